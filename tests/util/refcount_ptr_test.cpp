@@ -1,0 +1,98 @@
+#include "util/refcount_ptr.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct tracked
+{
+    explicit tracked(int* deaths) : deaths(deaths) {}
+    virtual ~tracked() { ++*deaths; }
+    int* deaths;
+};
+
+struct derived : tracked
+{
+    using tracked::tracked;
+};
+
+TEST(RefcountPtr, EmptyPointerOwnsACounterAndDeletesNothing)
+{
+    refcount_ptr<tracked> p;
+    EXPECT_EQ(p.use_count(), 1);
+    EXPECT_FALSE(p);
+    refcount_ptr<tracked> q(p);
+    EXPECT_EQ(p.use_count(), 2);
+    EXPECT_EQ(q.use_count(), 2);
+}
+
+TEST(RefcountPtr, LastHolderDeletesTheObjectOnce)
+{
+    int deaths = 0;
+    {
+        refcount_ptr<tracked> a(new tracked(&deaths));
+        {
+            refcount_ptr<tracked> b(a);
+            EXPECT_EQ(a.use_count(), 2);
+        }
+        EXPECT_EQ(deaths, 0);
+        EXPECT_EQ(a.use_count(), 1);
+    }
+    EXPECT_EQ(deaths, 1);
+}
+
+TEST(RefcountPtr, AssigningOverTheLastReferenceDeletesTheOldObjectFirst)
+{
+    int old_deaths = 0, new_deaths = 0;
+    refcount_ptr<tracked> a(new tracked(&old_deaths));
+    refcount_ptr<tracked> b(new tracked(&new_deaths));
+    a = b;
+    EXPECT_EQ(old_deaths, 1);
+    EXPECT_EQ(new_deaths, 0);
+    EXPECT_EQ(a.get(), b.get());
+    EXPECT_EQ(b.use_count(), 2);
+}
+
+TEST(RefcountPtr, SelfAssignmentAndAssignmentFromASharerKeepTheObject)
+{
+    int deaths = 0;
+    refcount_ptr<tracked> a(new tracked(&deaths));
+    refcount_ptr<tracked>& alias = a;
+    a = alias;
+    EXPECT_EQ(deaths, 0);
+    EXPECT_EQ(a.use_count(), 1);
+    ASSERT_TRUE(a);
+
+    refcount_ptr<tracked> b(a);
+    a = b;
+    EXPECT_EQ(deaths, 0);
+    EXPECT_EQ(a.use_count(), 2);
+    EXPECT_EQ(a.get(), b.get());
+}
+
+TEST(RefcountPtr, DynamicCastFromSharesOnSuccessOnly)
+{
+    int deaths = 0;
+    refcount_ptr<tracked> base(new derived(&deaths));
+    auto narrowed = refcount_ptr<derived>::dynamic_cast_from(base);
+    ASSERT_TRUE(narrowed);
+    EXPECT_EQ(base.use_count(), 2);
+
+    refcount_ptr<tracked> plain(new tracked(&deaths));
+    auto failed = refcount_ptr<derived>::dynamic_cast_from(plain);
+    EXPECT_FALSE(failed);
+    EXPECT_EQ(failed.use_count(), 1);
+    EXPECT_EQ(plain.use_count(), 1);
+}
+
+TEST(RefcountPtr, OrderIsByAddress)
+{
+    int deaths = 0;
+    tracked* raw1 = new tracked(&deaths);
+    tracked* raw2 = new tracked(&deaths);
+    refcount_ptr<tracked> a(raw1), b(raw2);
+    EXPECT_EQ(a < b, raw1 < raw2);
+    EXPECT_EQ(b < a, raw2 < raw1);
+}
+
+} // namespace

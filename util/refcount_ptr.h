@@ -1,0 +1,108 @@
+// Shared-ownership pointer with a plain (non-atomic) counter, used for every
+// object that several owners share, across the program and the plug-in.
+#pragma once
+
+#include <utility>
+
+namespace util {
+
+// One heap counter shared by all copies; starts at 1.
+class refcount
+{
+public:
+    refcount() : m_count(new int(1)) {}
+    refcount(const refcount& other) : m_count(other.m_count) { ++*m_count; }
+    refcount& operator=(const refcount& other)
+    {
+        if (m_count != other.m_count) {
+            ++*other.m_count;
+            release();
+            m_count = other.m_count;
+        }
+        return *this;
+    }
+    ~refcount() { release(); }
+
+    int count() const { return *m_count; }
+    bool shares_with(const refcount& other) const { return m_count == other.m_count; }
+
+private:
+    void release()
+    {
+        if (--*m_count == 0) {
+            delete m_count;
+        }
+    }
+
+    int* m_count;
+};
+
+} // namespace util
+
+template <class T>
+class refcount_ptr
+{
+public:
+    refcount_ptr(T* object = nullptr) : m_object(object) {}
+    refcount_ptr(const refcount_ptr& other) : m_count(other.m_count), m_object(other.m_object) {}
+    ~refcount_ptr() { release_object(); }
+
+    refcount_ptr& operator=(const refcount_ptr& other)
+    {
+        // Sharing the same counter means holding the same object: nothing to do.
+        if (this == &other || m_count_shared_with(other)) {
+            return *this;
+        }
+        release_object();
+        m_count = other.m_count;
+        m_object = other.m_object;
+        return *this;
+    }
+
+    T* get() const { return m_object; }
+    T* operator->() const { return m_object; }
+    T& operator*() const { return *m_object; }
+    explicit operator bool() const { return m_object != nullptr; }
+
+    int use_count() const { return m_count.count(); }
+
+    // Drops this pointer's counter and shares the other's (the object pointer stays).
+    template <class U>
+    void share_count(const refcount_ptr<U>& other)
+    {
+        m_count = other.counter();
+    }
+
+    // Narrows the held object; on failure the result is empty with a counter of its own.
+    template <class U>
+    static refcount_ptr dynamic_cast_from(const refcount_ptr<U>& source)
+    {
+        refcount_ptr result;
+        if (T* narrowed = dynamic_cast<T*>(source.get())) {
+            result.m_count = source.counter();
+            result.m_object = narrowed;
+        }
+        return result;
+    }
+
+    const util::refcount& counter() const { return m_count; }
+
+    friend bool operator<(const refcount_ptr& a, const refcount_ptr& b) { return a.m_object < b.m_object; }
+    friend bool operator==(const refcount_ptr& a, const refcount_ptr& b) { return a.m_object == b.m_object; }
+
+private:
+    bool m_count_shared_with(const refcount_ptr& other) const { return m_count.shares_with(other.m_count); }
+
+    // The held object dies with its last holder; the counter itself is released by util::refcount.
+    void release_object()
+    {
+        if (m_count.count() == 1 && m_object) {
+            T* doomed = m_object;
+            m_object = nullptr;
+            delete doomed;
+        }
+    }
+
+    util::refcount m_count;
+    T* m_object;
+};
