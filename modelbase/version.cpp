@@ -1,0 +1,6 @@
+#include "modelbase/version.h"
+
+const char* modelbase_version()
+{
+    return ZEL_PROJECT_VERSION;
+}

@@ -1,0 +1,95 @@
+// Writing a tag tree as ISO-8859-1 text: one element per line, indented by
+// depth; a value always directly follows its start tag so that reading with
+// whitespace between elements ignored gives the value back unchanged.
+#include "modelbase/xml/latin1.h"
+#include "modelbase/xml/tag.h"
+
+#include <ostream>
+
+namespace xml {
+
+namespace {
+
+bool is_name_char(unsigned char c, bool first)
+{
+    if (c >= 0x80 || c == '_' || c == ':' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
+        return true;
+    }
+    return !first && ((c >= '0' && c <= '9') || c == '-' || c == '.');
+}
+
+void write_name(std::ostream& out, const std::string& name)
+{
+    bool valid = !name.empty();
+    for (std::size_t i = 0; valid && i < name.size(); ++i) {
+        valid = is_name_char(static_cast<unsigned char>(name[i]), i == 0);
+    }
+    if (valid) {
+        // A name may hold Latin-1 letters but no references.
+        std::string latin1;
+        for (std::size_t i = 0; i < name.size(); ++i) {
+            auto c = static_cast<unsigned char>(name[i]);
+            if (c < 0x80) {
+                latin1 += static_cast<char>(c);
+            } else if ((c == 0xC2 || c == 0xC3) && i + 1 < name.size() &&
+                       (static_cast<unsigned char>(name[i + 1]) & 0xC0) == 0x80) {
+                latin1 += static_cast<char>(((c & 0x03) << 6) | (static_cast<unsigned char>(name[++i]) & 0x3F));
+            } else {
+                valid = false;
+                break;
+            }
+        }
+        if (valid) {
+            out << latin1;
+            return;
+        }
+    }
+    throw EXML("Invalid XML element name \"" + name + "\"");
+}
+
+bool only_whitespace(const std::string& text)
+{
+    return text.find_first_not_of(" \t\r\n") == std::string::npos;
+}
+
+void indent(std::ostream& out, int depth)
+{
+    out << '\n';
+    for (int i = 0; i < depth; ++i) {
+        out << "  ";
+    }
+}
+
+} // namespace
+
+void tag::write(std::ostream& out, int depth) const
+{
+    out << '<';
+    write_name(out, m_name);
+    if (m_value.empty() && m_children.empty()) {
+        out << "/>";
+        return;
+    }
+    out << '>';
+    write_latin1_text(out, m_value, only_whitespace(m_value));
+    for (std::size_t i = 0; i < m_children.size(); ++i) {
+        if (i > 0 || m_value.empty()) {
+            indent(out, depth + 1);
+        }
+        m_children[i]->write(out, depth + 1);
+    }
+    if (!m_children.empty()) {
+        indent(out, depth);
+    }
+    out << "</";
+    write_name(out, m_name);
+    out << '>';
+}
+
+void tag::write_to_stream(std::ostream& out) const
+{
+    write(out, 0);
+    out << '\n';
+}
+
+} // namespace xml
