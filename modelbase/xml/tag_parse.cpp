@@ -1,7 +1,7 @@
 // Reading a whole XML document into a tag tree through pugixml. The text is
 // brought to UTF-8 first (ISO-8859-1 when declared so), then parsed; errors
 // are reported with line and column.
-#include "modelbase/xml/latin1.h"
+#include "modelbase/text_codec.h"
 #include "modelbase/xml/tag.h"
 
 #include <pugixml.hpp>
@@ -99,17 +99,17 @@ std::string to_utf8(std::string_view text)
     }
     std::string encoding = declared_encoding(text);
     if (is_latin1_name(encoding)) {
-        return latin1_to_utf8(text);
+        return zel::latin1_to_utf8(text);
     }
     if (!encoding.empty() && encoding != "utf-8" && encoding != "utf8" && encoding != "us-ascii" &&
         encoding != "ascii") {
         throw EXML("XML error: unsupported encoding \"" + encoding + "\"", 1, 1, 0);
     }
-    std::size_t bad = find_invalid_utf8(text);
+    std::size_t bad = zel::find_invalid_utf8(text);
     if (bad != std::string_view::npos) {
         if (encoding.empty()) {
             // Undeclared and not UTF-8: an old 8-bit file.
-            return latin1_to_utf8(text);
+            return zel::latin1_to_utf8(text);
         }
         fail_at(text, bad, "byte sequence that is not UTF-8");
     }

@@ -1,6 +1,7 @@
 // Writing a tag tree as ISO-8859-1 text: one element per line, indented by
 // depth; a value always directly follows its start tag so that reading with
 // whitespace between elements ignored gives the value back unchanged.
+#include "modelbase/text_codec.h"
 #include "modelbase/xml/latin1.h"
 #include "modelbase/xml/tag.h"
 
@@ -10,7 +11,7 @@ namespace xml {
 
 namespace {
 
-bool is_name_char(unsigned char c, bool first)
+bool is_name_char(char32_t c, bool first)
 {
     if (c >= 0x80 || c == '_' || c == ':' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
         return true;
@@ -18,33 +19,22 @@ bool is_name_char(unsigned char c, bool first)
     return !first && ((c >= '0' && c <= '9') || c == '-' || c == '.');
 }
 
+// A name may hold Latin-1 letters, but no references.
 void write_name(std::ostream& out, const std::string& name)
 {
+    std::string latin1;
     bool valid = !name.empty();
-    for (std::size_t i = 0; valid && i < name.size(); ++i) {
-        valid = is_name_char(static_cast<unsigned char>(name[i]), i == 0);
+    for (std::size_t i = 0; valid && i < name.size();) {
+        char32_t cp;
+        std::size_t len = zel::decode_utf8(name, i, cp);
+        valid = len > 0 && cp <= 0xFF && is_name_char(cp, i == 0);
+        latin1 += static_cast<char>(cp);
+        i += len;
     }
-    if (valid) {
-        // A name may hold Latin-1 letters but no references.
-        std::string latin1;
-        for (std::size_t i = 0; i < name.size(); ++i) {
-            auto c = static_cast<unsigned char>(name[i]);
-            if (c < 0x80) {
-                latin1 += static_cast<char>(c);
-            } else if ((c == 0xC2 || c == 0xC3) && i + 1 < name.size() &&
-                       (static_cast<unsigned char>(name[i + 1]) & 0xC0) == 0x80) {
-                latin1 += static_cast<char>(((c & 0x03) << 6) | (static_cast<unsigned char>(name[++i]) & 0x3F));
-            } else {
-                valid = false;
-                break;
-            }
-        }
-        if (valid) {
-            out << latin1;
-            return;
-        }
+    if (!valid) {
+        throw EXML("Invalid XML element name \"" + name + "\"");
     }
-    throw EXML("Invalid XML element name \"" + name + "\"");
+    out << latin1;
 }
 
 bool only_whitespace(const std::string& text)
