@@ -3,10 +3,25 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cctype>
 #include <sstream>
 
 namespace {
+
+// "YYYY-MM-DD hh:mm:ss " with digits where the pattern has 9.
+bool starts_with_time_stamp(const std::string& line)
+{
+    const std::string pattern = "9999-99-99 99:99:99 ";
+    if (line.size() < pattern.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '9' ? !std::isdigit(static_cast<unsigned char>(line[i])) : line[i] != pattern[i]) {
+            return false;
+        }
+    }
+    return true;
+}
 
 struct filter_case
 {
@@ -42,8 +57,8 @@ TEST(Debug, ProgramSetupKeepsErrorsAndDropsTrace)
     log.log(DEBUG_TRACE, "trace");
     log.log(DEBUG_ERROR, "Unknown property type: PT_X\nused in leaf node 7");
     EXPECT_EQ(out.str().find("trace"), std::string::npos);
-    EXPECT_TRUE(std::regex_search(out.str(), std::regex(R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d \[1\] Unknown property type: PT_X\nused in leaf node 7\n$)")))
-        << out.str();
+    EXPECT_TRUE(starts_with_time_stamp(out.str())) << out.str();
+    EXPECT_EQ(out.str().substr(20), "[1] Unknown property type: PT_X\nused in leaf node 7\n");
 }
 
 TEST(Debug, LinesWithoutAStreamAreDiscarded)
