@@ -76,9 +76,13 @@ std::u32string decode(const char* text)
     const auto* p = reinterpret_cast<const unsigned char*>(text);
     while (*p) {
         const unsigned char b = *p;
-        int extra = b >= 0xF0 && b < 0xF5 ? 3 : b >= 0xE0 ? 2 : b >= 0xC2 && b < 0xE0 ? 1 : 0;
-        if (b >= 0xF5) {
-            extra = 0;
+        int extra = 0; // continuation bytes of the sequence b starts
+        if (b >= 0xC2 && b <= 0xDF) {
+            extra = 1;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            extra = 2;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            extra = 3;
         }
         char32_t cp = extra == 3 ? b & 0x07u : extra == 2 ? b & 0x0Fu : extra == 1 ? b & 0x1Fu : b;
         int i = 1;
