@@ -1,0 +1,32 @@
+// The store of textures that the main program supplies: textures are known by
+// unsigned ids, never 0 (0 means "no texture").
+#pragma once
+
+namespace graphics {
+
+class bitmap;
+
+class texture_manager
+{
+public:
+    virtual ~texture_manager();
+
+    // A new texture of the bitmap, level 0 and all smaller levels; the bitmap is not kept.
+    virtual unsigned create_texture(const bitmap& image) = 0;
+    virtual void release_texture(unsigned id) = 0;
+    // Makes the texture the current one for drawing.
+    virtual void bind_texture(unsigned id) = 0;
+    // Replaces mipmap level `level` of an existing texture; an id not issued is ignored.
+    virtual void set_mipmap_level(unsigned id, const bitmap& image, int level) = 0;
+    // Wrap mode of the current texture in u and v: 0 clamp, 1 repeat.
+    virtual void set_wrap_mode(int s, int t) = 0;
+    // Filters of the current texture: 0 linear, 1 nearest.
+    virtual void set_filter(int min, int mag) = 0;
+};
+
+// Installs the manager used by everyone (replaces the former one, which is not deleted).
+void set_global_texture_manager(texture_manager* manager);
+// The installed manager or null.
+texture_manager* get_global_texture_manager();
+
+} // namespace graphics
