@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 namespace {
 
 using namespace zel::article;
@@ -21,41 +23,28 @@ struct other_object : zel::evaluatable
 {
 };
 
-struct int_leaf : booltree_leaf
+// A leaf that compares one member of a shelf; any other object is false.
+template <auto member>
+struct shelf_leaf : booltree_leaf
 {
     bool evaluate(const zel::evaluatable& o) const override
     {
         auto* s = dynamic_cast<const shelf*>(&o);
-        return s ? compare(s->type) : false;
+        if (!s) {
+            return false;
+        }
+        if constexpr (std::is_same_v<std::decay_t<decltype(s->*member)>, std::string>) {
+            return compare_string(s->*member, false);
+        } else {
+            return compare(s->*member);
+        }
     }
 };
 
-struct double_leaf : booltree_leaf
-{
-    bool evaluate(const zel::evaluatable& o) const override
-    {
-        auto* s = dynamic_cast<const shelf*>(&o);
-        return s ? compare(s->height) : false;
-    }
-};
-
-struct bool_leaf : booltree_leaf
-{
-    bool evaluate(const zel::evaluatable& o) const override
-    {
-        auto* s = dynamic_cast<const shelf*>(&o);
-        return s ? compare(s->wheels) : false;
-    }
-};
-
-struct text_leaf : booltree_leaf
-{
-    bool evaluate(const zel::evaluatable& o) const override
-    {
-        auto* s = dynamic_cast<const shelf*>(&o);
-        return s ? compare_string(s->side_type, false) : false;
-    }
-};
+using int_leaf = shelf_leaf<&shelf::type>;
+using double_leaf = shelf_leaf<&shelf::height>;
+using bool_leaf = shelf_leaf<&shelf::wheels>;
+using text_leaf = shelf_leaf<&shelf::side_type>;
 
 // A node with a fixed answer, for the combine tables.
 struct fixed_node : booltree_node
