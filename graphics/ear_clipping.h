@@ -36,4 +36,11 @@ bool indexable(const std::vector<vector2<double>>& contour);
 
 [[noreturn]] void throw_bad_polygon();
 
+// The arithmetic of inside_triangle(), inlined into the clipping loops.
+inline bool in_triangle(const vector2<double>& p, const vector2<double>& a, const vector2<double>& b,
+                        const vector2<double>& c)
+{
+    return cross(c - b, p - b) >= 0.0 && cross(a - c, p - c) >= 0.0 && cross(b - a, p - a) >= 0.0;
+}
+
 } // namespace ear_clipping

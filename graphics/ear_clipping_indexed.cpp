@@ -10,7 +10,6 @@
 // corners that need a test are all reached within one round after the last
 // clip, so the direct loop gives up exactly when no corner needs a test.
 #include "graphics/ear_clipping.h"
-#include "graphics/triangulate.h"
 
 #include <algorithm>
 #include <bit>
@@ -76,7 +75,8 @@ private:
     std::vector<std::uint64_t> m_summary;
 };
 
-// Uniform grid of points; entries keep their coordinates for cache locality.
+// Uniform grid of the points not yet clipped; entries keep their coordinates
+// for cache locality, and a clipped point leaves its cell.
 class point_grid
 {
 public:
@@ -109,25 +109,40 @@ public:
         m_scale_x = w > 0 ? m_cols / w : 0.0;
         m_scale_y = h > 0 ? m_rows / h : 0.0;
 
-        m_start.assign(std::size_t(m_cols) * m_rows + 1, 0);
-        std::vector<unsigned> cell(n);
+        const std::size_t cells = std::size_t(m_cols) * m_rows;
+        m_start.assign(cells + 1, 0);
+        m_count.assign(cells, 0);
+        m_cell.resize(n);
         for (unsigned i = 0; i < n; ++i) {
-            cell[i] = cell_y(pts[i].y) * m_cols + cell_x(pts[i].x);
-            ++m_start[cell[i] + 1];
+            m_cell[i] = cell_y(pts[i].y) * m_cols + cell_x(pts[i].x);
+            ++m_count[m_cell[i]];
         }
-        for (std::size_t c = 1; c < m_start.size(); ++c)
-            m_start[c] += m_start[c - 1];
+        for (std::size_t c = 0; c < cells; ++c)
+            m_start[c + 1] = m_start[c] + m_count[c];
         m_entries.resize(n);
-        std::vector<unsigned> fill(m_start.begin(), m_start.end() - 1);
-        for (unsigned i = 0; i < n; ++i)
-            m_entries[fill[cell[i]]++] = entry{pts[i], i};
+        m_pos.resize(n);
+        std::fill(m_count.begin(), m_count.end(), 0);
+        for (unsigned i = 0; i < n; ++i) {
+            const unsigned c = m_cell[i];
+            m_pos[i] = m_start[c] + m_count[c]++;
+            m_entries[m_pos[i]] = entry{pts[i], i};
+        }
+    }
+
+    void remove(unsigned rank)
+    {
+        const unsigned c = m_cell[rank];
+        const unsigned last = m_start[c] + --m_count[c];
+        const unsigned at = m_pos[rank];
+        m_entries[at] = m_entries[last];
+        m_pos[m_entries[at].rank] = at;
     }
 
     unsigned cell_x(double x) const { return clamp_cell((x - m_min.x) * m_scale_x, m_cols); }
     unsigned cell_y(double y) const { return clamp_cell((y - m_min.y) * m_scale_y, m_rows); }
     unsigned cols() const { return m_cols; }
     const entry* cell_begin(unsigned c) const { return m_entries.data() + m_start[c]; }
-    const entry* cell_end(unsigned c) const { return m_entries.data() + m_start[c + 1]; }
+    const entry* cell_end(unsigned c) const { return m_entries.data() + m_start[c] + m_count[c]; }
 
 private:
     // Monotone in t, so a point inside a range lands in the range's cells.
@@ -143,7 +158,8 @@ private:
     P2 m_min, m_max;
     unsigned m_cols = 1, m_rows = 1;
     double m_scale_x = 0.0, m_scale_y = 0.0;
-    std::vector<unsigned> m_start;
+    std::vector<unsigned> m_start, m_count;
+    std::vector<unsigned> m_cell, m_pos;
     std::vector<entry> m_entries;
 };
 
@@ -210,7 +226,7 @@ void clip_indexed(const std::vector<vector2<double>>& contour, const std::vector
     rank_set to_test(m);
     for (unsigned r = 0; r < m; ++r)
         to_test.insert(r);
-    const point_grid grid(pts);
+    point_grid grid(pts);
 
     auto find_blocker = [&](unsigned ia, unsigned ib, unsigned ic, double orientation) {
         const P2 &a = pts[ia], &b = pts[ib], &c = pts[ic];
@@ -221,12 +237,10 @@ void clip_indexed(const std::vector<vector2<double>>& contour, const std::vector
         const unsigned y0 = grid.cell_y(lo.y - margin), y1 = grid.cell_y(hi.y + margin);
         for (unsigned cy = y0; cy <= y1; ++cy) {
             const unsigned row = cy * grid.cols();
-            for (const point_grid::entry* e = grid.cell_begin(row + x0); e != grid.cell_end(row + x1); ++e) {
-                if (state[e->rank] == clipped || e->rank == ia || e->rank == ib || e->rank == ic)
-                    continue;
-                if (inside_triangle(e->p, a, b, c))
-                    return e->rank;
-            }
+            for (unsigned cell = row + x0; cell <= row + x1; ++cell)
+                for (const point_grid::entry* e = grid.cell_begin(cell); e != grid.cell_end(cell); ++e)
+                    if (in_triangle(e->p, a, b, c) && e->rank != ia && e->rank != ib && e->rank != ic)
+                        return e->rank;
         }
         return none;
     };
@@ -259,6 +273,7 @@ void clip_indexed(const std::vector<vector2<double>>& contour, const std::vector
         else
             result.insert(result.end(), {V[a], V[x], V[c]});
         state[x] = clipped;
+        grid.remove(x);
         next[a] = c;
         prev[c] = a;
         --nv;

@@ -23,7 +23,7 @@ double area(const std::vector<P2>& contour)
 
 bool inside_triangle(const P2& p, const P2& a, const P2& b, const P2& c)
 {
-    return cross(c - b, p - b) >= 0.0 && cross(a - c, p - c) >= 0.0 && cross(b - a, p - a) >= 0.0;
+    return ear_clipping::in_triangle(p, a, b, c);
 }
 
 bool is_ear(const std::vector<P2>& contour, const std::vector<unsigned>& V, unsigned u, unsigned v, unsigned w)
