@@ -88,7 +88,7 @@ working_list prepare(const std::vector<P2>& contour)
     for (std::size_t i = 0; i < m; ++i) {
         const P2& d_in = dir[(i + m - 1) % m];
         const P2& d_out = dir[i];
-        if (std::fabs(std::fabs(dot(d_in, d_out)) - 1.0) > 1e-4)
+        if (std::fabs(std::fabs(dot(d_in, d_out)) - 1.0) > 1e-12)
             wl.V.push_back(kept[i]);
     }
     return wl;

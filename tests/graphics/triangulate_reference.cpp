@@ -89,7 +89,7 @@ void triangulate(const std::vector<P>& contour, std::vector<unsigned>& result)
             const P& after = contour[V[(i + 1) % m]];
             const P d_in = unit(here - before);
             const P d_out = unit(after - here);
-            if (std::fabs(std::fabs(d_in.x * d_out.x + d_in.y * d_out.y) - 1.0) > 1e-4)
+            if (std::fabs(std::fabs(d_in.x * d_out.x + d_in.y * d_out.y) - 1.0) > 1e-12)
                 straightened.push_back(V[i]);
         }
         V = straightened;

@@ -60,19 +60,33 @@ INSTANTIATE_TEST_SUITE_P(
         index_case{"spike_dropped", {{0, 0}, {2, 0}, {1, 0}, {1, 1}}, {3, 0, 2}}),
     [](const testing::TestParamInfo<index_case>& info) { return std::string(info.param.name); });
 
-TEST(Triangulate, DropsCornersWithinAFractionOfADegreeOfStraightOrOfDoublingBack)
+TEST(Triangulate, DropsOnlyCornersThatAreStraightWithinRoundingNoise)
 {
-    // |cos| of the turn within 1e-4 of 1: turns below about 0.81° go.
-    auto corner_kept = [](double turn_degrees) {
-        const double t = turn_degrees * std::numbers::pi / 180.0;
-        const contour c{{0, 0}, {100, 0}, {100 + 100 * std::cos(t), 100 * std::sin(t)}, {0, 100}};
+    // A finely divided arc keeps its corners; a turn of a micro-radian is straight.
+    auto corner_kept = [](double turn_radians) {
+        const contour c{{0, 0}, {100, 0}, {100 + 100 * std::cos(turn_radians), 100 * std::sin(turn_radians)}, {0, 100}};
         indices result;
         triangulate(c, result);
         return std::find(result.begin(), result.end(), 1u) != result.end();
     };
-    EXPECT_FALSE(corner_kept(0.5));
-    EXPECT_TRUE(corner_kept(1.0));
-    EXPECT_TRUE(corner_kept(45.0));
+    EXPECT_FALSE(corner_kept(0.0));
+    EXPECT_FALSE(corner_kept(1e-7));
+    EXPECT_TRUE(corner_kept(0.5 * std::numbers::pi / 180.0));
+    EXPECT_TRUE(corner_kept(45.0 * std::numbers::pi / 180.0));
+}
+
+TEST(Triangulate, FinelyDividedCircleIsTriangulatedWhole)
+{
+    for (int n : {100, 445, 2000}) {
+        contour circle;
+        for (int i = 0; i < n; ++i) {
+            const double a = 2 * std::numbers::pi * i / n;
+            circle.push_back({10000 * std::cos(a), 10000 * std::sin(a)});
+        }
+        indices result;
+        triangulate(circle, result);
+        EXPECT_EQ(result.size(), 3u * (n - 2)) << n << " points";
+    }
 }
 
 TEST(Triangulate, AppendsToWhatTheResultHolds)
