@@ -8,6 +8,8 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <type_traits>
 #include <sqlite3.h>
 #include <utility>
 
@@ -46,6 +48,27 @@ std::string_view trim(std::string_view text)
         text.remove_suffix(1);
     }
     return text;
+}
+
+// A whole text as one number (blanks around it and a leading '+' allowed).
+template <typename Number>
+std::optional<Number> parse_number(const std::string& text)
+{
+    std::string_view digits = trim(text);
+    if (!digits.empty() && digits.front() == '+') {
+        digits.remove_prefix(1);
+    }
+    Number value{};
+    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) {
+        return std::nullopt;
+    }
+    if constexpr (std::is_floating_point_v<Number>) {
+        if (!std::isfinite(value)) {
+            return std::nullopt;
+        }
+    }
+    return value;
 }
 
 std::string quoted_sql(const std::string& sql)
@@ -382,19 +405,11 @@ std::int64_t row::get_int64(int column) const
         }
         return std::llround(value);
     }
-    case SQLITE_TEXT: {
-        std::string text = f.text();
-        std::string_view digits = trim(text);
-        if (!digits.empty() && digits.front() == '+') {
-            digits.remove_prefix(1);
-        }
-        std::int64_t value = 0;
-        auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-        if (!digits.empty() && error == std::errc() && end == digits.data() + digits.size()) {
-            return value;
+    case SQLITE_TEXT:
+        if (std::optional<std::int64_t> value = parse_number<std::int64_t>(f.text())) {
+            return *value;
         }
         break;
-    }
     default:
         break;
     }
@@ -416,19 +431,11 @@ double row::get_double(int column) const
     case SQLITE_INTEGER:
     case SQLITE_FLOAT:
         return sqlite3_column_double(f.stmt, column);
-    case SQLITE_TEXT: {
-        std::string text = f.text();
-        std::string_view digits = trim(text);
-        if (!digits.empty() && digits.front() == '+') {
-            digits.remove_prefix(1);
-        }
-        double value = 0.0;
-        auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-        if (!digits.empty() && error == std::errc() && end == digits.data() + digits.size() && std::isfinite(value)) {
-            return value;
+    case SQLITE_TEXT:
+        if (std::optional<double> value = parse_number<double>(f.text())) {
+            return *value;
         }
         break;
-    }
     default:
         break;
     }

@@ -12,10 +12,12 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <sstream>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -60,12 +62,11 @@ std::optional<int> parse_int(std::string_view text)
         negative = digits.front() == '-';
         digits.remove_prefix(1);
     }
-    if (!digits.empty() && digits.front() == '$') {
-        std::optional<int> value = parse_unsigned_hex(digits.substr(1));
-        return value && negative ? std::optional<int>(static_cast<int>(0u - static_cast<unsigned>(*value))) : value;
-    }
-    if (digits.size() > 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) {
-        std::optional<int> value = parse_unsigned_hex(digits.substr(2));
+    std::size_t hex_prefix = (!digits.empty() && digits.front() == '$') ? 1
+                             : (digits.size() > 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) ? 2
+                                                                                                             : 0;
+    if (hex_prefix > 0) {
+        std::optional<int> value = parse_unsigned_hex(digits.substr(hex_prefix));
         return value && negative ? std::optional<int>(static_cast<int>(0u - static_cast<unsigned>(*value))) : value;
     }
     if (digits.empty() || digits.front() < '0' || digits.front() > '9') {
@@ -120,18 +121,6 @@ std::string without_line_breaks(std::string text)
     return text;
 }
 
-} // namespace
-
-struct ini_file::state
-{
-    file_identity identity;
-    bool loaded = false;
-    std::optional<std::string> read_error; // set when an existing file could not be read
-    ini_detail::document doc;
-};
-
-namespace {
-
 file_identity identify(const std::filesystem::path& file, int& error)
 {
     file_identity id;
@@ -152,83 +141,11 @@ file_identity identify(const std::filesystem::path& file, int& error)
     return id;
 }
 
-} // namespace
-
-ini_file::ini_file(std::filesystem::path file) : m_file(std::move(file)), m_state(std::make_unique<state>()) {}
-
-ini_file::~ini_file() = default;
-
-// Brings the cached parse up to date with the file on disk.
-static const ini_detail::document& refresh(const std::filesystem::path& file, auto& st)
+bool is_read_only(const std::filesystem::path& file)
 {
-    int error = 0;
-    file_identity id = identify(file, error);
-    if (st.loaded && id == st.identity) {
-        return st.doc;
-    }
-    st.identity = id;
-    st.loaded = true;
-    st.doc = ini_detail::document{};
-    st.read_error.reset();
-    if (!id.exists) {
-        if (error != ENOENT && error != ENOTDIR) {
-            st.read_error = std::strerror(error);
-        }
-        return st.doc;
-    }
-    if (error != 0) {
-        st.read_error = std::strerror(error);
-        return st.doc;
-    }
-    if (static_cast<std::uintmax_t>(id.size) > max_file_size) {
-        st.read_error = "file too large for a settings file";
-        return st.doc;
-    }
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (!in) {
-        st.read_error = "cannot be read";
-        return st.doc;
-    }
-    st.doc = ini_detail::parse(bytes.str());
-    return st.doc;
+    struct stat info{};
+    return ::stat(file.c_str(), &info) == 0 && ((info.st_mode & 0222) == 0 || ::access(file.c_str(), W_OK) != 0);
 }
-
-std::string ini_file::read_string(const std::string& section, const std::string& key,
-                                  const std::string& default_value) const
-{
-    const ini_detail::document& doc = refresh(m_file, *m_state);
-    std::optional<std::size_t> entry = ini_detail::find_entry(doc, section, key);
-    return entry ? doc.lines[*entry].value : default_value;
-}
-
-int ini_file::read_int(const std::string& section, const std::string& key, int default_value) const
-{
-    const ini_detail::document& doc = refresh(m_file, *m_state);
-    std::optional<std::size_t> entry = ini_detail::find_entry(doc, section, key);
-    if (!entry) {
-        return default_value;
-    }
-    return parse_int(doc.lines[*entry].value).value_or(default_value);
-}
-
-bool ini_file::read_bool(const std::string& section, const std::string& key, bool default_value) const
-{
-    return read_int(section, key, default_value ? 1 : 0) != 0;
-}
-
-double ini_file::read_double(const std::string& section, const std::string& key, double default_value) const
-{
-    const ini_detail::document& doc = refresh(m_file, *m_state);
-    std::optional<std::size_t> entry = ini_detail::find_entry(doc, section, key);
-    if (!entry) {
-        return default_value;
-    }
-    return parse_double(doc.lines[*entry].value).value_or(default_value);
-}
-
-namespace {
 
 void check_names(const std::filesystem::path& file, const std::string& section, const std::string* key)
 {
@@ -248,32 +165,118 @@ void check_names(const std::filesystem::path& file, const std::string& section, 
 
 } // namespace
 
-// Applies one edit to the current content and writes the result.
-template <typename Edit>
-static void edit_file(const std::filesystem::path& file, auto& st, Edit edit)
+// The parse of the file as last read, checked against the file before each use.
+struct ini_file::state
 {
-    const ini_detail::document& current = refresh(file, st);
-    if (st.read_error) {
-        ZEL_THROW_MSG("Cannot update settings file '" + file.string() + "': " + *st.read_error);
+    std::filesystem::path file;
+    file_identity identity;
+    bool loaded = false;
+    std::optional<std::string> read_error; // set when an existing file could not be read
+    ini_detail::document doc;
+
+    // Brings the parse up to date with the file on disk.
+    const ini_detail::document& current()
+    {
+        int error = 0;
+        file_identity id = identify(file, error);
+        if (loaded && id == identity) {
+            return doc;
+        }
+        identity = id;
+        loaded = true;
+        doc = ini_detail::document{};
+        read_error.reset();
+        if (!id.exists) {
+            if (error != ENOENT && error != ENOTDIR) {
+                read_error = std::strerror(error);
+            }
+        } else if (error != 0) {
+            read_error = std::strerror(error);
+        } else if (static_cast<std::uintmax_t>(id.size) > max_file_size) {
+            read_error = "file too large for a settings file";
+        } else {
+            std::ifstream in(file, std::ios::binary);
+            std::ostringstream bytes;
+            bytes << in.rdbuf();
+            if (in) {
+                doc = ini_detail::parse(bytes.str());
+            } else {
+                read_error = "cannot be read";
+            }
+        }
+        return doc;
     }
-    std::string before = ini_detail::serialize(current);
-    ini_detail::document changed = current;
-    edit(changed);
-    std::string after = ini_detail::serialize(changed);
-    if (after == before) {
-        return; // nothing changes: no write, and no file is created by an erase
+
+    // The value of the first key `key` of the first section `section`, if any.
+    const std::string* find_value(const std::string& section, const std::string& key)
+    {
+        const ini_detail::document& d = current();
+        std::optional<std::size_t> entry = ini_detail::find_entry(d, section, key);
+        return entry ? &d.lines[*entry].value : nullptr;
     }
-    write_file_atomically(file, after);
-    int error = 0;
-    st.identity = identify(file, error);
-    st.doc = std::move(changed);
+
+    // Applies one edit to the current content and writes the result.
+    void edit(const std::function<void(ini_detail::document&)>& change)
+    {
+        const ini_detail::document& before_edit = current();
+        if (read_error) {
+            ZEL_THROW_MSG("Cannot update settings file '" + file.string() + "': " + *read_error);
+        }
+        std::string before = ini_detail::serialize(before_edit);
+        ini_detail::document changed = before_edit;
+        change(changed);
+        std::string after = ini_detail::serialize(changed);
+        if (after == before) {
+            return; // nothing changes: no write, and no file is created by an erase
+        }
+        // The replacement would succeed in a writable folder; a file made
+        // read-only is respected instead.
+        if (is_read_only(file)) {
+            ZEL_THROW_MSG("Cannot update settings file '" + file.string() + "': the file is read-only");
+        }
+        write_file_atomically(file, after);
+        int error = 0;
+        identity = identify(file, error);
+        doc = std::move(changed);
+    }
+};
+
+ini_file::ini_file(std::filesystem::path file) : m_file(std::move(file)), m_state(std::make_unique<state>())
+{
+    m_state->file = m_file;
+}
+
+ini_file::~ini_file() = default;
+
+std::string ini_file::read_string(const std::string& section, const std::string& key,
+                                  const std::string& default_value) const
+{
+    const std::string* value = m_state->find_value(section, key);
+    return value ? *value : default_value;
+}
+
+int ini_file::read_int(const std::string& section, const std::string& key, int default_value) const
+{
+    const std::string* value = m_state->find_value(section, key);
+    return value ? parse_int(*value).value_or(default_value) : default_value;
+}
+
+bool ini_file::read_bool(const std::string& section, const std::string& key, bool default_value) const
+{
+    return read_int(section, key, default_value ? 1 : 0) != 0;
+}
+
+double ini_file::read_double(const std::string& section, const std::string& key, double default_value) const
+{
+    const std::string* value = m_state->find_value(section, key);
+    return value ? parse_double(*value).value_or(default_value) : default_value;
 }
 
 void ini_file::write_string(const std::string& section, const std::string& key, const std::string& value)
 {
     check_names(m_file, section, &key);
     std::string clean = without_line_breaks(value);
-    edit_file(m_file, *m_state, [&](ini_detail::document& doc) { ini_detail::set_value(doc, section, key, clean); });
+    m_state->edit([&](ini_detail::document& doc) { ini_detail::set_value(doc, section, key, clean); });
 }
 
 void ini_file::write_int(const std::string& section, const std::string& key, int value)
@@ -291,14 +294,24 @@ void ini_file::write_double(const std::string& section, const std::string& key, 
     write_string(section, key, format_double(value));
 }
 
+namespace {
+
+// Names in order, each once in its first spelling.
+void add_once(std::vector<std::string>& names, const std::string& name)
+{
+    if (std::none_of(names.begin(), names.end(), [&](const std::string& n) { return ini_detail::same_name(n, name); })) {
+        names.push_back(name);
+    }
+}
+
+} // namespace
+
 std::vector<std::string> ini_file::sections() const
 {
-    const ini_detail::document& doc = refresh(m_file, *m_state);
     std::vector<std::string> names;
-    for (const ini_detail::line& l : doc.lines) {
-        if (l.kind == ini_detail::line_kind::section &&
-            std::none_of(names.begin(), names.end(), [&](const std::string& n) { return ini_detail::same_name(n, l.name); })) {
-            names.push_back(l.name);
+    for (const ini_detail::line& l : m_state->current().lines) {
+        if (l.kind == ini_detail::line_kind::section) {
+            add_once(names, l.name);
         }
     }
     return names;
@@ -306,18 +319,14 @@ std::vector<std::string> ini_file::sections() const
 
 std::vector<std::string> ini_file::keys(const std::string& section) const
 {
-    const ini_detail::document& doc = refresh(m_file, *m_state);
+    const ini_detail::document& doc = m_state->current();
     std::vector<std::string> names;
-    std::optional<std::size_t> header = ini_detail::find_section(doc, section);
-    if (!header) {
-        return names;
-    }
-    std::size_t end = ini_detail::section_end(doc, *header);
-    for (std::size_t i = *header + 1; i < end; ++i) {
-        const ini_detail::line& l = doc.lines[i];
-        if (l.kind == ini_detail::line_kind::entry &&
-            std::none_of(names.begin(), names.end(), [&](const std::string& n) { return ini_detail::same_name(n, l.name); })) {
-            names.push_back(l.name);
+    if (std::optional<std::size_t> header = ini_detail::find_section(doc, section)) {
+        std::size_t end = ini_detail::section_end(doc, *header);
+        for (std::size_t i = *header + 1; i < end; ++i) {
+            if (doc.lines[i].kind == ini_detail::line_kind::entry) {
+                add_once(names, doc.lines[i].name);
+            }
         }
     }
     return names;
@@ -325,22 +334,22 @@ std::vector<std::string> ini_file::keys(const std::string& section) const
 
 bool ini_file::section_exists(const std::string& section) const
 {
-    return ini_detail::find_section(refresh(m_file, *m_state), section).has_value();
+    return ini_detail::find_section(m_state->current(), section).has_value();
 }
 
 bool ini_file::value_exists(const std::string& section, const std::string& key) const
 {
-    return ini_detail::find_entry(refresh(m_file, *m_state), section, key).has_value();
+    return m_state->find_value(section, key) != nullptr;
 }
 
 void ini_file::erase_key(const std::string& section, const std::string& key)
 {
-    edit_file(m_file, *m_state, [&](ini_detail::document& doc) { ini_detail::erase_key(doc, section, key); });
+    m_state->edit([&](ini_detail::document& doc) { ini_detail::erase_key(doc, section, key); });
 }
 
 void ini_file::erase_section(const std::string& section)
 {
-    edit_file(m_file, *m_state, [&](ini_detail::document& doc) { ini_detail::erase_section(doc, section); });
+    m_state->edit([&](ini_detail::document& doc) { ini_detail::erase_section(doc, section); });
 }
 
 } // namespace platform

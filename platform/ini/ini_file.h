@@ -36,8 +36,8 @@ public:
     // Writes: replace the key's value in place, or add the key at the end of
     // its section, or add the section at the end of the file. Line breaks in a
     // value become blanks. Throws zel_msg_exception naming the file when it
-    // cannot be written or when an existing file cannot be read (it is never
-    // replaced by a partial copy), and for a name that cannot stand in a line.
+    // cannot be written, is read-only, or cannot be read (it is never replaced
+    // by a partial copy), and for a name that cannot stand in a line.
     void write_string(const std::string& section, const std::string& key, const std::string& value);
     void write_int(const std::string& section, const std::string& key, int value);
     void write_bool(const std::string& section, const std::string& key, bool value);      // "1" or "0"

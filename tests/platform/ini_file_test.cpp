@@ -265,6 +265,13 @@ TEST(IniFile, BadNamesAndUnwritableFilesAreErrorsNamingTheFile)
     } catch (const zel_msg_exception& e) {
         EXPECT_NE(e.message().find("folder.ini"), std::string::npos) << e.message();
     }
+    // A file made read-only stays as it is.
+    zeltest::write_file(dir / "frozen.ini", "[A]\nk=1\n");
+    fs::permissions(dir / "frozen.ini", fs::perms::owner_read | fs::perms::group_read);
+    ini_file frozen(dir / "frozen.ini");
+    EXPECT_THROW(frozen.write_int("A", "k", 2), zel_msg_exception);
+    EXPECT_EQ(frozen.read_int("A", "k", 0), 1);
+
     ini_file nowhere(dir / "missing" / "t.ini");
     EXPECT_THROW(nowhere.write_int("A", "k", 1), zel_msg_exception);
 }
