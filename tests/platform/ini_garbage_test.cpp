@@ -2,6 +2,9 @@
 
 #include "support/temp_dir.h"
 
+#include "util/zel_exception.h"
+
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -89,6 +92,17 @@ TEST(IniGarbage, WritesKeepTheUnreadableLines)
     std::string expected = garbage;
     expected.replace(expected.find("k=1"), 3, "k=2");
     EXPECT_EQ(zeltest::read_file(dir / "g.ini"), expected);
+}
+
+TEST(IniGarbage, HugeFileIsNotReadIntoMemoryNorReplaced)
+{
+    zeltest::temp_dir dir;
+    zeltest::write_file(dir / "huge.ini", "[A]\nk=1\n");
+    std::filesystem::resize_file(dir / "huge.ini", std::uintmax_t{1} << 32); // sparse: no disk space used
+    ini_file ini(dir / "huge.ini");
+    EXPECT_EQ(ini.read_int("A", "k", 7), 7);
+    EXPECT_THROW(ini.write_int("A", "k", 2), zel_msg_exception);
+    EXPECT_EQ(std::filesystem::file_size(dir / "huge.ini"), std::uintmax_t{1} << 32);
 }
 
 } // namespace
