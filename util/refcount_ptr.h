@@ -4,6 +4,14 @@
 
 #include <utility>
 
+// GCC 12 reports a false use-after-free when two holders of one counter are
+// destroyed in one inlined scope: it cannot see that the count was above 1.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ >= 12
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuse-after-free"
+#define ZEL_REFCOUNT_POP_DIAGNOSTIC
+#endif
+
 namespace util {
 
 // One heap counter shared by all copies; starts at 1.
@@ -106,3 +114,8 @@ private:
     util::refcount m_count;
     T* m_object;
 };
+
+#ifdef ZEL_REFCOUNT_POP_DIAGNOSTIC
+#pragma GCC diagnostic pop
+#undef ZEL_REFCOUNT_POP_DIAGNOSTIC
+#endif
