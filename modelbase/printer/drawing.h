@@ -2,6 +2,8 @@
 // 1:1, margins, placement flags and overlays on top.
 #pragma once
 
+#include "graphics/camera.h"
+#include "graphics/vector3.h"
 #include "modelbase/printer/overlays.h"
 #include "modelbase/printer/part.h"
 #include "util/refcount_ptr.h"
@@ -29,7 +31,7 @@ struct boundaries
     double bottom = 0;
 };
 
-// Defaults: no title, no primitives, no margins, starts no new page, fitted
+// Defaults: no title, the default camera, size 0, no primitives, no margins, starts no new page, fitted
 // (not fixed) scale, starts a new scale group, source y axis up, the other
 // placement flags off.
 class drawing : public part
@@ -44,6 +46,12 @@ public:
 
     void set_title(std::string title) { m_title = std::move(title); }
     const std::string& get_title() const { return m_title; }
+    // Where the view is seen from.
+    void set_camera(const camera& c) { m_camera = c; }
+    const camera& get_camera() const { return m_camera; }
+    // Width, height and depth of the drawing at scale 1:1, in drawing units (0.1 mm).
+    void set_size(const vector3<double>& size) { m_size = size; }
+    const vector3<double>& get_size() const { return m_size; }
     void set_margins(const boundaries& margins) { m_margins = margins; }
     const boundaries& get_margins() const { return m_margins; }
 
@@ -72,6 +80,8 @@ public:
 
 private:
     std::string m_title;
+    camera m_camera;
+    vector3<double> m_size;
     boundaries m_margins;
     std::vector<primitives::basic_object*> m_primitives;
     std::vector<refcount_ptr<overlays::basic>> m_overlays;

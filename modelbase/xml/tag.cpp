@@ -93,6 +93,11 @@ void tag::set_value(bool value)
     m_value = value ? "1" : "0";
 }
 
+void tag::set_value(const vector3<int>& value)
+{
+    m_value = std::to_string(value.x) + " " + std::to_string(value.y) + " " + std::to_string(value.z);
+}
+
 namespace {
 
 std::string_view trimmed(std::string_view text)
@@ -174,6 +179,24 @@ bool tag::get_value_as_bool() const
         return false;
     }
     bad_value(m_name, m_value, "a flag");
+}
+
+vector3<int> tag::get_as_vector3i() const
+{
+    int parts[3] = {0, 0, 0};
+    std::string_view rest = m_value;
+    for (int& part : parts) {
+        rest = rest.substr(std::min(rest.find_first_not_of(" \t\r\n"), rest.size()));
+        std::size_t end = std::min(rest.find_first_of(" \t\r\n"), rest.size());
+        if (end == 0 || !parse_integer(rest.substr(0, end), part)) {
+            bad_value(m_name, m_value, "three integers");
+        }
+        rest.remove_prefix(end);
+    }
+    if (!trimmed(rest).empty()) {
+        bad_value(m_name, m_value, "three integers");
+    }
+    return vector3<int>(parts[0], parts[1], parts[2]);
 }
 
 } // namespace xml

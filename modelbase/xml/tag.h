@@ -5,6 +5,7 @@
 // numeric references) and read in ISO-8859-1 or UTF-8 as declared.
 #pragma once
 
+#include "graphics/vector3.h"
 #include "modelbase/xml/exml.h"
 
 #include <iosfwd>
@@ -50,6 +51,8 @@ public:
     void set_value(unsigned int value);
     void set_value(double value);
     void set_value(bool value);
+    // "x y z".
+    void set_value(const vector3<int>& value);
 
     const std::string& get_value() const { return m_value; }
     std::string get_value_as_stdstring() const { return m_value; }
@@ -60,6 +63,8 @@ public:
     double get_value_as_double() const;
     // "1"/"0", also "true"/"false" in any case.
     bool get_value_as_bool() const;
+    // Three integers separated by blanks.
+    vector3<int> get_as_vector3i() const;
 
     // Replaces this tag's name, value and children by the root element of a
     // whole document. Malformed text raises EXML with the position.

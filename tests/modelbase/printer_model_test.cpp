@@ -204,6 +204,11 @@ TEST(PrinterModel, DrawingKeepsOverlaysInOrderAndTheyDispatchByKind)
     drawing d;
     EXPECT_TRUE(d.get_src_y_up());
     EXPECT_FALSE(d.get_fixed_scale());
+    EXPECT_EQ(d.get_size(), vector3<double>());
+    d.set_size({12000, 24000, 20000});
+    d.set_camera(camera({6000, 12000, 30000}, {0, 0, -1}, {0, 1, 0}));
+    EXPECT_EQ(d.get_size().y, 24000);
+    EXPECT_EQ(d.get_camera().get_position(), vector3<double>(6000, 12000, 30000));
     d.set_margins(boundaries(200, 100, 200, 500));
     EXPECT_EQ(d.get_margins().bottom, 500);
 

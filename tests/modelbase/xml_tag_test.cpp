@@ -122,6 +122,35 @@ TEST(XmlTag, NumbersAndFlagsRoundTrip)
     EXPECT_FALSE(back->get_subtag("b", index)->get_value_as_bool());
 }
 
+TEST(XmlTag, VectorsRoundTrip)
+{
+    const vector3<int> vectors[] = {{0, 0, 0}, {20000, 45000, 14000}, {-1, 2, -3}, {INT_MIN, INT_MAX, 0}};
+    xml::tag root("root");
+    for (const auto& v : vectors) {
+        auto* t = new xml::tag("reference_position");
+        t->set_value(v);
+        root.add_subtag(t);
+    }
+    EXPECT_EQ(root.get_subtags()[1]->get_value(), "20000 45000 14000");
+    auto back = round_trip(root);
+    int index = 0;
+    for (const auto& v : vectors) {
+        EXPECT_EQ(back->get_subtag("reference_position", index)->get_as_vector3i(), v);
+    }
+}
+
+TEST(XmlTag, MalformedVectorsRaiseEXML)
+{
+    for (const char* text : {"", "1 2", "1 2 3 4", "1,2,3", "1 2 x", "1.5 2 3"}) {
+        xml::tag t("reference_position");
+        t.set_value(text);
+        EXPECT_THROW(t.get_as_vector3i(), EXML) << text;
+    }
+    xml::tag spaced("v");
+    spaced.set_value("  7\t-8\n 9 ");
+    EXPECT_EQ(spaced.get_as_vector3i(), vector3<int>(7, -8, 9));
+}
+
 TEST(XmlTag, DoublesAreWrittenShortestInTheCLocale)
 {
     const std::pair<double, const char*> cases[] = {{0.1, "0.1"}, {1e-7, "1e-07"}, {-2.5, "-2.5"}, {1234.0, "1234"}};
