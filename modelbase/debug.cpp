@@ -1,3 +1,4 @@
+// The debug log: filtering, time stamps, never a failure for the caller.
 #include "modelbase/debug.h"
 
 #include "util/zel_exception.h"

@@ -1,3 +1,4 @@
+// Key functions of zel::evaluatable, so its type is one across libraries.
 #include "modelbase/evaluatable.h"
 
 namespace zel {

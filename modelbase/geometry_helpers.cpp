@@ -1,3 +1,4 @@
+// Rounding of lengths and vectors, angle normalisation, plan and room points.
 #include "modelbase/geometry_helpers.h"
 
 #include "graphics/geometry.h"

@@ -1,3 +1,4 @@
+// UTF-8 decoding and its conversions to and from Latin-1 and wide text.
 #include "modelbase/text_codec.h"
 
 namespace zel {

@@ -1,3 +1,4 @@
+// Translation entries and the repository that answers keys in the current language.
 #include "modelbase/translation_repository.h"
 
 #include "modelbase/text_codec.h"

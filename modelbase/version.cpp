@@ -1,3 +1,4 @@
+// The compiled-in version of modelbase.
 #include "modelbase/version.h"
 
 const char* modelbase_version()

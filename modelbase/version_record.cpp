@@ -1,3 +1,4 @@
+// Version records: parsing the numbers, text forms and their XML.
 #include "modelbase/version_record.h"
 
 #include "modelbase/xml/tag.h"

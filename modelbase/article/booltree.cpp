@@ -1,3 +1,4 @@
+// Leaf comparisons and the evaluation of combine nodes.
 #include "modelbase/article/booltree.h"
 
 #include "modelbase/article/cycle_guard.h"

@@ -1,3 +1,4 @@
+// The leaf factory: creators by property name.
 #include "modelbase/article/booltree_factory.h"
 
 namespace zel::article {

@@ -1,3 +1,4 @@
+// The rule repositories, their finders, clearing (cycles included) and the cycle check.
 #include "modelbase/article/repositories.h"
 
 #include <set>

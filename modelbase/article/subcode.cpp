@@ -1,3 +1,4 @@
+// Composing code texts from atomic, selector and sequence subcodes.
 #include "modelbase/article/subcode.h"
 
 #include "modelbase/article/cycle_guard.h"

@@ -1,3 +1,4 @@
+// Documents: parts, variables and the copy of their settings.
 #include "modelbase/printer/document.h"
 
 #include "util/zel_assert.h"

@@ -1,3 +1,4 @@
+// Drawings: their writer dispatch and overlays.
 #include "modelbase/printer/drawing.h"
 
 namespace printer {

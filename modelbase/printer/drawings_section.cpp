@@ -1,3 +1,4 @@
+// Drawing sections named by their translation key.
 #include "modelbase/printer/drawings_section.h"
 
 namespace printer {

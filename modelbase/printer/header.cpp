@@ -1,3 +1,4 @@
+// Custom page headers: blocks and their parts.
 #include "modelbase/printer/header.h"
 
 namespace printer {

@@ -1,3 +1,4 @@
+// Regular and table lines and their writer dispatch.
 #include "modelbase/printer/lines.h"
 
 #include "util/zel_assert.h"

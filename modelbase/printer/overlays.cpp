@@ -1,3 +1,4 @@
+// Drawing overlays and their painter dispatch.
 #include "modelbase/printer/overlays.h"
 
 #include "util/zel_assert.h"

@@ -1,3 +1,4 @@
+// Key functions of the part and part writer bases.
 #include "modelbase/printer/part.h"
 
 namespace printer {

@@ -1,3 +1,4 @@
+// Tables: columns stored as copies, shared rows.
 #include "modelbase/printer/table.h"
 
 #include "util/zel_assert.h"

@@ -1,3 +1,4 @@
+// EXML: the XML error with its position.
 #include "modelbase/xml/exml.h"
 
 EXML::EXML(std::string message) : m_message(std::move(message)) {}

@@ -1,3 +1,4 @@
+// Escaping element text into ISO-8859-1 with numeric references.
 #include "modelbase/xml/latin1.h"
 
 #include "modelbase/text_codec.h"

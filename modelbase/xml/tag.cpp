@@ -1,3 +1,4 @@
+// The element tree: children, look-ups and the typed values.
 #include "modelbase/xml/tag.h"
 
 #include "util/zel_assert.h"

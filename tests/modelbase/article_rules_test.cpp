@@ -1,3 +1,4 @@
+// Article rules: leaf comparisons, combine, selector, sequence, repositories, factory, cycles.
 #include "modelbase/article/booltree_factory.h"
 #include "modelbase/article/repositories.h"
 #include "util/zel_exception.h"

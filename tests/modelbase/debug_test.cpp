@@ -1,3 +1,4 @@
+// The debug log: channel filters, line format, failing streams.
 #include "modelbase/debug.h"
 #include "util/zel_exception.h"
 

@@ -1,3 +1,4 @@
+// to_mm, mod_angle, vector rounding, plan and room points, plan rotation.
 #include "graphics/geometry.h"
 #include "modelbase/geometry_helpers.h"
 

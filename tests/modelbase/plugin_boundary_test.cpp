@@ -1,3 +1,4 @@
+// A plug-in loaded with dlopen: exceptions and modelbase objects cross by type.
 #include "modelbase/article/booltree_factory.h"
 #include "modelbase/printer/lines.h"
 #include "modelbase/version.h"

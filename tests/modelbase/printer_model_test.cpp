@@ -1,3 +1,4 @@
+// The printable document model and the part-writer double dispatch.
 #include "modelbase/printer/document.h"
 #include "modelbase/printer/drawing.h"
 #include "modelbase/printer/drawings_section.h"

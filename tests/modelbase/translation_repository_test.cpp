@@ -1,3 +1,4 @@
+// Translations: languages, missing and duplicate keys, wide texts.
 #include "modelbase/translation_repository.h"
 
 #include <gtest/gtest.h>

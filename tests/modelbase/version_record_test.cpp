@@ -1,3 +1,4 @@
+// Version records: numeric order, missing parts, XML round trip.
 #include "modelbase/version_record.h"
 #include "modelbase/xml/tag.h"
 

@@ -1,3 +1,4 @@
+// xml::tag: value round trips, Latin-1 and UTF-8 files, look-ups, malformed input.
 #include "modelbase/xml/tag.h"
 
 #include <gtest/gtest.h>
