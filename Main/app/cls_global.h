@@ -169,6 +169,8 @@ private:
     void open_debug_log();
     void prepare_first_start();
     void read_collection_settings();
+    // Stores the folder of `file` in `field` and under `name` in the active collection's section.
+    void write_collection_folder(const std::string& file, std::string& field, const char* name);
     // A write to the settings file; a failure is logged, not thrown.
     template <class Write>
     void write_setting(Write write);

@@ -129,27 +129,25 @@ std::string folder_of(const std::string& file)
 
 } // namespace
 
-void cls_global::write_last_used_path(const std::string& file)
+void cls_global::write_collection_folder(const std::string& file, std::string& field, const char* name)
 {
     if (!active_collection) {
-        get_debug().log(DEBUG_ERROR, "write_last_used_path without an active collection");
+        get_debug().log(DEBUG_ERROR, std::string("No active collection to store ") + name + " for");
         return;
     }
-    last_used_path = folder_of(file);
+    field = folder_of(file);
     const std::string section = active_collection->get_collection_id();
-    write_setting([&](platform::ini_file& f) { f.write_string(section, key::last_used_path, last_used_path); });
+    write_setting([&](platform::ini_file& f) { f.write_string(section, name, field); });
+}
+
+void cls_global::write_last_used_path(const std::string& file)
+{
+    write_collection_folder(file, last_used_path, key::last_used_path);
 }
 
 void cls_global::write_last_used_cam_path(const std::string& file)
 {
-    if (!active_collection) {
-        get_debug().log(DEBUG_ERROR, "write_last_used_cam_path without an active collection");
-        return;
-    }
-    last_used_cam_path = folder_of(file);
-    const std::string section = active_collection->get_collection_id();
-    write_setting(
-        [&](platform::ini_file& f) { f.write_string(section, key::last_used_path_cam_settings, last_used_cam_path); });
+    write_collection_folder(file, last_used_cam_path, key::last_used_path_cam_settings);
 }
 
 void cls_global::write_last_saved_undo(const std::string& path)

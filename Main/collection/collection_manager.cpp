@@ -62,33 +62,34 @@ std::vector<zel::version> collection_manager::get_versions(const std::string& id
     return versions;
 }
 
-zel::collection_definition collection_manager::get_collection_definition(const std::string& id,
-                                                                         const zel::version& version) const
+const zel::collection_definition& collection_manager::find_definition(const std::string& id,
+                                                                     const zel::version& version,
+                                                                     const char* function, int id_line,
+                                                                     int version_line) const
 {
     auto found = definitions.find(id);
     if (found == definitions.end()) {
-        fail("collection_manager::get_collection_definition", 254, "Could not find collection id in map");
+        fail(function, id_line, "Could not find collection id in map");
     }
     auto definition = found->second.find(version);
     if (definition == found->second.end()) {
-        fail("collection_manager::get_collection_definition", 259, "Could not find collection version in map");
+        fail(function, version_line, "Could not find collection version in map");
     }
     return definition->second;
+}
+
+zel::collection_definition collection_manager::get_collection_definition(const std::string& id,
+                                                                         const zel::version& version) const
+{
+    return find_definition(id, version, "collection_manager::get_collection_definition", 254, 259);
 }
 
 refcount_ptr<collection> collection_manager::activate_collection(const std::string& id, const zel::version& version)
 {
     trace("colmgr->activate_collection, id: " + id);
     trace("colmgr->activate_collection, version: " + version.str());
-    auto found = definitions.find(id);
-    if (found == definitions.end()) {
-        fail("collection_manager::activate_collection", 275, "Could not find collection id in map");
-    }
-    auto definition = found->second.find(version);
-    if (definition == found->second.end()) {
-        fail("collection_manager::activate_collection", 280, "Could not find collection version in map");
-    }
-    const std::string& path = definition->second.get_main_dll();
+    const std::string path =
+        find_definition(id, version, "collection_manager::activate_collection", 275, 280).get_main_dll();
     trace("colmgr->activate_collection, full collection name found: " + path);
     trace("colmgr->activate_collection, loading collection");
     refcount_ptr<collection> loaded(new collection(path, &host, m_box_caption));

@@ -49,6 +49,9 @@ public:
     void set_box_caption(std::string caption) { m_box_caption = std::move(caption); }
 
 private:
+    // The definition of that id and version, or the two look-up failures at the caller's throw sites.
+    const zel::collection_definition& find_definition(const std::string& id, const zel::version& version,
+                                                      const char* function, int id_line, int version_line) const;
     void read_definition_folder(const std::filesystem::path& folder, const std::string& pattern,
                                 const std::filesystem::path& collections_folder);
 
