@@ -31,6 +31,13 @@ void error(const std::string& text)
     get_debug().log(DEBUG_ERROR, text);
 }
 
+// Libraries that must stay loaded until the process ends.
+std::vector<std::unique_ptr<platform::dll>>& kept_libraries()
+{
+    static std::vector<std::unique_ptr<platform::dll>> kept;
+    return kept;
+}
+
 } // namespace
 
 collection::collection(const std::string& file_name, zel::p_interface* host, const std::string& box_caption)
@@ -141,7 +148,11 @@ void collection::keep_library_for_current_exception() noexcept
     if (dladdr(type, &type_place) != 0 && dladdr(reinterpret_cast<void*>(m_init_zellib), &library_place) != 0 &&
         type_place.dli_fbase == library_place.dli_fbase) {
         error("Keeping " + m_file_name + " loaded: it failed with an exception type of its own");
-        (void)m_library.release(); // never unloaded, so the exception stays usable
+        try {
+            kept_libraries().push_back(std::move(m_library));
+        } catch (...) {
+            (void)m_library.release(); // no room to keep it: never unloaded
+        }
     }
 }
 
