@@ -62,3 +62,34 @@ inline std::vector<bool> drawn_flags(const indexedfaceset& m)
 }
 
 } // namespace meshtest
+
+namespace meshtest {
+
+// A closed cylinder of n divisions around the y axis: cap centres 0 (bottom)
+// and 1 (top), top ring 2…n+1, bottom ring n+2…2n+1; 4n faces wound outwards.
+inline void cylinder(indexedfaceset& m, unsigned n, double h = 2, double r = 1)
+{
+    std::vector<V3> v{V3(0, 0, 0), V3(0, h, 0)};
+    for (unsigned i = 0; i < n; ++i) {
+        const double a = 2 * std::numbers::pi * i / n;
+        v.push_back(V3(r * std::sin(a), h, r * std::cos(a)));
+    }
+    for (unsigned i = 0; i < n; ++i) {
+        const double a = 2 * std::numbers::pi * i / n;
+        v.push_back(V3(r * std::sin(a), 0, r * std::cos(a)));
+    }
+    std::vector<tri> f(4 * n);
+    for (unsigned j = 0; j + 1 < n; ++j) {
+        f[j] = {1, j + 2, j + 3};
+        f[n + 2 * j] = {j + 2, n + j + 2, j + 3};
+        f[n + 2 * j + 1] = {j + 3, n + j + 2, n + j + 3};
+        f[3 * n + j] = {0, n + j + 3, n + j + 2};
+    }
+    f[n - 1] = {1, n + 1, 2};
+    f[3 * n - 2] = {n + 1, 2 * n + 1, 2};
+    f[3 * n - 1] = {2, 2 * n + 1, n + 2};
+    f[4 * n - 1] = {0, n + 2, 2 * n + 1};
+    fill(m, v, f);
+}
+
+} // namespace meshtest
