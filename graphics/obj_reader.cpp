@@ -134,15 +134,34 @@ public:
         m_material_index.emplace("__default__", 0);
     }
 
+    // Room for the records of the text, counted by the first characters of its lines.
+    void reserve(std::string_view text)
+    {
+        std::size_t v = 0, vt = 0, vn = 0, f = 0;
+        for (std::size_t p = 0; p + 2 < text.size();) {
+            if (text[p] == 'v') {
+                const char c = text[p + 1];
+                v += c == ' ' || c == '\t';
+                vt += c == 't';
+                vn += c == 'n';
+            } else {
+                f += text[p] == 'f';
+            }
+            const std::size_t nl = text.find('\n', p);
+            if (nl == std::string_view::npos)
+                break;
+            p = nl + 1;
+        }
+        m_info.vertices.reserve(std::min(v, max_records));
+        m_info.texcoords.reserve(std::min(vt, max_records));
+        m_info.normals.reserve(std::min(vn, max_records));
+        m_info.faces.reserve(std::min(f, max_records));
+    }
+
     void line(std::uint64_t number, const char* begin, const char* end)
     {
         if (begin == end || *begin == '#')
             return;
-        for (const char* p = begin; p != end; ++p) {
-            const auto c = static_cast<unsigned char>(*p);
-            if ((c < 0x20 && c != '\t' && c != '\r' && c != '\f' && c != '\v') || c == 0x7F)
-                throw obj_exception(m_file_name, number, "binary data in a text line");
-        }
         line_parser parser(m_file_name, number, begin, end);
         const std::string_view statement = parser.token();
         if (statement == "v")
@@ -242,10 +261,42 @@ private:
 
 } // namespace
 
+namespace {
+
+// A byte that has no place in a text line (a control character but tab,
+// carriage return, form feed and vertical tab; or DEL).
+bool is_binary(unsigned char c)
+{
+    return (c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f' && c != '\v') || c == 0x7F;
+}
+
+// Refuses a text with binary bytes, naming the line of the first.
+void check_text(std::string_view text, const std::string& file_name)
+{
+    // Blocks without branches per byte, so that the test vectorises.
+    constexpr std::size_t block = 4096;
+    for (std::size_t start = 0; start < text.size(); start += block) {
+        const std::size_t n = std::min(block, text.size() - start);
+        const auto* bytes = reinterpret_cast<const unsigned char*>(text.data() + start);
+        bool bad = false;
+        for (std::size_t i = 0; i < n; ++i)
+            bad |= is_binary(bytes[i]);
+        if (!bad)
+            continue;
+        const std::size_t at = start + static_cast<std::size_t>(std::find_if(bytes, bytes + n, is_binary) - bytes);
+        const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n');
+        throw obj_exception(file_name, static_cast<std::uint64_t>(line), "binary data in a text line");
+    }
+}
+
+} // namespace
+
 void read_obj_records(std::string_view text, obj_info& info, const std::string& file_name)
 {
+    check_text(text, file_name);
     obj_info result;
     records_reader reader(result, file_name);
+    reader.reserve(text);
     std::uint64_t number = 0;
     const char* p = text.data();
     const char* const end = p + text.size();
