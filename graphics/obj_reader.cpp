@@ -134,22 +134,23 @@ public:
         m_material_index.emplace("__default__", 0);
     }
 
-    // Room for the records of the text, counted by the first characters of its lines.
+    // Room for the records of the text: the lines that start like one and are
+    // long enough to be one ("v 0 0 0", "vt 0", "vn 0 0 0", "f 1 2 3").
     void reserve(std::string_view text)
     {
         std::size_t v = 0, vt = 0, vn = 0, f = 0;
-        for (std::size_t p = 0; p + 2 < text.size();) {
-            if (text[p] == 'v') {
-                const char c = text[p + 1];
-                v += c == ' ' || c == '\t';
-                vt += c == 't';
-                vn += c == 'n';
-            } else {
-                f += text[p] == 'f';
-            }
-            const std::size_t nl = text.find('\n', p);
+        for (std::size_t p = 0; p < text.size();) {
+            std::size_t nl = text.find('\n', p);
             if (nl == std::string_view::npos)
-                break;
+                nl = text.size();
+            const std::size_t length = nl - p;
+            if (length >= 4) {
+                const char c0 = text[p], c1 = text[p + 1];
+                v += c0 == 'v' && (c1 == ' ' || c1 == '\t') && length >= 7;
+                vt += c0 == 'v' && c1 == 't';
+                vn += c0 == 'v' && c1 == 'n' && length >= 8;
+                f += c0 == 'f' && length >= 7;
+            }
             p = nl + 1;
         }
         m_info.vertices.reserve(std::min(v, max_records));
@@ -165,11 +166,11 @@ public:
         line_parser parser(m_file_name, number, begin, end);
         const std::string_view statement = parser.token();
         if (statement == "v")
-            vertex(parser);
+            point(parser, m_info.vertices, "vertex");
         else if (statement == "vt")
             texture_coordinate(parser);
         else if (statement == "vn")
-            normal(parser);
+            point(parser, m_info.normals, "normal");
         else if (statement == "f")
             polygon(parser);
         else if (statement == "usemtl")
@@ -179,13 +180,14 @@ public:
     }
 
 private:
-    void vertex(line_parser& parser)
+    // A vertex or a normal: three coordinates; more numbers are not read.
+    void point(line_parser& parser, std::vector<vector3<double>>& list, const char* what)
     {
         float c[3];
         if (parser.numbers(c, 3) < 3)
-            parser.fail("vertex needs three coordinates");
-        check_room(parser, m_info.vertices.size());
-        m_info.vertices.emplace_back(c[0], c[1], c[2]);
+            parser.fail(std::string(what) + " needs three coordinates");
+        check_room(parser, list.size());
+        list.emplace_back(c[0], c[1], c[2]);
     }
 
     void texture_coordinate(line_parser& parser)
@@ -195,15 +197,6 @@ private:
             parser.fail("texture coordinate needs a value");
         check_room(parser, m_info.texcoords.size());
         m_info.texcoords.emplace_back(c[0], c[1]);
-    }
-
-    void normal(line_parser& parser)
-    {
-        float c[3];
-        if (parser.numbers(c, 3) < 3)
-            parser.fail("normal needs three coordinates");
-        check_room(parser, m_info.normals.size());
-        m_info.normals.emplace_back(c[0], c[1], c[2]);
     }
 
     void polygon(line_parser& parser)
