@@ -56,6 +56,7 @@ void one_triangle(mesh& m)
 
 const graphics::brush red(graphics::color(255, 0, 0));
 
+// clang-format off
 const dirty_case cases[] = {
     // Base: identity, transform and display flags leave the mesh valid.
     on<basic_object>("set_name", [](auto& o) { o.set_name("n"); }, false),
@@ -158,6 +159,7 @@ const dirty_case cases[] = {
     on<custom>("custom add_primitive", [](auto& o) { o.add_primitive(box(), "s"); }, true),
     on<custom>("custom clear", [](auto& o) { o.clear(); }, true),
 };
+// clang-format on
 
 TEST(PrimitiveDirty, TableOfOperations)
 {
@@ -203,11 +205,23 @@ TEST(PrimitiveDirty, AcceptVisitsTheKindAndMarksDirtyExceptTheBillboard)
         const char* class_name;
         const char* visit;
     } kinds[] = {
-        {"empty", "basic_object"}, {"box", "box"}, {"cylinder", "cylinder"}, {"cone", "cone"}, {"quad", "quad"},
-        {"polygon", "polygon"}, {"line", "line"}, {"polyline", "polyline"},
-        {"extruded_polygon", "extruded_polygon"}, {"mesh", "mesh"}, {"path_extrusion", "path_extrusion"},
-        {"arrow", "arrow"}, {"crosshair", "basic_object"}, {"custom", "custom"}, {"text", "text"},
-        {"billboard", "billboard"}, {"light", "light"},
+        {"empty", "basic_object"},
+        {"box", "box"},
+        {"cylinder", "cylinder"},
+        {"cone", "cone"},
+        {"quad", "quad"},
+        {"polygon", "polygon"},
+        {"line", "line"},
+        {"polyline", "polyline"},
+        {"extruded_polygon", "extruded_polygon"},
+        {"mesh", "mesh"},
+        {"path_extrusion", "path_extrusion"},
+        {"arrow", "arrow"},
+        {"crosshair", "basic_object"},
+        {"custom", "custom"},
+        {"text", "text"},
+        {"billboard", "billboard"},
+        {"light", "light"},
     };
     for (const auto& k : kinds) {
         SCOPED_TRACE(k.class_name);
