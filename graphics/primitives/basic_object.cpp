@@ -127,7 +127,6 @@ boundingbox basic_object::get_boundingbox() const
 void basic_object::accept(primitive_visitor& v)
 {
     v.visit(*this);
-    set_dirty(true);
 }
 
 std::string basic_object::class_id() const

@@ -37,7 +37,6 @@ boundingbox custom::get_boundingbox() const
 void custom::accept(primitive_visitor& v)
 {
     v.visit(*this);
-    set_dirty(true);
 }
 
 std::string custom::class_id() const

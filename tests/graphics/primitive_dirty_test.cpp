@@ -198,7 +198,9 @@ public:
     void visit(billboard&) override { last = "billboard"; }
 };
 
-TEST(PrimitiveDirty, AcceptVisitsTheKindAndMarksDirtyExceptTheBillboard)
+// A visit that changes nothing leaves the mesh as built: drawing every frame
+// must not rebuild every mesh.
+TEST(PrimitiveDirty, AcceptVisitsTheKindAndKeepsTheMesh)
 {
     const struct
     {
@@ -232,9 +234,8 @@ TEST(PrimitiveDirty, AcceptVisitsTheKindAndMarksDirtyExceptTheBillboard)
         recording_visitor v;
         o->accept(v);
         EXPECT_EQ(v.last, k.visit);
-        const bool billboard_kind = std::string(k.class_name) == "billboard";
-        EXPECT_EQ(o->is_dirty(), !billboard_kind);
-        EXPECT_EQ(o->shadows_dirty(), !billboard_kind);
+        EXPECT_FALSE(o->is_dirty());
+        EXPECT_FALSE(o->shadows_dirty());
     }
 }
 
