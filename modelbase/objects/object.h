@@ -13,6 +13,7 @@
 #include "graphics/vector3.h"
 #include "modelbase/colors/object_color.h"
 #include "modelbase/evaluatable.h"
+#include "modelbase/objects/messages.h"
 #include "util/refcount_ptr.h"
 
 #include <cstdint>
@@ -30,7 +31,6 @@ class tag;
 namespace zel {
 
 class messaging_object;
-class object_message;
 class object_space;
 class room_change_event;
 class translation_repository;
