@@ -2,6 +2,8 @@
 // colour of a part whose default colour is missing or refused.
 #include "object_fixtures.h"
 
+#include "modelbase/article/booltree_factory.h"
+#include "modelbase/objects/object_color_leaf.h"
 #include "modelbase/translation_repository.h"
 
 namespace {
@@ -186,6 +188,42 @@ TEST_F(Colors, TheColourErrorSurvivesOtherPassesUntilAColourIsSet)
     EXPECT_EQ(part.get_error_state(), zel::ERROR_STATE_DEFAULT_COLOR);
     EXPECT_TRUE(part.set_color(make_color("OAK")));
     EXPECT_EQ(part.get_error_state(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Colors, ObjectColourLeafTestsIdOrGroupMembership)
+{
+    using namespace zel::article;
+    auto oak = make_color("OAK");
+    refcount_ptr<zel::color_group> woods(new zel::color_group("WOODS"));
+    woods->add_color(oak, 0);
+    zel::get_color_group_repos().insert({"WOODS", woods});
+    test_part coloured, plain;
+    coloured.set_color(oak);
+
+    refcount_ptr<booltree_leaf> leaf(get_booltree_factory().create(PT_OBJECT_COLOR));
+    ASSERT_TRUE(leaf);
+    leaf->set_operator(PO_EQUAL);
+    leaf->set_compare_value("OAK");
+    EXPECT_TRUE(leaf->evaluate(coloured));
+    leaf->set_compare_value("ASH");
+    EXPECT_FALSE(leaf->evaluate(coloured));
+    leaf->set_operator(PO_MEMBER);
+    leaf->set_compare_value("WOODS");
+    EXPECT_TRUE(leaf->evaluate(coloured));
+    EXPECT_FALSE(leaf->evaluate(plain));
+    leaf->set_negate(true);
+    EXPECT_FALSE(leaf->evaluate(coloured));
+    leaf->set_compare_value("NO_GROUP");
+    EXPECT_TRUE(leaf->evaluate(coloured));
+
+    struct not_an_object : zel::evaluatable
+    {
+    } other;
+    EXPECT_FALSE(leaf->evaluate(other));
 }
 
 } // namespace
