@@ -1,0 +1,18 @@
+// The host interface's key function and its two unused default operations.
+#include "modelbase/p_interface.h"
+
+namespace zel {
+
+p_interface::~p_interface() = default;
+
+bool p_interface::handle_command(std::string)
+{
+    return false;
+}
+
+std::vector<parts_category*> p_interface::get_default_value()
+{
+    return {};
+}
+
+} // namespace zel
