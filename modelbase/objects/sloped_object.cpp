@@ -336,6 +336,25 @@ std::unique_ptr<primitives::extruded_polygon> make_primitive(const sloped_object
     return body;
 }
 
+void fit(const sloped_object& rail, sloped_object& part, int side, int left, int right)
+{
+    const double face = side_index(side) == 0 ? 0.0 : rail.get_depth();
+    const auto [inset_left, inset_right] = get_offsets_at_depth(rail, face);
+    const double x = inset_left - left;
+    const double width = rail.get_width() - inset_left - inset_right + left + right;
+    vector3<int> position = part.get_position();
+    position.x = static_cast<int>(std::lround(x));
+    part.set_position(position);
+    vector3<int> size = part.get_size();
+    size.x = std::max(0, static_cast<int>(std::lround(width)));
+    part.set_size(size);
+    for (int end = 0; end < 2; ++end) {
+        const side_slope& s = rail.get_side_slope(end);
+        const double scaled = rail.get_depth() > 0 ? s.get_length() * part.get_depth() / rail.get_depth() : 0.0;
+        part.set_side_slope(end, side_slope(s.get_side(), scaled));
+    }
+}
+
 void copy_side_slope(const sloped_object& from, sloped_object& to, int side)
 {
     to.set_side_slope(side, from.get_side_slope(side));

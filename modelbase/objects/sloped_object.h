@@ -80,6 +80,14 @@ void shrink_polygon(const sloped_object& o, primitives::polygon& outline, int le
 // following the side slopes.
 std::unique_ptr<primitives::extruded_polygon> make_primitive(const sloped_object& o);
 
+// Fits a part along a rail (a child of it): the part spans the rail's length
+// at one face (side 0 the back face z = 0, 1 the front face z = depth),
+// following the set-backs of the rail's ends there, lengthened by left at the
+// left end and by right at the right end (negative values shorten it). The
+// part's x and width change (through set_position and set_size); its ends
+// take the rail's side slopes with the same angle over the part's depth.
+void fit(const sloped_object& rail, sloped_object& part, int side, int left, int right);
+
 // to gets from's side slope of that side.
 void copy_side_slope(const sloped_object& from, sloped_object& to, int side);
 

@@ -132,3 +132,25 @@ TEST(SlopedObject, HooksAndRefusedSlopes)
 }
 
 } // namespace
+
+namespace {
+
+TEST(SlopedObject, FitSpansTheRailAtOneFace)
+{
+    test_board rail, front;
+    rail.set_size({30000, 400, 800});
+    rail.set_side_slope(0, zel::side_slope(0, 400.0)); // the left end leans back towards the front
+    front.set_size({1000, 100, 200});
+    front.set_position({0, 50, 800});
+    zel::fit(rail, front, 1, -30, -20);
+    EXPECT_EQ(front.get_position(), (vector3<int>{430, 50, 800}));
+    EXPECT_EQ(front.get_width(), 30000 - 400 - 30 - 20);
+    EXPECT_EQ(front.get_side_slope(0), zel::side_slope(0, 100.0)); // same angle over a quarter of the depth
+    test_board back;
+    back.set_size({1000, 100, 200});
+    zel::fit(rail, back, 0, 0, 0);
+    EXPECT_EQ(back.get_position().x, 0);
+    EXPECT_EQ(back.get_width(), 30000);
+}
+
+} // namespace
