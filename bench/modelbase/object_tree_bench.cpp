@@ -24,7 +24,8 @@ public:
 refcount_ptr<zel::object_color> oak()
 {
     static refcount_ptr<zel::object_color> color = [] {
-        refcount_ptr<zel::object_color> c(new zel::object_color("OAK", nullptr, 200, 150, 100, 255, 0.2, 8.0f, 190, "D1"));
+        refcount_ptr<zel::object_color> c(
+            new zel::object_color("OAK", nullptr, 200, 150, 100, 255, 0.2, 8.0f, 190, "D1"));
         zel::get_color_repos().insert(c);
         zel::get_object_factory()["bench_part"] = [] { return new bench_part(); };
         return c;

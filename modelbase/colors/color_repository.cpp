@@ -17,8 +17,7 @@ std::map<std::string, texture_specs>& texture_table()
     return table;
 }
 
-template <class Map>
-typename Map::mapped_type find_in(const Map& map, const std::string& key)
+template <class Map> typename Map::mapped_type find_in(const Map& map, const std::string& key)
 {
     auto it = map.find(key);
     return it == map.end() ? typename Map::mapped_type() : it->second;

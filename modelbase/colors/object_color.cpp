@@ -6,8 +6,8 @@
 namespace zel {
 
 object_color::object_color(std::string id, translation_repository* repository, unsigned red, unsigned green,
-                           unsigned blue, unsigned alpha, double reflection, float shininess, unsigned thickness,
-                           std::string color_code)
+                           unsigned blue, unsigned alpha, double reflection, float shininess,
+                           unsigned thickness, std::string color_code)
     : m_id(std::move(id)), m_repository(repository),
       m_draw_color(red, green, blue, alpha, reflection, shininess), m_thickness(thickness),
       m_color_code(std::move(color_code))

@@ -26,8 +26,9 @@ public:
         int texture_mode = 0;
     };
 
-    object_color(std::string id, translation_repository* repository, unsigned red, unsigned green, unsigned blue,
-                 unsigned alpha, double reflection, float shininess, unsigned thickness, std::string color_code);
+    object_color(std::string id, translation_repository* repository, unsigned red, unsigned green,
+                 unsigned blue, unsigned alpha, double reflection, float shininess, unsigned thickness,
+                 std::string color_code);
     object_color(const object_color&) = delete;
     object_color& operator=(const object_color&) = delete;
     ~object_color();

@@ -26,12 +26,12 @@ matrix<double, 4> translation(const vector3<double>& t)
 
 collision_box::collision_box() = default;
 
-collision_box::collision_box(const sized_object& o)
-    : m_reference(&o), m_size(vector3<double>(o.get_size()))
+collision_box::collision_box(const sized_object& o) : m_reference(&o), m_size(vector3<double>(o.get_size()))
 {
 }
 
-collision_box::collision_box(const object* reference, const vector3<double>& position, const vector3<double>& size)
+collision_box::collision_box(const object* reference, const vector3<double>& position,
+                             const vector3<double>& size)
     : m_reference(reference), m_position(position), m_size(size)
 {
 }
@@ -59,8 +59,8 @@ std::array<vector3<double>, 8> collision_box::get_world_corners() const
     const vector3<double> e = get_extent();
     std::array<vector3<double>, 8> corners;
     for (int i = 0; i < 8; ++i) {
-        corners[static_cast<std::size_t>(i)] =
-            transform_vector(m, vector3<double>((i & 1) ? e.x : 0.0, (i & 2) ? e.y : 0.0, (i & 4) ? e.z : 0.0));
+        corners[static_cast<std::size_t>(i)] = transform_vector(
+            m, vector3<double>((i & 1) ? e.x : 0.0, (i & 2) ? e.y : 0.0, (i & 4) ? e.z : 0.0));
     }
     return corners;
 }
@@ -71,7 +71,8 @@ bool detect_collision(const collision_box& a, const collision_box& b, double tol
                                    tolerance);
 }
 
-bool detect_collision(const std::vector<collision_box>& a, const std::vector<collision_box>& b, double tolerance)
+bool detect_collision(const std::vector<collision_box>& a, const std::vector<collision_box>& b,
+                      double tolerance)
 {
     for (const collision_box& x : a) {
         for (const collision_box& y : b) {
@@ -136,7 +137,8 @@ void collect_conflicts(object& o, const collision_box& box, bool detailed, std::
     auto* sized = dynamic_cast<sized_object*>(&o);
     if (sized && !dynamic_cast<placebox*>(sized)) {
         const std::vector<collision_box> boxes =
-            detailed ? sized->get_collision_boxes() : std::vector<collision_box>{sized->get_bounding_collision_box()};
+            detailed ? sized->get_collision_boxes()
+                     : std::vector<collision_box>{sized->get_bounding_collision_box()};
         if (detect_collision({box}, boxes, conflict_tolerance)) {
             found.push_back(sized);
         }
@@ -148,8 +150,8 @@ void collect_conflicts(object& o, const collision_box& box, bool detailed, std::
 
 } // namespace
 
-std::vector<sized_object*> find_conflicting_objects(const collision_box& box, const std::vector<object*>& roots,
-                                                    bool detailed)
+std::vector<sized_object*> find_conflicting_objects(const collision_box& box,
+                                                    const std::vector<object*>& roots, bool detailed)
 {
     std::vector<sized_object*> found;
     for (object* root : roots) {

@@ -58,7 +58,8 @@ private:
 
 bool detect_collision(const collision_box& a, const collision_box& b, double tolerance);
 // Whether any box of a collides with any box of b.
-bool detect_collision(const std::vector<collision_box>& a, const std::vector<collision_box>& b, double tolerance);
+bool detect_collision(const std::vector<collision_box>& a, const std::vector<collision_box>& b,
+                      double tolerance);
 
 // The first point (ray parameter t >= 0) where the ray meets the box; hit, when
 // given, gets it in box coordinates.
@@ -71,7 +72,7 @@ bool is_part_of(const object* container, const object* part);
 // included; place boxes never) whose collision boxes meet the box by more
 // than 1e-6: the detailed boxes (get_collision_boxes) when detailed is set,
 // else the bounding box. In tree order.
-std::vector<sized_object*> find_conflicting_objects(const collision_box& box, const std::vector<object*>& roots,
-                                                    bool detailed);
+std::vector<sized_object*> find_conflicting_objects(const collision_box& box,
+                                                    const std::vector<object*>& roots, bool detailed);
 
 } // namespace zel

@@ -130,8 +130,10 @@ int global_rounded_rotation_diff(const object& a, const object& b)
 vector3<int> correct_for_negative_size(vector3<int>& position, vector3<int>& size, const object* o)
 {
     vector3<int> offset(size.x < 0 ? size.x : 0, size.y < 0 ? size.y : 0, size.z < 0 ? size.z : 0);
-    size = vector3<int>(size.x < 0 ? -size.x : size.x, size.y < 0 ? -size.y : size.y, size.z < 0 ? -size.z : size.z);
-    const vector3<double> moved = o ? turn_about_y(vector3<double>(offset), o->get_rotation()) : vector3<double>(offset);
+    size = vector3<int>(size.x < 0 ? -size.x : size.x, size.y < 0 ? -size.y : size.y,
+                        size.z < 0 ? -size.z : size.z);
+    const vector3<double> moved =
+        o ? turn_about_y(vector3<double>(offset), o->get_rotation()) : vector3<double>(offset);
     position = position + rounded(moved);
     return offset;
 }

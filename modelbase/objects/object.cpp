@@ -34,11 +34,11 @@ object::object(translation_repository* repository)
 object::object(const object& other)
     : evaluatable(other), m_repository(other.m_repository), m_base_id(other.m_base_id),
       m_number(next_object_number()), m_position(other.m_position), m_rotation(other.m_rotation),
-      m_placement_step(other.m_placement_step), m_move_axes(other.m_move_axes), m_move_flag(other.m_move_flag),
-      m_flags(other.m_flags), m_error_state(other.m_error_state), m_error_msg_id(other.m_error_msg_id),
-      m_error_msg_ids(other.m_error_msg_ids), m_color(other.m_color), m_colored_manual(other.m_colored_manual),
-      m_orientation(other.m_orientation), m_publish_flags(other.m_publish_flags),
-      m_layer_index(other.m_layer_index), m_listed(other.m_listed)
+      m_placement_step(other.m_placement_step), m_move_axes(other.m_move_axes),
+      m_move_flag(other.m_move_flag), m_flags(other.m_flags), m_error_state(other.m_error_state),
+      m_error_msg_id(other.m_error_msg_id), m_error_msg_ids(other.m_error_msg_ids), m_color(other.m_color),
+      m_colored_manual(other.m_colored_manual), m_orientation(other.m_orientation),
+      m_publish_flags(other.m_publish_flags), m_layer_index(other.m_layer_index), m_listed(other.m_listed)
 {
     m_id = make_id(m_base_id, m_number);
     sync_orientation();
@@ -206,8 +206,9 @@ bool object::set_position(const vector3<int>& position)
     sync_orientation();
     on_set_position(old_position, m_position);
     if (has_message_listeners()) {
-        send_to_listeners(new vector3i_change_message(this, MSG_ID_POSITION_CHANGED, old_position, m_position),
-                          MSG_CHANNEL_SIZE_AND_POSITION);
+        send_to_listeners(
+            new vector3i_change_message(this, MSG_ID_POSITION_CHANGED, old_position, m_position),
+            MSG_CHANNEL_SIZE_AND_POSITION);
     }
     return true;
 }

@@ -83,7 +83,8 @@ public:
     virtual void on_set_rotation(double old_rotation, double new_rotation);
     // May replace the colour; false refuses it.
     virtual bool adapt_color(refcount_ptr<object_color>& color);
-    virtual void on_set_color(const refcount_ptr<object_color>& old_color, const refcount_ptr<object_color>& new_color);
+    virtual void on_set_color(const refcount_ptr<object_color>& old_color,
+                              const refcount_ptr<object_color>& new_color);
     // removed: false when the flag was set, true when it was removed.
     virtual void on_set_flag(const std::string& name, bool removed);
     virtual void on_set_bool_property(const std::string& name, bool value);
@@ -100,7 +101,8 @@ public:
     virtual void add_primitive(primitives::basic_object* primitive, unsigned category, unsigned flags);
     // Publishes the object's primitives; the base empties the list.
     virtual void do_publish(unsigned flags);
-    virtual void do_read_from_xml(const xml::tag& element, const version& application, const version& collection);
+    virtual void do_read_from_xml(const xml::tag& element, const version& application,
+                                  const version& collection);
     // After the whole design is read, children before parents. The base
     // rebuilds the primitives (recalc_primitives).
     virtual void on_xml_read(const version& application, const version& collection);

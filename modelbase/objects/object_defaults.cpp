@@ -57,7 +57,8 @@ bool object::is_physical_object() const
 
 void object::on_message(const refcount_ptr<object_message>&, const std::string&) {}
 
-bool object::set_color(const refcount_ptr<object_color>& color, const vector3<double>&, primitives::basic_object*)
+bool object::set_color(const refcount_ptr<object_color>& color, const vector3<double>&,
+                       primitives::basic_object*)
 {
     return set_color(color);
 }

@@ -12,9 +12,10 @@ void object::add_primitive(primitives::basic_object* primitive, unsigned categor
     if (!primitive) {
         return;
     }
-    const bool listed = std::any_of(m_published.begin(), m_published.end(), [&](const published_primitive& p) {
-        return p.primitive == primitive && p.category == category;
-    });
+    const bool listed =
+        std::any_of(m_published.begin(), m_published.end(), [&](const published_primitive& p) {
+            return p.primitive == primitive && p.category == category;
+        });
     if (listed) {
         return;
     }

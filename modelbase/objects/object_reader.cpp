@@ -26,7 +26,8 @@ std::unique_ptr<object> object_reader::read_object(const xml::tag& element)
 {
     std::unique_ptr<object> o(create_object(element.get_name()));
     if (!o) {
-        get_debug().log(DEBUG_ERROR, m_source + ": Unknown object type: " + element.get_name() + " (skipped)");
+        get_debug().log(DEBUG_ERROR,
+                        m_source + ": Unknown object type: " + element.get_name() + " (skipped)");
         return nullptr;
     }
     read_tree(*o, element);
@@ -47,7 +48,8 @@ void object_reader::read_tree(object& o, const xml::tag& element)
     try {
         o.do_read_from_xml(element, m_application, m_collection);
     } catch (const EXML& e) {
-        report_bad_value(element, "(element)", std::string(e.what()) + "; the rest of the element keeps its defaults");
+        report_bad_value(element, "(element)",
+                         std::string(e.what()) + "; the rest of the element keeps its defaults");
     }
     check_identity(o);
     o.sync_orientation();
@@ -79,15 +81,16 @@ void object_reader::check_identity(object& o)
 {
     if (!m_numbers.insert(o.m_number).second) {
         const std::int64_t fresh = next_object_number();
-        get_debug().log(DEBUG_ERROR, m_source + ": object number " + std::to_string(o.m_number) + " of " + o.m_id +
-                                         " used twice; number " + std::to_string(fresh) + " given");
+        get_debug().log(DEBUG_ERROR, m_source + ": object number " + std::to_string(o.m_number) + " of " +
+                                         o.m_id + " used twice; number " + std::to_string(fresh) + " given");
         o.m_number = fresh;
         m_numbers.insert(fresh);
     }
     m_max_number = std::max(m_max_number, o.m_number);
     if (!m_ids.insert(o.m_id).second) {
         const std::string fresh = o.m_base_id + "_" + std::to_string(next_object_number());
-        get_debug().log(DEBUG_ERROR, m_source + ": object id " + o.m_id + " used twice; id " + fresh + " given");
+        get_debug().log(DEBUG_ERROR,
+                        m_source + ": object id " + o.m_id + " used twice; id " + fresh + " given");
         o.m_id = fresh;
         m_ids.insert(fresh);
     }

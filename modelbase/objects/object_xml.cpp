@@ -72,7 +72,8 @@ void object::do_read_from_xml(const xml::tag& element, const version&, const ver
         if (refcount_ptr<object_color> found = find_color(color->get_value())) {
             m_color = found;
         } else {
-            report_bad_value(element, "mb_color", "unknown colour \"" + color->get_value() + "\"; colour kept");
+            report_bad_value(element, "mb_color",
+                             "unknown colour \"" + color->get_value() + "\"; colour kept");
         }
     }
     m_colored_manual = read_bool_value(element, "mb_colored_manual", false);

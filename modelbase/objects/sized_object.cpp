@@ -171,8 +171,8 @@ bool sized_object::adapt_placing_size(sized_object*, vector3<int>&, object*)
     return true;
 }
 
-bool sized_object::adapt_placing_position_and_size(sized_object* placed, vector3<int>& position, vector3<int>& size,
-                                                   object* reference)
+bool sized_object::adapt_placing_position_and_size(sized_object* placed, vector3<int>& position,
+                                                   vector3<int>& size, object* reference)
 {
     return adapt_placing_position(placed, position, reference) && adapt_placing_size(placed, size, reference);
 }
@@ -238,7 +238,8 @@ void sized_object::do_write_to_xml(xml::tag& element) const
     add_value(element, "mb_size", m_size);
 }
 
-void sized_object::do_read_from_xml(const xml::tag& element, const version& application, const version& collection)
+void sized_object::do_read_from_xml(const xml::tag& element, const version& application,
+                                    const version& collection)
 {
     object::do_read_from_xml(element, application, collection);
     m_size = read_vector3i_value(element, "mb_size", m_size, -size_limit, size_limit);

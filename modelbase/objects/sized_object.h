@@ -58,10 +58,11 @@ public:
     // Each may change the value; false refuses the reference. The base accepts.
     virtual bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference);
     virtual bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference);
-    virtual bool adapt_placing_position_and_size(sized_object* placed, vector3<int>& position, vector3<int>& size,
-                                                 object* reference);
+    virtual bool adapt_placing_position_and_size(sized_object* placed, vector3<int>& position,
+                                                 vector3<int>& size, object* reference);
     // The position and size to test for conflicts when use_extended_conflict_check answers true.
-    virtual bool adapt_conflict_placing_position(sized_object* placed, vector3<int>& position, object* reference);
+    virtual bool adapt_conflict_placing_position(sized_object* placed, vector3<int>& position,
+                                                 object* reference);
     virtual bool adapt_conflict_placing_size(sized_object* placed, vector3<int>& size, object* reference);
     virtual bool use_extended_conflict_check() const;
     // Whether conflicts of this object's children with objects outside it are ignored.
@@ -93,7 +94,8 @@ public:
     const vector3b& get_resize_axes() const { return m_resize_axes; }
 
     bool accept(visitor& v, bool go_up) override;
-    void do_read_from_xml(const xml::tag& element, const version& application, const version& collection) override;
+    void do_read_from_xml(const xml::tag& element, const version& application,
+                          const version& collection) override;
     void do_write_to_xml(xml::tag& element) const override;
 
 private:

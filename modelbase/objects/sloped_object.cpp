@@ -169,7 +169,8 @@ side_slope read_side_slope(const xml::tag& element, const char* key)
     std::string rest;
     if (!(text >> side >> length) || (text >> rest) || (side != 0 && side != 1) || !std::isfinite(length) ||
         std::fabs(length) > slope_limit) {
-        report_bad_value(element, key, "value \"" + child->get_value() + "\" is not a side slope; none taken");
+        report_bad_value(element, key,
+                         "value \"" + child->get_value() + "\" is not a side slope; none taken");
         return side_slope();
     }
     return side_slope(side, length);
@@ -289,7 +290,8 @@ void sloped_object::do_write_to_xml(xml::tag& element) const
     }
 }
 
-void sloped_object::do_read_from_xml(const xml::tag& element, const version& application, const version& collection)
+void sloped_object::do_read_from_xml(const xml::tag& element, const version& application,
+                                     const version& collection)
 {
     sized_object::do_read_from_xml(element, application, collection);
     m_slopes[0] = read_slope(element, "mb_slope_left");
@@ -309,8 +311,8 @@ void shrink(const sloped_object& outer, sloped_object& inner, int left, int bott
     inner.set_shape(vector3<int>(width, height, inner.get_depth()), l, r);
 }
 
-void shrink_polygon(const sloped_object& o, primitives::polygon& outline, int left, int bottom, int right, int top,
-                    int left_at_slope, int right_at_slope)
+void shrink_polygon(const sloped_object& o, primitives::polygon& outline, int left, int bottom, int right,
+                    int top, int left_at_slope, int right_at_slope)
 {
     outline.clear();
     for (const point2& p : reduced_outline(o, left, bottom, right, top, left_at_slope, right_at_slope)) {
@@ -350,7 +352,8 @@ void fit(const sloped_object& rail, sloped_object& part, int side, int left, int
     part.set_size(size);
     for (int end = 0; end < 2; ++end) {
         const side_slope& s = rail.get_side_slope(end);
-        const double scaled = rail.get_depth() > 0 ? s.get_length() * part.get_depth() / rail.get_depth() : 0.0;
+        const double scaled =
+            rail.get_depth() > 0 ? s.get_length() * part.get_depth() / rail.get_depth() : 0.0;
         part.set_side_slope(end, side_slope(s.get_side(), scaled));
     }
 }

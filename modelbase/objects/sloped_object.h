@@ -54,7 +54,8 @@ public:
     vector3<double> get_corner_position(int corner) const;
 
     bool accept(visitor& v, bool go_up) override;
-    void do_read_from_xml(const xml::tag& element, const version& application, const version& collection) override;
+    void do_read_from_xml(const xml::tag& element, const version& application,
+                          const version& collection) override;
     void do_write_to_xml(xml::tag& element) const override;
 
 private:
@@ -73,8 +74,8 @@ void shrink(const sloped_object& outer, sloped_object& inner, int left, int bott
 // The outline of the object reduced by the margins, in the object's
 // coordinates (z = 0): from the bottom left corner up, over the top and down
 // to the bottom right corner. The polygon's points are replaced.
-void shrink_polygon(const sloped_object& o, primitives::polygon& outline, int left, int bottom, int right, int top,
-                    int left_at_slope, int right_at_slope);
+void shrink_polygon(const sloped_object& o, primitives::polygon& outline, int left, int bottom, int right,
+                    int top, int left_at_slope, int right_at_slope);
 
 // The body of the object: its outline extruded along its depth, the ends
 // following the side slopes.

@@ -15,8 +15,7 @@ public:
     virtual ~visitor();
 };
 
-template <class T>
-class base_visitor
+template <class T> class base_visitor
 {
 public:
     virtual ~base_visitor() = default;
@@ -25,8 +24,7 @@ public:
 
 // The first step of every accept: visits self as a Self when v has the
 // base_visitor<Self> mix-in and answers whether it did.
-template <class Self>
-bool visit_as(Self& self, visitor& v)
+template <class Self> bool visit_as(Self& self, visitor& v)
 {
     if (auto* handler = dynamic_cast<base_visitor<Self>*>(&v)) {
         handler->visit(self);

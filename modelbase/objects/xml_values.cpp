@@ -21,7 +21,8 @@ template <class T>
 T take_default(const xml::tag& element, const char* key, const std::string& text, const char* problem,
                T default_value, const std::string& default_text)
 {
-    report_bad_value(element, key, "value \"" + text + "\" " + problem + "; default " + default_text + " taken");
+    report_bad_value(element, key,
+                     "value \"" + text + "\" " + problem + "; default " + default_text + " taken");
     return default_value;
 }
 
@@ -56,77 +57,72 @@ void report_bad_value(const xml::tag& element, const std::string& key, const std
     get_debug().log(DEBUG_ERROR, xml_read_source::current() + ": " + who + ", key " + key + ": " + problem);
 }
 
-int read_int_value(const xml::tag& element, const char* key, int default_value, int min, int max)
+namespace {
+
+// The checked read shared by every kind: parse (throws EXML or answers false
+// for a malformed text), then the range test.
+template <class T, class Parse, class InRange>
+T read_checked(const xml::tag& element, const char* key, const T& default_value,
+               const std::string& default_text, const char* kind, Parse parse, InRange in_range)
 {
     const xml::tag* child = element.get_subtag(key);
     if (!child) {
         return default_value;
     }
-    int value = 0;
+    T value{};
+    bool parsed = false;
     try {
-        value = child->get_value_as_int();
+        parsed = parse(*child, value);
     } catch (const EXML&) {
-        return take_default(element, key, child->get_value(), "is not a number", default_value,
-                            std::to_string(default_value));
+        parsed = false;
     }
-    if (value < min || value > max) {
-        return take_default(element, key, child->get_value(), "is out of range", default_value,
-                            std::to_string(default_value));
+    if (!parsed) {
+        return take_default(element, key, child->get_value(), kind, default_value, default_text);
+    }
+    if (!in_range(value)) {
+        return take_default(element, key, child->get_value(), "is out of range", default_value, default_text);
     }
     return value;
+}
+
+} // namespace
+
+int read_int_value(const xml::tag& element, const char* key, int default_value, int min, int max)
+{
+    return read_checked(
+        element, key, default_value, std::to_string(default_value), "is not a number",
+        [](const xml::tag& t, int& v) { return v = t.get_value_as_int(), true; },
+        [&](int v) { return v >= min && v <= max; });
 }
 
 std::int64_t read_int64_value(const xml::tag& element, const char* key, std::int64_t default_value,
                               std::int64_t min, std::int64_t max)
 {
-    const xml::tag* child = element.get_subtag(key);
-    if (!child) {
-        return default_value;
-    }
-    const std::string& text = child->get_value();
-    std::int64_t value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty()) {
-        return take_default(element, key, text, "is not a number", default_value, std::to_string(default_value));
-    }
-    if (value < min || value > max) {
-        return take_default(element, key, text, "is out of range", default_value, std::to_string(default_value));
-    }
-    return value;
+    return read_checked(
+        element, key, default_value, std::to_string(default_value), "is not a number",
+        [](const xml::tag& t, std::int64_t& v) {
+            const std::string& text = t.get_value();
+            auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), v);
+            return !text.empty() && error == std::errc() && end == text.data() + text.size();
+        },
+        [&](std::int64_t v) { return v >= min && v <= max; });
 }
 
-double read_double_value(const xml::tag& element, const char* key, double default_value, double min, double max)
+double read_double_value(const xml::tag& element, const char* key, double default_value, double min,
+                         double max)
 {
-    const xml::tag* child = element.get_subtag(key);
-    if (!child) {
-        return default_value;
-    }
-    double value = 0.0;
-    try {
-        value = child->get_value_as_double();
-    } catch (const EXML&) {
-        return take_default(element, key, child->get_value(), "is not a number", default_value,
-                            std::to_string(default_value));
-    }
-    if (!std::isfinite(value) || value < min || value > max) {
-        return take_default(element, key, child->get_value(), "is out of range", default_value,
-                            std::to_string(default_value));
-    }
-    return value;
+    return read_checked(
+        element, key, default_value, std::to_string(default_value), "is not a number",
+        [](const xml::tag& t, double& v) { return v = t.get_value_as_double(), true; },
+        [&](double v) { return std::isfinite(v) && v >= min && v <= max; });
 }
 
 bool read_bool_value(const xml::tag& element, const char* key, bool default_value)
 {
-    const xml::tag* child = element.get_subtag(key);
-    if (!child) {
-        return default_value;
-    }
-    try {
-        return child->get_value_as_bool();
-    } catch (const EXML&) {
-        return take_default(element, key, child->get_value(), "is not a flag", default_value,
-                            default_value ? "1" : "0");
-    }
+    return read_checked(
+        element, key, default_value, default_value ? "1" : "0", "is not a flag",
+        [](const xml::tag& t, bool& v) { return v = t.get_value_as_bool(), true; },
+        [](bool) { return true; });
 }
 
 std::string read_text_value(const xml::tag& element, const char* key, const std::string& default_value)
@@ -138,69 +134,54 @@ std::string read_text_value(const xml::tag& element, const char* key, const std:
 vector3<int> read_vector3i_value(const xml::tag& element, const char* key, const vector3<int>& default_value,
                                  int min, int max)
 {
-    const xml::tag* child = element.get_subtag(key);
-    if (!child) {
-        return default_value;
-    }
-    vector3<int> value;
-    try {
-        value = child->get_as_vector3i();
-    } catch (const EXML&) {
-        return take_default(element, key, child->get_value(), "is not three numbers", default_value,
-                            text_of(default_value));
-    }
-    for (int c : {value.x, value.y, value.z}) {
-        if (c < min || c > max) {
-            return take_default(element, key, child->get_value(), "is out of range", default_value,
-                                text_of(default_value));
-        }
-    }
-    return value;
+    return read_checked(
+        element, key, default_value, text_of(default_value), "is not three numbers",
+        [](const xml::tag& t, vector3<int>& v) { return v = t.get_as_vector3i(), true; },
+        [&](const vector3<int>& v) {
+            return v.x >= min && v.x <= max && v.y >= min && v.y <= max && v.z >= min && v.z <= max;
+        });
 }
 
-xml::tag* add_value(xml::tag& parent, const char* key, const std::string& value)
+namespace {
+
+template <class T> xml::tag* add_tag(xml::tag& parent, const char* key, const T& value)
 {
     auto* child = new xml::tag(key);
     child->set_value(value);
     parent.add_subtag(child);
     return child;
+}
+
+} // namespace
+
+xml::tag* add_value(xml::tag& parent, const char* key, const std::string& value)
+{
+    return add_tag(parent, key, value);
 }
 
 xml::tag* add_value(xml::tag& parent, const char* key, int value)
 {
-    auto* child = new xml::tag(key);
-    child->set_value(value);
-    parent.add_subtag(child);
-    return child;
+    return add_tag(parent, key, value);
 }
 
 xml::tag* add_value(xml::tag& parent, const char* key, std::int64_t value)
 {
-    return add_value(parent, key, std::to_string(value));
+    return add_tag(parent, key, std::to_string(value));
 }
 
 xml::tag* add_value(xml::tag& parent, const char* key, double value)
 {
-    auto* child = new xml::tag(key);
-    child->set_value(value);
-    parent.add_subtag(child);
-    return child;
+    return add_tag(parent, key, value);
 }
 
 xml::tag* add_value(xml::tag& parent, const char* key, bool value)
 {
-    auto* child = new xml::tag(key);
-    child->set_value(value);
-    parent.add_subtag(child);
-    return child;
+    return add_tag(parent, key, value);
 }
 
 xml::tag* add_value(xml::tag& parent, const char* key, const vector3<int>& value)
 {
-    auto* child = new xml::tag(key);
-    child->set_value(value);
-    parent.add_subtag(child);
-    return child;
+    return add_tag(parent, key, value);
 }
 
 } // namespace zel

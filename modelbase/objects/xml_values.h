@@ -39,7 +39,8 @@ int read_int_value(const xml::tag& element, const char* key, int default_value, 
 std::int64_t read_int64_value(const xml::tag& element, const char* key, std::int64_t default_value,
                               std::int64_t min, std::int64_t max);
 // Finite values in [min, max] only.
-double read_double_value(const xml::tag& element, const char* key, double default_value, double min, double max);
+double read_double_value(const xml::tag& element, const char* key, double default_value, double min,
+                         double max);
 bool read_bool_value(const xml::tag& element, const char* key, bool default_value);
 std::string read_text_value(const xml::tag& element, const char* key, const std::string& default_value);
 // Each component in [min, max].

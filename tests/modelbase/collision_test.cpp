@@ -76,7 +76,8 @@ TEST(Collision, BoxesOfTurnedObjectsAreInTheirFrames)
 
 TEST(Collision, ListsCollideWhenAnyPairDoes)
 {
-    const std::vector<zel::collision_box> a = {world_box({0, 0, 0}, {10, 10, 10}), world_box({50, 0, 0}, {10, 10, 10})};
+    const std::vector<zel::collision_box> a = {world_box({0, 0, 0}, {10, 10, 10}),
+                                               world_box({50, 0, 0}, {10, 10, 10})};
     const std::vector<zel::collision_box> b = {world_box({55, 5, 5}, {10, 10, 10})};
     const std::vector<zel::collision_box> c = {world_box({20, 0, 0}, {10, 10, 10})};
     EXPECT_TRUE(zel::detect_collision(a, b, 1e-6));

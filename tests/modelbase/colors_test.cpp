@@ -171,7 +171,8 @@ TEST_F(Colors, AMissingOrRefusedDefaultColourGivesTheFallbackAndAnError)
             EXPECT_EQ(part.get_color().get(), zel::get_fallback_color().get()) << c.name;
             EXPECT_EQ(part.get_error_state(), zel::ERROR_STATE_DEFAULT_COLOR) << c.name;
             EXPECT_EQ(part.get_error_msg_id(), zel::ERR_DEFAULT_COLOR_MISSING) << c.name;
-            EXPECT_NE(log().find(part.get_id() + ": default colour qrv_glass_shelf"), std::string::npos) << log();
+            EXPECT_NE(log().find(part.get_id() + ": default colour qrv_glass_shelf"), std::string::npos)
+                << log();
         }
     }
 }

@@ -61,7 +61,10 @@ public:
         }
         return true;
     }
-    void before_set_position(const vector3<int>& p) override { hook_log().push_back("before_set_position " + text(p)); }
+    void before_set_position(const vector3<int>& p) override
+    {
+        hook_log().push_back("before_set_position " + text(p));
+    }
     void on_set_position(const vector3<int>& o, const vector3<int>& n) override
     {
         hook_log().push_back("on_set_position " + text(o) + " -> " + text(n));
@@ -78,7 +81,10 @@ public:
         }
         return s.y >= 0;
     }
-    void before_set_size(const vector3<int>& s) override { hook_log().push_back("before_set_size " + text(s)); }
+    void before_set_size(const vector3<int>& s) override
+    {
+        hook_log().push_back("before_set_size " + text(s));
+    }
     void on_set_size(const vector3<int>& o, const vector3<int>& n) override
     {
         hook_log().push_back("on_set_size " + text(o) + " -> " + text(n) + " stored " + text(get_size()));
@@ -94,7 +100,8 @@ public:
         }
         return true;
     }
-    void on_set_color(const refcount_ptr<zel::object_color>& o, const refcount_ptr<zel::object_color>& n) override
+    void on_set_color(const refcount_ptr<zel::object_color>& o,
+                      const refcount_ptr<zel::object_color>& n) override
     {
         hook_log().push_back("on_set_color " + (o ? o->get_id() : std::string("none")) + " -> " +
                              (n ? n->get_id() : std::string("none")));
@@ -169,7 +176,8 @@ public:
 inline refcount_ptr<zel::object_color> make_color(const std::string& id, unsigned r = 10, unsigned g = 20,
                                                   unsigned b = 30)
 {
-    return refcount_ptr<zel::object_color>(new zel::object_color(id, nullptr, r, g, b, 255, 0.25, 8.0f, 19, "C" + id));
+    return refcount_ptr<zel::object_color>(
+        new zel::object_color(id, nullptr, r, g, b, 255, 0.25, 8.0f, 19, "C" + id));
 }
 
 class object_model_test : public ::testing::Test

@@ -35,8 +35,8 @@ struct turn_case
 TEST(ObjectFrames, LocalToWorldAtQuarterTurnsIsExact)
 {
     const turn_case cases[] = {
-        {0.0, {1000, 0, 0}}, {90.0, {0, 0, -1000}}, {180.0, {-1000, 0, 0}}, {270.0, {0, 0, 1000}},
-        {-90.0, {0, 0, 1000}}, {450.0, {0, 0, -1000}},
+        {0.0, {1000, 0, 0}},   {90.0, {0, 0, -1000}}, {180.0, {-1000, 0, 0}},
+        {270.0, {0, 0, 1000}}, {-90.0, {0, 0, 1000}}, {450.0, {0, 0, -1000}},
     };
     for (const auto& c : cases) {
         test_part o;
@@ -61,7 +61,8 @@ TEST(ObjectFrames, NestedFramesFollowTheFormulaBothWays)
 
             const vector3<double> p(120.5, 7.0, -80.25);
             const vector3<double> in_parent = vector3<double>(child->get_position()) + formula(p, inner);
-            const vector3<double> expected = vector3<double>(parent.get_position()) + formula(in_parent, outer);
+            const vector3<double> expected =
+                vector3<double>(parent.get_position()) + formula(in_parent, outer);
             const std::string what = std::to_string(outer) + "/" + std::to_string(inner);
             expect_near(child->local_to_world(p), expected, what);
             expect_near(child->world_to_local(child->local_to_world(p)), p, what + " round trip");

@@ -126,10 +126,9 @@ TEST_F(ObjectHooks, ChangesAreAnnouncedToRegisteredListenersOnly)
     ASSERT_NE(recoloured, nullptr);
     EXPECT_EQ(recoloured->get_new_value().get(), oak.get());
     EXPECT_FALSE(recoloured->get_old_value());
-    EXPECT_EQ(listener.messages,
-              (log_lines{"MSG_CHANNEL_SIZE_AND_POSITION MSG_ID_POSITION_CHANGED",
-                         "MSG_CHANNEL_SIZE_AND_POSITION MSG_ID_SIZE_CHANGED",
-                         "MSG_CHANNEL_OBJECT_PROPERTIES MSG_ID_COLOR_CHANGED"}));
+    EXPECT_EQ(listener.messages, (log_lines{"MSG_CHANNEL_SIZE_AND_POSITION MSG_ID_POSITION_CHANGED",
+                                            "MSG_CHANNEL_SIZE_AND_POSITION MSG_ID_SIZE_CHANGED",
+                                            "MSG_CHANNEL_OBJECT_PROPERTIES MSG_ID_COLOR_CHANGED"}));
     EXPECT_TRUE(bystander.messages.empty());
 }
 
@@ -143,11 +142,8 @@ struct error_case
 TEST_F(ObjectHooks, ErrorBitsCombineAndZeroClears)
 {
     const error_case cases[] = {
-        {"one bit", {1}, 1},
-        {"bits combine", {1, 2, 4}, 7},
-        {"same bit twice", {2, 2}, 2},
-        {"zero clears", {1, 4, 0}, 0},
-        {"set after clear", {1, 0, 8}, 8},
+        {"one bit", {1}, 1},           {"bits combine", {1, 2, 4}, 7},    {"same bit twice", {2, 2}, 2},
+        {"zero clears", {1, 4, 0}, 0}, {"set after clear", {1, 0, 8}, 8},
     };
     for (const auto& c : cases) {
         test_part part;

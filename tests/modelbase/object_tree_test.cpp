@@ -67,7 +67,8 @@ TEST_F(ObjectTree, AddingMovesTheChildOutOfItsOldParentWithHooks)
     EXPECT_TRUE(first.get_child_objects().empty());
     ASSERT_EQ(second.get_child_objects().size(), 1u);
     EXPECT_EQ(child->get_parent(), &second);
-    EXPECT_EQ(hook_log(), std::vector<std::string>{"on_set_parent " + first.get_id() + " -> " + second.get_id()});
+    EXPECT_EQ(hook_log(),
+              std::vector<std::string>{"on_set_parent " + first.get_id() + " -> " + second.get_id()});
 }
 
 TEST_F(ObjectTree, RefusesCyclesAndSelf)

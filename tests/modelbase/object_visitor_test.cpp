@@ -48,8 +48,7 @@ struct dispatch_case
     const char* seen; // the visit that ran, "" for none
 };
 
-template <class V>
-void check(const dispatch_case& c)
+template <class V> void check(const dispatch_case& c)
 {
     V v;
     test_part part;

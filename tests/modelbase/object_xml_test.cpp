@@ -148,10 +148,9 @@ TEST_F(ObjectXml, OnXmlReadRunsOnceAfterTheWholeReadChildrenFirst)
     reader.finish();
     reader.finish(); // once only
     const std::string tail = " reading collection 1.21.10.0";
-    EXPECT_EQ(hook_log(), (std::vector<std::string>{"on_xml_read " + a1->get_id() + tail,
-                                                    "on_xml_read " + a->get_id() + tail,
-                                                    "on_xml_read " + b->get_id() + tail,
-                                                    "on_xml_read " + root.get_id() + tail}));
+    EXPECT_EQ(hook_log(), (std::vector<std::string>{
+                              "on_xml_read " + a1->get_id() + tail, "on_xml_read " + a->get_id() + tail,
+                              "on_xml_read " + b->get_id() + tail, "on_xml_read " + root.get_id() + tail}));
     EXPECT_FALSE(copy->is_reading_from_xml());
     EXPECT_FALSE(copy->get_child_objects()[0]->get_child_objects()[0]->is_reading_from_xml());
 }
@@ -231,7 +230,8 @@ TEST_F(ObjectXml, BadValuesTakeTheDefaultAndNameFileAndKey)
         EXPECT_FALSE(b->is_sloped()) << c.key;
         EXPECT_FALSE(b->get_side_slope(1).is_sloped()) << c.key;
         EXPECT_GT(b->get_object_number(), 0) << c.key;
-        EXPECT_NE(log().find("bad.zel: test_board test_board_77, " + std::string(c.logged)), std::string::npos)
+        EXPECT_NE(log().find("bad.zel: test_board test_board_77, " + std::string(c.logged)),
+                  std::string::npos)
             << c.key << ": " << log();
     }
 }

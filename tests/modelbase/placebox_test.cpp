@@ -63,7 +63,7 @@ TEST(PlaceBox, RunsTheMastersPlacingProtocol)
     box.set_error_state(0);
     box.set_reference(nullptr);
     box.set_position({0, 0, 0});
-    EXPECT_EQ(box.get_error_state(), 1); // refused without a sized reference
+    EXPECT_EQ(box.get_error_state(), 1);                       // refused without a sized reference
     EXPECT_EQ(box.get_position(), (vector3<int>{0, 1500, 0})); // shown where it was asked for
 }
 

@@ -41,7 +41,8 @@ TEST(SlopedObject, CornersFollowSideSlopesAndTheObjectsPlacement)
     system.set_position({1000, 0, 2000});
     system.set_side_slope(0, zel::side_slope(0, 300.0)); // left end set back at the front
     system.set_side_slope(1, zel::side_slope(1, 200.0)); // right end set back at the back
-    const vector3<double> expected[4] = {{1000, 0, 2000}, {1300, 0, 2600}, {10800, 0, 2000}, {11000, 0, 2600}};
+    const vector3<double> expected[4] = {
+        {1000, 0, 2000}, {1300, 0, 2600}, {10800, 0, 2000}, {11000, 0, 2600}};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(system.get_corner_position(i), expected[i]) << i;
     }
@@ -90,7 +91,8 @@ TEST(SlopedObject, BodyIsTheOutlineExtrudedAlongTheDepth)
     test_board board;
     board.set_shape({1000, 2000, 190}, zel::slope(), zel::slope(500, 500));
     std::unique_ptr<primitives::extruded_polygon> body = zel::make_primitive(board);
-    const std::vector<vector3<double>> outline = {{0, 0, 0}, {0, 2000, 0}, {500, 2000, 0}, {1000, 1500, 0}, {1000, 0, 0}};
+    const std::vector<vector3<double>> outline = {
+        {0, 0, 0}, {0, 2000, 0}, {500, 2000, 0}, {1000, 1500, 0}, {1000, 0, 0}};
     EXPECT_EQ(body->get_points(), outline);
     EXPECT_EQ(body->get_extrusion(), (vector3<double>{0, 0, 190}));
     EXPECT_EQ(body->get_extrusion_scaling(), (vector3<double>{1, 1, 1}));
@@ -109,7 +111,8 @@ struct slope_hooks : test_board
     void on_set_side_slope(int side) override { log.push_back("side " + std::to_string(side)); }
     void on_set_shape(const vector3<int>& s, const zel::slope& l, const zel::slope& r) override
     {
-        log.push_back("shape " + zeltest::text(s) + " " + std::to_string(l.get_dx()) + " " + std::to_string(r.get_dx()));
+        log.push_back("shape " + zeltest::text(s) + " " + std::to_string(l.get_dx()) + " " +
+                      std::to_string(r.get_dx()));
     }
     object* do_clone() const override { return new slope_hooks(*this); }
     bool allowed = true;

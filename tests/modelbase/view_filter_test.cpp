@@ -23,8 +23,8 @@ struct category_case
 {
     unsigned category;
     const char* meaning;
-    bool shown[view_count];      // without the picking bit
-    bool picked[view_count];     // with 0x10000 added to the mask
+    bool shown[view_count];  // without the picking bit
+    bool picked[view_count]; // with 0x10000 added to the mask
 };
 
 constexpr bool Y = true, N = false;
