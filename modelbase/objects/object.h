@@ -227,7 +227,8 @@ public:
     bool add_object(object* child);
     // Plain ownership without do_add_object: the child leaves its old parent,
     // joins this object's object space and gets on_set_parent. False for
-    // null, for this object and for an ancestor of it.
+    // null, for this object and for an ancestor of it. No message is sent:
+    // classes that announce their children send a child_object_message.
     bool add_child_object(object* child);
     // Takes the child out without deleting it; it leaves the object space.
     bool remove_child_object(object* child);

@@ -5,7 +5,8 @@
 // protocol (a refusal sets error state 1) and are then kept inside the box
 // that the parent-box visitor finds. It shows an outline in its border
 // colour (red in error) and copies of the master's primitives. It is never
-// saved and never counts in conflict searches.
+// saved and never counts in conflict searches. The master, the reference and
+// the visitor are not owned: callers reset them before those objects go.
 #pragma once
 
 #include "graphics/color.h"
