@@ -1,6 +1,9 @@
 // What an object tells the object space it belongs to. The object space
-// (room and design services) defines these; until it exists they do nothing.
+// (modelbase/space) defines these: it keeps its map of objects and its wall
+// map up to date and its ids unique.
 #pragma once
+
+#include <string>
 
 namespace zel {
 
@@ -9,9 +12,18 @@ class object_space;
 
 namespace detail {
 
+// The object (with its whole state) joins the space; answers the id the
+// object is to carry there (its own, or a fresh one when another object of
+// the space carries it already).
+std::string object_enters_space(object_space& space, object& o);
+
 // The object leaves the space: it is destroyed (its derived parts are gone
 // already, only its address may be used) or moved out of the space.
 void object_leaves_space(object_space& space, object& o);
+
+// The object's id changed from old_id while it is in the space; answers the
+// id it is to carry (a fresh one when the new id is taken).
+std::string object_id_changed(object_space& space, object& o, const std::string& old_id);
 
 } // namespace detail
 } // namespace zel
