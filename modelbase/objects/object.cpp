@@ -154,6 +154,8 @@ bool object::add_child_object(object* child)
     }
     if (old_parent) {
         old_parent->detach_child(child);
+    } else if (child->m_space) {
+        detail::object_gets_parent(*child->m_space, *child);
     }
     attach_child(child);
     child->set_object_space(m_space);

@@ -16,6 +16,11 @@ void object_leaves_space(object_space& space, object& o)
     space.object_leaving(o);
 }
 
+void object_gets_parent(object_space& space, object& o)
+{
+    space.object_parented(o);
+}
+
 std::string object_id_changed(object_space& space, object& o, const std::string& old_id)
 {
     return space.object_renamed(o, old_id);

@@ -21,6 +21,10 @@ std::string object_enters_space(object_space& space, object& o);
 // already, only its address may be used) or moved out of the space.
 void object_leaves_space(object_space& space, object& o);
 
+// A top-level object of the space became the child of another object: the
+// space no longer holds it at the top level (nor owns it).
+void object_gets_parent(object_space& space, object& o);
+
 // The object's id changed from old_id while it is in the space; answers the
 // id it is to carry (a fresh one when the new id is taken).
 std::string object_id_changed(object_space& space, object& o, const std::string& old_id);

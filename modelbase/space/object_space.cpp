@@ -140,6 +140,12 @@ void object_space::object_leaving(object& o)
     }
 }
 
+void object_space::object_parented(object& o)
+{
+    std::erase(m_owned, &o);
+    std::erase(m_helpers, &o);
+}
+
 std::string object_space::object_renamed(object& o, const std::string& old_id)
 {
     auto* w = dynamic_cast<wall*>(&o);

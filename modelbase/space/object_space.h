@@ -249,9 +249,11 @@ private:
     friend std::string detail::object_enters_space(object_space& space, object& o);
     friend void detail::object_leaves_space(object_space& space, object& o);
     friend std::string detail::object_id_changed(object_space& space, object& o, const std::string& old_id);
+    friend void detail::object_gets_parent(object_space& space, object& o);
 
     std::string object_entering(object& o);
     void object_leaving(object& o);
+    void object_parented(object& o);
     std::string object_renamed(object& o, const std::string& old_id);
     std::string unique_id(const object& o, const std::string& wanted) const;
     bool id_taken(const std::string& id, const object* o) const;

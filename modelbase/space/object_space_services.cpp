@@ -118,7 +118,7 @@ bool object_space::del_remark(int index)
 
 int object_space::get_remark_idx_by_prim_owner_id(const std::string& owner_id) const
 {
-    if (owner_id.empty()) {
+    if (owner_id.empty() || owner_id == "_null_") {
         return -1;
     }
     for (int i = 0; i < number_of_remarks(); ++i) {

@@ -12,6 +12,34 @@ remark::remark()
     m_shape.set_ignore_for_shadows(true);
 }
 
+remark::remark(const remark& other)
+    : m_text(other.m_text), m_position(other.m_position), m_cam_dir(other.m_cam_dir),
+      m_cam_updir(other.m_cam_updir), m_label(other.m_label), m_show_price(other.m_show_price),
+      m_count(other.m_count), m_price(other.m_price), m_linked_object_id(other.m_linked_object_id),
+      m_layer_index(other.m_layer_index), m_shape(other.m_shape)
+{
+    m_shape.set_owner_id(other.m_shape.get_owner_id());
+}
+
+remark& remark::operator=(const remark& other)
+{
+    if (this != &other) {
+        m_text = other.m_text;
+        m_position = other.m_position;
+        m_cam_dir = other.m_cam_dir;
+        m_cam_updir = other.m_cam_updir;
+        m_label = other.m_label;
+        m_show_price = other.m_show_price;
+        m_count = other.m_count;
+        m_price = other.m_price;
+        m_linked_object_id = other.m_linked_object_id;
+        m_layer_index = other.m_layer_index;
+        m_shape = other.m_shape;
+        m_shape.set_owner_id(other.m_shape.get_owner_id());
+    }
+    return *this;
+}
+
 void remark::build_shape()
 {
     std::size_t lines = 1;

@@ -16,6 +16,9 @@ class remark
 {
 public:
     remark();
+    // Copies keep the shape's owner id (a primitive copy alone would drop it).
+    remark(const remark& other);
+    remark& operator=(const remark& other);
 
     const std::string& get_text() const { return m_text; }
     void set_text(const std::string& text) { m_text = text; }
