@@ -26,4 +26,9 @@ std::string object_id_changed(object_space& space, object& o, const std::string&
     return space.object_renamed(o, old_id);
 }
 
+bool object_inside_room(const object_space& space, const sized_object& o, bool strict)
+{
+    return space.contains_object(o, strict);
+}
+
 } // namespace zel::detail

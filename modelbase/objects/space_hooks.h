@@ -9,6 +9,7 @@ namespace zel {
 
 class object;
 class object_space;
+class sized_object;
 
 namespace detail {
 
@@ -28,6 +29,9 @@ void object_gets_parent(object_space& space, object& o);
 // The object's id changed from old_id while it is in the space; answers the
 // id it is to carry (a fresh one when the new id is taken).
 std::string object_id_changed(object_space& space, object& o, const std::string& old_id);
+
+// Whether the object's box lies in the space's room (sized_object::inside_room).
+bool object_inside_room(const object_space& space, const sized_object& o, bool strict);
 
 } // namespace detail
 } // namespace zel

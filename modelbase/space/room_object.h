@@ -22,6 +22,7 @@
 namespace zel {
 
 class object;
+class sized_object;
 class translation_repository;
 class wall;
 
@@ -89,6 +90,9 @@ public:
     // Within the body of a wall: along it (0 to its width) and across it
     // from its inner face to the wall thickness outside.
     bool point_is_on_wall(double x, double z) const;
+    // Whether the object's box stands in the room (sized_object::inside_room);
+    // true while the floor is not closed.
+    bool contains_object(const sized_object& o, bool strict) const;
     // The free floor around a box of the object (from origin, of size, in
     // the object's frame): along the object's x and z axes up to the walls
     // and the other top-level sized objects. rule: 0, the only rule.

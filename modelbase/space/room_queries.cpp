@@ -75,6 +75,24 @@ bool room_object::contains_point(double x, double z) const
     return geometry::point_in_polygon(m_floor_polygon, p);
 }
 
+bool room_object::contains_object(const sized_object& o, bool strict) const
+{
+    if (!m_closed) {
+        return true;
+    }
+    for (const vector3<double>& c : collision_box(o).get_world_corners()) {
+        if (!contains_point(c.x, c.z)) {
+            return false;
+        }
+        if (strict &&
+            (c.y < -boundary_tolerance ||
+             c.y > get_roomheight_at(int(std::floor(c.x)), int(std::floor(c.z))) + boundary_tolerance)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool room_object::point_is_on_wall(double x, double z) const
 {
     for (const wall* w : walls_in_order()) {

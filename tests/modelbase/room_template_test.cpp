@@ -215,3 +215,29 @@ TEST_F(RoomTemplate, ClearingTheRoomRemovesWallsButClearKeepsThem)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RoomTemplate, ObjectsInsideTheRoom)
+{
+    auto* box = new zel::box_obstacle(nullptr);
+    box->set_position({1000, 0, 1000});
+    box->set_size({3000, 24000, 3000});
+    EXPECT_TRUE(box->inside_room(true)); // outside any space
+    space->add_object(box);
+    EXPECT_TRUE(box->inside_room(false));
+    EXPECT_TRUE(box->inside_room(true));
+    box->set_position({0, 0, 0}); // against two walls: still inside
+    EXPECT_TRUE(box->inside_room(true));
+    box->set_position({-500, 0, 1000}); // into W4
+    EXPECT_FALSE(box->inside_room(false));
+    box->set_position({1000, 0, 1000});
+    wall("W4")->set_slope(15000, 10000); // the ceiling drops over the box
+    EXPECT_TRUE(box->inside_room(false));
+    EXPECT_FALSE(box->inside_room(true));
+    box->set_rotation(45.0);
+    box->set_position({38000, 0, 15000});
+    EXPECT_FALSE(box->inside_room(false));
+}
+
+} // namespace
