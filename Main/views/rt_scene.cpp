@@ -120,8 +120,10 @@ double mesh_distance(const indexedfaceset& mesh, const vector3<double>& p)
         const double ra = cross(b - q, c - q).length() / area;
         const double rb = cross(c - q, a - q).length() / area;
         const double rc = cross(a - q, b - q).length() / area;
+        // The three unsigned area ratios sum to 1 only inside the face; alone
+        // each one also lies within 0..1 at many points outside.
         auto unit = [](double x) { return x >= 0.0 && x <= 1.0; };
-        if (unit(ra) && unit(rb) && unit(rc)) {
+        if (unit(ra) && unit(rb) && unit(rc) && ra + rb + rc <= 1.0 + 1e-9) {
             best = std::min(best, (q - p).length_squared());
             continue;
         }
