@@ -3,6 +3,7 @@
 #include "Main/views/rt_scene.h"
 
 #include "graphics/indexedfaceset.h"
+#include "graphics/matrix.h"
 #include "modelbase/geometry_helpers.h"
 
 #include <algorithm>
@@ -11,33 +12,7 @@
 
 namespace views {
 
-namespace {
-
 using V3 = vector3<double>;
-
-// The face set's ray-triangle test (Möller–Trumbore, both sides) step for step,
-// so that both give the same distances.
-inline bool hit_triangle(const V3& o, const V3& d, const V3& p, const V3& q, const V3& r, double& t)
-{
-    const V3 e1 = q - p;
-    const V3 e2 = r - p;
-    const V3 s = o - p;
-    const V3 pv = cross(d, e2);
-    const double a = dot(pv, e1);
-    if (a > -1e-6 && a < 1e-6)
-        return false;
-    const double u = dot(pv, s) / a;
-    if (u < 0.0 || u > 1.0)
-        return false;
-    const V3 qv = cross(s, e1);
-    const double w = dot(qv, d) / a;
-    if (w < 0.0 || u + w > 1.0)
-        return false;
-    t = dot(qv, e2) / a;
-    return t > 0.0;
-}
-
-} // namespace
 
 void rt_primitive_mesh_info::build_hierarchy()
 {
@@ -74,7 +49,9 @@ bool rt_primitive_mesh_info::nearest_hit(const ray& r, double& t, std::uint32_t&
     m_bvh.traverse(rt_box_ray(o, d), best, [&](std::uint32_t position) {
         const triangle& tri = m_triangles[position];
         double h = 0.0;
-        if (hit_triangle(o, d, tri.p, tri.q, tri.r, h) && (h < best || (h == best && (!found || tri.face < best_face)))) {
+        // The face set's own test, so that both give the same distances.
+        if (ray_triangle_intersection(o, d, tri.p, tri.q, tri.r, &h) &&
+            (h < best || (h == best && (!found || tri.face < best_face)))) {
             best = h;
             best_face = tri.face;
             found = true;
@@ -96,7 +73,7 @@ bool rt_primitive_mesh_info::any_hit(const ray& r, double limit) const
     m_bvh.traverse(rt_box_ray(o, d), limit, [&](std::uint32_t position) {
         const triangle& tri = m_triangles[position];
         double h = 0.0;
-        found = hit_triangle(o, d, tri.p, tri.q, tri.r, h) && h < limit;
+        found = ray_triangle_intersection(o, d, tri.p, tri.q, tri.r, &h) && h < limit;
         return found;
     });
     return found;

@@ -24,10 +24,7 @@ void BM_RaytraceRoom(benchmark::State& state)
     zeltest::fixture_room room(width, height);
     views::rt_image image(width, height);
     views::raytracer tracer;
-    tracer.set_scene(&room.space);
-    tracer.set_camera(room.cam);
-    tracer.set_projector(room.proj);
-    tracer.set_image(&image);
+    room.bind(tracer, image);
     tracer.set_bounding_box_test(state.range(0) != 0);
     unsigned long long rays = 0;
     for (auto _ : state) {

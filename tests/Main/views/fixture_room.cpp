@@ -1,6 +1,8 @@
 // Building the fixture room.
 #include "fixture_room.h"
 
+#include "Main/views/raytracer.h"
+
 #include "graphics/primitives/all.h"
 
 #include <cmath>
@@ -152,6 +154,14 @@ fixture_room::fixture_room(int width, int height)
     auto shade = std::make_unique<primitives::cone>(3000, 2000);
     shade->set_brush(graphics::brush(graphics::color(230, 140, 60)));
     lamp.add(std::move(shade)).set_position(V3(0, 13000, 0));
+}
+
+void fixture_room::bind(views::raytracer& tracer, views::rt_image& image) const
+{
+    tracer.set_scene(&space);
+    tracer.set_camera(cam);
+    tracer.set_projector(proj);
+    tracer.set_image(&image);
 }
 
 } // namespace zeltest

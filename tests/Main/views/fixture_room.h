@@ -17,6 +17,11 @@ class box;
 class quad;
 } // namespace primitives
 
+namespace views {
+class raytracer;
+class rt_image;
+} // namespace views
+
 namespace zeltest {
 
 // A box of the size (x from 0 to w, y to h, z to d) with the fill colour.
@@ -28,6 +33,9 @@ struct fixture_room
 {
     // The view at width × height pixels (the projector's aspect ratio).
     explicit fixture_room(int width = 640, int height = 480);
+
+    // Gives the tracer this scene and view and the image as its target.
+    void bind(views::raytracer& tracer, views::rt_image& image) const;
 
     fixture_space space;
     camera cam;

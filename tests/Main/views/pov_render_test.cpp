@@ -51,10 +51,7 @@ TEST(PovRender, ExportedRoomRendersWithTheRayTracersSilhouette)
 
     views::rt_image image(width, height);
     views::raytracer tracer;
-    tracer.set_scene(&room.space);
-    tracer.set_camera(room.cam);
-    tracer.set_projector(room.proj);
-    tracer.set_image(&image);
+    room.bind(tracer, image);
     ASSERT_EQ(tracer.render(), views::raytracer::result::finished);
     const QImage traced = views::to_qimage(image);
 

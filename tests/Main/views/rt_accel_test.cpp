@@ -120,10 +120,7 @@ std::vector<unsigned char> render_room(int w, int h, bool boxes, bool light_dist
     zeltest::fixture_room room(w, h);
     views::rt_image image(w, h);
     views::raytracer tracer;
-    tracer.set_scene(&room.space);
-    tracer.set_camera(room.cam);
-    tracer.set_projector(room.proj);
-    tracer.set_image(&image);
+    room.bind(tracer, image);
     tracer.set_bounding_box_test(boxes);
     tracer.set_light_distance_test(light_distance);
     tracer.set_pick_pass(pick);
