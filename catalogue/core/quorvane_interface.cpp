@@ -104,9 +104,10 @@ std::map<std::string, interface_extension*> Quorvane_interface::get_extensions()
 
 bool Quorvane_interface::is_language_supported(const std::string& language)
 {
+    namespace names = quorvane_languages;
     std::string lower = util::to_lower_ascii(language);
-    for (const char* name : {"dutch", "english", "french", "german", "spanish"}) {
-        if (lower == name) {
+    for (const char* name : {names::dutch, names::english, names::french, names::german, names::spanish}) {
+        if (lower == util::to_lower_ascii(name)) {
             return true;
         }
     }

@@ -109,7 +109,7 @@ TEST_F(catalogue, help_file_carries_the_language_suffix)
     }
 }
 
-TEST_F(catalogue, base_collection_name_pictures_and_subcollection_replacement)
+TEST_F(catalogue, base_collection_name_pictures_subcollections_and_sections)
 {
     fs::create_directories(dir / "pictures");
     QImage logo(4, 3, QImage::Format_RGB32);
@@ -130,6 +130,15 @@ TEST_F(catalogue, base_collection_name_pictures_and_subcollection_replacement)
     base.add_subcollection(second);
     EXPECT_EQ(base.get_subcollections()->size(), 1u);
     EXPECT_EQ(base.get_subcollections()->at("SUBCOL_X"), second);
+    for (const char* key : {"2_B", "0_A", "1_C", "0_A"}) {
+        base.add_drawing_section(key, refcount_ptr<printer::drawings_section>(new printer::drawings_section(key)));
+    }
+    std::vector<std::string> keys;
+    for (const auto& section : base.get_drawing_sections()) {
+        keys.push_back(section->get_translation_key());
+    }
+    EXPECT_EQ(keys, (std::vector<std::string>{"0_A", "1_C", "2_B"}));
+
     base.free();
     EXPECT_EQ(base.get_logo(), nullptr);
 }
