@@ -4,6 +4,8 @@
 #include "Common/collection/extension_names.h"
 #include "Common/collection/extensions.h"
 #include "Main/app/app_locations.h"
+#include "Main/app/cls_global.h"
+#include "Main/collection/collection.h"
 #include "Main/collection/collection_manager.h"
 #include "modelbase/printer/drawings_section.h"
 #include "platform/dll/dll.h"
@@ -38,6 +40,21 @@ TEST(plugin_activation, collection_manager_activates_quorvane_from_the_staged_de
         EXPECT_EQ(collection_interface->get_drawing_sections().front()->get_display_name(), "Vue de dessus");
         EXPECT_TRUE(platform::dll::is_mapped(active->get_file_name()));
         manager.free_all();
+    }
+    EXPECT_FALSE(platform::dll::is_mapped(plugin_file));
+}
+
+TEST(plugin_activation, program_start_activates_quorvane_as_its_only_collection)
+{
+    scoped_home home;
+    {
+        cls_global global(app_locations::from_environment(), {"/opt/zel2/bin/ZEL2"});
+        global.init();
+        global.setup_document();
+        global.post_init();
+        ASSERT_TRUE(global.active_collection);
+        EXPECT_EQ(global.active_collection->get_name(), "Quorvane");
+        EXPECT_EQ(global.active_collection->get_collection_id(), "001001");
     }
     EXPECT_FALSE(platform::dll::is_mapped(plugin_file));
 }
