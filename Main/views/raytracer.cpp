@@ -119,8 +119,10 @@ raytracer::result raytracer::render()
 
 bool raytracer::render_rows()
 {
-    const int w = m_image->width();
-    const int h = m_image->height();
+    // The image of this render, whatever set_image is called with meanwhile.
+    rt_image& image = *m_image;
+    const int w = image.width();
+    const int h = image.height();
     m_projector.set_viewport(0, 0, w, h);
 
     m_lights.clear();
@@ -148,7 +150,7 @@ bool raytracer::render_rows()
     const double pixels = double(w) * double(h);
     for (int j = 0; j < h; ++j) {
         const int y = h - 1 - j;
-        unsigned char* line = m_image->scan_line(y);
+        unsigned char* line = image.scan_line(y);
         for (int k = 0; k < w; ++k) {
             if (m_stop_requested)
                 return false;

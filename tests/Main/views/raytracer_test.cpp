@@ -555,6 +555,19 @@ TEST(RaytracerRender, RenderDuringARenderIsIgnored)
     EXPECT_EQ(nested, std::vector<raytracer::result>(4, raytracer::result::not_started));
 }
 
+TEST(RaytracerRender, NewImageDuringARenderServesTheNextRender)
+{
+    analytic_scene s(graphics::color(200, 100, 50), 6, 4);
+    views::rt_image next(2, 2);
+    std::fill(next.bytes().begin(), next.bytes().end(), 0x11);
+    s.tracer.set_row_handler([&] { s.tracer.set_image(&next); });
+    ASSERT_EQ(s.render(), raytracer::result::finished);
+    EXPECT_EQ(s.image.scan_line(0)[3], 0);
+    EXPECT_EQ(next.bytes(), std::vector<unsigned char>(16, 0x11));
+    ASSERT_EQ(s.render(), raytracer::result::finished);
+    EXPECT_EQ(next.scan_line(0)[3], 0);
+}
+
 TEST(RaytracerRender, NothingHappensWithoutImageOrScene)
 {
     zeltest::fixture_space space;
