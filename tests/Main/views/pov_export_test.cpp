@@ -46,7 +46,7 @@ std::string body(const std::string& text)
     return at == std::string::npos ? text : text.substr(at + marker.size());
 }
 
-// The spec's example: a white box of 600 x 2000 x 580 at (1000, 0, 0) in an object at the origin.
+// A white box of 600 x 2000 x 580 at (1000, 0, 0) in an object at the origin.
 void box_design(fixture_space& space)
 {
     fixture_object& o = space.add_object("Box cabinet");
