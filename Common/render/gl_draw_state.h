@@ -1,0 +1,11 @@
+// Small OpenGL state calls for sources that use Qt's OpenGL classes and so
+// cannot include the GLEW header.
+#pragma once
+
+namespace glutil {
+
+// Clear colour (red, green, blue, alpha 1) and a clear of colour and depth;
+// stencil and accumulation are left alone.
+void clear_color_and_depth(float red, float green, float blue);
+
+} // namespace glutil
