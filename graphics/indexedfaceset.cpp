@@ -1,0 +1,179 @@
+// indexedfaceset: swapping, half-edge construction, normals, sharp and visible
+// edges, ray picking, bounds and transforms.
+#include "graphics/indexedfaceset.h"
+
+#include "graphics/camera.h"
+#include "graphics/matrix.h"
+#include "graphics/projector.h"
+#include "graphics/vertex_edge_lists.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+void halfedge::link_twin(halfedge* twin)
+{
+    ZEL_ASSERT(twin->m_twinedge == 0);
+    ZEL_ASSERT(m_twinedge == 0);
+    m_twinedge = twin;
+    twin->m_twinedge = this;
+}
+
+void indexedfaceset::swap(indexedfaceset& other) noexcept
+{
+    m_vertices.swap(other.m_vertices);
+    m_texcoords.swap(other.m_texcoords);
+    m_faces.swap(other.m_faces);
+    m_edges.swap(other.m_edges);
+    m_lines.swap(other.m_lines);
+    m_styles.swap(other.m_styles);
+}
+
+void indexedfaceset::set_style(std::size_t i, const graphics::style& s)
+{
+    if (i < m_styles.size())
+        m_styles[i] = s;
+}
+
+void indexedfaceset::construct_halfedge_data()
+{
+    const std::uint32_t nf = m_faces.size();
+    m_edges.resize(3 * static_cast<std::size_t>(nf));
+    for (std::uint32_t f = 0; f < nf; ++f) {
+        for (std::uint32_t k = 0; k < 3; ++k) {
+            halfedge& h = m_edges[3 * f + k];
+            h.m_vertex = m_faces[f].m_vertex[k];
+            h.m_face = &m_faces[f];
+            h.m_next = &m_edges[3 * f + (k + 1) % 3];
+            h.m_prev = &m_edges[3 * f + (k + 2) % 3];
+        }
+    }
+
+    const vertex_edge_lists incoming(*this);
+    for (std::uint32_t j = 0; j < m_vertices.size(); ++j) {
+        for (const std::uint32_t hi : incoming.edges_ending_at(j)) {
+            halfedge& h = m_edges[hi];
+            const std::uint32_t o = h.m_vertex;
+            // A zero-length edge (a corner repeated in its face) has no neighbour.
+            if (h.m_twinedge != 0 || o == j)
+                continue;
+            for (const std::uint32_t gi : incoming.edges_ending_at(o)) {
+                halfedge& g = m_edges[gi];
+                if (g.m_vertex != j)
+                    continue;
+                if (g.m_twinedge == 0)
+                    h.link_twin(&g);
+                break;
+            }
+        }
+    }
+}
+
+void indexedfaceset::compute_normals()
+{
+    const std::uint32_t nf = m_faces.size();
+    m_normals.resize(3 * static_cast<std::size_t>(nf));
+    for (std::uint32_t f = 0; f < nf; ++f) {
+        face& fc = m_faces[f];
+        const vector3<double>& p0 = m_vertices[fc.m_vertex[0]];
+        vector3<double> n = cross(m_vertices[fc.m_vertex[1]] - p0, m_vertices[fc.m_vertex[2]] - p0);
+        n.normalize();
+        fc.m_normal = n;
+        for (std::uint32_t k = 0; k < 3; ++k)
+            m_normals[3 * f + k] = n;
+    }
+}
+
+namespace {
+
+double cos_degrees(double angle)
+{
+    return std::cos(angle * std::numbers::pi / 180.0);
+}
+
+// Sets or clears the drawn bit of an edge and its twin together.
+void set_drawn_pair(halfedge& h, bool on)
+{
+    h.set_drawn(on);
+    h.m_twinedge->set_drawn(on);
+}
+
+} // namespace
+
+void indexedfaceset::determine_sharp_edges(double angle)
+{
+    const double c = cos_degrees(angle);
+    for (halfedge& h : m_edges) {
+        if (h.m_twinedge == 0) {
+            h.set_drawn(true);
+            continue;
+        }
+        const double d = dot(h.m_face->m_normal, h.m_twinedge->m_face->m_normal);
+        set_drawn_pair(h, d <= c);
+    }
+}
+
+void indexedfaceset::determine_visible_edges(const camera& cam, const projector& proj, double angle) const
+{
+    if (!m_view_dependent_edges)
+        return;
+    const double c = cos_degrees(angle);
+    const double eps = std::numbers::pi / 180.0;
+    for (halfedge& h : m_edges) {
+        if (h.m_twinedge == 0) {
+            h.set_drawn(true);
+            continue;
+        }
+        const vector3<double> view = proj.get_viewvector(m_vertices[h.m_vertex], cam);
+        const vector3<double>& nf = h.m_face->m_normal;
+        const vector3<double>& nt = h.m_twinedge->m_face->m_normal;
+        const double a = dot(nf, view);
+        const double b = dot(nt, view);
+        const bool silhouette = (a > -eps && b < eps) || (a < eps && b > -eps);
+        set_drawn_pair(h, dot(nf, nt) <= c || silhouette);
+    }
+}
+
+bool indexedfaceset::intersection(const vector3<double>& origin, const vector3<double>& direction, double& t,
+                                  std::uint32_t& face_index) const
+{
+    bool hit = false;
+    for (std::uint32_t f = 0; f < m_faces.size(); ++f) {
+        const face& fc = m_faces[f];
+        double d = 0.0;
+        if (!ray_triangle_intersection(origin, direction, m_vertices[fc.m_vertex[0]], m_vertices[fc.m_vertex[1]],
+                                       m_vertices[fc.m_vertex[2]], &d))
+            continue;
+        if (!hit || d < t) {
+            t = d;
+            face_index = f;
+            hit = true;
+        }
+    }
+    return hit;
+}
+
+void indexedfaceset::get_bounds(vector3<double>& min, vector3<double>& max) const
+{
+    if (m_vertices.empty()) {
+        min = max = vector3<double>();
+        return;
+    }
+    vector3<double> lo = m_vertices[0];
+    vector3<double> hi = lo;
+    for (const vector3<double>& p : m_vertices) {
+        lo = vector3<double>(std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z));
+        hi = vector3<double>(std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z));
+    }
+    const vector3<double> centre = (lo + hi) * 0.5;
+    const vector3<double> half_extent = (hi - lo) * 0.5;
+    min = centre - half_extent;
+    max = centre + half_extent;
+}
+
+void indexedfaceset::apply_transform(const matrix<double, 4>& m)
+{
+    for (vector3<double>& p : m_vertices)
+        p = transform_vector(m, p);
+    compute_normals();
+}
