@@ -1,11 +1,12 @@
 # Fails when a core-library source includes a Qt, OpenGL or windowing header.
-# Core: util/, graphics/, modelbase/ except modelbase/ui/.
+# Core: util/, graphics/, platform/ and modelbase/, except their ui/qt and ui folders
+# (platform/ui/qt/, modelbase/ui/) which hold the Qt-bound parts.
 set(pattern "#[ \t]*include[ \t]*[<\"](Q[A-Za-z]+|Qt[A-Za-z]*/[^>\"]*|GL/[^>\"]*|GLES[^>\"]*|EGL/[^>\"]*|X11/[^>\"]*)[>\"]")
 set(bad "")
-foreach(dir util graphics modelbase)
+foreach(dir util graphics platform modelbase)
   file(GLOB_RECURSE files "${SOURCE_DIR}/${dir}/*.h" "${SOURCE_DIR}/${dir}/*.hpp" "${SOURCE_DIR}/${dir}/*.cpp")
   foreach(f ${files})
-    if(f MATCHES "/modelbase/ui/")
+    if(f MATCHES "/modelbase/ui/" OR f MATCHES "/platform/ui/qt/")
       continue()
     endif()
     file(STRINGS "${f}" lines REGEX "${pattern}")

@@ -1,0 +1,146 @@
+// Temporary file, fsync and rename: the atomic replacement of a file.
+#include "platform/file/atomic_file.h"
+
+#include "util/zel_exception.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace platform {
+
+namespace {
+
+std::string system_error_text(int error)
+{
+    return std::strerror(error);
+}
+
+[[noreturn]] void fail(const std::string& what, const fs::path& file, int error)
+{
+    ZEL_THROW_MSG(what + " '" + file.string() + "': " + system_error_text(error));
+}
+
+// The file a write to `target` must replace: a symbolic link is followed so
+// that the link itself stays in place.
+fs::path resolved_target(const fs::path& target)
+{
+    std::error_code ec;
+    if (fs::is_symlink(fs::symlink_status(target, ec))) {
+        fs::path resolved = fs::weakly_canonical(target, ec);
+        if (!ec) {
+            return resolved;
+        }
+    }
+    return target;
+}
+
+int open_exclusive_temp(const fs::path& target, fs::path& temp)
+{
+    static std::atomic<unsigned> counter{0};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = target.filename().string() + ".tmp-" + std::to_string(getpid()) + "-" +
+                           std::to_string(counter.fetch_add(1));
+        temp = target.parent_path() / name;
+        int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            return fd;
+        }
+        if (errno != EEXIST) {
+            fail("Cannot create a temporary file for", target, errno);
+        }
+    }
+    fail("Cannot create a temporary file for", target, EEXIST);
+}
+
+void sync_folder(const fs::path& folder)
+{
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+} // namespace
+
+pending_file::pending_file(const fs::path& target) : m_target(resolved_target(target))
+{
+    int fd = open_exclusive_temp(m_target, m_temp);
+    struct stat existing{};
+    if (::stat(m_target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) {
+        ::fchmod(fd, existing.st_mode & 07777);
+    }
+    ::close(fd);
+}
+
+pending_file::~pending_file()
+{
+    if (!m_committed) {
+        std::error_code ec;
+        fs::remove(m_temp, ec);
+    }
+}
+
+void pending_file::write(std::string_view bytes)
+{
+    int fd = ::open(m_temp.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (fd < 0) {
+        fail("Cannot write", m_target, errno);
+    }
+    const char* data = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        ssize_t written = ::write(fd, data, left);
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            int error = errno;
+            ::close(fd);
+            fail("Cannot write", m_target, error);
+        }
+        data += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    if (::close(fd) != 0) {
+        fail("Cannot write", m_target, errno);
+    }
+}
+
+void pending_file::commit()
+{
+    if (m_committed) {
+        return;
+    }
+    int fd = ::open(m_temp.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        fail("Cannot write", m_target, errno);
+    }
+    if (::fsync(fd) != 0) {
+        int error = errno;
+        ::close(fd);
+        fail("Cannot write", m_target, error);
+    }
+    ::close(fd);
+    if (::rename(m_temp.c_str(), m_target.c_str()) != 0) {
+        fail("Cannot replace", m_target, errno);
+    }
+    m_committed = true;
+    sync_folder(m_target.parent_path());
+}
+
+void write_file_atomically(const fs::path& target, std::string_view bytes)
+{
+    pending_file file(target);
+    file.write(bytes);
+    file.commit();
+}
+
+} // namespace platform

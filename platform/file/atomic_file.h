@@ -1,0 +1,42 @@
+// Replacing a file so that readers see either the old or the new content, never
+// a half-written one: write a temporary file in the same folder, flush it to
+// disk, rename it over the target.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace platform {
+
+// A temporary file beside `target` that becomes `target` on commit() and is
+// removed when the object dies uncommitted. The target's folder must exist.
+class pending_file
+{
+public:
+    explicit pending_file(const std::filesystem::path& target);
+    ~pending_file();
+    pending_file(const pending_file&) = delete;
+    pending_file& operator=(const pending_file&) = delete;
+
+    // The temporary file (created empty, permissions as for a new file or those
+    // of an existing target).
+    const std::filesystem::path& path() const { return m_temp; }
+    const std::filesystem::path& target() const { return m_target; }
+
+    // Writes the whole content to the temporary file (replacing what it held).
+    void write(std::string_view bytes);
+
+    // Flushes the temporary file to disk and renames it over the target.
+    // Throws zel_msg_exception naming the target on failure.
+    void commit();
+
+private:
+    std::filesystem::path m_target;
+    std::filesystem::path m_temp;
+    bool m_committed = false;
+};
+
+// Replaces `target` with `bytes` through a pending_file.
+void write_file_atomically(const std::filesystem::path& target, std::string_view bytes);
+
+} // namespace platform
