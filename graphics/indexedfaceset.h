@@ -2,11 +2,9 @@
 // index them, per-corner normals and tangent frames, texture coordinates, lines,
 // styles, and a half-edge structure over the faces for edge drawing.
 //
-// The mesh builders of the primitive kinds live in a header of their own, as
-// free functions create_mesh(indexedfaceset&, const primitives::<kind>&); the
-// fields are public so that builders and the renderer fill and walk them
-// directly. Member declarations of builders, if ever needed, go in the block
-// marked "Mesh builders" below.
+// The mesh builders of the primitive kinds are the create_mesh overloads
+// (defined beside the primitives, in mesh_build_*.cpp); the fields are public
+// so that builders and the renderer fill and walk them directly.
 #pragma once
 
 #include "graphics/appearance.h"
@@ -22,6 +20,22 @@ class camera;
 class projector;
 template <class T, unsigned N>
 class matrix;
+
+namespace primitives {
+class box;
+class cylinder;
+class cone;
+class quad;
+class polygon;
+class line;
+class polyline;
+class extruded_polygon;
+class mesh;
+class path_extrusion;
+class arrow;
+class crosshair;
+class custom;
+} // namespace primitives
 
 struct texcoord
 {
@@ -154,7 +168,20 @@ public:
     // space) out to far away, written into out.
     void build_shadow_volume(const vector3<double>& light, indexedfaceset& out) const;
 
-    // Mesh builders (none here; see the note at the top of this file).
+    // Mesh builders: the face set of each primitive kind, made from its parameters.
+    void create_mesh(const primitives::box& o);
+    void create_mesh(const primitives::cylinder& o);
+    void create_mesh(const primitives::cone& o);
+    void create_mesh(const primitives::quad& o);
+    void create_mesh(const primitives::polygon& o);
+    void create_mesh(const primitives::extruded_polygon& o);
+    void create_mesh(const primitives::mesh& o);
+    void create_mesh(const primitives::path_extrusion& o);
+    void create_mesh(const primitives::custom& o);
+    void create_mesh(const primitives::line& o);
+    void create_mesh(const primitives::polyline& o);
+    void create_mesh(const primitives::arrow& o);
+    void create_mesh(const primitives::crosshair& o);
 
     carray<vector3<double>> m_vertices;
     carray<texcoord> m_texcoords;

@@ -201,6 +201,12 @@ bool change(T& field, const T& value)
 
 } // namespace
 
+void basic_object::set_material_ref_id(const std::string& id)
+{
+    if (change(m_material_ref_id, id))
+        set_dirty(true);
+}
+
 void basic_object::set_brush(const graphics::brush& b)
 {
     if (change(m_brush, b))
@@ -320,12 +326,6 @@ void basic_object::fill_mesh(indexedfaceset& m) const
 }
 
 void basic_object::update_mesh(indexedfaceset&) const {}
-
-void basic_object::reset_mesh(indexedfaceset& m)
-{
-    indexedfaceset empty;
-    m.swap(empty);
-}
 
 std::ostream& basic_object::write(std::ostream& os) const
 {

@@ -45,7 +45,8 @@ public:
     const std::string& get_owner_id() const { return m_owner_id; }
     void set_owner_id(const std::string& id) { m_owner_id = id; }
     const std::string& get_material_ref_id() const { return m_material_ref_id; }
-    void set_material_ref_id(const std::string& id) { m_material_ref_id = id; }
+    // The mesh's standard style carries it: a change marks dirty.
+    void set_material_ref_id(const std::string& id);
     // Detaches from the current parent, then attaches to p (null: none).
     void set_parent(basic_object* p);
     basic_object* get_parent() const { return m_parent; }
@@ -127,9 +128,6 @@ protected:
     virtual void do_write(std::ostream& os) const;
     // Fills the face set through the builder of the kind; the base builds nothing.
     virtual void update_mesh(indexedfaceset& m) const;
-
-    // Makes the caller's face set a fresh, empty one.
-    static void reset_mesh(indexedfaceset& m);
 
 private:
     void copy_values(const basic_object& other);

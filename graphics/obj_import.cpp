@@ -1,0 +1,133 @@
+// OBJ import: reading a stream, and the post-processing of the records into
+// flat face normals, y-up axes, the library's length unit and origin.
+#include "graphics/obj_import.h"
+
+#include <algorithm>
+#include <istream>
+#include <sstream>
+
+namespace obj_import {
+
+void obj_info::swap(obj_info& other) noexcept
+{
+    vertices.swap(other.vertices);
+    normals.swap(other.normals);
+    texcoords.swap(other.texcoords);
+    faces.swap(other.faces);
+    materials.swap(other.materials);
+    std::swap(bounding_box, other.bounding_box);
+}
+
+namespace {
+
+std::string describe(const std::string& file_name, std::uint64_t line, const std::string& message)
+{
+    if (line == 0)
+        return file_name + ": " + message;
+    return file_name + ":" + std::to_string(line) + ": " + message;
+}
+
+} // namespace
+
+obj_exception::obj_exception(const std::string& file_name, std::uint64_t line, const std::string& message)
+    : std::runtime_error(describe(file_name, line, message)), m_file_name(file_name), m_line(line),
+      m_message(message)
+{
+}
+
+obj_exception::~obj_exception() = default;
+
+void parse_obj(std::istream& in, obj_info& info, const std::string& file_name)
+{
+    std::ostringstream text;
+    if (in.rdbuf() != nullptr && in.good() && in.peek() != std::char_traits<char>::eof())
+        text << in.rdbuf();
+    if (in.bad())
+        throw obj_exception(file_name, 0, "read error");
+    parse_obj(std::string_view(text.view()), info, file_name);
+}
+
+void parse_obj(std::string_view text, obj_info& info, const std::string& file_name)
+{
+    obj_info result;
+    read_obj_records(text, result, file_name);
+    post_process(result);
+    info.swap(result);
+}
+
+void post_process(obj_info& info)
+{
+    info.normals.clear();
+    info.normals.reserve(info.faces.size());
+    for (face& f : info.faces) {
+        const vector3<double>& p0 = info.vertices[f.idx[0].v];
+        vector3<double> n = cross(info.vertices[f.idx[1].v] - p0, info.vertices[f.idx[2].v] - p0);
+        n.normalize();
+        const auto index = static_cast<std::int32_t>(info.normals.size());
+        info.normals.push_back(n);
+        for (std::int32_t k = 0; k < f.count; ++k)
+            f.idx[k].vn = index;
+    }
+    calc_bounding_box(info);
+    swap_all_yz(info);
+    scale(info, 10000.0);
+    const bounding_box_3d& b = info.bounding_box;
+    translate(info, vector3<double>(-b.min_x, -b.min_y, -b.min_z));
+}
+
+void calc_bounding_box(obj_info& info)
+{
+    if (info.vertices.empty())
+        return;
+    bounding_box_3d b;
+    b.min_x = b.max_x = info.vertices[0].x;
+    b.min_y = b.max_y = info.vertices[0].y;
+    b.min_z = b.max_z = info.vertices[0].z;
+    for (const vector3<double>& p : info.vertices) {
+        b.min_x = std::min(b.min_x, p.x);
+        b.max_x = std::max(b.max_x, p.x);
+        b.min_y = std::min(b.min_y, p.y);
+        b.max_y = std::max(b.max_y, p.y);
+        b.min_z = std::min(b.min_z, p.z);
+        b.max_z = std::max(b.max_z, p.z);
+    }
+    info.bounding_box = b;
+}
+
+void swap_all_yz(obj_info& info)
+{
+    for (vector3<double>& p : info.vertices)
+        p = vector3<double>(p.x, p.z, -p.y);
+    for (vector3<double>& n : info.normals)
+        n = vector3<double>(n.x, n.z, -n.y);
+    bounding_box_3d& b = info.bounding_box;
+    const double min_y = b.min_y, max_y = b.max_y;
+    b.min_y = b.min_z;
+    b.max_y = b.max_z;
+    b.min_z = -max_y;
+    b.max_z = -min_y;
+}
+
+void scale(obj_info& info, double factor)
+{
+    for (vector3<double>& p : info.vertices)
+        p = p * factor;
+    bounding_box_3d& b = info.bounding_box;
+    for (double* value : {&b.min_x, &b.max_x, &b.min_y, &b.max_y, &b.min_z, &b.max_z})
+        *value *= factor;
+}
+
+void translate(obj_info& info, const vector3<double>& offset)
+{
+    for (vector3<double>& p : info.vertices)
+        p = p + offset;
+    bounding_box_3d& b = info.bounding_box;
+    b.min_x += offset.x;
+    b.max_x += offset.x;
+    b.min_y += offset.y;
+    b.max_y += offset.y;
+    b.min_z += offset.z;
+    b.max_z += offset.z;
+}
+
+} // namespace obj_import

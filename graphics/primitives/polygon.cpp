@@ -1,0 +1,43 @@
+// Polygon primitive.
+#include "graphics/primitives/polygon.h"
+
+#include "graphics/mesh_build_common.h"
+#include "graphics/primitives/primitive_visitor.h"
+
+#include <stdexcept>
+
+namespace primitives {
+
+polygon::polygon()
+{
+    set_ignore_for_shadows(true);
+}
+
+polygon* polygon::clone() const
+{
+    return new polygon(*this);
+}
+
+void polygon::accept(primitive_visitor& v)
+{
+    v.visit(*this);
+    set_dirty(true);
+}
+
+std::string polygon::class_id() const
+{
+    return "polygon";
+}
+
+void polygon::update_mesh(indexedfaceset& m) const
+{
+    try {
+        m.create_mesh(*this);
+    } catch (const std::runtime_error&) {
+        // The outline cannot be cut into triangles: show nothing rather than
+        // the previous shape.
+        mesh_build::clear_geometry(m);
+    }
+}
+
+} // namespace primitives

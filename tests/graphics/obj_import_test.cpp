@@ -1,0 +1,375 @@
+// Wavefront OBJ import: records as real exporters write them, relative
+// indices, polygons, materials, the post-processing into y-up tenths of a
+// millimetre, the custom mesh made of it, and every kind of bad input.
+#include "graphics/obj_import.h"
+#include "graphics/obj_mesh.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using namespace obj_import;
+using V3 = vector3<double>;
+
+// The shape of graphics::custom_mesh that obj2mesh relies on.
+struct test_mesh_face
+{
+    test_mesh_face(unsigned a, unsigned b, unsigned c, unsigned style) : m_vertex{a, b, c}, m_style(style) {}
+    unsigned m_vertex[3];
+    unsigned m_style;
+};
+
+struct test_custom_mesh
+{
+    explicit test_custom_mesh(std::string name = std::string()) : m_name(std::move(name)) {}
+    void add_style(const std::string& name, const graphics::brush& b, const graphics::pen& p)
+    {
+        m_styles.emplace_back(name, b, p);
+    }
+    void swap(test_custom_mesh& other)
+    {
+        m_name.swap(other.m_name);
+        m_vertices.swap(other.m_vertices);
+        m_faces.swap(other.m_faces);
+        m_styles.swap(other.m_styles);
+    }
+
+    std::string m_name;
+    std::vector<V3> m_vertices;
+    std::vector<test_mesh_face> m_faces;
+    std::vector<graphics::style> m_styles;
+};
+
+obj_info records(const std::string& text)
+{
+    obj_info info;
+    read_obj_records(text, info, "test.obj");
+    return info;
+}
+
+obj_info parsed(const std::string& text)
+{
+    obj_info info;
+    parse_obj(text, info, "test.obj");
+    return info;
+}
+
+std::vector<std::int32_t> vertex_indices(const obj_info& info)
+{
+    std::vector<std::int32_t> result;
+    for (const face& f : info.faces)
+        for (std::int32_t k = 0; k < f.count; ++k)
+            result.push_back(f.idx[k].v);
+    return result;
+}
+
+const std::string triangle = "v 0 0 0\nv 1 0 0\nv 0 1 0\n";
+
+TEST(ObjImport, TriangleBecomesYUpTenthsOfAMillimetreAtTheOrigin)
+{
+    const obj_info info = parsed(triangle + "f 1 2 3\n");
+    ASSERT_EQ(info.vertices.size(), 3u);
+    EXPECT_EQ(info.vertices[0], V3(0, 0, 10000));
+    EXPECT_EQ(info.vertices[1], V3(10000, 0, 10000));
+    EXPECT_EQ(info.vertices[2], V3(0, 0, 0));
+    ASSERT_EQ(info.normals.size(), 1u);
+    EXPECT_EQ(info.normals[0], V3(0, 1, 0));
+    EXPECT_EQ(info.bounding_box.min_z, 0.0);
+    EXPECT_EQ(info.bounding_box.max_x, 10000.0);
+    ASSERT_EQ(info.faces.size(), 1u);
+    EXPECT_EQ(info.faces[0].idx[2].vn, 0);
+
+    test_custom_mesh mesh("old");
+    mesh.m_vertices.resize(7);
+    obj2mesh(info, "chair", mesh);
+    EXPECT_EQ(mesh.m_name, "chair");
+    EXPECT_EQ(mesh.m_vertices, info.vertices);
+    ASSERT_EQ(mesh.m_faces.size(), 1u);
+    EXPECT_EQ(std::vector<unsigned>(mesh.m_faces[0].m_vertex, mesh.m_faces[0].m_vertex + 3),
+              (std::vector<unsigned>{0, 1, 2}));
+    EXPECT_EQ(mesh.m_faces[0].m_style, 0u);
+    ASSERT_EQ(mesh.m_styles.size(), 1u);
+    EXPECT_EQ(mesh.m_styles[0].name, "__default__");
+    EXPECT_EQ(mesh.m_styles[0].brush.get_color(), graphics::color(255, 255, 255));
+    EXPECT_EQ(mesh.m_styles[0].pen.get_color(), graphics::color(0, 0, 0));
+}
+
+std::string numbered_records(int n)
+{
+    std::string text;
+    for (int i = 0; i < n; ++i)
+        text += "v " + std::to_string(i) + " " + std::to_string(i % 2) + " 0\n";
+    for (int i = 0; i < n; ++i)
+        text += "vt 0." + std::to_string(i) + " 0\n";
+    for (int i = 0; i < n; ++i)
+        text += "vn 0 0 1\n";
+    return text;
+}
+
+TEST(ObjImport, QuadCornersAndTheTwoMeshTriangles)
+{
+    const std::string text = numbered_records(12) + "f 1/2/3 4/5/6 7/8/9 10/11/12\n";
+    const obj_info r = records(text);
+    ASSERT_EQ(r.faces.size(), 1u);
+    const face& f = r.faces[0];
+    EXPECT_EQ(f.count, 4);
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(f.idx[k].v, 3 * k) << k;
+        EXPECT_EQ(f.idx[k].vt, 3 * k + 1) << k;
+        EXPECT_EQ(f.idx[k].vn, 3 * k + 2) << k;
+    }
+    test_custom_mesh mesh;
+    obj2mesh(parsed(text), "quad", mesh);
+    ASSERT_EQ(mesh.m_faces.size(), 2u);
+    EXPECT_EQ(std::vector<unsigned>(mesh.m_faces[0].m_vertex, mesh.m_faces[0].m_vertex + 3),
+              (std::vector<unsigned>{0, 3, 6}));
+    EXPECT_EQ(std::vector<unsigned>(mesh.m_faces[1].m_vertex, mesh.m_faces[1].m_vertex + 3),
+              (std::vector<unsigned>{0, 6, 9}));
+}
+
+TEST(ObjImport, CornersWithoutTextureCoordinatesAndNormalsOverwritten)
+{
+    const std::string text = numbered_records(5) + "f 1//3 2//4 3//5\nf 1 2 3\nf 1/2 2/3 3/4\n";
+    const obj_info r = records(text);
+    ASSERT_EQ(r.faces.size(), 3u);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(r.faces[0].idx[k].vt, -1);
+        EXPECT_EQ(r.faces[0].idx[k].vn, k + 2);
+        EXPECT_EQ(r.faces[1].idx[k].vt, 0);
+        EXPECT_EQ(r.faces[1].idx[k].vn, 0);
+        EXPECT_EQ(r.faces[2].idx[k].vt, k + 1);
+    }
+    const obj_info p = parsed(text);
+    ASSERT_EQ(p.normals.size(), 3u);
+    for (int f = 0; f < 3; ++f)
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(p.faces[f].idx[k].vn, f);
+}
+
+TEST(ObjImport, NegativeIndicesCountBackFromTheLastRecordSoFar)
+{
+    const std::string text = triangle + "vt 0 0\nvt 1 0\nvn 0 0 1\nf -3/-2/-1 -2/-1/-1 -1/-2/-1\n" + triangle +
+                             "f -3 -2 -1\nf 1 -1 5\n";
+    const obj_info r = records(text);
+    EXPECT_EQ(vertex_indices(r), (std::vector<std::int32_t>{0, 1, 2, 3, 4, 5, 0, 5, 4}));
+    EXPECT_EQ(r.faces[0].idx[0].vt, 0);
+    EXPECT_EQ(r.faces[0].idx[1].vt, 1);
+    EXPECT_EQ(r.faces[0].idx[2].vn, 0);
+}
+
+TEST(ObjImport, PolygonsOfMoreThanFourCornersBecomeFans)
+{
+    const obj_info r = records(numbered_records(6) + "f 1 2 3 4 5 6\nf 6 5 4 3 2\n");
+    ASSERT_EQ(r.faces.size(), 7u);
+    for (const face& f : r.faces)
+        EXPECT_EQ(f.count, 3);
+    EXPECT_EQ(vertex_indices(r),
+              (std::vector<std::int32_t>{0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5, 5, 4, 3, 5, 3, 2, 5, 2, 1}));
+}
+
+TEST(ObjImport, MaterialsByNameInOrderOfFirstUse)
+{
+    const obj_info r = records(triangle + "mtllib scene.mtl\nf 1 2 3\nusemtl wood\nf 1 2 3\nusemtl metal\n"
+                                          "f 1 2 3\nusemtl wood\nf 1 2 3\nusemtl\nf 1 2 3\n");
+    ASSERT_EQ(r.materials.size(), 3u);
+    EXPECT_EQ(r.materials[0].name, "__default__");
+    EXPECT_EQ(r.materials[1].name, "wood");
+    EXPECT_EQ(r.materials[2].name, "metal");
+    EXPECT_EQ(r.materials[2].r, 255);
+    std::vector<std::int32_t> used;
+    for (const face& f : r.faces)
+        used.push_back(f.material);
+    EXPECT_EQ(used, (std::vector<std::int32_t>{0, 1, 2, 1, 1}));
+
+    test_custom_mesh mesh;
+    obj2mesh(parsed(triangle + "usemtl wood\nf 1 2 3 \n"), "m", mesh);
+    ASSERT_EQ(mesh.m_styles.size(), 2u);
+    EXPECT_EQ(mesh.m_styles[1].name, "wood");
+    EXPECT_EQ(mesh.m_faces[0].m_style, 1u);
+}
+
+TEST(ObjImport, RecordValuesAsTheFileGivesThem)
+{
+    const obj_info r = records("v 1 2 3 1\nv 4 5 6 0.5 0.2 0.1\nv +1 -2e1 .5\nvt 0.25 0.5 0\nvt 0.75\n"
+                               "vn 0 1 0\n# v 9 9 9\n  # v 8 8 8\nf 1 2 3\n");
+    ASSERT_EQ(r.vertices.size(), 3u);
+    EXPECT_EQ(r.vertices[0], V3(1, 2, 3));
+    EXPECT_EQ(r.vertices[1], V3(4, 5, 6));
+    EXPECT_EQ(r.vertices[2], V3(1, -20, 0.5));
+    ASSERT_EQ(r.texcoords.size(), 2u);
+    EXPECT_EQ(r.texcoords[0].u, 0.25f);
+    EXPECT_EQ(r.texcoords[0].v, 0.5f);
+    EXPECT_EQ(r.texcoords[1].u, 0.75f);
+    EXPECT_EQ(r.texcoords[1].v, 0.0f);
+    ASSERT_EQ(r.normals.size(), 1u);
+}
+
+TEST(ObjImport, CoordinatesAreReadInSinglePrecision)
+{
+    const obj_info p = parsed("v 0.1 0 0\nv 0 0 0\nv 0 0 1\nf 1 2 3\n");
+    EXPECT_NE(p.vertices[0].x, 1000.0);
+    EXPECT_NEAR(p.vertices[0].x, 1000.0, 2e-5);
+    EXPECT_EQ(p.vertices[0].x, static_cast<double>(0.1f) * 10000.0);
+}
+
+// What exporters write, with the counts of vertices, faces and materials read.
+struct exporter_case
+{
+    const char* name;
+    std::string text;
+    std::size_t vertices, faces, materials;
+};
+
+class Exporters : public testing::TestWithParam<exporter_case>
+{
+};
+
+TEST_P(Exporters, FilesAreReadWhole)
+{
+    const exporter_case& c = GetParam();
+    const obj_info r = records(c.text);
+    EXPECT_EQ(r.vertices.size(), c.vertices);
+    EXPECT_EQ(r.faces.size(), c.faces);
+    EXPECT_EQ(r.materials.size(), c.materials);
+}
+
+const std::string cube_vertices = "v 1 1 -1\nv 1 -1 -1\nv 1 1 1\nv 1 -1 1\nv -1 1 -1\nv -1 -1 -1\nv -1 1 1\n"
+                                  "v -1 -1 1\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Exporters,
+    testing::Values(
+        exporter_case{"FullCorners",
+                      "# Blender 3.4\nmtllib cube.mtl\no Cube\n" + cube_vertices +
+                          "vn -0 1 -0\nvn -0 -0 1\nvt 0.625 0.5\nvt 0.875 0.5\nvt 0.875 0.75\nvt 0.625 0.75\n"
+                          "s 0\nusemtl Material\nf 1/1/1 5/2/1 7/3/1 3/4/1\nf 4/1/2 3/2/2 7/3/2 8/4/2\n",
+                      8, 2, 2},
+        exporter_case{"GroupsAndComments",
+                      "# 3ds Max Wavefront OBJ Exporter\n\n" + cube_vertices +
+                          "# 8 vertices\n\ng Box001\nusemtl wire\ns 2\nf 1 2 4 3 \nf 5 6 8 7 \n# 2 faces\n\ng\n",
+                      8, 2, 2},
+        exporter_case{"NormalsWithoutTextureCoordinates",
+                      cube_vertices + "vn 1 0 0\nvn -1 0 0\nf 1//1 2//1 4//1\nf 5//2 6//2 8//2\n", 8, 2, 1},
+        exporter_case{"CrLfLineEnds", "v 0 0 0\r\nv 1 0 0\r\nv 0 1 0\r\n\r\nf 1 2 3\r\n", 3, 1, 1},
+        exporter_case{"NoFinalLineFeed", triangle + "f 1 2 3", 3, 1, 1},
+        exporter_case{"TabsAndSpaces", "v\t0 0 0\nv  1   0 0\nv 0\t1\t0  \nf\t1\t2\t3\t\n", 3, 1, 1},
+        exporter_case{"VertexColoursAndW", "v 0 0 0 1 0 0\nv 1 0 0 0 1 0\nv 0 1 0 0 0 1\nvt 0 0 0\nf 1/1 2/1 3/1\n",
+                      3, 1, 1},
+        exporter_case{"TrailingComments", triangle + "f 1 2 3 # first\nusemtl red # paint\nf 3 2 1\n", 3, 2, 2},
+        exporter_case{"FreeFormAndOtherStatements",
+                      triangle + "vp 0.5\nl 1 2\np 3\ncstype bezier\ndeg 3\nend\nmg 1\nlod 1\nf 1 2 3\n", 3, 1, 1}),
+    [](const testing::TestParamInfo<exporter_case>& info) { return info.param.name; });
+
+TEST(ObjImport, LineEndsDoNotChangeTheResult)
+{
+    const std::string lf = numbered_records(4) + "usemtl a\nf 1/1/1 2/2/2 3/3/3 4/4/4\n";
+    std::string crlf;
+    for (const char c : lf)
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    const obj_info a = parsed(lf), b = parsed(crlf);
+    EXPECT_EQ(a.vertices, b.vertices);
+    EXPECT_EQ(vertex_indices(a), vertex_indices(b));
+    EXPECT_EQ(a.materials.size(), b.materials.size());
+}
+
+// Bad input: the line (0 for the whole file) and what the message says.
+struct bad_case
+{
+    const char* name;
+    std::string text;
+    std::uint64_t line;
+    const char* message;
+};
+
+class BadObj : public testing::TestWithParam<bad_case>
+{
+};
+
+TEST_P(BadObj, ErrorNamesFileAndLine)
+{
+    const bad_case& c = GetParam();
+    obj_info info;
+    info.vertices.emplace_back(1, 2, 3);
+    try {
+        parse_obj(c.text, info, "models/chair.obj");
+        FAIL() << "no error";
+    } catch (const obj_exception& e) {
+        EXPECT_EQ(e.file_name(), "models/chair.obj");
+        EXPECT_EQ(e.line(), c.line);
+        EXPECT_NE(e.message().find(c.message), std::string::npos) << e.message();
+        const std::string where = c.line ? "models/chair.obj:" + std::to_string(c.line) + ": " : "models/chair.obj: ";
+        EXPECT_EQ(std::string(e.what()).rfind(where, 0), 0u) << e.what();
+    }
+    // The model handed in is left as it was.
+    EXPECT_EQ(info.vertices.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadObj,
+    testing::Values(
+        bad_case{"VertexIndexBeyondTheEnd", triangle + "f 1 2 4\n", 4, "vertex index 4 out of range (3 defined)"},
+        bad_case{"VertexIndexZero", triangle + "f 0 1 2\n", 4, "vertex index 0 out of range"},
+        bad_case{"RelativeIndexBeforeTheStart", triangle + "f -4 -2 -1\n", 4, "vertex index -4 out of range"},
+        bad_case{"FaceBeforeItsVertices", "f 1 2 3\n" + triangle, 1, "vertex index 1 out of range (0 defined)"},
+        bad_case{"TextureCoordinateIndex", triangle + "f 1/1 2/1 3/1\n", 4, "texture coordinate index 1 out of range"},
+        bad_case{"NormalIndex", triangle + "vn 0 0 1\nf 1//1 2//2 3//1\n", 5, "normal index 2 out of range"},
+        bad_case{"IndexTooLarge", triangle + "f 1 2 99999999999999999999\n", 4, "bad vertex index"},
+        bad_case{"IndexNotANumber", triangle + "f 1 2 x\n", 4, "bad vertex index 'x'"},
+        bad_case{"CornerWithFourParts", triangle + "vt 0 0\nvn 0 0 1\nf 1 2 3/1/1/1\n", 6, "bad face corner"},
+        bad_case{"TwoCorners", triangle + "f 1 2\n", 4, "face needs at least three corners"},
+        bad_case{"TruncatedVertex", triangle + "f 1 2 3\nv 1 2", 5, "vertex needs three coordinates"},
+        bad_case{"TruncatedNormal", triangle + "vn 0 1\nf 1 2 3\n", 4, "normal needs three coordinates"},
+        bad_case{"TextureCoordinateWithoutValues", triangle + "vt\nf 1 2 3\n", 4, "texture coordinate needs a value"},
+        bad_case{"BadNumber", "v 1 2 3\nv 1 2 3x\n", 2, "bad number '3x'"},
+        bad_case{"NotANumber", "v nan 0 0\n", 1, "bad number 'nan'"},
+        bad_case{"NumberOutOfRange", "v 1e99 0 0\n", 1, "number out of range '1e99'"},
+        bad_case{"EmptyFile", "", 0, "empty file"},
+        bad_case{"NoFaces", "# nothing\n" + triangle, 0, "no faces"},
+        bad_case{"BinaryGarbage", std::string("\x7f" "ELF\x02\x01\x01\0\0\0", 10) + "\nf 1 2 3\n", 1, "binary data"},
+        bad_case{"NulInALine", triangle + std::string("f 1 2 3\0", 8), 4, "binary data"},
+        bad_case{"OverlongLine", triangle + "f 1 2 3\ng " + std::string(70000, 'a') + "\n", 5, "line longer than"}),
+    [](const testing::TestParamInfo<bad_case>& info) { return info.param.name; });
+
+TEST(ObjImport, ReadsAStream)
+{
+    std::istringstream in(triangle + "f 1 2 3");
+    obj_info info;
+    parse_obj(in, info, "s.obj");
+    EXPECT_EQ(info.faces.size(), 1u);
+
+    std::istringstream empty;
+    EXPECT_THROW(parse_obj(empty, info, "empty.obj"), obj_exception);
+    EXPECT_EQ(info.faces.size(), 1u);
+}
+
+TEST(ObjImport, BoxFunctions)
+{
+    obj_info info;
+    info.bounding_box.max_x = 5;
+    calc_bounding_box(info);
+    EXPECT_EQ(info.bounding_box.max_x, 5.0);
+
+    info.vertices = {V3(1, -2, 3), V3(-1, 4, 0)};
+    info.normals = {V3(0, 1, 0)};
+    calc_bounding_box(info);
+    swap_all_yz(info);
+    EXPECT_EQ(info.vertices[0], V3(1, 3, 2));
+    EXPECT_EQ(info.normals[0], V3(0, 0, -1));
+    const bounding_box_3d& b = info.bounding_box;
+    EXPECT_EQ(std::vector<double>({b.min_x, b.max_x, b.min_y, b.max_y, b.min_z, b.max_z}),
+              (std::vector<double>{-1, 1, 0, 3, -4, 2}));
+    scale(info, 2);
+    translate(info, V3(1, 1, 1));
+    EXPECT_EQ(info.vertices[1], V3(-1, 1, -7));
+    EXPECT_EQ(info.normals[0], V3(0, 0, -1));
+    EXPECT_EQ(std::vector<double>({b.min_x, b.max_x, b.min_y, b.max_y, b.min_z, b.max_z}),
+              (std::vector<double>{-1, 3, 1, 7, -7, 5}));
+}
+
+} // namespace
