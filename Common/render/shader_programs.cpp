@@ -130,6 +130,9 @@ bool load_program(const std::filesystem::path& folder, const std::string& vertex
     if (sources_compiled) {
         glAttachShader(program, fragment);
         glAttachShader(program, vertex);
+        // Fixed places for the tangent frame, clear of the conventional attributes.
+        glBindAttribLocation(program, 14, "tangent");
+        glBindAttribLocation(program, 15, "bitangent");
         glLinkProgram(program);
         GLint linked = GL_FALSE;
         glGetProgramiv(program, GL_LINK_STATUS, &linked);
