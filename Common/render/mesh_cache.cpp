@@ -101,13 +101,10 @@ std::uint64_t mesh_cache::fingerprint(const indexedfaceset& mesh)
 
 mesh_buffers& mesh_cache::get(const indexedfaceset& mesh)
 {
-    if (&mesh == m_transient_source) {
-        return m_transient;
+    if (&mesh == m_in_use) {
+        return *m_in_use_buffers;
     }
     mesh_buffers& b = m_entries[&mesh];
-    if (b.buffer != 0 && b.last_used == m_frame) {
-        return b;
-    }
     const std::uint64_t stamp = fingerprint(mesh);
     if (b.buffer == 0 || b.stamp != stamp) {
         build(mesh, b, false);
@@ -117,15 +114,24 @@ mesh_buffers& mesh_cache::get(const indexedfaceset& mesh)
     return b;
 }
 
-void mesh_cache::begin_transient(const indexedfaceset& mesh)
+void mesh_cache::use(const indexedfaceset& mesh)
 {
-    build(mesh, m_transient, true);
-    m_transient_source = &mesh;
+    m_in_use = nullptr;
+    m_in_use_buffers = &get(mesh);
+    m_in_use = &mesh;
 }
 
-void mesh_cache::end_transient()
+void mesh_cache::use_transient(const indexedfaceset& mesh)
 {
-    m_transient_source = nullptr;
+    build(mesh, m_transient, true);
+    m_in_use = &mesh;
+    m_in_use_buffers = &m_transient;
+}
+
+void mesh_cache::done()
+{
+    m_in_use = nullptr;
+    m_in_use_buffers = nullptr;
 }
 
 void mesh_cache::build(const indexedfaceset& mesh, mesh_buffers& b, bool stream)
@@ -225,7 +231,7 @@ void mesh_cache::forget_all()
 {
     m_entries.clear();
     m_transient = mesh_buffers();
-    m_transient_source = nullptr;
+    done();
 }
 
 mesh_cache& get_mesh_cache()

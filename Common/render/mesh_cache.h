@@ -54,14 +54,18 @@ public:
     mesh_cache(const mesh_cache&) = delete;
     mesh_cache& operator=(const mesh_cache&) = delete;
 
-    // The buffers of the face set, (re)built when new or changed; the content
-    // is compared once per frame. Needs a current context.
+    // The buffers of the face set, (re)built when new or changed. The content
+    // is compared at every call, except for the face set in use (below).
+    // Needs a current context.
     mesh_buffers& get(const indexedfaceset& mesh);
 
-    // A face set that lives for one drawing only (a billboard's quad): its
-    // buffers are built now and get() answers them until end_transient.
-    void begin_transient(const indexedfaceset& mesh);
-    void end_transient();
+    // The face set about to be drawn by one render mode call: its buffers are
+    // checked (or built) once here, and get() answers them until done().
+    void use(const indexedfaceset& mesh);
+    // The same for a face set that lives for this one drawing only (a
+    // billboard's quad): its buffers are built afresh and not kept.
+    void use_transient(const indexedfaceset& mesh);
+    void done();
 
     // One frame (one scene walk) ends: buffers not drawn in the last
     // `max_age` frames are deleted.
@@ -85,7 +89,8 @@ private:
 
     std::unordered_map<const indexedfaceset*, mesh_buffers> m_entries;
     mesh_buffers m_transient;
-    const indexedfaceset* m_transient_source = nullptr;
+    const indexedfaceset* m_in_use = nullptr;
+    mesh_buffers* m_in_use_buffers = nullptr;
     std::uint64_t m_frame = 1;
     std::uint64_t m_builds = 0;
 };

@@ -446,22 +446,33 @@ void opengl_renderer::render_remark(const scene_remark& remark)
 
 void opengl_renderer::draw_mesh(const indexedfaceset& faceset)
 {
+    draw_mesh(faceset, false);
+}
+
+void opengl_renderer::draw_transient_mesh(const indexedfaceset& faceset)
+{
+    draw_mesh(faceset, true);
+}
+
+void opengl_renderer::draw_mesh(const indexedfaceset& faceset, bool transient)
+{
     if (faceset.get_backface_culling()) {
         glEnable(GL_CULL_FACE);
     } else {
         glDisable(GL_CULL_FACE);
     }
-    if (m_mode) {
-        m_mode->draw_faceset(faceset, m_draw_flags);
-        set_line_stipple(0);
+    if (!m_mode) {
+        return;
     }
-}
-
-void opengl_renderer::draw_transient_mesh(const indexedfaceset& faceset)
-{
-    glutil::get_mesh_cache().begin_transient(faceset);
-    draw_mesh(faceset);
-    glutil::get_mesh_cache().end_transient();
+    glutil::mesh_cache& cache = glutil::get_mesh_cache();
+    if (transient) {
+        cache.use_transient(faceset);
+    } else {
+        cache.use(faceset);
+    }
+    m_mode->draw_faceset(faceset, m_draw_flags);
+    cache.done();
+    set_line_stipple(0);
 }
 
 void opengl_renderer::push_name(primitives::basic_object* primitive)

@@ -112,6 +112,7 @@ private:
         shadow_volume* volume = nullptr;
     };
 
+    void draw_mesh(const indexedfaceset& faceset, bool transient);
     void accumulate(unsigned operation, float value);
     void draw_scene();
     void walk_begin_end();

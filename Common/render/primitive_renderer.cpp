@@ -85,9 +85,9 @@ void primitive_renderer::visit(primitives::billboard& o)
     } else {
         // Drawn in colour mode whatever the renderer's mode, with the camera
         // and projector that mode was last begun with.
-        glutil::get_mesh_cache().begin_transient(mesh);
+        glutil::get_mesh_cache().use_transient(mesh);
         get_color_mode().draw_faceset(mesh, 0);
-        glutil::get_mesh_cache().end_transient();
+        glutil::get_mesh_cache().done();
     }
     m_renderer->pop_name();
 }
