@@ -11,4 +11,9 @@ void clear_color_and_depth(float red, float green, float blue)
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
+void finish()
+{
+    glFinish();
+}
+
 } // namespace glutil

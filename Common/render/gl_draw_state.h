@@ -8,4 +8,7 @@ namespace glutil {
 // stencil and accumulation are left alone.
 void clear_color_and_depth(float red, float green, float blue);
 
+// Waits until every OpenGL command given so far has been carried out.
+void finish();
+
 } // namespace glutil
