@@ -2,6 +2,7 @@
 // a point in depth order, and the id image, with both techniques.
 #include "Common/render/opengl_renderer.h"
 #include "Common/render/render_modes.h"
+#include "Common/render/scene_pick.h"
 #include "fixture_design.h"
 #include "gl_test_context.h"
 #include "render_harness.h"
@@ -167,6 +168,27 @@ TEST_F(PickingAll, IdImageHasOnePrimitivePerPixelBottomRowFirst)
     EXPECT_EQ(at(0, -60), nullptr);
     EXPECT_EQ(at(40, -40), nullptr);
     EXPECT_EQ(renderer.get_render_mode(), &get_color_mode());
+}
+
+} // namespace
+
+namespace {
+
+TEST(ScenePick, PrimitiveAndOwnerIdUnderAPoint)
+{
+    ZEL_REQUIRE_GL();
+    zeltest::fixture_design design;
+    design.red->set_owner_id("OBJ_7");
+    opengl_renderer renderer;
+    renderer.set_render_mode(&get_color_mode());
+    const zeltest::fixture_pixel red = pixel_of(-50, -10);
+    const zeltest::fixture_pixel blue = pixel_of(-30, 30);
+    const zeltest::fixture_pixel empty = pixel_of(0, -60);
+    EXPECT_EQ(pick_primitive(renderer, design.space, design.cam, design.proj, red.column, red.row), design.red);
+    EXPECT_EQ(pick_owner_id(renderer, design.space, design.cam, design.proj, red.column, red.row), "OBJ_7");
+    EXPECT_EQ(pick_owner_id(renderer, design.space, design.cam, design.proj, blue.column, blue.row), "_null_");
+    EXPECT_EQ(pick_primitive(renderer, design.space, design.cam, design.proj, empty.column, empty.row), nullptr);
+    EXPECT_EQ(pick_owner_id(renderer, design.space, design.cam, design.proj, empty.column, empty.row), "");
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "log_capture.h"
 
 #include "graphics/bitmap.h"
+#include "graphics/textures.h"
 
 #include <gtest/gtest.h>
 
@@ -214,6 +215,25 @@ TEST(GlTextureManager, WrapAndFilterModesFollowTheTables)
     EXPECT_EQ(t, GL_REPEAT);
     EXPECT_EQ(min, GL_NEAREST);
     EXPECT_EQ(mag, GL_LINEAR);
+}
+
+} // namespace
+
+namespace {
+
+// The graphics library's own textures go through the installed OpenGL manager.
+TEST(GlTextureManager, InstalledManagerServesTheGraphicsLibrary)
+{
+    ZEL_REQUIRE_GL();
+    glutil::gl_texture_manager manager;
+    graphics::texture_manager* former = graphics::get_global_texture_manager();
+    graphics::set_global_texture_manager(&manager);
+    const unsigned label = graphics::make_string_texture("12");
+    graphics::set_global_texture_manager(former);
+    ASSERT_NE(label, 0u);
+    EXPECT_TRUE(glIsTexture(label));
+    EXPECT_EQ(manager.get_texture_ids(), std::vector<unsigned>{label});
+    EXPECT_EQ(level_sizes(label).size(), 7u);
 }
 
 } // namespace
