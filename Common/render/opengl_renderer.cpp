@@ -319,24 +319,18 @@ void opengl_renderer::render_object(scene_object& object)
 
 void opengl_renderer::render_primitive(primitives::basic_object& primitive)
 {
-    if (!primitive.visible()) {
-        return;
-    }
-    if (m_collect_ids && !(m_draw_flags & draw_ghost)) {
-        m_pick_table.push_back(&primitive);
-        get_selection_mode_2().set_pick_id(static_cast<int>(m_pick_table.size()));
-    } else if (m_mode == &get_selection_mode_2()) {
-        return;
-    }
-    glPushMatrix();
-    apply_transform(primitive);
-    render_primitive_body(primitive, is_translucent(primitive));
-    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
-    glPopMatrix();
+    render_primitive_in_chain(primitive, {}, is_translucent(primitive));
 }
 
 void opengl_renderer::render_primitive_in_chain(primitives::basic_object& primitive,
                                                 const std::vector<primitives::basic_object*>& chain)
+{
+    render_primitive_in_chain(primitive, chain, primitive.get_brush().get_color().get_alpha_component() < 255);
+}
+
+void opengl_renderer::render_primitive_in_chain(primitives::basic_object& primitive,
+                                                const std::vector<primitives::basic_object*>& chain,
+                                                bool translucent)
 {
     if (!primitive.visible()) {
         return;
@@ -352,7 +346,7 @@ void opengl_renderer::render_primitive_in_chain(primitives::basic_object& primit
         apply_transform(**it);
     }
     apply_transform(primitive);
-    render_primitive_body(primitive, primitive.get_brush().get_color().get_alpha_component() < 255);
+    render_primitive_body(primitive, translucent);
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
     glPopMatrix();
 }

@@ -119,8 +119,11 @@ private:
     std::uint32_t walk_mask() const;
     void render_object(scene_object& object);
     void render_primitive(primitives::basic_object& primitive);
+    // Applies the chain's transforms (outermost last in the list) before the primitive's own.
     void render_primitive_in_chain(primitives::basic_object& primitive,
                                    const std::vector<primitives::basic_object*>& chain);
+    void render_primitive_in_chain(primitives::basic_object& primitive,
+                                   const std::vector<primitives::basic_object*>& chain, bool translucent);
     void render_primitive_body(primitives::basic_object& primitive, bool translucent);
     void render_overlay_placebox(scene_object& placebox);
     void render_remark(const scene_remark& remark);

@@ -79,9 +79,10 @@ void begin_offset_fill()
     glPolygonOffset(1.0f, 1.0f);
 }
 
-// Edges in the pen colour, the error colour or the ghost colour, then the line
-// segments unless ghosted.
-void draw_edges_and_lines(const indexedfaceset& faceset, int flags, const projector* proj)
+// Edges in their own colour (the pen's, or `plain` when given), the error
+// colour or the ghost colour, then the line segments unless ghosted.
+void draw_edges_and_lines(const indexedfaceset& faceset, int flags, const projector* proj,
+                          const graphics::color* plain = nullptr, int extra_width = 0)
 {
     glDisable(GL_POLYGON_OFFSET_FILL);
     glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
@@ -89,14 +90,22 @@ void draw_edges_and_lines(const indexedfaceset& faceset, int flags, const projec
         determine_visible_edges(faceset, *proj);
     }
     if (flags == 0) {
-        draw_edges(faceset, 0);
+        if (plain) {
+            draw_edges_colored(faceset, *plain, extra_width);
+        } else {
+            draw_edges(faceset, extra_width);
+        }
     } else if (flags & draw_error) {
-        draw_edges_colored(faceset, error_color(), 0);
+        draw_edges_colored(faceset, error_color(), extra_width);
     } else if (flags & draw_ghost) {
-        draw_edges_colored(faceset, ghost_color(), 0);
+        draw_edges_colored(faceset, ghost_color(), extra_width);
     }
     if (!(flags & draw_ghost)) {
-        draw_lines(faceset, 0);
+        if (plain) {
+            draw_lines_colored(faceset, *plain, extra_width);
+        } else {
+            draw_lines(faceset, extra_width);
+        }
     }
 }
 
@@ -219,21 +228,7 @@ void black_and_white_mode::draw_faceset(const indexedfaceset& faceset, int flags
             draw_faces_plain(faceset);
         }
     }
-    glDisable(GL_POLYGON_OFFSET_FILL);
-    glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
-    if (m_projector) {
-        determine_visible_edges(faceset, *m_projector);
-    }
-    if (flags == 0) {
-        draw_edges_colored(faceset, edge_color(), m_extra_width);
-    } else if (flags & draw_error) {
-        draw_edges_colored(faceset, error_color(), m_extra_width);
-    } else if (flags & draw_ghost) {
-        draw_edges_colored(faceset, ghost_color(), m_extra_width);
-    }
-    if (!(flags & draw_ghost)) {
-        draw_lines_colored(faceset, edge_color(), m_extra_width);
-    }
+    draw_edges_and_lines(faceset, flags, m_projector, &edge_color(), m_extra_width);
 }
 
 void black_and_white_mode::end() {}

@@ -11,7 +11,19 @@
 #include "graphics/camera.h"
 #include "graphics/projector.h"
 
+#include <memory>
+
+namespace primitives {
+class box;
+class quad;
+} // namespace primitives
+
 namespace zeltest {
+
+// A box of the size (x from 0 to w, y to h, z to d) with the fill colour.
+std::unique_ptr<primitives::box> make_box(double w, double h, double d, const graphics::color& c);
+// A quad in the plane z = 0, corners counter-clockwise seen from +z.
+std::unique_ptr<primitives::quad> make_quad(double x0, double y0, double x1, double y1, const graphics::color& c);
 
 struct fixture_design
 {

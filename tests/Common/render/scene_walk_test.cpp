@@ -23,23 +23,8 @@ using graphics::color;
 using zeltest::color_near;
 using zeltest::pixel_of;
 
-std::unique_ptr<primitives::box> box_of(double w, double h, double d, const color& c)
-{
-    auto b = std::make_unique<primitives::box>(w, h, d);
-    b->set_brush(graphics::brush(c));
-    return b;
-}
-
-std::unique_ptr<primitives::quad> quad_of(double x0, double y0, double x1, double y1, const color& c)
-{
-    auto q = std::make_unique<primitives::quad>();
-    (*q)[0] = vector3<double>(x0, y0, 0.0);
-    (*q)[1] = vector3<double>(x1, y0, 0.0);
-    (*q)[2] = vector3<double>(x1, y1, 0.0);
-    (*q)[3] = vector3<double>(x0, y1, 0.0);
-    q->set_brush(graphics::brush(c));
-    return q;
-}
+using zeltest::make_box;
+using zeltest::make_quad;
 
 // An empty space seen like the fixture design: front view, 200 x 150 pixels.
 class SceneWalk : public ::testing::Test
@@ -87,20 +72,20 @@ TEST_F(SceneWalk, WallsAreDrawnAsObjects)
 {
     zeltest::fixture_object& wall = space.add_wall();
     wall.orientation().set_position(vector3<double>(-90, -70, -300));
-    wall.add(box_of(180, 20, 10, color(90, 90, 90)));
+    wall.add(make_box(180, 20, 10, color(90, 90, 90)));
     draw("walls");
     EXPECT_TRUE(color_near(at(0, -60), color(90, 90, 90)));
 }
 
 TEST_F(SceneWalk, PlaceBoxesCrosshairsAndArrowsAreDrawnOnTop)
 {
-    object_at(-50, -50, 0).add(box_of(100, 100, 40, color(255, 0, 0)));
+    object_at(-50, -50, 0).add(make_box(100, 100, 40, color(255, 0, 0)));
     zeltest::fixture_object& placebox = object_at(-80, -10, -500);
     placebox.object_kind = zeltest::fixture_object::placebox;
-    placebox.add(box_of(20, 20, 10, color(0, 255, 0)));
+    placebox.add(make_box(20, 20, 10, color(0, 255, 0)));
     zeltest::fixture_object& arrow = object_at(20, -10, -500);
     arrow.object_kind = zeltest::fixture_object::arrow;
-    arrow.add(box_of(20, 20, 10, color(0, 0, 255)));
+    arrow.add(make_box(20, 20, 10, color(0, 0, 255)));
     draw("overlays");
     EXPECT_TRUE(color_near(at(-70, 0), color(0, 255, 0))) << "place box behind the red box, drawn over it";
     EXPECT_TRUE(color_near(at(30, 0), color(0, 0, 255))) << "arrow behind the red box, drawn over it";
@@ -110,10 +95,10 @@ TEST_F(SceneWalk, PlaceBoxesCrosshairsAndArrowsAreDrawnOnTop)
 TEST_F(SceneWalk, ChildObjectsAndPrimitiveChainsComposeTheirTransforms)
 {
     zeltest::fixture_object& parent = object_at(-80, -60, 0);
-    parent.add(box_of(20, 20, 20, color(255, 0, 0)));
+    parent.add(make_box(20, 20, 20, color(255, 0, 0)));
     auto child = std::make_unique<zeltest::fixture_object>();
     child->orientation().set_position(vector3<double>(40, 0, 0));
-    child->add(box_of(20, 20, 20, color(0, 255, 0)));
+    child->add(make_box(20, 20, 20, color(0, 255, 0)));
     parent.add_child(std::move(child));
 
     // A door on a hinge: the hinge primitive hangs on the orientation
@@ -123,12 +108,12 @@ TEST_F(SceneWalk, ChildObjectsAndPrimitiveChainsComposeTheirTransforms)
     hinge->set_position(vector3<double>(10, 0, 0));
     hinge->set_orientation(vector3<double>(0, 0, 1), 90.0);
     primitives::basic_object& h = cabinet.add(std::move(hinge));
-    auto door = box_of(30, 10, 10, color(0, 0, 255));
+    auto door = make_box(30, 10, 10, color(0, 0, 255));
     door->set_parent(&h);
     cabinet.add(std::move(door));
     // A primitive whose chain ends without reaching the orientation primitive is skipped.
     primitives::basic_object loose_root;
-    auto stray = box_of(10, 10, 10, color(255, 0, 255));
+    auto stray = make_box(10, 10, 10, color(255, 0, 255));
     stray->set_position(vector3<double>(-50, 50, 0));
     stray->set_parent(&loose_root);
     cabinet.add(std::move(stray));
@@ -145,8 +130,8 @@ TEST_F(SceneWalk, ChildObjectsAndPrimitiveChainsComposeTheirTransforms)
 TEST_F(SceneWalk, TranslucentPrimitivesAreDrawnAfterTheOpaqueScene)
 {
     // The pane's object comes first in the walk and lies in front of the box.
-    object_at(-50, -50, 100).add(quad_of(0, 0, 100, 100, color(255, 255, 255, 128)));
-    object_at(-40, -40, 0).add(box_of(80, 80, 20, color(0, 0, 255)));
+    object_at(-50, -50, 100).add(make_quad(0, 0, 100, 100, color(255, 255, 255, 128)));
+    object_at(-40, -40, 0).add(make_box(80, 80, 20, color(0, 0, 255)));
     draw("translucent_order");
     EXPECT_TRUE(color_near(at(0, 0), color(128, 128, 255), 2)) << "the pane blends over the box behind it";
 
@@ -165,7 +150,7 @@ TEST_F(SceneWalk, LoosePrimitivesThroughThePrimitiveRenderer)
     {
         void accept(primitives::primitive_visitor&) override { throw std::runtime_error("broken"); }
     };
-    auto box = box_of(40, 40, 40, color(255, 0, 0));
+    auto box = make_box(40, 40, 40, color(255, 0, 0));
     box->set_position(vector3<double>(-80, -20, 0));
     failing broken;
     primitives::billboard board;
@@ -176,7 +161,7 @@ TEST_F(SceneWalk, LoosePrimitivesThroughThePrimitiveRenderer)
     primitives::crosshair cross;
     cross.set_size(50);
     cross.set_position(vector3<double>(0, 50, 0));
-    auto invisible = box_of(40, 40, 40, color(0, 0, 255, 0));
+    auto invisible = make_box(40, 40, 40, color(0, 0, 255, 0));
     invisible->set_pen(graphics::pen(color(0, 0, 0, 0)));
     invisible->set_position(vector3<double>(-20, -70, 0));
 
@@ -197,7 +182,7 @@ TEST_F(SceneWalk, LoosePrimitivesThroughThePrimitiveRenderer)
 
 TEST_F(SceneWalk, ChangedPrimitivesAreDrawnWithTheirNewMesh)
 {
-    primitives::box& b = object_at(-50, -20, 0).add(box_of(40, 40, 40, color(255, 0, 0)));
+    primitives::box& b = object_at(-50, -20, 0).add(make_box(40, 40, 40, color(255, 0, 0)));
     draw("rebuild_before");
     EXPECT_TRUE(color_near(at(-30, 0), color(255, 0, 0)));
     EXPECT_TRUE(color_near(at(20, 0), zeltest::background()));
@@ -211,7 +196,7 @@ TEST_F(SceneWalk, ChangedPrimitivesAreDrawnWithTheirNewMesh)
 TEST_F(SceneWalk, LightingWithoutShadersUsesTheHeadlightAndDrawsEdges)
 {
     set_shaders_enabled(false);
-    object_at(-50, -50, 0).add(box_of(100, 100, 40, color(255, 0, 0)));
+    object_at(-50, -50, 0).add(make_box(100, 100, 40, color(255, 0, 0)));
     renderer.set_render_mode(&get_lighting_mode());
     draw("lighting_without_shaders");
     EXPECT_TRUE(color_near(at(0, 0), color(255, 0, 0), 3));
@@ -230,8 +215,8 @@ protected:
         glutil::shader_settings settings{true, false};
         glutil::load_shader_programs(settings, glutil::default_shader_dir());
         set_shaders_enabled(true);
-        wall = &object_at(0, 0, -40).add(quad_of(-100, -75, 100, 75, color(200, 200, 200)));
-        box = &object_at(-20, -20, 0).add(box_of(40, 40, 40, color(255, 255, 255)));
+        wall = &object_at(0, 0, -40).add(make_quad(-100, -75, 100, 75, color(200, 200, 200)));
+        box = &object_at(-20, -20, 0).add(make_box(40, 40, 40, color(255, 255, 255)));
         scene_light light;
         light.position = vector3<int>(1000, 0, 1000);
         light.diffuse[0] = light.diffuse[1] = light.diffuse[2] = 0.5f;
