@@ -1,0 +1,70 @@
+// The debug log: filtering, time stamps, never a failure for the caller.
+#include "modelbase/debug.h"
+
+#include "util/zel_exception.h"
+
+#include <ctime>
+#include <ostream>
+
+debug::debug() = default;
+debug::~debug() = default;
+
+void debug::set_stream(std::ostream* stream)
+{
+    std::lock_guard lock(m_mutex);
+    m_stream = stream;
+}
+
+void debug::set_filter(int channel, bool filtered)
+{
+    std::lock_guard lock(m_mutex);
+    m_filters[channel] = filtered;
+}
+
+bool debug::is_filtered(int channel) const
+{
+    if (channel == DEBUG_ERROR) {
+        return false;
+    }
+    std::lock_guard lock(m_mutex);
+    auto it = m_filters.find(channel);
+    return it != m_filters.end() && it->second;
+}
+
+void debug::log(int channel, const std::string& text) noexcept
+{
+    try {
+        if (is_filtered(channel)) {
+            return;
+        }
+        std::time_t now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
+        char stamp[32];
+        std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", &local);
+
+        std::lock_guard lock(m_mutex);
+        if (!m_stream) {
+            return;
+        }
+        *m_stream << stamp << " [" << channel << "] " << text << '\n';
+        m_stream->flush();
+    } catch (...) {
+        // The log must never be the reason a caller fails.
+    }
+}
+
+void debug::log(const zel_exception& e) noexcept
+{
+    try {
+        log(DEBUG_ERROR, std::string(e.what()) + " (in " + e.function() + ", " + e.file() + ":" +
+                             std::to_string(e.line()) + ")");
+    } catch (...) {
+    }
+}
+
+debug& get_debug()
+{
+    static debug instance;
+    return instance;
+}

@@ -1,0 +1,47 @@
+// The one debug log: numbered channels (1 errors, 2 clean-up, 4 trace), one
+// time-stamped line per entry, written to a stream the program binds.
+#pragma once
+
+#include <iosfwd>
+#include <map>
+#include <mutex>
+#include <string>
+
+class zel_exception;
+
+enum DebugType : int
+{
+    DEBUG_ERROR = 1,
+    DEBUG_CLEANUP = 2,
+    DEBUG_TRACE = 4,
+};
+
+class debug
+{
+public:
+    debug();
+    ~debug();
+    debug(const debug&) = delete;
+    debug& operator=(const debug&) = delete;
+
+    // Lines go to this stream (not owned); null discards them.
+    void set_stream(std::ostream* stream);
+
+    // A channel whose filter is set is held back; channel 1 (errors) is written
+    // whatever its filter says. Channels start unfiltered.
+    void set_filter(int channel, bool filtered);
+    bool is_filtered(int channel) const;
+
+    // Writes "YYYY-MM-DD hh:mm:ss [channel] text"; never throws.
+    void log(int channel, const std::string& text) noexcept;
+    // Writes the exception on channel 1 with where it was raised.
+    void log(const zel_exception& e) noexcept;
+
+private:
+    mutable std::mutex m_mutex;
+    std::ostream* m_stream = nullptr;
+    std::map<int, bool> m_filters;
+};
+
+// The program-wide logger.
+debug& get_debug();
