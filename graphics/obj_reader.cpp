@@ -134,23 +134,43 @@ public:
         m_material_index.emplace("__default__", 0);
     }
 
+    // Room for the records of the text: the lines that start like one and are
+    // long enough to be one ("v 0 0 0", "vt 0", "vn 0 0 0", "f 1 2 3").
+    void reserve(std::string_view text)
+    {
+        std::size_t v = 0, vt = 0, vn = 0, f = 0;
+        for (std::size_t p = 0; p < text.size();) {
+            std::size_t nl = text.find('\n', p);
+            if (nl == std::string_view::npos)
+                nl = text.size();
+            const std::size_t length = nl - p;
+            if (length >= 4) {
+                const char c0 = text[p], c1 = text[p + 1];
+                v += c0 == 'v' && (c1 == ' ' || c1 == '\t') && length >= 7;
+                vt += c0 == 'v' && c1 == 't';
+                vn += c0 == 'v' && c1 == 'n' && length >= 8;
+                f += c0 == 'f' && length >= 7;
+            }
+            p = nl + 1;
+        }
+        m_info.vertices.reserve(std::min(v, max_records));
+        m_info.texcoords.reserve(std::min(vt, max_records));
+        m_info.normals.reserve(std::min(vn, max_records));
+        m_info.faces.reserve(std::min(f, max_records));
+    }
+
     void line(std::uint64_t number, const char* begin, const char* end)
     {
         if (begin == end || *begin == '#')
             return;
-        for (const char* p = begin; p != end; ++p) {
-            const auto c = static_cast<unsigned char>(*p);
-            if ((c < 0x20 && c != '\t' && c != '\r' && c != '\f' && c != '\v') || c == 0x7F)
-                throw obj_exception(m_file_name, number, "binary data in a text line");
-        }
         line_parser parser(m_file_name, number, begin, end);
         const std::string_view statement = parser.token();
         if (statement == "v")
-            vertex(parser);
+            point(parser, m_info.vertices, "vertex");
         else if (statement == "vt")
             texture_coordinate(parser);
         else if (statement == "vn")
-            normal(parser);
+            point(parser, m_info.normals, "normal");
         else if (statement == "f")
             polygon(parser);
         else if (statement == "usemtl")
@@ -160,13 +180,14 @@ public:
     }
 
 private:
-    void vertex(line_parser& parser)
+    // A vertex or a normal: three coordinates; more numbers are not read.
+    void point(line_parser& parser, std::vector<vector3<double>>& list, const char* what)
     {
         float c[3];
         if (parser.numbers(c, 3) < 3)
-            parser.fail("vertex needs three coordinates");
-        check_room(parser, m_info.vertices.size());
-        m_info.vertices.emplace_back(c[0], c[1], c[2]);
+            parser.fail(std::string(what) + " needs three coordinates");
+        check_room(parser, list.size());
+        list.emplace_back(c[0], c[1], c[2]);
     }
 
     void texture_coordinate(line_parser& parser)
@@ -176,15 +197,6 @@ private:
             parser.fail("texture coordinate needs a value");
         check_room(parser, m_info.texcoords.size());
         m_info.texcoords.emplace_back(c[0], c[1]);
-    }
-
-    void normal(line_parser& parser)
-    {
-        float c[3];
-        if (parser.numbers(c, 3) < 3)
-            parser.fail("normal needs three coordinates");
-        check_room(parser, m_info.normals.size());
-        m_info.normals.emplace_back(c[0], c[1], c[2]);
     }
 
     void polygon(line_parser& parser)
@@ -242,10 +254,42 @@ private:
 
 } // namespace
 
+namespace {
+
+// A byte that has no place in a text line (a control character but tab,
+// carriage return, form feed and vertical tab; or DEL).
+bool is_binary(unsigned char c)
+{
+    return (c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f' && c != '\v') || c == 0x7F;
+}
+
+// Refuses a text with binary bytes, naming the line of the first.
+void check_text(std::string_view text, const std::string& file_name)
+{
+    // Blocks without branches per byte, so that the test vectorises.
+    constexpr std::size_t block = 4096;
+    for (std::size_t start = 0; start < text.size(); start += block) {
+        const std::size_t n = std::min(block, text.size() - start);
+        const auto* bytes = reinterpret_cast<const unsigned char*>(text.data() + start);
+        bool bad = false;
+        for (std::size_t i = 0; i < n; ++i)
+            bad |= is_binary(bytes[i]);
+        if (!bad)
+            continue;
+        const std::size_t at = start + static_cast<std::size_t>(std::find_if(bytes, bytes + n, is_binary) - bytes);
+        const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n');
+        throw obj_exception(file_name, static_cast<std::uint64_t>(line), "binary data in a text line");
+    }
+}
+
+} // namespace
+
 void read_obj_records(std::string_view text, obj_info& info, const std::string& file_name)
 {
+    check_text(text, file_name);
     obj_info result;
     records_reader reader(result, file_name);
+    reader.reserve(text);
     std::uint64_t number = 0;
     const char* p = text.data();
     const char* const end = p + text.size();

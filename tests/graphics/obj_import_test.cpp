@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -336,6 +337,28 @@ INSTANTIATE_TEST_SUITE_P(
         bad_case{"OverlongLine", triangle + "f 1 2 3\ng " + std::string(70000, 'a') + "\n", 5, "line longer than"}),
     [](const testing::TestParamInfo<bad_case>& info) { return info.param.name; });
 
+// A stream that can only be read forward, a few bytes at a time, like a pipe.
+class forward_only_buffer : public std::streambuf
+{
+public:
+    explicit forward_only_buffer(std::string text) : m_text(std::move(text)) {}
+
+protected:
+    int_type underflow() override
+    {
+        if (m_pos == m_text.size())
+            return traits_type::eof();
+        const std::size_t n = std::min<std::size_t>(3, m_text.size() - m_pos);
+        setg(m_text.data() + m_pos, m_text.data() + m_pos, m_text.data() + m_pos + n);
+        m_pos += n;
+        return traits_type::to_int_type(*gptr());
+    }
+
+private:
+    std::string m_text;
+    std::size_t m_pos = 0;
+};
+
 TEST(ObjImport, ReadsAStream)
 {
     std::istringstream in(triangle + "f 1 2 3");
@@ -343,9 +366,21 @@ TEST(ObjImport, ReadsAStream)
     parse_obj(in, info, "s.obj");
     EXPECT_EQ(info.faces.size(), 1u);
 
+    // From where the stream stands.
+    std::istringstream after_header("HEADER\n" + triangle + "f 1 2 3\nf 3 2 1\n");
+    std::string header;
+    std::getline(after_header, header);
+    parse_obj(after_header, info, "s.obj");
+    EXPECT_EQ(info.faces.size(), 2u);
+
+    forward_only_buffer pipe(triangle + "f 1 2 3\nf 1 2 3\nf 1 2 3\n");
+    std::istream piped(&pipe);
+    parse_obj(piped, info, "pipe.obj");
+    EXPECT_EQ(info.faces.size(), 3u);
+
     std::istringstream empty;
     EXPECT_THROW(parse_obj(empty, info, "empty.obj"), obj_exception);
-    EXPECT_EQ(info.faces.size(), 1u);
+    EXPECT_EQ(info.faces.size(), 3u);
 }
 
 TEST(ObjImport, BoxFunctions)
