@@ -2,7 +2,8 @@
 #include "Common/render/gl_caps.h"
 
 #include "Common/render/gl_headers.h"
-#include "Common/render/render_log.h"
+
+#include "modelbase/debug.h"
 
 #include <string>
 
@@ -22,7 +23,7 @@ bool init_glew()
     if (!done) {
         const GLenum err = glewInit();
         if (err != GLEW_OK) {
-            render_log::write(1, std::string("glewInit failed: ") +
+            get_debug().log(DEBUG_ERROR, std::string("glewInit failed: ") +
                                      reinterpret_cast<const char*>(glewGetErrorString(err)));
             return false;
         }

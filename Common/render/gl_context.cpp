@@ -2,6 +2,8 @@
 // share group, owned by the application object.
 #include "Common/render/gl_context.h"
 
+#include "modelbase/debug.h"
+
 #include <QGuiApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
@@ -17,23 +19,54 @@ namespace {
 QPointer<QOpenGLContext> background_context;
 QPointer<QOffscreenSurface> background_surface;
 
-bool create_background_context()
+QOpenGLContext* new_context(bool shared)
 {
-    if (!QGuiApplication::instance()) {
-        return false;
-    }
     auto* context = new QOpenGLContext(QGuiApplication::instance());
-    if (QOpenGLContext* share = QOpenGLContext::globalShareContext()) {
+    QOpenGLContext* share = QOpenGLContext::globalShareContext();
+    if (shared && share) {
         context->setShareContext(share);
         context->setFormat(share->format());
     }
     if (!context->create()) {
         delete context;
+        return nullptr;
+    }
+    return context;
+}
+
+bool create_background_context()
+{
+    if (!QGuiApplication::instance()) {
+        return false;
+    }
+    // Context creation on a busy display fails now and then; a second try
+    // usually succeeds. Without a usable share group the context stands alone
+    // (it then shares nothing with the panels).
+    QOpenGLContext* share = QOpenGLContext::globalShareContext();
+    const bool can_share = share && share->isValid();
+    if (!can_share) {
+        get_debug().log(DEBUG_ERROR, share ? "The global OpenGL share context is invalid"
+                                           : "There is no global OpenGL share context");
+    }
+    QOpenGLContext* context = nullptr;
+    for (int attempt = 0; attempt < 3 && !context; ++attempt) {
+        context = new_context(can_share);
+        if (!context) {
+            get_debug().log(DEBUG_ERROR, "The background OpenGL context could not be created");
+        }
+    }
+    if (!context) {
         return false;
     }
     auto* surface = new QOffscreenSurface(nullptr, QGuiApplication::instance());
     surface->setFormat(context->format());
     surface->create();
+    if (!surface->isValid()) {
+        delete surface;
+        delete context;
+        get_debug().log(DEBUG_ERROR, "The off-screen surface of the background OpenGL context could not be created");
+        return false;
+    }
     background_context = context;
     background_surface = surface;
     return true;
@@ -66,7 +99,11 @@ bool make_background_context_current()
     if (!background_context && !create_background_context()) {
         return false;
     }
-    return background_context->makeCurrent(background_surface);
+    if (!background_context->makeCurrent(background_surface)) {
+        get_debug().log(DEBUG_ERROR, "The background OpenGL context could not be made current");
+        return false;
+    }
+    return true;
 }
 
 bool ensure_current_context()

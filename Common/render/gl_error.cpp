@@ -5,9 +5,4 @@ namespace glutil {
 
 gl_error::~gl_error() = default;
 
-std::string describe(const zel_exception& e)
-{
-    return e.function() + " (" + e.file() + ":" + std::to_string(e.line()) + "): " + e.what();
-}
-
 } // namespace glutil

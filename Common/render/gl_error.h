@@ -1,5 +1,5 @@
 // The exception for a failed OpenGL or windowing call of the views: where it
-// was raised and what failed. Written to the rendering log, never shown.
+// was raised and what failed. Written to the debug log, never shown.
 #pragma once
 
 #include "util/zel_exception.h"
@@ -12,9 +12,6 @@ public:
     using zel_msg_exception::zel_msg_exception;
     ~gl_error() override;
 };
-
-// "function (file:line): message" for the log.
-std::string describe(const zel_exception& e);
 
 } // namespace glutil
 

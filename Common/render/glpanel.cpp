@@ -7,7 +7,8 @@
 #include "Common/render/gl_error.h"
 #include "Common/render/gl_info.h"
 #include "Common/render/profiler.h"
-#include "Common/render/render_log.h"
+
+#include "modelbase/debug.h"
 
 #include <QCoreApplication>
 #include <QOpenGLContext>
@@ -19,7 +20,7 @@ bool gl_info_written = false;
 glpanel::glpanel(QWidget* parent, bool software_format) : QOpenGLWidget(parent), m_software_format(software_format)
 {
     if (!QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts)) {
-        render_log::write(1, "glpanel: Qt::AA_ShareOpenGLContexts is not set; panels do not share textures");
+        get_debug().log(DEBUG_ERROR, "glpanel: Qt::AA_ShareOpenGLContexts is not set; panels do not share textures");
     }
 }
 
@@ -61,7 +62,7 @@ void glpanel::initializeGL()
             glutil::write_gl_info_file("glinfo.txt");
         }
     } catch (const glutil::gl_error& e) {
-        render_log::write(1, glutil::describe(e));
+        get_debug().log(e);
     }
 }
 
@@ -75,6 +76,6 @@ void glpanel::paintGL()
         glutil::clear_color_and_depth(m_clear_color[0], m_clear_color[1], m_clear_color[2]);
         render();
     } catch (const glutil::gl_error& e) {
-        render_log::write(1, glutil::describe(e));
+        get_debug().log(e);
     }
 }

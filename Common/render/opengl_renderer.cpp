@@ -6,9 +6,10 @@
 #include "Common/render/mesh_cache.h"
 #include "Common/render/post_processor.h"
 #include "Common/render/primitive_renderer.h"
-#include "Common/render/render_log.h"
 #include "Common/render/render_modes.h"
 #include "Common/render/render_visitor.h"
+
+#include "modelbase/debug.h"
 
 #include "graphics/camera.h"
 #include "graphics/indexedfaceset.h"
@@ -395,7 +396,7 @@ void opengl_renderer::render_primitive_body(primitives::basic_object& primitive,
             }
         }
     } catch (const EMatrix&) {
-        render_log::write(1, "Division by zero in opengl_renderer::render_primitive");
+        get_debug().log(DEBUG_ERROR, "Division by zero in opengl_renderer::render_primitive");
     }
 }
 
@@ -502,7 +503,7 @@ void opengl_renderer::render_primitives(const std::vector<primitives::basic_obje
         try {
             p->accept(renderer);
         } catch (const std::exception&) {
-            render_log::write(1, "exception during render: primitive " + std::to_string(count));
+            get_debug().log(DEBUG_ERROR, "exception during render: primitive " + std::to_string(count));
         }
     }
     m_mode->end();

@@ -4,9 +4,10 @@
 #include "Common/render/framebuffer.h"
 #include "Common/render/gl_headers.h"
 #include "Common/render/opengl_renderer.h"
-#include "Common/render/render_log.h"
 #include "Common/render/render_modes.h"
 #include "Common/render/select_buffer.h"
+
+#include "modelbase/debug.h"
 
 #include "graphics/camera.h"
 #include "graphics/matrix.h"
@@ -112,7 +113,7 @@ bool opengl_renderer::select_pick(scene_space& space, const camera& cam, const p
         break;
     }
     if (!ok) {
-        render_log::write(1, "opengl_renderer: select buffer overflow; the pick found nothing");
+        get_debug().log(DEBUG_ERROR, "opengl_renderer: select buffer overflow; the pick found nothing");
     }
     m_mode = former;
     return !hits.empty();

@@ -3,7 +3,8 @@
 
 #include "Common/render/diagnostics.h"
 #include "Common/render/gl_headers.h"
-#include "Common/render/render_log.h"
+
+#include "modelbase/debug.h"
 
 #include "util/paths.h"
 
@@ -117,7 +118,7 @@ bool load_program(const std::filesystem::path& folder, const std::string& vertex
     const std::string vertex_source = read_source(folder / vertex_file);
     const std::string fragment_source = read_source(folder / fragment_file);
     if (vertex_source.empty() || fragment_source.empty()) {
-        render_log::write(1, "Shader program " + name + ": missing or empty source " +
+        get_debug().log(DEBUG_ERROR, "Shader program " + name + ": missing or empty source " +
                                  (folder / (vertex_source.empty() ? vertex_file : fragment_file)).string());
         return false;
     }
@@ -144,7 +145,7 @@ bool load_program(const std::filesystem::path& folder, const std::string& vertex
     glDeleteShader(fragment);
     if (!ok) {
         glDeleteProgram(program);
-        render_log::write(1, "Shader program " + name + " failed to compile or link; see shaderlog_" + name +
+        get_debug().log(DEBUG_ERROR, "Shader program " + name + " failed to compile or link; see shaderlog_" + name +
                                  ".txt");
         return false;
     }

@@ -4,7 +4,8 @@
 #include "Common/render/gl_context.h"
 #include "Common/render/gl_headers.h"
 #include "Common/render/mipmap_chain.h"
-#include "Common/render/render_log.h"
+
+#include "modelbase/debug.h"
 
 #include "graphics/bitmap.h"
 
@@ -38,7 +39,7 @@ gl_texture_manager::~gl_texture_manager() = default;
 unsigned gl_texture_manager::create_texture(const graphics::bitmap& image)
 {
     if (!ensure_current_context()) {
-        render_log::write(1, "gl_texture_manager::create_texture: no OpenGL context");
+        get_debug().log(DEBUG_ERROR, "gl_texture_manager::create_texture: no OpenGL context");
         return 0;
     }
     GLuint id = 0;
@@ -64,7 +65,7 @@ unsigned gl_texture_manager::create_texture(const graphics::bitmap& image)
 
 void gl_texture_manager::release_texture(unsigned id)
 {
-    render_log::write(1, "Removing texture-id " + std::to_string(id));
+    get_debug().log(DEBUG_ERROR, "Removing texture-id " + std::to_string(id));
     const auto it = std::find(m_ids.begin(), m_ids.end(), id);
     if (it != m_ids.end()) {
         m_ids.erase(it);

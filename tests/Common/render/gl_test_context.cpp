@@ -5,9 +5,13 @@
 #include "Common/render/gl_context.h"
 
 #include "graphics/bitmap.h"
+#include "modelbase/debug.h"
 
 #include <QApplication>
 #include <QImage>
+
+#include <cstdio>
+#include <sstream>
 
 namespace zeltest {
 
@@ -21,7 +25,21 @@ bool make_gl_current()
         glutil::configure_opengl_before_app(false);
         app = new QApplication(argc, argv);
     }
-    return glutil::make_background_context_current() && glutil::init_glew();
+    std::ostringstream log;
+    get_debug().set_stream(&log);
+    const bool current = glutil::make_background_context_current();
+    get_debug().set_stream(nullptr);
+    std::fputs(log.str().c_str(), stderr);
+    if (!current) {
+        std::fprintf(stderr, "make_gl_current: no background context (platform %s)\n",
+                     qPrintable(QGuiApplication::platformName()));
+        return false;
+    }
+    if (!glutil::init_glew()) {
+        std::fprintf(stderr, "make_gl_current: GLEW could not be initialised\n");
+        return false;
+    }
+    return true;
 }
 
 std::filesystem::path render_artifact_dir()

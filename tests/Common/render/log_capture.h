@@ -1,41 +1,38 @@
-// Collects the rendering log's lines for one test.
+// Collects the debug log's lines for one test.
 #pragma once
 
-#include "Common/render/render_log.h"
+#include "modelbase/debug.h"
 
+#include <sstream>
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace zeltest {
 
 class log_capture
 {
 public:
-    log_capture()
-    {
-        m_former = render_log::set_sink([this](int channel, const std::string& text) {
-            lines.emplace_back(channel, text);
-        });
-    }
-    ~log_capture() { render_log::set_sink(std::move(m_former)); }
+    log_capture() { get_debug().set_stream(&m_stream); }
+    ~log_capture() { get_debug().set_stream(nullptr); }
     log_capture(const log_capture&) = delete;
     log_capture& operator=(const log_capture&) = delete;
 
+    // Whether a line of the channel holds the text.
     bool contains(int channel, const std::string& text) const
     {
-        for (const auto& line : lines) {
-            if (line.first == channel && line.second.find(text) != std::string::npos) {
+        std::istringstream in(m_stream.str());
+        const std::string tag = "[" + std::to_string(channel) + "] ";
+        for (std::string line; std::getline(in, line);) {
+            const std::size_t at = line.find(tag);
+            if (at != std::string::npos && line.find(text, at + tag.size()) != std::string::npos) {
                 return true;
             }
         }
         return false;
     }
-
-    std::vector<std::pair<int, std::string>> lines;
+    std::string text() const { return m_stream.str(); }
 
 private:
-    render_log::sink m_former;
+    std::ostringstream m_stream;
 };
 
 } // namespace zeltest
