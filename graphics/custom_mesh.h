@@ -16,7 +16,9 @@ namespace graphics {
 struct custom_mesh_face
 {
     custom_mesh_face() = default;
-    custom_mesh_face(unsigned a, unsigned b, unsigned c, unsigned style) : m_vertex{a, b, c}, m_style(style) {}
+    custom_mesh_face(unsigned a, unsigned b, unsigned c, unsigned style) : m_vertex{a, b, c}, m_style(style)
+    {
+    }
 
     unsigned m_vertex[3] = {0, 0, 0};
     unsigned m_style = 0;

@@ -80,12 +80,14 @@ void clear_geometry(indexedfaceset& m)
     m.swap(empty);
 }
 
-void check_corners(const unsigned (&corners)[3], unsigned vertex_count, const std::string& what, std::size_t face)
+void check_corners(const unsigned (&corners)[3], unsigned vertex_count, const std::string& what,
+                   std::size_t face)
 {
     for (unsigned v : corners)
         if (v >= vertex_count)
-            throw std::out_of_range(what + " face " + std::to_string(face) + " names vertex " + std::to_string(v) +
-                                    ", but there are " + std::to_string(vertex_count) + " vertices");
+            throw std::out_of_range(what + " face " + std::to_string(face) + " names vertex " +
+                                    std::to_string(v) + ", but there are " + std::to_string(vertex_count) +
+                                    " vertices");
 }
 
 } // namespace mesh_build

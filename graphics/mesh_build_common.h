@@ -16,8 +16,8 @@ namespace mesh_build {
 
 struct finish_options
 {
-    bool smooth = false;           // smooth_mesh with the smoothing threshold
-    bool backface_culling = true;  // false: no culling whatever the primitive says
+    bool smooth = false;            // smooth_mesh with the smoothing threshold
+    bool backface_culling = true;   // false: no culling whatever the primitive says
     bool faces_from_styles = false; // keep the faces' brushes, pens and styles (custom meshes)
 };
 
@@ -41,6 +41,7 @@ vector3<double> estimate_normal(const std::vector<vector3<double>>& points);
 void clear_geometry(indexedfaceset& m);
 
 // Throws std::out_of_range naming what when a face corner is not below the vertex count.
-void check_corners(const unsigned (&corners)[3], unsigned vertex_count, const std::string& what, std::size_t face);
+void check_corners(const unsigned (&corners)[3], unsigned vertex_count, const std::string& what,
+                   std::size_t face);
 
 } // namespace mesh_build

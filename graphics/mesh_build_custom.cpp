@@ -34,7 +34,8 @@ void indexedfaceset::create_mesh(const primitives::custom& o)
     }
     if (source) {
         for (std::size_t f = 0; f < source->m_faces.size(); ++f)
-            mesh_build::check_corners(source->m_faces[f].m_vertex, static_cast<unsigned>(source->m_vertices.size()),
+            mesh_build::check_corners(source->m_faces[f].m_vertex,
+                                      static_cast<unsigned>(source->m_vertices.size()),
                                       "custom mesh '" + source->m_name + "'", f);
     } else {
         mesh_build::clear_geometry(*this);

@@ -16,8 +16,8 @@ vector3<double> unit(vector3<double> v)
 // p moved along dir onto the plane through origin with the given normal. A
 // zero direction, or one parallel to the plane (a path that turns back on
 // itself), leaves p where it is.
-vector3<double> onto_plane(const vector3<double>& p, const vector3<double>& dir, const vector3<double>& normal,
-                           const vector3<double>& origin)
+vector3<double> onto_plane(const vector3<double>& p, const vector3<double>& dir,
+                           const vector3<double>& normal, const vector3<double>& origin)
 {
     const double denom = dot(normal, dir);
     if (dir.length_squared() == 0.0 || std::fabs(denom) < 1e-12)
@@ -47,7 +47,8 @@ void indexedfaceset::create_mesh(const primitives::path_extrusion& o)
         profile[l] = o.get_polygon_vertex(l);
     for (unsigned i = 0; i < P; ++i)
         path[i] = o.get_path_vertex(i);
-    const std::vector<unsigned> tri = caps ? mesh_build::triangulate_outline(profile) : std::vector<unsigned>();
+    const std::vector<unsigned> tri =
+        caps ? mesh_build::triangulate_outline(profile) : std::vector<unsigned>();
     const std::size_t T = tri.size() / 3;
 
     // Rings of K vertices: ring 0 is the profile, ring k lies on the mitre at path point k.
@@ -66,7 +67,8 @@ void indexedfaceset::create_mesh(const primitives::path_extrusion& o)
         }
     }
 
-    const std::size_t per_ring = polygon_closed ? 2 * static_cast<std::size_t>(K) : 2 * static_cast<std::size_t>(K - 1);
+    const std::size_t per_ring =
+        polygon_closed ? 2 * static_cast<std::size_t>(K) : 2 * static_cast<std::size_t>(K - 1);
     m_faces.resize(R * per_ring + 2 * T);
     for (std::size_t m = 0; m < R; ++m) {
         for (unsigned l = 0; l + 1 < K; ++l) {

@@ -20,7 +20,6 @@ arrow* arrow::clone() const
 void arrow::accept(primitive_visitor& v)
 {
     v.visit(*this);
-    set_dirty(true);
 }
 
 std::string arrow::class_id() const

@@ -52,7 +52,8 @@ basic_object::~basic_object()
     // children, children lose their parent pointer (their parent_name stays).
     const std::vector<basic_object*> referrers = m_referrers;
     for (basic_object* r : referrers) {
-        r->m_children.erase(std::remove(r->m_children.begin(), r->m_children.end(), this), r->m_children.end());
+        r->m_children.erase(std::remove(r->m_children.begin(), r->m_children.end(), this),
+                            r->m_children.end());
         if (r->m_parent == this)
             r->m_parent = nullptr;
     }
@@ -126,7 +127,6 @@ boundingbox basic_object::get_boundingbox() const
 void basic_object::accept(primitive_visitor& v)
 {
     v.visit(*this);
-    set_dirty(true);
 }
 
 std::string basic_object::class_id() const
@@ -190,8 +190,7 @@ void basic_object::set_orientation(const vector3<int>& axis, double angle)
 namespace {
 
 // Stores the value; true when it changed.
-template <class T>
-bool change(T& field, const T& value)
+template <class T> bool change(T& field, const T& value)
 {
     if (field == value)
         return false;

@@ -62,7 +62,10 @@ public:
     const vector3<double>& get_position() const { return m_position; }
     void set_orientation(const vector3<double>& axis, double angle);
     void set_orientation(const vector3<int>& axis, double angle);
-    std::pair<vector3<double>, double> get_orientation() const { return {m_orientation_axis, m_orientation_angle}; }
+    std::pair<vector3<double>, double> get_orientation() const
+    {
+        return {m_orientation_axis, m_orientation_angle};
+    }
 
     // Appearance and display flags. Values that the mesh builder bakes into
     // the mesh mark the primitive dirty when they change.

@@ -22,7 +22,6 @@ boundingbox box::get_boundingbox() const
 void box::accept(primitive_visitor& v)
 {
     v.visit(*this);
-    set_dirty(true);
 }
 
 std::string box::class_id() const

@@ -14,7 +14,6 @@ cone* cone::clone() const
 void cone::accept(primitive_visitor& v)
 {
     v.visit(*this);
-    set_dirty(true);
 }
 
 std::string cone::class_id() const

@@ -20,7 +20,6 @@ crosshair* crosshair::clone() const
 void crosshair::accept(primitive_visitor& v)
 {
     v.visit(static_cast<basic_object&>(*this));
-    set_dirty(true);
 }
 
 std::string crosshair::class_id() const

@@ -37,7 +37,6 @@ boundingbox custom::get_boundingbox() const
 void custom::accept(primitive_visitor& v)
 {
     v.visit(*this);
-    set_dirty(true);
 }
 
 std::string custom::class_id() const
@@ -92,7 +91,8 @@ void custom::add_primitive(const basic_object& prim, const std::string& style_na
     const indexedfaceset& source = prim.get_mesh();
 
     // Vertices from prim's object space into this one's, shared within 1e-6.
-    const matrix<double, 4> to_here = inverse(calc_transformation_matrix(*this)) * calc_transformation_matrix(prim);
+    const matrix<double, 4> to_here =
+        inverse(calc_transformation_matrix(*this)) * calc_transformation_matrix(prim);
     auto& vertices = m_own_mesh.m_vertices;
     std::vector<unsigned> vertex_index(source.num_vertices());
     for (unsigned i = 0; i < source.num_vertices(); ++i) {

@@ -21,7 +21,6 @@ cylinder* cylinder::clone() const
 void cylinder::accept(primitive_visitor& v)
 {
     v.visit(*this);
-    set_dirty(true);
 }
 
 std::string cylinder::class_id() const

@@ -16,7 +16,6 @@ extruded_polygon* extruded_polygon::clone() const
 void extruded_polygon::accept(primitive_visitor& v)
 {
     v.visit(*this);
-    set_dirty(true);
 }
 
 std::string extruded_polygon::class_id() const

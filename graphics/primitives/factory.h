@@ -3,8 +3,7 @@
 
 #include <map>
 
-template <class Base, class Key>
-class factory
+template <class Base, class Key> class factory
 {
 public:
     using creator = Base* (*)();

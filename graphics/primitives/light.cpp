@@ -18,7 +18,6 @@ light* light::clone() const
 void light::accept(primitive_visitor& v)
 {
     v.visit(*this);
-    set_dirty(true);
 }
 
 std::string light::class_id() const

@@ -28,7 +28,6 @@ boundingbox line::get_boundingbox() const
 void line::accept(primitive_visitor& v)
 {
     v.visit(*this);
-    set_dirty(true);
 }
 
 std::string line::class_id() const

@@ -25,7 +25,6 @@ boundingbox mesh::get_boundingbox() const
 void mesh::accept(primitive_visitor& v)
 {
     v.visit(*this);
-    set_dirty(true);
 }
 
 std::string mesh::class_id() const

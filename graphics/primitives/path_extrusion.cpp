@@ -25,7 +25,6 @@ path_extrusion* path_extrusion::clone() const
 void path_extrusion::accept(primitive_visitor& v)
 {
     v.visit(*this);
-    set_dirty(true);
 }
 
 std::string path_extrusion::class_id() const

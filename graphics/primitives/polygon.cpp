@@ -21,7 +21,6 @@ polygon* polygon::clone() const
 void polygon::accept(primitive_visitor& v)
 {
     v.visit(*this);
-    set_dirty(true);
 }
 
 std::string polygon::class_id() const

@@ -27,7 +27,6 @@ boundingbox polyline::get_boundingbox() const
 void polyline::accept(primitive_visitor& v)
 {
     v.visit(*this);
-    set_dirty(true);
 }
 
 std::string polyline::class_id() const

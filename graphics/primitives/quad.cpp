@@ -31,7 +31,6 @@ boundingbox quad::get_boundingbox() const
 void quad::accept(primitive_visitor& v)
 {
     v.visit(*this);
-    set_dirty(true);
 }
 
 std::string quad::class_id() const

@@ -32,9 +32,9 @@ protected:
     void update_mesh(indexedfaceset& m) const override;
 
 private:
-    std::array<vector3<double>, 4> m_corners{
-        vector3<double>(-1.0, 0.0, 1.0), vector3<double>(1.0, 0.0, 1.0), vector3<double>(1.0, 0.0, -1.0),
-        vector3<double>(-1.0, 0.0, -1.0)};
+    std::array<vector3<double>, 4> m_corners{vector3<double>(-1.0, 0.0, 1.0), vector3<double>(1.0, 0.0, 1.0),
+                                             vector3<double>(1.0, 0.0, -1.0),
+                                             vector3<double>(-1.0, 0.0, -1.0)};
     std::array<texcoord, 4> m_texcoords{texcoord{0.0f, 0.0f}, texcoord{1.0f, 0.0f}, texcoord{1.0f, 1.0f},
                                         texcoord{0.0f, 1.0f}};
 };

@@ -5,8 +5,7 @@ namespace primitives {
 
 namespace {
 
-template <class T>
-basic_object* create()
+template <class T> basic_object* create()
 {
     return new T();
 }

@@ -24,7 +24,6 @@ boundingbox text::get_boundingbox() const
 void text::accept(primitive_visitor& v)
 {
     v.visit(*this);
-    set_dirty(true);
 }
 
 std::string text::class_id() const

@@ -1,6 +1,6 @@
 // Fuzz target of the TGA reader: any input is either refused with a
 // tga_exception or read into a bitmap. The reader takes a file name, so each
-// input is written to a file of this process first.
+// input is written to a file of this process first and removed after.
 #include "graphics/bitmap.h"
 #include "graphics/tga.h"
 
@@ -17,7 +17,6 @@ const std::string& input_file()
 {
     static const std::string name = [] {
         const char* dir = std::getenv("TMPDIR");
-        std::atexit([] { std::remove(input_file().c_str()); });
         return std::string(dir && *dir ? dir : "/tmp") + "/zel_fuzz_tga_" + std::to_string(getpid()) + ".tga";
     }();
     return name;
@@ -38,5 +37,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         graphics::read_tga(input_file().c_str(), image);
     } catch (const graphics::tga_exception&) {
     }
+    std::remove(input_file().c_str());
     return 0;
 }

@@ -25,7 +25,8 @@ void expect_near(const V3& v, const V3& expected, double tol = 1e-9)
 
 V3 centroid(const indexedfaceset& m, const face& f)
 {
-    return (m.get_vertex(f.m_vertex[0]) + m.get_vertex(f.m_vertex[1]) + m.get_vertex(f.m_vertex[2])) * (1.0 / 3.0);
+    return (m.get_vertex(f.m_vertex[0]) + m.get_vertex(f.m_vertex[1]) + m.get_vertex(f.m_vertex[2])) *
+           (1.0 / 3.0);
 }
 
 // Every face index addresses a vertex, and half-edges and corner data match the faces.
@@ -85,6 +86,7 @@ void open_path(path_extrusion& p, int points)
         p.add_path_vertex(path[i]);
 }
 
+// clang-format off
 const count_case count_cases[] = {
     {"box", make<box>(), 8, 12, 0},
     {"cylinder 6 divisions", make<cylinder>(), 14, 24, 0},
@@ -123,6 +125,7 @@ const count_case count_cases[] = {
     {"custom without mesh", make<custom>(), 0, 0, 0},
     {"custom of a box", make<custom>([](auto& c) { c.add_primitive(box(), "s"); }), 8, 12, 0},
 };
+// clang-format on
 
 TEST(MeshBuild, VertexFaceAndLineCounts)
 {
@@ -257,7 +260,8 @@ TEST(MeshBuild, OutlineNormalEstimateAndProjection)
     EXPECT_EQ(estimate_normal({V3(0, 0, 0), V3(10, 0, 0), V3(0, 10, 0)}), V3(0, 0, 100));
     EXPECT_EQ(mesh_build::triangulate_outline({V3(0, 0, 0), V3(10, 0, 0), V3(0, 10, 0)}).size(), 3u);
     // A square standing in the y-z plane is projected as (z, y).
-    EXPECT_EQ(mesh_build::triangulate_outline({V3(0, 0, 0), V3(0, 0, 10), V3(0, 10, 10), V3(0, 10, 0)}).size(), 6u);
+    EXPECT_EQ(
+        mesh_build::triangulate_outline({V3(0, 0, 0), V3(0, 0, 10), V3(0, 10, 10), V3(0, 10, 0)}).size(), 6u);
 }
 
 TEST(MeshBuild, PolygonThatCannotBeTriangulatedShowsNothing)

@@ -43,7 +43,8 @@ TEST(BasicObject, Defaults)
     EXPECT_EQ(o.get_material_ref_id(), "");
     EXPECT_TRUE(o.visible());
     EXPECT_TRUE(o.get_backface_culling());
-    EXPECT_FALSE(o.edges_only() || o.ghost() || o.is_marked() || o.hide_when_ghosted() || o.black_in_bw_mode());
+    EXPECT_FALSE(o.edges_only() || o.ghost() || o.is_marked() || o.hide_when_ghosted() ||
+                 o.black_in_bw_mode());
     EXPECT_FALSE(o.ignore_for_shadows());
     EXPECT_EQ(o.get_parent(), nullptr);
     EXPECT_EQ(o.get_position(), V3(0, 0, 0));
@@ -278,7 +279,14 @@ TEST(BasicObject, DestroyedChildLeavesItsParent)
 // by add_child alone and duplicates: nothing dangles (run under ASan).
 TEST(BasicObject, HierarchyCanBeDestroyedInAnyOrder)
 {
-    enum { root, mid, leaf, other, count };
+    enum
+    {
+        root,
+        mid,
+        leaf,
+        other,
+        count
+    };
     std::array<int, count> order;
     std::iota(order.begin(), order.end(), 0);
     int runs = 0;

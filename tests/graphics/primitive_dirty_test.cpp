@@ -56,6 +56,7 @@ void one_triangle(mesh& m)
 
 const graphics::brush red(graphics::color(255, 0, 0));
 
+// clang-format off
 const dirty_case cases[] = {
     // Base: identity, transform and display flags leave the mesh valid.
     on<basic_object>("set_name", [](auto& o) { o.set_name("n"); }, false),
@@ -158,6 +159,7 @@ const dirty_case cases[] = {
     on<custom>("custom add_primitive", [](auto& o) { o.add_primitive(box(), "s"); }, true),
     on<custom>("custom clear", [](auto& o) { o.clear(); }, true),
 };
+// clang-format on
 
 TEST(PrimitiveDirty, TableOfOperations)
 {
@@ -196,18 +198,32 @@ public:
     void visit(billboard&) override { last = "billboard"; }
 };
 
-TEST(PrimitiveDirty, AcceptVisitsTheKindAndMarksDirtyExceptTheBillboard)
+// A visit that changes nothing leaves the mesh as built: drawing every frame
+// must not rebuild every mesh.
+TEST(PrimitiveDirty, AcceptVisitsTheKindAndKeepsTheMesh)
 {
     const struct
     {
         const char* class_name;
         const char* visit;
     } kinds[] = {
-        {"empty", "basic_object"}, {"box", "box"}, {"cylinder", "cylinder"}, {"cone", "cone"}, {"quad", "quad"},
-        {"polygon", "polygon"}, {"line", "line"}, {"polyline", "polyline"},
-        {"extruded_polygon", "extruded_polygon"}, {"mesh", "mesh"}, {"path_extrusion", "path_extrusion"},
-        {"arrow", "arrow"}, {"crosshair", "basic_object"}, {"custom", "custom"}, {"text", "text"},
-        {"billboard", "billboard"}, {"light", "light"},
+        {"empty", "basic_object"},
+        {"box", "box"},
+        {"cylinder", "cylinder"},
+        {"cone", "cone"},
+        {"quad", "quad"},
+        {"polygon", "polygon"},
+        {"line", "line"},
+        {"polyline", "polyline"},
+        {"extruded_polygon", "extruded_polygon"},
+        {"mesh", "mesh"},
+        {"path_extrusion", "path_extrusion"},
+        {"arrow", "arrow"},
+        {"crosshair", "basic_object"},
+        {"custom", "custom"},
+        {"text", "text"},
+        {"billboard", "billboard"},
+        {"light", "light"},
     };
     for (const auto& k : kinds) {
         SCOPED_TRACE(k.class_name);
@@ -218,9 +234,8 @@ TEST(PrimitiveDirty, AcceptVisitsTheKindAndMarksDirtyExceptTheBillboard)
         recording_visitor v;
         o->accept(v);
         EXPECT_EQ(v.last, k.visit);
-        const bool billboard_kind = std::string(k.class_name) == "billboard";
-        EXPECT_EQ(o->is_dirty(), !billboard_kind);
-        EXPECT_EQ(o->shadows_dirty(), !billboard_kind);
+        EXPECT_FALSE(o->is_dirty());
+        EXPECT_FALSE(o->shadows_dirty());
     }
 }
 

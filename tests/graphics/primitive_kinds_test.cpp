@@ -29,11 +29,23 @@ TEST(PrimitiveKinds, ShadowAndCullingDefaults)
         bool ignore_for_shadows;
         bool backface_culling;
     } kinds[] = {
-        {"empty", false, true}, {"box", false, true}, {"cylinder", false, true}, {"cone", false, true},
-        {"quad", true, true}, {"polygon", true, true}, {"line", true, true}, {"polyline", true, true},
-        {"extruded_polygon", false, true}, {"mesh", false, true}, {"path_extrusion", false, false},
-        {"arrow", true, true}, {"crosshair", true, true}, {"custom", false, true}, {"text", true, true},
-        {"billboard", true, true}, {"light", true, true},
+        {"empty", false, true},
+        {"box", false, true},
+        {"cylinder", false, true},
+        {"cone", false, true},
+        {"quad", true, true},
+        {"polygon", true, true},
+        {"line", true, true},
+        {"polyline", true, true},
+        {"extruded_polygon", false, true},
+        {"mesh", false, true},
+        {"path_extrusion", false, false},
+        {"arrow", true, true},
+        {"crosshair", true, true},
+        {"custom", false, true},
+        {"text", true, true},
+        {"billboard", true, true},
+        {"light", true, true},
     };
     for (const auto& k : kinds) {
         SCOPED_TRACE(k.class_name);

@@ -11,8 +11,7 @@ using V3 = vector3<double>;
 
 namespace {
 
-template <class T>
-T& add(sample_scene& s, const char* name, basic_object* parent = nullptr)
+template <class T> T& add(sample_scene& s, const char* name, basic_object* parent = nullptr)
 {
     auto o = std::make_unique<T>();
     T& ref = *o;

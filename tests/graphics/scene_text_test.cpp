@@ -230,8 +230,8 @@ std::string replaced(std::string s, const std::string& from, const std::string& 
 }
 
 const std::string box_record = default_box_record();
-const std::string mesh_head = replaced(box_record, "primitive box", "primitive mesh")
-                                  .substr(0, box_record.find("  width"));
+const std::string mesh_head =
+    replaced(box_record, "primitive box", "primitive mesh").substr(0, box_record.find("  width"));
 
 const bad_input_case bad_inputs[] = {
     {"misspelt key", "beginscene\r\n" + replaced(box_record, "width", "wdth") + "endscene\r\n", true,
@@ -241,27 +241,32 @@ const bad_input_case bad_inputs[] = {
     {"other word after a record", "beginscene\r\n" + box_record + "beginscene\r\n", true,
      "ERROR: 'primitive'expected", "beginscene", 1},
     {"record cut short", "beginscene\r\n" + box_record.substr(0, 33), true, "ERROR: 'parent'expected", "", 0},
-    {"number that is not one", "beginscene\r\n" + replaced(box_record, "height 1", "height x") + "endscene\r\n",
-     true, "ERROR: 'depth'expected", "", 0},
+    {"number that is not one",
+     "beginscene\r\n" + replaced(box_record, "height 1", "height x") + "endscene\r\n", true,
+     "ERROR: 'depth'expected", "", 0},
     {"unknown class", "beginscene\r\n" + box_record + "primitive blob\r\n", false,
      "Error in read_objects(): unknown primitive class 'blob'", "", 1},
     {"negative count",
-     "beginscene\r\n" + replaced(replaced(box_record, "primitive box", "primitive polygon"),
-                                 "  width 1\r\n  height 1\r\n  depth 1\r\n", "  numpoints -1\r\n") +
+     "beginscene\r\n" +
+         replaced(replaced(box_record, "primitive box", "primitive polygon"),
+                  "  width 1\r\n  height 1\r\n  depth 1\r\n", "  numpoints -1\r\n") +
          "endscene\r\n",
      false, "Bad value in primitive record: numpoints -1 is negative", "", 0},
     {"huge count, few points",
-     "beginscene\r\n" + replaced(replaced(box_record, "primitive box", "primitive polyline"),
-                                 "  width 1\r\n  height 1\r\n  depth 1\r\n", "  numpoints 99999999999999\r\n  1 2 3\r\n") +
+     "beginscene\r\n" +
+         replaced(replaced(box_record, "primitive box", "primitive polyline"),
+                  "  width 1\r\n  height 1\r\n  depth 1\r\n", "  numpoints 99999999999999\r\n  1 2 3\r\n") +
          "endscene\r\n",
      true, "ERROR: 'endprimitive'expected", "", 0},
     {"triangle index beyond the vertices",
-     "beginscene\r\n" + mesh_head + "  num_vertices 3\r\n    0 0 0\r\n    1 0 0\r\n    0 1 0\r\n"
-                                    "  num_triangles 1\r\n    0 1 3\r\nendprimitive\r\nendscene\r\n",
+     "beginscene\r\n" + mesh_head +
+         "  num_vertices 3\r\n    0 0 0\r\n    1 0 0\r\n    0 1 0\r\n"
+         "  num_triangles 1\r\n    0 1 3\r\nendprimitive\r\nendscene\r\n",
      false, "Bad value in primitive record: triangle vertex index 3 is not below the vertex count 3", "", 0},
     {"negative triangle index",
-     "beginscene\r\n" + mesh_head + "  num_vertices 1\r\n    0 0 0\r\n  num_triangles 1\r\n    0 -1 0\r\n"
-                                    "endprimitive\r\nendscene\r\n",
+     "beginscene\r\n" + mesh_head +
+         "  num_vertices 1\r\n    0 0 0\r\n  num_triangles 1\r\n    0 -1 0\r\n"
+         "endprimitive\r\nendscene\r\n",
      false, "Bad value in primitive record: triangle vertex index -1 is not below the vertex count 1", "", 0},
 };
 

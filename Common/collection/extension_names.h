@@ -1,0 +1,30 @@
+// Names shared by the program and the catalogue plug-ins: the names under which
+// a collection interface hands out its extensions, and the tab-colour keys of
+// the user-interface extension.
+#pragma once
+
+namespace zel::extension_names {
+
+inline constexpr const char* mainmenu = "ext_collection_mainmenu";
+inline constexpr const char* newloadsave = "ext_collection_newloadsave";
+inline constexpr const char* order_settings = "ext_collection_order_settings";
+inline constexpr const char* adjustroom = "ext_collection_adjustroom";
+inline constexpr const char* print = "ext_collection_print";
+inline constexpr const char* mail = "ext_collection_mail";
+inline constexpr const char* ui = "ext_collection_ui";
+inline constexpr const char* cmdline = "ext_collection_cmdline";
+inline constexpr const char* tools_3d = "ext_collection_3dtools";
+inline constexpr const char* exporter = "ext_collection_export";
+// Declared by the program; a plug-in may offer them.
+inline constexpr const char* startup = "ext_collection_startup";
+inline constexpr const char* mod_room_characteristics = "ext_collection_mod_room_characteristics";
+
+} // namespace zel::extension_names
+
+namespace zel::tab_colour_keys {
+
+inline constexpr const char* active = "COL_TABLVL2ACTIVE";
+inline constexpr const char* inactive = "COL_TABLVL2INACTIVE";
+inline constexpr const char* font = "COL_TABLVL2FONT";
+
+} // namespace zel::tab_colour_keys

@@ -1,0 +1,4 @@
+// Version of the zelcollection library, compiled in.
+#pragma once
+
+const char* zelcollection_version();

@@ -1,0 +1,209 @@
+// The host object's first form: direct answers where the program has them,
+// an error line naming the operation everywhere else.
+#include "Main/app/interface_impl.h"
+
+#include "modelbase/debug.h"
+#include "modelbase/printer/document.h"
+
+namespace zel {
+
+namespace {
+
+void not_available(const char* operation)
+{
+    get_debug().log(DEBUG_ERROR, std::string("Host operation ") + operation + " is not available yet");
+}
+
+} // namespace
+
+interface_impl::interface_impl(QWidget* main_window, QApplication* application, translation_repository* translations)
+    : m_main_window(main_window), m_application(application), m_translations(translations)
+{
+}
+
+interface_impl::~interface_impl() = default;
+
+void interface_impl::set_mouse_handler(mouse_handler*)
+{
+    not_available("set_mouse_handler");
+}
+
+void interface_impl::neutral_mode()
+{
+    not_available("neutral_mode");
+}
+
+void interface_impl::restore_default_mouse_handler()
+{
+    not_available("restore_default_mouse_handler");
+}
+
+translation_repository* interface_impl::get_translation_repository()
+{
+    return m_translations;
+}
+
+QWidget* interface_impl::get_left_panel()
+{
+    not_available("get_left_panel");
+    return nullptr;
+}
+
+void interface_impl::show_context_menu(int, int, bool, object*)
+{
+    not_available("show_context_menu");
+}
+
+QMenu* interface_impl::get_context_menu()
+{
+    not_available("get_context_menu");
+    return nullptr;
+}
+
+camera* interface_impl::get_view_camera()
+{
+    not_available("get_view_camera");
+    return nullptr;
+}
+
+void interface_impl::set_view(int)
+{
+    not_available("set_view");
+}
+
+projector* interface_impl::get_view_projector()
+{
+    not_available("get_view_projector");
+    return nullptr;
+}
+
+void interface_impl::refresh()
+{
+    not_available("refresh");
+}
+
+// Without a status bar every panel index lies outside it, which is ignored.
+void interface_impl::set_status_text(int, const std::string&) {}
+
+void interface_impl::reserved_1() {}
+
+void interface_impl::reserved_2() {}
+
+std::string interface_impl::get_data_text(const std::string& key)
+{
+    not_available("get_data_text");
+    return key;
+}
+
+void interface_impl::post_message(const std::string&)
+{
+    not_available("post_message");
+}
+
+object_space* interface_impl::get_object_space()
+{
+    not_available("get_object_space");
+    return nullptr;
+}
+
+QApplication* interface_impl::get_application()
+{
+    return m_application;
+}
+
+xml::tag* interface_impl::build_version_tag()
+{
+    not_available("build_version_tag");
+    return nullptr;
+}
+
+version interface_impl::get_application_version()
+{
+    not_available("get_application_version");
+    return version();
+}
+
+version interface_impl::get_collection_version()
+{
+    not_available("get_collection_version");
+    return version();
+}
+
+void interface_impl::save_xml(std::string, xml::tag*)
+{
+    not_available("save_xml");
+}
+
+void interface_impl::save_document(std::string)
+{
+    not_available("save_document");
+}
+
+layers* interface_impl::get_layers()
+{
+    not_available("get_layers");
+    return nullptr;
+}
+
+primitives::basic_object* interface_impl::pick_primitive(int, int, camera*, projector*)
+{
+    not_available("pick_primitive");
+    return nullptr;
+}
+
+object* interface_impl::pick_object(int, int, camera*, projector*)
+{
+    not_available("pick_object");
+    return nullptr;
+}
+
+int interface_impl::pick_objects(int, int, camera*, projector*, std::vector<object*>& objects)
+{
+    not_available("pick_objects");
+    objects.clear();
+    return 0;
+}
+
+int interface_impl::import_obj_mesh(const std::string&, std::string)
+{
+    not_available("import_obj_mesh");
+    return 0;
+}
+
+void interface_impl::set_cursor(const std::string&)
+{
+    not_available("set_cursor");
+}
+
+void interface_impl::load_application_icon(const std::string&)
+{
+    not_available("load_application_icon");
+}
+
+int interface_impl::register_layer(std::string, translation_repository*)
+{
+    not_available("register_layer");
+    return -1;
+}
+
+void interface_impl::push_undo()
+{
+    not_available("push_undo");
+}
+
+void interface_impl::save_drawings(refcount_ptr<printer::document>, std::string)
+{
+    not_available("save_drawings");
+}
+
+void interface_impl::print_documents(std::vector<refcount_ptr<printer::document>>, bool, std::string)
+{
+    not_available("print_documents");
+}
+
+void interface_impl::show_feedback(int, bool, std::string, std::string)
+{
+    not_available("show_feedback");
+}
+
+} // namespace zel

@@ -1,0 +1,65 @@
+// zel::interface_impl: the host object every plug-in loaded by the collection
+// manager receives. This first form answers what the program can already give
+// (the translation repository, the application object) and reports every other
+// operation on the error channel as not yet available: the main window, the
+// object space, the renderer and the undo object it forwards to come later.
+#pragma once
+
+#include "modelbase/p_interface.h"
+
+namespace zel {
+
+class interface_impl : public p_interface
+{
+public:
+    // Nothing is owned; any pointer may be null.
+    interface_impl(QWidget* main_window, QApplication* application, translation_repository* translations);
+    ~interface_impl() override;
+
+    void set_mouse_handler(mouse_handler* handler) override;
+    void neutral_mode() override;
+    void restore_default_mouse_handler() override;
+    translation_repository* get_translation_repository() override;
+    QWidget* get_left_panel() override;
+    void show_context_menu(int x, int y, bool fill, object* clicked) override;
+    QMenu* get_context_menu() override;
+    camera* get_view_camera() override;
+    void set_view(int view) override;
+    projector* get_view_projector() override;
+    void refresh() override;
+    void set_status_text(int panel, const std::string& text) override;
+    void reserved_1() override;
+    void reserved_2() override;
+    std::string get_data_text(const std::string& key) override;
+    void post_message(const std::string& message) override;
+    object_space* get_object_space() override;
+    QApplication* get_application() override;
+    xml::tag* build_version_tag() override;
+    version get_application_version() override;
+    version get_collection_version() override;
+    void save_xml(std::string file_name, xml::tag* tag) override;
+    void save_document(std::string file_name) override;
+    layers* get_layers() override;
+    primitives::basic_object* pick_primitive(int x, int y, camera* view_camera, projector* view_projector) override;
+    object* pick_object(int x, int y, camera* view_camera, projector* view_projector) override;
+    int pick_objects(int x, int y, camera* view_camera, projector* view_projector,
+                     std::vector<object*>& objects) override;
+    int import_obj_mesh(const std::string& file_name, std::string mesh_name) override;
+    void set_cursor(const std::string& cursor_name) override;
+    void load_application_icon(const std::string& file_name) override;
+    int register_layer(std::string name, translation_repository* translations) override;
+    void push_undo() override;
+    void save_drawings(refcount_ptr<printer::document> document, std::string base_path) override;
+    void print_documents(std::vector<refcount_ptr<printer::document>> documents, bool flag,
+                         std::string title) override;
+    void show_feedback(int placement, bool show, std::string text, std::string picture_file) override;
+
+    QWidget* get_main_window() const { return m_main_window; }
+
+private:
+    QWidget* m_main_window;
+    QApplication* m_application;
+    translation_repository* m_translations;
+};
+
+} // namespace zel

@@ -1,0 +1,156 @@
+// The application object's settings file: start-up values, the keys written
+// back, the per-collection section and the run-state values.
+#include "Main/app/cls_global.h"
+
+#include "Main/app/settings_keys.h"
+#include "Main/collection/collection.h"
+#include "modelbase/debug.h"
+#include "platform/ini/ini_file.h"
+
+#include <array>
+
+namespace key = settings_keys;
+
+template <class Write>
+void cls_global::write_setting(Write write)
+{
+    try {
+        write(*settings);
+    } catch (const std::exception& e) {
+        get_debug().log(DEBUG_ERROR, std::string("Settings not written: ") + e.what());
+    }
+}
+
+void cls_global::load_settings()
+{
+    const platform::ini_file& file = *settings;
+    show_splash_screen = file.read_bool(key::debug, key::show_splash_screen, true);
+    specular_highlights = file.read_bool(key::debug, key::specular_highlights, false);
+    draw_contours = file.read_bool(key::debug, key::draw_contours, true);
+    disable_hwa = file.read_bool(key::display, key::disable_hwa, false);
+    shader_options = file.read_bool(key::display, key::shader_options, false);
+    shaders_only = file.read_bool(key::display, key::shaders_only, false);
+    if (disable_hwa) {
+        shader_options = false;
+        shaders_only = false;
+    }
+    shader_cleanup_fix = file.read_bool(key::display, key::shader_cleanup_fix, false);
+    shadows_on = file.read_bool(key::display, key::shadows_on, false);
+    show_submenu = file.read_bool(key::debug, key::show_submenu, false);
+    show_confirmations = file.read_bool(key::debug, key::show_confirmations, true);
+    ruler_size = file.read_int(key::display, key::ruler_size, 22);
+    room_selector_wall_width = file.read_int(key::display, key::room_selector_wall_width, 3);
+    language = file.read_string(key::preferences, key::language, zel::language_names[2]);
+    order_db_folder = file.read_string(key::preferences, key::order_db_path, order_db_folder.string());
+    order_folder = file.read_string(key::preferences, key::order_path, order_folder.string());
+    start_monitor = file.read_int(key::display, key::start_monitor, -1);
+    non_orderly_exit = file.read_bool(key::debug, key::non_orderly_exit, false);
+    last_saved_undo = file.read_string(key::debug, key::last_saved_undo, "");
+    write_setting([](platform::ini_file& f) { f.write_bool(key::debug, key::non_orderly_exit, true); });
+}
+
+void cls_global::save_settings()
+{
+    write_setting([this](platform::ini_file& f) {
+        f.write_string(key::preferences, key::language, language);
+        f.write_bool(key::display, key::disable_hwa, disable_hwa);
+        f.write_bool(key::display, key::shader_options, shader_options);
+        f.write_bool(key::display, key::shaders_only, shaders_only);
+    });
+}
+
+void cls_global::set_language(const std::string& name)
+{
+    language = name;
+    translations.set_language(name);
+    save_settings();
+}
+
+void cls_global::read_collection_settings()
+{
+    const std::string section = active_collection->get_collection_id();
+    last_used_path = settings->read_string(section, key::last_used_path, "");
+    last_used_cam_path = settings->read_string(section, key::last_used_path_cam_settings, last_used_path);
+    jpg_image_width = settings->read_int(section, key::jpg_image_width, jpg_image_width);
+    jpg_image_height = settings->read_int(section, key::jpg_image_height, jpg_image_height);
+}
+
+namespace {
+
+// The dealer fields with their keys in the collection's section.
+template <class Global>
+auto dealer_fields(Global& g)
+{
+    return std::array<std::pair<const char*, std::string*>, 8>{{
+        {key::dealer_code, &g.dealer_code},
+        {key::dealer_address, &g.dealer_address},
+        {key::dealer_postcode, &g.dealer_postcode},
+        {key::dealer_country, &g.dealer_country},
+        {key::dealer_telephone, &g.dealer_telephone},
+        {key::dealer_fax, &g.dealer_fax},
+        {key::dealer_email, &g.dealer_email},
+        {key::dealer_website, &g.dealer_website},
+    }};
+}
+
+} // namespace
+
+void cls_global::read_dealer_data()
+{
+    if (!active_collection) {
+        return;
+    }
+    const std::string section = active_collection->get_collection_id();
+    for (auto [name, field] : dealer_fields(*this)) {
+        *field = settings->read_string(section, name, "");
+    }
+}
+
+void cls_global::write_dealer_data()
+{
+    if (!active_collection) {
+        return;
+    }
+    const std::string section = active_collection->get_collection_id();
+    write_setting([&](platform::ini_file& f) {
+        for (auto [name, field] : dealer_fields(*this)) {
+            f.write_string(section, name, *field);
+        }
+    });
+}
+
+namespace {
+
+std::string folder_of(const std::string& file)
+{
+    std::string folder = std::filesystem::path(file).parent_path().string();
+    return folder.empty() ? folder : folder + "/";
+}
+
+} // namespace
+
+void cls_global::write_collection_folder(const std::string& file, std::string& field, const char* name)
+{
+    if (!active_collection) {
+        get_debug().log(DEBUG_ERROR, std::string("No active collection to store ") + name + " for");
+        return;
+    }
+    field = folder_of(file);
+    const std::string section = active_collection->get_collection_id();
+    write_setting([&](platform::ini_file& f) { f.write_string(section, name, field); });
+}
+
+void cls_global::write_last_used_path(const std::string& file)
+{
+    write_collection_folder(file, last_used_path, key::last_used_path);
+}
+
+void cls_global::write_last_used_cam_path(const std::string& file)
+{
+    write_collection_folder(file, last_used_cam_path, key::last_used_path_cam_settings);
+}
+
+void cls_global::write_last_saved_undo(const std::string& path)
+{
+    write_setting([&](platform::ini_file& f) { f.write_string(key::debug, key::last_saved_undo, path); });
+}

@@ -1,0 +1,144 @@
+// The settings file of the application object: first-run values, the keys it
+// writes back, switches that override settings, and the per-collection section.
+#include "Main/collection/collection.h"
+#include "application_fixture.h"
+
+using namespace shelltest;
+
+namespace {
+
+TEST_F(application, without_a_settings_file_every_value_has_its_default)
+{
+    where.default_settings = home.path() / "no_default.ini";
+    ui.answer_collection(std::nullopt);
+    auto global = make();
+    global->init();
+    const cls_global& g = *global;
+    const struct
+    {
+        const char* name;
+        bool value, expected;
+    } flags[] = {
+        {"ShowSplashScreen", g.show_splash_screen, true}, {"SpecularHighlights", g.specular_highlights, false},
+        {"DrawContours", g.draw_contours, true},          {"ShowSubmenu", g.show_submenu, false},
+        {"ShowConfirmations", g.show_confirmations, true}, {"DisableHWA", g.disable_hwa, false},
+        {"ShaderOptions", g.shader_options, false},       {"ShadersOnly", g.shaders_only, false},
+        {"ShaderCleanupFix", g.shader_cleanup_fix, false}, {"ShadowsOn", g.shadows_on, false},
+        {"NonOrderlyExit", g.non_orderly_exit, false},
+    };
+    for (const auto& f : flags) {
+        EXPECT_EQ(f.value, f.expected) << f.name;
+    }
+    EXPECT_EQ(g.ruler_size, 22);
+    EXPECT_EQ(g.room_selector_wall_width, 3);
+    EXPECT_EQ(g.start_monitor, -1);
+    EXPECT_EQ(g.language, "German");
+    EXPECT_EQ(g.order_folder, home.root() / "Orders");
+    EXPECT_EQ(g.order_db_folder, home.root() / "db");
+    EXPECT_EQ(g.last_saved_undo, "");
+
+    global->setup_document();
+    EXPECT_EQ(setting("Debug", "NonOrderlyExit"), "1");
+    EXPECT_EQ(setting("Preferences", "Language"), "German");
+    EXPECT_EQ(setting("Display", "DisableHWA"), "0");
+    EXPECT_EQ(setting("Display", "ShaderOptions"), "0");
+    EXPECT_EQ(setting("Display", "ShadersOnly"), "0");
+    EXPECT_EQ(setting("Display", "RulerSize"), "<none>"); // read, never written
+}
+
+struct shader_case
+{
+    const char* name;
+    const char* settings;
+    std::vector<std::string> arguments;
+    bool disable_hwa, shader_options, shaders_only;
+};
+
+TEST_F(application, hardware_acceleration_off_turns_the_shader_options_off)
+{
+    const shader_case cases[] = {
+        {"settings", "[Display]\nDisableHWA=1\nShaderOptions=1\nShadersOnly=1\n", {}, true, false, false},
+        {"-hwa", "[Display]\nShaderOptions=1\nShadersOnly=1\n", {"-hwa"}, true, false, false},
+        {"on", "[Display]\nShaderOptions=1\nShadersOnly=1\n", {}, false, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        preset(c.settings);
+        ui.answer_collection(std::nullopt);
+        auto global = make(c.arguments);
+        global->init();
+        EXPECT_EQ(global->disable_hwa, c.disable_hwa);
+        EXPECT_EQ(global->shader_options, c.shader_options);
+        EXPECT_EQ(global->shaders_only, c.shaders_only);
+        global->setup_document(); // writes the settings back
+        EXPECT_EQ(setting("Display", "DisableHWA"), c.disable_hwa ? "1" : "0");
+        EXPECT_EQ(setting("Display", "ShaderOptions"), c.shader_options ? "1" : "0");
+        EXPECT_EQ(setting("Display", "ShadersOnly"), c.shaders_only ? "1" : "0");
+    }
+}
+
+TEST_F(application, order_folders_from_the_settings_are_used_but_not_created)
+{
+    const fs::path orders = home.path() / "elsewhere" / "orders";
+    const fs::path order_db = home.path() / "elsewhere" / "db";
+    preset("[Preferences]\nOrderPath=" + orders.string() + "\nOrderDbPath=" + order_db.string() +
+           "\n[Display]\nRulerSize=wide\nStartMonitor=2\n");
+    ui.answer_collection(std::nullopt);
+    auto global = make();
+    global->init();
+    EXPECT_EQ(global->order_folder, orders);
+    EXPECT_EQ(global->order_db_folder, order_db);
+    EXPECT_FALSE(fs::exists(home.path() / "elsewhere"));
+    EXPECT_TRUE(fs::is_directory(home.root() / "Orders"));
+    EXPECT_EQ(global->ruler_size, 22); // not a number: the default
+    EXPECT_EQ(global->start_monitor, 2);
+}
+
+TEST_F(application, collection_values_come_from_the_collections_own_section)
+{
+    install_collection(home.collections(), "test", "009001", "1.0");
+    preset("[009001]\nLastUsedPath=/designs/\nJpgImageWidth=800\nDealerCode=D-17\nDealerWebsite=example.org\n"
+           "[008001]\nDealerCode=OTHER\nLastUsedPathCamSettings=/cams/\n");
+    auto global = make();
+    global->init();
+    global->read_dealer_data(); // no collection active yet: nothing
+    EXPECT_EQ(global->dealer_code, "");
+    global->setup_document();
+    global->post_init();
+    ASSERT_TRUE(global->active_collection);
+    EXPECT_EQ(global->last_used_path, "/designs/");
+    EXPECT_EQ(global->last_used_cam_path, "/designs/"); // falls back to LastUsedPath
+    EXPECT_EQ(global->jpg_image_width, 800);
+    EXPECT_EQ(global->jpg_image_height, 841);
+
+    global->read_dealer_data();
+    EXPECT_EQ(global->dealer_code, "D-17");
+    EXPECT_EQ(global->dealer_website, "example.org");
+    EXPECT_EQ(global->dealer_fax, "");
+
+    global->dealer_fax = "+31 20 555";
+    global->write_dealer_data();
+    global->write_last_used_path("/home/user/designs/kitchen.zelqv");
+    global->write_last_used_cam_path("/home/user/cams/view.zelcam");
+    global->write_last_saved_undo("/root/Undo/undo0_3.xml");
+    EXPECT_EQ(setting("009001", "DealerFax"), "+31 20 555");
+    EXPECT_EQ(setting("008001", "DealerCode"), "OTHER");
+    EXPECT_EQ(setting("008001", "DealerFax"), "<none>");
+    EXPECT_EQ(setting("009001", "LastUsedPath"), "/home/user/designs/");
+    EXPECT_EQ(global->last_used_path, "/home/user/designs/");
+    EXPECT_EQ(setting("009001", "LastUsedPathCamSettings"), "/home/user/cams/");
+    EXPECT_EQ(setting("Debug", "LastSavedUndo"), "/root/Undo/undo0_3.xml");
+}
+
+TEST_F(application, set_language_switches_the_translations_and_saves)
+{
+    ui.answer_collection(std::nullopt);
+    auto global = make();
+    global->init();
+    global->setup_document();
+    global->set_language("Dutch");
+    EXPECT_EQ(global->translations.get_string("UIAB_TITLE"), "Over ZEL2");
+    EXPECT_EQ(setting("Preferences", "Language"), "Dutch");
+}
+
+} // namespace

@@ -1,0 +1,179 @@
+// Helpers of the shell tests.
+#include "shell_support.h"
+
+#include "modelbase/debug.h"
+
+#include <cstdlib>
+#include <dlfcn.h>
+#include <fstream>
+#include <stdexcept>
+
+namespace shelltest {
+
+scoped_env::scoped_env(const char* name, const std::string& value) : m_name(name)
+{
+    const char* previous = std::getenv(name);
+    m_had_value = previous != nullptr;
+    if (previous) {
+        m_previous = previous;
+    }
+    setenv(name, value.c_str(), 1);
+}
+
+scoped_env::~scoped_env()
+{
+    if (m_had_value) {
+        setenv(m_name.c_str(), m_previous.c_str(), 1);
+    } else {
+        unsetenv(m_name.c_str());
+    }
+}
+
+shell_home::shell_home() : m_dir("zel2shell"), m_home("ZEL2_HOME", (m_dir.path() / "home").string())
+{
+    fs::create_directories(collections());
+}
+
+std::string zcd(const std::string& id, const std::string& name, const std::string& version,
+                const std::string& main_dll)
+{
+    return "[collection]\ncollection_id=" + id + "\ncollection_name=" + name + "\ncollection_version=" + version +
+           "\nmain_dll=" + main_dll + "\ncollection_data_dir=data\\" + name + "\n";
+}
+
+fs::path write_in(const fs::path& collections, const std::string& folder, const std::string& file,
+                  const std::string& text)
+{
+    fs::path dir = folder.empty() ? collections : collections / folder;
+    fs::create_directories(dir);
+    zeltest::write_file(dir / file, text);
+    return dir / file;
+}
+
+fs::path install_plugin(const fs::path& collections, const std::string& folder, const std::string& variant,
+                        const std::string& name)
+{
+    fs::path dir = collections / folder;
+    fs::create_directories(dir);
+    fs::copy_file(variant, dir / name, fs::copy_options::overwrite_existing);
+    return dir / name;
+}
+
+fs::path install_collection(const fs::path& collections, const std::string& folder, const std::string& id,
+                            const std::string& version, const std::string& variant)
+{
+    fs::path plugin = install_plugin(collections, folder, variant);
+    write_in(collections, folder, folder + ".zcd", zcd(id, folder, version, plugin.filename().string()));
+    return plugin;
+}
+
+plugin_probe::plugin_probe(const fs::path& plugin) : m_handle(dlopen(plugin.c_str(), RTLD_NOW | RTLD_LOCAL))
+{
+    if (!m_handle) {
+        throw std::runtime_error("cannot open " + plugin.string() + ": " + dlerror());
+    }
+}
+
+plugin_probe::~plugin_probe()
+{
+    dlclose(m_handle);
+}
+
+void* plugin_probe::symbol(const char* name) const
+{
+    void* address = dlsym(m_handle, name);
+    if (!address) {
+        throw std::runtime_error(std::string("test plug-in lacks ") + name);
+    }
+    return address;
+}
+
+int plugin_probe::init_count() const
+{
+    return reinterpret_cast<int (*)()>(symbol("zel_test_init_count"))();
+}
+
+int plugin_probe::free_count() const
+{
+    return reinterpret_cast<int (*)()>(symbol("zel_test_free_count"))();
+}
+
+zel::p_interface* plugin_probe::host() const
+{
+    return reinterpret_cast<zel::p_interface* (*)()>(symbol("zel_test_host"))();
+}
+
+void plugin_probe::set_name(const std::string& name) const
+{
+    reinterpret_cast<void (*)(const char*)>(symbol("zel_test_set_name"))(name.c_str());
+}
+
+std::string plugin_probe::language() const
+{
+    return reinterpret_cast<const char* (*)()>(symbol("zel_test_language"))();
+}
+
+std::string plugin_probe::gui_inits() const
+{
+    return reinterpret_cast<const char* (*)()>(symbol("zel_test_gui_inits"))();
+}
+
+log_capture::log_capture()
+{
+    get_debug().set_stream(&m_out);
+    get_debug().set_filter(DEBUG_TRACE, false);
+}
+
+log_capture::~log_capture()
+{
+    get_debug().set_stream(nullptr);
+}
+
+namespace {
+
+// "YYYY-MM-DD hh:mm:ss " is 20 characters.
+std::vector<std::string> without_stamps(std::istream& in)
+{
+    std::vector<std::string> lines;
+    std::string line;
+    while (std::getline(in, line)) {
+        lines.push_back(line.size() > 20 && line[4] == '-' && line[19] == ' ' ? line.substr(20) : line);
+    }
+    return lines;
+}
+
+} // namespace
+
+std::vector<std::string> log_capture::lines() const
+{
+    std::istringstream in(m_out.str());
+    return without_stamps(in);
+}
+
+bool log_capture::contains(const std::string& text) const
+{
+    return m_out.str().find(text) != std::string::npos;
+}
+
+std::vector<std::string> log_file_lines(const fs::path& file)
+{
+    std::ifstream in(file);
+    return without_stamps(in);
+}
+
+std::string missing_in_order(const std::vector<std::string>& lines, const std::vector<std::string>& wanted)
+{
+    std::size_t at = 0;
+    for (const std::string& text : wanted) {
+        while (at < lines.size() && lines[at].find(text) == std::string::npos) {
+            ++at;
+        }
+        if (at == lines.size()) {
+            return text;
+        }
+        ++at;
+    }
+    return {};
+}
+
+} // namespace shelltest
