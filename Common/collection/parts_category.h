@@ -23,6 +23,13 @@ public:
     int get_kind() const { return m_kind; }
     // The catalogue frame (not owned), or null.
     QWidget* get_frame() const { return m_frame; }
+    // A panel shown instead of a frame (not owned), or null.
+    QWidget* get_panel() const { return m_panel; }
+    void set_panel(QWidget* panel) { m_panel = panel; }
+    // The width of the category's page in pixels; 0: the program takes the
+    // width of the frame or panel.
+    int get_width() const { return m_width; }
+    void set_width(int width) { m_width = width; }
     int get_layer_index() const { return m_layer_index; }
 
 private:
@@ -30,5 +37,7 @@ private:
     std::string m_caption_key;
     int m_kind;
     QWidget* m_frame;
+    QWidget* m_panel = nullptr;
+    int m_width = 0;
     int m_layer_index;
 };
