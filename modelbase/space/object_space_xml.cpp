@@ -41,12 +41,27 @@ light::rgb read_rgb(const xml::tag& element, const char* key, const light::rgb& 
     return {float(v.x), float(v.y), float(v.z)};
 }
 
+// The unit vector that normalising leaves as it is, so that a direction
+// written, read (the camera normalises it) and written again stays the same text.
+vector3<double> stable_unit(vector3<double> v)
+{
+    for (int i = 0; i < 8; ++i) {
+        vector3<double> n = v;
+        n.normalize();
+        if (n == v) {
+            break;
+        }
+        v = n;
+    }
+    return v;
+}
+
 void write_camera(xml::tag& parent, const char* name, const view& v)
 {
     xml::tag* t = add_child(parent, name);
     add_value(*t, "mb_position", v.get_position());
-    add_value(*t, "mb_direction", v.get_direction());
-    add_value(*t, "mb_updir", v.get_updir());
+    add_value(*t, "mb_direction", stable_unit(v.get_direction()));
+    add_value(*t, "mb_updir", stable_unit(v.get_updir()));
     add_value(*t, "mb_scene_rotation", v.get_scene_rotation());
     add_value(*t, "mb_zoom", v.get_zoom_factor());
 }

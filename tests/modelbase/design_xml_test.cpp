@@ -266,6 +266,21 @@ TEST_F(DesignXml, ReadingReplacesTheDesignAndKeepsHelpers)
     space->remove_object(&ghost);
 }
 
+TEST_F(DesignXml, CameraDirectionsSurviveRepeatedRoundTrips)
+{
+    // A direction that normalising once more would move by the last digit (found by fuzzing).
+    for (const vector3<double>& d :
+         {vector3<double>(1, 0, -1), vector3<double>(0.7071067811865475, 0, -0.7071067811865475),
+          vector3<double>(3, -7, 11)}) {
+        space->front_camera.set_direction(d);
+        space->plan_camera.set_updir(d);
+        const std::string first = text_of(*space);
+        const std::string second = text_of(*read_text(first));
+        EXPECT_EQ(text_of(*read_text(second)), second);
+        EXPECT_EQ(second, first);
+    }
+}
+
 TEST_F(DesignXml, AFileWithoutCamerasAndLightsKeepsTheCurrentOnes)
 {
     zel::object_space target(nullptr);
