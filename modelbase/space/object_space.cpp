@@ -35,12 +35,12 @@ object_space::~object_space()
         delete o;
     }
     m_eo_objects.clear();
-    while (!m_owned.empty()) {
-        delete m_owned.back();
+    delete_owned(m_owned);
+    const std::vector<object*> helpers = m_helpers;
+    for (object* o : helpers) {
+        o->set_object_space(nullptr);
     }
-    while (!m_helpers.empty()) {
-        m_helpers.back()->set_object_space(nullptr);
-    }
+    m_helpers.clear();
 }
 
 // ---- Events ----
@@ -280,8 +280,10 @@ std::vector<primitives::basic_object*> object_space::get_primitives(unsigned mas
     for (primitives::basic_object* p : room_object::get_primitives(mask)) {
         result.push_back(p);
     }
-    for (object* o : get_toplevel_objects()) {
-        collect(collect, o);
+    for (object* o : m_owned) {
+        if (!dynamic_cast<wall*>(o)) {
+            collect(collect, o);
+        }
     }
     return result;
 }

@@ -98,8 +98,9 @@ public:
     // space (it is not deleted; whoever added it keeps it).
     void del_object_primitives(object* o);
     // Every primitive of the design that the view mask selects: the walls'
-    // with their children's, the floor, the top-level objects' with their
-    // children's. (The room's own get_primitives answers the floor alone.)
+    // with their children's, the floor, the owned top-level objects' with
+    // their children's (helper objects are left out). The room's own
+    // get_primitives answers the floor alone.
     std::vector<primitives::basic_object*> get_primitives(unsigned mask);
 
     // The object and the remark under the mouse (kept by the mouse tools).
