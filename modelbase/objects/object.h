@@ -252,6 +252,8 @@ public:
     // vector3i_change_message (SIZE_AND_POSITION, POSITION_CHANGED). False when refused.
     bool set_position(const vector3<int>& position);
     double get_rotation() const { return m_rotation; }
+    // The axis of the rotation: (0, 1, 0).
+    vector3<double> get_upvector() const { return vector3<double>(0.0, 1.0, 0.0); }
     // Stores the rotation, then on_set_rotation(old, new).
     void set_rotation(double degrees);
     // The frame in which the position is given: the parent, or what a class names instead.

@@ -1,4 +1,4 @@
-// to_mm, mod_angle, vector rounding, plan and room points, plan rotation.
+// to_mm, mod_angle, parallel directions, vector rounding, plan and room points, plan rotation.
 #include "graphics/geometry.h"
 #include "modelbase/geometry_helpers.h"
 
@@ -89,3 +89,21 @@ TEST(GeometryHelpers, RayKeepsOriginAndDirection)
 }
 
 } // namespace
+
+TEST(GeometryHelpers, ParallelVectorsInEitherSense)
+{
+    const struct
+    {
+        vector3<double> a, b;
+        bool parallel;
+    } cases[] = {
+        {{0, -1, 0}, {0, -1, 0}, true},     {{0, -1, 0}, {0, 5, 0}, true},
+        {{1, 2, 3}, {-2, -4, -6}, true},    {{0, -1, 0}, {0, -1, 1e-6}, false},
+        {{0, -1, 0}, {0, -1, 1e-12}, true}, {{0, 0, 0}, {0, -1, 0}, false},
+        {{1, 0, 0}, {0, 0, 1}, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(are_parallel_vects(c.a, c.b), c.parallel)
+            << c.a.x << " " << c.a.y << " " << c.a.z << " / " << c.b.x << " " << c.b.y << " " << c.b.z;
+    }
+}
