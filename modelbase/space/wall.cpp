@@ -22,6 +22,9 @@ wall::wall(translation_repository* repository) : object(repository)
     m_sloped.set_name("wall_sloped");
     m_main.set_brush(graphics::brush(clWall));
     m_sloped.set_brush(graphics::brush(clWall));
+    // The faces stand in the wall's frame from the start (picking takes points into it).
+    m_main.set_parent(get_orientation_primitive());
+    m_sloped.set_parent(get_orientation_primitive());
     m_slope = {m_height, 0};
     m_left_slope = m_right_slope = m_slope;
 }
@@ -48,6 +51,8 @@ wall::wall(const wall& other)
 {
     m_main.set_owner_id("_null_");
     m_sloped.set_owner_id("_null_");
+    m_main.set_parent(get_orientation_primitive());
+    m_sloped.set_parent(get_orientation_primitive());
 }
 
 wall::~wall() = default;

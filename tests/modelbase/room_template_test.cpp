@@ -3,6 +3,7 @@
 // bounds, free floor, ceiling height under slopes).
 #include "space_fixtures.h"
 
+#include "graphics/primitives/transformation.h"
 #include "modelbase/space/obstacle.h"
 
 #include <cmath>
@@ -120,6 +121,12 @@ TEST_F(RoomTemplate, NearestWallNeighboursAndBounds)
     EXPECT_DOUBLE_EQ(distance, 1000.0);
     EXPECT_EQ(space->get_nearest_wall(vector3<int>(39000, 0, 20000)).first, wall("W2"));
     EXPECT_EQ(wall("W2")->distance_to(vector3<int>(39000, 0, 20000)), 1000);
+    // The wall's face stands in the wall's frame, where picking takes points.
+    const vector3<double> p(39000, 0, 20000);
+    const vector3<double> in_face =
+        primitives::worldspace_to_objectspace(p, *wall("W2")->get_main_primitive());
+    EXPECT_LT((in_face - wall("W2")->world_to_local(p)).length(), 1e-6);
+    EXPECT_NEAR(in_face.z, 1000.0, 1e-6);
     EXPECT_EQ(space->get_leftwall_of(wall("W1")), wall("W4"));
     EXPECT_EQ(space->get_rightwall_of(wall("W1")), wall("W2"));
 
