@@ -21,6 +21,9 @@ function(zel_add_gtest name)
   cmake_parse_arguments(ARG "" "" "LABELS;SOURCES;LIBS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE zel_testsupport GTest::gtest GTest::gmock GTest::gtest_main ${ARG_LIBS})
+  # GoogleTest and GoogleMock headers dominate the tests' compile time.
+  target_precompile_headers(${name} PRIVATE
+    <gtest/gtest.h> <gmock/gmock.h> <string> <vector> <map> <memory> <filesystem> <sstream> <fstream>)
   target_compile_definitions(${name} PRIVATE
     ZEL_SOURCE_DATA_DIR="${CMAKE_SOURCE_DIR}/data"
     ZEL_TEST_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures"

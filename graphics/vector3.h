@@ -58,3 +58,6 @@ vector3<T> cross(const vector3<T>& a, const vector3<T>& b)
 {
     return vector3<T>(a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x);
 }
+
+// A per-axis switch triple (for example which axes an object may move along).
+using vector3b = vector3<bool>;

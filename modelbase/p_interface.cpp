@@ -1,4 +1,4 @@
-// The host interface's key function and its two unused default operations.
+// The host interface's key function and its default operations.
 #include "modelbase/p_interface.h"
 
 namespace zel {
@@ -14,5 +14,7 @@ std::vector<parts_category*> p_interface::get_default_value()
 {
     return {};
 }
+
+void p_interface::unregister_layer(int) {}
 
 } // namespace zel

@@ -98,6 +98,10 @@ public:
     virtual void print_documents(std::vector<refcount_ptr<printer::document>> documents, bool flag,
                                  std::string title) = 0;
     virtual void show_feedback(int placement, bool show, std::string text, std::string picture_file) = 0;
+    // Removes a layer that register_layer answered; the other layers keep their
+    // indices. A plug-in removes its layers before it is unloaded, since they
+    // refer to its translation repository. The base does nothing.
+    virtual void unregister_layer(int index);
 };
 
 } // namespace zel

@@ -1,6 +1,8 @@
 // The leaf factory: creators by property name.
 #include "modelbase/article/booltree_factory.h"
 
+#include "modelbase/objects/object_color_leaf.h"
+
 namespace zel::article {
 
 void booltree_factory::register_leaf(const std::string& key, booltree_leaf_creator creator)
@@ -30,7 +32,12 @@ booltree_leaf* booltree_factory::create(const std::string& key) const
 
 booltree_factory& get_booltree_factory()
 {
-    static booltree_factory factory;
+    // modelbase's own leaf for the object colour; the catalogue may replace it.
+    static booltree_factory factory = [] {
+        booltree_factory f;
+        f.register_leaf(PT_OBJECT_COLOR, &create_object_color_leaf);
+        return f;
+    }();
     return factory;
 }
 

@@ -1,5 +1,9 @@
 // A plug-in loaded with dlopen: exceptions and modelbase objects cross by type.
 #include "modelbase/article/booltree_factory.h"
+#include "modelbase/objects/factories.h"
+#include "modelbase/objects/object_reader.h"
+#include "modelbase/objects/sized_object.h"
+#include "modelbase/objects/visitor.h"
 #include "modelbase/printer/lines.h"
 #include "modelbase/version.h"
 #include "modelbase/xml/tag.h"
@@ -29,8 +33,7 @@ protected:
         }
     }
 
-    template <class F>
-    F* entry(const char* name)
+    template <class F> F* entry(const char* name)
     {
         void* symbol = dlsym(handle, name);
         EXPECT_NE(symbol, nullptr) << name;
@@ -88,7 +91,8 @@ TEST_F(PluginBoundary, LeavesRegisteredByThePluginAreCreatedHere)
 {
     entry<void()>("plugin_register_leaf")();
     {
-        refcount_ptr<zel::article::booltree_leaf> leaf(zel::article::get_booltree_factory().create("PT_PLUGIN"));
+        refcount_ptr<zel::article::booltree_leaf> leaf(
+            zel::article::get_booltree_factory().create("PT_PLUGIN"));
         ASSERT_TRUE(leaf);
         leaf->set_operator(zel::article::PO_EQUAL);
         leaf->set_compare_value("from plug-in");
@@ -98,6 +102,38 @@ TEST_F(PluginBoundary, LeavesRegisteredByThePluginAreCreatedHere)
     }
     entry<void()>("plugin_unregister_leaf")();
     EXPECT_FALSE(zel::article::get_booltree_factory().is_registered("PT_PLUGIN"));
+}
+
+struct sized_visitor : zel::visitor, zel::base_visitor<zel::sized_object>
+{
+    void visit(zel::sized_object& o) override { widths.push_back(o.get_width()); }
+    std::vector<int> widths;
+};
+
+TEST_F(PluginBoundary, ObjectsOfThePluginAreCreatedVisitedAndReadHere)
+{
+    entry<void()>("plugin_register_objects")();
+    {
+        std::unique_ptr<zel::object> part(zel::create_object("qrv_plugin_part"));
+        ASSERT_TRUE(part);
+        auto* sized = dynamic_cast<zel::sized_object*>(part.get());
+        ASSERT_NE(sized, nullptr);
+        sized->set_size({4500, 100, 200});
+        sized_visitor v;
+        EXPECT_TRUE(part->accept(v, true)); // passes from the plug-in's class to the library's
+        EXPECT_EQ(v.widths, std::vector<int>{4500});
+
+        xml::tag element;
+        part->write_to_xml(element);
+        zel::object_reader reader(zel::version("1.0"), zel::version("1.0"), "plugin.zel");
+        std::unique_ptr<zel::object> back = reader.read_object(element);
+        reader.finish();
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->class_id(), "qrv_plugin_part");
+        EXPECT_EQ(dynamic_cast<zel::sized_object&>(*back).get_width(), 4500);
+    }
+    entry<void()>("plugin_unregister_objects")();
+    EXPECT_EQ(zel::create_object("qrv_plugin_part"), nullptr);
 }
 
 TEST(ModelbaseVersion, IsCompiledIn)

@@ -1,6 +1,9 @@
 // A small plug-in for the tests: it throws the system's exceptions and makes
 // modelbase objects that the loading program then uses and frees.
 #include "modelbase/article/booltree_factory.h"
+#include "modelbase/objects/factories.h"
+#include "modelbase/objects/sized_object.h"
+#include "modelbase/objects/visitor.h"
 #include "modelbase/printer/lines.h"
 #include "modelbase/xml/tag.h"
 #include "util/zel_exception.h"
@@ -35,9 +38,32 @@ public:
     }
 };
 
+// A catalogue-like part: filed in the object factory, created and visited by the program.
+class plugin_part : public zel::sized_object
+{
+public:
+    plugin_part() : sized_object(nullptr) { set_id("plugin_part"); }
+    object* do_clone() const override { return new plugin_part(*this); }
+    std::string class_id() const override { return "qrv_plugin_part"; }
+    bool accept(zel::visitor& v, bool go_up) override
+    {
+        return zel::visit_as<plugin_part>(*this, v) || (go_up && sized_object::accept(v, go_up));
+    }
+};
+
 } // namespace
 
 extern "C" {
+
+void plugin_register_objects()
+{
+    zel::get_object_factory()["qrv_plugin_part"] = [] { return static_cast<zel::object*>(new plugin_part); };
+}
+
+void plugin_unregister_objects()
+{
+    zel::get_object_factory().erase("qrv_plugin_part");
+}
 
 void plugin_throw_msg()
 {

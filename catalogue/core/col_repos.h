@@ -1,0 +1,30 @@
+// The plug-in's process-wide repositories: the catalogue translation repository
+// that every catalogue object looks its texts up in, and the three catalogue
+// layers (fronts, interiors, panelling) registered with the program.
+#pragma once
+
+namespace zel {
+class p_interface;
+class translation_repository;
+} // namespace zel
+
+// Filled by the collection's construction; lives until the plug-in is unloaded.
+extern zel::translation_repository catalogue_translations;
+
+// Entries of the layer table.
+enum catalogue_layer_entry
+{
+    layer_fronts = 0,     // "LAYER_FRONTS"
+    layer_interiors = 1,  // "SUBCOL_1_INTERIORS"
+    layer_panelling = 2,  // "SUBCOL_PANELLING"
+};
+
+// Registers the three layers with the host, in entry order, under their
+// translation keys and catalogue_translations, and keeps the indices it
+// answers. Runs once per initialisation of the collection.
+void init_layers(zel::p_interface* host);
+// The index of a layer entry (0, 1 or 2); 0 before init_layers.
+int get_layer(int entry);
+// Takes the registered layers back from the host that registered them, last
+// first, and resets the table; nothing when none are registered.
+void release_layers();

@@ -1,0 +1,42 @@
+// The global collection holder and the plug-in's start-up.
+#include "catalogue/core/collection_holder.h"
+
+#include "catalogue/core/col_repos.h"
+#include "catalogue/core/frame_cats.h"
+#include "catalogue/core/mail_templates.h"
+#include "catalogue/core/order_settings.h"
+#include "catalogue/core/plugin_settings.h"
+#include "catalogue/core/quorvane_collection.h"
+#include "modelbase/translation_repository.h"
+
+refcount_ptr<Quorvane_collection> collection_holder;
+
+Quorvane_collection* get_collection()
+{
+    return collection_holder.get();
+}
+
+zel::p_interface* current_host()
+{
+    Quorvane_collection* collection = get_collection();
+    return collection ? collection->get_host() : nullptr;
+}
+
+void create_collection(zel::p_interface* host, const plugin_locations& where)
+{
+    catalogue_translations.set_language("English");
+    collection_holder = refcount_ptr<Quorvane_collection>(new Quorvane_collection(host, where));
+    provide_settings_file(where);
+    read_startup_settings(where.settings_file);
+    load_order_settings(*get_collection());
+    load_mail_templates();
+}
+
+void free_collection()
+{
+    if (Quorvane_collection* collection = get_collection()) {
+        collection->free();
+    }
+    release_layers();
+    release_catalogue_window();
+}

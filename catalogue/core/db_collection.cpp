@@ -1,0 +1,240 @@
+// The catalogue database: its build, its statements, the translation loader and
+// the price-region and VAT look-ups.
+#include "catalogue/core/db_collection.h"
+
+#include "modelbase/debug.h"
+#include "modelbase/translation_repository.h"
+#include "platform/db/database.h"
+#include "platform/db/database_builder.h"
+#include "platform/db/db_error.h"
+#include "util/zel_exception.h"
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+refcount_ptr<TdmQuorvane> dmQuorvane;
+
+namespace {
+
+constexpr const char* statements[TdmQuorvane::command_count] = {
+    "SELECT * FROM TranslationRepos",
+    "SELECT * FROM MailTemplates WHERE Template_ID = :Template_ID",
+    "SELECT * FROM CollectionConstants",
+    "SELECT * FROM VATRates WHERE PriceRegion = :PriceRegion",
+    "SELECT * FROM VATRatesTemporary WHERE PriceRegion = :PriceRegion",
+    "SELECT * FROM Priceregions",
+    "SELECT * FROM PriceregionsTemporary",
+};
+
+bool older_than_sources(const fs::path& manifest, const fs::path& database_file)
+{
+    std::error_code ec;
+    fs::file_time_type built = fs::last_write_time(database_file, ec);
+    if (ec) {
+        return true;
+    }
+    std::vector<fs::path> sources{manifest};
+    for (const platform::db::build_step& step : platform::db::read_build_manifest(manifest)) {
+        sources.push_back(step.file);
+    }
+    return std::any_of(sources.begin(), sources.end(), [&](const fs::path& source) {
+        fs::file_time_type changed = fs::last_write_time(source, ec);
+        return !ec && changed > built;
+    });
+}
+
+// Today's local date as "YYYY-MM-DD".
+std::string today()
+{
+    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[16];
+    std::strftime(text, sizeof text, "%Y-%m-%d", &local);
+    return text;
+}
+
+bool is_date(const std::string& text)
+{
+    if (text.size() < 10) {
+        return false;
+    }
+    for (int i = 0; i < 10; ++i) {
+        bool dash = i == 4 || i == 7;
+        if (dash ? text[i] != '-' : (text[i] < '0' || text[i] > '9')) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A temporary row applies from its start day to its end day, both included;
+// the time of day is ignored, and a row without readable dates never applies.
+bool active_today(const platform::db::row& row, const std::string& day)
+{
+    std::string start = row.get_text("StartDate");
+    std::string end = row.get_text("EndDate");
+    if (!is_date(start) || !is_date(end)) {
+        return false;
+    }
+    return start.substr(0, 10) <= day && day <= end.substr(0, 10);
+}
+
+void log_database_error(const std::string& text, const zel_exception& e)
+{
+    get_debug().log(DEBUG_ERROR, text);
+    get_debug().log(e);
+}
+
+price_region region_of(const platform::db::row& row)
+{
+    price_region region;
+    region.id = row.get_int("ID");
+    region.name = row.get_text("Name");
+    region.factor = row.get_double("Factor");
+    region.default_vat = row.get_double("DefaultVAT");
+    region.currency_symbol = row.get_text("CurrencySymbol");
+    region.currency_name = row.get_text("CurrencyName");
+    return region;
+}
+
+} // namespace
+
+void provide_catalogue_database(const fs::path& manifest, const fs::path& database_file)
+{
+    if (older_than_sources(manifest, database_file)) {
+        platform::db::build_database_from_manifest(manifest, database_file);
+    }
+}
+
+TdmQuorvane::TdmQuorvane(const fs::path& manifest, const fs::path& database_file) : m_file(database_file)
+{
+    try {
+        provide_catalogue_database(manifest, database_file);
+        m_database = std::make_unique<platform::db::database>(database_file, platform::db::open_mode::read_only);
+    } catch (const zel_exception& e) {
+        ZEL_THROW_MSG("Unable to open collection database. Connection String used: \n\"" + database_file.string() +
+                      "\"\n" + e.what());
+    }
+}
+
+TdmQuorvane::~TdmQuorvane() = default;
+
+const char* TdmQuorvane::sql(command c)
+{
+    return statements[c];
+}
+
+platform::db::statement& TdmQuorvane::run(command c)
+{
+    auto& statement = m_statements[c];
+    if (!statement) {
+        statement = std::make_unique<platform::db::statement>(m_database->prepare(sql(c)));
+    }
+    statement->reset();
+    return *statement;
+}
+
+bool TdmQuorvane::load_translations(zel::translation_repository* repository)
+{
+    try {
+        platform::db::statement& rows = run(qTranslations);
+        while (rows.next()) {
+            platform::db::row row = rows.current();
+            auto entry = std::make_unique<zel::dict_entry>();
+            entry->set_key(row.get_text("TranslationID"));
+            const char* languages[] = {"Dutch", "English", "German", "French", "Spanish"};
+            for (const char* language : languages) {
+                entry->set_text(zel::language_index(language), row.get_text(language));
+            }
+            repository->add_dict_entry(entry.release());
+        }
+    } catch (const zel_exception& e) {
+        ZEL_THROW_MSG(std::string("Unable to initialize collection translation repository, exception: ") + e.what());
+    }
+    return true;
+}
+
+std::vector<double> TdmQuorvane::get_vat_rates(int region, bool default_only)
+{
+    const std::string failure = "Database error while retrieving VAT rates for region: " + std::to_string(region);
+    std::vector<double> permanent;
+    try {
+        platform::db::statement& rows = run(qVATRates);
+        rows.bind_int("PriceRegion", region);
+        while (rows.next()) {
+            platform::db::row row = rows.current();
+            if (!default_only || row.get_bool("DefaultRate")) {
+                permanent.push_back(row.get_double("Percentage"));
+            }
+        }
+    } catch (const zel_exception& e) {
+        log_database_error(failure, e);
+    }
+    std::vector<std::pair<double, bool>> temporary;
+    try {
+        const std::string day = today();
+        platform::db::statement& rows = run(qVATRatesTemp);
+        rows.bind_int("PriceRegion", region);
+        while (rows.next()) {
+            platform::db::row row = rows.current();
+            if (active_today(row, day)) {
+                temporary.emplace_back(row.get_double("Percentage"), row.get_bool("DefaultRate"));
+            }
+        }
+    } catch (const zel_exception& e) {
+        log_database_error(failure, e);
+    }
+
+    std::vector<double> rates;
+    for (double rate : permanent) {
+        bool withdrawn = default_only && std::any_of(temporary.begin(), temporary.end(), [&](const auto& t) {
+                             return t.first == rate && !t.second;
+                         });
+        if (!withdrawn) {
+            rates.push_back(rate);
+        }
+    }
+    for (const auto& [rate, is_default] : temporary) {
+        if (std::find(rates.begin(), rates.end(), rate) == rates.end() && (!default_only || is_default)) {
+            rates.push_back(rate);
+        }
+    }
+    return rates;
+}
+
+std::vector<price_region> TdmQuorvane::get_price_regions()
+{
+    std::vector<price_region> regions;
+    try {
+        platform::db::statement& rows = run(qPriceRegions);
+        while (rows.next()) {
+            regions.push_back(region_of(rows.current()));
+        }
+    } catch (const zel_exception& e) {
+        log_database_error("Database error while retrieving price regions", e);
+    }
+    try {
+        const std::string day = today();
+        platform::db::statement& rows = run(qPriceRegionsTemp);
+        while (rows.next()) {
+            platform::db::row row = rows.current();
+            if (!active_today(row, day)) {
+                continue;
+            }
+            price_region temporary = region_of(row);
+            for (price_region& region : regions) {
+                if (region.id == temporary.id) {
+                    region = temporary;
+                }
+            }
+        }
+    } catch (const zel_exception& e) {
+        log_database_error("Database error while retrieving temporary adjustments to price regions", e);
+    }
+    return regions;
+}

@@ -1,0 +1,114 @@
+// The collection's construction, initialisation, release and language switch.
+#include "catalogue/core/quorvane_collection.h"
+
+#include "catalogue/core/col_repos.h"
+#include "catalogue/core/collection_constants.h"
+#include "catalogue/core/db_collection.h"
+#include "catalogue/core/feedback.h"
+#include "catalogue/core/frame_cats.h"
+#include "modelbase/printer/drawings_section.h"
+#include "modelbase/translation_repository.h"
+
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QUrl>
+
+#include <system_error>
+#include <utility>
+
+namespace {
+
+struct section_row
+{
+    const char* key;
+    const char* translation_key;
+    bool active;
+};
+
+constexpr section_row section_table[] = {
+    {"0_FLOORPLAN", "GT_TOPVIEW", true},
+    {"1_DOORS", "GT_DOORS", true},
+    {"2_INTERIORS", "SUBCOL_1_INTERIORS", true},
+    {"3_INTERIORS_CONSTRUCTION", "PRN_INTERIORS_CONSTRUCTION", false},
+};
+
+// Creates the subcollection, puts it into its holder and answers it for the map.
+template <class S>
+refcount_ptr<subcollection> make_into(refcount_ptr<S>& holder, const char* key)
+{
+    holder = refcount_ptr<S>(new S(key, &catalogue_translations));
+    return refcount_ptr<subcollection>::dynamic_cast_from(holder);
+}
+
+} // namespace
+
+Quorvane_collection::Quorvane_collection(zel::p_interface* host, plugin_locations where)
+    : dll_collection(host, &collection_interface, quorvane_collection_id, "logo.bmp", "Quorvane.bmp", "-none-",
+                     where.data_folder),
+      locations(std::move(where)), exporter(locations.settings_file)
+{
+    dmQuorvane = refcount_ptr<TdmQuorvane>(new TdmQuorvane(locations.database_manifest(), locations.database_file));
+    dmQuorvane->load_translations(&catalogue_translations);
+    create_catalogue_window();
+    try {
+        load_collection_constants();
+        set_feedback_image_folder((locations.data_folder / "img" / "Feedback").string() + "/");
+        create_drawing_sections();
+        set_name("Quorvane");
+    } catch (...) {
+        release_catalogue_window();
+        throw;
+    }
+}
+
+Quorvane_collection::~Quorvane_collection()
+{
+    release_catalogue_window();
+}
+
+void Quorvane_collection::init()
+{
+    init_layers(get_host());
+    add_subcollection(make_into(interiors, "SUBCOL_1_INTERIORS"));
+    add_subcollection(make_into(doors, "SUBCOL_2_DOORS"));
+    add_subcollection(make_into(turningdoors, "SUBCOL_3_TURNING_DOORS"));
+    add_subcollection(make_into(brekko, "SUBCOL_5_BREKKO"));
+    add_subcollection(make_into(velmo, "SUBCOL_7_VELMO"));
+    add_subcollection(make_into(brantel, "SUBCOL_8_BRANTEL"));
+    add_subcollection(make_into(various, "SUBCOL_8_PELLAM"));
+}
+
+void Quorvane_collection::free()
+{
+    release_layers();
+    release_catalogue_window();
+}
+
+void Quorvane_collection::init_language(const std::string& language)
+{
+    dll_collection::init_language(language);
+}
+
+void Quorvane_collection::open_plugin_document(const std::string& relative_path) const
+{
+    std::filesystem::path file = locations.data_folder / relative_path;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec) || !QGuiApplication::instance()) {
+        return;
+    }
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file.string())));
+}
+
+std::array<interface_extension*, 10> Quorvane_collection::get_extensions_in_order()
+{
+    return {&mainmenu, &newloadsave, &order_settings, &adjustroom, &print, &mail, &ui, &cmdline, &tools_3d, &exporter};
+}
+
+void Quorvane_collection::create_drawing_sections()
+{
+    for (const section_row& row : section_table) {
+        refcount_ptr<printer::drawings_section> section(new printer::drawings_section(row.translation_key));
+        section->set_active(row.active);
+        add_drawing_section(row.key, section);
+    }
+}

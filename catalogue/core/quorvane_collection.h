@@ -1,0 +1,84 @@
+// Quorvane_collection: the plug-in's one collection object. Its construction
+// opens the catalogue database and loads the catalogue-wide data, creates the
+// catalogue window and the drawing sections; init registers the catalogue
+// layers and creates the seven subcollections; free releases what must go
+// before the plug-in is unloaded. The object itself lives until the unload.
+#pragma once
+
+#include "catalogue/core/dll_collection.h"
+#include "catalogue/core/plugin_files.h"
+#include "catalogue/core/qrv_extensions.h"
+#include "catalogue/core/quorvane_interface.h"
+#include "catalogue/core/subcollections.h"
+
+#include <array>
+#include <string>
+
+// The collection's identifier.
+inline constexpr const char* quorvane_collection_id = "001001";
+
+// The language names the collection compares the translations' language with.
+namespace quorvane_languages {
+inline constexpr const char* dutch = "Dutch";
+inline constexpr const char* english = "English";
+inline constexpr const char* french = "French";
+inline constexpr const char* german = "German";
+inline constexpr const char* spanish = "Spanish";
+} // namespace quorvane_languages
+
+class Quorvane_collection : public dll_collection
+{
+public:
+    // Exceptions of the construction (the database cannot be built or opened,
+    // the translations cannot be loaded) pass to the caller; the catalogue
+    // window is gone by then.
+    Quorvane_collection(zel::p_interface* host, plugin_locations where);
+    ~Quorvane_collection() override;
+
+    // Registers the catalogue layers, then creates the subcollections in their
+    // order; an exception of a subcollection passes, those before it stay.
+    void init() override;
+    // Takes back the layers and destroys the catalogue window; safe to repeat.
+    void free() override;
+    // The base operation; the main-menu and print extensions re-label theirs.
+    void init_language(const std::string& language) override;
+
+    // Opens a document shipped in the data folder with the desktop's
+    // application for it; nothing when it does not exist.
+    void open_plugin_document(const std::string& relative_path) const;
+
+    const plugin_locations& get_locations() const { return locations; }
+    double get_default_vat_rate() const { return default_vat_rate; }
+    void set_default_vat_rate(double rate) { default_vat_rate = rate; }
+
+    // In the order get_extension tries them.
+    std::array<interface_extension*, 10> get_extensions_in_order();
+    interface_extension* get_mail_extension() { return &mail; }
+
+private:
+    void create_drawing_sections();
+
+    plugin_locations locations;
+    double default_vat_rate = 0.0;
+
+    refcount_ptr<subcollection_doors> doors;
+    refcount_ptr<subcollection_interiors> interiors;
+    refcount_ptr<subcollection_turningdoors> turningdoors;
+    refcount_ptr<subcollection_brekko> brekko;
+    refcount_ptr<subcollection_various> various;
+    refcount_ptr<subcollection_brantel> brantel;
+    refcount_ptr<subcollection_velmo> velmo;
+
+    ext_qrv_mainmenu mainmenu;
+    ext_qrv_newloadsave newloadsave;
+    ext_qrv_order_settings order_settings;
+    ext_qrv_adjustroom adjustroom;
+    ext_qrv_print print;
+    ext_qrv_mail mail;
+    ext_qrv_ui ui;
+    ext_qrv_cmdline cmdline;
+    ext_qrv_3dtools tools_3d;
+    ext_qrv_export exporter;
+
+    Quorvane_interface collection_interface;
+};

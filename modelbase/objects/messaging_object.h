@@ -1,0 +1,48 @@
+// zel::messaging_object: delivers messages to the objects registered on a
+// channel, through their on_message. Each object has one (its messenger) and
+// each object space has one. Registering twice is one registration; an object
+// leaves every messenger when it is destroyed. A message sent on the empty
+// channel (an empty address) reaches every registration of every channel.
+#pragma once
+
+#include "util/refcount_ptr.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zel {
+
+class object;
+class object_message;
+
+class messaging_object
+{
+public:
+    messaging_object();
+    messaging_object(const messaging_object&) = delete;
+    messaging_object& operator=(const messaging_object&) = delete;
+    ~messaging_object();
+
+    void register_object(object* listener, const std::string& channel);
+    void unregister_object(object* listener, const std::string& channel);
+    // Takes the listener off every channel.
+    void unregister_object(object* listener);
+    bool is_registered(const object* listener, const std::string& channel) const;
+    bool has_listeners() const { return !m_listeners.empty(); }
+
+    // Calls on_message(message, its channel) of the registrations of the
+    // channel in the order they were made. A registration removed during the
+    // delivery is skipped; when the messenger itself is destroyed by a
+    // listener, delivery stops.
+    void send_message(const refcount_ptr<object_message>& message, const std::string& channel);
+
+private:
+    void forget_if_unregistered(object* listener);
+
+    std::vector<std::pair<std::string, object*>> m_listeners;
+    std::shared_ptr<bool> m_alive;
+};
+
+} // namespace zel

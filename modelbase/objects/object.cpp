@@ -1,0 +1,393 @@
+// zel::object: construction, copying, the tree, placement, flags, error
+// state and colour.
+#include "modelbase/objects/object.h"
+
+#include "modelbase/colors/color_repository.h"
+#include "modelbase/debug.h"
+#include "modelbase/objects/messages.h"
+#include "modelbase/objects/messaging_object.h"
+#include "modelbase/objects/object_numbers.h"
+#include "modelbase/objects/space_hooks.h"
+#include "util/zel_assert.h"
+
+#include <algorithm>
+#include <typeinfo>
+
+namespace zel {
+
+namespace {
+
+std::string make_id(const std::string& base, std::int64_t number)
+{
+    return base + "_" + std::to_string(number);
+}
+
+} // namespace
+
+object::object(translation_repository* repository)
+    : m_repository(repository), m_base_id("object"), m_number(next_object_number())
+{
+    m_id = make_id(m_base_id, m_number);
+    sync_orientation();
+}
+
+object::object(const object& other)
+    : evaluatable(other), m_repository(other.m_repository), m_base_id(other.m_base_id),
+      m_number(next_object_number()), m_position(other.m_position), m_rotation(other.m_rotation),
+      m_placement_step(other.m_placement_step), m_move_axes(other.m_move_axes),
+      m_move_flag(other.m_move_flag), m_flags(other.m_flags), m_error_state(other.m_error_state),
+      m_error_msg_id(other.m_error_msg_id), m_error_msg_ids(other.m_error_msg_ids), m_color(other.m_color),
+      m_colored_manual(other.m_colored_manual), m_orientation(other.m_orientation),
+      m_publish_flags(other.m_publish_flags), m_layer_index(other.m_layer_index), m_listed(other.m_listed)
+{
+    m_id = make_id(m_base_id, m_number);
+    sync_orientation();
+    for (const object* child : other.m_children) {
+        object* copy = child->clone();
+        copy->m_parent = this;
+        m_children.push_back(copy);
+        copy->sync_orientation();
+    }
+}
+
+object::~object()
+{
+    while (!m_messengers.empty()) {
+        m_messengers.back()->unregister_object(this);
+    }
+    m_messenger.reset();
+    while (!m_children.empty()) {
+        delete m_children.back();
+    }
+    if (m_parent) {
+        m_parent->detach_child(this);
+    }
+    if (m_space) {
+        detail::object_leaves_space(*m_space, *this);
+    }
+}
+
+object* object::clone() const
+{
+    object* copy = do_clone();
+    ZEL_ASSERT(copy != nullptr && typeid(*copy) == typeid(*this));
+    return copy;
+}
+
+void object::set_id(const std::string& base_id)
+{
+    m_base_id = base_id;
+    m_id = make_id(m_base_id, m_number);
+}
+
+// ---- Tree ----
+
+object* object::get_child_object(const std::string& id) const
+{
+    for (object* child : m_children) {
+        if (child->m_id == id) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+bool object::add_object(object* child)
+{
+    if (!child) {
+        return false;
+    }
+    bool handled = false;
+    bool result = do_add_object(child, handled);
+    if (!handled && result) {
+        return add_child_object(child);
+    }
+    return result;
+}
+
+bool object::add_child_object(object* child)
+{
+    if (!child || child == this) {
+        return false;
+    }
+    for (const object* ancestor = m_parent; ancestor; ancestor = ancestor->m_parent) {
+        if (ancestor == child) {
+            return false;
+        }
+    }
+    object* old_parent = child->m_parent;
+    if (old_parent == this) {
+        return true;
+    }
+    if (old_parent) {
+        old_parent->detach_child(child);
+    }
+    attach_child(child);
+    child->set_object_space(m_space);
+    child->on_set_parent(old_parent, this);
+    return true;
+}
+
+bool object::remove_child_object(object* child)
+{
+    if (!child || child->m_parent != this) {
+        return false;
+    }
+    detach_child(child);
+    child->sync_orientation();
+    child->set_object_space(nullptr);
+    child->on_set_parent(this, nullptr);
+    return true;
+}
+
+bool object::delete_child(object* child)
+{
+    if (!child || child->m_parent != this) {
+        return false;
+    }
+    delete child;
+    return true;
+}
+
+void object::clear_child_objects()
+{
+    while (!m_children.empty()) {
+        delete m_children.back();
+    }
+}
+
+void object::attach_child(object* child)
+{
+    child->m_parent = this;
+    m_children.push_back(child);
+    child->sync_orientation();
+}
+
+void object::detach_child(object* child)
+{
+    m_children.erase(std::remove(m_children.begin(), m_children.end(), child), m_children.end());
+    child->m_parent = nullptr;
+}
+
+void object::mark_for_delete(bool marked)
+{
+    m_marked_for_delete = marked;
+}
+
+void object::set_object_space(object_space* space)
+{
+    if (m_space != space) {
+        object_space* old_space = m_space;
+        if (old_space) {
+            detail::object_leaves_space(*old_space, *this);
+        }
+        m_space = space;
+        on_set_object_space(old_space, space);
+    }
+    for (object* child : m_children) {
+        child->set_object_space(space);
+    }
+}
+
+// ---- Placement ----
+
+bool object::set_position(const vector3<int>& position)
+{
+    vector3<int> adapted = position;
+    if (!adapt_position(adapted, m_placement_step)) {
+        return false;
+    }
+    if (adapted == m_position) {
+        return true;
+    }
+    before_set_position(adapted);
+    const vector3<int> old_position = m_position;
+    m_position = adapted;
+    sync_orientation();
+    on_set_position(old_position, m_position);
+    if (has_message_listeners()) {
+        send_to_listeners(
+            new vector3i_change_message(this, MSG_ID_POSITION_CHANGED, old_position, m_position),
+            MSG_CHANNEL_SIZE_AND_POSITION);
+    }
+    return true;
+}
+
+void object::set_rotation(double degrees)
+{
+    if (degrees == m_rotation) {
+        return;
+    }
+    const double old_rotation = m_rotation;
+    m_rotation = degrees;
+    sync_orientation();
+    on_set_rotation(old_rotation, m_rotation);
+}
+
+const object* object::get_frame_parent() const
+{
+    return m_parent;
+}
+
+void object::sync_orientation()
+{
+    m_orientation.set_position(m_position);
+    m_orientation.set_orientation(vector3<double>(0.0, 1.0, 0.0), m_rotation);
+    const object* frame = get_frame_parent();
+    primitives::basic_object* parent =
+        frame ? const_cast<object*>(frame)->get_orientation_primitive() : nullptr;
+    if (m_orientation.get_parent() != parent) {
+        m_orientation.set_parent(parent);
+    }
+}
+
+// ---- Flags ----
+
+void object::set_flag(const std::string& name)
+{
+    if (m_flags.insert(name).second) {
+        on_set_flag(name, false);
+    }
+}
+
+void object::remove_flag(const std::string& name)
+{
+    if (m_flags.erase(name) != 0) {
+        on_set_flag(name, true);
+    }
+}
+
+// ---- Error state ----
+
+void object::set_error_state(int state)
+{
+    if (state == 0) {
+        m_error_state &= ERROR_STATE_DEFAULT_COLOR;
+    } else {
+        m_error_state |= state;
+    }
+    do_set_error_state(m_error_state);
+}
+
+void object::reset_error_state()
+{
+    m_error_state &= ERROR_STATE_DEFAULT_COLOR;
+    m_error_msg_id.clear();
+    m_error_msg_ids.clear();
+    do_reset_error_state();
+    if (m_error_state != 0) {
+        do_set_error_state(m_error_state);
+    }
+}
+
+void object::reset_error_state(int bits)
+{
+    m_error_state &= ~bits;
+    if (m_error_state == 0) {
+        m_error_msg_id.clear();
+        m_error_msg_ids.clear();
+        do_reset_error_state();
+    } else {
+        do_set_error_state(m_error_state);
+    }
+}
+
+void object::set_error_msg_id(const std::string& id)
+{
+    m_error_msg_id = id;
+    do_set_error_msg_id(id);
+}
+
+std::string object::get_error_msg_id() const
+{
+    if (m_error_msg_id.empty() && (m_error_state & ERROR_STATE_DEFAULT_COLOR) != 0) {
+        return ERR_DEFAULT_COLOR_MISSING;
+    }
+    return m_error_msg_id;
+}
+
+void object::add_error_msg_id_to_list(const std::string& id)
+{
+    m_error_msg_ids.push_back(id);
+}
+
+// ---- Colour ----
+
+bool object::set_color(const refcount_ptr<object_color>& color)
+{
+    if (!color) {
+        take_fallback_color("no colour given");
+        return false;
+    }
+    refcount_ptr<object_color> adapted = color;
+    if (!adapt_color(adapted)) {
+        return false;
+    }
+    if (!adapted) {
+        take_fallback_color("colour " + color->get_id() + " replaced by none");
+        return false;
+    }
+    apply_color(adapted);
+    return true;
+}
+
+bool object::set_default_color(const std::string& key)
+{
+    refcount_ptr<object_color> color = get_default_color(key);
+    if (!color) {
+        take_fallback_color("default colour " + key + " missing");
+        return false;
+    }
+    refcount_ptr<object_color> adapted = color;
+    if (!adapt_color(adapted) || !adapted) {
+        take_fallback_color("default colour " + key + " (" + color->get_id() + ") refused");
+        return false;
+    }
+    apply_color(adapted);
+    return true;
+}
+
+void object::apply_color(const refcount_ptr<object_color>& color)
+{
+    const refcount_ptr<object_color> old_color = m_color;
+    m_color = color;
+    if ((m_error_state & ERROR_STATE_DEFAULT_COLOR) != 0 && color.get() != get_fallback_color().get()) {
+        reset_error_state(ERROR_STATE_DEFAULT_COLOR);
+    }
+    set_need_prim_update();
+    on_set_color(old_color, m_color);
+    if (old_color.get() != m_color.get() && has_message_listeners()) {
+        send_to_listeners(new color_change_message(this, MSG_ID_COLOR_CHANGED, old_color, m_color),
+                          MSG_CHANNEL_OBJECT_PROPERTIES);
+    }
+}
+
+void object::take_fallback_color(const std::string& why)
+{
+    get_debug().log(DEBUG_ERROR, m_id + ": " + why + ", fallback colour taken");
+    apply_color(get_fallback_color());
+    set_error_state(ERROR_STATE_DEFAULT_COLOR);
+}
+
+// ---- Messages ----
+
+messaging_object* object::get_messenger()
+{
+    if (!m_messenger) {
+        m_messenger = std::make_unique<messaging_object>();
+    }
+    return m_messenger.get();
+}
+
+bool object::has_message_listeners() const
+{
+    return m_messenger && m_messenger->has_listeners();
+}
+
+void object::send_to_listeners(object_message* message, const char* channel)
+{
+    refcount_ptr<object_message> held(message);
+    get_messenger()->send_message(held, channel);
+}
+
+} // namespace zel

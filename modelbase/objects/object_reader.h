@@ -1,0 +1,62 @@
+// Reading objects from XML: creates each object through the object factory
+// (an unknown type identifier skips that element and its subtree with a log
+// line), reads it and its children, keeps saved ids and object numbers
+// (a duplicate or bad one is replaced by a fresh one, logged), and, when the
+// whole read is done, runs on_xml_read over every object read, children
+// before parents. Objects stay is_reading_from_xml until then.
+#pragma once
+
+#include "modelbase/version_record.h"
+
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace xml {
+class tag;
+}
+
+namespace zel {
+
+class object;
+
+class object_reader
+{
+public:
+    // source: the file read, named in log lines.
+    object_reader(const version& application, const version& collection, std::string source = {});
+    object_reader(const object_reader&) = delete;
+    object_reader& operator=(const object_reader&) = delete;
+    ~object_reader();
+
+    // The object the element names (element name = type identifier), with
+    // its children; null (logged) for an unknown type.
+    std::unique_ptr<object> read_object(const xml::tag& element);
+    // Reads the element into an existing object.
+    void read_into(object& target, const xml::tag& element);
+    // Runs on_xml_read over the objects read (each root's subtree, children
+    // first, roots in reading order), ends their reading state and moves the
+    // object number counter past every number read. The objects read must
+    // still exist.
+    void finish();
+
+private:
+    void read_tree(object& o, const xml::tag& element);
+    void read_children(object& o, const xml::tag& element);
+    void check_identity(object& o);
+    void run_on_xml_read(object& o);
+    static void end_reading(object& o);
+
+    version m_application;
+    version m_collection;
+    std::string m_source;
+    std::vector<object*> m_roots;
+    std::set<std::string> m_ids;
+    std::set<std::int64_t> m_numbers;
+    std::int64_t m_max_number = 0;
+    bool m_finished = false;
+};
+
+} // namespace zel

@@ -1,0 +1,187 @@
+// Checked value reading and value writing for object elements.
+#include "modelbase/objects/xml_values.h"
+
+#include "modelbase/debug.h"
+#include "modelbase/xml/tag.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace zel {
+
+namespace {
+
+std::string& current_source_name()
+{
+    static std::string name = "<unnamed source>";
+    return name;
+}
+
+template <class T>
+T take_default(const xml::tag& element, const char* key, const std::string& text, const char* problem,
+               T default_value, const std::string& default_text)
+{
+    report_bad_value(element, key,
+                     "value \"" + text + "\" " + problem + "; default " + default_text + " taken");
+    return default_value;
+}
+
+std::string text_of(const vector3<int>& v)
+{
+    return std::to_string(v.x) + " " + std::to_string(v.y) + " " + std::to_string(v.z);
+}
+
+} // namespace
+
+xml_read_source::xml_read_source(std::string name) : m_previous(std::move(current_source_name()))
+{
+    current_source_name() = std::move(name);
+}
+
+xml_read_source::~xml_read_source()
+{
+    current_source_name() = std::move(m_previous);
+}
+
+const std::string& xml_read_source::current()
+{
+    return current_source_name();
+}
+
+void report_bad_value(const xml::tag& element, const std::string& key, const std::string& problem)
+{
+    std::string who = element.get_name();
+    if (const xml::tag* id = element.get_subtag("mb_id")) {
+        who += " " + id->get_value();
+    }
+    get_debug().log(DEBUG_ERROR, xml_read_source::current() + ": " + who + ", key " + key + ": " + problem);
+}
+
+namespace {
+
+// The checked read shared by every kind: parse (throws EXML or answers false
+// for a malformed text), then the range test.
+template <class T, class Parse, class InRange>
+T read_checked(const xml::tag& element, const char* key, const T& default_value,
+               const std::string& default_text, const char* kind, Parse parse, InRange in_range)
+{
+    const xml::tag* child = element.get_subtag(key);
+    if (!child) {
+        return default_value;
+    }
+    T value{};
+    bool parsed = false;
+    try {
+        parsed = parse(*child, value);
+    } catch (const EXML&) {
+        parsed = false;
+    }
+    if (!parsed) {
+        return take_default(element, key, child->get_value(), kind, default_value, default_text);
+    }
+    if (!in_range(value)) {
+        return take_default(element, key, child->get_value(), "is out of range", default_value, default_text);
+    }
+    return value;
+}
+
+} // namespace
+
+int read_int_value(const xml::tag& element, const char* key, int default_value, int min, int max)
+{
+    return read_checked(
+        element, key, default_value, std::to_string(default_value), "is not a number",
+        [](const xml::tag& t, int& v) { return v = t.get_value_as_int(), true; },
+        [&](int v) { return v >= min && v <= max; });
+}
+
+std::int64_t read_int64_value(const xml::tag& element, const char* key, std::int64_t default_value,
+                              std::int64_t min, std::int64_t max)
+{
+    return read_checked(
+        element, key, default_value, std::to_string(default_value), "is not a number",
+        [](const xml::tag& t, std::int64_t& v) {
+            const std::string& text = t.get_value();
+            auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), v);
+            return !text.empty() && error == std::errc() && end == text.data() + text.size();
+        },
+        [&](std::int64_t v) { return v >= min && v <= max; });
+}
+
+double read_double_value(const xml::tag& element, const char* key, double default_value, double min,
+                         double max)
+{
+    return read_checked(
+        element, key, default_value, std::to_string(default_value), "is not a number",
+        [](const xml::tag& t, double& v) { return v = t.get_value_as_double(), true; },
+        [&](double v) { return std::isfinite(v) && v >= min && v <= max; });
+}
+
+bool read_bool_value(const xml::tag& element, const char* key, bool default_value)
+{
+    return read_checked(
+        element, key, default_value, default_value ? "1" : "0", "is not a flag",
+        [](const xml::tag& t, bool& v) { return v = t.get_value_as_bool(), true; },
+        [](bool) { return true; });
+}
+
+std::string read_text_value(const xml::tag& element, const char* key, const std::string& default_value)
+{
+    const xml::tag* child = element.get_subtag(key);
+    return child ? child->get_value() : default_value;
+}
+
+vector3<int> read_vector3i_value(const xml::tag& element, const char* key, const vector3<int>& default_value,
+                                 int min, int max)
+{
+    return read_checked(
+        element, key, default_value, text_of(default_value), "is not three numbers",
+        [](const xml::tag& t, vector3<int>& v) { return v = t.get_as_vector3i(), true; },
+        [&](const vector3<int>& v) {
+            return v.x >= min && v.x <= max && v.y >= min && v.y <= max && v.z >= min && v.z <= max;
+        });
+}
+
+namespace {
+
+template <class T> xml::tag* add_tag(xml::tag& parent, const char* key, const T& value)
+{
+    auto* child = new xml::tag(key);
+    child->set_value(value);
+    parent.add_subtag(child);
+    return child;
+}
+
+} // namespace
+
+xml::tag* add_value(xml::tag& parent, const char* key, const std::string& value)
+{
+    return add_tag(parent, key, value);
+}
+
+xml::tag* add_value(xml::tag& parent, const char* key, int value)
+{
+    return add_tag(parent, key, value);
+}
+
+xml::tag* add_value(xml::tag& parent, const char* key, std::int64_t value)
+{
+    return add_tag(parent, key, std::to_string(value));
+}
+
+xml::tag* add_value(xml::tag& parent, const char* key, double value)
+{
+    return add_tag(parent, key, value);
+}
+
+xml::tag* add_value(xml::tag& parent, const char* key, bool value)
+{
+    return add_tag(parent, key, value);
+}
+
+xml::tag* add_value(xml::tag& parent, const char* key, const vector3<int>& value)
+{
+    return add_tag(parent, key, value);
+}
+
+} // namespace zel

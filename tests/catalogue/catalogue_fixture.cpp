@@ -1,0 +1,98 @@
+// The in-process fixtures of the catalogue tests.
+#include "catalogue_fixture.h"
+
+#include "catalogue/core/collection_holder.h"
+#include "catalogue/core/db_collection.h"
+#include "catalogue/core/feedback.h"
+#include "catalogue/core/mail_templates.h"
+#include "catalogue/core/order_settings.h"
+#include "catalogue/core/plugin_settings.h"
+#include "catalogue/core/quorvane_collection.h"
+#include "modelbase/debug.h"
+
+namespace qrvtest {
+
+std::vector<fs::path> shipped_seeds()
+{
+    fs::path db = shipped_data / "plugin" / "db";
+    return {db / "seed_billing.sql", db / "seed_mail_templates.sql"};
+}
+
+void write_data_folder(const fs::path& folder, const std::vector<fs::path>& seed_files,
+                       const std::vector<std::string>& seed_sql)
+{
+    fs::create_directories(folder / "db");
+    std::string manifest = "sql " + (shipped_data / "plugin" / "db" / "schema.sql").string() + "\n" +
+                           "translations " + (shipped_data / "translations" / "quorvane.tsv").string() +
+                           " TranslationRepos\n";
+    for (const fs::path& file : seed_files) {
+        manifest += "sql " + file.string() + "\n";
+    }
+    for (std::size_t i = 0; i < seed_sql.size(); ++i) {
+        std::string name = "seed_" + std::to_string(i) + ".sql";
+        zeltest::write_file(folder / "db" / name, seed_sql[i]);
+        manifest += "sql " + name + "\n";
+    }
+    zeltest::write_file(folder / "db" / "Quorvane.manifest", manifest);
+}
+
+log_capture::log_capture()
+{
+    get_debug().set_stream(&m_out);
+    get_debug().set_filter(DEBUG_TRACE, false);
+}
+
+log_capture::~log_capture()
+{
+    get_debug().set_stream(nullptr);
+}
+
+std::vector<std::string> log_capture::lines() const
+{
+    std::istringstream in(m_out.str());
+    std::vector<std::string> result;
+    for (std::string line; std::getline(in, line);) {
+        // "YYYY-MM-DD hh:mm:ss " is 20 characters.
+        result.push_back(line.size() > 20 && line[4] == '-' && line[19] == ' ' ? line.substr(20) : line);
+    }
+    return result;
+}
+
+int log_capture::count(const std::string& text) const
+{
+    int found = 0;
+    for (const std::string& line : lines()) {
+        found += line.find(text) != std::string::npos ? 1 : 0;
+    }
+    return found;
+}
+
+void catalogue::provide_data(const std::vector<std::string>& extra_sql)
+{
+    write_data_folder(where.data_folder, shipped_seeds(), extra_sql);
+}
+
+void catalogue::write_settings(const std::string& text) const
+{
+    fs::create_directories(where.settings_file.parent_path());
+    zeltest::write_file(where.settings_file, text);
+}
+
+void catalogue::start()
+{
+    create_collection(&host, where);
+    get_collection()->init();
+}
+
+void catalogue::TearDown()
+{
+    free_collection();
+    collection_holder = refcount_ptr<Quorvane_collection>();
+    dmQuorvane = refcount_ptr<TdmQuorvane>();
+    mail_templates.clear();
+    qrv_settings = plugin_settings{};
+    current_order_settings = order_settings{};
+    feedback = feedback_object{};
+}
+
+} // namespace qrvtest

@@ -1,0 +1,143 @@
+// The billing values: price region, VAT validation, price factor and the
+// temporary rows of the price regions and VAT rates.
+#include "catalogue/core/collection_holder.h"
+#include "catalogue/core/db_collection.h"
+#include "catalogue/core/order_settings.h"
+#include "catalogue/core/quorvane_collection.h"
+#include "catalogue_fixture.h"
+
+#include <chrono>
+
+namespace qrvtest {
+namespace {
+
+struct billing_case
+{
+    const char* what;
+    const char* extra_sql;
+    const char* settings;
+    int region;
+    double vat_rate;
+    double price_factor;
+    double default_vat;
+};
+
+void PrintTo(const billing_case& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
+// Region 1: factor 1.0, default VAT 21, default rates 21 (and 9 when added);
+// region 4 lists no rates; region 99 does not exist.
+const char* const region_4 = "INSERT INTO Priceregions VALUES (4, 'PR_TEST', 1.5, 20, '£', 'Pound');";
+const char* const rate_9_default = "INSERT INTO VATRates VALUES (1, 9, 1);";
+
+const billing_case billing_cases[] = {
+    {"the region's own rate", "", "vat_rate=21", 1, 21, 1.0, 21},
+    {"a listed rate stays", rate_9_default, "vat_rate=9", 1, 9, 1.09 / 1.21, 21},
+    {"an unlisted rate becomes the region's", rate_9_default, "vat_rate=7", 1, 21, 1.0, 21},
+    {"a rate that is only a non-default rate is not listed", "", "vat_rate=9", 1, 21, 1.0, 21},
+    {"0 stays though not listed", "", "vat_rate=0", 1, 0, 1.0 / 1.21, 21},
+    {"a region without rates keeps any rate", region_4, "price_region_id=4\nvat_rate=7", 4, 7, 1.5 * 1.07 / 1.2, 20},
+    {"no rate in the file: the region's", region_4, "price_region_id=4", 4, 20, 1.5, 20},
+    {"an unknown region gives factor 0", "", "price_region_id=99\nvat_rate=21", 99, 21, 0.0, 0},
+};
+
+struct billing : catalogue, ::testing::WithParamInterface<billing_case>
+{
+};
+
+TEST_P(billing, vat_rate_and_price_factor_follow_the_region)
+{
+    const billing_case& c = GetParam();
+    provide_data({c.extra_sql});
+    write_settings(std::string("[billing]\n") + c.settings + "\n");
+    start();
+    const order_settings& s = current_order_settings;
+    EXPECT_EQ(s.price_region_id, c.region);
+    EXPECT_EQ(s.vat_rate, c.vat_rate);
+    EXPECT_DOUBLE_EQ(s.price_factor, c.price_factor);
+    EXPECT_EQ(get_collection()->get_default_vat_rate(), c.default_vat);
+    EXPECT_EQ(get_collection()->get_interface()->get_price_region_id(), c.region);
+    EXPECT_EQ(log.count("Unknown price_region id:"), c.region == 99 ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(cases, billing, ::testing::ValuesIn(billing_cases),
+                         [](const auto& info) { return "case_" + std::to_string(info.index); });
+
+TEST_F(catalogue, unknown_region_is_logged_on_the_clean_up_channel)
+{
+    provide_data();
+    start();
+    price_region none = find_price_region(42);
+    EXPECT_EQ(none.id, 0);
+    EXPECT_EQ(none.factor, 0.0);
+    EXPECT_EQ(log.count("[2] Unknown price_region id:42"), 1);
+}
+
+// "YYYY-MM-DD" of today plus `days`.
+std::string day(int days)
+{
+    auto when = std::chrono::system_clock::now() + std::chrono::hours(24 * days);
+    std::time_t t = std::chrono::system_clock::to_time_t(when);
+    std::tm local{};
+    localtime_r(&t, &local);
+    char text[16];
+    std::strftime(text, sizeof text, "%Y-%m-%d", &local);
+    return text;
+}
+
+std::string temporary_rate(double rate, bool is_default, int from, int to)
+{
+    return "INSERT INTO VATRatesTemporary VALUES (1, " + std::to_string(rate) + ", " + (is_default ? "1" : "0") +
+           ", '" + day(from) + "', '" + day(to) + "');";
+}
+
+TEST_F(catalogue, temporary_vat_rates_apply_from_start_to_end_day)
+{
+    // Permanent: 21 (default) and 9; temporary: 6 today only, 5 ended
+    // yesterday, 4 from tomorrow.
+    provide_data({temporary_rate(6, false, 0, 0) + temporary_rate(5, false, -3, -1) + temporary_rate(4, true, 1, 3)});
+    start();
+    EXPECT_EQ(dmQuorvane->get_vat_rates(1, false), (std::vector<double>{21, 9, 6}));
+    EXPECT_EQ(dmQuorvane->get_vat_rates(1, true), (std::vector<double>{21}));
+}
+
+TEST_F(catalogue, a_temporary_non_default_rate_withdraws_a_default_rate)
+{
+    provide_data({temporary_rate(21, false, -1, 1)});
+    start();
+    EXPECT_EQ(dmQuorvane->get_vat_rates(1, true), std::vector<double>{});
+    EXPECT_EQ(dmQuorvane->get_vat_rates(1, false), (std::vector<double>{21, 9}));
+    EXPECT_EQ(current_order_settings.vat_rate, 21.0) << "no listed rates: the file's default stands";
+}
+
+TEST_F(catalogue, temporary_region_values_replace_the_region_while_active)
+{
+    provide_data({"INSERT INTO PriceregionsTemporary VALUES (2, 'PR_SALE', 0.9, 6, 'EUR', 'Euro', '" + day(-1) +
+                      "', '" + day(0) + "');"
+                      "INSERT INTO PriceregionsTemporary VALUES (3, 'PR_LATER', 2.0, 7, '', '', '" + day(1) +
+                      "', '" + day(2) + "');"
+                      "INSERT INTO PriceregionsTemporary VALUES (9, 'PR_NOWHERE', 2.0, 7, '', '', '" + day(-1) +
+                      "', '" + day(1) + "');"});
+    start();
+    std::vector<price_region> regions = dmQuorvane->get_price_regions();
+    ASSERT_EQ(regions.size(), 3u);
+    EXPECT_EQ(regions[1].name, "PR_SALE");
+    EXPECT_EQ(regions[1].factor, 0.9);
+    EXPECT_EQ(regions[1].default_vat, 6.0);
+    EXPECT_EQ(regions[1].currency_symbol, "EUR");
+    EXPECT_EQ(regions[2].name, "PR_GERMANY");
+    EXPECT_EQ(regions[2].factor, 1.0);
+}
+
+TEST_F(catalogue, missing_vat_table_is_logged_and_gives_no_rates)
+{
+    provide_data({"DROP TABLE VATRatesTemporary;"});
+    start();
+    EXPECT_EQ(dmQuorvane->get_vat_rates(1, true), (std::vector<double>{21}));
+    EXPECT_GE(log.count("[1] Database error while retrieving VAT rates for region: 1"), 1);
+}
+
+} // namespace
+} // namespace qrvtest

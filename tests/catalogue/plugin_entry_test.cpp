@@ -1,0 +1,138 @@
+// The built plug-in loaded by a test host with a fake host interface: the nine
+// entry points, their answers, the release of all it registered and the unload.
+#include "Common/collection/col_interface.h"
+#include "Common/collection/entry_points.h"
+#include "fake_host.h"
+#include "modelbase/printer/drawings_section.h"
+#include "platform/dll/dll.h"
+#include "platform/ini/ini_file.h"
+#include "plugin_test_support.h"
+#include "util/zel_exception.h"
+
+#include <gtest/gtest.h>
+
+namespace qrvtest {
+namespace {
+
+namespace entry = zel::entry;
+
+// The library with its nine entry points bound by name.
+struct bound_plugin
+{
+    platform::dll library{plugin_file};
+    entry::init_zellib init_zellib = library.get_proc_address<entry::init_zellib>(entry::init_zellib_name);
+    entry::free_zellib free_zellib = library.get_proc_address<entry::free_zellib>(entry::free_zellib_name);
+    entry::get_name get_name = library.get_proc_address<entry::get_name>(entry::get_name_name);
+    entry::get_version get_version = library.get_proc_address<entry::get_version>(entry::get_version_name);
+    entry::get_collection_id get_collection_id =
+        library.get_proc_address<entry::get_collection_id>(entry::get_collection_id_name);
+    entry::get_map get_map = library.get_proc_address<entry::get_map>(entry::get_map_name);
+    entry::init_language init_language = library.get_proc_address<entry::init_language>(entry::init_language_name);
+    entry::init_gui init_gui = library.get_proc_address<entry::init_gui>(entry::init_gui_name);
+    entry::get_collection_interface get_collection_interface =
+        library.get_proc_address<entry::get_collection_interface>(entry::get_collection_interface_name);
+};
+
+std::string text_of(entry::get_version answer)
+{
+    std::string text = "unset";
+    answer(&text);
+    return text;
+}
+
+TEST(plugin, entry_points_answer_and_the_unload_leaves_nothing_registered)
+{
+    scoped_home home;
+    fake_host host;
+    {
+        bound_plugin plugin;
+        plugin.init_zellib(&host);
+
+        const char* name = plugin.get_name();
+        EXPECT_STREQ(name, "Quorvane");
+        EXPECT_EQ(plugin.get_name(), name);
+        EXPECT_EQ(text_of(plugin.get_collection_id), "001001");
+        EXPECT_EQ(text_of(plugin.get_version), QUORVANE_EXPECTED_VERSION);
+
+        const subcollection_map* map = plugin.get_map();
+        ASSERT_NE(map, nullptr);
+        std::vector<std::string> keys;
+        for (const auto& [key, sub] : *map) {
+            keys.push_back(key);
+        }
+        EXPECT_EQ(keys, (std::vector<std::string>{"SUBCOL_1_INTERIORS", "SUBCOL_2_DOORS", "SUBCOL_3_TURNING_DOORS",
+                                                  "SUBCOL_5_BREKKO", "SUBCOL_7_VELMO", "SUBCOL_8_BRANTEL",
+                                                  "SUBCOL_8_PELLAM"}));
+        EXPECT_EQ(host.registered.size(), 3u);
+
+        col_interface* collection_interface = plugin.get_collection_interface();
+        ASSERT_NE(collection_interface, nullptr);
+        EXPECT_EQ(plugin.get_collection_interface(), collection_interface);
+        plugin.init_language("Dutch");
+        EXPECT_EQ(collection_interface->get_drawing_sections().front()->get_display_name(), "Bovenaanzicht");
+        EXPECT_EQ(map->at("SUBCOL_2_DOORS")->get_display_name(), "Schuifdeuren");
+        plugin.init_language("English");
+        EXPECT_EQ(map->at("SUBCOL_2_DOORS")->get_display_name(), "Sliding doors");
+        plugin.init_gui();
+        EXPECT_NE(collection_interface->get_text("TEXT_HTML"), "");
+
+        plugin.free_zellib();
+        EXPECT_EQ(plugin.get_collection_interface(), collection_interface);
+        EXPECT_EQ(plugin.get_name(), name);
+        plugin.free_zellib();
+        EXPECT_EQ(host.live_layers(), 0u);
+        EXPECT_EQ(host.unregistered.size(), 3u);
+        EXPECT_TRUE(platform::dll::is_mapped(plugin_file));
+        plugin.library.free();
+    }
+    EXPECT_FALSE(platform::dll::is_mapped(plugin_file));
+    EXPECT_TRUE(std::filesystem::exists(home.root() / "db" / "Quorvane_2009.sqlite"));
+    EXPECT_TRUE(std::filesystem::exists(home.root() / "qrv.ini")) << "the shipped defaults are copied";
+}
+
+TEST(plugin, version_matches_the_collection_definition)
+{
+    platform::ini_file definition(std::filesystem::path(QUORVANE_STAGE_DIR) / "app" / "collections" / "quorvane" /
+                                  "quorvane.zcd");
+    bound_plugin plugin;
+    EXPECT_EQ(text_of(plugin.get_version), definition.read_string("collection", "collection_version", ""));
+    EXPECT_EQ(definition.read_string("collection", "collection_id", ""), text_of(plugin.get_collection_id));
+}
+
+TEST(plugin, loading_and_unloading_without_start_registers_nothing)
+{
+    fake_host host;
+    {
+        bound_plugin plugin;
+        plugin.free_zellib();
+    }
+    EXPECT_TRUE(host.registered.empty());
+    EXPECT_FALSE(platform::dll::is_mapped(plugin_file));
+}
+
+TEST(plugin, failed_start_is_released_and_unloaded)
+{
+    // The writable root lies below a file: the catalogue database cannot be built.
+    zeltest::temp_dir dir("qrvplugin");
+    zeltest::write_file(dir / "file", "");
+    scoped_home home(dir / "file" / "home");
+    fake_host host;
+    {
+        bound_plugin plugin;
+        try {
+            plugin.init_zellib(&host);
+            ADD_FAILURE() << "the start succeeded";
+        } catch (const zel_msg_exception& e) {
+            EXPECT_EQ(e.message().rfind("Unable to open collection database. Connection String used: \n", 0), 0u)
+                << e.message();
+        }
+        EXPECT_EQ(plugin.get_collection_interface(), nullptr);
+        EXPECT_STREQ(plugin.get_name(), "");
+        plugin.free_zellib();
+    }
+    EXPECT_TRUE(host.registered.empty());
+    EXPECT_FALSE(platform::dll::is_mapped(plugin_file));
+}
+
+} // namespace
+} // namespace qrvtest

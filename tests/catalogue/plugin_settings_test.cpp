@@ -1,0 +1,112 @@
+// qrv.ini: defaults, values in wrong forms, the first-start copy and writers
+// that keep the other lines.
+#include "Common/collection/extension_names.h"
+#include "catalogue/core/collection_holder.h"
+#include "catalogue/core/order_settings.h"
+#include "catalogue/core/plugin_settings.h"
+#include "catalogue/core/quorvane_collection.h"
+#include "catalogue_fixture.h"
+
+namespace qrvtest {
+namespace {
+
+TEST_F(catalogue, without_settings_file_every_key_takes_its_default)
+{
+    provide_data();
+    start();
+    EXPECT_FALSE(fs::exists(where.settings_file)) << "reading creates nothing";
+    const plugin_settings& s = qrv_settings;
+    EXPECT_TRUE(s.show_door_directions);
+    EXPECT_FALSE(s.quick_skip_forms);
+    EXPECT_TRUE(s.profile_images);
+    EXPECT_FALSE(s.use_fixed_settings);
+    EXPECT_EQ(s.override_fixed_settings_port, -1);
+    EXPECT_EQ(s.test_email_to_address, "");
+    EXPECT_FALSE(s.old_19mm_vardun);
+    EXPECT_EQ(s.qtx_export_path, "");
+    const order_settings& o = current_order_settings;
+    EXPECT_EQ(o.charge_percentage, 0);
+    EXPECT_EQ(o.price_region_id, 1);
+    EXPECT_EQ(o.vat_rate, 21.0);
+    EXPECT_EQ(o.installation_cost_percentage, 8.0);
+    EXPECT_FALSE(o.list_no_price);
+    EXPECT_TRUE(o.list_article_price);
+    EXPECT_TRUE(o.list_subtotal_price);
+    EXPECT_TRUE(o.list_total_price);
+}
+
+TEST_F(catalogue, start_up_values_are_read_and_wrong_forms_give_defaults)
+{
+    provide_data();
+    write_settings("[billing]\ncharge_percentage=15\ninstallation_cost_percentage=2,5\n"
+                   "[debug]\nshow_door_directions=0\nquick_skip_forms=2\n"
+                   "[print]\nprofile_images=yes\n"
+                   "[mail]\nuse_fixed_settings=1\noverride_fixed_settings_port=0\ntest_email_to_address=a@b.example\n"
+                   "[manufacturer_only]\nold_19mm_vardun=abc\n"
+                   "[export]\nqtx_export_path=/srv/qtx\n");
+    start();
+    const plugin_settings& s = qrv_settings;
+    EXPECT_EQ(current_order_settings.charge_percentage, 15);
+    EXPECT_EQ(current_order_settings.installation_cost_percentage, 2.5);
+    EXPECT_FALSE(s.show_door_directions);
+    EXPECT_TRUE(s.quick_skip_forms) << "2 counts as true";
+    EXPECT_TRUE(s.profile_images) << "letters give the default";
+    EXPECT_TRUE(s.use_fixed_settings);
+    EXPECT_EQ(s.override_fixed_settings_port, 0);
+    EXPECT_EQ(s.test_email_to_address, "a@b.example");
+    EXPECT_FALSE(s.old_19mm_vardun);
+    EXPECT_EQ(s.qtx_export_path, "/srv/qtx");
+}
+
+TEST_F(catalogue, first_start_copies_the_shipped_defaults)
+{
+    provide_data();
+    zeltest::write_file(where.settings_default(), "[billing]\nprice_region_id=3\n");
+    start();
+    EXPECT_EQ(zeltest::read_file(where.settings_file), "[billing]\nprice_region_id=3\n");
+    EXPECT_EQ(current_order_settings.price_region_id, 3);
+    EXPECT_EQ(current_order_settings.vat_rate, 19.0);
+}
+
+TEST_F(catalogue, existing_settings_are_not_replaced_by_the_defaults)
+{
+    provide_data();
+    zeltest::write_file(where.settings_default(), "[billing]\nprice_region_id=3\n");
+    write_settings("[billing]\nprice_region_id=2\n");
+    start();
+    EXPECT_EQ(current_order_settings.price_region_id, 2);
+}
+
+TEST_F(catalogue, charge_percentage_is_written_only_when_asked_and_keeps_other_lines)
+{
+    provide_data();
+    const std::string original = "; dealer settings\n[billing]\nvat_rate=9\n\n[Mail]\nuse_fixed_settings=0\n";
+    write_settings(original);
+    start();
+    col_interface* collection_interface = get_collection()->get_interface();
+    collection_interface->set_charge_percentage(12, false);
+    EXPECT_EQ(collection_interface->get_charge_percentage(), 12);
+    EXPECT_EQ(zeltest::read_file(where.settings_file), original);
+    collection_interface->set_charge_percentage(14, true);
+    EXPECT_EQ(collection_interface->get_charge_percentage(), 14);
+    EXPECT_EQ(zeltest::read_file(where.settings_file),
+              "; dealer settings\n[billing]\nvat_rate=9\ncharge_percentage=14\n\n[Mail]\nuse_fixed_settings=0\n");
+}
+
+TEST_F(catalogue, export_base_path_is_one_key_for_every_export)
+{
+    provide_data();
+    write_settings("[billing]\ncharge_percentage=3\n");
+    start();
+    auto* exporter = find_extension<ext_collection_export>(get_collection()->get_interface(),
+                                                           zel::extension_names::exporter);
+    ASSERT_NE(exporter, nullptr);
+    EXPECT_EQ(exporter->get_export_base_path("QUORVANE_ZEL2_QTX_EXPORT"), "");
+    exporter->set_export_base_path("QUORVANE_ZEL2_QTX_EXPORT", "/srv/export");
+    EXPECT_EQ(exporter->get_export_base_path("another"), "/srv/export");
+    EXPECT_EQ(zeltest::read_file(where.settings_file),
+              "[billing]\ncharge_percentage=3\n\n[QtxExport]\nQtxExportBasePath=/srv/export\n");
+}
+
+} // namespace
+} // namespace qrvtest

@@ -1,0 +1,128 @@
+// Publishing: categories through the view filter, the orientation primitive
+// as parent, owner ids, republishing, listing and marking.
+#include "object_fixtures.h"
+
+#include "graphics/primitives/box.h"
+#include "graphics/primitives/transformation.h"
+
+namespace {
+
+using zeltest::test_part;
+
+// A part with a body in every view, an error outline, a 3D body and a pick box.
+class published_part : public test_part
+{
+public:
+    published_part()
+    {
+        body.set_name("body");
+        frame.set_name("frame");
+        handle.set_name("handle");
+        handle.set_parent(&frame); // published through its parent chain
+        handle.set_position(vector3<double>(10, 0, 0));
+        marker.set_owner_id(""); // stays unpickable
+    }
+    object* do_clone() const override { return new published_part(); }
+    void do_publish(unsigned flags) override
+    {
+        test_part::do_publish(flags);
+        ++publishes;
+        last_flags = flags;
+        add_primitive(&body, 2, flags);
+        add_primitive(&body, 2, flags); // listed once
+        add_primitive(&frame, 34, flags);
+        add_primitive(&frame, 10, flags);
+        add_primitive(&handle, 2, flags);
+        add_primitive(&marker, 4, flags);
+        add_primitive(&pick, 0x10002, flags);
+    }
+
+    primitives::box body, frame, handle, marker, pick;
+    int publishes = 0;
+    unsigned last_flags = 0;
+};
+
+std::vector<std::string> names(const std::vector<primitives::basic_object*>& list)
+{
+    std::vector<std::string> result;
+    for (const auto* p : list) {
+        result.push_back(p->get_name());
+    }
+    return result;
+}
+
+TEST(ObjectPublish, ViewsGetTheirCategories)
+{
+    published_part part;
+    part.pick.set_name("pick");
+    part.marker.set_name("marker");
+    using v = std::vector<std::string>;
+    EXPECT_EQ(names(part.get_primitives(2)), (v{"body", "frame", "handle"}));
+    EXPECT_EQ(names(part.get_primitives(22)), (v{"body", "handle", "marker"}));
+    EXPECT_EQ(names(part.get_primitives(38)), (v{"body", "frame", "handle", "marker"}));
+    EXPECT_EQ(names(part.get_primitives(10 | 0x10000)), (v{"body", "frame", "handle", "pick"}));
+    EXPECT_EQ(part.publishes, 1);
+}
+
+TEST(ObjectPublish, PrimitivesHangBelowTheOrientationPrimitiveWithTheOwnerId)
+{
+    test_part parent;
+    auto* part = new published_part();
+    parent.add_child_object(part);
+    parent.set_position({1000, 0, 0});
+    part->set_position({0, 0, 500});
+    part->set_rotation(90.0);
+    part->get_primitives();
+    EXPECT_EQ(part->body.get_parent(), part->get_orientation_primitive());
+    EXPECT_EQ(part->frame.get_parent(), part->get_orientation_primitive());
+    EXPECT_EQ(part->handle.get_parent(), &part->frame); // kept its own parent
+    EXPECT_EQ(part->body.get_owner_id(), part->get_id());
+    EXPECT_EQ(part->marker.get_owner_id(), "");
+    // The primitive chain gives the world transform of the object.
+    const vector3<double> w = primitives::objectspace_to_worldspace(vector3<double>(100, 0, 0), part->body);
+    const vector3<double> expected = part->local_to_world(vector3<double>(100, 0, 0));
+    EXPECT_NEAR(w.x, expected.x, 1e-9);
+    EXPECT_NEAR(w.z, expected.z, 1e-9);
+}
+
+TEST(ObjectPublish, PublishesAgainOnlyWhenAsked)
+{
+    published_part part;
+    part.get_primitives();
+    part.get_primitives();
+    EXPECT_EQ(part.publishes, 1);
+    part.set_size({10, 10, 10});
+    part.get_primitives();
+    EXPECT_EQ(part.publishes, 2);
+    part.set_publish_flags(0x40);
+    EXPECT_EQ(part.get_primitives(2).size(), 3u);
+    EXPECT_EQ(part.last_flags, 0x40u);
+    // A class that republishes itself gets no duplicates.
+    part.do_publish(2);
+    EXPECT_EQ(part.get_published_primitives().size(), 6u);
+}
+
+TEST(ObjectPublish, UnlistedObjectsShowNothing)
+{
+    published_part part;
+    part.set_listed(false);
+    EXPECT_TRUE(part.get_primitives().empty());
+    part.set_listed(true);
+    EXPECT_FALSE(part.get_primitives().empty());
+}
+
+TEST(ObjectPublish, MarkingReachesPublishedPrimitivesAndAncestorsSeeIt)
+{
+    test_part parent;
+    auto* part = new published_part();
+    parent.add_child_object(part);
+    part->get_primitives();
+    part->select();
+    EXPECT_TRUE(part->body.is_marked());
+    EXPECT_TRUE(parent.has_marked_childs());
+    part->deselect();
+    EXPECT_FALSE(part->body.is_marked());
+    EXPECT_FALSE(parent.has_marked_childs());
+}
+
+} // namespace

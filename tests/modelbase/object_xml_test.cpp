@@ -1,0 +1,299 @@
+// Objects in XML: round trips of trees keeping state and ids, on_xml_read
+// after the whole read (children before parents), unknown types, bad values.
+#include "object_fixtures.h"
+
+#include "modelbase/objects/object_numbers.h"
+#include "modelbase/objects/object_reader.h"
+
+#include <memory>
+#include <sstream>
+
+namespace {
+
+using zeltest::hook_log;
+using zeltest::make_color;
+using zeltest::test_board;
+using zeltest::test_part;
+using zeltest::test_shelf;
+
+class ObjectXml : public zeltest::object_model_test
+{
+protected:
+    const zel::version app{"1.4.1.0"};
+    const zel::version collection{"1.21.10.0"};
+
+    // Writes the tree as a file would hold it and parses it back.
+    static std::unique_ptr<xml::tag> through_text(const zel::object& root)
+    {
+        xml::tag written;
+        root.write_to_xml(written);
+        std::ostringstream out;
+        written.write_to_stream(out);
+        auto parsed = std::make_unique<xml::tag>();
+        parsed->parse(out.str(), xml::ignore_whitespace_between_elements);
+        return parsed;
+    }
+
+    std::unique_ptr<zel::object> read(const xml::tag& element, const std::string& source = "design.zel")
+    {
+        zel::object_reader reader(app, collection, source);
+        std::unique_ptr<zel::object> o = reader.read_object(element);
+        reader.finish();
+        return o;
+    }
+};
+
+TEST_F(ObjectXml, TreeRoundTripKeepsStateAndIds)
+{
+    auto oak = make_color("OAK");
+    zel::get_color_repos().insert(oak);
+
+    test_part root;
+    root.payload = 42;
+    root.set_position({1000, -20, 3000});
+    root.set_rotation(33.5);
+    root.set_size({6000, 22000, 5800});
+    root.set_color(oak);
+    root.set_colored_manual(true);
+    root.set_flag("FLAG_NO_DELETE");
+    root.set_flag("PASSIVE_POSITION");
+    root.set_layer_index(2);
+    auto* shelf = new test_shelf();
+    shelf->payload = 5;
+    shelf->set_size({5600, 190, 5400});
+    shelf->set_listed(false);
+    root.add_child_object(shelf);
+    auto* board = new test_board();
+    board->set_shape({8000, 24000, 190}, zel::slope(1500, 3000), zel::slope(0, 0));
+    board->set_side_slope(1, zel::side_slope(1, 250.0));
+    root.add_child_object(board);
+
+    std::unique_ptr<xml::tag> element = through_text(root);
+    EXPECT_EQ(element->get_name(), "test_part");
+    std::unique_ptr<zel::object> copy = read(*element);
+    auto* r = dynamic_cast<test_part*>(copy.get());
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->get_id(), root.get_id());
+    EXPECT_EQ(r->get_object_number(), root.get_object_number());
+    EXPECT_EQ(r->get_base_id(), "test_part");
+    EXPECT_EQ(r->payload, 42);
+    EXPECT_EQ(r->get_position(), root.get_position());
+    EXPECT_EQ(r->get_rotation(), 33.5);
+    EXPECT_EQ(r->get_size(), root.get_size());
+    EXPECT_EQ(r->get_color().get(), oak.get());
+    EXPECT_TRUE(r->get_colored_manual());
+    EXPECT_EQ(r->get_flags(), root.get_flags());
+    EXPECT_EQ(r->get_layer_index(), 2);
+    EXPECT_EQ(r->get_orientation_primitive()->get_orientation().second, 33.5);
+
+    ASSERT_EQ(r->get_child_objects().size(), 2u);
+    auto* s = dynamic_cast<test_shelf*>(r->get_child_objects()[0]);
+    auto* b = dynamic_cast<test_board*>(r->get_child_objects()[1]);
+    ASSERT_NE(s, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(s->get_id(), shelf->get_id());
+    EXPECT_EQ(s->payload, 5);
+    EXPECT_FALSE(s->is_listed());
+    EXPECT_EQ(s->get_parent(), r);
+    EXPECT_EQ(b->get_id(), board->get_id());
+    EXPECT_EQ(b->get_slope(0), zel::slope(1500, 3000));
+    EXPECT_FALSE(b->get_slope(1).is_sloped());
+    EXPECT_EQ(b->get_side_slope(1), zel::side_slope(1, 250.0));
+    EXPECT_EQ(log(), "");
+
+    // Writing the copy gives the same text.
+    std::ostringstream first, second;
+    element->write_to_stream(first);
+    through_text(*copy)->write_to_stream(second);
+    EXPECT_EQ(first.str(), second.str());
+}
+
+TEST_F(ObjectXml, ReadingMovesTheNumberCounterPastEveryNumberRead)
+{
+    xml::tag element("test_part");
+    zel::add_value(element, "mb_id", std::string("test_part_900000"));
+    zel::add_value(element, "mb_number", std::int64_t(900000));
+    std::unique_ptr<zel::object> o = read(element);
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->get_object_number(), 900000);
+    test_part later;
+    EXPECT_GT(later.get_object_number(), 900000);
+}
+
+TEST_F(ObjectXml, OnXmlReadRunsOnceAfterTheWholeReadChildrenFirst)
+{
+    test_part root;
+    auto* a = new test_part();
+    auto* a1 = new test_part();
+    auto* b = new test_part();
+    root.add_child_object(a);
+    a->add_child_object(a1);
+    root.add_child_object(b);
+    std::unique_ptr<xml::tag> element = through_text(root);
+
+    hook_log().clear();
+    zel::object_reader reader(app, collection, "design.zel");
+    std::unique_ptr<zel::object> copy = reader.read_object(*element);
+    ASSERT_TRUE(copy);
+    EXPECT_TRUE(copy->is_reading_from_xml());
+    std::vector<std::string> reads;
+    for (const std::string& line : hook_log()) {
+        if (line.rfind("on_xml_read", 0) == 0) {
+            reads.push_back(line);
+        }
+    }
+    EXPECT_TRUE(reads.empty()) << "on_xml_read before the end of the read";
+
+    hook_log().clear();
+    reader.finish();
+    reader.finish(); // once only
+    const std::string tail = " reading collection 1.21.10.0";
+    EXPECT_EQ(hook_log(), (std::vector<std::string>{
+                              "on_xml_read " + a1->get_id() + tail, "on_xml_read " + a->get_id() + tail,
+                              "on_xml_read " + b->get_id() + tail, "on_xml_read " + root.get_id() + tail}));
+    EXPECT_FALSE(copy->is_reading_from_xml());
+    EXPECT_FALSE(copy->get_child_objects()[0]->get_child_objects()[0]->is_reading_from_xml());
+}
+
+TEST_F(ObjectXml, UnknownTypesAreSkippedWithTheirSubtreeAndLogged)
+{
+    test_part root;
+    root.add_child_object(new test_part());
+    std::unique_ptr<xml::tag> element = through_text(root);
+    // A child of a class nobody registered, with a child of its own.
+    auto* alien = new xml::tag("qrv_no_such_class");
+    auto* inner_list = new xml::tag("mb_children");
+    inner_list->add_subtag(new xml::tag("test_part"));
+    alien->add_subtag(inner_list);
+    element->get_subtag("mb_children")->add_subtag(alien);
+
+    std::unique_ptr<zel::object> copy = read(*element, "kitchen.zel");
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->get_child_objects().size(), 1u);
+    EXPECT_NE(log().find("kitchen.zel: Unknown object type: qrv_no_such_class"), std::string::npos) << log();
+
+    xml::tag unknown_root("qrv_gone");
+    EXPECT_EQ(read(unknown_root), nullptr);
+    EXPECT_NE(log().find("Unknown object type: qrv_gone"), std::string::npos);
+}
+
+TEST_F(ObjectXml, AnAlternativeKeyCreatesTheClassThatWritesItsPrimaryKey)
+{
+    xml::tag element("test_shelf_old");
+    zel::add_value(element, "payload", 3);
+    std::unique_ptr<zel::object> o = read(element);
+    ASSERT_TRUE(dynamic_cast<test_shelf*>(o.get()));
+    xml::tag written;
+    o->write_to_xml(written);
+    EXPECT_EQ(written.get_name(), "test_shelf");
+}
+
+struct bad_value_case
+{
+    const char* key;
+    const char* value;
+    const char* logged; // part of the log line
+};
+
+TEST_F(ObjectXml, BadValuesTakeTheDefaultAndNameFileAndKey)
+{
+    const bad_value_case cases[] = {
+        {"mb_layer", "-7", "key mb_layer: value \"-7\" is out of range; default -1 taken"},
+        {"mb_layer", "two", "key mb_layer: value \"two\" is not a number"},
+        {"mb_layer", "99999999999", "key mb_layer"},
+        {"mb_number", "-4", "key mb_number: value \"-4\" is out of range"},
+        {"mb_number", "12x", "key mb_number: value \"12x\" is not a number"},
+        {"mb_position", "1 2", "key mb_position: value \"1 2\" is not three numbers"},
+        {"mb_position", "1 2 2000000000", "key mb_position: value \"1 2 2000000000\" is out of range"},
+        {"mb_rotation", "nan", "key mb_rotation"},
+        {"mb_rotation", "1e300", "key mb_rotation"},
+        {"mb_size", "1 x 3", "key mb_size"},
+        {"mb_listed", "maybe", "key mb_listed: value \"maybe\" is not a flag"},
+        {"mb_color", "NO_SUCH_COLOUR", "key mb_color: unknown colour \"NO_SUCH_COLOUR\""},
+        {"mb_slope_left", "10 -3", "key mb_slope_left"},
+        {"mb_side_slope_right", "7 100", "key mb_side_slope_right"},
+    };
+    for (const auto& c : cases) {
+        m_log.str("");
+        xml::tag element("test_board");
+        zel::add_value(element, "mb_id", std::string("test_board_77"));
+        zel::add_value(element, c.key, std::string(c.value));
+        std::unique_ptr<zel::object> o = read(element, "bad.zel");
+        ASSERT_TRUE(o) << c.key;
+        auto* b = dynamic_cast<test_board*>(o.get());
+        EXPECT_EQ(b->get_layer_index(), -1) << c.key;
+        EXPECT_EQ(b->get_position(), (vector3<int>{0, 0, 0})) << c.key;
+        EXPECT_EQ(b->get_rotation(), 0.0) << c.key;
+        EXPECT_EQ(b->get_size(), (vector3<int>{0, 0, 0})) << c.key;
+        EXPECT_TRUE(b->is_listed()) << c.key;
+        EXPECT_FALSE(b->get_color()) << c.key;
+        EXPECT_FALSE(b->is_sloped()) << c.key;
+        EXPECT_FALSE(b->get_side_slope(1).is_sloped()) << c.key;
+        EXPECT_GT(b->get_object_number(), 0) << c.key;
+        EXPECT_NE(log().find("bad.zel: test_board test_board_77, " + std::string(c.logged)),
+                  std::string::npos)
+            << c.key << ": " << log();
+    }
+}
+
+TEST_F(ObjectXml, AMalformedClassValueKeepsTheObjectAndIsLogged)
+{
+    xml::tag element("test_part");
+    zel::add_value(element, "mb_size", vector3<int>(10, 20, 30));
+    zel::add_value(element, "payload", std::string("lots"));
+    std::unique_ptr<zel::object> o = read(element, "odd.zel");
+    ASSERT_TRUE(o);
+    EXPECT_EQ(dynamic_cast<test_part*>(o.get())->get_size(), (vector3<int>{10, 20, 30}));
+    EXPECT_NE(log().find("odd.zel: test_part"), std::string::npos) << log();
+}
+
+TEST_F(ObjectXml, DuplicateIdsInAFileGetFreshOnes)
+{
+    test_part root;
+    root.add_child_object(new test_part());
+    root.add_child_object(new test_part());
+    std::unique_ptr<xml::tag> element = through_text(root);
+    // Both children claim the same id and number.
+    const auto& children = element->get_subtag("mb_children")->get_subtags();
+    children[1]->get_subtag("mb_id")->set_value(children[0]->get_subtag("mb_id")->get_value());
+    children[1]->get_subtag("mb_number")->set_value(children[0]->get_subtag("mb_number")->get_value());
+
+    std::unique_ptr<zel::object> copy = read(*element);
+    const auto& read_children = copy->get_child_objects();
+    ASSERT_EQ(read_children.size(), 2u);
+    EXPECT_NE(read_children[0]->get_id(), read_children[1]->get_id());
+    EXPECT_NE(read_children[0]->get_object_number(), read_children[1]->get_object_number());
+    EXPECT_NE(log().find("used twice"), std::string::npos);
+}
+
+TEST_F(ObjectXml, ObjectsThatRefuseSavingAreLeftOut)
+{
+    struct unsaved : test_part
+    {
+        bool allow_save_to_xml() const override { return false; }
+        object* do_clone() const override { return new unsaved(*this); }
+    };
+    test_part root;
+    root.add_child_object(new unsaved());
+    xml::tag element;
+    root.write_to_xml(element);
+    EXPECT_EQ(element.get_subtag("mb_children"), nullptr);
+}
+
+TEST_F(ObjectXml, ReadFromXmlFillsAnExistingObject)
+{
+    test_part source;
+    source.payload = 8;
+    source.add_child_object(new test_shelf());
+    std::unique_ptr<xml::tag> element = through_text(source);
+    test_part target;
+    hook_log().clear();
+    target.read_from_xml(*element, app, collection);
+    EXPECT_EQ(target.payload, 8);
+    EXPECT_EQ(target.get_id(), source.get_id());
+    ASSERT_EQ(target.get_child_objects().size(), 1u);
+    EXPECT_FALSE(target.is_reading_from_xml());
+    EXPECT_EQ(hook_log().back(), "on_xml_read " + target.get_id() + " reading collection 1.21.10.0");
+}
+
+} // namespace
