@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 plan_preview::plan_preview(QWidget* parent) : QWidget(parent)
 {
@@ -69,10 +70,18 @@ void plan_preview::paintEvent(QPaintEvent*)
     QFont font = painter.font();
     font.setPointSizeF(font.pointSizeF() * 0.9);
     painter.setFont(font);
+    // Each wall's length in millimetres, just inside the room.
+    const QPointF inside = map((min_x + max_x) / 2, (min_y + max_y) / 2);
     for (const room_wall_plan& w : m_plan->walls) {
         const QPointF middle = (map(w.x1, w.y1) + map(w.x2, w.y2)) / 2.0;
+        QPointF towards = inside - middle;
+        const double distance = std::hypot(towards.x(), towards.y());
+        if (distance > 0) {
+            towards *= 18.0 / distance;
+        }
+        const QPointF at = middle + towards;
         const double length = std::hypot(w.x2 - w.x1, w.y2 - w.y1) / 10.0;
-        painter.drawText(QRectF(middle.x() - 60, middle.y() - 10, 120, 20), Qt::AlignCenter,
+        painter.drawText(QRectF(at.x() - 60, at.y() - 10, 120, 20), Qt::AlignCenter,
                          QString::number(static_cast<int>(length)));
     }
 }
