@@ -9,6 +9,7 @@
 #include "Main/app/order_data.h"
 #include "Main/forms/TfMain.h"
 #include "Main/forms/test_hooks.h"
+#include "Main/shell/view_resources.h"
 #include "Main/shell/zel2_user_interaction.h"
 #include "modelbase/debug.h"
 
@@ -36,6 +37,8 @@ int main(int argc, char** argv)
         global.application = &application;
         pending_design_services design(global);
         global.design = &design;
+        program_startup_services services;
+        global.services = &services;
 
         TfMain window(global);
         ui.set_parent_window(&window);

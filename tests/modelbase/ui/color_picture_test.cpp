@@ -79,3 +79,24 @@ TEST(color_picture, AFileThatIsNoPictureIsReportedByName)
 }
 
 } // namespace
+
+#include "modelbase/colors/object_color.h"
+#include "modelbase/ui/color_pictures.h"
+
+namespace {
+
+TEST(color_pictures, OnePicturePerColourId)
+{
+    zel::clear_color_pictures();
+    zel::object_color oak("GEN_WOOD_OAK", nullptr, 1, 2, 3, 255, 0.1, 10.0f, 0, "");
+    zel::object_color same_id("GEN_WOOD_OAK", nullptr, 9, 9, 9, 255, 0.1, 10.0f, 0, "");
+    EXPECT_EQ(zel::find_bitmap("GEN_WOOD_OAK"), nullptr);
+    zel::color_picture& picture = zel::get_bitmap(oak);
+    EXPECT_TRUE(picture.is_empty());
+    EXPECT_EQ(&zel::get_bitmap(same_id), &picture);
+    EXPECT_EQ(zel::find_bitmap("GEN_WOOD_OAK"), &picture);
+    zel::clear_color_pictures();
+    EXPECT_EQ(zel::find_bitmap("GEN_WOOD_OAK"), nullptr);
+}
+
+} // namespace
