@@ -67,3 +67,8 @@ void pending_design_services::close_document()
     }
     m_global.active_collection = refcount_ptr<collection>();
 }
+
+std::vector<zel::object*> pending_design_services::design_objects()
+{
+    return {};
+}

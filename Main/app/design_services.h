@@ -7,8 +7,12 @@
 #include "Main/app/room_templates.h"
 
 #include <optional>
+#include <vector>
 
 class cls_global;
+namespace zel {
+class object;
+}
 
 class design_services
 {
@@ -36,6 +40,9 @@ public:
     virtual bool confirm_close() = 0;
     // Closes the design at the end of the run: snapshots, run state, collection.
     virtual void close_document() = 0;
+
+    // The design's objects in the order of its object map (the object tree window reads them).
+    virtual std::vector<zel::object*> design_objects() = 0;
 };
 
 // The stand-in until the design model exists.
@@ -56,6 +63,8 @@ public:
     bool confirm_close() override;
     // Records the orderly end in the settings file and frees the collection.
     void close_document() override;
+    // None without an object space.
+    std::vector<zel::object*> design_objects() override;
 
     // The last plan handed over.
     const std::optional<room_template_plan>& last_plan() const { return m_last_plan; }

@@ -191,7 +191,7 @@ void TfMain::build_menus()
     // Commands that later parts of the main window carry out stay disabled until then.
     for (QAction* later : {aOpen, aSave, aSaveAs, aPrint, aClearRoom, aAddOrder, aOrderList, miExportDXF,
                            miDealerData, miMailSettings, miMailHistory, miOptions, aFrontView, aPerspectiveView,
-                           aMeasure, miExportOrderlist, miPrintscreen, miShowWebForm, miTreeView}) {
+                           aMeasure, miExportOrderlist, miPrintscreen, miShowWebForm}) {
         later->setEnabled(false);
     }
     connect(aNew, &QAction::triggered, this, [this] { aNewExecute(); });

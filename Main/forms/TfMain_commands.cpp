@@ -5,6 +5,7 @@
 #include "Main/app/cls_global.h"
 #include "Main/app/design_services.h"
 #include "Main/dialogs/TAboutBox.h"
+#include "Main/dialogs/TFormTreeView.h"
 #include "Main/dialogs/TfHtmlInfo.h"
 #include "Main/shell/shell_gui.h"
 #include "modelbase/debug.h"
@@ -68,5 +69,11 @@ void TfMain::miShowWebFormClick()
 
 void TfMain::miTreeViewClick()
 {
-    get_debug().log(DEBUG_ERROR, "The object tree needs the design's object space, which is not available yet");
+    if (!m_tree_view) {
+        m_tree_view = new TFormTreeView(this, [this] {
+            return m_global.design ? m_global.design->design_objects() : std::vector<zel::object*>();
+        });
+    }
+    m_tree_view->show();
+    m_tree_view->raise();
 }

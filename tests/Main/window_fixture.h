@@ -37,6 +37,7 @@ struct recording_design : design_services
     bool can_redo() override { return false; }
     bool confirm_close() override { return true; }
     void close_document() override { ++closed; }
+    std::vector<zel::object*> design_objects() override { return {}; }
 };
 
 struct shell_window : shelltest::application
