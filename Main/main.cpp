@@ -17,14 +17,33 @@
 #include <QElapsedTimer>
 #include <QMessageBox>
 
+#include <algorithm>
+
+#include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <string>
 #include <vector>
+
+namespace {
+
+// A "-print" run needs no screen: without a display it draws off-screen.
+void choose_platform_for_batch_runs(int argc, char** argv)
+{
+    const bool print = std::any_of(argv + 1, argv + argc, [](const char* a) { return std::strcmp(a, "-print") == 0; });
+    const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+    if (print && !display && !std::getenv("QT_QPA_PLATFORM")) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    }
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     QElapsedTimer started;
     started.start();
+    choose_platform_for_batch_runs(argc, argv);
     QApplication application(argc, argv);
     QApplication::setApplicationName("ZEL2");
     QApplication::setOrganizationName("ZEL2");

@@ -136,4 +136,21 @@ TEST_F(program_start, APrintRunEndsByItselfAndReportsWhatItCouldNotDo)
               "");
 }
 
+TEST(program_without_display, APrintRunNeedsNoScreen)
+{
+    zeltest::temp_dir dir("zel2print");
+    const fs::path data = windowtest::make_data_folder(dir.path());
+    const fs::path home = dir.path() / "home";
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ZEL2_DATA='" + data.string() +
+                                "' ZEL2_HOME='" + home.string() + "' timeout 60 '" + windowtest::zel2_program +
+                                "' -print design.zelqv > /dev/null 2>&1";
+    const int raw = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(raw));
+    EXPECT_EQ(WEXITSTATUS(raw), 1); // printing is not available yet: a failure, not a hang or a crash
+    EXPECT_EQ(shelltest::missing_in_order(shelltest::log_file_lines(home / "logs" / "debug.log"),
+                                          {"[4] post_init, activating collection: 009002",
+                                           "[4] Command-line action: -print design.zelqv"}),
+              "");
+}
+
 } // namespace
