@@ -41,11 +41,13 @@ public:
     // The error code of the last read; its error text is copied into `message`.
     int error(std::string& message) const;
     int get_result(std::string& message) const { return error(message); }
+    int get_status(std::string& message) const { return error(message); }
     // Writes the variable into the control.
     void update_control();
 
     int* target() const { return m_target; }
     int* get_member_reference() const { return m_target; }
+    int* get_variable() const { return m_target; }
     QWidget* control() const { return m_control; }
     double scale() const { return m_scale; }
 
