@@ -30,9 +30,9 @@ struct application : ::testing::Test
     // The application object for a command line (without the program path).
     std::unique_ptr<cls_global> make(std::vector<std::string> arguments = {}) const
     {
-        std::vector<std::string> line{std::string("/opt/zel2/bin/ZEL2")};
-        line.insert(line.end(), arguments.begin(), arguments.end());
-        return std::make_unique<cls_global>(where, line);
+        std::vector<std::string> command_line{std::string("/opt/zel2/bin/ZEL2")};
+        command_line.insert(command_line.end(), arguments.begin(), arguments.end());
+        return std::make_unique<cls_global>(where, command_line);
     }
 
     fs::path settings_file() const { return home.root() / "ZEL2.ini"; }

@@ -3,6 +3,8 @@
 // reads its counters, and a capture of the debug log.
 #pragma once
 
+#include "support/log_capture.h"
+
 #include "support/temp_dir.h"
 
 #include <filesystem>
@@ -87,28 +89,8 @@ private:
     void* m_handle;
 };
 
-// Binds the debug log to a string for the object's lifetime, trace lines included.
-class log_capture
-{
-public:
-    log_capture();
-    ~log_capture();
-    log_capture(const log_capture&) = delete;
-    log_capture& operator=(const log_capture&) = delete;
-
-    // The lines without their time stamps, as "[channel] text".
-    std::vector<std::string> lines() const;
-    bool contains(const std::string& text) const;
-
-private:
-    std::ostringstream m_out;
-};
-
-// Lines of a debug.log file, without time stamps.
-std::vector<std::string> log_file_lines(const fs::path& file);
-
-// Whether `wanted` occur in `lines` in this order (other lines may lie between);
-// answers the first one missing, or an empty text.
-std::string missing_in_order(const std::vector<std::string>& lines, const std::vector<std::string>& wanted);
+using zeltest::log_capture;
+using zeltest::log_file_lines;
+using zeltest::missing_in_order;
 
 } // namespace shelltest

@@ -36,36 +36,6 @@ void write_data_folder(const fs::path& folder, const std::vector<fs::path>& seed
     zeltest::write_file(folder / "db" / "Quorvane.manifest", manifest);
 }
 
-log_capture::log_capture()
-{
-    get_debug().set_stream(&m_out);
-    get_debug().set_filter(DEBUG_TRACE, false);
-}
-
-log_capture::~log_capture()
-{
-    get_debug().set_stream(nullptr);
-}
-
-std::vector<std::string> log_capture::lines() const
-{
-    std::istringstream in(m_out.str());
-    std::vector<std::string> result;
-    for (std::string line; std::getline(in, line);) {
-        // "YYYY-MM-DD hh:mm:ss " is 20 characters.
-        result.push_back(line.size() > 20 && line[4] == '-' && line[19] == ' ' ? line.substr(20) : line);
-    }
-    return result;
-}
-
-int log_capture::count(const std::string& text) const
-{
-    int found = 0;
-    for (const std::string& line : lines()) {
-        found += line.find(text) != std::string::npos ? 1 : 0;
-    }
-    return found;
-}
 
 void catalogue::provide_data(const std::vector<std::string>& extra_sql)
 {

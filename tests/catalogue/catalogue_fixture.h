@@ -4,6 +4,8 @@
 // capture of the debug log. Tearing down resets every global of the plug-in.
 #pragma once
 
+#include "support/log_capture.h"
+
 #include "catalogue/core/plugin_files.h"
 #include "fake_host.h"
 #include "support/temp_dir.h"
@@ -29,23 +31,7 @@ std::vector<fs::path> shipped_seeds();
 void write_data_folder(const fs::path& folder, const std::vector<fs::path>& seed_files,
                        const std::vector<std::string>& seed_sql = {});
 
-// Binds the debug log to a string for the object's lifetime.
-class log_capture
-{
-public:
-    log_capture();
-    ~log_capture();
-    log_capture(const log_capture&) = delete;
-    log_capture& operator=(const log_capture&) = delete;
-
-    // The lines without their time stamps, as "[channel] text".
-    std::vector<std::string> lines() const;
-    // How many lines contain the text.
-    int count(const std::string& text) const;
-
-private:
-    std::ostringstream m_out;
-};
+using zeltest::log_capture;
 
 struct catalogue : ::testing::Test
 {

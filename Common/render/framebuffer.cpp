@@ -1,0 +1,86 @@
+// Framebuffer objects with texture colour attachments.
+#include "Common/render/framebuffer.h"
+
+#include "Common/render/gl_error.h"
+#include "Common/render/gl_headers.h"
+
+#include "graphics/bitmap.h"
+
+#include <string>
+
+namespace glutil {
+
+framebuffer::framebuffer(int width, int height, int color_attachments) : m_width(width), m_height(height)
+{
+    if (width <= 0 || height <= 0 || width > 0xFFFF || height > 0xFFFF || color_attachments < 1 ||
+        color_attachments > 2) {
+        ZEL_THROW_GL("framebuffer of " + std::to_string(width) + " x " + std::to_string(height) + " with " +
+                     std::to_string(color_attachments) + " colour attachments refused");
+    }
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glGenFramebuffers(1, &m_framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+    glGenTextures(color_attachments, m_textures);
+    for (int i = 0; i < color_attachments; ++i) {
+        glBindTexture(GL_TEXTURE_2D, m_textures[i]);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0 + i, GL_TEXTURE_2D, m_textures[i], 0);
+    }
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glGenRenderbuffers(1, &m_depth_stencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, m_depth_stencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, m_depth_stencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    if (status != GL_FRAMEBUFFER_COMPLETE) {
+        glDeleteRenderbuffers(1, &m_depth_stencil);
+        glDeleteTextures(color_attachments, m_textures);
+        glDeleteFramebuffers(1, &m_framebuffer);
+        ZEL_THROW_GL("framebuffer object incomplete (status " + std::to_string(status) + ")");
+    }
+}
+
+framebuffer::~framebuffer()
+{
+    glDeleteRenderbuffers(1, &m_depth_stencil);
+    glDeleteTextures(m_textures[1] ? 2 : 1, m_textures);
+    glDeleteFramebuffers(1, &m_framebuffer);
+}
+
+void framebuffer::bind()
+{
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    m_previous = previous;
+    glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+    glDrawBuffer(GL_COLOR_ATTACHMENT0);
+    glReadBuffer(GL_COLOR_ATTACHMENT0);
+    glViewport(0, 0, m_width, m_height);
+}
+
+void framebuffer::release()
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(m_previous));
+}
+
+void framebuffer::read(graphics::bitmap& out) const
+{
+    graphics::bitmap image(static_cast<unsigned short>(m_width), static_cast<unsigned short>(m_height));
+    GLint previous = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_framebuffer);
+    glReadBuffer(GL_COLOR_ATTACHMENT0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, m_width, m_height, GL_RGBA, GL_UNSIGNED_BYTE, image.begin());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(previous));
+    out.swap(image);
+}
+
+} // namespace glutil

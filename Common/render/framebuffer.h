@@ -1,0 +1,42 @@
+// An off-screen framebuffer object: one or two RGBA colour textures and a
+// combined depth and stencil buffer. Views render into it for pictures,
+// picking and tests; the accumulation post processor uses the second texture.
+#pragma once
+
+namespace graphics {
+class bitmap;
+}
+
+namespace glutil {
+
+class framebuffer
+{
+public:
+    // Needs a current context; throws gl_error when the object is incomplete.
+    framebuffer(int width, int height, int color_attachments = 1);
+    ~framebuffer();
+    framebuffer(const framebuffer&) = delete;
+    framebuffer& operator=(const framebuffer&) = delete;
+
+    // Binds it for drawing and reading (attachment 0) and sets the viewport to
+    // its size; release() binds the previously bound framebuffer again.
+    void bind();
+    void release();
+
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    unsigned color_texture(int attachment) const { return m_textures[attachment]; }
+
+    // Colour attachment 0 as RGBA, row 0 the bottom row.
+    void read(graphics::bitmap& out) const;
+
+private:
+    int m_width;
+    int m_height;
+    unsigned m_framebuffer = 0;
+    unsigned m_textures[2] = {0, 0};
+    unsigned m_depth_stencil = 0;
+    int m_previous = 0;
+};
+
+} // namespace glutil

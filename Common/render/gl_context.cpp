@@ -1,0 +1,114 @@
+// The background context: an off-screen surface and a context in the global
+// share group, owned by the application object.
+#include "Common/render/gl_context.h"
+
+#include "modelbase/debug.h"
+
+#include <QGuiApplication>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QPointer>
+#include <QSurfaceFormat>
+
+#include <cstdlib>
+
+namespace glutil {
+
+namespace {
+
+QPointer<QOpenGLContext> background_context;
+QPointer<QOffscreenSurface> background_surface;
+
+QOpenGLContext* new_context(bool shared)
+{
+    auto* context = new QOpenGLContext(QGuiApplication::instance());
+    QOpenGLContext* share = QOpenGLContext::globalShareContext();
+    if (shared && share) {
+        context->setShareContext(share);
+        context->setFormat(share->format());
+    }
+    if (!context->create()) {
+        delete context;
+        return nullptr;
+    }
+    return context;
+}
+
+bool create_background_context()
+{
+    if (!QGuiApplication::instance()) {
+        return false;
+    }
+    // Context creation on a busy display fails now and then; a second try
+    // usually succeeds. Without a usable share group the context stands alone
+    // (it then shares nothing with the panels).
+    QOpenGLContext* share = QOpenGLContext::globalShareContext();
+    const bool can_share = share && share->isValid();
+    if (!can_share) {
+        get_debug().log(DEBUG_ERROR, share ? "The global OpenGL share context is invalid"
+                                           : "There is no global OpenGL share context");
+    }
+    QOpenGLContext* context = nullptr;
+    for (int attempt = 0; attempt < 3 && !context; ++attempt) {
+        context = new_context(can_share);
+        if (!context) {
+            get_debug().log(DEBUG_ERROR, "The background OpenGL context could not be created");
+        }
+    }
+    if (!context) {
+        return false;
+    }
+    auto* surface = new QOffscreenSurface(nullptr, QGuiApplication::instance());
+    surface->setFormat(context->format());
+    surface->create();
+    if (!surface->isValid()) {
+        delete surface;
+        delete context;
+        get_debug().log(DEBUG_ERROR, "The off-screen surface of the background OpenGL context could not be created");
+        return false;
+    }
+    background_context = context;
+    background_surface = surface;
+    return true;
+}
+
+} // namespace
+
+void configure_opengl_before_app(bool software)
+{
+    if (software) {
+        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+    }
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QSurfaceFormat format;
+    format.setRenderableType(QSurfaceFormat::OpenGL);
+    format.setProfile(QSurfaceFormat::CompatibilityProfile);
+    format.setVersion(2, 1);
+    format.setRedBufferSize(8);
+    format.setGreenBufferSize(8);
+    format.setBlueBufferSize(8);
+    format.setAlphaBufferSize(8);
+    format.setDepthBufferSize(24);
+    format.setStencilBufferSize(8);
+    format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
+    QSurfaceFormat::setDefaultFormat(format);
+}
+
+bool make_background_context_current()
+{
+    if (!background_context && !create_background_context()) {
+        return false;
+    }
+    if (!background_context->makeCurrent(background_surface)) {
+        get_debug().log(DEBUG_ERROR, "The background OpenGL context could not be made current");
+        return false;
+    }
+    return true;
+}
+
+bool ensure_current_context()
+{
+    return QOpenGLContext::currentContext() || make_background_context_current();
+}
+
+} // namespace glutil

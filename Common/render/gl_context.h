@@ -1,0 +1,21 @@
+// The program's background OpenGL context, for GL work outside a panel's paint
+// (textures made by the graphics library, picking, read-backs). It shares
+// textures, buffers and programs with every panel.
+#pragma once
+
+namespace glutil {
+
+// Before the application object is made: one share group for every context,
+// and the default surface format of every panel (OpenGL compatibility profile,
+// RGBA 8 bits, depth 24, stencil 8, double buffer). `software` (the
+// "DisableHWA" setting) selects Mesa's software rasteriser.
+void configure_opengl_before_app(bool software);
+
+// True when a context is current, making the background context current when
+// none is. False without a GUI application or when no context can be made.
+bool ensure_current_context();
+
+// Makes the background context current (creating it on first use).
+bool make_background_context_current();
+
+} // namespace glutil

@@ -1,0 +1,19 @@
+// OpenGL state calls on behalf of the Qt-side sources.
+#include "Common/render/gl_draw_state.h"
+
+#include "Common/render/gl_headers.h"
+
+namespace glutil {
+
+void clear_color_and_depth(float red, float green, float blue)
+{
+    glClearColor(red, green, blue, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void finish()
+{
+    glFinish();
+}
+
+} // namespace glutil

@@ -1,0 +1,60 @@
+// The plain-text report on the OpenGL implementation of the current context
+// and on the framebuffer configurations of the current display ("glinfo.txt",
+// the 3D window's and the information dialog's text).
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace glutil {
+
+// Flag columns of the configuration table, in column order.
+enum pixel_format_flag : unsigned
+{
+    pf_window = 1 << 0,        // GLX_WINDOW_BIT
+    pf_pixmap = 1 << 1,        // GLX_PIXMAP_BIT
+    pf_pbuffer = 1 << 2,       // GLX_PBUFFER_BIT
+    pf_x_renderable = 1 << 3,  // GLX_X_RENDERABLE
+    pf_doublebuffer = 1 << 4,  // GLX_DOUBLEBUFFER
+    pf_stereo = 1 << 5,        // GLX_STEREO
+    pf_slow = 1 << 6,          // GLX_SLOW_CONFIG caveat
+    pf_non_conformant = 1 << 7 // GLX_NON_CONFORMANT_CONFIG caveat
+};
+
+struct pixel_format_info
+{
+    bool rgba = true;
+    int color_bits = 0;
+    int alpha_bits = 0;
+    int depth_bits = 0;
+    unsigned flags = 0;
+};
+
+// Everything the report shows; null texts are reported as missing.
+struct gl_info_data
+{
+    const char* vendor = nullptr;
+    const char* renderer = nullptr;
+    const char* version = nullptr;
+    const char* extensions = nullptr;
+    bool have_display = false; // a current display whose configurations can be listed
+    std::vector<pixel_format_info> formats;
+    int current_format = 0; // 1-based number in formats, 0 when unknown
+};
+
+// Writes the report of `data`.
+void format_gl_info(std::ostream& os, const gl_info_data& data);
+
+// The values of the current context and display. The texts point into the
+// driver's strings and stay valid while the context lives.
+gl_info_data query_gl_info();
+
+// format_gl_info(query_gl_info()); needs nothing current (it then reports the gaps).
+void write_gl_info(std::ostream& os);
+
+// Writes the report to `file_name` in the diagnostics folder, replacing an
+// older copy; nothing when the file cannot be created.
+void write_gl_info_file(const std::string& file_name);
+
+} // namespace glutil

@@ -1,0 +1,81 @@
+// The GL panel: context set-up, "glinfo.txt" once per program, and the paint
+// that clears and renders.
+#include "Common/render/glpanel.h"
+
+#include "Common/render/gl_draw_state.h"
+#include "Common/render/gl_caps.h"
+#include "Common/render/gl_error.h"
+#include "Common/render/gl_info.h"
+#include "Common/render/profiler.h"
+
+#include "modelbase/debug.h"
+
+#include <QCoreApplication>
+#include <QOpenGLContext>
+
+namespace {
+bool gl_info_written = false;
+}
+
+glpanel::glpanel(QWidget* parent, bool software_format) : QOpenGLWidget(parent), m_software_format(software_format)
+{
+    if (!QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts)) {
+        get_debug().log(DEBUG_ERROR, "glpanel: Qt::AA_ShareOpenGLContexts is not set; panels do not share textures");
+    }
+}
+
+glpanel::~glpanel()
+{
+    // The derived view is gone already: it released its resources in its own
+    // destructor, and the context's last signal must not reach it.
+    if (QOpenGLContext* ctx = context()) {
+        disconnect(ctx, nullptr, this, nullptr);
+    }
+}
+
+void glpanel::set_clear_color(float red, float green, float blue)
+{
+    m_clear_color[0] = red;
+    m_clear_color[1] = green;
+    m_clear_color[2] = blue;
+}
+
+void glpanel::initializeGL()
+{
+    try {
+        QOpenGLContext* ctx = context();
+        if (!ctx || !ctx->isValid()) {
+            ZEL_THROW_GL("no valid OpenGL context for the panel");
+        }
+        if (!glutil::init_glew()) {
+            ZEL_THROW_GL("GLEW could not be initialised");
+        }
+        m_context_ok = true;
+        connect(ctx, &QOpenGLContext::aboutToBeDestroyed, this, [this] {
+            makeCurrent();
+            release_gl_resources();
+            doneCurrent();
+            m_context_ok = false;
+        });
+        if (!gl_info_written) {
+            gl_info_written = true;
+            glutil::write_gl_info_file("glinfo.txt");
+        }
+    } catch (const glutil::gl_error& e) {
+        get_debug().log(e);
+    }
+}
+
+void glpanel::paintGL()
+{
+    ZEL_PROFILE_UNIT("glpanel::Paint()");
+    if (!m_context_ok) {
+        return;
+    }
+    try {
+        glutil::clear_color_and_depth(m_clear_color[0], m_clear_color[1], m_clear_color[2]);
+        render();
+    } catch (const glutil::gl_error& e) {
+        get_debug().log(e);
+    }
+}

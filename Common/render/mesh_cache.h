@@ -1,0 +1,101 @@
+// OpenGL buffers of the face sets that the renderer draws, so that a mesh is
+// copied to OpenGL once and drawn in a few calls per frame. A face set's
+// buffers are rebuilt when its content changes (the primitive rebuilt its
+// mesh), and dropped when it has not been drawn for a while.
+#pragma once
+
+#include "graphics/color.h"
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+class indexedfaceset;
+
+namespace glutil {
+
+// Consecutive faces with the same style and brush colour: drawn with one call.
+struct mesh_batch
+{
+    int first = 0; // first corner (3 per face)
+    int count = 0; // corners
+    int style = -1;
+    graphics::color color;
+};
+
+// The buffers of one face set: per corner (3 per face, in face order) the
+// position, normal, texture coordinate, tangent and bitangent as floats, then
+// two positions per line segment.
+struct mesh_buffers
+{
+    unsigned buffer = 0;
+    int corners = 0;
+    int line_points = 0;
+    bool has_tangents = false;
+    std::size_t normal_offset = 0;
+    std::size_t texcoord_offset = 0;
+    std::size_t tangent_offset = 0;
+    std::size_t bitangent_offset = 0;
+    std::size_t line_offset = 0;
+    std::vector<mesh_batch> batches;
+    // Per corner: the drawn bit of the half-edge that starts there; refreshed
+    // before each edge drawing.
+    std::vector<unsigned char> edge_flags;
+
+    std::uint64_t stamp = 0;
+    std::uint64_t last_used = 0;
+};
+
+class mesh_cache
+{
+public:
+    mesh_cache() = default;
+    ~mesh_cache();
+    mesh_cache(const mesh_cache&) = delete;
+    mesh_cache& operator=(const mesh_cache&) = delete;
+
+    // The buffers of the face set, (re)built when new or changed. The content
+    // is compared at every call, except for the face set in use (below).
+    // Needs a current context.
+    mesh_buffers& get(const indexedfaceset& mesh);
+
+    // The face set about to be drawn by one render mode call: its buffers are
+    // checked (or built) once here, and get() answers them until done().
+    void use(const indexedfaceset& mesh);
+    // The same for a face set that lives for this one drawing only (a
+    // billboard's quad): its buffers are built afresh and not kept.
+    void use_transient(const indexedfaceset& mesh);
+    void done();
+
+    // One frame (one scene walk) ends: buffers not drawn in the last
+    // `max_age` frames are deleted.
+    void end_frame(std::uint64_t max_age = 120);
+
+    // Deletes every buffer (a context of the share group must be current).
+    void clear();
+    // Forgets every buffer without OpenGL calls (the share group is gone).
+    void forget_all();
+
+    std::size_t size() const { return m_entries.size(); }
+    // How many times buffers were built since the cache was made.
+    std::uint64_t builds() const { return m_builds; }
+
+    // Content fingerprint of what the buffers hold: vertices, face corners,
+    // styles and colours, texture coordinates and line segments.
+    static std::uint64_t fingerprint(const indexedfaceset& mesh);
+
+private:
+    void build(const indexedfaceset& mesh, mesh_buffers& b, bool stream);
+
+    std::unordered_map<const indexedfaceset*, mesh_buffers> m_entries;
+    mesh_buffers m_transient;
+    const indexedfaceset* m_in_use = nullptr;
+    mesh_buffers* m_in_use_buffers = nullptr;
+    std::uint64_t m_frame = 1;
+    std::uint64_t m_builds = 0;
+};
+
+// The renderer's cache, shared by every view.
+mesh_cache& get_mesh_cache();
+
+} // namespace glutil

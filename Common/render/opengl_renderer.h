@@ -1,0 +1,168 @@
+// The renderer: draws an object space (walls, objects and their primitives,
+// overlays, symbols and remarks) with a camera and a projector into the
+// current framebuffer through its current render mode, in one pass or as an
+// ambient pass plus one pass per light with stencil shadow volumes; and picks
+// the primitives under a point. All views share one renderer and set its
+// options before each use.
+#pragma once
+
+#include "Common/render/render_scene.h"
+
+#include "graphics/shadow_volume.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class camera;
+class indexedfaceset;
+class projector;
+class render_mode;
+class renderpass_post_processor;
+
+namespace primitives {
+class basic_object;
+}
+
+// The result of a pick: the primitive hit (null in an empty result) and the
+// window depths of the hit as the select buffer reports them.
+struct intersection
+{
+    primitives::basic_object* primitive = nullptr;
+    std::uint32_t z_min = 0;
+    std::uint32_t z_max = 0;
+};
+
+class opengl_renderer
+{
+public:
+    opengl_renderer();
+    virtual ~opengl_renderer();
+    opengl_renderer(const opengl_renderer&) = delete;
+    opengl_renderer& operator=(const opengl_renderer&) = delete;
+
+    // Depth test, back-face culling, smooth shading; the projector's and the
+    // camera's matrices; draw flags 0.
+    virtual void setup_view(const camera& cam, const projector& proj);
+    // Draws the whole object space. The caller has cleared colour and depth.
+    virtual void render(scene_space& space, const camera& cam, const projector& proj);
+    // Draws a list of loose primitives in one pass.
+    virtual void render_primitives(const std::vector<primitives::basic_object*>& primitives, const camera& cam,
+                                   const projector& proj);
+
+    // Makes the mode current (null allowed), resets hide ghosts and copies the
+    // pass and the light index into it.
+    void set_render_mode(render_mode* mode);
+    render_mode* get_render_mode() const { return m_mode; }
+    void set_pass(int pass);
+    void set_light(int index);
+
+    void set_category_mask(std::uint32_t mask) { m_category_mask = mask; }
+    std::uint32_t get_category_mask() const { return m_category_mask; }
+    void set_layers_respected(bool on) { m_layers_respected = on; }
+    void set_multipass(bool on) { m_multipass = on; }
+    void set_shadows(bool on) { m_shadows = on; }
+    void set_hide_ghosts(bool on) { m_hide_ghosts = on; }
+    bool hide_ghosts() const { return m_hide_ghosts; }
+    void set_collect_ids(bool on) { m_collect_ids = on; }
+    void set_shadow_volume_map(shadow_volume_map* map) { m_shadow_map = map; }
+    // Receives the accumulation steps instead of the accumulation buffer (not owned).
+    void set_post_processor(renderpass_post_processor* processor) { m_post_processor = processor; }
+    void set_lighting_program(const std::string& name) { m_lighting_program = name; }
+    // The developer switch of colour-coded picking ("Show Selection Colors"); off at start.
+    void set_color_based_selection(bool on) { m_color_selection = on; }
+
+    // The primitives of the last colour-coded pass: pick id n is entry n - 1.
+    std::vector<primitives::basic_object*> get_pick_table() const { return m_pick_table; }
+
+    // The nearest primitive under the window point (x, y from the top left of
+    // the projector's viewport): true and `result` filled, or false and an
+    // empty result. Uses the select buffer, or colours while the developer
+    // switch is on. Needs a current context; draws nothing visible.
+    bool pick(scene_space& space, const camera& cam, const projector& proj, int x, int y, intersection& result);
+    // Every primitive under the point, nearest first (select buffer).
+    bool pick_all(scene_space& space, const camera& cam, const projector& proj, int x, int y,
+                  std::vector<intersection>& results);
+    // The projector's viewport as primitives, one per pixel (row 0 the bottom
+    // row, null for the background); returns the width.
+    int pick_image(scene_space& space, const camera& cam, const projector& proj,
+                   std::vector<primitives::basic_object*>& image);
+
+    // Used by the primitive renderer and the render visitor.
+    // Culling as the face set asks, then the current mode's drawing with the draw flags.
+    void draw_mesh(const indexedfaceset& faceset);
+    // A face set that lives for this one drawing (built on the stack).
+    void draw_transient_mesh(const indexedfaceset& faceset);
+    // Pushes the OpenGL name of the primitive (an index into this pass's name table).
+    void push_name(primitives::basic_object* primitive);
+    void pop_name();
+    int get_draw_flags() const { return m_draw_flags; }
+
+    // Deletes the OpenGL buffers the renderer keeps (a context of the share
+    // group must be current), or forgets them when the share group is gone.
+    void release_gl_resources(bool share_group_alive);
+
+private:
+    struct deferred
+    {
+        int flags = 0;
+        double modelview[16] = {};
+        primitives::basic_object* primitive = nullptr;
+        shadow_volume* volume = nullptr;
+    };
+
+    void draw_mesh(const indexedfaceset& faceset, bool transient);
+    void accumulate(unsigned operation, float value);
+    void draw_scene();
+    void walk_begin_end();
+    std::uint32_t walk_mask() const;
+    void render_object(scene_object& object);
+    void render_primitive(primitives::basic_object& primitive);
+    // Applies the chain's transforms (outermost last in the list) before the primitive's own.
+    void render_primitive_in_chain(primitives::basic_object& primitive,
+                                   const std::vector<primitives::basic_object*>& chain);
+    void render_primitive_in_chain(primitives::basic_object& primitive,
+                                   const std::vector<primitives::basic_object*>& chain, bool translucent);
+    void render_primitive_body(primitives::basic_object& primitive, bool translucent);
+    void render_overlay_placebox(scene_object& placebox);
+    void render_remark(const scene_remark& remark);
+    void draw_deferred(const deferred& record);
+    bool select_pick(scene_space& space, const camera& cam, const projector& proj, int x, int y,
+                     std::vector<intersection>& hits);
+
+    std::string m_lighting_program;
+    render_mode* m_mode = nullptr;
+    int m_pass = 1;
+    int m_light = 0;
+    double m_pick_region = 1.0;
+    std::uint32_t m_category_mask = 0xFFFF;
+    int m_draw_flags = 0;
+    bool m_layers_respected = true;
+    bool m_multipass = false;
+    bool m_shadows = false;
+    bool m_hide_ghosts = false;
+    bool m_collect_ids = false;
+    bool m_id_image = false;
+    bool m_color_selection = false;
+    shadow_volume_map* m_shadow_map = nullptr;
+    std::vector<deferred> m_translucent;
+    std::vector<deferred> m_shadow_list;
+    std::vector<scene_object*> m_deferred_placeboxes;
+    std::vector<scene_object*> m_deferred_objects;
+    std::vector<primitives::basic_object*> m_pick_table;
+    std::vector<primitives::basic_object*> m_names;
+    renderpass_post_processor* m_post_processor = nullptr;
+
+    // The scene walk's context.
+    scene_space* m_space = nullptr;
+    const camera* m_camera = nullptr;
+    const projector* m_projector = nullptr;
+};
+
+// The program's one renderer.
+opengl_renderer& get_renderer();
+
+// Whether the primitive is drawn after the opaque scene: its brush, or for a
+// custom primitive any style's brush, is not fully opaque.
+bool is_translucent(const primitives::basic_object& primitive);

@@ -1,0 +1,212 @@
+// Picking: the primitive under a window point through the select buffer or
+// colour-coded ids, and the id image of a whole view. Pick passes draw into a
+// framebuffer object of their own, so no view ever shows the id colours.
+#include "Common/render/framebuffer.h"
+#include "Common/render/gl_headers.h"
+#include "Common/render/opengl_renderer.h"
+#include "Common/render/render_modes.h"
+#include "Common/render/select_buffer.h"
+
+#include "modelbase/debug.h"
+
+#include "graphics/camera.h"
+#include "graphics/matrix.h"
+#include "graphics/projector.h"
+
+#include <algorithm>
+
+namespace {
+
+struct int_viewport
+{
+    int x, y, width, height;
+};
+
+int_viewport viewport_of(const projector& proj)
+{
+    double x, y, w, h;
+    proj.get_viewport(x, y, w, h);
+    return {static_cast<int>(x), static_cast<int>(y), static_cast<int>(w), static_cast<int>(h)};
+}
+
+// The pick framebuffer, bound for the lifetime of the object, covering the
+// projector's viewport; the former viewport comes back afterwards.
+class pick_target
+{
+public:
+    explicit pick_target(const int_viewport& vp)
+        : m_target(std::max(1, vp.x + vp.width), std::max(1, vp.y + vp.height))
+    {
+        glGetIntegerv(GL_VIEWPORT, m_former_viewport);
+        m_target.bind();
+        glViewport(vp.x, vp.y, vp.width, vp.height);
+    }
+    ~pick_target()
+    {
+        m_target.release();
+        glViewport(m_former_viewport[0], m_former_viewport[1], m_former_viewport[2], m_former_viewport[3]);
+    }
+    pick_target(const pick_target&) = delete;
+    pick_target& operator=(const pick_target&) = delete;
+
+private:
+    glutil::framebuffer m_target;
+    GLint m_former_viewport[4] = {0, 0, 0, 0};
+};
+
+unsigned decode_id(const unsigned char* rgb)
+{
+    return rgb[0] + rgb[1] * 256u + rgb[2] * 65536u;
+}
+
+// The largest select buffer tried after overflows (four entries per hit with one name).
+constexpr std::size_t max_select_entries = std::size_t(1) << 22;
+
+} // namespace
+
+bool opengl_renderer::select_pick(scene_space& space, const camera& cam, const projector& proj, int x, int y,
+                                  std::vector<intersection>& hits)
+{
+    hits.clear();
+    render_mode* former = m_mode;
+    m_mode = &get_selection_mode();
+    m_space = &space;
+    m_camera = &cam;
+    m_projector = &proj;
+
+    const int_viewport vp = viewport_of(proj);
+    GLint viewport[4] = {vp.x, vp.y, vp.width, vp.height};
+    // The centre of the pixel under the point; rows count from the bottom in OpenGL.
+    const double px = vp.x + x + 0.5;
+    const double py = vp.y + (vp.height - 1 - y) + 0.5;
+    matrix<double, 4> m;
+    proj.get_projection_matrix(m);
+
+    bool ok = false;
+    for (std::size_t size = 1024; size <= max_select_entries; size *= 4) {
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        gluPickMatrix(px, py, m_pick_region, m_pick_region, viewport);
+        glMultMatrixd(m.data());
+        glMatrixMode(GL_MODELVIEW);
+        cam.get_matrix(m);
+        glLoadMatrixd(m.data());
+        proj.get_projection_matrix(m);
+
+        glutil::select_buffer buffer(size);
+        buffer.begin();
+        draw_scene();
+        buffer.end();
+        if (buffer.overflowed()) {
+            continue;
+        }
+        for (const glutil::select_buffer::record& r : buffer.records()) {
+            if (r.size() == 0) {
+                continue;
+            }
+            const std::uint32_t name = r.name(0);
+            if (name < m_names.size()) {
+                hits.push_back(intersection{m_names[name], r.z_min(), r.z_max()});
+            }
+        }
+        ok = true;
+        break;
+    }
+    if (!ok) {
+        get_debug().log(DEBUG_ERROR, "opengl_renderer: select buffer overflow; the pick found nothing");
+    }
+    m_mode = former;
+    return !hits.empty();
+}
+
+bool opengl_renderer::pick(scene_space& space, const camera& cam, const projector& proj, int x, int y,
+                           intersection& result)
+{
+    result = intersection();
+    if (!m_color_selection) {
+        std::vector<intersection> hits;
+        if (!select_pick(space, cam, proj, x, y, hits)) {
+            return false;
+        }
+        // The smallest z min; of equal ones the earlier record.
+        const auto nearest = std::min_element(hits.begin(), hits.end(), [](const intersection& a,
+                                                                            const intersection& b) {
+            return a.z_min < b.z_min;
+        });
+        result = *nearest;
+        return true;
+    }
+
+    render_mode* former = m_mode;
+    const int_viewport vp = viewport_of(proj);
+    if (x < 0 || y < 0 || x >= vp.width || y >= vp.height) {
+        return false;
+    }
+    unsigned char rgb[3] = {0, 0, 0};
+    {
+        pick_target target(vp);
+        m_pick_table.clear();
+        m_collect_ids = true;
+        m_mode = &get_selection_mode_2();
+        m_mode->begin(cam, proj);
+        render(space, cam, proj);
+        m_mode->end();
+        m_collect_ids = false;
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(vp.x + x, vp.y + vp.height - 1 - y, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, rgb);
+    }
+    m_mode = former;
+    const unsigned id = decode_id(rgb);
+    if (id == 0 || id > m_pick_table.size()) {
+        return false;
+    }
+    result.primitive = m_pick_table[id - 1];
+    return true;
+}
+
+bool opengl_renderer::pick_all(scene_space& space, const camera& cam, const projector& proj, int x, int y,
+                               std::vector<intersection>& results)
+{
+    std::vector<intersection> hits;
+    select_pick(space, cam, proj, x, y, hits);
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const intersection& a, const intersection& b) { return a.z_min < b.z_min; });
+    results = std::move(hits);
+    return !results.empty();
+}
+
+int opengl_renderer::pick_image(scene_space& space, const camera& cam, const projector& proj,
+                                std::vector<primitives::basic_object*>& image)
+{
+    render_mode* former = m_mode;
+    m_collect_ids = false;
+    m_pick_table.clear();
+    m_collect_ids = true;
+    m_id_image = true;
+    const int_viewport vp = viewport_of(proj);
+    const int w = std::max(0, vp.width);
+    const int h = std::max(0, vp.height);
+    std::vector<unsigned char> pixels(std::size_t(4) * w * h);
+    {
+        pick_target target(vp);
+        m_mode = &get_selection_mode_2();
+        m_mode->begin(cam, proj);
+        render(space, cam, proj);
+        m_mode->end();
+        m_id_image = false;
+        m_collect_ids = false;
+        glPixelStorei(GL_PACK_ALIGNMENT, 4);
+        if (w > 0 && h > 0) {
+            glReadPixels(vp.x, vp.y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        }
+    }
+    m_mode = former;
+    image.assign(std::size_t(w) * h, nullptr);
+    for (std::size_t i = 0; i < image.size(); ++i) {
+        const unsigned id = decode_id(&pixels[4 * i]);
+        if (id >= 1 && id <= m_pick_table.size()) {
+            image[i] = m_pick_table[id - 1];
+        }
+    }
+    return w;
+}

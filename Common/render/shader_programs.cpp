@@ -1,0 +1,172 @@
+// Building, checking and registering the GLSL programs.
+#include "Common/render/shader_programs.h"
+
+#include "Common/render/diagnostics.h"
+#include "Common/render/gl_headers.h"
+
+#include "modelbase/debug.h"
+
+#include "util/paths.h"
+
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <vector>
+
+namespace glutil {
+
+namespace {
+
+std::map<std::string, unsigned>& registry()
+{
+    static std::map<std::string, unsigned> programs;
+    return programs;
+}
+
+// The whole file, or empty when it cannot be read.
+std::string read_source(const std::filesystem::path& file)
+{
+    std::ifstream in(file);
+    if (!in) {
+        return {};
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string shader_log(GLuint shader)
+{
+    GLint length = 0;
+    glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
+    if (length <= 1) {
+        return {};
+    }
+    std::vector<char> text(static_cast<std::size_t>(length));
+    glGetShaderInfoLog(shader, length, nullptr, text.data());
+    return std::string(text.data());
+}
+
+std::string program_log(GLuint program)
+{
+    GLint length = 0;
+    glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
+    if (length <= 1) {
+        return {};
+    }
+    std::vector<char> text(static_cast<std::size_t>(length));
+    glGetProgramInfoLog(program, length, nullptr, text.data());
+    return std::string(text.data());
+}
+
+GLuint compile(GLenum kind, const std::string& source)
+{
+    const GLuint shader = glCreateShader(kind);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    return shader;
+}
+
+bool compiled(GLuint shader)
+{
+    GLint ok = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    return ok == GL_TRUE;
+}
+
+} // namespace
+
+std::filesystem::path default_shader_dir()
+{
+    return util::shipped_data_dir() / "app" / "Shaders";
+}
+
+void write_program_log(unsigned program, const std::string& name, unsigned vertex_shader, unsigned fragment_shader)
+{
+    std::string text;
+    if (vertex_shader) {
+        if (std::string log = shader_log(vertex_shader); !log.empty()) {
+            text += "vertex shader:\n" + log + "\n";
+        }
+    }
+    if (fragment_shader) {
+        if (std::string log = shader_log(fragment_shader); !log.empty()) {
+            text += "fragment shader:\n" + log + "\n";
+        }
+    }
+    if (program) {
+        if (std::string log = program_log(program); !log.empty()) {
+            text += "program:\n" + log + "\n";
+        }
+    }
+    if (text.empty()) {
+        return;
+    }
+    std::ofstream out(diagnostics_dir() / ("shaderlog_" + name + ".txt"), std::ios::trunc);
+    if (out) {
+        out << text;
+    }
+}
+
+bool load_program(const std::filesystem::path& folder, const std::string& vertex_file,
+                  const std::string& fragment_file, const std::string& name)
+{
+    if (registry().count(name)) {
+        return true;
+    }
+    const std::string vertex_source = read_source(folder / vertex_file);
+    const std::string fragment_source = read_source(folder / fragment_file);
+    if (vertex_source.empty() || fragment_source.empty()) {
+        get_debug().log(DEBUG_ERROR, "Shader program " + name + ": missing or empty source " +
+                                 (folder / (vertex_source.empty() ? vertex_file : fragment_file)).string());
+        return false;
+    }
+
+    const GLuint vertex = compile(GL_VERTEX_SHADER, vertex_source);
+    const GLuint fragment = compile(GL_FRAGMENT_SHADER, fragment_source);
+    const GLuint program = glCreateProgram();
+    const bool sources_compiled = compiled(vertex) && compiled(fragment);
+    bool ok = false;
+    if (sources_compiled) {
+        glAttachShader(program, fragment);
+        glAttachShader(program, vertex);
+        // Fixed places for the tangent frame, clear of the conventional attributes.
+        glBindAttribLocation(program, 14, "tangent");
+        glBindAttribLocation(program, 15, "bitangent");
+        glLinkProgram(program);
+        GLint linked = GL_FALSE;
+        glGetProgramiv(program, GL_LINK_STATUS, &linked);
+        ok = linked == GL_TRUE;
+    }
+    write_program_log(sources_compiled ? program : 0, name, vertex, fragment);
+    // The program keeps what it needs of attached shaders.
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    if (!ok) {
+        glDeleteProgram(program);
+        get_debug().log(DEBUG_ERROR, "Shader program " + name + " failed to compile or link; see shaderlog_" + name +
+                                 ".txt");
+        return false;
+    }
+    registry().emplace(name, program);
+    return true;
+}
+
+unsigned find_program(const std::string& name)
+{
+    const auto it = registry().find(name);
+    return it == registry().end() ? 0u : it->second;
+}
+
+void clear_programs(bool delete_programs)
+{
+    if (delete_programs) {
+        for (const auto& entry : registry()) {
+            glDeleteProgram(entry.second);
+        }
+    }
+    registry().clear();
+}
+
+} // namespace glutil

@@ -1,0 +1,33 @@
+// GLSL programs of the lit and shaded render modes: built from a vertex and a
+// fragment source file of the shader folder, checked, and registered by name.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace glutil {
+
+// The shipped shader folder: "app/Shaders" of the shipped data.
+std::filesystem::path default_shader_dir();
+
+// Compiles and links `name` from two files of `folder`. False, and nothing
+// registered, when a file is missing or empty, or when compiling or linking
+// fails; the driver's messages then go to "shaderlog_<name>.txt" in the
+// diagnostics folder and a line to the rendering log. A name already
+// registered keeps its program (true is returned). Needs a current context.
+bool load_program(const std::filesystem::path& folder, const std::string& vertex_file,
+                  const std::string& fragment_file, const std::string& name);
+
+// Writes the program's info log (and, when given, its shaders' logs) to
+// "shaderlog_<name>.txt"; an empty log writes no file.
+void write_program_log(unsigned program, const std::string& name, unsigned vertex_shader = 0,
+                       unsigned fragment_shader = 0);
+
+// The registered program's id, 0 when the name is not registered.
+unsigned find_program(const std::string& name);
+
+// Forgets every registered program (the share group that held them is gone);
+// with delete_programs the programs are deleted first (a context must be current).
+void clear_programs(bool delete_programs);
+
+} // namespace glutil

@@ -1,0 +1,38 @@
+// Building the six shader programs at start-up.
+#include "Common/render/shader_setup.h"
+
+#include "Common/render/gl_caps.h"
+#include "Common/render/shader_programs.h"
+
+namespace glutil {
+
+void load_shader_programs(shader_settings& settings, const std::filesystem::path& folder)
+{
+    gl_caps caps;
+    detect_gl_caps(caps);
+    if (!caps.shaders) {
+        return;
+    }
+    const bool standard = load_program(folder, "lighting.vert", "lighting.frag", "std_shader");
+    settings.shader_options = settings.shader_options && standard;
+
+    struct program_files
+    {
+        const char* name;
+        const char* vertex;
+        const char* fragment;
+    };
+    const program_files others[] = {
+        {"multipass_ambient", "multipass_ambient.vert", "multipass_ambient.frag"},
+        {"multipass_pointlight", "multipass_pointlight.vert", "multipass_pointlight.frag"},
+        {"simple", "simple.vert", "simple.frag"},
+        {"normals", "normal_visualisation.vert", "normal_visualisation.frag"},
+        {"color_mode", "color_mode.vert", "color_mode.frag"},
+    };
+    for (const program_files& p : others) {
+        load_program(folder, p.vertex, p.fragment, p.name);
+    }
+    settings.shaders_only = settings.shaders_only && settings.shader_options;
+}
+
+} // namespace glutil

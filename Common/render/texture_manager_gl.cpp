@@ -1,0 +1,105 @@
+// OpenGL textures for the graphics library.
+#include "Common/render/texture_manager_gl.h"
+
+#include "Common/render/gl_context.h"
+#include "Common/render/gl_headers.h"
+#include "Common/render/mipmap_chain.h"
+
+#include "modelbase/debug.h"
+
+#include "graphics/bitmap.h"
+
+#include <algorithm>
+#include <string>
+
+namespace glutil {
+
+namespace {
+
+void upload(const graphics::bitmap& image, int level)
+{
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, image.width(), image.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.begin());
+}
+
+GLint wrap_mode(int mode)
+{
+    return mode == 0 ? GL_CLAMP : GL_REPEAT;
+}
+
+GLint filter_mode(int mode)
+{
+    return mode == 1 ? GL_NEAREST : GL_LINEAR;
+}
+
+} // namespace
+
+gl_texture_manager::~gl_texture_manager() = default;
+
+unsigned gl_texture_manager::create_texture(const graphics::bitmap& image)
+{
+    if (!ensure_current_context()) {
+        get_debug().log(DEBUG_ERROR, "gl_texture_manager::create_texture: no OpenGL context");
+        return 0;
+    }
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    upload(image, 0);
+    if (image.width() > 0 && image.height() > 0) {
+        graphics::bitmap previous(image);
+        graphics::bitmap next;
+        for (int level = 1; previous.width() > 1 || previous.height() > 1; ++level) {
+            next_mipmap_level(previous, next);
+            upload(next, level);
+            previous.swap(next);
+        }
+    }
+    m_ids.push_back(id);
+    return id;
+}
+
+void gl_texture_manager::release_texture(unsigned id)
+{
+    get_debug().log(DEBUG_ERROR, "Removing texture-id " + std::to_string(id));
+    const auto it = std::find(m_ids.begin(), m_ids.end(), id);
+    if (it != m_ids.end()) {
+        m_ids.erase(it);
+    }
+    if (ensure_current_context()) {
+        const GLuint name = id;
+        glDeleteTextures(1, &name);
+    }
+}
+
+void gl_texture_manager::bind_texture(unsigned id)
+{
+    glBindTexture(GL_TEXTURE_2D, id);
+}
+
+void gl_texture_manager::set_mipmap_level(unsigned id, const graphics::bitmap& image, int level)
+{
+    if (std::find(m_ids.begin(), m_ids.end(), id) == m_ids.end() || !ensure_current_context()) {
+        return;
+    }
+    glBindTexture(GL_TEXTURE_2D, id);
+    upload(image, level);
+}
+
+void gl_texture_manager::set_wrap_mode(int s, int t)
+{
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap_mode(s));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap_mode(t));
+}
+
+void gl_texture_manager::set_filter(int min, int mag)
+{
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter_mode(mag));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter_mode(min));
+}
+
+} // namespace glutil

@@ -1,0 +1,225 @@
+// Speed of the renderer on generated rooms: a grid of furniture-like objects,
+// each a box and a smooth cylinder, about 10 000, 100 000 and 300 000
+// triangles, drawn at 1280 x 800 into a framebuffer object. Reports
+// milliseconds per frame (colour mode, single-pass and multipass lighting) and
+// per pick (select buffer and colours). Run under a display: xvfb-run -a.
+#include "Common/render/framebuffer.h"
+#include "Common/render/gl_caps.h"
+#include "Common/render/gl_context.h"
+#include "Common/render/gl_draw_state.h"
+#include "Common/render/opengl_renderer.h"
+#include "Common/render/post_processor.h"
+#include "Common/render/render_modes.h"
+#include "Common/render/shader_programs.h"
+#include "Common/render/shader_setup.h"
+#include "fixture_scene.h"
+
+#include "graphics/camera.h"
+#include "graphics/indexedfaceset.h"
+#include "graphics/primitives/box.h"
+#include "graphics/primitives/cylinder.h"
+#include "graphics/projection.h"
+#include "graphics/projector.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <memory>
+
+namespace {
+
+constexpr int width = 1280;
+constexpr int height = 800;
+// A box (12 triangles) and a cylinder of 24 divisions (96 triangles).
+constexpr int triangles_per_object = 108;
+
+bool have_context()
+{
+    static bool ok = [] {
+        if (!std::getenv("DISPLAY")) {
+            return false;
+        }
+        static int argc = 1;
+        static char name[] = "bench_render";
+        static char* argv[] = {name, nullptr};
+        glutil::configure_opengl_before_app(false);
+        new QApplication(argc, argv);
+        if (!glutil::make_background_context_current() || !glutil::init_glew()) {
+            return false;
+        }
+        glutil::shader_settings settings{true, false};
+        glutil::load_shader_programs(settings, glutil::default_shader_dir());
+        set_shaders_enabled(settings.shader_options);
+        return true;
+    }();
+    return ok;
+}
+
+struct room
+{
+    zeltest::fixture_space space;
+    camera cam;
+    perspective_projector proj;
+    int triangles = 0;
+    // A pixel over the middle object's box.
+    int pick_x = width / 2;
+    int pick_y = height / 2;
+};
+
+// Objects on a square grid on the floor (y up), seen from a corner above.
+std::unique_ptr<room> make_room(int target_triangles)
+{
+    auto r = std::make_unique<room>();
+    const int objects = std::max(1, target_triangles / triangles_per_object);
+    const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(objects))));
+    const double pitch = 800.0;
+    for (int i = 0; i < objects; ++i) {
+        zeltest::fixture_object& o = r->space.add_object();
+        o.orientation().set_position(vector3<double>((i % side) * pitch, 0.0, (i / side) * pitch));
+        o.orientation().set_orientation(vector3<double>(0.0, 1.0, 0.0), (i * 37) % 360);
+        auto b = std::make_unique<primitives::box>(500.0, 700.0, 400.0);
+        b->set_brush(graphics::brush(graphics::color(200, 160 + i % 60, 120)));
+        o.add(std::move(b));
+        auto c = std::make_unique<primitives::cylinder>(300.0, 120.0, 24);
+        c->set_position(vector3<double>(250.0, 700.0, 200.0));
+        c->set_brush(graphics::brush(graphics::color(90, 120, 200)));
+        o.add(std::move(c));
+    }
+    const double extent = side * pitch;
+    r->cam = camera(vector3<double>(-0.3 * extent, 0.6 * extent + 2000.0, -0.3 * extent),
+                    vector3<double>(1.0, -0.6, 1.0));
+    r->proj.set_perspective_params(75.0, double(width) / height, 100.0, 4.0 * extent + 10000.0);
+    r->proj.set_viewport(0.0, 0.0, width, height);
+    scene_light light;
+    light.position = vector3<int>(static_cast<int>(extent / 2), 4000, static_cast<int>(extent / 2));
+    light.diffuse[0] = light.diffuse[1] = light.diffuse[2] = 0.4f;
+    r->space.lights = {light, light};
+    const int middle = objects / 2;
+    const vector3<double> centre((middle % side) * pitch, 350.0, (middle / side) * pitch);
+    const vector3<double> pixel = project(centre, r->cam, r->proj);
+    r->pick_x = static_cast<int>(pixel.x);
+    r->pick_y = static_cast<int>(pixel.y);
+    std::vector<scene_object*> all;
+    r->space.get_objects(all);
+    std::vector<primitives::basic_object*> prims;
+    for (scene_object* o : all) {
+        o->get_primitives(0xFFFF, prims);
+    }
+    for (primitives::basic_object* p : prims) {
+        r->triangles += static_cast<int>(p->get_mesh().num_faces());
+    }
+    return r;
+}
+
+room& room_of(int target_triangles)
+{
+    static std::map<int, std::unique_ptr<room>> rooms;
+    std::unique_ptr<room>& r = rooms[target_triangles];
+    if (!r) {
+        r = make_room(target_triangles);
+    }
+    return *r;
+}
+
+enum frame_kind
+{
+    colour,
+    lighting_single,
+    lighting_multipass,
+};
+
+void frame(benchmark::State& state, frame_kind kind)
+{
+    if (!have_context()) {
+        state.SkipWithError("no OpenGL context: run under xvfb-run -a");
+        return;
+    }
+    room& r = room_of(static_cast<int>(state.range(0)));
+    glutil::framebuffer target(width, height, 2);
+    target.bind();
+    opengl_renderer renderer;
+    accumulation_post_processor accumulation(target.color_texture(0), target.color_texture(1), width, height);
+    switch (kind) {
+    case colour:
+        renderer.set_render_mode(&get_color_mode());
+        break;
+    case lighting_single:
+        get_lighting_mode().set_lights(r.space.lights);
+        get_lighting_mode().set_ambient(0.2f, 0.2f, 0.2f);
+        renderer.set_render_mode(&get_lighting_mode());
+        break;
+    case lighting_multipass:
+        get_lighting_mode().set_lights(r.space.lights);
+        get_lighting_mode().set_ambient(0.2f, 0.2f, 0.2f);
+        renderer.set_render_mode(&get_lighting_mode());
+        renderer.set_multipass(true);
+        renderer.set_post_processor(&accumulation);
+        break;
+    }
+    auto draw = [&] {
+        glutil::clear_color_and_depth(1.0f, 1.0f, 1.0f);
+        renderer.render(r.space, r.cam, r.proj);
+        glutil::finish();
+    };
+    draw(); // builds the buffers
+    for (auto _ : state) {
+        draw();
+    }
+    state.counters["triangles"] = r.triangles;
+    target.release();
+}
+
+void BM_frame_colour(benchmark::State& state)
+{
+    frame(state, colour);
+}
+void BM_frame_lighting_single_pass(benchmark::State& state)
+{
+    frame(state, lighting_single);
+}
+void BM_frame_lighting_multipass(benchmark::State& state)
+{
+    frame(state, lighting_multipass);
+}
+
+void pick(benchmark::State& state, bool colours)
+{
+    if (!have_context()) {
+        state.SkipWithError("no OpenGL context: run under xvfb-run -a");
+        return;
+    }
+    room& r = room_of(static_cast<int>(state.range(0)));
+    opengl_renderer renderer;
+    renderer.set_render_mode(&get_color_mode());
+    renderer.set_color_based_selection(colours);
+    intersection hit;
+    renderer.pick(r.space, r.cam, r.proj, r.pick_x, r.pick_y, hit);
+    int found = 0;
+    for (auto _ : state) {
+        found += renderer.pick(r.space, r.cam, r.proj, r.pick_x, r.pick_y, hit) ? 1 : 0;
+    }
+    state.counters["hit"] = found > 0 ? 1 : 0;
+}
+
+void BM_pick_select_buffer(benchmark::State& state)
+{
+    pick(state, false);
+}
+void BM_pick_colours(benchmark::State& state)
+{
+    pick(state, true);
+}
+
+#define ROOM_SIZES ->Arg(10000)->Arg(100000)->Arg(300000)->Unit(benchmark::kMillisecond)->UseRealTime()
+
+BENCHMARK(BM_frame_colour) ROOM_SIZES;
+BENCHMARK(BM_frame_lighting_single_pass) ROOM_SIZES;
+BENCHMARK(BM_frame_lighting_multipass) ROOM_SIZES;
+BENCHMARK(BM_pick_select_buffer) ROOM_SIZES;
+BENCHMARK(BM_pick_colours) ROOM_SIZES;
+
+} // namespace

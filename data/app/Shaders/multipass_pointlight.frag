@@ -1,0 +1,52 @@
+// One light of multipass lighting ("multipass_pointlight"): light 0 alone, two-
+// sided, local viewer, optional texture and normal map. The ambient pass adds
+// the model ambient; this pass adds only what light 0 gives.
+#version 120
+
+uniform sampler2D tex;
+uniform sampler2D normal_map;
+uniform int use_tex;
+uniform int use_normal_map;
+
+varying vec3 v_position;
+varying vec3 v_normal;
+varying vec3 v_tangent;
+varying vec3 v_bitangent;
+
+vec3 surface_normal()
+{
+    vec3 n = normalize(v_normal);
+    if (use_normal_map != 0 && dot(v_tangent, v_tangent) > 0.0 && dot(v_bitangent, v_bitangent) > 0.0) {
+        vec3 m = texture2D(normal_map, gl_TexCoord[0].st).xyz * 2.0 - 1.0;
+        n = normalize(normalize(v_tangent) * m.x + normalize(v_bitangent) * m.y + n * m.z);
+    }
+    return gl_FrontFacing ? n : -n;
+}
+
+void main()
+{
+    vec4 base = gl_Color;
+    if (use_tex != 0) {
+        base *= texture2D(tex, gl_TexCoord[0].st);
+    }
+    vec3 n = surface_normal();
+    vec4 lp = gl_LightSource[0].position;
+    vec3 to_light = lp.xyz - v_position * lp.w;
+    float d = length(to_light);
+    to_light = d > 0.0 ? to_light / d : vec3(0.0, 0.0, 1.0);
+    float attenuation = 1.0;
+    if (lp.w != 0.0) {
+        attenuation = 1.0 / max(gl_LightSource[0].constantAttenuation + gl_LightSource[0].linearAttenuation * d +
+                                    gl_LightSource[0].quadraticAttenuation * d * d,
+                                1e-6);
+    }
+    float diffuse = max(dot(n, to_light), 0.0);
+    float specular = 0.0;
+    if (diffuse > 0.0) {
+        vec3 to_eye = normalize(-v_position);
+        specular = pow(max(dot(n, normalize(to_light + to_eye)), 0.0), max(gl_FrontMaterial.shininess, 1.0));
+    }
+    vec3 sum = attenuation * (gl_LightSource[0].ambient.rgb * base.rgb + gl_LightSource[0].diffuse.rgb * base.rgb * diffuse +
+                              gl_LightSource[0].specular.rgb * gl_FrontMaterial.specular.rgb * specular);
+    gl_FragColor = vec4(sum, base.a);
+}

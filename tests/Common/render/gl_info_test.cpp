@@ -1,0 +1,90 @@
+// The OpenGL information text: its layout from given values, and the live
+// values of the test context.
+#include "Common/render/gl_info.h"
+#include "gl_test_context.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+std::string format(const glutil::gl_info_data& data)
+{
+    std::ostringstream out;
+    glutil::format_gl_info(out, data);
+    return out.str();
+}
+
+TEST(GlInfo, WithoutContextOrDisplayEveryValueIsReportedMissing)
+{
+    const std::string expected = "Vendor:   Error retrieving value\n"
+                                 "Renderer: Error retrieving value\n"
+                                 "Version:  Error retrieving value\n"
+                                 "\nSupported extensions:\n---------------------\n\n"
+                                 "Error retrieving value\n\n"
+                                 "\nAvailable pixel formats:\n------------------------\n\n"
+                                 "Error: Unable to enumerate pixelformats\n\n";
+    EXPECT_EQ(format(glutil::gl_info_data()), expected);
+}
+
+TEST(GlInfo, ExtensionsOnePerLineWithoutEmptyLinesForRunsOfSpaces)
+{
+    glutil::gl_info_data data;
+    data.vendor = "V";
+    data.renderer = "R";
+    data.version = "2.1";
+    data.extensions = "GL_A  GL_B GL_C ";
+    const std::string text = format(data);
+    EXPECT_NE(text.find("Vendor:   V\nRenderer: R\nVersion:  2.1\n"), std::string::npos);
+    EXPECT_NE(text.find("---------------------\n\nGL_A\nGL_B\nGL_C\n\nAvailable pixel formats:"), std::string::npos);
+}
+
+TEST(GlInfo, FormatTableHasLegendHeaderRuleRowsAndCurrentFormat)
+{
+    glutil::gl_info_data data;
+    data.extensions = "";
+    data.have_display = true;
+    glutil::pixel_format_info rgba;
+    rgba.color_bits = 32;
+    rgba.alpha_bits = 8;
+    rgba.depth_bits = 24;
+    rgba.flags = glutil::pf_window | glutil::pf_doublebuffer;
+    glutil::pixel_format_info indexed;
+    indexed.rgba = false;
+    indexed.color_bits = 8;
+    indexed.flags = glutil::pf_slow;
+    data.formats = {rgba, indexed};
+    data.current_format = 2;
+
+    const std::string text = format(data);
+    EXPECT_NE(text.find("Flags:\n 1 = GLX_WINDOW_BIT\n 2 = GLX_PIXMAP_BIT\n"), std::string::npos);
+    EXPECT_NE(text.find(" 8 = GLX_NON_CONFORMANT_CONFIG\n\n"), std::string::npos);
+    const std::string header = "Nr. |    Type | #ColorBits | #AlphaBits | #DepthBits |   1 |   2 |   3 |   4 |   5 |   6 "
+                               "|   7 |   8 | \n";
+    EXPECT_NE(text.find(header), std::string::npos);
+    const std::string rule = "----+---------+------------+------------+------------+-----+-----+-----+-----+-----+-----"
+                             "+-----+-----+-\n";
+    EXPECT_NE(text.find(rule), std::string::npos);
+    const std::string row1 = "  1 |    rgba |         32 |          8 |         24 |   x |     |     |     |   x |     "
+                             "|     |     | \n";
+    const std::string row2 = "  2 | indexed |          8 |          0 |          0 |     |     |     |     |     |     "
+                             "|   x |     | \n";
+    EXPECT_NE(text.find(row1 + row2), std::string::npos);
+    EXPECT_EQ(text.substr(text.size() - 24), "\n\nCurrent pixelformat: 2");
+}
+
+TEST(GlInfo, LiveContextReportsDriverStringsAndItsCurrentFormat)
+{
+    ZEL_REQUIRE_GL();
+    const glutil::gl_info_data data = glutil::query_gl_info();
+    ASSERT_NE(data.vendor, nullptr);
+    ASSERT_NE(data.version, nullptr);
+    ASSERT_NE(data.extensions, nullptr);
+    EXPECT_NE(std::string(data.extensions).find("GL_ARB_vertex_shader"), std::string::npos);
+    EXPECT_TRUE(data.have_display);
+    EXPECT_FALSE(data.formats.empty());
+    EXPECT_GE(data.current_format, 1);
+}
+
+} // namespace

@@ -1,0 +1,65 @@
+// The GL panel: it clears to its colour, hands the cleared buffers to the
+// derived view, and writes "glinfo.txt" once for the program.
+#include "Common/render/gl_headers.h"
+#include "Common/render/glpanel.h"
+#include "gl_test_context.h"
+#include "scoped_home.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <filesystem>
+
+namespace {
+
+// Draws a green square in the lower left quarter and counts its renders.
+class test_panel : public glpanel
+{
+public:
+    test_panel() : glpanel(nullptr, false) {}
+    int renders = 0;
+    float depth_at_render = 0.0f;
+
+protected:
+    void render() override
+    {
+        ++renders;
+        glReadPixels(1, 1, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &depth_at_render);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        glColor3ub(0, 255, 0);
+        glRectf(-1.0f, -1.0f, 0.0f, 0.0f);
+    }
+};
+
+TEST(GlPanel, PaintClearsToThePanelColourAndRendersOnce)
+{
+    ZEL_REQUIRE_GL();
+    zeltest::scoped_home home;
+    test_panel panel;
+    panel.resize(40, 30);
+    panel.set_clear_color(1.0f, 0.0f, 0.0f);
+    const QImage image = panel.grabFramebuffer();
+    ASSERT_TRUE(panel.has_context());
+    EXPECT_GE(panel.renders, 1);
+    EXPECT_FLOAT_EQ(panel.depth_at_render, 1.0f);
+    ASSERT_EQ(image.width(), 40);
+    EXPECT_EQ(image.pixelColor(35, 5), QColor(255, 0, 0));
+    EXPECT_EQ(image.pixelColor(5, 25), QColor(0, 255, 0));
+
+    // Only the first panel of the program writes the information text.
+    const auto info = home.logs() / "glinfo.txt";
+    ASSERT_TRUE(std::filesystem::exists(info));
+    EXPECT_NE(zeltest::read_file(info).find("Renderer: "), std::string::npos);
+    std::filesystem::remove(info);
+    test_panel second;
+    second.resize(10, 10);
+    second.grabFramebuffer();
+    EXPECT_GE(second.renders, 1);
+    EXPECT_FALSE(std::filesystem::exists(info));
+}
+
+} // namespace

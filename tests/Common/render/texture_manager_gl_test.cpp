@@ -1,0 +1,239 @@
+// OpenGL textures of the graphics library: names, complete mipmap chains,
+// updates and release.
+#include "Common/render/gl_headers.h"
+#include "Common/render/mipmap_chain.h"
+#include "Common/render/texture_manager_gl.h"
+#include "gl_test_context.h"
+#include "log_capture.h"
+
+#include "graphics/bitmap.h"
+#include "graphics/textures.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+graphics::bitmap filled(unsigned short w, unsigned short h, const graphics::color& c)
+{
+    graphics::bitmap b(w, h);
+    for (unsigned short y = 0; y < h; ++y) {
+        for (unsigned short x = 0; x < w; ++x) {
+            b.set_pixel(x, y, c);
+        }
+    }
+    return b;
+}
+
+std::vector<std::pair<int, int>> level_sizes(unsigned id)
+{
+    glBindTexture(GL_TEXTURE_2D, id);
+    std::vector<std::pair<int, int>> sizes;
+    for (int level = 0; level < 16; ++level) {
+        GLint w = 0, h = 0;
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, level, GL_TEXTURE_WIDTH, &w);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, level, GL_TEXTURE_HEIGHT, &h);
+        if (w == 0 || h == 0) {
+            break;
+        }
+        sizes.emplace_back(w, h);
+    }
+    return sizes;
+}
+
+TEST(MipmapChain, NonSquareBitmapHalvesToOneByOne)
+{
+    struct sizes
+    {
+        int w, h, levels;
+    };
+    for (const sizes& s : {sizes{64, 64, 7}, sizes{64, 8, 7}, sizes{8, 64, 7}, sizes{5, 3, 3}, sizes{1, 1, 1},
+                           sizes{1, 16, 5}}) {
+        EXPECT_EQ(glutil::mipmap_level_count(s.w, s.h), s.levels) << s.w << " x " << s.h;
+    }
+    graphics::bitmap row(4, 1);
+    row.set_pixel(0, 0, graphics::color(0, 0, 0, 0));
+    row.set_pixel(1, 0, graphics::color(100, 200, 50, 255));
+    row.set_pixel(2, 0, graphics::color(10, 20, 30, 40));
+    row.set_pixel(3, 0, graphics::color(30, 40, 50, 60));
+    graphics::bitmap next;
+    glutil::next_mipmap_level(row, next);
+    ASSERT_EQ(next.width(), 2);
+    ASSERT_EQ(next.height(), 1);
+    EXPECT_EQ(next.get_pixel(0, 0), graphics::color(50, 100, 25, 127));
+    EXPECT_EQ(next.get_pixel(1, 0), graphics::color(20, 30, 40, 50));
+
+    graphics::bitmap column(1, 2);
+    column.set_pixel(0, 0, graphics::color(2, 4, 6, 8));
+    column.set_pixel(0, 1, graphics::color(4, 8, 12, 16));
+    glutil::next_mipmap_level(column, next);
+    ASSERT_EQ(next.width(), 1);
+    ASSERT_EQ(next.height(), 1);
+    EXPECT_EQ(next.get_pixel(0, 0), graphics::color(3, 6, 9, 12));
+}
+
+TEST(GlTextureManager, IdsAreOpenGLNamesNeverZeroAndNeverShared)
+{
+    ZEL_REQUIRE_GL();
+    glutil::gl_texture_manager manager;
+    GLuint foreign = 0;
+    glGenTextures(1, &foreign);
+    const unsigned first = manager.create_texture(filled(2, 2, graphics::color(1, 2, 3)));
+    const unsigned second = manager.create_texture(graphics::bitmap());
+    manager.release_texture(first);
+    const unsigned third = manager.create_texture(filled(1, 1, graphics::color(1, 2, 3)));
+    for (unsigned id : {first, second, third}) {
+        EXPECT_NE(id, 0u);
+        EXPECT_NE(id, foreign);
+    }
+    EXPECT_NE(first, second);
+    EXPECT_NE(second, third);
+    EXPECT_EQ(manager.get_texture_ids(), (std::vector<unsigned>{second, third}));
+    glDeleteTextures(1, &foreign);
+}
+
+TEST(GlTextureManager, SquareAndNonSquareBitmapsGetCompleteChains)
+{
+    ZEL_REQUIRE_GL();
+    glutil::gl_texture_manager manager;
+    const unsigned square = manager.create_texture(filled(64, 64, graphics::color(255, 0, 0)));
+    EXPECT_EQ(level_sizes(square), (std::vector<std::pair<int, int>>{{64, 64}, {32, 32}, {16, 16}, {8, 8}, {4, 4},
+                                                                      {2, 2}, {1, 1}}));
+    const unsigned wide = manager.create_texture(filled(64, 8, graphics::color(255, 0, 0)));
+    EXPECT_EQ(level_sizes(wide), (std::vector<std::pair<int, int>>{{64, 8}, {32, 4}, {16, 2}, {8, 1}, {4, 1},
+                                                                    {2, 1}, {1, 1}}));
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// A complete texture modulates a white quad to its own colour; an incomplete
+// one leaves texturing off and the quad stays white.
+TEST(GlTextureManager, NonSquareTextureDrawsMinifiedWithMipmaps)
+{
+    ZEL_REQUIRE_GL();
+    glutil::gl_texture_manager manager;
+    const unsigned id = manager.create_texture(filled(64, 8, graphics::color(255, 0, 0)));
+
+    GLuint fbo = 0, rb = 0;
+    glGenFramebuffers(1, &fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glGenRenderbuffers(1, &rb);
+    glBindRenderbuffer(GL_RENDERBUFFER, rb);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, 8, 8);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, rb);
+    ASSERT_EQ(glCheckFramebufferStatus(GL_FRAMEBUFFER), static_cast<GLenum>(GL_FRAMEBUFFER_COMPLETE));
+    glViewport(0, 0, 8, 8);
+    glClearColor(0, 0, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glEnable(GL_TEXTURE_2D);
+    manager.bind_texture(id);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    glColor3ub(255, 255, 255);
+    glBegin(GL_QUADS);
+    glTexCoord2f(0, 0);
+    glVertex2f(-1, -1);
+    glTexCoord2f(1, 0);
+    glVertex2f(1, -1);
+    glTexCoord2f(1, 1);
+    glVertex2f(1, 1);
+    glTexCoord2f(0, 1);
+    glVertex2f(-1, 1);
+    glEnd();
+    glDisable(GL_TEXTURE_2D);
+    unsigned char px[4] = {};
+    glReadPixels(4, 4, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px);
+    EXPECT_EQ(px[0], 255);
+    EXPECT_EQ(px[1], 0);
+    EXPECT_EQ(px[2], 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteRenderbuffers(1, &rb);
+    glDeleteFramebuffers(1, &fbo);
+}
+
+TEST(GlTextureManager, LevelUpdatesOnlyForOwnIds)
+{
+    ZEL_REQUIRE_GL();
+    glutil::gl_texture_manager manager;
+    const unsigned id = manager.create_texture(filled(4, 4, graphics::color(0, 0, 0)));
+    manager.set_mipmap_level(id, filled(2, 2, graphics::color(9, 8, 7)), 1);
+    unsigned char px[16] = {};
+    glBindTexture(GL_TEXTURE_2D, id);
+    glGetTexImage(GL_TEXTURE_2D, 1, GL_RGBA, GL_UNSIGNED_BYTE, px);
+    EXPECT_EQ(px[0], 9);
+    EXPECT_EQ(px[1], 8);
+    EXPECT_EQ(px[2], 7);
+
+    GLuint foreign = 0;
+    glGenTextures(1, &foreign);
+    manager.set_mipmap_level(foreign, filled(2, 2, graphics::color(1, 1, 1)), 0);
+    glBindTexture(GL_TEXTURE_2D, foreign);
+    GLint w = -1;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
+    EXPECT_EQ(w, 0) << "a foreign texture was specified";
+    glDeleteTextures(1, &foreign);
+}
+
+TEST(GlTextureManager, ReleaseLogsForgetsAndDeletesEvenUnknownIds)
+{
+    ZEL_REQUIRE_GL();
+    zeltest::log_capture log;
+    glutil::gl_texture_manager manager;
+    const unsigned id = manager.create_texture(filled(2, 2, graphics::color(1, 2, 3)));
+    ASSERT_TRUE(glIsTexture(id));
+    manager.release_texture(id);
+    EXPECT_TRUE(log.contains(1, "Removing texture-id " + std::to_string(id)));
+    EXPECT_FALSE(glIsTexture(id));
+    EXPECT_TRUE(manager.get_texture_ids().empty());
+
+    GLuint foreign = 0;
+    glGenTextures(1, &foreign);
+    glBindTexture(GL_TEXTURE_2D, foreign);
+    manager.release_texture(foreign);
+    EXPECT_TRUE(log.contains(1, "Removing texture-id " + std::to_string(foreign)));
+    EXPECT_FALSE(glIsTexture(foreign));
+}
+
+TEST(GlTextureManager, WrapAndFilterModesFollowTheTables)
+{
+    ZEL_REQUIRE_GL();
+    glutil::gl_texture_manager manager;
+    const unsigned id = manager.create_texture(filled(2, 2, graphics::color(1, 2, 3)));
+    manager.bind_texture(id);
+    manager.set_wrap_mode(0, 1);
+    manager.set_filter(1, 0);
+    GLint s = 0, t = 0, min = 0, mag = 0;
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, &s);
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, &t);
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &min);
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, &mag);
+    EXPECT_EQ(s, GL_CLAMP);
+    EXPECT_EQ(t, GL_REPEAT);
+    EXPECT_EQ(min, GL_NEAREST);
+    EXPECT_EQ(mag, GL_LINEAR);
+}
+
+} // namespace
+
+namespace {
+
+// The graphics library's own textures go through the installed OpenGL manager.
+TEST(GlTextureManager, InstalledManagerServesTheGraphicsLibrary)
+{
+    ZEL_REQUIRE_GL();
+    glutil::gl_texture_manager manager;
+    graphics::texture_manager* former = graphics::get_global_texture_manager();
+    graphics::set_global_texture_manager(&manager);
+    const unsigned label = graphics::make_string_texture("12");
+    graphics::set_global_texture_manager(former);
+    ASSERT_NE(label, 0u);
+    EXPECT_TRUE(glIsTexture(label));
+    EXPECT_EQ(manager.get_texture_ids(), std::vector<unsigned>{label});
+    EXPECT_EQ(level_sizes(label).size(), 7u);
+}
+
+} // namespace
