@@ -3,19 +3,16 @@
 // name where a failure happened.
 #include "Main/app/app_database.h"
 #include "Main/app/color_load.h"
-#include "Main/app/first_start.h"
 #include "graphics/bitmap.h"
 #include "graphics/texture_manager.h"
 #include "graphics/tga.h"
 #include "modelbase/colors/color_repository.h"
-#include "platform/db/database.h"
+#include "app_database_files.h"
 #include "shell_support.h"
 #include "util/zel_exception.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -59,17 +56,7 @@ protected:
     // A database of the shipped schema with these rows.
     TdmZEL& database(const std::string& rows)
     {
-        const fs::path file = dir.path() / "colors.sqlite";
-        fs::remove(file);
-        {
-            platform::db::database db(file, platform::db::open_mode::create);
-            std::ifstream schema(fs::path(ZEL_SOURCE_DATA_DIR) / "app" / "db" / "schema.sql");
-            std::stringstream text;
-            text << schema.rdbuf();
-            db.execute_script(text.str(), "schema.sql");
-            db.execute_script(rows, "rows");
-        }
-        app = std::make_unique<TdmZEL>(file);
+        app = std::make_unique<TdmZEL>(shelltest::app_database_with(dir.path() / "colors.sqlite", rows));
         return *app;
     }
 
@@ -103,9 +90,7 @@ protected:
 
 TEST_F(color_load, TheShippedColoursAndGroupsLoad)
 {
-    const fs::path file = dir.path() / "ZEL2.sqlite";
-    provide_application_database(fs::path(ZEL_SOURCE_DATA_DIR) / "app" / "db" / "ZEL2.manifest", file);
-    TdmZEL db(file);
+    TdmZEL db(shelltest::seeded_app_database(dir.path()));
     context.images_folder = fs::path(ZEL_SOURCE_DATA_DIR) / "app" / "images";
     shelltest::log_capture log;
     load_colors(db, context);

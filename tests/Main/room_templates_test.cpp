@@ -2,18 +2,15 @@
 // the plan of an applied template (scaling, rounding, cameras) and the
 // pictures of the selector.
 #include "Main/app/app_database.h"
-#include "Main/app/first_start.h"
 #include "Main/app/room_templates.h"
+#include "app_database_files.h"
 #include "Main/shell/room_selector.h"
-#include "platform/db/database.h"
 #include "support/temp_dir.h"
 
 #include <QImage>
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -76,16 +73,7 @@ class room_database : public ::testing::Test
 protected:
     TdmZEL& with_rows(const std::string& inserts)
     {
-        const fs::path file = dir.path() / "rooms.sqlite";
-        {
-            platform::db::database db(file, platform::db::open_mode::create);
-            std::ifstream schema(fs::path(ZEL_SOURCE_DATA_DIR) / "app" / "db" / "schema.sql");
-            std::stringstream text;
-            text << schema.rdbuf();
-            db.execute_script(text.str(), "schema.sql");
-            db.execute_script(inserts, "rows");
-        }
-        app = std::make_unique<TdmZEL>(file);
+        app = std::make_unique<TdmZEL>(shelltest::app_database_with(dir.path() / "rooms.sqlite", inserts));
         return *app;
     }
 
@@ -128,9 +116,7 @@ TEST_F(room_database, AMissingTableIsReportedToTheCaller)
 TEST(room_templates, TheSeededDatabaseHoldsTheShippedTemplates)
 {
     zeltest::temp_dir dir("seeded");
-    const fs::path file = dir.path() / "ZEL2.sqlite";
-    provide_application_database(fs::path(ZEL_SOURCE_DATA_DIR) / "app" / "db" / "ZEL2.manifest", file);
-    TdmZEL db(file);
+    TdmZEL db(shelltest::seeded_app_database(dir.path()));
     room_template_set set = read_room_templates(db);
     ASSERT_EQ(set.in_order.size(), 4u);
     EXPECT_EQ(set.in_order[0]->get_room_id(), "ROOM_RECT_4000_3000");
@@ -238,9 +224,7 @@ TEST(room_selector, TheWallWidthTakesEffectAtTheNextRedraw)
 TEST(room_selector, EveryShippedTemplateHoldsThePointWhereFillingStarts)
 {
     zeltest::temp_dir dir("seeded");
-    const fs::path file = dir.path() / "ZEL2.sqlite";
-    provide_application_database(fs::path(ZEL_SOURCE_DATA_DIR) / "app" / "db" / "ZEL2.manifest", file);
-    TdmZEL db(file);
+    TdmZEL db(shelltest::seeded_app_database(dir.path()));
     room_template_set set = read_room_templates(db);
     for (const ui_room* room : set.in_order) {
         SCOPED_TRACE(room->get_room_id());
