@@ -54,14 +54,11 @@ def splash():
 
 def about():
     c = Canvas(97, 97)
-    pts = []
-    import math
-    for i in range(4):
-        cx, cy = (82 if i in (0, 3) else 15), (15 if i < 2 else 82)
-        start = [-90, 180, 90, 0][i]
-        for a in range(start, start - 91, -10):
-            pts.append((cx + 14 * math.cos(math.radians(a)), cy + 14 * math.sin(math.radians(a))))
-    c.polygon(pts, (52, 84, 130, 255))
+    blue = (52, 84, 130, 255)
+    c.polygon([(14, 1), (83, 1), (83, 96), (14, 96)], blue)
+    c.polygon([(1, 14), (96, 14), (96, 83), (1, 83)], blue)
+    for cx, cy in ((14, 14), (83, 14), (14, 83), (83, 83)):
+        c.circle((cx, cy), 13, blue)
     c.polygon([(22, 18), (75, 18), (75, 80), (22, 80)], WHITE)
     c.polygon([(25, 21), (41, 21), (41, 77), (25, 77)], (176, 140, 96, 255))
     c.polygon([(42, 21), (56, 21), (56, 77), (42, 77)], (232, 238, 244, 255))
