@@ -23,11 +23,10 @@ public:
     int get_kind() const { return m_kind; }
     // The catalogue frame (not owned), or null.
     QWidget* get_frame() const { return m_frame; }
-    // A panel shown instead of a frame (not owned), or null.
+    // A panel shown when the category has no frame (not owned), or null.
     QWidget* get_panel() const { return m_panel; }
     void set_panel(QWidget* panel) { m_panel = panel; }
-    // The width of the category's page in pixels; 0: the program takes the
-    // width of the frame or panel.
+    // Width in pixels of the category's page area; 0 takes the frame's (or panel's) own width.
     int get_width() const { return m_width; }
     void set_width(int width) { m_width = width; }
     int get_layer_index() const { return m_layer_index; }
