@@ -3,7 +3,7 @@
 #include "Common/render/gl_headers.h"
 #include "Common/render/glpanel.h"
 #include "gl_test_context.h"
-#include "scoped_home.h"
+#include "support/scoped_home.h"
 
 #include <gtest/gtest.h>
 

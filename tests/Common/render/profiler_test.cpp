@@ -1,6 +1,6 @@
 // The profiler's table, its log file and the scoped timing unit.
 #include "Common/render/profiler.h"
-#include "scoped_home.h"
+#include "support/scoped_home.h"
 
 #include <gtest/gtest.h>
 

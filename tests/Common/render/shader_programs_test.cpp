@@ -6,7 +6,7 @@
 #include "Common/render/shader_setup.h"
 #include "gl_test_context.h"
 #include "log_capture.h"
-#include "scoped_home.h"
+#include "support/scoped_home.h"
 
 #include "support/temp_dir.h"
 
