@@ -90,7 +90,8 @@ front_breakpoints find_front_breakpoints(const std::vector<scene_object*>& walls
         }
         const geometry::vector<double, 2> d0 = in_view(*wall, 0.0);
         const geometry::vector<double, 2> d1 = in_view(*wall, dims.width);
-        const int q = static_cast<int>(d0[0]);
+        // Rounded, not truncated: the turn into the view frame leaves -19999.99... for -20000.
+        const int q = static_cast<int>(std::lround(d0[0]));
         if (!(d0[1] > 0.0 || d1[1] > 0.0)) {
             continue;
         }
