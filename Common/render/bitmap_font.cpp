@@ -104,8 +104,14 @@ bool char_bitmap::ink(unsigned column, unsigned row) const
 
 void char_bitmap::draw() const
 {
+    if (bits.empty()) {
+        // One blank pixel: a bitmap without pixels is refused (out of memory) by some drivers.
+        static const unsigned char blank[4] = {0, 0, 0, 0};
+        glBitmap(1, 1, 0.0f, 0.0f, x_advance, y_advance, blank);
+        return;
+    }
     glBitmap(static_cast<GLsizei>(width), static_cast<GLsizei>(height), x_origin, y_origin, x_advance, y_advance,
-             bits.empty() ? nullptr : bits.data());
+             bits.data());
 }
 
 glyph_set::glyph_set(const font_spec& font, unsigned first, unsigned last, int orientation)

@@ -58,6 +58,7 @@ protected:
         room = std::make_unique<overlay_room>(texture);
         harness = std::make_unique<zeltest::render_harness>(overlay_room::width, overlay_room::height);
         fonts = glutil::make_overlay_fonts();
+        ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << "set-up";
         view = std::make_unique<glutil::main_view>(&room->space.top_camera, &room->plan_projector);
         view->set_fonts(fonts);
         view->set_ruler_size(22);
@@ -70,6 +71,7 @@ protected:
     }
     void TearDown() override
     {
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
         view.reset();
         fonts = {};
         harness.reset();
@@ -93,7 +95,9 @@ protected:
     void draw(const std::string& name, const glutil::textured_eye& eye = glutil::get_textured_eye())
     {
         harness->clear(zeltest::view_background());
+        ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << "before " << name;
         view->render(get_renderer(), &room->space, overlay_room::width, overlay_room::height, eye);
+        ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << name;
         harness->capture(name);
     }
     color at(double x, double y) const { return harness->at(static_cast<int>(x), static_cast<int>(y)); }
