@@ -202,6 +202,10 @@ mono_glyph render_mono_glyph(const char* face_name, int cell_height, char32_t co
             glyph.pixels[std::size_t(r) * glyph.width + c] = ink ? 1 : 0;
         }
     }
+    if (std::none_of(glyph.pixels.begin(), glyph.pixels.end(), [](unsigned char p) { return p != 0; })) {
+        glyph.width = glyph.height = glyph.left = glyph.top = 0;
+        glyph.pixels.clear();
+    }
     return glyph;
 }
 
