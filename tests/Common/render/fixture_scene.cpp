@@ -18,6 +18,8 @@ fixture_object::~fixture_object()
 fixture_object& fixture_object::add_child(std::unique_ptr<fixture_object> child)
 {
     child->m_parent = this;
+    // The child's primitives sit in its parent's frame also for drawings of loose primitives.
+    child->m_orientation->set_parent(m_orientation.get());
     m_children.push_back(std::move(child));
     return *m_children.back();
 }
@@ -184,6 +186,17 @@ void fixture_space::get_parent_box(vector3<double>& position, vector3<double>& s
 {
     position = parent_box_position;
     size = parent_box_size;
+}
+
+void collect_primitives(const fixture_space& space, unsigned mask, std::vector<primitives::basic_object*>& out)
+{
+    std::vector<scene_object*> objects;
+    space.get_walls(objects);
+    space.get_objects(objects);
+    for (const scene_object* object : objects) {
+        object->get_primitives(mask, out);
+    }
+    space.get_primitives(mask, out);
 }
 
 } // namespace zeltest

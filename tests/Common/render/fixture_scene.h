@@ -167,4 +167,8 @@ private:
     std::vector<std::unique_ptr<primitives::basic_object>> m_remark_shapes;
 };
 
+// Every primitive of the design that the mask selects (walls, objects and
+// their children, the space's own): what a drawing of loose primitives draws.
+void collect_primitives(const fixture_space& space, unsigned mask, std::vector<primitives::basic_object*>& out);
+
 } // namespace zeltest
