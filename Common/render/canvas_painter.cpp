@@ -31,7 +31,9 @@ bool canvas_drawing_painter_base::Setup(const tile_params& tile)
 {
     release();
     try {
-        if (!glutil::ensure_current_context()) {
+        // The background context: the painter's framebuffer belongs to the
+        // context it was made in, and a view painting meanwhile changes the current one.
+        if (!glutil::make_background_context_current()) {
             ZEL_THROW_GL("canvas_drawing_painter_base::Setup: no OpenGL context can be made current");
         }
         glGetIntegerv(GL_VIEWPORT, m_former_viewport);
@@ -51,7 +53,7 @@ bool canvas_drawing_painter_base::Setup(const tile_params& tile)
 
 bool canvas_drawing_painter_base::make_current()
 {
-    if (!m_target || !glutil::ensure_current_context()) {
+    if (!m_target || !glutil::make_background_context_current()) {
         return false;
     }
     m_target->bind();
@@ -61,7 +63,7 @@ bool canvas_drawing_painter_base::make_current()
 void canvas_drawing_painter_base::copy_tile(QPainter& canvas, int x, int y, int width, int height, int x_offset,
                                             int y_offset) const
 {
-    if (!m_target) {
+    if (!m_target || !glutil::make_background_context_current()) {
         return;
     }
     graphics::bitmap pixels;
@@ -74,7 +76,7 @@ void canvas_drawing_painter_base::release()
     if (!m_target) {
         return;
     }
-    if (glutil::ensure_current_context()) {
+    if (glutil::make_background_context_current()) {
         glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(m_former_framebuffer));
         glViewport(m_former_viewport[0], m_former_viewport[1], m_former_viewport[2], m_former_viewport[3]);
     }

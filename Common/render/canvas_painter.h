@@ -1,7 +1,7 @@
 // The off-screen OpenGL target of the drawing painters: a framebuffer object
-// of one bordered tile in the shared context, its clear colour, the copy of
-// a tile onto a canvas and the release. Painters of pictures and prints
-// derive from it.
+// of one bordered tile in the program's background context, its clear colour,
+// the copy of a tile onto a canvas and the release. Painters of pictures and
+// prints derive from it.
 #pragma once
 
 #include <memory>
@@ -37,12 +37,13 @@ public:
     void set_clear_color(float red, float green, float blue);
     const float* get_clear_color() const { return m_clear_color; }
 
-    // Makes a context current and a target of (width + 2 border) x (height +
-    // 2 border) pixels, bound for drawing. On failure the error is logged and
+    // Makes the background context current and a target of (width + 2
+    // border) x (height + 2 border) pixels, bound for drawing. On failure the error is logged and
     // shown in a message box captioned "Error", and false is returned.
     bool Setup(const tile_params& tile);
     bool is_set_up() const { return m_target != nullptr; }
-    // Binds the target again (with its viewport); false before a set-up.
+    // Makes the background context current and binds the target again (with
+    // its viewport); false before a set-up.
     bool make_current();
     glutil::framebuffer* get_framebuffer() const { return m_target.get(); }
 

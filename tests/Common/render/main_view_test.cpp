@@ -7,6 +7,7 @@
 #include "Common/render/opengl_renderer.h"
 #include "Common/render/render_modes.h"
 #include "Common/render/texture_manager_gl.h"
+#include "Common/render/view_markers.h"
 #include "gl_test_context.h"
 #include "log_capture.h"
 #include "overlay_room.h"
@@ -306,6 +307,36 @@ TEST_F(MainView, AssistantIconsArePickedAtTheirPlace)
     EXPECT_EQ(v.pick_assistant_icon(&room->space, 48, 48, w, h), nullptr);
     draw("main_view_plan_assistants_off");
     EXPECT_FALSE(color_near(at(48, 48), color(255, 204, 51), 10));
+}
+
+TEST_F(MainView, GuideLinesWithoutGuidesStillSetAndRestoreTheState)
+{
+    room->space.guides.clear();
+    harness->clear(zeltest::view_background());
+    glEnable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    double projection[16], modelview[16];
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(-1, 1, -1, 1, -1, 1);
+    glGetDoublev(GL_PROJECTION_MATRIX, projection);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glTranslated(1, 2, 3);
+    glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
+    const glutil::overlay_context context{&room->space, &room->space.top_camera, &room->plan_projector, fonts, 22};
+    glutil::draw_guide_lines(context);
+    harness->capture("guides_none");
+    EXPECT_EQ(harness->count(0, 0, overlay_room::width - 1, overlay_room::height - 1, zeltest::view_background()),
+              overlay_room::width * overlay_room::height);
+    EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
+    EXPECT_FALSE(glIsEnabled(GL_BLEND));
+    EXPECT_FALSE(glIsEnabled(GL_CULL_FACE));
+    double after[16];
+    glGetDoublev(GL_PROJECTION_MATRIX, after);
+    EXPECT_TRUE(std::equal(after, after + 16, projection));
+    glGetDoublev(GL_MODELVIEW_MATRIX, after);
+    EXPECT_TRUE(std::equal(after, after + 16, modelview));
 }
 
 TEST_F(MainView, TheMainViewSetsTheRenderersModeAndOptions)

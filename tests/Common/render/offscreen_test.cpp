@@ -4,6 +4,7 @@
 // <build>/test-artifacts/render/ (offscreen_*.png, tiles_*.png).
 #include "Common/render/canvas_painter.h"
 #include "Common/render/framebuffer.h"
+#include "Common/render/gl_context.h"
 #include "Common/render/gl_headers.h"
 #include "Common/render/offscreen.h"
 #include "Common/render/opengl_renderer.h"
@@ -24,7 +25,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QOpenGLContext>
 #include <QPainter>
 
 namespace {
@@ -103,10 +103,10 @@ TEST_F(Offscreen, RenderToBitmapDrawsOnTheFixedBackground)
     auto [cam, proj] = overview_view({0, 0, 0}, {overlay_room::room_width, overlay_room::room_height,
                                                  overlay_room::room_depth});
     proj.set_viewport(0, 0, 160, 120);
-    QOpenGLContext* before = QOpenGLContext::currentContext();
+    const void* before = glutil::current_context();
     const QImage image = render_to_bitmap(room.space, cam, proj, 32);
     keep(image, "offscreen_overview");
-    EXPECT_EQ(QOpenGLContext::currentContext(), before) << "the caller's context stays current";
+    EXPECT_EQ(glutil::current_context(), before) << "the caller's context stays current";
     ASSERT_EQ(image.size(), QSize(160, 120));
     EXPECT_EQ(image.format(), QImage::Format_RGB32);
     EXPECT_EQ(image.pixelColor(2, 2), QColor(99, 107, 140));
