@@ -21,6 +21,9 @@ function(zel_add_gtest name)
   cmake_parse_arguments(ARG "" "" "LABELS;SOURCES;LIBS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE zel_testsupport GTest::gtest GTest::gmock GTest::gtest_main ${ARG_LIBS})
+  # Test code is compiled without optimisation (the code under test keeps its
+  # own flags): it halves the suites' build time.
+  target_compile_options(${name} PRIVATE -O0)
   # GoogleTest and GoogleMock headers dominate the tests' compile time.
   target_precompile_headers(${name} PRIVATE
     <gtest/gtest.h> <gmock/gmock.h> <string> <vector> <map> <memory> <filesystem> <sstream> <fstream>)

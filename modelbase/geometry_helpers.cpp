@@ -20,6 +20,17 @@ int to_mm(int length)
     return static_cast<int>(rounded);
 }
 
+bool are_parallel_vects(const vector3<double>& a, const vector3<double>& b)
+{
+    const double la = a.length();
+    const double lb = b.length();
+    if (!(la > 1e-12) || !(lb > 1e-12)) {
+        return false;
+    }
+    const vector3<double> c(a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x);
+    return c.length() <= 1e-9 * la * lb;
+}
+
 double mod_angle(double degrees)
 {
     double a = std::fmod(degrees, 360.0);

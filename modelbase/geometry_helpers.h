@@ -15,6 +15,10 @@ int to_mm(int length);
 // The same angle in degrees within (-180, 180]: 540 gives 180, -190 gives 170.
 double mod_angle(double degrees);
 
+// Whether the two directions are parallel (the same or opposite sense);
+// false when either has no length.
+bool are_parallel_vects(const vector3<double>& a, const vector3<double>& b);
+
 // Each component rounded half away from zero (not-a-number gives 0; values
 // beyond int are held at its limits).
 vector3<int> round_vector(const vector3<double>& v);
@@ -33,7 +37,8 @@ class ray
 {
 public:
     ray() = default;
-    ray(const vector3<double>& origin, const vector3<double>& direction) : m_origin(origin), m_direction(direction)
+    ray(const vector3<double>& origin, const vector3<double>& direction)
+        : m_origin(origin), m_direction(direction)
     {
     }
     const vector3<double>& get_origin() const { return m_origin; }

@@ -23,6 +23,12 @@ public:
     int get_kind() const { return m_kind; }
     // The catalogue frame (not owned), or null.
     QWidget* get_frame() const { return m_frame; }
+    // A panel shown when the category has no frame (not owned), or null.
+    QWidget* get_panel() const { return m_panel; }
+    void set_panel(QWidget* panel) { m_panel = panel; }
+    // Width in pixels of the category's page area; 0 takes the frame's (or panel's) own width.
+    int get_width() const { return m_width; }
+    void set_width(int width) { m_width = width; }
     int get_layer_index() const { return m_layer_index; }
 
 private:
@@ -30,5 +36,7 @@ private:
     std::string m_caption_key;
     int m_kind;
     QWidget* m_frame;
+    QWidget* m_panel = nullptr;
+    int m_width = 0;
     int m_layer_index;
 };

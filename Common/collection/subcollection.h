@@ -38,6 +38,10 @@ public:
     std::string get_display_name() const;
     void set_layer_index(int index) { m_layer_index = index; }
     int get_layer_index() const { return m_layer_index; }
+    // An integer the plug-in's subcollections set after registering their
+    // categories; kept and answered, -1 until set.
+    void set_int_property(int value) { m_int_property = value; }
+    int get_int_property() const { return m_int_property; }
 
     // Categories in the order of registration (the order of their tabs).
     void register_category(refcount_ptr<parts_category> category);
@@ -47,6 +51,7 @@ private:
     std::string m_name_id;
     zel::translation_repository* m_translations;
     int m_layer_index = -1;
+    int m_int_property = -1;
     std::vector<refcount_ptr<parts_category>> m_categories;
 };
 

@@ -23,6 +23,7 @@ class QWidget;
 class TdmZEL;
 class collection;
 class collection_manager;
+class design_services;
 class cls_global;
 namespace platform {
 class ini_file;
@@ -159,6 +160,8 @@ public:
     bool startup_failed = false;   // a needed folder could not be created
     bool start_minimised = false;  // "-print"
     bool terminate_requested = false; // start-up data could not be read
+    int exit_status = 0;               // the program's exit status; non-zero after a failed batch run
+    design_services* design = nullptr; // not owned; null: no design model yet
     startup_services* services = nullptr; // not owned
     // The host object given to plug-ins is built with these (not owned; set before init).
     QWidget* main_window = nullptr;

@@ -2,6 +2,8 @@
 // an error line naming the operation everywhere else.
 #include "Main/app/interface_impl.h"
 
+#include "Main/app/host_window.h"
+
 #include "modelbase/debug.h"
 #include "modelbase/printer/document.h"
 
@@ -15,6 +17,8 @@ void not_available(const char* operation)
 }
 
 } // namespace
+
+host_window::~host_window() = default;
 
 interface_impl::interface_impl(QWidget* main_window, QApplication* application, translation_repository* translations)
     : m_main_window(main_window), m_application(application), m_translations(translations)
@@ -45,6 +49,9 @@ translation_repository* interface_impl::get_translation_repository()
 
 QWidget* interface_impl::get_left_panel()
 {
+    if (m_window) {
+        return m_window->get_left_panel();
+    }
     not_available("get_left_panel");
     return nullptr;
 }
@@ -79,6 +86,10 @@ projector* interface_impl::get_view_projector()
 
 void interface_impl::refresh()
 {
+    if (m_window) {
+        m_window->refresh();
+        return;
+    }
     not_available("refresh");
 }
 
@@ -170,8 +181,12 @@ int interface_impl::import_obj_mesh(const std::string&, std::string)
     return 0;
 }
 
-void interface_impl::set_cursor(const std::string&)
+void interface_impl::set_cursor(const std::string& cursor_name)
 {
+    if (m_window) {
+        m_window->set_cursor(cursor_name);
+        return;
+    }
     not_available("set_cursor");
 }
 
@@ -201,8 +216,12 @@ void interface_impl::print_documents(std::vector<refcount_ptr<printer::document>
     not_available("print_documents");
 }
 
-void interface_impl::show_feedback(int, bool, std::string, std::string)
+void interface_impl::show_feedback(int placement, bool show, std::string text, std::string picture_file)
 {
+    if (m_window) {
+        m_window->show_feedback(placement, show, text, picture_file);
+        return;
+    }
     not_available("show_feedback");
 }
 

@@ -1,6 +1,7 @@
 // zel::interface_impl: the host object every plug-in loaded by the collection
 // manager receives. This first form answers what the program can already give
-// (the translation repository, the application object) and reports every other
+// (the translation repository, the application object, and what the main
+// window forwards once it has registered) and reports every other
 // operation on the error channel as not yet available: the main window, the
 // object space, the renderer and the undo object it forwards to come later.
 #pragma once
@@ -8,6 +9,8 @@
 #include "modelbase/p_interface.h"
 
 namespace zel {
+
+class host_window;
 
 class interface_impl : public p_interface
 {
@@ -55,9 +58,12 @@ public:
     void show_feedback(int placement, bool show, std::string text, std::string picture_file) override;
 
     QWidget* get_main_window() const { return m_main_window; }
+    // The main window's services (not owned; null until the window registers).
+    void set_window(host_window* window) { m_window = window; }
 
 private:
     QWidget* m_main_window;
+    host_window* m_window = nullptr;
     QApplication* m_application;
     translation_repository* m_translations;
 };

@@ -62,6 +62,12 @@ void cls_global::select_collection()
     }
     try {
         std::vector<std::string> ids = manager->get_collection_ids();
+        if (ids.empty()) {
+            // Nothing to choose from: the program starts without a collection.
+            get_debug().log(DEBUG_ERROR, "No collection installed in " + locations.collections_folder.string());
+            collection_definition = zel::collection_definition();
+            return;
+        }
         if (ids.size() == 1) {
             trace("startup collection not specified, only 1 collection: " + ids.front());
             collection_definition = newest_definition(*manager, ids.front());

@@ -37,8 +37,9 @@ object::object(const object& other)
       m_placement_step(other.m_placement_step), m_move_axes(other.m_move_axes),
       m_move_flag(other.m_move_flag), m_flags(other.m_flags), m_error_state(other.m_error_state),
       m_error_msg_id(other.m_error_msg_id), m_error_msg_ids(other.m_error_msg_ids), m_color(other.m_color),
-      m_colored_manual(other.m_colored_manual), m_orientation(other.m_orientation),
-      m_publish_flags(other.m_publish_flags), m_layer_index(other.m_layer_index), m_listed(other.m_listed)
+      m_colored_manual(other.m_colored_manual), m_color_extension(other.m_color_extension),
+      m_orientation(other.m_orientation), m_publish_flags(other.m_publish_flags),
+      m_layer_index(other.m_layer_index), m_listed(other.m_listed)
 {
     m_id = make_id(m_base_id, m_number);
     sync_orientation();
@@ -77,7 +78,39 @@ object* object::clone() const
 void object::set_id(const std::string& base_id)
 {
     m_base_id = base_id;
-    m_id = make_id(m_base_id, m_number);
+    assign_id(make_id(m_base_id, m_number));
+}
+
+void object::set_exact_id(const std::string& id)
+{
+    m_base_id = id;
+    assign_id(id);
+}
+
+void object::assign_id(std::string id)
+{
+    if (id == m_id) {
+        return;
+    }
+    std::string old_id = std::move(m_id);
+    m_id = std::move(id);
+    if (m_space) {
+        m_id = detail::object_id_changed(*m_space, *this, old_id);
+    }
+    retag_primitives(old_id);
+}
+
+void object::retag_primitives(const std::string& old_id)
+{
+    // Picking finds objects by the owner ids of their primitives.
+    if (old_id == m_id) {
+        return;
+    }
+    for (const published_primitive& p : m_published) {
+        if (p.primitive->get_owner_id() == old_id) {
+            p.primitive->set_owner_id(m_id);
+        }
+    }
 }
 
 // ---- Tree ----
@@ -121,6 +154,8 @@ bool object::add_child_object(object* child)
     }
     if (old_parent) {
         old_parent->detach_child(child);
+    } else if (child->m_space) {
+        detail::object_gets_parent(*child->m_space, *child);
     }
     attach_child(child);
     child->set_object_space(m_space);
@@ -182,6 +217,11 @@ void object::set_object_space(object_space* space)
             detail::object_leaves_space(*old_space, *this);
         }
         m_space = space;
+        if (space) {
+            std::string old_id = m_id;
+            m_id = detail::object_enters_space(*space, *this);
+            retag_primitives(old_id);
+        }
         on_set_object_space(old_space, space);
     }
     for (object* child : m_children) {

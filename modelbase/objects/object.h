@@ -11,6 +11,7 @@
 #include "graphics/camera.h"
 #include "graphics/primitives/basic_object.h"
 #include "graphics/vector3.h"
+#include "modelbase/colors/color_extension.h"
 #include "modelbase/colors/object_color.h"
 #include "modelbase/evaluatable.h"
 #include "modelbase/objects/messages.h"
@@ -251,6 +252,8 @@ public:
     // vector3i_change_message (SIZE_AND_POSITION, POSITION_CHANGED). False when refused.
     bool set_position(const vector3<int>& position);
     double get_rotation() const { return m_rotation; }
+    // The axis of the rotation: (0, 1, 0).
+    vector3<double> get_upvector() const { return vector3<double>(0.0, 1.0, 0.0); }
     // Stores the rotation, then on_set_rotation(old, new).
     void set_rotation(double degrees);
     // The frame in which the position is given: the parent, or what a class names instead.
@@ -309,6 +312,11 @@ public:
     bool set_default_color(const std::string& key);
     void set_colored_manual(bool manual) { m_colored_manual = manual; }
     bool get_colored_manual() const { return m_colored_manual; }
+    // The custom-colour details the object was coloured with (a copy; an
+    // empty id: none). The object space refreshes the copies of the objects
+    // that carry an id from its own extensions (evaluate_color_extensions).
+    void set_color_extension(const color_extension& extension) { m_color_extension = extension; }
+    const color_extension& get_color_extension() const { return m_color_extension; }
 
     // ---- Publishing ----
 
@@ -351,6 +359,9 @@ protected:
     // Puts position, rotation and frame parent into the orientation primitive
     // (after a class changed what get_frame_parent answers).
     void sync_orientation();
+    // Takes the id as it stands, without the object number (base id and id
+    // alike); classes whose ids are given from outside (walls) use it.
+    void set_exact_id(const std::string& id);
 
 private:
     friend class messaging_object;
@@ -360,6 +371,11 @@ private:
     void detach_child(object* child);
     void apply_color(const refcount_ptr<object_color>& color);
     void take_fallback_color(const std::string& why);
+    // Every change of the id goes through here, so that the object space can
+    // keep its map and its ids unique (it may answer another id).
+    void assign_id(std::string id);
+    // The published primitives that carried the old id as owner id carry the new one.
+    void retag_primitives(const std::string& old_id);
 
     translation_repository* m_repository;
     std::string m_base_id;
@@ -386,6 +402,7 @@ private:
 
     refcount_ptr<object_color> m_color;
     bool m_colored_manual = false;
+    color_extension m_color_extension;
 
     primitives::basic_object m_orientation;
     std::vector<published_primitive> m_published;

@@ -91,8 +91,8 @@ void object_reader::check_identity(object& o)
         const std::string fresh = o.m_base_id + "_" + std::to_string(next_object_number());
         get_debug().log(DEBUG_ERROR,
                         m_source + ": object id " + o.m_id + " used twice; id " + fresh + " given");
-        o.m_id = fresh;
-        m_ids.insert(fresh);
+        o.assign_id(fresh);
+        m_ids.insert(o.m_id);
     }
 }
 

@@ -35,6 +35,9 @@ void object::do_write_to_xml(xml::tag& element) const
     if (m_colored_manual) {
         add_value(element, "mb_colored_manual", true);
     }
+    if (!m_color_extension.empty()) {
+        add_value(element, "mb_color_extension", m_color_extension.get_id());
+    }
     if (!m_flags.empty()) {
         auto* flags = new xml::tag("mb_flags");
         for (const std::string& name : m_flags) {
@@ -56,7 +59,7 @@ void object::do_read_from_xml(const xml::tag& element, const version&, const ver
     const std::int64_t number =
         read_int64_value(element, "mb_number", 0, 1, std::numeric_limits<std::int64_t>::max() / 2);
     if (!id.empty()) {
-        m_id = id;
+        assign_id(id);
         const std::string suffix = "_" + std::to_string(number);
         if (number > 0 && id.size() > suffix.size() && id.ends_with(suffix)) {
             m_base_id = id.substr(0, id.size() - suffix.size());
@@ -77,6 +80,10 @@ void object::do_read_from_xml(const xml::tag& element, const version&, const ver
         }
     }
     m_colored_manual = read_bool_value(element, "mb_colored_manual", false);
+    // Only the id is saved; the object space gives the copy its details once
+    // it has read its extensions.
+    m_color_extension = color_extension();
+    m_color_extension.set_id(read_text_value(element, "mb_color_extension", std::string()));
 
     // The saved flags replace those the constructor set.
     m_flags.clear();

@@ -1,6 +1,8 @@
 // zel::sized_object: size, placing protocol defaults, collision boxes, XML.
 #include "modelbase/objects/sized_object.h"
 
+#include "modelbase/objects/space_hooks.h"
+
 #include "modelbase/objects/messages.h"
 #include "modelbase/objects/visitor.h"
 #include "modelbase/objects/xml_values.h"
@@ -222,9 +224,10 @@ int sized_object::get_remark_detailed_collision_box_front_offset() const
     return 0;
 }
 
-bool sized_object::inside_room(bool) const
+bool sized_object::inside_room(bool strict) const
 {
-    return true;
+    const object_space* space = get_object_space();
+    return !space || detail::object_inside_room(*space, *this, strict);
 }
 
 bool sized_object::accept(visitor& v, bool go_up)

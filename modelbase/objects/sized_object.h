@@ -74,8 +74,10 @@ public:
     virtual std::vector<collision_box> get_selection_boxes() const;
     virtual bool use_detailed_collision_boxes_for_remarks() const;
     virtual int get_remark_detailed_collision_box_front_offset() const;
-    // Whether the object stands in the room; the base answers true (the room
-    // test belongs to the object space).
+    // Whether the object's box stands in the room of its object space: its
+    // corners inside the floor (a wall's inner face counts as inside); when
+    // strict, also between the floor and the ceiling (under the slopes).
+    // True outside a space and while the room is not closed.
     virtual bool inside_room(bool strict) const;
 
     // ---- Size ----

@@ -1,9 +1,34 @@
-// Object-space side of the object model's notifications: nothing to do until
-// the object space keeps maps of its objects.
+// The object model's notifications, handed to the object space that keeps
+// the object map, the wall map and the ids (modelbase/space/object_space.h).
 #include "modelbase/objects/space_hooks.h"
+
+#include "modelbase/space/object_space.h"
 
 namespace zel::detail {
 
-void object_leaves_space(object_space&, object&) {}
+std::string object_enters_space(object_space& space, object& o)
+{
+    return space.object_entering(o);
+}
+
+void object_leaves_space(object_space& space, object& o)
+{
+    space.object_leaving(o);
+}
+
+void object_gets_parent(object_space& space, object& o)
+{
+    space.object_parented(o);
+}
+
+std::string object_id_changed(object_space& space, object& o, const std::string& old_id)
+{
+    return space.object_renamed(o, old_id);
+}
+
+bool object_inside_room(const object_space& space, const sized_object& o, bool strict)
+{
+    return space.contains_object(o, strict);
+}
 
 } // namespace zel::detail

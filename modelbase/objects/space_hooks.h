@@ -1,17 +1,37 @@
 // What an object tells the object space it belongs to. The object space
-// (room and design services) defines these; until it exists they do nothing.
+// (modelbase/space) defines these: it keeps its map of objects and its wall
+// map up to date and its ids unique.
 #pragma once
+
+#include <string>
 
 namespace zel {
 
 class object;
 class object_space;
+class sized_object;
 
 namespace detail {
+
+// The object (with its whole state) joins the space; answers the id the
+// object is to carry there (its own, or a fresh one when another object of
+// the space carries it already).
+std::string object_enters_space(object_space& space, object& o);
 
 // The object leaves the space: it is destroyed (its derived parts are gone
 // already, only its address may be used) or moved out of the space.
 void object_leaves_space(object_space& space, object& o);
+
+// A top-level object of the space became the child of another object: the
+// space no longer holds it at the top level (nor owns it).
+void object_gets_parent(object_space& space, object& o);
+
+// The object's id changed from old_id while it is in the space; answers the
+// id it is to carry (a fresh one when the new id is taken).
+std::string object_id_changed(object_space& space, object& o, const std::string& old_id);
+
+// Whether the object's box lies in the space's room (sized_object::inside_room).
+bool object_inside_room(const object_space& space, const sized_object& o, bool strict);
 
 } // namespace detail
 } // namespace zel

@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <sstream>
 
 namespace zel {
 
@@ -144,6 +145,79 @@ vector3<int> read_vector3i_value(const xml::tag& element, const char* key, const
 
 namespace {
 
+// Splits a text into blank-separated words and parses each as a double
+// (C locale, finite); false when the count differs or a word is malformed.
+bool parse_doubles(const std::string& text, double* out, int count)
+{
+    std::istringstream in(text);
+    std::string word;
+    int n = 0;
+    while (in >> word) {
+        if (n == count) {
+            return false;
+        }
+        double v = 0.0;
+        auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), v);
+        if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(v)) {
+            return false;
+        }
+        out[n++] = v;
+    }
+    return n == count;
+}
+
+std::string shortest(double v)
+{
+    char buffer[64];
+    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, v);
+    return error == std::errc() ? std::string(buffer, end) : std::string("0");
+}
+
+} // namespace
+
+vector3<double> read_vector3d_value(const xml::tag& element, const char* key,
+                                    const vector3<double>& default_value, double min, double max)
+{
+    return read_checked(
+        element, key, default_value,
+        shortest(default_value.x) + " " + shortest(default_value.y) + " " + shortest(default_value.z),
+        "is not three numbers",
+        [](const xml::tag& t, vector3<double>& v) {
+            double d[3];
+            if (!parse_doubles(t.get_value(), d, 3)) {
+                return false;
+            }
+            v = vector3<double>(d[0], d[1], d[2]);
+            return true;
+        },
+        [&](const vector3<double>& v) {
+            return v.x >= min && v.x <= max && v.y >= min && v.y <= max && v.z >= min && v.z <= max;
+        });
+}
+
+graphics::color read_color_value(const xml::tag& element, const char* key,
+                                 const graphics::color& default_value)
+{
+    return read_checked(
+        element, key, default_value, "(default colour)", "is not four numbers",
+        [](const xml::tag& t, graphics::color& c) {
+            double d[4];
+            if (!parse_doubles(t.get_value(), d, 4)) {
+                return false;
+            }
+            for (double x : d) {
+                if (x < 0.0 || x > 255.0 || x != std::floor(x)) {
+                    return false;
+                }
+            }
+            c = graphics::color(unsigned(d[0]), unsigned(d[1]), unsigned(d[2]), unsigned(d[3]));
+            return true;
+        },
+        [](const graphics::color&) { return true; });
+}
+
+namespace {
+
 template <class T> xml::tag* add_tag(xml::tag& parent, const char* key, const T& value)
 {
     auto* child = new xml::tag(key);
@@ -182,6 +256,19 @@ xml::tag* add_value(xml::tag& parent, const char* key, bool value)
 xml::tag* add_value(xml::tag& parent, const char* key, const vector3<int>& value)
 {
     return add_tag(parent, key, value);
+}
+
+xml::tag* add_value(xml::tag& parent, const char* key, const vector3<double>& value)
+{
+    return add_tag(parent, key, shortest(value.x) + " " + shortest(value.y) + " " + shortest(value.z));
+}
+
+xml::tag* add_value(xml::tag& parent, const char* key, const graphics::color& value)
+{
+    return add_tag(
+        parent, key,
+        std::to_string(value.get_red_component()) + " " + std::to_string(value.get_green_component()) + " " +
+            std::to_string(value.get_blue_component()) + " " + std::to_string(value.get_alpha_component()));
 }
 
 } // namespace zel

@@ -4,6 +4,7 @@
 // naming the file being read, the object and the key.
 #pragma once
 
+#include "graphics/color.h"
 #include "graphics/vector3.h"
 
 #include <cstdint>
@@ -47,6 +48,13 @@ std::string read_text_value(const xml::tag& element, const char* key, const std:
 vector3<int> read_vector3i_value(const xml::tag& element, const char* key, const vector3<int>& default_value,
                                  int min, int max);
 
+// Three finite numbers separated by blanks, each in [min, max].
+vector3<double> read_vector3d_value(const xml::tag& element, const char* key,
+                                    const vector3<double>& default_value, double min, double max);
+// "r g b a", each 0 to 255.
+graphics::color read_color_value(const xml::tag& element, const char* key,
+                                 const graphics::color& default_value);
+
 // Each adds a child element named key holding the value and answers it.
 xml::tag* add_value(xml::tag& parent, const char* key, const std::string& value);
 xml::tag* add_value(xml::tag& parent, const char* key, int value);
@@ -54,5 +62,9 @@ xml::tag* add_value(xml::tag& parent, const char* key, std::int64_t value);
 xml::tag* add_value(xml::tag& parent, const char* key, double value);
 xml::tag* add_value(xml::tag& parent, const char* key, bool value);
 xml::tag* add_value(xml::tag& parent, const char* key, const vector3<int>& value);
+// "x y z" in the shortest round-trip form.
+xml::tag* add_value(xml::tag& parent, const char* key, const vector3<double>& value);
+// "r g b a".
+xml::tag* add_value(xml::tag& parent, const char* key, const graphics::color& value);
 
 } // namespace zel

@@ -10,7 +10,6 @@ namespace {
 TEST_F(application, without_a_settings_file_every_value_has_its_default)
 {
     where.default_settings = home.path() / "no_default.ini";
-    ui.answer_collection(std::nullopt);
     auto global = make();
     global->init();
     const cls_global& g = *global;
@@ -64,7 +63,6 @@ TEST_F(application, hardware_acceleration_off_turns_the_shader_options_off)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         preset(c.settings);
-        ui.answer_collection(std::nullopt);
         auto global = make(c.arguments);
         global->init();
         EXPECT_EQ(global->disable_hwa, c.disable_hwa);
@@ -83,7 +81,6 @@ TEST_F(application, order_folders_from_the_settings_are_used_but_not_created)
     const fs::path order_db = home.path() / "elsewhere" / "db";
     preset("[Preferences]\nOrderPath=" + orders.string() + "\nOrderDbPath=" + order_db.string() +
            "\n[Display]\nRulerSize=wide\nStartMonitor=2\n");
-    ui.answer_collection(std::nullopt);
     auto global = make();
     global->init();
     EXPECT_EQ(global->order_folder, orders);
@@ -132,7 +129,6 @@ TEST_F(application, collection_values_come_from_the_collections_own_section)
 
 TEST_F(application, set_language_switches_the_translations_and_saves)
 {
-    ui.answer_collection(std::nullopt);
     auto global = make();
     global->init();
     global->setup_document();

@@ -58,11 +58,12 @@ TEST_F(application, unwritable_root_shows_the_initialisation_error)
 TEST_F(application, first_start_creates_folders_settings_and_database)
 {
     fs::create_directories(home.root() / "Save"); // Save exists, Quicksaves not yet
-    ui.answer_collection(std::nullopt, "Collections"); // no collection installed: an empty chooser
-    ui.answer_collection(std::nullopt, "Collections");
     auto global = make();
     global->init();
     ASSERT_FALSE(global->startup_failed);
+    // No collection installed: nothing to choose from, so no chooser blocks the start.
+    EXPECT_TRUE(ui.calls().empty());
+    EXPECT_EQ(missing_in_order(debug_log(), {"[1] No collection installed in"}), "");
     for (const char* folder : {"Save", "Save/Quicksaves", "Orders", "Undo", "logs"}) {
         EXPECT_TRUE(fs::is_directory(home.root() / folder)) << folder;
     }
@@ -123,7 +124,6 @@ TEST_F(application, debug_log_shows_the_startup_trace_in_order)
 
 TEST_F(application, translations_come_from_the_seeded_database)
 {
-    ui.answer_collection(std::nullopt);
     auto global = make();
     global->init();
     global->setup_document();
@@ -153,7 +153,6 @@ TEST_F(application, unreadable_database_stops_with_the_translation_message)
         if (c.break_manifest) {
             where.database_manifest = home.path() / "missing.manifest";
         }
-        ui.answer_collection(std::nullopt);
         ui.answer_message(answer::ok, "Unable to initialize translation repository");
         auto global = make();
         global->init();
@@ -235,7 +234,6 @@ TEST_F(application, no_choice_activates_nothing)
 
 TEST_F(application, print_option_starts_minimised_without_refresh)
 {
-    ui.answer_collection(std::nullopt);
     auto global = make({"-print", "d.zelqv", "-printtitle", "Kitchen"});
     global->init();
     EXPECT_EQ(global->command_line_action, "-print");

@@ -25,8 +25,7 @@ struct other_object : zel::evaluatable
 };
 
 // A leaf that compares one member of a shelf; any other object is false.
-template <auto member>
-struct shelf_leaf : booltree_leaf
+template <auto member> struct shelf_leaf : booltree_leaf
 {
     bool evaluate(const zel::evaluatable& o) const override
     {
@@ -55,7 +54,8 @@ struct fixed_node : booltree_node
     bool answer;
 };
 
-refcount_ptr<booltree_leaf> leaf(booltree_leaf* l, property_operator op, std::string stored, bool negate = false)
+refcount_ptr<booltree_leaf> leaf(booltree_leaf* l, property_operator op, std::string stored,
+                                 bool negate = false)
 {
     l->set_operator(op);
     l->set_compare_value(std::move(stored));
@@ -107,7 +107,8 @@ TEST(ArticleLeaf, NumberComparisons)
         s.type = static_cast<int>(c.value);
         s.height = c.value;
         EXPECT_EQ(leaf(new int_leaf, c.op, c.stored, c.negate)->evaluate(s), c.expected)
-            << "int op " << c.op << " stored '" << c.stored << "' negate " << c.negate << " value " << c.value;
+            << "int op " << c.op << " stored '" << c.stored << "' negate " << c.negate << " value "
+            << c.value;
         EXPECT_EQ(leaf(new double_leaf, c.op, c.stored, c.negate)->evaluate(s), c.expected)
             << "double op " << c.op << " stored '" << c.stored << "'";
     }
@@ -135,9 +136,9 @@ TEST(ArticleLeaf, FlagComparisons)
         bool expected;
     };
     const flag_case cases[] = {
-        {PO_EQUAL, "TRUE", false, true, true},  {PO_EQUAL, "False", false, false, true},
-        {PO_EQUAL, "1", false, true, true},     {PO_EQUAL, "-1", false, true, true}, // the database's yes
-        {PO_EQUAL, "0", false, true, false},    {PO_EQUAL, "yes", true, true, false},
+        {PO_EQUAL, "TRUE", false, true, true},    {PO_EQUAL, "False", false, false, true},
+        {PO_EQUAL, "1", false, true, true},       {PO_EQUAL, "-1", false, true, true}, // the database's yes
+        {PO_EQUAL, "0", false, true, false},      {PO_EQUAL, "yes", true, true, false},
         {PO_UNEQUAL, "true", false, false, true}, {PO_EQUAL, "maybe", false, true, false},
     };
     for (const auto& c : cases) {
@@ -180,7 +181,8 @@ TEST(ArticleLeaf, TextComparisons)
         shelf s;
         s.side_type = c.value;
         EXPECT_EQ(leaf(new text_leaf, c.op, c.stored, c.negate)->evaluate(s), c.expected)
-            << "op " << c.op << " stored '" << c.stored << "' negate " << c.negate << " value '" << c.value << "'";
+            << "op " << c.op << " stored '" << c.stored << "' negate " << c.negate << " value '" << c.value
+            << "'";
     }
     auto l = leaf(new text_leaf, PO_EQUAL, "HALVO_STANDARD");
     EXPECT_TRUE(l->compare_string("halvo_standard", true));
@@ -201,10 +203,13 @@ protected:
         clear_booltree_node_repositories();
     }
 
-    static refcount_ptr<booltree_node> node(bool answer) { return refcount_ptr<booltree_node>(new fixed_node(answer)); }
+    static refcount_ptr<booltree_node> node(bool answer)
+    {
+        return refcount_ptr<booltree_node>(new fixed_node(answer));
+    }
 
-    static refcount_ptr<booltree_combine> combine(refcount_ptr<booltree_node> a, bool neg_a, refcount_ptr<booltree_node> b,
-                                                  bool neg_b, int op)
+    static refcount_ptr<booltree_combine> combine(refcount_ptr<booltree_node> a, bool neg_a,
+                                                  refcount_ptr<booltree_node> b, bool neg_b, int op)
     {
         refcount_ptr<booltree_combine> c(new booltree_combine);
         c->set_node1(std::move(a));
@@ -226,7 +231,8 @@ protected:
         return refcount_ptr<subcode>::dynamic_cast_from(a);
     }
 
-    static refcount_ptr<conditional_subcode> when(refcount_ptr<booltree_node> condition, refcount_ptr<subcode> code)
+    static refcount_ptr<conditional_subcode> when(refcount_ptr<booltree_node> condition,
+                                                  refcount_ptr<subcode> code)
     {
         refcount_ptr<conditional_subcode> c(new conditional_subcode);
         c->set_subcode(std::move(code));
@@ -249,16 +255,18 @@ TEST_F(ArticleRules, CombineAppliesNegationsThenTheOperator)
         bool expected;
     };
     const combine_case cases[] = {
-        {1, false, 1, false, LO_AND, true},  {1, false, 0, false, LO_AND, false}, {0, true, 1, false, LO_AND, true},
-        {1, false, 1, true, LO_AND, false},  {0, false, 1, false, LO_OR, true},   {0, false, 0, false, LO_OR, false},
-        {1, true, 0, false, LO_OR, false},   {0, false, 0, true, LO_OR, true},    {0, false, 1, false, 7, true},
-        {1, false, -1, false, LO_AND, false}, {-1, false, 1, false, LO_OR, true}, {1, false, -1, true, LO_AND, true},
+        {1, false, 1, false, LO_AND, true}, {1, false, 0, false, LO_AND, false},
+        {0, true, 1, false, LO_AND, true},  {1, false, 1, true, LO_AND, false},
+        {0, false, 1, false, LO_OR, true},  {0, false, 0, false, LO_OR, false},
+        {1, true, 0, false, LO_OR, false},  {0, false, 0, true, LO_OR, true},
+        {0, false, 1, false, 7, true},      {1, false, -1, false, LO_AND, false},
+        {-1, false, 1, false, LO_OR, true}, {1, false, -1, true, LO_AND, true},
     };
     for (const auto& c : cases) {
         auto make = [&](int v) { return v < 0 ? refcount_ptr<booltree_node>() : node(v == 1); };
         auto tree = combine(make(c.first), c.negate_first, make(c.second), c.negate_second, c.op);
-        EXPECT_EQ(tree->evaluate(object), c.expected) << c.first << c.negate_first << " op " << c.op << " "
-                                                       << c.second << c.negate_second;
+        EXPECT_EQ(tree->evaluate(object), c.expected)
+            << c.first << c.negate_first << " op " << c.op << " " << c.second << c.negate_second;
     }
 }
 
@@ -367,7 +375,8 @@ TEST_F(ArticleRules, CyclicSubcodesAreRefusedWithAnError)
         outer->get_code_string(object);
         FAIL() << "no error for a cycle";
     } catch (const zel_msg_exception& e) {
-        EXPECT_NE(std::string(e.what()).find("\"SEQ_OUTER\" refers back to itself"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("\"SEQ_OUTER\" refers back to itself"), std::string::npos)
+            << e.what();
     }
     auto cycles = find_rule_cycles();
     ASSERT_EQ(cycles.size(), 1u);

@@ -82,7 +82,8 @@ TEST(Debug, ExceptionIsWrittenAsAnErrorWithItsOrigin)
     log.set_stream(&out);
     log.set_filter(1, true);
     log.log(zel_msg_exception("dll::dll", "collection.cpp", 23, "Could not load"));
-    EXPECT_NE(out.str().find("[1] Could not load (in dll::dll, collection.cpp:23)"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("[1] Could not load (in dll::dll, collection.cpp:23)"), std::string::npos)
+        << out.str();
 }
 
 TEST(Debug, AFailingStreamDoesNotThrow)

@@ -1,4 +1,4 @@
-// to_mm, mod_angle, vector rounding, plan and room points, plan rotation.
+// to_mm, mod_angle, parallel directions, vector rounding, plan and room points, plan rotation.
 #include "graphics/geometry.h"
 #include "modelbase/geometry_helpers.h"
 
@@ -13,9 +13,20 @@ namespace {
 TEST(GeometryHelpers, ToMmRoundsHalfAwayFromZeroKeepingTenths)
 {
     const std::pair<int, int> cases[] = {
-        {12345, 12350}, {12344, 12340}, {12346, 12350}, {-12345, -12350}, {-12344, -12340}, {0, 0},
-        {5, 10},        {4, 0},         {-5, -10},      {-4, 0},          {10, 10},         {-10, -10},
-        {INT_MAX, 2147483640},          {INT_MIN, -2147483640},
+        {12345, 12350},
+        {12344, 12340},
+        {12346, 12350},
+        {-12345, -12350},
+        {-12344, -12340},
+        {0, 0},
+        {5, 10},
+        {4, 0},
+        {-5, -10},
+        {-4, 0},
+        {10, 10},
+        {-10, -10},
+        {INT_MAX, 2147483640},
+        {INT_MIN, -2147483640},
     };
     for (auto [length, expected] : cases) {
         EXPECT_EQ(to_mm(length), expected) << length;
@@ -25,8 +36,8 @@ TEST(GeometryHelpers, ToMmRoundsHalfAwayFromZeroKeepingTenths)
 TEST(GeometryHelpers, ModAngleNormalisesIntoHalfOpenRange)
 {
     const std::pair<double, double> cases[] = {
-        {0, 0},     {180, 180}, {-180, 180}, {540, 180}, {-190, 170}, {190, -170},
-        {360, 0},   {-360, 0},  {725, 5},    {-725, -5}, {90.5, 90.5}, {179.999, 179.999},
+        {0, 0},   {180, 180}, {-180, 180}, {540, 180}, {-190, 170},  {190, -170},
+        {360, 0}, {-360, 0},  {725, 5},    {-725, -5}, {90.5, 90.5}, {179.999, 179.999},
     };
     for (auto [degrees, expected] : cases) {
         EXPECT_DOUBLE_EQ(mod_angle(degrees), expected) << degrees;
@@ -78,3 +89,21 @@ TEST(GeometryHelpers, RayKeepsOriginAndDirection)
 }
 
 } // namespace
+
+TEST(GeometryHelpers, ParallelVectorsInEitherSense)
+{
+    const struct
+    {
+        vector3<double> a, b;
+        bool parallel;
+    } cases[] = {
+        {{0, -1, 0}, {0, -1, 0}, true},     {{0, -1, 0}, {0, 5, 0}, true},
+        {{1, 2, 3}, {-2, -4, -6}, true},    {{0, -1, 0}, {0, -1, 1e-6}, false},
+        {{0, -1, 0}, {0, -1, 1e-12}, true}, {{0, 0, 0}, {0, -1, 0}, false},
+        {{1, 0, 0}, {0, 0, 1}, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(are_parallel_vects(c.a, c.b), c.parallel)
+            << c.a.x << " " << c.a.y << " " << c.a.z << " / " << c.b.x << " " << c.b.y << " " << c.b.z;
+    }
+}

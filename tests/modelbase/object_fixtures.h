@@ -45,6 +45,7 @@ public:
 
     object* do_clone() const override { return new test_part(*this); }
     std::string class_id() const override { return "test_part"; }
+    void set_exact_id_for_test(const std::string& id) { set_exact_id(id); }
     bool accept(zel::visitor& v, bool go_up) override
     {
         return zel::visit_as<test_part>(*this, v) || (go_up && sized_object::accept(v, go_up));

@@ -2,7 +2,7 @@
 // object spaces of subtrees, and cloning with fresh ids.
 #include "object_fixtures.h"
 
-#include "modelbase/objects/space_hooks.h"
+#include "modelbase/space/object_space.h"
 
 #include <algorithm>
 #include <memory>
@@ -147,9 +147,8 @@ TEST_F(ObjectTree, ObjectSpaceFollowsTheSubtree)
         }
         std::vector<std::pair<zel::object_space*, zel::object_space*>> changes;
     };
-    // The space type is only declared here: an address stands for one.
-    int storage = 0;
-    auto* space = reinterpret_cast<zel::object_space*>(&storage);
+    zel::object_space design(nullptr);
+    zel::object_space* space = &design;
     space_recorder root;
     auto* child = new space_recorder();
     root.add_child_object(child);

@@ -90,8 +90,8 @@ TEST(PrinterModel, PartsDispatchToTheirWriterOperationInDocumentOrder)
     recording_writer writer;
     writer.write_document(doc);
     const std::vector<std::string> expected = {
-        "line Order style 1", "table 3x3", "row |1||Shelf", "line Doors style 2", "row! ||set after adding|",
-        "drawing Floor plan", "line end style 0",
+        "line Order style 1",       "table 3x3",          "row |1||Shelf",    "line Doors style 2",
+        "row! ||set after adding|", "drawing Floor plan", "line end style 0",
     };
     EXPECT_EQ(writer.calls, expected);
 }

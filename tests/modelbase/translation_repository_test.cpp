@@ -10,7 +10,8 @@ class TranslationRepository : public testing::Test
 protected:
     void SetUp() override
     {
-        repo.add_dict_entry(new zel::dict_entry("UIGEN_YES", "Ja", "Yes", "Ja", "Oui", "S\xC3\xAC", "S\xC3\xAD"));
+        repo.add_dict_entry(
+            new zel::dict_entry("UIGEN_YES", "Ja", "Yes", "Ja", "Oui", "S\xC3\xAC", "S\xC3\xAD"));
         repo.add_dict_entry(new zel::dict_entry("PRICE", "Prijs", "Price", "Preis", "Prix", "", "Precio"));
     }
     zel::translation_repository repo;

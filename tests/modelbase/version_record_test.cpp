@@ -19,9 +19,9 @@ struct order_case
 TEST(Version, OrdersByNumbersNotByText)
 {
     const order_case cases[] = {
-        {"1.21.7.0", "1.21.13.0"}, {"1.2", "1.10"},           {"1.4.1.0", "1.21.7.0"},
-        {"1.22.4", "1.25.3.0"},    {"1.99.99.99", "2"},       {"0.0.0.0", "0.0.0.1"},
-        {"1.22.4.0", "1.22.4.1"},  {"", "0.0.0.1"},           {"9.9.9.9", "10.0.0.0"},
+        {"1.21.7.0", "1.21.13.0"}, {"1.2", "1.10"},     {"1.4.1.0", "1.21.7.0"},
+        {"1.22.4", "1.25.3.0"},    {"1.99.99.99", "2"}, {"0.0.0.0", "0.0.0.1"},
+        {"1.22.4.0", "1.22.4.1"},  {"", "0.0.0.1"},     {"9.9.9.9", "10.0.0.0"},
     };
     for (const auto& c : cases) {
         zel::version a(c.smaller), b(c.greater);
@@ -33,7 +33,8 @@ TEST(Version, OrdersByNumbersNotByText)
 
 TEST(Version, MissingPartsAreZero)
 {
-    const order_case equal[] = {{"1.22.4", "1.22.4.0"}, {"2", "2.0.0.0"}, {"1.2 beta", "1.2"}, {"x", "0.0.0.0"}};
+    const order_case equal[] = {
+        {"1.22.4", "1.22.4.0"}, {"2", "2.0.0.0"}, {"1.2 beta", "1.2"}, {"x", "0.0.0.0"}};
     for (const auto& c : equal) {
         zel::version a(c.smaller, "name a"), b(c.greater, "name b");
         EXPECT_EQ(a, b) << c.smaller << " == " << c.greater;
@@ -52,7 +53,8 @@ TEST(Version, GreatestSortsLast)
 
 TEST(Version, XmlRoundTripKeepsNumbersAndTexts)
 {
-    zel::version original("1.21.13.2", "Quorvane & Co <collection>", "/opt/zel2/plugins/Quorvane.so", "001001");
+    zel::version original("1.21.13.2", "Quorvane & Co <collection>", "/opt/zel2/plugins/Quorvane.so",
+                          "001001");
     xml::tag version_info("version_info");
     auto* collection = new xml::tag("collection");
     original.write_to_xml(*collection);

@@ -80,8 +80,18 @@ TEST(XmlTag, NumbersAndFlagsRoundTrip)
 {
     const int ints[] = {0, 1, -1, 12345, INT_MIN, INT_MAX};
     const unsigned uints[] = {0u, 7u, UINT_MAX};
-    const double doubles[] = {0.1, 1e-7, -0.1, -2.5, -1e-7, 0.0, -0.0, 1.0 / 3.0, 123456789.125, 1e300,
-                              std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::max(),
+    const double doubles[] = {0.1,
+                              1e-7,
+                              -0.1,
+                              -2.5,
+                              -1e-7,
+                              0.0,
+                              -0.0,
+                              1.0 / 3.0,
+                              123456789.125,
+                              1e300,
+                              std::numeric_limits<double>::denorm_min(),
+                              std::numeric_limits<double>::max(),
                               45291.75 /* an OLE date */};
     xml::tag root("root");
     for (int v : ints) {
@@ -154,7 +164,8 @@ TEST(XmlTag, MalformedVectorsRaiseEXML)
 
 TEST(XmlTag, DoublesAreWrittenShortestInTheCLocale)
 {
-    const std::pair<double, const char*> cases[] = {{0.1, "0.1"}, {1e-7, "1e-07"}, {-2.5, "-2.5"}, {1234.0, "1234"}};
+    const std::pair<double, const char*> cases[] = {
+        {0.1, "0.1"}, {1e-7, "1e-07"}, {-2.5, "-2.5"}, {1234.0, "1234"}};
     for (auto [value, text] : cases) {
         xml::tag t("d");
         t.set_value(value);
@@ -169,17 +180,26 @@ TEST(XmlTag, ValuesOfTheWrongKindRaiseEXMLNamingTheElement)
         const char* text;
         int kind; // 0 int, 1 unsigned, 2 double, 3 bool
     };
-    const bad_case cases[] = {{"abc", 0}, {"12x", 0}, {"", 0}, {"99999999999", 0}, {"1.5", 0}, {"-1", 1},
-                              {"", 1},    {"1,5", 2}, {"x", 2}, {"", 2},          {"yes", 3}, {"2", 3}};
+    const bad_case cases[] = {{"abc", 0}, {"12x", 0}, {"", 0},    {"99999999999", 0},
+                              {"1.5", 0}, {"-1", 1},  {"", 1},    {"1,5", 2},
+                              {"x", 2},   {"", 2},    {"yes", 3}, {"2", 3}};
     for (const auto& c : cases) {
         xml::tag t("width");
         t.set_value(c.text);
         try {
             switch (c.kind) {
-            case 0: t.get_value_as_int(); break;
-            case 1: t.get_value_as_unsigned_int(); break;
-            case 2: t.get_value_as_double(); break;
-            default: t.get_value_as_bool(); break;
+            case 0:
+                t.get_value_as_int();
+                break;
+            case 1:
+                t.get_value_as_unsigned_int();
+                break;
+            case 2:
+                t.get_value_as_double();
+                break;
+            default:
+                t.get_value_as_bool();
+                break;
             }
             ADD_FAILURE() << "no EXML for \"" << c.text << "\" kind " << c.kind;
         } catch (const EXML& e) {
@@ -303,7 +323,8 @@ TEST_P(XmlMalformed, RaisesEXMLWithThePosition)
         EXPECT_TRUE(e.has_position());
         EXPECT_EQ(e.line(), c.line) << e.what();
         EXPECT_EQ(e.column(), c.column) << e.what();
-        EXPECT_NE(std::string(e.what()).find("line " + std::to_string(c.line)), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("line " + std::to_string(c.line)), std::string::npos)
+            << e.what();
     }
     // A failed parse leaves the tag as it was.
     EXPECT_EQ(t.get_name(), "kept");
@@ -312,16 +333,17 @@ TEST_P(XmlMalformed, RaisesEXMLWithThePosition)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, XmlMalformed,
-    testing::Values(malformed_case{"unclosed", "<a>\n  <b>x</b>\n", 3, 1},
-                    malformed_case{"mismatched", "<a>\n<b>x</c>\n</a>", 2, 7},
-                    malformed_case{"two_roots", "<a/>\n<b/>", 2, 1},
-                    malformed_case{"garbage", "garbage", 1, 1},
-                    malformed_case{"text_after_root", "<a/>junk", 1, 5},
-                    malformed_case{"empty", "", 1, 1},
-                    malformed_case{"bad_tag", "<a><<b/></a>", 1, 5},
-                    malformed_case{"truncated", std::string(xml::iso_8859_1_declaration) + "<r>\n  <a>1</a>\n  <b>2</", 3, 9},
-                    malformed_case{"bad_utf8", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<a>\xC3\xA4\xFF</a>", 2, 5},
-                    malformed_case{"latin1_position", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<a>\xE4\xE4</b>", 2, 8}),
+    testing::Values(
+        malformed_case{"unclosed", "<a>\n  <b>x</b>\n", 3, 1},
+        malformed_case{"mismatched", "<a>\n<b>x</c>\n</a>", 2, 7},
+        malformed_case{"two_roots", "<a/>\n<b/>", 2, 1}, malformed_case{"garbage", "garbage", 1, 1},
+        malformed_case{"text_after_root", "<a/>junk", 1, 5}, malformed_case{"empty", "", 1, 1},
+        malformed_case{"bad_tag", "<a><<b/></a>", 1, 5},
+        malformed_case{"truncated", std::string(xml::iso_8859_1_declaration) + "<r>\n  <a>1</a>\n  <b>2</", 3,
+                       9},
+        malformed_case{"bad_utf8", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<a>\xC3\xA4\xFF</a>", 2, 5},
+        malformed_case{"latin1_position", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<a>\xE4\xE4</b>",
+                       2, 8}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(XmlTag, UnsupportedEncodingIsRefused)
@@ -355,9 +377,12 @@ TEST(XmlTag, InvalidElementNamesAreNotWritten)
         std::ostringstream out;
         EXPECT_THROW(t.write_to_stream(out), EXML) << name;
     }
-    xml::tag latin1("Stra\xC3\x9F" "e");
-    EXPECT_EQ(written(latin1), "<Stra\xDF" "e/>\n");
-    EXPECT_EQ(round_trip(latin1)->get_name(), "Stra\xC3\x9F" "e");
+    xml::tag latin1("Stra\xC3\x9F"
+                    "e");
+    EXPECT_EQ(written(latin1), "<Stra\xDF"
+                               "e/>\n");
+    EXPECT_EQ(round_trip(latin1)->get_name(), "Stra\xC3\x9F"
+                                              "e");
 }
 
 TEST(XmlTag, WrittenLayoutIsIndentedByDepth)

@@ -1,6 +1,7 @@
 -- Room templates: closed rooms of straight walls, offered in RoomNr order.
 -- Coordinates in tenths of a millimetre; every room runs the same way round,
--- each wall starting where the one before it ends.
+-- each wall starting where the one before it ends. Every room contains the
+-- point (3750, 3750), where the template pictures start filling the floor.
 
 INSERT INTO "Room" ("RoomID", "RoomNr") VALUES
     ('ROOM_RECT_4000_3000', 1),
@@ -33,11 +34,11 @@ INSERT INTO "Wall" ("RoomID", "WallID", "X1", "Y1", "X2", "Y2", "ConnectWall1", 
 
 -- ROOM_NICHE_4500_4000
 INSERT INTO "Wall" ("RoomID", "WallID", "X1", "Y1", "X2", "Y2", "ConnectWall1", "ConnectWall2") VALUES
-    ('ROOM_NICHE_4500_4000', 'W1', 0, 8000, 15000, 8000, 'W8', 'W2'),
-    ('ROOM_NICHE_4500_4000', 'W2', 15000, 8000, 15000, 0, 'W1', 'W3'),
-    ('ROOM_NICHE_4500_4000', 'W3', 15000, 0, 30000, 0, 'W2', 'W4'),
-    ('ROOM_NICHE_4500_4000', 'W4', 30000, 0, 30000, 8000, 'W3', 'W5'),
-    ('ROOM_NICHE_4500_4000', 'W5', 30000, 8000, 45000, 8000, 'W4', 'W6'),
-    ('ROOM_NICHE_4500_4000', 'W6', 45000, 8000, 45000, 40000, 'W5', 'W7'),
-    ('ROOM_NICHE_4500_4000', 'W7', 45000, 40000, 0, 40000, 'W6', 'W8'),
-    ('ROOM_NICHE_4500_4000', 'W8', 0, 40000, 0, 8000, 'W7', 'W1');
+    ('ROOM_NICHE_4500_4000', 'W1', 45000, 32000, 30000, 32000, 'W8', 'W2'),
+    ('ROOM_NICHE_4500_4000', 'W2', 30000, 32000, 30000, 40000, 'W1', 'W3'),
+    ('ROOM_NICHE_4500_4000', 'W3', 30000, 40000, 15000, 40000, 'W2', 'W4'),
+    ('ROOM_NICHE_4500_4000', 'W4', 15000, 40000, 15000, 32000, 'W3', 'W5'),
+    ('ROOM_NICHE_4500_4000', 'W5', 15000, 32000, 0, 32000, 'W4', 'W6'),
+    ('ROOM_NICHE_4500_4000', 'W6', 0, 32000, 0, 0, 'W5', 'W7'),
+    ('ROOM_NICHE_4500_4000', 'W7', 0, 0, 45000, 0, 'W6', 'W8'),
+    ('ROOM_NICHE_4500_4000', 'W8', 45000, 0, 45000, 32000, 'W7', 'W1');

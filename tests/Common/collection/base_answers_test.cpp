@@ -151,6 +151,13 @@ TEST(subcollection_base, name_categories_and_answers)
     EXPECT_EQ(first->get_display_name(), "UITAB_A");
     EXPECT_EQ(first->get_layer_index(), 3);
     EXPECT_EQ(first->get_frame(), nullptr);
+    EXPECT_EQ(first->get_panel(), nullptr);
+    EXPECT_EQ(first->get_width(), 0);
+    first->set_width(420);
+    EXPECT_EQ(first->get_width(), 420);
+    EXPECT_EQ(plain.get_int_property(), -1);
+    plain.set_int_property(1);
+    EXPECT_EQ(plain.get_int_property(), 1);
 }
 
 } // namespace

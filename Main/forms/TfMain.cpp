@@ -1,0 +1,403 @@
+// The main window's components: menus, actions, tool bar, tab pages and the
+// view area, with their Qt object names as the rest of the program knows them.
+#include "Main/forms/TfMain.h"
+
+#include "Main/app/cls_global.h"
+#include "Main/dialogs/TfSplash.h"
+#include "Main/forms/plan_preview.h"
+#include "Main/shell/shell_gui.h"
+#include "graphics/custom_mesh.h"
+#include "modelbase/translation_repository.h"
+#include "modelbase/ui/qt_colors.h"
+#include "modelbase/ui_constants.h"
+#include "platform/ui/qt/tab_control.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QSlider>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+template <class W>
+W* named(W* object, const char* name)
+{
+    object->setObjectName(name);
+    return object;
+}
+
+void fill_with(QWidget& widget, const graphics::color& color)
+{
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, zel::ui::to_qcolor(color));
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
+}
+
+} // namespace
+
+TfMain::TfMain(cls_global& global) : m_global(global)
+{
+    setObjectName("fMain");
+    setWindowTitle("ZEL2");
+    m_global.main_window = this;
+    build_menus();
+    build_tool_bar();
+
+    auto* central = named(new QWidget(this), "pnlMain");
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    build_view_area(central);
+    build_tab_pages(central);
+    setCentralWidget(central);
+    statusBar()->setObjectName("sbStatus");
+    resize(1280, 860);
+
+    shell_widgets widgets;
+    widgets.pcMainTabs = pcMainTabs;
+    widgets.menus = {miFile, miEdit, miAdministration, miView, miTools, miHelp};
+    widgets.miSubExport = miSubExport;
+    widgets.pnlFeedback = pnlFeedback;
+    widgets.reFeedback = reFeedback;
+    widgets.imgFeedback = imgFeedback;
+    widgets.main_view = render_panel;
+    widgets.pnlRooms = pnlRooms;
+    m_shell = std::make_unique<shell_gui>(m_global, widgets);
+    m_shell->last_mouse_position = [this] { return QPoint(last_x, last_y); };
+    m_shell->on_category_shown = [this](QWidget* sheet) { pcSubTabsChange(sheet); };
+    m_shell->on_room_template_applied = [this](const ui_room& room) { refresh_room(room); };
+    current_view_state = &ortho_projector;
+}
+
+void TfMain::build_menus()
+{
+    QMenuBar* bar = menuBar();
+    bar->setObjectName("mmMainMenu");
+    auto action = [this](const char* name, const QString& text) {
+        auto* a = new QAction(text, this);
+        a->setObjectName(name);
+        return a;
+    };
+    aNew = action("aNew", "&New");
+    aNew->setShortcut(QKeySequence::New);
+    aOpen = action("aOpen", "&Open...");
+    aOpen->setShortcut(QKeySequence::Open);
+    aSave = action("aSave", "&Save");
+    aSave->setShortcut(QKeySequence::Save);
+    aSaveAs = action("aSaveAs", "Save &as...");
+    aPrint = action("aPrint", "&Print...");
+    aPrint->setShortcut(QKeySequence::Print);
+    aExit = action("aExit", "E&xit");
+    aUndo = action("aUndo", "&Undo");
+    aUndo->setShortcut(QKeySequence::Undo);
+    aRedo = action("aRedo", "&Redo");
+    aRedo->setShortcut(QKeySequence::Redo);
+    aClearRoom = action("aClearRoom", "&Delete");
+    aAddOrder = action("aAddOrder", "Order &data...");
+    aOrderList = action("aOrderList", "&Order list...");
+    aAdjustRoom = action("aAdjustRoom", "Adjust &room");
+    aAbout = action("aAbout", "&About...");
+    aTopView = action("aTopView", "&Top view");
+    aFrontView = action("aFrontView", "&Front view");
+    aPerspectiveView = action("aPerspectiveView", "&Perspective");
+    aNeutralMode = action("aNeutralMode", "Select");
+    aMeasure = action("aMeasure", "Measure");
+    aShowQuicksave = action("aShowQuicksave", "&Quick saves");
+    for (QAction* a : {aTopView, aFrontView, aPerspectiveView, aNeutralMode, aMeasure, aShowQuicksave}) {
+        a->setCheckable(true);
+    }
+    aTopView->setChecked(true);
+    aNeutralMode->setChecked(true);
+    aShowQuicksave->setChecked(true);
+
+    miFile = named(bar->addMenu("&File"), "miFile");
+    miEdit = named(bar->addMenu("&Edit"), "miEdit");
+    miAdministration = named(bar->addMenu("&Administration"), "miAdministration");
+    miView = named(bar->addMenu("&View"), "miView");
+    miTools = named(bar->addMenu("&Tools"), "miTools");
+    miHelp = named(bar->addMenu("&Help"), "miHelp");
+
+    miFile->addActions({aNew, aOpen, aSave, aSaveAs});
+    miFile->addSeparator();
+    miSubExport = named(miFile->addMenu("&Export"), "miSubExport");
+    miExportOrderlist = named(miSubExport->addAction("Order &list..."), "miExportOrderlist");
+    miExportDXF = named(miSubExport->addAction("&DXF drawing..."), "miExportDXF");
+    miExportObjWavefront = named(miSubExport->addAction("&Wavefront OBJ..."), "miExportObjWavefront");
+    miExportObjWavefront->setVisible(false);
+    miFile->addAction(aPrint);
+    miPrintscreen = named(miFile->addAction("Print &screen"), "miPrintscreen");
+    miFile->addSeparator();
+    miFile->addAction(aExit);
+
+    miEdit->addActions({aUndo, aRedo});
+    miEdit->addSeparator();
+    miEdit->addAction(aClearRoom);
+
+    miAdministration->addActions({aAddOrder, aOrderList});
+    miAdministration->addSeparator();
+    miDealerData = named(miAdministration->addAction("&Dealer data..."), "miDealerData");
+    miMailSettings = named(miAdministration->addAction("&Mail settings..."), "miMailSettings");
+    miMailHistory = named(miAdministration->addAction("Mail &history..."), "miMailHistory");
+
+    miView->addActions({aTopView, aFrontView, aPerspectiveView});
+    miView->addSeparator();
+    miView->addAction(aShowQuicksave);
+
+    miAdjustRoom = aAdjustRoom;
+    miTools->addAction(miAdjustRoom);
+    miAdjustRoom->setVisible(false);
+    miLanguage = named(miTools->addMenu("&Language"), "miLanguage");
+    language_group = new QActionGroup(this);
+    language_group->setExclusive(true);
+    static const std::array<const char*, 6> language_item_names = {"miDutch",  "miEnglish", "miGerman",
+                                                                   "miFrench", "miItalian", "miSpanish"};
+    for (std::size_t i = 0; i < language_items.size(); ++i) {
+        QAction* item = miLanguage->addAction(zel::language_names[i]);
+        item->setObjectName(language_item_names[i]);
+        item->setCheckable(true);
+        language_group->addAction(item);
+        language_items[i] = item;
+        connect(item, &QAction::triggered, this, [this, i] { language_command(static_cast<int>(i)); });
+    }
+    miOptions = named(miTools->addAction("&Options..."), "miOptions");
+    miDebug = named(miTools->addMenu("&Debug"), "miDebug");
+    miTreeView = named(miDebug->addAction("&Object tree..."), "miTreeView");
+    miDebug->menuAction()->setVisible(false);
+
+    miAppHelp = named(miHelp->addAction("&Help"), "miAppHelp");
+    miAppHelp->setShortcut(QKeySequence::HelpContents);
+    miCollectionHelp = named(miHelp->addAction("&Collection help"), "miCollectionHelp");
+    miShowWebForm = named(miHelp->addAction("On the &web"), "miShowWebForm");
+    miHelp->addSeparator();
+    miHelp->addAction(aAbout);
+
+    ContextMenu = named(new QMenu(this), "ContextMenu");
+
+    // Commands that later parts of the main window carry out stay disabled until then.
+    for (QAction* later : {aOpen, aSave, aSaveAs, aPrint, aClearRoom, aAddOrder, aOrderList, miExportDXF,
+                           miDealerData, miMailSettings, miMailHistory, miOptions, aFrontView, aPerspectiveView,
+                           aMeasure, miExportOrderlist, miPrintscreen, miShowWebForm}) {
+        later->setEnabled(false);
+    }
+    connect(aNew, &QAction::triggered, this, [this] { aNewExecute(); });
+    connect(aExit, &QAction::triggered, this, [this] { aExitExecute(); });
+    connect(aAbout, &QAction::triggered, this, [this] { aAboutExecute(); });
+    connect(aAdjustRoom, &QAction::triggered, this, [this] { aAdjustRoomExecute(); });
+    connect(miExportOrderlist, &QAction::triggered, this, [this] { miExportOrderlistClick(); });
+    connect(miPrintscreen, &QAction::triggered, this, [this] { miPrintscreenClick(); });
+    connect(miShowWebForm, &QAction::triggered, this, [this] { miShowWebFormClick(); });
+    connect(miTreeView, &QAction::triggered, this, [this] { miTreeViewClick(); });
+}
+
+void TfMain::build_tool_bar()
+{
+    tbSystem = named(addToolBar("System"), "tbSystem");
+    tbSystem->setMovable(false);
+    tbSystem->setIconSize(QSize(20, 20));
+    tbSystem->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    QStyle* look = style();
+    aNew->setIcon(look->standardIcon(QStyle::SP_FileIcon));
+    aOpen->setIcon(look->standardIcon(QStyle::SP_DialogOpenButton));
+    aSave->setIcon(look->standardIcon(QStyle::SP_DialogSaveButton));
+    aUndo->setIcon(look->standardIcon(QStyle::SP_ArrowBack));
+    aRedo->setIcon(look->standardIcon(QStyle::SP_ArrowForward));
+    tbSystem->addActions({aNew, aOpen, aSave});
+    tbSystem->addSeparator();
+    tbSystem->addActions({aUndo, aRedo});
+    tbSystem->addSeparator();
+    tbSystem->addActions({aNeutralMode, aMeasure});
+    tbSystem->addSeparator();
+    tbSystem->addActions({aTopView, aFrontView, aPerspectiveView});
+}
+
+void TfMain::build_view_area(QWidget* parent)
+{
+    auto* area = named(new QWidget(parent), "pnlView");
+    auto* row = new QHBoxLayout(area);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+
+    pnlLeftInterface = named(new QWidget(area), "pnlLeftInterface");
+    pnlLeftInterface->setVisible(false);
+    row->addWidget(pnlLeftInterface);
+
+    main_panel = named(new QFrame(area), "main_panel");
+    static_cast<QFrame*>(main_panel)->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    auto* view_layout = new QVBoxLayout(main_panel);
+    view_layout->setContentsMargins(1, 1, 1, 1);
+    render_panel = new plan_preview(main_panel);
+    view_layout->addWidget(render_panel);
+    row->addWidget(main_panel, 1);
+
+    pnlRoomHeight = named(new QFrame(render_panel), "pnlRoomHeight");
+    fill_with(*pnlRoomHeight, UI::clMainBackground);
+    static_cast<QFrame*>(pnlRoomHeight)->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+    auto* height_row = new QHBoxLayout(pnlRoomHeight);
+    height_row->setContentsMargins(6, 3, 6, 3);
+    lblRoomHeight = named(new QLabel("Maximum room height (mm)", pnlRoomHeight), "lblRoomHeight");
+    eRoomHeight = named(new QLineEdit(pnlRoomHeight), "eRoomHeight");
+    eRoomHeight->setFixedWidth(60);
+    eRoomHeight->setAlignment(Qt::AlignRight);
+    height_row->addWidget(lblRoomHeight);
+    height_row->addWidget(eRoomHeight);
+    pnlRoomHeight->move(8, 8);
+    pnlRoomHeight->adjustSize();
+
+    pnlFeedback = named(new QFrame(render_panel), "pnlFeedback");
+    static_cast<QFrame*>(pnlFeedback)->setFrameStyle(QFrame::Box | QFrame::Plain);
+    fill_with(*pnlFeedback, UI::clMainBackground);
+    auto* feedback_row = new QHBoxLayout(pnlFeedback);
+    feedback_row->setContentsMargins(4, 4, 4, 4);
+    imgFeedback = named(new QLabel(pnlFeedback), "imgFeedback");
+    reFeedback = named(new QTextEdit(pnlFeedback), "reFeedback");
+    reFeedback->setReadOnly(true);
+    reFeedback->setFrameShape(QFrame::NoFrame);
+    reFeedback->viewport()->setAutoFillBackground(false);
+    reFeedback->setStyleSheet("QTextEdit { background: transparent; }");
+    feedback_row->addWidget(imgFeedback);
+    feedback_row->addWidget(reFeedback);
+    pnlFeedback->resize(260, 64);
+    pnlFeedback->hide();
+    imgFeedback->hide();
+
+    psRightToolbar = named(new QWidget(area), "psRightToolbar");
+    fill_with(*psRightToolbar, UI::clMainBackground);
+    auto* zoom = new QVBoxLayout(psRightToolbar);
+    zoom->setContentsMargins(4, 6, 4, 6);
+    auto tool_button = [this](const char* name, const QString& text) {
+        auto* button = named(new QToolButton(psRightToolbar), name);
+        button->setText(text);
+        button->setAutoRaise(true);
+        button->setFixedSize(28, 28);
+        return button;
+    };
+    sbZoomIn = tool_button("sbZoomIn", "+");
+    sbZoomOut = tool_button("sbZoomOut", QString::fromUtf8("\u2212"));
+    sbResetZoom = tool_button("sbResetZoom", QString::fromUtf8("\u25a3"));
+    tb_zoom = named(new QSlider(Qt::Vertical, psRightToolbar), "tb_zoom");
+    tb_zoom->setRange(0, 100);
+    tb_zoom->setValue(50);
+    zoom->addWidget(sbZoomIn, 0, Qt::AlignHCenter);
+    zoom->addWidget(tb_zoom, 1, Qt::AlignHCenter);
+    zoom->addWidget(sbZoomOut, 0, Qt::AlignHCenter);
+    zoom->addWidget(sbResetZoom, 0, Qt::AlignHCenter);
+    row->addWidget(psRightToolbar);
+
+    pnlQuickSaves = named(new QWidget(area), "pnlQuickSaves");
+    fill_with(*pnlQuickSaves, UI::clMainBackground);
+    pnlQuickSaves->setFixedWidth(132);
+    auto* saves = new QVBoxLayout(pnlQuickSaves);
+    saves->setContentsMargins(6, 6, 6, 6);
+    static const std::array<const char*, 4> frame_names = {"frQuickSave1", "frQuickSave2", "frQuickSave3",
+                                                           "frQuickSave4"};
+    for (std::size_t i = 0; i < frQuickSave.size(); ++i) {
+        auto* frame = named(new QFrame(pnlQuickSaves), frame_names[i]);
+        frame->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        fill_with(*frame, zel::clDrawBackground);
+        frame->setMinimumHeight(84);
+        auto* label = new QLabel(frame);
+        label->setObjectName("lblNumber");
+        label->move(4, 2);
+        saves->addWidget(frame);
+        frQuickSave[i] = frame;
+    }
+    saves->addStretch();
+    row->addWidget(pnlQuickSaves);
+
+    static_cast<QVBoxLayout*>(parent->layout())->addWidget(area, 1);
+}
+
+void TfMain::build_tab_pages(QWidget* parent)
+{
+    pcMainTabs = named(new platform::ui::tab_control(parent), "pcMainTabs");
+    pcMainTabs->set_tab_color(zel::ui::to_qcolor(UI::clTabLvl1Active));
+    pcMainTabs->set_inactive_tab_color(zel::ui::to_qcolor(UI::clTabLvl2Inactive));
+    pcMainTabs->set_highlighted_tab_color(zel::ui::to_qcolor(UI::clManufacturerOnlyBackground));
+    pcMainTabs->set_highlighted_inactive_tab_color(zel::ui::to_qcolor(UI::clManufacturerOnlyBackgroundDarker));
+    pcMainTabs->setFixedHeight(230);
+
+    tsDefineSpace = named(new QWidget, "tsDefineSpace");
+    fill_with(*tsDefineSpace, UI::clTabLvl1Active);
+    pcMainTabs->addTab(tsDefineSpace, "Define space");
+    auto* page = new QVBoxLayout(tsDefineSpace);
+    page->setContentsMargins(2, 2, 2, 2);
+    pcSpaceDefinition = named(new platform::ui::tab_control(tsDefineSpace), "pcSpaceDefinition");
+    pcSpaceDefinition->set_tab_color(zel::ui::to_qcolor(UI::clTabLvl2Active));
+    pcSpaceDefinition->set_inactive_tab_color(zel::ui::to_qcolor(UI::clTabLvl2Inactive));
+    page->addWidget(pcSpaceDefinition);
+
+    tsBasicSpace = named(new QWidget, "tsBasicSpace");
+    fill_with(*tsBasicSpace, UI::clTabLvl2Active);
+    auto* basic = new QVBoxLayout(tsBasicSpace);
+    basic->setContentsMargins(8, 6, 8, 6);
+    lblFloorplans = named(new QLabel("Floor plans", tsBasicSpace), "lblFloorplans");
+    psRooms = named(new QScrollArea(tsBasicSpace), "psRooms");
+    psRooms->setFrameShape(QFrame::NoFrame);
+    psRooms->setWidgetResizable(false);
+    psRooms->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    psRooms->setFixedHeight(84);
+    pnlRooms = named(new QWidget, "pnlRooms");
+    fill_with(*pnlRooms, UI::clTabLvl2Active);
+    pnlRooms->setFixedHeight(62);
+    psRooms->setWidget(pnlRooms);
+    basic->addWidget(lblFloorplans);
+    basic->addWidget(psRooms);
+    basic->addStretch();
+    pcSpaceDefinition->addTab(tsBasicSpace, "Floor plan");
+
+    tsWallSpecification = named(new QWidget, "tsWallSpecification");
+    fill_with(*tsWallSpecification, UI::clTabLvl2Active);
+    pcSpaceDefinition->addTab(tsWallSpecification, "Walls");
+
+    tsObstacles = named(new QWidget, "tsObstacles");
+    fill_with(*tsObstacles, UI::clTabLvl2Active);
+    auto* obstacles = new QHBoxLayout(tsObstacles);
+    obstacles->setContentsMargins(8, 6, 8, 6);
+    lbGeometry = named(new QListWidget(tsObstacles), "lbGeometry");
+    lbGeometry->setFixedWidth(220);
+    lbGeometry->setVisible(false);
+    obstacles->addWidget(lbGeometry);
+    obstacles->addStretch();
+    pcSpaceDefinition->addTab(tsObstacles, "Objects");
+
+    static_cast<QVBoxLayout*>(parent->layout())->addWidget(pcMainTabs);
+}
+
+TfMain::~TfMain()
+{
+    // FormDestroy: the catalogue pages are forgotten and the shared meshes freed.
+    if (m_shell) {
+        m_shell->tab_pages.clear();
+    }
+    graphics::get_global_mesh_map().clear();
+}
+
+void TfMain::closeEvent(QCloseEvent* event)
+{
+    if (FormClose()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void TfMain::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    FormResize();
+}

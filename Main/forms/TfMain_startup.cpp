@@ -1,0 +1,297 @@
+// The main window's start-up and shut-down steps and the operations the shell
+// calls back.
+#include "Main/forms/TfMain.h"
+
+#include "Common/collection/col_interface.h"
+#include "Common/collection/subcollection.h"
+#include "Main/app/cls_global.h"
+#include "Main/app/design_services.h"
+#include "Main/app/interface_impl.h"
+#include "Main/app/program_version.h"
+#include "Main/collection/collection.h"
+#include "Main/collection/collection_manager.h"
+#include "Main/dialogs/TAboutBox.h"
+#include "Main/dialogs/TfSplash.h"
+#include "Main/forms/plan_preview.h"
+#include "Main/shell/shell_gui.h"
+#include "modelbase/article/repositories.h"
+#include "modelbase/debug.h"
+#include "platform/ini/ini_file.h"
+#include "platform/ui/qt/tab_control.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QTimer>
+
+namespace {
+
+void trace(const std::string& text)
+{
+    get_debug().log(DEBUG_TRACE, text);
+}
+
+} // namespace
+
+void TfMain::show_splash()
+{
+    m_splash = std::make_unique<TfSplash>(this);
+    if (!m_global.show_splash_screen) {
+        return;
+    }
+    const QString picture = QString::fromStdString(m_global.collection_definition.get_splash_image());
+    if (!picture.isEmpty() && QFileInfo(picture).isFile()) {
+        QPixmap loaded;
+        if (loaded.load(picture)) {
+            m_splash->imgSplash->setPixmap(loaded);
+            m_splash->imgSplash->adjustSize();
+        }
+    }
+    m_splash->lblVersion->setText(m_splash->lblVersion->text() + zel2_version());
+    m_splash->FormShow();
+    QCoreApplication::processEvents();
+}
+
+void TfMain::FormCreate()
+{
+    m_starting = true;
+    m_global.init();
+    if (m_global.startup_failed) {
+        m_terminating = true;
+        return;
+    }
+    trace("Main window: create");
+    if (auto* host = dynamic_cast<zel::interface_impl*>(&m_global.manager->get_host())) {
+        host->set_window(this);
+    }
+    show_splash();
+    m_global.setup_document();
+    for (const std::string& name : m_global.geometry_names) {
+        lbGeometry->addItem(QString::fromStdString(name));
+    }
+    const QString icon = QString::fromStdString(m_global.collection_definition.get_icon());
+    if (!icon.isEmpty() && QFileInfo(icon).isFile()) {
+        QApplication::setWindowIcon(QIcon(icon));
+    }
+    m_cursors.load_cursors(m_global.locations.data_folder / "cursors");
+    miDebug->menuAction()->setVisible(m_global.show_submenu);
+    miShowWebForm->setEnabled(!m_global.settings->read_string("Preferences", "MakerHomePage", "").empty());
+    for (platform::ui::file_dialog* dialog : {&SaveDialog1, &OpenDialog1, &ExportSaveDialog, &CustomExportSaveDialog}) {
+        dialog->initial_folder = m_global.save_folder.string();
+    }
+    m_shell->load_room_templates();
+    pcMainTabs->setCurrentWidget(tsDefineSpace);
+    pcSpaceDefinition->setCurrentWidget(tsBasicSpace);
+    for (std::size_t i = 0; i < language_items.size(); ++i) {
+        language_items[i]->setChecked(m_global.language == zel::language_names[i]);
+    }
+    for (std::size_t i = 0; i < frQuickSave.size(); ++i) {
+        if (auto* number = frQuickSave[i]->findChild<QLabel*>("lblNumber")) {
+            number->setText(QString::number(i + 1));
+        }
+    }
+    m_splash->finish();
+}
+
+void TfMain::FormShow()
+{
+    if (m_terminating) {
+        terminate();
+        return;
+    }
+    trace("Main window: show");
+    if (m_first_layout_pending) {
+        try {
+            m_global.post_init();
+        } catch (const std::exception& e) {
+            // The window still comes up, without a collection.
+            get_debug().log(DEBUG_ERROR, std::string("Collection not activated: ") + e.what());
+            platform::ui::tell(platform::ui::current_user_interaction(), windowTitle().toStdString(), e.what(),
+                               platform::ui::icon::error);
+        }
+        m_shell->build_subcollection_tabs();
+        if (m_global.active_collection) {
+            if (col_interface* collection = m_global.active_collection->get_collection_interface()) {
+                for (std::size_t i = 0; i < language_items.size(); ++i) {
+                    language_items[i]->setVisible(collection->is_language_supported(zel::language_names[i]));
+                }
+            }
+        }
+        set_captions();
+        if (m_shell->current_room_template) {
+            eRoomHeight->setText(QString::number(m_global.default_room_height / 10));
+            m_shell->apply_room_template(m_global.default_room_height);
+        }
+        m_global.read_dealer_data();
+    }
+    lbGeometry->setVisible(true);
+    m_shell->set_feedback_enabled(true);
+    if (m_global.design) {
+        m_global.design->new_document();
+        m_global.design->push_snapshot();
+    }
+    update_undo_actions();
+    refresh_view();
+    if (m_global.active_collection) {
+        m_shell->apply_startup_subcollection();
+        init_plugin_gui();
+        set_captions();
+        m_starting = false;
+        apply_start_page();
+        m_shell->add_collection_menu_items();
+        m_shell->bind_menu_extensions();
+    }
+    m_starting = false;
+    miAdjustRoom->setVisible(m_global.adjust_room_available);
+    if (m_global.quit_requested || m_global.terminate_requested) {
+        terminate();
+    }
+    // The first layout follows once the window has its size.
+    QTimer::singleShot(0, this, [this] { FormResize(); });
+}
+
+void TfMain::FormResize()
+{
+    if (m_first_layout_pending && !m_starting && isVisible()) {
+        m_first_layout_pending = false;
+        QTimer::singleShot(0, this, [this] { first_layout(); });
+    }
+}
+
+void TfMain::first_layout()
+{
+    if (m_terminating) {
+        return;
+    }
+    apply_start_page();
+    if (m_global.command_line_action.empty()) {
+        ask_room_height();
+    }
+    refresh_view();
+}
+
+bool TfMain::FormClose()
+{
+    if (!m_terminating) {
+        m_global.save_settings();
+    }
+    if (m_global.design && !m_global.design->confirm_close()) {
+        return false;
+    }
+    m_shell->release_collection_widgets();
+    if (m_global.design) {
+        m_global.design->close_document();
+    }
+    return true;
+}
+
+void TfMain::terminate()
+{
+    m_terminating = true;
+    zel::article::clear_subcode_repositories();
+    zel::article::clear_booltree_node_repositories();
+    if (m_global.active_collection) {
+        m_shell->release_collection_widgets();
+        m_global.active_collection->free();
+        m_global.active_collection = refcount_ptr<collection>();
+    }
+    // Queued, so that it also ends a message loop that has not started yet.
+    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+void TfMain::init_plugin_gui()
+{
+    if (!m_global.active_collection) {
+        return;
+    }
+    m_global.active_collection->init_gui();
+    for (subcollection_tabsheet& record : m_shell->tab_pages) {
+        if (!record.category_tabs) {
+            continue;
+        }
+        const int index = record.sub->get_default_category_index();
+        record.category_tabs->setCurrentIndex(index < 0 ? 0 : index);
+    }
+}
+
+void TfMain::apply_start_page()
+{
+    if (m_global.start_page_index != 0 && m_global.start_page_index < pcMainTabs->count()) {
+        pcMainTabs->setCurrentIndex(m_global.start_page_index);
+    }
+}
+
+void TfMain::ask_room_height()
+{
+    // The room-height dialog comes with the room-editing dialogs; until then the default height stays.
+    if (m_global.show_confirmations && m_global.ask_room_height_at_start) {
+        trace("Room height not asked: the room-height dialog is not available yet");
+    }
+    m_global.room_height = m_global.default_room_height;
+}
+
+void TfMain::refresh_view()
+{
+    if (!m_global.refresh_enabled) {
+        return;
+    }
+    render_panel->update();
+}
+
+void TfMain::refresh_room(const ui_room&)
+{
+    render_panel->set_plan(m_shell->last_room_plan);
+    select_view(0);
+    tb_zoom->setValue(50);
+}
+
+void TfMain::select_view(int)
+{
+    refresh_view();
+}
+
+void TfMain::document_changed()
+{
+    if (!m_global.document_file.empty() && pcMainTabs->currentIndex() == 0 && pcMainTabs->count() > 1) {
+        pcMainTabs->setCurrentIndex(1);
+    }
+    refresh_view();
+    update_undo_actions();
+}
+
+void TfMain::document_saved()
+{
+    refresh_view();
+    update_undo_actions();
+}
+
+void TfMain::update_undo_actions()
+{
+    aUndo->setEnabled(m_global.design && m_global.design->can_undo());
+    aRedo->setEnabled(m_global.design && m_global.design->can_redo());
+}
+
+void TfMain::pcSubTabsChange(QWidget*)
+{
+    refresh_view();
+}
+
+void TfMain::set_cursor(const std::string& cursor_name)
+{
+    render_panel->setCursor(m_cursors.cursor(m_cursors.find_cursor(cursor_name)));
+}
+
+void TfMain::show_feedback(int kind, bool show, const std::string& text, const std::string& picture_file)
+{
+    m_shell->show_feedback(kind, show, text, picture_file);
+}
+
+QWidget* TfMain::get_left_panel()
+{
+    return pnlLeftInterface;
+}

@@ -1,0 +1,91 @@
+// The program ZEL2. The start-up order is explicit: the main window is
+// created and runs its create step (application object, splash, document
+// set-up, room templates), then its first show (activation of the collection,
+// catalogue pages, menus), then the orders data module's step (recovery of the
+// last design or the command-line action, never both); then the message loop.
+#include "Main/app/app_locations.h"
+#include "Main/app/cls_global.h"
+#include "Main/app/design_services.h"
+#include "Main/app/order_data.h"
+#include "Main/forms/TfMain.h"
+#include "Main/forms/test_hooks.h"
+#include "Main/shell/view_resources.h"
+#include "Main/shell/zel2_user_interaction.h"
+#include "modelbase/debug.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+
+#include <algorithm>
+
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A "-print" run needs no screen: without a display it draws off-screen.
+void choose_platform_for_batch_runs(int argc, char** argv)
+{
+    const bool print = std::any_of(argv + 1, argv + argc, [](const char* a) { return std::strcmp(a, "-print") == 0; });
+    const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+    if (print && !display && !std::getenv("QT_QPA_PLATFORM")) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QElapsedTimer started;
+    started.start();
+    choose_platform_for_batch_runs(argc, argv);
+    QApplication application(argc, argv);
+    QApplication::setApplicationName("ZEL2");
+    QApplication::setOrganizationName("ZEL2");
+
+    zel2_user_interaction ui;
+    platform::ui::scoped_user_interaction installed(ui);
+    int status = 0;
+    try {
+        cls_global global(app_locations::from_environment(), std::vector<std::string>(argv, argv + argc));
+        global.application = &application;
+        pending_design_services design(global);
+        global.design = &design;
+        program_startup_services services;
+        global.services = &services;
+
+        TfMain window(global);
+        ui.set_parent_window(&window);
+        window.FormCreate();
+        window.FormShow();
+        if (!window.is_terminating()) {
+            if (global.start_minimised) {
+                window.showMinimized();
+            } else {
+                window.showMaximized();
+            }
+            get_debug().log(DEBUG_TRACE, "Main window shown after " + std::to_string(started.elapsed()) + " ms");
+        }
+
+        TdmOrderData orders(global, nullptr);
+        if (!window.is_terminating() && !global.startup_failed) {
+            orders.DataModuleCreate();
+            if (global.quit_requested) {
+                window.terminate();
+            }
+        }
+        install_test_hooks(window);
+        application.exec();
+        // A start that could not create its folders ends as a failure.
+        status = global.startup_failed ? 1 : global.exit_status;
+    } catch (const std::exception& e) {
+        QMessageBox::critical(nullptr, "ZEL2", QString::fromStdString(e.what()));
+        status = 1;
+    }
+    return status;
+}

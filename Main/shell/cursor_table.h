@@ -1,0 +1,35 @@
+// The cursor table: the program's own cursor pictures (cursors/*.png, each
+// with its hot spot in the picture's "HotSpot" text "x,y"), registered under
+// numbers from 1 and looked up by name, the file name without its extension
+// in upper case. Number 0 is the default arrow.
+#pragma once
+
+#include <QCursor>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+class cursor_table
+{
+public:
+    cursor_table();
+    ~cursor_table();
+
+    // Registers every picture of the folder in name order; a name already
+    // present keeps its first number. A missing folder leaves the table empty.
+    void load_cursors(const std::filesystem::path& folder);
+    // The number of the name (letter case ignored), or 0.
+    int find_cursor(const std::string& name) const;
+    // The cursor of a number; the default arrow for 0 or a number without a picture.
+    QCursor cursor(int number) const;
+    std::size_t size() const { return m_names.size(); }
+
+private:
+    std::map<std::string, int> m_names;
+    std::vector<QCursor> m_cursors; // number n at n - 1
+};
+
+// The hot spot a cursor picture names in its "HotSpot" text, or (-1, -1) (the centre).
+QPoint cursor_hot_spot(const QImage& picture);

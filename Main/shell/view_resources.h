@@ -1,0 +1,21 @@
+// The program's start-up steps that need the window's toolkit: after the
+// collection is activated, the general colours with their pictures and
+// textures. The design model's steps join here when the object space exists.
+#pragma once
+
+#include "Main/app/cls_global.h"
+
+#include <map>
+#include <string>
+
+class program_startup_services : public startup_services
+{
+public:
+    ~program_startup_services() override;
+    void setup_document_model(cls_global& global) override;
+    // Loads the general colours; a failure passes to the caller with its block, step and row.
+    void load_view_resources(cls_global& global) override;
+
+private:
+    std::map<std::string, unsigned> m_texture_files;
+};

@@ -1,0 +1,104 @@
+// Start-up of the program ZEL2 to its shown main window, as a spawned process
+// on Qt's offscreen platform (or the X display when ZEL2_BENCH_XCB is set):
+// the real time from exec until the program has ended through its quit hook
+// right after the message loop started, and the program's own "Main window
+// shown after N ms" as the counter shown_ms. Runs with the staged collection
+// (Quorvane) and the splash screen off.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct window_home
+{
+    fs::path dir;
+    window_home()
+    {
+        std::string pattern = (fs::temp_directory_path() / "zel2windowbenchXXXXXX").string();
+        dir = mkdtemp(pattern.data());
+        fs::create_directories(dir / "home");
+        std::ofstream(dir / "home" / "ZEL2.ini") << "[Debug]\nShowSplashScreen=0\n";
+    }
+    ~window_home() { fs::remove_all(dir); }
+    fs::path log() const { return dir / "home" / "logs" / "debug.log"; }
+};
+
+// Runs the program once; answers its exit status.
+int spawn_program(const window_home& home)
+{
+    std::vector<std::string> settings = {"ZEL2_HOME=" + (home.dir / "home").string(), "ZEL2_QUIT_AFTER_MS=0"};
+    if (!std::getenv("ZEL2_BENCH_XCB")) {
+        settings.emplace_back("QT_QPA_PLATFORM=offscreen");
+    }
+    std::vector<char*> env;
+    for (std::string& s : settings) {
+        env.push_back(s.data());
+    }
+    for (char** e = environ; *e; ++e) {
+        const std::string entry = *e;
+        if (entry.rfind("ZEL2_", 0) != 0 && entry.rfind("QT_QPA_PLATFORM=", 0) != 0) {
+            env.push_back(*e);
+        }
+    }
+    env.push_back(nullptr);
+    std::string program = ZEL_BENCH_PROGRAM;
+    char* argv[] = {program.data(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, env.data()) != 0) {
+        return -1;
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The last "Main window shown after N ms" of the log, or -1.
+int shown_after(const window_home& home)
+{
+    std::ifstream in(home.log());
+    static const std::regex line(R"(Main window shown after (\d+) ms)");
+    int last = -1;
+    for (std::string text; std::getline(in, text);) {
+        std::smatch m;
+        if (std::regex_search(text, m, line)) {
+            last = std::stoi(m[1]);
+        }
+    }
+    return last;
+}
+
+void BM_program_start_to_shown_window(benchmark::State& state)
+{
+    window_home home;
+    if (spawn_program(home) != 0) { // the first start builds the databases, outside the measurement
+        state.SkipWithError("the program did not start");
+        return;
+    }
+    double shown = 0;
+    for (auto _ : state) {
+        if (spawn_program(home) != 0) {
+            state.SkipWithError("the program did not end orderly");
+            return;
+        }
+        state.PauseTiming();
+        shown += shown_after(home);
+        state.ResumeTiming();
+    }
+    state.counters["shown_ms"] = benchmark::Counter(shown, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_program_start_to_shown_window)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+
+} // namespace

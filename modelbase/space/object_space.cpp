@@ -1,0 +1,378 @@
+// zel::object_space: construction, events, the object map and the wall map,
+// ownership of top-level objects, selection and the clear operations.
+#include "modelbase/space/object_space.h"
+
+#include "modelbase/debug.h"
+#include "modelbase/eo/eo_object.h"
+#include "modelbase/objects/messaging_object.h"
+#include "modelbase/objects/object.h"
+#include "modelbase/objects/object_numbers.h"
+#include "modelbase/objects/sized_object.h"
+#include "modelbase/space/obstacle.h"
+#include "modelbase/space/wall.h"
+
+#include <algorithm>
+
+namespace zel {
+
+object_space::object_space(translation_repository* repository)
+    : room_object(repository), plan_camera(repository), front_camera(repository),
+      m_messenger(std::make_unique<messaging_object>())
+{
+    plan_camera.set_position({0.0, get_height() + 20000.0, 0.0});
+    plan_camera.set_direction({0.0, -1.0, 0.0});
+    plan_camera.set_updir({0.0, 0.0, -1.0});
+    front_camera.set_position({0.0, get_height() / 2.0, 0.0});
+    front_camera.set_direction({0.0, 0.0, -1.0});
+    front_camera.set_updir({0.0, 1.0, 0.0});
+    set_default_lighting();
+}
+
+object_space::~object_space()
+{
+    m_destroying = true;
+    for (eo_object* o : m_eo_objects) {
+        delete o;
+    }
+    m_eo_objects.clear();
+    delete_owned(m_owned);
+    const std::vector<object*> helpers = m_helpers;
+    for (object* o : helpers) {
+        o->set_object_space(nullptr);
+    }
+    m_helpers.clear();
+}
+
+// ---- Events ----
+
+void object_space::trigger_OnChanged(object* o)
+{
+    if (on_view_refresh) {
+        on_view_refresh(o);
+    }
+}
+
+void object_space::request_undo(object* o)
+{
+    if (on_snapshot) {
+        on_snapshot(o);
+    }
+}
+
+void object_space::request_revert(object* o)
+{
+    if (on_revert) {
+        on_revert(o);
+    }
+}
+
+// ---- Membership ----
+
+bool object_space::id_taken(const std::string& id, const object* o) const
+{
+    auto it = m_objects.find(id);
+    if (it != m_objects.end() && it->second != o) {
+        return true;
+    }
+    auto w = m_walls.find(id);
+    return w != m_walls.end() && w->second != o;
+}
+
+std::string object_space::unique_id(const object& o, const std::string& wanted) const
+{
+    if (!wanted.empty() && !id_taken(wanted, &o)) {
+        return wanted;
+    }
+    std::string fresh;
+    do {
+        fresh = o.get_base_id() + "_" + std::to_string(next_object_number());
+    } while (id_taken(fresh, &o));
+    get_debug().log(DEBUG_TRACE,
+                    "object space: id \"" + wanted + "\" is taken; the object gets \"" + fresh + "\"");
+    return fresh;
+}
+
+std::string object_space::object_entering(object& o)
+{
+    const std::string id = unique_id(o, o.get_id());
+    if (auto* w = dynamic_cast<wall*>(&o)) {
+        m_walls[id] = w;
+        if (!m_reading) {
+            recalc_floor();
+        }
+    } else {
+        m_objects[id] = &o;
+    }
+    return id;
+}
+
+void object_space::object_leaving(object& o)
+{
+    bool was_wall = false;
+    auto it = m_objects.find(o.get_id());
+    if (it != m_objects.end() && it->second == &o) {
+        m_objects.erase(it);
+    } else if (auto w = m_walls.find(o.get_id()); w != m_walls.end() && w->second == &o) {
+        m_walls.erase(w);
+        was_wall = true;
+    } else {
+        // The id changed without notice: find the object by its address.
+        std::erase_if(m_objects, [&](const auto& entry) { return entry.second == &o; });
+        const std::size_t before = m_walls.size();
+        std::erase_if(m_walls, [&](const auto& entry) { return static_cast<object*>(entry.second) == &o; });
+        was_wall = m_walls.size() != before;
+    }
+    std::erase(m_owned, &o);
+    std::erase(m_helpers, &o);
+    if (hover_object == &o) {
+        hover_object = nullptr;
+    }
+    if (m_selected == &o) {
+        m_selected = nullptr;
+    }
+    if (static_cast<object*>(m_measured) == &o || m_measured_reference == &o) {
+        m_measured = nullptr;
+        m_measured_reference = nullptr;
+        m_parent_box_position = m_parent_box_size = vector3<double>();
+    }
+    if (was_wall && !m_destroying && !m_reading) {
+        recalc_floor();
+    }
+}
+
+void object_space::object_parented(object& o)
+{
+    std::erase(m_owned, &o);
+    std::erase(m_helpers, &o);
+}
+
+std::string object_space::object_renamed(object& o, const std::string& old_id)
+{
+    auto* w = dynamic_cast<wall*>(&o);
+    if (w) {
+        if (auto it = m_walls.find(old_id); it != m_walls.end() && it->second == w) {
+            m_walls.erase(it);
+        }
+    } else if (auto it = m_objects.find(old_id); it != m_objects.end() && it->second == &o) {
+        m_objects.erase(it);
+    }
+    const std::string id = unique_id(o, o.get_id());
+    if (w) {
+        m_walls[id] = w;
+    } else {
+        m_objects[id] = &o;
+    }
+    return id;
+}
+
+bool object_space::is_still_here(const std::string& id, const object* o) const
+{
+    auto it = m_objects.find(id);
+    if (it != m_objects.end() && it->second == o) {
+        return true;
+    }
+    auto w = m_walls.find(id);
+    return w != m_walls.end() && w->second == o;
+}
+
+// ---- Objects ----
+
+bool object_space::add_object(object* o)
+{
+    if (!o) {
+        return false;
+    }
+    const bool listed = std::find(m_owned.begin(), m_owned.end(), o) != m_owned.end() ||
+                        std::find(m_helpers.begin(), m_helpers.end(), o) != m_helpers.end();
+    if (listed) {
+        return true;
+    }
+    if (object* parent = o->get_parent()) {
+        parent->remove_child_object(o);
+    }
+    if (object_space* other = o->get_object_space(); other && other != this) {
+        other->remove_object(o);
+    }
+    (o->is_physical_object() ? m_owned : m_helpers).push_back(o);
+    o->set_object_space(this);
+    return true;
+}
+
+object* object_space::remove_object(object* o)
+{
+    const bool listed = std::find(m_owned.begin(), m_owned.end(), o) != m_owned.end() ||
+                        std::find(m_helpers.begin(), m_helpers.end(), o) != m_helpers.end();
+    if (!o || !listed) {
+        return nullptr;
+    }
+    std::erase(m_owned, o);
+    std::erase(m_helpers, o);
+    o->set_object_space(nullptr);
+    return o;
+}
+
+object* object_space::find_object(const std::string& id) const
+{
+    auto it = m_objects.find(id);
+    return it == m_objects.end() ? nullptr : it->second;
+}
+
+std::vector<object*> object_space::get_toplevel_objects() const
+{
+    std::vector<object*> result;
+    for (object* o : m_owned) {
+        if (!dynamic_cast<wall*>(o)) {
+            result.push_back(o);
+        }
+    }
+    result.insert(result.end(), m_helpers.begin(), m_helpers.end());
+    return result;
+}
+
+std::vector<object*> object_space::get_bounding_objects() const
+{
+    std::vector<object*> result;
+    for (object* o : get_toplevel_objects()) {
+        if (o->is_physical_object() && dynamic_cast<sized_object*>(o)) {
+            result.push_back(o);
+        }
+    }
+    return result;
+}
+
+void object_space::select(object* o)
+{
+    if (m_selected && m_selected != o) {
+        m_selected->deselect();
+    }
+    m_selected = o;
+    if (o) {
+        o->select();
+    }
+}
+
+void object_space::del_object_primitives(object* o)
+{
+    if (!o || o->get_object_space() != this) {
+        return;
+    }
+    if (!remove_object(o)) {
+        if (object* parent = o->get_parent()) {
+            parent->remove_child_object(o);
+        }
+    }
+}
+
+std::vector<primitives::basic_object*> object_space::get_primitives(unsigned mask)
+{
+    std::vector<primitives::basic_object*> result;
+    auto collect = [&](auto& self, object* o) -> void {
+        for (primitives::basic_object* p : o->get_primitives(mask)) {
+            result.push_back(p);
+        }
+        for (object* child : o->get_child_objects()) {
+            self(self, child);
+        }
+    };
+    for (wall* w : walls_in_order()) {
+        collect(collect, w);
+    }
+    for (primitives::basic_object* p : room_object::get_primitives(mask)) {
+        result.push_back(p);
+    }
+    for (object* o : m_owned) {
+        if (!dynamic_cast<wall*>(o)) {
+            collect(collect, o);
+        }
+    }
+    return result;
+}
+
+void object_space::delete_owned(std::vector<object*> victims)
+{
+    for (object* o : victims) {
+        if (std::find(m_owned.begin(), m_owned.end(), o) != m_owned.end()) {
+            delete o;
+        }
+    }
+}
+
+// ---- Clearing ----
+
+void object_space::clear()
+{
+    std::vector<object*> victims;
+    for (object* o : m_owned) {
+        if (!dynamic_cast<wall*>(o)) {
+            victims.push_back(o);
+        }
+    }
+    delete_owned(victims);
+    m_guides.clear();
+    m_guide_selected = false;
+    m_remarks.clear();
+    hover_remark = -1;
+    m_symbols.clear();
+    m_color_extensions.clear();
+    for (eo_object* o : m_eo_objects) {
+        delete o;
+    }
+    m_eo_objects.clear();
+}
+
+void object_space::clear_furniture()
+{
+    std::vector<object*> victims;
+    for (object* o : m_owned) {
+        if (!dynamic_cast<wall*>(o) && !dynamic_cast<obstacle*>(o)) {
+            victims.push_back(o);
+        }
+    }
+    delete_owned(victims);
+    m_remarks.clear();
+    hover_remark = -1;
+    for (eo_object* o : m_eo_objects) {
+        delete o;
+    }
+    m_eo_objects.clear();
+}
+
+void object_space::clear_room()
+{
+    clear();
+    room_object::clear();
+}
+
+// ---- Extra orderable objects ----
+
+void object_space::add_eo_object(eo_object* o)
+{
+    if (o && std::find(m_eo_objects.begin(), m_eo_objects.end(), o) == m_eo_objects.end()) {
+        m_eo_objects.push_back(o);
+    }
+}
+
+bool object_space::delete_eo_object(int index)
+{
+    if (index < 0 || index >= static_cast<int>(m_eo_objects.size())) {
+        return false;
+    }
+    eo_object* o = m_eo_objects[index];
+    m_eo_objects.erase(m_eo_objects.begin() + index);
+    delete o;
+    return true;
+}
+
+bool object_space::replace_eo_object(int index, eo_object* o)
+{
+    if (!o || index < 0 || index >= static_cast<int>(m_eo_objects.size())) {
+        return false;
+    }
+    if (m_eo_objects[index] != o) {
+        delete m_eo_objects[index];
+        m_eo_objects[index] = o;
+    }
+    return true;
+}
+
+} // namespace zel

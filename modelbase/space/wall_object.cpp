@@ -1,0 +1,96 @@
+// zel::wall_object: doors and windows in walls.
+#include "modelbase/space/wall_object.h"
+
+#include "modelbase/objects/visitor.h"
+#include "modelbase/objects/xml_values.h"
+#include "modelbase/space/wall.h"
+#include "modelbase/translation_repository.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zel {
+
+wall_object::wall_object(translation_repository* repository, int type)
+    : sized_object(repository), m_type(type)
+{
+    set_id("wall_object");
+    m_body.set_name("wall_object_body");
+}
+
+wall_object::wall_object(const wall_object& other)
+    : sized_object(other), m_type(other.m_type), m_body(other.m_body)
+{
+    m_body.set_owner_id("_null_");
+}
+
+wall_object::~wall_object() = default;
+
+object* wall_object::do_clone() const
+{
+    return new wall_object(*this);
+}
+
+std::string wall_object::class_id() const
+{
+    return WALL_OBJECT_CLASS_ID;
+}
+
+bool wall_object::accept(visitor& v, bool go_up)
+{
+    return visit_as<wall_object>(*this, v) || (go_up && sized_object::accept(v, go_up));
+}
+
+void wall_object::set_object_type(int type)
+{
+    m_type = type;
+    set_need_prim_update();
+}
+
+int wall_object::get_object_type() const
+{
+    return m_type;
+}
+
+std::string wall_object::get_display_name() const
+{
+    const char* key = m_type == WALL_OBJECT_WINDOW ? "GT_WINDOW" : "GT_DOOR";
+    return get_repository() ? get_repository()->get_string(key) : key;
+}
+
+bool wall_object::adapt_position(vector3<int>& position, int)
+{
+    if (const auto* w = dynamic_cast<const wall*>(get_parent())) {
+        position.z = -static_cast<int>(std::lround(w->get_thickness()));
+        position.y = std::max(position.y, 0);
+    }
+    return true;
+}
+
+void wall_object::do_publish(unsigned flags)
+{
+    sized_object::do_publish(flags);
+    const vector3<int> size = get_size();
+    // One unit proud of both wall faces, so that the opening shows over the wall.
+    m_body.set_position(vector3<double>(0.0, 0.0, -1.0));
+    m_body.set_size(vector3<double>(size.x, size.y, size.z + 2.0));
+    const graphics::color c = m_type == WALL_OBJECT_WINDOW ? graphics::color(200, 230, 255, 160)
+                                                           : graphics::color(150, 110, 70, 255);
+    m_body.set_brush(graphics::brush(get_color() ? get_color()->get_draw_color() : c));
+    add_primitive(&m_body, 2, flags);
+}
+
+void wall_object::do_write_to_xml(xml::tag& element) const
+{
+    sized_object::do_write_to_xml(element);
+    add_value(element, "mb_object_type", m_type);
+}
+
+void wall_object::do_read_from_xml(const xml::tag& element, const version& application,
+                                   const version& collection)
+{
+    sized_object::do_read_from_xml(element, application, collection);
+    m_type = read_int_value(element, "mb_object_type", WALL_OBJECT_DOOR, 0, 1000);
+}
+
+} // namespace zel

@@ -1,0 +1,44 @@
+// zel::wall_object: a door, window or other opening in a wall, a child of
+// its wall. Its position is in the wall's frame (x along the wall from its
+// start, y up from the floor); in a wall it stands in the wall body
+// (z = -wall thickness, its depth the wall thickness).
+#pragma once
+
+#include "graphics/primitives/box.h"
+#include "modelbase/objects/sized_object.h"
+
+namespace zel {
+
+inline constexpr const char WALL_OBJECT_CLASS_ID[] = "std_wall_obj";
+inline constexpr int WALL_OBJECT_DOOR = 4;
+inline constexpr int WALL_OBJECT_WINDOW = 5;
+
+class wall_object : public sized_object
+{
+public:
+    explicit wall_object(translation_repository* repository, int type = WALL_OBJECT_DOOR);
+    wall_object(const wall_object& other);
+    ~wall_object() override;
+
+    // 4 door, 5 window; other values are kept as given.
+    void set_object_type(int type);
+    int get_object_type() const override;
+
+    object* do_clone() const override;
+    std::string class_id() const override;
+    bool accept(visitor& v, bool go_up) override;
+    // "GT_DOOR" or "GT_WINDOW" translated.
+    std::string get_display_name() const override;
+    // In a wall: z becomes minus the wall thickness and y is not below the floor.
+    bool adapt_position(vector3<int>& position, int step) override;
+    void do_publish(unsigned flags) override;
+    void do_write_to_xml(xml::tag& element) const override;
+    void do_read_from_xml(const xml::tag& element, const version& application,
+                          const version& collection) override;
+
+private:
+    int m_type;
+    primitives::box m_body;
+};
+
+} // namespace zel

@@ -1,0 +1,78 @@
+// util::member_wrapper: binds one control of a dialog to one int variable.
+// Edits and combo boxes show the variable divided by the binding's scale and
+// read a whole number back multiplied by it (millimetres shown, tenths of a
+// millimetre stored); check boxes and radio buttons show a non-zero variable as
+// checked. The binding records itself on its control (the control's tag), so
+// util::update_controls and util::update_members move every binding of a form
+// one way or the other.
+#pragma once
+
+#include <QPointer>
+
+#include <string>
+
+class QWidget;
+
+namespace util {
+
+class member_wrapper
+{
+public:
+    enum result
+    {
+        ok = 0,
+        not_an_integer = 1,
+        negative = 2,
+    };
+
+    // Scale 10.0, negative values refused.
+    member_wrapper(QWidget* control, int* target);
+    member_wrapper(QWidget* control, int* target, double scale, bool allow_negative);
+    // Takes the binding off its control when the control still carries it.
+    ~member_wrapper();
+    member_wrapper(const member_wrapper&) = delete;
+    member_wrapper& operator=(const member_wrapper&) = delete;
+
+    // Reads the control into the variable. A text that is no whole number
+    // (code 1, error text the text in single quotes) or a negative value that
+    // is not allowed (code 2) leaves the variable as it was.
+    void read();
+    void update_member() { read(); }
+    // The error code of the last read; its error text is copied into `message`.
+    int error(std::string& message) const;
+    int get_result(std::string& message) const { return error(message); }
+    int get_status(std::string& message) const { return error(message); }
+    // Writes the variable into the control.
+    void update_control();
+
+    int* target() const { return m_target; }
+    int* get_member_reference() const { return m_target; }
+    int* get_variable() const { return m_target; }
+    QWidget* control() const { return m_control; }
+    double scale() const { return m_scale; }
+
+    // The binding a control carries, or null.
+    static member_wrapper* of(const QWidget* control);
+
+private:
+    QPointer<QWidget> m_control;
+    int* m_target;
+    double m_scale;
+    bool m_allow_negative;
+    int m_error = ok;
+    std::string m_error_text;
+};
+
+// The same binding under the name the catalogue dialogs use.
+using control_binding = member_wrapper;
+
+// Writes every binding on `form` and its descendants into its control.
+void update_controls(QWidget* form);
+// Reads every bound control of `form` and its descendants into its variable.
+void update_members(QWidget* form);
+
+// The whole number a text holds (optional blanks before, an optional sign,
+// decimal digits, nothing after, within the int range), or false.
+bool parse_whole_number(const std::string& text, int& value);
+
+} // namespace util

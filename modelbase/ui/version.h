@@ -1,0 +1,4 @@
+// Version of the modelbase_ui library, compiled in.
+#pragma once
+
+const char* modelbase_ui_version();

@@ -1,0 +1,88 @@
+// The cursor table: names from the picture files, numbers from 1, hot spots
+// from the pictures, and the shipped cursors.
+#include "Main/shell/cursor_table.h"
+
+#include "modelbase/ui_constants.h"
+#include "support/temp_dir.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void write_cursor(const fs::path& file, const char* hot_spot)
+{
+    QImage picture(32, 32, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    if (hot_spot) {
+        picture.setText("HotSpot", hot_spot);
+    }
+    ASSERT_TRUE(picture.save(QString::fromStdString(file.string()), "PNG"));
+}
+
+TEST(cursor_table, NamesAreTheFileNamesInUpperCaseNumberedFromOne)
+{
+    zeltest::temp_dir dir("cursors");
+    write_cursor(dir.path() / "Move.png", "16,16");
+    write_cursor(dir.path() / "measure.PNG", "5,5");
+    write_cursor(dir.path() / "x.png", nullptr);
+    zeltest::write_file(dir.path() / "notes.txt", "not a cursor");
+    cursor_table table;
+    table.load_cursors(dir.path());
+    EXPECT_EQ(table.size(), 3u);
+    EXPECT_EQ(table.find_cursor("MOVE"), 1); // sorted by name: Move, measure, x
+    EXPECT_EQ(table.find_cursor("move"), 1);
+    EXPECT_EQ(table.find_cursor("Measure"), 2);
+    EXPECT_EQ(table.find_cursor("X"), 3);
+    EXPECT_EQ(table.find_cursor("notes"), 0);
+    EXPECT_EQ(table.find_cursor("unknown"), 0);
+    EXPECT_EQ(table.cursor(1).hotSpot(), QPoint(16, 16));
+    EXPECT_EQ(table.cursor(2).hotSpot(), QPoint(5, 5));
+    EXPECT_EQ(table.cursor(0).shape(), Qt::ArrowCursor);
+    EXPECT_EQ(table.cursor(99).shape(), Qt::ArrowCursor);
+}
+
+TEST(cursor_table, AMissingFolderLeavesTheTableEmpty)
+{
+    cursor_table table;
+    table.load_cursors("/nonexistent/cursors");
+    EXPECT_EQ(table.size(), 0u);
+    EXPECT_EQ(table.find_cursor("MOVE"), 0);
+}
+
+TEST(cursor_hot_spot, OnlyAPointInsideThePictureCounts)
+{
+    QImage picture(32, 32, QImage::Format_ARGB32);
+    struct
+    {
+        const char* text;
+        QPoint hot;
+    } cases[] = {{"3,29", {3, 29}}, {" 0 , 0 ", {0, 0}}, {"32,0", {-1, -1}}, {"-1,4", {-1, -1}},
+                 {"4", {-1, -1}},   {"a,b", {-1, -1}},    {"", {-1, -1}}};
+    for (const auto& c : cases) {
+        picture.setText("HotSpot", c.text);
+        EXPECT_EQ(cursor_hot_spot(picture), c.hot) << c.text;
+    }
+}
+
+TEST(cursor_table, EveryCursorNameOfTheProgramHasAShippedPicture)
+{
+    cursor_table table;
+    table.load_cursors(fs::path(ZEL_SOURCE_DATA_DIR) / "app" / "cursors");
+    for (const char* name : {UI::cursors::cur_select, UI::cursors::cur_move, UI::cursors::cur_delete,
+                             UI::cursors::cur_cross, UI::cursors::cur_brush, UI::cursors::cur_brush_allowed,
+                             UI::cursors::cur_brush_not_allowed, UI::cursors::cur_brush_restricted,
+                             UI::cursors::cur_match_interior, UI::cursors::cur_match_door, UI::cursors::cur_zoomin,
+                             UI::cursors::cur_view, UI::cursors::cur_measure, UI::cursors::cur_hand}) {
+        const int number = table.find_cursor(name);
+        ASSERT_NE(number, 0) << name;
+        const QCursor cursor = table.cursor(number);
+        EXPECT_EQ(cursor.pixmap().size(), QSize(32, 32)) << name;
+        EXPECT_GE(cursor.hotSpot().x(), 0) << name << ": no hot spot in the picture";
+    }
+}
+
+} // namespace

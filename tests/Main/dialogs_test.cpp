@@ -1,0 +1,196 @@
+// The shell dialogs: about box, version list, collection chooser, progress
+// dialog, splash screen and information window.
+#include "Main/app/cls_global.h"
+#include "Main/collection/collection.h"
+#include "Main/dialogs/TAboutBox.h"
+#include "Main/dialogs/TFormProgress.h"
+#include "Main/dialogs/TfHtmlInfo.h"
+#include "Main/dialogs/TfSelectCollection.h"
+#include "Main/dialogs/TfSplash.h"
+#include "Main/dialogs/TfVersions.h"
+#include "application_fixture.h"
+#include "window_support.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct about_box : shelltest::application
+{
+    std::unique_ptr<cls_global> started_with_demo()
+    {
+        shelltest::install_collection(home.collections(), "demo", "009002", "2.0.1.0", windowtest::gui_plugin);
+        auto global = make();
+        global->init();
+        global->setup_document();
+        global->post_init();
+        return global;
+    }
+};
+
+TEST_F(about_box, ShowsTheCollectionAndItsNonEmptyExtraLines)
+{
+    auto global = started_with_demo();
+    ASSERT_TRUE(global->active_collection);
+    TAboutBox box(nullptr, *global);
+    EXPECT_EQ(box.lblCollectionBuild->text(), "Demonstration collection");
+    EXPECT_EQ(box.lblCollectionVersion->text(), "2.0.1.0");
+    // Two extra lines, the first empty: one label, for line 2, at 15 * 2 + 100.
+    ASSERT_EQ(box.extra_labels().size(), 1u);
+    EXPECT_EQ(box.extra_labels()[0]->text(), "Demonstration catalogue");
+    EXPECT_EQ(box.extra_labels()[0]->geometry().top(), 130);
+    EXPECT_EQ(box.extra_labels()[0]->geometry().left(), 8);
+    EXPECT_EQ(box.extra_labels()[0]->width(), box.Panel1->width() - 16);
+    EXPECT_EQ(box.windowTitle(), "About ZEL2");
+    // Translating again replaces the lines instead of piling them up.
+    box.translate();
+    EXPECT_EQ(box.findChildren<QLabel*>().count(), 8);
+    EXPECT_EQ(box.extra_labels().size(), 1u);
+    box.sbOK->click();
+    EXPECT_EQ(box.result(), QDialog::Accepted);
+}
+
+TEST_F(about_box, WithoutACollectionTheCollectionLineIsEmpty)
+{
+    auto global = make();
+    global->init();
+    global->setup_document();
+    TAboutBox box(nullptr, *global);
+    EXPECT_EQ(box.lblCollectionBuild->text(), "");
+    EXPECT_TRUE(box.extra_labels().empty());
+    EXPECT_FALSE(box.lblVersion->text().isEmpty());
+    EXPECT_FALSE(box.lblBuildDate->text().isEmpty());
+}
+
+TEST_F(about_box, AfterAQuitRequestTheCollectionLineIsEmpty)
+{
+    auto global = started_with_demo();
+    global->quit_requested = true;
+    TAboutBox box(nullptr, *global);
+    EXPECT_EQ(box.lblCollectionBuild->text(), "");
+    EXPECT_TRUE(box.extra_labels().empty());
+}
+
+TEST(TfVersions, ListsTheProgramAndItsTwoLibraries)
+{
+    TfVersions versions(nullptr);
+    ASSERT_EQ(versions.lbVersions->count(), 3);
+    EXPECT_TRUE(versions.lbVersions->item(0)->text().startsWith("ZEL2: 0."));
+    EXPECT_TRUE(versions.lbVersions->item(1)->text().startsWith("libgeomkit.so: "));
+    EXPECT_TRUE(versions.lbVersions->item(2)->text().startsWith("libmodelbase.so: "));
+    versions.show();
+    versions.sbOK->click();
+    EXPECT_EQ(versions.result(), QDialog::Rejected);
+}
+
+TEST(TfSelectCollection, ADoubleClickSelectsTheLineAndCloses)
+{
+    TfSelectCollection chooser(nullptr, {"Quorvane 1.2.0.0", "Demo 2.0.1.0"});
+    chooser.show();
+    EXPECT_FALSE(chooser.btnOK->isEnabled());
+    QListWidget* list = chooser.lbCollections;
+    // A double click as the user makes it: a click, then the double click.
+    const QPoint line = list->visualItemRect(list->item(1)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, line);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, line);
+    EXPECT_FALSE(chooser.isVisible());
+    EXPECT_EQ(chooser.result(), QDialog::Accepted);
+    EXPECT_EQ(chooser.chosen(), std::optional<std::size_t>(1));
+}
+
+TEST(TfSelectCollection, ChooseAnswersTheClickedLineWhateverClosesTheDialog)
+{
+    TfSelectCollection chooser(nullptr, {"Quorvane 1.2.0.0", "Demo 2.0.1.0"});
+    QTimer::singleShot(0, &chooser, [&chooser] {
+        QListWidget* list = chooser.lbCollections;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+        EXPECT_TRUE(chooser.btnOK->isEnabled());
+        chooser.reject();
+    });
+    EXPECT_EQ(chooser.choose(), std::optional<std::size_t>(0));
+}
+
+TEST(TFormProgress, StepsWithinItsRange)
+{
+    TFormProgress progress(nullptr, "Sending the order", "Please wait");
+    EXPECT_EQ(progress.windowTitle(), "Please wait");
+    EXPECT_EQ(progress.Label1->text(), "Sending the order");
+    progress_indicator& indicator = progress;
+    indicator.set_range(0, 3);
+    indicator.set_step(1);
+    EXPECT_EQ(progress.ProgressBar1->value(), 0);
+    indicator.step();
+    EXPECT_EQ(progress.ProgressBar1->value(), 1);
+    progress.set_range(5, 8);
+    EXPECT_EQ(progress.ProgressBar1->value(), 5);
+    progress.set_message("Connecting");
+    EXPECT_EQ(progress.Label1->text(), "Connecting");
+}
+
+TEST(TfSplash, NeverShownItHidesAtOnceAndDoesNotWait)
+{
+    TfSplash splash(nullptr);
+    splash.finish();
+    EXPECT_FALSE(splash.isVisible());
+    EXPECT_FALSE(splash.tmrFormShow->isActive());
+}
+
+TEST(TfSplash, StaysForThreeTicksWhenStartUpIsFaster)
+{
+    TfSplash splash(nullptr);
+    splash.FormShow();
+    EXPECT_TRUE(splash.isVisible());
+    splash.finish();
+    splash.tmrFormShowTimer();
+    splash.tmrFormShowTimer();
+    EXPECT_TRUE(splash.isVisible());
+    splash.tmrFormShowTimer();
+    EXPECT_FALSE(splash.isVisible());
+    EXPECT_FALSE(splash.tmrFormShow->isActive());
+}
+
+TEST(TfSplash, HidesAtTheFirstTickAfterALongerStartUp)
+{
+    TfSplash splash(nullptr);
+    splash.FormShow();
+    for (int i = 0; i < 5; ++i) {
+        splash.tmrFormShowTimer();
+    }
+    EXPECT_TRUE(splash.isVisible());
+    splash.finish();
+    splash.tmrFormShowTimer();
+    EXPECT_FALSE(splash.isVisible());
+}
+
+TEST(TfSplash, ItsTimerHidesItOnItsOwn)
+{
+    TfSplash splash(nullptr);
+    splash.tmrFormShow->setInterval(5);
+    splash.FormShow();
+    splash.finish();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !splash.isVisible(); }, 2000));
+    EXPECT_GE(splash.tick_count(), 3);
+}
+
+TEST(TfHtmlInfo, ShowsALocalPageOrALinkToAWebAddress)
+{
+    zeltest::temp_dir dir("htmlinfo");
+    const std::string page = (dir.path() / "info.html").string();
+    zeltest::write_file(page, "<html><body><p>Local information</p></body></html>");
+    TfHtmlInfo info(nullptr);
+    info.show_page(page);
+    EXPECT_TRUE(info.isVisible());
+    EXPECT_TRUE(info.browser->toPlainText().contains("Local information"));
+    info.show_page("https://example.org/zel2");
+    EXPECT_TRUE(info.browser->toHtml().contains("href=\"https://example.org/zel2\""));
+}
+
+} // namespace

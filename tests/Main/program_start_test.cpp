@@ -1,0 +1,156 @@
+// The program ZEL2 started as a process on an X display, with the catalogue
+// plug-in that has a user interface: it reaches its message loop, leaves
+// through the test hook, and its debug log shows the activation followed by the
+// recovery or the command-line action, never both. The first run keeps a
+// screenshot of the main window under the build folder.
+#include "support/display.h"
+#include "support/temp_dir.h"
+#include "window_support.h"
+
+#include "platform/ini/ini_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct run_result
+{
+    int status;
+    std::vector<std::string> log;
+};
+
+class program_start : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ZEL_REQUIRE_DISPLAY();
+        data = windowtest::make_data_folder(dir.path());
+        home = dir.path() / "home";
+    }
+
+    // Runs the program with the arguments; `quit_after_ms` < 0 runs it without the quit hook.
+    run_result run(const std::string& arguments, int quit_after_ms = 400, const fs::path& screenshot = {})
+    {
+        std::ostringstream command;
+        command << "env -u QT_QPA_PLATFORM ZEL2_DATA='" << data.string() << "' ZEL2_HOME='" << home.string() << "'";
+        if (quit_after_ms >= 0) {
+            command << " ZEL2_QUIT_AFTER_MS=" << quit_after_ms;
+        }
+        if (!screenshot.empty()) {
+            command << " ZEL2_SCREENSHOT='" << screenshot.string() << "'";
+        }
+        command << " timeout 60 '" << windowtest::zel2_program << "' " << arguments << " > '"
+                << (dir.path() / "output.txt").string() << "' 2>&1";
+        const int raw = std::system(command.str().c_str());
+        run_result result{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, {}};
+        result.log = shelltest::log_file_lines(home / "logs" / "debug.log");
+        fs::remove(home / "logs" / "debug.log");
+        return result;
+    }
+
+    bool logged(const run_result& r, const std::string& text) const
+    {
+        for (const std::string& line : r.log) {
+            if (line.find(text) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void preset_unorderly_end()
+    {
+        platform::ini_file(home / "ZEL2.ini").write_bool("Debug", "NonOrderlyExit", true);
+    }
+
+    zeltest::temp_dir dir{"zel2program"};
+    fs::path data;
+    fs::path home;
+};
+
+const char* const activation = "[4] post_init, activating collection: 009002, 2.0.1.0";
+const char* const recovery = "Recovering the design of a run that did not end orderly";
+const char* const action = "Command-line action: ";
+
+TEST_F(program_start, ReachesItsMessageLoopAndEndsOrderly)
+{
+    const fs::path artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path shot = artifacts / "zel2_main_window.png";
+    fs::remove(shot);
+    const run_result r = run("", 1500, shot);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(shelltest::missing_in_order(r.log, {"[4] Main window: create", activation,
+                                                  "[4] collection constructor end", "[4] Main window shown after",
+                                                  "[4] Initializing database...", "[4] Screenshot saved",
+                                                  "[4] Test hook: closing the main window"}),
+              "");
+    EXPECT_FALSE(logged(r, recovery));
+    EXPECT_FALSE(logged(r, action));
+    ASSERT_TRUE(fs::exists(shot));
+    EXPECT_GT(fs::file_size(shot), 10000u);
+    EXPECT_FALSE(platform::ini_file(home / "ZEL2.ini").read_bool("Debug", "NonOrderlyExit", true));
+}
+
+TEST_F(program_start, ADesignOnTheCommandLineIsOpenedAfterTheActivation)
+{
+    const run_result r = run("design.zelqv");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(shelltest::missing_in_order(r.log, {activation, "[4] Initializing database...",
+                                                  "[4] Command-line action: -open design.zelqv"}),
+              "");
+    EXPECT_FALSE(logged(r, recovery));
+}
+
+TEST_F(program_start, AfterAnUnorderlyEndTheDesignIsRecoveredAndTheFileNotUsed)
+{
+    run("", 0); // a first run creates the settings file
+    preset_unorderly_end();
+    const run_result r = run("-open design.zelqv");
+    EXPECT_EQ(shelltest::missing_in_order(r.log, {activation, "[4] Initializing database...", recovery}), "");
+    EXPECT_FALSE(logged(r, action));
+}
+
+TEST_F(program_start, OverridingTheRecoveryOpensTheFile)
+{
+    run("", 0);
+    preset_unorderly_end();
+    const run_result r = run("-overriderecovery -open design.zelqv");
+    EXPECT_EQ(shelltest::missing_in_order(r.log, {activation, "[4] Command-line action: -open design.zelqv"}), "");
+    EXPECT_FALSE(logged(r, recovery));
+}
+
+TEST_F(program_start, APrintRunEndsByItselfAndReportsWhatItCouldNotDo)
+{
+    const run_result r = run("-print design.zelqv", -1);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(shelltest::missing_in_order(r.log, {activation, "[4] Command-line action: -print design.zelqv",
+                                                  "[1] Command-line action -print is not available yet"}),
+              "");
+}
+
+TEST(program_without_display, APrintRunNeedsNoScreen)
+{
+    zeltest::temp_dir dir("zel2print");
+    const fs::path data = windowtest::make_data_folder(dir.path());
+    const fs::path home = dir.path() / "home";
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ZEL2_DATA='" + data.string() +
+                                "' ZEL2_HOME='" + home.string() + "' timeout 60 '" + windowtest::zel2_program +
+                                "' -print design.zelqv > /dev/null 2>&1";
+    const int raw = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(raw));
+    EXPECT_EQ(WEXITSTATUS(raw), 1); // printing is not available yet: a failure, not a hang or a crash
+    EXPECT_EQ(shelltest::missing_in_order(shelltest::log_file_lines(home / "logs" / "debug.log"),
+                                          {"[4] post_init, activating collection: 009002",
+                                           "[4] Command-line action: -print design.zelqv"}),
+              "");
+}
+
+} // namespace

@@ -1,0 +1,29 @@
+// Helpers of the window tests: a data folder laid out like an installation
+// (the shipped data linked in) whose collections folder holds the catalogue
+// plug-in with a user interface, and pixel colours of a widget.
+#pragma once
+
+#include "shell_support.h"
+
+#include <QColor>
+
+#include <filesystem>
+#include <string>
+
+class QWidget;
+
+namespace windowtest {
+
+namespace fs = std::filesystem;
+
+inline const std::string gui_plugin = ZEL_GUI_TEST_COLLECTION;
+inline const std::string zel2_program = ZEL2_PROGRAM;
+
+// <dir>/data: app/ with links to the shipped data and collections/demo with
+// the plug-in and its definition (id 009002); translations/ linked too.
+fs::path make_data_folder(const fs::path& dir);
+
+// The colour of a widget's pixel as it paints itself.
+QColor pixel_of(QWidget& widget, int x, int y);
+
+} // namespace windowtest

@@ -1,0 +1,271 @@
+// The object space's objects: ownership of top-level objects, the object
+// map with children and unique ids, what leaving the space clears, helper
+// objects, marked objects, the environment pass, the clear operations and
+// the three events.
+#include "space_fixtures.h"
+
+#include "modelbase/objects/measure_marks.h"
+#include "modelbase/objects/placebox.h"
+#include "modelbase/space/obstacle.h"
+#include "modelbase/space/wall_object.h"
+
+#include <algorithm>
+
+namespace {
+
+using zeltest::hook_log;
+using zeltest::test_part;
+
+class ObjectSpace : public zeltest::space_test
+{
+};
+
+// Records its environment pass; may mark itself or a sibling for delete.
+class env_part : public test_part
+{
+public:
+    object* do_clone() const override { return new env_part(*this); }
+    void calc_env_dependencies() override
+    {
+        hook_log().push_back("env " + get_id());
+        if (victim) {
+            victim->mark_for_delete(true);
+        }
+    }
+    zel::object* victim = nullptr;
+};
+
+TEST_F(ObjectSpace, ListsEveryObjectOnceChildrenIncluded)
+{
+    auto* root = new test_part();
+    auto* child = new test_part();
+    auto* grandchild = new test_part();
+    root->add_child_object(child);
+    child->add_child_object(grandchild);
+    EXPECT_TRUE(space->add_object(root));
+    EXPECT_TRUE(space->add_object(root)); // a second add changes nothing
+
+    EXPECT_EQ(space->get_objects().size(), 3u);
+    EXPECT_EQ(space->find_object(grandchild->get_id()), grandchild);
+    EXPECT_EQ(space->get_toplevel_objects(), std::vector<zel::object*>{root});
+    int count = 0;
+    for (auto it = space->get_objectmap_begin(); it != space->get_objectmap_end(); ++it) {
+        EXPECT_EQ(it->first, it->second->get_id());
+        ++count;
+    }
+    EXPECT_EQ(count, 3);
+
+    // A child added later joins the map; one removed leaves it.
+    auto* late = new test_part();
+    grandchild->add_child_object(late);
+    EXPECT_EQ(space->find_object(late->get_id()), late);
+    child->delete_child(grandchild);
+    EXPECT_EQ(space->find_object(late->get_id()), nullptr);
+    EXPECT_EQ(space->get_objects().size(), 2u);
+}
+
+TEST_F(ObjectSpace, IdsStayUniqueWhenObjectsAreAddedOrRenamed)
+{
+    auto* a = new test_part();
+    auto* b = new test_part();
+    a->set_exact_id_for_test("same");
+    b->set_exact_id_for_test("same");
+    space->add_object(a);
+    space->add_object(b);
+    EXPECT_EQ(a->get_id(), "same");
+    EXPECT_NE(b->get_id(), "same");
+    EXPECT_EQ(space->find_object(b->get_id()), b);
+
+    a->set_id("renamed");
+    EXPECT_EQ(space->find_object(a->get_id()), a);
+    EXPECT_EQ(space->find_object("same"), nullptr);
+    // Renaming onto a taken id gives a fresh one.
+    b->set_exact_id_for_test(a->get_id());
+    EXPECT_NE(b->get_id(), a->get_id());
+    EXPECT_EQ(space->find_object(b->get_id()), b);
+    EXPECT_EQ(space->get_objects().size(), 2u);
+
+    // The published primitives follow the id, so picking still finds the object.
+    auto* door = new zel::wall_object(nullptr);
+    door->set_size({8500, 22500, 1000});
+    space->add_object(new test_part());
+    std::vector<primitives::basic_object*> prims = door->get_primitives(2);
+    ASSERT_EQ(prims.size(), 1u);
+    door->set_id("door");
+    EXPECT_EQ(prims[0]->get_owner_id(), door->get_id());
+    delete door;
+}
+
+TEST_F(ObjectSpace, ObjectsLeavingClearHoverMeasuredAndSelection)
+{
+    auto* a = new test_part();
+    auto* ref = new test_part();
+    space->add_object(a);
+    space->add_object(ref);
+    space->hover_object = a;
+    space->select(a);
+    EXPECT_TRUE(a->is_marked());
+    space->set_measured_objects(a, ref, {1, 2, 3}, {4, 5, 6});
+    zel::sized_object* measured = nullptr;
+    zel::object* reference = nullptr;
+    space->get_measured_objects(measured, reference);
+    EXPECT_EQ(measured, a);
+    EXPECT_EQ(reference, ref);
+
+    delete a;
+    EXPECT_EQ(space->hover_object, nullptr);
+    EXPECT_EQ(space->get_selected(), nullptr);
+    space->get_measured_objects(measured, reference);
+    EXPECT_EQ(measured, nullptr);
+    EXPECT_EQ(reference, nullptr);
+    EXPECT_EQ(space->get_toplevel_objects(), std::vector<zel::object*>{ref});
+}
+
+TEST_F(ObjectSpace, HelperObjectsAreListedButNotOwned)
+{
+    zel::placebox ghost(nullptr);
+    zel::arrow mark(nullptr);
+    EXPECT_FALSE(ghost.allow_save_to_xml());
+    EXPECT_FALSE(ghost.is_physical_object());
+    EXPECT_FALSE(mark.allow_save_to_xml());
+    EXPECT_FALSE(mark.is_physical_object());
+    space->add_object(&ghost);
+    space->add_object(&mark);
+    EXPECT_EQ(space->find_object(ghost.get_id()), &ghost);
+    space->clear();
+    space->clear_furniture();
+    space->delete_marked_objects();
+    EXPECT_EQ(ghost.get_object_space(), space.get());
+    EXPECT_EQ(space->remove_object(&mark), &mark);
+    EXPECT_EQ(space->find_object(mark.get_id()), nullptr);
+    // The space goes first: the ghost leaves it and stays its owner's.
+    space.reset();
+    EXPECT_EQ(ghost.get_object_space(), nullptr);
+}
+
+TEST_F(ObjectSpace, ObjectsMoveBetweenSpacesAndParents)
+{
+    zel::object_space other(nullptr);
+    auto* o = new test_part();
+    other.add_object(o);
+    space->add_object(o);
+    EXPECT_EQ(other.find_object(o->get_id()), nullptr);
+    EXPECT_EQ(space->find_object(o->get_id()), o);
+
+    auto* parent = new test_part();
+    space->add_object(parent);
+    parent->add_child_object(o); // leaves the top level
+    EXPECT_EQ(space->get_toplevel_objects(), std::vector<zel::object*>{parent});
+    space->add_object(o); // and back
+    EXPECT_TRUE(parent->get_child_objects().empty());
+    EXPECT_EQ(space->get_toplevel_objects().size(), 2u);
+    std::unique_ptr<zel::object> taken(space->remove_object(o));
+    EXPECT_EQ(taken->get_object_space(), nullptr);
+    EXPECT_EQ(space->remove_object(o), nullptr);
+    EXPECT_FALSE(space->add_object(nullptr));
+}
+
+TEST_F(ObjectSpace, MarkedObjectsAreDeletedThroughTheirParents)
+{
+    auto* a = new test_part();
+    auto* b = new test_part();
+    auto* child = new test_part();
+    auto* grandchild = new test_part();
+    a->add_child_object(child);
+    child->add_child_object(grandchild);
+    space->add_object(a);
+    space->add_object(b);
+    child->mark_for_delete(true);
+    grandchild->mark_for_delete(true); // goes with its parent
+    b->mark_for_delete(true);
+    const std::string child_id = child->get_id();
+    space->delete_marked_objects();
+    EXPECT_EQ(space->find_object(child_id), nullptr);
+    EXPECT_TRUE(a->get_child_objects().empty());
+    EXPECT_EQ(space->get_toplevel_objects(), std::vector<zel::object*>{a});
+}
+
+TEST_F(ObjectSpace, EnvironmentPassVisitsWallsFirstThenDeletesMarked)
+{
+    zeltest::apply_template(*space, zeltest::rectangle_template(), 25000);
+    auto* a = new env_part();
+    auto* b = new env_part();
+    a->set_id("a");
+    b->set_id("b");
+    a->victim = b;
+    space->add_object(a);
+    space->add_object(b);
+    hook_log().clear();
+    space->calc_env_dependencies();
+    EXPECT_EQ(hook_log(), (std::vector<std::string>{"env " + a->get_id(), "env " + b->get_id()}));
+    EXPECT_EQ(space->get_toplevel_objects(), std::vector<zel::object*>{a});
+}
+
+TEST_F(ObjectSpace, ClearOperationsKeepWhatTheyShould)
+{
+    zeltest::apply_template(*space, zeltest::rectangle_template(), 25000);
+    auto* box = new zel::box_obstacle(nullptr);
+    auto* furniture = new test_part();
+    auto* door = new zel::wall_object(nullptr);
+    wall("W1")->add_object(door);
+    space->add_object(box);
+    space->add_object(furniture);
+    space->add_guide(1, 500);
+    zel::remark r;
+    r.set_text("note");
+    space->add_remark(r);
+
+    space->clear_furniture();
+    EXPECT_EQ(space->get_toplevel_objects(), std::vector<zel::object*>{box});
+    EXPECT_EQ(space->find_object(door->get_id()), door);
+    EXPECT_EQ(space->number_of_remarks(), 0);
+    EXPECT_EQ(space->get_guides(1).size(), 1u);
+
+    space->clear();
+    EXPECT_TRUE(space->get_toplevel_objects().empty());
+    EXPECT_EQ(space->get_walls().size(), 4u);
+    EXPECT_TRUE(space->get_guides(1).empty());
+}
+
+TEST_F(ObjectSpace, EventsCallTheirBoundCallbackOnce)
+{
+    // Nothing bound: nothing happens.
+    space->trigger_OnChanged();
+    space->request_undo();
+    space->request_revert();
+
+    std::vector<std::string> calls;
+    auto* o = new test_part();
+    space->add_object(o);
+    space->on_view_refresh = [&](zel::object* x) {
+        calls.push_back(std::string("refresh ") + (x ? "object" : "none"));
+    };
+    space->on_snapshot = [&](zel::object* x) {
+        calls.push_back(std::string("snapshot ") + (x ? "object" : "none"));
+    };
+    space->on_revert = [&](zel::object* x) {
+        calls.push_back(std::string("revert ") + (x ? "object" : "none"));
+    };
+    space->trigger_OnChanged(o);
+    space->request_undo();
+    space->request_revert(o);
+    EXPECT_EQ(calls, (std::vector<std::string>{"refresh object", "snapshot none", "revert object"}));
+}
+
+TEST_F(ObjectSpace, PrimitivesOfTheWholeDesignAndOfTheRoom)
+{
+    zeltest::apply_template(*space, zeltest::rectangle_template(), 25000);
+    auto* box = new zel::box_obstacle(nullptr);
+    box->set_size({1000, 1000, 1000});
+    space->add_object(box);
+    auto* door = new zel::wall_object(nullptr);
+    door->set_size({8500, 22500, 1000});
+    wall("W1")->add_object(door);
+    // The room's own primitives: the floor.
+    ASSERT_EQ(space->zel::room_object::get_primitives(22).size(), 1u);
+    EXPECT_EQ(space->zel::room_object::get_primitives(22)[0], space->get_floor_primitive());
+    // Everything: four walls, the door, the floor, the box.
+    EXPECT_EQ(space->get_primitives(22).size(), 7u);
+}
+
+} // namespace

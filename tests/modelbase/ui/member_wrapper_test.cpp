@@ -1,0 +1,163 @@
+// Control-value bindings: reading texts into int variables with a scale,
+// refusing non-numbers and negatives, and moving every binding of a form.
+#include "modelbase/ui/member_wrapper.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+
+namespace {
+
+struct read_case
+{
+    const char* text;
+    double scale;
+    bool allow_negative;
+    int before;
+    int after;
+    int code;
+    const char* error_text;
+};
+
+std::ostream& operator<<(std::ostream& os, const read_case& c)
+{
+    return os << "'" << c.text << "' x " << c.scale;
+}
+
+class member_wrapper_read : public ::testing::TestWithParam<read_case>
+{
+};
+
+TEST_P(member_wrapper_read, StoresOrRefusesTheText)
+{
+    const read_case& c = GetParam();
+    QLineEdit edit;
+    int value = c.before;
+    util::member_wrapper binding(&edit, &value, c.scale, c.allow_negative);
+    edit.setText(c.text);
+    binding.read();
+    std::string message = "stale";
+    EXPECT_EQ(binding.error(message), c.code);
+    EXPECT_EQ(message, c.error_text);
+    EXPECT_EQ(value, c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    texts, member_wrapper_read,
+    ::testing::Values(read_case{"45", 10.0, false, 7, 450, 0, ""},        // millimetres typed, tenths kept
+                      read_case{"-5", 10.0, false, 7, 7, 2, ""},          // negative refused
+                      read_case{"4,5", 10.0, false, 7, 7, 1, "'4,5'"},    // not a whole number
+                      read_case{"", 10.0, false, 7, 7, 1, "''"},          // empty
+                      read_case{"-3", 1.0, true, 7, -3, 0, ""},           // counts with negatives allowed
+                      read_case{" 12", 10.0, false, 0, 120, 0, ""},       // leading blanks as the integer parse takes them
+                      read_case{"12 ", 10.0, false, 0, 0, 1, "'12 '"},    // nothing may follow
+                      read_case{"x", 10.0, false, -4, -4, 2, "'x'"},      // a kept negative turns code 1 into 2
+                      read_case{"99999999999", 10.0, false, 5, 5, 1, "'99999999999'"},
+                      read_case{"300000000", 10.0, false, 5, 5, 1, "'300000000'"})); // beyond int once scaled
+
+TEST(member_wrapper, CarriesItselfOnItsControlUntilDestroyed)
+{
+    QLineEdit edit;
+    int value = 0;
+    {
+        util::member_wrapper binding(&edit, &value);
+        EXPECT_EQ(util::member_wrapper::of(&edit), &binding);
+        EXPECT_EQ(binding.get_member_reference(), &value);
+    }
+    EXPECT_EQ(util::member_wrapper::of(&edit), nullptr);
+}
+
+TEST(member_wrapper, OutlivesItsControlWithoutHarm)
+{
+    int value = 10;
+    auto edit = std::make_unique<QLineEdit>();
+    util::member_wrapper binding(edit.get(), &value);
+    edit.reset();
+    binding.read();
+    binding.update_control();
+    std::string message;
+    EXPECT_EQ(binding.error(message), 1); // no control gives an empty text
+    EXPECT_EQ(value, 10);
+}
+
+TEST(member_wrapper, ReadingTwiceClearsAnEarlierError)
+{
+    QLineEdit edit;
+    int value = 0;
+    util::member_wrapper binding(&edit, &value);
+    edit.setText("abc");
+    binding.read();
+    edit.setText("3");
+    binding.read();
+    binding.read();
+    std::string message;
+    EXPECT_EQ(binding.get_result(message), 0);
+    EXPECT_EQ(message, "");
+    EXPECT_EQ(value, 30);
+}
+
+TEST(member_wrapper, AComboBoxIsReadLikeAnEdit)
+{
+    QComboBox combo;
+    combo.addItems({"30", "60", "90"});
+    combo.setCurrentIndex(1);
+    int value = 0;
+    util::member_wrapper binding(&combo, &value);
+    binding.read();
+    EXPECT_EQ(value, 600);
+    value = 900;
+    binding.update_control();
+    EXPECT_EQ(combo.currentText(), "90");
+}
+
+TEST(member_wrapper, AFormRoundTripsThroughItsControls)
+{
+    QWidget form;
+    auto* width = new QLineEdit(&form);
+    auto* height = new QLineEdit(&form);
+    auto* count = new QLineEdit(&form);
+    auto* mirrored = new QCheckBox(&form);
+    new QLineEdit(&form); // unbound
+    int w = 6005, h = -25000, n = 3, m = 1;
+    std::vector<std::unique_ptr<util::member_wrapper>> bindings;
+    bindings.push_back(std::make_unique<util::member_wrapper>(width, &w));
+    bindings.push_back(std::make_unique<util::member_wrapper>(height, &h, 10.0, true));
+    bindings.push_back(std::make_unique<util::control_binding>(count, &n, 1.0, false));
+    bindings.push_back(std::make_unique<util::member_wrapper>(mirrored, &m));
+
+    util::update_controls(&form);
+    EXPECT_EQ(width->text(), "600"); // shown in whole millimetres, truncated
+    EXPECT_EQ(height->text(), "-2500");
+    EXPECT_EQ(count->text(), "3");
+    EXPECT_TRUE(mirrored->isChecked());
+
+    width->setText("720");
+    count->setText("4");
+    mirrored->setChecked(false);
+    util::update_members(&form);
+    EXPECT_EQ(w, 7200);
+    EXPECT_EQ(h, -25000);
+    EXPECT_EQ(n, 4);
+    EXPECT_EQ(m, 0);
+}
+
+TEST(parse_whole_number, TakesSignsAndRefusesEverythingElse)
+{
+    int value = 0;
+    EXPECT_TRUE(util::parse_whole_number("+17", value));
+    EXPECT_EQ(value, 17);
+    EXPECT_TRUE(util::parse_whole_number("-2147483648", value));
+    EXPECT_EQ(value, INT_MIN);
+    EXPECT_FALSE(util::parse_whole_number("2147483648", value));
+    EXPECT_FALSE(util::parse_whole_number("-", value));
+    EXPECT_FALSE(util::parse_whole_number("1.0", value));
+    EXPECT_FALSE(util::parse_whole_number("0x10", value));
+}
+
+} // namespace
