@@ -63,4 +63,16 @@ private:
     int m_height = 0;
 };
 
+// For its lifetime: depth test and face culling off, blending of the source
+// alpha on, polygons filled, lines 1 pixel wide; afterwards blending off and
+// the depth test on again (as the translucent overlays leave them).
+class blended_overlay
+{
+public:
+    blended_overlay();
+    ~blended_overlay();
+    blended_overlay(const blended_overlay&) = delete;
+    blended_overlay& operator=(const blended_overlay&) = delete;
+};
+
 } // namespace glutil

@@ -181,13 +181,8 @@ void draw_rulers(const overlay_context& context)
     vector3<double> v = o - y;
     v.normalize();
 
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
-    glLineWidth(1.0f);
     {
+        blended_overlay state;
         pixel_projection pixels;
         filled_rect(r, 0, w - r, r, band_color);
         filled_rect(0, 0, r, h, band_color);
@@ -222,8 +217,6 @@ void draw_rulers(const overlay_context& context)
         }
         filled_rect(0, 0, r, r, band_color);
     }
-    glDisable(GL_BLEND);
-    glEnable(GL_DEPTH_TEST);
 }
 
 } // namespace glutil

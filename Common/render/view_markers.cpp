@@ -94,13 +94,8 @@ std::vector<guide_line> guide_lines(const overlay_context& context, int width, i
 
 void draw_guide_lines(const overlay_context& context)
 {
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
-    glLineWidth(1.0f);
     {
+        blended_overlay state;
         pixel_projection pixels;
         glColor4fv(guide_color);
         glBegin(GL_LINES);
@@ -116,8 +111,6 @@ void draw_guide_lines(const overlay_context& context)
         }
         glEnd();
     }
-    glDisable(GL_BLEND);
-    glEnable(GL_DEPTH_TEST);
 }
 
 void draw_placebox_frames(const overlay_context& context)
