@@ -43,7 +43,7 @@ TEST(GlPanel, PaintClearsToThePanelColourAndRendersOnce)
     test_panel panel;
     panel.resize(40, 30);
     panel.set_clear_color(1.0f, 0.0f, 0.0f);
-    panel.show();
+    ASSERT_TRUE(zeltest::show_exposed(panel));
     const QImage image = panel.grabFramebuffer();
     ASSERT_TRUE(panel.has_context());
     EXPECT_GE(panel.renders, 1);
@@ -59,7 +59,7 @@ TEST(GlPanel, PaintClearsToThePanelColourAndRendersOnce)
     std::filesystem::remove(info);
     test_panel second;
     second.resize(10, 10);
-    second.show();
+    ASSERT_TRUE(zeltest::show_exposed(second));
     second.grabFramebuffer();
     EXPECT_GE(second.renders, 1);
     EXPECT_FALSE(std::filesystem::exists(info));

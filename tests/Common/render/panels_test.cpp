@@ -89,7 +89,7 @@ TEST_F(Panels, TheMainViewPanelDrawsTheViewWithItsOverlays)
     panel.set_assistant_icons(true);
     EXPECT_TRUE(panel.get_assistant_icons());
     EXPECT_FALSE(panel.get_bounding_boxes());
-    panel.show();
+    ASSERT_TRUE(zeltest::show_exposed(panel));
     const QImage image = panel.grabFramebuffer();
     image.save(QString::fromStdString((zeltest::render_artifact_dir() / "panel_main_view.png").string()));
     ASSERT_TRUE(panel.has_context());
@@ -171,7 +171,7 @@ TEST_F(Panels, TheThreeDPanelRendersInItsOwnModeAndRestoresTheRenderers)
     opengl_panel panel(nullptr, &get_renderer(), false);
     panel.resize(160, 120);
     panel.set_clear_color(1.0f, 0.0f, 0.0f);
-    panel.show();
+    ASSERT_TRUE(zeltest::show_exposed(panel));
     QImage image = panel.grabFramebuffer();
     ASSERT_TRUE(panel.has_context());
     EXPECT_EQ(image.pixelColor(80, 60), QColor(255, 0, 0)) << "no camera: the clear colour only";
@@ -203,7 +203,7 @@ TEST_F(Panels, ThePerspectiveDialogMovesTheCameraForOneRepaintOnly)
     dialog.view().set_position(vector3<double>(20000.0, 15000.0, 60000.0));
     dialog.view().set_direction(vector3<double>(0.0, 0.0, -1.0));
     dialog.resize(613, 424);
-    dialog.show();
+    ASSERT_TRUE(zeltest::show_exposed(dialog));
     const vector3<double> stored = dialog.view().get_position();
     for (int position : {1, 100, 50}) {
         dialog.tb_zoom->setValue(position);
