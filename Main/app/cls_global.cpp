@@ -3,6 +3,7 @@
 
 #include "Main/app/app_database.h"
 #include "Main/app/command_line.h"
+#include "Main/app/design_services.h"
 #include "Main/app/first_start.h"
 #include "Main/app/translations.h"
 #include "Main/collection/collection_manager.h"
@@ -161,6 +162,9 @@ void cls_global::setup_document()
     }
     set_language(language);
     document_file.clear();
+    if (design) {
+        design->setup_document_model();
+    }
     if (services) {
         services->setup_document_model(*this);
     }

@@ -1,12 +1,14 @@
 // zel::interface_impl: the host object every plug-in loaded by the collection
-// manager receives. This first form answers what the program can already give
-// (the translation repository, the application object, and what the main
-// window forwards once it has registered) and reports every other
-// operation on the error channel as not yet available: the main window, the
-// object space, the renderer and the undo object it forwards to come later.
+// manager receives. It answers with the translation repository and the
+// application object, forwards to the main window once it has registered and
+// to the design model once it exists (data texts, messages, the object space,
+// version tags, saving, undo snapshots, drawings and print jobs), and reports
+// every other operation on the error channel as not yet available.
 #pragma once
 
 #include "modelbase/p_interface.h"
+
+class design_model;
 
 namespace zel {
 
@@ -60,10 +62,14 @@ public:
     QWidget* get_main_window() const { return m_main_window; }
     // The main window's services (not owned; null until the window registers).
     void set_window(host_window* window) { m_window = window; }
+    host_window* get_window() const { return m_window; }
+    // The design model (not owned; null while there is none).
+    void set_design(design_model* design) { m_design = design; }
 
 private:
     QWidget* m_main_window;
     host_window* m_window = nullptr;
+    design_model* m_design = nullptr;
     QApplication* m_application;
     translation_repository* m_translations;
 };

@@ -66,9 +66,9 @@ public:
     void refresh_view();
     void refresh_room(const ui_room& room);
     void select_view(int view);
-    void document_changed();
-    void document_saved();
-    void update_undo_actions();
+    void document_changed() override;
+    void document_saved() override;
+    void update_undo_actions() override;
     void pcSubTabsChange(QWidget* sheet);
 
     // host_window
@@ -76,6 +76,8 @@ public:
     void show_feedback(int kind, bool show, const std::string& text, const std::string& picture_file) override;
     QWidget* get_left_panel() override;
     void refresh() override { refresh_view(); }
+    void edit_order() override;
+    void release_collection_widgets() override;
 
     // Commands of this step.
     void aNewExecute();

@@ -276,6 +276,17 @@ void TfMain::update_undo_actions()
     aRedo->setEnabled(m_global.design && m_global.design->can_redo());
 }
 
+void TfMain::edit_order()
+{
+    aAddOrder->trigger();
+}
+
+void TfMain::release_collection_widgets()
+{
+    m_shell->release_collection_widgets();
+    ContextMenu->clear();
+}
+
 void TfMain::pcSubTabsChange(QWidget*)
 {
     refresh_view();
