@@ -40,6 +40,6 @@ namespace zel {
 // Standard colours of walls and floors, and the background of the drawing views.
 inline const graphics::color clWall{232, 228, 220};
 inline const graphics::color clFloor{196, 178, 150};
-inline const graphics::color clDrawBackground{244, 246, 249};
+inline const graphics::color clDrawBackground{99, 107, 140};
 
 } // namespace zel

@@ -2,7 +2,7 @@
 // a long operation runs. The caller shows it and frees it when done.
 #pragma once
 
-#include "Main/dialogs/progress_indicator.h"
+#include "Common/render/progress_indicator.h"
 
 #include <QDialog>
 

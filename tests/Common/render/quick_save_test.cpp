@@ -3,6 +3,7 @@
 #include "Main/views/TfrQuickSave.h"
 #include "Main/views/main_view_host.h"
 #include "Main/views/quick_save_data.h"
+#include "modelbase/ui_constants.h"
 
 #include "Common/render/render_modes.h"
 #include "Common/render/opengl_renderer.h"
@@ -321,7 +322,9 @@ TEST_F(QuickSaveFrame, CopyFromMainStoresTheViewAndPaintsItsThumbnail)
     const QImage& thumbnail = frame->get_thumbnail();
     thumbnail.save(QString::fromStdString((zeltest::render_artifact_dir() / "quicksave_thumbnail.png").string()));
     ASSERT_EQ(thumbnail.size(), QSize(161, 119));
-    const QColor background(244, 246, 249);
+    const graphics::color& draw = zel::clDrawBackground;
+    const QColor background(int(draw.get_red_component()), int(draw.get_green_component()),
+                            int(draw.get_blue_component()));
     EXPECT_EQ(thumbnail.pixelColor(0, 60), background);
     EXPECT_EQ(thumbnail.pixelColor(160, 60), background);
     EXPECT_EQ(thumbnail.pixelColor(80, 60), QColor(196, 178, 150)) << "the floor in the middle";
