@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -285,6 +286,23 @@ TEST_F(edit_distance_form_test, an_object_measured_to_itself_cannot_be_moved)
     const int result = run_modal(*form, [&] { QTest::mouseClick(button(*form, "sbOK"), Qt::LeftButton); });
     EXPECT_EQ(result, 1);
     EXPECT_EQ(zeltest::text(main->get_position()), "5000,0,3000");
+}
+
+TEST_F(edit_distance_form_test, the_owner_window_is_the_transient_parent_but_does_not_own_the_dialog)
+{
+    auto* owner = new QWidget;
+    owner->show();
+    refcount_ptr<TFormEditDistance> form = create_edit_distance_form(owner, &repository);
+    form->set_main_object(main);
+    form->set_target_wall(wall);
+    QWindow* transient_parent = nullptr;
+    run_modal(*form, [&] {
+        transient_parent = form->windowHandle()->transientParent();
+        QTest::mouseClick(button(*form, "sbCancel"), Qt::LeftButton);
+    });
+    EXPECT_EQ(transient_parent, owner->windowHandle());
+    delete owner;
+    EXPECT_EQ(edit(*form)->text().toStdString(), "300");
 }
 
 } // namespace
