@@ -43,6 +43,24 @@ void expect_near(const vector3<double>& actual, const vector3<double>& expected,
     EXPECT_NEAR(actual.z, expected.z, tolerance);
 }
 
+// Measures o against the target, then moves it to the new distance: the
+// position that gives it and the distance measured there.
+template <class Target>
+void expect_distance_and_move(test_part& o, const Target& target, double distance,
+                              const vector3<double>& away, double new_distance,
+                              const vector3<int>& new_position)
+{
+    const auto measured = zel::measure_distance(o, target);
+    ASSERT_TRUE(measured);
+    EXPECT_NEAR(measured->distance, distance, 1e-6);
+    expect_near(measured->away, away, 1e-9);
+
+    const vector3<int> moved = zel::position_at_distance(o, *measured, new_distance);
+    EXPECT_EQ(zeltest::text(moved), zeltest::text(new_position));
+    o.set_position(moved);
+    EXPECT_NEAR(zel::measure_distance(o, target)->distance, new_distance, 1e-6);
+}
+
 // A wall of the room (thickness 1000 outside a room), an object, the distance
 // and direction measured, a new distance and the position that gives it.
 struct wall_case
@@ -109,15 +127,7 @@ TEST_P(wall_distance, measures_along_the_normal_and_moves_only_the_object)
     const vector3<int> wall_start = w.get_position();
     auto o = make_part(c.position, c.rotation);
 
-    const auto measured = zel::measure_distance(*o, w);
-    ASSERT_TRUE(measured);
-    EXPECT_NEAR(measured->distance, c.distance, 1e-6);
-    expect_near(measured->away, c.away, 1e-9);
-
-    const vector3<int> moved = zel::position_at_distance(*o, *measured, c.new_distance);
-    EXPECT_EQ(zeltest::text(moved), zeltest::text(c.new_position));
-    o->set_position(moved);
-    EXPECT_NEAR(zel::measure_distance(*o, w)->distance, c.new_distance, 1e-6);
+    expect_distance_and_move(*o, w, c.distance, c.away, c.new_distance, c.new_position);
     EXPECT_EQ(w.get_position(), wall_start);
 }
 
@@ -191,15 +201,7 @@ TEST_P(object_distance_arrangement, measures_the_gap_and_moves_only_the_object)
     auto target = make_part({10000, 0, 0}, c.target_rotation);
     auto o = make_part(c.position, c.rotation);
 
-    const auto measured = zel::measure_distance(*o, *target);
-    ASSERT_TRUE(measured);
-    EXPECT_NEAR(measured->distance, c.distance, 1e-6);
-    expect_near(measured->away, c.away, 1e-9);
-
-    const vector3<int> moved = zel::position_at_distance(*o, *measured, c.new_distance);
-    EXPECT_EQ(zeltest::text(moved), zeltest::text(c.new_position));
-    o->set_position(moved);
-    EXPECT_NEAR(zel::measure_distance(*o, *target)->distance, c.new_distance, 1e-6);
+    expect_distance_and_move(*o, *target, c.distance, c.away, c.new_distance, c.new_position);
     EXPECT_EQ(zeltest::text(target->get_position()), "10000,0,0");
 }
 
