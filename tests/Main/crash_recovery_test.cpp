@@ -1,0 +1,133 @@
+// Crash recovery for real: a child process edits a design, pushes undo
+// snapshots and is killed with SIGKILL; the next start, given a design on its
+// command line, brings back the killed run's last readable snapshot instead.
+#include "Main/app/order_data.h"
+#include "Main/documents/design_orders_module.h"
+#include "Main/documents/snapshot_files.h"
+#include "Main/documents/undo_object.h"
+#include "documents_support.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using doctest::design_fixture;
+namespace fs = std::filesystem;
+
+struct recovery_case
+{
+    const char* name;
+    bool spoil_last_snapshot; // the killed run's newest snapshot cannot be read
+    int objects;              // what the next start brings back
+};
+
+class crash_recovery : public design_fixture, public ::testing::WithParamInterface<recovery_case>
+{
+protected:
+    // The child's work; it never returns: it waits to be killed, or ends with a
+    // non-zero status when a step failed (no test assertion may run in the child).
+    [[noreturn]] void edit_and_wait(int ready_fd)
+    {
+        try {
+            start();
+            model->new_document();
+            bool written = model->push_snapshot_checked();
+            build_design(3);
+            collection.newloadsave.data = "three";
+            written = written && model->push_snapshot_checked();
+            build_design(7);
+            collection.newloadsave.data = "seven";
+            written = written && model->push_snapshot_checked();
+            if (!written) {
+                _exit(2);
+            }
+        } catch (...) {
+            _exit(3);
+        }
+        const char done = 1;
+        if (::write(ready_fd, &done, 1) != 1) {
+            _exit(4);
+        }
+        for (;;) {
+            ::pause();
+        }
+    }
+
+    // Runs the child until it has pushed its snapshots, then kills it.
+    void run_killed_child()
+    {
+        int pipe_fds[2];
+        ASSERT_EQ(::pipe(pipe_fds), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(pipe_fds[0]);
+            edit_and_wait(pipe_fds[1]);
+        }
+        ::close(pipe_fds[1]);
+        char done = 0;
+        const ssize_t got = ::read(pipe_fds[0], &done, 1);
+        ::close(pipe_fds[0]);
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_EQ(got, 1) << "the child ended early with status " << status;
+        ASSERT_TRUE(WIFSIGNALED(status));
+        EXPECT_EQ(WTERMSIG(status), SIGKILL);
+    }
+};
+
+TEST_P(crash_recovery, TheKilledRunsDesignComesBackAndTheCommandLineFileIsNotUsed)
+{
+    // A design of its own for the next command line, saved by an orderly run.
+    const fs::path other = file("other.zelqv");
+    start();
+    build_design(2);
+    ASSERT_TRUE(model->save_document(other.string()));
+    model->close_document();
+    model.reset();
+    global.reset();
+
+    run_killed_child();
+    EXPECT_EQ(setting("Debug", "NonOrderlyExit"), "1");
+    const fs::path last = setting("Debug", "LastSavedUndo");
+    ASSERT_TRUE(fs::exists(last)) << last;
+    if (GetParam().spoil_last_snapshot) {
+        zeltest::write_file(last, "<ZEL2_Document>cut off");
+    }
+
+    start({"-open", other.string()});
+    design_orders_module actions(*model);
+    TdmOrderData orders(*global, &actions);
+    EXPECT_EQ(orders.DataModuleCreate(), TdmOrderData::outcome::recovered);
+    EXPECT_EQ(object_count(), GetParam().objects);
+    EXPECT_EQ(wall_count(), 4);
+    EXPECT_EQ(collection.newloadsave.data, GetParam().objects == 7 ? "seven" : "three");
+    EXPECT_NE(global->document_file, other.string());
+    // A plain save asks for a name: the design has no file of the user's.
+    EXPECT_TRUE(global->restored_from_undo);
+    EXPECT_FALSE(model->can_undo());
+    EXPECT_TRUE(messages().empty());
+
+    // The killed run's files went once its design was back; this run's own stay.
+    undo_object& undo = *model->get_undo();
+    for (const auto& entry : fs::directory_iterator(undo.folder())) {
+        const auto parsed = undo_files::parse_snapshot_name(entry.path().filename().string());
+        EXPECT_TRUE(!parsed || parsed->first == undo.tag()) << entry.path();
+    }
+    EXPECT_EQ(undo_files::snapshot_numbers(undo.folder(), undo.tag()), std::vector<int>{1});
+
+    // The next orderly end leaves nothing to recover.
+    model->close_document();
+    EXPECT_EQ(setting("Debug", "NonOrderlyExit"), "0");
+}
+
+INSTANTIATE_TEST_SUITE_P(documents, crash_recovery,
+                         ::testing::Values(recovery_case{"last", false, 7}, recovery_case{"earlier", true, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
