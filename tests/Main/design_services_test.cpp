@@ -122,6 +122,16 @@ TEST_F(design_fixture, ASwapWhoseWriteFailsKeepsBothDesigns)
     EXPECT_EQ(read_file(model->quick_save_design_file(3)), slot_text);
 }
 
+TEST_F(design_fixture, AnOrderlyEndEmptiesTheSlots)
+{
+    start();
+    ASSERT_TRUE(model->save_quick_save(2, [](const fs::path& p) { write_file(p, "BM"); }));
+    const fs::path design = model->quick_save_design_file(2), thumbnail = model->quick_save_thumbnail_file(2);
+    model->close_document();
+    EXPECT_FALSE(fs::exists(design));
+    EXPECT_FALSE(fs::exists(thumbnail));
+}
+
 // ---- Data texts and help files ----
 
 struct data_text_case
