@@ -2,13 +2,16 @@
 // texts the plug-in asks for, the help file by language, the unattended print
 // run of the command line and the print jobs.
 #include "Main/documents/data_texts.h"
+#include "Main/documents/file_utils.h"
 #include "Main/documents/undo_object.h"
 #include "documents_support.h"
 #include "modelbase/translation_repository.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -262,6 +265,49 @@ TEST_F(design_fixture, TheHelpFileFollowsTheLanguage)
     EXPECT_EQ(same_text_ignoring_case("\xC3\x84rger", "\xC3\xA4RGER"), 0);
     EXPECT_LT(same_text_ignoring_case("abc", "ABD"), 0);
     EXPECT_GT(same_text_ignoring_case("abcd", "ABC"), 0);
+}
+
+TEST_F(design_fixture, OnlyTheEditOrderMessageReachesTheWindow)
+{
+    start();
+    for (const char* message : {"ZEL2_TOGGLE_ASSISTANTS", "zel2_edit_order", "ZEL2_EDIT_ORDER"}) {
+        model->handle_global_message(message);
+    }
+    EXPECT_EQ(window.orders_edited, 1);
+}
+
+// ---- File utilities ----
+
+TEST(file_utilities, StripExtensionCutsAtTheLastDot)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"a.b.c", "a.b"}, {"kitchen", "kitchen"}, {"dir.x/file", "dir"}, {"/d/kitchen.zelqv", "/d/kitchen"},
+        {".hidden", ""},  {"", ""}};
+    for (const auto& [name, expected] : cases) {
+        EXPECT_EQ(strip_extension(name), expected) << name;
+    }
+}
+
+TEST(file_utilities, TextFilesAreReadWithLineFeedsAlone)
+{
+    zeltest::temp_dir dir{"zel2text"};
+    const std::string crlf = (dir.path() / "crlf.txt").string();
+    write_file(crlf, "first\r\nsecond\r\n");
+    std::unique_ptr<char, decltype(&std::free)> text(read_text_file(crlf.c_str()), &std::free);
+    ASSERT_NE(text, nullptr);
+    EXPECT_STREQ(text.get(), "first\nsecond\n");
+
+    const std::string empty = (dir.path() / "empty.txt").string();
+    write_file(empty, "");
+    EXPECT_EQ(read_text_file(empty.c_str()), nullptr);
+    EXPECT_EQ(read_text_file((dir.path() / "missing.txt").c_str()), nullptr);
+    EXPECT_EQ(read_text_file(nullptr), nullptr);
+
+    const std::string written = (dir.path() / "out.txt").string();
+    EXPECT_TRUE(write_text_file(written.c_str(), "one\ntwo"));
+    EXPECT_EQ(read_file(written), "one\ntwo");
+    EXPECT_FALSE(write_text_file(nullptr, "x"));
+    EXPECT_FALSE(write_text_file((dir.path() / "no" / "such.txt").c_str(), "x"));
 }
 
 // ---- The unattended print run ----

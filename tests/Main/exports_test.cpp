@@ -2,6 +2,7 @@
 // the overwrite question, the design's charge percentage while the documents
 // are built (and put back after a failure), direct exports without a file.
 #include "documents_support.h"
+#include "modelbase/printer/drawing.h"
 #include "modelbase/xml/tag.h"
 
 #include <gtest/gtest.h>
@@ -101,6 +102,28 @@ TEST_F(exports, CollectionExportsGoToAFileOrDirectly)
         EXPECT_EQ(read_file(target).rfind(declaration, 0), 0u);
         EXPECT_EQ(collection.exporter.base_paths_set,
                   (std::vector<std::pair<std::string, std::string>>{{"PARTS", file("out").string() + "/"}}));
+    }
+}
+
+TEST_F(exports, DrawingsBecomeImagesOfTheConfiguredSize)
+{
+    global->jpg_image_width = 1600;
+    global->jpg_image_height = 1200;
+    refcount_ptr<printer::document> d = doctest::named_document("Order");
+    for (const char* title : {"Plan", "Wall A"}) {
+        auto* drawing = new printer::drawing();
+        drawing->set_title(title);
+        d->add_part(refcount_ptr<printer::part>(drawing));
+    }
+    model->save_drawings("/out/kitchen_", d);
+    ASSERT_EQ(pages.pages.size(), 2u);
+    EXPECT_EQ(pages.pages[0].file, "/out/kitchen_Plan.jpg");
+    EXPECT_EQ(pages.pages[1].file, "/out/kitchen_Wall A.jpg");
+    for (const printer::page_image& page : pages.pages) {
+        EXPECT_EQ(page.width, 1600);
+        EXPECT_EQ(page.height, 1200);
+        EXPECT_EQ(page.horizontal_margin, 0.0);
+        EXPECT_EQ(page.vertical_margin, 0.0);
     }
 }
 
