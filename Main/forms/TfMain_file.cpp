@@ -1,15 +1,19 @@
 // The main window's file and edit commands on the design model: new, open,
 // save, save as, undo, redo, print, the order-list and collection exports,
-// and the quick-save slots' file operations.
+// and the quick-save slots' file operations; also the application help file
+// of the current language.
 #include "Main/forms/TfMain.h"
 
 #include "Main/app/cls_global.h"
+#include "Main/documents/data_texts.h"
 #include "Main/documents/design_model.h"
 #include "Main/forms/design_quick_saves.h"
 #include "Main/shell/shell_gui.h"
 #include "modelbase/debug.h"
 
 #include <QAction>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QLineEdit>
 
 #include <exception>
@@ -57,6 +61,9 @@ void TfMain::connect_file_commands()
     connect(aUndo, &QAction::triggered, this, [this] { aUndoExecute(); });
     connect(aRedo, &QAction::triggered, this, [this] { aRedoExecute(); });
     connect(aPrint, &QAction::triggered, this, [this] { aPrintExecute(); });
+    connect(miAppHelp, &QAction::triggered, this, [this] {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(get_help_file(m_global))));
+    });
     m_shell->run_export = [this](int export_index) {
         if (design_model* design = model()) {
             guarded(*this, [&] { design->run_export(export_index); });

@@ -1,6 +1,7 @@
 // The main window's file and edit commands on the real design model: save as,
 // save, undo and redo, open, new, the order-list export and the quick-save
 // slots' file operations, each through its action.
+#include "Main/documents/data_texts.h"
 #include "Main/documents/design_model.h"
 #include "Main/documents/undo_object.h"
 #include "Main/forms/TfMain.h"
@@ -131,6 +132,18 @@ TEST_F(main_window_files, TheOrderListExportWritesTheChosenFile)
     window->miExportOrderlist->trigger();
     const std::string text = zeltest::read_file(file("list.xml"));
     EXPECT_NE(text.find("<ZEL2_Orderlist_Document>list.xml"), std::string::npos) << text.substr(0, 200);
+}
+
+TEST_F(main_window_files, TheHelpEntryFollowsTheHelpFileOfTheLanguage)
+{
+    global->help_file_prefix = (home.path() / "help" / "ZEL-II_Applicatie-").string();
+    window->set_captions();
+    EXPECT_FALSE(window->miAppHelp->isEnabled());
+    fs::create_directories(home.path() / "help");
+    zeltest::write_file(get_help_file(*global), "<html></html>");
+    EXPECT_NE(get_help_file(*global), global->help_file_prefix + ".html"); // the language's code is in the name
+    window->set_captions();
+    EXPECT_TRUE(window->miAppHelp->isEnabled());
 }
 
 } // namespace
