@@ -126,6 +126,70 @@ TEST_P(crash_recovery, TheKilledRunsDesignComesBackAndTheCommandLineFileIsNotUse
     EXPECT_EQ(setting("Debug", "NonOrderlyExit"), "0");
 }
 
+// Another process's store: its files stay while it lives, whatever this
+// process does in the same folder, and go once it was killed.
+TEST(undo_stores_of_two_processes, NeverShareOrRemoveEachOthersFiles)
+{
+    zeltest::temp_dir dir{"zel2undo2"};
+    const fs::path folder = dir.path() / "Undo";
+    auto writer = [](const std::string& text) {
+        return [text](const fs::path& file) {
+            zeltest::write_file(file, text);
+            return true;
+        };
+    };
+    int to_parent[2];
+    ASSERT_EQ(::pipe(to_parent), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(to_parent[0]);
+        try {
+            undo_object theirs(folder, writer("theirs"), [](const fs::path&) {}, [](const std::string&) {});
+            if (!theirs.push_snapshot() || !theirs.push_snapshot()) {
+                _exit(2);
+            }
+            const std::string tag = theirs.tag();
+            if (::write(to_parent[1], tag.c_str(), tag.size()) != static_cast<ssize_t>(tag.size())) {
+                _exit(3);
+            }
+            ::close(to_parent[1]);
+            for (;;) {
+                ::pause();
+            }
+        } catch (...) {
+            _exit(4);
+        }
+    }
+    ::close(to_parent[1]);
+    char buffer[64] = {};
+    const ssize_t got = ::read(to_parent[0], buffer, sizeof buffer - 1);
+    ::close(to_parent[0]);
+    const std::string their_tag(buffer, got > 0 ? static_cast<std::size_t>(got) : 0);
+
+    std::string my_tag;
+    {
+        undo_object mine(folder, writer("mine"), [](const fs::path&) {}, [](const std::string&) {});
+        my_tag = mine.tag();
+        EXPECT_TRUE(mine.push_snapshot());
+        EXPECT_NE(my_tag, their_tag);
+        EXPECT_TRUE(undo_files::owner_alive(folder, their_tag));
+        EXPECT_TRUE(undo_files::remove_orphans(folder).empty());
+        mine.clear(false);
+    } // this store ends: its files go, the other's stay
+    EXPECT_EQ(undo_files::snapshot_numbers(folder, their_tag), (std::vector<int>{1, 2}));
+    EXPECT_EQ(zeltest::read_file(folder / undo_files::snapshot_name(their_tag, 2)), "theirs");
+    EXPECT_TRUE(undo_files::snapshot_numbers(folder, my_tag).empty());
+
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_FALSE(their_tag.empty()) << "the child ended early with status " << status;
+    EXPECT_FALSE(undo_files::owner_alive(folder, their_tag));
+    EXPECT_EQ(undo_files::remove_orphans(folder).size(), 3u); // two snapshots and the lock file
+    EXPECT_TRUE(fs::is_empty(folder));
+}
+
 INSTANTIATE_TEST_SUITE_P(documents, crash_recovery,
                          ::testing::Values(recovery_case{"last", false, 7}, recovery_case{"earlier", true, 3}),
                          [](const auto& info) { return std::string(info.param.name); });
