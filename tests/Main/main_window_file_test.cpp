@@ -126,6 +126,20 @@ TEST_F(main_window_files, NewStartsAFreshHistoryAndEmptiesTheQuickSaves)
     EXPECT_FALSE(fs::exists(model->quick_save_thumbnail_file(1)));
 }
 
+TEST_F(main_window_files, SaveYesThenOverwriteNoKeepsTheWindowOpen)
+{
+    add_boxes(3);
+    zeltest::write_file(file("taken.zelqv"), "someone else's design");
+    ui.answer_message(answer::yes);             // save the changes?
+    ui.answer_save_file(file("taken.zelqv").string());
+    ui.answer_message(answer::no, "taken.zelqv"); // overwrite?
+    EXPECT_FALSE(window->FormClose());
+    EXPECT_EQ(zeltest::read_file(file("taken.zelqv")), "someone else's design");
+    EXPECT_EQ(objects(), 3);
+    EXPECT_TRUE(model->can_undo());
+    EXPECT_EQ(setting("Debug", "NonOrderlyExit"), "1");
+}
+
 TEST_F(main_window_files, TheOrderListExportWritesTheChosenFile)
 {
     ui.answer_save_file(file("list.xml").string(), "_ord");
