@@ -4,13 +4,13 @@
 // removes the killed run's snapshot files.
 #include "Main/app/app_locations.h"
 #include "Main/app/cls_global.h"
-#include "Main/app/room_templates.h"
 #include "Main/documents/design_model.h"
 #include "Main/documents/snapshot_files.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/space/obstacle.h"
 #include "platform/ini/ini_file.h"
 #include "platform/ui/scripted_user_interaction_gtest.h"
+#include "square_room.h"
 #include "support/temp_dir.h"
 #include "window_support.h"
 
@@ -62,14 +62,7 @@ protected:
         global.setup_document();
         global.post_init();
         ASSERT_TRUE(global.active_collection);
-        room_template_plan plan;
-        plan.height = 26000;
-        plan.walls = {{0, 0, 40000, 0, "W1", "W4", "W2"},
-                      {40000, 0, 40000, 30000, "W2", "W1", "W3"},
-                      {40000, 30000, 0, 30000, "W3", "W2", "W4"},
-                      {0, 30000, 0, 0, "W4", "W3", "W1"}};
-        plan.plan_camera_position = {20000, 46000, 14000};
-        plan.front_camera_position = {20000, 13000, 14000};
+        const room_template_plan plan = zeltest::square_room_plan();
         model.apply_room_plan(plan);
         for (int i = 0; i < boxes; ++i) {
             auto* box = new zel::box_obstacle(&global.translations);
