@@ -3,7 +3,10 @@
 #include "Main/orders/order.h"
 #include "Main/printing/document_printer.h"
 #include "Main/printing/drawing_file_saver.h"
+#include "Main/printing/room_layer.h"
 #include "Main/printing/xml_orderlist_writer.h"
+#include "modelbase/space/layers.h"
+#include "modelbase/translation_repository.h"
 #include "modelbase/printer/document.h"
 #include "modelbase/printer/drawing.h"
 #include "modelbase/printer/lines.h"
@@ -189,6 +192,18 @@ TEST(xml_orderlist_writer, PartsBecomeChildrenInOrder)
     EXPECT_EQ(list.get_subtags()[0]->get_name(), "line");
     EXPECT_EQ(list.get_subtags()[0]->get_value(), "A line");
     EXPECT_EQ(list.get_subtags()[1]->get_name(), "drawing");
+}
+
+TEST(room_layer, IsRegisteredEnabledAndRemembered)
+{
+    zel::layers registry;
+    zel::translation_repository translations;
+    registry.register_layer("OTHER", &translations, false, true);
+    register_room_layer(registry, &translations);
+    ASSERT_EQ(room_layer(), 1);
+    EXPECT_EQ(registry.get_name(room_layer()), "UI_ROOM_LAYER");
+    EXPECT_TRUE(registry.enabled(room_layer()));
+    EXPECT_FALSE(registry.get_flag(room_layer()));
 }
 
 } // namespace
