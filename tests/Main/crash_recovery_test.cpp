@@ -1,6 +1,7 @@
 // Crash recovery for real: a child process edits a design, pushes undo
 // snapshots and is killed with SIGKILL; the next start, given a design on its
-// command line, brings back the killed run's last readable snapshot instead.
+// command line, brings back the killed run's last readable snapshot instead,
+// and a print run leaves it for a later start. Undo stores of two processes.
 #include "Main/app/order_data.h"
 #include "Main/documents/design_orders_module.h"
 #include "Main/documents/snapshot_files.h"
@@ -25,7 +26,7 @@ struct recovery_case
     int objects;              // what the next start brings back
 };
 
-class crash_recovery : public design_fixture, public ::testing::WithParamInterface<recovery_case>
+class killed_run : public design_fixture
 {
 protected:
     // The child's work; it never returns: it waits to be killed, or ends with a
@@ -79,19 +80,28 @@ protected:
         ASSERT_TRUE(WIFSIGNALED(status));
         EXPECT_EQ(WTERMSIG(status), SIGKILL);
     }
+
+    // A design of its own for the next command line, saved by an orderly run.
+    fs::path save_other_design()
+    {
+        const fs::path other = file("other.zelqv");
+        start();
+        build_design(2);
+        EXPECT_TRUE(model->save_document(other.string()));
+        model->close_document();
+        model.reset();
+        global.reset();
+        return other;
+    }
+};
+
+class crash_recovery : public killed_run, public ::testing::WithParamInterface<recovery_case>
+{
 };
 
 TEST_P(crash_recovery, TheKilledRunsDesignComesBackAndTheCommandLineFileIsNotUsed)
 {
-    // A design of its own for the next command line, saved by an orderly run.
-    const fs::path other = file("other.zelqv");
-    start();
-    build_design(2);
-    ASSERT_TRUE(model->save_document(other.string()));
-    model->close_document();
-    model.reset();
-    global.reset();
-
+    const fs::path other = save_other_design();
     run_killed_child();
     EXPECT_EQ(setting("Debug", "NonOrderlyExit"), "1");
     const fs::path last = setting("Debug", "LastSavedUndo");
@@ -188,6 +198,38 @@ TEST(undo_stores_of_two_processes, NeverShareOrRemoveEachOthersFiles)
     EXPECT_FALSE(undo_files::owner_alive(folder, their_tag));
     EXPECT_EQ(undo_files::remove_orphans(folder).size(), 3u); // two snapshots and the lock file
     EXPECT_TRUE(fs::is_empty(folder));
+}
+
+// A print run finds a design to recover: it prints nothing, reports why and
+// fails, and leaves the design for the next start to recover.
+TEST_F(killed_run, APrintRunLeavesARecoverableDesignForTheNextStart)
+{
+    const fs::path other = save_other_design();
+    run_killed_child();
+
+    start({"-print", other.string()});
+    {
+        design_orders_module actions(*model);
+        TdmOrderData orders(*global, &actions);
+        EXPECT_EQ(orders.DataModuleCreate(), TdmOrderData::outcome::recovered);
+    }
+    EXPECT_TRUE(printer.jobs.empty());
+    EXPECT_EQ(global->exit_status, 1);
+    EXPECT_TRUE(global->quit_requested);
+    const std::vector<std::string> lines = shelltest::log_file_lines(file("other.log"));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("not printed"), std::string::npos) << lines[0];
+    EXPECT_TRUE(messages().empty());
+    model.reset(); // ends without closing, as the program does
+    global.reset();
+
+    start();
+    EXPECT_TRUE(global->non_orderly_exit);
+    design_orders_module actions(*model);
+    TdmOrderData orders(*global, &actions);
+    EXPECT_EQ(orders.DataModuleCreate(), TdmOrderData::outcome::recovered);
+    EXPECT_EQ(object_count(), 7);
+    EXPECT_EQ(collection.newloadsave.data, "seven");
 }
 
 INSTANTIATE_TEST_SUITE_P(documents, crash_recovery,
