@@ -388,6 +388,24 @@ TEST_F(design_fixture, APrintRunOfAMissingFileFails)
     EXPECT_EQ(lines[0].rfind("[1] Error processing file " + file("gone.zelqv").string() + ": ", 0), 0u) << lines[0];
 }
 
+TEST_F(design_fixture, APrintRunWithoutACollectionFails)
+{
+    const fs::path design = file("kitchen.zelqv");
+    start({}, false, false);
+    ASSERT_TRUE(model->save_document(design.string()));
+    model.reset();
+    global.reset();
+
+    start({"-print", design.string()}, false, false);
+    model->process_command_line_action();
+    EXPECT_TRUE(printer.jobs.empty());
+    EXPECT_EQ(global->exit_status, 1);
+    EXPECT_TRUE(global->quit_requested);
+    const std::vector<std::string> lines = shelltest::log_file_lines(file("kitchen.log"));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "[1] Error processing file " + design.string() + ": no collection is active, nothing printed");
+}
+
 TEST_F(design_fixture, CollectionParametersGoToThePlugInAndEndTheRun)
 {
     const fs::path design = file("kitchen.zelqv");
