@@ -32,7 +32,7 @@ bool design_model::open_with_dialog()
 void design_model::restart_history()
 {
     if (m_undo) {
-        m_undo->clear(false);
+        m_undo->clear(true);
     }
     push_snapshot_checked();
 }
