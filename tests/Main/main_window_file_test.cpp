@@ -5,6 +5,7 @@
 #include "Main/documents/design_model.h"
 #include "Main/documents/undo_object.h"
 #include "Main/forms/TfMain.h"
+#include "Main/forms/design_quick_saves.h"
 #include "Main/views/TfrQuickSave.h"
 #include "application_fixture.h"
 #include "modelbase/space/object_space.h"
@@ -114,8 +115,13 @@ TEST_F(main_window_files, NewStartsAFreshHistoryAndEmptiesTheQuickSaves)
                                     model->quick_save_settings_file(1)}) {
         EXPECT_TRUE(fs::exists(written)) << written;
     }
-    EXPECT_EQ(QImage(QString::fromStdString(model->quick_save_thumbnail_file(1).string())).pixelColor(5, 5),
-              QColor(Qt::darkCyan));
+    auto* files = dynamic_cast<design_quick_saves*>(quick);
+    ASSERT_NE(files, nullptr);
+    QImage restored;
+    quick_save_data restored_view;
+    ASSERT_TRUE(files->restore_quick_save_view(1, restored, restored_view));
+    EXPECT_EQ(restored.pixelColor(5, 5), QColor(Qt::darkCyan));
+    EXPECT_DOUBLE_EQ(restored_view.zoom_factor, 2.5);
 
     ui.answer_message(answer::no); // do not save the changed design
     window->aNew->trigger();
@@ -124,6 +130,7 @@ TEST_F(main_window_files, NewStartsAFreshHistoryAndEmptiesTheQuickSaves)
     EXPECT_EQ(model->get_undo()->current_index(), 1);
     EXPECT_FALSE(fs::exists(model->quick_save_design_file(1)));
     EXPECT_FALSE(fs::exists(model->quick_save_thumbnail_file(1)));
+    EXPECT_FALSE(files->restore_quick_save_view(1, restored, restored_view));
 }
 
 TEST_F(main_window_files, SaveYesThenOverwriteNoKeepsTheWindowOpen)
