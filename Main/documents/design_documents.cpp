@@ -383,6 +383,7 @@ bool design_model::load_document(const std::string& path, bool keep_history, rep
                 w->document_changed();
             }
         }
+        get_debug().log(DEBUG_TRACE, "Design loaded: " + path);
         return true;
     } catch (const EXML& e) {
         report_load_error(translate("UIERR_FILEOPEN") + ":\n" + e.message(), e.message(), how);

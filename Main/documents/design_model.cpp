@@ -198,6 +198,7 @@ void design_model::close_document()
     m_global.refresh_enabled = false;
     zel::article::clear_booltree_node_repositories();
     zel::article::clear_subcode_repositories();
+    clear_quick_saves();
     // The orderly end is recorded before the snapshots go, so that an end
     // in between never points the next start at a removed snapshot.
     if (m_global.settings) {

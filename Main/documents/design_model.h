@@ -138,7 +138,14 @@ public:
     // plug-in's collection data and the assistants only.
     void load_snapshot(const std::filesystem::path& file);
 
+    // Open: asks to save the current design first, then for a design file,
+    // and loads it as a new history. False when nothing was loaded.
+    bool open_with_dialog();
+    // A new design's undo history: the old snapshots go, the design is the first.
+    void restart_history();
+
     // The dialogs of the design files, with their filters and folders.
+    platform::ui::file_dialog open_dialog;
     platform::ui::file_dialog save_dialog;
     platform::ui::file_dialog export_save_dialog;
     platform::ui::file_dialog custom_export_save_dialog;
@@ -163,6 +170,9 @@ public:
     // Exchanges the current design and the slot's; false (nothing exchanged) when a write failed.
     bool swap_quick_save(int slot, const thumbnail_writer& write_thumbnail);
     void delete_quick_save(int slot);
+    static constexpr int quick_save_slots = 4;
+    // Empties every slot (a new design, the end of the run).
+    void clear_quick_saves();
     bool restore_quick_save_view(int slot, const thumbnail_reader& read_thumbnail, const view_file& read_view);
     void write_quick_save_settings(int slot, const view_file& write_view);
     void read_quick_save_settings(int slot, const view_file& read_view);

@@ -4,6 +4,7 @@
 
 #include "Main/app/cls_global.h"
 #include "Main/dialogs/TfSplash.h"
+#include "Main/forms/design_quick_saves.h"
 #include "Main/forms/plan_preview.h"
 #include "Main/shell/shell_gui.h"
 #include "graphics/custom_mesh.h"
@@ -81,6 +82,7 @@ TfMain::TfMain(cls_global& global) : m_global(global)
     m_shell->last_mouse_position = [this] { return QPoint(last_x, last_y); };
     m_shell->on_category_shown = [this](QWidget* sheet) { pcSubTabsChange(sheet); };
     m_shell->on_room_template_applied = [this](const ui_room& room) { refresh_room(room); };
+    connect_file_commands();
     current_view_state = &ortho_projector;
 }
 

@@ -32,7 +32,10 @@ class TFormTreeView;
 class TfHtmlInfo;
 class TfSplash;
 class cls_global;
+class design_model;
+class design_quick_saves;
 class plan_preview;
+class quick_save_shell;
 class shell_gui;
 class ui_room;
 namespace platform::ui {
@@ -89,6 +92,16 @@ public:
     void miShowWebFormClick();
     void miTreeViewClick();
     void language_command(int language);
+
+    // File and edit commands on the design model (TfMain_file.cpp).
+    void aOpenExecute();
+    void aSaveExecute();
+    void aSaveAsExecute();
+    void aUndoExecute();
+    void aRedoExecute();
+    void aPrintExecute();
+    // The quick-save frames' file operations; null without a design model.
+    quick_save_shell* quick_saves();
 
     cls_global& global() { return m_global; }
     shell_gui& shell() { return *m_shell; }
@@ -202,11 +215,14 @@ private:
     void build_view_area(QWidget* parent);
     void build_tab_pages(QWidget* parent);
     void show_splash();
+    void connect_file_commands();
+    design_model* model() const;
 
     cls_global& m_global;
     std::unique_ptr<shell_gui> m_shell;
     cursor_table m_cursors;
     std::unique_ptr<TfSplash> m_splash;
+    std::unique_ptr<design_quick_saves> m_quick_saves;
     TAboutBox* m_about = nullptr;
     TfHtmlInfo* m_html_info = nullptr;
     TFormTreeView* m_tree_view = nullptr;

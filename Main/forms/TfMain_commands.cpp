@@ -1,5 +1,6 @@
-// The main-window commands of this step: new design, exit, about, adjust room
-// and the shell windows of the help and debug menus.
+// The main-window commands of this step: exit, about, adjust room and the
+// shell windows of the help and debug menus (the file commands are in
+// TfMain_file.cpp).
 #include "Main/forms/TfMain.h"
 
 #include "Main/app/cls_global.h"
@@ -12,17 +13,6 @@
 #include "platform/ini/ini_file.h"
 
 #include <QLineEdit>
-
-void TfMain::aNewExecute()
-{
-    m_shell->select_default_room_template();
-    eRoomHeight->setText(QString::number(m_global.default_room_height / 10));
-    m_shell->apply_room_template(m_global.default_room_height);
-    if (m_global.design) {
-        m_global.design->new_document();
-    }
-    document_changed();
-}
 
 void TfMain::aExitExecute()
 {
@@ -42,11 +32,6 @@ void TfMain::aAdjustRoomExecute()
 {
     select_view(0);
     m_shell->adjust_room();
-}
-
-void TfMain::miExportOrderlistClick()
-{
-    get_debug().log(DEBUG_ERROR, "Export of the order list is not available yet");
 }
 
 void TfMain::miPrintscreenClick()

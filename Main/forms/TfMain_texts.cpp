@@ -8,6 +8,7 @@
 #include "Main/app/cls_global.h"
 #include "Main/collection/collection.h"
 #include "Main/dialogs/TAboutBox.h"
+#include "Main/documents/data_texts.h"
 #include "Main/shell/shell_gui.h"
 #include "platform/ui/qt/tab_control.h"
 
@@ -114,7 +115,7 @@ void TfMain::set_captions()
     for (std::size_t i = 0; i < language_items.size(); ++i) {
         language_items[i]->setText(QString::fromStdString(t.get_string(language_keys[i])));
     }
-    miAppHelp->setEnabled(QFileInfo(QString::fromStdString(m_global.help_file_prefix)).exists());
+    miAppHelp->setEnabled(QFileInfo(QString::fromStdString(get_help_file(m_global))).isFile());
 
     std::string collection_name;
     bool collection_help = false;

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <csignal>
 #include <unistd.h>
@@ -254,11 +257,48 @@ TEST_F(design_fixture, LoadingStartsAHistoryOfOneSnapshotUnlessItIsKept)
 
 // ---- Writes that fail ----
 
+// A folder in which no file can be created or renamed: by its permissions for
+// a user, by the immutable attribute for the superuser (whom permissions do not bind).
+class unwritable_folder
+{
+public:
+    explicit unwritable_folder(const fs::path& folder) : m_folder(folder)
+    {
+        if (::geteuid() != 0) {
+            fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+            m_locked = true;
+            return;
+        }
+        m_fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+        int flags = 0;
+        if (m_fd >= 0 && ::ioctl(m_fd, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags |= FS_IMMUTABLE_FL;
+            m_locked = ::ioctl(m_fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+    }
+    ~unwritable_folder()
+    {
+        if (m_fd >= 0) {
+            int flags = 0;
+            if (m_locked && ::ioctl(m_fd, FS_IOC_GETFLAGS, &flags) == 0) {
+                flags &= ~FS_IMMUTABLE_FL;
+                ::ioctl(m_fd, FS_IOC_SETFLAGS, &flags);
+            }
+            ::close(m_fd);
+        } else if (m_locked) {
+            fs::permissions(m_folder, fs::perms::owner_all);
+        }
+    }
+    bool locked() const { return m_locked; }
+
+private:
+    fs::path m_folder;
+    int m_fd = -1;
+    bool m_locked = false;
+};
+
 TEST_F(design_fixture, AFailedWriteKeepsTheOldFileAndIsReported)
 {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "permissions do not bind the superuser";
-    }
     start();
     build_design(3);
     const fs::path folder = file("locked");
@@ -266,13 +306,24 @@ TEST_F(design_fixture, AFailedWriteKeepsTheOldFileAndIsReported)
     const fs::path target = folder / "kitchen.zelqv";
     write_file(target, "the old design");
     global->document_file = target.string();
-    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-    ui.answer_message(platform::ui::answer::ok, "The design could not be saved.");
-    EXPECT_FALSE(model->save_as(target.string()));
-    fs::permissions(folder, fs::perms::owner_all);
+    {
+        unwritable_folder lock(folder);
+        if (!lock.locked()) {
+            GTEST_SKIP() << "the file system cannot make a folder unwritable for the superuser";
+        }
+        ui.answer_message(platform::ui::answer::ok, "The design could not be saved.");
+        EXPECT_FALSE(model->save_as(target.string()));
+    }
     EXPECT_EQ(read_file(target), "the old design");
     EXPECT_EQ(fs::directory_iterator(folder)->path(), target);
-    EXPECT_NE(messages().at(0).find("Permission denied"), std::string::npos) << messages().at(0);
+    const std::string told = messages().at(0);
+    EXPECT_NE(told.find("Unable to write " + target.string() + ": creating a temporary file: "), std::string::npos)
+        << told;
+    EXPECT_TRUE(told.find("Permission denied") != std::string::npos ||
+                told.find("Operation not permitted") != std::string::npos)
+        << told;
+    EXPECT_EQ(global->document_file, target.string());
+    EXPECT_EQ(window.saved, 0);
 }
 
 TEST_F(design_fixture, AFolderThatCannotHoldTheFileIsReported)

@@ -8,6 +8,7 @@
 #include "modelbase/space/object_space.h"
 #include "modelbase/space/obstacle.h"
 #include "modelbase/xml/tag.h"
+#include "square_room.h"
 
 #include <stdexcept>
 
@@ -118,14 +119,7 @@ void design_fixture::start(std::vector<std::string> arguments, bool with_plugin,
 
 void design_fixture::build_design(int boxes)
 {
-    room_template_plan plan;
-    plan.height = 26000;
-    plan.walls = {{0, 0, 40000, 0, "W1", "W4", "W2"},
-                  {40000, 0, 40000, 30000, "W2", "W1", "W3"},
-                  {40000, 30000, 0, 30000, "W3", "W2", "W4"},
-                  {0, 30000, 0, 0, "W4", "W3", "W1"}};
-    plan.plan_camera_position = {20000, 46000, 14000};
-    plan.front_camera_position = {20000, 13000, 14000};
+    const room_template_plan plan = zeltest::square_room_plan();
     model->apply_room_plan(plan);
     for (int i = 0; i < boxes; ++i) {
         auto* box = new zel::box_obstacle(&global->translations);

@@ -39,7 +39,8 @@ protected:
     run_result run(const std::string& arguments, int quit_after_ms = 400, const fs::path& screenshot = {})
     {
         std::ostringstream command;
-        command << "env -u QT_QPA_PLATFORM ZEL2_DATA='" << data.string() << "' ZEL2_HOME='" << home.string() << "'";
+        // In the test's folder: files named on the command line (and their ".log") stay there.
+        command << "cd '" << dir.path().string() << "' && env -u QT_QPA_PLATFORM ZEL2_DATA='" << data.string() << "' ZEL2_HOME='" << home.string() << "'";
         if (quit_after_ms >= 0) {
             command << " ZEL2_QUIT_AFTER_MS=" << quit_after_ms;
         }
@@ -134,6 +135,12 @@ TEST_F(program_start, APrintRunEndsByItselfAndReportsWhatItCouldNotDo)
     EXPECT_EQ(shelltest::missing_in_order(r.log, {activation, "[4] Command-line action: -print design.zelqv",
                                                   "[1] Error processing file design.zelqv: "}),
               "");
+    // The same two lines beside the design.
+    const std::vector<std::string> lines = shelltest::log_file_lines(dir.path() / "design.log");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].rfind("[1] Error processing file design.zelqv: ", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[1].rfind("[1] Commandline : ", 0), 0u) << lines[1];
+    EXPECT_NE(lines[1].find(" -print design.zelqv"), std::string::npos) << lines[1];
 }
 
 TEST(program_without_display, APrintRunNeedsNoScreen)
@@ -141,7 +148,7 @@ TEST(program_without_display, APrintRunNeedsNoScreen)
     zeltest::temp_dir dir("zel2print");
     const fs::path data = windowtest::make_data_folder(dir.path());
     const fs::path home = dir.path() / "home";
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ZEL2_DATA='" + data.string() +
+    const std::string command = "cd '" + dir.path().string() + "' && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ZEL2_DATA='" + data.string() +
                                 "' ZEL2_HOME='" + home.string() + "' timeout 60 '" + windowtest::zel2_program +
                                 "' -print design.zelqv > /dev/null 2>&1";
     const int raw = std::system(command.c_str());

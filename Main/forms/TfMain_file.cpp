@@ -1,0 +1,152 @@
+// The main window's file and edit commands on the design model: new, open,
+// save, save as, undo, redo, print, the order-list and collection exports,
+// and the quick-save slots' file operations; also the application help file
+// of the current language.
+#include "Main/forms/TfMain.h"
+
+#include "Main/app/cls_global.h"
+#include "Main/documents/data_texts.h"
+#include "Main/documents/design_model.h"
+#include "Main/forms/design_quick_saves.h"
+#include "Main/shell/shell_gui.h"
+#include "modelbase/debug.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QUrl>
+#include <QLineEdit>
+
+#include <exception>
+
+namespace {
+
+// Runs a command; what it throws is told to the user instead of ending the program.
+template <typename Command>
+void guarded(TfMain& window, const Command& command)
+{
+    try {
+        command();
+    } catch (const std::exception& e) {
+        get_debug().log(DEBUG_ERROR, std::string("Command failed: ") + e.what());
+        platform::ui::tell(platform::ui::current_user_interaction(), window.windowTitle().toStdString(), e.what(),
+                           platform::ui::icon::error);
+    }
+}
+
+} // namespace
+
+design_model* TfMain::model() const
+{
+    return dynamic_cast<design_model*>(m_global.design);
+}
+
+quick_save_shell* TfMain::quick_saves()
+{
+    if (!m_quick_saves) {
+        if (design_model* design = model()) {
+            m_quick_saves = std::make_unique<design_quick_saves>(*design);
+        }
+    }
+    return m_quick_saves.get();
+}
+
+void TfMain::connect_file_commands()
+{
+    for (QAction* ready : {aOpen, aSave, aSaveAs, aPrint, miExportOrderlist}) {
+        ready->setEnabled(true);
+    }
+    connect(aOpen, &QAction::triggered, this, [this] { aOpenExecute(); });
+    connect(aSave, &QAction::triggered, this, [this] { aSaveExecute(); });
+    connect(aSaveAs, &QAction::triggered, this, [this] { aSaveAsExecute(); });
+    connect(aUndo, &QAction::triggered, this, [this] { aUndoExecute(); });
+    connect(aRedo, &QAction::triggered, this, [this] { aRedoExecute(); });
+    connect(aPrint, &QAction::triggered, this, [this] { aPrintExecute(); });
+    connect(miAppHelp, &QAction::triggered, this, [this] {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(get_help_file(m_global))));
+    });
+    m_shell->run_export = [this](int export_index) {
+        if (design_model* design = model()) {
+            guarded(*this, [&] { design->run_export(export_index); });
+        }
+    };
+}
+
+void TfMain::aNewExecute()
+{
+    if (m_global.design && !m_global.design->confirm_close()) {
+        return;
+    }
+    m_shell->select_default_room_template();
+    eRoomHeight->setText(QString::number(m_global.default_room_height / 10));
+    m_shell->apply_room_template(m_global.default_room_height);
+    if (m_global.design) {
+        m_global.design->new_document();
+    }
+    if (design_model* design = model()) {
+        design->clear_quick_saves();
+        design->restart_history();
+    }
+    document_changed();
+}
+
+void TfMain::aOpenExecute()
+{
+    if (design_model* design = model()) {
+        guarded(*this, [&] {
+            if (design->open_with_dialog()) {
+                document_changed();
+                refresh_view();
+            }
+        });
+    }
+}
+
+void TfMain::aSaveExecute()
+{
+    if (design_model* design = model()) {
+        guarded(*this, [&] { design->save_as(m_global.document_file); });
+    }
+}
+
+void TfMain::aSaveAsExecute()
+{
+    if (design_model* design = model()) {
+        guarded(*this, [&] { design->save_as(""); });
+    }
+}
+
+void TfMain::aUndoExecute()
+{
+    if (m_global.design) {
+        guarded(*this, [&] { m_global.design->undo(); });
+        update_undo_actions();
+        refresh_view();
+    }
+}
+
+void TfMain::aRedoExecute()
+{
+    if (m_global.design) {
+        guarded(*this, [&] { m_global.design->redo(); });
+        update_undo_actions();
+        refresh_view();
+    }
+}
+
+void TfMain::aPrintExecute()
+{
+    if (design_model* design = model()) {
+        guarded(*this, [&] {
+            if (!design->print_standard_documents(0, false, "ZEL2 Document", true, true, false)) {
+                get_debug().log(DEBUG_TRACE, "Print: the collection gave no document to print");
+            }
+        });
+    }
+}
+
+void TfMain::miExportOrderlistClick()
+{
+    if (design_model* design = model()) {
+        guarded(*this, [&] { design->export_order_list(); });
+    }
+}
