@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace views {
 
@@ -51,9 +50,12 @@ void save_camera_file(const std::filesystem::path& file, const camera_settings& 
 
 std::string format_decimal(double value, int decimals)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    std::string out(text);
+    if (!std::isfinite(value)) {
+        return "0";
+    }
+    char text[400];
+    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+    std::string out(text, result.ptr);
     if (out.find('.') != std::string::npos) {
         while (out.back() == '0') {
             out.pop_back();

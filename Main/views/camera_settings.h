@@ -38,7 +38,8 @@ std::optional<camera_settings> load_camera_file(const std::filesystem::path& fil
 void save_camera_file(const std::filesystem::path& file, const camera_settings& settings);
 
 // The value with at most `decimals` decimals, rounded, without trailing zeros
-// ("#####0.#" is 1, "#####0.##" 2): 1500 -> "1500", 12.345 -> "12.35".
+// ("#####0.#" is 1, "#####0.##" 2): 1500 -> "1500", 12.346 -> "12.35"; the
+// same in every locale, and "0" for a number that is none.
 std::string format_decimal(double value, int decimals);
 // A number typed by the user, with "." or ","; nothing for anything else.
 std::optional<double> parse_decimal(const std::string& text);
