@@ -149,9 +149,9 @@ TEST(CameraDialogNumbers, FormatWithAtMostTheDecimalsAndNoTrailingZeros)
         int decimals;
         const char* text;
     } cases[] = {
-        {1500, 1, "1500"},  {1200.0, 1, "1200"}, {12.346, 2, "12.35"}, {315, 2, "315"},
-        {0.04, 1, "0"},     {-0.04, 1, "0"},     {-12.5, 1, "-12.5"},  {75.26, 1, "75.3"},
-        {1234567.8, 1, "1234567.8"},
+        {1500, 1, "1500"},   {1200.0, 1, "1200"}, {12.346, 2, "12.35"},
+        {315, 2, "315"},     {0.04, 1, "0"},      {-0.04, 1, "0"},
+        {-12.5, 1, "-12.5"}, {75.26, 1, "75.3"},  {1234567.8, 1, "1234567.8"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(views::format_decimal(c.value, c.decimals), c.text) << c.value;
@@ -170,9 +170,19 @@ TEST(CameraDialogNumbers, ParseTakesPointOrCommaAndRefusesTheRest)
         const char* text;
         std::optional<double> value;
     } cases[] = {
-        {"1500", 1500.0},  {" 12.5 ", 12.5}, {"12,5", 12.5},     {"-45", -45.0},   {"+7", 7.0},
-        {"", std::nullopt}, {"abc", std::nullopt}, {"1.2.3", std::nullopt}, {"1,2,3", std::nullopt},
-        {"1.5,2", std::nullopt}, {"12mm", std::nullopt}, {"inf", std::nullopt}, {"1e999", std::nullopt},
+        {"1500", 1500.0},
+        {" 12.5 ", 12.5},
+        {"12,5", 12.5},
+        {"-45", -45.0},
+        {"+7", 7.0},
+        {"", std::nullopt},
+        {"abc", std::nullopt},
+        {"1.2.3", std::nullopt},
+        {"1,2,3", std::nullopt},
+        {"1.5,2", std::nullopt},
+        {"12mm", std::nullopt},
+        {"inf", std::nullopt},
+        {"1e999", std::nullopt},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(views::parse_decimal(c.text), c.value) << '"' << c.text << '"';

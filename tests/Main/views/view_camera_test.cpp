@@ -93,14 +93,10 @@ TEST(ViewCamera, HeadingOfADragOnTheMap)
     {
         double dx, dy, heading;
     } cases[] = {
-        {0, 0, 0},           // two clicks on the same point
-        {0.005, -0.009, 0},  // shorter than 0.01 both ways
-        {1, 0, 0},
-        {0, 1, 90},          // map y grows downwards: towards the viewer's plan z
-        {-1, 0, 180},
-        {0, -1, -90},
-        {3, 3, 45},
-        {0.02, 0, 0},
+        {0, 0, 0},                      // two clicks on the same point
+        {0.005, -0.009, 0},             // shorter than 0.01 both ways
+        {1, 0, 0},          {0, 1, 90}, // map y grows downwards: towards the viewer's plan z
+        {-1, 0, 180},       {0, -1, -90}, {3, 3, 45}, {0.02, 0, 0},
     };
     for (const auto& c : cases) {
         EXPECT_NEAR(heading_of(c.dx, c.dy), c.heading, 1e-12) << c.dx << "," << c.dy;
