@@ -59,10 +59,11 @@ private:
     TForm3D* m_window;
 };
 
+// The packed colour value of the light colour, as a Qt colour.
 QColor swatch(const zel::light::rgb& c)
 {
-    const std::array<int, 3> b = views::light_colour_bytes(c);
-    return QColor(b[0], b[1], b[2]);
+    const unsigned value = hsl::rgb_to_color_value(c);
+    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }
 
 scene_light to_scene_light(const zel::light& l)

@@ -32,14 +32,4 @@ std::string light_line(const std::string& word, int index)
     return word + " - " + std::to_string(index + 1);
 }
 
-std::array<int, 3> light_colour_bytes(const std::array<float, 3>& colour)
-{
-    std::array<int, 3> out{};
-    for (int i = 0; i < 3; ++i) {
-        const float c = std::isnan(colour[i]) ? 0.0f : std::clamp(colour[i], 0.0f, 1.0f);
-        out[i] = static_cast<int>(c * 255.0f);
-    }
-    return out;
-}
-
 } // namespace views

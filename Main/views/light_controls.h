@@ -1,9 +1,8 @@
 // The lights tab's controls in terms of a light: the range bar (0..200, the
 // left end the strongest fall-off), the height bar (its top the ceiling), the
-// text of a line of the lights list and the colour of its swatches.
+// text of a line of the lights list.
 #pragma once
 
-#include <array>
 #include <string>
 
 namespace views {
@@ -19,8 +18,5 @@ int light_y_of_position(int position, int room_height);
 
 // "<word> - <index + 1>".
 std::string light_line(const std::string& word, int index);
-
-// Each component clamped to 0..1, times 255, truncated: red, green, blue bytes.
-std::array<int, 3> light_colour_bytes(const std::array<float, 3>& colour);
 
 } // namespace views

@@ -10,7 +10,11 @@
 
 #include "Common/render/opengl_renderer.h"
 
+#include "graphics/projection.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include <QCheckBox>
 #include <QImage>
@@ -197,6 +201,27 @@ TEST_F(LightsTab, ShadowVolumesOnlyWithShadersAndShadowsOn)
             << c.shaders << c.shadows;
         window.reject();
     }
+}
+
+TEST_F(LightsTab, AClickOnTheMapMovesTheChosenLight)
+{
+    form->pcControls->setCurrentWidget(form->tsLights);
+    const vector3<int> before = room.space.get_light(1)->get_position();
+    const vector3<double> target =
+        project(vector3<double>(30000, 0, 20000), form->get_map_camera(), form->get_map_projector());
+    form->NavigationBoxMouseDown(int(std::lround(target.x)), int(std::lround(target.y)));
+    EXPECT_EQ(room.space.get_light(1)->get_position(), before) << "no light chosen";
+    EXPECT_EQ(form->viewpoint, vector3<double>(15000, 12000, 15000)) << "the camera stays on this page";
+    choose(1);
+    form->NavigationBoxMouseDown(int(std::lround(target.x)), int(std::lround(target.y)));
+    const vector3<int> after = room.space.get_light(1)->get_position();
+    EXPECT_NEAR(after.x, 30000, 250);
+    EXPECT_NEAR(after.z, 20000, 250);
+    EXPECT_EQ(after.y, before.y);
+    EXPECT_TRUE(form->lighting_changed());
+    // The map shows the chosen light as a yellow dot.
+    const QImage map = form->NavigationBox->grab().toImage();
+    EXPECT_EQ(map.pixelColor(int(std::lround(target.x)), int(std::lround(target.y))), QColor(Qt::yellow));
 }
 
 TEST_F(LightsTab, ClosingAfterALightingChangeAsksForOneSnapshot)

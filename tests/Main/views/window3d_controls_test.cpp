@@ -39,23 +39,11 @@ TEST(LightControls, HeightBarHasTheCeilingAtItsTop)
     EXPECT_EQ(views::light_y_of_position(views::light_height_position(1234, 25000), 25000), 1234);
 }
 
-TEST(LightControls, ListLinesAndSwatchColours)
+TEST(LightControls, ListLines)
 {
     EXPECT_EQ(views::light_line("Lamp", 0), "Lamp - 1");
     EXPECT_EQ(views::light_line("Lamp", 2), "Lamp - 3");
     EXPECT_EQ(views::light_line("", 9), " - 10");
-    const struct
-    {
-        std::array<float, 3> colour;
-        std::array<int, 3> bytes;
-    } cases[] = {
-        {{1.0f, 0.5f, 0.0f}, {255, 127, 0}},
-        {{1.5f, -0.2f, 0.999f}, {255, 0, 254}},
-        {{std::nanf(""), 0.2f, 0.1f}, {0, 51, 25}},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(views::light_colour_bytes(c.colour), c.bytes);
-    }
 }
 
 TEST(PrintLayout, TheOrientationTurnsWhenViewAndPageDisagree)

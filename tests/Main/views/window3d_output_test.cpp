@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSlider>
 #include <QTimer>
 #include <QToolButton>
 
@@ -102,6 +103,25 @@ TEST_F(Window3DOutput, PrintsTheViewOnOnePdfPageTurnedToSuitIt)
         QRegularExpression("/MediaBox\\s*\\[\\s*0 0 ([0-9.]+) ([0-9.]+)").match(content);
     ASSERT_TRUE(box.hasMatch());
     EXPECT_GT(box.captured(1).toDouble(), box.captured(2).toDouble()) << "a landscape page";
+}
+
+TEST_F(Window3DOutput, APrintJobThatCannotStartIsReported)
+{
+    zeltest::temp_dir dir;
+    zeltest::log_capture log;
+    platform::ui::scripted_user_interaction ui(platform::ui::gtest_failure_handler());
+    platform::ui::scoped_user_interaction use(ui);
+    form->print_dialog = [&](QPrinter& p) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(QString::fromStdString((dir / "missing" / "view.pdf").string()));
+        return true;
+    };
+    ui.answer_message(platform::ui::answer::ok, "Error");
+    form->sbPrintClick();
+    EXPECT_EQ(ui.pending_answers(), 0u);
+    EXPECT_EQ(zeltest::missing_in_order(log.lines(), {"START PRINTING", "END PRINTING"}), "");
+    EXPECT_TRUE(form->tbHeight->isEnabled());
+    EXPECT_FALSE(form->printing());
 }
 
 TEST_F(Window3DOutput, ExportsTheSceneForPovRay)

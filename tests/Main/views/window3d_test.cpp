@@ -16,15 +16,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QSlider>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -229,6 +233,32 @@ TEST_F(Window3D, LayersAreListedSwitchedAndGivenBackOnClosing)
     form.reject();
     EXPECT_TRUE(room.layers.enabled(0));
     EXPECT_FALSE(room.layers.enabled(1));
+}
+
+TEST_F(Window3D, OneWindowServesEveryShowingAndHandsBackTheSettings)
+{
+    int shown = 0;
+    auto next_showing = [&](std::function<void(TForm3D&)> act) {
+        QTimer::singleShot(0, [&, act] {
+            auto* form = dynamic_cast<TForm3D*>(QApplication::activeModalWidget());
+            ASSERT_NE(form, nullptr);
+            ++shown;
+            act(*form);
+            form->sbOK->click();
+        });
+    };
+    room.settings.shadows_on = false;
+    next_showing([](TForm3D& form) {
+        EXPECT_TRUE(form.isModal());
+        form.horizontal_angle = 33;
+        form.ShadowVolumes1->trigger();
+    });
+    show_3d_window(nullptr, room.design(), room.settings);
+    EXPECT_TRUE(room.settings.shadows_on) << "the menu's switch reaches the caller's settings";
+    next_showing([](TForm3D& form) { EXPECT_EQ(form.horizontal_angle, 33.0) << "the camera survives"; });
+    show_3d_window(nullptr, room.design(), room.settings);
+    EXPECT_EQ(shown, 2);
+    destroy_3d_window();
 }
 
 } // namespace
