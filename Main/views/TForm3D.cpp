@@ -5,6 +5,7 @@
 #include "Main/views/Tf3DCam.h"
 #include "Main/views/gl_program_switch.h"
 #include "Main/views/view_camera.h"
+#include "Main/views/window3d_panel.h"
 
 #include "Common/render/gl_info.h"
 #include "Common/render/opengl_panel.h"
@@ -156,17 +157,16 @@ TForm3D::TForm3D(QWidget* owner, const window3d_design& design, window3d_setting
     Panel1->installEventFilter(this);
     auto* panel_layout = new QVBoxLayout(Panel1);
     panel_layout->setContentsMargins(0, 0, 0, 0);
-    panel = new opengl_panel(Panel1, &get_renderer(), m_settings->disable_hwa);
+    panel = new window3d_panel(Panel1, &get_renderer(), m_settings->disable_hwa);
     panel->setObjectName("panel");
-    panel->set_camera(&m_camera, &projector);
-    panel->set_object_space(m_design.render_scene);
+    panel->set_view(m_design.render_scene, &m_camera, &projector);
     panel->set_mouse_handler(refcount_ptr<mouse_handler>(new mouse_rotator(*this)));
     panel_layout->addWidget(panel);
     raytrace_view = nullptr;
     body->addWidget(Panel1, 1);
 
     auto* side = new QWidget(this);
-    side->setFixedWidth(250);
+    side->setFixedWidth(290);
     auto* side_layout = new QVBoxLayout(side);
     side_layout->setContentsMargins(4, 4, 4, 4);
     gbMap = new QGroupBox(side);
@@ -347,7 +347,7 @@ void TForm3D::set_design(const window3d_design& design, window3d_settings& setti
     m_design = design;
     m_settings = &settings;
     cbShaders->setEnabled(m_settings->shaders_available);
-    panel->set_object_space(m_design.render_scene);
+    panel->set_view(m_design.render_scene, &m_camera, &projector);
     m_raytracer.set_scene(m_design.view_scene);
     m_raytracer.set_pick_pass(m_design.pick_pass);
     m_raytracer.set_texture_source(m_design.texture_source);

@@ -39,7 +39,7 @@ class QTabWidget;
 class QToolButton;
 class Tf3DCam;
 class TfrHSLColor;
-class opengl_panel;
+class window3d_panel;
 
 namespace views {
 class rt_image;
@@ -179,7 +179,7 @@ public:
     QAction* Normals1;
     QAction* GLInfo1;
     QWidget* Panel1;
-    opengl_panel* panel;
+    window3d_panel* panel;
     QLabel* raytrace_view; // the ray-trace image over the panel
     QGroupBox* gbMap;
     navigation_box* NavigationBox;

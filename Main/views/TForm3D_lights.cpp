@@ -1,12 +1,12 @@
 // The 3D window's lights tab and render switches.
 #include "Main/views/TForm3D.h"
+#include "Main/views/window3d_panel.h"
 
 #include "Main/views/gl_program_switch.h"
 #include "Main/views/light_controls.h"
 
 #include "Main/forms/TfrHSLColor.h"
 
-#include "Common/render/opengl_panel.h"
 #include "Common/render/opengl_renderer.h"
 #include "Common/render/render_modes.h"
 
@@ -518,6 +518,7 @@ void TForm3D::ShadowVolumes1Click()
 void TForm3D::SinglePass1Click()
 {
     get_renderer().set_multipass(false);
+    panel->set_multipass(false);
     get_renderer().set_lighting_program("");
     repaint_view();
 }
@@ -525,12 +526,14 @@ void TForm3D::SinglePass1Click()
 void TForm3D::Multipass1Click()
 {
     get_renderer().set_multipass(true);
+    panel->set_multipass(true);
     repaint_view();
 }
 
 void TForm3D::Normals1Click()
 {
     get_renderer().set_multipass(false);
+    panel->set_multipass(false);
     get_renderer().set_lighting_program("normals");
     repaint_view();
 }

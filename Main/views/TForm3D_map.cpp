@@ -1,6 +1,7 @@
 // The 3D window's map: the room seen from above, the camera's view drawn over
 // it, placing and aiming the camera, and moving the current light.
 #include "Main/views/TForm3D.h"
+#include "Main/views/window3d_panel.h"
 
 #include "Main/views/view_camera.h"
 

@@ -1,6 +1,7 @@
 // The 3D window's output: printing the view on one page, the POV-Ray export
 // and the software ray tracer with its picture over the panel.
 #include "Main/views/TForm3D.h"
+#include "Main/views/window3d_panel.h"
 
 #include "Main/views/image_file.h"
 #include "Main/views/paint_perspective_view.h"
@@ -13,7 +14,6 @@
 #include "Common/render/canvas_painter.h"
 #include "Common/render/gl_caps.h"
 #include "Common/render/gl_info.h"
-#include "Common/render/opengl_panel.h"
 #include "Common/render/render_modes.h"
 
 #include "modelbase/debug.h"

@@ -29,7 +29,7 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "Common/render/opengl_panel.h"
+#include "Main/views/window3d_panel.h"
 
 namespace {
 

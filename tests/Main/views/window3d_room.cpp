@@ -117,10 +117,29 @@ window3d_room::window3d_room()
     const refcount_ptr<zel::light> l = space.get_light(0);
     l->set_position({20000, 22000, 12000});
     l->set_quadratic_attenuation(0.0f);
-    room.space.lights.clear();
+    sync_render_lights();
 }
 
 window3d_room::~window3d_room() = default;
+
+void window3d_room::sync_render_lights()
+{
+    room.space.lights.clear();
+    for (int i = 0; i < space.number_of_lights(); ++i) {
+        const refcount_ptr<zel::light> l = space.get_light(i);
+        scene_light s;
+        s.on = l->is_on();
+        s.position = l->get_position();
+        for (int c = 0; c < 3; ++c) {
+            s.ambient[c] = l->get_ambient()[c];
+            s.diffuse[c] = l->get_diffuse()[c];
+            s.specular[c] = l->get_specular()[c];
+        }
+        s.linear_attenuation = l->get_linear_attenuation();
+        s.quadratic_attenuation = l->get_quadratic_attenuation();
+        room.space.lights.push_back(s);
+    }
+}
 
 window3d_design window3d_room::design()
 {

@@ -56,6 +56,8 @@ struct window3d_room
     window3d_settings settings;
 
     window3d_design design();
+    // Copies the object space's lights into the renderer scene (which keeps its own list).
+    void sync_render_lights();
 };
 
 // Saves the picture as a PNG under the render tests' artifact folder.

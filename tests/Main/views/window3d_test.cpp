@@ -7,10 +7,15 @@
 
 #include "Main/views/TForm3D.h"
 
+#include "Main/views/window3d_panel.h"
+
 #include "Common/render/opengl_panel.h"
 #include "Common/render/opengl_renderer.h"
 #include "Common/render/render_modes.h"
+#include "Common/render/shader_programs.h"
+#include "Common/render/shader_setup.h"
 
+#include "graphics/primitives/basic_object.h"
 #include "graphics/projection.h"
 #include "support/log_capture.h"
 
@@ -38,7 +43,15 @@ class Window3D : public ::testing::Test
 {
 protected:
     void SetUp() override { ZEL_REQUIRE_GL(); }
-    void TearDown() override { get_renderer().set_render_mode(nullptr); }
+    void TearDown() override
+    {
+        opengl_renderer& r = get_renderer();
+        r.set_render_mode(nullptr);
+        r.set_multipass(false);
+        r.set_shadows(false);
+        r.set_lighting_program("");
+        set_shaders_enabled(false);
+    }
 
     static double distance(const QColor& a, const QColor& b)
     {
@@ -98,6 +111,53 @@ TEST_F(Window3D, ShowsTheRoomLitInItsPanelAndFromAboveOnItsMap)
     form.cbColor->click();
     const QImage plain = form.panel->grabFramebuffer();
     EXPECT_NE(plain, view);
+    form.reject();
+}
+
+TEST_F(Window3D, WithShadersTheLightsTabShowsAndShadowVolumesAreKept)
+{
+    glutil::clear_programs(true);
+    glutil::shader_settings programs{true, false};
+    glutil::load_shader_programs(programs, glutil::default_shader_dir());
+    ASSERT_TRUE(programs.shader_options);
+    room.settings.shaders_available = true;
+    room.settings.shader_options = true;
+    room.settings.shadows_on = true;
+    TForm3D form(nullptr, room.design(), room.settings);
+    form.resize(960, 680);
+    ASSERT_TRUE(zeltest::show_exposed(form));
+    EXPECT_TRUE(form.cbShaders->isEnabled());
+    EXPECT_TRUE(form.cbShaders->isChecked());
+    EXPECT_TRUE(form.pcControls->isTabVisible(form.pcControls->indexOf(form.tsLights)));
+    EXPECT_TRUE(form.ShadowVolumes1->isChecked());
+    std::vector<primitives::basic_object*> cabinet;
+    room.room.cabinet->get_primitives(10, cabinet);
+    ASSERT_NE(form.shadow_volumes().get_shadow_volume(cabinet.front(), 0), nullptr);
+
+    const auto dir = zeltest::render_artifact_dir();
+    const QImage lit = form.panel->grabFramebuffer();
+    lit.save(QString::fromStdString((dir / "window3d_view_shaders.png").string()));
+    EXPECT_NE(lit.pixelColor(lit.width() / 2, lit.height() - 5), QColor(Qt::white)) << "the floor";
+    form.pcControls->setCurrentWidget(form.tsLights);
+    form.lbLights->setCurrentRow(0);
+    form.grab().save(QString::fromStdString((dir / "window3d_lights_tab.png").string()));
+    // Multipass sums the ambient pass and the light's pass: as bright as one lit pass, not ambient alone.
+    form.Multipass1->trigger();
+    const QImage summed = form.panel->grabFramebuffer();
+    summed.save(QString::fromStdString((dir / "window3d_view_multipass.png").string()));
+    const QPoint floor(lit.width() / 2, lit.height() - 5);
+    EXPECT_LE(std::abs(qGray(summed.pixel(floor)) - qGray(lit.pixel(floor))), 12)
+        << "single " << lit.pixelColor(floor).name().toStdString() << ", multipass "
+        << summed.pixelColor(floor).name().toStdString();
+
+    // Shaders off: the setting follows, the lights tab goes.
+    form.cbShaders->click();
+    EXPECT_FALSE(room.settings.shader_options);
+    EXPECT_FALSE(shaders_enabled());
+    EXPECT_FALSE(form.pcControls->isTabVisible(form.pcControls->indexOf(form.tsLights)));
+    form.SinglePass1->trigger();
+    const QImage plain = form.panel->grabFramebuffer();
+    EXPECT_NE(plain.pixelColor(plain.width() / 2, plain.height() / 2), QColor(Qt::white));
     form.reject();
 }
 
