@@ -6,6 +6,7 @@
 #include "window3d_room.h"
 
 #include "Main/views/TForm3D.h"
+#include "Main/views/image_file.h"
 
 #include "Main/views/window3d_panel.h"
 
@@ -27,6 +28,7 @@
 #include <QCoreApplication>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTimer>
@@ -158,6 +160,40 @@ TEST_F(Window3D, WithShadersTheLightsTabShowsAndShadowVolumesAreKept)
     form.SinglePass1->trigger();
     const QImage plain = form.panel->grabFramebuffer();
     EXPECT_NE(plain.pixelColor(plain.width() / 2, plain.height() / 2), QColor(Qt::white));
+    form.reject();
+}
+
+TEST_F(Window3D, AnEmptyDesignShowsWithoutFaults)
+{
+    // No walls, no floor, no room height, no lights, no layers.
+    zeltest::fixture_space empty;
+    zel::object_space space(nullptr);
+    space.delete_light(0);
+    zel::layers layers;
+    zeltest::views_scene_adapter view(empty, space);
+    window3d_design design;
+    design.space = &space;
+    design.render_scene = &empty;
+    design.view_scene = &view;
+    design.layers = &layers;
+    TForm3D form(nullptr, design, room.settings);
+    form.resize(640, 480);
+    ASSERT_TRUE(zeltest::show_exposed(form));
+    EXPECT_EQ(form.projector.get_nearplane_distance(), 1500.0);
+    EXPECT_EQ(form.projector.get_farplane_distance(), 100000.0);
+    EXPECT_EQ(form.tbHeight->value(), 0);
+    EXPECT_EQ(form.lbLayers->count(), 0);
+    form.NavigationBoxMouseDown(10, 10);
+    form.NavigationBoxMouseDown(20, 10);
+    form.tbHeight->setValue(70);
+    EXPECT_EQ(form.viewpoint.y, 1000.0);
+    const QImage view_image = form.panel->grabFramebuffer();
+    EXPECT_EQ(view_image.pixelColor(320, 240), QColor(Qt::white));
+    form.cbPreview->click();
+    form.btnRaytrace->click();
+    ASSERT_NE(form.raytrace_result(), nullptr);
+    EXPECT_EQ(QColor(views::to_qimage(*form.raytrace_result()).pixel(5, 5)), QColor(Qt::white))
+        << "the background";
     form.reject();
 }
 
