@@ -464,6 +464,8 @@ void TForm3D::rebuild_shadow_volumes()
         collect_primitives(*o, primitives);
     }
     m_design.render_scene->get_primitives(10, primitives);
+    // Volumes of primitives that left the design (or of another design) go.
+    m_shadow_volumes.reset_records();
     std::set<primitives::basic_object*> seen;
     for (primitives::basic_object* p : primitives) {
         if (!p || p->ignore_for_shadows() || !seen.insert(p).second) {
@@ -481,6 +483,7 @@ void TForm3D::rebuild_shadow_volumes()
             v->rebuild_mesh();
         }
     }
+    m_shadow_volumes.remove_unused_volumes();
 }
 
 // ---- Render switches ----

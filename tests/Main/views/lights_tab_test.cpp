@@ -224,6 +224,30 @@ TEST_F(LightsTab, AClickOnTheMapMovesTheChosenLight)
     EXPECT_EQ(map.pixelColor(int(std::lround(target.x)), int(std::lround(target.y))), QColor(Qt::yellow));
 }
 
+TEST_F(LightsTab, VolumesOfAnotherDesignAreDropped)
+{
+    room.settings.shadows_on = true;
+    form->reject();
+    form->FormShow();
+    std::vector<primitives::basic_object*> first;
+    room.room.cabinet->get_primitives(10, first);
+    ASSERT_NE(form->shadow_volumes().get_shadow_volume(first.front(), 0), nullptr);
+    const std::size_t records = form->shadow_volumes().size();
+
+    window3d_room other;
+    other.room.cabinet->place({2000, 0, 2000});
+    form->reject();
+    form->set_design(other.design(), room.settings);
+    form->FormShow();
+    EXPECT_EQ(form->shadow_volumes().get_shadow_volume(first.front(), 0), nullptr);
+    std::vector<primitives::basic_object*> second;
+    other.room.cabinet->get_primitives(10, second);
+    EXPECT_NE(form->shadow_volumes().get_shadow_volume(second.front(), 0), nullptr);
+    EXPECT_EQ(form->shadow_volumes().size(), records) << "the same room, other objects";
+    form->reject();
+    form->set_design(room.design(), room.settings);
+}
+
 TEST_F(LightsTab, ClosingAfterALightingChangeAsksForOneSnapshot)
 {
     form->reject();
