@@ -1,4 +1,4 @@
-// The 3D window: its controls, showing and closing, the camera and the layers.
+// The 3D window: its creation, showing and closing, the camera and the layers.
 #include "Main/views/TForm3D.h"
 
 #include "Main/views/TFormGLInfo.h"
@@ -21,17 +21,14 @@
 #include "modelbase/space/object_space.h"
 #include "modelbase/translation_repository.h"
 
-#include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
@@ -77,63 +74,7 @@ private:
     int m_last_y = 0;
 };
 
-QSlider* vertical_bar(QWidget* parent, const char* name, int minimum, int maximum, int ticks)
-{
-    auto* bar = new QSlider(Qt::Vertical, parent);
-    bar->setObjectName(name);
-    bar->setRange(minimum, maximum);
-    bar->setTickInterval(ticks);
-    bar->setTickPosition(QSlider::TicksBothSides);
-    // The top of a vertical bar is its lowest position, as in the window's form.
-    bar->setInvertedAppearance(true);
-    bar->setInvertedControls(true);
-    return bar;
-}
-
-QToolButton* speed_button(QWidget* parent, const char* name, const QString& text)
-{
-    auto* b = new QToolButton(parent);
-    b->setObjectName(name);
-    b->setText(text);
-    b->setAutoRaise(true);
-    return b;
-}
-
 } // namespace
-
-// ---- The map's paint box ----
-
-navigation_box::navigation_box(QWidget* parent) : QWidget(parent)
-{
-    setObjectName("NavigationBox");
-    setFixedSize(225, 165);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setMouseTracking(true);
-}
-
-navigation_box::~navigation_box() = default;
-
-void navigation_box::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    if (on_paint) {
-        on_paint(painter);
-    }
-}
-
-void navigation_box::mousePressEvent(QMouseEvent* event)
-{
-    if (on_mouse_down) {
-        on_mouse_down(static_cast<int>(event->position().x()), static_cast<int>(event->position().y()));
-    }
-}
-
-void navigation_box::mouseMoveEvent(QMouseEvent* event)
-{
-    if (on_mouse_move) {
-        on_mouse_move(static_cast<int>(event->position().x()), static_cast<int>(event->position().y()));
-    }
-}
 
 // ---- The window ----
 
@@ -197,8 +138,10 @@ TForm3D::TForm3D(QWidget* owner, const window3d_design& design, window3d_setting
     build_raytracing_page();
     connect(pcControls, &QTabWidget::currentChanged, this, [this] { pcControlsChange(); });
 
-    sbOK = speed_button(side, "sbOK", QStringLiteral("OK"));
-    sbOK->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    sbOK = new QToolButton(side);
+    sbOK->setObjectName("sbOK");
+    sbOK->setText(QStringLiteral("OK"));
+    sbOK->setAutoRaise(true);
     connect(sbOK, &QToolButton::clicked, this, [this] { sbOKClick(); });
     side_layout->addWidget(sbOK, 0, Qt::AlignRight);
     body->addWidget(side);
@@ -233,95 +176,6 @@ TForm3D::~TForm3D()
     // The renderer must not keep the window's volumes past its end.
     get_renderer().set_shadow_volume_map(nullptr);
     delete camera_dialog;
-}
-
-void TForm3D::build_menu()
-{
-    mm3D = new QMenuBar(this);
-    mm3D->setObjectName("mm3D");
-    QMenu* view = mm3D->addMenu(QStringLiteral("_View"));
-    ShadowVolumes1 = view->addAction(QStringLiteral("_Shadow Volumes"));
-    ShadowVolumes1->setCheckable(true);
-    connect(ShadowVolumes1, &QAction::triggered, this, [this] { ShadowVolumes1Click(); });
-    QMenu* render = mm3D->addMenu(QStringLiteral("_Render"));
-    auto* passes = new QActionGroup(this);
-    SinglePass1 = render->addAction(QStringLiteral("_Single Pass"));
-    Multipass1 = render->addAction(QStringLiteral("_Multipass"));
-    Normals1 = render->addAction(QStringLiteral("_Normals"));
-    for (QAction* a : {SinglePass1, Multipass1}) {
-        a->setCheckable(true);
-        passes->addAction(a);
-    }
-    SinglePass1->setChecked(true);
-    connect(SinglePass1, &QAction::triggered, this, [this] { SinglePass1Click(); });
-    connect(Multipass1, &QAction::triggered, this, [this] { Multipass1Click(); });
-    connect(Normals1, &QAction::triggered, this, [this] { Normals1Click(); });
-    QMenu* tools = mm3D->addMenu(QStringLiteral("_Tools"));
-    GLInfo1 = tools->addAction(QStringLiteral("OpenGL Info"));
-    connect(GLInfo1, &QAction::triggered, this, [this] { GLInfo1Click(); });
-}
-
-void TForm3D::build_general_page()
-{
-    auto* page = new QVBoxLayout(tsGeneral);
-    gbCamera = new QGroupBox(tsGeneral);
-    gbCamera->setObjectName("gbCamera");
-    auto* bars = new QGridLayout(gbCamera);
-    tbHeight = vertical_bar(gbCamera, "tbHeight", 0, 100, 10);
-    tbHeight->setValue(50);
-    tbVerticalAngle = vertical_bar(gbCamera, "tbVerticalAngle", -80, 80, 5);
-    tbFieldOfView = vertical_bar(gbCamera, "tbFieldOfView", 30, 120, 5);
-    sbResetHeight = speed_button(gbCamera, "sbResetHeight", QStringLiteral("="));
-    sbResetVerticalAngle = speed_button(gbCamera, "sbResetVerticalAngle", QStringLiteral("="));
-    sbResetFieldOfView = speed_button(gbCamera, "sbResetFieldOfView", QStringLiteral("="));
-    sbResetViewpoint = speed_button(gbCamera, "sbResetViewpoint", QStringLiteral("\u21BA"));
-    int column = 0;
-    for (auto [bar, reset] :
-         {std::pair{tbHeight, sbResetHeight}, std::pair{tbVerticalAngle, sbResetVerticalAngle},
-          std::pair{tbFieldOfView, sbResetFieldOfView}}) {
-        bar->setMinimumHeight(110);
-        bars->addWidget(bar, 0, column, Qt::AlignHCenter);
-        bars->addWidget(reset, 1, column, Qt::AlignHCenter);
-        ++column;
-    }
-    bars->addWidget(sbResetViewpoint, 1, column);
-    btnCamDetails = new QPushButton(QStringLiteral("Details"), gbCamera);
-    btnCamDetails->setObjectName("btnCamDetails");
-    bars->addWidget(btnCamDetails, 0, column, Qt::AlignTop);
-    page->addWidget(gbCamera);
-    cbShaders = new QCheckBox(QStringLiteral("Shaders"), tsGeneral);
-    cbShaders->setObjectName("cbShaders");
-    page->addWidget(cbShaders);
-    lbLayers = new QListWidget(tsGeneral);
-    lbLayers->setObjectName("lbLayers");
-    page->addWidget(lbLayers, 1);
-    gbPrint = new QGroupBox(tsGeneral);
-    gbPrint->setObjectName("gbPrint");
-    auto* print = new QHBoxLayout(gbPrint);
-    cbColor = new QCheckBox(gbPrint);
-    cbColor->setObjectName("cbColor");
-    cbColor->setChecked(true);
-    sbPrint = speed_button(gbPrint, "sbPrint", QStringLiteral("Print"));
-    sbPOV = speed_button(gbPrint, "sbPOV", QStringLiteral("POV"));
-    print->addWidget(cbColor);
-    print->addWidget(sbPrint);
-    print->addWidget(sbPOV);
-    page->addWidget(gbPrint);
-
-    connect(tbHeight, &QSlider::valueChanged, this, [this] { tbHeightChange(); });
-    connect(tbVerticalAngle, &QSlider::valueChanged, this, [this] { tbVerticalAngleChange(); });
-    connect(tbFieldOfView, &QSlider::valueChanged, this, [this] { tbFieldOfViewChange(); });
-    connect(sbResetHeight, &QToolButton::clicked, this, [this] { sbResetHeightClick(); });
-    connect(sbResetVerticalAngle, &QToolButton::clicked, this, [this] { sbResetVerticalAngleClick(); });
-    connect(sbResetFieldOfView, &QToolButton::clicked, this, [this] { sbResetFieldOfViewClick(); });
-    connect(sbResetViewpoint, &QToolButton::clicked, this, [this] { sbResetViewpointClick(); });
-    connect(btnCamDetails, &QPushButton::clicked, this, [this] { btnCamDetailsClick(); });
-    connect(cbShaders, &QCheckBox::clicked, this, [this] { cbShadersClick(); });
-    connect(lbLayers, &QListWidget::itemChanged, this,
-            [this](QListWidgetItem* item) { lbLayersClickCheck(lbLayers->row(item)); });
-    connect(cbColor, &QCheckBox::clicked, this, [this] { cbColorClick(); });
-    connect(sbPrint, &QToolButton::clicked, this, [this] { sbPrintClick(); });
-    connect(sbPOV, &QToolButton::clicked, this, [this] { sbPOVClick(); });
 }
 
 void TForm3D::start_values()

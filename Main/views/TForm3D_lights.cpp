@@ -14,52 +14,19 @@
 #include "graphics/primitives/transformation.h"
 #include "modelbase/space/object_space.h"
 
-#include <QAction>
 #include <QCheckBox>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QMenu>
 #include <QPainter>
 #include <QRadioButton>
 #include <QSlider>
 #include <QStackedWidget>
-#include <QStyledItemDelegate>
 #include <QTabWidget>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 #include <set>
 
 namespace {
 
-// Draws the lights list's lines through the window.
-class light_line_delegate : public QStyledItemDelegate
-{
-public:
-    light_line_delegate(TForm3D& window) : QStyledItemDelegate(&window), m_window(&window) {}
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        painter->save();
-        m_window->lbLightsDrawItem(*painter, option.rect, index.row());
-        if (option.state & QStyle::State_Selected) {
-            painter->setPen(QPen(option.palette.highlight(), 1, Qt::DotLine));
-            painter->setBrush(Qt::NoBrush);
-            painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
-        }
-        painter->restore();
-    }
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        return QSize(QStyledItemDelegate::sizeHint(option, index).width(), 17);
-    }
-
-private:
-    TForm3D* m_window;
-};
-
-// The packed colour value of the light colour, as a Qt colour.
 QColor swatch(const zel::light::rgb& c)
 {
     const unsigned value = hsl::rgb_to_color_value(c);
@@ -92,120 +59,6 @@ void collect_primitives(scene_object& o, std::vector<primitives::basic_object*>&
 }
 
 } // namespace
-
-void TForm3D::build_lights_page()
-{
-    auto* page = new QVBoxLayout(tsLights);
-    sbReset = new QToolButton(tsLights);
-    sbReset->setObjectName("sbReset");
-    sbReset->setText(QStringLiteral("Reset"));
-    page->addWidget(sbReset, 0, Qt::AlignLeft);
-    gbGlobalAmbient = new QGroupBox(tsLights);
-    gbGlobalAmbient->setObjectName("gbGlobalAmbient");
-    auto* ambient = new QVBoxLayout(gbGlobalAmbient);
-    frGlobalAmbient = new TfrHSLColor(gbGlobalAmbient);
-    frGlobalAmbient->setObjectName("frGlobalAmbient");
-    ambient->addWidget(frGlobalAmbient);
-    page->addWidget(gbGlobalAmbient);
-    gbLights = new QGroupBox(tsLights);
-    gbLights->setObjectName("gbLights");
-    auto* lights = new QVBoxLayout(gbLights);
-    lbLights = new QListWidget(gbLights);
-    lbLights->setObjectName("lbLights");
-    lbLights->setItemDelegate(new light_line_delegate(*this));
-    lbLights->setContextMenuPolicy(Qt::CustomContextMenu);
-    lbLights->setMinimumHeight(60);
-    pmLights = new QMenu(this);
-    AddLight1 = pmLights->addAction(QStringLiteral("_Add light"));
-    Deletelight1 = pmLights->addAction(QStringLiteral("_Delete light"));
-    lights->addWidget(lbLights);
-    page->addWidget(gbLights, 1);
-
-    pcLightProperties = new QTabWidget(tsLights);
-    pcLightProperties->setObjectName("pcLightProperties");
-    pcLightProperties->setDocumentMode(true);
-    tsLightGeneral = new QWidget();
-    tsLightGeneral->setObjectName("tsLightGeneral");
-    tsLightAdvanced = new QWidget();
-    tsLightAdvanced->setObjectName("tsLightAdvanced");
-    pcLightProperties->addTab(tsLightGeneral, QString());
-    pcLightProperties->addTab(tsLightAdvanced, QString());
-    auto* general = new QHBoxLayout(tsLightGeneral);
-    cbOnOff = new QCheckBox(tsLightGeneral);
-    cbOnOff->setObjectName("cbOnOff");
-    tbLightHeight = new QSlider(Qt::Vertical, tsLightGeneral);
-    tbLightHeight->setObjectName("tbLightHeight");
-    tbLightHeight->setTickInterval(10);
-    tbLightHeight->setTickPosition(QSlider::TicksBothSides);
-    tbLightHeight->setInvertedAppearance(true);
-    tbLightHeight->setInvertedControls(true);
-    tbLightHeight->setMinimumHeight(90);
-    lblLightHeight = new QLabel(tsLightGeneral);
-    lblLightHeight->setObjectName("lblLightHeight");
-    general->addWidget(cbOnOff, 0, Qt::AlignTop);
-    general->addWidget(lblLightHeight, 0, Qt::AlignTop);
-    general->addWidget(tbLightHeight);
-    auto* advanced = new QVBoxLayout(tsLightAdvanced);
-    auto* kinds = new QHBoxLayout();
-    rbIndirect = new QRadioButton(tsLightAdvanced);
-    rbIndirect->setObjectName("rbIndirect");
-    rbIndirect->setChecked(true);
-    rbDirect = new QRadioButton(tsLightAdvanced);
-    rbDirect->setObjectName("rbDirect");
-    rbHighlight = new QRadioButton(tsLightAdvanced);
-    rbHighlight->setObjectName("rbHighlight");
-    kinds->addWidget(rbIndirect);
-    kinds->addWidget(rbDirect);
-    kinds->addWidget(rbHighlight);
-    advanced->addLayout(kinds);
-    cbLinkHueAndSat = new QCheckBox(tsLightAdvanced);
-    cbLinkHueAndSat->setObjectName("cbLinkHueAndSat");
-    cbLinkHueAndSat->setChecked(true);
-    advanced->addWidget(cbLinkHueAndSat);
-    pcLightColors = new QStackedWidget(tsLightAdvanced);
-    pcLightColors->setObjectName("pcLightColors");
-    frAmbientColor = new TfrHSLColor(pcLightColors);
-    frAmbientColor->setObjectName("frAmbientColor");
-    frDiffuseColor = new TfrHSLColor(pcLightColors);
-    frDiffuseColor->setObjectName("frDiffuseColor");
-    frSpecularColor = new TfrHSLColor(pcLightColors);
-    frSpecularColor->setObjectName("frSpecularColor");
-    pcLightColors->addWidget(frAmbientColor);
-    pcLightColors->addWidget(frDiffuseColor);
-    pcLightColors->addWidget(frSpecularColor);
-    advanced->addWidget(pcLightColors);
-    lblRange = new QLabel(tsLightAdvanced);
-    lblRange->setObjectName("lblRange");
-    tbAttenuation = new QSlider(Qt::Horizontal, tsLightAdvanced);
-    tbAttenuation->setObjectName("tbAttenuation");
-    tbAttenuation->setRange(0, 200);
-    advanced->addWidget(lblRange);
-    advanced->addWidget(tbAttenuation);
-    page->addWidget(pcLightProperties);
-    pcLightProperties->hide();
-
-    connect(sbReset, &QToolButton::clicked, this, [this] { sbResetClick(); });
-    connect(lbLights, &QListWidget::itemSelectionChanged, this, [this] { lbLightsClick(); });
-    connect(lbLights, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& p) { pmLights->popup(lbLights->viewport()->mapToGlobal(p)); });
-    connect(AddLight1, &QAction::triggered, this, [this] { AddLight1Click(); });
-    connect(Deletelight1, &QAction::triggered, this, [this] { Deletelight1Click(); });
-    connect(cbOnOff, &QCheckBox::clicked, this, [this] { cbOnOffClick(); });
-    connect(tbLightHeight, &QSlider::valueChanged, this, [this] { tbLightHeightChange(); });
-    connect(tbAttenuation, &QSlider::valueChanged, this, [this] { tbAttenuationChange(); });
-    for (QRadioButton* b : {rbIndirect, rbDirect, rbHighlight}) {
-        connect(b, &QRadioButton::toggled, this, [this](bool on) {
-            if (on) {
-                rbLightTypeClick();
-            }
-        });
-    }
-    connect(cbLinkHueAndSat, &QCheckBox::clicked, this, [this] { cbLinkHueAndSatClick(); });
-    frGlobalAmbient->OnChange = [this](TfrHSLColor*) { frGlobalAmbientColorChanged(); };
-    for (TfrHSLColor* frame : {frAmbientColor, frDiffuseColor, frSpecularColor}) {
-        frame->OnChange = [this](TfrHSLColor* f) { light_colour_changed(f); };
-    }
-}
 
 void TForm3D::update_lighting_mode()
 {

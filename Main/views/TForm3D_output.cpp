@@ -23,18 +23,15 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include <filesystem>
 
@@ -51,78 +48,6 @@ void set_gauge_colour(QProgressBar* gauge, const QColor& colour)
 }
 
 } // namespace
-
-void TForm3D::build_raytracing_page()
-{
-    auto* page = new QVBoxLayout(tsRaytracing);
-    rgRenderImage = new QGroupBox(tsRaytracing);
-    rgRenderImage->setObjectName("rgRenderImage");
-    auto* items = new QVBoxLayout(rgRenderImage);
-    rbNormalImage = new QRadioButton(rgRenderImage);
-    rbNormalImage->setObjectName("rbNormalImage");
-    rbNormalImage->setChecked(true);
-    rbRaytraceResult = new QRadioButton(rgRenderImage);
-    rbRaytraceResult->setObjectName("rbRaytraceResult");
-    items->addWidget(rbNormalImage);
-    items->addWidget(rbRaytraceResult);
-    page->addWidget(rgRenderImage);
-    cbShadows = new QCheckBox(tsRaytracing);
-    cbShadows->setObjectName("cbShadows");
-    cbShadows->setChecked(true);
-    cbReflections = new QCheckBox(tsRaytracing);
-    cbReflections->setObjectName("cbReflections");
-    cbReflections->setChecked(true);
-    cbPreview = new QCheckBox(tsRaytracing);
-    cbPreview->setObjectName("cbPreview");
-    page->addWidget(cbShadows);
-    page->addWidget(cbReflections);
-    page->addWidget(cbPreview);
-    btnRaytrace = new QPushButton(QStringLiteral("Raytrace"), tsRaytracing);
-    btnRaytrace->setObjectName("btnRaytrace");
-    btnStopRaytrace = new QPushButton(QStringLiteral("Stop"), tsRaytracing);
-    btnStopRaytrace->setObjectName("btnStopRaytrace");
-    sbSaveRaytrace = new QToolButton(tsRaytracing);
-    sbSaveRaytrace->setObjectName("sbSaveRaytrace");
-    sbSaveRaytrace->setText(QStringLiteral("Save"));
-    auto* buttons = new QHBoxLayout();
-    buttons->addWidget(btnRaytrace);
-    buttons->addWidget(btnStopRaytrace);
-    buttons->addWidget(sbSaveRaytrace);
-    page->addLayout(buttons);
-    gaTrace = new QProgressBar(tsRaytracing);
-    gaTrace->setObjectName("gaTrace");
-    gaTrace->setRange(0, 100);
-    gaTrace->setValue(0);
-    lblTime = new QLabel(QStringLiteral("0:00:00"), tsRaytracing);
-    lblTime->setObjectName("lblTime");
-    page->addWidget(gaTrace);
-    page->addWidget(lblTime);
-    lblOptimizations = new QLabel(QStringLiteral("Optimizations"), tsRaytracing);
-    lblOptimizations->setObjectName("lblOptimizations");
-    cbBoundingBox = new QCheckBox(QStringLiteral("Bounding boxes"), tsRaytracing);
-    cbBoundingBox->setObjectName("cbBoundingBox");
-    cbBoundingBox->setChecked(true);
-    cbLightDist = new QCheckBox(QStringLiteral("Light distance"), tsRaytracing);
-    cbLightDist->setObjectName("cbLightDist");
-    cbLightDist->setChecked(true);
-    page->addWidget(lblOptimizations);
-    page->addWidget(cbBoundingBox);
-    page->addWidget(cbLightDist);
-    page->addStretch(1);
-
-    connect(btnRaytrace, &QPushButton::clicked, this, [this] { btnRaytraceClick(); });
-    connect(btnStopRaytrace, &QPushButton::clicked, this, [this] { btnStopRaytraceClick(); });
-    connect(rbNormalImage, &QRadioButton::clicked, this, [this] { rgRenderImageClick(); });
-    connect(rbRaytraceResult, &QRadioButton::clicked, this, [this] { rgRenderImageClick(); });
-    connect(cbShadows, &QCheckBox::clicked, this, [this] { cbShadowsClick(); });
-    connect(cbReflections, &QCheckBox::clicked, this, [this] { cbReflectionsClick(); });
-    connect(cbPreview, &QCheckBox::clicked, this, [this] { cbPreviewClick(); });
-    connect(sbSaveRaytrace, &QToolButton::clicked, this, [this] { save_raytrace_image(); });
-    print_dialog = [this](QPrinter& printer) {
-        QPrintDialog dialog(&printer, this);
-        return dialog.exec() == QDialog::Accepted;
-    };
-}
 
 // ---- Printing ----
 
