@@ -28,6 +28,8 @@ struct pixel_format_info
     int color_bits = 0;
     int alpha_bits = 0;
     int depth_bits = 0;
+    int stencil_bits = 0;
+    int accum_bits = 0; // red, green, blue and alpha accumulation bits together
     unsigned flags = 0;
 };
 

@@ -23,6 +23,9 @@ pixel_format_info describe(Display* display, GLXFBConfig config)
     f.color_bits = attribute(display, config, GLX_BUFFER_SIZE);
     f.alpha_bits = attribute(display, config, GLX_ALPHA_SIZE);
     f.depth_bits = attribute(display, config, GLX_DEPTH_SIZE);
+    f.stencil_bits = attribute(display, config, GLX_STENCIL_SIZE);
+    f.accum_bits = attribute(display, config, GLX_ACCUM_RED_SIZE) + attribute(display, config, GLX_ACCUM_GREEN_SIZE) +
+                   attribute(display, config, GLX_ACCUM_BLUE_SIZE) + attribute(display, config, GLX_ACCUM_ALPHA_SIZE);
     const int drawables = attribute(display, config, GLX_DRAWABLE_TYPE);
     const int caveat = attribute(display, config, GLX_CONFIG_CAVEAT);
     f.flags = ((drawables & GLX_WINDOW_BIT) ? pf_window : 0u) | ((drawables & GLX_PIXMAP_BIT) ? pf_pixmap : 0u) |

@@ -1,0 +1,555 @@
+// The 3D window: its creation, showing and closing, the camera and the layers.
+#include "Main/views/TForm3D.h"
+
+#include "Main/views/TFormGLInfo.h"
+#include "Main/views/Tf3DCam.h"
+#include "Main/views/gl_program_switch.h"
+#include "Main/views/view_camera.h"
+#include "Main/views/window3d_panel.h"
+
+#include "Common/render/gl_info.h"
+#include "Common/render/opengl_panel.h"
+#include "Common/render/opengl_renderer.h"
+#include "Common/render/overview_view.h"
+#include "Common/render/render_modes.h"
+
+#include "Main/forms/TfrHSLColor.h"
+
+#include "graphics/primitives/basic_object.h"
+#include "graphics/primitives/transformation.h"
+#include "modelbase/debug.h"
+#include "modelbase/space/object_space.h"
+#include "modelbase/translation_repository.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QSlider>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// Turns the camera while the pointer is dragged in the panel.
+class mouse_rotator : public mouse_default
+{
+public:
+    explicit mouse_rotator(TForm3D& window) : m_window(&window) {}
+    ~mouse_rotator() override = default;
+
+    void mouse_down(QObject*, mouse_button, shift_state, int x, int y) override
+    {
+        m_last_x = x;
+        m_last_y = y;
+        get_renderer().set_shadows(false);
+    }
+    void mouse_drag(QObject*, shift_state, int x, int y) override
+    {
+        m_window->turn_camera(-(x - m_last_x) * 0.5, (y - m_last_y) * 0.25);
+        m_last_x = x;
+        m_last_y = y;
+    }
+    void mouse_up(QObject*, mouse_button, shift_state, int, int) override
+    {
+        const window3d_settings& s = m_window->settings();
+        get_renderer().set_shadows(s.shader_options && s.shadows_on);
+        m_window->apply_camera();
+    }
+
+private:
+    TForm3D* m_window;
+    int m_last_x = 0;
+    int m_last_y = 0;
+};
+
+} // namespace
+
+// ---- The window ----
+
+TForm3D::TForm3D(QWidget* owner, const window3d_design& design, window3d_settings& settings)
+    : QDialog(owner), m_design(design), m_settings(&settings)
+{
+    setObjectName("Form3D");
+    setModal(true);
+    setMinimumSize(500, 500);
+    resize(1000, 720);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    build_menu();
+    outer->setMenuBar(mm3D);
+    auto* body = new QHBoxLayout();
+    outer->addLayout(body, 1);
+
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName("Panel1");
+    Panel1->installEventFilter(this);
+    auto* panel_layout = new QVBoxLayout(Panel1);
+    panel_layout->setContentsMargins(0, 0, 0, 0);
+    panel = new window3d_panel(Panel1, &get_renderer(), m_settings->disable_hwa);
+    panel->setObjectName("panel");
+    panel->set_view(m_design.render_scene, &m_camera, &projector);
+    panel->set_mouse_handler(refcount_ptr<mouse_handler>(new mouse_rotator(*this)));
+    panel_layout->addWidget(panel);
+    raytrace_view = nullptr;
+    body->addWidget(Panel1, 1);
+
+    auto* side = new QWidget(this);
+    side->setFixedWidth(290);
+    auto* side_layout = new QVBoxLayout(side);
+    side_layout->setContentsMargins(4, 4, 4, 4);
+    gbMap = new QGroupBox(side);
+    gbMap->setObjectName("gbMap");
+    auto* map_layout = new QVBoxLayout(gbMap);
+    NavigationBox = new navigation_box(gbMap);
+    NavigationBox->on_paint = [this](QPainter& p) { NavigationBoxPaint(p); };
+    NavigationBox->on_mouse_down = [this](int x, int y) { NavigationBoxMouseDown(x, y); };
+    NavigationBox->on_mouse_move = [this](int x, int y) { NavigationBoxMouseMove(x, y); };
+    map_layout->addWidget(NavigationBox);
+    side_layout->addWidget(gbMap);
+
+    pcControls = new QTabWidget(side);
+    pcControls->setObjectName("pcControls");
+    pcControls->setDocumentMode(true);
+    tsGeneral = new QWidget();
+    tsGeneral->setObjectName("tsGeneral");
+    tsLights = new QWidget();
+    tsLights->setObjectName("tsLights");
+    tsRaytracing = new QWidget();
+    tsRaytracing->setObjectName("tsRaytracing");
+    pcControls->addTab(tsGeneral, QString());
+    pcControls->addTab(tsLights, QString());
+    pcControls->addTab(tsRaytracing, QStringLiteral("Raytracing"));
+    side_layout->addWidget(pcControls, 1);
+    build_general_page();
+    build_lights_page();
+    build_raytracing_page();
+    connect(pcControls, &QTabWidget::currentChanged, this, [this] { pcControlsChange(); });
+
+    sbOK = new QToolButton(side);
+    sbOK->setObjectName("sbOK");
+    sbOK->setText(QStringLiteral("OK"));
+    sbOK->setAutoRaise(true);
+    connect(sbOK, &QToolButton::clicked, this, [this] { sbOKClick(); });
+    side_layout->addWidget(sbOK, 0, Qt::AlignRight);
+    body->addWidget(side);
+
+    QPalette background = palette();
+    background.setColor(QPalette::Window, QColor(0xEC, 0xE9, 0xD8));
+    setPalette(background);
+
+    start_values();
+    // FormCreate.
+    m_show_paint_time = true;
+    lblOptimizations->show();
+    cbBoundingBox->show();
+    cbLightDist->show();
+    m_raytracer.set_progress_handler([this] { report_raytrace_progress(); });
+    m_raytracer.set_row_handler([this] { show_raytrace_row(); });
+    btnStopRaytrace->hide();
+    btnRaytrace->show();
+    cbShaders->setEnabled(m_settings->shaders_available);
+    cbShaders->setChecked(m_settings->shader_options);
+    pcControls->setTabVisible(pcControls->indexOf(tsLights), cbShaders->isChecked());
+    pcControls->setCurrentWidget(tsGeneral);
+    pcLightProperties->setCurrentWidget(tsLightGeneral);
+    set_design(design, settings);
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+}
+
+TForm3D::~TForm3D()
+{
+    // The renderer must not keep the window's volumes past its end.
+    get_renderer().set_shadow_volume_map(nullptr);
+    delete camera_dialog;
+}
+
+void TForm3D::start_values()
+{
+    m_camera = camera({40000, 17000, 20000}, {1, 0, 0}, {0, 1, 0});
+    projector.set_perspective_params(75.0, 1.333, 10000.0, 100000.0);
+    horizontal_angle = 0.0;
+    vertical_angle = 0.0;
+    viewpoint = {15000, 12000, 15000};
+    if (m_settings->startup_viewpoint) {
+        viewpoint = {100, 14000, 26000};
+        horizontal_angle = -45.0;
+    }
+    synchronising = true;
+    tbHeight->setValue(height_to_position(viewpoint.y));
+    tbVerticalAngle->setValue(static_cast<int>(vertical_angle));
+    tbFieldOfView->setValue((tbFieldOfView->minimum() + tbFieldOfView->maximum()) / 2);
+    synchronising = false;
+}
+
+void TForm3D::set_design(const window3d_design& design, window3d_settings& settings)
+{
+    m_design = design;
+    m_settings = &settings;
+    cbShaders->setEnabled(m_settings->shaders_available);
+    panel->set_view(m_design.render_scene, &m_camera, &projector);
+    m_raytracer.set_scene(m_design.view_scene);
+    m_raytracer.set_pick_pass(m_design.pick_pass);
+    m_raytracer.set_texture_source(m_design.texture_source);
+    if (m_current_light >= 0 && (!m_design.space || m_current_light >= m_design.space->number_of_lights())) {
+        m_current_light = -1;
+    }
+}
+
+std::string TForm3D::tr(const char* key) const
+{
+    return m_design.translations ? m_design.translations->get_string(key) : std::string(key);
+}
+
+int TForm3D::room_height() const
+{
+    return m_design.render_scene ? m_design.render_scene->get_room_height() : 0;
+}
+
+// ---- Camera ----
+
+void TForm3D::apply_camera()
+{
+    m_camera.set_position(viewpoint);
+    m_camera.set_direction(views::direction_of_angles(horizontal_angle, vertical_angle));
+    std::vector<views::floor_corner> floor;
+    if (m_design.render_scene) {
+        std::vector<geometry::vector<double, 2>> polygon;
+        m_design.render_scene->get_floor_polygon(polygon);
+        for (const auto& p : polygon) {
+            floor.push_back({p[0], p[1]});
+        }
+    }
+    const views::clip_planes planes =
+        views::clip_planes_for(views::distance_to_floor_corners(viewpoint, floor, room_height()));
+    projector.set_nearplane_distance(planes.near_plane);
+    projector.set_farplane_distance(planes.far_plane);
+    repaint_view();
+    if (camera_dialog && camera_dialog->isVisible()) {
+        camera_dialog->show_camera();
+    }
+}
+
+void TForm3D::turn_camera(double horizontal_delta, double vertical_delta)
+{
+    horizontal_angle += horizontal_delta;
+    vertical_angle = views::clamp_vertical(vertical_angle + vertical_delta, views::vertical_limit_bar);
+    tbVerticalAngle->setValue(static_cast<int>(vertical_angle));
+    apply_camera();
+}
+
+void TForm3D::repaint_view()
+{
+    if (m_updating || !isVisible()) {
+        return;
+    }
+    if (!m_showing_raytrace) {
+        QElapsedTimer timer;
+        timer.start();
+        panel->repaint();
+        if (m_show_paint_time) {
+            setWindowTitle(QString::number(timer.elapsed() % 1000) + QStringLiteral(" Milliseconds"));
+        }
+    }
+    NavigationBox->update();
+}
+
+void TForm3D::reset_viewpoint()
+{
+    start_values();
+    Panel1Resize();
+}
+
+int TForm3D::height_to_position(double height) const
+{
+    return views::position_of_height(height, room_height());
+}
+
+void TForm3D::set_captions()
+{
+    auto text = [this](const char* key) { return QString::fromStdString(tr(key)); };
+    setWindowTitle(text("UI3D_TITLE"));
+    tbHeight->setToolTip(text("GT_HEIGHT"));
+    lblLightHeight->setText(text("GT_HEIGHT"));
+    tbLightHeight->setToolTip(text("GT_HEIGHT"));
+    cbColor->setText(text("GT_COLOR"));
+    tbFieldOfView->setToolTip(text("GT_VIEW_ANGLE"));
+    tbVerticalAngle->setToolTip(text("GT_VERTICAL_ANGLE"));
+    gbMap->setTitle(text("UIBSTLBL_FLOORPLANS"));
+    gbCamera->setTitle(text("UI3D_CAMERA"));
+    pcControls->setTabText(pcControls->indexOf(tsGeneral), text("GT_GENERAL"));
+    pcLightProperties->setTabText(pcLightProperties->indexOf(tsLightGeneral), text("GT_GENERAL"));
+    pcControls->setTabText(pcControls->indexOf(tsLights), text("GT_LIGHTING"));
+    gbGlobalAmbient->setTitle(text("GT_LIGHT_GLOBAL_AMBIENT"));
+    gbLights->setTitle(text("GT_LIGHTS"));
+    lblRange->setText(text("GT_LIGHT_RANGE"));
+    tbAttenuation->setToolTip(text("GT_LIGHT_RANGE"));
+    pcLightProperties->setTabText(pcLightProperties->indexOf(tsLightAdvanced), text("GT_ADVANCED"));
+    cbOnOff->setText(text("GT_ON"));
+    gbPrint->setTitle(text("UI3D_PRINT"));
+    sbResetViewpoint->setToolTip(text("UI3D_RESET_VIEWPOINT"));
+    rbIndirect->setText(text("GT_LIGHT_INDIRECT"));
+    rbDirect->setText(text("GT_LIGHT_DIRECT"));
+    rbHighlight->setText(text("GT_LIGHT_HIGHLIGHT"));
+    cbLinkHueAndSat->setText(text("UI3D_SAME_HUE_AND_SATURATION"));
+    rbNormalImage->setText(text("UI3D_NORMAL_IMAGE"));
+    rbRaytraceResult->setText(text("UI3D_RAYTRACE_RESULT"));
+    cbShadows->setText(text("UI3D_SHADOWS"));
+    cbReflections->setText(text("UI3D_REFLECTIONS"));
+    cbPreview->setText(text("UI3D_SMALL_SIZE_EXAMPLE"));
+    sbSaveRaytrace->setToolTip(text("UI3D_SAVE_IMAGE"));
+    if (m_design.translations) {
+        for (TfrHSLColor* frame : {frGlobalAmbient, frAmbientColor, frDiffuseColor, frSpecularColor}) {
+            frame->translate_texts(*m_design.translations);
+        }
+    }
+}
+
+// ---- Showing and closing ----
+
+void TForm3D::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) {
+        FormShow();
+    }
+}
+
+void TForm3D::FormShow()
+{
+    m_closing = false;
+    btnCamDetails->setVisible(true);
+    set_captions();
+    m_showing_raytrace = false;
+    std::vector<geometry::vector<double, 2>> floor;
+    if (m_design.render_scene) {
+        m_design.render_scene->get_floor_polygon(floor);
+    }
+    vector3<int> room_min, room_max;
+    for (std::size_t i = 0; i < floor.size(); ++i) {
+        const int x = static_cast<int>(floor[i][0]);
+        const int z = static_cast<int>(floor[i][1]);
+        room_min = i == 0 ? vector3<int>(x, 0, z)
+                          : vector3<int>(std::min(room_min.x, x), 0, std::min(room_min.z, z));
+        room_max = i == 0 ? vector3<int>(x, 0, z)
+                          : vector3<int>(std::max(room_max.x, x), 0, std::max(room_max.z, z));
+    }
+    room_max.y = room_height();
+    std::tie(m_map_camera, m_map_projector) = overview_view(room_min, room_max);
+    m_map_projector.set_viewport(0, 0, NavigationBox->width(), NavigationBox->height());
+    // The layer states are kept from this showing to the close, where they come back.
+    if (m_design.layers) {
+        m_layers_memento = m_design.layers->create_memento();
+        m_design.layers->enable_all();
+    }
+    // The map is drawn in the mode the view will take (the renderer may have none yet).
+    get_renderer().set_render_mode(cbColor->isChecked()
+                                       ? static_cast<render_mode*>(&get_color_mode())
+                                       : static_cast<render_mode*>(&get_black_and_white_mode()));
+    if (m_design.render_scene) {
+        render_map_bitmap();
+    }
+    lbLayers->blockSignals(true);
+    lbLayers->clear();
+    if (m_design.layers) {
+        for (int i = 0; i < m_design.layers->size(); ++i) {
+            auto* item =
+                new QListWidgetItem(QString::fromStdString(m_design.layers->get_display_name(i)), lbLayers);
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(m_design.layers->enabled(i) ? Qt::Checked : Qt::Unchecked);
+        }
+    }
+    lbLayers->blockSignals(false);
+    set_captions();
+    set_shaders_enabled(m_settings->shader_options);
+    get_lighting_mode().set_draw_edges(m_settings->draw_contours);
+    ShadowVolumes1->setChecked(m_settings->shadows_on);
+    fill_lights();
+    get_renderer().set_shadow_volume_map(&m_shadow_volumes);
+    get_renderer().set_shadows(m_settings->shader_options && m_settings->shadows_on);
+    apply_camera();
+    Panel1Resize();
+    repaint_view();
+}
+
+void TForm3D::done(int result)
+{
+    if (!m_closing) {
+        m_closing = true;
+        FormClose();
+    }
+    QDialog::done(result);
+}
+
+void TForm3D::FormClose()
+{
+    if (m_raytracer.is_busy()) {
+        m_raytracer.stop();
+    }
+    if (camera_dialog) {
+        camera_dialog->hide();
+    }
+    if (m_design.layers) {
+        m_design.layers->restore_memento(m_layers_memento);
+    }
+    if (m_lights_changed && m_design.space) {
+        m_design.space->request_undo(nullptr);
+    }
+    m_lights_changed = false;
+    get_renderer().set_shadow_volume_map(nullptr);
+    if (m_settings->shader_cleanup_fix && panel->has_context()) {
+        panel->makeCurrent();
+        if (m_settings->shader_options) {
+            views::use_no_program();
+        }
+        set_shaders_enabled(false);
+        try {
+            panel->repaint();
+        } catch (...) {
+        }
+        set_shaders_enabled(m_settings->shader_options);
+    }
+}
+
+// ---- Handlers of the camera controls ----
+
+bool TForm3D::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Panel1 && event->type() == QEvent::Resize) {
+        Panel1Resize();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TForm3D::Panel1Resize()
+{
+    if (Panel1->width() > 0 && Panel1->height() > 0) {
+        projector.set_aspect_ratio(static_cast<double>(Panel1->width()) / Panel1->height());
+        projector.set_viewport(0, 0, Panel1->width(), Panel1->height());
+    }
+}
+
+void TForm3D::tbHeightChange()
+{
+    if (synchronising) {
+        return;
+    }
+    viewpoint.y = views::height_of_position(tbHeight->value(), room_height());
+    apply_camera();
+}
+
+void TForm3D::tbVerticalAngleChange()
+{
+    if (synchronising) {
+        return;
+    }
+    vertical_angle = tbVerticalAngle->value();
+    apply_camera();
+}
+
+void TForm3D::tbFieldOfViewChange()
+{
+    if (synchronising) {
+        return;
+    }
+    const double fov = views::fov_of_position(tbFieldOfView->value());
+    projector.set_hfov(fov);
+    tbFieldOfView->setToolTip(QString::number(fov) + ' ' + QString::fromStdString(tr("GT_DEGREES")));
+    repaint_view();
+}
+
+void TForm3D::sbResetHeightClick()
+{
+    tbHeight->setValue((tbHeight->minimum() + tbHeight->maximum()) / 2);
+}
+
+void TForm3D::sbResetVerticalAngleClick()
+{
+    tbVerticalAngle->setValue((tbVerticalAngle->minimum() + tbVerticalAngle->maximum()) / 2);
+}
+
+void TForm3D::sbResetFieldOfViewClick()
+{
+    tbFieldOfView->setValue((tbFieldOfView->minimum() + tbFieldOfView->maximum()) / 2);
+}
+
+void TForm3D::sbResetViewpointClick()
+{
+    reset_viewpoint();
+    apply_camera();
+}
+
+void TForm3D::lbLayersClickCheck(int row)
+{
+    if (row < 0 || !m_design.layers) {
+        return;
+    }
+    QListWidgetItem* item = lbLayers->item(row);
+    if (m_printing) {
+        get_debug().log(DEBUG_TRACE, "Trying to change layers while printing");
+        QApplication::beep();
+        lbLayers->blockSignals(true);
+        item->setCheckState(m_design.layers->enabled(row) ? Qt::Checked : Qt::Unchecked);
+        lbLayers->blockSignals(false);
+        return;
+    }
+    if (item->checkState() == Qt::Checked) {
+        m_design.layers->enable(row);
+    } else {
+        m_design.layers->disable(row);
+    }
+    repaint_view();
+}
+
+void TForm3D::cbColorClick()
+{
+    panel->set_render_mode(cbColor->isChecked() ? static_cast<render_mode*>(&get_lighting_mode())
+                                                : static_cast<render_mode*>(&get_black_and_white_mode()));
+    repaint_view();
+}
+
+void TForm3D::pcControlsChange()
+{
+    if (pcControls->currentWidget() != tsRaytracing) {
+        rbNormalImage->setChecked(true);
+        rgRenderImageClick();
+    }
+    NavigationBox->update();
+}
+
+void TForm3D::btnCamDetailsClick()
+{
+    if (!camera_dialog) {
+        camera_dialog = new Tf3DCam(*this);
+    }
+    camera_dialog->show();
+    camera_dialog->show_camera();
+}
+
+void TForm3D::GLInfo1Click()
+{
+    panel->makeCurrent();
+    TFormGLInfo dialog(this, glutil::query_gl_info(), m_settings->disable_hwa, m_design.translations);
+    if (dialog.exec() == QDialog::Accepted) {
+        m_settings->disable_hwa = dialog.disable_hwa();
+    }
+}
+
+void TForm3D::sbOKClick()
+{
+    accept();
+}

@@ -1,0 +1,291 @@
+// TForm3D: the 3D window. It shows the design in perspective and lit in its
+// own OpenGL panel, lets the user walk a camera through the room (map, track
+// bars, dragging in the view, the camera dialog), hide layers, edit the
+// lights, print the view, export it for POV-Ray and ray-trace it. One window
+// serves the whole program run; its camera, lights and options survive
+// between showings.
+#pragma once
+
+#include "Main/views/raytracer.h"
+#include "Main/views/window3d_design.h"
+
+#include "graphics/camera.h"
+#include "graphics/projector.h"
+#include "graphics/shadow_volume.h"
+#include "modelbase/space/layers.h"
+
+#include <QDateTime>
+#include <QDialog>
+#include <QImage>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class QAction;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QPrinter;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+class QStackedWidget;
+class QTabWidget;
+class QToolButton;
+class Tf3DCam;
+class TfrHSLColor;
+class window3d_panel;
+
+namespace views {
+class rt_image;
+}
+
+// The paint box of the map: its owner paints it and takes its mouse presses and moves.
+class navigation_box : public QWidget
+{
+public:
+    explicit navigation_box(QWidget* parent);
+    ~navigation_box() override;
+
+    std::function<void(QPainter&)> on_paint;
+    std::function<void(int x, int y)> on_mouse_down;
+    std::function<void(int x, int y)> on_mouse_move;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+};
+
+class TForm3D : public QDialog
+{
+public:
+    // FormCreate: start values, controls, the panel (software format with
+    // "DisableHWA") and its mouse rotator. The design and the settings are
+    // not owned and must outlive the window or be replaced by set_design.
+    TForm3D(QWidget* owner, const window3d_design& design, window3d_settings& settings);
+    ~TForm3D() override;
+
+    // The design and settings of the next showing.
+    void set_design(const window3d_design& design, window3d_settings& settings);
+    const window3d_design& design() const { return m_design; }
+    window3d_settings& settings() { return *m_settings; }
+    std::string tr(const char* key) const;
+    int room_height() const;
+
+    // ---- Camera ----
+    void apply_camera();
+    // Adds the deltas (degrees); the vertical angle stops at ±80.
+    void turn_camera(double horizontal_delta, double vertical_delta);
+    void repaint_view();
+    void reset_viewpoint();
+    int height_to_position(double height) const;
+    void set_captions();
+    const camera& get_camera() const { return m_camera; }
+    // Read and written by the camera dialog.
+    vector3<double> viewpoint;
+    double horizontal_angle = 0.0;
+    double vertical_angle = 0.0;
+    perspective_projector projector;
+    bool synchronising = false;
+
+    // ---- Map ----
+    const camera& get_map_camera() const { return m_map_camera; }
+    const orthographic_projector& get_map_projector() const { return m_map_projector; }
+    const QImage& get_map_bitmap() const { return m_map_bitmap; }
+    void render_map_bitmap();
+    void NavigationBoxPaint(QPainter& painter);
+    void NavigationBoxMouseDown(int x, int y);
+    void NavigationBoxMouseMove(int x, int y);
+    bool aiming() const { return m_aiming; }
+
+    // ---- Lights ----
+    void fill_lights();
+    // index -1: none.
+    void show_light(int index);
+    int current_light() const { return m_current_light; }
+    void lights_changed();
+    bool lighting_changed() const { return m_lights_changed; }
+    void link_hue_and_saturation();
+    void rebuild_shadow_volumes();
+    shadow_volume_map& shadow_volumes() { return m_shadow_volumes; }
+    // Paints line i of the lights list into the image (as the owner-drawn list does).
+    void lbLightsDrawItem(QPainter& painter, const QRect& r, int i);
+
+    // ---- Output ----
+    void run_raytrace();
+    void report_raytrace_progress();
+    void save_raytrace_image();
+    views::raytracer& get_raytracer() { return m_raytracer; }
+    const views::rt_image* raytrace_result() const { return m_raytrace_result.get(); }
+    bool printing() const { return m_printing; }
+    // The printer of the window's print jobs; it keeps its set-up between them.
+    QPrinter& printer();
+    // The print dialog: true to print with the printer as set up. Tests replace it.
+    std::function<bool(QPrinter&)> print_dialog;
+
+    // ---- Handlers ----
+    void FormShow();
+    void FormClose();
+    void Panel1Resize();
+    void tbHeightChange();
+    void tbVerticalAngleChange();
+    void tbFieldOfViewChange();
+    void sbResetHeightClick();
+    void sbResetVerticalAngleClick();
+    void sbResetFieldOfViewClick();
+    void sbResetViewpointClick();
+    void lbLayersClickCheck(int row);
+    void cbColorClick();
+    void pcControlsChange();
+    void btnCamDetailsClick();
+    void GLInfo1Click();
+    void sbOKClick();
+    void lbLightsClick();
+    void AddLight1Click();
+    void Deletelight1Click();
+    void sbResetClick();
+    void cbOnOffClick();
+    void tbLightHeightChange();
+    void tbAttenuationChange();
+    void rbLightTypeClick();
+    void cbLinkHueAndSatClick();
+    void frGlobalAmbientColorChanged();
+    void light_colour_changed(TfrHSLColor* frame);
+    void cbShadersClick();
+    void ShadowVolumes1Click();
+    void SinglePass1Click();
+    void Multipass1Click();
+    void Normals1Click();
+    void sbPrintClick();
+    void sbPOVClick();
+    void btnRaytraceClick();
+    void btnStopRaytraceClick();
+    void rgRenderImageClick();
+    void cbShadowsClick();
+    void cbReflectionsClick();
+    void cbPreviewClick();
+
+    // ---- Controls ----
+    QMenuBar* mm3D;
+    QAction* ShadowVolumes1;
+    QAction* SinglePass1;
+    QAction* Multipass1;
+    QAction* Normals1;
+    QAction* GLInfo1;
+    QWidget* Panel1;
+    window3d_panel* panel;
+    QLabel* raytrace_view; // the ray-trace image over the panel
+    QGroupBox* gbMap;
+    navigation_box* NavigationBox;
+    QTabWidget* pcControls;
+    QWidget* tsGeneral;
+    QWidget* tsLights;
+    QWidget* tsRaytracing;
+    QGroupBox* gbCamera;
+    QSlider* tbHeight;
+    QSlider* tbVerticalAngle;
+    QSlider* tbFieldOfView;
+    QToolButton* sbResetHeight;
+    QToolButton* sbResetVerticalAngle;
+    QToolButton* sbResetFieldOfView;
+    QToolButton* sbResetViewpoint;
+    QCheckBox* cbShaders;
+    QPushButton* btnCamDetails;
+    QListWidget* lbLayers;
+    QGroupBox* gbPrint;
+    QCheckBox* cbColor;
+    QToolButton* sbPrint;
+    QToolButton* sbPOV;
+    QToolButton* sbOK;
+    // Lights tab.
+    QToolButton* sbReset;
+    QGroupBox* gbGlobalAmbient;
+    TfrHSLColor* frGlobalAmbient;
+    QGroupBox* gbLights;
+    QListWidget* lbLights;
+    QMenu* pmLights;
+    QAction* AddLight1;
+    QAction* Deletelight1;
+    QTabWidget* pcLightProperties;
+    QWidget* tsLightGeneral;
+    QWidget* tsLightAdvanced;
+    QCheckBox* cbOnOff;
+    QSlider* tbLightHeight;
+    QLabel* lblLightHeight;
+    QRadioButton* rbIndirect;
+    QRadioButton* rbDirect;
+    QRadioButton* rbHighlight;
+    QCheckBox* cbLinkHueAndSat;
+    QStackedWidget* pcLightColors;
+    TfrHSLColor* frAmbientColor;
+    TfrHSLColor* frDiffuseColor;
+    TfrHSLColor* frSpecularColor;
+    QSlider* tbAttenuation;
+    QLabel* lblRange;
+    // Ray-tracing tab.
+    QGroupBox* rgRenderImage;
+    QRadioButton* rbNormalImage;
+    QRadioButton* rbRaytraceResult;
+    QCheckBox* cbShadows;
+    QCheckBox* cbReflections;
+    QCheckBox* cbPreview;
+    QPushButton* btnRaytrace;
+    QPushButton* btnStopRaytrace;
+    QToolButton* sbSaveRaytrace;
+    QProgressBar* gaTrace;
+    QLabel* lblTime;
+    QLabel* lblOptimizations;
+    QCheckBox* cbBoundingBox;
+    QCheckBox* cbLightDist;
+    // The camera dialog (made on first use).
+    Tf3DCam* camera_dialog = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void done(int result) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void build_general_page();
+    void build_lights_page();
+    void build_raytracing_page();
+    void build_menu();
+    void start_values();
+    // Hands the design's lights and global ambient light to the lighting mode.
+    void update_lighting_mode();
+    void show_raytrace_row();
+    TfrHSLColor* source_frame() const;
+
+    window3d_design m_design;
+    window3d_settings* m_settings;
+    views::raytracer m_raytracer;
+    std::unique_ptr<views::rt_image> m_raytrace_result;
+    std::unique_ptr<QPrinter> m_printer;
+    camera m_camera;
+    camera m_map_camera;
+    orthographic_projector m_map_projector;
+    shadow_volume_map m_shadow_volumes;
+    QImage m_map_bitmap;
+    int m_aim_start_x = 0;
+    int m_aim_start_y = 0;
+    int m_aim_current_x = 0;
+    int m_aim_current_y = 0;
+    bool m_aiming = false;
+    bool m_printing = false;
+    bool m_updating = false;
+    bool m_showing_light = false;
+    bool m_lights_changed = false;
+    bool m_showing_raytrace = false;
+    bool m_small_preview = false;
+    bool m_show_paint_time = false;
+    bool m_closing = false;
+    QDateTime m_raytrace_start;
+    int m_current_light = -1;
+    zel::layers::memento m_layers_memento;
+};

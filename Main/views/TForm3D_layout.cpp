@@ -1,0 +1,390 @@
+// The 3D window's controls: the menu, the position page, the lights page, the
+// ray-tracing page and the map's paint box, with their events bound.
+#include "Main/views/TForm3D.h"
+
+#include "Main/forms/TfrHSLColor.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QStyledItemDelegate>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QSlider* vertical_bar(QWidget* parent, const char* name, int minimum, int maximum, int ticks)
+{
+    auto* bar = new QSlider(Qt::Vertical, parent);
+    bar->setObjectName(name);
+    bar->setRange(minimum, maximum);
+    bar->setTickInterval(ticks);
+    bar->setTickPosition(QSlider::TicksBothSides);
+    // The top of a vertical bar is its lowest position, as in the window's form.
+    bar->setInvertedAppearance(true);
+    bar->setInvertedControls(true);
+    return bar;
+}
+
+QToolButton* speed_button(QWidget* parent, const char* name, const QString& text)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(name);
+    b->setText(text);
+    b->setAutoRaise(true);
+    return b;
+}
+
+// Draws the lights list's lines through the window.
+class light_line_delegate : public QStyledItemDelegate
+{
+public:
+    light_line_delegate(TForm3D& window) : QStyledItemDelegate(&window), m_window(&window) {}
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        painter->save();
+        m_window->lbLightsDrawItem(*painter, option.rect, index.row());
+        if (option.state & QStyle::State_Selected) {
+            painter->setPen(QPen(option.palette.highlight(), 1, Qt::DotLine));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
+        }
+        painter->restore();
+    }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return QSize(QStyledItemDelegate::sizeHint(option, index).width(), 17);
+    }
+
+private:
+    TForm3D* m_window;
+};
+
+// The packed colour value of the light colour, as a Qt colour.
+} // namespace
+
+// ---- The map's paint box ----
+
+navigation_box::navigation_box(QWidget* parent) : QWidget(parent)
+{
+    setObjectName("NavigationBox");
+    setFixedSize(225, 165);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+}
+
+navigation_box::~navigation_box() = default;
+
+void navigation_box::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (on_paint) {
+        on_paint(painter);
+    }
+}
+
+void navigation_box::mousePressEvent(QMouseEvent* event)
+{
+    if (on_mouse_down) {
+        on_mouse_down(static_cast<int>(event->position().x()), static_cast<int>(event->position().y()));
+    }
+}
+
+void navigation_box::mouseMoveEvent(QMouseEvent* event)
+{
+    if (on_mouse_move) {
+        on_mouse_move(static_cast<int>(event->position().x()), static_cast<int>(event->position().y()));
+    }
+}
+
+void TForm3D::build_menu()
+{
+    mm3D = new QMenuBar(this);
+    mm3D->setObjectName("mm3D");
+    QMenu* view = mm3D->addMenu(QStringLiteral("_View"));
+    ShadowVolumes1 = view->addAction(QStringLiteral("_Shadow Volumes"));
+    ShadowVolumes1->setCheckable(true);
+    connect(ShadowVolumes1, &QAction::triggered, this, [this] { ShadowVolumes1Click(); });
+    QMenu* render = mm3D->addMenu(QStringLiteral("_Render"));
+    auto* passes = new QActionGroup(this);
+    SinglePass1 = render->addAction(QStringLiteral("_Single Pass"));
+    Multipass1 = render->addAction(QStringLiteral("_Multipass"));
+    Normals1 = render->addAction(QStringLiteral("_Normals"));
+    for (QAction* a : {SinglePass1, Multipass1}) {
+        a->setCheckable(true);
+        passes->addAction(a);
+    }
+    SinglePass1->setChecked(true);
+    connect(SinglePass1, &QAction::triggered, this, [this] { SinglePass1Click(); });
+    connect(Multipass1, &QAction::triggered, this, [this] { Multipass1Click(); });
+    connect(Normals1, &QAction::triggered, this, [this] { Normals1Click(); });
+    QMenu* tools = mm3D->addMenu(QStringLiteral("_Tools"));
+    GLInfo1 = tools->addAction(QStringLiteral("OpenGL Info"));
+    connect(GLInfo1, &QAction::triggered, this, [this] { GLInfo1Click(); });
+}
+
+void TForm3D::build_general_page()
+{
+    auto* page = new QVBoxLayout(tsGeneral);
+    gbCamera = new QGroupBox(tsGeneral);
+    gbCamera->setObjectName("gbCamera");
+    auto* bars = new QGridLayout(gbCamera);
+    tbHeight = vertical_bar(gbCamera, "tbHeight", 0, 100, 10);
+    tbHeight->setValue(50);
+    tbVerticalAngle = vertical_bar(gbCamera, "tbVerticalAngle", -80, 80, 5);
+    tbFieldOfView = vertical_bar(gbCamera, "tbFieldOfView", 30, 120, 5);
+    sbResetHeight = speed_button(gbCamera, "sbResetHeight", QStringLiteral("="));
+    sbResetVerticalAngle = speed_button(gbCamera, "sbResetVerticalAngle", QStringLiteral("="));
+    sbResetFieldOfView = speed_button(gbCamera, "sbResetFieldOfView", QStringLiteral("="));
+    sbResetViewpoint = speed_button(gbCamera, "sbResetViewpoint", QStringLiteral("\u21BA"));
+    int column = 0;
+    for (auto [bar, reset] :
+         {std::pair{tbHeight, sbResetHeight}, std::pair{tbVerticalAngle, sbResetVerticalAngle},
+          std::pair{tbFieldOfView, sbResetFieldOfView}}) {
+        bar->setMinimumHeight(110);
+        bars->addWidget(bar, 0, column, Qt::AlignHCenter);
+        bars->addWidget(reset, 1, column, Qt::AlignHCenter);
+        ++column;
+    }
+    bars->addWidget(sbResetViewpoint, 1, column);
+    btnCamDetails = new QPushButton(QStringLiteral("Details"), gbCamera);
+    btnCamDetails->setObjectName("btnCamDetails");
+    bars->addWidget(btnCamDetails, 0, column, Qt::AlignTop);
+    page->addWidget(gbCamera);
+    cbShaders = new QCheckBox(QStringLiteral("Shaders"), tsGeneral);
+    cbShaders->setObjectName("cbShaders");
+    page->addWidget(cbShaders);
+    lbLayers = new QListWidget(tsGeneral);
+    lbLayers->setObjectName("lbLayers");
+    page->addWidget(lbLayers, 1);
+    gbPrint = new QGroupBox(tsGeneral);
+    gbPrint->setObjectName("gbPrint");
+    auto* print = new QHBoxLayout(gbPrint);
+    cbColor = new QCheckBox(gbPrint);
+    cbColor->setObjectName("cbColor");
+    cbColor->setChecked(true);
+    sbPrint = speed_button(gbPrint, "sbPrint", QStringLiteral("Print"));
+    sbPOV = speed_button(gbPrint, "sbPOV", QStringLiteral("POV"));
+    print->addWidget(cbColor);
+    print->addWidget(sbPrint);
+    print->addWidget(sbPOV);
+    page->addWidget(gbPrint);
+
+    connect(tbHeight, &QSlider::valueChanged, this, [this] { tbHeightChange(); });
+    connect(tbVerticalAngle, &QSlider::valueChanged, this, [this] { tbVerticalAngleChange(); });
+    connect(tbFieldOfView, &QSlider::valueChanged, this, [this] { tbFieldOfViewChange(); });
+    connect(sbResetHeight, &QToolButton::clicked, this, [this] { sbResetHeightClick(); });
+    connect(sbResetVerticalAngle, &QToolButton::clicked, this, [this] { sbResetVerticalAngleClick(); });
+    connect(sbResetFieldOfView, &QToolButton::clicked, this, [this] { sbResetFieldOfViewClick(); });
+    connect(sbResetViewpoint, &QToolButton::clicked, this, [this] { sbResetViewpointClick(); });
+    connect(btnCamDetails, &QPushButton::clicked, this, [this] { btnCamDetailsClick(); });
+    connect(cbShaders, &QCheckBox::clicked, this, [this] { cbShadersClick(); });
+    connect(lbLayers, &QListWidget::itemChanged, this,
+            [this](QListWidgetItem* item) { lbLayersClickCheck(lbLayers->row(item)); });
+    connect(cbColor, &QCheckBox::clicked, this, [this] { cbColorClick(); });
+    connect(sbPrint, &QToolButton::clicked, this, [this] { sbPrintClick(); });
+    connect(sbPOV, &QToolButton::clicked, this, [this] { sbPOVClick(); });
+}
+
+void TForm3D::build_lights_page()
+{
+    auto* page = new QVBoxLayout(tsLights);
+    sbReset = new QToolButton(tsLights);
+    sbReset->setObjectName("sbReset");
+    sbReset->setText(QStringLiteral("Reset"));
+    page->addWidget(sbReset, 0, Qt::AlignLeft);
+    gbGlobalAmbient = new QGroupBox(tsLights);
+    gbGlobalAmbient->setObjectName("gbGlobalAmbient");
+    auto* ambient = new QVBoxLayout(gbGlobalAmbient);
+    frGlobalAmbient = new TfrHSLColor(gbGlobalAmbient);
+    frGlobalAmbient->setObjectName("frGlobalAmbient");
+    ambient->addWidget(frGlobalAmbient);
+    page->addWidget(gbGlobalAmbient);
+    gbLights = new QGroupBox(tsLights);
+    gbLights->setObjectName("gbLights");
+    auto* lights = new QVBoxLayout(gbLights);
+    lbLights = new QListWidget(gbLights);
+    lbLights->setObjectName("lbLights");
+    lbLights->setItemDelegate(new light_line_delegate(*this));
+    lbLights->setContextMenuPolicy(Qt::CustomContextMenu);
+    lbLights->setMinimumHeight(60);
+    pmLights = new QMenu(this);
+    AddLight1 = pmLights->addAction(QStringLiteral("_Add light"));
+    Deletelight1 = pmLights->addAction(QStringLiteral("_Delete light"));
+    lights->addWidget(lbLights);
+    page->addWidget(gbLights, 1);
+
+    pcLightProperties = new QTabWidget(tsLights);
+    pcLightProperties->setObjectName("pcLightProperties");
+    pcLightProperties->setDocumentMode(true);
+    tsLightGeneral = new QWidget();
+    tsLightGeneral->setObjectName("tsLightGeneral");
+    tsLightAdvanced = new QWidget();
+    tsLightAdvanced->setObjectName("tsLightAdvanced");
+    pcLightProperties->addTab(tsLightGeneral, QString());
+    pcLightProperties->addTab(tsLightAdvanced, QString());
+    auto* general = new QHBoxLayout(tsLightGeneral);
+    cbOnOff = new QCheckBox(tsLightGeneral);
+    cbOnOff->setObjectName("cbOnOff");
+    tbLightHeight = new QSlider(Qt::Vertical, tsLightGeneral);
+    tbLightHeight->setObjectName("tbLightHeight");
+    tbLightHeight->setTickInterval(10);
+    tbLightHeight->setTickPosition(QSlider::TicksBothSides);
+    tbLightHeight->setInvertedAppearance(true);
+    tbLightHeight->setInvertedControls(true);
+    tbLightHeight->setMinimumHeight(90);
+    lblLightHeight = new QLabel(tsLightGeneral);
+    lblLightHeight->setObjectName("lblLightHeight");
+    general->addWidget(cbOnOff, 0, Qt::AlignTop);
+    general->addWidget(lblLightHeight, 0, Qt::AlignTop);
+    general->addWidget(tbLightHeight);
+    auto* advanced = new QVBoxLayout(tsLightAdvanced);
+    auto* kinds = new QHBoxLayout();
+    rbIndirect = new QRadioButton(tsLightAdvanced);
+    rbIndirect->setObjectName("rbIndirect");
+    rbIndirect->setChecked(true);
+    rbDirect = new QRadioButton(tsLightAdvanced);
+    rbDirect->setObjectName("rbDirect");
+    rbHighlight = new QRadioButton(tsLightAdvanced);
+    rbHighlight->setObjectName("rbHighlight");
+    kinds->addWidget(rbIndirect);
+    kinds->addWidget(rbDirect);
+    kinds->addWidget(rbHighlight);
+    advanced->addLayout(kinds);
+    cbLinkHueAndSat = new QCheckBox(tsLightAdvanced);
+    cbLinkHueAndSat->setObjectName("cbLinkHueAndSat");
+    cbLinkHueAndSat->setChecked(true);
+    advanced->addWidget(cbLinkHueAndSat);
+    pcLightColors = new QStackedWidget(tsLightAdvanced);
+    pcLightColors->setObjectName("pcLightColors");
+    frAmbientColor = new TfrHSLColor(pcLightColors);
+    frAmbientColor->setObjectName("frAmbientColor");
+    frDiffuseColor = new TfrHSLColor(pcLightColors);
+    frDiffuseColor->setObjectName("frDiffuseColor");
+    frSpecularColor = new TfrHSLColor(pcLightColors);
+    frSpecularColor->setObjectName("frSpecularColor");
+    pcLightColors->addWidget(frAmbientColor);
+    pcLightColors->addWidget(frDiffuseColor);
+    pcLightColors->addWidget(frSpecularColor);
+    advanced->addWidget(pcLightColors);
+    lblRange = new QLabel(tsLightAdvanced);
+    lblRange->setObjectName("lblRange");
+    tbAttenuation = new QSlider(Qt::Horizontal, tsLightAdvanced);
+    tbAttenuation->setObjectName("tbAttenuation");
+    tbAttenuation->setRange(0, 200);
+    advanced->addWidget(lblRange);
+    advanced->addWidget(tbAttenuation);
+    page->addWidget(pcLightProperties);
+    pcLightProperties->hide();
+
+    connect(sbReset, &QToolButton::clicked, this, [this] { sbResetClick(); });
+    connect(lbLights, &QListWidget::itemSelectionChanged, this, [this] { lbLightsClick(); });
+    connect(lbLights, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { pmLights->popup(lbLights->viewport()->mapToGlobal(p)); });
+    connect(AddLight1, &QAction::triggered, this, [this] { AddLight1Click(); });
+    connect(Deletelight1, &QAction::triggered, this, [this] { Deletelight1Click(); });
+    connect(cbOnOff, &QCheckBox::clicked, this, [this] { cbOnOffClick(); });
+    connect(tbLightHeight, &QSlider::valueChanged, this, [this] { tbLightHeightChange(); });
+    connect(tbAttenuation, &QSlider::valueChanged, this, [this] { tbAttenuationChange(); });
+    for (QRadioButton* b : {rbIndirect, rbDirect, rbHighlight}) {
+        connect(b, &QRadioButton::toggled, this, [this](bool on) {
+            if (on) {
+                rbLightTypeClick();
+            }
+        });
+    }
+    connect(cbLinkHueAndSat, &QCheckBox::clicked, this, [this] { cbLinkHueAndSatClick(); });
+    frGlobalAmbient->OnChange = [this](TfrHSLColor*) { frGlobalAmbientColorChanged(); };
+    for (TfrHSLColor* frame : {frAmbientColor, frDiffuseColor, frSpecularColor}) {
+        frame->OnChange = [this](TfrHSLColor* f) { light_colour_changed(f); };
+    }
+}
+
+void TForm3D::build_raytracing_page()
+{
+    auto* page = new QVBoxLayout(tsRaytracing);
+    rgRenderImage = new QGroupBox(tsRaytracing);
+    rgRenderImage->setObjectName("rgRenderImage");
+    auto* items = new QVBoxLayout(rgRenderImage);
+    rbNormalImage = new QRadioButton(rgRenderImage);
+    rbNormalImage->setObjectName("rbNormalImage");
+    rbNormalImage->setChecked(true);
+    rbRaytraceResult = new QRadioButton(rgRenderImage);
+    rbRaytraceResult->setObjectName("rbRaytraceResult");
+    items->addWidget(rbNormalImage);
+    items->addWidget(rbRaytraceResult);
+    page->addWidget(rgRenderImage);
+    cbShadows = new QCheckBox(tsRaytracing);
+    cbShadows->setObjectName("cbShadows");
+    cbShadows->setChecked(true);
+    cbReflections = new QCheckBox(tsRaytracing);
+    cbReflections->setObjectName("cbReflections");
+    cbReflections->setChecked(true);
+    cbPreview = new QCheckBox(tsRaytracing);
+    cbPreview->setObjectName("cbPreview");
+    page->addWidget(cbShadows);
+    page->addWidget(cbReflections);
+    page->addWidget(cbPreview);
+    btnRaytrace = new QPushButton(QStringLiteral("Raytrace"), tsRaytracing);
+    btnRaytrace->setObjectName("btnRaytrace");
+    btnStopRaytrace = new QPushButton(QStringLiteral("Stop"), tsRaytracing);
+    btnStopRaytrace->setObjectName("btnStopRaytrace");
+    sbSaveRaytrace = new QToolButton(tsRaytracing);
+    sbSaveRaytrace->setObjectName("sbSaveRaytrace");
+    sbSaveRaytrace->setText(QStringLiteral("Save"));
+    auto* buttons = new QHBoxLayout();
+    buttons->addWidget(btnRaytrace);
+    buttons->addWidget(btnStopRaytrace);
+    buttons->addWidget(sbSaveRaytrace);
+    page->addLayout(buttons);
+    gaTrace = new QProgressBar(tsRaytracing);
+    gaTrace->setObjectName("gaTrace");
+    gaTrace->setRange(0, 100);
+    gaTrace->setValue(0);
+    lblTime = new QLabel(QStringLiteral("0:00:00"), tsRaytracing);
+    lblTime->setObjectName("lblTime");
+    page->addWidget(gaTrace);
+    page->addWidget(lblTime);
+    lblOptimizations = new QLabel(QStringLiteral("Optimizations"), tsRaytracing);
+    lblOptimizations->setObjectName("lblOptimizations");
+    cbBoundingBox = new QCheckBox(QStringLiteral("Bounding boxes"), tsRaytracing);
+    cbBoundingBox->setObjectName("cbBoundingBox");
+    cbBoundingBox->setChecked(true);
+    cbLightDist = new QCheckBox(QStringLiteral("Light distance"), tsRaytracing);
+    cbLightDist->setObjectName("cbLightDist");
+    cbLightDist->setChecked(true);
+    page->addWidget(lblOptimizations);
+    page->addWidget(cbBoundingBox);
+    page->addWidget(cbLightDist);
+    page->addStretch(1);
+
+    connect(btnRaytrace, &QPushButton::clicked, this, [this] { btnRaytraceClick(); });
+    connect(btnStopRaytrace, &QPushButton::clicked, this, [this] { btnStopRaytraceClick(); });
+    connect(rbNormalImage, &QRadioButton::clicked, this, [this] { rgRenderImageClick(); });
+    connect(rbRaytraceResult, &QRadioButton::clicked, this, [this] { rgRenderImageClick(); });
+    connect(cbShadows, &QCheckBox::clicked, this, [this] { cbShadowsClick(); });
+    connect(cbReflections, &QCheckBox::clicked, this, [this] { cbReflectionsClick(); });
+    connect(cbPreview, &QCheckBox::clicked, this, [this] { cbPreviewClick(); });
+    connect(sbSaveRaytrace, &QToolButton::clicked, this, [this] { save_raytrace_image(); });
+    print_dialog = [this](QPrinter& printer) {
+        QPrintDialog dialog(&printer, this);
+        return dialog.exec() == QDialog::Accepted;
+    };
+}
