@@ -38,10 +38,9 @@ tile_extent tile_extents(const tile_grid& grid, int row, int column, int border,
             view_height / 2 - ((row + 1) * th + border) * sy, view_height / 2 - (row * th - border) * sy};
 }
 
-void paint_orthographic_view(canvas_drawing_painter_base& painter,
-                             const std::vector<primitives::basic_object*>& primitives, const camera& cam,
-                             const orthographic_projector& proj, QPainter& canvas, const QRect& rect, int tile_width,
-                             int tile_height, int border, progress_indicator* progress, bool colour)
+void paint_tiles(canvas_drawing_painter_base& painter, QPainter& canvas, const QRect& rect, int tile_width,
+                 int tile_height, int border, progress_indicator* progress, double view_width, double view_height,
+                 const tile_render_function& render_tile)
 {
     ZEL_ASSERT(progress != nullptr);
     const int width = rect.width();
@@ -57,23 +56,12 @@ void paint_orthographic_view(canvas_drawing_painter_base& painter,
     const float* clear = painter.get_clear_color();
     const int target_w = grid.tile_width + 2 * border;
     const int target_h = grid.tile_height + 2 * border;
-    orthographic_projector tile_projector;
-    tile_projector.set_viewport(0, 0, target_w, target_h);
-    opengl_renderer& renderer = get_renderer();
     for (int i = 0; i < grid.rows; ++i) {
         for (int j = 0; j < grid.columns; ++j) {
-            const tile_extent e =
-                tile_extents(grid, i, j, border, proj.width(), proj.height(), width, height);
             painter.make_current();
             glClearColor(clear[0], clear[1], clear[2], 1.0f);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-            tile_projector.set_ortho_params(e.left, e.right, e.bottom, e.top, proj.get_nearplane_distance(),
-                                            proj.get_farplane_distance());
-            render_mode* former = renderer.get_render_mode();
-            renderer.set_render_mode(colour ? static_cast<render_mode*>(&get_color_mode())
-                                            : static_cast<render_mode*>(&get_black_and_white_mode()));
-            renderer.render_primitives(primitives, cam, tile_projector);
-            renderer.set_render_mode(former);
+            render_tile(tile_extents(grid, i, j, border, view_width, view_height, width, height), target_w, target_h);
             glFinish();
             painter.copy_tile(canvas, rect.left() + j * grid.tile_width, rect.top() + i * grid.tile_height,
                               grid.tile_width, grid.tile_height, border, border);
@@ -81,4 +69,24 @@ void paint_orthographic_view(canvas_drawing_painter_base& painter,
         }
     }
     painter.release();
+}
+
+void paint_orthographic_view(canvas_drawing_painter_base& painter,
+                             const std::vector<primitives::basic_object*>& primitives, const camera& cam,
+                             const orthographic_projector& proj, QPainter& canvas, const QRect& rect, int tile_width,
+                             int tile_height, int border, progress_indicator* progress, bool colour)
+{
+    opengl_renderer& renderer = get_renderer();
+    orthographic_projector tile_projector;
+    paint_tiles(painter, canvas, rect, tile_width, tile_height, border, progress, proj.width(), proj.height(),
+                [&](const tile_extent& e, int target_width, int target_height) {
+                    tile_projector.set_viewport(0, 0, target_width, target_height);
+                    tile_projector.set_ortho_params(e.left, e.right, e.bottom, e.top,
+                                                    proj.get_nearplane_distance(), proj.get_farplane_distance());
+                    render_mode* former = renderer.get_render_mode();
+                    renderer.set_render_mode(colour ? static_cast<render_mode*>(&get_color_mode())
+                                                    : static_cast<render_mode*>(&get_black_and_white_mode()));
+                    renderer.render_primitives(primitives, cam, tile_projector);
+                    renderer.set_render_mode(former);
+                });
 }

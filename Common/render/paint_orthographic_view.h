@@ -4,6 +4,7 @@
 // copied, and each tile is copied to its place on the canvas.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 class QPainter;
@@ -38,6 +39,17 @@ struct tile_extent
 };
 tile_extent tile_extents(const tile_grid& grid, int row, int column, int border, double view_width,
                          double view_height, int width, int height);
+
+// The tile loop shared by the tiled painters: the rectangle is split into
+// tiles (plan_tiles), the progress gets one step per tile, and for each tile
+// the painter's target is made current and cleared, render_tile draws the
+// tile's extent of a view_width x view_height view into a target of the
+// tile's size plus the border, and the tile is copied to the canvas. The
+// painter's target is released also when its set-up failed.
+using tile_render_function = std::function<void(const tile_extent& extent, int target_width, int target_height)>;
+void paint_tiles(canvas_drawing_painter_base& painter, QPainter& canvas, const QRect& rect, int tile_width,
+                 int tile_height, int border, progress_indicator* progress, double view_width, double view_height,
+                 const tile_render_function& render_tile);
 
 // Paints the primitives with the camera and projector into the canvas
 // rectangle in tiles of at most the size (colour mode, or black-and-white
