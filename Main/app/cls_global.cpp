@@ -3,10 +3,13 @@
 
 #include "Main/app/app_database.h"
 #include "Main/app/command_line.h"
+#include "Main/app/design_services.h"
+#include "Main/app/interface_impl.h"
 #include "Main/app/first_start.h"
 #include "Main/app/translations.h"
 #include "Main/collection/collection_manager.h"
 #include "modelbase/debug.h"
+#include "modelbase/space/object_space.h"
 #include "platform/ini/ini_file.h"
 #include "platform/ui/user_interaction.h"
 
@@ -80,6 +83,9 @@ void cls_global::init()
     }
 
     manager = std::make_unique<collection_manager>(main_window, application, &translations);
+    if (auto* host = dynamic_cast<zel::interface_impl*>(&manager->get_host())) {
+        host->set_global(this);
+    }
 
     command_line parsed = parse_command_line(arguments);
     startup_collection_id = parsed.startup_collection_id;
@@ -178,4 +184,26 @@ void cls_global::post_init()
     if (services) {
         services->load_view_resources(*this);
     }
+}
+
+void cls_global::set_color_texture(const std::string& texture_id, const refcount_ptr<zel::object_color>& color)
+{
+    if (color) {
+        color_textures.emplace(color->get_id(), texture_id);
+    }
+}
+
+std::string cls_global::get_color_texture(const refcount_ptr<zel::object_color>& color) const
+{
+    if (!color) {
+        return {};
+    }
+    const auto found = color_textures.find(color->get_id());
+    return found == color_textures.end() ? std::string() : found->second;
+}
+
+std::map<std::string, zel::object_color::texture_params>* cls_global::get_texture_params_map()
+{
+    zel::object_space* space = design ? design->get_object_space() : nullptr;
+    return space ? &space->get_texture_params_map() : nullptr;
 }

@@ -7,6 +7,8 @@
 
 #include "Main/app/app_locations.h"
 #include "Main/collection/collection_definition.h"
+#include "modelbase/colors/object_color.h"
+#include "modelbase/space/layers.h"
 #include "modelbase/translation_repository.h"
 #include "util/refcount_ptr.h"
 
@@ -98,8 +100,18 @@ public:
     zel::translation_repository translations;
     std::unique_ptr<TdmZEL> app_database;
 
+    // The program's layer registry; the plug-in registers its layers here too.
+    zel::layers layers;
+
     std::vector<std::string> geometry_names;
+    // Colour id -> texture id, filled while the colours are loaded; an entry is never replaced.
     std::map<std::string, std::string> color_textures;
+    // Records the colour's texture id unless the colour has one already (or the pointer is empty).
+    void set_color_texture(const std::string& texture_id, const refcount_ptr<zel::object_color>& color);
+    // The texture id recorded for the colour; empty for none.
+    std::string get_color_texture(const refcount_ptr<zel::object_color>& color) const;
+    // The current design's texture parameter table (owned by its object space); null without a design.
+    std::map<std::string, zel::object_color::texture_params>* get_texture_params_map();
     int room_height = 25000;
     int default_room_height = 25000;
     bool ask_room_height_at_start = false;

@@ -12,7 +12,8 @@
 class cls_global;
 namespace zel {
 class object;
-}
+class object_space;
+} // namespace zel
 
 class design_services
 {
@@ -43,6 +44,10 @@ public:
 
     // The design's objects in the order of its object map (the object tree window reads them).
     virtual std::vector<zel::object*> design_objects() = 0;
+
+    // The current design's object space (the views draw it, the plug-in reaches
+    // it through the host); null while there is none. The base has none.
+    virtual zel::object_space* get_object_space();
 };
 
 // The stand-in until the design model exists.

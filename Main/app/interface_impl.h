@@ -1,12 +1,16 @@
 // zel::interface_impl: the host object every plug-in loaded by the collection
-// manager receives. This first form answers what the program can already give
-// (the translation repository, the application object, and what the main
-// window forwards once it has registered) and reports every other
-// operation on the error channel as not yet available: the main window, the
-// object space, the renderer and the undo object it forwards to come later.
+// manager receives. It forwards to the application object (the layer
+// registry, the design's object space) and to the main window once that has
+// registered (tools, cursors, the view's camera and projector, picking, the
+// feedback panel); what neither can give yet is reported on the error
+// channel as not yet available.
 #pragma once
 
 #include "modelbase/p_interface.h"
+
+#include <string>
+
+class cls_global;
 
 namespace zel {
 
@@ -56,14 +60,18 @@ public:
     void print_documents(std::vector<refcount_ptr<printer::document>> documents, bool flag,
                          std::string title) override;
     void show_feedback(int placement, bool show, std::string text, std::string picture_file) override;
+    void unregister_layer(int index) override;
 
     QWidget* get_main_window() const { return m_main_window; }
     // The main window's services (not owned; null until the window registers).
     void set_window(host_window* window) { m_window = window; }
+    // The application object (not owned; null: its operations are not available).
+    void set_global(cls_global* global) { m_global = global; }
 
 private:
     QWidget* m_main_window;
     host_window* m_window = nullptr;
+    cls_global* m_global = nullptr;
     QApplication* m_application;
     translation_repository* m_translations;
 };

@@ -4,7 +4,8 @@
 
 #include "Main/app/cls_global.h"
 #include "Main/dialogs/TfSplash.h"
-#include "Main/forms/plan_preview.h"
+#include "Main/forms/design_view_panel.h"
+#include "Main/scene/render_design_scene.h"
 #include "Main/shell/shell_gui.h"
 #include "graphics/custom_mesh.h"
 #include "modelbase/translation_repository.h"
@@ -82,6 +83,18 @@ TfMain::TfMain(cls_global& global) : m_global(global)
     m_shell->on_category_shown = [this](QWidget* sheet) { pcSubTabsChange(sheet); };
     m_shell->on_room_template_applied = [this](const ui_room& room) { refresh_room(room); };
     current_view_state = &ortho_projector;
+    design_projector = &ortho_projector;
+    m_scene = std::make_unique<scene::design_render_scene>(nullptr, &m_global.layers);
+    render_panel->set_object_space(m_scene.get());
+    render_panel->on_mouse_move = [this](shift_state shift, int x, int y) { Panel1MouseMove(shift, x, y); };
+    render_panel->on_mouse_down = [this](mouse_button b, shift_state shift, int x, int y) {
+        pb_mainMouseDown(b, shift, x, y);
+    };
+    render_panel->on_mouse_up = [this](mouse_button b, shift_state shift, int x, int y) {
+        pb_mainMouseUp(b, shift, x, y);
+    };
+    render_panel->on_click = [this] { pb_mainClick(); };
+    render_panel->on_double_click = [this] { pb_mainDblClick(); };
 }
 
 void TfMain::build_menus()
@@ -190,8 +203,8 @@ void TfMain::build_menus()
 
     // Commands that later parts of the main window carry out stay disabled until then.
     for (QAction* later : {aOpen, aSave, aSaveAs, aPrint, aClearRoom, aAddOrder, aOrderList, miExportDXF,
-                           miDealerData, miMailSettings, miMailHistory, miOptions, aFrontView, aPerspectiveView,
-                           aMeasure, miExportOrderlist, miPrintscreen, miShowWebForm}) {
+                           miDealerData, miMailSettings, miMailHistory, miOptions, aMeasure, miExportOrderlist,
+                           miPrintscreen, miShowWebForm}) {
         later->setEnabled(false);
     }
     connect(aNew, &QAction::triggered, this, [this] { aNewExecute(); });
@@ -202,6 +215,10 @@ void TfMain::build_menus()
     connect(miPrintscreen, &QAction::triggered, this, [this] { miPrintscreenClick(); });
     connect(miShowWebForm, &QAction::triggered, this, [this] { miShowWebFormClick(); });
     connect(miTreeView, &QAction::triggered, this, [this] { miTreeViewClick(); });
+    connect(aTopView, &QAction::triggered, this, [this] { set_view(1); });
+    connect(aFrontView, &QAction::triggered, this, [this] { set_view(0); });
+    connect(aPerspectiveView, &QAction::triggered, this, [this] { aPerspectiveViewExecute(); });
+    connect(aNeutralMode, &QAction::triggered, this, [this] { select_neutral_mode(); });
 }
 
 void TfMain::build_tool_bar()
@@ -240,7 +257,8 @@ void TfMain::build_view_area(QWidget* parent)
     static_cast<QFrame*>(main_panel)->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     auto* view_layout = new QVBoxLayout(main_panel);
     view_layout->setContentsMargins(1, 1, 1, 1);
-    render_panel = new plan_preview(main_panel);
+    render_panel = new design_view_panel(main_panel, false);
+    render_panel->setContextMenuPolicy(Qt::NoContextMenu);
     view_layout->addWidget(render_panel);
     row->addWidget(main_panel, 1);
 
@@ -290,8 +308,15 @@ void TfMain::build_view_area(QWidget* parent)
     sbZoomOut = tool_button("sbZoomOut", QString::fromUtf8("\u2212"));
     sbResetZoom = tool_button("sbResetZoom", QString::fromUtf8("\u25a3"));
     tb_zoom = named(new QSlider(Qt::Vertical, psRightToolbar), "tb_zoom");
-    tb_zoom->setRange(0, 100);
+    tb_zoom->setRange(1, 100);
     tb_zoom->setValue(50);
+    tb_zoom->setPageStep(5);
+    // The top of the bar magnifies, as the position's lower values do.
+    tb_zoom->setInvertedAppearance(true);
+    connect(tb_zoom, &QSlider::valueChanged, this, [this] { aAdjustZoomExecute(); });
+    connect(sbZoomIn, &QToolButton::clicked, this, [this] { aZoomInExecute(); });
+    connect(sbZoomOut, &QToolButton::clicked, this, [this] { aZoomOutExecute(); });
+    connect(sbResetZoom, &QToolButton::clicked, this, [this] { aResetZoomExecute(); });
     zoom->addWidget(sbZoomIn, 0, Qt::AlignHCenter);
     zoom->addWidget(tb_zoom, 1, Qt::AlignHCenter);
     zoom->addWidget(sbZoomOut, 0, Qt::AlignHCenter);
@@ -380,7 +405,8 @@ void TfMain::build_tab_pages(QWidget* parent)
 
 TfMain::~TfMain()
 {
-    // FormDestroy: the catalogue pages are forgotten and the shared meshes freed.
+    // FormDestroy: no tool, the catalogue pages are forgotten and the shared meshes freed.
+    set_mouse_handler(nullptr);
     if (m_shell) {
         m_shell->tab_pages.clear();
     }
