@@ -5,8 +5,9 @@
 // last design or the command-line action, never both); then the message loop.
 #include "Main/app/app_locations.h"
 #include "Main/app/cls_global.h"
-#include "Main/app/design_services.h"
 #include "Main/app/order_data.h"
+#include "Main/documents/design_model.h"
+#include "Main/documents/design_orders_module.h"
 #include "Main/forms/TfMain.h"
 #include "Main/forms/test_hooks.h"
 #include "Main/shell/view_resources.h"
@@ -54,7 +55,7 @@ int main(int argc, char** argv)
     try {
         cls_global global(app_locations::from_environment(), std::vector<std::string>(argv, argv + argc));
         global.application = &application;
-        pending_design_services design(global);
+        design_model design(global);
         global.design = &design;
         program_startup_services services;
         global.services = &services;
@@ -72,7 +73,8 @@ int main(int argc, char** argv)
             get_debug().log(DEBUG_TRACE, "Main window shown after " + std::to_string(started.elapsed()) + " ms");
         }
 
-        TdmOrderData orders(global, nullptr);
+        design_orders_module startup_actions(design);
+        TdmOrderData orders(global, &startup_actions);
         if (!window.is_terminating() && !global.startup_failed) {
             orders.DataModuleCreate();
             if (global.quit_requested) {

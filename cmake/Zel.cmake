@@ -31,7 +31,10 @@ function(zel_add_gtest name)
     ZEL_SOURCE_DATA_DIR="${CMAKE_SOURCE_DIR}/data"
     ZEL_TEST_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures"
     ZEL_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  # A list value must reach the generated test script as one argument.
+  string(REPLACE ";" "\\;" environment "${ARG_ENVIRONMENT}")
+  string(REPLACE ";" "\\;" labels "${ARG_LABELS}")
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES LABELS "${ARG_LABELS}" ENVIRONMENT "${ARG_ENVIRONMENT}")
+    PROPERTIES LABELS "${labels}" ENVIRONMENT "${environment}")
 endfunction()

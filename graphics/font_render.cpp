@@ -166,4 +166,47 @@ std::vector<unsigned char> render_centred_text(const char* face_name, int pixel_
     return mask;
 }
 
+mono_glyph render_mono_glyph(const char* face_name, int cell_height, char32_t code)
+{
+    mono_glyph glyph;
+    if (cell_height <= 0) {
+        return glyph;
+    }
+    FT_Face face = fonts().face(font_file_for(face_name));
+    FT_Size_RequestRec request{};
+    request.type = FT_SIZE_REQUEST_TYPE_CELL;
+    request.height = FT_Long(cell_height) * 64;
+    FT_Request_Size(face, &request);
+    const FT_UInt index = FT_Get_Char_Index(face, code);
+    if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0) {
+        return glyph;
+    }
+    const FT_GlyphSlot g = face->glyph;
+    const FT_Bitmap& bm = g->bitmap;
+    glyph.advance = static_cast<int>((g->advance.x + 32) >> 6);
+    if (bm.width == 0 || bm.rows == 0) {
+        return glyph;
+    }
+    glyph.width = static_cast<int>(bm.width);
+    glyph.height = static_cast<int>(bm.rows);
+    glyph.left = g->bitmap_left;
+    glyph.top = g->bitmap_top;
+    glyph.pixels.assign(std::size_t(glyph.width) * std::size_t(glyph.height), 0);
+    const int pitch = std::abs(bm.pitch);
+    for (int r = 0; r < glyph.height; ++r) {
+        const int stored = bm.pitch >= 0 ? r : glyph.height - 1 - r;
+        const unsigned char* src = bm.buffer + std::size_t(stored) * pitch;
+        for (int c = 0; c < glyph.width; ++c) {
+            const bool ink = bm.pixel_mode == FT_PIXEL_MODE_MONO ? (src[c >> 3] >> (7 - (c & 7))) & 1
+                                                                 : src[c] >= 128;
+            glyph.pixels[std::size_t(r) * glyph.width + c] = ink ? 1 : 0;
+        }
+    }
+    if (std::none_of(glyph.pixels.begin(), glyph.pixels.end(), [](unsigned char p) { return p != 0; })) {
+        glyph.width = glyph.height = glyph.left = glyph.top = 0;
+        glyph.pixels.clear();
+    }
+    return glyph;
+}
+
 } // namespace graphics::detail

@@ -5,6 +5,27 @@
 
 namespace graphics::detail {
 
+// One glyph rasterised in black and white (for OpenGL bitmap fonts): its ink
+// box of width x height pixels (row 0 the top row, one byte 0 or 1 per pixel),
+// where the box lies from the pen on the baseline (left: pixels to the right;
+// top: pixels above the baseline) and the pen's advance in whole pixels. A
+// glyph without ink (a space) has an empty box and only its advance.
+struct mono_glyph
+{
+    int width = 0;
+    int height = 0;
+    int left = 0;
+    int top = 0;
+    int advance = 0;
+    std::vector<unsigned char> pixels;
+};
+
+// The glyph of the code point in the face's font at a cell height (ascent +
+// descent, as a Windows font height) in pixels. A code point the font has no
+// glyph for gives an empty glyph without advance. Throws std::runtime_error
+// naming the font file when it cannot be loaded.
+mono_glyph render_mono_glyph(const char* face, int cell_height, char32_t code);
+
 // Coverage 0...255 of `text` (UTF-8; invalid bytes read as Latin-1) drawn on one
 // line in the face's font at `pixel_height` pixels of character height,
 // centred horizontally on its advance width and vertically on its line height

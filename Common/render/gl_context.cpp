@@ -106,6 +106,11 @@ bool make_background_context_current()
     return true;
 }
 
+const void* current_context()
+{
+    return QOpenGLContext::currentContext();
+}
+
 bool ensure_current_context()
 {
     return QOpenGLContext::currentContext() || make_background_context_current();

@@ -18,4 +18,8 @@ bool ensure_current_context();
 // Makes the background context current (creating it on first use).
 bool make_background_context_current();
 
+// The context current on this thread (opaque; null for none), for sources
+// that cannot include Qt's OpenGL headers.
+const void* current_context();
+
 } // namespace glutil

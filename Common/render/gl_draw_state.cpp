@@ -11,6 +11,11 @@ void clear_color_and_depth(float red, float green, float blue)
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
+void set_viewport(int x, int y, int width, int height)
+{
+    glViewport(x, y, width, height);
+}
+
 void finish()
 {
     glFinish();

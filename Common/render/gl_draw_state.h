@@ -8,6 +8,9 @@ namespace glutil {
 // stencil and accumulation are left alone.
 void clear_color_and_depth(float red, float green, float blue);
 
+// glViewport.
+void set_viewport(int x, int y, int width, int height);
+
 // Waits until every OpenGL command given so far has been carried out.
 void finish();
 

@@ -50,6 +50,13 @@ void glpanel::initializeGL()
         if (!glutil::init_glew()) {
             ZEL_THROW_GL("GLEW could not be initialised");
         }
+        // Meshes, textures, programs and fonts are kept once for the program's
+        // share group; a context outside it (a panel never shown, a platform
+        // without OpenGL widgets) would draw other objects under their names.
+        QOpenGLContext* share = QOpenGLContext::globalShareContext();
+        if (!share || !QOpenGLContext::areSharing(ctx, share)) {
+            ZEL_THROW_GL("the panel's OpenGL context is outside the program's share group (panel not shown?)");
+        }
         m_context_ok = true;
         connect(ctx, &QOpenGLContext::aboutToBeDestroyed, this, [this] {
             makeCurrent();

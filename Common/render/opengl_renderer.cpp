@@ -4,6 +4,7 @@
 #include "Common/render/draw_routines.h"
 #include "Common/render/gl_headers.h"
 #include "Common/render/mesh_cache.h"
+#include "Common/render/view_matrices.h"
 #include "Common/render/post_processor.h"
 #include "Common/render/primitive_renderer.h"
 #include "Common/render/render_modes.h"
@@ -22,18 +23,6 @@
 #include <string>
 
 namespace {
-
-void load_view_matrices(const camera& cam, const projector& proj)
-{
-    matrix<double, 4> m;
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    proj.get_projection_matrix(m);
-    glMultMatrixd(m.data());
-    glMatrixMode(GL_MODELVIEW);
-    cam.get_matrix(m);
-    glLoadMatrixd(m.data());
-}
 
 void apply_transform(const primitives::basic_object& p)
 {
@@ -87,7 +76,7 @@ void opengl_renderer::setup_view(const camera& cam, const projector& proj)
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_TEXTURE_2D);
     glShadeModel(GL_SMOOTH);
-    load_view_matrices(cam, proj);
+    glutil::load_view_matrices(cam, proj);
     m_draw_flags = 0;
 }
 
@@ -406,7 +395,7 @@ void opengl_renderer::render_overlay_placebox(scene_object& placebox)
     glPushMatrix();
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
-    load_view_matrices(*m_camera, *m_projector);
+    glutil::load_view_matrices(*m_camera, *m_projector);
     std::vector<primitives::basic_object*> primitives;
     placebox.get_primitives(m_category_mask, primitives);
     for (primitives::basic_object* p : primitives) {

@@ -418,6 +418,12 @@ color_mode_shaders& get_color_mode_shaders()
     return mode;
 }
 
+black_and_white_mode& get_black_and_white_mode()
+{
+    static black_and_white_mode mode;
+    return mode;
+}
+
 lighting_mode& get_lighting_mode()
 {
     static lighting_mode mode;

@@ -157,6 +157,7 @@ private:
 // The shared instances, made on first use.
 color_mode& get_color_mode();
 color_mode_shaders& get_color_mode_shaders();
+black_and_white_mode& get_black_and_white_mode();
 lighting_mode& get_lighting_mode();
 selection_mode& get_selection_mode();
 selection_mode_2& get_selection_mode_2();

@@ -167,6 +167,9 @@ void cls_global::setup_document()
     }
     set_language(language);
     document_file.clear();
+    if (design) {
+        design->setup_document_model();
+    }
     if (services) {
         services->setup_document_model(*this);
     }

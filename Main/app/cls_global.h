@@ -8,6 +8,7 @@
 #include "Main/app/app_locations.h"
 #include "Main/collection/collection_definition.h"
 #include "modelbase/colors/object_color.h"
+#include "Main/orders/order.h"
 #include "modelbase/space/layers.h"
 #include "modelbase/translation_repository.h"
 #include "util/refcount_ptr.h"
@@ -59,7 +60,8 @@ public:
     // "Unable to create needed directories, terminating program" and sets
     // startup_failed and quit_requested; nothing else happens then.
     void init();
-    // Translations, language, then the document model (startup_services).
+    // Translations, language, the design model (design_services), then the
+    // program's own model steps (startup_services).
     void setup_document();
     // Activation of the chosen collection and its settings, then the view resources.
     void post_init();
@@ -100,9 +102,6 @@ public:
     zel::translation_repository translations;
     std::unique_ptr<TdmZEL> app_database;
 
-    // The program's layer registry; the plug-in registers its layers here too.
-    zel::layers layers;
-
     std::vector<std::string> geometry_names;
     // Colour id -> texture id, filled while the colours are loaded; an entry is never replaced.
     std::map<std::string, std::string> color_textures;
@@ -121,6 +120,10 @@ public:
         dealer_telephone, dealer_fax, dealer_email, dealer_website;
     int price_region = 0;
     std::string document_file;
+    // The order record of the current design.
+    admin::order order;
+    // The program's layers; the room layer is registered first.
+    zel::layers layers;
 
     std::unique_ptr<collection_manager> manager;
     std::string startup_collection_id;

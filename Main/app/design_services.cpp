@@ -11,11 +11,6 @@
 
 design_services::~design_services() = default;
 
-zel::object_space* design_services::get_object_space()
-{
-    return nullptr;
-}
-
 pending_design_services::pending_design_services(cls_global& global) : m_global(global) {}
 
 pending_design_services::~pending_design_services() = default;

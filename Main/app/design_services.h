@@ -1,6 +1,6 @@
 // design_services: what the shell's window steps ask of the design model (the
 // object space with its room, the undo object, the design documents). The
-// design model plugs in through the application object; until it exists the
+// design model (design_model.h) plugs in through the application object; the
 // stand-in keeps the steps that need no model and logs the others.
 #pragma once
 
@@ -13,12 +13,17 @@ class cls_global;
 namespace zel {
 class object;
 class object_space;
-} // namespace zel
+}
 
 class design_services
 {
 public:
     virtual ~design_services();
+
+    // The application object's document set-up: the design's model objects.
+    virtual void setup_document_model() {}
+    // The design's object space; null without one.
+    virtual zel::object_space* get_object_space() { return nullptr; }
 
     // Room templates.
     // Whether the design holds anything that applying a template would discard.
@@ -37,6 +42,9 @@ public:
     virtual void push_snapshot() = 0;
     virtual bool can_undo() = 0;
     virtual bool can_redo() = 0;
+    // One step back or forward in the undo history; nothing when not possible.
+    virtual void undo() {}
+    virtual void redo() {}
     // False when the user keeps the design open.
     virtual bool confirm_close() = 0;
     // Closes the design at the end of the run: snapshots, run state, collection.
@@ -44,10 +52,6 @@ public:
 
     // The design's objects in the order of its object map (the object tree window reads them).
     virtual std::vector<zel::object*> design_objects() = 0;
-
-    // The current design's object space (the views draw it, the plug-in reaches
-    // it through the host); null while there is none. The base has none.
-    virtual zel::object_space* get_object_space();
 };
 
 // The stand-in until the design model exists.

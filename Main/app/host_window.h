@@ -1,7 +1,8 @@
-// host_window: what the host object forwards to the program's main window
-// (cursors, the feedback panel, the left panel, the main view with its tools,
-// camera, projector and picking). The main window implements it and registers
-// itself with the host object.
+// host_window: what the host object and the design model ask of the
+// program's main window (cursors, the feedback panel, the left panel, the
+// main view with its tools, camera, projector and picking, and bringing
+// itself in line with the design). The main window
+// implements it and registers itself with the host object.
 #pragma once
 
 #include <string>
@@ -30,18 +31,37 @@ public:
     virtual void refresh() = 0;
 
     // The main view's tools: the current tool (null: none), the default tool,
-    // and the neutral (standard) tool.
-    virtual void set_mouse_handler(mouse_handler* handler) = 0;
-    virtual void restore_default_mouse_handler() = 0;
-    virtual void select_neutral_mode() = 0;
-    // The main view's current camera and projector; 0 front view, 1 top view.
-    virtual camera* get_view_camera() = 0;
-    virtual projector* get_view_projector() = 0;
-    virtual void set_view(int view) = 0;
-    // Picking in the current design at a view point (see design_pick.h).
-    virtual primitives::basic_object* pick_primitive(int x, int y, const camera& cam, const projector& proj) = 0;
-    virtual object* pick_object(int x, int y, const camera& cam, const projector& proj) = 0;
-    virtual int pick_objects(int x, int y, const camera& cam, const projector& proj, std::vector<object*>& out) = 0;
+    // and the neutral (standard) tool. A window without a view ignores them.
+    virtual void set_mouse_handler(mouse_handler*) {}
+    virtual void restore_default_mouse_handler() {}
+    virtual void select_neutral_mode() {}
+    // The main view's current camera and projector (null without a view);
+    // 0 front view, 1 top view.
+    virtual camera* get_view_camera() { return nullptr; }
+    virtual projector* get_view_projector() { return nullptr; }
+    virtual void set_view(int) {}
+    // Picking in the current design at a view point (see design_pick.h);
+    // nothing without a view.
+    virtual primitives::basic_object* pick_primitive(int, int, const camera&, const projector&) { return nullptr; }
+    virtual object* pick_object(int, int, const camera&, const projector&) { return nullptr; }
+    virtual int pick_objects(int, int, const camera&, const projector&, std::vector<object*>& out)
+    {
+        out.clear();
+        return 0;
+    }
+
+    // A design has just become current (new or loaded).
+    virtual void document_changed() = 0;
+    // The design was saved.
+    virtual void document_saved() = 0;
+    // The Undo and Redo actions follow the undo history.
+    virtual void update_undo_actions() = 0;
+    // Opens the order data of the current design for editing.
+    virtual void edit_order() = 0;
+    // The design is being closed and the collections are freed next: the
+    // window lets go of their pages, frames and menu items, and empties its
+    // quick-save slots and its context menu.
+    virtual void release_collection_widgets() = 0;
 };
 
 } // namespace zel

@@ -6,6 +6,9 @@
 #include "Main/app/design_services.h"
 #include "Main/app/host_window.h"
 #include "Main/app/obj_mesh_import.h"
+#include "Main/documents/data_texts.h"
+#include "Main/documents/design_model.h"
+#include "modelbase/xml/tag.h"
 
 #include "modelbase/debug.h"
 #include "modelbase/printer/document.h"
@@ -127,17 +130,27 @@ void interface_impl::reserved_2() {}
 
 std::string interface_impl::get_data_text(const std::string& key)
 {
+    if (m_design) {
+        return m_design->get_data_text(key);
+    }
     not_available("get_data_text");
     return key;
 }
 
-void interface_impl::post_message(const std::string&)
+void interface_impl::post_message(const std::string& message)
 {
+    if (m_design) {
+        m_design->handle_global_message(message);
+        return;
+    }
     not_available("post_message");
 }
 
 object_space* interface_impl::get_object_space()
 {
+    if (m_design) {
+        return m_design->get_object_space();
+    }
     if (m_global) {
         return m_global->design ? m_global->design->get_object_space() : nullptr;
     }
@@ -152,29 +165,50 @@ QApplication* interface_impl::get_application()
 
 xml::tag* interface_impl::build_version_tag()
 {
+    if (m_design) {
+        return m_design->build_version_tag();
+    }
     not_available("build_version_tag");
     return nullptr;
 }
 
 version interface_impl::get_application_version()
 {
+    if (m_design) {
+        const std::unique_ptr<xml::tag> tag(m_design->build_version_tag());
+        return design_model::read_application_version(*tag);
+    }
     not_available("get_application_version");
     return version();
 }
 
 version interface_impl::get_collection_version()
 {
+    if (m_design) {
+        const std::unique_ptr<xml::tag> tag(m_design->build_version_tag());
+        return design_model::read_collection_version(*tag);
+    }
     not_available("get_collection_version");
     return version();
 }
 
-void interface_impl::save_xml(std::string, xml::tag*)
+void interface_impl::save_xml(std::string file_name, xml::tag* tag)
 {
+    if (m_design) {
+        if (tag) {
+            m_design->save_xml(file_name, *tag);
+        }
+        return;
+    }
     not_available("save_xml");
 }
 
-void interface_impl::save_document(std::string)
+void interface_impl::save_document(std::string file_name)
 {
+    if (m_design) {
+        m_design->save_document(file_name);
+        return;
+    }
     not_available("save_document");
 }
 
@@ -253,16 +287,29 @@ void interface_impl::unregister_layer(int index)
 
 void interface_impl::push_undo()
 {
+    if (m_design) {
+        m_design->push_snapshot();
+        return;
+    }
     not_available("push_undo");
 }
 
-void interface_impl::save_drawings(refcount_ptr<printer::document>, std::string)
+void interface_impl::save_drawings(refcount_ptr<printer::document> document, std::string base_path)
 {
+    if (m_design) {
+        m_design->save_drawings(base_path, document);
+        return;
+    }
     not_available("save_drawings");
 }
 
-void interface_impl::print_documents(std::vector<refcount_ptr<printer::document>>, bool, std::string)
+void interface_impl::print_documents(std::vector<refcount_ptr<printer::document>> documents, bool black_and_white,
+                                     std::string title)
 {
+    if (m_design) {
+        m_design->print_documents(black_and_white, title, documents);
+        return;
+    }
     not_available("print_documents");
 }
 

@@ -4,7 +4,7 @@
 
 #include "Main/app/cls_global.h"
 #include "Main/dialogs/TfSplash.h"
-#include "Main/forms/design_view_panel.h"
+#include "Common/render/glrenderpanel.h"
 #include "Main/scene/render_design_scene.h"
 #include "Main/shell/shell_gui.h"
 #include "graphics/custom_mesh.h"
@@ -86,15 +86,12 @@ TfMain::TfMain(cls_global& global) : m_global(global)
     design_projector = &ortho_projector;
     m_scene = std::make_unique<scene::design_render_scene>(nullptr, &m_global.layers);
     render_panel->set_object_space(m_scene.get());
-    render_panel->on_mouse_move = [this](shift_state shift, int x, int y) { Panel1MouseMove(shift, x, y); };
-    render_panel->on_mouse_down = [this](mouse_button b, shift_state shift, int x, int y) {
-        pb_mainMouseDown(b, shift, x, y);
-    };
-    render_panel->on_mouse_up = [this](mouse_button b, shift_state shift, int x, int y) {
-        pb_mainMouseUp(b, shift, x, y);
-    };
-    render_panel->on_click = [this] { pb_mainClick(); };
-    render_panel->on_double_click = [this] { pb_mainDblClick(); };
+    render_panel->on_mouse_move = [this](const mouse_event_args& e) { Panel1MouseMove(e.shift, e.x, e.y); };
+    render_panel->on_mouse_down = [this](const mouse_event_args& e) { pb_mainMouseDown(e.button, e.shift, e.x, e.y); };
+    render_panel->on_mouse_up = [this](const mouse_event_args& e) { pb_mainMouseUp(e.button, e.shift, e.x, e.y); };
+    render_panel->on_click = [this](const mouse_event_args&) { pb_mainClick(); };
+    render_panel->on_double_click = [this](const mouse_event_args&) { pb_mainDblClick(); };
+    create_render_panel();
 }
 
 void TfMain::build_menus()
@@ -203,7 +200,7 @@ void TfMain::build_menus()
 
     // Commands that later parts of the main window carry out stay disabled until then.
     for (QAction* later : {aOpen, aSave, aSaveAs, aPrint, aClearRoom, aAddOrder, aOrderList, miExportDXF,
-                           miDealerData, miMailSettings, miMailHistory, miOptions, aMeasure, miExportOrderlist,
+                           miDealerData, miMailSettings, miMailHistory, miOptions, aPerspectiveView, aMeasure, miExportOrderlist,
                            miPrintscreen, miShowWebForm}) {
         later->setEnabled(false);
     }
@@ -217,7 +214,6 @@ void TfMain::build_menus()
     connect(miTreeView, &QAction::triggered, this, [this] { miTreeViewClick(); });
     connect(aTopView, &QAction::triggered, this, [this] { set_view(1); });
     connect(aFrontView, &QAction::triggered, this, [this] { set_view(0); });
-    connect(aPerspectiveView, &QAction::triggered, this, [this] { aPerspectiveViewExecute(); });
     connect(aNeutralMode, &QAction::triggered, this, [this] { select_neutral_mode(); });
 }
 
@@ -257,7 +253,8 @@ void TfMain::build_view_area(QWidget* parent)
     static_cast<QFrame*>(main_panel)->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     auto* view_layout = new QVBoxLayout(main_panel);
     view_layout->setContentsMargins(1, 1, 1, 1);
-    render_panel = new design_view_panel(main_panel, false);
+    render_panel = new glrenderpanel(main_panel, &m_plan_stand_in, &ortho_projector, m_global.disable_hwa);
+    render_panel->setObjectName("render_panel");
     render_panel->setContextMenuPolicy(Qt::NoContextMenu);
     view_layout->addWidget(render_panel);
     row->addWidget(main_panel, 1);

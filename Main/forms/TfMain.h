@@ -35,9 +35,8 @@ class TAboutBox;
 class TFormTreeView;
 class TfHtmlInfo;
 class TfSplash;
-class TForm3D;
 class cls_global;
-class design_view_panel;
+class glrenderpanel;
 class shell_gui;
 class ui_room;
 namespace scene {
@@ -76,10 +75,11 @@ public:
     void ask_room_height();
     void refresh_view();
     void refresh_room(const ui_room& room);
-    void select_view(int view) { set_view(view); }
-    void document_changed();
-    void document_saved();
-    void update_undo_actions();
+    // The view of the design the panel draws; 0 the plan view (the only one).
+    void select_view(int view);
+    void document_changed() override;
+    void document_saved() override;
+    void update_undo_actions() override;
     void pcSubTabsChange(QWidget* sheet);
 
     // host_window
@@ -121,9 +121,6 @@ public:
     void aZoomInExecute();
     void aZoomOutExecute();
     void aResetZoomExecute();
-    // The 3D window (made on first use).
-    void aPerspectiveViewExecute();
-    TForm3D* form_3d();
     // Set by a tool or command that changed what the view shows.
     bool needs_refresh = false;
     // The tool that select_neutral_mode installs (none until the tools exist).
@@ -131,6 +128,8 @@ public:
     // The design projector chosen by the shell (orthographic unless a collection asks for perspective).
     projector* design_projector = nullptr;
     double view_zoom = 65000.0;
+    void edit_order() override;
+    void release_collection_widgets() override;
 
     // Commands of this step.
     void aNewExecute();
@@ -215,7 +214,7 @@ public:
     // The view area: the main view, the panels on it, the zoom bar and the quick saves.
     QWidget* pnlLeftInterface;
     QWidget* main_panel;
-    design_view_panel* render_panel;
+    glrenderpanel* render_panel;
     QWidget* pnlRoomHeight;
     QLabel* lblRoomHeight;
     QLineEdit* eRoomHeight;
@@ -284,5 +283,4 @@ private:
     int m_front_slider = 50;
     double m_top_zoom = 1.0;
     double m_front_zoom = 1.0;
-    TForm3D* m_form_3d = nullptr;
 };

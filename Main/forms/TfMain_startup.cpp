@@ -3,6 +3,7 @@
 #include "Main/forms/TfMain.h"
 
 #include "Common/collection/col_interface.h"
+#include "Common/render/glrenderpanel.h"
 #include "Common/collection/subcollection.h"
 #include "Main/app/cls_global.h"
 #include "Main/app/design_services.h"
@@ -12,7 +13,6 @@
 #include "Main/collection/collection_manager.h"
 #include "Main/dialogs/TAboutBox.h"
 #include "Main/dialogs/TfSplash.h"
-#include "Main/forms/plan_preview.h"
 #include "Main/shell/shell_gui.h"
 #include "modelbase/article/repositories.h"
 #include "modelbase/debug.h"
@@ -235,26 +235,6 @@ void TfMain::ask_room_height()
     m_global.room_height = m_global.default_room_height;
 }
 
-void TfMain::refresh_view()
-{
-    if (!m_global.refresh_enabled) {
-        return;
-    }
-    render_panel->update();
-}
-
-void TfMain::refresh_room(const ui_room&)
-{
-    render_panel->set_plan(m_shell->last_room_plan);
-    select_view(0);
-    tb_zoom->setValue(50);
-}
-
-void TfMain::select_view(int)
-{
-    refresh_view();
-}
-
 void TfMain::document_changed()
 {
     if (!m_global.document_file.empty() && pcMainTabs->currentIndex() == 0 && pcMainTabs->count() > 1) {
@@ -274,6 +254,17 @@ void TfMain::update_undo_actions()
 {
     aUndo->setEnabled(m_global.design && m_global.design->can_undo());
     aRedo->setEnabled(m_global.design && m_global.design->can_redo());
+}
+
+void TfMain::edit_order()
+{
+    aAddOrder->trigger();
+}
+
+void TfMain::release_collection_widgets()
+{
+    m_shell->release_collection_widgets();
+    ContextMenu->clear();
 }
 
 void TfMain::pcSubTabsChange(QWidget*)

@@ -3,11 +3,12 @@
 // of the view's mouse events, and picking in the design.
 #include "Main/forms/TfMain.h"
 
+#include "Common/render/glrenderpanel.h"
+#include "Common/render/main_view_resources.h"
 #include "Common/render/opengl_renderer.h"
 #include "Common/render/texture_manager_gl.h"
 #include "Main/app/cls_global.h"
 #include "Main/app/design_services.h"
-#include "Main/forms/design_view_panel.h"
 #include "Main/forms/view_zoom.h"
 #include "Main/scene/design_pick.h"
 #include "Main/scene/render_design_scene.h"
@@ -21,18 +22,6 @@
 #include <QSlider>
 
 namespace {
-
-// The program's texture manager, installed in the graphics library before the
-// colours of the application database make their textures.
-void install_texture_manager()
-{
-    static glutil::gl_texture_manager* manager = nullptr;
-    if (!manager) {
-        // Never destroyed: the textures go with the share group at the end.
-        manager = new glutil::gl_texture_manager();
-        graphics::set_global_texture_manager(manager);
-    }
-}
 
 std::vector<views::floor_corner> floor_corners(const zel::object_space* space)
 {
@@ -49,7 +38,9 @@ std::vector<views::floor_corner> floor_corners(const zel::object_space* space)
 
 void TfMain::create_render_panel()
 {
-    install_texture_manager();
+    // The program's one texture manager is in place before the colours of the
+    // application database make their textures.
+    graphics::set_global_texture_manager(&glutil::get_texture_manager());
     needs_refresh = true;
     m_top_view = true;
     current_camera()->set_zoom_factor(1.0);
@@ -58,6 +49,10 @@ void TfMain::create_render_panel()
     render_panel->set_clear_color(background.get_red_component() / 255.0f, background.get_green_component() / 255.0f,
                                   background.get_blue_component() / 255.0f);
     render_panel->set_projector(current_view_state);
+    render_panel->set_rulers(true);
+    render_panel->set_guides(true);
+    render_panel->set_camera_marker(true);
+    render_panel->set_assistant_icons(true);
 }
 
 zel::object_space* TfMain::object_space() const
@@ -101,7 +96,8 @@ void TfMain::refresh_view()
     render_panel->set_camera(cam);
     render_panel->set_projector(current_view_state);
     render_panel->set_category_mask(p.category_mask);
-    render_panel->set_shaders_only(m_global.shaders_only);
+    render_panel->set_ruler_size(m_global.ruler_size);
+    render_panel->view().set_shaders_only(m_global.shaders_only && !m_global.disable_hwa);
     render_panel->update();
 }
 
@@ -109,8 +105,17 @@ void TfMain::refresh_room(const ui_room&)
 {
     select_neutral_mode();
     tb_zoom->setValue(50);
-    m_top_view = true;
+    select_view(0);
     aResetZoomExecute();
+}
+
+void TfMain::select_view(int view)
+{
+    if (view == 0) {
+        set_view(1);
+    } else {
+        refresh_view();
+    }
 }
 
 void TfMain::set_view(int view)

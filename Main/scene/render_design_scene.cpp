@@ -1,9 +1,15 @@
 // The renderer's scene interface on the design.
 #include "Main/scene/render_design_scene.h"
 
+#include "graphics/camera.h"
+#include "modelbase/assistants/assistant.h"
+#include "modelbase/assistants/assistant_icon.h"
+#include "modelbase/assistants/assistant_manager.h"
 #include "modelbase/objects/measure_marks.h"
 #include "modelbase/objects/placebox.h"
+#include "modelbase/objects/sized_object.h"
 #include "modelbase/space/object_space.h"
+#include "modelbase/space/wall.h"
 
 namespace scene {
 
@@ -71,6 +77,55 @@ bool design_render_object::accept(scene_object_visitor& visitor)
     design_render_visitor bridge(visitor, *this);
     m_object->accept(bridge, false);
     return bridge.handled();
+}
+
+vector3<int> design_render_object::get_position() const
+{
+    return m_object->get_position();
+}
+
+double design_render_object::get_rotation() const
+{
+    return m_object->get_rotation();
+}
+
+vector3<double> design_render_object::local_to_world(const vector3<double>& local) const
+{
+    return m_object->local_to_world(local);
+}
+
+bool design_render_object::get_size(vector3<int>& size) const
+{
+    const auto* sized = dynamic_cast<const zel::sized_object*>(m_object);
+    if (!sized) {
+        return false;
+    }
+    size = sized->get_size();
+    return true;
+}
+
+bool design_render_object::get_measured_box(vector3<int>& offset, vector3<int>& size) const
+{
+    const auto* sized = dynamic_cast<const zel::sized_object*>(m_object);
+    if (!sized) {
+        return false;
+    }
+    offset = sized->get_measured_position_offset();
+    size = sized->get_measured_size();
+    return true;
+}
+
+bool design_render_object::get_wall_dimensions(scene_wall_dimensions& out) const
+{
+    const auto* w = dynamic_cast<const zel::wall*>(m_object);
+    if (!w) {
+        return false;
+    }
+    out.width = w->get_width();
+    out.height = w->get_height();
+    out.slope_depth = w->get_slope_depth();
+    out.slope_startheight = w->get_slope_depth() > 0 ? w->get_slope_startheight() : w->get_height();
+    return true;
 }
 
 design_render_visitor::~design_render_visitor() = default;
@@ -172,6 +227,145 @@ void design_render_scene::get_remarks(std::vector<scene_remark>& out) const
 bool design_render_scene::layer_enabled(int index) const
 {
     return m_core.layer_enabled(index);
+}
+
+design_assistant_icon::~design_assistant_icon() = default;
+
+int design_assistant_icon::get_width() const
+{
+    return m_icon->get_width();
+}
+
+int design_assistant_icon::get_height() const
+{
+    return m_icon->get_height();
+}
+
+std::array<float, 4> design_assistant_icon::get_color() const
+{
+    return m_icon->get_color();
+}
+
+unsigned design_assistant_icon::get_texture_id() const
+{
+    return m_icon->get_texture_id();
+}
+
+namespace {
+
+const camera& default_camera()
+{
+    static const camera none;
+    return none;
+}
+
+} // namespace
+
+const camera& design_render_scene::get_top_camera() const
+{
+    const zel::object_space* space = m_core.get_space();
+    return space ? static_cast<const camera&>(space->plan_camera) : default_camera();
+}
+
+const camera& design_render_scene::get_front_camera() const
+{
+    const zel::object_space* space = m_core.get_space();
+    return space ? static_cast<const camera&>(space->front_camera) : default_camera();
+}
+
+void design_render_scene::get_floor_polygon(std::vector<geometry::vector<double, 2>>& out) const
+{
+    out.clear();
+    if (const zel::object_space* space = m_core.get_space()) {
+        out = space->get_floor_polygon();
+    }
+}
+
+int design_render_scene::get_room_height() const
+{
+    const zel::object_space* space = m_core.get_space();
+    return space ? space->get_height() : 0;
+}
+
+void design_render_scene::get_guides(int axis, std::vector<int>& values) const
+{
+    values.clear();
+    if (const zel::object_space* space = m_core.get_space()) {
+        for (const zel::guide& g : space->get_guides(axis)) {
+            values.push_back(g.get_value());
+        }
+    }
+}
+
+bool design_render_scene::is_selected_guide(int axis, int value) const
+{
+    const zel::object_space* space = m_core.get_space();
+    return space && space->is_selected(zel::guide(axis, value));
+}
+
+void design_render_scene::get_measured_objects(::scene_object*& measured, ::scene_object*& reference) const
+{
+    measured = nullptr;
+    reference = nullptr;
+    const zel::object_space* space = m_core.get_space();
+    if (!space) {
+        return;
+    }
+    zel::sized_object* measured_object = nullptr;
+    zel::object* reference_object = nullptr;
+    space->get_measured_objects(measured_object, reference_object);
+    measured = wrap(measured_object);
+    reference = wrap(reference_object);
+}
+
+void design_render_scene::get_parent_box(vector3<double>& position, vector3<double>& size) const
+{
+    position = {};
+    size = {};
+    if (const zel::object_space* space = m_core.get_space()) {
+        space->get_parent_box(position, size);
+    }
+}
+
+bool design_render_scene::use_assistants() const
+{
+    const zel::object_space* space = m_core.get_space();
+    const zel::assistant_manager* manager = space ? space->get_assistant_manager() : nullptr;
+    return manager && manager->use_assistants();
+}
+
+void design_render_scene::get_assistants(std::vector<scene_assistant>& out) const
+{
+    out.clear();
+    const zel::object_space* space = m_core.get_space();
+    const zel::assistant_manager* manager = space ? space->get_assistant_manager() : nullptr;
+    if (!manager) {
+        m_icons.clear();
+        return;
+    }
+    std::map<const zel::assistant_icon*, std::unique_ptr<design_assistant_icon>> kept;
+    for (const auto& a : manager->get_assistants()) {
+        scene_assistant record;
+        record.active = a->is_active();
+        record.suppressed = a->is_suppressed();
+        const int count = a->get_icon_count();
+        for (int i = 0; i < count; ++i) {
+            zel::assistant_icon* icon = a->get_icon(i);
+            if (!icon) {
+                record.icons.push_back(nullptr);
+                continue;
+            }
+            std::unique_ptr<design_assistant_icon>& slot = kept[icon];
+            if (!slot) {
+                const auto found = m_icons.find(icon);
+                slot = found != m_icons.end() ? std::move(found->second) : std::make_unique<design_assistant_icon>(*icon);
+            }
+            record.icons.push_back(slot.get());
+        }
+        out.push_back(std::move(record));
+    }
+    // Wrappers of icons no assistant lists any more are dropped.
+    m_icons = std::move(kept);
 }
 
 } // namespace scene

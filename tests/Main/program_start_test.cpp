@@ -132,7 +132,7 @@ TEST_F(program_start, APrintRunEndsByItselfAndReportsWhatItCouldNotDo)
     const run_result r = run("-print design.zelqv", -1);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(shelltest::missing_in_order(r.log, {activation, "[4] Command-line action: -print design.zelqv",
-                                                  "[1] Command-line action -print is not available yet"}),
+                                                  "[1] Error processing file design.zelqv: "}),
               "");
 }
 

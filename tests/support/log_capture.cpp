@@ -42,6 +42,17 @@ bool log_capture::contains(const std::string& text) const
     return m_out.str().find(text) != std::string::npos;
 }
 
+bool log_capture::contains(int channel, const std::string& text) const
+{
+    const std::string tag = "[" + std::to_string(channel) + "] ";
+    for (const std::string& line : lines()) {
+        if (line.rfind(tag, 0) == 0 && line.find(text, tag.size()) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
 int log_capture::count(const std::string& text) const
 {
     int found = 0;

@@ -20,6 +20,10 @@ public:
     // The lines without their time stamps, as "[channel] text".
     std::vector<std::string> lines() const;
     bool contains(const std::string& text) const;
+    // Whether a line of the channel holds the text.
+    bool contains(int channel, const std::string& text) const;
+    // Everything written, time stamps included.
+    std::string text() const { return m_out.str(); }
     // How many lines contain the text.
     int count(const std::string& text) const;
 

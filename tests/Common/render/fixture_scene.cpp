@@ -1,6 +1,10 @@
 // The renderer tests' object space.
 #include "fixture_scene.h"
 
+#include "graphics/primitives/transformation.h"
+
+#include <cmath>
+
 namespace zeltest {
 
 fixture_object::fixture_object() : m_orientation(std::make_unique<primitives::basic_object>()) {}
@@ -14,6 +18,8 @@ fixture_object::~fixture_object()
 fixture_object& fixture_object::add_child(std::unique_ptr<fixture_object> child)
 {
     child->m_parent = this;
+    // The child's primitives sit in its parent's frame also for drawings of loose primitives.
+    child->m_orientation->set_parent(m_orientation.get());
     m_children.push_back(std::move(child));
     return *m_children.back();
 }
@@ -49,6 +55,61 @@ bool fixture_object::accept(scene_object_visitor& visitor)
     default:
         return false;
     }
+}
+
+fixture_object& fixture_object::place(const vector3<int>& position, double rotation)
+{
+    m_orientation->set_position(position);
+    m_orientation->set_orientation(vector3<double>(0.0, 1.0, 0.0), rotation);
+    return *this;
+}
+
+vector3<int> fixture_object::get_position() const
+{
+    const vector3<double>& p = m_orientation->get_position();
+    return vector3<int>(static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y)),
+                        static_cast<int>(std::lround(p.z)));
+}
+
+double fixture_object::get_rotation() const
+{
+    return m_orientation->get_orientation().second;
+}
+
+vector3<double> fixture_object::local_to_world(const vector3<double>& local) const
+{
+    // The orientation primitive alone places the object in its parent's frame.
+    primitives::basic_object frame;
+    frame.set_position(m_orientation->get_position());
+    frame.set_orientation(vector3<double>(0.0, 1.0, 0.0), get_rotation());
+    const vector3<double> in_parent = primitives::objectspace_to_worldspace(local, frame);
+    return m_parent ? m_parent->local_to_world(in_parent) : in_parent;
+}
+
+bool fixture_object::get_size(vector3<int>& out) const
+{
+    if (size) {
+        out = *size;
+    }
+    return size.has_value();
+}
+
+bool fixture_object::get_measured_box(vector3<int>& offset, vector3<int>& out) const
+{
+    if (!size) {
+        return false;
+    }
+    offset = measured_offset;
+    out = measured_size ? *measured_size : *size;
+    return true;
+}
+
+bool fixture_object::get_wall_dimensions(scene_wall_dimensions& out) const
+{
+    if (wall) {
+        out = *wall;
+    }
+    return wall.has_value();
 }
 
 fixture_space::fixture_space() = default;
@@ -102,6 +163,40 @@ void fixture_space::get_symbols(std::vector<primitives::basic_object*>& out) con
 void fixture_space::get_remarks(std::vector<scene_remark>& out) const
 {
     out.insert(out.end(), m_remarks.begin(), m_remarks.end());
+}
+
+void fixture_space::get_guides(int axis, std::vector<int>& values) const
+{
+    const auto it = guides.find(axis);
+    values = it == guides.end() ? std::vector<int>{} : it->second;
+}
+
+bool fixture_space::is_selected_guide(int axis, int value) const
+{
+    return selected_guide && selected_guide->first == axis && selected_guide->second == value;
+}
+
+void fixture_space::get_measured_objects(scene_object*& object, scene_object*& reference) const
+{
+    object = measured;
+    reference = measured_reference;
+}
+
+void fixture_space::get_parent_box(vector3<double>& position, vector3<double>& size) const
+{
+    position = parent_box_position;
+    size = parent_box_size;
+}
+
+void collect_primitives(const fixture_space& space, unsigned mask, std::vector<primitives::basic_object*>& out)
+{
+    std::vector<scene_object*> objects;
+    space.get_walls(objects);
+    space.get_objects(objects);
+    for (const scene_object* object : objects) {
+        object->get_primitives(mask, out);
+    }
+    space.get_primitives(mask, out);
 }
 
 } // namespace zeltest

@@ -8,9 +8,13 @@
 #include "modelbase/debug.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
+#include <QWidget>
+#include <QWindow>
 
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
 
 namespace zeltest {
@@ -22,6 +26,14 @@ bool make_gl_current()
     static char* argv[] = {name, nullptr};
     static QApplication* app = nullptr;
     if (!app) {
+        // Panels are shown in real (virtual X) windows; whatever the runner
+        // chose, the offscreen platform cannot show OpenGL widgets.
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+        if (!std::getenv("ZEL2_HOME")) {
+            const std::filesystem::path home = std::filesystem::path(ZEL_BINARY_DIR) / "test-home" / "render";
+            std::filesystem::create_directories(home);
+            setenv("ZEL2_HOME", home.c_str(), 1);
+        }
         glutil::configure_opengl_before_app(false);
         app = new QApplication(argc, argv);
     }
@@ -40,6 +52,19 @@ bool make_gl_current()
         return false;
     }
     return true;
+}
+
+bool show_exposed(QWidget& widget)
+{
+    widget.show();
+    QElapsedTimer timer;
+    timer.start();
+    auto exposed = [&] { return widget.windowHandle() && widget.windowHandle()->isExposed(); };
+    while (!exposed() && timer.elapsed() < 5000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    QCoreApplication::processEvents();
+    return exposed();
 }
 
 std::filesystem::path render_artifact_dir()

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string>
 
+class QWidget;
+
 namespace graphics {
 class bitmap;
 }
@@ -17,6 +19,10 @@ namespace zeltest {
 // Makes the test context current (creating the application and the context on
 // first use); false when no context can be made.
 bool make_gl_current();
+
+// Shows the widget and waits (up to five seconds) until its window is exposed:
+// only then do the OpenGL panels in it join the program's share group.
+bool show_exposed(QWidget& widget);
 
 // <build>/test-artifacts/render, created when missing.
 std::filesystem::path render_artifact_dir();

@@ -3,6 +3,7 @@
 #include "Common/render/gl_headers.h"
 #include "Common/render/glpanel.h"
 #include "gl_test_context.h"
+#include "support/log_capture.h"
 #include "support/scoped_home.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +43,7 @@ TEST(GlPanel, PaintClearsToThePanelColourAndRendersOnce)
     test_panel panel;
     panel.resize(40, 30);
     panel.set_clear_color(1.0f, 0.0f, 0.0f);
+    ASSERT_TRUE(zeltest::show_exposed(panel));
     const QImage image = panel.grabFramebuffer();
     ASSERT_TRUE(panel.has_context());
     EXPECT_GE(panel.renders, 1);
@@ -57,9 +59,25 @@ TEST(GlPanel, PaintClearsToThePanelColourAndRendersOnce)
     std::filesystem::remove(info);
     test_panel second;
     second.resize(10, 10);
+    ASSERT_TRUE(zeltest::show_exposed(second));
     second.grabFramebuffer();
     EXPECT_GE(second.renders, 1);
     EXPECT_FALSE(std::filesystem::exists(info));
+}
+
+// A panel that was never shown gets a context of its own, outside the share
+// group of meshes, textures and programs: it must not draw with them.
+TEST(GlPanel, AContextOutsideTheShareGroupPaintsNothing)
+{
+    ZEL_REQUIRE_GL();
+    zeltest::log_capture log;
+    test_panel hidden;
+    hidden.resize(20, 20);
+    hidden.set_clear_color(1.0f, 0.0f, 0.0f);
+    hidden.grabFramebuffer();
+    EXPECT_FALSE(hidden.has_context());
+    EXPECT_EQ(hidden.renders, 0);
+    EXPECT_TRUE(log.contains(1, "outside the program's share group")) << log.text();
 }
 
 } // namespace

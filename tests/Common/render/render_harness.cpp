@@ -4,6 +4,7 @@
 #include "Common/render/gl_headers.h"
 #include "gl_test_context.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace zeltest {
@@ -23,8 +24,12 @@ render_harness::~render_harness()
 
 void render_harness::clear()
 {
+    clear(background());
+}
+
+void render_harness::clear(const graphics::color& c)
+{
     m_target.bind();
-    const graphics::color& c = background();
     glClearColor(c.get_red_component() / 255.0f, c.get_green_component() / 255.0f, c.get_blue_component() / 255.0f,
                  1.0f);
     glClearStencil(0);
@@ -60,6 +65,19 @@ bool render_harness::near(int column, int row, const graphics::color& c, int rad
         }
     }
     return false;
+}
+
+int render_harness::count(int x0, int y0, int x1, int y1, const graphics::color& c) const
+{
+    int n = 0;
+    for (int y = std::max(0, y0); y <= std::min(y1, int(m_image.height()) - 1); ++y) {
+        for (int x = std::max(0, x0); x <= std::min(x1, int(m_image.width()) - 1); ++x) {
+            const graphics::color p = at(x, y);
+            n += p.get_red_component() == c.get_red_component() && p.get_green_component() == c.get_green_component() &&
+                 p.get_blue_component() == c.get_blue_component();
+        }
+    }
+    return n;
 }
 
 ::testing::AssertionResult color_near(const graphics::color& actual, const graphics::color& expected, int tolerance)

@@ -24,14 +24,18 @@ public:
     render_harness(int width, int height);
     ~render_harness();
 
-    // Binds the target, sets the viewport and clears colour, depth and stencil.
+    // Binds the target, sets the viewport and clears colour (the background,
+    // or the colour given), depth and stencil.
     void clear();
+    void clear(const graphics::color& c);
     // Reads the target back and writes <name>.png into the artifact folder.
     void capture(const std::string& name);
     // The captured pixel at (column, row from the top).
     graphics::color at(int column, int row) const;
     // Whether any captured pixel within `radius` of (column, row) has the colour.
     bool near(int column, int row, const graphics::color& c, int radius = 2) const;
+    // The captured pixels of the colour in the rectangle (columns x0..x1, rows y0..y1, inclusive).
+    int count(int x0, int y0, int x1, int y1, const graphics::color& c) const;
 
     glutil::framebuffer& target() { return m_target; }
     const graphics::bitmap& image() const { return m_image; }

@@ -9,7 +9,7 @@
 #include "Common/render/shader_setup.h"
 #include "fixture_design.h"
 #include "gl_test_context.h"
-#include "log_capture.h"
+#include "support/log_capture.h"
 #include "render_harness.h"
 
 #include "graphics/indexedfaceset.h"

@@ -5,7 +5,7 @@
 #include "Common/render/shader_programs.h"
 #include "Common/render/shader_setup.h"
 #include "gl_test_context.h"
-#include "log_capture.h"
+#include "support/log_capture.h"
 #include "support/scoped_home.h"
 
 #include "support/temp_dir.h"

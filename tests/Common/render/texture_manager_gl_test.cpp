@@ -4,7 +4,7 @@
 #include "Common/render/mipmap_chain.h"
 #include "Common/render/texture_manager_gl.h"
 #include "gl_test_context.h"
-#include "log_capture.h"
+#include "support/log_capture.h"
 
 #include "graphics/bitmap.h"
 #include "graphics/textures.h"

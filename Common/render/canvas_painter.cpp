@@ -1,0 +1,84 @@
+// The drawing painters' off-screen target.
+#include "Common/render/canvas_painter.h"
+
+#include "Common/render/framebuffer.h"
+#include "Common/render/gl_context.h"
+#include "Common/render/gl_error.h"
+#include "Common/render/gl_headers.h"
+#include "Common/render/image_readback.h"
+
+#include "graphics/bitmap.h"
+#include "modelbase/debug.h"
+#include "platform/ui/user_interaction.h"
+
+#include <QPainter>
+
+canvas_drawing_painter_base::canvas_drawing_painter_base() = default;
+
+canvas_drawing_painter_base::~canvas_drawing_painter_base()
+{
+    release();
+}
+
+void canvas_drawing_painter_base::set_clear_color(float red, float green, float blue)
+{
+    m_clear_color[0] = red;
+    m_clear_color[1] = green;
+    m_clear_color[2] = blue;
+}
+
+bool canvas_drawing_painter_base::Setup(const tile_params& tile)
+{
+    release();
+    try {
+        // The background context: the painter's framebuffer belongs to the
+        // context it was made in, and a view painting meanwhile changes the current one.
+        if (!glutil::make_background_context_current()) {
+            ZEL_THROW_GL("canvas_drawing_painter_base::Setup: no OpenGL context can be made current");
+        }
+        glGetIntegerv(GL_VIEWPORT, m_former_viewport);
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &m_former_framebuffer);
+        m_target = std::make_unique<glutil::framebuffer>(tile.width + 2 * tile.border, tile.height + 2 * tile.border,
+                                                         m_use_framebuffer ? 2 : 1);
+        m_target->bind();
+        return true;
+    } catch (const glutil::gl_error& e) {
+        m_target.reset();
+        get_debug().log(e);
+        platform::ui::current_user_interaction().show_message(
+            {"Error", e.what(), platform::ui::buttons::ok, platform::ui::icon::error, std::nullopt});
+        return false;
+    }
+}
+
+bool canvas_drawing_painter_base::make_current()
+{
+    if (!m_target || !glutil::make_background_context_current()) {
+        return false;
+    }
+    m_target->bind();
+    return true;
+}
+
+void canvas_drawing_painter_base::copy_tile(QPainter& canvas, int x, int y, int width, int height, int x_offset,
+                                            int y_offset) const
+{
+    if (!m_target || !glutil::make_background_context_current()) {
+        return;
+    }
+    graphics::bitmap pixels;
+    m_target->read(pixels);
+    canvas.drawImage(QPoint(x, y), glutil::to_image(pixels), QRect(x_offset, y_offset, width, height));
+}
+
+void canvas_drawing_painter_base::release()
+{
+    if (!m_target) {
+        return;
+    }
+    if (glutil::make_background_context_current()) {
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(m_former_framebuffer));
+        glViewport(m_former_viewport[0], m_former_viewport[1], m_former_viewport[2], m_former_viewport[3]);
+    }
+    m_target.reset();
+}

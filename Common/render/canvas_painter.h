@@ -1,0 +1,63 @@
+// The off-screen OpenGL target of the drawing painters: a framebuffer object
+// of one bordered tile in the program's background context, its clear colour,
+// the copy of a tile onto a canvas and the release. Painters of pictures and
+// prints derive from it.
+#pragma once
+
+#include <memory>
+
+class QPainter;
+
+namespace glutil {
+class framebuffer;
+}
+
+// A tile's width, height and border, in pixels.
+struct tile_params
+{
+    int width = 0;
+    int height = 0;
+    int border = 0;
+};
+
+class canvas_drawing_painter_base
+{
+public:
+    // No target yet; the framebuffer flag off; clear colour white.
+    canvas_drawing_painter_base();
+    virtual ~canvas_drawing_painter_base();
+    canvas_drawing_painter_base(const canvas_drawing_painter_base&) = delete;
+    canvas_drawing_painter_base& operator=(const canvas_drawing_painter_base&) = delete;
+
+    // The flag of rendering through a framebuffer object with a second colour
+    // attachment, where a post processor sums render passes.
+    void set_use_framebuffer(bool on) { m_use_framebuffer = on; }
+    bool use_framebuffer() const { return m_use_framebuffer; }
+    // Components 0..1.
+    void set_clear_color(float red, float green, float blue);
+    const float* get_clear_color() const { return m_clear_color; }
+
+    // Makes the background context current and a target of (width + 2
+    // border) x (height + 2 border) pixels, bound for drawing. On failure the error is logged and
+    // shown in a message box captioned "Error", and false is returned.
+    bool Setup(const tile_params& tile);
+    bool is_set_up() const { return m_target != nullptr; }
+    // Makes the background context current and binds the target again (with
+    // its viewport); false before a set-up.
+    bool make_current();
+    glutil::framebuffer* get_framebuffer() const { return m_target.get(); }
+
+    // Copies width x height pixels of the target, from (x offset, y offset)
+    // counted from its top left corner, onto the canvas at (x, y).
+    void copy_tile(QPainter& canvas, int x, int y, int width, int height, int x_offset, int y_offset) const;
+
+    // Frees the target and binds what was bound before; safe at any time.
+    void release();
+
+private:
+    std::unique_ptr<glutil::framebuffer> m_target;
+    bool m_use_framebuffer = false;
+    float m_clear_color[3] = {1.0f, 1.0f, 1.0f};
+    int m_former_viewport[4] = {0, 0, 0, 0};
+    int m_former_framebuffer = 0;
+};

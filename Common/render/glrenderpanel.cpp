@@ -1,0 +1,86 @@
+// The main view's panel: fonts per context, the program's view resources
+// once, rendering through the main view, mouse events to the owner.
+#include "Common/render/glrenderpanel.h"
+
+#include "Common/render/main_view_resources.h"
+#include "Common/render/opengl_renderer.h"
+
+#include <QMouseEvent>
+
+glrenderpanel::glrenderpanel(QWidget* parent, const camera* cam, const projector* proj, bool software_format)
+    : glpanel(parent, software_format), m_view(cam, proj)
+{
+    setMouseTracking(true);
+}
+
+glrenderpanel::~glrenderpanel()
+{
+    if (has_context()) {
+        makeCurrent();
+        release_gl_resources();
+        doneCurrent();
+    }
+}
+
+void glrenderpanel::initializeGL()
+{
+    glpanel::initializeGL();
+    if (!has_context()) {
+        return;
+    }
+    glutil::init_view_resources();
+    m_view.set_fonts(glutil::make_overlay_fonts());
+}
+
+void glrenderpanel::release_gl_resources()
+{
+    m_view.set_fonts({});
+}
+
+void glrenderpanel::render()
+{
+    m_view.render(get_renderer(), m_space, width(), height(), glutil::get_textured_eye());
+}
+
+scene_assistant_icon* glrenderpanel::pick_assistant_icon(int x, int y)
+{
+    if (!has_context()) {
+        return nullptr;
+    }
+    makeCurrent();
+    scene_assistant_icon* icon = m_view.pick_assistant_icon(m_space, x, y, width(), height());
+    doneCurrent();
+    return icon;
+}
+
+void glrenderpanel::mouseMoveEvent(QMouseEvent* event)
+{
+    if (on_mouse_move) {
+        on_mouse_move(to_mouse_args(*event));
+    }
+}
+
+void glrenderpanel::mousePressEvent(QMouseEvent* event)
+{
+    if (on_mouse_down) {
+        on_mouse_down(to_mouse_args(*event));
+    }
+}
+
+void glrenderpanel::mouseReleaseEvent(QMouseEvent* event)
+{
+    const mouse_event_args args = to_mouse_args(*event);
+    if (on_mouse_up) {
+        on_mouse_up(args);
+    }
+    if (on_click && rect().contains(event->position().toPoint())) {
+        on_click(args);
+    }
+}
+
+void glrenderpanel::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (on_double_click) {
+        on_double_click(to_mouse_args(*event, true));
+    }
+}

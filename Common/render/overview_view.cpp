@@ -1,0 +1,17 @@
+// The overview camera and projector of a room.
+#include "Common/render/overview_view.h"
+
+std::pair<camera, orthographic_projector> overview_view(const vector3<int>& room_min, const vector3<int>& room_max)
+{
+    double width = room_max.x - room_min.x;
+    double depth = room_max.z - room_min.z;
+    if (0.75 * width > depth) {
+        depth = 0.75 * width;
+    } else {
+        width = 1.333 * depth;
+    }
+    const vector3<double> position((room_min.x + room_max.x) / 2, room_max.y + 10000, (room_min.z + room_max.z) / 2);
+    camera cam(position, vector3<double>(0.0, -1.0, 0.0), vector3<double>(0.0, 0.0, -1.0));
+    orthographic_projector proj(1.25 * width, 1.25 * depth, 5000.0, room_max.y + 15000.0);
+    return {cam, proj};
+}

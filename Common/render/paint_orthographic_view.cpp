@@ -1,0 +1,84 @@
+// Tiled off-screen painting of orthographic views.
+#include "Common/render/paint_orthographic_view.h"
+
+#include "Common/render/canvas_painter.h"
+#include "Common/render/gl_headers.h"
+#include "Common/render/opengl_renderer.h"
+#include "Common/render/progress_indicator.h"
+#include "Common/render/render_modes.h"
+
+#include "graphics/projector.h"
+#include "util/zel_assert.h"
+
+#include <QRect>
+
+#include <algorithm>
+
+tile_grid plan_tiles(int width, int height, int tile_width, int tile_height)
+{
+    tile_grid grid;
+    if (tile_width <= 0 || tile_height <= 0) {
+        return grid;
+    }
+    grid.columns = std::max(1, width / tile_width);
+    grid.rows = std::max(1, height / tile_height);
+    grid.tile_width = width / grid.columns;
+    grid.tile_height = height / grid.rows;
+    return grid;
+}
+
+tile_extent tile_extents(const tile_grid& grid, int row, int column, int border, double view_width,
+                         double view_height, int width, int height)
+{
+    const double sx = view_width / width;
+    const double sy = view_height / height;
+    const int tw = grid.tile_width;
+    const int th = grid.tile_height;
+    return {-view_width / 2 + (column * tw - border) * sx, -view_width / 2 + ((column + 1) * tw + border) * sx,
+            view_height / 2 - ((row + 1) * th + border) * sy, view_height / 2 - (row * th - border) * sy};
+}
+
+void paint_orthographic_view(canvas_drawing_painter_base& painter,
+                             const std::vector<primitives::basic_object*>& primitives, const camera& cam,
+                             const orthographic_projector& proj, QPainter& canvas, const QRect& rect, int tile_width,
+                             int tile_height, int border, progress_indicator* progress, bool colour)
+{
+    ZEL_ASSERT(progress != nullptr);
+    const int width = rect.width();
+    const int height = rect.height();
+    const tile_grid grid = plan_tiles(width, height, tile_width, tile_height);
+    progress->set_range(0, grid.columns * grid.rows);
+    progress->set_step(1);
+    if (width <= 0 || height <= 0 || grid.tile_width <= 0 || grid.tile_height <= 0 ||
+        !painter.Setup({grid.tile_width, grid.tile_height, border})) {
+        painter.release();
+        return;
+    }
+    const float* clear = painter.get_clear_color();
+    const int target_w = grid.tile_width + 2 * border;
+    const int target_h = grid.tile_height + 2 * border;
+    orthographic_projector tile_projector;
+    tile_projector.set_viewport(0, 0, target_w, target_h);
+    opengl_renderer& renderer = get_renderer();
+    for (int i = 0; i < grid.rows; ++i) {
+        for (int j = 0; j < grid.columns; ++j) {
+            const tile_extent e =
+                tile_extents(grid, i, j, border, proj.width(), proj.height(), width, height);
+            painter.make_current();
+            glClearColor(clear[0], clear[1], clear[2], 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+            tile_projector.set_ortho_params(e.left, e.right, e.bottom, e.top, proj.get_nearplane_distance(),
+                                            proj.get_farplane_distance());
+            render_mode* former = renderer.get_render_mode();
+            renderer.set_render_mode(colour ? static_cast<render_mode*>(&get_color_mode())
+                                            : static_cast<render_mode*>(&get_black_and_white_mode()));
+            renderer.render_primitives(primitives, cam, tile_projector);
+            renderer.set_render_mode(former);
+            glFinish();
+            painter.copy_tile(canvas, rect.left() + j * grid.tile_width, rect.top() + i * grid.tile_height,
+                              grid.tile_width, grid.tile_height, border, border);
+            progress->step();
+        }
+    }
+    painter.release();
+}

@@ -1,0 +1,543 @@
+// Design documents: the element tree of a design, saving it whole or not at
+// all, loading it into the current design (which stays as it was when the
+// file is not a proper design), undo snapshots, Save As and the question
+// before a design is closed.
+#include "Main/documents/design_model.h"
+
+#include "Common/collection/col_interface.h"
+#include "Common/collection/extension_names.h"
+#include "Common/collection/extensions.h"
+#include "Main/app/cls_global.h"
+#include "Main/app/host_window.h"
+#include "Main/app/program_version.h"
+#include "Main/collection/collection.h"
+#include "Main/documents/atomic_file.h"
+#include "Main/documents/file_utils.h"
+#include "Main/documents/undo_object.h"
+#include "Main/documents/xml_elements.h"
+#include "modelbase/assistants/assistant_manager.h"
+#include "modelbase/debug.h"
+#include "modelbase/objects/xml_values.h"
+#include "modelbase/space/object_space.h"
+#include "modelbase/xml/exml.h"
+#include "modelbase/xml/tag.h"
+#include "platform/ini/ini_file.h"
+
+#include <array>
+#include <climits>
+#include <system_error>
+
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* document_root = "ZEL2_Document";
+constexpr const char* default_filter = "XML files (*.xml)|*.xml";
+constexpr const char* default_extension = "xml";
+
+ext_collection_newloadsave* newloadsave_of(col_interface* collection)
+{
+    return find_extension<ext_collection_newloadsave>(collection, zel::extension_names::newloadsave);
+}
+
+// The ten dealer fields in the order of the dealer element.
+template <class Global>
+std::array<std::pair<const char*, decltype(&std::declval<Global&>().dealer_code)>, 10> dealer_fields(Global& g)
+{
+    return {{{"DealerCode", &g.dealer_code},
+             {"DealerName", &g.dealer_name},
+             {"DealerAddress", &g.dealer_address},
+             {"DealerPostcode", &g.dealer_postcode},
+             {"DealerCity", &g.dealer_city},
+             {"DealerCountry", &g.dealer_country},
+             {"DealerTelephone", &g.dealer_telephone},
+             {"DealerEmail", &g.dealer_email},
+             {"DealerFax", &g.dealer_fax},
+             {"DealerWebsite", &g.dealer_website}}};
+}
+
+// Parses a whole file; a parse error names the file.
+void parse_file_text(xml::tag& root, const std::string& text, const std::string& path)
+{
+    try {
+        root.parse(text, xml::ignore_whitespace_between_elements);
+    } catch (const EXML& e) {
+        throw EXML(path + ": " + e.message(), e.line(), e.column(), e.offset());
+    }
+}
+
+bool is_read_only(const std::string& path)
+{
+    std::error_code ec;
+    return fs::exists(path, ec) && ::access(path.c_str(), W_OK) != 0;
+}
+
+} // namespace
+
+// ---- The document tree ----
+
+xml::tag* design_model::build_version_tag() const
+{
+    auto info = std::make_unique<xml::tag>("version_info");
+    const std::string program =
+        m_global.arguments.empty() ? std::string("ZEL2") : file_name_only(m_global.arguments.front());
+    auto application = std::make_unique<xml::tag>("application");
+    zel::version(zel2_version(), "ZEL2 Main Application", program, "").write_to_xml(*application);
+    info->add_subtag(application.release());
+    if (m_global.active_collection) {
+        const collection& active = *m_global.active_collection;
+        auto element = std::make_unique<xml::tag>("collection");
+        zel::version(active.get_version(), active.get_name(), active.get_file_name(), active.get_collection_id())
+            .write_to_xml(*element);
+        info->add_subtag(element.release());
+    }
+    return info.release();
+}
+
+zel::version design_model::read_application_version(const xml::tag& version_info)
+{
+    zel::version version;
+    if (const xml::tag* element = version_info.get_subtag("application")) {
+        version.read_from_xml(*element);
+    }
+    return version;
+}
+
+zel::version design_model::read_collection_version(const xml::tag& version_info)
+{
+    zel::version version;
+    if (const xml::tag* element = version_info.get_subtag("collection")) {
+        version.read_from_xml(*element);
+    }
+    return version;
+}
+
+void design_model::write_dealer_info(xml::tag& parent) const
+{
+    auto* info = new xml::tag("dealer_info");
+    parent.add_subtag(info);
+    for (const auto& [name, field] : dealer_fields(m_global)) {
+        if (std::string(name) == "DealerFax" && m_global.active_collection && m_global.settings) {
+            const std::string section = m_global.active_collection->get_collection_id();
+            add_text_element(*info, "DealerSendEmail", m_global.settings->read_string(section, "MAIL_FROM_ADDRESS", ""));
+            add_text_element(*info, "DealerSendEmailName",
+                             m_global.settings->read_string(section, "MAIL_FROM_NAME", ""));
+        }
+        add_text_element(*info, name, *field);
+    }
+}
+
+xml::tag* design_model::build_dealer_info_tag() const
+{
+    auto info = std::make_unique<xml::tag>("dealer_info");
+    for (const auto& [name, field] : dealer_fields(m_global)) {
+        add_text_element(*info, name, *field);
+    }
+    return info.release();
+}
+
+void design_model::read_dealer_info(const xml::tag& root)
+{
+    const xml::tag* info = root.get_subtag("dealer_info");
+    if (!info) {
+        return;
+    }
+    for (const auto& [name, field] : dealer_fields(m_global)) {
+        *field = zel::read_text_value(*info, name, *field);
+    }
+}
+
+std::unique_ptr<xml::tag> design_model::build_document(const std::string& file_name) const
+{
+    auto root = std::make_unique<xml::tag>(document_root);
+    root->set_value(file_name_only(file_name));
+    root->add_subtag(build_version_tag());
+    root->add_subtag(m_global.order.write_to_xml());
+    add_integer_subtag(*root, "charge_percentage", m_global.charge_percentage);
+    write_dealer_info(*root);
+    if (ext_collection_newloadsave* newloadsave = newloadsave_of(collection_interface())) {
+        auto data = std::make_unique<xml::tag>();
+        newloadsave->write_collection_data(data.get());
+        data->set_name("collection_data");
+        root->add_subtag(data.release());
+    }
+    if (m_space) {
+        auto space = std::make_unique<xml::tag>();
+        m_space->write_to_xml(*space);
+        root->add_subtag(space.release());
+    }
+    if (m_global.use_assistants && m_assistants) {
+        auto assistants = std::make_unique<xml::tag>();
+        m_assistants->write_to_xml(*assistants);
+        root->add_subtag(assistants.release());
+    }
+    return root;
+}
+
+// ---- Writing ----
+
+bool design_model::write_xml_text(const std::string& path, const std::string& text, bool durable)
+{
+    try {
+        write_file_atomically(path, text, durable ? durability::synced : durability::cached);
+        m_last_save_error.clear();
+        return true;
+    } catch (const std::exception& e) {
+        m_last_save_error = e.what();
+        get_debug().log(DEBUG_ERROR, std::string("Unable to save xml file. ") + e.what());
+        return false;
+    }
+}
+
+bool design_model::save_document(const std::string& path)
+{
+    std::string text;
+    try {
+        text = xml_file_text(*build_document(path));
+    } catch (const std::exception& e) {
+        m_last_save_error = e.what();
+        get_debug().log(DEBUG_ERROR, "Unable to save xml file. " + path + ": " + e.what());
+        return false;
+    }
+    return write_xml_text(path, text, true);
+}
+
+bool design_model::save_snapshot_file(const fs::path& file)
+{
+    std::string text;
+    try {
+        text = xml_file_text(*build_document(file.string()));
+    } catch (const std::exception& e) {
+        get_debug().log(DEBUG_ERROR, "Unable to save xml file. " + file.string() + ": " + e.what());
+        return false;
+    }
+    return write_xml_text(file.string(), text, false);
+}
+
+bool design_model::save_xml(const std::string& path, const xml::tag& root)
+{
+    return write_xml_text(path, xml_file_text(root), true);
+}
+
+// ---- Reading ----
+
+void design_model::read_design_elements(const xml::tag& root, const zel::version& application,
+                                        const zel::version& collection_version, const std::string& source)
+{
+    ext_collection_newloadsave* newloadsave = newloadsave_of(collection_interface());
+    const bool with_assistants = m_global.use_assistants && m_assistants;
+
+    // The design as it is, to put back when the file's cannot be read whole.
+    std::unique_ptr<xml::tag> kept_data;
+    if (newloadsave) {
+        kept_data = std::make_unique<xml::tag>("collection_data");
+        newloadsave->write_collection_data(kept_data.get());
+    }
+    xml::tag kept_space;
+    if (m_space) {
+        m_space->write_to_xml(kept_space);
+    }
+    xml::tag kept_assistants;
+    if (with_assistants) {
+        m_assistants->write_to_xml(kept_assistants);
+    }
+
+    zel::xml_read_source reading(source);
+    try {
+        if (newloadsave) {
+            if (const xml::tag* data = root.get_subtag("collection_data")) {
+                newloadsave->read_collection_data(data, application, collection_version);
+            } else {
+                newloadsave->on_new_document();
+            }
+        }
+        if (const xml::tag* space = root.get_subtag("object_space"); space && m_space) {
+            m_space->read_from_xml(*space, application, collection_version);
+        }
+        if (const xml::tag* assistants = root.get_subtag("assistant_manager"); assistants && with_assistants) {
+            m_assistants->read_from_xml(*assistants, application, collection_version);
+        }
+    } catch (...) {
+        const std::unique_ptr<xml::tag> own(build_version_tag());
+        const zel::version own_application = read_application_version(*own);
+        const zel::version own_collection = read_collection_version(*own);
+        zel::xml_read_source restoring("the design before reading " + source);
+        auto put_back = [&](const char* what, const std::function<void()>& read) {
+            try {
+                read();
+            } catch (const std::exception& e) {
+                get_debug().log(DEBUG_ERROR, std::string("The ") + what + " before reading " + source +
+                                                 " could not be put back: " + e.what());
+            }
+        };
+        if (newloadsave) {
+            put_back("collection data", [&] {
+                newloadsave->read_collection_data(kept_data.get(), own_application, own_collection);
+            });
+        }
+        if (m_space) {
+            put_back("design", [&] { m_space->read_from_xml(kept_space, own_application, own_collection); });
+        }
+        if (with_assistants) {
+            put_back("assistants",
+                     [&] { m_assistants->read_from_xml(kept_assistants, own_application, own_collection); });
+        }
+        throw;
+    }
+}
+
+void design_model::report_load_error(const std::string& shown, const std::string& logged, report how)
+{
+    m_last_load_error = logged;
+    get_debug().log(DEBUG_ERROR, logged);
+    if (how == report::user) {
+        platform::ui::message_box box;
+        box.caption = translate("UIERR_TITLE");
+        box.text = shown;
+        box.choice = platform::ui::buttons::ok;
+        box.kind = platform::ui::icon::error;
+        platform::ui::current_user_interaction().show_message(box);
+    }
+}
+
+bool design_model::load_document(const std::string& path, bool keep_history, report how)
+{
+    m_last_load_error.clear();
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) {
+        return false;
+    }
+    const std::optional<std::string> text = read_whole_file(path);
+    if (!text) {
+        return false;
+    }
+    try {
+        xml::tag root;
+        parse_file_text(root, *text, path);
+        if (root.get_name() != document_root) {
+            throw EXML("Not a proper ZEL2 document, unable to load: " + path);
+        }
+        const xml::tag* info = root.get_subtag("version_info");
+        if (!info) {
+            throw EXML("No version info in file, unable to load: " + path);
+        }
+        const zel::version application = read_application_version(*info);
+        const zel::version collection_version = read_collection_version(*info);
+        col_interface* collection = collection_interface();
+
+        // What the file holds beside the design itself is read aside first.
+        zel::xml_read_source reading(path);
+        admin::order order;
+        if (const xml::tag* element = root.get_subtag("order")) {
+            order.read_from_xml(*element);
+        }
+        order.set_file_path(path);
+        int charge = collection ? collection->get_charge_percentage() : m_global.charge_percentage;
+        if (root.get_subtag("charge_percentage")) {
+            charge = zel::read_int_value(root, "charge_percentage", charge, INT_MIN, INT_MAX);
+        }
+        struct dealer_copy
+        {
+            std::string dealer_code, dealer_name, dealer_address, dealer_postcode, dealer_city, dealer_country,
+                dealer_telephone, dealer_email, dealer_fax, dealer_website;
+        } dealer;
+        {
+            const auto from = dealer_fields(m_global);
+            const auto to = dealer_fields(dealer);
+            for (std::size_t i = 0; i < from.size(); ++i) {
+                *to[i].second = *from[i].second;
+            }
+            if (const xml::tag* element = root.get_subtag("dealer_info")) {
+                for (const auto& [name, field] : to) {
+                    *field = zel::read_text_value(*element, name, *field);
+                }
+            }
+        }
+
+        read_design_elements(root, application, collection_version, path);
+
+        m_global.order = std::move(order);
+        m_global.charge_percentage = charge;
+        {
+            const auto from = dealer_fields(dealer);
+            const auto to = dealer_fields(m_global);
+            for (std::size_t i = 0; i < from.size(); ++i) {
+                *to[i].second = *from[i].second;
+            }
+        }
+        if (collection) {
+            m_global.price_region = collection->get_price_region_id();
+        }
+        if (!keep_history && m_undo) {
+            m_undo->clear(true);
+        }
+        if (ext_collection_newloadsave* newloadsave = newloadsave_of(collection)) {
+            newloadsave->after_load(application, collection_version);
+        }
+        push_snapshot_checked();
+        if (!keep_history) {
+            m_global.document_file = path;
+            if (zel::host_window* w = window()) {
+                w->document_changed();
+            }
+        }
+        return true;
+    } catch (const EXML& e) {
+        report_load_error(translate("UIERR_FILEOPEN") + ":\n" + e.message(), e.message(), how);
+    } catch (const std::exception& e) {
+        report_load_error(translate("UIERR_FILEOPEN"), e.what(), how);
+    } catch (...) {
+        report_load_error(translate("UIERR_FILEOPEN"), "unknown error", how);
+    }
+    return false;
+}
+
+void design_model::load_snapshot(const fs::path& file)
+{
+    const std::optional<std::string> text = read_whole_file(file);
+    if (!text) {
+        throw std::runtime_error("Unable to read the undo snapshot " + file.string());
+    }
+    xml::tag root;
+    parse_file_text(root, *text, file.string());
+    if (root.get_name() != document_root) {
+        return;
+    }
+    const xml::tag* info = root.get_subtag("version_info");
+    if (!info) {
+        throw EXML("No version info in file, unable to load: ");
+    }
+    read_design_elements(root, read_application_version(*info), read_collection_version(*info), file.string());
+}
+
+bool design_model::read_xml_file(const std::string& path, xml::tag& root)
+{
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) {
+        return false;
+    }
+    const std::optional<std::string> text = read_whole_file(path);
+    if (!text) {
+        return false;
+    }
+    try {
+        parse_file_text(root, *text, path);
+        return true;
+    } catch (const EXML& e) {
+        report_load_error(translate("UIERR_FILEOPEN") + ":\n" + e.message(), e.message(), report::user);
+    } catch (const std::exception& e) {
+        report_load_error(translate("UIERR_FILEOPEN"), e.what(), report::user);
+    }
+    return false;
+}
+
+bool design_model::read_order_from_document(const std::string& path, admin::order& order)
+{
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) {
+        return false;
+    }
+    const std::optional<std::string> text = read_whole_file(path);
+    if (!text) {
+        return false;
+    }
+    try {
+        xml::tag root;
+        parse_file_text(root, *text, path);
+        const xml::tag* element = root.get_name() == document_root ? root.get_subtag("order") : nullptr;
+        if (!element) {
+            return false;
+        }
+        zel::xml_read_source reading(path);
+        order.read_from_xml(*element);
+        order.set_file_path(path);
+        return true;
+    } catch (const std::exception& e) {
+        get_debug().log(DEBUG_ERROR, "Order not read from " + path + ": " + e.what());
+        return false;
+    }
+}
+
+// ---- Save As and closing ----
+
+bool design_model::confirm_overwrite(const std::string& path)
+{
+    platform::ui::message_box box;
+    box.caption = translate("UIGEN_CONFIRM");
+    box.text = file_name_only(path) + " " + translate("UIWARNING_FILEEXISTS");
+    box.choice = platform::ui::buttons::yes_no;
+    box.kind = platform::ui::icon::warning;
+    return platform::ui::current_user_interaction().show_message(box) == platform::ui::answer::yes;
+}
+
+bool design_model::save_as(std::string file_name)
+{
+    ext_collection_newloadsave* newloadsave = newloadsave_of(collection_interface());
+    save_dialog.filter = newloadsave ? newloadsave->get_save_filter() : default_filter;
+    save_dialog.default_extension = newloadsave ? newloadsave->get_default_extension() : default_extension;
+    const bool restored = m_global.restored_from_undo;
+    if (!file_name.empty() && !restored && is_read_only(file_name)) {
+        file_name.clear();
+    }
+    bool chosen = false;
+    if (file_name.empty() || restored) {
+        save_dialog.initial_folder = m_global.last_used_path;
+        save_dialog.file_name = restored ? std::string() : m_global.document_file;
+        const std::optional<std::string> picked =
+            platform::ui::current_user_interaction().choose_file_to_save(save_dialog);
+        if (!picked) {
+            return false;
+        }
+        file_name = *picked;
+        chosen = true;
+    }
+    std::error_code ec;
+    // "No" keeps the design unsaved: whoever asked to save it must not go on as if it were.
+    if (chosen && fs::exists(file_name, ec) && !confirm_overwrite(file_name)) {
+        return false;
+    }
+    if (!save_document(file_name)) {
+        tell_user("UIERR_TITLE", translate("UIERR_FILESAVE") + "\n" + m_last_save_error);
+        return false;
+    }
+    m_global.document_file = file_name;
+    m_global.restored_from_undo = false;
+    if (m_global.active_collection) {
+        m_global.write_last_used_path(file_name);
+    }
+    if (zel::host_window* w = window()) {
+        w->document_saved();
+    }
+    return true;
+}
+
+bool design_model::confirm_close()
+{
+    if (!m_global.show_confirmations || !(can_undo() || can_redo())) {
+        return true;
+    }
+    platform::ui::message_box box;
+    box.text = translate("UIWARNING_SAVEFILE");
+    box.choice = platform::ui::buttons::yes_no_cancel;
+    const platform::ui::answer answer = platform::ui::current_user_interaction().show_message(box);
+    if (answer == platform::ui::answer::cancel) {
+        return false;
+    }
+    if (answer == platform::ui::answer::yes) {
+        return save_as(m_global.document_file);
+    }
+    return true;
+}
+
+void design_model::clear_furniture()
+{
+    m_global.order.reset();
+    if (m_space) {
+        m_space->clear_furniture();
+    }
+    if (ext_collection_newloadsave* newloadsave = newloadsave_of(collection_interface())) {
+        newloadsave->on_clear_room();
+    }
+}

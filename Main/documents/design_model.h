@@ -1,0 +1,243 @@
+// design_model: the design behind the shell's design services. It owns the
+// design's object space, assistant manager and undo history, binds their
+// events to the program, and carries the design documents (saving, loading,
+// save as, confirm close), the quick-save slots, the exports, the print jobs,
+// the command-line file actions and the crash recovery at start-up. The
+// application object holds the design's order record, dealer data, file name
+// and charge percentage; the main window is reached through the host object.
+#pragma once
+
+#include "Main/app/design_services.h"
+#include "modelbase/version_record.h"
+#include "platform/ui/user_interaction.h"
+#include "util/refcount_ptr.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class cls_global;
+class col_interface;
+class undo_object;
+namespace admin {
+class order;
+}
+namespace printer {
+class document;
+class document_printer;
+class page_image_writer;
+class print_device;
+} // namespace printer
+namespace xml {
+class tag;
+}
+namespace zel {
+class assistant_manager;
+class host_window;
+} // namespace zel
+
+class design_model : public design_services
+{
+public:
+    explicit design_model(cls_global& global);
+    ~design_model() override;
+    design_model(const design_model&) = delete;
+    design_model& operator=(const design_model&) = delete;
+
+    // ---- The design's model objects and its events ----
+
+    // Room layer, order reset, object space with its three events, assistant
+    // manager, undo object with its change hook, room-object classes; the
+    // host object learns of the model.
+    void setup_document_model() override;
+    zel::object_space* get_object_space() override { return m_space.get(); }
+    zel::assistant_manager* get_assistant_manager() { return m_assistants.get(); }
+    undo_object* get_undo() { return m_undo.get(); }
+    std::vector<zel::object*> design_objects() override;
+
+    // The collection interface the design works with: the one set here, else the active collection's.
+    col_interface* collection_interface() const;
+    // Not owned; null returns to the active collection's.
+    void set_collection_interface(col_interface* replacement) { m_interface = replacement; }
+    // The device that print jobs go to and the writer of drawing images (not owned; null: none).
+    void set_printer(printer::print_device* device) { m_printer = device; }
+    void set_page_image_writer(printer::page_image_writer* writer) { m_page_writer = writer; }
+
+    // The main window; null while it has not registered with the host object.
+    zel::host_window* window() const;
+
+    // ---- Room templates ----
+
+    bool has_design_content() override;
+    void apply_room_plan(const room_template_plan& plan) override;
+    void set_room_readjusted() override;
+    void use_assistants(bool on) override;
+
+    // ---- New and closed designs, undo ----
+
+    void new_document() override;
+    // Closes the design at the end of the run: the orderly end is recorded
+    // first, then the snapshots are removed and the model and the collections freed.
+    void close_document() override;
+    // False when the snapshot could not be written (the user is told once
+    // until a snapshot is written again).
+    bool push_snapshot_checked();
+    void push_snapshot() override { push_snapshot_checked(); }
+    bool can_undo() override;
+    bool can_redo() override;
+    void undo() override;
+    void redo() override;
+    // Reloads the current snapshot, dropping the changes since (the object space's revert event).
+    void reload_current();
+    // The design's dependent state and the main window after a change of the undo history.
+    void on_undo_changed();
+
+    // ---- Design documents ----
+
+    // Writes the design document to the file, replacing it whole or not at
+    // all. False (logged "Unable to save xml file." with the reason) when
+    // it was not written; the user is not told here.
+    bool save_document(const std::string& path);
+    // Why the last write failed; empty after one that succeeded.
+    const std::string& last_save_error() const { return m_last_save_error; }
+    // The same for any element tree.
+    bool save_xml(const std::string& path, const xml::tag& root);
+    // A new "version_info" element owned by the caller.
+    xml::tag* build_version_tag() const;
+    static zel::version read_application_version(const xml::tag& version_info);
+    static zel::version read_collection_version(const xml::tag& version_info);
+    void write_dealer_info(xml::tag& parent) const;
+    xml::tag* build_dealer_info_tag() const;
+    void read_dealer_info(const xml::tag& root);
+
+    // What a load reports.
+    enum class report
+    {
+        user,   // message boxes, as a design opened by the user
+        logged, // the debug log only (unattended runs)
+    };
+    // Reads a design file into the current design. A missing or unreadable
+    // file changes nothing and is not reported; a file that is not a proper
+    // design is reported and leaves the current design as it was. True when
+    // the design was loaded.
+    bool load_document(const std::string& path, bool keep_history, report how = report::user);
+    // The message of the last failed load; empty after a file that was missing or loaded.
+    const std::string& last_load_error() const { return m_last_load_error; }
+    bool read_xml_file(const std::string& path, xml::tag& root);
+    bool read_order_from_document(const std::string& path, admin::order& order);
+    // Save and Save As. False when nothing was saved (cancelled, "No" to
+    // overwriting, or a failed write, which the user is told of).
+    bool save_as(std::string file_name);
+    bool confirm_close() override;
+    // Clear Room: a new order, the furniture removed, the plug-in told.
+    void clear_furniture();
+    // Reads a snapshot file into the design: the room, its objects, the
+    // plug-in's collection data and the assistants only.
+    void load_snapshot(const std::filesystem::path& file);
+
+    // The dialogs of the design files, with their filters and folders.
+    platform::ui::file_dialog save_dialog;
+    platform::ui::file_dialog export_save_dialog;
+    platform::ui::file_dialog custom_export_save_dialog;
+
+    // ---- Quick-save slots ----
+
+    // Writes a slot's thumbnail picture to the path; throws when it cannot.
+    using thumbnail_writer = std::function<void(const std::filesystem::path&)>;
+    // Reads a slot's thumbnail picture; false when it cannot.
+    using thumbnail_reader = std::function<bool(const std::filesystem::path&)>;
+    // Writes or reads a slot's view settings file.
+    using view_file = std::function<void(const std::filesystem::path&)>;
+
+    // The slot's files; empty paths while no collection is active.
+    std::filesystem::path quick_save_design_file(int slot) const;
+    std::filesystem::path quick_save_thumbnail_file(int slot) const;
+    std::filesystem::path quick_save_settings_file(int slot) const;
+    std::filesystem::path quick_save_swap_file() const;
+    // False when the design could not be written into the slot (the thumbnail is then not written).
+    bool save_quick_save(int slot, const thumbnail_writer& write_thumbnail);
+    void load_quick_save(int slot);
+    // Exchanges the current design and the slot's; false (nothing exchanged) when a write failed.
+    bool swap_quick_save(int slot, const thumbnail_writer& write_thumbnail);
+    void delete_quick_save(int slot);
+    bool restore_quick_save_view(int slot, const thumbnail_reader& read_thumbnail, const view_file& read_view);
+    void write_quick_save_settings(int slot, const view_file& write_view);
+    void read_quick_save_settings(int slot, const view_file& read_view);
+
+    // ---- Exports ----
+
+    // The order list: asks for a file and writes it; false when nothing was written.
+    bool export_order_list();
+    // The collection's export of that name (an entry of the application's export names).
+    bool run_export(int export_index);
+    void save_drawings(const std::string& path_prefix, const refcount_ptr<printer::document>& document);
+    // The priced order document of the current design.
+    refcount_ptr<printer::document> build_order_document();
+
+    // ---- Printing ----
+
+    // Each answers whether a job was printed (false: nothing to print).
+    bool print_standard_documents(int header_kind, bool black_and_white, const std::string& title,
+                                  bool with_order_drawings, bool with_order_document, bool with_3d_drawing);
+    bool print_documents_by_key(int header_kind, bool black_and_white, const std::string& title,
+                                const std::vector<std::string>& keys);
+    bool print_documents(bool black_and_white, const std::string& title,
+                         const std::vector<refcount_ptr<printer::document>>& documents);
+
+    // ---- Start-up: the command-line action or the crash recovery ----
+
+    void process_command_line_action();
+    // Throws when nothing was printed although a collection is active.
+    void print_from_command_line();
+    // Reloads the design of a run that did not end orderly from its last
+    // undo snapshot (or an earlier one when that cannot be read), then the
+    // quick-save views through `restore_views`.
+    void recover_and_restore_views(const std::function<void()>& restore_views = {});
+    // Removes the snapshots of runs that ended and cannot be recovered any more.
+    void remove_orphaned_snapshots();
+
+    // ---- Messages and data texts for the plug-in ----
+
+    void handle_global_message(const std::string& message);
+    std::string get_data_text(const std::string& key) const;
+
+private:
+    struct staged_design;
+
+    std::string translate(const std::string& key) const;
+    std::unique_ptr<xml::tag> build_document(const std::string& file_name) const;
+    // A snapshot: the design document, left to the system's cache.
+    bool save_snapshot_file(const std::filesystem::path& file);
+    bool write_xml_text(const std::string& path, const std::string& text, bool durable);
+    // The design elements of a document read into the model (collection
+    // data, object space, assistants); on a failure the design is put back
+    // as it was and the failure passes on.
+    void read_design_elements(const xml::tag& root, const zel::version& application,
+                              const zel::version& collection, const std::string& source);
+    void tell_user(const std::string& caption_key, const std::string& text);
+    void report_load_error(const std::string& shown, const std::string& logged, report how);
+    // Runs `build` with the collection's charge percentage set to the design's; the value is put back in every case.
+    void with_design_charge(const std::function<void()>& build) const;
+    // Asks "<file> already exists..." for an existing file; true to write it.
+    bool confirm_overwrite(const std::string& path);
+    // Steps 1 to 3 of every print job: black and white, the printer.
+    std::unique_ptr<printer::document_printer> new_printer(bool black_and_white) const;
+    // Logo, order, line width, scale step, then the job when it has documents.
+    bool finish_printer(printer::document_printer& job) const;
+    // Appends the two lines of a failed command-line print to the design's ".log" file.
+    void write_print_error_log(const std::string& message) const;
+
+    cls_global& m_global;
+    col_interface* m_interface = nullptr;
+    printer::print_device* m_printer = nullptr;
+    printer::page_image_writer* m_page_writer = nullptr;
+    std::unique_ptr<zel::object_space> m_space;
+    std::unique_ptr<zel::assistant_manager> m_assistants;
+    std::unique_ptr<undo_object> m_undo;
+    bool m_snapshot_failure_told = false;
+    std::string m_last_load_error;
+    std::string m_last_save_error;
+};

@@ -1,0 +1,140 @@
+// Files that carry a design out of the program: the XML order list, the
+// collection's own exports and the drawings of a document as images.
+#include "Main/documents/design_model.h"
+
+#include "Common/collection/col_interface.h"
+#include "Common/collection/extension_names.h"
+#include "Common/collection/extensions.h"
+#include "Main/app/cls_global.h"
+#include "Main/documents/file_utils.h"
+#include "Main/documents/xml_elements.h"
+#include "Main/printing/drawing_file_saver.h"
+#include "Main/printing/xml_orderlist_writer.h"
+#include "modelbase/printer/document.h"
+#include "modelbase/xml/tag.h"
+
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* xml_filter = "XML files (*.xml)|*.xml";
+
+std::string folder_with_separator(const std::string& path)
+{
+    const std::string folder = fs::path(path).parent_path().string();
+    return folder.empty() ? folder : folder + "/";
+}
+
+} // namespace
+
+void design_model::with_design_charge(const std::function<void()>& build) const
+{
+    col_interface* collection = collection_interface();
+    if (!collection) {
+        build();
+        return;
+    }
+    const int kept = collection->get_charge_percentage();
+    collection->set_charge_percentage(m_global.charge_percentage, false);
+    try {
+        build();
+    } catch (...) {
+        collection->set_charge_percentage(kept, false);
+        throw;
+    }
+    collection->set_charge_percentage(kept, false);
+}
+
+refcount_ptr<printer::document> design_model::build_order_document()
+{
+    col_interface* collection = collection_interface();
+    return collection ? collection->build_order_document("ORDER") : refcount_ptr<printer::document>();
+}
+
+bool design_model::export_order_list()
+{
+    if (!collection_interface()) {
+        return false;
+    }
+    export_save_dialog.filter = xml_filter;
+    export_save_dialog.default_extension = "xml";
+    export_save_dialog.file_name = strip_extension(m_global.document_file) + "_ord";
+    export_save_dialog.initial_folder = m_global.last_used_path;
+    const std::optional<std::string> chosen =
+        platform::ui::current_user_interaction().choose_file_to_save(export_save_dialog);
+    if (!chosen) {
+        return false;
+    }
+    std::error_code ec;
+    if (fs::exists(*chosen, ec) && !confirm_overwrite(*chosen)) {
+        return false;
+    }
+    xml::tag root("ZEL2_Orderlist_Document");
+    with_design_charge([&] {
+        root.set_value(file_name_only(*chosen));
+        root.add_subtag(build_version_tag());
+        root.add_subtag(m_global.order.write_to_xml());
+        add_integer_subtag(root, "charge_percentage", m_global.charge_percentage);
+        auto* list = new xml::tag("orderlist");
+        root.add_subtag(list);
+        printer::xml_orderlist_writer().write_document(build_order_document(), *list);
+    });
+    return save_xml(*chosen, root);
+}
+
+bool design_model::run_export(int export_index)
+{
+    col_interface* collection = collection_interface();
+    auto* exporter = find_extension<ext_collection_export>(collection, zel::extension_names::exporter);
+    if (!exporter || export_index < 0 || export_index >= static_cast<int>(m_global.export_names.size())) {
+        return false;
+    }
+    const std::string name = m_global.export_names[static_cast<std::size_t>(export_index)];
+    if (!exporter->exports_to_file(name)) {
+        exporter->export_directly(name, m_space.get());
+        return true;
+    }
+    custom_export_save_dialog.filter = xml_filter;
+    custom_export_save_dialog.default_extension = "xml";
+    custom_export_save_dialog.file_name = strip_extension(file_name_only(m_global.document_file)) + "_export";
+    const std::string base = exporter->get_export_base_path(name);
+    custom_export_save_dialog.initial_folder = base.empty() ? m_global.last_used_path : base;
+    const std::optional<std::string> chosen =
+        platform::ui::current_user_interaction().choose_file_to_save(custom_export_save_dialog);
+    if (!chosen) {
+        return false;
+    }
+    std::error_code ec;
+    if (fs::exists(*chosen, ec) && !confirm_overwrite(*chosen)) {
+        return false;
+    }
+    xml::tag root(exporter->get_export_root_name(name));
+    with_design_charge([&] {
+        if (exporter->include_document_info()) {
+            root.add_subtag(build_version_tag());
+            root.add_subtag(build_dealer_info_tag());
+            root.add_subtag(m_global.order.write_to_xml());
+        }
+        exporter->fill_export(&root, name, m_space.get());
+    });
+    if (!save_xml(*chosen, root)) {
+        return false;
+    }
+    exporter->set_export_base_path(name, folder_with_separator(*chosen));
+    return true;
+}
+
+void design_model::save_drawings(const std::string& path_prefix, const refcount_ptr<printer::document>& document)
+{
+    printer::drawing_file_saver saver(m_page_writer);
+    saver.set_page_width(m_global.jpg_image_width);
+    saver.set_page_height(m_global.jpg_image_height);
+    saver.set_horizontal_margin(0);
+    saver.set_vertical_margin(0);
+    saver.add_document(document);
+    saver.set_file_prefix(path_prefix);
+    saver.write_files();
+    saver.clear_documents();
+}

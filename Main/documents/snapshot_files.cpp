@@ -1,0 +1,169 @@
+// Tags, lock files and the removal of the files of ended runs.
+#include "Main/documents/snapshot_files.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <map>
+#include <set>
+#include <stdexcept>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace undo_files {
+
+namespace {
+
+constexpr const char* prefix = "undo";
+constexpr const char* snapshot_suffix = ".xml";
+constexpr const char* lock_suffix = ".lock";
+
+bool ends_with(const std::string& text, const std::string& end)
+{
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+bool starts_with_prefix(const std::string& text)
+{
+    return text.rfind(prefix, 0) == 0;
+}
+
+// The tag of a lock file name; nothing for another name.
+std::optional<std::string> parse_lock_name(const std::string& file_name)
+{
+    const std::size_t skip = std::strlen(prefix);
+    if (!starts_with_prefix(file_name) || !ends_with(file_name, lock_suffix) ||
+        file_name.size() <= skip + std::strlen(lock_suffix)) {
+        return std::nullopt;
+    }
+    return file_name.substr(skip, file_name.size() - skip - std::strlen(lock_suffix));
+}
+
+} // namespace
+
+std::string snapshot_name(const std::string& tag, int number)
+{
+    return prefix + tag + "_" + std::to_string(number) + snapshot_suffix;
+}
+
+std::optional<std::pair<std::string, int>> parse_snapshot_name(const std::string& file_name)
+{
+    if (!starts_with_prefix(file_name) || !ends_with(file_name, snapshot_suffix)) {
+        return std::nullopt;
+    }
+    const std::string core = file_name.substr(std::strlen(prefix),
+                                              file_name.size() - std::strlen(prefix) - std::strlen(snapshot_suffix));
+    const std::size_t underscore = core.rfind('_');
+    if (underscore == std::string::npos || underscore == 0 || underscore + 1 == core.size()) {
+        return std::nullopt;
+    }
+    int number = 0;
+    const char* first = core.data() + underscore + 1;
+    const char* last = core.data() + core.size();
+    const auto [end, error] = std::from_chars(first, last, number);
+    if (error != std::errc() || end != last || number < 1 || *first == '0') {
+        return std::nullopt;
+    }
+    return std::make_pair(core.substr(0, underscore), number);
+}
+
+fs::path lock_path(const fs::path& folder, const std::string& tag)
+{
+    return folder / (prefix + tag + lock_suffix);
+}
+
+bool owner_alive(const fs::path& folder, const std::string& tag)
+{
+    const int fd = ::open(lock_path(folder, tag).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    const bool taken = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return taken;
+}
+
+std::vector<int> snapshot_numbers(const fs::path& folder, const std::string& tag)
+{
+    std::set<int> numbers;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const auto parsed = parse_snapshot_name(it->path().filename().string());
+        if (parsed && parsed->first == tag) {
+            numbers.insert(parsed->second);
+        }
+    }
+    return {numbers.begin(), numbers.end()};
+}
+
+std::vector<fs::path> remove_orphans(const fs::path& folder)
+{
+    std::map<std::string, std::vector<fs::path>> by_tag;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (const auto snapshot = parse_snapshot_name(name)) {
+            by_tag[snapshot->first].push_back(it->path());
+        } else if (const auto lock = parse_lock_name(name)) {
+            by_tag[*lock].push_back(it->path());
+        }
+    }
+    std::vector<fs::path> removed;
+    for (auto& [tag, files] : by_tag) {
+        if (owner_alive(folder, tag)) {
+            continue;
+        }
+        for (const fs::path& file : files) {
+            if (fs::remove(file, ec)) {
+                removed.push_back(file);
+            }
+        }
+    }
+    return removed;
+}
+
+store_lock::store_lock(const fs::path& folder, int first_number) : m_folder(folder)
+{
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    const std::string pid = std::to_string(::getpid());
+    for (int n = first_number; n < first_number + 10000; ++n) {
+        const std::string tag = pid + "-" + std::to_string(n);
+        if (!snapshot_numbers(folder, tag).empty()) {
+            continue;
+        }
+        const int fd = ::open(lock_path(folder, tag).c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            if (errno == EEXIST) {
+                continue;
+            }
+            throw std::runtime_error("Unable to create the undo lock in " + folder.string() + ": " +
+                                     std::strerror(errno));
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int error = errno;
+            ::close(fd);
+            ::unlink(lock_path(folder, tag).c_str());
+            throw std::runtime_error("Unable to lock " + lock_path(folder, tag).string() + ": " +
+                                     std::strerror(error));
+        }
+        m_tag = tag;
+        m_fd = fd;
+        return;
+    }
+    throw std::runtime_error("No free undo file name in " + folder.string());
+}
+
+store_lock::~store_lock()
+{
+    ::unlink(lock_path(m_folder, m_tag).c_str());
+    ::flock(m_fd, LOCK_UN);
+    ::close(m_fd);
+}
+
+} // namespace undo_files

@@ -1,0 +1,51 @@
+// The files of undo stores in the undo folder. Each store has a tag of its
+// own (the process id and a number) and holds a lock file while it lives:
+// "undo<tag>.lock", locked with flock. Its snapshots are "undo<tag>_<n>.xml".
+// A store whose lock is not held any more belongs to a run that ended, and
+// its files may be recovered or removed.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace undo_files {
+
+// "undo<tag>_<n>.xml".
+std::string snapshot_name(const std::string& tag, int number);
+// The tag and number of a snapshot file name; nothing for another name.
+std::optional<std::pair<std::string, int>> parse_snapshot_name(const std::string& file_name);
+std::filesystem::path lock_path(const std::filesystem::path& folder, const std::string& tag);
+
+// Whether a living store holds the tag's lock (in this process or another).
+bool owner_alive(const std::filesystem::path& folder, const std::string& tag);
+// The snapshot numbers of the tag found in the folder, ascending.
+std::vector<int> snapshot_numbers(const std::filesystem::path& folder, const std::string& tag);
+// Removes the snapshots and the lock file of every tag whose owner is gone;
+// the removed files are answered.
+std::vector<std::filesystem::path> remove_orphans(const std::filesystem::path& folder);
+
+// A lock held for a new, unused tag of this process.
+class store_lock
+{
+public:
+    // Creates the folder when missing and takes the first free tag
+    // "<pid>-<n>" with n from `first_number` on: a tag whose lock file or
+    // snapshot files exist is skipped. Throws std::runtime_error when the
+    // lock cannot be created.
+    store_lock(const std::filesystem::path& folder, int first_number);
+    // Releases the lock and removes the lock file.
+    ~store_lock();
+    store_lock(const store_lock&) = delete;
+    store_lock& operator=(const store_lock&) = delete;
+
+    const std::string& tag() const { return m_tag; }
+
+private:
+    std::filesystem::path m_folder;
+    std::string m_tag;
+    int m_fd = -1;
+};
+
+} // namespace undo_files

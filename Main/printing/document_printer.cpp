@@ -1,0 +1,47 @@
+// The print job: settings, documents in order, and the run on a device.
+#include "Main/printing/document_printer.h"
+
+#include "modelbase/printer/document.h"
+
+#include <stdexcept>
+
+namespace printer {
+
+print_device::~print_device() = default;
+
+void print_device::abort_job() {}
+
+document_printer::document_printer() = default;
+
+document_printer::~document_printer() = default;
+
+void document_printer::add_document(const refcount_ptr<document>& d)
+{
+    if (d) {
+        m_documents.push_back(d);
+    }
+}
+
+bool document_printer::print()
+{
+    if (m_documents.empty()) {
+        return false;
+    }
+    if (!m_device) {
+        throw std::runtime_error("No printer available for \"" + m_settings.title + "\"");
+    }
+    m_settings.printed_at = admin::ole_date_now();
+    m_device->begin_job(m_settings);
+    try {
+        for (const refcount_ptr<document>& d : m_documents) {
+            m_device->print_document(*d, m_settings);
+        }
+    } catch (...) {
+        m_device->abort_job();
+        throw;
+    }
+    m_device->end_job();
+    return true;
+}
+
+} // namespace printer
