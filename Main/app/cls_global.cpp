@@ -6,6 +6,7 @@
 #include "Main/app/design_services.h"
 #include "Main/app/interface_impl.h"
 #include "Main/app/first_start.h"
+#include "Main/app/obj_mesh_import.h"
 #include "Main/app/translations.h"
 #include "Main/collection/collection_manager.h"
 #include "modelbase/debug.h"
@@ -166,12 +167,32 @@ void cls_global::setup_document()
         terminate_requested = true;
     }
     set_language(language);
+    import_obj_folder();
     document_file.clear();
     if (design) {
         design->setup_document_model();
     }
     if (services) {
         services->setup_document_model(*this);
+    }
+}
+
+void cls_global::import_obj_folder()
+{
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::directory_iterator(geometry_folder, ec)) {
+        if (!entry.is_regular_file(ec) || entry.path().extension() != ".obj") {
+            continue;
+        }
+        const std::string name = entry.path().filename().string();
+        try {
+            if (import_obj_mesh(entry.path(), name)) {
+                geometry_names.push_back(name);
+            }
+        } catch (const std::exception& e) {
+            // One bad model does not stop the start.
+            get_debug().log(DEBUG_ERROR, "Geometry " + entry.path().string() + " not imported: " + e.what());
+        }
     }
 }
 

@@ -63,6 +63,11 @@ public:
     // Translations, language, the design model (design_services), then the
     // program's own model steps (startup_services).
     void setup_document();
+    // Every "*.obj" file of the geometry folder becomes a mesh of the global
+    // mesh map named after the file (extension included); the names of those
+    // imported are appended to geometry_names. Files that cannot be opened
+    // are skipped; a model the reader refuses is logged and skipped.
+    void import_obj_folder();
     // Activation of the chosen collection and its settings, then the view resources.
     void post_init();
 
