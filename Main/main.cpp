@@ -76,7 +76,7 @@ int main(int argc, char** argv)
             get_debug().log(DEBUG_TRACE, "Main window shown after " + std::to_string(started.elapsed()) + " ms");
         }
 
-        design_orders_module startup_actions(design);
+        design_orders_module startup_actions(design, [&window] { window.restore_quick_save_views(); });
         TdmOrderData orders(global, &startup_actions);
         if (!window.is_terminating() && !global.startup_failed) {
             orders.DataModuleCreate();

@@ -2,9 +2,11 @@
 // view area, with their Qt object names as the rest of the program knows them.
 #include "Main/forms/TfMain.h"
 
+#include "Common/render/glrenderpanel.h"
 #include "Main/app/cls_global.h"
 #include "Main/dialogs/TfSplash.h"
-#include "Common/render/glrenderpanel.h"
+#include "Main/documents/design_model.h"
+#include "Main/forms/quick_save_files.h"
 #include "Main/scene/render_design_scene.h"
 #include "Main/shell/shell_gui.h"
 #include "graphics/custom_mesh.h"
@@ -322,19 +324,16 @@ void TfMain::build_view_area(QWidget* parent)
 
     pnlQuickSaves = named(new QWidget(area), "pnlQuickSaves");
     fill_with(*pnlQuickSaves, UI::clMainBackground);
-    pnlQuickSaves->setFixedWidth(132);
+    pnlQuickSaves->setFixedWidth(177);
     auto* saves = new QVBoxLayout(pnlQuickSaves);
     saves->setContentsMargins(6, 6, 6, 6);
+    m_quick_save_files = std::make_unique<quick_save_files>(
+        [this] { return dynamic_cast<design_model*>(m_global.design); });
     static const std::array<const char*, 4> frame_names = {"frQuickSave1", "frQuickSave2", "frQuickSave3",
                                                            "frQuickSave4"};
     for (std::size_t i = 0; i < frQuickSave.size(); ++i) {
-        auto* frame = named(new QFrame(pnlQuickSaves), frame_names[i]);
+        auto* frame = named(new TfrQuickSave(pnlQuickSaves, *this, *m_quick_save_files), frame_names[i]);
         frame->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-        fill_with(*frame, zel::clDrawBackground);
-        frame->setMinimumHeight(84);
-        auto* label = new QLabel(frame);
-        label->setObjectName("lblNumber");
-        label->move(4, 2);
         saves->addWidget(frame);
         frQuickSave[i] = frame;
     }

@@ -10,6 +10,7 @@
 #include "Common/interaction/mouse_dispatch.h"
 #include "Main/app/host_window.h"
 #include "Main/shell/cursor_table.h"
+#include "Main/views/main_view_host.h"
 #include "graphics/projector.h"
 #include "modelbase/space/view.h"
 #include "platform/ui/user_interaction.h"
@@ -33,6 +34,8 @@ class QToolBar;
 class QToolButton;
 class TAboutBox;
 class TFormTreeView;
+class TfrQuickSave;
+class quick_save_files;
 class TfHtmlInfo;
 class TfSplash;
 class cls_global;
@@ -49,7 +52,7 @@ namespace platform::ui {
 class tab_control;
 }
 
-class TfMain : public QMainWindow, public zel::host_window
+class TfMain : public QMainWindow, public zel::host_window, public main_view_host
 {
 public:
     explicit TfMain(cls_global& global);
@@ -73,7 +76,7 @@ public:
     void update_caption();
     void apply_start_page();
     void ask_room_height();
-    void refresh_view();
+    void refresh_view() override;
     void refresh_room(const ui_room& room);
     // The view of the design the panel draws; 0 the plan view (the only one).
     void select_view(int view);
@@ -94,6 +97,20 @@ public:
     projector* get_view_projector() override { return current_view_state; }
     // 0 front view, 1 top view; other values only refresh.
     void set_view(int view) override;
+
+    // main_view_host: what the quick-save slots read and restore of the main view.
+    int get_zoom_position() const override;
+    void set_zoom_position(int position) override;
+    // The current view's fitted zoom (the slider's zoom is the camera's).
+    double get_zoom_factor() const override { return view_zoom; }
+    void set_zoom_factor(double factor) override;
+    camera get_current_camera() const override;
+    void set_current_camera(const camera& cam) override;
+    orthographic_projector get_main_projector() const override { return ortho_projector; }
+    int get_view() const override { return m_top_view ? view_mode_top : view_mode_front; }
+    void get_design_primitives(unsigned flags, std::vector<primitives::basic_object*>& out) override;
+    // After a restart: the slots' thumbnails and views from their files.
+    void restore_quick_save_views();
     primitives::basic_object* pick_primitive(int x, int y, const camera& cam, const projector& proj) override;
     zel::object* pick_object(int x, int y, const camera& cam, const projector& proj) override;
     int pick_objects(int x, int y, const camera& cam, const projector& proj, std::vector<zel::object*>& out) override;
@@ -227,7 +244,7 @@ public:
     QToolButton* sbZoomOut;
     QToolButton* sbResetZoom;
     QWidget* pnlQuickSaves;
-    std::array<QWidget*, 4> frQuickSave{};
+    std::array<TfrQuickSave*, 4> frQuickSave{};
 
     // File dialogs: their filters, folders and proposed names.
     platform::ui::file_dialog SaveDialog1;
@@ -265,6 +282,7 @@ private:
     TAboutBox* m_about = nullptr;
     TfHtmlInfo* m_html_info = nullptr;
     TFormTreeView* m_tree_view = nullptr;
+    std::unique_ptr<quick_save_files> m_quick_save_files;
     std::string m_base_caption;
     bool m_terminating = false;
     bool m_first_layout_pending = true;

@@ -14,6 +14,7 @@
 #include "Main/dialogs/TAboutBox.h"
 #include "Main/dialogs/TfSplash.h"
 #include "Main/shell/shell_gui.h"
+#include "Main/views/TfrQuickSave.h"
 #include "modelbase/article/repositories.h"
 #include "modelbase/debug.h"
 #include "platform/ini/ini_file.h"
@@ -91,9 +92,7 @@ void TfMain::FormCreate()
         language_items[i]->setChecked(m_global.language == zel::language_names[i]);
     }
     for (std::size_t i = 0; i < frQuickSave.size(); ++i) {
-        if (auto* number = frQuickSave[i]->findChild<QLabel*>("lblNumber")) {
-            number->setText(QString::number(i + 1));
-        }
+        frQuickSave[i]->set_slot_number(static_cast<int>(i) + 1);
     }
     m_splash->finish();
 }
@@ -265,6 +264,9 @@ void TfMain::release_collection_widgets()
 {
     m_shell->release_collection_widgets();
     ContextMenu->clear();
+    for (TfrQuickSave* frame : frQuickSave) {
+        frame->clear();
+    }
 }
 
 void TfMain::pcSubTabsChange(QWidget*)

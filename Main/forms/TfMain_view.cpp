@@ -9,9 +9,13 @@
 #include "Common/render/texture_manager_gl.h"
 #include "Main/app/cls_global.h"
 #include "Main/app/design_services.h"
+#include "Main/forms/quick_save_files.h"
 #include "Main/forms/view_zoom.h"
 #include "Main/scene/design_pick.h"
 #include "Main/scene/render_design_scene.h"
+#include "Main/scene/view_design_scene.h"
+#include "Main/views/TfrQuickSave.h"
+#include "Main/views/scene_walk.h"
 #include "Main/views/view_camera.h"
 #include "graphics/texture_manager.h"
 #include "modelbase/space/object_space.h"
@@ -282,4 +286,47 @@ int TfMain::pick_objects(int x, int y, const camera& cam, const projector& proj,
 {
     m_scene->core().set_space(object_space());
     return scene::pick_design_objects(get_renderer(), *m_scene, cam, proj, x, y, out);
+}
+
+int TfMain::get_zoom_position() const
+{
+    return tb_zoom->value();
+}
+
+void TfMain::set_zoom_position(int position)
+{
+    if (tb_zoom->value() != position) {
+        tb_zoom->setValue(position);
+    } else {
+        aAdjustZoomExecute();
+    }
+}
+
+void TfMain::set_zoom_factor(double factor)
+{
+    view_zoom = factor;
+    (m_top_view ? m_top_zoom : m_front_zoom) = factor;
+}
+
+camera TfMain::get_current_camera() const
+{
+    return *const_cast<TfMain*>(this)->current_camera();
+}
+
+void TfMain::set_current_camera(const camera& cam)
+{
+    current_camera()->set_camera(cam);
+}
+
+void TfMain::get_design_primitives(unsigned flags, std::vector<primitives::basic_object*>& out)
+{
+    const scene::design_view_scene scene(object_space(), &m_global.layers);
+    views::collect_drawn_primitives(scene, flags, out);
+}
+
+void TfMain::restore_quick_save_views()
+{
+    for (TfrQuickSave* frame : frQuickSave) {
+        m_quick_save_files->restore_slot(*frame);
+    }
 }
