@@ -24,7 +24,7 @@ zel::object* find_design_object(const zel::object_space& space, const std::strin
 primitives::basic_object* pick_design_primitive(opengl_renderer& renderer, design_render_scene& scene,
                                                 const camera& cam, const projector& proj, int x, int y)
 {
-    if (!scene.core().get_space() || !glutil::ensure_current_context()) {
+    if (!scene.core().get_space() || !glutil::make_background_context_current()) {
         return nullptr;
     }
     intersection hit;
@@ -43,7 +43,7 @@ int pick_design_objects(opengl_renderer& renderer, design_render_scene& scene, c
 {
     out.clear();
     const zel::object_space* space = scene.core().get_space();
-    if (!space || !glutil::ensure_current_context()) {
+    if (!space || !glutil::make_background_context_current()) {
         return 0;
     }
     std::vector<intersection> hits;

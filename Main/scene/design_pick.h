@@ -28,7 +28,9 @@ class design_render_scene;
 zel::object* find_design_object(const zel::object_space& space, const std::string& owner_id);
 
 // The primitive under (x, y) (pixels from the top left of the view); null over
-// the background, without a design or when no OpenGL context can be made current.
+// the background, without a design or when the background context cannot be
+// made current. Picks run in the background context: a panel's context left
+// current after painting does not honour the pick region.
 primitives::basic_object* pick_design_primitive(opengl_renderer& renderer, design_render_scene& scene,
                                                 const camera& cam, const projector& proj, int x, int y);
 
