@@ -171,7 +171,8 @@ void TfMain::first_layout()
     if (m_global.command_line_action.empty()) {
         ask_room_height();
     }
-    refresh_view();
+    // The room was fitted to the view before the window had its size.
+    aResetZoomExecute();
 }
 
 bool TfMain::FormClose()
