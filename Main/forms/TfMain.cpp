@@ -8,6 +8,7 @@
 #include "Main/documents/design_model.h"
 #include "Main/forms/quick_save_files.h"
 #include "Main/scene/render_design_scene.h"
+#include "Main/views/TfPerspective.h"
 #include "Main/shell/shell_gui.h"
 #include "graphics/custom_mesh.h"
 #include "modelbase/translation_repository.h"
@@ -403,6 +404,7 @@ TfMain::~TfMain()
 {
     // FormDestroy: no tool, the catalogue pages are forgotten and the shared meshes freed.
     set_mouse_handler(nullptr);
+    m_perspective.reset();
     if (m_shell) {
         m_shell->tab_pages.clear();
     }

@@ -34,6 +34,7 @@ class QToolBar;
 class QToolButton;
 class TAboutBox;
 class TFormTreeView;
+class TfPerspective;
 class TfrQuickSave;
 class quick_save_files;
 class TfHtmlInfo;
@@ -111,6 +112,8 @@ public:
     void get_design_primitives(unsigned flags, std::vector<primitives::basic_object*>& out) override;
     // After a restart: the slots' thumbnails and views from their files.
     void restore_quick_save_views();
+    // The perspective dialog, made hidden by the create step on the design's scene (null before).
+    TfPerspective* perspective_dialog() const { return m_perspective.get(); }
     primitives::basic_object* pick_primitive(int x, int y, const camera& cam, const projector& proj) override;
     zel::object* pick_object(int x, int y, const camera& cam, const projector& proj) override;
     int pick_objects(int x, int y, const camera& cam, const projector& proj, std::vector<zel::object*>& out) override;
@@ -283,6 +286,7 @@ private:
     TfHtmlInfo* m_html_info = nullptr;
     TFormTreeView* m_tree_view = nullptr;
     std::unique_ptr<quick_save_files> m_quick_save_files;
+    std::unique_ptr<TfPerspective> m_perspective;
     std::string m_base_caption;
     bool m_terminating = false;
     bool m_first_layout_pending = true;

@@ -14,6 +14,8 @@
 #include "Main/dialogs/TAboutBox.h"
 #include "Main/dialogs/TfSplash.h"
 #include "Main/shell/shell_gui.h"
+#include "Main/scene/render_design_scene.h"
+#include "Main/views/TfPerspective.h"
 #include "Main/views/TfrQuickSave.h"
 #include "modelbase/article/repositories.h"
 #include "modelbase/debug.h"
@@ -94,6 +96,9 @@ void TfMain::FormCreate()
     for (std::size_t i = 0; i < frQuickSave.size(); ++i) {
         frQuickSave[i]->set_slot_number(static_cast<int>(i) + 1);
     }
+    // Made once, hidden: no command shows it.
+    m_perspective = std::make_unique<TfPerspective>(nullptr, &m_global.translations, m_global.disable_hwa);
+    m_perspective->set_object_space(m_scene.get());
     m_splash->finish();
 }
 

@@ -12,6 +12,7 @@
 #include "Main/shell/room_selector.h"
 #include "Main/shell/shell_gui.h"
 #include "Main/shell/view_resources.h"
+#include "Main/views/TfPerspective.h"
 #include "Main/views/TfrQuickSave.h"
 #include "application_fixture.h"
 #include "gl_test_context.h"
@@ -230,6 +231,30 @@ TEST_F(main_view_window, AQuickSaveStoresTheDesignAndItsViewAndBringsThemBack)
     for (zel::wall* w : walls()) {
         EXPECT_NE(image.pixelColor(pixel_of(*w)), background()) << w->get_id();
     }
+}
+
+TEST_F(main_view_window, ThePerspectiveDialogIsMadeHiddenAndLooksAtTheDesign)
+{
+    TfPerspective* dialog = window->perspective_dialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->isVisible()) << "no command shows it";
+    EXPECT_NE(dialog->windowTitle(), "_perspective view") << "translated";
+    // From outside the room, level with its middle, towards the first wall.
+    zel::wall& w = *walls().front();
+    const vector3<double> face = w.local_to_world(vector3<double>(w.get_width() / 2.0, w.get_height() / 2.0, 0.0));
+    const vector3<double> inside = w.local_to_world(vector3<double>(w.get_width() / 2.0, w.get_height() / 2.0, 10000.0));
+    const vector3<double> direction = (inside - face) * (1.0 / 10000.0);
+    dialog->view() = camera(face - direction * 150000.0, direction, vector3<double>(0, 1, 0));
+    dialog->resize(300, 240);
+    ASSERT_TRUE(zeltest::show_exposed(*dialog));
+    dialog->tb_zoomChange();
+    const QImage image = dialog->panel->grabFramebuffer();
+    image.save(QString::fromStdString((zeltest::render_artifact_dir() / "main_window_perspective.png").string()));
+    const QColor grey = image.pixelColor(2, 2);
+    EXPECT_NEAR(grey.red(), 128, 1) << "the dialog's grey around the room";
+    EXPECT_EQ(grey.red(), grey.blue());
+    EXPECT_NE(image.pixelColor(image.width() / 2, image.height() / 2), grey) << "the wall in the middle";
+    dialog->hide();
 }
 
 } // namespace
