@@ -7,6 +7,7 @@
 #include "Common/render/glrenderpanel.h"
 #include "Main/app/interface_impl.h"
 #include "Main/collection/collection_manager.h"
+#include "Main/dialogs/TFormTreeView.h"
 #include "Main/documents/design_model.h"
 #include "Main/forms/TfMain.h"
 #include "Main/shell/room_selector.h"
@@ -20,6 +21,7 @@
 
 #include "graphics/projection.h"
 #include "modelbase/space/object_space.h"
+#include "modelbase/space/obstacle.h"
 #include "modelbase/space/wall.h"
 #include "modelbase/ui/qt_colors.h"
 #include "modelbase/ui_constants.h"
@@ -28,6 +30,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QSlider>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -255,6 +258,23 @@ TEST_F(main_view_window, ThePerspectiveDialogIsMadeHiddenAndLooksAtTheDesign)
     EXPECT_EQ(grey.red(), grey.blue());
     EXPECT_NE(image.pixelColor(image.width() / 2, image.height() / 2), grey) << "the wall in the middle";
     dialog->hide();
+}
+
+TEST_F(main_view_window, TheObjectTreeListsTheDesignsObjects)
+{
+    auto* box = new zel::box_obstacle(&global->translations);
+    box->set_size(vector3<int>(5000, 10000, 5000));
+    space().add_object(box);
+    window->miTreeViewClick();
+    TFormTreeView* tree = nullptr;
+    for (QObject* child : window->children()) {
+        tree = tree ? tree : dynamic_cast<TFormTreeView*>(child);
+    }
+    ASSERT_NE(tree, nullptr);
+    EXPECT_TRUE(tree->isVisible());
+    ASSERT_EQ(tree->TreeView1->topLevelItemCount(), 1);
+    EXPECT_EQ(TFormTreeView::object_of(tree->TreeView1->topLevelItem(0)), box);
+    tree->close();
 }
 
 } // namespace
