@@ -167,7 +167,6 @@ void cls_global::setup_document()
         terminate_requested = true;
     }
     set_language(language);
-    import_obj_folder();
     document_file.clear();
     if (design) {
         design->setup_document_model();
