@@ -115,6 +115,26 @@ TEST_F(main_view_window, ThePlanViewShowsTheRoomTemplatesWalls)
     EXPECT_EQ(image.pixelColor(corner), background()) << "outside the room";
 }
 
+TEST_F(main_view_window, TheFrontViewFacesTheFirstWallFromInside)
+{
+    window->set_view(0);
+    EXPECT_FALSE(window->is_top_view());
+    EXPECT_EQ(window->get_view_camera(), &space().front_camera);
+    EXPECT_EQ(window->get_view(), view_mode_front);
+    const QImage image = frame("main_window_front.png");
+    zel::wall& first = *walls().front();
+    const vector3<double> centre =
+        first.local_to_world(vector3<double>(first.get_width() / 2.0, first.get_height() / 2.0, 0.0));
+    const vector3<double> p = project(centre, *window->get_view_camera(), *window->get_view_projector());
+    const QPoint pixel(static_cast<int>(p.x), static_cast<int>(p.y));
+    ASSERT_TRUE(image.rect().contains(pixel));
+    EXPECT_NE(image.pixelColor(pixel), background());
+    EXPECT_EQ(window->pick_object(pixel.x(), pixel.y(), *window->get_view_camera(), *window->get_view_projector()),
+              &first);
+    window->set_view(1);
+    EXPECT_EQ(window->get_view_camera(), &space().plan_camera);
+}
+
 TEST_F(main_view_window, PickingInTheViewHitsTheWallUnderThePoint)
 {
     zel::p_interface& host = global->manager->get_host();
