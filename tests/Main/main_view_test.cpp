@@ -149,6 +149,9 @@ TEST_F(main_view_window, PickingInTheViewHitsTheWallUnderThePoint)
         primitives::basic_object* hit = host.pick_primitive(p.x(), p.y(), cam, proj);
         ASSERT_NE(hit, nullptr);
         EXPECT_EQ(hit->get_owner_id(), w->get_id());
+        std::vector<zel::object*> all;
+        ASSERT_GE(host.pick_objects(p.x(), p.y(), cam, proj, all), 1);
+        EXPECT_EQ(all.front(), w) << "nearest first";
     }
     const int corner_x = window->render_panel->width() - 3;
     const int corner_y = window->render_panel->height() - 3;
