@@ -1,9 +1,11 @@
 // zel::interface_impl: the host object every plug-in loaded by the collection
-// manager receives. It answers with the translation repository and the
-// application object, forwards to the main window once it has registered and
-// to the design model once it exists (data texts, messages, the object space,
-// version tags, saving, undo snapshots, drawings and print jobs), and reports
-// every other operation on the error channel as not yet available.
+// manager receives. It answers with the translation repository, the
+// application object and its layer registry, imports OBJ meshes, forwards to
+// the main window once it has registered (tools, cursors, the view's camera
+// and projector, picking, the feedback panel) and to the design model once it
+// exists (data texts, messages, the object space, version tags, saving, undo
+// snapshots, drawings and print jobs), and reports every other operation on
+// the error channel as not yet available.
 #pragma once
 
 #include "modelbase/p_interface.h"
