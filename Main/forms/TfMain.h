@@ -123,6 +123,7 @@ public:
     zel::object_space* object_space() const;
     // The plan camera or the front camera of the design (stand-ins without one).
     zel::view* current_camera();
+    const zel::view* current_camera() const { return const_cast<TfMain*>(this)->current_camera(); }
     bool is_top_view() const { return m_top_view; }
     // 0 floor plan, 1 wall specification, 2 design; the matching projector goes to the panel.
     int get_view_mode() const { return m_view_mode; }

@@ -313,7 +313,7 @@ void TfMain::set_zoom_factor(double factor)
 
 camera TfMain::get_current_camera() const
 {
-    return *const_cast<TfMain*>(this)->current_camera();
+    return *current_camera();
 }
 
 void TfMain::set_current_camera(const camera& cam)
