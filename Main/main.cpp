@@ -3,6 +3,7 @@
 // set-up, room templates), then its first show (activation of the collection,
 // catalogue pages, menus), then the orders data module's step (recovery of the
 // last design or the command-line action, never both); then the message loop.
+#include "Common/render/gl_context.h"
 #include "Main/app/app_locations.h"
 #include "Main/app/cls_global.h"
 #include "Main/app/order_data.h"
@@ -45,6 +46,8 @@ int main(int argc, char** argv)
     QElapsedTimer started;
     started.start();
     choose_platform_for_batch_runs(argc, argv);
+    // One share group for the views' contexts, and their surface format.
+    glutil::configure_opengl_before_app(false);
     QApplication application(argc, argv);
     QApplication::setApplicationName("ZEL2");
     QApplication::setOrganizationName("ZEL2");
@@ -73,7 +76,7 @@ int main(int argc, char** argv)
             get_debug().log(DEBUG_TRACE, "Main window shown after " + std::to_string(started.elapsed()) + " ms");
         }
 
-        design_orders_module startup_actions(design);
+        design_orders_module startup_actions(design, [&window] { window.restore_quick_save_views(); });
         TdmOrderData orders(global, &startup_actions);
         if (!window.is_terminating() && !global.startup_failed) {
             orders.DataModuleCreate();

@@ -4,10 +4,13 @@
 #include "Main/app/app_database.h"
 #include "Main/app/command_line.h"
 #include "Main/app/design_services.h"
+#include "Main/app/interface_impl.h"
 #include "Main/app/first_start.h"
+#include "Main/app/obj_mesh_import.h"
 #include "Main/app/translations.h"
 #include "Main/collection/collection_manager.h"
 #include "modelbase/debug.h"
+#include "modelbase/space/object_space.h"
 #include "platform/ini/ini_file.h"
 #include "platform/ui/user_interaction.h"
 
@@ -81,6 +84,9 @@ void cls_global::init()
     }
 
     manager = std::make_unique<collection_manager>(main_window, application, &translations);
+    if (auto* host = dynamic_cast<zel::interface_impl*>(&manager->get_host())) {
+        host->set_global(this);
+    }
 
     command_line parsed = parse_command_line(arguments);
     startup_collection_id = parsed.startup_collection_id;
@@ -170,6 +176,25 @@ void cls_global::setup_document()
     }
 }
 
+void cls_global::import_obj_folder()
+{
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::directory_iterator(geometry_folder, ec)) {
+        if (!entry.is_regular_file(ec) || entry.path().extension() != ".obj") {
+            continue;
+        }
+        const std::string name = entry.path().filename().string();
+        try {
+            if (import_obj_mesh(entry.path(), name)) {
+                geometry_names.push_back(name);
+            }
+        } catch (const std::exception& e) {
+            // One bad model does not stop the start.
+            get_debug().log(DEBUG_ERROR, "Geometry " + entry.path().string() + " not imported: " + e.what());
+        }
+    }
+}
+
 void cls_global::post_init()
 {
     if (manager && !collection_definition.get_collection_id().empty()) {
@@ -182,4 +207,26 @@ void cls_global::post_init()
     if (services) {
         services->load_view_resources(*this);
     }
+}
+
+void cls_global::set_color_texture(const std::string& texture_id, const refcount_ptr<zel::object_color>& color)
+{
+    if (color) {
+        color_textures.emplace(color->get_id(), texture_id);
+    }
+}
+
+std::string cls_global::get_color_texture(const refcount_ptr<zel::object_color>& color) const
+{
+    if (!color) {
+        return {};
+    }
+    const auto found = color_textures.find(color->get_id());
+    return found == color_textures.end() ? std::string() : found->second;
+}
+
+std::map<std::string, zel::object_color::texture_params>* cls_global::get_texture_params_map()
+{
+    zel::object_space* space = design ? design->get_object_space() : nullptr;
+    return space ? &space->get_texture_params_map() : nullptr;
 }

@@ -7,6 +7,7 @@
 
 #include "Main/app/app_locations.h"
 #include "Main/collection/collection_definition.h"
+#include "modelbase/colors/object_color.h"
 #include "Main/orders/order.h"
 #include "modelbase/space/layers.h"
 #include "modelbase/translation_repository.h"
@@ -62,6 +63,11 @@ public:
     // Translations, language, the design model (design_services), then the
     // program's own model steps (startup_services).
     void setup_document();
+    // Every "*.obj" file of the geometry folder becomes a mesh of the global
+    // mesh map named after the file (extension included); the names of those
+    // imported are appended to geometry_names. Files that cannot be opened
+    // are skipped; a model the reader refuses is logged and skipped.
+    void import_obj_folder();
     // Activation of the chosen collection and its settings, then the view resources.
     void post_init();
 
@@ -102,7 +108,14 @@ public:
     std::unique_ptr<TdmZEL> app_database;
 
     std::vector<std::string> geometry_names;
+    // Colour id -> texture id, filled while the colours are loaded; an entry is never replaced.
     std::map<std::string, std::string> color_textures;
+    // Records the colour's texture id unless the colour has one already (or the pointer is empty).
+    void set_color_texture(const std::string& texture_id, const refcount_ptr<zel::object_color>& color);
+    // The texture id recorded for the colour; empty for none.
+    std::string get_color_texture(const refcount_ptr<zel::object_color>& color) const;
+    // The current design's texture parameter table (owned by its object space); null without a design.
+    std::map<std::string, zel::object_color::texture_params>* get_texture_params_map();
     int room_height = 25000;
     int default_room_height = 25000;
     bool ask_room_height_at_start = false;

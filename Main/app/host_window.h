@@ -1,14 +1,25 @@
 // host_window: what the host object and the design model ask of the
 // program's main window (cursors, the feedback panel, the left panel, the
-// view, and bringing itself in line with the design). The main window
+// main view with its tools, camera, projector and picking, and bringing
+// itself in line with the design). The main window
 // implements it and registers itself with the host object.
 #pragma once
 
 #include <string>
+#include <vector>
 
 class QWidget;
+class camera;
+class mouse_handler;
+class projector;
+
+namespace primitives {
+class basic_object;
+}
 
 namespace zel {
+
+class object;
 
 class host_window
 {
@@ -18,6 +29,27 @@ public:
     virtual void show_feedback(int kind, bool show, const std::string& text, const std::string& picture_file) = 0;
     virtual QWidget* get_left_panel() = 0;
     virtual void refresh() = 0;
+
+    // The main view's tools: the current tool (null: none), the default tool,
+    // and the neutral (standard) tool. A window without a view ignores them.
+    virtual void set_mouse_handler(mouse_handler*) {}
+    virtual void restore_default_mouse_handler() {}
+    virtual void select_neutral_mode() {}
+    // The main view's current camera and projector (null without a view);
+    // 0 front view, 1 top view.
+    virtual camera* get_view_camera() { return nullptr; }
+    virtual projector* get_view_projector() { return nullptr; }
+    virtual void set_view(int) {}
+    // Picking in the current design at a view point (see design_pick.h);
+    // nothing without a view.
+    virtual primitives::basic_object* pick_primitive(int, int, const camera&, const projector&) { return nullptr; }
+    virtual object* pick_object(int, int, const camera&, const projector&) { return nullptr; }
+    virtual int pick_objects(int, int, const camera&, const projector&, std::vector<object*>& out)
+    {
+        out.clear();
+        return 0;
+    }
+
     // A design has just become current (new or loaded).
     virtual void document_changed() = 0;
     // The design was saved.

@@ -1,8 +1,11 @@
-// The host object's first form: direct answers where the program has them,
-// an error line naming the operation everywhere else.
+// The host object: forwards to the application object and the main window,
+// an error line naming the operation where neither can answer yet.
 #include "Main/app/interface_impl.h"
 
+#include "Main/app/cls_global.h"
+#include "Main/app/design_services.h"
 #include "Main/app/host_window.h"
+#include "Main/app/obj_mesh_import.h"
 #include "Main/documents/data_texts.h"
 #include "Main/documents/design_model.h"
 #include "modelbase/xml/tag.h"
@@ -30,18 +33,30 @@ interface_impl::interface_impl(QWidget* main_window, QApplication* application, 
 
 interface_impl::~interface_impl() = default;
 
-void interface_impl::set_mouse_handler(mouse_handler*)
+void interface_impl::set_mouse_handler(mouse_handler* handler)
 {
+    if (m_window) {
+        m_window->set_mouse_handler(handler);
+        return;
+    }
     not_available("set_mouse_handler");
 }
 
 void interface_impl::neutral_mode()
 {
+    if (m_window) {
+        m_window->select_neutral_mode();
+        return;
+    }
     not_available("neutral_mode");
 }
 
 void interface_impl::restore_default_mouse_handler()
 {
+    if (m_window) {
+        m_window->restore_default_mouse_handler();
+        return;
+    }
     not_available("restore_default_mouse_handler");
 }
 
@@ -72,17 +87,27 @@ QMenu* interface_impl::get_context_menu()
 
 camera* interface_impl::get_view_camera()
 {
+    if (m_window) {
+        return m_window->get_view_camera();
+    }
     not_available("get_view_camera");
     return nullptr;
 }
 
-void interface_impl::set_view(int)
+void interface_impl::set_view(int view)
 {
+    if (m_window) {
+        m_window->set_view(view);
+        return;
+    }
     not_available("set_view");
 }
 
 projector* interface_impl::get_view_projector()
 {
+    if (m_window) {
+        return m_window->get_view_projector();
+    }
     not_available("get_view_projector");
     return nullptr;
 }
@@ -125,6 +150,9 @@ object_space* interface_impl::get_object_space()
 {
     if (m_design) {
         return m_design->get_object_space();
+    }
+    if (m_global) {
+        return m_global->design ? m_global->design->get_object_space() : nullptr;
     }
     not_available("get_object_space");
     return nullptr;
@@ -186,33 +214,43 @@ void interface_impl::save_document(std::string file_name)
 
 layers* interface_impl::get_layers()
 {
+    if (m_global) {
+        return &m_global->layers;
+    }
     not_available("get_layers");
     return nullptr;
 }
 
-primitives::basic_object* interface_impl::pick_primitive(int, int, camera*, projector*)
+// Picking without a window, a camera or a projector finds nothing.
+primitives::basic_object* interface_impl::pick_primitive(int x, int y, camera* view_camera, projector* view_projector)
 {
-    not_available("pick_primitive");
-    return nullptr;
+    if (!m_window || !view_camera || !view_projector) {
+        return nullptr;
+    }
+    return m_window->pick_primitive(x, y, *view_camera, *view_projector);
 }
 
-object* interface_impl::pick_object(int, int, camera*, projector*)
+object* interface_impl::pick_object(int x, int y, camera* view_camera, projector* view_projector)
 {
-    not_available("pick_object");
-    return nullptr;
+    if (!m_window || !view_camera || !view_projector) {
+        return nullptr;
+    }
+    return m_window->pick_object(x, y, *view_camera, *view_projector);
 }
 
-int interface_impl::pick_objects(int, int, camera*, projector*, std::vector<object*>& objects)
+int interface_impl::pick_objects(int x, int y, camera* view_camera, projector* view_projector,
+                                 std::vector<object*>& objects)
 {
-    not_available("pick_objects");
     objects.clear();
-    return 0;
+    if (!m_window || !view_camera || !view_projector) {
+        return 0;
+    }
+    return m_window->pick_objects(x, y, *view_camera, *view_projector, objects);
 }
 
-int interface_impl::import_obj_mesh(const std::string&, std::string)
+int interface_impl::import_obj_mesh(const std::string& file_name, std::string mesh_name)
 {
-    not_available("import_obj_mesh");
-    return 0;
+    return ::import_obj_mesh(file_name, mesh_name) ? 1 : 0;
 }
 
 void interface_impl::set_cursor(const std::string& cursor_name)
@@ -229,10 +267,22 @@ void interface_impl::load_application_icon(const std::string&)
     not_available("load_application_icon");
 }
 
-int interface_impl::register_layer(std::string, translation_repository*)
+int interface_impl::register_layer(std::string name, translation_repository* translations)
 {
+    if (m_global) {
+        return m_global->layers.register_layer(std::move(name), translations, true, false);
+    }
     not_available("register_layer");
     return -1;
+}
+
+void interface_impl::unregister_layer(int index)
+{
+    if (m_global) {
+        m_global->layers.unregister_layer(index);
+        return;
+    }
+    not_available("unregister_layer");
 }
 
 void interface_impl::push_undo()

@@ -1,13 +1,18 @@
 // zel::interface_impl: the host object every plug-in loaded by the collection
-// manager receives. It answers with the translation repository and the
-// application object, forwards to the main window once it has registered and
-// to the design model once it exists (data texts, messages, the object space,
-// version tags, saving, undo snapshots, drawings and print jobs), and reports
-// every other operation on the error channel as not yet available.
+// manager receives. It answers with the translation repository, the
+// application object and its layer registry, imports OBJ meshes, forwards to
+// the main window once it has registered (tools, cursors, the view's camera
+// and projector, picking, the feedback panel) and to the design model once it
+// exists (data texts, messages, the object space, version tags, saving, undo
+// snapshots, drawings and print jobs), and reports every other operation on
+// the error channel as not yet available.
 #pragma once
 
 #include "modelbase/p_interface.h"
 
+#include <string>
+
+class cls_global;
 class design_model;
 
 namespace zel {
@@ -58,10 +63,13 @@ public:
     void print_documents(std::vector<refcount_ptr<printer::document>> documents, bool flag,
                          std::string title) override;
     void show_feedback(int placement, bool show, std::string text, std::string picture_file) override;
+    void unregister_layer(int index) override;
 
     QWidget* get_main_window() const { return m_main_window; }
     // The main window's services (not owned; null until the window registers).
     void set_window(host_window* window) { m_window = window; }
+    // The application object (not owned; null: its operations are not available).
+    void set_global(cls_global* global) { m_global = global; }
     host_window* get_window() const { return m_window; }
     // The design model (not owned; null while there is none).
     void set_design(design_model* design) { m_design = design; }
@@ -69,6 +77,7 @@ public:
 private:
     QWidget* m_main_window;
     host_window* m_window = nullptr;
+    cls_global* m_global = nullptr;
     design_model* m_design = nullptr;
     QApplication* m_application;
     translation_repository* m_translations;

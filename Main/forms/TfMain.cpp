@@ -2,10 +2,13 @@
 // view area, with their Qt object names as the rest of the program knows them.
 #include "Main/forms/TfMain.h"
 
+#include "Common/render/glrenderpanel.h"
 #include "Main/app/cls_global.h"
 #include "Main/dialogs/TfSplash.h"
-#include "Main/forms/design_quick_saves.h"
-#include "Main/forms/plan_preview.h"
+#include "Main/documents/design_model.h"
+#include "Main/forms/quick_save_files.h"
+#include "Main/scene/render_design_scene.h"
+#include "Main/views/TfPerspective.h"
 #include "Main/shell/shell_gui.h"
 #include "graphics/custom_mesh.h"
 #include "modelbase/translation_repository.h"
@@ -84,6 +87,15 @@ TfMain::TfMain(cls_global& global) : m_global(global)
     m_shell->on_room_template_applied = [this](const ui_room& room) { refresh_room(room); };
     connect_file_commands();
     current_view_state = &ortho_projector;
+    design_projector = &ortho_projector;
+    m_scene = std::make_unique<scene::design_render_scene>(nullptr, &m_global.layers);
+    render_panel->set_object_space(m_scene.get());
+    render_panel->on_mouse_move = [this](const mouse_event_args& e) { Panel1MouseMove(e.shift, e.x, e.y); };
+    render_panel->on_mouse_down = [this](const mouse_event_args& e) { pb_mainMouseDown(e.button, e.shift, e.x, e.y); };
+    render_panel->on_mouse_up = [this](const mouse_event_args& e) { pb_mainMouseUp(e.button, e.shift, e.x, e.y); };
+    render_panel->on_click = [this](const mouse_event_args&) { pb_mainClick(); };
+    render_panel->on_double_click = [this](const mouse_event_args&) { pb_mainDblClick(); };
+    create_render_panel();
 }
 
 void TfMain::build_menus()
@@ -192,8 +204,8 @@ void TfMain::build_menus()
 
     // Commands that later parts of the main window carry out stay disabled until then.
     for (QAction* later : {aOpen, aSave, aSaveAs, aPrint, aClearRoom, aAddOrder, aOrderList, miExportDXF,
-                           miDealerData, miMailSettings, miMailHistory, miOptions, aFrontView, aPerspectiveView,
-                           aMeasure, miExportOrderlist, miPrintscreen, miShowWebForm}) {
+                           miDealerData, miMailSettings, miMailHistory, miOptions, aPerspectiveView, aMeasure, miExportOrderlist,
+                           miPrintscreen, miShowWebForm}) {
         later->setEnabled(false);
     }
     connect(aNew, &QAction::triggered, this, [this] { aNewExecute(); });
@@ -204,6 +216,9 @@ void TfMain::build_menus()
     connect(miPrintscreen, &QAction::triggered, this, [this] { miPrintscreenClick(); });
     connect(miShowWebForm, &QAction::triggered, this, [this] { miShowWebFormClick(); });
     connect(miTreeView, &QAction::triggered, this, [this] { miTreeViewClick(); });
+    connect(aTopView, &QAction::triggered, this, [this] { set_view(1); });
+    connect(aFrontView, &QAction::triggered, this, [this] { set_view(0); });
+    connect(aNeutralMode, &QAction::triggered, this, [this] { select_neutral_mode(); });
 }
 
 void TfMain::build_tool_bar()
@@ -242,7 +257,9 @@ void TfMain::build_view_area(QWidget* parent)
     static_cast<QFrame*>(main_panel)->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     auto* view_layout = new QVBoxLayout(main_panel);
     view_layout->setContentsMargins(1, 1, 1, 1);
-    render_panel = new plan_preview(main_panel);
+    render_panel = new glrenderpanel(main_panel, &m_plan_stand_in, &ortho_projector, m_global.disable_hwa);
+    render_panel->setObjectName("render_panel");
+    render_panel->setContextMenuPolicy(Qt::NoContextMenu);
     view_layout->addWidget(render_panel);
     row->addWidget(main_panel, 1);
 
@@ -292,8 +309,15 @@ void TfMain::build_view_area(QWidget* parent)
     sbZoomOut = tool_button("sbZoomOut", QString::fromUtf8("\u2212"));
     sbResetZoom = tool_button("sbResetZoom", QString::fromUtf8("\u25a3"));
     tb_zoom = named(new QSlider(Qt::Vertical, psRightToolbar), "tb_zoom");
-    tb_zoom->setRange(0, 100);
+    tb_zoom->setRange(1, 100);
     tb_zoom->setValue(50);
+    tb_zoom->setPageStep(5);
+    // The top of the bar magnifies, as the position's lower values do.
+    tb_zoom->setInvertedAppearance(true);
+    connect(tb_zoom, &QSlider::valueChanged, this, [this] { aAdjustZoomExecute(); });
+    connect(sbZoomIn, &QToolButton::clicked, this, [this] { aZoomInExecute(); });
+    connect(sbZoomOut, &QToolButton::clicked, this, [this] { aZoomOutExecute(); });
+    connect(sbResetZoom, &QToolButton::clicked, this, [this] { aResetZoomExecute(); });
     zoom->addWidget(sbZoomIn, 0, Qt::AlignHCenter);
     zoom->addWidget(tb_zoom, 1, Qt::AlignHCenter);
     zoom->addWidget(sbZoomOut, 0, Qt::AlignHCenter);
@@ -302,19 +326,16 @@ void TfMain::build_view_area(QWidget* parent)
 
     pnlQuickSaves = named(new QWidget(area), "pnlQuickSaves");
     fill_with(*pnlQuickSaves, UI::clMainBackground);
-    pnlQuickSaves->setFixedWidth(132);
+    pnlQuickSaves->setFixedWidth(177);
     auto* saves = new QVBoxLayout(pnlQuickSaves);
     saves->setContentsMargins(6, 6, 6, 6);
+    m_quick_save_files = std::make_unique<quick_save_files>(
+        [this] { return dynamic_cast<design_model*>(m_global.design); });
     static const std::array<const char*, 4> frame_names = {"frQuickSave1", "frQuickSave2", "frQuickSave3",
                                                            "frQuickSave4"};
     for (std::size_t i = 0; i < frQuickSave.size(); ++i) {
-        auto* frame = named(new QFrame(pnlQuickSaves), frame_names[i]);
+        auto* frame = named(new TfrQuickSave(pnlQuickSaves, *this, *m_quick_save_files), frame_names[i]);
         frame->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-        fill_with(*frame, zel::clDrawBackground);
-        frame->setMinimumHeight(84);
-        auto* label = new QLabel(frame);
-        label->setObjectName("lblNumber");
-        label->move(4, 2);
         saves->addWidget(frame);
         frQuickSave[i] = frame;
     }
@@ -382,7 +403,9 @@ void TfMain::build_tab_pages(QWidget* parent)
 
 TfMain::~TfMain()
 {
-    // FormDestroy: the catalogue pages are forgotten and the shared meshes freed.
+    // FormDestroy: no tool, the catalogue pages are forgotten and the shared meshes freed.
+    set_mouse_handler(nullptr);
+    m_perspective.reset();
     if (m_shell) {
         m_shell->tab_pages.clear();
     }

@@ -1,13 +1,18 @@
-// TfMain: the program's main window. This is its skeleton: the menus, actions,
-// tab pages, panels and view area that the shell reads and fills, the start-up
-// and shut-down steps in the order main() calls them, and the operations the
-// shell calls back. The main view itself, the tools and most commands come
-// with the main window's own parts.
+// TfMain: the program's main window: the menus, actions, tab pages, panels
+// and view area that the shell reads and fills, the start-up and shut-down
+// steps in the order main() calls them, the operations the shell calls back,
+// and the main view: its OpenGL panel drawing the design, the current camera
+// and the two projectors with the per-view zoom, and the current mouse tool
+// that receives the view's mouse events. Most commands come with the main
+// window's own parts.
 #pragma once
 
+#include "Common/interaction/mouse_dispatch.h"
 #include "Main/app/host_window.h"
 #include "Main/shell/cursor_table.h"
+#include "Main/views/main_view_host.h"
 #include "graphics/projector.h"
+#include "modelbase/space/view.h"
 #include "platform/ui/user_interaction.h"
 
 #include <QMainWindow>
@@ -29,20 +34,28 @@ class QToolBar;
 class QToolButton;
 class TAboutBox;
 class TFormTreeView;
+class TfPerspective;
+class TfrQuickSave;
+class quick_save_files;
 class TfHtmlInfo;
 class TfSplash;
 class cls_global;
 class design_model;
-class design_quick_saves;
-class plan_preview;
+class glrenderpanel;
 class quick_save_shell;
 class shell_gui;
 class ui_room;
+namespace scene {
+class design_render_scene;
+}
+namespace zel {
+class object_space;
+}
 namespace platform::ui {
 class tab_control;
 }
 
-class TfMain : public QMainWindow, public zel::host_window
+class TfMain : public QMainWindow, public zel::host_window, public main_view_host
 {
 public:
     explicit TfMain(cls_global& global);
@@ -66,8 +79,9 @@ public:
     void update_caption();
     void apply_start_page();
     void ask_room_height();
-    void refresh_view();
+    void refresh_view() override;
     void refresh_room(const ui_room& room);
+    // The view of the design the panel draws; 0 the plan view (the only one).
     void select_view(int view);
     void document_changed() override;
     void document_saved() override;
@@ -79,6 +93,64 @@ public:
     void show_feedback(int kind, bool show, const std::string& text, const std::string& picture_file) override;
     QWidget* get_left_panel() override;
     void refresh() override { refresh_view(); }
+    void set_mouse_handler(mouse_handler* handler) override;
+    void restore_default_mouse_handler() override;
+    void select_neutral_mode() override;
+    camera* get_view_camera() override { return current_camera(); }
+    projector* get_view_projector() override { return current_view_state; }
+    // 0 front view, 1 top view; other values only refresh.
+    void set_view(int view) override;
+
+    // main_view_host: what the quick-save slots read and restore of the main view.
+    int get_zoom_position() const override;
+    void set_zoom_position(int position) override;
+    // The current view's fitted zoom (the slider's zoom is the camera's).
+    double get_zoom_factor() const override { return view_zoom; }
+    void set_zoom_factor(double factor) override;
+    camera get_current_camera() const override;
+    void set_current_camera(const camera& cam) override;
+    orthographic_projector get_main_projector() const override { return ortho_projector; }
+    int get_view() const override { return m_top_view ? view_mode_top : view_mode_front; }
+    void get_design_primitives(unsigned flags, std::vector<primitives::basic_object*>& out) override;
+    // After a restart: the slots' thumbnails and views from their files.
+    void restore_quick_save_views();
+    // The perspective dialog, made hidden by the create step on the design's scene (null before).
+    TfPerspective* perspective_dialog() const { return m_perspective.get(); }
+    primitives::basic_object* pick_primitive(int x, int y, const camera& cam, const projector& proj) override;
+    zel::object* pick_object(int x, int y, const camera& cam, const projector& proj) override;
+    int pick_objects(int x, int y, const camera& cam, const projector& proj, std::vector<zel::object*>& out) override;
+
+    // The main view.
+    // The design's object space; null without a design model.
+    zel::object_space* object_space() const;
+    // The plan camera or the front camera of the design (stand-ins without one).
+    zel::view* current_camera();
+    const zel::view* current_camera() const { return const_cast<TfMain*>(this)->current_camera(); }
+    bool is_top_view() const { return m_top_view; }
+    // 0 floor plan, 1 wall specification, 2 design; the matching projector goes to the panel.
+    int get_view_mode() const { return m_view_mode; }
+    void set_view_mode(int mode);
+    void set_default_mouse_handler(mouse_handler* handler) { m_default_tool = handler; }
+    mouse_handler* get_mouse_handler() const { return m_mouse.get_mouse_handler(); }
+    void check_tool_actions();
+    // The view's mouse events, forwarded to the current tool.
+    void Panel1MouseMove(shift_state shift, int x, int y);
+    void pb_mainMouseDown(mouse_button button, shift_state shift, int x, int y);
+    void pb_mainMouseUp(mouse_button button, shift_state shift, int x, int y);
+    void pb_mainClick();
+    void pb_mainDblClick();
+    // Zoom: from the slider, one step in or out, and fitting both views to the room.
+    void aAdjustZoomExecute();
+    void aZoomInExecute();
+    void aZoomOutExecute();
+    void aResetZoomExecute();
+    // Set by a tool or command that changed what the view shows.
+    bool needs_refresh = false;
+    // The tool that select_neutral_mode installs (none until the tools exist).
+    mouse_handler* standard_tool = nullptr;
+    // The design projector chosen by the shell (orthographic unless a collection asks for perspective).
+    projector* design_projector = nullptr;
+    double view_zoom = 65000.0;
     void edit_order() override;
     void release_collection_widgets() override;
 
@@ -175,7 +247,7 @@ public:
     // The view area: the main view, the panels on it, the zoom bar and the quick saves.
     QWidget* pnlLeftInterface;
     QWidget* main_panel;
-    plan_preview* render_panel;
+    glrenderpanel* render_panel;
     QWidget* pnlRoomHeight;
     QLabel* lblRoomHeight;
     QLineEdit* eRoomHeight;
@@ -188,7 +260,7 @@ public:
     QToolButton* sbZoomOut;
     QToolButton* sbResetZoom;
     QWidget* pnlQuickSaves;
-    std::array<QWidget*, 4> frQuickSave{};
+    std::array<TfrQuickSave*, 4> frQuickSave{};
 
     // File dialogs: their filters, folders and proposed names.
     platform::ui::file_dialog SaveDialog1;
@@ -217,17 +289,35 @@ private:
     void show_splash();
     void connect_file_commands();
     design_model* model() const;
+    void create_render_panel();
+    // Calls the tool with needs_refresh cleared, then refreshes when it was set.
+    template <class Call> void forward_to_tool(Call call);
 
     cls_global& m_global;
     std::unique_ptr<shell_gui> m_shell;
     cursor_table m_cursors;
     std::unique_ptr<TfSplash> m_splash;
-    std::unique_ptr<design_quick_saves> m_quick_saves;
     TAboutBox* m_about = nullptr;
     TfHtmlInfo* m_html_info = nullptr;
     TFormTreeView* m_tree_view = nullptr;
+    std::unique_ptr<quick_save_files> m_quick_save_files;
+    std::unique_ptr<TfPerspective> m_perspective;
     std::string m_base_caption;
     bool m_terminating = false;
     bool m_first_layout_pending = true;
     bool m_starting = false;
+
+    std::unique_ptr<scene::design_render_scene> m_scene;
+    main_view_mouse_dispatch m_mouse;
+    mouse_handler* m_default_tool = nullptr;
+    int m_view_mode = 0;
+    bool m_top_view = true;
+    // Stand-ins of the design's two cameras while there is no design.
+    zel::view m_plan_stand_in;
+    zel::view m_front_stand_in;
+    // The slider positions and zoom factors of the top and the front view.
+    int m_top_slider = 50;
+    int m_front_slider = 50;
+    double m_top_zoom = 1.0;
+    double m_front_zoom = 1.0;
 };

@@ -7,7 +7,7 @@
 #include "Main/app/cls_global.h"
 #include "Main/documents/data_texts.h"
 #include "Main/documents/design_model.h"
-#include "Main/forms/design_quick_saves.h"
+#include "Main/forms/quick_save_files.h"
 #include "Main/shell/shell_gui.h"
 #include "modelbase/debug.h"
 
@@ -42,12 +42,7 @@ design_model* TfMain::model() const
 
 quick_save_shell* TfMain::quick_saves()
 {
-    if (!m_quick_saves) {
-        if (design_model* design = model()) {
-            m_quick_saves = std::make_unique<design_quick_saves>(*design);
-        }
-    }
-    return m_quick_saves.get();
+    return model() ? m_quick_save_files.get() : nullptr;
 }
 
 void TfMain::connect_file_commands()

@@ -3,6 +3,7 @@
 #include "Main/forms/TfMain.h"
 
 #include "Common/collection/col_interface.h"
+#include "Common/render/glrenderpanel.h"
 #include "Common/collection/subcollection.h"
 #include "Main/app/cls_global.h"
 #include "Main/app/design_services.h"
@@ -12,8 +13,10 @@
 #include "Main/collection/collection_manager.h"
 #include "Main/dialogs/TAboutBox.h"
 #include "Main/dialogs/TfSplash.h"
-#include "Main/forms/plan_preview.h"
 #include "Main/shell/shell_gui.h"
+#include "Main/scene/render_design_scene.h"
+#include "Main/views/TfPerspective.h"
+#include "Main/views/TfrQuickSave.h"
 #include "modelbase/article/repositories.h"
 #include "modelbase/debug.h"
 #include "platform/ini/ini_file.h"
@@ -91,10 +94,11 @@ void TfMain::FormCreate()
         language_items[i]->setChecked(m_global.language == zel::language_names[i]);
     }
     for (std::size_t i = 0; i < frQuickSave.size(); ++i) {
-        if (auto* number = frQuickSave[i]->findChild<QLabel*>("lblNumber")) {
-            number->setText(QString::number(i + 1));
-        }
+        frQuickSave[i]->set_slot_number(static_cast<int>(i) + 1);
     }
+    // Made once, hidden: no command shows it.
+    m_perspective = std::make_unique<TfPerspective>(nullptr, &m_global.translations, m_global.disable_hwa);
+    m_perspective->set_object_space(m_scene.get());
     m_splash->finish();
 }
 
@@ -172,7 +176,8 @@ void TfMain::first_layout()
     if (m_global.command_line_action.empty()) {
         ask_room_height();
     }
-    refresh_view();
+    // The room was fitted to the view before the window had its size.
+    aResetZoomExecute();
 }
 
 bool TfMain::FormClose()
@@ -235,26 +240,6 @@ void TfMain::ask_room_height()
     m_global.room_height = m_global.default_room_height;
 }
 
-void TfMain::refresh_view()
-{
-    if (!m_global.refresh_enabled) {
-        return;
-    }
-    render_panel->update();
-}
-
-void TfMain::refresh_room(const ui_room&)
-{
-    render_panel->set_plan(m_shell->last_room_plan);
-    select_view(0);
-    tb_zoom->setValue(50);
-}
-
-void TfMain::select_view(int)
-{
-    refresh_view();
-}
-
 void TfMain::document_changed()
 {
     if (!m_global.document_file.empty() && pcMainTabs->currentIndex() == 0 && pcMainTabs->count() > 1) {
@@ -285,6 +270,9 @@ void TfMain::release_collection_widgets()
 {
     m_shell->release_collection_widgets();
     ContextMenu->clear();
+    for (TfrQuickSave* frame : frQuickSave) {
+        frame->clear();
+    }
 }
 
 void TfMain::pcSubTabsChange(QWidget*)

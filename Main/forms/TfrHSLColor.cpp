@@ -10,6 +10,8 @@
 #include <QPixmap>
 #include <QSlider>
 
+#include <cmath>
+
 namespace {
 
 QSlider* make_bar(QWidget* parent, const char* name, int maximum, int x, int y, int width)
@@ -97,9 +99,10 @@ void TfrHSLColor::HslChange()
 void TfrHSLColor::update_from_color()
 {
     const hsl::hsl_value v = hsl::rgb_to_hsl(m_color);
-    tbHue->setValue(static_cast<int>(v.hue * 360.0f));
-    tbSaturation->setValue(static_cast<int>(v.saturation * 100.0f));
-    tbIntensity->setValue(static_cast<int>(v.lightness * 100.0f));
+    // Rounded: a third of the circle is 119.99998 in floats, and pure green must stay 120.
+    tbHue->setValue(static_cast<int>(std::lround(v.hue * 360.0f)));
+    tbSaturation->setValue(static_cast<int>(std::lround(v.saturation * 100.0f)));
+    tbIntensity->setValue(static_cast<int>(std::lround(v.lightness * 100.0f)));
     show_preview();
 }
 

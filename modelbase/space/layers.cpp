@@ -16,16 +16,28 @@ int layers::register_layer(std::string name, translation_repository* repository,
     return size() - 1;
 }
 
-void layers::enable(int index)
+void layers::unregister_layer(int index)
 {
     if (valid(index)) {
+        m_layers[index] = layer{std::string(), nullptr, true, false, false};
+    }
+}
+
+bool layers::is_registered(int index) const
+{
+    return valid(index) && m_layers[index].registered;
+}
+
+void layers::enable(int index)
+{
+    if (is_registered(index)) {
         m_layers[index].enabled = true;
     }
 }
 
 void layers::disable(int index)
 {
-    if (valid(index)) {
+    if (is_registered(index)) {
         m_layers[index].enabled = false;
     }
 }
@@ -74,7 +86,9 @@ void layers::restore_memento(const memento& m)
 {
     const std::size_t n = std::min(m.m_enabled.size(), m_layers.size());
     for (std::size_t i = 0; i < n; ++i) {
-        m_layers[i].enabled = m.m_enabled[i];
+        if (m_layers[i].registered) {
+            m_layers[i].enabled = m.m_enabled[i];
+        }
     }
 }
 

@@ -34,8 +34,16 @@ public:
     // Appends a layer and answers its index. The registry keeps the
     // repository pointer (not owned) to translate the name.
     int register_layer(std::string name, translation_repository* repository, bool enabled, bool flag);
+    // Takes a layer back (a plug-in does so before it is unloaded, since the
+    // registry refers to its repository): its slot stays, nameless, enabled
+    // and without repository, so that the other layers keep their indices and
+    // no index is given out twice. An index outside the registry is ignored.
+    void unregister_layer(int index);
+    // Whether the index names a layer that was registered and not taken back.
+    bool is_registered(int index) const;
 
-    // An index outside the registry is ignored (no failure is reported).
+    // An index outside the registry or of a layer taken back is ignored (no
+    // failure is reported).
     void enable(int index);
     void disable(int index);
     void enable_all();
@@ -61,6 +69,7 @@ private:
         translation_repository* repository;
         bool enabled;
         bool flag;
+        bool registered = true;
     };
 
     bool valid(int index) const { return index >= 0 && index < size(); }

@@ -5,7 +5,7 @@
 #include "Main/documents/design_model.h"
 #include "Main/documents/undo_object.h"
 #include "Main/forms/TfMain.h"
-#include "Main/forms/design_quick_saves.h"
+#include "Main/forms/quick_save_files.h"
 #include "Main/views/TfrQuickSave.h"
 #include "application_fixture.h"
 #include "modelbase/space/object_space.h"
@@ -115,7 +115,7 @@ TEST_F(main_window_files, NewStartsAFreshHistoryAndEmptiesTheQuickSaves)
                                     model->quick_save_settings_file(1)}) {
         EXPECT_TRUE(fs::exists(written)) << written;
     }
-    auto* files = dynamic_cast<design_quick_saves*>(quick);
+    auto* files = dynamic_cast<quick_save_files*>(quick);
     ASSERT_NE(files, nullptr);
     QImage restored;
     quick_save_data restored_view;

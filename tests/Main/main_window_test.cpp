@@ -2,11 +2,11 @@
 // catalogue plug-in that has a user interface, the host interface's
 // forwarding, the language command, a new design, closing, and a start whose
 // folders cannot be created.
+#include "Common/render/glrenderpanel.h"
 #include "Main/app/design_services.h"
 #include "Main/app/interface_impl.h"
 #include "Main/collection/collection_manager.h"
 #include "Main/forms/TfMain.h"
-#include "Main/forms/plan_preview.h"
 #include "Main/shell/room_selector.h"
 #include "Main/shell/shell_gui.h"
 #include "application_fixture.h"
@@ -80,7 +80,7 @@ TEST_F(main_window, TheFirstShowBuildsThePagesAndMenusOfTheCollection)
     EXPECT_EQ(window->eRoomHeight->text(), "2600");
     ASSERT_TRUE(design->last_plan());
     EXPECT_EQ(design->last_plan()->height, 26000);
-    ASSERT_TRUE(window->render_panel->plan());
+    EXPECT_TRUE(window->is_top_view());
     EXPECT_FALSE(window->aUndo->isEnabled());
     EXPECT_EQ(window->shell().room_selectors.size(), 4u);
 }

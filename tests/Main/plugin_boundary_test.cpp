@@ -6,6 +6,7 @@
 #include "Common/collection/extensions.h"
 #include "Main/collection/collection.h"
 #include "application_fixture.h"
+#include "graphics/custom_mesh.h"
 #include "modelbase/p_interface.h"
 #include "util/zel_exception.h"
 
@@ -80,6 +81,35 @@ TEST_F(plugin_boundary, the_plugin_holds_the_managers_host)
     std::vector<zel::object*> picked{nullptr};
     EXPECT_EQ(host->pick_objects(1, 2, nullptr, nullptr, picked), 0);
     EXPECT_TRUE(picked.empty());
+}
+
+TEST_F(plugin_boundary, the_host_registers_layers_in_the_programs_registry)
+{
+    plugin_probe probe(plugin);
+    zel::p_interface* host = probe.host();
+    ASSERT_NE(host, nullptr);
+    EXPECT_EQ(host->get_layers(), &global->layers);
+    const int before = global->layers.size();
+    const int index = host->register_layer("PLUGIN_LAYER", &global->translations);
+    EXPECT_EQ(index, before);
+    EXPECT_EQ(global->layers.get_name(index), "PLUGIN_LAYER");
+    EXPECT_TRUE(global->layers.enabled(index)) << "registered switched on";
+    host->unregister_layer(index);
+    EXPECT_FALSE(global->layers.is_registered(index));
+    EXPECT_EQ(host->register_layer("NEXT", nullptr), index + 1) << "no index is given out twice";
+}
+
+TEST_F(plugin_boundary, the_host_imports_obj_meshes_into_the_mesh_map)
+{
+    plugin_probe probe(plugin);
+    zel::p_interface* host = probe.host();
+    ASSERT_NE(host, nullptr);
+    zeltest::write_file(home.path() / "knob.obj", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n");
+    EXPECT_EQ(host->import_obj_mesh((home.path() / "knob.obj").string(), "knob"), 1);
+    EXPECT_EQ(graphics::get_global_mesh_map().count("knob"), 1u);
+    EXPECT_EQ(host->import_obj_mesh((home.path() / "missing.obj").string(), "missing"), 0);
+    EXPECT_EQ(graphics::get_global_mesh_map().count("missing"), 0u);
+    graphics::get_global_mesh_map().erase("knob");
 }
 
 TEST_F(plugin_boundary, subcollections_and_categories_are_read_through_their_bases)

@@ -58,4 +58,33 @@ TEST(Layers, MementoRestoresTheLayersItKnew)
     EXPECT_TRUE(registry.enabled(0));
 }
 
+TEST(Layers, ALayerTakenBackKeepsItsSlotEnabledAndNameless)
+{
+    zel::translation_repository plugin_texts;
+    zel::layers registry;
+    registry.register_layer("UI_ROOM_LAYER", nullptr, true, false);
+    registry.register_layer("LAYER_FRONTS", &plugin_texts, true, true);
+    registry.register_layer("LAYER_INTERIORS", &plugin_texts, true, false);
+    registry.disable(1);
+    const zel::layers::memento saved = registry.create_memento();
+
+    registry.unregister_layer(1);
+    EXPECT_FALSE(registry.is_registered(1));
+    EXPECT_TRUE(registry.is_registered(2));
+    EXPECT_EQ(registry.size(), 3) << "the other layers keep their indices";
+    EXPECT_EQ(registry.get_name(1), "");
+    EXPECT_EQ(registry.get_display_name(1), "") << "the plug-in's repository is no longer read";
+    EXPECT_FALSE(registry.get_flag(1));
+    EXPECT_TRUE(registry.enabled(1)) << "objects left on it are not hidden";
+    registry.disable(1);
+    registry.restore_memento(saved);
+    EXPECT_TRUE(registry.enabled(1)) << "neither switching nor a memento touches a slot taken back";
+
+    EXPECT_EQ(registry.register_layer("LAYER_FRONTS", &plugin_texts, true, true), 3) << "no index is given twice";
+    registry.unregister_layer(-1);
+    registry.unregister_layer(7);
+    EXPECT_EQ(registry.size(), 4);
+    EXPECT_FALSE(registry.is_registered(-1));
+}
+
 } // namespace

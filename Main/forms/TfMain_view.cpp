@@ -1,0 +1,335 @@
+// The main window's view: the render panel, the current camera with the
+// per-view zoom, refreshing the projections, the mouse tools and the forwarding
+// of the view's mouse events, and picking in the design.
+#include "Main/forms/TfMain.h"
+
+#include "Common/render/glrenderpanel.h"
+#include "Common/render/main_view_resources.h"
+#include "Common/render/opengl_renderer.h"
+#include "Common/render/texture_manager_gl.h"
+#include "Main/app/cls_global.h"
+#include "Main/app/design_services.h"
+#include "Main/forms/quick_save_files.h"
+#include "Main/forms/view_zoom.h"
+#include "Main/scene/design_pick.h"
+#include "Main/scene/render_design_scene.h"
+#include "Main/scene/view_design_scene.h"
+#include "Main/views/TfrQuickSave.h"
+#include "Main/views/scene_walk.h"
+#include "Main/views/view_camera.h"
+#include "graphics/texture_manager.h"
+#include "modelbase/space/object_space.h"
+#include "modelbase/ui/qt_colors.h"
+#include "modelbase/ui_constants.h"
+
+#include <QAction>
+#include <QSlider>
+
+namespace {
+
+std::vector<views::floor_corner> floor_corners(const zel::object_space* space)
+{
+    std::vector<views::floor_corner> corners;
+    if (space) {
+        for (const auto& p : space->get_floor_polygon()) {
+            corners.push_back({p[0], p[1]});
+        }
+    }
+    return corners;
+}
+
+} // namespace
+
+void TfMain::create_render_panel()
+{
+    // The program's one texture manager is in place before the colours of the
+    // application database make their textures.
+    graphics::set_global_texture_manager(&glutil::get_texture_manager());
+    needs_refresh = true;
+    m_top_view = true;
+    current_camera()->set_zoom_factor(1.0);
+    current_view_state = &ortho_projector;
+    const graphics::color background = zel::clDrawBackground;
+    render_panel->set_clear_color(background.get_red_component() / 255.0f, background.get_green_component() / 255.0f,
+                                  background.get_blue_component() / 255.0f);
+    render_panel->set_projector(current_view_state);
+    render_panel->set_rulers(true);
+    render_panel->set_guides(true);
+    render_panel->set_camera_marker(true);
+    render_panel->set_assistant_icons(true);
+    render_panel->set_measures(false);
+}
+
+zel::object_space* TfMain::object_space() const
+{
+    return m_global.design ? m_global.design->get_object_space() : nullptr;
+}
+
+zel::view* TfMain::current_camera()
+{
+    if (zel::object_space* space = object_space()) {
+        return m_top_view ? &space->plan_camera : &space->front_camera;
+    }
+    return m_top_view ? &m_plan_stand_in : &m_front_stand_in;
+}
+
+void TfMain::set_view_mode(int mode)
+{
+    m_view_mode = mode;
+    current_view_state = mode == 2 && design_projector ? design_projector : &ortho_projector;
+    render_panel->set_projector(current_view_state);
+}
+
+void TfMain::refresh_view()
+{
+    if (!m_global.refresh_enabled) {
+        return;
+    }
+    zel::object_space* space = object_space();
+    m_scene->core().set_space(space);
+    zel::view* cam = current_camera();
+    const int w = render_panel->width();
+    const int h = render_panel->height();
+    const main_view::projections p = main_view::refresh_projections(
+        w, h, m_global.ruler_size, cam->get_zoom_factor(), view_zoom, tb_zoom->value(),
+        views::distance_to_floor_corners(cam->get_position(), floor_corners(space), space ? space->get_height() : 0),
+        m_top_view, !m_top_view);
+    ortho_projector.set_ortho_params(p.ortho_width, p.ortho_height, 0.0, 100000.0);
+    persp_projector.set_perspective_params(p.fov, p.aspect, p.near_plane, p.far_plane);
+    ortho_projector.set_viewport(0, 0, w, h);
+    persp_projector.set_viewport(0, 0, w, h);
+    render_panel->set_camera(cam);
+    render_panel->set_projector(current_view_state);
+    render_panel->set_category_mask(p.category_mask);
+    render_panel->set_ruler_size(m_global.ruler_size);
+    // The wall measures follow the measure option.
+    render_panel->set_measures(aMeasure->isChecked());
+    render_panel->view().set_shaders_only(m_global.shaders_only && !m_global.disable_hwa);
+    render_panel->update();
+}
+
+void TfMain::refresh_room(const ui_room&)
+{
+    select_neutral_mode();
+    tb_zoom->setValue(50);
+    select_view(0);
+    aResetZoomExecute();
+}
+
+void TfMain::select_view(int view)
+{
+    if (view == 0) {
+        set_view(1);
+    } else {
+        refresh_view();
+    }
+}
+
+void TfMain::set_view(int view)
+{
+    if (view == 0) {
+        aFrontView->setChecked(true);
+        aTopView->setChecked(false);
+        if (m_top_view) {
+            m_top_slider = tb_zoom->value();
+        }
+        m_top_view = false;
+        tb_zoom->setValue(m_front_slider);
+        view_zoom = m_front_zoom;
+    } else if (view == 1) {
+        aTopView->setChecked(true);
+        aFrontView->setChecked(false);
+        if (!m_top_view) {
+            m_front_slider = tb_zoom->value();
+        }
+        m_top_view = true;
+        tb_zoom->setValue(m_top_slider);
+        view_zoom = m_top_zoom;
+    }
+    refresh_view();
+}
+
+void TfMain::aAdjustZoomExecute()
+{
+    current_camera()->set_zoom_factor(main_view::slider_zoom(tb_zoom->value()));
+    refresh_view();
+}
+
+void TfMain::aZoomInExecute()
+{
+    if (tb_zoom->value() > tb_zoom->minimum()) {
+        tb_zoom->setValue(tb_zoom->value() - 1);
+    }
+    refresh_view();
+}
+
+void TfMain::aZoomOutExecute()
+{
+    if (tb_zoom->value() < tb_zoom->maximum()) {
+        tb_zoom->setValue(tb_zoom->value() + 1);
+    }
+    refresh_view();
+}
+
+void TfMain::aResetZoomExecute()
+{
+    if (zel::object_space* space = object_space()) {
+        main_view::room_extent room;
+        space->get_room_minmax(room.min, room.max);
+        room.wall_thickness = space->get_wall_thickness();
+        const int ruler = m_global.ruler_size;
+        const main_view::fitted_views fit = main_view::fit_views(room, space->front_camera, render_panel->width() - ruler,
+                                                                 render_panel->height() - ruler);
+        space->plan_camera.set_position(fit.plan_position);
+        space->front_camera.set_position(fit.front_position);
+        m_top_zoom = fit.top_zoom;
+        m_front_zoom = fit.front_zoom;
+    }
+    view_zoom = m_top_view ? m_top_zoom : m_front_zoom;
+    const int middle = (tb_zoom->maximum() + tb_zoom->minimum()) / 2;
+    if (tb_zoom->value() != middle) {
+        tb_zoom->setValue(middle);
+    } else {
+        aAdjustZoomExecute();
+    }
+    refresh_view();
+}
+
+void TfMain::set_mouse_handler(mouse_handler* handler)
+{
+    m_mouse.set_mouse_handler(handler);
+    check_tool_actions();
+}
+
+void TfMain::restore_default_mouse_handler()
+{
+    set_mouse_handler(m_default_tool);
+}
+
+void TfMain::select_neutral_mode()
+{
+    set_mouse_handler(standard_tool);
+    aMeasure->setChecked(false);
+    aNeutralMode->setChecked(true);
+}
+
+void TfMain::check_tool_actions()
+{
+    mouse_handler* current = m_mouse.get_mouse_handler();
+    if (!current) {
+        return;
+    }
+    aNeutralMode->setChecked(current == standard_tool);
+}
+
+template <class Call> void TfMain::forward_to_tool(Call call)
+{
+    if (!m_mouse.get_mouse_handler()) {
+        return;
+    }
+    needs_refresh = false;
+    call();
+    if (needs_refresh) {
+        refresh_view();
+    }
+}
+
+void TfMain::Panel1MouseMove(shift_state shift, int x, int y)
+{
+    last_x = x;
+    last_y = y;
+    if (!m_mouse.get_mouse_handler()) {
+        m_mouse.move(render_panel, shift, x, y);
+        return;
+    }
+    m_mouse.move(render_panel, shift, x, y);
+    refresh_view();
+    needs_refresh = false;
+}
+
+void TfMain::pb_mainMouseDown(mouse_button button, shift_state shift, int x, int y)
+{
+    last_x = x;
+    last_y = y;
+    if (!m_mouse.get_mouse_handler()) {
+        m_mouse.down(render_panel, button, shift, x, y);
+        return;
+    }
+    forward_to_tool([&] { m_mouse.down(render_panel, button, shift, x, y); });
+}
+
+void TfMain::pb_mainMouseUp(mouse_button button, shift_state shift, int x, int y)
+{
+    forward_to_tool([&] { m_mouse.up(render_panel, button, shift, x, y); });
+}
+
+void TfMain::pb_mainClick()
+{
+    forward_to_tool([&] { m_mouse.click(render_panel); });
+}
+
+void TfMain::pb_mainDblClick()
+{
+    forward_to_tool([&] { m_mouse.double_click(render_panel); });
+}
+
+primitives::basic_object* TfMain::pick_primitive(int x, int y, const camera& cam, const projector& proj)
+{
+    m_scene->core().set_space(object_space());
+    return scene::pick_design_primitive(get_renderer(), *m_scene, cam, proj, x, y);
+}
+
+zel::object* TfMain::pick_object(int x, int y, const camera& cam, const projector& proj)
+{
+    m_scene->core().set_space(object_space());
+    return scene::pick_design_object(get_renderer(), *m_scene, cam, proj, x, y);
+}
+
+int TfMain::pick_objects(int x, int y, const camera& cam, const projector& proj, std::vector<zel::object*>& out)
+{
+    m_scene->core().set_space(object_space());
+    return scene::pick_design_objects(get_renderer(), *m_scene, cam, proj, x, y, out);
+}
+
+int TfMain::get_zoom_position() const
+{
+    return tb_zoom->value();
+}
+
+void TfMain::set_zoom_position(int position)
+{
+    if (tb_zoom->value() != position) {
+        tb_zoom->setValue(position);
+    } else {
+        aAdjustZoomExecute();
+    }
+}
+
+void TfMain::set_zoom_factor(double factor)
+{
+    view_zoom = factor;
+    (m_top_view ? m_top_zoom : m_front_zoom) = factor;
+}
+
+camera TfMain::get_current_camera() const
+{
+    return *current_camera();
+}
+
+void TfMain::set_current_camera(const camera& cam)
+{
+    current_camera()->set_camera(cam);
+}
+
+void TfMain::get_design_primitives(unsigned flags, std::vector<primitives::basic_object*>& out)
+{
+    const scene::design_view_scene scene(object_space(), &m_global.layers);
+    views::collect_drawn_primitives(scene, flags, out);
+}
+
+void TfMain::restore_quick_save_views()
+{
+    for (TfrQuickSave* frame : frQuickSave) {
+        m_quick_save_files->restore_slot(*frame);
+    }
+}

@@ -1,0 +1,69 @@
+// The main view's zoom arithmetic.
+#include "Main/forms/view_zoom.h"
+
+#include "Main/views/view_camera.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace main_view {
+
+double slider_zoom(int position)
+{
+    return 1.0 / std::pow(1.06, 50 - position);
+}
+
+fitted_views fit_views(const room_extent& room, const camera& front, int view_width, int view_height)
+{
+    fitted_views out;
+    const double w = room.max.x - room.min.x;
+    const double d = room.max.z - room.min.z;
+    const int h = room.max.y;
+    const double t = room.wall_thickness;
+    const vector3<double> centre((room.min.x + room.max.x) / 2, h / 2, (room.min.z + room.max.z) / 2);
+
+    const double offset = d > 0.0 ? std::trunc(-3.0e7 / d) : 0.0;
+    out.plan_position = vector3<double>(centre.x, h + 20000.0, centre.z + offset);
+
+    vector3<double> r = cross(front.get_direction(), front.get_updir());
+    const double length = r.length();
+    vector3<double> p = front.get_position();
+    p.y = centre.y;
+    if (length > 0.0) {
+        r = r * (1.0 / length);
+        out.front_position = p + r * dot(r, centre - p);
+    } else {
+        out.front_position = p;
+    }
+
+    const double ratio = view_height > 0 ? double(view_width) / double(view_height) : 0.0;
+    out.top_zoom = std::max(w + 8 * t, (d + 8 * t) * ratio);
+    out.front_zoom = std::max(std::max(w, d) + 5 * t, (h + 5 * t) * ratio);
+    return out;
+}
+
+projections refresh_projections(int width, int height, int ruler, double camera_zoom, double view_zoom,
+                                int slider_position, double floor_distance, bool plan_camera, bool front_camera)
+{
+    projections out;
+    const int w = width - ruler;
+    const int h = height - ruler;
+    // A panel no wider than its rulers keeps the proportions of a square.
+    const double a = w > 0 && h > 0 ? double(h) / double(w) : 1.0;
+    out.ortho_width = camera_zoom * view_zoom;
+    out.ortho_height = out.ortho_width * a;
+    out.fov = slider_position + 29;
+    out.aspect = 1.0 / a;
+    const views::clip_planes planes = views::clip_planes_for(floor_distance);
+    out.near_plane = planes.near_plane;
+    out.far_plane = planes.far_plane;
+    out.category_mask = 2;
+    if (plan_camera) {
+        out.category_mask |= 4 | 16;
+    } else if (front_camera) {
+        out.category_mask |= 4 | 32;
+    }
+    return out;
+}
+
+} // namespace main_view
