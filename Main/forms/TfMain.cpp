@@ -9,6 +9,7 @@
 #include "Main/forms/quick_save_files.h"
 #include "Main/scene/render_design_scene.h"
 #include "Main/views/TfPerspective.h"
+#include "Main/views/window3d_design.h"
 #include "Main/shell/shell_gui.h"
 #include "graphics/custom_mesh.h"
 #include "modelbase/translation_repository.h"
@@ -131,8 +132,9 @@ void TfMain::build_menus()
     aPerspectiveView = action("aPerspectiveView", "&Perspective");
     aNeutralMode = action("aNeutralMode", "Select");
     aMeasure = action("aMeasure", "Measure");
+    aWallMeasurements = action("aWallMeasurements", "&Wall measurements");
     aShowQuicksave = action("aShowQuicksave", "&Quick saves");
-    for (QAction* a : {aTopView, aFrontView, aPerspectiveView, aNeutralMode, aMeasure, aShowQuicksave}) {
+    for (QAction* a : {aTopView, aFrontView, aPerspectiveView, aNeutralMode, aMeasure, aWallMeasurements, aShowQuicksave}) {
         a->setCheckable(true);
     }
     aTopView->setChecked(true);
@@ -170,6 +172,8 @@ void TfMain::build_menus()
 
     miView->addActions({aTopView, aFrontView, aPerspectiveView});
     miView->addSeparator();
+    miView->addAction(aWallMeasurements);
+    miView->addSeparator();
     miView->addAction(aShowQuicksave);
 
     miAdjustRoom = aAdjustRoom;
@@ -204,7 +208,7 @@ void TfMain::build_menus()
 
     // Commands that later parts of the main window carry out stay disabled until then.
     for (QAction* later : {aOpen, aSave, aSaveAs, aPrint, aClearRoom, aAddOrder, aOrderList, miExportDXF,
-                           miDealerData, miMailSettings, miMailHistory, miOptions, aPerspectiveView, aMeasure, miExportOrderlist,
+                           miDealerData, miMailSettings, miMailHistory, miOptions, aMeasure, miExportOrderlist,
                            miPrintscreen, miShowWebForm}) {
         later->setEnabled(false);
     }
@@ -219,6 +223,8 @@ void TfMain::build_menus()
     connect(aTopView, &QAction::triggered, this, [this] { set_view(1); });
     connect(aFrontView, &QAction::triggered, this, [this] { set_view(0); });
     connect(aNeutralMode, &QAction::triggered, this, [this] { select_neutral_mode(); });
+    connect(aPerspectiveView, &QAction::triggered, this, [this] { aPerspectiveViewExecute(); });
+    connect(aWallMeasurements, &QAction::toggled, this, [this] { refresh_view(); });
 }
 
 void TfMain::build_tool_bar()
@@ -406,6 +412,7 @@ TfMain::~TfMain()
     // FormDestroy: no tool, the catalogue pages are forgotten and the shared meshes freed.
     set_mouse_handler(nullptr);
     m_perspective.reset();
+    destroy_3d_window();
     if (m_shell) {
         m_shell->tab_pages.clear();
     }

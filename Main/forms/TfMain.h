@@ -163,6 +163,7 @@ public:
     void miPrintscreenClick();
     void miShowWebFormClick();
     void miTreeViewClick();
+    void aPerspectiveViewExecute();
     void language_command(int language);
 
     // File and edit commands on the design model (TfMain_file.cpp).
@@ -227,6 +228,8 @@ public:
     QAction* aPerspectiveView;
     QAction* aNeutralMode;
     QAction* aMeasure;
+    // The wall measures of the plan and front views (checked once the room is defined).
+    QAction* aWallMeasurements;
     QAction* aShowQuicksave;
     QActionGroup* language_group;
     QToolBar* tbSystem;

@@ -102,8 +102,7 @@ void TfMain::refresh_view()
     render_panel->set_projector(current_view_state);
     render_panel->set_category_mask(p.category_mask);
     render_panel->set_ruler_size(m_global.ruler_size);
-    // The wall measures follow the measure option.
-    render_panel->set_measures(aMeasure->isChecked());
+    render_panel->set_measures(aWallMeasurements->isChecked());
     render_panel->view().set_shaders_only(m_global.shaders_only && !m_global.disable_hwa);
     render_panel->update();
 }

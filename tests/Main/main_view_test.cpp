@@ -13,6 +13,7 @@
 #include "Main/shell/room_selector.h"
 #include "Main/shell/shell_gui.h"
 #include "Main/shell/view_resources.h"
+#include "Main/views/TForm3D.h"
 #include "Main/views/TfPerspective.h"
 #include "Main/views/TfrQuickSave.h"
 #include "application_fixture.h"
@@ -26,7 +27,10 @@
 #include "modelbase/ui/qt_colors.h"
 #include "modelbase/ui_constants.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QTimer>
+#include <QToolButton>
 #include <QImage>
 #include <QMouseEvent>
 #include <QSlider>
@@ -113,6 +117,24 @@ TEST_F(main_view_window, ThePlanViewShowsTheRoomTemplatesWalls)
     }
     const QPoint corner(image.width() - 3, image.height() - 3);
     EXPECT_EQ(image.pixelColor(corner), background()) << "outside the room";
+}
+
+TEST_F(main_view_window, TheWallMeasuresFollowTheirOption)
+{
+    EXPECT_FALSE(window->aWallMeasurements->isChecked()) << "not while the room is being defined";
+    const QImage without = frame("main_window_plan_without_measures.png");
+    window->aWallMeasurements->setChecked(true);
+    const QImage with = frame("main_window_plan_measures.png");
+    ASSERT_EQ(with.size(), without.size());
+    int changed = 0;
+    for (int y = 0; y < with.height(); ++y) {
+        for (int x = 0; x < with.width(); ++x) {
+            changed += with.pixel(x, y) != without.pixel(x, y) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(changed, 100) << "measure lines and labels are drawn";
+    window->aWallMeasurements->setChecked(false);
+    EXPECT_EQ(frame("main_window_plan_without_measures_again.png"), without);
 }
 
 TEST_F(main_view_window, TheFrontViewFacesTheFirstWallFromInside)
@@ -281,6 +303,25 @@ TEST_F(main_view_window, ThePerspectiveDialogIsMadeHiddenAndLooksAtTheDesign)
     EXPECT_EQ(grey.red(), grey.blue());
     EXPECT_NE(image.pixelColor(image.width() / 2, image.height() / 2), grey) << "the wall in the middle";
     dialog->hide();
+}
+
+TEST_F(main_view_window, ThePerspectiveCommandShowsTheDesignInThe3DWindowAndKeepsItsSwitches)
+{
+    global->shadows_on = false;
+    TForm3D* shown = nullptr;
+    QTimer::singleShot(0, [&] {
+        shown = dynamic_cast<TForm3D*>(QApplication::activeModalWidget());
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->design().space, &space());
+        EXPECT_EQ(shown->design().layers, &global->layers);
+        shown->ShadowVolumes1->trigger();
+        shown->sbOK->click();
+    });
+    window->aPerspectiveView->trigger();
+    ASSERT_NE(shown, nullptr) << "the 3D window was shown modally";
+    EXPECT_TRUE(global->shadows_on) << "the window's switch reaches the program's settings";
+    EXPECT_FALSE(window->aPerspectiveView->isChecked());
+    EXPECT_TRUE(window->is_top_view()) << "the main view keeps its view";
 }
 
 TEST_F(main_view_window, TheObjectTreeListsTheDesignsObjects)
