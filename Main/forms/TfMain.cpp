@@ -280,7 +280,7 @@ void TfMain::build_view_area(QWidget* parent)
     eRoomHeight->setAlignment(Qt::AlignRight);
     height_row->addWidget(lblRoomHeight);
     height_row->addWidget(eRoomHeight);
-    pnlRoomHeight->move(8, 8);
+    pnlRoomHeight->move(m_global.ruler_size + 3, m_global.ruler_size + 3);
     pnlRoomHeight->adjustSize();
 
     pnlFeedback = named(new QFrame(render_panel), "pnlFeedback");

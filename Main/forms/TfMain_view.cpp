@@ -110,6 +110,7 @@ void TfMain::refresh_view()
 void TfMain::refresh_room(const ui_room&)
 {
     select_neutral_mode();
+    pnlRoomHeight->move(m_global.ruler_size + 3, m_global.ruler_size + 3);
     tb_zoom->setValue(50);
     select_view(0);
     aResetZoomExecute();
