@@ -314,6 +314,7 @@ TEST_F(main_view_window, ThePerspectiveCommandShowsTheDesignInThe3DWindowAndKeep
         ASSERT_NE(shown, nullptr);
         EXPECT_EQ(shown->design().space, &space());
         EXPECT_EQ(shown->design().layers, &global->layers);
+        shown->grab().save(QString::fromStdString((zeltest::render_artifact_dir() / "main_window_3d.png").string()));
         shown->ShadowVolumes1->trigger();
         shown->sbOK->click();
     });
