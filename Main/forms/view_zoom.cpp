@@ -46,9 +46,13 @@ projections refresh_projections(int width, int height, int ruler, double camera_
                                 int slider_position, double floor_distance, bool plan_camera, bool front_camera)
 {
     projections out;
-    const int w = width - ruler;
-    const int h = height - ruler;
-    // A panel no wider than its rulers keeps the proportions of a square.
+    // The view is drawn over the whole panel (the rulers lie on top of it), so
+    // the projections take the panel's proportions; taking those of the panel
+    // less its rulers would stretch the drawing.
+    static_cast<void>(ruler);
+    const int w = width;
+    const int h = height;
+    // An empty panel keeps the proportions of a square.
     const double a = w > 0 && h > 0 ? double(h) / double(w) : 1.0;
     out.ortho_width = camera_zoom * view_zoom;
     out.ortho_height = out.ortho_width * a;
