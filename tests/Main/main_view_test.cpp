@@ -1,5 +1,6 @@
 // The main window's view on a real design, drawn with OpenGL under Xvfb: the
-// room template's walls in the plan view (the grabbed frame is kept under
+// room template's walls in the plan view with their outer corners closed (the
+// grabbed frame is kept under
 // <build>/test-artifacts/render/), picking them through the window and the
 // host object, the view's mouse events reaching the current tool, the zoom
 // bar, and a quick-save slot storing and restoring the design with its view.
@@ -85,10 +86,11 @@ struct main_view_window : shelltest::application
         return out;
     }
     // The pixel over the middle of the wall's top face in the current view.
-    QPoint pixel_of(const zel::wall& w)
+    QPoint pixel_of(const zel::wall& w) { return pixel_of(w, w.get_width() / 2.0); }
+    // The pixel over the wall's top middle line at the distance along it.
+    QPoint pixel_of(const zel::wall& w, double along)
     {
-        const vector3<double> top =
-            w.local_to_world(vector3<double>(w.get_width() / 2.0, w.get_height(), -w.get_thickness() / 2.0));
+        const vector3<double> top = w.local_to_world(vector3<double>(along, w.get_height(), -w.get_thickness() / 2.0));
         const vector3<double> p = project(top, *window->get_view_camera(), *window->get_view_projector());
         return {static_cast<int>(p.x), static_cast<int>(p.y)};
     }
@@ -114,6 +116,9 @@ TEST_F(main_view_window, ThePlanViewShowsTheRoomTemplatesWalls)
         SCOPED_TRACE(w->get_id() + " at " + std::to_string(p.x()) + "," + std::to_string(p.y()));
         ASSERT_TRUE(image.rect().contains(p)) << "the fitted zoom shows the whole room";
         EXPECT_NE(image.pixelColor(p), background());
+        // Outside the wall's end, where the next wall's outer face begins.
+        const QPoint corner = pixel_of(*w, w->get_width() + w->get_thickness() / 2.0);
+        EXPECT_EQ(image.pixelColor(corner), image.pixelColor(p)) << "the outer corner is closed in the wall's colour";
     }
     const QPoint corner(image.width() - 3, image.height() - 3);
     EXPECT_EQ(image.pixelColor(corner), background()) << "outside the room";

@@ -111,8 +111,9 @@ TEST(RenderDesignScene, FloorSymbolsAndRemarks)
 
     std::vector<primitives::basic_object*> own;
     adapter.get_primitives(0xFFFF, own);
-    ASSERT_EQ(own.size(), 1u);
+    ASSERT_EQ(own.size(), 1u + 4u) << "the floor and the pieces at the four outer wall corners";
     EXPECT_EQ(own[0], room.space->get_floor_primitive());
+    EXPECT_EQ(own, room.space->zel::room_object::get_primitives(0xFFFF));
 
     primitives::box symbol(10, 10, 10);
     room.space->add_symbol(&symbol);
@@ -267,13 +268,16 @@ TEST(ViewDesignScene, PicturesAndExportsLeaveTheToolsHelperObjectsOut)
     };
     EXPECT_TRUE(has(&room.cabinet->body()));
     EXPECT_TRUE(has(&room.shelf->body()));
-    EXPECT_TRUE(has(room.space->get_floor_primitive()));
-    EXPECT_EQ(drawn.size(), 4u + 1u + 3u) << "four walls, the floor, obstacle, cabinet and shelf";
+    for (primitives::basic_object* p : room.space->zel::room_object::get_primitives(views::view_3d_category_mask)) {
+        EXPECT_TRUE(has(p)) << "the floor and the wall corners, traced as drawn";
+    }
+    EXPECT_EQ(drawn.size(), 4u + 1u + 4u + 3u)
+        << "four walls, the floor, four wall corners, obstacle, cabinet and shelf";
 
     room.layers.disable(room.obstacle_layer);
     drawn.clear();
     views::collect_drawn_primitives(adapter, views::view_3d_category_mask, drawn);
-    EXPECT_EQ(drawn.size(), 7u) << "the obstacle's layer is off";
+    EXPECT_EQ(drawn.size(), 11u) << "the obstacle's layer is off";
     room.space->remove_object(&box);
 }
 
