@@ -1,5 +1,5 @@
 // The main window's view on a real design, drawn with OpenGL under Xvfb: the
-// room template's walls in the plan view with their outer corners closed (the
+// room templates' walls in the plan view with their outer corners closed (the
 // grabbed frame is kept under
 // <build>/test-artifacts/render/), picking them through the window and the
 // host object, the view's mouse events reaching the current tool, the zoom
@@ -122,6 +122,31 @@ TEST_F(main_view_window, ThePlanViewShowsTheRoomTemplatesWalls)
     }
     const QPoint corner(image.width() - 3, image.height() - 3);
     EXPECT_EQ(image.pixelColor(corner), background()) << "outside the room";
+}
+
+TEST_F(main_view_window, EveryRoomTemplateShowsItsWallCornersClosed)
+{
+    shell_gui& shell = window->shell();
+    ASSERT_GE(shell.room_selectors.size(), 3u) << "the rectangles and the rooms with reflex corners";
+    for (std::size_t i = 0; i < shell.room_selectors.size(); ++i) {
+        SCOPED_TRACE("template " + std::to_string(i));
+        shell.room_selectors[i]->OnClick(shell.room_selectors[i]);
+        window->aResetZoomExecute();
+        const QImage image = frame("main_window_plan_template_" + std::to_string(i) + ".png");
+        const QColor wall_colour = image.pixelColor(pixel_of(*walls().front()));
+        const std::vector<zel::wall_corner> pieces = space().get_wall_corners();
+        EXPECT_GE(pieces.size(), 4u) << "a closed room of right angles turns outward four times at least";
+        for (const zel::wall_corner& piece : pieces) {
+            // The middle of the piece, seen from above.
+            vector3<double> middle(0.0, piece.height, 0.0);
+            for (const auto& p : piece.outline) {
+                middle = middle + vector3<double>(p[0], 0.0, p[1]) * (1.0 / piece.outline.size());
+            }
+            const vector3<double> at = project(middle, *window->get_view_camera(), *window->get_view_projector());
+            const QPoint pixel(static_cast<int>(at.x), static_cast<int>(at.y));
+            EXPECT_EQ(image.pixelColor(pixel), wall_colour) << pixel.x() << "," << pixel.y();
+        }
+    }
 }
 
 TEST_F(main_view_window, TheWallMeasuresFollowTheirOption)

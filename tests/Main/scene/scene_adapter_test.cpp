@@ -6,6 +6,7 @@
 
 #include "Main/scene/render_design_scene.h"
 #include "Main/scene/view_design_scene.h"
+#include "Main/views/pov_export.h"
 #include "Main/views/scene_walk.h"
 
 #include "modelbase/objects/measure_marks.h"
@@ -13,11 +14,14 @@
 #include "modelbase/space/remark.h"
 #include "modelbase/space/wall.h"
 
+#include "graphics/camera.h"
 #include "graphics/primitives/box.h"
+#include "graphics/projector.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 
 namespace {
 
@@ -279,6 +283,18 @@ TEST(ViewDesignScene, PicturesAndExportsLeaveTheToolsHelperObjectsOut)
     views::collect_drawn_primitives(adapter, views::view_3d_category_mask, drawn);
     EXPECT_EQ(drawn.size(), 11u) << "the obstacle's layer is off";
     room.space->remove_object(&box);
+}
+
+TEST(ViewDesignScene, ThePovSceneHoldsTheWallCornersInWorldCoordinates)
+{
+    design_room room;
+    scene::design_view_scene adapter(room.space.get(), &room.layers);
+    std::ostringstream pov;
+    views::write_pov_scene(adapter, camera(vector3<double>(20000, 60000, -40000), vector3<double>(0, -1, 1), vector3<double>(0, 1, 0)),
+                           perspective_projector(), pov);
+    // The mitre point outside the end of W1 (0, 0)-(40000, 0), at the wall's top.
+    EXPECT_NE(pov.str().find("<41000, 25000, -1000>"), std::string::npos);
+    EXPECT_NE(pov.str().find("<-1000, 25000, 31000>"), std::string::npos) << "and outside the end of W3";
 }
 
 TEST(RenderDesignScene, WrappersOfObjectsThatLeftTheDesignAreDropped)
