@@ -1,9 +1,9 @@
 // The main window's view on a real design, drawn with OpenGL under Xvfb: the
 // room templates' walls in the plan view with their outer corners closed (the
-// grabbed frame is kept under
-// <build>/test-artifacts/render/), picking them through the window and the
-// host object, the view's mouse events reaching the current tool, the zoom
-// bar, and a quick-save slot storing and restoring the design with its view.
+// grabbed frames are kept under <build>/test-artifacts/render/), picking them
+// through the window and the host object, the view's mouse events reaching the
+// current tool, the zoom bar, and a quick-save slot storing and restoring the
+// design with its view.
 #include "Common/interaction/mouse_handler.h"
 #include "Common/render/glrenderpanel.h"
 #include "Main/app/interface_impl.h"
