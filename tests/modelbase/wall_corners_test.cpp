@@ -255,8 +255,6 @@ protected:
 
 TEST_F(RoomCorners, PublishedWithTheFloorInEveryViewAndFacingOutward)
 {
-    const refcount_ptr<zel::object_color> red = zeltest::make_color("RED", 200, 30, 30);
-    wall("W1")->set_color(red);
     for (unsigned mask : {2u, 6u, 10u, 22u, 38u, 0xFFFFu, 22u | 0x10000u}) {
         SCOPED_TRACE(mask);
         const std::vector<primitives::basic_object*> own = space->zel::room_object::get_primitives(mask);
@@ -266,10 +264,12 @@ TEST_F(RoomCorners, PublishedWithTheFloorInEveryViewAndFacingOutward)
     }
     EXPECT_EQ(space->get_primitives(22).size(), 4u + 5u) << "the walls' faces, the floor, the pieces";
 
+    const refcount_ptr<zel::object_color> red = zeltest::make_color("RED", 200, 30, 30);
+    wall("W1")->set_color(red);
     primitives::extruded_polygon* after_w1 = published_at({41000, -1000});
     ASSERT_NE(after_w1, nullptr);
     EXPECT_EQ(after_w1->get_owner_id(), "") << "the room's, like the floor";
-    EXPECT_EQ(after_w1->get_brush(), graphics::brush(red->get_draw_color())) << "the first wall's colour";
+    EXPECT_EQ(after_w1->get_brush(), graphics::brush(red->get_draw_color())) << "the first wall's new colour";
     primitives::extruded_polygon* after_w2 = published_at({41000, 31000});
     ASSERT_NE(after_w2, nullptr);
     EXPECT_EQ(after_w2->get_brush(), graphics::brush(zel::clWall));
