@@ -20,7 +20,8 @@ std::unique_ptr<zel::object_space> build_room(int sides)
     const double radius = 600000.0;
     auto corner = [&](int i) {
         const double a = 2.0 * std::numbers::pi * i / sides;
-        return vector3<int>(int(std::lround(radius * std::cos(a))), 0, int(std::lround(radius * std::sin(a))));
+        return vector3<int>(int(std::lround(radius * std::cos(a))), 0,
+                            int(std::lround(radius * std::sin(a))));
     };
     for (int i = 0; i < sides; ++i) {
         const vector3<int> p = corner(i);
