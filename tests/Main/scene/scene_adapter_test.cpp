@@ -290,8 +290,8 @@ TEST(ViewDesignScene, ThePovSceneHoldsTheWallCornersInWorldCoordinates)
     design_room room;
     scene::design_view_scene adapter(room.space.get(), &room.layers);
     std::ostringstream pov;
-    views::write_pov_scene(adapter, camera(vector3<double>(20000, 60000, -40000), vector3<double>(0, -1, 1), vector3<double>(0, 1, 0)),
-                           perspective_projector(), pov);
+    const camera cam(vector3<double>(20000, 60000, -40000), vector3<double>(0, -1, 1), vector3<double>(0, 1, 0));
+    views::write_pov_scene(adapter, cam, perspective_projector(), pov);
     // The mitre point outside the end of W1 (0, 0)-(40000, 0), at the wall's top.
     EXPECT_NE(pov.str().find("<41000, 25000, -1000>"), std::string::npos);
     EXPECT_NE(pov.str().find("<-1000, 25000, 31000>"), std::string::npos) << "and outside the end of W3";
