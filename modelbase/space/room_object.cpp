@@ -1,4 +1,5 @@
-// zel::room_object: room values, the wall map, the floor and its look.
+// zel::room_object: room values, the wall map, the floor and its look, the
+// corner pieces.
 #include "modelbase/space/room_object.h"
 
 #include "modelbase/geometry_helpers.h"
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <set>
 
 namespace zel {
@@ -153,11 +155,57 @@ void room_object::get_room_minmax(vector3<int>& min, vector3<int>& max) const
 
 // ---- Floor look ----
 
+std::vector<wall_corner> room_object::get_wall_corners() const
+{
+    std::vector<wall_corner> corners;
+    for (const wall* w : walls_in_order()) {
+        const wall* next = get_wall(w->get_next_wall_id());
+        if (next && next != w) {
+            if (std::optional<wall_corner> piece = make_wall_corner(*w, *next, m_wall_thickness)) {
+                corners.push_back(std::move(*piece));
+            }
+        }
+    }
+    return corners;
+}
+
+void room_object::update_corner_faces()
+{
+    // Walls move and change without telling the room: the pieces follow
+    // whenever they are asked for.
+    std::vector<wall_corner> corners = get_wall_corners();
+    if (corners == m_corners) {
+        return;
+    }
+    m_corner_faces.resize(corners.size());
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        std::unique_ptr<primitives::extruded_polygon>& face = m_corner_faces[i];
+        if (!face) {
+            face = std::make_unique<primitives::extruded_polygon>();
+            face->set_name("wall_corner");
+            face->set_owner_id("");
+        }
+        // In a room (walls turned about +y only) the outline winds with its
+        // normal downward, so the faces of the upward extrusion face outward.
+        face->clear();
+        for (const plan_point& p : corners[i].outline) {
+            face->add_point(expand(p));
+        }
+        face->set_extrusion({0.0, static_cast<double>(corners[i].height), 0.0});
+        face->set_brush(corners[i].brush);
+    }
+    m_corners = std::move(corners);
+}
+
 std::vector<primitives::basic_object*> room_object::get_primitives(unsigned mask)
 {
     std::vector<primitives::basic_object*> result;
     if (category_in_view(2, mask)) {
         result.push_back(&m_floor);
+        update_corner_faces();
+        for (const auto& face : m_corner_faces) {
+            result.push_back(face.get());
+        }
     }
     return result;
 }

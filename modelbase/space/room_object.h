@@ -1,20 +1,24 @@
 // zel::room_object: the room of a design, the base of the object space. It
 // keeps the wall map (walls by id; the object space owns the walls and keeps
-// the map), the room height, the wall thickness, the readjusted flag and the
-// floor (its polygon, primitive, colour and texture), and answers the room
-// queries of the placing tools and dialogs. Lengths are tenths of a
+// the map), the room height, the wall thickness, the readjusted flag, the
+// floor (its polygon, primitive, colour and texture) and the corner pieces
+// between the walls, and answers the room queries of the placing tools and
+// dialogs. Lengths are tenths of a
 // millimetre; a plan point (x, z) is the room point (x, 0, z).
 #pragma once
 
 #include "graphics/appearance.h"
 #include "graphics/plan_vector.h"
+#include "graphics/primitives/extruded_polygon.h"
 #include "graphics/primitives/polygon.h"
 #include "graphics/vector3.h"
 #include "modelbase/colors/object_color.h"
+#include "modelbase/space/wall_corners.h"
 #include "modelbase/space/xz_bounds.h"
 #include "util/refcount_ptr.h"
 
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -110,12 +114,17 @@ public:
     // room height); all 0 without walls.
     void get_room_minmax(vector3<int>& min, vector3<int>& max) const;
 
+    // The corner pieces at the joints of each wall with its next wall, as
+    // the walls stand now (derived, never saved).
+    std::vector<wall_corner> get_wall_corners() const;
+
     // ---- Floor look ----
 
     primitives::basic_object* get_floor_primitive() { return &m_floor; }
-    // The room's own primitives (the floor) that the view mask selects. The
-    // object space's get_primitives (every primitive of the design) is
-    // another operation of the same name.
+    // The room's own primitives that the view mask selects: the floor and
+    // the corner pieces (rebuilt first when the walls changed). They belong
+    // to no object. The object space's get_primitives (every primitive of
+    // the design) is another operation of the same name.
     std::vector<primitives::basic_object*> get_primitives(unsigned mask);
     // How the floor looks: a named colour, or a brush painted on it (custom),
     // and a texture by name (the texture table gives its identifiers).
@@ -155,6 +164,9 @@ protected:
     void apply_floor_look();
 
 private:
+    // Makes the corner primitives follow get_wall_corners.
+    void update_corner_faces();
+
     translation_repository* m_repository;
     int m_height = default_height;
     double m_wall_thickness = default_wall_thickness;
@@ -163,6 +175,8 @@ private:
     bool m_closed = false;
     primitives::polygon m_floor;
     floor_look m_floor_look;
+    std::vector<wall_corner> m_corners;
+    std::vector<std::unique_ptr<primitives::extruded_polygon>> m_corner_faces;
 };
 
 } // namespace zel

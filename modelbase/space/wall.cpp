@@ -217,6 +217,21 @@ double wall::get_slope_height_at(double depth) const
     return m_slope.start_height + (m_height - m_slope.start_height) * d / m_slope.depth;
 }
 
+bool wall::side_is_cut(const slope_values& side) const
+{
+    return side.depth > 0 && side.start_height < m_height;
+}
+
+int wall::get_left_side_height() const
+{
+    return side_is_cut(m_left_slope) ? m_left_slope.start_height : m_height;
+}
+
+int wall::get_right_side_height() const
+{
+    return side_is_cut(m_right_slope) ? m_right_slope.start_height : m_height;
+}
+
 void wall::remove_invalid_wall_objects()
 {
     const std::vector<object*> children = get_child_objects();
@@ -289,11 +304,14 @@ void wall::restore_texture(primitives::basic_object* face, const face_texture& t
                                       texture.scale);
 }
 
+graphics::brush wall::get_wall_brush() const
+{
+    return m_wall_color ? graphics::brush(m_wall_color->get_draw_color()) : m_main.get_brush();
+}
+
 void wall::paint_faces()
 {
-    if (m_wall_color) {
-        m_main.set_brush(graphics::brush(m_wall_color->get_draw_color()));
-    }
+    m_main.set_brush(get_wall_brush());
     const refcount_ptr<object_color>& sloped = m_sloped_color ? m_sloped_color : m_wall_color;
     if (sloped) {
         m_sloped.set_brush(graphics::brush(sloped->get_draw_color()));
@@ -304,13 +322,10 @@ void wall::build_main_outline()
 {
     const double w = std::max(m_width, 0);
     const double h = m_height;
-    auto side_top = [h](const slope_values& s, double along) {
-        return s.depth > 0 && s.start_height < h && along < s.depth;
-    };
     m_main.clear();
     m_main.add_point({0.0, 0.0, 0.0});
     m_main.add_point({w, 0.0, 0.0});
-    if (side_top(m_right_slope, 0.0)) {
+    if (side_is_cut(m_right_slope)) {
         const double d = std::min<double>(m_right_slope.depth, w);
         const double top_at_d =
             m_right_slope.start_height + (h - m_right_slope.start_height) * d / m_right_slope.depth;
@@ -319,7 +334,7 @@ void wall::build_main_outline()
     } else {
         m_main.add_point({w, h, 0.0});
     }
-    if (side_top(m_left_slope, 0.0)) {
+    if (side_is_cut(m_left_slope)) {
         const double d = std::min<double>(m_left_slope.depth, w);
         const double top_at_d =
             m_left_slope.start_height + (h - m_left_slope.start_height) * d / m_left_slope.depth;

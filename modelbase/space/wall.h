@@ -95,6 +95,11 @@ public:
     // The ceiling height at a point depth into the room in front of the wall
     // (the wall's height beyond the slope).
     double get_slope_height_at(double depth) const;
+    // The height of the wall's face at its start (left) and end (right):
+    // the start height of the side slope that cuts that top corner, else the
+    // wall's height.
+    int get_left_side_height() const;
+    int get_right_side_height() const;
 
     // Deletes the wall objects that do not fit into the wall's face (logged).
     void remove_invalid_wall_objects();
@@ -104,6 +109,8 @@ public:
     // The named colour of the face under the slope; empty: the wall's colour.
     void set_sloped_color(const refcount_ptr<object_color>& color);
     const refcount_ptr<object_color>& get_sloped_color() const { return m_sloped_color; }
+    // The brush of the wall face: its named colour's, else the one on the face.
+    graphics::brush get_wall_brush() const;
     // The wall face and the face under the slope.
     primitives::extruded_polygon* get_main_primitive() { return &m_main; }
     primitives::quad* get_sloped_primitive() { return &m_sloped; }
@@ -148,6 +155,8 @@ private:
         double scale = 1.0;
     };
 
+    // Whether the side slope cuts the wall's top corner.
+    bool side_is_cut(const slope_values& side) const;
     void build_main_outline();
     void build_sloped_face();
     void paint_faces();

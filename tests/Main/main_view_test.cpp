@@ -1,8 +1,9 @@
 // The main window's view on a real design, drawn with OpenGL under Xvfb: the
-// room template's walls in the plan view (the grabbed frame is kept under
-// <build>/test-artifacts/render/), picking them through the window and the
-// host object, the view's mouse events reaching the current tool, the zoom
-// bar, and a quick-save slot storing and restoring the design with its view.
+// room templates' walls in the plan view with their outer corners closed (the
+// grabbed frames are kept under <build>/test-artifacts/render/), picking them
+// through the window and the host object, the view's mouse events reaching the
+// current tool, the zoom bar, and a quick-save slot storing and restoring the
+// design with its view.
 #include "Common/interaction/mouse_handler.h"
 #include "Common/render/glrenderpanel.h"
 #include "Main/app/interface_impl.h"
@@ -85,10 +86,11 @@ struct main_view_window : shelltest::application
         return out;
     }
     // The pixel over the middle of the wall's top face in the current view.
-    QPoint pixel_of(const zel::wall& w)
+    QPoint pixel_of(const zel::wall& w) { return pixel_of(w, w.get_width() / 2.0); }
+    // The pixel over the wall's top middle line at the distance along it.
+    QPoint pixel_of(const zel::wall& w, double along)
     {
-        const vector3<double> top =
-            w.local_to_world(vector3<double>(w.get_width() / 2.0, w.get_height(), -w.get_thickness() / 2.0));
+        const vector3<double> top = w.local_to_world(vector3<double>(along, w.get_height(), -w.get_thickness() / 2.0));
         const vector3<double> p = project(top, *window->get_view_camera(), *window->get_view_projector());
         return {static_cast<int>(p.x), static_cast<int>(p.y)};
     }
@@ -114,9 +116,37 @@ TEST_F(main_view_window, ThePlanViewShowsTheRoomTemplatesWalls)
         SCOPED_TRACE(w->get_id() + " at " + std::to_string(p.x()) + "," + std::to_string(p.y()));
         ASSERT_TRUE(image.rect().contains(p)) << "the fitted zoom shows the whole room";
         EXPECT_NE(image.pixelColor(p), background());
+        // Outside the wall's end, where the next wall's outer face begins.
+        const QPoint corner = pixel_of(*w, w->get_width() + w->get_thickness() / 2.0);
+        EXPECT_EQ(image.pixelColor(corner), image.pixelColor(p)) << "the outer corner is closed in the wall's colour";
     }
     const QPoint corner(image.width() - 3, image.height() - 3);
     EXPECT_EQ(image.pixelColor(corner), background()) << "outside the room";
+}
+
+TEST_F(main_view_window, EveryRoomTemplateShowsItsWallCornersClosed)
+{
+    shell_gui& shell = window->shell();
+    ASSERT_GE(shell.room_selectors.size(), 3u) << "the rectangles and the rooms with reflex corners";
+    for (std::size_t i = 0; i < shell.room_selectors.size(); ++i) {
+        SCOPED_TRACE("template " + std::to_string(i));
+        shell.room_selectors[i]->OnClick(shell.room_selectors[i]);
+        window->aResetZoomExecute();
+        const QImage image = frame("main_window_plan_template_" + std::to_string(i) + ".png");
+        const QColor wall_colour = image.pixelColor(pixel_of(*walls().front()));
+        const std::vector<zel::wall_corner> pieces = space().get_wall_corners();
+        EXPECT_GE(pieces.size(), 4u) << "a closed room of right angles turns outward four times at least";
+        for (const zel::wall_corner& piece : pieces) {
+            // The middle of the piece, seen from above.
+            vector3<double> middle(0.0, piece.height, 0.0);
+            for (const auto& p : piece.outline) {
+                middle = middle + vector3<double>(p[0], 0.0, p[1]) * (1.0 / piece.outline.size());
+            }
+            const vector3<double> at = project(middle, *window->get_view_camera(), *window->get_view_projector());
+            const QPoint pixel(static_cast<int>(at.x), static_cast<int>(at.y));
+            EXPECT_EQ(image.pixelColor(pixel), wall_colour) << pixel.x() << "," << pixel.y();
+        }
+    }
 }
 
 TEST_F(main_view_window, TheWallMeasuresFollowTheirOption)

@@ -261,11 +261,11 @@ TEST_F(ObjectSpace, PrimitivesOfTheWholeDesignAndOfTheRoom)
     auto* door = new zel::wall_object(nullptr);
     door->set_size({8500, 22500, 1000});
     wall("W1")->add_object(door);
-    // The room's own primitives: the floor.
-    ASSERT_EQ(space->zel::room_object::get_primitives(22).size(), 1u);
+    // The room's own primitives: the floor and the pieces at the four outer corners.
+    ASSERT_EQ(space->zel::room_object::get_primitives(22).size(), 5u);
     EXPECT_EQ(space->zel::room_object::get_primitives(22)[0], space->get_floor_primitive());
-    // Everything: four walls, the door, the floor, the box.
-    EXPECT_EQ(space->get_primitives(22).size(), 7u);
+    // Everything: four walls, the door, the floor, four corner pieces, the box.
+    EXPECT_EQ(space->get_primitives(22).size(), 11u);
 }
 
 } // namespace

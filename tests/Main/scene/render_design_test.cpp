@@ -1,8 +1,9 @@
 // The renderer on a real design through the adapter, off-screen under Xvfb:
 // the room's walls, floor, box obstacle, turned cabinet and its nested shelf
 // at the pixels their object frames give, in the colour, black-and-white and
-// lit render modes; objects on a disabled layer as ghosts; and picking of the
-// wall, the objects and nothing over the background.
+// lit render modes; the outer wall corners closed; objects on a disabled
+// layer as ghosts; and picking of the wall, the objects, the room's corner
+// pieces and nothing over the background.
 #include "design_room.h"
 #include "gl_test_context.h"
 #include "render_harness.h"
@@ -18,6 +19,8 @@
 #include "modelbase/space/wall.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -65,6 +68,11 @@ protected:
     view_pixel shelf_top() const { return room.pixel_of(*room.shelf, vector3<double>(1000, 1000, 1000)); }
     view_pixel floor() const { return room.pixel_of(vector3<double>(30000, 0, 25000)); }
     view_pixel outside() const { return room.pixel_of(vector3<double>(-3000, 0, -3000)); }
+    // The middle of the square outside the wall's end, where it meets the next wall.
+    view_pixel outer_corner(const zel::wall& w) const
+    {
+        return room.pixel_of(w, vector3<double>(w.get_width() + 500, w.get_height(), -500));
+    }
 
     primitives::basic_object* wall_face() const
     {
@@ -86,6 +94,15 @@ TEST_F(RenderDesign, ColourModeShowsEveryPartAtItsFramesPixels)
     EXPECT_TRUE(color_near(at(cabinet_top()), zeltest::cabinet_colour)) << "the turned cabinet";
     EXPECT_TRUE(color_near(at(shelf_top()), zeltest::shelf_colour)) << "the shelf in the cabinet's frame";
     EXPECT_TRUE(color_near(at(outside()), zeltest::background()));
+}
+
+TEST_F(RenderDesign, TheOuterWallCornersAreClosedInTheWallsColour)
+{
+    draw(&get_color_mode(), "corners");
+    for (const auto& [id, w] : room.space->get_walls()) {
+        const view_pixel p = outer_corner(*w);
+        EXPECT_TRUE(color_near(at(p), fill_of(wall_face()))) << id << " at " << p.column << "," << p.row;
+    }
 }
 
 TEST_F(RenderDesign, ObjectsOnADisabledLayerAreGhosts)
@@ -184,6 +201,20 @@ TEST_P(PickDesign, APrimitiveOfNoObjectGivesThePrimitiveAndNoObject)
     primitives::basic_object* floor_face = pick_primitive(floor());
     EXPECT_EQ(floor_face, room.space->get_floor_primitive());
     EXPECT_EQ(pick(floor()), nullptr);
+}
+
+TEST_P(PickDesign, ACornerPieceIsTheRoomsAndTheWallsStayPickable)
+{
+    const std::vector<primitives::basic_object*> own = room.space->zel::room_object::get_primitives(10);
+    for (const auto& [id, w] : room.space->get_walls()) {
+        SCOPED_TRACE(id);
+        primitives::basic_object* piece = pick_primitive(outer_corner(*w));
+        EXPECT_NE(std::find(own.begin() + 1, own.end(), piece), own.end()) << "a corner piece, not the floor";
+        EXPECT_EQ(pick(outer_corner(*w)), nullptr) << "no object, like the floor";
+        EXPECT_EQ(pick(room.pixel_of(*w, vector3<double>(w->get_width() - 500, w->get_height(), -500))), w)
+            << "the wall's own end beside the piece";
+    }
+    EXPECT_EQ(pick(wall_top()), room.space->get_wall("W1"));
 }
 
 INSTANTIATE_TEST_SUITE_P(SelectBufferAndColours, PickDesign, ::testing::Bool());

@@ -6,6 +6,7 @@
 
 #include "Main/scene/render_design_scene.h"
 #include "Main/scene/view_design_scene.h"
+#include "Main/views/pov_export.h"
 #include "Main/views/scene_walk.h"
 
 #include "modelbase/objects/measure_marks.h"
@@ -13,11 +14,14 @@
 #include "modelbase/space/remark.h"
 #include "modelbase/space/wall.h"
 
+#include "graphics/camera.h"
 #include "graphics/primitives/box.h"
+#include "graphics/projector.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 
 namespace {
 
@@ -111,8 +115,9 @@ TEST(RenderDesignScene, FloorSymbolsAndRemarks)
 
     std::vector<primitives::basic_object*> own;
     adapter.get_primitives(0xFFFF, own);
-    ASSERT_EQ(own.size(), 1u);
+    ASSERT_EQ(own.size(), 1u + 4u) << "the floor and the pieces at the four outer wall corners";
     EXPECT_EQ(own[0], room.space->get_floor_primitive());
+    EXPECT_EQ(own, room.space->zel::room_object::get_primitives(0xFFFF));
 
     primitives::box symbol(10, 10, 10);
     room.space->add_symbol(&symbol);
@@ -267,14 +272,29 @@ TEST(ViewDesignScene, PicturesAndExportsLeaveTheToolsHelperObjectsOut)
     };
     EXPECT_TRUE(has(&room.cabinet->body()));
     EXPECT_TRUE(has(&room.shelf->body()));
-    EXPECT_TRUE(has(room.space->get_floor_primitive()));
-    EXPECT_EQ(drawn.size(), 4u + 1u + 3u) << "four walls, the floor, obstacle, cabinet and shelf";
+    for (primitives::basic_object* p : room.space->zel::room_object::get_primitives(views::view_3d_category_mask)) {
+        EXPECT_TRUE(has(p)) << "the floor and the wall corners, traced as drawn";
+    }
+    EXPECT_EQ(drawn.size(), 4u + 1u + 4u + 3u)
+        << "four walls, the floor, four wall corners, obstacle, cabinet and shelf";
 
     room.layers.disable(room.obstacle_layer);
     drawn.clear();
     views::collect_drawn_primitives(adapter, views::view_3d_category_mask, drawn);
-    EXPECT_EQ(drawn.size(), 7u) << "the obstacle's layer is off";
+    EXPECT_EQ(drawn.size(), 11u) << "the obstacle's layer is off";
     room.space->remove_object(&box);
+}
+
+TEST(ViewDesignScene, ThePovSceneHoldsTheWallCornersInWorldCoordinates)
+{
+    design_room room;
+    scene::design_view_scene adapter(room.space.get(), &room.layers);
+    std::ostringstream pov;
+    const camera cam(vector3<double>(20000, 60000, -40000), vector3<double>(0, -1, 1), vector3<double>(0, 1, 0));
+    views::write_pov_scene(adapter, cam, perspective_projector(), pov);
+    // The mitre point outside the end of W1 (0, 0)-(40000, 0), at the wall's top.
+    EXPECT_NE(pov.str().find("<41000, 25000, -1000>"), std::string::npos);
+    EXPECT_NE(pov.str().find("<-1000, 25000, 31000>"), std::string::npos) << "and outside the end of W3";
 }
 
 TEST(RenderDesignScene, WrappersOfObjectsThatLeftTheDesignAreDropped)
