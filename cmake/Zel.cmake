@@ -36,5 +36,6 @@ function(zel_add_gtest name)
   string(REPLACE ";" "\\;" labels "${ARG_LABELS}")
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
+    NO_PRETTY_VALUES
     PROPERTIES LABELS "${labels}" ENVIRONMENT "${environment}")
 endfunction()

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cctype>
 #include <memory>
 #include <string>
@@ -120,6 +122,11 @@ class wall_distance : public ::testing::TestWithParam<wall_case>
 {
 };
 
+void PrintTo(const wall_case& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 TEST_P(wall_distance, measures_along_the_normal_and_moves_only_the_object)
 {
     const wall_case& c = GetParam();
@@ -194,6 +201,11 @@ const object_case object_cases[] = {
 class object_distance_arrangement : public ::testing::TestWithParam<object_case>
 {
 };
+
+void PrintTo(const object_case& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 TEST_P(object_distance_arrangement, measures_the_gap_and_moves_only_the_object)
 {
