@@ -325,6 +325,13 @@ bool design_model::load_document(const std::string& path, bool keep_history, rep
         }
         const zel::version application = read_application_version(*info);
         const zel::version collection_version = read_collection_version(*info);
+        // A design of another collection would lose every object this one does
+        // not know, and a later save would write the loss over the file.
+        if (m_global.active_collection && !collection_version.get_id().empty() &&
+            collection_version.get_id() != m_global.active_collection->get_collection_id()) {
+            throw EXML("The design belongs to another collection (" + collection_version.get_id() +
+                       "), unable to load: " + path);
+        }
         col_interface* collection = collection_interface();
 
         // What the file holds beside the design itself is read aside first.

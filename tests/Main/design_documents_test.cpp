@@ -173,6 +173,10 @@ INSTANTIATE_TEST_SUITE_P(
                         "Not a proper ZEL2 document, unable to load: "},
         load_error_case{"noversion", "<ZEL2_Document>x<order/></ZEL2_Document>", true,
                         "No version info in file, unable to load: "},
+        load_error_case{"othercollection",
+                        "<ZEL2_Document><version_info><collection><number>1.0.0.0</number><id>009002</id>"
+                        "</collection></version_info><object_space/></ZEL2_Document>",
+                        true, "The design belongs to another collection (009002), unable to load: "},
         load_error_case{"malformed", "<ZEL2_Document><version_info></ZEL2_Document>", true, ""},
         load_error_case{"missing", "<missing>", false, ""}),
     [](const auto& info) { return std::string(info.param.name); });
