@@ -138,7 +138,7 @@ TEST_F(Window3DLayout, EveryControlOfEveryPageIsWholeInEveryLanguage)
                 QString::fromStdString((zeltest::render_artifact_dir() / "window3d_lights_german.png").string()));
         }
 
-        // Made as small as it goes (the light's properties shown need the most room).
+        // Made as small as it goes.
         form.resize(1, 1);
         ASSERT_TRUE(zeltest::show_exposed(form));
         EXPECT_GE(form.width(), 500) << "the view keeps a usable width";
