@@ -40,7 +40,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
+
+// The side panel's width unless the texts of the language need more.
+constexpr int side_panel_width = 290;
 
 // Turns the camera while the pointer is dragged in the panel.
 class mouse_rotator : public mouse_default
@@ -83,11 +88,13 @@ TForm3D::TForm3D(QWidget* owner, const window3d_design& design, window3d_setting
 {
     setObjectName("Form3D");
     setModal(true);
-    setMinimumSize(500, 500);
     resize(1000, 720);
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
+    // The window never gets smaller than its controls need (they change with
+    // the language and the lights tab); the view keeps a usable width.
+    outer->setSizeConstraint(QLayout::SetMinimumSize);
     build_menu();
     outer->setMenuBar(mm3D);
     auto* body = new QHBoxLayout();
@@ -96,6 +103,7 @@ TForm3D::TForm3D(QWidget* owner, const window3d_design& design, window3d_setting
     Panel1 = new QWidget(this);
     Panel1->setObjectName("Panel1");
     Panel1->installEventFilter(this);
+    Panel1->setMinimumSize(210, 200);
     auto* panel_layout = new QVBoxLayout(Panel1);
     panel_layout->setContentsMargins(0, 0, 0, 0);
     panel = new window3d_panel(Panel1, &get_renderer(), m_settings->disable_hwa);
@@ -107,7 +115,8 @@ TForm3D::TForm3D(QWidget* owner, const window3d_design& design, window3d_setting
     body->addWidget(Panel1, 1);
 
     auto* side = new QWidget(this);
-    side->setFixedWidth(290);
+    side->setObjectName("side_panel");
+    side->setFixedWidth(side_panel_width);
     auto* side_layout = new QVBoxLayout(side);
     side_layout->setContentsMargins(4, 4, 4, 4);
     gbMap = new QGroupBox(side);
@@ -208,6 +217,8 @@ void TForm3D::set_design(const window3d_design& design, window3d_settings& setti
     if (m_current_light >= 0 && (!m_design.space || m_current_light >= m_design.space->number_of_lights())) {
         m_current_light = -1;
     }
+    // Captions before the showing: showing lays the window out for the texts it has then.
+    set_captions();
 }
 
 std::string TForm3D::tr(const char* key) const
@@ -317,6 +328,10 @@ void TForm3D::set_captions()
             frame->translate_texts(*m_design.translations);
         }
     }
+    // The side panel widens for long texts (of every page, shown or not).
+    QWidget* side = pcControls->parentWidget();
+    side->layout()->invalidate();
+    side->setFixedWidth(std::max(side_panel_width, side->minimumSizeHint().width()));
 }
 
 // ---- Showing and closing ----

@@ -43,6 +43,14 @@ QSlider* vertical_bar(QWidget* parent, const char* name, int minimum, int maximu
     return bar;
 }
 
+// The side panel's pages keep narrow margins: the lights page with a light's
+// properties fits the window's default height.
+void compact(QLayout* layout)
+{
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(4);
+}
+
 QToolButton* speed_button(QWidget* parent, const char* name, const QString& text)
 {
     auto* b = new QToolButton(parent);
@@ -143,6 +151,7 @@ void TForm3D::build_menu()
 void TForm3D::build_general_page()
 {
     auto* page = new QVBoxLayout(tsGeneral);
+    compact(page);
     gbCamera = new QGroupBox(tsGeneral);
     gbCamera->setObjectName("gbCamera");
     auto* bars = new QGridLayout(gbCamera);
@@ -206,6 +215,7 @@ void TForm3D::build_general_page()
 void TForm3D::build_lights_page()
 {
     auto* page = new QVBoxLayout(tsLights);
+    compact(page);
     sbReset = new QToolButton(tsLights);
     sbReset->setObjectName("sbReset");
     sbReset->setText(QStringLiteral("Reset"));
@@ -213,6 +223,7 @@ void TForm3D::build_lights_page()
     gbGlobalAmbient = new QGroupBox(tsLights);
     gbGlobalAmbient->setObjectName("gbGlobalAmbient");
     auto* ambient = new QVBoxLayout(gbGlobalAmbient);
+    compact(ambient);
     frGlobalAmbient = new TfrHSLColor(gbGlobalAmbient);
     frGlobalAmbient->setObjectName("frGlobalAmbient");
     ambient->addWidget(frGlobalAmbient);
@@ -220,6 +231,7 @@ void TForm3D::build_lights_page()
     gbLights = new QGroupBox(tsLights);
     gbLights->setObjectName("gbLights");
     auto* lights = new QVBoxLayout(gbLights);
+    compact(lights);
     lbLights = new QListWidget(gbLights);
     lbLights->setObjectName("lbLights");
     lbLights->setItemDelegate(new light_line_delegate(*this));
@@ -241,6 +253,7 @@ void TForm3D::build_lights_page()
     pcLightProperties->addTab(tsLightGeneral, QString());
     pcLightProperties->addTab(tsLightAdvanced, QString());
     auto* general = new QHBoxLayout(tsLightGeneral);
+    compact(general);
     cbOnOff = new QCheckBox(tsLightGeneral);
     cbOnOff->setObjectName("cbOnOff");
     tbLightHeight = new QSlider(Qt::Vertical, tsLightGeneral);
@@ -256,7 +269,10 @@ void TForm3D::build_lights_page()
     general->addWidget(lblLightHeight, 0, Qt::AlignTop);
     general->addWidget(tbLightHeight);
     auto* advanced = new QVBoxLayout(tsLightAdvanced);
-    auto* kinds = new QHBoxLayout();
+    compact(advanced);
+    // One kind a line: the translated names do not fit side by side in the panel.
+    auto* kinds = new QVBoxLayout();
+    kinds->setSpacing(0);
     rbIndirect = new QRadioButton(tsLightAdvanced);
     rbIndirect->setObjectName("rbIndirect");
     rbIndirect->setChecked(true);
@@ -292,6 +308,11 @@ void TForm3D::build_lights_page()
     advanced->addWidget(lblRange);
     advanced->addWidget(tbAttenuation);
     page->addWidget(pcLightProperties);
+    // Its room stays while no light is chosen: the window's smallest size
+    // and the page's layout do not change with the choice.
+    QSizePolicy keep_room = pcLightProperties->sizePolicy();
+    keep_room.setRetainSizeWhenHidden(true);
+    pcLightProperties->setSizePolicy(keep_room);
     pcLightProperties->hide();
 
     connect(sbReset, &QToolButton::clicked, this, [this] { sbResetClick(); });
@@ -320,6 +341,7 @@ void TForm3D::build_lights_page()
 void TForm3D::build_raytracing_page()
 {
     auto* page = new QVBoxLayout(tsRaytracing);
+    compact(page);
     rgRenderImage = new QGroupBox(tsRaytracing);
     rgRenderImage->setObjectName("rgRenderImage");
     auto* items = new QVBoxLayout(rgRenderImage);
