@@ -4,63 +4,27 @@
 // quick-save thumbnail (161 x 119 in one tile); and the 3D window's overview
 // map rendered into an image. Run under a display: xvfb-run -a.
 #include "Common/render/canvas_painter.h"
-#include "Common/render/gl_caps.h"
-#include "Common/render/gl_context.h"
 #include "Common/render/offscreen.h"
 #include "Common/render/opengl_renderer.h"
 #include "Common/render/overview_view.h"
 #include "Common/render/paint_orthographic_view.h"
-#include "Common/render/progress_indicator.h"
 #include "Common/render/render_modes.h"
+#include "bench/support/gl_bench_context.h"
 #include "overlay_room.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 
 namespace {
-
-bool have_context()
-{
-    static bool ok = [] {
-        if (!std::getenv("DISPLAY")) {
-            return false;
-        }
-        // The information texts go to a folder of their own, not the user's.
-        if (!std::getenv("ZEL2_HOME")) {
-            const std::filesystem::path home = std::filesystem::temp_directory_path() / "zel2-bench-offscreen";
-            std::filesystem::create_directories(home);
-            setenv("ZEL2_HOME", home.c_str(), 1);
-        }
-        static int argc = 1;
-        static char name[] = "bench_offscreen";
-        static char* argv[] = {name, nullptr};
-        glutil::configure_opengl_before_app(false);
-        new QApplication(argc, argv);
-        return glutil::make_background_context_current() && glutil::init_glew();
-    }();
-    return ok;
-}
-
-class no_progress : public progress_indicator
-{
-public:
-    void set_range(int, int) override {}
-    void set_step(int) override {}
-    void step() override { ++tiles; }
-    long tiles = 0;
-};
 
 // The front view of the room painted on a canvas of the size: the room's
 // 4 m width over the page's width.
 void paint_front(benchmark::State& state, int width, int height, int tile, bool colour)
 {
-    if (!have_context()) {
+    if (!zelbench::gl_context("bench_offscreen")) {
         state.SkipWithError("no OpenGL context: run under xvfb-run -a");
         return;
     }
@@ -72,7 +36,7 @@ void paint_front(benchmark::State& state, int width, int height, int tile, bool 
     proj.set_ortho_params(width * units_per_pixel, height * units_per_pixel, 1.0, 100000.0);
     QImage canvas(width, height, QImage::Format_RGB32);
     get_renderer().set_render_mode(&get_color_mode());
-    no_progress progress;
+    zelbench::tile_counter progress;
     for (auto _ : state) {
         canvas.fill(Qt::white);
         canvas_drawing_painter_base painter;
@@ -112,7 +76,7 @@ BENCHMARK(BM_QuickSaveThumbnail)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_OverviewToBitmap(benchmark::State& state)
 {
-    if (!have_context()) {
+    if (!zelbench::gl_context("bench_offscreen")) {
         state.SkipWithError("no OpenGL context: run under xvfb-run -a");
         return;
     }

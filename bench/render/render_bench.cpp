@@ -3,6 +3,7 @@
 // triangles, drawn at 1280 x 800 into a framebuffer object. Reports
 // milliseconds per frame (colour mode, single-pass and multipass lighting) and
 // per pick (select buffer and colours). Run under a display: xvfb-run -a.
+#include "bench/support/gl_bench_context.h"
 #include "Common/render/framebuffer.h"
 #include "Common/render/gl_caps.h"
 #include "Common/render/gl_context.h"
@@ -21,12 +22,10 @@
 #include "graphics/projection.h"
 #include "graphics/projector.h"
 
-#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <map>
 #include <memory>
 
@@ -37,18 +36,11 @@ constexpr int height = 800;
 // A box (12 triangles) and a cylinder of 24 divisions (96 triangles).
 constexpr int triangles_per_object = 108;
 
+// The shared context with the shader programs built.
 bool have_context()
 {
-    static bool ok = [] {
-        if (!std::getenv("DISPLAY")) {
-            return false;
-        }
-        static int argc = 1;
-        static char name[] = "bench_render";
-        static char* argv[] = {name, nullptr};
-        glutil::configure_opengl_before_app(false);
-        new QApplication(argc, argv);
-        if (!glutil::make_background_context_current() || !glutil::init_glew()) {
+    static const bool ok = [] {
+        if (!zelbench::gl_context("bench_render")) {
             return false;
         }
         glutil::shader_settings settings{true, false};

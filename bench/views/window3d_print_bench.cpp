@@ -6,59 +6,24 @@
 #include "Main/views/paint_perspective_view.h"
 
 #include "Common/render/canvas_painter.h"
-#include "Common/render/gl_caps.h"
-#include "Common/render/gl_context.h"
 #include "Common/render/opengl_renderer.h"
-#include "Common/render/progress_indicator.h"
 #include "Common/render/render_modes.h"
+#include "bench/support/gl_bench_context.h"
 #include "overlay_room.h"
 
 #include "graphics/projector.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 
 namespace {
 
-bool have_context()
-{
-    static bool ok = [] {
-        if (!std::getenv("DISPLAY")) {
-            return false;
-        }
-        if (!std::getenv("ZEL2_HOME")) {
-            const std::filesystem::path home = std::filesystem::temp_directory_path() / "zel2-bench-window3d";
-            std::filesystem::create_directories(home);
-            setenv("ZEL2_HOME", home.c_str(), 1);
-        }
-        static int argc = 1;
-        static char name[] = "bench_window3d_print";
-        static char* argv[] = {name, nullptr};
-        glutil::configure_opengl_before_app(false);
-        new QApplication(argc, argv);
-        return glutil::make_background_context_current() && glutil::init_glew();
-    }();
-    return ok;
-}
-
-class tile_count : public progress_indicator
-{
-public:
-    void set_range(int, int) override {}
-    void set_step(int) override {}
-    void step() override { ++tiles; }
-    long tiles = 0;
-};
-
 void print_page(benchmark::State& state, int tile, bool lit)
 {
-    if (!have_context()) {
+    if (!zelbench::gl_context("bench_window3d_print")) {
         state.SkipWithError("no OpenGL context: run under xvfb-run -a");
         return;
     }
@@ -75,7 +40,7 @@ void print_page(benchmark::State& state, int tile, bool lit)
                      vector3<double>(0, 1, 0));
     perspective_projector proj(75.0, 1.5, 1500.0, 32000.0);
     QImage canvas(width, height, QImage::Format_RGB32);
-    tile_count progress;
+    zelbench::tile_counter progress;
     render_mode& mode = lit ? static_cast<render_mode&>(lighting) : get_black_and_white_mode();
     for (auto _ : state) {
         canvas.fill(Qt::white);
