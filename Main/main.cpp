@@ -39,15 +39,32 @@ void choose_platform_for_batch_runs(int argc, char** argv)
     }
 }
 
+QtMessageHandler qt_default_handler = nullptr;
+
+// Qt's warnings also go to the debug log, where a run's faults are looked for.
+void log_qt_message(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg) {
+        get_debug().log(DEBUG_ERROR, "Qt: " + message.toStdString());
+    }
+    if (qt_default_handler) {
+        qt_default_handler(type, context, message);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QElapsedTimer started;
     started.start();
+    qt_default_handler = qInstallMessageHandler(log_qt_message);
     choose_platform_for_batch_runs(argc, argv);
-    // One share group for the views' contexts, and their surface format.
-    glutil::configure_opengl_before_app(false);
+    const app_locations locations = app_locations::from_environment();
+    const std::vector<std::string> arguments(argv, argv + argc);
+    // One share group for the views' contexts, their surface format, and the
+    // software rasteriser when hardware acceleration is switched off.
+    glutil::configure_opengl_before_app(software_rendering_requested(locations, arguments));
     QApplication application(argc, argv);
     QApplication::setApplicationName("ZEL2");
     QApplication::setOrganizationName("ZEL2");
@@ -56,7 +73,7 @@ int main(int argc, char** argv)
     platform::ui::scoped_user_interaction installed(ui);
     int status = 0;
     try {
-        cls_global global(app_locations::from_environment(), std::vector<std::string>(argv, argv + argc));
+        cls_global global(locations, arguments);
         global.application = &application;
         design_model design(global);
         global.design = &design;

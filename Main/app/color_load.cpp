@@ -70,8 +70,8 @@ void read_colors(TdmZEL& database, color_load_context& context, progress& at)
         const int thickness = row.get_int("Thickness");
         at.step = 2;
         refcount_ptr<zel::object_color> color(new zel::object_color(
-            id, nullptr, non_negative(red), non_negative(green), non_negative(blue), non_negative(alpha),
-            reflection, shininess, non_negative(thickness), code));
+            id, context.translations, non_negative(red), non_negative(green), non_negative(blue),
+            non_negative(alpha), reflection, shininess, non_negative(thickness), code));
         color->set_img_filename(row.get_text("img_filename"));
         at.step = 3;
         if (!color->get_img_filename().empty() && context.load_picture) {

@@ -491,7 +491,7 @@ bool design_model::save_as(std::string file_name)
     }
     bool chosen = false;
     if (file_name.empty() || restored) {
-        save_dialog.initial_folder = m_global.last_used_path;
+        save_dialog.initial_folder = m_global.design_folder();
         save_dialog.file_name = restored ? std::string() : m_global.document_file;
         const std::optional<std::string> picked =
             platform::ui::current_user_interaction().choose_file_to_save(save_dialog);

@@ -21,12 +21,15 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QStatusBar>
 #include <QStyle>
@@ -70,8 +73,20 @@ TfMain::TfMain(cls_global& global) : m_global(global)
     build_view_area(central);
     build_tab_pages(central);
     setCentralWidget(central);
-    statusBar()->setObjectName("sbStatus");
-    resize(1280, 860);
+    StatusBar1 = statusBar();
+    StatusBar1->setObjectName("StatusBar1");
+    for (std::size_t i = 0; i < status_panels.size(); ++i) {
+        status_panels[i] = new QLabel(StatusBar1);
+        status_panels[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i + 1));
+        status_panels[i]->setMinimumWidth(200);
+        StatusBar1->addWidget(status_panels[i], static_cast<int>(i));
+    }
+    // Within the screen also where no window manager maximises it.
+    QSize start(1280, 860);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        start = start.boundedTo(screen->availableGeometry().size());
+    }
+    resize(start);
 
     shell_widgets widgets;
     widgets.pcMainTabs = pcMainTabs;
@@ -96,6 +111,7 @@ TfMain::TfMain(cls_global& global) : m_global(global)
     render_panel->on_mouse_up = [this](const mouse_event_args& e) { pb_mainMouseUp(e.button, e.shift, e.x, e.y); };
     render_panel->on_click = [this](const mouse_event_args&) { pb_mainClick(); };
     render_panel->on_double_click = [this](const mouse_event_args&) { pb_mainDblClick(); };
+    render_panel->installEventFilter(this);
     create_render_panel();
 }
 
@@ -134,12 +150,15 @@ void TfMain::build_menus()
     aMeasure = action("aMeasure", "Measure");
     aWallMeasurements = action("aWallMeasurements", "&Wall measurements");
     aShowQuicksave = action("aShowQuicksave", "&Quick saves");
-    for (QAction* a : {aTopView, aFrontView, aPerspectiveView, aNeutralMode, aMeasure, aWallMeasurements, aShowQuicksave}) {
+    aLineVisibility = action("aLineVisibility", "Line visibility");
+    for (QAction* a : {aTopView, aFrontView, aPerspectiveView, aNeutralMode, aMeasure, aWallMeasurements,
+                       aShowQuicksave, aLineVisibility}) {
         a->setCheckable(true);
     }
     aTopView->setChecked(true);
     aNeutralMode->setChecked(true);
     aShowQuicksave->setChecked(true);
+    aLineVisibility->setChecked(true);
 
     miFile = named(bar->addMenu("&File"), "miFile");
     miEdit = named(bar->addMenu("&Edit"), "miEdit");
@@ -194,7 +213,12 @@ void TfMain::build_menus()
     }
     miOptions = named(miTools->addAction("&Options..."), "miOptions");
     miDebug = named(miTools->addMenu("&Debug"), "miDebug");
-    miTreeView = named(miDebug->addAction("&Object tree..."), "miTreeView");
+    miTreeView = named(miDebug->addAction("TreeView"), "miTreeView");
+    Toggleboundingboxes1 = named(miDebug->addAction("Toggle bounding boxes"), "Toggleboundingboxes1");
+    Toggleboundingboxes1->setCheckable(true);
+    miColorBasedSelection = named(miDebug->addAction("Show Selection Colors"), "miColorBasedSelection");
+    miColorBasedSelection->setCheckable(true);
+    miOpenGLInfo = named(miDebug->addAction("OpenGL Info"), "miOpenGLInfo");
     miDebug->menuAction()->setVisible(false);
 
     miAppHelp = named(miHelp->addAction("&Help"), "miAppHelp");
@@ -202,6 +226,7 @@ void TfMain::build_menus()
     miCollectionHelp = named(miHelp->addAction("&Collection help"), "miCollectionHelp");
     miShowWebForm = named(miHelp->addAction("On the &web"), "miShowWebForm");
     miHelp->addSeparator();
+    miHlpOpenGLInfo = named(miHelp->addAction("OpenGL Info"), "miHlpOpenGLInfo");
     miHelp->addAction(aAbout);
 
     ContextMenu = named(new QMenu(this), "ContextMenu");
@@ -225,6 +250,12 @@ void TfMain::build_menus()
     connect(aNeutralMode, &QAction::triggered, this, [this] { select_neutral_mode(); });
     connect(aPerspectiveView, &QAction::triggered, this, [this] { aPerspectiveViewExecute(); });
     connect(aWallMeasurements, &QAction::toggled, this, [this] { refresh_view(); });
+    connect(aShowQuicksave, &QAction::toggled, this, [this](bool on) { psQuickSaves->setVisible(on); });
+    connect(aLineVisibility, &QAction::triggered, this, [this] { aLineVisibilityExecute(); });
+    connect(Toggleboundingboxes1, &QAction::triggered, this, [this] { Toggleboundingboxes1Click(); });
+    connect(miColorBasedSelection, &QAction::triggered, this, [this] { miColorBasedSelectionClick(); });
+    connect(miOpenGLInfo, &QAction::triggered, this, [this] { miOpenGLInfoClick(); });
+    connect(miHlpOpenGLInfo, &QAction::triggered, this, [this] { miOpenGLInfoClick(); });
 }
 
 void TfMain::build_tool_bar()
@@ -242,6 +273,8 @@ void TfMain::build_tool_bar()
     tbSystem->addActions({aNew, aOpen, aSave});
     tbSystem->addSeparator();
     tbSystem->addActions({aUndo, aRedo});
+    tbSystem->addSeparator();
+    tbSystem->addAction(aLineVisibility);
     tbSystem->addSeparator();
     tbSystem->addActions({aNeutralMode, aMeasure});
     tbSystem->addSeparator();
@@ -278,6 +311,7 @@ void TfMain::build_view_area(QWidget* parent)
     eRoomHeight = named(new QLineEdit(pnlRoomHeight), "eRoomHeight");
     eRoomHeight->setFixedWidth(60);
     eRoomHeight->setAlignment(Qt::AlignRight);
+    connect(eRoomHeight, &QLineEdit::editingFinished, this, [this] { eRoomHeightExit(); });
     height_row->addWidget(lblRoomHeight);
     height_row->addWidget(eRoomHeight);
     pnlRoomHeight->move(m_global.ruler_size + 3, m_global.ruler_size + 3);
@@ -330,8 +364,14 @@ void TfMain::build_view_area(QWidget* parent)
     zoom->addWidget(sbResetZoom, 0, Qt::AlignHCenter);
     row->addWidget(psRightToolbar);
 
-    pnlQuickSaves = named(new QWidget(area), "pnlQuickSaves");
+    // The four slots scroll when the window is lower than they are (a 768-pixel screen).
+    psQuickSaves = named(new QScrollArea(area), "psQuickSaves");
+    psQuickSaves->setFrameShape(QFrame::NoFrame);
+    psQuickSaves->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    psQuickSaves->setWidgetResizable(true);
+    pnlQuickSaves = named(new QWidget, "pnlQuickSaves");
     fill_with(*pnlQuickSaves, UI::clMainBackground);
+    fill_with(*psQuickSaves, UI::clMainBackground);
     pnlQuickSaves->setFixedWidth(177);
     auto* saves = new QVBoxLayout(pnlQuickSaves);
     saves->setContentsMargins(6, 6, 6, 6);
@@ -346,7 +386,9 @@ void TfMain::build_view_area(QWidget* parent)
         frQuickSave[i] = frame;
     }
     saves->addStretch();
-    row->addWidget(pnlQuickSaves);
+    psQuickSaves->setWidget(pnlQuickSaves);
+    psQuickSaves->setFixedWidth(177 + psQuickSaves->verticalScrollBar()->sizeHint().width());
+    row->addWidget(psQuickSaves);
 
     static_cast<QVBoxLayout*>(parent->layout())->addWidget(area, 1);
 }
@@ -432,4 +474,15 @@ void TfMain::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     FormResize();
+}
+
+bool TfMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == render_panel && event->type() == QEvent::Resize) {
+        // The fitted extents follow the panel's size, so that the room shows
+        // whole at the slider's middle; the slider's own zoom and the cameras stay.
+        fit_views_to_panel(false);
+        refresh_view();
+    }
+    return QMainWindow::eventFilter(watched, event);
 }

@@ -87,12 +87,8 @@ void TfMain::aNewExecute()
 void TfMain::aOpenExecute()
 {
     if (design_model* design = model()) {
-        guarded(*this, [&] {
-            if (design->open_with_dialog()) {
-                document_changed();
-                refresh_view();
-            }
-        });
+        // A loaded design brings the window in line itself (document_changed).
+        guarded(*this, [&] { design->open_with_dialog(); });
     }
 }
 
@@ -115,6 +111,7 @@ void TfMain::aUndoExecute()
     if (m_global.design) {
         guarded(*this, [&] { m_global.design->undo(); });
         update_undo_actions();
+        show_room_height();
         refresh_view();
     }
 }
@@ -124,6 +121,7 @@ void TfMain::aRedoExecute()
     if (m_global.design) {
         guarded(*this, [&] { m_global.design->redo(); });
         update_undo_actions();
+        show_room_height();
         refresh_view();
     }
 }
@@ -134,6 +132,10 @@ void TfMain::aPrintExecute()
         guarded(*this, [&] {
             if (!design->print_standard_documents(0, false, "ZEL2 Document", true, true, false)) {
                 get_debug().log(DEBUG_TRACE, "Print: the collection gave no document to print");
+                // Not silent: the user learns why no page comes out.
+                platform::ui::tell(platform::ui::current_user_interaction(), windowTitle().toStdString(),
+                                   m_global.translations.get_string("UIMF_NOTHING_TO_PRINT"),
+                                   platform::ui::icon::information);
             }
         });
     }

@@ -2,6 +2,7 @@
 #include "Main/forms/test_hooks.h"
 
 #include "Main/forms/TfMain.h"
+#include "Main/forms/menu_walk.h"
 #include "modelbase/debug.h"
 
 #include <QPixmap>
@@ -12,6 +13,9 @@
 
 void install_test_hooks(TfMain& window)
 {
+    if (const char* walk = std::getenv("ZEL2_MENU_WALK"); walk && *walk) {
+        (new menu_walk(window, walk))->start();
+    }
     const char* quit_after = std::getenv("ZEL2_QUIT_AFTER_MS");
     if (!quit_after || !*quit_after) {
         return;

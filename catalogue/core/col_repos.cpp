@@ -1,9 +1,13 @@
 // The catalogue translation repository and the layer table.
 #include "catalogue/core/col_repos.h"
 
+#include "catalogue/core/collection_holder.h"
+#include "modelbase/objects/sized_object.h"
 #include "modelbase/p_interface.h"
+#include "modelbase/space/layers.h"
 #include "modelbase/translation_repository.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -51,4 +55,20 @@ void release_layers()
         }
     }
     table = layer_table{};
+}
+
+bool is_on_visible_layer(const zel::sized_object* object)
+{
+    const int index = object->get_layer_index();
+    if (index == -1) {
+        return true;
+    }
+    zel::p_interface* host = current_host();
+    zel::layers* registry = host ? host->get_layers() : nullptr;
+    return !registry || registry->enabled(index);
+}
+
+void remove_hidden_objects(std::vector<zel::sized_object*>& objects)
+{
+    std::erase_if(objects, [](const zel::sized_object* o) { return !is_on_visible_layer(o); });
 }

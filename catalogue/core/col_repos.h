@@ -3,8 +3,11 @@
 // layers (fronts, interiors, panelling) registered with the program.
 #pragma once
 
+#include <vector>
+
 namespace zel {
 class p_interface;
+class sized_object;
 class translation_repository;
 } // namespace zel
 
@@ -28,3 +31,11 @@ int get_layer(int entry);
 // Takes the registered layers back from the host that registered them, last
 // first, and resets the table; nothing when none are registered.
 void release_layers();
+
+// Whether the object's layer is shown in the program's layer registry (the
+// current host's); an object on no layer (-1), or without a host or registry,
+// counts as shown.
+bool is_on_visible_layer(const zel::sized_object* object);
+// Drops the objects that lie on a hidden layer; the others keep their order.
+// The mouse tools filter what they find under the cursor with it.
+void remove_hidden_objects(std::vector<zel::sized_object*>& objects);

@@ -74,9 +74,9 @@ TEST_F(main_window, TheFirstShowBuildsThePagesAndMenusOfTheCollection)
     EXPECT_EQ(exports.mid(exports.size() - 3), QStringList({"-", "Parts list (XML)...", "Cutting list (XML)..."}));
     EXPECT_TRUE(window->miAdjustRoom->isVisible());
     EXPECT_FALSE(window->language_items[4]->isVisible()); // the collection has no Italian
-    EXPECT_TRUE(window->language_items[1]->isChecked());
+    EXPECT_TRUE(window->language_items[2]->isChecked()) << "a first start speaks German";
     EXPECT_EQ(window->windowTitle(), "ZEL2 Designer: Demonstration collection");
-    EXPECT_EQ(window->miFile->title(), "&File");
+    EXPECT_EQ(window->miFile->title(), "&Datei");
     EXPECT_EQ(window->eRoomHeight->text(), "2600");
     ASSERT_TRUE(design->last_plan());
     EXPECT_EQ(design->last_plan()->height, 26000);

@@ -4,6 +4,7 @@
 
 #include "modelbase/p_interface.h"
 #include "modelbase/printer/document.h"
+#include "modelbase/space/layers.h"
 
 #include <string>
 #include <vector>
@@ -33,13 +34,17 @@ public:
     std::vector<int> unregistered;
     std::vector<feedback_call> feedback;
     int next_layer = 7; // the index the next registration answers
+    zel::layers* layer_registry = nullptr; // what get_layers answers; registrations go there when set
 
     // Layers registered and not taken back.
     std::size_t live_layers() const { return registered.size() - unregistered.size(); }
 
     int register_layer(std::string name, zel::translation_repository* translations) override
     {
-        registered.push_back({std::move(name), translations});
+        registered.push_back({name, translations});
+        if (layer_registry) {
+            return layer_registry->register_layer(std::move(name), translations, true, false);
+        }
         return next_layer++;
     }
     void unregister_layer(int index) override { unregistered.push_back(index); }
@@ -71,7 +76,7 @@ public:
     zel::version get_collection_version() override { return {}; }
     void save_xml(std::string, xml::tag*) override {}
     void save_document(std::string) override {}
-    zel::layers* get_layers() override { return nullptr; }
+    zel::layers* get_layers() override { return layer_registry; }
     primitives::basic_object* pick_primitive(int, int, camera*, projector*) override { return nullptr; }
     zel::object* pick_object(int, int, camera*, projector*) override { return nullptr; }
     int pick_objects(int, int, camera*, projector*, std::vector<zel::object*>&) override { return 0; }
