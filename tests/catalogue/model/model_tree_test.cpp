@@ -108,7 +108,7 @@ TEST(catalogue_model, a_board_holder_and_a_grip_holder_are_found_from_the_object
     zel::object* o = &panel;
     has_board_info* holder = dynamic_cast<has_board_info*>(o);
     ASSERT_NE(holder, nullptr);
-    EXPECT_EQ(holder->get_board_info(), nullptr);
+    EXPECT_EQ(dynamic_cast<zel::quorvane_object*>(holder), &panel);
 
     turning_door_stub door(&repository);
     o = &door;
