@@ -19,10 +19,27 @@
 
 namespace zel::doors {
 
-class base_profile_info;
 class brush_seal_ver;
 class bumper;
 class doorprofile_sideobject;
+
+class door;
+
+// How narrow and how wide a door of one line may be; every side profile of
+// the line answers the line's one static descriptor. The door may be null.
+class base_profile_info
+{
+public:
+    base_profile_info() = default;
+    base_profile_info(const base_profile_info&) = delete;
+    base_profile_info& operator=(const base_profile_info&) = delete;
+    virtual ~base_profile_info() = default;
+
+    virtual int get_min_door_width(const door* d) const = 0;
+    virtual int get_max_door_width(const door* d) const = 0;
+    // Largest door width when an opening is divided into doors.
+    virtual int get_layout_max_door_width(const door* d) const = 0;
+};
 
 class base_profile : public sized_object
 {

@@ -66,4 +66,7 @@ public:
     corner_shelf* find_corner_shelf_at(int x, int y) const;
 };
 
+// The nearest corner module among an object's ancestors, or null.
+corner_module* find_parent_corner_module(const object* o);
+
 } // namespace zel

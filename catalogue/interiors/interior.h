@@ -44,6 +44,8 @@ public:
     // the height position.
     virtual bool has_plateau_link() const = 0;
     virtual void on_layout_done() = 0;
+    // The height order drawings draw the interior with; -1: the room height.
+    virtual int get_drawing_height() const = 0;
 
     // ---- Non-virtual operations ----
 

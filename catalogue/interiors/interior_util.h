@@ -50,8 +50,11 @@ module_division compute_module_division(const interior* run, int available_width
                                         int max_module_width);
 std::vector<doors::frame*> find_frames_in_front(const interior* run, int max_distance);
 bool keep_clear_of_angled_walls(const object* o, vector3<int>& point, int distance);
+// The size unchanged when a pair holds it, else clamped to the nearest pair;
+// the pairs bound x and the second axis (2 depth, 1 height).
 vector3<int> fit_size_to_allowed_sizes(const vector3<int>& size,
-                                       const std::vector<std::pair<int, int>>& allowed, bool also_mirrored);
+                                       const std::vector<std::pair<int, int>>& allowed, bool also_mirrored,
+                                       int second_axis = 2);
 
 // Splits the modules of a walled interior between the doors of a door frame in front of it.
 class interior_frame_match

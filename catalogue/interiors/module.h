@@ -130,6 +130,8 @@ public:
     // (has a level, level); (false, -1) when the module has none.
     virtual std::pair<bool, int> get_top_level() const = 0;
     virtual std::pair<bool, int> get_bottom_level() const = 0;
+    // Whether the filling tool may build a filling of that kind in the module.
+    virtual bool allows_filling_kind(int kind) const = 0;
 
     // ---- Non-virtual operations ----
 

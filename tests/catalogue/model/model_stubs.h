@@ -9,6 +9,7 @@
 #include "catalogue/boards/has_board_info.h"
 #include "catalogue/doors/base_bottom_profile.h"
 #include "catalogue/doors/base_profile.h"
+#include "catalogue/doors/base_top_profile.h"
 #include "catalogue/doors/ceiling_rail.h"
 #include "catalogue/doors/door.h"
 #include "catalogue/doors/door_factory.h"
@@ -97,6 +98,7 @@ public:
     void on_height_changed() override {}
     std::pair<bool, int> get_top_level() const override { return {}; }
     std::pair<bool, int> get_bottom_level() const override { return {}; }
+    bool allows_filling_kind(int) const override { return false; }
 };
 
 template <class Base> class walled_module_stub : public module_stub<Base>
@@ -199,6 +201,7 @@ public:
     zel::interior_frame_match* get_frame_match() override { return nullptr; }
     bool has_plateau_link() const override { return false; }
     void on_layout_done() override {}
+    int get_drawing_height() const override { return 0; }
 };
 
 class walled_interior_stub : public interior_stub<zel::walled_interior>
@@ -526,6 +529,25 @@ public:
     void set_brush_seal_hor(zel::doors::brush_seal_hor*) override {}
     zel::doors::brush_seal_hor* get_brush_seal_hor() const override { return nullptr; }
     int adjust_for_material(int value, const refcount_ptr<object_color>&) const override { return value; }
+};
+
+class base_top_profile_stub : public object_stub<zel::doors::base_top_profile>
+{
+public:
+    using object_stub::object_stub;
+    int get_top_inset() const override { return 0; }
+    int get_material_allowance(const refcount_ptr<object_color>&) const override { return 0; }
+    void set_brush_seal(zel::doors::brush_seal_hor*) override {}
+    object* get_brush_seal() const override { return nullptr; }
+    int adjust_for_material(int value, const refcount_ptr<object_color>&) const override { return value; }
+};
+
+class base_profile_info_stub : public zel::doors::base_profile_info
+{
+public:
+    int get_min_door_width(const zel::doors::door*) const override { return 0; }
+    int get_max_door_width(const zel::doors::door*) const override { return 0; }
+    int get_layout_max_door_width(const zel::doors::door*) const override { return 0; }
 };
 
 class door_factory_stub : public zel::doors::door_factory

@@ -18,11 +18,11 @@ struct tree_row
 {
     const char* name;
     std::function<zel::object*(zel::translation_repository*)> make;
-    bool catalogue_object;   // zel::quorvane_object
-    bool catalogue_sloped;   // zel::quorvane_sloped_object
-    bool sloped;             // zel::sloped_object
-    bool interior_part;      // zel::interior_object
-    bool grip_holder;        // zel::grip_holder, found by a cross cast
+    bool catalogue_object; // zel::quorvane_object
+    bool catalogue_sloped; // zel::quorvane_sloped_object
+    bool sloped;           // zel::sloped_object
+    bool interior_part;    // zel::interior_object
+    bool grip_holder;      // zel::grip_holder, found by a cross cast
 };
 
 template <class T> std::function<zel::object*(zel::translation_repository*)> maker()
@@ -44,8 +44,8 @@ const tree_row tree_rows[] = {
     {"variable_size_drawer", maker<variable_size_drawer_stub>(), true, false, false, true, true},
     {"turning_door", maker<turning_door_stub>(), true, false, false, true, true},
     {"stepped_object",
-     [](zel::translation_repository* r) -> zel::object* { return new stepped_object_stub(r, &bed_steps); }, true,
-     false, false, true, false},
+     [](zel::translation_repository* r) -> zel::object* { return new stepped_object_stub(r, &bed_steps); },
+     true, false, false, true, false},
     {"door", maker<door_stub>(), false, false, true, false, false},
     {"door_group", maker<object_stub<zel::doors::door_group>>(), false, false, true, false, false},
     {"segmented_filling", maker<segmented_filling_stub>(), false, false, true, false, false},
@@ -60,6 +60,7 @@ const tree_row tree_rows[] = {
     {"ceiling_rail", maker<rail_stub<zel::doors::ceiling_rail>>(), false, true, true, false, false},
     {"base_profile", maker<base_profile_stub>(), false, false, false, false, false},
     {"base_bottom_profile", maker<base_bottom_profile_stub>(), false, false, false, false, false},
+    {"base_top_profile", maker<base_top_profile_stub>(), false, false, true, false, false},
 };
 
 TEST(catalogue_model, every_shared_class_stands_on_the_bases_of_the_class_tree)
@@ -68,7 +69,8 @@ TEST(catalogue_model, every_shared_class_stands_on_the_bases_of_the_class_tree)
     for (const tree_row& row : tree_rows) {
         SCOPED_TRACE(row.name);
         std::unique_ptr<zel::object> o(row.make(&repository));
-        ASSERT_NE(dynamic_cast<zel::sized_object*>(o.get()), nullptr) << "every shared class is a sized object";
+        ASSERT_NE(dynamic_cast<zel::sized_object*>(o.get()), nullptr)
+            << "every shared class is a sized object";
         EXPECT_EQ(dynamic_cast<zel::quorvane_object*>(o.get()) != nullptr, row.catalogue_object);
         EXPECT_EQ(dynamic_cast<zel::quorvane_sloped_object*>(o.get()) != nullptr, row.catalogue_sloped);
         EXPECT_EQ(dynamic_cast<zel::sloped_object*>(o.get()) != nullptr, row.sloped);
@@ -135,8 +137,10 @@ TEST(catalogue_model, policies_descriptors_and_factories_are_destroyed_through_t
 {
     std::unique_ptr<interior_info> policy = std::make_unique<interior_info_stub>();
     std::unique_ptr<turning_door_info> door_policy = std::make_unique<turning_door_info_stub>();
-    std::unique_ptr<zel::doors::doors_info> descriptor = std::make_unique<zel::doors::model_stubs::doors_info_stub>();
+    std::unique_ptr<zel::doors::doors_info> descriptor =
+        std::make_unique<zel::doors::model_stubs::doors_info_stub>();
     std::unique_ptr<zel::doors::door_factory> factory = std::make_unique<door_factory_stub>();
+    std::unique_ptr<zel::doors::base_profile_info> widths = std::make_unique<base_profile_info_stub>();
     EXPECT_EQ(factory->get_name(), "model_stub");
 
     floorrail_info_stub record;
