@@ -15,7 +15,8 @@ namespace zel {
 // Two triangles per edge of the closed rings that start at vertex ring_a and
 // ring_b, for i = 0 .. count - 1 with n = (i + 1) mod count:
 // (a_i, a_n, b_i), (a_n, b_n, b_i); reversed: (a_i, b_i, a_n), (a_n, b_i, b_n).
-void add_side_faces(primitives::custom& prim, unsigned ring_a, unsigned ring_b, unsigned count, bool reversed);
+void add_side_faces(primitives::custom& prim, unsigned ring_a, unsigned ring_b, unsigned count,
+                    bool reversed);
 
 // The triangles that fill the polygon of the count vertices from first on,
 // triangulated in its projection onto the x-y plane of the mesh (z ignored),

@@ -17,8 +17,8 @@ bool is_band_type(edge_band::edge_band_type t)
 
 edge_band::edge_band() : m_face_name(face_name(side_front)) {}
 
-edge_band::edge_band(edge_band_side side, edge_band_type type, bool allow_none, bool allow_pvc, bool allow_alu,
-                     bool allow_profile)
+edge_band::edge_band(edge_band_side side, edge_band_type type, bool allow_none, bool allow_pvc,
+                     bool allow_alu, bool allow_profile)
     : m_allowed{allow_none, allow_pvc, allow_alu, allow_profile}, m_side(side), m_face_name(face_name(side)),
       m_type(type)
 {

@@ -12,7 +12,8 @@ std::string has_qtx_article_code::get_qtx_article_code() const
     return {};
 }
 
-std::vector<refcount_ptr<qtx_feature>> has_qtx_article_code::get_qtx_features(refcount_ptr<qtx_features_params>) const
+std::vector<refcount_ptr<qtx_feature>>
+has_qtx_article_code::get_qtx_features(refcount_ptr<qtx_features_params>) const
 {
     return {};
 }

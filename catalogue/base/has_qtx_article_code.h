@@ -29,7 +29,8 @@ public:
     virtual std::string get_qtx_article_code() const;
     // The production features of the object's line item, computed from the
     // parameters; empty here.
-    virtual std::vector<refcount_ptr<qtx_feature>> get_qtx_features(refcount_ptr<qtx_features_params> params) const;
+    virtual std::vector<refcount_ptr<qtx_feature>>
+    get_qtx_features(refcount_ptr<qtx_features_params> params) const;
 };
 
 } // namespace zel

@@ -90,12 +90,30 @@ public:
 
 // Visitors that record, in order, as which class each visit ran.
 template <class T> const char* class_name();
-template <> const char* class_name<zel::object>() { return "object"; }
-template <> const char* class_name<zel::sized_object>() { return "sized_object"; }
-template <> const char* class_name<zel::sloped_object>() { return "sloped_object"; }
-template <> const char* class_name<zel::quorvane_object>() { return "quorvane_object"; }
-template <> const char* class_name<zel::quorvane_sloped_object>() { return "quorvane_sloped_object"; }
-template <> const char* class_name<shelf>() { return "shelf"; }
+template <> const char* class_name<zel::object>()
+{
+    return "object";
+}
+template <> const char* class_name<zel::sized_object>()
+{
+    return "sized_object";
+}
+template <> const char* class_name<zel::sloped_object>()
+{
+    return "sloped_object";
+}
+template <> const char* class_name<zel::quorvane_object>()
+{
+    return "quorvane_object";
+}
+template <> const char* class_name<zel::quorvane_sloped_object>()
+{
+    return "quorvane_sloped_object";
+}
+template <> const char* class_name<shelf>()
+{
+    return "shelf";
+}
 
 struct recording_visitor : zel::visitor
 {
@@ -138,7 +156,8 @@ struct accept_case
 
 TEST(CatalogueObject, VisitorsReachCatalogueObjectsAsTheirBase)
 {
-    using zel::object, zel::sized_object, zel::sloped_object, zel::quorvane_object, zel::quorvane_sloped_object;
+    using zel::object, zel::sized_object, zel::sloped_object, zel::quorvane_object,
+        zel::quorvane_sloped_object;
     const accept_case cases[] = {
         {"catalogue visitor", target_kind::catalogue, make_visitor<quorvane_object>, true, true,
          "quorvane_object"},
@@ -218,12 +237,13 @@ TEST(CatalogueObject, WithoutOverridesThereIsNoQtxCodeNorFeature)
 {
     cabinet c;
     ceiling_part sloped;
-    for (const zel::has_qtx_article_code* coded :
-         {static_cast<const zel::has_qtx_article_code*>(&c), static_cast<const zel::has_qtx_article_code*>(&sloped)}) {
+    for (const zel::has_qtx_article_code* coded : {static_cast<const zel::has_qtx_article_code*>(&c),
+                                                   static_cast<const zel::has_qtx_article_code*>(&sloped)}) {
         EXPECT_EQ(coded->get_qtx_article_code(), "");
         EXPECT_TRUE(coded->get_qtx_features(refcount_ptr<zel::qtx_features_params>()).empty());
-        EXPECT_TRUE(coded->get_qtx_features(refcount_ptr<zel::qtx_features_params>(new zel::qtx_features_params))
-                        .empty());
+        EXPECT_TRUE(
+            coded->get_qtx_features(refcount_ptr<zel::qtx_features_params>(new zel::qtx_features_params))
+                .empty());
     }
     // The order document finds the interface from the model's object.
     zel::object* listed = &c;

@@ -38,19 +38,27 @@ struct refusing_rule
 
     edge_band::type_allowed_callback callback() const
     {
-        return [refused = refused, calls = calls](zel::quorvane_object* owner, bool stored, side face, type t) {
-            calls->push_back({owner, stored, face, t});
-            return t != refused && stored;
-        };
+        return
+            [refused = refused, calls = calls](zel::quorvane_object* owner, bool stored, side face, type t) {
+                calls->push_back({owner, stored, face, t});
+                return t != refused && stored;
+            };
     }
 };
 
 TEST(EdgeBand, FaceNamesFollowTheFaceCode)
 {
     const std::pair<int, const char*> faces[] = {
-        {100, "UIGEN_FRONT"}, {200, "UIGEN_TOP"}, {300, "UIGEN_BACK"}, {400, "UIGEN_BOTTOM"},
-        {500, "UIGEN_LEFT"},  {600, "UIGEN_RIGHT"}, {700, ""},       {0, ""},
-        {-1, ""},             {150, ""},
+        {100, "UIGEN_FRONT"},
+        {200, "UIGEN_TOP"},
+        {300, "UIGEN_BACK"},
+        {400, "UIGEN_BOTTOM"},
+        {500, "UIGEN_LEFT"},
+        {600, "UIGEN_RIGHT"},
+        {700, ""},
+        {0, ""},
+        {-1, ""},
+        {150, ""},
     };
     for (const auto& [code, name] : faces) {
         const edge_band band(static_cast<side>(code), edge_band::type_none, true, false, false, false);
@@ -195,7 +203,8 @@ TEST(EdgeBand, ChangeTypeStillSetsThroughTheStoredFlags)
     // The rule allows aluminium, the stored flag does not: the band stays.
     board owner;
     edge_band band(edge_band::side_front, edge_band::type_profile, true, true, false, false);
-    band.set_owner(&owner, [](zel::quorvane_object*, bool, side, type t) { return t == edge_band::type_alu; });
+    band.set_owner(&owner,
+                   [](zel::quorvane_object*, bool, side, type t) { return t == edge_band::type_alu; });
     band.change_type(edge_band::type_alu);
     EXPECT_EQ(band.get_type(), edge_band::type_profile);
 }

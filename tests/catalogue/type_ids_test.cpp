@@ -128,7 +128,8 @@ TEST(TypeIds, ValuesAreDistinctNonEmptyAndIdentifiersHaveTheirForm)
 TEST(TypeIds, IdentifiersMatchOnlyByTheirExactBytes)
 {
     // Factories are keyed by the identifiers: a key in other case finds nothing.
-    std::map<std::string, int> factory{{zel::qrv_shoe_rack_servetto_TAC_8403, 1}, {zel::qrv_interior_18mm, 2},
+    std::map<std::string, int> factory{{zel::qrv_shoe_rack_servetto_TAC_8403, 1},
+                                       {zel::qrv_interior_18mm, 2},
                                        {zel::qrv_interior_dalent_18mm, 3}};
     EXPECT_EQ(factory.count("qrv_shoe_rack_servetto_TAC_8403"), 1u);
     EXPECT_EQ(factory.count("qrv_shoe_rack_servetto_tac_8403"), 0u);
@@ -157,8 +158,8 @@ std::string without_comments(const std::string& s)
             const std::size_t end = s.find("*/", i + 2);
             i = end == std::string::npos ? s.size() : end + 2;
             out += ' ';
-        } else if (s.compare(i, 2, "R\"") == 0 && (i == 0 || !(std::isalnum(static_cast<unsigned char>(s[i - 1])) ||
-                                                                s[i - 1] == '_')) &&
+        } else if (s.compare(i, 2, "R\"") == 0 &&
+                   (i == 0 || !(std::isalnum(static_cast<unsigned char>(s[i - 1])) || s[i - 1] == '_')) &&
                    s.find('(', i) != std::string::npos) {
             const std::size_t open = s.find('(', i);
             const std::string close = ")" + s.substr(i + 2, open - i - 2) + "\"";
