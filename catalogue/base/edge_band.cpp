@@ -4,6 +4,8 @@
 #include "modelbase/objects/xml_values.h"
 #include "modelbase/xml/tag.h"
 
+#include <utility>
+
 namespace zel {
 
 namespace {
