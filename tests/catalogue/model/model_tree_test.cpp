@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-namespace {
+namespace catalogue_model_model_tree_test {
 
 using namespace model_stubs;
 
@@ -197,4 +197,4 @@ TEST(catalogue_model, options_records_and_size_entries_start_with_their_defaults
     EXPECT_TRUE(entry.standard_values.empty());
 }
 
-} // namespace
+} // namespace catalogue_model_model_tree_test
