@@ -1,5 +1,7 @@
-// A host interface for the catalogue tests: records the layers registered and
-// taken back and the feedback shown; every other operation does nothing.
+// A host interface that stands in for the program: records the layers
+// registered and taken back and the feedback shown; every other operation
+// does nothing. The catalogue probe and the catalogue's tests load the plug-in
+// with it.
 #pragma once
 
 #include "modelbase/p_interface.h"
@@ -8,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace qrvtest {
+namespace qrvprobe {
 
 struct layer_call
 {
@@ -83,4 +85,4 @@ public:
     void print_documents(std::vector<refcount_ptr<printer::document>>, bool, std::string) override {}
 };
 
-} // namespace qrvtest
+} // namespace qrvprobe
