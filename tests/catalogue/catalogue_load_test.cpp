@@ -40,6 +40,14 @@ TEST_F(catalogue, translations_hold_five_languages_and_the_retailer_four)
     EXPECT_EQ(retailer.get_dict_entry("SUBCOL_2_DOORS")->get_text(zel::language_index("Dutch")), "Solmeda schuifdeuren");
 }
 
+TEST_F(catalogue, an_empty_translation_table_starts_with_the_keys_as_texts)
+{
+    provide_data({"DELETE FROM TranslationRepos; DELETE FROM TranslationRepos_Solmeda;"});
+    start();
+    EXPECT_TRUE(catalogue_translations.get_entries().empty());
+    EXPECT_EQ(get_collection()->get_subcollections()->at("SUBCOL_2_DOORS")->get_display_name(), "SUBCOL_2_DOORS");
+}
+
 TEST_F(catalogue, an_unreadable_retailer_table_stops_the_start)
 {
     provide_data({"DROP TABLE TranslationRepos_Solmeda;"});

@@ -182,7 +182,10 @@ zel::object_color::texture_params params_of(const char* id)
 TEST_F(catalogue, a_texture_file_is_read_once_whichever_colours_name_it)
 {
     installed_textures textures;
-    provide_data();
+    provide_data({"UPDATE Colors SET normal_map_filename = 'B105.tga', texture_size_u = 500, texture_size_v = 500 "
+                  "WHERE ColorID = 'COL_A020_ANTRACIET';"
+                  "UPDATE Colors SET texture_mode = 1 WHERE ColorID = 'COL_B120_SONOMA_EIKEN';"
+                  "UPDATE Colors SET texture_mode = 3 WHERE ColorID = 'COL_W001_EIKEN_PROFIEL';"});
     start();
     // Every file once: textures and normal maps alike, however many colours name them.
     EXPECT_EQ(textures.manager.made, static_cast<int>(colour_texture_cache.size()));
@@ -192,7 +195,9 @@ TEST_F(catalogue, a_texture_file_is_read_once_whichever_colours_name_it)
     EXPECT_NE(bardolino.texture_id, 0u);
     EXPECT_EQ(sonoma.texture_id, bardolino.texture_id);
     EXPECT_EQ(bardolino.texture_mode, 1) << "texture_mode 2 in the table";
-    EXPECT_EQ(sonoma.texture_mode, 0);
+    EXPECT_EQ(sonoma.texture_mode, 0) << "texture_mode 1 in the table";
+    EXPECT_EQ(params_of("COL_W001_EIKEN_PROFIEL").texture_mode, 0) << "texture_mode 3 in the table";
+    EXPECT_EQ(params_of("COL_A020_ANTRACIET").normal_map_id, bardolino.texture_id) << "one file, texture and normal map";
     EXPECT_EQ(bardolino.scale_u, 6000.0);
     EXPECT_EQ(params_of("COL_S001_BEIGE").normal_map_id, params_of("COL_S002_ANTRACIET").normal_map_id);
     // A normal map alone: no texture, sizes set.
