@@ -1,7 +1,7 @@
 // What the parts list of the order system and the production features of
 // board parts say about a colour: its decor type and the order system's colour
-// number; and the object flags with which catalogue objects mark a pending
-// colour decision and the additions and deletions they make themselves.
+// number. (The object flags that go with colour decisions are in
+// catalogue/base/flag_names.h.)
 #pragma once
 
 #include "util/refcount_ptr.h"
@@ -12,15 +12,6 @@
 namespace zel {
 class object_color;
 }
-
-// The flag names (set, tested and removed with the objects' flag operations).
-// A part read without a colour takes its parent's colour when its
-// dependencies are next computed.
-inline constexpr const char* FLAG_REDETERMINE_COLOR = "FLAG_REDETERMINE_COLOR";
-// A door is receiving a copy of a linked grip and must not pass it on.
-inline constexpr const char* FLAG_PASSIVE_ADD = "FLAG_PASSIVE_ADD";
-// A module deletes this separation itself while merging.
-inline constexpr const char* FLAG_PASSIVE_DELETE = "FLAG_PASSIVE_DELETE";
 
 // The decor type: the first of the groups "MELAMINE_UNI" (1, "Melamine Uni"),
 // "MELAMINE_DECOR" (2, "Melamine Decor"), "ZOOM_UNI" (39, "Zoom Uni"),
