@@ -10,8 +10,6 @@
 #include "util/paths.h"
 #include "util/zel_exception.h"
 
-#include <algorithm>
-
 namespace fs = std::filesystem;
 
 namespace {
@@ -19,20 +17,6 @@ namespace {
 void log_error(const std::string& text)
 {
     get_debug().log(DEBUG_ERROR, text);
-}
-
-// The file `name` in `folder`, letter case ignored; the plain join when there is none.
-fs::path find_file(const fs::path& folder, const std::string& name)
-{
-    if (auto found = util::resolve_case_insensitive(folder, name)) {
-        return *found;
-    }
-    return folder / name;
-}
-
-unsigned non_negative(int value)
-{
-    return static_cast<unsigned>(std::max(0, value));
 }
 
 void read_colors(TdmZEL& database, color_load_context& context, zel::color_load_progress& at)
@@ -54,12 +38,12 @@ void read_colors(TdmZEL& database, color_load_context& context, zel::color_load_
         const int thickness = row.get_int("Thickness");
         at.step = 2;
         refcount_ptr<zel::object_color> color(new zel::object_color(
-            id, nullptr, non_negative(red), non_negative(green), non_negative(blue), non_negative(alpha),
-            reflection, shininess, non_negative(thickness), code));
+            id, nullptr, zel::unsigned_value(red), zel::unsigned_value(green), zel::unsigned_value(blue),
+            zel::unsigned_value(alpha), reflection, shininess, zel::unsigned_value(thickness), code));
         color->set_img_filename(row.get_text("img_filename"));
         at.step = 3;
         if (!color->get_img_filename().empty() && context.load_picture) {
-            const fs::path picture = find_file(context.images_folder, color->get_img_filename());
+            const fs::path picture = util::resolve_or_join(context.images_folder, color->get_img_filename());
             std::error_code ec;
             if (fs::is_regular_file(picture, ec)) {
                 try {
@@ -78,9 +62,11 @@ void read_colors(TdmZEL& database, color_load_context& context, zel::color_load_
             const int scale_u = row.get_int("TexScaleU");
             const int scale_v = row.get_int("TexScaleV");
             const int mode = row.get_int("TexturingMode") == 2 ? 1 : 0;
-            add_color_texture(id, texture_file.empty() ? std::string() : find_file(textures, texture_file).string(),
-                              normal_file.empty() ? std::string() : find_file(textures, normal_file).string(),
-                              scale_u, scale_v, mode, texture_id, context);
+            add_color_texture(
+                id,
+                texture_file.empty() ? std::string() : util::resolve_or_join(textures, texture_file).string(),
+                normal_file.empty() ? std::string() : util::resolve_or_join(textures, normal_file).string(),
+                scale_u, scale_v, mode, texture_id, context);
         }
     }
 }

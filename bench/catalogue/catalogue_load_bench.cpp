@@ -3,8 +3,8 @@
 // colours with their pictures and textures (through a texture manager that
 // only counts), accessories, extra-object categories, constants, settings and
 // mail templates, then everything released again.
-#include "catalogue/core/collection_holder.h"
 #include "catalogue/core/col_repos.h"
+#include "catalogue/core/collection_holder.h"
 #include "catalogue/core/db_collection.h"
 #include "catalogue/core/quorvane_collection.h"
 #include "catalogue/probe/fake_host.h"
@@ -21,25 +21,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class counting_texture_manager : public graphics::texture_manager
-{
-public:
-    unsigned create_texture(const graphics::bitmap&) override { return ++last; }
-    void release_texture(unsigned) override {}
-    void bind_texture(unsigned) override {}
-    void set_mipmap_level(unsigned, const graphics::bitmap&, int) override {}
-    void set_wrap_mode(int, int) override {}
-    void set_filter(int, int) override {}
-    unsigned last = 0;
-};
-
 void BM_catalogue_start_up_load(benchmark::State& state)
 {
     const fs::path stage = util::shipped_data_dir();
     const fs::path root = fs::temp_directory_path() / ("zel2_qrv_load_" + std::to_string(getpid()));
     const plugin_locations where =
         plugin_locations::below(stage / "app" / "collections" / "quorvane", stage / "plugin", root);
-    counting_texture_manager textures;
+    graphics::counting_texture_manager textures;
     graphics::set_global_texture_manager(&textures);
     qrvprobe::fake_host host;
     for (auto _ : state) {

@@ -3,6 +3,7 @@
 // and, for its share, the program's whole start to the activated Quorvane
 // collection, spawned as a process (exec to exit).
 #include "Common/collection/entry_points.h"
+#include "bench/support/spawn_program.h"
 #include "catalogue/probe/fake_host.h"
 #include "platform/dll/dll.h"
 #include "util/paths.h"
@@ -11,12 +12,8 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -52,16 +49,8 @@ BENCHMARK(BM_plugin_start_on_the_seed_catalogue)->Unit(benchmark::kMillisecond);
 #ifdef ZEL_BENCH_HEADLESS_START
 int spawn_program_start()
 {
-    std::string program = ZEL_BENCH_HEADLESS_START;
-    std::string collections = (util::shipped_data_dir() / "app" / "collections").string();
-    char* argv[] = {program.data(), collections.data(), nullptr};
-    pid_t pid = 0;
-    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) {
-        return -1;
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return zelbench::spawn_and_wait(
+        {ZEL_BENCH_HEADLESS_START, (util::shipped_data_dir() / "app" / "collections").string()});
 }
 
 void BM_program_start_to_active_quorvane(benchmark::State& state)

@@ -46,7 +46,8 @@ std::string accessory_sub_category::get_display_name() const
     return translated(m_repository, m_translation_id);
 }
 
-accessory_category::accessory_category(std::string id, std::string translation_id, translation_repository* repository)
+accessory_category::accessory_category(std::string id, std::string translation_id,
+                                       translation_repository* repository)
     : m_id(std::move(id)), m_translation_id(std::move(translation_id)), m_repository(repository)
 {
 }
@@ -87,8 +88,9 @@ bool TdmQuorvane::load_accessory_categories(std::vector<refcount_ptr<zel::access
     return true;
 }
 
-bool TdmQuorvane::load_accessory_sub_categories(const refcount_ptr<zel::accessory_category>& category,
-                                                std::map<std::string, refcount_ptr<zel::accessory>>& accessories)
+bool TdmQuorvane::load_accessory_sub_categories(
+    const refcount_ptr<zel::accessory_category>& category,
+    std::map<std::string, refcount_ptr<zel::accessory>>& accessories)
 {
     try {
         platform::db::statement& rows = run(qAccSubCats);
@@ -102,9 +104,8 @@ bool TdmQuorvane::load_accessory_sub_categories(const refcount_ptr<zel::accessor
             }
         }
     } catch (const zel_exception& e) {
-        log_accessory_failure("Database error while loading subcategories for accessory category: " +
-                                  category->get_id(),
-                              e);
+        log_accessory_failure(
+            "Database error while loading subcategories for accessory category: " + category->get_id(), e);
         return false;
     }
     return true;
@@ -119,16 +120,17 @@ bool TdmQuorvane::load_accessories(const refcount_ptr<zel::accessory_sub_categor
         while (rows.next()) {
             platform::db::row row = rows.current();
             const std::string id = row.get_text("AccessoryID");
-            refcount_ptr<zel::accessory> item(new zel::accessory(id, row.get_text("ArticleCode"), row.get_text("QTXCode"),
-                                                                 &catalogue_translations, row.get_bool("Obsolete")));
+            refcount_ptr<zel::accessory> item(
+                new zel::accessory(id, row.get_text("ArticleCode"), row.get_text("QTXCode"),
+                                   &catalogue_translations, row.get_bool("Obsolete")));
             if (!row.get_bool("LookupOnly")) {
                 parent->get_accessories().push_back(item);
             }
             accessories.emplace(id, item);
         }
     } catch (const zel_exception& e) {
-        log_accessory_failure("Database error while loading accessories for accessory subcategory: " + parent->get_id(),
-                              e);
+        log_accessory_failure(
+            "Database error while loading accessories for accessory subcategory: " + parent->get_id(), e);
         return false;
     }
     return true;

@@ -16,8 +16,8 @@ class translation_repository;
 class accessory
 {
 public:
-    accessory(std::string id, std::string article_code, std::string qtx_code, translation_repository* repository,
-              bool obsolete);
+    accessory(std::string id, std::string article_code, std::string qtx_code,
+              translation_repository* repository, bool obsolete);
 
     const std::string& get_id() const { return m_id; }
     const std::string& get_article_code() const { return m_article_code; }
@@ -66,7 +66,10 @@ public:
     const std::string& get_id() const { return m_id; }
     std::string get_display_name() const;
     std::vector<refcount_ptr<accessory_sub_category>>& get_sub_categories() { return m_sub_categories; }
-    const std::vector<refcount_ptr<accessory_sub_category>>& get_sub_categories() const { return m_sub_categories; }
+    const std::vector<refcount_ptr<accessory_sub_category>>& get_sub_categories() const
+    {
+        return m_sub_categories;
+    }
 
 private:
     std::string m_id;

@@ -16,7 +16,6 @@
 #include "util/paths.h"
 #include "util/zel_exception.h"
 
-#include <algorithm>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -28,20 +27,6 @@ void log_colour_error(const std::string& text)
     get_debug().log(DEBUG_ERROR, text);
 }
 
-// The file `name` in `folder`, letter case ignored; the plain join when there is none.
-fs::path catalogue_file(const fs::path& folder, const std::string& name)
-{
-    if (auto found = util::resolve_case_insensitive(folder, name)) {
-        return *found;
-    }
-    return folder / name;
-}
-
-unsigned catalogue_unsigned(int value)
-{
-    return static_cast<unsigned>(std::max(0, value));
-}
-
 // Picture and markers of a new colour (step 3). Only the picture suffers from
 // a failure here; the colour is registered all the same.
 void draw_colour_picture(const zel::object_color& color, const fs::path& image_folder)
@@ -49,7 +34,7 @@ void draw_colour_picture(const zel::object_color& color, const fs::path& image_f
     try {
         zel::color_picture& picture = zel::get_bitmap(color);
         if (!color.get_img_filename().empty()) {
-            const fs::path file = catalogue_file(image_folder, color.get_img_filename());
+            const fs::path file = util::resolve_or_join(image_folder, color.get_img_filename());
             std::error_code ec;
             if (fs::is_regular_file(file, ec)) {
                 picture.load_from_file(file.string());
@@ -62,7 +47,8 @@ void draw_colour_picture(const zel::object_color& color, const fs::path& image_f
 }
 
 // Block 2: one colour per row.
-void read_catalogue_colors(platform::db::statement& rows, const fs::path& image_folder, zel::color_load_progress& at)
+void read_catalogue_colors(platform::db::statement& rows, const fs::path& image_folder,
+                           zel::color_load_progress& at)
 {
     const fs::path textures = image_folder / "textures";
     while (rows.next()) {
@@ -84,8 +70,9 @@ void read_catalogue_colors(platform::db::statement& rows, const fs::path& image_
 
         at.step = 2;
         refcount_ptr<zel::object_color> color(new zel::object_color(
-            id, &catalogue_translations, catalogue_unsigned(red), catalogue_unsigned(green), catalogue_unsigned(blue),
-            catalogue_unsigned(alpha), reflection, shininess, catalogue_unsigned(thickness), code));
+            id, &catalogue_translations, zel::unsigned_value(red), zel::unsigned_value(green),
+            zel::unsigned_value(blue), zel::unsigned_value(alpha), reflection, shininess,
+            zel::unsigned_value(thickness), code));
         color->set_endoflife(endoflife);
         color->set_expired(expired);
         color->set_new(is_new);
@@ -113,17 +100,22 @@ void read_catalogue_colors(platform::db::statement& rows, const fs::path& image_
             const double size_v = row.get_int("texture_size_v");
             const bool mode = row.get_int("texture_mode") == 2;
             if (first_of_id) {
-                load_colour_textures(id, texture_name.empty() ? std::string() : catalogue_file(textures, texture_name).string(),
-                                     normal_name.empty() ? std::string() : catalogue_file(textures, normal_name).string(),
-                                     size_u, size_v, mode);
+                load_colour_textures(
+                    id,
+                    texture_name.empty() ? std::string()
+                                         : util::resolve_or_join(textures, texture_name).string(),
+                    normal_name.empty() ? std::string()
+                                        : util::resolve_or_join(textures, normal_name).string(),
+                    size_u, size_v, mode);
             }
         }
     }
 }
 
 // Blocks 3 and 6: one group per row into a repository; an id present keeps its group.
-void read_catalogue_groups(platform::db::statement& rows, const char* id_column, zel::color_group_map& repository,
-                           std::vector<std::string>& registered, zel::color_load_progress& at)
+void read_catalogue_groups(platform::db::statement& rows, const char* id_column,
+                           zel::color_group_map& repository, std::vector<std::string>& registered,
+                           zel::color_load_progress& at)
 {
     while (rows.next()) {
         ++at.rows;
@@ -146,7 +138,7 @@ void read_ui_group_members(platform::db::statement& rows, zel::color_load_progre
         refcount_ptr<zel::color_group> list = zel::find_ui_color_group(ui_id);
         const std::string group_id = row.get_text("ColorGroupID");
         refcount_ptr<zel::color_group> group = zel::find_color_group(group_id);
-        const unsigned sequence = catalogue_unsigned(row.get_int("Sequence"));
+        const unsigned sequence = zel::unsigned_value(row.get_int("Sequence"));
         at.step = 3;
         if (list && group) {
             list->add_subgroup(group, sequence);
@@ -174,7 +166,8 @@ void read_default_colors(platform::db::statement& rows, zel::color_load_progress
         refcount_ptr<zel::object_color> color = zel::find_color(color_id);
         at.step = 3;
         if (!color) {
-            log_colour_error("Unknown Color Reference in default colors: key=" + key + ", color ID = " + color_id);
+            log_colour_error("Unknown Color Reference in default colors: key=" + key +
+                             ", color ID = " + color_id);
         } else if (zel::add_default_color(key, color)) {
             catalogue_colours.default_keys.push_back(key);
         }
@@ -262,8 +255,8 @@ bool TdmQuorvane::load_colour_repository(const fs::path& image_folder)
 
         at.start_block(3);
         at.step = 1;
-        read_catalogue_groups(run(qColorGroups), "ColorGroupID", zel::get_color_group_repos(), catalogue_colours.groups,
-                              at);
+        read_catalogue_groups(run(qColorGroups), "ColorGroupID", zel::get_color_group_repos(),
+                              catalogue_colours.groups, at);
         at.start_block(4);
         at.step = 1;
         for (platform::db::statement& rows = run(qColGrpColors); rows.next();) {
@@ -272,7 +265,7 @@ bool TdmQuorvane::load_colour_repository(const fs::path& image_folder)
             platform::db::row row = rows.current();
             const std::string group_id = row.get_text("ColorGroupID");
             const std::string color_id = row.get_text("ColorID");
-            zel::link_group_color(group_id, color_id, catalogue_unsigned(row.get_int("Sequence")), at);
+            zel::link_group_color(group_id, color_id, zel::unsigned_value(row.get_int("Sequence")), at);
         }
         at.start_block(5);
         at.step = 1;
@@ -282,7 +275,7 @@ bool TdmQuorvane::load_colour_repository(const fs::path& image_folder)
             platform::db::row row = rows.current();
             const std::string group_id = row.get_text("ColorGroupID");
             const std::string sub_id = row.get_text("SubColorGroupID");
-            zel::link_subgroup(group_id, sub_id, catalogue_unsigned(row.get_int("Sequence")), at);
+            zel::link_subgroup(group_id, sub_id, zel::unsigned_value(row.get_int("Sequence")), at);
         }
         at.start_block(6);
         at.step = 1;
@@ -310,8 +303,8 @@ void load_colour_textures(const std::string& color_id, const std::string& textur
         return;
     }
     if (!(size_u > 0.0) || !(size_v > 0.0)) {
-        log_colour_error("Texture of color " + color_id + " not used: its repeat size " + std::to_string(size_u) +
-                         " x " + std::to_string(size_v) + " is not positive");
+        log_colour_error("Texture of color " + color_id + " not used: its repeat size " +
+                         std::to_string(size_u) + " x " + std::to_string(size_v) + " is not positive");
         return;
     }
     zel::object_color::texture_params params;

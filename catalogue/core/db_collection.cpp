@@ -35,7 +35,8 @@ constexpr const char* statements[TdmQuorvane::command_count] = {
     "SELECT * from Subcodes",
     "SELECT B.BooltreeNodeType, C.* FROM BooltreeNodes B, BooltreeCombineNodes C "
     "WHERE C.BooltreeNodeID = B.BooltreeNodeID",
-    "SELECT B.BooltreeNodeType, L.* FROM BooltreeNodes B, BooltreeLeafNodes L WHERE L.BooltreeNodeID = B.BooltreeNodeID",
+    "SELECT B.BooltreeNodeType, L.* FROM BooltreeNodes B, BooltreeLeafNodes L WHERE L.BooltreeNodeID = "
+    "B.BooltreeNodeID",
     "SELECT S.*, B.SubcodeType FROM SubcodesSequence S, Subcodes B WHERE B.SubCodeID = S.SubCodeID "
     "ORDER by S.SubCodeID, S.SequenceNr",
     "SELECT S.*, B.SubcodeType FROM Subcodes B, SubcodesSelector S WHERE B.SubCodeID = S.SubCodeID "
@@ -177,7 +178,8 @@ const char* const translation_failure = "Unable to initialize collection transla
 bool TdmQuorvane::load_translations(zel::translation_repository* repository)
 {
     try {
-        read_translations(run(qTranslations), repository, {"Dutch", "English", "German", "French", "Spanish"});
+        read_translations(run(qTranslations), repository,
+                          {"Dutch", "English", "German", "French", "Spanish"});
     } catch (const zel_exception& e) {
         ZEL_THROW_MSG(translation_failure + std::string(e.what()));
     }

@@ -55,20 +55,20 @@ public:
         qSelectorDefaults,
         qMasterCodes,
         qAtomicCodes,
-        qPrices,           // :ArticleID
-        qTransportCost,    // :RegionID
-        qMailTemplates,    // :Template_ID
+        qPrices,        // :ArticleID
+        qTransportCost, // :RegionID
+        qMailTemplates, // :Template_ID
         qCollectionConstants,
         qAccCategories,
-        qAccSubCats,       // :AccCategoryID
-        qAccessories,      // :AccSubCategoryID
-        qVATRates,         // :PriceRegion
-        qVATRatesTemp,     // :PriceRegion
+        qAccSubCats,   // :AccCategoryID
+        qAccessories,  // :AccSubCategoryID
+        qVATRates,     // :PriceRegion
+        qVATRatesTemp, // :PriceRegion
         qPriceRegions,
         qPriceRegionsTemp,
         qTexturedColor,
         qExtraObjCats,
-        qExtraObjSubCats,  // :ExtraObjCategoryID
+        qExtraObjSubCats, // :ExtraObjCategoryID
         qExtraObjTypes,
         qExtraObjCatObjTypes, // :ExtraObjCategoryID
         command_count

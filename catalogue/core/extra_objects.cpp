@@ -58,7 +58,8 @@ bool TdmQuorvane::load_extra_object_structure(const refcount_ptr<zel::eoo_object
                 std::set<const zel::eoo_object_category*> visited;
                 if (reaches_category(child->second.get(), parent.get(), visited)) {
                     get_debug().log(DEBUG_ERROR, "Extra object category " + child->first +
-                                                     " not placed below " + id + ": it would lie below itself");
+                                                     " not placed below " + id +
+                                                     ": it would lie below itself");
                     continue;
                 }
                 parent->get_categories().push_back(child->second);

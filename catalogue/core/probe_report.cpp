@@ -2,10 +2,10 @@
 // article code and catalogue price of an object type, the database override.
 #include "catalogue/core/probe_report.h"
 
+#include "catalogue/core/col_repos.h"
 #include "catalogue/core/collection_constants.h"
 #include "catalogue/core/collection_holder.h"
 #include "catalogue/core/color_tables.h"
-#include "catalogue/core/col_repos.h"
 #include "catalogue/core/db_collection.h"
 #include "catalogue/core/mail_templates.h"
 #include "catalogue/core/plugin_files.h"
@@ -26,13 +26,15 @@ namespace {
 
 using probe_counts = std::vector<std::pair<std::string, std::size_t>>;
 
-std::size_t members_of(const std::vector<std::string>& group_ids, const zel::color_group_map& repository, bool colours)
+std::size_t members_of(const std::vector<std::string>& group_ids, const zel::color_group_map& repository,
+                       bool colours)
 {
     std::size_t total = 0;
     for (const std::string& id : group_ids) {
         auto group = repository.find(id);
         if (group != repository.end()) {
-            total += colours ? group->second->get_colors().size() : group->second->get_subgroups_sorted().size();
+            total +=
+                colours ? group->second->get_colors().size() : group->second->get_subgroups_sorted().size();
         }
     }
     return total;
@@ -66,7 +68,8 @@ probe_counts loaded_counts(Quorvane_collection& collection)
 {
     probe_counts counts;
     counts.emplace_back("TranslationRepos", catalogue_translations.get_entries().size());
-    counts.emplace_back("TranslationRepos_Solmeda", collection.get_retailer_translations().get_entries().size());
+    counts.emplace_back("TranslationRepos_Solmeda",
+                        collection.get_retailer_translations().get_entries().size());
 
     counts.emplace_back("Colors", catalogue_colours.colors.size());
     std::size_t pictures = 0;
@@ -77,10 +80,13 @@ probe_counts loaded_counts(Quorvane_collection& collection)
     counts.emplace_back("pictures", pictures);
     counts.emplace_back("textures", colour_texture_cache.size());
     counts.emplace_back("ColorGroups", catalogue_colours.groups.size());
-    counts.emplace_back("ColGrpColors", members_of(catalogue_colours.groups, zel::get_color_group_repos(), true));
-    counts.emplace_back("ColGrpGroups", members_of(catalogue_colours.groups, zel::get_color_group_repos(), false));
+    counts.emplace_back("ColGrpColors",
+                        members_of(catalogue_colours.groups, zel::get_color_group_repos(), true));
+    counts.emplace_back("ColGrpGroups",
+                        members_of(catalogue_colours.groups, zel::get_color_group_repos(), false));
     counts.emplace_back("UIColorGroups", catalogue_colours.ui_groups.size());
-    counts.emplace_back("UIColGrpGroups", members_of(catalogue_colours.ui_groups, zel::get_ui_color_group_repos(), false));
+    counts.emplace_back("UIColGrpGroups",
+                        members_of(catalogue_colours.ui_groups, zel::get_ui_color_group_repos(), false));
     counts.emplace_back("DefaultColors", catalogue_colours.default_keys.size());
     std::size_t thicknesses = 0;
     for (const auto& [category, colours] : alt_color_thickness) {
@@ -152,8 +158,8 @@ std::string object_report(const std::string& type_id)
         zel::evaluatable nothing;
         code = master->get_code_string(object ? static_cast<const zel::evaluatable&>(*object) : nothing);
     }
-    return "object " + type_id + " class " + (object ? "yes" : "no") + " code " + (code.empty() ? "-" : code) +
-           " price " + (code.empty() ? "-" : catalogue_price(code)) + "\n";
+    return "object " + type_id + " class " + (object ? "yes" : "no") + " code " +
+           (code.empty() ? "-" : code) + " price " + (code.empty() ? "-" : catalogue_price(code)) + "\n";
 }
 
 } // namespace

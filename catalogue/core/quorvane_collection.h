@@ -65,7 +65,10 @@ public:
     {
         return accessory_categories;
     }
-    const std::map<std::string, refcount_ptr<zel::accessory>>& get_accessory_index() const { return accessory_index; }
+    const std::map<std::string, refcount_ptr<zel::accessory>>& get_accessory_index() const
+    {
+        return accessory_index;
+    }
     // The retailer edition's texts.
     const zel::translation_repository& get_retailer_translations() const { return retailer_translations; }
     // The root of the extra-object categories ("EOO_CAT_ROOT").

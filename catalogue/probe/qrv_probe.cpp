@@ -30,21 +30,6 @@ namespace {
 
 const char* const usage = "usage: qrv_probe [--plugin <file>] [--database <file>] [--object <type id>]...\n";
 
-// Issues texture ids and keeps nothing: the probe has no OpenGL context.
-class counting_texture_manager : public graphics::texture_manager
-{
-public:
-    unsigned create_texture(const graphics::bitmap&) override { return ++m_last; }
-    void release_texture(unsigned) override {}
-    void bind_texture(unsigned) override {}
-    void set_mipmap_level(unsigned, const graphics::bitmap&, int) override {}
-    void set_wrap_mode(int, int) override {}
-    void set_filter(int, int) override {}
-
-private:
-    unsigned m_last = 0;
-};
-
 struct probe_options
 {
     fs::path plugin = util::shipped_data_dir() / "app" / "collections" / "quorvane" / "libQuorvane.so";
@@ -108,7 +93,7 @@ int run_probe(const probe_options& options)
 {
     std::ostringstream log;
     get_debug().set_stream(&log);
-    counting_texture_manager textures;
+    graphics::counting_texture_manager textures; // the probe has no OpenGL context
     graphics::set_global_texture_manager(&textures);
     qrvprobe::fake_host host;
     int status = 0;

@@ -15,6 +15,11 @@ std::string color_load_progress::failure_message(const std::string& cause) const
            std::to_string(step) + "/" + std::to_string(rows) + ") exception: " + cause;
 }
 
+unsigned unsigned_value(int value)
+{
+    return value < 0 ? 0u : static_cast<unsigned>(value);
+}
+
 namespace {
 
 void log_missing_group(const std::string& id)
@@ -51,8 +56,8 @@ bool link_subgroup(const std::string& group_id, const std::string& subgroup_id, 
     at.step = 3;
     if (group && sub) {
         if (sub->contains_group(group)) {
-            get_debug().log(DEBUG_ERROR, "Detected circular reference trying to add \\ncolor group " + subgroup_id +
-                                             " to color group " + group_id + ".");
+            get_debug().log(DEBUG_ERROR, "Detected circular reference trying to add \\ncolor group " +
+                                             subgroup_id + " to color group " + group_id + ".");
             return false;
         }
         return group->add_subgroup(sub, sequence);

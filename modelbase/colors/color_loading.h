@@ -31,6 +31,10 @@ struct color_load_progress
     std::string failure_message(const std::string& cause) const;
 };
 
+// A whole number read from a colour table for an unsigned value (colour
+// components, thickness, sequence numbers): a negative one counts as 0.
+unsigned unsigned_value(int value);
+
 // Adds the colour to the group, both found by id (step 3). A missing one is
 // logged as "Color Group <id> does not exist" and "Color <id> does not exist",
 // the group first (step 4), and the row is skipped. True when added.

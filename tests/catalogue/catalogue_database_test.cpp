@@ -11,17 +11,6 @@
 namespace qrvtest {
 namespace {
 
-// The message of the exception that starting the collection throws, or "".
-std::string start_failure(catalogue& fixture)
-{
-    try {
-        fixture.start();
-    } catch (const zel_msg_exception& e) {
-        return e.message();
-    }
-    return {};
-}
-
 TEST_F(catalogue, database_is_only_read_and_unchanged_byte_for_byte)
 {
     provide_data();
@@ -62,7 +51,7 @@ TEST_F(catalogue, missing_or_damaged_database_stops_the_start_naming_the_file_an
         if (!content.empty()) {
             zeltest::write_file(where.database_file, content == "-" ? std::string() : content);
         }
-        std::string message = start_failure(*this);
+        std::string message = start_failure();
         EXPECT_EQ(message.rfind("Unable to open collection database. Connection String used: \n\"" +
                                     where.database_file.string() + "\"\n",
                                 0),
@@ -80,7 +69,7 @@ TEST_F(catalogue, missing_or_damaged_database_stops_the_start_naming_the_file_an
 TEST_F(catalogue, unreadable_translations_stop_the_start)
 {
     provide_data({"ALTER TABLE TranslationRepos DROP COLUMN Spanish;"});
-    std::string message = start_failure(*this);
+    std::string message = start_failure();
     EXPECT_EQ(message.rfind("Unable to initialize collection translation repository, exception: ", 0), 0u)
         << message;
     EXPECT_EQ(get_collection(), nullptr);
@@ -88,8 +77,9 @@ TEST_F(catalogue, unreadable_translations_stop_the_start)
 
 TEST_F(catalogue, constants_keep_the_first_row_and_leave_the_price_factor_out)
 {
-    provide_data({"INSERT INTO CollectionConstants VALUES ('ART_TEST_ONLY', 'first'), ('ART_TEST_ONLY', 'second'),"
-                  "('PRICE_FACTOR_DEFAULT', '1.2'), ('price_factor_default', '1.3'), ('ADD_PERC', '12,5');"});
+    provide_data(
+        {"INSERT INTO CollectionConstants VALUES ('ART_TEST_ONLY', 'first'), ('ART_TEST_ONLY', 'second'),"
+         "('PRICE_FACTOR_DEFAULT', '1.2'), ('price_factor_default', '1.3'), ('ADD_PERC', '12,5');"});
     start();
     EXPECT_EQ(get_collection_constant("ART_TEST_ONLY"), "first");
     EXPECT_EQ(get_collection_constant("art_test_only"), "");
@@ -100,16 +90,20 @@ TEST_F(catalogue, constants_keep_the_first_row_and_leave_the_price_factor_out)
 
 TEST_F(catalogue, constants_as_whole_numbers_and_for_the_made_to_measure_line)
 {
-    provide_data({"INSERT INTO CollectionConstants VALUES ('ART_TEST_ONLY', 'A-1'), ('ART_TEST_ONLY_DALENT', 'D-1'),"
-                  "('ART_PLAIN_ONLY', 'P-1'), ('COUNT_TEXT', 'abc'), ('COUNT_PARTLY', '12x'), ('COUNT_NEGATIVE', '-7');"});
+    provide_data(
+        {"INSERT INTO CollectionConstants VALUES ('ART_TEST_ONLY', 'A-1'), ('ART_TEST_ONLY_DALENT', 'D-1'),"
+         "('ART_PLAIN_ONLY', 'P-1'), ('COUNT_TEXT', 'abc'), ('COUNT_PARTLY', '12x'), ('COUNT_NEGATIVE', "
+         "'-7');"});
     start();
     EXPECT_EQ(get_collection_constant_for("ART_TEST_ONLY", SP_COL_DALENT), "D-1");
     EXPECT_EQ(get_collection_constant_for("ART_TEST_ONLY", ""), "A-1");
     EXPECT_EQ(get_collection_constant_for("ART_PLAIN_ONLY", SP_COL_DALENT), "") << "no fall-back";
     EXPECT_EQ(get_collection_constant_for("ART_TEST_ONLY", "sp_col_dalent"), "A-1");
-    const std::pair<const char*, int> whole[] = {
-        {"MINIMUM_INSTALLATION_COST", 150}, {"COUNT_TEXT", 0}, {"COUNT_PARTLY", 0}, {"COUNT_NEGATIVE", -7},
-        {"NO_SUCH_CONSTANT", 0}};
+    const std::pair<const char*, int> whole[] = {{"MINIMUM_INSTALLATION_COST", 150},
+                                                 {"COUNT_TEXT", 0},
+                                                 {"COUNT_PARTLY", 0},
+                                                 {"COUNT_NEGATIVE", -7},
+                                                 {"NO_SUCH_CONSTANT", 0}};
     for (const auto& [id, value] : whole) {
         EXPECT_EQ(get_collection_constant_as_int(id), value) << id;
     }
@@ -130,7 +124,7 @@ TEST(collection_constants, decimals_take_a_point_or_a_comma)
 TEST_F(catalogue, missing_installation_cost_constant_stops_the_start_naming_it)
 {
     provide_data({"DELETE FROM CollectionConstants WHERE ID = 'INSTALL_COST_PERC_DEFAULT';"});
-    std::string message = start_failure(*this);
+    std::string message = start_failure();
     EXPECT_EQ(message.rfind("Collection constant 'INSTALL_COST_PERC_DEFAULT': ", 0), 0u) << message;
 }
 

@@ -12,6 +12,7 @@
 #include "modelbase/debug.h"
 #include "modelbase/translation_repository.h"
 #include "platform/db/database_builder.h"
+#include "util/zel_exception.h"
 
 namespace qrvtest {
 
@@ -44,6 +45,16 @@ void catalogue::start()
 {
     create_collection(&host, where);
     get_collection()->init();
+}
+
+std::string catalogue::start_failure()
+{
+    try {
+        start();
+    } catch (const zel_msg_exception& e) {
+        return e.message();
+    }
+    return {};
 }
 
 void catalogue::TearDown()

@@ -46,6 +46,8 @@ struct catalogue : ::testing::Test
     void write_settings(const std::string& text) const;
     // create_collection and init, as _init_zellib does.
     void start();
+    // The message of the zel_msg_exception that start throws, or "" when it starts.
+    std::string start_failure();
     void TearDown() override;
 };
 

@@ -37,7 +37,8 @@ TEST_F(catalogue, translations_hold_five_languages_and_the_retailer_four)
         EXPECT_EQ(entry->get_text(spanish), "") << key;
         EXPECT_EQ(entry->get_text(italian), "") << key;
     }
-    EXPECT_EQ(retailer.get_dict_entry("SUBCOL_2_DOORS")->get_text(zel::language_index("Dutch")), "Solmeda schuifdeuren");
+    EXPECT_EQ(retailer.get_dict_entry("SUBCOL_2_DOORS")->get_text(zel::language_index("Dutch")),
+              "Solmeda schuifdeuren");
 }
 
 TEST_F(catalogue, an_empty_translation_table_starts_with_the_keys_as_texts)
@@ -45,19 +46,15 @@ TEST_F(catalogue, an_empty_translation_table_starts_with_the_keys_as_texts)
     provide_data({"DELETE FROM TranslationRepos; DELETE FROM TranslationRepos_Solmeda;"});
     start();
     EXPECT_TRUE(catalogue_translations.get_entries().empty());
-    EXPECT_EQ(get_collection()->get_subcollections()->at("SUBCOL_2_DOORS")->get_display_name(), "SUBCOL_2_DOORS");
+    EXPECT_EQ(get_collection()->get_subcollections()->at("SUBCOL_2_DOORS")->get_display_name(),
+              "SUBCOL_2_DOORS");
 }
 
 TEST_F(catalogue, an_unreadable_retailer_table_stops_the_start)
 {
     provide_data({"DROP TABLE TranslationRepos_Solmeda;"});
-    try {
-        start();
-        ADD_FAILURE() << "the start succeeded";
-    } catch (const zel_msg_exception& e) {
-        EXPECT_EQ(e.message().rfind("Unable to initialize collection translation repository, exception: ", 0), 0u)
-            << e.message();
-    }
+    const std::string message = start_failure();
+    EXPECT_EQ(message.rfind("Unable to initialize collection translation repository, exception: ", 0), 0u) << message;
     EXPECT_EQ(get_collection(), nullptr);
 }
 
@@ -84,14 +81,16 @@ bool listed(const std::vector<std::string>& outline, const std::string& line)
 
 TEST_F(catalogue, accessories_come_in_sequence_order_and_lookup_only_ones_only_in_the_index)
 {
-    provide_data({"UPDATE AccCategories SET Sequence = 5 WHERE AccCategoryID = 'ACC_CAT_DOORS';"
-                  "INSERT INTO AccCategories VALUES ('ACC_CAT_EMPTY', 'ACC_CAT_EMPTY', 30);"
-                  "INSERT INTO AccSubCats VALUES ('ACC_SUBCAT_EMPTY', 'ACC_SUBCAT_EMPTY', 'ACC_CAT_DOORS', 20);"});
+    provide_data(
+        {"UPDATE AccCategories SET Sequence = 5 WHERE AccCategoryID = 'ACC_CAT_DOORS';"
+         "INSERT INTO AccCategories VALUES ('ACC_CAT_EMPTY', 'ACC_CAT_EMPTY', 30);"
+         "INSERT INTO AccSubCats VALUES ('ACC_SUBCAT_EMPTY', 'ACC_SUBCAT_EMPTY', 'ACC_CAT_DOORS', 20);"});
     start();
     const std::vector<std::string> outline = accessory_outline();
     const std::vector<std::string> doors(outline.begin(), outline.begin() + 5);
-    EXPECT_EQ(doors, (std::vector<std::string>{"ACC_CAT_DOORS", "  ACC_SUBCAT_DOOR_FITTINGS", "    ACC_TURNABLE_PIN",
-                                               "    ACC_RAIL_INFRARED_SWITCH", "  ACC_SUBCAT_EMPTY"}));
+    EXPECT_EQ(doors,
+              (std::vector<std::string>{"ACC_CAT_DOORS", "  ACC_SUBCAT_DOOR_FITTINGS", "    ACC_TURNABLE_PIN",
+                                        "    ACC_RAIL_INFRARED_SWITCH", "  ACC_SUBCAT_EMPTY"}));
     EXPECT_EQ(outline.back(), "ACC_CAT_EMPTY") << "an empty category stays";
 
     const auto& index = get_collection()->get_accessory_index();
@@ -107,7 +106,8 @@ TEST_F(catalogue, an_obsolete_accessory_carries_the_mark_in_every_language)
 {
     provide_data();
     start();
-    const refcount_ptr<zel::accessory>& rack = get_collection()->get_accessory_index().at("ACC_TIE_RACK_COLL");
+    const refcount_ptr<zel::accessory>& rack =
+        get_collection()->get_accessory_index().at("ACC_TIE_RACK_COLL");
     EXPECT_TRUE(rack->is_obsolete());
     EXPECT_EQ(rack->get_display_name(), "Tie rack, collection (discontinued)");
     catalogue_translations.set_language("Dutch");
@@ -124,22 +124,26 @@ TEST_F(catalogue, a_repeated_accessory_is_listed_twice_and_indexed_once)
     const std::vector<std::string> outline = accessory_outline();
     EXPECT_EQ(std::count(outline.begin(), outline.end(), "    ACC_TURNABLE_PIN"), 2);
     // The interiors come first, so the holders' row is read first.
-    EXPECT_EQ(get_collection()->get_accessory_index().at("ACC_TURNABLE_PIN")->get_article_code(), "QV-SECOND");
+    EXPECT_EQ(get_collection()->get_accessory_index().at("ACC_TURNABLE_PIN")->get_article_code(),
+              "QV-SECOND");
 }
 
 TEST_F(catalogue, a_failing_accessory_level_is_logged_and_left_out)
 {
     // A view that fails while the Kalder sub-category's rows are read.
-    provide_data({"ALTER TABLE Accessories RENAME TO AccessoryRows;"
-                  "CREATE VIEW Accessories AS SELECT AccessoryID, ArticleCode, QTXCode, Obsolete, LookupOnly, "
-                  "AccSubCategoryID, CASE WHEN AccSubCategoryID = 'ACC_SUBCAT_KALDER' "
-                  "THEN abs(-9223372036854775807 - 1 + Sequence * 0) ELSE Sequence END AS Sequence FROM AccessoryRows;"});
+    provide_data(
+        {"ALTER TABLE Accessories RENAME TO AccessoryRows;"
+         "CREATE VIEW Accessories AS SELECT AccessoryID, ArticleCode, QTXCode, Obsolete, LookupOnly, "
+         "AccSubCategoryID, CASE WHEN AccSubCategoryID = 'ACC_SUBCAT_KALDER' "
+         "THEN abs(-9223372036854775807 - 1 + Sequence * 0) ELSE Sequence END AS Sequence FROM "
+         "AccessoryRows;"});
     start();
     const std::vector<std::string> outline = accessory_outline();
     EXPECT_FALSE(listed(outline, "  ACC_SUBCAT_KALDER"));
     EXPECT_TRUE(listed(outline, "  ACC_SUBCAT_LIGHTING"));
     EXPECT_TRUE(listed(outline, "    ACC_TURNABLE_PIN"));
-    EXPECT_TRUE(log.contains(1, "Database error while loading accessories for accessory subcategory: ACC_SUBCAT_KALDER"));
+    EXPECT_TRUE(log.contains(
+        1, "Database error while loading accessories for accessory subcategory: ACC_SUBCAT_KALDER"));
 }
 
 // The tree below the root, one line per category or type, indented by depth.
@@ -176,18 +180,20 @@ TEST_F(catalogue, extra_objects_hang_below_the_root_in_sequence_order)
                                         "    - EOO_TYPE_MOUNTING_KIT EOO_TYPE_SIMPLE",
                                         "    - EOO_TYPE_WALL_PLUGS EOO_TYPE_SIMPLE"}));
     const auto& top = get_collection()->get_extra_object_root()->get_categories();
-    EXPECT_EQ(top[0]->get_categories()[0], top[2]->get_categories()[0]) << "one shared record under two parents";
+    EXPECT_EQ(top[0]->get_categories()[0], top[2]->get_categories()[0])
+        << "one shared record under two parents";
     EXPECT_EQ(top[1]->get_display_name(), "Loose boards");
 }
 
 TEST_F(catalogue, extra_object_links_to_unknown_ids_cycles_and_unreachable_categories_come_to_nothing)
 {
-    provide_data({"INSERT INTO ExtraObjCats VALUES ('EOO_CAT_ROOT', 'EOO_CAT_DOORS'), ('EOO_CAT_ORPHAN', 'X');"
-                  "INSERT INTO ExtraObjSubCats VALUES ('EOO_CAT_INTERIOR', 'EOO_CAT_NOWHERE', 1),"
-                  " ('EOO_CAT_MOUNTING', 'EOO_CAT_INTERIOR', 30), ('EOO_CAT_ORPHAN', 'EOO_CAT_BOARDS', 1);"
-                  "INSERT INTO ExtraObjTypes VALUES ('EOO_TYPE_PLINTH', 'EOO_TYPE_SIMPLE', 'X');"
-                  "INSERT INTO ExtraObjCatObjTypes VALUES ('EOO_CAT_BOARDS', 'EOO_TYPE_NOWHERE', 30),"
-                  " ('EOO_CAT_ORPHAN', 'EOO_TYPE_PLINTH', 1);"});
+    provide_data(
+        {"INSERT INTO ExtraObjCats VALUES ('EOO_CAT_ROOT', 'EOO_CAT_DOORS'), ('EOO_CAT_ORPHAN', 'X');"
+         "INSERT INTO ExtraObjSubCats VALUES ('EOO_CAT_INTERIOR', 'EOO_CAT_NOWHERE', 1),"
+         " ('EOO_CAT_MOUNTING', 'EOO_CAT_INTERIOR', 30), ('EOO_CAT_ORPHAN', 'EOO_CAT_BOARDS', 1);"
+         "INSERT INTO ExtraObjTypes VALUES ('EOO_TYPE_PLINTH', 'EOO_TYPE_SIMPLE', 'X');"
+         "INSERT INTO ExtraObjCatObjTypes VALUES ('EOO_CAT_BOARDS', 'EOO_TYPE_NOWHERE', 30),"
+         " ('EOO_CAT_ORPHAN', 'EOO_TYPE_PLINTH', 1);"});
     start();
     const std::vector<std::string> lines = extra_object_outline();
     for (const std::string& line : lines) {

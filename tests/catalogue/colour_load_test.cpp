@@ -20,17 +20,6 @@
 namespace qrvtest {
 namespace {
 
-// The message of the exception that starting the collection throws, or "".
-std::string colour_start_failure(catalogue& fixture)
-{
-    try {
-        fixture.start();
-    } catch (const zel_msg_exception& e) {
-        return e.message();
-    }
-    return {};
-}
-
 struct faulty_colours_case
 {
     const char* name;
@@ -44,12 +33,12 @@ const faulty_colours_case faulty_colours[] = {
     {"the 17th colour's reflection is no number", "UPDATE Colors SET Reflection = 'shiny' WHERE rowid = 17;",
      "(block 2/1/17)"},
     {"no ColorGroups table", "DROP TABLE ColorGroups;", "(block 3/1/0)"},
-    {"a group member's sequence is no number",
-     "UPDATE ColGrpColors SET Sequence = 'first';", "(block 4/2/1)"},
+    {"a group member's sequence is no number", "UPDATE ColGrpColors SET Sequence = 'first';",
+     "(block 4/2/1)"},
     {"no UIColGrpGroups table", "DROP TABLE UIColGrpGroups;", "(block 7/1/0)"},
     {"no ColGrpColorRemovals table", "DROP TABLE ColGrpColorRemovals;", "(block 13/1/0)"},
-    {"the first QTX number is no number", "UPDATE QTX_Color_Codes SET QTX_Color_Code = 'many' WHERE rowid = 1;",
-     "(block 14/2/1)"},
+    {"the first QTX number is no number",
+     "UPDATE QTX_Color_Codes SET QTX_Color_Code = 'many' WHERE rowid = 1;", "(block 14/2/1)"},
 };
 
 TEST_F(catalogue, faulty_colour_tables_stop_the_start_naming_block_step_and_row)
@@ -58,7 +47,7 @@ TEST_F(catalogue, faulty_colour_tables_stop_the_start_naming_block_step_and_row)
         SCOPED_TRACE(c.name);
         fs::remove_all(where.database_file.parent_path());
         build_catalogue_database(where.database_file, {c.change});
-        const std::string message = colour_start_failure(*this);
+        const std::string message = start_failure();
         EXPECT_EQ(message.rfind(std::string("Unable to initialize collection color repository, ") + c.block +
                                     " exception: ",
                                 0),
@@ -80,8 +69,9 @@ TEST_F(catalogue, a_group_inside_its_own_member_is_logged_and_skipped)
     // Read in group order: B goes into A, then A into B would close the circle.
     EXPECT_TRUE(zel::find_color_group("A_GROUP")->contains_group(zel::find_color_group("B_GROUP")));
     EXPECT_FALSE(zel::find_color_group("B_GROUP")->contains_group(zel::find_color_group("A_GROUP")));
-    EXPECT_TRUE(log.contains(1, "Detected circular reference trying to add \\ncolor group A_GROUP to color group "
-                                "B_GROUP."));
+    EXPECT_TRUE(
+        log.contains(1, "Detected circular reference trying to add \\ncolor group A_GROUP to color group "
+                        "B_GROUP."));
 }
 
 TEST_F(catalogue, references_to_absent_colours_and_groups_are_logged_and_the_load_goes_on)
@@ -91,14 +81,13 @@ TEST_F(catalogue, references_to_absent_colours_and_groups_are_logged_and_the_loa
                   "INSERT INTO UIColGrpGroups VALUES ('NO_LIST', 'NO_MEMBER', 1);"
                   "INSERT INTO DefaultColors VALUES ('DEFAULT_NOWHERE', 'NO_DEFAULT');"});
     start();
-    EXPECT_EQ(zeltest::missing_in_order(log.lines(), {"[1] Color Group NO_GROUP does not exist",
-                                                      "[1] Color NO_COLOR does not exist",
-                                                      "[1] Color Group NO_PARENT does not exist",
-                                                      "[1] Color Group NO_CHILD does not exist",
-                                                      "[1] UI Color Group NO_LIST does not exist",
-                                                      "[1] Color Group NO_MEMBER does not exist",
-                                                      "[1] Unknown Color Reference in default colors: "
-                                                      "key=DEFAULT_NOWHERE, color ID = NO_DEFAULT"}),
+    EXPECT_EQ(zeltest::missing_in_order(
+                  log.lines(),
+                  {"[1] Color Group NO_GROUP does not exist", "[1] Color NO_COLOR does not exist",
+                   "[1] Color Group NO_PARENT does not exist", "[1] Color Group NO_CHILD does not exist",
+                   "[1] UI Color Group NO_LIST does not exist", "[1] Color Group NO_MEMBER does not exist",
+                   "[1] Unknown Color Reference in default colors: "
+                   "key=DEFAULT_NOWHERE, color ID = NO_DEFAULT"}),
               "");
     EXPECT_FALSE(zel::get_default_color("DEFAULT_NOWHERE"));
     EXPECT_TRUE(zel::get_default_color("DEFAULT_DOORS"));
@@ -118,14 +107,16 @@ TEST_F(catalogue, a_repeated_id_keeps_its_first_entry)
     // The first colour keeps its own picture, not the repeated row's black one.
     EXPECT_EQ(QColor(zel::find_bitmap("COL_A003_WIT")->image().pixel(24, 24)).red(), 246);
     refcount_ptr<zel::color_group> group = zel::find_color_group("MELAMINE_12MM");
-    EXPECT_TRUE(group->contains_color(zel::find_color("COL_HG02_WIT"))) << "later members join the first group";
+    EXPECT_TRUE(group->contains_color(zel::find_color("COL_HG02_WIT")))
+        << "later members join the first group";
     EXPECT_EQ(zel::get_default_color("DEFAULT_DOORS")->get_id(), "COL_A003_WIT");
     EXPECT_NE(get_qtx_color_code(white).first, 4711);
 }
 
 TEST_F(catalogue, colours_take_their_values_flags_pictures_and_markers)
 {
-    provide_data({"UPDATE Colors SET img_filename = 'no_such_picture.png' WHERE ColorID = 'COL_A013_LICHTGRIJS';"});
+    provide_data(
+        {"UPDATE Colors SET img_filename = 'no_such_picture.png' WHERE ColorID = 'COL_A013_LICHTGRIJS';"});
     start();
     refcount_ptr<zel::object_color> fresh = zel::find_color("COL_A040_SATIJNGRIJS");
     EXPECT_TRUE(fresh->is_new());
@@ -154,22 +145,9 @@ TEST_F(catalogue, colours_take_their_values_flags_pictures_and_markers)
     EXPECT_FALSE(log.contains(1, "no_such_picture"));
 }
 
-// Counts the textures made and answers ids from 1 on.
-class counting_textures : public graphics::texture_manager
-{
-public:
-    int made = 0;
-    unsigned create_texture(const graphics::bitmap&) override { return static_cast<unsigned>(++made); }
-    void release_texture(unsigned) override {}
-    void bind_texture(unsigned) override {}
-    void set_mipmap_level(unsigned, const graphics::bitmap&, int) override {}
-    void set_wrap_mode(int, int) override {}
-    void set_filter(int, int) override {}
-};
-
 struct installed_textures
 {
-    counting_textures manager;
+    graphics::counting_texture_manager manager;
     installed_textures() { graphics::set_global_texture_manager(&manager); }
     ~installed_textures() { graphics::set_global_texture_manager(nullptr); }
 };
@@ -182,13 +160,14 @@ zel::object_color::texture_params params_of(const char* id)
 TEST_F(catalogue, a_texture_file_is_read_once_whichever_colours_name_it)
 {
     installed_textures textures;
-    provide_data({"UPDATE Colors SET normal_map_filename = 'B105.tga', texture_size_u = 500, texture_size_v = 500 "
-                  "WHERE ColorID = 'COL_A020_ANTRACIET';"
-                  "UPDATE Colors SET texture_mode = 1 WHERE ColorID = 'COL_B120_SONOMA_EIKEN';"
-                  "UPDATE Colors SET texture_mode = 3 WHERE ColorID = 'COL_W001_EIKEN_PROFIEL';"});
+    provide_data(
+        {"UPDATE Colors SET normal_map_filename = 'B105.tga', texture_size_u = 500, texture_size_v = 500 "
+         "WHERE ColorID = 'COL_A020_ANTRACIET';"
+         "UPDATE Colors SET texture_mode = 1 WHERE ColorID = 'COL_B120_SONOMA_EIKEN';"
+         "UPDATE Colors SET texture_mode = 3 WHERE ColorID = 'COL_W001_EIKEN_PROFIEL';"});
     start();
     // Every file once: textures and normal maps alike, however many colours name them.
-    EXPECT_EQ(textures.manager.made, static_cast<int>(colour_texture_cache.size()));
+    EXPECT_EQ(textures.manager.created(), colour_texture_cache.size());
     EXPECT_EQ(colour_texture_cache.size(), 25u);
     const auto bardolino = params_of("COL_B105_BARDOLINO_EIKEN");
     const auto sonoma = params_of("COL_B120_SONOMA_EIKEN");
@@ -197,7 +176,8 @@ TEST_F(catalogue, a_texture_file_is_read_once_whichever_colours_name_it)
     EXPECT_EQ(bardolino.texture_mode, 1) << "texture_mode 2 in the table";
     EXPECT_EQ(sonoma.texture_mode, 0) << "texture_mode 1 in the table";
     EXPECT_EQ(params_of("COL_W001_EIKEN_PROFIEL").texture_mode, 0) << "texture_mode 3 in the table";
-    EXPECT_EQ(params_of("COL_A020_ANTRACIET").normal_map_id, bardolino.texture_id) << "one file, texture and normal map";
+    EXPECT_EQ(params_of("COL_A020_ANTRACIET").normal_map_id, bardolino.texture_id)
+        << "one file, texture and normal map";
     EXPECT_EQ(bardolino.scale_u, 6000.0);
     EXPECT_EQ(params_of("COL_S001_BEIGE").normal_map_id, params_of("COL_S002_ANTRACIET").normal_map_id);
     // A normal map alone: no texture, sizes set.
@@ -219,11 +199,12 @@ TEST_F(catalogue, a_missing_normal_map_leaves_the_colour_untextured_and_names_th
                   "WHERE ColorID = 'COL_A001_ZWART';"});
     start();
     EXPECT_EQ(params_of("COL_S001_BEIGE").texture_id, 0u);
-    EXPECT_TRUE(log.contains(1, "Failed to load texture " + (where.image_folder() / "textures" / "beton.tga").string()));
+    EXPECT_TRUE(log.contains(1, "Failed to load texture " +
+                                    (where.image_folder() / "textures" / "beton.tga").string()));
     // The texture read before the failure stays cached and serves the next colour.
     EXPECT_EQ(colour_texture_cache.count((where.image_folder() / "textures" / "beton.tga").string()), 1u);
     EXPECT_NE(params_of("COL_S002_ANTRACIET").texture_id, 0u);
-    EXPECT_EQ(textures.manager.made, static_cast<int>(colour_texture_cache.size()));
+    EXPECT_EQ(textures.manager.created(), colour_texture_cache.size());
     // Without file names the size and mode columns are not read at all.
     EXPECT_EQ(params_of("COL_A001_ZWART").texture_id, 0u);
 }
@@ -244,16 +225,17 @@ TEST_F(catalogue, textures_need_a_manager_and_a_positive_repeat_size)
     EXPECT_NE(params_of("COL_A003_WIT").texture_id, 0u);
     EXPECT_EQ(params_of("COL_A003_WIT").scale_v, 600.0);
     load_colour_textures("NO_SUCH_COLOUR", b105, "", 500.0, 600.0, true);
-    EXPECT_EQ(textures.manager.made, 1);
+    EXPECT_EQ(textures.manager.created(), 1u);
 }
 
 TEST_F(catalogue, side_tables_keep_first_rows_and_their_reverse)
 {
-    provide_data({"INSERT INTO ColorCombinations VALUES ('X_A', 'X_B', 0), ('X_A', 'X_C', 1), ('X_A', 'X_D', 1);"
-                  "INSERT INTO ColorSSCombinations VALUES ('X_A', 'X_S'), ('X_B', 'X_S');"
-                  "INSERT INTO ColGrpColorRemovals VALUES ('NO_GROUP', 'NO_COLOR', 1);"
-                  "INSERT INTO FreeCombineColorgrps VALUES ('MELAMINE_UNI');"
-                  "INSERT INTO AltColorThickness VALUES ('CAT_SHELF', 'COL_A003_WIT', 250);"});
+    provide_data(
+        {"INSERT INTO ColorCombinations VALUES ('X_A', 'X_B', 0), ('X_A', 'X_C', 1), ('X_A', 'X_D', 1);"
+         "INSERT INTO ColorSSCombinations VALUES ('X_A', 'X_S'), ('X_B', 'X_S');"
+         "INSERT INTO ColGrpColorRemovals VALUES ('NO_GROUP', 'NO_COLOR', 1);"
+         "INSERT INTO FreeCombineColorgrps VALUES ('MELAMINE_UNI');"
+         "INSERT INTO AltColorThickness VALUES ('CAT_SHELF', 'COL_A003_WIT', 250);"});
     start();
     EXPECT_EQ(color_combinations.at("X_A"), "X_B");
     EXPECT_EQ(default_color_combinations.at("X_A"), "X_C");
@@ -275,12 +257,14 @@ struct qtx_case
 
 TEST_F(catalogue, qtx_decor_type_is_the_first_group_that_holds_the_colour)
 {
-    refcount_ptr<zel::object_color> early(new zel::object_color("COL_A003_WIT", nullptr, 1, 1, 1, 255, 0, 0, 0, "A003"));
+    refcount_ptr<zel::object_color> early(
+        new zel::object_color("COL_A003_WIT", nullptr, 1, 1, 1, 255, 0, 0, 0, "A003"));
     EXPECT_EQ(get_qtx_color_type(early).first, -1) << "before the catalogue is loaded";
     provide_data({"INSERT INTO ColGrpColors VALUES ('ZOOM_DECOR', 'COL_B105_BARDOLINO_EIKEN', 1);"
                   "DELETE FROM ColorGroups WHERE ColorGroupID = 'ZOOM_UNI';"});
     start();
-    EXPECT_EQ(get_qtx_color_type(early), (std::pair<int, std::string>{1, "Melamine Uni"})) << "no miss is kept";
+    EXPECT_EQ(get_qtx_color_type(early), (std::pair<int, std::string>{1, "Melamine Uni"}))
+        << "no miss is kept";
     const qtx_case cases[] = {
         {"COL_A003_WIT", 1, "Melamine Uni"},
         {"COL_B105_BARDOLINO_EIKEN", 2, "Melamine Decor"}, // in MELAMINE_DECOR and ZOOM_DECOR
@@ -292,7 +276,8 @@ TEST_F(catalogue, qtx_decor_type_is_the_first_group_that_holds_the_colour)
         {"COL_Z003_ALUMINIUM_NATUREL", -1, "Onbekend interieur kleur type"},
     };
     for (const qtx_case& c : cases) {
-        EXPECT_EQ(get_qtx_color_type(zel::find_color(c.color)), (std::pair<int, std::string>{c.type, c.type_text}))
+        EXPECT_EQ(get_qtx_color_type(zel::find_color(c.color)),
+                  (std::pair<int, std::string>{c.type, c.type_text}))
             << c.color;
     }
     const std::pair<int, std::string> no_colour{-1, "Geen geldig kleurobject"};
@@ -312,7 +297,8 @@ TEST_F(catalogue, qtx_colour_code_comes_from_the_code_table)
 
 TEST_F(catalogue, the_unload_takes_back_every_colour_the_catalogue_registered)
 {
-    refcount_ptr<zel::object_color> program_colour(new zel::object_color("GEN_OWN", nullptr, 1, 2, 3, 255, 0, 0, 0, ""));
+    refcount_ptr<zel::object_color> program_colour(
+        new zel::object_color("GEN_OWN", nullptr, 1, 2, 3, 255, 0, 0, 0, ""));
     zel::get_color_repos().insert(program_colour);
     provide_data({"INSERT INTO Colors (ColorID, Red, Green, Blue) VALUES ('GEN_OWN', 9, 9, 9);"});
     start();

@@ -94,8 +94,10 @@ TEST(plugin, entry_points_answer_and_the_unload_leaves_nothing_registered)
         plugin.library.free();
     }
     EXPECT_FALSE(platform::dll::is_mapped(plugin_file));
-    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(plugin_file).parent_path() / "Quorvane_2009.sqlite"));
-    EXPECT_FALSE(std::filesystem::exists(home.root() / "db")) << "the catalogue database is never built at run time";
+    EXPECT_TRUE(
+        std::filesystem::exists(std::filesystem::path(plugin_file).parent_path() / "Quorvane_2009.sqlite"));
+    EXPECT_FALSE(std::filesystem::exists(home.root() / "db"))
+        << "the catalogue database is never built at run time";
     EXPECT_TRUE(std::filesystem::exists(home.root() / "qrv.ini")) << "the shipped defaults are copied";
 }
 

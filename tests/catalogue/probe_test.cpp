@@ -83,7 +83,8 @@ TEST(probe, the_shipped_catalogue_loads_every_row_without_an_error)
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.starting("error "), std::vector<std::string>{});
     EXPECT_EQ(run.starting("failed "), std::vector<std::string>{});
-    EXPECT_EQ(run.starting("collection "), std::vector<std::string>{"collection Quorvane 001001 " QUORVANE_EXPECTED_VERSION});
+    EXPECT_EQ(run.starting("collection "),
+              std::vector<std::string>{"collection Quorvane 001001 " QUORVANE_EXPECTED_VERSION});
 
     // The counts of the seed SQL itself, in a database built here from the sources.
     zeltest::temp_dir dir("qrvprobe");
@@ -107,8 +108,9 @@ TEST(probe, the_shipped_catalogue_loads_every_row_without_an_error)
     };
     for (const auto& [table, n] : printed) {
         auto other = counted_otherwise.find(table);
-        EXPECT_EQ(n, count_of(seed, other != counted_otherwise.end() ? other->second
-                                                                      : "SELECT COUNT(*) FROM \"" + table + "\""))
+        EXPECT_EQ(n,
+                  count_of(seed, other != counted_otherwise.end() ? other->second
+                                                                  : "SELECT COUNT(*) FROM \"" + table + "\""))
             << table;
     }
     EXPECT_GT(printed["Colors"], 0);
@@ -119,23 +121,30 @@ TEST(probe, a_faulty_catalogue_is_named_by_its_errors_and_its_exit_status)
 {
     scoped_home home;
     zeltest::temp_dir dir("qrvprobe");
-    build_fixture(dir / "dangling.sqlite", "INSERT INTO ColGrpColors VALUES ('NO_GROUP', 'COL_A003_WIT', 1);");
-    const probe_run dangling = run_probe("--plugin " + plugin_file + " --database " + (dir / "dangling.sqlite").string());
+    build_fixture(dir / "dangling.sqlite",
+                  "INSERT INTO ColGrpColors VALUES ('NO_GROUP', 'COL_A003_WIT', 1);");
+    const probe_run dangling =
+        run_probe("--plugin " + plugin_file + " --database " + (dir / "dangling.sqlite").string());
     EXPECT_EQ(dangling.status, 1);
-    EXPECT_EQ(dangling.starting("error "), std::vector<std::string>{"error Color Group NO_GROUP does not exist"});
+    EXPECT_EQ(dangling.starting("error "),
+              std::vector<std::string>{"error Color Group NO_GROUP does not exist"});
 
     build_fixture(dir / "broken.sqlite", "DROP TABLE Colors;");
-    const probe_run broken = run_probe("--plugin " + plugin_file + " --database " + (dir / "broken.sqlite").string());
+    const probe_run broken =
+        run_probe("--plugin " + plugin_file + " --database " + (dir / "broken.sqlite").string());
     EXPECT_EQ(broken.status, 2);
     const std::vector<std::string> failed = broken.starting("failed ");
     ASSERT_EQ(failed.size(), 1u);
-    EXPECT_EQ(failed[0].rfind("failed Unable to initialize collection color repository, (block 1/0/0) exception: ", 0),
+    EXPECT_EQ(failed[0].rfind(
+                  "failed Unable to initialize collection color repository, (block 1/0/0) exception: ", 0),
               0u)
         << failed[0];
 
-    const probe_run missing = run_probe("--plugin " + plugin_file + " --database " + (dir / "none.sqlite").string());
+    const probe_run missing =
+        run_probe("--plugin " + plugin_file + " --database " + (dir / "none.sqlite").string());
     EXPECT_EQ(missing.status, 2);
-    EXPECT_EQ(missing.starting("failed Unable to open collection database. Connection String used:").size(), 1u);
+    EXPECT_EQ(missing.starting("failed Unable to open collection database. Connection String used:").size(),
+              1u);
     EXPECT_EQ(run_probe("--unknown x").status, 3);
 }
 
@@ -143,7 +152,8 @@ TEST(probe, an_object_type_gets_its_article_code_and_price_line)
 {
     scoped_home home;
     const probe_run run = run_probe("--plugin " + plugin_file + " --object qrv_no_such_type");
-    EXPECT_EQ(run.starting("object "), std::vector<std::string>{"object qrv_no_such_type class no code - price -"});
+    EXPECT_EQ(run.starting("object "),
+              std::vector<std::string>{"object qrv_no_such_type class no code - price -"});
 }
 
 } // namespace

@@ -20,7 +20,8 @@ TEST_F(catalogue, the_seed_catalogue_starts_without_a_logged_error)
             errors.push_back(line);
         }
     }
-    EXPECT_EQ(errors, std::vector<std::string>{}) << "(logo and splash lie outside this fixture's data folder)";
+    EXPECT_EQ(errors, std::vector<std::string>{})
+        << "(logo and splash lie outside this fixture's data folder)";
 }
 
 TEST(seed_catalogue, every_key_the_catalogue_shows_has_a_text_in_five_languages)
@@ -31,13 +32,17 @@ TEST(seed_catalogue, every_key_the_catalogue_shows_has_a_text_in_five_languages)
     platform::db::database db(file, platform::db::open_mode::read_only);
 
     // The keys the seed's rows name, and the fixed keys the collection shows.
-    std::set<std::string> keys = {"SUBCOL_1_INTERIORS", "SUBCOL_2_DOORS", "SUBCOL_3_TURNING_DOORS", "SUBCOL_5_BREKKO",
-                                  "SUBCOL_7_VELMO", "SUBCOL_8_BRANTEL", "SUBCOL_8_PELLAM", "LAYER_FRONTS",
-                                  "SUBCOL_PANELLING", "GT_TOPVIEW", "GT_DOORS", "PRN_INTERIORS_CONSTRUCTION",
-                                  "GT_OBSOLETE", "EOO_CAT_ROOT"};
-    const char* named[] = {"SELECT ColorID FROM Colors",          "SELECT TranslationID FROM AccCategories",
-                           "SELECT TranslationID FROM AccSubCats", "SELECT AccessoryID FROM Accessories",
-                           "SELECT TranslationID FROM ExtraObjCats", "SELECT TranslationID FROM ExtraObjTypes",
+    std::set<std::string> keys = {"SUBCOL_1_INTERIORS", "SUBCOL_2_DOORS", "SUBCOL_3_TURNING_DOORS",
+                                  "SUBCOL_5_BREKKO",    "SUBCOL_7_VELMO", "SUBCOL_8_BRANTEL",
+                                  "SUBCOL_8_PELLAM",    "LAYER_FRONTS",   "SUBCOL_PANELLING",
+                                  "GT_TOPVIEW",         "GT_DOORS",       "PRN_INTERIORS_CONSTRUCTION",
+                                  "GT_OBSOLETE",        "EOO_CAT_ROOT"};
+    const char* named[] = {"SELECT ColorID FROM Colors",
+                           "SELECT TranslationID FROM AccCategories",
+                           "SELECT TranslationID FROM AccSubCats",
+                           "SELECT AccessoryID FROM Accessories",
+                           "SELECT TranslationID FROM ExtraObjCats",
+                           "SELECT TranslationID FROM ExtraObjTypes",
                            "SELECT Name FROM Priceregions"};
     for (const char* sql : named) {
         platform::db::statement rows = db.prepare(sql);

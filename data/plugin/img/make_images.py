@@ -13,36 +13,19 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(sys.argv[0]))
 sys.path.insert(0, os.path.join(HERE, '..', '..', 'app', 'images'))
+sys.path.insert(0, os.path.join(HERE, '..', '..', 'app', 'images', 'textures'))
 from pngcanvas import Canvas  # noqa: E402
+import make_textures as textures  # noqa: E402  (the program's noise and normal maps)
 
 TEX = 64
 SWATCH = 48
+textures.SIZE = TEX
+fractal = textures.fractal
 
 
 # ---------------------------------------------------------------- patterns
 # A pattern answers a grey level 0..1 at (x, y) of a TEX x TEX tile; it wraps.
-
-def value_noise(seed, cells):
-    rnd = random.Random(seed)
-    grid = [[rnd.random() for _ in range(cells)] for _ in range(cells)]
-
-    def value(x, y):
-        fx, fy = x / TEX * cells, y / TEX * cells
-        x0, y0 = int(fx) % cells, int(fy) % cells
-        x1, y1 = (x0 + 1) % cells, (y0 + 1) % cells
-        tx, ty = fx - int(fx), fy - int(fy)
-        tx, ty = tx * tx * (3 - 2 * tx), ty * ty * (3 - 2 * ty)
-        a = grid[y0][x0] * (1 - tx) + grid[y0][x1] * tx
-        b = grid[y1][x0] * (1 - tx) + grid[y1][x1] * tx
-        return a * (1 - ty) + b * ty
-    return value
-
-
-def fractal(seed, octaves=4):
-    layers = [value_noise(seed + i, 4 << i) for i in range(octaves)]
-    total = sum(1.0 / (1 << i) for i in range(octaves))
-    return lambda x, y: sum(o(x, y) / (1 << i) for i, o in enumerate(layers)) / total
-
+# The noise comes from the program's texture script, set to this tile size.
 
 def grain(seed, rings):
     n = fractal(seed)
@@ -50,7 +33,7 @@ def grain(seed, rings):
 
 
 def speckle(seed):
-    n = fractal(seed, 3)
+    n = fractal(seed)
     rnd = random.Random(seed)
     dots = [[rnd.random() for _ in range(TEX)] for _ in range(TEX)]
     return lambda x, y: 0.6 * n(x, y) + 0.4 * dots[y][x]
@@ -87,13 +70,8 @@ def grey(level):
 
 
 def normal_map(height, strength=3.0):
-    def px(x, y):
-        dx = height((x + 1) % TEX, y) - height((x - 1) % TEX, y)
-        dy = height(x, (y + 1) % TEX) - height(x, (y - 1) % TEX)
-        nx, ny, nz = -dx * strength, -dy * strength, 1.0
-        length = math.sqrt(nx * nx + ny * ny + nz * nz)
-        return (128 + 127 * nx / length, 128 + 127 * ny / length, 128 + 127 * nz / length)
-    return px
+    # The program's normal maps have the strength 2.
+    return textures.normal_map(lambda x, y: height(x, y) * strength / 2.0)
 
 
 # Every texture file the seed may name: a pixel function.
