@@ -14,11 +14,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void log_error(const std::string& text)
-{
-    get_debug().log(DEBUG_ERROR, text);
-}
-
 void read_colors(TdmZEL& database, color_load_context& context, zel::color_load_progress& at)
 {
     at.start_block(1);

@@ -59,16 +59,6 @@ std::string accessory_category::get_display_name() const
 
 } // namespace zel
 
-namespace {
-
-void log_accessory_failure(const std::string& text, const zel_exception& e)
-{
-    get_debug().log(DEBUG_ERROR, text);
-    get_debug().log(e);
-}
-
-} // namespace
-
 bool TdmQuorvane::load_accessory_categories(std::vector<refcount_ptr<zel::accessory_category>>& categories,
                                             std::map<std::string, refcount_ptr<zel::accessory>>& accessories)
 {
@@ -82,7 +72,7 @@ bool TdmQuorvane::load_accessory_categories(std::vector<refcount_ptr<zel::access
             }
         }
     } catch (const zel_exception& e) {
-        log_accessory_failure("Database error while loading accessories list: ", e);
+        log_database_error("Database error while loading accessories list: ", e);
         return false;
     }
     return true;
@@ -104,7 +94,7 @@ bool TdmQuorvane::load_accessory_sub_categories(
             }
         }
     } catch (const zel_exception& e) {
-        log_accessory_failure(
+        log_database_error(
             "Database error while loading subcategories for accessory category: " + category->get_id(), e);
         return false;
     }
@@ -129,7 +119,7 @@ bool TdmQuorvane::load_accessories(const refcount_ptr<zel::accessory_sub_categor
             accessories.emplace(id, item);
         }
     } catch (const zel_exception& e) {
-        log_accessory_failure(
+        log_database_error(
             "Database error while loading accessories for accessory subcategory: " + parent->get_id(), e);
         return false;
     }

@@ -22,11 +22,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void log_colour_error(const std::string& text)
-{
-    get_debug().log(DEBUG_ERROR, text);
-}
-
 // Picture and markers of a new colour (step 3). Only the picture suffers from
 // a failure here; the colour is registered all the same.
 void draw_colour_picture(const zel::object_color& color, const fs::path& image_folder)
@@ -42,7 +37,7 @@ void draw_colour_picture(const zel::object_color& color, const fs::path& image_f
         }
         picture.draw_markers(color.is_new(), color.is_endoflife(), color.is_manufacturer_only());
     } catch (const zel_exception& e) {
-        log_colour_error(std::string("Error loading color repository, exception: ") + e.what());
+        log_error(std::string("Error loading color repository, exception: ") + e.what());
     }
 }
 
@@ -146,10 +141,10 @@ void read_ui_group_members(platform::db::statement& rows, zel::color_load_progre
         }
         at.step = 4;
         if (!list) {
-            log_colour_error("UI Color Group " + ui_id + " does not exist");
+            log_error("UI Color Group " + ui_id + " does not exist");
         }
         if (!group) {
-            log_colour_error("Color Group " + group_id + " does not exist");
+            log_error("Color Group " + group_id + " does not exist");
         }
     }
 }
@@ -166,7 +161,7 @@ void read_default_colors(platform::db::statement& rows, zel::color_load_progress
         refcount_ptr<zel::object_color> color = zel::find_color(color_id);
         at.step = 3;
         if (!color) {
-            log_colour_error("Unknown Color Reference in default colors: key=" + key +
+            log_error("Unknown Color Reference in default colors: key=" + key +
                              ", color ID = " + color_id);
         } else if (zel::add_default_color(key, color)) {
             catalogue_colours.default_keys.push_back(key);
@@ -303,7 +298,7 @@ void load_colour_textures(const std::string& color_id, const std::string& textur
         return;
     }
     if (!(size_u > 0.0) || !(size_v > 0.0)) {
-        log_colour_error("Texture of color " + color_id + " not used: its repeat size " +
+        log_error("Texture of color " + color_id + " not used: its repeat size " +
                          std::to_string(size_u) + " x " + std::to_string(size_v) + " is not positive");
         return;
     }
@@ -316,7 +311,7 @@ void load_colour_textures(const std::string& color_id, const std::string& textur
             params.normal_map_id = zel::texture_from_file(normal_path, *manager, &colour_texture_cache);
         }
     } catch (const graphics::tga_exception&) {
-        log_colour_error("Failed to load texture " + texture_path);
+        log_error("Failed to load texture " + texture_path);
         return;
     }
     params.scale_u = size_u;

@@ -15,6 +15,12 @@ namespace fs = std::filesystem;
 
 refcount_ptr<TdmQuorvane> dmQuorvane;
 
+void log_database_error(const std::string& text, const zel_exception& e)
+{
+    log_error(text);
+    get_debug().log(e);
+}
+
 namespace {
 
 constexpr const char* statements[TdmQuorvane::command_count] = {
@@ -100,12 +106,6 @@ bool active_today(const platform::db::row& row, const std::string& day)
     return start.substr(0, 10) <= day && day <= end.substr(0, 10);
 }
 
-void log_database_error(const std::string& text, const zel_exception& e)
-{
-    get_debug().log(DEBUG_ERROR, text);
-    get_debug().log(e);
-}
-
 price_region region_of(const platform::db::row& row)
 {
     price_region region;
@@ -144,7 +144,7 @@ platform::db::statement& TdmQuorvane::run(command c)
         try {
             statement = std::make_unique<platform::db::statement>(m_database->prepare(sql(c)));
         } catch (const zel_exception& e) {
-            get_debug().log(DEBUG_ERROR, std::string("Couldn't initialize SQL Statement: ") + sql(c) +
+            log_error(std::string("Couldn't initialize SQL Statement: ") + sql(c) +
                                              " * Exception: " + e.what());
             throw;
         }

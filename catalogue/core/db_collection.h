@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+class zel_exception;
 namespace platform::db {
 class database;
 class statement;
@@ -136,3 +137,7 @@ private:
 
 // The data module of the collection; empty until the collection is constructed.
 extern refcount_ptr<TdmQuorvane> dmQuorvane;
+
+// A database failure of a lookup or loader that goes on: the text on the
+// error channel, then the exception with where it was raised.
+void log_database_error(const std::string& text, const zel_exception& e);

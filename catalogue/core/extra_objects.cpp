@@ -57,7 +57,7 @@ bool TdmQuorvane::load_extra_object_structure(const refcount_ptr<zel::eoo_object
                 // A category below itself would make the tree endless.
                 std::set<const zel::eoo_object_category*> visited;
                 if (reaches_category(child->second.get(), parent.get(), visited)) {
-                    get_debug().log(DEBUG_ERROR, "Extra object category " + child->first +
+                    log_error("Extra object category " + child->first +
                                                      " not placed below " + id +
                                                      ": it would lie below itself");
                     continue;
@@ -88,8 +88,7 @@ bool TdmQuorvane::load_extra_object_structure(const refcount_ptr<zel::eoo_object
             }
         }
     } catch (const zel_exception& e) {
-        get_debug().log(DEBUG_ERROR, "Database error while loading extra objects structure: ");
-        get_debug().log(e);
+        log_database_error("Database error while loading extra objects structure: ", e);
         return false;
     }
     return true;

@@ -20,15 +20,6 @@ unsigned unsigned_value(int value)
     return value < 0 ? 0u : static_cast<unsigned>(value);
 }
 
-namespace {
-
-void log_missing_group(const std::string& id)
-{
-    get_debug().log(DEBUG_ERROR, "Color Group " + id + " does not exist");
-}
-
-} // namespace
-
 bool link_group_color(const std::string& group_id, const std::string& color_id, unsigned sequence,
                       color_load_progress& at)
 {
@@ -40,10 +31,10 @@ bool link_group_color(const std::string& group_id, const std::string& color_id, 
     }
     at.step = 4;
     if (!group) {
-        log_missing_group(group_id);
+        log_error("Color Group " + group_id + " does not exist");
     }
     if (!color) {
-        get_debug().log(DEBUG_ERROR, "Color " + color_id + " does not exist");
+        log_error("Color " + color_id + " does not exist");
     }
     return false;
 }
@@ -56,18 +47,18 @@ bool link_subgroup(const std::string& group_id, const std::string& subgroup_id, 
     at.step = 3;
     if (group && sub) {
         if (sub->contains_group(group)) {
-            get_debug().log(DEBUG_ERROR, "Detected circular reference trying to add \\ncolor group " +
-                                             subgroup_id + " to color group " + group_id + ".");
+            log_error("Detected circular reference trying to add \\ncolor group " + subgroup_id +
+                      " to color group " + group_id + ".");
             return false;
         }
         return group->add_subgroup(sub, sequence);
     }
     at.step = 4;
     if (!group) {
-        log_missing_group(group_id);
+        log_error("Color Group " + group_id + " does not exist");
     }
     if (!sub) {
-        log_missing_group(subgroup_id);
+        log_error("Color Group " + subgroup_id + " does not exist");
     }
     return false;
 }

@@ -21,7 +21,7 @@
 #include <cstdlib>
 #include <memory>
 
-namespace {
+namespace Main_quorvane_window_test {
 
 namespace fs = std::filesystem;
 
@@ -158,4 +158,4 @@ TEST(quorvane_window, AMissingCatalogueDatabaseIsToldAndTheWindowComesUpWithoutI
     EXPECT_FALSE(platform::dll::is_mapped((database.parent_path() / "libQuorvane.so").string()));
 }
 
-} // namespace
+} // namespace Main_quorvane_window_test

@@ -13,7 +13,7 @@
 #include <functional>
 
 namespace qrvtest {
-namespace {
+namespace catalogue_catalogue_load_test {
 
 const int italian = zel::language_index("Italian");
 const int spanish = zel::language_index("Spanish");
@@ -206,5 +206,5 @@ TEST_F(catalogue, extra_object_links_to_unknown_ids_cycles_and_unreachable_categ
     EXPECT_EQ(lines.size(), 15u);
 }
 
-} // namespace
+} // namespace catalogue_catalogue_load_test
 } // namespace qrvtest

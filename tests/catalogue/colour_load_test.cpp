@@ -18,7 +18,7 @@
 #include <QColor>
 
 namespace qrvtest {
-namespace {
+namespace catalogue_colour_load_test {
 
 struct faulty_colours_case
 {
@@ -315,5 +315,5 @@ TEST_F(catalogue, the_unload_takes_back_every_colour_the_catalogue_registered)
     zel::get_color_repos().erase("GEN_OWN");
 }
 
-} // namespace
+} // namespace catalogue_colour_load_test
 } // namespace qrvtest

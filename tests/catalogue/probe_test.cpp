@@ -15,7 +15,7 @@
 #include <sys/wait.h>
 
 namespace qrvtest {
-namespace {
+namespace catalogue_probe_test {
 
 namespace fs = std::filesystem;
 
@@ -156,5 +156,5 @@ TEST(probe, an_object_type_gets_its_article_code_and_price_line)
               std::vector<std::string>{"object qrv_no_such_type class no code - price -"});
 }
 
-} // namespace
+} // namespace catalogue_probe_test
 } // namespace qrvtest

@@ -7,7 +7,7 @@
 #include <set>
 
 namespace qrvtest {
-namespace {
+namespace catalogue_seed_catalogue_test {
 
 TEST_F(catalogue, the_seed_catalogue_starts_without_a_logged_error)
 {
@@ -61,5 +61,5 @@ TEST(seed_catalogue, every_key_the_catalogue_shows_has_a_text_in_five_languages)
     }
 }
 
-} // namespace
+} // namespace catalogue_seed_catalogue_test
 } // namespace qrvtest
