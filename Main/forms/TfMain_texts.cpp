@@ -89,16 +89,16 @@ const std::vector<caption>& caption_table()
 }
 
 // The hints (tool tips) of the tool bar's commands and of the zoom bar.
-struct hint
+struct hint_of_control
 {
     const char* key;
     QAction* TfMain::*action = nullptr;
     QWidget* (*widget)(TfMain&) = nullptr;
 };
 
-const std::vector<hint>& hint_table()
+const std::vector<hint_of_control>& hint_table()
 {
-    static const std::vector<hint> table = {
+    static const std::vector<hint_of_control> table = {
         {"UIMFHINT_NEW", &TfMain::aNew},
         {"UIMFHINT_OPEN", &TfMain::aOpen},
         {"UIMFHINT_SAVE", &TfMain::aSave},
@@ -163,7 +163,7 @@ void TfMain::set_captions()
             (this->*c.label)->setText(text);
         }
     }
-    for (const hint& h : hint_table()) {
+    for (const hint_of_control& h : hint_table()) {
         const QString text = without_mnemonic(QString::fromStdString(t.get_string(h.key)));
         if (h.action) {
             (this->*h.action)->setToolTip(text);

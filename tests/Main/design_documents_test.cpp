@@ -17,7 +17,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-namespace {
+namespace Main_design_documents_test {
 
 using doctest::design_fixture;
 using zeltest::read_file;
@@ -530,4 +530,4 @@ TEST_F(design_fixture, ClearRoomKeepsTheRoomAndStartsANewOrder)
     EXPECT_EQ(collection.newloadsave.cleared, 1);
 }
 
-} // namespace
+} // namespace Main_design_documents_test

@@ -76,7 +76,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace Main_main_view_test {
 
 namespace fs = std::filesystem;
 
@@ -722,7 +722,6 @@ TEST_F(main_view_window, TheViewSwitchesAndTheOpenGLInformation)
         EXPECT_TRUE(shown);
     }
     EXPECT_FALSE(global->disable_hwa) << "switched off and on again";
-    window->miHlpOpenGLInfo->trigger();
     QTimer::singleShot(0, [&] {
         auto* dialog = dynamic_cast<TFormGLInfo*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
@@ -970,4 +969,4 @@ TEST_F(main_view_window, The3DWindowsMapShowsTheRoomEveryTimeItOpens)
     }
 }
 
-} // namespace
+} // namespace Main_main_view_test

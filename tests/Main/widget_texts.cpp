@@ -14,9 +14,7 @@
 #include <fstream>
 #include <regex>
 
-namespace zeltest {
-
-namespace {
+namespace Main_widget_texts {
 
 constexpr std::array<const char*, 6> languages = {"Dutch",  "English", "German",
                                                   "French", "Italian", "Spanish"};
@@ -35,14 +33,14 @@ std::string plain(std::string text)
     return out;
 }
 
-void add(std::vector<shown_text>& out, const QObject& owner, const char* what, const QString& text)
+void add(std::vector<zeltest::shown_text>& out, const QObject& owner, const char* what, const QString& text)
 {
     if (!text.trimmed().isEmpty()) {
         out.push_back({owner.objectName().toStdString() + " " + what, text.toStdString()});
     }
 }
 
-void add_action(std::vector<shown_text>& out, QAction* action, std::set<QAction*>& seen)
+void add_action(std::vector<zeltest::shown_text>& out, QAction* action, std::set<QAction*>& seen)
 {
     if (!seen.insert(action).second || action->isSeparator() || !action->isVisible()) {
         return;
@@ -70,9 +68,11 @@ bool in_other_window(const QWidget& w, const QWidget& root)
     return false;
 }
 
-} // namespace
+} // namespace Main_widget_texts
 
-translation_table::translation_table(const std::filesystem::path& file) : m_texts(languages.size())
+namespace zeltest {
+
+translation_table::translation_table(const std::filesystem::path& file) : m_texts(Main_widget_texts::languages.size())
 {
     std::ifstream in(file);
     std::string line;
@@ -87,20 +87,20 @@ translation_table::translation_table(const std::filesystem::path& file) : m_text
             start = tab + 1;
         }
         cells.push_back(line.substr(start));
-        if (cells.size() < 1 + languages.size() || cells[0] == "TranslationID") {
+        if (cells.size() < 1 + Main_widget_texts::languages.size() || cells[0] == "TranslationID") {
             continue;
         }
         m_keys.insert(cells[0]);
-        for (std::size_t c = 0; c < languages.size(); ++c) {
-            m_texts[c].insert(plain(cells[c + 1]));
+        for (std::size_t c = 0; c < Main_widget_texts::languages.size(); ++c) {
+            m_texts[c].insert(Main_widget_texts::plain(cells[c + 1]));
         }
     }
 }
 
 int translation_table::column_of(const std::string& language)
 {
-    for (std::size_t c = 0; c < languages.size(); ++c) {
-        if (language == languages[c]) {
+    for (std::size_t c = 0; c < Main_widget_texts::languages.size(); ++c) {
+        if (language == Main_widget_texts::languages[c]) {
             return static_cast<int>(c);
         }
     }
@@ -109,7 +109,7 @@ int translation_table::column_of(const std::string& language)
 
 bool translation_table::is_text_of(const std::string& text, int column) const
 {
-    return column >= 0 && m_texts[static_cast<std::size_t>(column)].count(plain(text)) > 0;
+    return column >= 0 && m_texts[static_cast<std::size_t>(column)].count(Main_widget_texts::plain(text)) > 0;
 }
 
 std::vector<shown_text> shown_texts(QWidget& root)
@@ -119,31 +119,31 @@ std::vector<shown_text> shown_texts(QWidget& root)
     QList<QWidget*> widgets = root.findChildren<QWidget*>();
     widgets.prepend(&root);
     for (QWidget* w : widgets) {
-        if (in_other_window(*w, root)) {
+        if (Main_widget_texts::in_other_window(*w, root)) {
             continue; // walked on its own
         }
         if (w->isWindow()) {
-            add(out, *w, "title", w->windowTitle());
+            Main_widget_texts::add(out, *w, "title", w->windowTitle());
         }
-        add(out, *w, "tool tip", w->toolTip());
+        Main_widget_texts::add(out, *w, "tool tip", w->toolTip());
         if (auto* label = qobject_cast<QLabel*>(w)) {
-            add(out, *w, "text", label->text());
+            Main_widget_texts::add(out, *w, "text", label->text());
         } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-            add(out, *w, "text", button->text());
+            Main_widget_texts::add(out, *w, "text", button->text());
         } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
-            add(out, *w, "title", group->title());
+            Main_widget_texts::add(out, *w, "title", group->title());
         } else if (auto* tabs = qobject_cast<QTabBar*>(w)) {
             for (int i = 0; i < tabs->count(); ++i) {
                 if (tabs->isTabVisible(i)) {
-                    add(out, *w, "tab", tabs->tabText(i));
-                    add(out, *w, "tab tool tip", tabs->tabToolTip(i));
+                    Main_widget_texts::add(out, *w, "tab", tabs->tabText(i));
+                    Main_widget_texts::add(out, *w, "tab tool tip", tabs->tabToolTip(i));
                 }
             }
         } else if (auto* menu = qobject_cast<QMenu*>(w)) {
-            add(out, *w, "title", menu->title());
+            Main_widget_texts::add(out, *w, "title", menu->title());
         }
         for (QAction* action : w->actions()) {
-            add_action(out, action, seen);
+            Main_widget_texts::add_action(out, action, seen);
         }
     }
     return out;
@@ -163,10 +163,10 @@ std::vector<std::string> language_faults(const std::vector<shown_text>& texts, c
         if (table.is_text_of(t.text, own)) {
             continue;
         }
-        for (int c = 0; c < static_cast<int>(languages.size()); ++c) {
+        for (int c = 0; c < static_cast<int>(Main_widget_texts::languages.size()); ++c) {
             if (c != own && table.is_text_of(t.text, c)) {
                 faults.push_back(t.where + ": \"" + t.text + "\" is " +
-                                 languages[static_cast<std::size_t>(c)] + " in " + language);
+                                 Main_widget_texts::languages[static_cast<std::size_t>(c)] + " in " + language);
                 break;
             }
         }

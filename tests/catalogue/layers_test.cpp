@@ -55,15 +55,15 @@ TEST_F(catalogue, free_takes_every_layer_back_once)
 }
 
 // A placed part on one layer.
-class part : public zel::sized_object
+class layered_part : public zel::sized_object
 {
 public:
-    part(const std::string& id, int layer) : sized_object(nullptr)
+    layered_part(const std::string& id, int layer) : sized_object(nullptr)
     {
         set_id(id);
         set_layer_index(layer);
     }
-    object* do_clone() const override { return new part(get_id(), get_layer_index()); }
+    object* do_clone() const override { return new layered_part(get_id(), get_layer_index()); }
     std::string class_id() const override { return "layer_test_part"; }
 };
 
@@ -74,9 +74,9 @@ TEST_F(catalogue, hidden_layers_drop_out_of_picked_objects_in_order)
     registry.register_layer("UI_ROOM_LAYER", nullptr, true, false);
     host.layer_registry = &registry;
     start();
-    part door1("door1", get_layer(layer_fronts)), shelf("shelf", get_layer(layer_interiors));
-    part door2("door2", get_layer(layer_fronts)), side("side", get_layer(layer_interiors));
-    part loose("loose", -1);
+    layered_part door1("door1", get_layer(layer_fronts)), shelf("shelf", get_layer(layer_interiors));
+    layered_part door2("door2", get_layer(layer_fronts)), side("side", get_layer(layer_interiors));
+    layered_part loose("loose", -1);
     const std::vector<zel::sized_object*> picked{&door1, &shelf, &door2, &loose, &side};
     const std::map<const zel::sized_object*, std::string> names{
         {&door1, "door1"}, {&shelf, "shelf"}, {&door2, "door2"}, {&loose, "loose"}, {&side, "side"}};

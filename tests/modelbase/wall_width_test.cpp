@@ -4,7 +4,7 @@
 
 #include "modelbase/space/room_changes.h"
 
-namespace {
+namespace modelbase_wall_width_test {
 
 using zel::wall_width_change;
 using zeltest::room_watcher;
@@ -101,4 +101,4 @@ TEST_F(WallWidth, TheRoomHeightReachesEveryWallAndTakesTheSlopes)
     EXPECT_FALSE(zel::change_room_height(*space, 28000)) << "the same height: no change";
 }
 
-} // namespace
+} // namespace modelbase_wall_width_test
