@@ -112,6 +112,11 @@ TListEdit::TListEdit(QWidget* owner) : QWidget(owner)
 
 TListEdit::~TListEdit() = default;
 
+QSize TListEdit::sizeHint() const
+{
+    return QSize(200, get_count() * m_row_height);
+}
+
 QLineEdit* TListEdit::get_edit() const
 {
     return m_edit;
@@ -135,7 +140,8 @@ void TListEdit::place_edit()
 void TListEdit::add_item(const TListEditItem& item)
 {
     m_items.push_back(item);
-    setFixedHeight(get_count() * m_row_height);
+    resize(width(), get_count() * m_row_height);
+    updateGeometry();
     m_grid->update();
 }
 

@@ -58,6 +58,9 @@ public:
     change_event on_changed;
     validate_event on_validate;
 
+    // As high as its rows.
+    QSize sizeHint() const override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 

@@ -71,7 +71,7 @@ void arm_placing_tool(object_placing_tool* tool, const char* tool_name, std::uni
     zel::p_interface& host = frame_host();
     tool->set_object_to_add(o.release(), repeat, single_click);
     // set_object_to_add reset the options to true.
-    tool->set_visible_layers_only(visible_layers_only);
+    tool->set_layer_filter(visible_layers_only);
     tool->set_conflict_search_flag(conflict_search);
     tool->set_attach_as_child(attach_as_child);
     host.set_mouse_handler(tool->get_mouse_handler());
@@ -160,7 +160,7 @@ void start_multi_object_placement(std::vector<zel::sized_object*> objects, bool 
         ZEL_THROW_MSG("the catalogue offers no multi-object placing tool");
     }
     zel::p_interface& host = frame_host();
-    tool->set_objects_to_add(objects, single_click);
+    tool->set_objects(objects, single_click);
     if (no_conflict_search) {
         tool->set_conflict_search_flag(false);
     }

@@ -32,7 +32,7 @@ public:
     // added object; single_click: the click that fixes the position adds it.
     virtual void set_object_to_add(zel::object* o, bool repeat, bool single_click) = 0;
     // Placement references on switched-off layers are dropped.
-    virtual void set_visible_layers_only(bool visible_only) = 0;
+    virtual void set_layer_filter(bool visible_only) = 0;
     virtual void set_conflict_search_flag(bool search) = 0;
     // The added object becomes a child of the reference under the cursor;
     // otherwise it goes to the object space at its world position.
@@ -46,7 +46,7 @@ public:
 
     // The objects (owned by the tool until each is added) are placed one after
     // the other, the first at once; repeat is off.
-    virtual void set_objects_to_add(std::vector<zel::sized_object*> objects, bool single_click) = 0;
+    virtual void set_objects(std::vector<zel::sized_object*> objects, bool single_click) = 0;
 };
 
 // The collection as the frames see it: the host interface and the placing

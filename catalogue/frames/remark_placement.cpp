@@ -1,6 +1,7 @@
 // Remark placement: the line-of-sight tests, the remark and the dialog.
 #include "catalogue/frames/remark_placement.h"
 
+#include "catalogue/core/col_repos.h"
 #include "catalogue/frames/menu_item_ex.h"
 #include "graphics/camera.h"
 #include "modelbase/geometry_helpers.h"
@@ -135,7 +136,9 @@ void place_remark(QObject* sender, zel::object* o)
     if (!o) {
         return;
     }
-    auto dialog = std::make_unique<TfInputRemark>(QApplication::activeWindow(), o->get_repository());
+    // The object's texts; an object made without them shows the catalogue's.
+    const zel::translation_repository* texts = o->get_repository() ? o->get_repository() : &catalogue_translations;
+    auto dialog = std::make_unique<TfInputRemark>(QApplication::activeWindow(), texts);
     auto* item = dynamic_cast<quorvane::TMenuItemEx*>(sender);
     remark_target target;
     if (item) {

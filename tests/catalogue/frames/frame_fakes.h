@@ -80,7 +80,7 @@ public:
         record("set_object_to_add " + (o ? o->get_id() : std::string("null")) + " repeat " + flag(repeat) +
                " single_click " + flag(single_click));
     }
-    void set_visible_layers_only(bool b) override { record("set_visible_layers_only " + flag(b)); }
+    void set_layer_filter(bool b) override { record("set_layer_filter " + flag(b)); }
     void set_conflict_search_flag(bool b) override { record("set_conflict_search_flag " + flag(b)); }
     void set_attach_as_child(bool b) override { record("set_attach_as_child " + flag(b)); }
     void activate() override { record("activate"); }
@@ -108,14 +108,14 @@ public:
         }
     }
 
-    void set_objects_to_add(std::vector<zel::sized_object*> list, bool single_click) override
+    void set_objects(std::vector<zel::sized_object*> list, bool single_click) override
     {
         objects = list;
         std::string ids;
         for (zel::sized_object* o : list) {
             ids += " " + o->get_id();
         }
-        record("set_objects_to_add" + ids + " single_click " + flag(single_click));
+        record("set_objects" + ids + " single_click " + flag(single_click));
     }
 
     std::vector<zel::sized_object*> objects;

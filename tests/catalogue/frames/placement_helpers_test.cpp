@@ -93,7 +93,7 @@ TEST_F(frame_placement, HandsTheObjectToTheInteriorToolThenSetsItsOptionsAndInst
     start_object_placement(shelf, true, false, &frame, sbShelf, false, true, false);
     const std::vector<std::string> expected = {
         "interior: set_object_to_add shelf repeat 1 single_click 0",
-        "interior: set_visible_layers_only 0",
+        "interior: set_layer_filter 0",
         "interior: set_conflict_search_flag 1",
         "interior: set_attach_as_child 0",
         "host: set_mouse_handler",
@@ -114,7 +114,7 @@ TEST_F(frame_placement, ANewToolReplacesTheActiveOneAndANullObjectIsPassedOn)
     start_interior_placement(nullptr, false, false, &frame, sbRod, true, false, true);
     const std::vector<std::string> expected = {
         "precise: set_object_to_add null repeat 0 single_click 0",
-        "precise: set_visible_layers_only 1",
+        "precise: set_layer_filter 1",
         "precise: set_conflict_search_flag 0",
         "precise: set_attach_as_child 1",
         "host: set_mouse_handler",
@@ -160,7 +160,7 @@ TEST_F(frame_placement, MultiObjectPlacementKeepsConflictSearchUnlessAskedOtherw
     auto* right = new box_part("speaker_right");
     start_multi_object_placement({left, right}, true, &frame, sbShelf, false);
     std::vector<std::string> expected = {
-        "multi: set_objects_to_add speaker_left speaker_right single_click 1",
+        "multi: set_objects speaker_left speaker_right single_click 1",
         "host: set_mouse_handler",
         "multi: activate",
     };
@@ -170,7 +170,7 @@ TEST_F(frame_placement, MultiObjectPlacementKeepsConflictSearchUnlessAskedOtherw
     log.clear();
     start_multi_object_placement({new box_part("plateau")}, false, &frame, sbShelf, true);
     expected = {
-        "multi: set_objects_to_add plateau single_click 0",
+        "multi: set_objects plateau single_click 0",
         "multi: set_conflict_search_flag 0",
         "host: set_mouse_handler",
     };

@@ -1,0 +1,46 @@
+// Helpers of the frame window tests: waiting for a window to be shown, acting
+// inside a modal dialog's event loop, keeping pictures of what the user sees.
+#pragma once
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPixmap>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace frametest {
+
+inline bool show_and_wait(QWidget& window)
+{
+    window.show();
+    window.activateWindow();
+    return QTest::qWaitForWindowExposed(&window) && QTest::qWaitForWindowActive(&window);
+}
+
+// Runs act with the modal dialog once one is shown (polling, at most 5 s).
+inline void when_modal(std::function<void(QWidget*)> act, int waited_ms = 0)
+{
+    QTimer::singleShot(10, [act, waited_ms] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal->isVisible() && QTest::qWaitForWindowActive(modal)) {
+            act(modal);
+        } else if (waited_ms < 5000) {
+            when_modal(act, waited_ms + 10);
+        }
+    });
+}
+
+// Keeps a picture of the widget under <build>/test-artifacts/frames/.
+inline void keep_picture(QWidget& widget, const std::string& name)
+{
+    const std::filesystem::path dir = std::filesystem::path(ZEL_BINARY_DIR) / "test-artifacts" / "frames";
+    std::filesystem::create_directories(dir);
+    widget.grab().save(QString::fromStdString((dir / (name + ".png")).string()));
+}
+
+} // namespace frametest
