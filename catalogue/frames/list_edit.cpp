@@ -162,9 +162,17 @@ TListEditItem TListEdit::get_item(int index) const
 
 void TListEdit::commit()
 {
-    if (m_selected < 0 || m_selected >= get_count()) {
+    // An owner that opens a dialog from on_changed takes the focus from the
+    // edit; that must not commit the row a second time.
+    if (m_committing || m_selected < 0 || m_selected >= get_count()) {
         return;
     }
+    m_committing = true;
+    struct committing_end
+    {
+        bool& flag;
+        ~committing_end() { flag = false; }
+    } end{m_committing};
     const int index = m_selected;
     const std::string text = m_edit->text().toStdString();
     if (!on_validate || on_validate(text)) {

@@ -97,6 +97,18 @@ TEST_F(list_edit_window, ARefusedValueKeepsTheOldOneAndIsStillReported)
     EXPECT_FALSE(edit->isVisible());
 }
 
+TEST_F(list_edit_window, AnOwnerThatTakesTheFocusWhenToldHearsOfOneCommit)
+{
+    list->on_changed = [this](TListEdit*, int index) {
+        events.push_back("changed " + std::to_string(index));
+        other->setFocus(); // as a message box about the value would
+    };
+    click_row(1);
+    QTest::keyClicks(edit, "abc");
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(events, (std::vector<std::string>{"select 1", "changed 1", "select -1"}));
+}
+
 TEST_F(list_edit_window, UpAndDownMoveWithinTheRowsAndEnterCloses)
 {
     click_row(0);
