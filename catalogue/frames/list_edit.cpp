@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QFocusEvent>
 
 namespace {
 
@@ -88,10 +89,14 @@ protected:
         }
     }
 
+    // Leaving the edit for another control commits; the window losing the
+    // focus (another window, a popup, the window closing) does not.
     void focusOutEvent(QFocusEvent* event) override
     {
         QLineEdit::focusOutEvent(event);
-        m_owner->commit();
+        if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason) {
+            m_owner->commit();
+        }
     }
 
 private:
@@ -110,7 +115,17 @@ TListEdit::TListEdit(QWidget* owner) : QWidget(owner)
     m_grid->setGeometry(rect());
 }
 
-TListEdit::~TListEdit() = default;
+TListEdit::~TListEdit()
+{
+    // The edit goes while the control is whole: whatever focus change its
+    // deletion causes finds no row to commit and nobody to tell.
+    m_selected = -1;
+    on_select = nullptr;
+    on_changed = nullptr;
+    on_validate = nullptr;
+    delete m_edit;
+    m_edit = nullptr;
+}
 
 QSize TListEdit::sizeHint() const
 {

@@ -52,12 +52,12 @@ struct list_edit_window : ::testing::Test
         QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(30, row * list->get_row_height() + 5));
     }
 
+    std::vector<std::string> events;
     QWidget window;
     TListEdit* list = nullptr;
     QLineEdit* other = nullptr;
     QWidget* grid = nullptr;
     QLineEdit* edit = nullptr;
-    std::vector<std::string> events;
 };
 
 TEST_F(list_edit_window, IsAsHighAsItsRowsWithTheDividerInTheMiddle)
@@ -158,6 +158,22 @@ TEST_F(list_edit_window, LeavingTheEditCommits)
     QTest::mouseClick(other, Qt::LeftButton);
     EXPECT_TRUE(other->hasFocus());
     EXPECT_EQ(list->get_item(0).value, "5");
+}
+
+TEST_F(list_edit_window, TheWindowLosingTheFocusOrTheControlGoingCommitsNothing)
+{
+    click_row(0);
+    QTest::keyClicks(edit, "5");
+    QWidget another;
+    ASSERT_TRUE(show_and_wait(another));
+    EXPECT_EQ(list->get_item(0).value, "100");
+    EXPECT_EQ(list->get_selected(), 0);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    edit->setFocus();
+    QTest::keyClicks(edit, "6");
+    delete list;
+    EXPECT_EQ(events, (std::vector<std::string>{"select 0"}));
 }
 
 TEST_F(list_edit_window, ClearingWithARowOpenCommitsItAndTheControlGrowsAgain)
