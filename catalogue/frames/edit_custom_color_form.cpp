@@ -8,6 +8,7 @@
 #include "modelbase/p_interface.h"
 #include "modelbase/translation_repository.h"
 #include "modelbase/ui/member_wrapper.h"
+#include "modelbase/ui/modal_dialog.h"
 #include "modelbase/ui/qt_colors.h"
 #include "modelbase/ui_constants.h"
 
@@ -21,7 +22,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-#include <QWindow>
 
 namespace {
 
@@ -167,10 +167,7 @@ TfEditCustomColor::TfEditCustomColor(QWidget* owner, refcount_ptr<zel::object_co
     lCustomColor->setText(name);
     setWindowTitle(name);
     sbOK1->setEnabled(false);
-    QPalette look = palette();
-    look.setColor(QPalette::Window, zel::ui::to_qcolor(UI::clMainBackground));
-    setPalette(look);
-    setAutoFillBackground(true);
+    zel::ui::use_main_background(*this);
     lSummary->setText(QString::fromStdString(text("UIECC_SUMMARY")));
     lDescription->setText(QString::fromStdString(text("UIECC_DESCRIPTION")));
     rbRal->setText(QString::fromStdString(text("UIECC_RAL")));
@@ -354,9 +351,5 @@ void TfEditCustomColor::reject()
 
 int TfEditCustomColor::ShowModal()
 {
-    if (m_owner && m_owner->window()->windowHandle()) {
-        create();
-        windowHandle()->setTransientParent(m_owner->window()->windowHandle());
-    }
-    return exec();
+    return zel::ui::exec_over(*this, m_owner);
 }

@@ -2,8 +2,7 @@
 #include "modelbase/ui/input_remark_form.h"
 
 #include "modelbase/translation_repository.h"
-#include "modelbase/ui/qt_colors.h"
-#include "modelbase/ui_constants.h"
+#include "modelbase/ui/modal_dialog.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -14,16 +13,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <QWindow>
 
 TfInputRemark::TfInputRemark(QWidget* owner, const zel::translation_repository* repository)
     : QDialog(nullptr), m_repository(repository), m_owner(owner)
 {
     setObjectName("fInputRemark");
-    QPalette look = palette();
-    look.setColor(QPalette::Window, zel::ui::to_qcolor(UI::clMainBackground));
-    setPalette(look);
-    setAutoFillBackground(true);
+    zel::ui::use_main_background(*this);
     resize(425, 263);
 
     lblRemark = new QLabel(this);
@@ -181,9 +176,5 @@ void TfInputRemark::cbShowPriceClick()
 
 int TfInputRemark::ShowModal()
 {
-    if (m_owner && m_owner->window()->windowHandle()) {
-        create();
-        windowHandle()->setTransientParent(m_owner->window()->windowHandle());
-    }
-    return exec();
+    return zel::ui::exec_over(*this, m_owner);
 }
