@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace {
+namespace catalogue_frames_bounded_sizes_test {
 
 util::bounded_size entry(double min, double max, double value, bool fixed = false)
 {
@@ -144,4 +144,4 @@ TEST(sum_bounded_sizes, AddsMinimaMaximaAndValues)
     EXPECT_EQ(util::bounded_size().value, 50.0);
 }
 
-} // namespace
+} // namespace catalogue_frames_bounded_sizes_test

@@ -19,8 +19,9 @@
 
 #include <memory>
 
-namespace frametest {
-namespace {
+namespace catalogue_frames_custom_color_window_test {
+
+using namespace frametest;
 
 refcount_ptr<zel::object_color> make_color(const char* id, zel::translation_repository* repository)
 {
@@ -201,5 +202,4 @@ TEST_F(custom_color_window, APriceThatIsNoNumberIsZeroAndOtherAsksForASample)
     EXPECT_FALSE(space.find_color_extension("Ochre")->is_ral());
 }
 
-} // namespace
-} // namespace frametest
+} // namespace catalogue_frames_custom_color_window_test

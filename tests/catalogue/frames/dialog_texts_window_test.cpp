@@ -20,8 +20,9 @@
 #include <memory>
 #include <string>
 
-namespace frametest {
-namespace {
+namespace catalogue_frames_dialog_texts_window_test {
+
+using namespace frametest;
 
 const char* const catalogue_languages[] = {"Dutch", "English", "German", "French", "Spanish"};
 
@@ -98,5 +99,4 @@ TEST_P(dialog_texts, TheCustomColourDialogShowsTranslations)
 
 INSTANTIATE_TEST_SUITE_P(languages, dialog_texts, ::testing::ValuesIn(catalogue_languages));
 
-} // namespace
-} // namespace frametest
+} // namespace catalogue_frames_dialog_texts_window_test

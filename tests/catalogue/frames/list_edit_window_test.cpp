@@ -15,8 +15,9 @@
 #include <string>
 #include <vector>
 
-namespace frametest {
-namespace {
+namespace catalogue_frames_list_edit_window_test {
+
+using namespace frametest;
 
 struct list_edit_window : ::testing::Test
 {
@@ -190,5 +191,4 @@ TEST_F(list_edit_window, ClearingWithARowOpenCommitsItAndTheControlGrowsAgain)
     EXPECT_EQ(list->height(), list->get_row_height());
 }
 
-} // namespace
-} // namespace frametest
+} // namespace catalogue_frames_list_edit_window_test

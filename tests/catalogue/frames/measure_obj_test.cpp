@@ -6,7 +6,7 @@
 #include <ostream>
 #include <vector>
 
-namespace {
+namespace catalogue_frames_measure_obj_test {
 
 struct snap_case
 {
@@ -148,4 +148,4 @@ TEST(measure_step, ExtremeValuesDoNotOverflow)
     EXPECT_LT(out, -2147483000);
 }
 
-} // namespace
+} // namespace catalogue_frames_measure_obj_test

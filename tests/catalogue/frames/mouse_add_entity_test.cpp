@@ -13,8 +13,9 @@
 
 #include <cmath>
 
-namespace frametest {
-namespace {
+namespace catalogue_frames_mouse_add_entity_test {
+
+using namespace frametest;
 
 // A hover tool that records what it is handed and refuses on request.
 class probe_tool : public mouse_add_entity
@@ -224,5 +225,4 @@ TEST_F(hover_tool, ADesignClearedOrReplacedUnderAnActiveToolIsSafe)
     EXPECT_TRUE(next->get_objects().empty());
 }
 
-} // namespace
-} // namespace frametest
+} // namespace catalogue_frames_mouse_add_entity_test

@@ -11,8 +11,9 @@
 
 #include <gtest/gtest.h>
 
-namespace frametest {
-namespace {
+namespace catalogue_frames_placement_helpers_test {
+
+using namespace frametest;
 
 QToolButton* speed_button(QWidget* parent, const char* name)
 {
@@ -197,5 +198,4 @@ TEST(ui_cg_def, KeepsGroupAndCaptionKey)
     EXPECT_EQ(row.get_caption_key(), "UICG_INTERIOR_DECOR");
 }
 
-} // namespace
-} // namespace frametest
+} // namespace catalogue_frames_placement_helpers_test

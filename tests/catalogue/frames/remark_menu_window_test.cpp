@@ -19,8 +19,9 @@
 #include <string>
 #include <vector>
 
-namespace frametest {
-namespace {
+namespace catalogue_frames_remark_menu_window_test {
+
+using namespace frametest;
 
 TEST(menu_item_ex, AFreshItemCarriesItsObjectAndNothingElse)
 {
@@ -135,5 +136,4 @@ TEST_F(remark_from_menu, CancelOrNoHitAddsNothing)
     EXPECT_EQ(snapshots, 0);
 }
 
-} // namespace
-} // namespace frametest
+} // namespace catalogue_frames_remark_menu_window_test

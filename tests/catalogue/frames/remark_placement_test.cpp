@@ -11,8 +11,9 @@
 
 #include <ostream>
 
-namespace frametest {
-namespace {
+namespace catalogue_frames_remark_placement_test {
+
+using namespace frametest;
 
 const vector3<double> down(0, -1, 0);
 const vector3<double> into_screen(0, 0, -1);
@@ -185,5 +186,4 @@ TEST_F(remark_design, DetailedBoxesTakeTheNearestMetBoxAndTheFrontOffset)
     EXPECT_EQ(target.point, vector3<double>(500, 500, 1050));
 }
 
-} // namespace
-} // namespace frametest
+} // namespace catalogue_frames_remark_placement_test

@@ -14,7 +14,7 @@
 
 #include <memory>
 
-namespace {
+namespace modelbase_ui_input_remark_form_test {
 
 class input_remark_form_test : public ::testing::Test
 {
@@ -132,4 +132,4 @@ TEST_F(input_remark_form_test, CancelAndClosingAnswerCancel)
     EXPECT_EQ(other.result(), TfInputRemark::result_cancel);
 }
 
-} // namespace
+} // namespace modelbase_ui_input_remark_form_test
