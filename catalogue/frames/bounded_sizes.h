@@ -5,26 +5,9 @@
 // still move, each within its own limits. Lengths in tenths of a millimetre.
 #pragma once
 
+#include "util/bounded_size.h"
+
 #include <vector>
-
-namespace util {
-
-struct bounded_size
-{
-    double min = 0.0;
-    double max = 100.0;
-    double value = 50.0;
-    // Stored for the models that need it (the module depths); never read here.
-    int alignment = 0;
-    // The user pinned the size; callers also pin min and max to the value.
-    bool fixed = false;
-    // Sizes a frame offers as choices for the entry; may be empty.
-    std::vector<int> standard_values;
-    // The entry stands for a stretch between objects, not for an object.
-    bool spacer = false;
-};
-
-} // namespace util
 
 // An entry whose min, max and value are the sums over the row; its other
 // fields are a new entry's.

@@ -2,6 +2,7 @@
 #include "catalogue/frames/placement_helpers.h"
 
 #include "catalogue/frames/placing_tools.h"
+#include "catalogue/interiors/interior_object.h"
 #include "modelbase/objects/object.h"
 #include "modelbase/objects/sized_object.h"
 #include "modelbase/p_interface.h"
@@ -77,10 +78,12 @@ void arm_placing_tool(object_placing_tool* tool, const char* tool_name, std::uni
     host.set_mouse_handler(tool->get_mouse_handler());
 }
 
-// Parts hung under a shelf get their width and position after the click.
-bool hangs_under_shelf(const zel::object*)
+// Parts hung under a shelf (and the extendable clothes hanger) get their
+// width and position after the click.
+bool hangs_under_shelf(const zel::object* o)
 {
-    return false; // PENDING interior_object
+    const auto* part = dynamic_cast<const zel::interior_object*>(o);
+    return part && part->uses_hanging_add_handler() == 1;
 }
 
 } // namespace

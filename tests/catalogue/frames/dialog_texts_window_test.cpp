@@ -26,17 +26,21 @@ using namespace frametest;
 
 const char* const catalogue_languages[] = {"Dutch", "English", "German", "French", "Spanish"};
 
+// The catalogue's translations as its database holds them: the program's
+// shared keys and the catalogue's own.
 void read_catalogue_translations(zel::translation_repository& out)
 {
-    const platform::db::translation_table table = platform::db::read_translation_table(
-        std::filesystem::path(ZEL_SOURCE_DATA_DIR) / "translations" / "quorvane.tsv");
-    for (const auto& row : table.rows) {
-        auto* entry = new zel::dict_entry();
-        entry->set_key(row[0]);
-        for (std::size_t c = 1; c < row.size(); ++c) {
-            entry->set_text(zel::language_index(table.columns[c]), row[c]);
+    for (const char* file : {"keys.tsv", "quorvane.tsv"}) {
+        const platform::db::translation_table table =
+            platform::db::read_translation_table(std::filesystem::path(ZEL_SOURCE_DATA_DIR) / "translations" / file);
+        for (const auto& row : table.rows) {
+            auto* entry = new zel::dict_entry();
+            entry->set_key(row[0]);
+            for (std::size_t c = 1; c < row.size(); ++c) {
+                entry->set_text(zel::language_index(table.columns[c]), row[c]);
+            }
+            EXPECT_TRUE(out.add_dict_entry(entry)) << row[0] << " in two files";
         }
-        out.add_dict_entry(entry);
     }
 }
 

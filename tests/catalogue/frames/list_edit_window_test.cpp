@@ -169,8 +169,7 @@ TEST_F(list_edit_window, TheWindowLosingTheFocusOrTheControlGoingCommitsNothing)
     ASSERT_TRUE(show_and_wait(another));
     EXPECT_EQ(list->get_item(0).value, "100");
     EXPECT_EQ(list->get_selected(), 0);
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(show_and_wait(window));
     edit->setFocus();
     QTest::keyClicks(edit, "6");
     delete list;

@@ -1,6 +1,7 @@
 // Placing from a frame: which speed buttons are released, which tool gets the
 // object, the options set after it, and the tool installed through the host.
 #include "catalogue/frames/placement_helpers.h"
+#include "../model/model_stubs.h"
 #include "frame_fakes.h"
 
 #include "util/zel_exception.h"
@@ -105,6 +106,40 @@ TEST_F(frame_placement, HandsTheObjectToTheInteriorToolThenSetsItsOptionsAndInst
     EXPECT_EQ(host.dispatch.get_mouse_handler(), &interior);
     EXPECT_TRUE(sbShelf->isChecked());
     EXPECT_FALSE(sbRod->isChecked());
+}
+
+// An interior part that answers the hanging query as told.
+class hanging_part : public model_stubs::interior_object_stub<zel::interior_object>
+{
+public:
+    explicit hanging_part(int hangs) : interior_object_stub(nullptr), m_hangs(hangs) { set_exact_id("rack"); }
+    int uses_hanging_add_handler() const override { return m_hangs; }
+
+private:
+    int m_hangs;
+};
+
+TEST_F(frame_placement, APartHungUnderAShelfGoesToTheWidthAndPositionTool)
+{
+    auto* rack = new hanging_part(1);
+    start_object_placement(rack, false, true, &frame, sbShelf, true, false, true);
+    const std::vector<std::string> expected = {
+        "width: set_object_to_add rack repeat 0 single_click 1",
+        "width: set_layer_filter 1",
+        "width: set_conflict_search_flag 0",
+        "width: set_attach_as_child 1",
+        "host: set_mouse_handler",
+        "width: activate",
+    };
+    EXPECT_EQ(log, expected);
+    EXPECT_EQ(measure_width.object.get(), rack);
+
+    // An interior part that does not hang goes to the interior tool.
+    log.clear();
+    start_object_placement(new hanging_part(0), true, true, &frame, sbShelf, true, true, true);
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.front(), "interior: set_object_to_add rack repeat 1 single_click 1");
+    EXPECT_EQ(host.dispatch.get_mouse_handler(), &interior);
 }
 
 TEST_F(frame_placement, ANewToolReplacesTheActiveOneAndANullObjectIsPassedOn)

@@ -15,11 +15,22 @@
 
 namespace frametest {
 
+// Shows the window and makes it the active one (asking again while another
+// window of the display holds the focus).
 inline bool show_and_wait(QWidget& window)
 {
     window.show();
-    window.activateWindow();
-    return QTest::qWaitForWindowExposed(&window) && QTest::qWaitForWindowActive(&window);
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        return false;
+    }
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        window.activateWindow();
+        window.raise();
+        if (QTest::qWaitForWindowActive(&window, 500)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // Runs act with the modal dialog once one is shown (polling, at most 5 s).
