@@ -7,6 +7,7 @@
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/p_interface.h"
 #include "modelbase/translation_repository.h"
+#include "modelbase/ui/guarded_handler.h"
 #include "modelbase/ui/member_wrapper.h"
 #include "modelbase/ui/modal_dialog.h"
 #include "modelbase/ui/qt_colors.h"
@@ -130,30 +131,32 @@ TfEditCustomColor::TfEditCustomColor(QWidget* owner, refcount_ptr<zel::object_co
 
     connect(cbSummary, &QComboBox::editTextChanged, this, [this] {
         if (!m_showing) {
-            cbSummaryChange();
+            guarded([this] { cbSummaryChange(); });
         }
     });
     connect(mmDescription, &QPlainTextEdit::textChanged, this, [this] {
         if (!m_showing) {
-            mmDescriptionChange();
+            guarded([this] { mmDescriptionChange(); });
         }
     });
-    connect(lePrice, &QLineEdit::editingFinished, this, [this] { lePriceExit(); });
-    connect(leSamples, &QLineEdit::editingFinished, this, [this] { leSamplesExit(); });
+    connect(lePrice, &QLineEdit::editingFinished, this, [this] { guarded([this] { lePriceExit(); }); });
+    connect(leSamples, &QLineEdit::editingFinished, this, [this] { guarded([this] { leSamplesExit(); }); });
     connect(rbRal, &QRadioButton::clicked, this, [this] {
         rbRal->setChecked(true);
         rbOther->setChecked(false);
-        store();
-        show_extension();
+        guarded([this] {
+            store();
+            show_extension();
+        });
     });
     connect(rbOther, &QRadioButton::clicked, this, [this] {
         rbOther->setChecked(true);
         rbRal->setChecked(false);
-        rbOtherEnter();
+        guarded([this] { rbOtherEnter(); });
     });
     rbOther->installEventFilter(this);
-    connect(sbOK1, &QPushButton::clicked, this, [this] { sbOK1Click(); });
-    connect(sbCancel1, &QPushButton::clicked, this, [this] { sbCancel1Click(); });
+    connect(sbOK1, &QPushButton::clicked, this, [this] { guarded([this] { sbOK1Click(); }); });
+    connect(sbCancel1, &QPushButton::clicked, this, [this] { guarded([this] { sbCancel1Click(); }); });
 
     if (m_space) {
         m_opened_with = m_space->get_color_extensions();
@@ -308,7 +311,7 @@ void TfEditCustomColor::rbOtherEnter()
 bool TfEditCustomColor::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == rbOther && (event->type() == QEvent::FocusIn || event->type() == QEvent::KeyPress)) {
-        rbOtherEnter();
+        guarded([this] { rbOtherEnter(); });
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -346,7 +349,12 @@ void TfEditCustomColor::sbCancel1Click()
 
 void TfEditCustomColor::reject()
 {
-    sbCancel1Click();
+    guarded([this] { sbCancel1Click(); });
+}
+
+void TfEditCustomColor::guarded(const std::function<void()>& handler)
+{
+    zel::ui::run_guarded(windowTitle().toStdString(), handler);
 }
 
 int TfEditCustomColor::ShowModal()

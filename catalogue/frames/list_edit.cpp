@@ -1,6 +1,7 @@
 // The list-edit control: painting the grid, moving the in-place edit, keys.
 #include "catalogue/frames/list_edit.h"
 
+#include "modelbase/ui/guarded_handler.h"
 #include "modelbase/ui/qt_colors.h"
 #include "util/zel_assert.h"
 
@@ -10,10 +11,19 @@
 #include <QPainter>
 #include <QFocusEvent>
 
+#include <functional>
+
 namespace {
 
 // The grey of the grid lines and of a disabled control's texts.
 constexpr int list_edit_grey = 8684164;
+
+// The owner's handlers run from the user's clicks and keys: a failure is told
+// to the user and goes no further.
+void list_edit_guarded(const QWidget* control, const std::function<void()>& handler)
+{
+    zel::ui::run_guarded(control->window()->windowTitle().toStdString(), handler);
+}
 
 } // namespace
 
@@ -52,7 +62,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override
     {
         const int rh = m_owner->m_row_height;
-        m_owner->select(rh > 0 ? static_cast<int>(event->position().y()) / rh : -1);
+        const int row = rh > 0 ? static_cast<int>(event->position().y()) / rh : -1;
+        list_edit_guarded(this, [this, row] { m_owner->select(row); });
     }
 
 private:
@@ -69,23 +80,24 @@ protected:
     void keyPressEvent(QKeyEvent* event) override
     {
         const int selected = m_owner->m_selected;
+        int next = selected;
         switch (event->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            m_owner->select(-1);
-            return;
+            next = -1;
+            break;
         case Qt::Key_Up:
-            if (selected > 0) {
-                m_owner->select(selected - 1);
-            }
-            return;
+            next = selected > 0 ? selected - 1 : selected;
+            break;
         case Qt::Key_Down:
-            if (selected >= 0 && selected < m_owner->get_count() - 1) {
-                m_owner->select(selected + 1);
-            }
-            return;
+            next = selected >= 0 && selected < m_owner->get_count() - 1 ? selected + 1 : selected;
+            break;
         default:
             QLineEdit::keyPressEvent(event);
+            return;
+        }
+        if (next != selected || next < 0) {
+            list_edit_guarded(this, [this, next] { m_owner->select(next); });
         }
     }
 
@@ -95,7 +107,7 @@ protected:
     {
         QLineEdit::focusOutEvent(event);
         if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason) {
-            m_owner->commit();
+            list_edit_guarded(this, [this] { m_owner->commit(); });
         }
     }
 

@@ -1,14 +1,17 @@
 // Menu items with a data event that runs first.
 #include "catalogue/frames/menu_item_ex.h"
 
+#include "modelbase/ui/guarded_handler.h"
+
 namespace quorvane {
 
 TMenuItemEx::TMenuItemEx(QObject* owner, zel::object* object) : QAction(owner), m_object(object)
 {
-    // Connected first, so it runs before every handler connected later.
+    // Connected first, so it runs before every handler connected later. A
+    // failing command is told to the user; the ordinary handlers still run.
     connect(this, &QAction::triggered, this, [this] {
         if (OnDataClick) {
-            OnDataClick(this, m_object);
+            zel::ui::run_guarded(text().toStdString(), [this] { OnDataClick(this, m_object); });
         }
     });
 }

@@ -7,6 +7,8 @@
 
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/translation_repository.h"
+#include "platform/ui/scripted_user_interaction_gtest.h"
+#include "util/zel_exception.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -155,6 +157,28 @@ TEST_F(custom_color_window, CancelPutsTheDesignsExtensionsBackAsTheyWere)
     EXPECT_EQ(dialog.ShowModal(), TfEditCustomColor::result_cancel);
     EXPECT_EQ(space.get_color_extensions(), before);
     EXPECT_EQ(snapshots, 0);
+}
+
+TEST_F(custom_color_window, AnUndoStepThatFailsIsToldAndTheDialogStaysOpenForCancel)
+{
+    platform::ui::scripted_user_interaction ui{platform::ui::gtest_failure_handler()};
+    platform::ui::scoped_user_interaction installed{ui};
+    ui.answer_message(platform::ui::answer::ok, "The undo file could not be written");
+    space.on_snapshot = [](zel::object*) { ZEL_THROW_MSG("The undo file could not be written"); };
+    const zel::object_space::color_extension_map before = space.get_color_extensions();
+    TfEditCustomColor dialog(nullptr, ral, &space, &repository);
+    bool open_after_ok = false;
+    when_modal([&](QWidget* d) {
+        type_summary(d, "Mint");
+        QTest::mouseClick(child<QPushButton>(d, "sbOK1"), Qt::LeftButton);
+        open_after_ok = d->isVisible();
+        QTest::mouseClick(child<QPushButton>(d, "sbCancel1"), Qt::LeftButton);
+    });
+    EXPECT_EQ(dialog.ShowModal(), TfEditCustomColor::result_cancel);
+    EXPECT_TRUE(open_after_ok);
+    ASSERT_EQ(ui.calls().size(), 1u);
+    EXPECT_EQ(ui.calls()[0].caption, "RAL colour of your choice");
+    EXPECT_EQ(space.get_color_extensions(), before);
 }
 
 TEST_F(custom_color_window, EscapeIsCancel)

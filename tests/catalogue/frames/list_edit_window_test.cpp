@@ -6,12 +6,15 @@
 #include "support/display.h"
 #include "window_helpers.h"
 
+#include "platform/ui/scripted_user_interaction_gtest.h"
+
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -108,6 +111,28 @@ TEST_F(list_edit_window, AnOwnerThatTakesTheFocusWhenToldHearsOfOneCommit)
     QTest::keyClicks(edit, "abc");
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_EQ(events, (std::vector<std::string>{"select 1", "changed 1", "select -1"}));
+}
+
+TEST_F(list_edit_window, AnOwnerThatFailsIsToldAndTheControlGoesOn)
+{
+    platform::ui::scripted_user_interaction ui{platform::ui::gtest_failure_handler()};
+    platform::ui::scoped_user_interaction installed{ui};
+    ui.answer_message(platform::ui::answer::ok, "no such lamp");
+    window.setWindowTitle("Light rail");
+    list->on_changed = [](TListEdit*, int) { throw std::runtime_error("no such lamp"); };
+    click_row(1);
+    QTest::keyClicks(edit, "250");
+    QTest::keyClick(edit, Qt::Key_Down);
+    ASSERT_EQ(ui.calls().size(), 1u);
+    EXPECT_EQ(ui.calls()[0].caption, "Light rail");
+    EXPECT_EQ(list->get_item(1).value, "250") << "the value was stored before the owner was told";
+    list->on_changed = nullptr;
+    QTest::keyClick(edit, Qt::Key_Down);
+    EXPECT_EQ(list->get_selected(), 2);
+    QTest::keyClicks(edit, "7");
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(list->get_item(2).value, "7");
+    EXPECT_EQ(list->get_selected(), -1);
 }
 
 TEST_F(list_edit_window, UpAndDownMoveWithinTheRowsAndEnterCloses)

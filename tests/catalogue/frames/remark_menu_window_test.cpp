@@ -8,6 +8,8 @@
 
 #include "graphics/camera.h"
 #include "modelbase/ui/input_remark_form.h"
+#include "platform/ui/scripted_user_interaction_gtest.h"
+#include "util/zel_exception.h"
 
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -61,6 +63,25 @@ TEST(menu_item_ex, ChosenInAMenuTheDataEventRunsBeforeTheOrdinaryOne)
     item->OnDataClick = nullptr;
     item->Click();
     EXPECT_EQ(calls.back(), "click");
+}
+
+TEST(menu_item_ex, AFailingDataEventIsToldAndTheOrdinaryHandlersStillRun)
+{
+    platform::ui::scripted_user_interaction ui{platform::ui::gtest_failure_handler()};
+    platform::ui::scoped_user_interaction installed{ui};
+    ui.answer_message(platform::ui::answer::ok, "The design has no room");
+    box_part part;
+    QMenu menu;
+    auto* item = new quorvane::TMenuItemEx(&menu, &part);
+    item->setText("Add remark");
+    int clicks = 0;
+    QObject::connect(item, &QAction::triggered, [&] { ++clicks; });
+    item->OnDataClick = [](QObject*, zel::object*) { ZEL_THROW_MSG("The design has no room"); };
+    item->Click();
+    EXPECT_EQ(clicks, 1);
+    ASSERT_EQ(ui.calls().size(), 1u);
+    EXPECT_EQ(ui.calls()[0].caption, "Add remark");
+    EXPECT_EQ(ui.calls()[0].kind_of_icon, platform::ui::icon::error);
 }
 
 struct remark_from_menu : ::testing::Test
