@@ -130,6 +130,27 @@ TEST_F(hover_tool, ThePlaceBoxFollowsTheCursorAtItsOwnDepth)
     EXPECT_EQ(host.refreshes, 1);
 }
 
+TEST_F(hover_tool, InAPerspectiveViewThePointKeepsThePlaceBoxsDistanceFromTheEye)
+{
+    camera eye{vector3<double>(0, 1500, 20000), vector3<double>(0, 0, -1), vector3<double>(0, 1, 0)};
+    perspective_projector lens{60, 800.0 / 600.0, 10, 100000};
+    lens.set_viewport(0, 0, 800, 600);
+    host.view_camera = &eye;
+    host.view_projector = &lens;
+    probe_tool tool;
+    host.set_mouse_handler(&tool);
+    tool.get_place_box()->set_position(vector3<int>(1000, 500, 5000));
+    for (const auto& [x, y] : {std::pair{400, 300}, std::pair{700, 100}, std::pair{20, 580}}) {
+        tool.mouse_move(nullptr, 0, x, y);
+        const vector3<double> p(tool.point.x, tool.point.y, tool.point.z);
+        EXPECT_NEAR(p.z, 5000, 10) << x << "," << y << ": the box's depth in the view";
+        const vector3<double> on_screen = project(p, eye, lens);
+        EXPECT_NEAR(on_screen.x, x, 1.0);
+        EXPECT_NEAR(on_screen.y, y, 1.0);
+        EXPECT_EQ(tool.point.x % 10, 0) << "whole millimetres";
+    }
+}
+
 TEST_F(hover_tool, CandidatesLeaveOutHiddenLayersAndPlaceBoxes)
 {
     upper->set_layer_index(1);
