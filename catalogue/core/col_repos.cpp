@@ -7,7 +7,6 @@
 #include "modelbase/space/layers.h"
 #include "modelbase/translation_repository.h"
 
-#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -57,18 +56,35 @@ void release_layers()
     table = layer_table{};
 }
 
-bool is_on_visible_layer(const zel::sized_object* object)
+bool is_on_visible_layer(const zel::sized_object* o, const zel::layers* registry)
 {
-    const int index = object->get_layer_index();
-    if (index == -1) {
+    if (!o || o->get_layer_index() == -1 || !registry) {
         return true;
     }
+    return registry->enabled(o->get_layer_index());
+}
+
+namespace {
+
+const zel::layers* host_layers()
+{
     zel::p_interface* host = current_host();
-    zel::layers* registry = host ? host->get_layers() : nullptr;
-    return !registry || registry->enabled(index);
+    return host ? host->get_layers() : nullptr;
+}
+
+} // namespace
+
+bool is_on_visible_layer(const zel::sized_object* o)
+{
+    return is_on_visible_layer(o, host_layers());
+}
+
+void remove_hidden_objects(std::vector<zel::sized_object*>& objects, const zel::layers* registry)
+{
+    std::erase_if(objects, [registry](const zel::sized_object* o) { return !is_on_visible_layer(o, registry); });
 }
 
 void remove_hidden_objects(std::vector<zel::sized_object*>& objects)
 {
-    std::erase_if(objects, [](const zel::sized_object* o) { return !is_on_visible_layer(o); });
+    remove_hidden_objects(objects, host_layers());
 }
