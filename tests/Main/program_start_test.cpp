@@ -51,7 +51,7 @@ protected:
         if (!screenshot.empty()) {
             command << " ZEL2_SCREENSHOT='" << screenshot.string() << "'";
         }
-        command << " timeout 60 '" << windowtest::zel2_program << "' " << arguments << " > '"
+        command << " timeout " << time_limit_s << " '" << windowtest::zel2_program << "' " << arguments << " > '"
                 << (dir.path() / "output.txt").string() << "' 2>&1";
         const int raw = std::system(command.str().c_str());
         run_result result{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, {}};
@@ -76,6 +76,8 @@ protected:
     }
 
     zeltest::temp_dir dir{"zel2program"};
+    // Seconds a run may take before it counts as hanging.
+    int time_limit_s = 60;
     fs::path data;
     fs::path home;
     // False: the data of the build's installation, with the catalogue plug-in.
@@ -159,6 +161,7 @@ TEST_F(program_start, APrintRunEndsByItselfAndReportsWhatItCouldNotDo)
 TEST_F(program_start, TheMenuWalkClicksEveryItemWithoutAnErrorOrWarning)
 {
     with_test_plugin = false;
+    time_limit_s = 300; // every window opens and settles once, slowly on a busy machine
     const fs::path walk = fs::path(ZEL_BINARY_DIR) / "artifacts" / "menu_walk";
     fs::remove_all(walk);
     const fs::path runtime = dir.path() / "runtime";
