@@ -213,12 +213,12 @@ void TfMain::build_menus()
     miColorBasedSelection = named(miDebug->addAction("Show Selection Colors"), "miColorBasedSelection");
     miColorBasedSelection->setCheckable(true);
     miOpenGLInfo = named(miDebug->addAction("OpenGL Info"), "miOpenGLInfo");
+    miShowWebForm = named(miDebug->addAction("Toon browser window"), "miShowWebForm");
     miDebug->menuAction()->setVisible(false);
 
     miAppHelp = named(miHelp->addAction("&Help"), "miAppHelp");
     miAppHelp->setShortcut(QKeySequence::HelpContents);
     miCollectionHelp = named(miHelp->addAction("&Collection help"), "miCollectionHelp");
-    miShowWebForm = named(miHelp->addAction("On the &web"), "miShowWebForm");
     miHelp->addSeparator();
     miHlpOpenGLInfo = named(miHelp->addAction("OpenGL Info"), "miHlpOpenGLInfo");
     miHelp->addAction(aAbout);
