@@ -289,6 +289,43 @@ std::vector<std::string> find_rule_cycles()
     return cycles;
 }
 
+namespace {
+
+bool rule_reaches_from(rule from, const void* target)
+{
+    if (!target || address_of(from) == nullptr) {
+        return false;
+    }
+    std::vector<rule> pending{std::move(from)};
+    std::set<const void*> seen;
+    while (!pending.empty()) {
+        rule r = std::move(pending.back());
+        pending.pop_back();
+        if (address_of(r) == target) {
+            return true;
+        }
+        if (!seen.insert(address_of(r)).second) {
+            continue;
+        }
+        for (auto& ref : references_of(r)) {
+            pending.push_back(std::move(ref));
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool rule_reaches(const refcount_ptr<subcode>& from, const void* target)
+{
+    return rule_reaches_from(from, target);
+}
+
+bool rule_reaches(const refcount_ptr<booltree_node>& from, const void* target)
+{
+    return rule_reaches_from(from, target);
+}
+
 std::string rule_id_of(const void* rule_object)
 {
     std::string id;

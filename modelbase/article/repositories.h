@@ -43,6 +43,14 @@ void clear_subcode_repositories();
 // it to refuse a cyclic rule set before any code is composed.
 std::vector<std::string> find_rule_cycles();
 
+// Whether the rule object `target` is the subcode or the condition node
+// itself or lies anywhere below it (through sequences, selectors, their
+// alternatives and defaults, conditions and combine operands). A loader asks
+// it before it links `target` under the object, to refuse a link that would
+// make a rule contain itself.
+bool rule_reaches(const refcount_ptr<subcode>& from, const void* target);
+bool rule_reaches(const refcount_ptr<booltree_node>& from, const void* target);
+
 // The id under which a rule object stands in the repositories ("?" when it is in none).
 std::string rule_id_of(const void* rule_object);
 

@@ -1,0 +1,111 @@
+// The property names of the catalogue's rule leaves and their registration.
+#include "catalogue/rules/rule_parameters.h"
+
+#include "catalogue/rules/rule_leaves.h"
+
+namespace {
+
+using zel::article::booltree_leaf;
+
+template <class Leaf> booltree_leaf* create_rule_leaf()
+{
+    return new Leaf;
+}
+
+// What a leaf answers for an object of none of the classes it reads.
+enum class other_object_answer
+{
+    false_result,   // false
+    negate_flag,    // the leaf's negate flag
+    empty_text,     // the empty text compared with the stored value
+    false_compared, // false compared with the stored value
+};
+
+// The stand-in of a leaf whose classes are not part of the plug-in.
+template <other_object_answer answer> class leaf_without_classes : public booltree_leaf
+{
+public:
+    bool evaluate(const zel::evaluatable&) const override
+    {
+        switch (answer) {
+        case other_object_answer::negate_flag: return negate();
+        case other_object_answer::empty_text: return compare_string(std::string(), false);
+        case other_object_answer::false_compared: return compare(false);
+        case other_object_answer::false_result: break;
+        }
+        return false;
+    }
+};
+
+template <other_object_answer answer> booltree_leaf* create_leaf_without_classes()
+{
+    return new leaf_without_classes<answer>;
+}
+
+constexpr auto no_object = &create_leaf_without_classes<other_object_answer::false_result>;
+constexpr auto negated = &create_leaf_without_classes<other_object_answer::negate_flag>;
+constexpr auto empty_text = &create_leaf_without_classes<other_object_answer::empty_text>;
+constexpr auto false_compared = &create_leaf_without_classes<other_object_answer::false_compared>;
+
+} // namespace
+
+const rule_parameter_table& rule_parameters()
+{
+    using namespace zel::article;
+    static const rule_parameter_table parameters{
+        {"PT_INTERIOR_COLLECTION", no_object},
+        {"PT_BOARD_COLLECTION", &create_rule_leaf<eval_board_collection>},
+        {"PT_SHELF_TYPE", no_object},
+        {"PT_CORNER_LEFT_DEPTH", no_object},
+        {"PT_CORNER_RIGHT_DEPTH", no_object},
+        {"PT_MODULE_SIDE_TYPE", no_object},
+        {"PT_EDGE_BAND_TYPE", no_object},
+        {"PT_WIRE_HOLDER_TYPE", no_object},
+        {"PT_SHOE_RACK_TYPE", no_object},
+        {"PT_PULLSHELF_VARIANT", no_object},
+        {"PT_NUM_SHELF_LIGHTS", no_object},
+        {"PT_DRAWERBLOCK_POSITION", no_object},
+        {"PT_DRAWERSUBMODULE_HEIGHTNUMBER", negated},
+        {"PT_WIDTH_SECTIONS", no_object},
+        {"PT_DEPTH_SECTIONS", no_object},
+        {"PT_INTERIOR_SECONDARY_COLOR", negated},
+        {"PT_DEPTH_TYPE", &create_rule_leaf<eval_depth_type>},
+        {"PT_HEIGHT_TYPE", &create_rule_leaf<eval_height_type>},
+        {"PT_WIDTH_TYPE", &create_rule_leaf<eval_width_type>},
+        {"PT_ADDITIONAL_SEGMENT", false_compared},
+        {"PT_VINTRA_UC_TYPE", no_object},
+        {"PT_VINTRA_FILLING_TYPE", no_object},
+        {"PT_NUMBER_OF_MODULES", negated},
+        {"PT_KALDER_STANDER_TYPE", empty_text},
+        {"PT_KALDER_HEIGHT_ADJ_TYPE", empty_text},
+        {"PT_SENNET_NUM_GLASS_SIDES", no_object},
+        {"PT_TURNING_DOOR_FRAME", no_object},
+        {"PT_TURNING_DOOR_VARIANT", no_object},
+        {"PT_EVAL_SIDE_LIGHT_SETS", negated},
+        {"PT_SIDE_LIGHT_SET_MOTION_SENSOR", negated},
+        {"PT_HAS_GRIP_OF_TYPE", &create_rule_leaf<eval_has_grip_type>},
+        {"PT_TOP_THICKNESS", negated},
+        {"PT_VELMOUP_NUM_GLASSPLATES", negated},
+        {"PT_TORVA_ELEMENT_TYPE", empty_text},
+        {"PT_BED_HAS_HEADBOARD", negated},
+        {"PT_BREKKO_HORIZONTAL_BLENDE_TYPE", negated},
+        {"PT_BRANTEL_ELEMENT_VARIANT", negated},
+    };
+    return parameters;
+}
+
+void register_rule_parameters()
+{
+    zel::article::booltree_factory& factory = zel::article::get_booltree_factory();
+    for (const auto& [name, creator] : rule_parameters()) {
+        factory.register_leaf(name, creator);
+    }
+}
+
+void unregister_rule_parameters()
+{
+    zel::article::booltree_factory& factory = zel::article::get_booltree_factory();
+    for (const auto& [name, creator] : rule_parameters()) {
+        factory.unregister_leaf(name);
+    }
+}
