@@ -185,15 +185,17 @@ bool board_info::is_default_edge_band(int face, const has_board_info* holder) co
         banded = face == zel::edge_band::side_front;
     } else if (holder_bands_like_a_floor_panel(holder)) {
         banded = face == zel::edge_band::side_front ||
-                 (bands_three_edges() && (face == zel::edge_band::side_left || face == zel::edge_band::side_right));
+                 (bands_three_edges() &&
+                  (face == zel::edge_band::side_left || face == zel::edge_band::side_right));
     }
     return type == (banded ? zel::edge_band::type_pvc : zel::edge_band::type_none);
 }
 
 std::string board_info::get_edge_band_text(int type) const
 {
-    const std::string key =
-        type >= 0 && type <= 3 ? zel::edge_band_type_key(static_cast<zel::edge_band::edge_band_type>(type)) : "";
+    const std::string key = type >= 0 && type <= 3
+                                ? zel::edge_band_type_key(static_cast<zel::edge_band::edge_band_type>(type))
+                                : "";
     return key.empty() ? std::string("**UNKNOWN***") : catalogue_translations.get_string(key);
 }
 
@@ -268,7 +270,7 @@ void board_info::setup_extra_board_edge_bands(zel::eo_quorvane_object* object) c
         return;
     }
     using zel::edge_band;
-    const int faces[] = {edge_band::side_back, edge_band::side_front, edge_band::side_left,
+    const int faces[] = {edge_band::side_back,  edge_band::side_front,  edge_band::side_left,
                          edge_band::side_right, edge_band::side_bottom, edge_band::side_top};
     for (int face : faces) {
         if (zel::eoo_edge_band_property* p = object->get_edge_band_property(face)) {
@@ -280,7 +282,8 @@ void board_info::setup_extra_board_edge_bands(zel::eo_quorvane_object* object) c
         }
     }
     if (object->get_base_id() == "EOO_TYPE_END_SIDE") {
-        for (int face : {edge_band::side_front, edge_band::side_back, edge_band::side_bottom, edge_band::side_top}) {
+        for (int face :
+             {edge_band::side_front, edge_band::side_back, edge_band::side_bottom, edge_band::side_top}) {
             zel::eoo_edge_band_property* p = object->get_edge_band_property(face);
             if (!p) {
                 continue;
@@ -440,7 +443,8 @@ std::string board_interiornew19mm::get_article_key_suffix(const has_board_info*)
 
 std::string board_interiornew19mm::get_holder_article_code(const has_board_info* holder) const
 {
-    return holder_is_end_side(holder) || holder_is_roof(holder) || holder_is_fitting_panel(holder) ? "I908" : "";
+    return holder_is_end_side(holder) || holder_is_roof(holder) || holder_is_fitting_panel(holder) ? "I908"
+                                                                                                   : "";
 }
 
 board_high_gloss::board_high_gloss() : board_info("board_highgloss")
@@ -579,9 +583,9 @@ const board_dalent_18mm the_dalent18_board;
 const std::vector<const board_info*>& all_board_infos()
 {
     static const std::vector<const board_info*> boards{
-        &the_rundvik_board,     &the_rundvik38_board, &the_interior18_board, &the_interior19_board,
-        &the_interiornew19_board, &the_high_gloss_board, &the_ostrel_board,   &the_quellin_board,
-        &the_dalent12_board,    &the_dalent18_board};
+        &the_rundvik_board,       &the_rundvik38_board,  &the_interior18_board, &the_interior19_board,
+        &the_interiornew19_board, &the_high_gloss_board, &the_ostrel_board,     &the_quellin_board,
+        &the_dalent12_board,      &the_dalent18_board};
     return boards;
 }
 

@@ -22,12 +22,16 @@ bool face_spans(const vector3<int>& piece, int face, int value)
 {
     switch (face) {
     case zel::edge_band::side_front:
-    case zel::edge_band::side_back: return piece.y == value || piece.x == value;
+    case zel::edge_band::side_back:
+        return piece.y == value || piece.x == value;
     case zel::edge_band::side_top:
-    case zel::edge_band::side_bottom: return piece.z == value || piece.x == value;
+    case zel::edge_band::side_bottom:
+        return piece.z == value || piece.x == value;
     case zel::edge_band::side_left:
-    case zel::edge_band::side_right: return piece.y == value || piece.z == value;
-    default: return false;
+    case zel::edge_band::side_right:
+        return piece.y == value || piece.z == value;
+    default:
+        return false;
     }
 }
 

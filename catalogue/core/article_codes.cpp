@@ -17,7 +17,8 @@ namespace {
 
 using namespace zel::article;
 
-const std::string rules_failure = "Errors encountered during initialization of article codes repository, exception: ";
+const std::string rules_failure =
+    "Errors encountered during initialization of article codes repository, exception: ";
 
 template <class T>
 void insert_if_absent(repository<T>& repos, const std::string& id, const refcount_ptr<T>& object)
@@ -46,14 +47,16 @@ bool TdmQuorvane::load_booltree_nodes()
             leaf->set_property(type);
             leaf->set_operator(static_cast<property_operator>(row.get_int("PropertyOperator")));
             leaf->set_negate(row.get_bool("Negate"));
-            insert_if_absent(get_booltree_nodes_repos(), id, refcount_ptr<booltree_node>::dynamic_cast_from(leaf));
+            insert_if_absent(get_booltree_nodes_repos(), id,
+                             refcount_ptr<booltree_node>::dynamic_cast_from(leaf));
         }
 
         platform::db::statement& combines = run(qCombineNodes);
         while (combines.next()) {
             const std::string id = combines.current().get_text("BooltreeNodeID");
             refcount_ptr<booltree_combine> node(new booltree_combine);
-            insert_if_absent(get_booltree_nodes_repos(), id, refcount_ptr<booltree_node>::dynamic_cast_from(node));
+            insert_if_absent(get_booltree_nodes_repos(), id,
+                             refcount_ptr<booltree_node>::dynamic_cast_from(node));
             insert_if_absent(get_booltree_combine_nodes_repos(), id, node);
         }
         platform::db::statement& links = run(qCombineNodes);
@@ -118,7 +121,8 @@ bool TdmQuorvane::load_subcodes()
                 code = refcount_ptr<subcode>::dynamic_cast_from(sequence);
                 break;
             }
-            default: continue;
+            default:
+                continue;
             }
             insert_if_absent(get_all_subcodes_repos(), id, code);
         }
@@ -180,7 +184,8 @@ bool TdmQuorvane::load_subcodes()
             if (!selector || !alternative) {
                 log_error("Unknown subcode or subcode reference in subcode " + id);
                 failed = true;
-            } else if (rule_reaches(alternative->get_subcode(), static_cast<const subcode*>(selector.get()))) {
+            } else if (rule_reaches(alternative->get_subcode(),
+                                    static_cast<const subcode*>(selector.get()))) {
                 log_error("Cyclic subcode reference in subcode " + id);
                 failed = true;
             } else {
@@ -218,7 +223,8 @@ bool TdmQuorvane::load_subcodes()
             insert_if_absent(get_master_code_repos(), row.get_text("ObjectTypeID"), code);
         }
         if (failed) {
-            ZEL_THROW_MSG("Errors encountered during initialization of article codes repository, codes not valid.");
+            ZEL_THROW_MSG(
+                "Errors encountered during initialization of article codes repository, codes not valid.");
         }
     } catch (const zel_exception& e) {
         log_error(rules_failure + e.what());

@@ -13,8 +13,8 @@ struct edge_band_property_row
 
 // In the order of the members.
 constexpr edge_band_property_row eo_edge_band_rows[] = {
-    {"EOO_EDGEBAND_FRONT", "ODN_EDGE_BANDING_FRONT"}, {"EOO_EDGEBAND_BACK", "ODN_EDGE_BANDING_BACK"},
-    {"EOO_EDGEBAND_LEFT", "ODN_EDGE_BANDING_LEFT"},   {"EOO_EDGEBAND_RIGHT", "ODN_EDGE_BANDING_RIGHT"},
+    {"EOO_EDGEBAND_FRONT", "ODN_EDGE_BANDING_FRONT"},   {"EOO_EDGEBAND_BACK", "ODN_EDGE_BANDING_BACK"},
+    {"EOO_EDGEBAND_LEFT", "ODN_EDGE_BANDING_LEFT"},     {"EOO_EDGEBAND_RIGHT", "ODN_EDGE_BANDING_RIGHT"},
     {"EOO_EDGEBAND_BOTTOM", "ODN_EDGE_BANDING_BOTTOM"}, {"EOO_EDGEBAND_TOP", "ODN_EDGE_BANDING_TOP"},
 };
 
@@ -111,13 +111,20 @@ void eo_quorvane_object::add_class_properties()
 eoo_edge_band_property* eo_quorvane_object::get_edge_band_property(int face)
 {
     switch (face) {
-    case edge_band::side_front: return &m_front;
-    case edge_band::side_top: return &m_top;
-    case edge_band::side_back: return &m_back;
-    case edge_band::side_bottom: return &m_bottom;
-    case edge_band::side_left: return &m_left;
-    case edge_band::side_right: return &m_right;
-    default: return nullptr;
+    case edge_band::side_front:
+        return &m_front;
+    case edge_band::side_top:
+        return &m_top;
+    case edge_band::side_back:
+        return &m_back;
+    case edge_band::side_bottom:
+        return &m_bottom;
+    case edge_band::side_left:
+        return &m_left;
+    case edge_band::side_right:
+        return &m_right;
+    default:
+        return nullptr;
     }
 }
 

@@ -36,17 +36,20 @@ bool compare_size_type(const booltree_leaf& leaf, const evaluatable& object)
 
 bool eval_depth_type::evaluate(const evaluatable& object) const
 {
-    return compare_size_type<&eo_quorvane_object::get_depth_type, &sized_object::get_depth_type>(*this, object);
+    return compare_size_type<&eo_quorvane_object::get_depth_type, &sized_object::get_depth_type>(*this,
+                                                                                                 object);
 }
 
 bool eval_height_type::evaluate(const evaluatable& object) const
 {
-    return compare_size_type<&eo_quorvane_object::get_height_type, &sized_object::get_height_type>(*this, object);
+    return compare_size_type<&eo_quorvane_object::get_height_type, &sized_object::get_height_type>(*this,
+                                                                                                   object);
 }
 
 bool eval_width_type::evaluate(const evaluatable& object) const
 {
-    return compare_size_type<&eo_quorvane_object::get_width_type, &sized_object::get_width_type>(*this, object);
+    return compare_size_type<&eo_quorvane_object::get_width_type, &sized_object::get_width_type>(*this,
+                                                                                                 object);
 }
 
 bool eval_board_collection::evaluate(const evaluatable& object) const

@@ -12,7 +12,8 @@
 
 namespace zel::article {
 
-// "PT_INTERIOR_COLLECTION": The id word of the part's product line (interior parts, loose interior parts) or of its board's line (board holders, loose boards), as text.
+// "PT_INTERIOR_COLLECTION": The id word of the part's product line (interior parts, loose interior parts) or
+// of its board's line (board holders, loose boards), as text.
 class eval_interior_collection : public booltree_leaf
 {
 public:
@@ -26,7 +27,8 @@ public:
     bool evaluate(const evaluatable& object) const override;
 };
 
-// "PT_INTERIOR_SECONDARY_COLOR": The second colour of an interior part: equal and unequal compare its id, member tests the colour group named by the stored value; without a second colour the negate flag.
+// "PT_INTERIOR_SECONDARY_COLOR": The second colour of an interior part: equal and unequal compare its id,
+// member tests the colour group named by the stored value; without a second colour the negate flag.
 class eval_interior_secondary_color : public booltree_leaf
 {
 public:
@@ -61,7 +63,8 @@ public:
     bool evaluate(const evaluatable& object) const override;
 };
 
-// "PT_EDGE_BAND_TYPE": The type of the front edge band of a shelf, pull shelf, module side or end side (-1 when none is chosen); a loose board compares 1.
+// "PT_EDGE_BAND_TYPE": The type of the front edge band of a shelf, pull shelf, module side or end side (-1
+// when none is chosen); a loose board compares 1.
 class eval_edge_band : public booltree_leaf
 {
 public:
@@ -82,7 +85,8 @@ public:
     bool evaluate(const evaluatable& object) const override;
 };
 
-// "PT_MODULE_SIDE_TYPE": Where a module side has modules: "M" both sides, "R" left only, "L" right only, "I" none.
+// "PT_MODULE_SIDE_TYPE": Where a module side has modules: "M" both sides, "R" left only, "L" right only, "I"
+// none.
 class eval_module_side_type : public booltree_leaf
 {
 public:
@@ -103,35 +107,40 @@ public:
     bool evaluate(const evaluatable& object) const override;
 };
 
-// "PT_PULLSHELF_VARIANT": The variant of a variable-size pull shelf as its text ("PV_TOP_CLOSED" ...); an unknown variant gives the negate flag.
+// "PT_PULLSHELF_VARIANT": The variant of a variable-size pull shelf as its text ("PV_TOP_CLOSED" ...); an
+// unknown variant gives the negate flag.
 class eval_pullshelf_variant : public booltree_leaf
 {
 public:
     bool evaluate(const evaluatable& object) const override;
 };
 
-// "PT_NUM_SHELF_LIGHTS": The lights a shelf light counts for; a rounded corner shelf counts 1 when it carries lights, else 0.
+// "PT_NUM_SHELF_LIGHTS": The lights a shelf light counts for; a rounded corner shelf counts 1 when it carries
+// lights, else 0.
 class eval_num_shelf_lights : public booltree_leaf
 {
 public:
     bool evaluate(const evaluatable& object) const override;
 };
 
-// "PT_NUMBER_OF_MODULES": The number of modules of the object's interior; without an interior the negate flag.
+// "PT_NUMBER_OF_MODULES": The number of modules of the object's interior; without an interior the negate
+// flag.
 class eval_number_of_modules : public booltree_leaf
 {
 public:
     bool evaluate(const evaluatable& object) const override;
 };
 
-// "PT_VINTRA_UC_TYPE": The undercarriage of a Vintra interior or variable element as its text ("ST_CAPS", "ST_WHEELS", "ST_HANGING").
+// "PT_VINTRA_UC_TYPE": The undercarriage of a Vintra interior or variable element as its text ("ST_CAPS",
+// "ST_WHEELS", "ST_HANGING").
 class eval_vintra_undercarriage_type : public booltree_leaf
 {
 public:
     bool evaluate(const evaluatable& object) const override;
 };
 
-// "PT_VINTRA_FILLING_TYPE": The filling of a Vintra variable element as its text ("SFT_3_LOW_DRW", "SFT_1_LOW_1_HIGH_DRW").
+// "PT_VINTRA_FILLING_TYPE": The filling of a Vintra variable element as its text ("SFT_3_LOW_DRW",
+// "SFT_1_LOW_1_HIGH_DRW").
 class eval_vintra_variable_filling : public booltree_leaf
 {
 public:
@@ -145,7 +154,8 @@ public:
     bool evaluate(const evaluatable& object) const override;
 };
 
-// "PT_DRAWERSUBMODULE_HEIGHTNUMBER": The height number of a drawer sub-module, as a number; otherwise the negate flag.
+// "PT_DRAWERSUBMODULE_HEIGHTNUMBER": The height number of a drawer sub-module, as a number; otherwise the
+// negate flag.
 class eval_drawer_sub_module_height_number : public booltree_leaf
 {
 public:
@@ -166,21 +176,24 @@ public:
     bool evaluate(const evaluatable& object) const override;
 };
 
-// "PT_KALDER_STANDER_TYPE": The connection of a Kalder upright ("CT_FLOOR_CEILING", "CT_FLOOR_WALL", else empty text).
+// "PT_KALDER_STANDER_TYPE": The connection of a Kalder upright ("CT_FLOOR_CEILING", "CT_FLOOR_WALL", else
+// empty text).
 class eval_kalder_stander_type : public booltree_leaf
 {
 public:
     bool evaluate(const evaluatable& object) const override;
 };
 
-// "PT_KALDER_HEIGHT_ADJ_TYPE": The height adjuster of a Kalder upright ("HA_STANDARD", "HA_LUXURY", else empty text).
+// "PT_KALDER_HEIGHT_ADJ_TYPE": The height adjuster of a Kalder upright ("HA_STANDARD", "HA_LUXURY", else
+// empty text).
 class eval_kalder_stander_height_adjust_type : public booltree_leaf
 {
 public:
     bool evaluate(const evaluatable& object) const override;
 };
 
-// "PT_TORVA_ELEMENT_TYPE": A Torva panel: "START_ELEMENT" or "ADDON_ELEMENT"; other objects compare the empty text.
+// "PT_TORVA_ELEMENT_TYPE": A Torva panel: "START_ELEMENT" or "ADDON_ELEMENT"; other objects compare the empty
+// text.
 class eval_torva_panel_type : public booltree_leaf
 {
 public:
@@ -201,7 +214,8 @@ public:
     bool evaluate(const evaluatable& object) const override;
 };
 
-// "PT_TURNING_DOOR_VARIANT": The kind of a turning door: "HALVO_DELUXE", "HALVO_SECTIONS", "HALVO_GROOVES" or "HALVO_STANDARD".
+// "PT_TURNING_DOOR_VARIANT": The kind of a turning door: "HALVO_DELUXE", "HALVO_SECTIONS", "HALVO_GROOVES" or
+// "HALVO_STANDARD".
 class eval_turning_door_variant : public booltree_leaf
 {
 public:
@@ -250,7 +264,8 @@ public:
     bool evaluate(const evaluatable& object) const override;
 };
 
-// "PT_BREKKO_HORIZONTAL_BLENDE_TYPE": A Brekko horizontal blende: "BREKKO_HORIZONTAL_BLENDE_BOTTOM" or "BREKKO_HORIZONTAL_BLENDE_TOP".
+// "PT_BREKKO_HORIZONTAL_BLENDE_TYPE": A Brekko horizontal blende: "BREKKO_HORIZONTAL_BLENDE_BOTTOM" or
+// "BREKKO_HORIZONTAL_BLENDE_TOP".
 class eval_brekko_horizontal_blende_type : public booltree_leaf
 {
 public:

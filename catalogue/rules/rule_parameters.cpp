@@ -28,10 +28,14 @@ public:
     bool evaluate(const zel::evaluatable&) const override
     {
         switch (answer) {
-        case other_object_answer::negate_flag: return negate();
-        case other_object_answer::empty_text: return compare_string(std::string(), false);
-        case other_object_answer::false_compared: return compare(false);
-        case other_object_answer::false_result: break;
+        case other_object_answer::negate_flag:
+            return negate();
+        case other_object_answer::empty_text:
+            return compare_string(std::string(), false);
+        case other_object_answer::false_compared:
+            return compare(false);
+        case other_object_answer::false_result:
+            break;
         }
         return false;
     }

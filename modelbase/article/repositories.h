@@ -11,8 +11,7 @@
 
 namespace zel::article {
 
-template <class T>
-using repository = std::map<std::string, refcount_ptr<T>>;
+template <class T> using repository = std::map<std::string, refcount_ptr<T>>;
 
 repository<booltree_node>& get_booltree_nodes_repos();
 repository<booltree_combine>& get_booltree_combine_nodes_repos();

@@ -19,7 +19,8 @@ const char* const without_rules =
     "DELETE FROM SubcodesSelector; DELETE FROM SubcodesSelectorDefaults; DELETE FROM ConditionalSubcodes;"
     "DELETE FROM MasterCodes;";
 
-const std::string prefix = "Errors encountered during initialization of article codes repository, exception: ";
+const std::string prefix =
+    "Errors encountered during initialization of article codes repository, exception: ";
 const std::string codes_not_valid =
     prefix + "Errors encountered during initialization of article codes repository, codes not valid.";
 
@@ -168,9 +169,9 @@ struct refused_case
 {
     const char* name;
     const char* rows;
-    const char* message;   // the line naming the refused row
-    const char* type;      // a type whose code is still composed ...
-    const char* expected;  // ... as this
+    const char* message;  // the line naming the refused row
+    const char* type;     // a type whose code is still composed ...
+    const char* expected; // ... as this
 };
 
 TEST_F(article_rules, a_refused_code_row_is_named_and_the_other_codes_stay)
@@ -197,15 +198,16 @@ TEST_F(article_rules, a_refused_code_row_is_named_and_the_other_codes_stay)
          "Unknown subcode or subcode reference in subcode SEQ 2", "qrv_test_part", "okok"},
         {"a selector alternative that does not exist",
          "INSERT INTO Subcodes VALUES ('SEL', 1), ('OK', 0); INSERT INTO SubcodesAtomic VALUES ('OK', 'ok');"
-         "INSERT INTO SubcodesSelector VALUES ('SEL', 'GONE', 1); INSERT INTO SubcodesSelectorDefaults VALUES "
+         "INSERT INTO SubcodesSelector VALUES ('SEL', 'GONE', 1); INSERT INTO SubcodesSelectorDefaults "
+         "VALUES "
          "('SEL', 'OK'); INSERT INTO MasterCodes VALUES ('SEL', 'qrv_test_part');",
          "Unknown subcode or subcode reference in subcode SEL", "qrv_test_part", "ok"},
         {"a default that does not exist",
-         "INSERT INTO Subcodes VALUES ('SEL', 1); INSERT INTO SubcodesSelectorDefaults VALUES ('SEL', 'GONE');"
+         "INSERT INTO Subcodes VALUES ('SEL', 1); INSERT INTO SubcodesSelectorDefaults VALUES ('SEL', "
+         "'GONE');"
          "INSERT INTO MasterCodes VALUES ('SEL', 'qrv_test_part');",
          "Unknown subcode or default subcode in subcode SEL", "qrv_test_part", ""},
-        {"a master code of an unknown subcode",
-         "INSERT INTO MasterCodes VALUES ('GONE', 'qrv_test_part');",
+        {"a master code of an unknown subcode", "INSERT INTO MasterCodes VALUES ('GONE', 'qrv_test_part');",
          "Unknown subcode or default subcode in subcode GONE", "qrv_test_part", "(none)"},
         {"a sequence that contains itself",
          "INSERT INTO Subcodes VALUES ('SEQ', 2), ('OK', 0); INSERT INTO SubcodesAtomic VALUES ('OK', 'ok');"
@@ -213,7 +215,8 @@ TEST_F(article_rules, a_refused_code_row_is_named_and_the_other_codes_stay)
          "INSERT INTO MasterCodes VALUES ('SEQ', 'qrv_test_part');",
          "Cyclic subcode reference in subcode SEQ 2", "qrv_test_part", "ok"},
         {"two sequences that contain each other",
-         "INSERT INTO Subcodes VALUES ('A', 2), ('B', 2), ('OK', 0); INSERT INTO SubcodesAtomic VALUES ('OK', "
+         "INSERT INTO Subcodes VALUES ('A', 2), ('B', 2), ('OK', 0); INSERT INTO SubcodesAtomic VALUES "
+         "('OK', "
          "'ok'); INSERT INTO SubcodesSequence VALUES ('B', 'A', 1), ('A', 'B', 1), ('A', 'OK', 2);"
          "INSERT INTO MasterCodes VALUES ('A', 'qrv_test_part');",
          "Cyclic subcode reference in subcode B 1", "qrv_test_part", "ok"},
@@ -254,8 +257,8 @@ INSERT INTO MasterCodes VALUES ('OK', 'qrv_test_part');
     EXPECT_EQ(result.failure, prefix + prefix +
                                   "Errors encountered during initialization of article codes repository, "
                                   "conditions not valid.");
-    EXPECT_EQ(result.errors,
-              (std::vector<std::string>{"Unknown property type: PT_NO_SUCH_PROPERTY\nused in leaf node ODD"}));
+    EXPECT_EQ(result.errors, (std::vector<std::string>{
+                                 "Unknown property type: PT_NO_SUCH_PROPERTY\nused in leaf node ODD"}));
     EXPECT_TRUE(zel::article::find_booltree_node("LATER")) << "the other leaves are made";
     refcount_ptr<zel::article::booltree_combine> combine = zel::article::find_booltree_combine_node("W60H20");
     ASSERT_TRUE(combine);
@@ -274,21 +277,25 @@ TEST_F(article_rules, a_refused_condition_row_is_named_and_refuses_the_condition
 {
     const refused_condition_case cases[] = {
         {"an operand that is no node",
-         "INSERT INTO BooltreeNodes VALUES ('C', 1); INSERT INTO BooltreeCombineNodes VALUES ('C', 'W60', 'GONE', 0, "
+         "INSERT INTO BooltreeNodes VALUES ('C', 1); INSERT INTO BooltreeCombineNodes VALUES ('C', 'W60', "
+         "'GONE', 0, "
          "0, 0);",
          "Unknown node reference in node C"},
         {"a leaf without its node row is not read",
          "INSERT INTO BooltreeLeafNodes VALUES ('LONE', 'PT_WIDTH_TYPE', '1', 0, 0);"
-         "INSERT INTO BooltreeNodes VALUES ('C', 1); INSERT INTO BooltreeCombineNodes VALUES ('C', 'W60', 'LONE', 0, "
+         "INSERT INTO BooltreeNodes VALUES ('C', 1); INSERT INTO BooltreeCombineNodes VALUES ('C', 'W60', "
+         "'LONE', 0, "
          "0, 0);",
          "Unknown node reference in node C"},
         {"a combine node that names itself",
-         "INSERT INTO BooltreeNodes VALUES ('C', 1); INSERT INTO BooltreeCombineNodes VALUES ('C', 'W60', 'C', 0, 0, "
+         "INSERT INTO BooltreeNodes VALUES ('C', 1); INSERT INTO BooltreeCombineNodes VALUES ('C', 'W60', "
+         "'C', 0, 0, "
          "1);",
          "Cyclic node reference in node C"},
         {"two combine nodes that name each other",
          "INSERT INTO BooltreeNodes VALUES ('C1', 1), ('C2', 1);"
-         "INSERT INTO BooltreeCombineNodes VALUES ('C1', 'W60', 'C2', 0, 0, 0), ('C2', 'C1', 'W80', 0, 0, 1);",
+         "INSERT INTO BooltreeCombineNodes VALUES ('C1', 'W60', 'C2', 0, 0, 0), ('C2', 'C1', 'W80', 0, 0, "
+         "1);",
          "Cyclic node reference in node C2"},
     };
     for (const refused_condition_case& c : cases) {
@@ -319,9 +326,10 @@ TEST_F(article_rules, database_failures_name_the_cause)
 
 TEST_F(article_rules, the_collection_reads_the_rules_and_frees_them_before_the_unload)
 {
-    provide_data({without_rules, std::string(size_conditions) +
-                                     "INSERT INTO Subcodes VALUES ('OK', 0); INSERT INTO SubcodesAtomic VALUES ('OK', "
-                                     "'ok'); INSERT INTO MasterCodes VALUES ('OK', 'qrv_test_part');"});
+    provide_data(
+        {without_rules, std::string(size_conditions) +
+                            "INSERT INTO Subcodes VALUES ('OK', 0); INSERT INTO SubcodesAtomic VALUES ('OK', "
+                            "'ok'); INSERT INTO MasterCodes VALUES ('OK', 'qrv_test_part');"});
     start();
     EXPECT_EQ(code("qrv_test_part"), "ok");
     EXPECT_TRUE(zel::article::get_booltree_factory().is_registered("PT_WIDTH_TYPE"));
@@ -334,8 +342,9 @@ TEST_F(article_rules, the_collection_reads_the_rules_and_frees_them_before_the_u
 
 TEST_F(article_rules, a_refused_condition_stops_the_start_with_its_message)
 {
-    provide_data({without_rules, "INSERT INTO BooltreeNodes VALUES ('ODD', 0);"
-                                 "INSERT INTO BooltreeLeafNodes VALUES ('ODD', 'PT_NO_SUCH_PROPERTY', '', 0, 0);"});
+    provide_data({without_rules,
+                  "INSERT INTO BooltreeNodes VALUES ('ODD', 0);"
+                  "INSERT INTO BooltreeLeafNodes VALUES ('ODD', 'PT_NO_SUCH_PROPERTY', '', 0, 0);"});
     EXPECT_EQ(start_failure(), prefix + prefix +
                                    "Errors encountered during initialization of article codes repository, "
                                    "conditions not valid.");

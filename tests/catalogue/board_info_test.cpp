@@ -3,11 +3,9 @@
 // loose boards, the board holder's pieces and faces, and the piece grid.
 #include "catalogue/boards/board_info.h"
 #include "catalogue/boards/has_board_info.h"
-#include "catalogue/extras/end_side.h"
 #include "catalogue/extras/eo_quorvane_object.h"
-#include "catalogue/interiors/board_panels.h"
-#include "catalogue/roofs/roof.h"
 #include "modelbase/colors/color_repository.h"
+#include "panel_stand_ins.h"
 
 #include <gtest/gtest.h>
 
@@ -19,39 +17,7 @@ namespace catalogue_board_info_test {
 
 using zel::edge_band;
 
-// A panel of the class it is named after, with the size and the edge-band
-// types a test gives it. The real panel classes replace these when they are built.
-// The edge-band types a stand-in answers (0 for faces not listed).
-struct band_types
-{
-    virtual ~band_types() = default;
-    std::map<int, int> types;
-};
-
-template <class Panel> class panel_stand_in : public Panel, public band_types
-{
-public:
-    explicit panel_stand_in(vector3<int> size = {600, 220, 2000}) : Panel(nullptr) { this->set_size(size); }
-    zel::object* do_clone() const override { return nullptr; }
-    std::string class_id() const override { return "panel_stand_in"; }
-    int get_edge_band_type(int face) const override
-    {
-        auto it = types.find(face);
-        return it == types.end() ? edge_band::type_none : it->second;
-    }
-    std::vector<vector3<int>> get_pieces() const override
-    {
-        return pieces.empty() ? has_board_info::get_pieces() : pieces;
-    }
-
-    std::vector<vector3<int>> pieces;
-};
-
-using end_side_stand_in = panel_stand_in<zel::end_side>;
-using floor_panel_stand_in = panel_stand_in<zel::floor_panel>;
-using fitting_panel_stand_in = panel_stand_in<zel::fitting_panel>;
-using interior_roof_stand_in = panel_stand_in<zel::interior_roof>;
-using extended_roof_stand_in = panel_stand_in<zel::extended_roof>;
+using namespace catalogue_panel_stand_ins;
 
 // A board holder that is no model object.
 class bare_holder : public has_board_info
@@ -153,7 +119,8 @@ TEST_F(boards, standard_sizes_and_allowed_colours)
     colour("COL_HG02_WIT");
     EXPECT_EQ(board->get_default_color()->get_id(), "COL_A003_WIT");
     EXPECT_EQ(find_board_info("board_highgloss")->get_default_color()->get_id(), "COL_HG02_WIT");
-    EXPECT_FALSE(find_board_info("board_interior18mm")->get_default_color()) << "COL_CLEAF_C002 is not loaded";
+    EXPECT_FALSE(find_board_info("board_interior18mm")->get_default_color())
+        << "COL_CLEAF_C002 is not loaded";
 }
 
 struct rundvik_case
@@ -198,10 +165,11 @@ TEST_F(boards, pvc_is_allowed_by_the_length_and_width_of_the_current_piece)
 {
     const board_info* board = find_board_info("board_rundvik");
     const pvc_case cases[] = {
-        {{12000, 220, 1200}, true, true},   {{12001, 220, 1999}, true, false}, {{20000, 220, 2000}, true, true},
-        {{20000, 220, 1999}, true, false},  {{20001, 220, 2500}, true, true},  {{20001, 220, 2499}, true, false},
-        {{2999, 220, 2999}, false, false},  {{3000, 220, 1200}, true, true},   {{3000, 220, 1199}, true, false},
-        {{220, 40000, 30000}, true, true},
+        {{12000, 220, 1200}, true, true},  {{12001, 220, 1999}, true, false},
+        {{20000, 220, 2000}, true, true},  {{20000, 220, 1999}, true, false},
+        {{20001, 220, 2500}, true, true},  {{20001, 220, 2499}, true, false},
+        {{2999, 220, 2999}, false, false}, {{3000, 220, 1200}, true, true},
+        {{3000, 220, 1199}, true, false},  {{220, 40000, 30000}, true, true},
     };
     for (const pvc_case& c : cases) {
         end_side_stand_in panel(c.piece);
@@ -293,12 +261,18 @@ TEST_F(boards, the_default_band_is_pvc_on_the_front_and_on_the_sides_of_three_ed
     extended_roof_stand_in extended_roof;
     fitting_panel_stand_in fitting_panel;
     const default_band_case cases[] = {
-        {"board_rundvik", &end_side, 100, 1, true},         {"board_rundvik", &end_side, 100, 0, false},
-        {"board_rundvik", &end_side, 200, 0, true},         {"board_rundvik", &end_side, 200, 1, false},
-        {"board_rundvik", &floor_panel, 100, 1, true},      {"board_rundvik", &floor_panel, 500, 1, false},
-        {"board_rundvik", &floor_panel, 500, 0, true},      {"board_dalent18mm", &floor_panel, 500, 1, true},
-        {"board_dalent18mm", &floor_panel, 600, 0, false},  {"board_dalent18mm", &extended_roof, 400, 0, true},
-        {"board_dalent18mm", &extended_roof, 300, 1, false}, {"board_rundvik", &fitting_panel, 100, 0, true},
+        {"board_rundvik", &end_side, 100, 1, true},
+        {"board_rundvik", &end_side, 100, 0, false},
+        {"board_rundvik", &end_side, 200, 0, true},
+        {"board_rundvik", &end_side, 200, 1, false},
+        {"board_rundvik", &floor_panel, 100, 1, true},
+        {"board_rundvik", &floor_panel, 500, 1, false},
+        {"board_rundvik", &floor_panel, 500, 0, true},
+        {"board_dalent18mm", &floor_panel, 500, 1, true},
+        {"board_dalent18mm", &floor_panel, 600, 0, false},
+        {"board_dalent18mm", &extended_roof, 400, 0, true},
+        {"board_dalent18mm", &extended_roof, 300, 1, false},
+        {"board_rundvik", &fitting_panel, 100, 0, true},
         {"board_rundvik", &fitting_panel, 100, 1, false},
     };
     for (const default_band_case& c : cases) {
@@ -374,9 +348,9 @@ TEST_F(boards, a_loose_board_is_kept_within_its_board)
 {
     const auto ordinary = colour("ORDINARY", {"BOARD_RUNDVIK_ALLOWED", "RUNDVIK38_INTERIOR_ALL"});
     const clamp_case cases[] = {
-        {"board_rundvik", 100, 5000, 900, 5000},          {"board_rundvik", 5000, 13000, 5000, 12500},
-        {"board_rundvik", 31000, 100, 30500, 900},         {"board_rundvik", 900, 900, 900, 900},
-        {"board_rundvik38mm", 28000, 7001, 27900, 7000},   {"board_rundvik38mm", 27900, 7000, 27900, 7000},
+        {"board_rundvik", 100, 5000, 900, 5000},         {"board_rundvik", 5000, 13000, 5000, 12500},
+        {"board_rundvik", 31000, 100, 30500, 900},       {"board_rundvik", 900, 900, 900, 900},
+        {"board_rundvik38mm", 28000, 7001, 27900, 7000}, {"board_rundvik38mm", 27900, 7000, 27900, 7000},
     };
     for (const clamp_case& c : cases) {
         auto loose = loose_board(ordinary, 123, c.height, c.depth);
@@ -553,7 +527,8 @@ TEST_F(boards, the_piece_grid_turns_the_raw_board_to_need_the_fewest_pieces)
     }
     EXPECT_EQ(board_piece_grid(nullptr, 50000, 50000, plain), std::make_pair(1, 1));
     const auto short_colour = colour("SHORT", {"BOARD_RUNDVIK_2790"});
-    EXPECT_EQ(board_piece_grid(find_board_info("board_rundvik"), 30000, 1000, short_colour), std::make_pair(2, 1))
+    EXPECT_EQ(board_piece_grid(find_board_info("board_rundvik"), 30000, 1000, short_colour),
+              std::make_pair(2, 1))
         << "the colour's 27900 raw board";
 }
 
