@@ -13,7 +13,8 @@
 namespace zel::article {
 
 // "PT_INTERIOR_COLLECTION": The id word of the part's product line (interior parts, loose interior parts) or
-// of its board's line (board holders, loose boards), as text.
+// of its board's line (board holders, loose boards), as text. Interior parts and loose interior parts answer
+// false until the line policies give their id words.
 class eval_interior_collection : public booltree_leaf
 {
 public:
@@ -63,8 +64,8 @@ public:
     bool evaluate(const evaluatable& object) const override;
 };
 
-// "PT_EDGE_BAND_TYPE": The type of the front edge band of a shelf, pull shelf, module side or end side (-1
-// when none is chosen); a loose board compares 1.
+// "PT_EDGE_BAND_TYPE": The type of the visible edge band of a shelf or pull shelf (code 300), a module side or
+// an end side (code 100), -1 when none is chosen; a loose board compares 1.
 class eval_edge_band : public booltree_leaf
 {
 public:
@@ -272,7 +273,7 @@ public:
     bool evaluate(const evaluatable& object) const override;
 };
 
-// "PT_BRANTEL_ELEMENT_VARIANT": The variant of a Brantel element, as a number.
+// "PT_BRANTEL_ELEMENT_VARIANT": The variant of a Brantel element, as a number, negated once.
 class eval_brantel_element_variant : public booltree_leaf
 {
 public:

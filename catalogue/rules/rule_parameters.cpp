@@ -48,7 +48,6 @@ template <other_object_answer answer> booltree_leaf* create_leaf_without_classes
 
 constexpr auto no_object = &create_leaf_without_classes<other_object_answer::false_result>;
 constexpr auto negated = &create_leaf_without_classes<other_object_answer::negate_flag>;
-constexpr auto empty_text = &create_leaf_without_classes<other_object_answer::empty_text>;
 constexpr auto false_compared = &create_leaf_without_classes<other_object_answer::false_compared>;
 
 } // namespace
@@ -57,43 +56,43 @@ const rule_parameter_table& rule_parameters()
 {
     using namespace zel::article;
     static const rule_parameter_table parameters{
-        {"PT_INTERIOR_COLLECTION", no_object},
+        {"PT_INTERIOR_COLLECTION", &create_rule_leaf<eval_interior_collection>},
         {"PT_BOARD_COLLECTION", &create_rule_leaf<eval_board_collection>},
-        {"PT_SHELF_TYPE", no_object},
-        {"PT_CORNER_LEFT_DEPTH", no_object},
-        {"PT_CORNER_RIGHT_DEPTH", no_object},
-        {"PT_MODULE_SIDE_TYPE", no_object},
-        {"PT_EDGE_BAND_TYPE", no_object},
-        {"PT_WIRE_HOLDER_TYPE", no_object},
-        {"PT_SHOE_RACK_TYPE", no_object},
-        {"PT_PULLSHELF_VARIANT", no_object},
-        {"PT_NUM_SHELF_LIGHTS", no_object},
+        {"PT_SHELF_TYPE", &create_rule_leaf<eval_shelf_type>},
+        {"PT_CORNER_LEFT_DEPTH", &create_rule_leaf<eval_corner_left_depth>},
+        {"PT_CORNER_RIGHT_DEPTH", &create_rule_leaf<eval_corner_right_depth>},
+        {"PT_MODULE_SIDE_TYPE", &create_rule_leaf<eval_module_side_type>},
+        {"PT_EDGE_BAND_TYPE", &create_rule_leaf<eval_edge_band>},
+        {"PT_WIRE_HOLDER_TYPE", &create_rule_leaf<eval_wire_holder_type>},
+        {"PT_SHOE_RACK_TYPE", &create_rule_leaf<eval_shoe_rack_type>},
+        {"PT_PULLSHELF_VARIANT", &create_rule_leaf<eval_pullshelf_variant>},
+        {"PT_NUM_SHELF_LIGHTS", &create_rule_leaf<eval_num_shelf_lights>},
         {"PT_DRAWERBLOCK_POSITION", no_object},
-        {"PT_DRAWERSUBMODULE_HEIGHTNUMBER", negated},
-        {"PT_WIDTH_SECTIONS", no_object},
-        {"PT_DEPTH_SECTIONS", no_object},
+        {"PT_DRAWERSUBMODULE_HEIGHTNUMBER", &create_rule_leaf<eval_drawer_sub_module_height_number>},
+        {"PT_WIDTH_SECTIONS", &create_rule_leaf<eval_width_sections>},
+        {"PT_DEPTH_SECTIONS", &create_rule_leaf<eval_depth_sections>},
         {"PT_INTERIOR_SECONDARY_COLOR", negated},
         {"PT_DEPTH_TYPE", &create_rule_leaf<eval_depth_type>},
         {"PT_HEIGHT_TYPE", &create_rule_leaf<eval_height_type>},
         {"PT_WIDTH_TYPE", &create_rule_leaf<eval_width_type>},
         {"PT_ADDITIONAL_SEGMENT", false_compared},
-        {"PT_VINTRA_UC_TYPE", no_object},
-        {"PT_VINTRA_FILLING_TYPE", no_object},
-        {"PT_NUMBER_OF_MODULES", negated},
-        {"PT_KALDER_STANDER_TYPE", empty_text},
-        {"PT_KALDER_HEIGHT_ADJ_TYPE", empty_text},
-        {"PT_SENNET_NUM_GLASS_SIDES", no_object},
+        {"PT_VINTRA_UC_TYPE", &create_rule_leaf<eval_vintra_undercarriage_type>},
+        {"PT_VINTRA_FILLING_TYPE", &create_rule_leaf<eval_vintra_variable_filling>},
+        {"PT_NUMBER_OF_MODULES", &create_rule_leaf<eval_number_of_modules>},
+        {"PT_KALDER_STANDER_TYPE", &create_rule_leaf<eval_kalder_stander_type>},
+        {"PT_KALDER_HEIGHT_ADJ_TYPE", &create_rule_leaf<eval_kalder_stander_height_adjust_type>},
+        {"PT_SENNET_NUM_GLASS_SIDES", &create_rule_leaf<eval_sennet_num_glass_sides>},
         {"PT_TURNING_DOOR_FRAME", no_object},
         {"PT_TURNING_DOOR_VARIANT", no_object},
-        {"PT_EVAL_SIDE_LIGHT_SETS", negated},
-        {"PT_SIDE_LIGHT_SET_MOTION_SENSOR", negated},
+        {"PT_EVAL_SIDE_LIGHT_SETS", &create_rule_leaf<eval_side_light_sets>},
+        {"PT_SIDE_LIGHT_SET_MOTION_SENSOR", &create_rule_leaf<eval_side_light_set_motion_sensor>},
         {"PT_HAS_GRIP_OF_TYPE", &create_rule_leaf<eval_has_grip_type>},
-        {"PT_TOP_THICKNESS", negated},
-        {"PT_VELMOUP_NUM_GLASSPLATES", negated},
-        {"PT_TORVA_ELEMENT_TYPE", empty_text},
-        {"PT_BED_HAS_HEADBOARD", negated},
-        {"PT_BREKKO_HORIZONTAL_BLENDE_TYPE", negated},
-        {"PT_BRANTEL_ELEMENT_VARIANT", negated},
+        {"PT_TOP_THICKNESS", &create_rule_leaf<eval_top_thickness>},
+        {"PT_VELMOUP_NUM_GLASSPLATES", &create_rule_leaf<eval_velmoup_num_glassplates>},
+        {"PT_TORVA_ELEMENT_TYPE", &create_rule_leaf<eval_torva_panel_type>},
+        {"PT_BED_HAS_HEADBOARD", &create_rule_leaf<eval_bed_has_headboard>},
+        {"PT_BREKKO_HORIZONTAL_BLENDE_TYPE", &create_rule_leaf<eval_brekko_horizontal_blende_type>},
+        {"PT_BRANTEL_ELEMENT_VARIANT", &create_rule_leaf<eval_brantel_element_variant>},
     };
     return parameters;
 }

@@ -4,7 +4,9 @@
 #include "catalogue/boards/board_info.h"
 #include "catalogue/core/db_collection.h"
 #include "catalogue/extras/eo_board_object.h"
+#include "catalogue/interiors/carcass_parts.h"
 #include "catalogue_fixture.h"
+#include "model/model_stubs.h"
 #include "modelbase/article/repositories.h"
 #include "panel_stand_ins.h"
 #include "platform/db/statement.h"
@@ -70,6 +72,42 @@ TEST_F(catalogue, loose_boards_of_the_seed_are_coded_by_their_catalogue_entry)
     board.get_board_info_property()->set_board(find_board_info("board_interiornew19mm"));
     board.get_depth_property()->set_value(6500);
     EXPECT_EQ(board.get_article_code(), "ES19-070");
+}
+
+// A shelf of a type and width; replaced by zel::shelf of the carcass parts.
+class seed_shelf : public model_stubs::interior_object_stub<zel::shelf>
+{
+public:
+    seed_shelf(int type, int width) : interior_object_stub(nullptr), m_type(type) { set_size({width, 190, 4000}); }
+    std::string class_id() const override { return "qrv_shelf"; }
+    int get_shelf_type() const override { return m_type; }
+    zel::edge_band get_edge_band(int) const override { return zel::edge_band(); }
+
+private:
+    int m_type;
+};
+
+TEST_F(catalogue, the_shelf_rules_of_the_seed_compose_the_shelf_codes)
+{
+    provide_data();
+    start();
+    struct shelf_case
+    {
+        int type;
+        int width;
+        const char* code;
+    } const cases[] = {
+        {0, 6000, "SH-060"}, // a plain shelf 600 wide
+        {2, 6000, "SH-XXX"}, // a bottom shelf 600 wide
+        {0, 8000, "SH-080"}, // any shelf 800 wide
+        {2, 8000, "SH-080"},
+        {0, 7000, "SH-XXX"}, // any other width
+    };
+    for (const shelf_case& c : cases) {
+        EXPECT_EQ(seed_shelf(c.type, c.width).get_article_code(), c.code) << c.type << " " << c.width;
+    }
+    EXPECT_TRUE(has_price("SH-060"));
+    EXPECT_FALSE(has_price("SH-080")) << "the seed prices only the plain 600 shelf";
 }
 
 } // namespace catalogue_seed_rules_test
