@@ -3,8 +3,11 @@
 // loose boards, the board holder's pieces and faces, and the piece grid.
 #include "catalogue/boards/board_info.h"
 #include "catalogue/boards/has_board_info.h"
+#include "catalogue/extras/eo_board_object.h"
 #include "catalogue/extras/eo_quorvane_object.h"
 #include "modelbase/colors/color_repository.h"
+#include "modelbase/version.h"
+#include "modelbase/xml/tag.h"
 #include "panel_stand_ins.h"
 
 #include <gtest/gtest.h>
@@ -98,6 +101,27 @@ TEST_F(boards, the_ten_boards_are_found_by_their_exact_names)
     EXPECT_EQ(choices[0]->get_name(), "board_interiornew19mm");
     EXPECT_EQ(choices[1]->get_name(), "board_rundvik");
     EXPECT_EQ(choices[2]->get_name(), "board_rundvik38mm");
+}
+
+TEST_F(boards, a_saved_board_name_reads_back_as_the_same_board)
+{
+    for (const board_info* board : all_board_infos()) {
+        SCOPED_TRACE(board->get_name());
+        zel::eo_board_object written(nullptr);
+        written.get_board_info_property()->set_board(board);
+        xml::tag element("eo_board");
+        written.write_to_xml(element);
+        zel::eo_board_object read(nullptr);
+        read.read_from_xml(element, zel::version("1.0.0.0"), zel::version("1.0.0.0"));
+        EXPECT_EQ(read.get_board_info_property()->get_board(), board);
+    }
+    zel::eo_board_object none(nullptr);
+    xml::tag element("eo_board");
+    none.write_to_xml(element);
+    zel::eo_board_object read(nullptr);
+    read.get_board_info_property()->set_board(find_board_info("board_rundvik"));
+    read.read_from_xml(element, zel::version("1.0.0.0"), zel::version("1.0.0.0"));
+    EXPECT_EQ(read.get_board_info_property()->get_board(), nullptr) << "a board saved without board has none";
 }
 
 TEST_F(boards, standard_sizes_and_allowed_colours)
