@@ -6,6 +6,7 @@
 #include "catalogue/boards/board_info.h"
 #include "catalogue/boards/has_board_info.h"
 #include "catalogue/drawers/drawer_parts.h"
+#include "catalogue/drawers/variable_size_drawer.h"
 #include "catalogue/extras/end_side.h"
 #include "catalogue/extras/eo_board_object.h"
 #include "catalogue/fittings/fittings.h"
@@ -299,11 +300,19 @@ bool eval_drawer_sub_module_height_number::evaluate(const evaluatable& object) c
     }
     bool read = false;
     const bool result = evaluate_guarded(*this, [&] {
-        const bool compared = compare(static_cast<double>(part->get_height_number()));
+        const bool compared = compare(part->get_height_number());
         read = true;
         return compared;
     });
     return read ? result : negate();
+}
+
+bool eval_drawerblock_position::evaluate(const evaluatable& object) const
+{
+    return evaluate_guarded(*this, [&] {
+        const auto* drawer = dynamic_cast<const variable_size_drawer*>(&object);
+        return drawer != nullptr && compare_string(std::to_string(drawer->get_drawerblock_position()), false);
+    });
 }
 
 bool eval_width_sections::evaluate(const evaluatable& object) const

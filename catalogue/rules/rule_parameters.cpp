@@ -67,7 +67,7 @@ const rule_parameter_table& rule_parameters()
         {"PT_SHOE_RACK_TYPE", &create_rule_leaf<eval_shoe_rack_type>},
         {"PT_PULLSHELF_VARIANT", &create_rule_leaf<eval_pullshelf_variant>},
         {"PT_NUM_SHELF_LIGHTS", &create_rule_leaf<eval_num_shelf_lights>},
-        {"PT_DRAWERBLOCK_POSITION", no_object},
+        {"PT_DRAWERBLOCK_POSITION", &create_rule_leaf<eval_drawerblock_position>},
         {"PT_DRAWERSUBMODULE_HEIGHTNUMBER", &create_rule_leaf<eval_drawer_sub_module_height_number>},
         {"PT_WIDTH_SECTIONS", &create_rule_leaf<eval_width_sections>},
         {"PT_DEPTH_SECTIONS", &create_rule_leaf<eval_depth_sections>},

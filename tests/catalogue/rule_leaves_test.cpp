@@ -399,6 +399,17 @@ public:
     int get_depth_sections() const override { return 2; }
 };
 
+// A variable-size drawer in the upper (1) or lower (0) place of a drawer block.
+class block_drawer : public model_stubs::variable_size_drawer_stub
+{
+public:
+    explicit block_drawer(int position) : variable_size_drawer_stub(nullptr), m_position(position) {}
+    int get_drawerblock_position() const override { return m_position; }
+
+private:
+    int m_position;
+};
+
 TEST_F(rule_leaves, drawer_parts)
 {
     const test_pullshelf closed(1);
@@ -408,6 +419,8 @@ TEST_F(rule_leaves, drawer_parts)
     const test_sub_module middle(1550);
     const test_sub_module high(2460);
     const test_divider divider;
+    const block_drawer upper(1);
+    const block_drawer lower(0);
     check({
         {"variant 1", &closed, "PT_PULLSHELF_VARIANT", "PV_TOP_CLOSED", equal, false, true},
         {"variant 5", &handle, "PT_PULLSHELF_VARIANT", "PV_TOP_OPEN_NO_FRONT_WITH_DHANDLE", equal, false, true},
@@ -420,6 +433,9 @@ TEST_F(rule_leaves, drawer_parts)
         {"2460 high is no 1", &high, "PT_DRAWERSUBMODULE_HEIGHTNUMBER", "1", equal, false, false},
         {"width sections", &divider, "PT_WIDTH_SECTIONS", "3", equal, false, true},
         {"depth sections", &divider, "PT_DEPTH_SECTIONS", "2", equal, false, true},
+        {"block position 1", &upper, "PT_DRAWERBLOCK_POSITION", "1", equal, false, true},
+        {"block position 0", &lower, "PT_DRAWERBLOCK_POSITION", "1", equal, false, false},
+        {"block position 0, negated", &lower, "PT_DRAWERBLOCK_POSITION", "1", equal, true, true},
     });
 }
 
@@ -629,7 +645,7 @@ TEST_F(rule_leaves, a_part_that_fails_to_answer_gives_false_and_is_logged)
     {
     public:
         failing_sub_module() : test_sub_module(1550) {}
-        int get_height_number() const override { throw std::runtime_error("no height"); }
+        double get_height_number() const override { throw std::runtime_error("no height"); }
     };
     const failing_shelf shelf;
     const failing_sub_module sub_module;
