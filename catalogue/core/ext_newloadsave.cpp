@@ -8,6 +8,7 @@
 #include "catalogue/core/order_settings.h"
 #include "catalogue/core/quorvane_collection.h"
 #include "modelbase/assistants/assistant_manager.h"
+#include "modelbase/debug.h"
 #include "modelbase/objects/xml_values.h"
 #include "modelbase/p_interface.h"
 #include "modelbase/space/object_space.h"
@@ -39,6 +40,11 @@ void read_order_settings(Quorvane_collection& collection, const xml::tag& elemen
                                        INT_MAX);
     price_region region;
     const bool known = find_price_region(id, region);
+    if (!known || !(region.factor > 0.0)) {
+        log_error("The design's price region " + std::to_string(id) +
+                  (known ? " has no positive price factor" : " is none of the catalogue's price regions") +
+                  ": its articles get no price until another region is chosen");
+    }
     const double vat_default = known ? region.default_vat : collection.get_default_vat_rate();
     const double vat_rate = zel::read_double_value(element, "vat_rate", vat_default, 0.0, largest_percentage);
     apply_price_region(id, region, known, vat_rate);

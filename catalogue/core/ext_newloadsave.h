@@ -29,8 +29,8 @@ public:
     // a missing "vat_rate" the rate of the file's region (the collection's
     // default rate when the region is unknown); a missing "install_cost_rate"
     // the catalogue's default. A rate the region does not offer stays and is
-    // marked. Values that are no numbers or out of range are logged and take
-    // these defaults. Without "order_settings" the installation's values
+    // marked; a region the catalogue lacks is logged. Values that are no
+    // numbers or out of range are logged and take these defaults. Without "order_settings" the installation's values
     // apply. Accessory amounts start at 0; an "accessory" of an id none of the
     // categories holds is ignored, a later one of the same id wins.
     void read_collection_data(const xml::tag* element, zel::version application_version,

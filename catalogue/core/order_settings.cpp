@@ -41,6 +41,11 @@ void load_order_settings(Quorvane_collection& collection)
     const int id = ini.read_int(qrv_billing_section, "price_region_id", 1);
     price_region region;
     const bool known = find_price_region(id, region);
+    if (!known || !(region.factor > 0.0)) {
+        log_error("The price region " + std::to_string(id) + " of " + ini.file_name().string() +
+                  (known ? " has no positive price factor" : " is none of the catalogue's price regions") +
+                  ": articles get no price until another region is chosen");
+    }
     collection.set_default_vat_rate(region.default_vat);
 
     // A rate the dealer chose in the order settings is any of the region's
@@ -67,6 +72,22 @@ void load_order_settings(Quorvane_collection& collection)
         s.list_subtotal_price = false;
         s.list_total_price = false;
     }
+}
+
+void save_billing_defaults(const Quorvane_collection& collection)
+{
+    platform::ini_file ini(collection.get_locations().settings_file);
+    const order_settings& s = current_order_settings;
+    ini.write_int(qrv_billing_section, "price_region_id", s.price_region_id);
+    ini.write_double(qrv_billing_section, "vat_rate", s.vat_rate);
+    ini.write_double(qrv_billing_section, "installation_cost_percentage", s.installation_cost_percentage);
+    if (collection.get_edition() == Quorvane_collection::edition_without_prices) {
+        return;
+    }
+    ini.write_bool(qrv_billing_section, "list_no_price", s.list_no_price);
+    ini.write_bool(qrv_billing_section, "list_article_price", s.list_article_price);
+    ini.write_bool(qrv_billing_section, "list_subtotal_price", s.list_subtotal_price);
+    ini.write_bool(qrv_billing_section, "list_total_price", s.list_total_price);
 }
 
 void apply_price_region(int id, const price_region& region, bool known, double vat_rate)

@@ -5,6 +5,7 @@
 #include "catalogue/core/order_settings.h"
 #include "catalogue/core/quorvane_collection.h"
 #include "catalogue_fixture.h"
+#include "platform/ini/ini_file.h"
 
 #include <chrono>
 
@@ -62,6 +63,10 @@ TEST_P(billing, vat_rate_and_price_factor_follow_the_region)
     EXPECT_EQ(get_collection()->get_default_vat_rate(), c.default_vat);
     EXPECT_EQ(get_collection()->get_interface()->get_price_region_id(), c.region);
     EXPECT_EQ(log.count("Unknown price_region id:"), c.region == 99 ? 1 : 0);
+    EXPECT_EQ(log.count("[1] The price region 99 of " + where.settings_file.string() +
+                        " is none of the catalogue's price regions: articles get no price until another region is "
+                        "chosen"),
+              c.region == 99 ? 1 : 0);
     EXPECT_EQ(s.price_region_known, c.region != 99);
     EXPECT_EQ(s.vat_rate_listed, c.listed);
     EXPECT_EQ(log.count("[1] The VAT rate 7 of " + where.settings_file.string() +
@@ -71,6 +76,47 @@ TEST_P(billing, vat_rate_and_price_factor_follow_the_region)
 
 INSTANTIATE_TEST_SUITE_P(cases, billing, ::testing::ValuesIn(billing_cases),
                          [](const auto& info) { return "case_" + std::to_string(info.index); });
+
+TEST_F(catalogue, billing_defaults_are_saved_keeping_other_lines_and_read_back)
+{
+    provide_data();
+    const std::string before = "; the dealer's own notes\n[billing]\ncharge_percentage=4\nvat_rate=21\n"
+                               "[mail]\ntest_email_to_address=tester@maker.example\n";
+    write_settings(before);
+    start();
+    order_settings& s = current_order_settings;
+    s.price_region_id = 2;
+    s.vat_rate = 6;
+    s.installation_cost_percentage = 7.5;
+    s.list_no_price = false;
+    s.list_article_price = false;
+    s.list_subtotal_price = true;
+    s.list_total_price = false;
+    save_billing_defaults(*get_collection());
+    EXPECT_EQ(zeltest::read_file(where.settings_file),
+              "; the dealer's own notes\n[billing]\ncharge_percentage=4\nvat_rate=6\nprice_region_id=2\n"
+              "installation_cost_percentage=7.5\nlist_no_price=0\nlist_article_price=0\nlist_subtotal_price=1\n"
+              "list_total_price=0\n[mail]\ntest_email_to_address=tester@maker.example\n");
+
+    s = order_settings{};
+    load_order_settings(*get_collection());
+    EXPECT_EQ(s.price_region_id, 2);
+    EXPECT_EQ(s.vat_rate, 6.0);
+    EXPECT_DOUBLE_EQ(s.price_factor, 1.05 * 1.06 / 1.21);
+    EXPECT_EQ(s.installation_cost_percentage, 7.5);
+    EXPECT_FALSE(s.list_article_price);
+    EXPECT_TRUE(s.list_subtotal_price);
+    EXPECT_FALSE(s.list_total_price);
+    EXPECT_TRUE(s.price_region_known && s.vat_rate_listed);
+
+    // The edition without prices keeps the dealer's list choices in the file.
+    get_collection()->set_edition(Quorvane_collection::edition_without_prices);
+    load_order_settings(*get_collection());
+    save_billing_defaults(*get_collection());
+    platform::ini_file ini(where.settings_file);
+    EXPECT_FALSE(ini.read_bool("billing", "list_no_price", true));
+    EXPECT_TRUE(ini.read_bool("billing", "list_subtotal_price", false));
+}
 
 TEST_F(catalogue, unknown_region_is_logged_on_the_clean_up_channel)
 {
