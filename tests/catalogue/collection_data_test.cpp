@@ -3,6 +3,7 @@
 // design or a cleared room.
 #include "Common/collection/extension_names.h"
 #include "Common/collection/extensions.h"
+#include "assistant_doubles.h"
 #include "catalogue/assistants/quorvane_assistant.h"
 #include "catalogue/core/accessories.h"
 #include "catalogue/core/col_repos.h"
@@ -213,24 +214,16 @@ TEST_F(collection_data, accessory_amounts_are_set_for_the_catalogue_categories_o
     EXPECT_EQ(empty.find("<accessory>"), std::string::npos);
 }
 
-struct program_assistant : zel::assistant
+struct program_assistant : qrvtest::idle_assistant<zel::assistant>
 {
-    using zel::assistant::assistant;
+    using idle_assistant::idle_assistant;
     std::string class_id() const override { return "program_assistant"; }
-    zel::assistant_action get_action(const std::string&) override { return {}; }
-    void evaluate() override {}
-    std::vector<std::string> get_info_ids() override { return {}; }
-    std::string get_text(const std::string&) override { return {}; }
 };
 
-struct catalogue_assistant : zel::quorvane_assistant
+struct catalogue_assistant : qrvtest::idle_assistant<zel::quorvane_assistant>
 {
-    using zel::quorvane_assistant::quorvane_assistant;
+    using idle_assistant::idle_assistant;
     std::string class_id() const override { return "catalogue_assistant"; }
-    zel::assistant_action get_action(const std::string&) override { return {}; }
-    void evaluate() override {}
-    std::vector<std::string> get_info_ids() override { return {}; }
-    std::string get_text(const std::string&) override { return {}; }
 };
 
 TEST_F(collection_data, a_new_design_or_a_cleared_room_starts_the_order_afresh)

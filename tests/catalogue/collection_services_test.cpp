@@ -1,5 +1,6 @@
 // The collection's services: accessories and their amounts, the plug-in's
 // assistants in the design, and the grip meshes.
+#include "assistant_doubles.h"
 #include "catalogue/assistants/quorvane_assistant.h"
 #include "catalogue/core/accessories.h"
 #include "catalogue/core/col_repos.h"
@@ -67,26 +68,18 @@ struct counted_assistant
     static inline std::set<std::string> destroyed;
 };
 
-struct program_assistant : zel::assistant
+struct program_assistant : qrvtest::idle_assistant<zel::assistant>
 {
-    explicit program_assistant(zel::translation_repository* r) : zel::assistant(r) { set_id("program"); }
+    explicit program_assistant(zel::translation_repository* r) : idle_assistant(r) { set_id("program"); }
     ~program_assistant() override { counted_assistant::destroyed.insert(get_id()); }
     std::string class_id() const override { return "program_assistant"; }
-    zel::assistant_action get_action(const std::string&) override { return {}; }
-    void evaluate() override {}
-    std::vector<std::string> get_info_ids() override { return {}; }
-    std::string get_text(const std::string&) override { return {}; }
 };
 
-struct catalogue_assistant : zel::quorvane_assistant
+struct catalogue_assistant : qrvtest::idle_assistant<zel::quorvane_assistant>
 {
-    catalogue_assistant(zel::translation_repository* r, const char* id) : zel::quorvane_assistant(r) { set_id(id); }
+    catalogue_assistant(zel::translation_repository* r, const char* id) : idle_assistant(r) { set_id(id); }
     ~catalogue_assistant() override { counted_assistant::destroyed.insert(get_id()); }
     std::string class_id() const override { return "catalogue_assistant"; }
-    zel::assistant_action get_action(const std::string&) override { return {}; }
-    void evaluate() override {}
-    std::vector<std::string> get_info_ids() override { return {}; }
-    std::string get_text(const std::string&) override { return {}; }
 };
 
 struct assistants : services
