@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 void halfedge::link_twin(halfedge* twin)
 {
@@ -49,22 +50,34 @@ void indexedfaceset::construct_halfedge_data()
         }
     }
 
-    const vertex_edge_lists incoming(*this);
-    for (std::uint32_t j = 0; j < m_vertices.size(); ++j) {
-        for (const std::uint32_t hi : incoming.edges_ending_at(j)) {
-            halfedge& h = m_edges[hi];
-            const std::uint32_t o = h.m_vertex;
-            // A zero-length edge (a corner repeated in its face) has no neighbour.
-            if (h.m_twinedge != 0 || o == j)
-                continue;
-            for (const std::uint32_t gi : incoming.edges_ending_at(o)) {
-                halfedge& g = m_edges[gi];
-                if (g.m_vertex != j)
-                    continue;
-                if (g.m_twinedge == 0)
-                    h.link_twin(&g);
-                break;
+    // Twins: the half-edges o → j, taken by j ascending and then in index
+    // order, each meet the first half-edge j → o in index order, and are
+    // linked when neither has a twin yet. For each pair of vertices that links
+    // exactly the lowest-numbered half-edge of each direction; that pair is
+    // found here at the lower vertex, from its incoming and outgoing lists,
+    // without searching. A zero-length edge (a corner repeated in its face) has
+    // no neighbour.
+    const std::uint32_t nv = m_vertices.size();
+    const vertex_edge_lists lists(*this, true);
+    constexpr std::uint32_t none = ~std::uint32_t(0);
+    // Per other vertex o, stamped with the vertex j in hand: the first j → o
+    // seen, and whether an o → j was seen.
+    std::vector<std::uint32_t> out_stamp(nv, none), in_stamp(nv, none), first_out(nv);
+    for (std::uint32_t j = 0; j < nv; ++j) {
+        for (const std::uint32_t gi : lists.edges_starting_at(j)) {
+            const std::uint32_t o = m_faces[gi / 3].m_vertex[(gi % 3 + 1) % 3];
+            if (out_stamp[o] != j) {
+                out_stamp[o] = j;
+                first_out[o] = gi;
             }
+        }
+        for (const std::uint32_t hi : lists.edges_ending_at(j)) {
+            const std::uint32_t o = m_edges[hi].m_vertex;
+            if (o <= j || in_stamp[o] == j)
+                continue;
+            in_stamp[o] = j;
+            if (out_stamp[o] == j)
+                m_edges[hi].link_twin(&m_edges[first_out[o]]);
         }
     }
 }
@@ -72,7 +85,7 @@ void indexedfaceset::construct_halfedge_data()
 void indexedfaceset::compute_normals()
 {
     const std::uint32_t nf = m_faces.size();
-    m_normals.resize(3 * static_cast<std::size_t>(nf));
+    m_normals.resize_for_overwrite(3 * static_cast<std::size_t>(nf));
     for (std::uint32_t f = 0; f < nf; ++f) {
         face& fc = m_faces[f];
         const vector3<double>& p0 = m_vertices[fc.m_vertex[0]];
@@ -141,8 +154,8 @@ bool indexedfaceset::intersection(const vector3<double>& origin, const vector3<d
     for (std::uint32_t f = 0; f < m_faces.size(); ++f) {
         const face& fc = m_faces[f];
         double d = 0.0;
-        if (!ray_triangle_intersection(origin, direction, m_vertices[fc.m_vertex[0]], m_vertices[fc.m_vertex[1]],
-                                       m_vertices[fc.m_vertex[2]], &d))
+        if (!ray_triangle_intersection(origin, direction, m_vertices[fc.m_vertex[0]],
+                                       m_vertices[fc.m_vertex[1]], m_vertices[fc.m_vertex[2]], &d))
             continue;
         if (!hit || d < t) {
             t = d;
