@@ -390,24 +390,34 @@ bool is_binary(unsigned char c)
     return (c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f' && c != '\v') || c == 0x7F;
 }
 
+// Whether a block of exactly n bytes holds a binary one: comparisons without
+// branches, which the compiler turns into vector instructions.
+template <std::size_t n> bool has_binary(const unsigned char* bytes)
+{
+    unsigned char bad = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const unsigned char c = bytes[i];
+        bad |= static_cast<unsigned char>(c < 9) |
+               static_cast<unsigned char>(static_cast<unsigned char>(c - 14) < 18) |
+               static_cast<unsigned char>(c == 0x7F);
+    }
+    return bad != 0;
+}
+
 // Refuses a text with binary bytes, naming the line of the first.
 void check_text(std::string_view text, const std::string& file_name)
 {
-    // Blocks without branches per byte, so that the test vectorises.
     constexpr std::size_t block = 4096;
-    for (std::size_t start = 0; start < text.size(); start += block) {
-        const std::size_t n = std::min(block, text.size() - start);
-        const auto* bytes = reinterpret_cast<const unsigned char*>(text.data() + start);
-        bool bad = false;
-        for (std::size_t i = 0; i < n; ++i)
-            bad |= is_binary(bytes[i]);
-        if (!bad)
-            continue;
-        const std::size_t at =
-            start + static_cast<std::size_t>(std::find_if(bytes, bytes + n, is_binary) - bytes);
-        const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n');
-        throw obj_exception(file_name, static_cast<std::uint64_t>(line), "binary data in a text line");
-    }
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t size = text.size();
+    std::size_t start = 0;
+    while (start + block <= size && !has_binary<block>(bytes + start))
+        start += block;
+    const auto* bad = std::find_if(bytes + start, bytes + size, is_binary);
+    if (bad == bytes + size)
+        return;
+    const auto line = 1 + std::count(bytes, bad, '\n');
+    throw obj_exception(file_name, static_cast<std::uint64_t>(line), "binary data in a text line");
 }
 
 constexpr std::string_view utf8_byte_order_mark = "\xEF\xBB\xBF";

@@ -349,6 +349,15 @@ TEST(ObjImport, LineEndsDoNotChangeTheResult)
     EXPECT_EQ(a.materials.size(), b.materials.size());
 }
 
+// n comment lines of 26 bytes with the control characters a text may hold.
+std::string padding_lines(int n)
+{
+    std::string text;
+    for (int i = 0; i < n; ++i)
+        text += "# padding \f\v\t padding\r\n";
+    return text;
+}
+
 // Bad input: the line (0 for the whole file) and what the message says.
 struct bad_case
 {
@@ -413,6 +422,10 @@ INSTANTIATE_TEST_SUITE_P(
                      "\nf 1 2 3\n",
                  1, "binary data"},
         bad_case{"NulInALine", triangle + std::string("f 1 2 3\0", 8), 4, "binary data"},
+        // Past the first blocks of the check: form feeds and vertical tabs
+        // pass, a unit separator does not.
+        bad_case{"ControlByteFarIntoTheFile", triangle + padding_lines(300) + "f 1 2 3\x1f\n", 304,
+                 "binary data"},
         bad_case{"OverlongLine", triangle + "f 1 2 3\ng " + std::string(70000, 'a') + "\n", 5,
                  "line longer than"}),
     [](const testing::TestParamInfo<bad_case>& info) { return info.param.name; });
