@@ -8,6 +8,7 @@
 #include "graphics/vertex_edge_lists.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -20,8 +21,21 @@ void halfedge::link_twin(halfedge* twin)
     twin->m_twinedge = this;
 }
 
+std::uint64_t indexedfaceset::new_revision()
+{
+    static std::atomic<std::uint64_t> last{0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+void indexedfaceset::touch()
+{
+    m_revision = new_revision();
+}
+
 void indexedfaceset::swap(indexedfaceset& other) noexcept
 {
+    touch();
+    other.touch();
     m_vertices.swap(other.m_vertices);
     m_texcoords.swap(other.m_texcoords);
     m_faces.swap(other.m_faces);
@@ -32,8 +46,10 @@ void indexedfaceset::swap(indexedfaceset& other) noexcept
 
 void indexedfaceset::set_style(std::size_t i, const graphics::style& s)
 {
-    if (i < m_styles.size())
+    if (i < m_styles.size()) {
         m_styles[i] = s;
+        touch();
+    }
 }
 
 void indexedfaceset::construct_halfedge_data()
@@ -84,6 +100,7 @@ void indexedfaceset::construct_halfedge_data()
 
 void indexedfaceset::compute_normals()
 {
+    touch();
     const std::uint32_t nf = m_faces.size();
     m_normals.resize_for_overwrite(3 * static_cast<std::size_t>(nf));
     for (std::uint32_t f = 0; f < nf; ++f) {
@@ -137,6 +154,10 @@ void indexedfaceset::determine_visible_edges(const camera& cam, const projector&
             h.set_drawn(true);
             continue;
         }
+        // Of twins, the later one sets the pair's bit last (its view vector,
+        // from its own start, may differ): the earlier one's test is not needed.
+        if (h.m_twinedge > &h)
+            continue;
         const vector3<double> view = proj.get_viewvector(m_vertices[h.m_vertex], cam);
         const vector3<double>& nf = h.m_face->m_normal;
         const vector3<double>& nt = h.m_twinedge->m_face->m_normal;
@@ -186,6 +207,7 @@ void indexedfaceset::get_bounds(vector3<double>& min, vector3<double>& max) cons
 
 void indexedfaceset::apply_transform(const matrix<double, 4>& m)
 {
+    touch();
     for (vector3<double>& p : m_vertices)
         p = transform_vector(m, p);
     compute_normals();

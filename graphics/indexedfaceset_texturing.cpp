@@ -14,6 +14,7 @@
 
 void indexedfaceset::build_standard_style(const primitive_texturing& p)
 {
+    touch();
     m_styles.resize(1);
     graphics::style& s = m_styles[0];
     s.name = "std";
@@ -83,6 +84,7 @@ unsigned principal_axis(const vector3<double>& n)
 
 void indexedfaceset::gen_texcoords_box()
 {
+    touch();
     const std::size_t corners = 3 * static_cast<std::size_t>(m_faces.size());
     m_texcoords.resize(corners);
     m_tangents.resize(corners);
@@ -95,12 +97,19 @@ void indexedfaceset::gen_texcoords_box()
     for (std::uint32_t f = 0; f < m_faces.size(); ++f) {
         const std::int32_t s = m_faces[f].m_style;
         if (s >= 0 && static_cast<std::size_t>(s) < plain.size())
-            gen_texcoords_for_face(plain[s], rotated[s], f);
+            texcoords_for_face(plain[s], rotated[s], f);
     }
 }
 
 void indexedfaceset::gen_texcoords_for_face(const std::array<matrix2x3, 3>& plain,
                                             const std::array<matrix2x3, 3>& rotated, std::uint32_t f)
+{
+    touch();
+    texcoords_for_face(plain, rotated, f);
+}
+
+void indexedfaceset::texcoords_for_face(const std::array<matrix2x3, 3>& plain,
+                                        const std::array<matrix2x3, 3>& rotated, std::uint32_t f)
 {
     face& fc = m_faces[f];
     const matrix2x3& m = (m_texture_rotated ? rotated : plain)[principal_axis(fc.m_normal)];
@@ -115,6 +124,7 @@ void indexedfaceset::gen_texcoords_for_face(const std::array<matrix2x3, 3>& plai
 
 void indexedfaceset::compute_tangent_space()
 {
+    touch();
     const std::uint32_t nf = m_faces.size();
     m_tangents.resize_for_overwrite(3 * static_cast<std::size_t>(nf));
     m_bitangents.resize_for_overwrite(3 * static_cast<std::size_t>(nf));
@@ -214,6 +224,7 @@ private:
 // list of its distinct normals.
 void indexedfaceset::smooth_mesh(double angle)
 {
+    touch();
     const double c = std::cos(angle * std::numbers::pi / 180.0);
     const std::uint32_t nf = m_faces.size();
     m_normals.resize_for_overwrite(3 * static_cast<std::size_t>(nf));

@@ -2,7 +2,9 @@
 // ending there, searched in insertion order.
 #include "mesh_reference.h"
 
+#include "graphics/camera.h"
 #include "graphics/matrix.h"
+#include "graphics/projector.h"
 
 #include <algorithm>
 #include <cmath>
@@ -87,6 +89,34 @@ smoothed smooth(const indexedfaceset& m, double angle)
         }
     }
     return out;
+}
+
+std::vector<bool> visible_edges(const indexedfaceset& m, const camera& cam, const projector& proj,
+                                double angle)
+{
+    std::vector<bool> drawn;
+    for (const halfedge& e : m.m_edges)
+        drawn.push_back(e.is_drawn());
+    if (!m.m_view_dependent_edges)
+        return drawn;
+    const double c = std::cos(angle * std::numbers::pi / 180.0);
+    const double eps = std::numbers::pi / 180.0;
+    for (std::size_t i = 0; i < m.m_edges.size(); ++i) {
+        const halfedge& h = m.m_edges[i];
+        const vector3<double> view = proj.get_viewvector(m.m_vertices[h.m_vertex], cam);
+        if (!h.m_twinedge) {
+            drawn[i] = true;
+            continue;
+        }
+        const vector3<double>& nf = h.m_face->m_normal;
+        const vector3<double>& nt = h.m_twinedge->m_face->m_normal;
+        const double a = dot(nf, view);
+        const double b = dot(nt, view);
+        const bool on = dot(nf, nt) <= c || (a > -eps && b < eps) || (a < eps && b > -eps);
+        drawn[i] = on;
+        drawn[static_cast<std::size_t>(h.m_twinedge - m.m_edges.data())] = on;
+    }
+    return drawn;
 }
 
 } // namespace reference

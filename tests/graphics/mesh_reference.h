@@ -5,6 +5,9 @@
 
 #include "graphics/indexedfaceset.h"
 
+class camera;
+class projector;
+
 #include <cstdint>
 #include <vector>
 
@@ -20,5 +23,10 @@ struct smoothed
     std::vector<vector3<double>> normals, tangents, bitangents;
 };
 smoothed smooth(const indexedfaceset& m, double angle);
+
+// The drawn bit of every half-edge after determine_visible_edges, from its
+// bits before and the face normals.
+std::vector<bool> visible_edges(const indexedfaceset& m, const camera& cam, const projector& proj,
+                                double angle);
 
 } // namespace reference

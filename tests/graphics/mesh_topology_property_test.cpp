@@ -4,7 +4,9 @@
 // literal algorithms, bit for bit.
 #include "mesh_reference.h"
 
+#include "graphics/camera.h"
 #include "graphics/indexedfaceset.h"
+#include "graphics/projector.h"
 
 #include <gtest/gtest.h>
 
@@ -121,6 +123,25 @@ void expect_as_reference(indexedfaceset& m, const char* what)
     }
 }
 
+// Silhouettes seen in perspective, where the view vector differs between the
+// two ends of an edge, from cameras all round.
+void expect_visible_edges_as_reference(const indexedfaceset& m, const char* what)
+{
+    perspective_projector proj;
+    proj.set_perspective_params(70.0, 1.3, 0.1, 100.0);
+    for (const V3& eye : {V3(4, 3, 5), V3(-3, 0.5, 0.25), V3(0.4, -6, 0.3), V3(0.5, 0.5, 0.5)}) {
+        const camera cam(eye, V3(0.5, 0.5, 0.5) - eye);
+        for (const double angle : {30.0, 65.0}) {
+            const std::vector<bool> expected = reference::visible_edges(m, cam, proj, angle);
+            m.determine_visible_edges(cam, proj, angle);
+            std::vector<bool> drawn;
+            for (const halfedge& e : m.m_edges)
+                drawn.push_back(e.is_drawn());
+            EXPECT_EQ(drawn, expected) << what << ", eye " << eye.x << " " << eye.y << " " << eye.z;
+        }
+    }
+}
+
 TEST(MeshTopologyProperty, RandomFaceSetsLinkAndSmoothAsTheLiteralAlgorithms)
 {
     std::mt19937 rng(2024);
@@ -130,7 +151,9 @@ TEST(MeshTopologyProperty, RandomFaceSetsLinkAndSmoothAsTheLiteralAlgorithms)
         for (int round = 0; round < 20; ++round) {
             indexedfaceset m;
             fill_random(m, rng, o);
-            expect_as_reference(m, ("random mesh of " + std::to_string(o.vertices) + " vertices").c_str());
+            const std::string what = "random mesh of " + std::to_string(o.vertices) + " vertices";
+            expect_as_reference(m, what.c_str());
+            expect_visible_edges_as_reference(m, what.c_str());
             if (HasFailure())
                 return;
         }
