@@ -23,7 +23,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
-namespace {
+namespace fuzz_replay {
 
 using bytes = std::vector<std::uint8_t>;
 
@@ -176,10 +176,11 @@ std::string text_option(int argc, char** argv, const char* name)
     return {};
 }
 
-} // namespace
+} // namespace fuzz_replay
 
 int main(int argc, char** argv)
 {
+    using namespace fuzz_replay;
     if (argc < 2) {
         std::cerr << "usage: " << argv[0]
                   << " <corpus folder> [-dict=<file>] [-runs=<n>] [-seed=<n>] [-max_len=<n>]\n";

@@ -14,7 +14,7 @@
 #include <string>
 #include <utility>
 
-namespace {
+namespace graphics_indexedfaceset_test {
 
 using namespace meshtest;
 
@@ -416,4 +416,4 @@ TEST(Swap, ExchangesGeometryAndKeepsCornerDataAndSettings)
     expect_consistent_links(b);
 }
 
-} // namespace
+} // namespace graphics_indexedfaceset_test

@@ -16,7 +16,7 @@ namespace {
 
 // Half-edge 3f goes to the list of corner 1's vertex, 3f + 1 to corner 2's,
 // 3f + 2 to corner 0's.
-std::vector<std::vector<std::uint32_t>> incoming_lists(const indexedfaceset& m)
+std::vector<std::vector<std::uint32_t>> incoming_half_edge_lists(const indexedfaceset& m)
 {
     std::vector<std::vector<std::uint32_t>> lists(m.num_vertices());
     for (std::uint32_t f = 0; f < m.num_faces(); ++f)
@@ -29,7 +29,7 @@ std::vector<std::vector<std::uint32_t>> incoming_lists(const indexedfaceset& m)
 
 std::vector<std::int64_t> halfedge_twins(const indexedfaceset& m)
 {
-    const auto lists = incoming_lists(m);
+    const auto lists = incoming_half_edge_lists(m);
     const auto start = [&m](std::uint32_t h) { return m.get_face(h / 3).m_vertex[h % 3]; };
     std::vector<std::int64_t> twin(3 * static_cast<std::size_t>(m.num_faces()), -1);
     for (std::uint32_t j = 0; j < m.num_vertices(); ++j)
@@ -53,7 +53,7 @@ std::vector<std::int64_t> halfedge_twins(const indexedfaceset& m)
 smoothed smooth(const indexedfaceset& m, double angle)
 {
     const double c = std::cos(angle * std::numbers::pi / 180.0);
-    const auto lists = incoming_lists(m);
+    const auto lists = incoming_half_edge_lists(m);
     smoothed out;
     for (std::uint32_t f = 0; f < m.num_faces(); ++f) {
         const face& fc = m.get_face(f);

@@ -16,7 +16,7 @@
 #include <random>
 #include <vector>
 
-namespace {
+namespace graphics_mesh_topology_property_test {
 
 using V3 = vector3<double>;
 
@@ -168,4 +168,4 @@ TEST(MeshTopologyProperty, VerticesOfManyFacesLinkAndSmoothAsTheLiteralAlgorithm
     }
 }
 
-} // namespace
+} // namespace graphics_mesh_topology_property_test

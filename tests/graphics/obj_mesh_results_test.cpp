@@ -18,7 +18,7 @@
 #include <memory>
 #include <string>
 
-namespace {
+namespace graphics_obj_mesh_results_test {
 
 // FNV-1a over 64-bit words.
 class content_hash
@@ -180,4 +180,4 @@ INSTANTIATE_TEST_SUITE_P(
                                 0x4C30E23DAFCBC954ull, 0x42C71B9E4BD57F35ull, 0x8476BCE567A13FAEull}),
     [](const testing::TestParamInfo<pinned_case>& info) { return info.param.name; });
 
-} // namespace
+} // namespace graphics_obj_mesh_results_test

@@ -11,7 +11,7 @@
 
 #include <memory>
 
-namespace {
+namespace modelbase_geometry_obstacle_test {
 
 const graphics::pen black(graphics::color(0, 0, 0));
 
@@ -86,4 +86,4 @@ TEST(GeometryObstacle, TheBodyShowsTheStylesOnItsMesh)
     graphics::get_global_mesh_map().erase("styled_lamp.obj");
 }
 
-} // namespace
+} // namespace modelbase_geometry_obstacle_test

@@ -17,7 +17,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace Common_render_scene_walk_test {
 
 using graphics::color;
 using zeltest::color_near;
@@ -322,4 +322,4 @@ TEST(MeshCache, NewCornerNormalsAloneAreCopiedToTheBuffers)
     cache.clear();
 }
 
-} // namespace
+} // namespace Common_render_scene_walk_test
