@@ -59,8 +59,9 @@ TEST_F(ObjectSpace, ListsEveryObjectOnceChildrenIncluded)
     auto* late = new test_part();
     grandchild->add_child_object(late);
     EXPECT_EQ(space->find_object(late->get_id()), late);
+    const std::string late_id = late->get_id(); // late goes with its parent
     child->delete_child(grandchild);
-    EXPECT_EQ(space->find_object(late->get_id()), nullptr);
+    EXPECT_EQ(space->find_object(late_id), nullptr);
     EXPECT_EQ(space->get_objects().size(), 2u);
 }
 
@@ -195,9 +196,10 @@ TEST_F(ObjectSpace, EnvironmentPassVisitsWallsFirstThenDeletesMarked)
     a->victim = b;
     space->add_object(a);
     space->add_object(b);
+    const std::string a_id = a->get_id(), b_id = b->get_id(); // b is deleted by the pass
     hook_log().clear();
     space->calc_env_dependencies();
-    EXPECT_EQ(hook_log(), (std::vector<std::string>{"env " + a->get_id(), "env " + b->get_id()}));
+    EXPECT_EQ(hook_log(), (std::vector<std::string>{"env " + a_id, "env " + b_id}));
     EXPECT_EQ(space->get_toplevel_objects(), std::vector<zel::object*>{a});
 }
 
