@@ -1,11 +1,13 @@
 // The collection's construction, initialisation, release and language switch.
 #include "catalogue/core/quorvane_collection.h"
 
+#include "catalogue/core/class_registry.h"
 #include "catalogue/core/col_repos.h"
 #include "catalogue/core/collection_constants.h"
 #include "catalogue/core/db_collection.h"
 #include "catalogue/core/feedback.h"
 #include "catalogue/core/frame_cats.h"
+#include "modelbase/objects/factories.h"
 #include "modelbase/printer/drawings_section.h"
 #include "modelbase/translation_repository.h"
 
@@ -54,8 +56,12 @@ Quorvane_collection::Quorvane_collection(zel::p_interface* host, plugin_location
         load_collection_constants();
         set_feedback_image_folder((locations.data_folder / "img" / "Feedback").string() + "/");
         create_drawing_sections();
+        register_all_classes(zel::get_object_factory());
+        register_eo_classes(zel::get_eo_object_factory());
+        register_assistant_classes(zel::get_assistant_factory());
         set_name("Quorvane");
     } catch (...) {
+        unregister_all_classes();
         release_catalogue_window();
         throw;
     }
