@@ -3,12 +3,8 @@
 
 #include "Common/collection/extension_names.h"
 #include "catalogue/core/plugin_settings.h"
-#include "modelbase/printer/document.h"
 
 #include <utility>
-
-ext_qrv_mainmenu::ext_qrv_mainmenu() = default;
-ext_qrv_mainmenu::~ext_qrv_mainmenu() = default;
 
 ext_qrv_newloadsave::ext_qrv_newloadsave() = default;
 ext_qrv_newloadsave::~ext_qrv_newloadsave() = default;
@@ -19,37 +15,11 @@ ext_qrv_order_settings::~ext_qrv_order_settings() = default;
 ext_qrv_adjustroom::ext_qrv_adjustroom() = default;
 ext_qrv_adjustroom::~ext_qrv_adjustroom() = default;
 
-ext_qrv_print::ext_qrv_print() = default;
-ext_qrv_print::~ext_qrv_print() = default;
-
-std::vector<std::string> ext_qrv_print::get_document_keys()
-{
-    return {};
-}
-
-std::string ext_qrv_print::get_document_caption(const std::string&)
-{
-    return {};
-}
-
-QWidget* ext_qrv_print::get_options_frame(const std::string&)
-{
-    return nullptr;
-}
-
-std::vector<refcount_ptr<printer::document>> ext_qrv_print::build_documents(const std::string&)
-{
-    return {};
-}
-
 ext_qrv_mail::ext_qrv_mail() : interface_extension(zel::extension_names::mail) {}
 ext_qrv_mail::~ext_qrv_mail() = default;
 
 ext_qrv_ui::ext_qrv_ui() = default;
 ext_qrv_ui::~ext_qrv_ui() = default;
-
-ext_qrv_cmdline::ext_qrv_cmdline() = default;
-ext_qrv_cmdline::~ext_qrv_cmdline() = default;
 
 ext_qrv_3dtools::ext_qrv_3dtools() = default;
 ext_qrv_3dtools::~ext_qrv_3dtools() = default;

@@ -1,19 +1,16 @@
 // The collection's ten named extensions, each on the extension kind the
-// program narrows it to. They answer with their kind's base behaviour until
-// the parts of the plug-in they serve are built; the export extension already
-// keeps its base path in qrv.ini.
+// program narrows it to. Those declared here answer with their kind's base
+// behaviour until the parts of the plug-in they serve are built; the export
+// extension already keeps its base path in qrv.ini. The main menu, print and
+// command-line extensions have their own files.
 #pragma once
 
 #include "Common/collection/extensions.h"
+#include "catalogue/core/ext_cmdline.h"
+#include "catalogue/core/ext_mainmenu.h"
+#include "catalogue/core/ext_print.h"
 
 #include <filesystem>
-
-class ext_qrv_mainmenu : public ext_collection_mainmenu
-{
-public:
-    ext_qrv_mainmenu();
-    ~ext_qrv_mainmenu() override;
-};
 
 class ext_qrv_newloadsave : public ext_collection_newloadsave
 {
@@ -36,19 +33,6 @@ public:
     ~ext_qrv_adjustroom() override;
 };
 
-// Prints no documents of its own yet.
-class ext_qrv_print : public ext_collection_print
-{
-public:
-    ext_qrv_print();
-    ~ext_qrv_print() override;
-
-    std::vector<std::string> get_document_keys() override;
-    std::string get_document_caption(const std::string& key) override;
-    QWidget* get_options_frame(const std::string& key) override;
-    std::vector<refcount_ptr<printer::document>> build_documents(const std::string& key) override;
-};
-
 // Named "ext_collection_mail"; its kind comes with the program's order mail.
 class ext_qrv_mail : public interface_extension
 {
@@ -62,13 +46,6 @@ class ext_qrv_ui : public ext_collection_ui
 public:
     ext_qrv_ui();
     ~ext_qrv_ui() override;
-};
-
-class ext_qrv_cmdline : public ext_collection_cmdline
-{
-public:
-    ext_qrv_cmdline();
-    ~ext_qrv_cmdline() override;
 };
 
 class ext_qrv_3dtools : public ext_collection_3dtools

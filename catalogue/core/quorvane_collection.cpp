@@ -52,6 +52,8 @@ Quorvane_collection::Quorvane_collection(zel::p_interface* host, plugin_location
     dmQuorvane = refcount_ptr<TdmQuorvane>(new TdmQuorvane(locations.database_manifest(), locations.database_file));
     dmQuorvane->load_translations(&catalogue_translations);
     create_catalogue_window();
+    mainmenu.create_items();
+    print.create_frame();
     try {
         load_collection_constants();
         set_feedback_image_folder((locations.data_folder / "img" / "Feedback").string() + "/");
@@ -87,12 +89,16 @@ void Quorvane_collection::init()
 void Quorvane_collection::free()
 {
     release_layers();
+    mainmenu.release_items();
+    print.release_frame();
     release_catalogue_window();
 }
 
 void Quorvane_collection::init_language(const std::string& language)
 {
     dll_collection::init_language(language);
+    mainmenu.relabel();
+    print.relabel();
 }
 
 void Quorvane_collection::open_plugin_document(const std::string& relative_path) const

@@ -1,6 +1,7 @@
 // The collection interface's answers, all taken from the collection.
 #include "catalogue/core/quorvane_interface.h"
 
+#include "catalogue/core/col_repos.h"
 #include "catalogue/core/collection_holder.h"
 #include "catalogue/core/mail_templates.h"
 #include "catalogue/core/order_settings.h"
@@ -8,6 +9,7 @@
 #include "catalogue/core/quorvane_collection.h"
 #include "modelbase/printer/document.h"
 #include "modelbase/printer/drawings_section.h"
+#include "modelbase/translation_repository.h"
 #include "util/paths.h"
 
 Quorvane_interface::Quorvane_interface() = default;
@@ -70,6 +72,16 @@ std::string Quorvane_interface::get_help_file()
 {
     Quorvane_collection* collection = get_collection();
     return collection ? collection->get_help_file() : std::string();
+}
+
+int Quorvane_interface::get_about_text_count()
+{
+    return 1;
+}
+
+std::string Quorvane_interface::get_about_text(int line)
+{
+    return line == 1 ? catalogue_translations.get_string("QRV_ABOUT_NOTICE") : std::string();
 }
 
 interface_extension* Quorvane_interface::get_extension(std::string name)
