@@ -17,11 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void log_error(const std::string& text)
-{
-    get_debug().log(DEBUG_ERROR, text);
-}
-
 // The file `name` in `folder`, letter case ignored; the plain join when there is none.
 fs::path find_file(const fs::path& folder, const std::string& name)
 {

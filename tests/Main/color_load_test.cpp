@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 
-namespace {
+namespace Main_color_load_test {
 
 namespace fs = std::filesystem;
 
@@ -243,4 +243,4 @@ TEST_F(color_load, AMissingGroupTableFailsInItsBlock)
     EXPECT_EQ(error.rfind("Unable to initialize collection color repository, (block 5/0/0)", 0), 0u) << error;
 }
 
-} // namespace
+} // namespace Main_color_load_test

@@ -17,7 +17,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace Main_main_window_file_test {
 
 namespace fs = std::filesystem;
 using platform::ui::answer;
@@ -167,4 +167,4 @@ TEST_F(main_window_files, TheHelpEntryFollowsTheHelpFileOfTheLanguage)
     EXPECT_TRUE(window->miAppHelp->isEnabled());
 }
 
-} // namespace
+} // namespace Main_main_window_file_test

@@ -21,7 +21,7 @@
 #include <gtest/gtest.h>
 
 
-namespace {
+namespace Main_main_window_test {
 
 namespace fs = std::filesystem;
 
@@ -157,4 +157,4 @@ TEST_F(main_window, AStartWhoseFoldersCannotBeCreatedEndsAtOnce)
     EXPECT_FALSE(global->active_collection);
 }
 
-} // namespace
+} // namespace Main_main_window_test

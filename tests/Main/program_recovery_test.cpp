@@ -26,7 +26,7 @@
 
 extern char** environ;
 
-namespace {
+namespace Main_program_recovery_test {
 
 namespace fs = std::filesystem;
 
@@ -185,4 +185,4 @@ TEST_F(program_recovery, AKilledRunsDesignComesBackInsteadOfTheCommandLineFile)
     EXPECT_TRUE(undo_files::snapshot_numbers(killed_snapshot.parent_path(), killed->first).empty());
 }
 
-} // namespace
+} // namespace Main_program_recovery_test

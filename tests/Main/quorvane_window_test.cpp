@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace Main_quorvane_window_test {
 
 TEST(quorvane_window, FirstShowActivatesTheCatalogueAndBuildsItsPages)
 {
@@ -48,4 +48,4 @@ TEST(quorvane_window, FirstShowActivatesTheCatalogueAndBuildsItsPages)
     EXPECT_FALSE(platform::dll::is_mapped(QUORVANE_PLUGIN));
 }
 
-} // namespace
+} // namespace Main_quorvane_window_test

@@ -10,7 +10,7 @@
 #include <memory>
 #include <sstream>
 
-namespace {
+namespace modelbase_xml_tag_test {
 
 std::string written(const xml::tag& t)
 {
@@ -397,4 +397,4 @@ TEST(XmlTag, WrittenLayoutIsIndentedByDepth)
     EXPECT_EQ(written(root), "<r>\n  <a>1</a>\n  <b>\n    <c/>\n  </b>\n</r>\n");
 }
 
-} // namespace
+} // namespace modelbase_xml_tag_test

@@ -8,7 +8,7 @@
 
 namespace fs = std::filesystem;
 
-namespace {
+namespace platform_atomic_file_test {
 
 std::size_t entries(const fs::path& dir)
 {
@@ -48,4 +48,4 @@ TEST(AtomicFile, MissingFolderIsAnErrorNamingTheFile)
     }
 }
 
-} // namespace
+} // namespace platform_atomic_file_test
