@@ -17,19 +17,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string option_drawings = "-proddrw";
-const std::string option_folder = "-drwsaveloc";
-const std::string value_sloped_door = "sloped_door";
-const std::string value_sloped_glass = "sloped_glass";
+const std::string cmdline_option_drawings = "-proddrw";
+const std::string cmdline_option_folder = "-drwsaveloc";
+const std::string cmdline_value_sloped_door = "sloped_door";
+const std::string cmdline_value_sloped_glass = "sloped_glass";
 
 // Whether `inner` is `outer` or lies below it (both canonical).
-bool lies_within(const fs::path& inner, const fs::path& outer)
+bool folder_lies_within(const fs::path& inner, const fs::path& outer)
 {
     auto [outer_end, inner_at] = std::mismatch(outer.begin(), outer.end(), inner.begin(), inner.end());
     return outer_end == outer.end();
 }
 
-fs::path canonical_or_empty(const fs::path& path)
+fs::path canonical_folder_or_empty(const fs::path& path)
 {
     std::error_code ec;
     fs::path canonical = fs::weakly_canonical(fs::absolute(path, ec), ec);
@@ -38,7 +38,7 @@ fs::path canonical_or_empty(const fs::path& path)
 
 // Whether a file can be created in the folder: the superuser is not bound by
 // permissions, so the folder is tried.
-bool takes_a_file(const fs::path& folder)
+bool folder_takes_a_file(const fs::path& folder)
 {
     std::string probe = (folder / ".zel2_write_probe_XXXXXX").string();
     const int fd = ::mkstemp(probe.data());
@@ -52,7 +52,7 @@ bool takes_a_file(const fs::path& folder)
 }
 
 // Logs the failure and tells the user; answers false.
-bool refuse(const std::string& key, const std::string& detail = {})
+bool refuse_command_line(const std::string& key, const std::string& detail = {})
 {
     std::string text = catalogue_translations.get_string(key);
     if (!detail.empty()) {
@@ -92,18 +92,18 @@ drawing_folder_problem check_drawing_folder(const fs::path& folder)
     if (!fs::is_directory(folder, ec)) {
         return drawing_folder_problem::not_a_folder;
     }
-    const fs::path resolved = canonical_or_empty(folder);
-    std::vector<fs::path> places{canonical_or_empty(util::writable_root())};
+    const fs::path resolved = canonical_folder_or_empty(folder);
+    std::vector<fs::path> places{canonical_folder_or_empty(util::writable_root())};
     if (const char* home = std::getenv("HOME"); home && *home == '/') {
-        places.push_back(canonical_or_empty(home));
+        places.push_back(canonical_folder_or_empty(home));
     }
     const bool allowed = !resolved.empty() && std::any_of(places.begin(), places.end(), [&](const fs::path& place) {
-        return !place.empty() && lies_within(resolved, place);
+        return !place.empty() && folder_lies_within(resolved, place);
     });
     if (!allowed) {
         return drawing_folder_problem::not_allowed;
     }
-    return takes_a_file(resolved) ? drawing_folder_problem::none : drawing_folder_problem::not_writable;
+    return folder_takes_a_file(resolved) ? drawing_folder_problem::none : drawing_folder_problem::not_writable;
 }
 
 ext_qrv_cmdline::ext_qrv_cmdline() = default;
@@ -117,32 +117,32 @@ bool ext_qrv_cmdline::handle_arguments(std::vector<std::pair<std::string, std::s
     bool sloped_door = false;
     bool sloped_glass = false;
     for (const auto& [name, value] : arguments) {
-        if (name == option_folder) {
+        if (name == cmdline_option_folder) {
             folder = value;
             folder_given = true;
-        } else if (name == option_drawings) {
-            if (value == value_sloped_door) {
+        } else if (name == cmdline_option_drawings) {
+            if (value == cmdline_value_sloped_door) {
                 sloped_door = true;
-            } else if (value == value_sloped_glass) {
+            } else if (value == cmdline_value_sloped_glass) {
                 sloped_glass = true;
             } else {
-                return refuse("CMDERR_UNKNOWN_DRAWING", "\"" + value + "\"");
+                return refuse_command_line("CMDERR_UNKNOWN_DRAWING", "\"" + value + "\"");
             }
         }
     }
     if (folder_given) {
         if (drawing_folder_problem problem = check_drawing_folder(folder); problem != drawing_folder_problem::none) {
-            return refuse(folder_problem_key(problem), folder);
+            return refuse_command_line(folder_problem_key(problem), folder);
         }
     } else if (sloped_door || sloped_glass) {
-        return refuse("CMDERR_NO_DRAWING_FOLDER");
+        return refuse_command_line("CMDERR_NO_DRAWING_FOLDER");
     }
     get_debug().log(DEBUG_TRACE, "generating production drawings.");
     if (!sloped_door && !sloped_glass) {
         return true;
     }
     if (!m_generator) {
-        return refuse("CMDERR_DRAWINGS_NOT_AVAILABLE");
+        return refuse_command_line("CMDERR_DRAWINGS_NOT_AVAILABLE");
     }
     return m_generator(sloped_door, sloped_glass, fs::path(folder));
 }

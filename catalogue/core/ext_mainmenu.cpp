@@ -17,9 +17,9 @@
 
 namespace {
 
-constexpr int tools_menu = 5;
+constexpr int tools_menu_number = 5;
 
-QAction* make_item(const char* name, const std::string& caption, bool separator)
+QAction* make_tools_item(const char* name, const std::string& caption, bool separator)
 {
     auto* item = new QAction(QString::fromStdString(caption));
     item->setObjectName(name);
@@ -44,7 +44,7 @@ ext_qrv_mainmenu::~ext_qrv_mainmenu()
 
 std::vector<QAction*> ext_qrv_mainmenu::get_menu_items(int menu)
 {
-    if (menu != tools_menu || !mi_separator) {
+    if (menu != tools_menu_number || !mi_separator) {
         return {};
     }
     return {mi_separator,           mi_order_settings, mi_separator2,
@@ -56,12 +56,12 @@ void ext_qrv_mainmenu::create_items()
     if (mi_separator || !qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         return;
     }
-    mi_separator = make_item("mi_separator", "-", true);
-    mi_order_settings = make_item("mi_order_settings", catalogue_translations["UISF_VAT_INSTALLCOST_RATE"], false);
-    mi_separator2 = make_item("mi_separator2", "-", true);
-    mi_production_drawings = make_item("mi_production_drawings", catalogue_translations["DOC_PRODUCTION"], false);
-    mi_extra_orderable_objects = make_item("mi_extra_orderable_objects", "_extra orderable objects", false);
-    mi_qtx_export = make_item("mi_qtx_export", "_qtx export", false);
+    mi_separator = make_tools_item("mi_separator", "-", true);
+    mi_order_settings = make_tools_item("mi_order_settings", catalogue_translations["UISF_VAT_INSTALLCOST_RATE"], false);
+    mi_separator2 = make_tools_item("mi_separator2", "-", true);
+    mi_production_drawings = make_tools_item("mi_production_drawings", catalogue_translations["DOC_PRODUCTION"], false);
+    mi_extra_orderable_objects = make_tools_item("mi_extra_orderable_objects", "_extra orderable objects", false);
+    mi_qtx_export = make_tools_item("mi_qtx_export", "_qtx export", false);
     QObject::connect(mi_order_settings, &QAction::triggered, [this] { order_settings_click(); });
     QObject::connect(mi_production_drawings, &QAction::triggered, [this] { production_drawings_click(); });
     QObject::connect(mi_qtx_export, &QAction::triggered, [this] { qtx_export_click(); });

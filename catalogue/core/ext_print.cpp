@@ -9,7 +9,7 @@
 #include <QApplication>
 
 namespace {
-constexpr const char* production_key = "DOC_PRODUCTION";
+constexpr const char* production_document_key = "DOC_PRODUCTION";
 }
 
 ext_qrv_print::ext_qrv_print() = default;
@@ -21,7 +21,7 @@ ext_qrv_print::~ext_qrv_print()
 
 std::vector<std::string> ext_qrv_print::get_document_keys()
 {
-    return {production_key};
+    return {production_document_key};
 }
 
 std::string ext_qrv_print::get_document_caption(const std::string& key)
@@ -31,7 +31,7 @@ std::string ext_qrv_print::get_document_caption(const std::string& key)
 
 QWidget* ext_qrv_print::get_options_frame(const std::string& key)
 {
-    return key == production_key ? options_frame : nullptr;
+    return key == production_document_key ? options_frame : nullptr;
 }
 
 std::vector<refcount_ptr<printer::document>> ext_qrv_print::build_documents(const std::string&)

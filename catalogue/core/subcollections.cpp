@@ -17,16 +17,16 @@ namespace {
 
 // The frame member of the catalogue window, or null without a window.
 template <class Frame>
-Frame* window_frame(Frame* TfFrameCats::*member)
+Frame* catalogue_window_frame(Frame* TfFrameCats::*member)
 {
     return fFrameCats ? fFrameCats->*member : nullptr;
 }
 
 // Every category of a subcollection is of kind 1.
-constexpr int category_kind = 1;
+constexpr int subcollection_category_kind = 1;
 
 // The program's layer registry and the host, or nulls.
-std::pair<zel::p_interface*, zel::layers*> host_layers()
+std::pair<zel::p_interface*, zel::layers*> host_layer_registry()
 {
     zel::p_interface* host = current_host();
     return {host, host ? host->get_layers() : nullptr};
@@ -79,7 +79,7 @@ refcount_ptr<parts_category> catalogue_subcollection::add_category(const char* c
                                                                    catalogue_frame* frame, int layer_index)
 {
     refcount_ptr<parts_category> category(
-        new Category(m_translations, id, caption_key, category_kind, frame, layer_index));
+        new Category(m_translations, id, caption_key, subcollection_category_kind, frame, layer_index));
     register_category(category);
     return category;
 }
@@ -94,12 +94,12 @@ void catalogue_subcollection::set_frames(std::vector<catalogue_frame*> frames)
 subcollection_interiors::subcollection_interiors(std::string key, zel::translation_repository* translations)
     : catalogue_subcollection(std::move(key), translations, layer_interiors)
 {
-    catalogue_frame* interior_19 = window_frame(&TfFrameCats::frCatInterior19mm1);
-    catalogue_frame* new_vardun = window_frame(&TfFrameCats::frCatInteriorNewVardun19mm1);
-    catalogue_frame* rundvik = window_frame(&TfFrameCats::frCatRundvik1);
-    catalogue_frame* rundvik_38 = window_frame(&TfFrameCats::frCatRundvik381);
-    catalogue_frame* brekko = window_frame(&TfFrameCats::frCatBrekko1);
-    catalogue_frame* accessory_frame = window_frame(&TfFrameCats::frCatInteriorAccessories1);
+    catalogue_frame* interior_19 = catalogue_window_frame(&TfFrameCats::frCatInterior19mm1);
+    catalogue_frame* new_vardun = catalogue_window_frame(&TfFrameCats::frCatInteriorNewVardun19mm1);
+    catalogue_frame* rundvik = catalogue_window_frame(&TfFrameCats::frCatRundvik1);
+    catalogue_frame* rundvik_38 = catalogue_window_frame(&TfFrameCats::frCatRundvik381);
+    catalogue_frame* brekko = catalogue_window_frame(&TfFrameCats::frCatBrekko1);
+    catalogue_frame* accessory_frame = catalogue_window_frame(&TfFrameCats::frCatInteriorAccessories1);
     const int interiors = get_layer(layer_interiors);
     new_vardun_19 =
         add_category<category_interiors>("TAB_INTERIOR_NEW_VARDUN_19", "new_vardun_19_cat", new_vardun, interiors);
@@ -123,14 +123,14 @@ int subcollection_interiors::get_default_category_index()
 subcollection_doors::subcollection_doors(std::string key, zel::translation_repository* translations)
     : catalogue_subcollection(std::move(key), translations, layer_fronts)
 {
-    catalogue_frame* ostrel_frame = window_frame(&TfFrameCats::frOstrelDoors1);
-    catalogue_frame* lumoplus_frame = window_frame(&TfFrameCats::frLumoplusDoors1);
-    catalogue_frame* dornik_frame = window_frame(&TfFrameCats::frDornikDoors1);
-    catalogue_frame* tarvel_frame = window_frame(&TfFrameCats::frTarvelFramelessDoors1);
-    catalogue_frame* arlen_frame = window_frame(&TfFrameCats::frArlenDoors1);
-    catalogue_frame* selvi_frame = window_frame(&TfFrameCats::frSelviDoors1);
-    catalogue_frame* paneling_frame = window_frame(&TfFrameCats::frRundvikPaneling1);
-    catalogue_frame* accessory_frame = window_frame(&TfFrameCats::frCatDoorAccessories1);
+    catalogue_frame* ostrel_frame = catalogue_window_frame(&TfFrameCats::frOstrelDoors1);
+    catalogue_frame* lumoplus_frame = catalogue_window_frame(&TfFrameCats::frLumoplusDoors1);
+    catalogue_frame* dornik_frame = catalogue_window_frame(&TfFrameCats::frDornikDoors1);
+    catalogue_frame* tarvel_frame = catalogue_window_frame(&TfFrameCats::frTarvelFramelessDoors1);
+    catalogue_frame* arlen_frame = catalogue_window_frame(&TfFrameCats::frArlenDoors1);
+    catalogue_frame* selvi_frame = catalogue_window_frame(&TfFrameCats::frSelviDoors1);
+    catalogue_frame* paneling_frame = catalogue_window_frame(&TfFrameCats::frRundvikPaneling1);
+    catalogue_frame* accessory_frame = catalogue_window_frame(&TfFrameCats::frCatDoorAccessories1);
     const int fronts = get_layer(layer_fronts);
     lumoplus = add_category<category_doors>("SUBCOL_8_LUMOPLUS", "lumoplus_cat", lumoplus_frame, fronts);
     ostrel = add_category<category_doors>("SUBCOL_2_OSTREL", "ostrel_cat", ostrel_frame, fronts);
@@ -156,8 +156,8 @@ int subcollection_doors::get_default_category_index()
 subcollection_turningdoors::subcollection_turningdoors(std::string key, zel::translation_repository* translations)
     : catalogue_subcollection(std::move(key), translations, layer_fronts)
 {
-    catalogue_frame* turning_frame = window_frame(&TfFrameCats::frCatRundvikTurning1);
-    catalogue_frame* deluxe_frame = window_frame(&TfFrameCats::frCatInteriorHalvoDeluxe1);
+    catalogue_frame* turning_frame = catalogue_window_frame(&TfFrameCats::frCatRundvikTurning1);
+    catalogue_frame* deluxe_frame = catalogue_window_frame(&TfFrameCats::frCatInteriorHalvoDeluxe1);
     const int fronts = get_layer(layer_fronts);
     halvo = add_category<category_turningdoors>("TAB_TURNING_DOORS", "halvo_cat", turning_frame, fronts);
     halvo_deluxe = add_category<category_turningdoors>("TAB_INTERIOR_HALVO_DELUXE", "interior_halvo_deluxe_cat",
@@ -174,7 +174,7 @@ int subcollection_turningdoors::get_default_category_index()
 
 void subcollection_turningdoors::on_show()
 {
-    auto [host, layers] = host_layers();
+    auto [host, layers] = host_layer_registry();
     if (!layers) {
         return;
     }
@@ -188,7 +188,7 @@ void subcollection_turningdoors::on_show()
 subcollection_brekko::subcollection_brekko(std::string key, zel::translation_repository* translations)
     : catalogue_subcollection(std::move(key), translations, layer_interiors)
 {
-    catalogue_frame* brekko_frame = window_frame(&TfFrameCats::frCatBrekko1);
+    catalogue_frame* brekko_frame = catalogue_window_frame(&TfFrameCats::frCatBrekko1);
     brekko = add_category<category_brekko>("TAB_INTERIOR_BREKKO", "brekko_std_cat", brekko_frame,
                                            get_layer(layer_interiors));
     set_frames({brekko_frame});
@@ -201,8 +201,8 @@ subcollection_brekko::~subcollection_brekko() = default;
 subcollection_velmo::subcollection_velmo(std::string key, zel::translation_repository* translations)
     : catalogue_subcollection(std::move(key), translations, layer_interiors)
 {
-    catalogue_frame* in_frame = window_frame(&TfFrameCats::frCatVelmoIn1);
-    catalogue_frame* up_frame = window_frame(&TfFrameCats::frCatVelmoUp1);
+    catalogue_frame* in_frame = catalogue_window_frame(&TfFrameCats::frCatVelmoIn1);
+    catalogue_frame* up_frame = catalogue_window_frame(&TfFrameCats::frCatVelmoUp1);
     const int interiors = get_layer(layer_interiors);
     velmo_in = add_category<category_velmo>("TAB_VELMO_IN", "velmo_in_cat", in_frame, interiors);
     velmo_up = add_category<category_velmo>("TAB_VELMO_UP", "velmo_up_cat", up_frame, interiors);
@@ -216,7 +216,7 @@ subcollection_velmo::~subcollection_velmo() = default;
 
 subcollection_brantel::subcollection_brantel(std::string key, zel::translation_repository* translations)
     : catalogue_subcollection(std::move(key), translations, layer_interiors),
-      brantel_frame(window_frame(&TfFrameCats::frCatBrantelHanging1))
+      brantel_frame(catalogue_window_frame(&TfFrameCats::frCatBrantelHanging1))
 {
     hanging = add_category<category_brantel>("TAB_BRANTEL_HANG", "brantel_hanging_cat", brantel_frame.data(), -1);
     set_frames({brantel_frame.data()});
@@ -231,7 +231,7 @@ bool subcollection_brantel::handles_layers(refcount_ptr<parts_category>)
 
 void subcollection_brantel::manage_layer_activation(refcount_ptr<parts_category> category)
 {
-    auto [host, layers] = host_layers();
+    auto [host, layers] = host_layer_registry();
     if (!layers) {
         return;
     }
@@ -251,7 +251,7 @@ void subcollection_brantel::manage_layer_activation(refcount_ptr<parts_category>
 subcollection_various::subcollection_various(std::string key, zel::translation_repository* translations)
     : catalogue_subcollection(std::move(key), translations, layer_interiors)
 {
-    catalogue_frame* commode_frame = window_frame(&TfFrameCats::frCatPellamCommode1);
+    catalogue_frame* commode_frame = catalogue_window_frame(&TfFrameCats::frCatPellamCommode1);
     pellam_commode = add_category<category_various>("TAB_PELLAM_COMMODE", "pellam_commode_cat", commode_frame,
                                                     get_layer(layer_interiors));
     set_int_property(0);

@@ -10,7 +10,7 @@
 
 namespace {
 
-QCheckBox* make_box(QGroupBox* group, const char* name, const char* caption, bool checked, QRect where)
+QCheckBox* make_prod_option_box(QGroupBox* group, const char* name, const char* caption, bool checked, QRect where)
 {
     auto* box = new QCheckBox(caption, group);
     box->setObjectName(name);
@@ -19,7 +19,7 @@ QCheckBox* make_box(QGroupBox* group, const char* name, const char* caption, boo
     return box;
 }
 
-QString catalogue_text(const char* key)
+QString prod_option_caption(const char* key)
 {
     return QString::fromStdString(catalogue_translations.get_string(key));
 }
@@ -35,11 +35,11 @@ TfrPrnProdOptions::TfrPrnProdOptions(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(gbDrawingSelection);
-    cbSlopedDoors = make_box(gbDrawingSelection, "cbSlopedDoors", "_Sloped_Doors", true, QRect(8, 24, 249, 17));
+    cbSlopedDoors = make_prod_option_box(gbDrawingSelection, "cbSlopedDoors", "_Sloped_Doors", true, QRect(8, 24, 249, 17));
     cbProductionVariant =
-        make_box(gbDrawingSelection, "cbProductionVariant", "_Production variant", true, QRect(32, 40, 241, 17));
+        make_prod_option_box(gbDrawingSelection, "cbProductionVariant", "_Production variant", true, QRect(32, 40, 241, 17));
     cbGlassOrderVariant =
-        make_box(gbDrawingSelection, "cbGlassOrderVariant", "_Glass order variant", false, QRect(32, 56, 233, 17));
+        make_prod_option_box(gbDrawingSelection, "cbGlassOrderVariant", "_Glass order variant", false, QRect(32, 56, 233, 17));
     connect(cbSlopedDoors, &QCheckBox::clicked, this, [this] { cbSlopedDoorsClick(); });
     connect(cbProductionVariant, &QCheckBox::clicked, this, [this] { cbProductionVariantClick(); });
     connect(cbGlassOrderVariant, &QCheckBox::clicked, this, [this] { cbGlassOrderVariantClick(); });
@@ -49,10 +49,10 @@ TfrPrnProdOptions::~TfrPrnProdOptions() = default;
 
 void TfrPrnProdOptions::update_captions()
 {
-    gbDrawingSelection->setTitle(catalogue_text("UIPPF_DRAWINGSELECTION"));
-    cbSlopedDoors->setText(catalogue_text("UIPPF_SLOPED_DOORS_DRAWINGS"));
-    cbProductionVariant->setText(catalogue_text("UIPPF_SLOPED_DOORS_PRODUCTION_VARIANT"));
-    cbGlassOrderVariant->setText(catalogue_text("UIPPF_SLOPED_DOORS_GLASS_ORDER_VARIANT"));
+    gbDrawingSelection->setTitle(prod_option_caption("UIPPF_DRAWINGSELECTION"));
+    cbSlopedDoors->setText(prod_option_caption("UIPPF_SLOPED_DOORS_DRAWINGS"));
+    cbProductionVariant->setText(prod_option_caption("UIPPF_SLOPED_DOORS_PRODUCTION_VARIANT"));
+    cbGlassOrderVariant->setText(prod_option_caption("UIPPF_SLOPED_DOORS_GLASS_ORDER_VARIANT"));
 }
 
 void TfrPrnProdOptions::cbSlopedDoorsClick()

@@ -15,7 +15,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace {
+namespace main_quorvane_program_test {
 
 namespace fs = std::filesystem;
 
@@ -135,4 +135,4 @@ TEST_F(quorvane_program, ABatchRunWithAUsableFolderEndsOrderly)
     EXPECT_EQ(zeltest::missing_in_order(r.log, {"generating production drawings."}), "");
 }
 
-} // namespace
+} // namespace main_quorvane_program_test

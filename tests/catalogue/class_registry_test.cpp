@@ -19,8 +19,7 @@
 #include <memory>
 #include <set>
 
-namespace qrvtest {
-namespace {
+namespace qrvtest::catalogue_class_registry_test {
 
 using id_set = std::set<std::string>;
 
@@ -253,5 +252,4 @@ TEST_F(catalogue, the_collection_files_its_classes_and_free_takes_them_back)
     EXPECT_EQ(keys_of(zel::get_assistant_factory()), assistants_before);
 }
 
-} // namespace
-} // namespace qrvtest
+} // namespace qrvtest::catalogue_class_registry_test

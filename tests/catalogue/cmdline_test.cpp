@@ -14,8 +14,7 @@
 #include <cstdlib>
 #include <optional>
 
-namespace qrvtest {
-namespace {
+namespace qrvtest::catalogue_cmdline_test {
 
 using arguments = std::vector<std::pair<std::string, std::string>>;
 
@@ -191,5 +190,4 @@ TEST_F(command_line, a_failed_generation_and_a_missing_generator_fail_the_run)
     EXPECT_TRUE(cmdline().handle_arguments({{"-drwsaveloc", drawings.string()}})) << "nothing asked, nothing missing";
 }
 
-} // namespace
-} // namespace qrvtest
+} // namespace qrvtest::catalogue_cmdline_test

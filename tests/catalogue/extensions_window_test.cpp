@@ -19,8 +19,7 @@
 
 #include <stdexcept>
 
-namespace qrvtest {
-namespace {
+namespace qrvtest::catalogue_extensions_window_test {
 
 // A host whose design is an object space that counts its undo requests.
 class design_host : public layered_host
@@ -211,5 +210,4 @@ TEST_F(tools_menu, free_deletes_the_items_and_the_options_frame)
     EXPECT_EQ(get_collection()->get_print().get_options_frame("DOC_PRODUCTION"), nullptr);
 }
 
-} // namespace
-} // namespace qrvtest
+} // namespace qrvtest::catalogue_extensions_window_test

@@ -10,8 +10,7 @@
 
 #include <set>
 
-namespace qrvtest {
-namespace {
+namespace qrvtest::catalogue_subcollections_test {
 
 constexpr int brantel_switches = -1;
 
@@ -164,5 +163,4 @@ TEST_F(layer_switching, only_brantel_switches_the_layers_of_its_categories)
     EXPECT_EQ(layered.refreshes, 1);
 }
 
-} // namespace
-} // namespace qrvtest
+} // namespace qrvtest::catalogue_subcollections_test

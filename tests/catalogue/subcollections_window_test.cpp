@@ -16,8 +16,7 @@
 #include <functional>
 #include <memory>
 
-namespace qrvtest {
-namespace {
+namespace qrvtest::catalogue_subcollections_window_test {
 
 struct subcollection_window : catalogue
 {
@@ -199,5 +198,4 @@ TEST_F(subcollection_window, free_destroys_the_frames_also_when_the_program_took
     EXPECT_TRUE(left.isNull());
 }
 
-} // namespace
-} // namespace qrvtest
+} // namespace qrvtest::catalogue_subcollections_window_test
