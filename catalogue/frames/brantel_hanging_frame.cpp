@@ -3,6 +3,7 @@
 
 #include "catalogue/core/col_repos.h"
 #include "catalogue/core/collection_holder.h"
+#include "catalogue/core/command_guard.h"
 #include "modelbase/p_interface.h"
 #include "modelbase/space/layers.h"
 #include "modelbase/translation_repository.h"
@@ -15,7 +16,8 @@ TfrCatBrantelHanging::TfrCatBrantelHanging(const char* name, QWidget* parent)
     cbShowFronts->setObjectName("cbShowFronts");
     cbShowFronts->setChecked(true);
     cbShowFronts->move(8, 8);
-    QObject::connect(cbShowFronts, &QCheckBox::clicked, this, [this] { cbShowFrontsClick(); });
+    QObject::connect(cbShowFronts, &QCheckBox::clicked, this,
+                     [this] { run_guarded(cbShowFronts->text().toStdString(), [this] { cbShowFrontsClick(); }); });
 }
 
 TfrCatBrantelHanging::~TfrCatBrantelHanging() = default;
