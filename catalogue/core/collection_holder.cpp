@@ -3,6 +3,7 @@
 
 #include "catalogue/core/class_registry.h"
 #include "catalogue/core/col_repos.h"
+#include "catalogue/core/color_tables.h"
 #include "catalogue/core/frame_cats.h"
 #include "catalogue/core/mail_templates.h"
 #include "catalogue/core/order_settings.h"
@@ -41,4 +42,5 @@ void free_collection()
     unregister_all_classes();
     release_layers();
     release_catalogue_window();
+    release_catalogue_colours();
 }

@@ -4,6 +4,7 @@
 #include "catalogue/core/col_repos.h"
 #include "catalogue/core/collection_holder.h"
 #include "catalogue/core/command_guard.h"
+#include "catalogue/core/quorvane_collection.h"
 #include "catalogue/core/tools_dialogs.h"
 #include "modelbase/debug.h"
 #include "modelbase/eo/eo_catalogue.h"
@@ -125,7 +126,9 @@ void ext_qrv_mainmenu::extra_orderable_objects_click()
         run = [&dialog] {
             zel::p_interface* host = current_host();
             zel::object_space* space = host ? host->get_object_space() : nullptr;
-            const bool changed = dialog(space, refcount_ptr<zel::eoo_object_category>());
+            Quorvane_collection* collection = get_collection();
+            const bool changed = dialog(space, collection ? collection->get_extra_object_root()
+                                                          : refcount_ptr<zel::eoo_object_category>());
             if (changed && space) {
                 space->request_undo(nullptr);
             }

@@ -7,6 +7,7 @@
 #include "catalogue/core/order_settings.h"
 #include "catalogue/core/plugin_settings.h"
 #include "catalogue/core/quorvane_collection.h"
+#include "modelbase/eo/eo_catalogue.h"
 #include "modelbase/printer/document.h"
 #include "modelbase/printer/drawings_section.h"
 #include "modelbase/translation_repository.h"
@@ -124,4 +125,10 @@ bool Quorvane_interface::is_language_supported(const std::string& language)
         }
     }
     return false;
+}
+
+refcount_ptr<zel::eoo_object_category> Quorvane_interface::get_extra_object_root()
+{
+    Quorvane_collection* collection = get_collection();
+    return collection ? collection->get_extra_object_root() : refcount_ptr<zel::eoo_object_category>();
 }

@@ -108,15 +108,21 @@ TEST_F(tools_menu, extra_orderable_objects_take_an_undo_step_only_after_ok)
     int shown = 0;
     bool answer = false;
     zel::object_space* seen = nullptr;
+    refcount_ptr<zel::eoo_object_category> root;
     get_tools_dialogs().extra_orderable_objects = [&](zel::object_space* space,
-                                                      refcount_ptr<zel::eoo_object_category>) {
+                                                      refcount_ptr<zel::eoo_object_category> categories) {
         ++shown;
         seen = space;
+        root = categories;
         return answer;
     };
     item("mi_extra_orderable_objects")->trigger();
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(seen, &design.space);
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root.get(), get_collection()->get_extra_object_root().get());
+    EXPECT_EQ(root.get(), get_collection()->get_interface()->get_extra_object_root().get());
+    EXPECT_EQ(root->get_id(), "EOO_CAT_ROOT");
     EXPECT_EQ(design.undo_steps, 0) << "Cancel takes no undo snapshot";
 
     answer = true;
