@@ -10,6 +10,7 @@
 #include "catalogue/core/col_repos.h"
 #include "catalogue/core/collection_holder.h"
 #include "catalogue_fixture.h"
+#include "fixture_groups.h"
 #include "modelbase/assistants/assistant.h"
 #include "modelbase/eo/eo_object.h"
 #include "modelbase/translation_repository.h"
@@ -23,24 +24,10 @@ namespace qrvtest::catalogue_class_registry_test {
 
 using id_set = std::set<std::string>;
 
-// The groups of the registry fixture: lines under "[group]".
+// The groups of the registry fixture.
 std::map<std::string, std::vector<std::string>> registry_fixture()
 {
-    std::ifstream in(fs::path(ZEL_TEST_FIXTURES_DIR) / "catalogue" / "registry.txt");
-    EXPECT_TRUE(in) << "fixture missing";
-    std::map<std::string, std::vector<std::string>> groups;
-    std::string line, group;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') {
-            continue;
-        }
-        if (line.front() == '[' && line.back() == ']') {
-            group = line.substr(1, line.size() - 2);
-        } else {
-            groups[group].push_back(line);
-        }
-    }
-    return groups;
+    return read_fixture_groups(fs::path(ZEL_TEST_FIXTURES_DIR) / "catalogue" / "registry.txt");
 }
 
 id_set as_set(const std::vector<std::string>& ids)

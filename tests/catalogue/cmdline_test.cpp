@@ -8,11 +8,9 @@
 #include "catalogue/core/quorvane_collection.h"
 #include "catalogue_fixture.h"
 #include "platform/ui/scripted_user_interaction_gtest.h"
+#include "support/scoped_env.h"
 #include "support/scoped_home.h"
 #include "support/unwritable_folder.h"
-
-#include <cstdlib>
-#include <optional>
 
 namespace qrvtest::catalogue_cmdline_test {
 
@@ -27,36 +25,12 @@ struct generation
     friend bool operator==(const generation&, const generation&) = default;
 };
 
-// HOME for the lifetime of the object.
-class scoped_home_folder
-{
-public:
-    explicit scoped_home_folder(const fs::path& folder)
-    {
-        if (const char* old = std::getenv("HOME")) {
-            m_old = old;
-        }
-        setenv("HOME", folder.c_str(), 1);
-    }
-    ~scoped_home_folder()
-    {
-        if (m_old) {
-            setenv("HOME", m_old->c_str(), 1);
-        } else {
-            unsetenv("HOME");
-        }
-    }
-
-private:
-    std::optional<std::string> m_old;
-};
-
 // The collection's command-line extension, with the program's writable root
 // and the home folder in the test's folder and a recording generator.
 struct command_line : catalogue
 {
     zeltest::scoped_home root{dir / "root"};
-    scoped_home_folder home{dir / "home"};
+    zeltest::scoped_env home{"HOME", (dir / "home").string()};
     fs::path drawings = dir / "home" / "drawings";
     platform::ui::scripted_user_interaction ui{platform::ui::gtest_failure_handler()};
     platform::ui::scoped_user_interaction installed{ui};

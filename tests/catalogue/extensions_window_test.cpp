@@ -8,7 +8,7 @@
 #include "catalogue/core/tools_dialogs.h"
 #include "catalogue/drawings/prn_prod_options.h"
 #include "catalogue_fixture.h"
-#include "layered_host.h"
+#include "hosted_catalogue.h"
 #include "modelbase/space/object_space.h"
 #include "platform/ui/scripted_user_interaction_gtest.h"
 #include "widget_application.h"
@@ -21,34 +21,14 @@
 
 namespace qrvtest::catalogue_extensions_window_test {
 
-// A host whose design is an object space that counts its undo requests.
-class design_host : public layered_host
-{
-public:
-    zel::object_space space{nullptr};
-    int undo_steps = 0;
-
-    design_host()
-    {
-        space.on_snapshot = [this](zel::object*) { ++undo_steps; };
-    }
-    zel::object_space* get_object_space() override { return &space; }
-};
-
-struct tools_menu : catalogue
+struct tools_menu : hosted_catalogue
 {
     static void SetUpTestSuite() { ensure_widget_application(); }
 
-    design_host design;
     platform::ui::scripted_user_interaction ui{platform::ui::gtest_failure_handler()};
     platform::ui::scoped_user_interaction installed{ui};
 
-    void SetUp() override
-    {
-        provide_data();
-        create_collection(&design, where);
-        get_collection()->init();
-    }
+    void SetUp() override { start_hosted(); }
     void TearDown() override
     {
         get_tools_dialogs() = tools_dialogs{};
@@ -118,16 +98,16 @@ TEST_F(tools_menu, extra_orderable_objects_take_an_undo_step_only_after_ok)
     };
     item("mi_extra_orderable_objects")->trigger();
     EXPECT_EQ(shown, 1);
-    EXPECT_EQ(seen, &design.space);
+    EXPECT_EQ(seen, &program.space);
     ASSERT_TRUE(root);
     EXPECT_EQ(root.get(), get_collection()->get_extra_object_root().get());
     EXPECT_EQ(root.get(), get_collection()->get_interface()->get_extra_object_root().get());
     EXPECT_EQ(root->get_id(), "EOO_CAT_ROOT");
-    EXPECT_EQ(design.undo_steps, 0) << "Cancel takes no undo snapshot";
+    EXPECT_EQ(program.undo_steps, 0) << "Cancel takes no undo snapshot";
 
     answer = true;
     item("mi_extra_orderable_objects")->trigger();
-    EXPECT_EQ(design.undo_steps, 1);
+    EXPECT_EQ(program.undo_steps, 1);
 }
 
 TEST_F(tools_menu, each_item_opens_its_own_dialog)
@@ -141,7 +121,7 @@ TEST_F(tools_menu, each_item_opens_its_own_dialog)
         item(name)->trigger();
     }
     EXPECT_EQ(opened, (std::vector<std::string>{"qtx export", "order settings", "production drawings"}));
-    EXPECT_EQ(design.undo_steps, 0);
+    EXPECT_EQ(program.undo_steps, 0);
 }
 
 TEST_F(tools_menu, a_dialog_that_is_not_there_or_fails_is_told_and_caught)

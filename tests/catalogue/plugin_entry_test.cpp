@@ -18,25 +18,6 @@ namespace {
 
 namespace entry = zel::entry;
 
-// The library with its nine entry points bound by name.
-struct bound_plugin
-{
-    explicit bound_plugin(const std::string& file = plugin_file) : library(file) {}
-
-    platform::dll library;
-    entry::init_zellib init_zellib = library.get_proc_address<entry::init_zellib>(entry::init_zellib_name);
-    entry::free_zellib free_zellib = library.get_proc_address<entry::free_zellib>(entry::free_zellib_name);
-    entry::get_name get_name = library.get_proc_address<entry::get_name>(entry::get_name_name);
-    entry::get_version get_version = library.get_proc_address<entry::get_version>(entry::get_version_name);
-    entry::get_collection_id get_collection_id =
-        library.get_proc_address<entry::get_collection_id>(entry::get_collection_id_name);
-    entry::get_map get_map = library.get_proc_address<entry::get_map>(entry::get_map_name);
-    entry::init_language init_language = library.get_proc_address<entry::init_language>(entry::init_language_name);
-    entry::init_gui init_gui = library.get_proc_address<entry::init_gui>(entry::init_gui_name);
-    entry::get_collection_interface get_collection_interface =
-        library.get_proc_address<entry::get_collection_interface>(entry::get_collection_interface_name);
-};
-
 std::string text_of(entry::get_version answer)
 {
     std::string text = "unset";

@@ -9,7 +9,6 @@
 #include "Common/collection/entry_points.h"
 #include "Common/collection/extension_names.h"
 #include "Common/collection/extensions.h"
-#include "fake_host.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/eo/eo_object.h"
 #include "modelbase/objects/factories.h"
@@ -19,6 +18,8 @@
 #include "platform/ini/ini_file.h"
 #include "platform/ui/scripted_user_interaction_gtest.h"
 #include "plugin_test_support.h"
+#include "program_host.h"
+#include "widget_application.h"
 
 #include <QAction>
 #include <QApplication>
@@ -80,50 +81,6 @@ mapped_ranges ranges_of(const std::string& library)
     return s.found;
 }
 
-// The program's side: a layer registry, a design and counted refreshes.
-class program_host : public fake_host
-{
-public:
-    zel::layers layer_registry;
-    zel::object_space space{nullptr};
-    int refreshes = 0;
-    int undo_steps = 0;
-
-    program_host()
-    {
-        space.on_snapshot = [this](zel::object*) { ++undo_steps; };
-    }
-    int register_layer(std::string name, zel::translation_repository* translations) override
-    {
-        fake_host::register_layer(name, translations);
-        return layer_registry.register_layer(std::move(name), translations, true, false);
-    }
-    void unregister_layer(int index) override
-    {
-        fake_host::unregister_layer(index);
-        layer_registry.unregister_layer(index);
-    }
-    zel::layers* get_layers() override { return &layer_registry; }
-    zel::object_space* get_object_space() override { return &space; }
-    void refresh() override { ++refreshes; }
-};
-
-struct bound_plugin
-{
-    platform::dll library{plugin_file};
-    entry::init_zellib init_zellib = library.get_proc_address<entry::init_zellib>(entry::init_zellib_name);
-    entry::free_zellib free_zellib = library.get_proc_address<entry::free_zellib>(entry::free_zellib_name);
-    entry::get_name get_name = library.get_proc_address<entry::get_name>(entry::get_name_name);
-    entry::get_version get_version = library.get_proc_address<entry::get_version>(entry::get_version_name);
-    entry::get_collection_id get_collection_id =
-        library.get_proc_address<entry::get_collection_id>(entry::get_collection_id_name);
-    entry::get_map get_map = library.get_proc_address<entry::get_map>(entry::get_map_name);
-    entry::init_language init_language = library.get_proc_address<entry::init_language>(entry::init_language_name);
-    entry::init_gui init_gui = library.get_proc_address<entry::init_gui>(entry::init_gui_name);
-    entry::get_collection_interface get_collection_interface =
-        library.get_proc_address<entry::get_collection_interface>(entry::get_collection_interface_name);
-};
-
 template <class Factory>
 std::set<std::string> keys_of(const Factory& factory)
 {
@@ -150,15 +107,7 @@ struct program_state
 class plugin_reload : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (!QCoreApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "catalogue_plugin_tests";
-            static char* argv[] = {name, nullptr};
-            static QApplication application(argc, argv);
-        }
-    }
+    static void SetUpTestSuite() { ensure_widget_application(); }
 
     scoped_home home;
     platform::ui::scripted_user_interaction ui{platform::ui::gtest_failure_handler()};

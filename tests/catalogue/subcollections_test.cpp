@@ -6,7 +6,7 @@
 #include "catalogue/core/collection_holder.h"
 #include "catalogue/core/quorvane_collection.h"
 #include "catalogue_fixture.h"
-#include "layered_host.h"
+#include "hosted_catalogue.h"
 
 #include <set>
 
@@ -114,53 +114,41 @@ TEST_F(catalogue, captions_follow_the_language)
     EXPECT_EQ(map.at("SUBCOL_2_DOORS")->get_categories().at(2)->get_display_name(), "Tarvel rahmenlos");
 }
 
-struct layer_switching : catalogue
-{
-    layered_host layered;
-
-    void start_layered()
-    {
-        provide_data();
-        create_collection(&layered, where);
-        get_collection()->init();
-    }
-    subcollection& sub(const char* key) { return *get_collection()->get_subcollections()->at(key); }
-    bool shown(int entry) const { return layered.layer_registry.enabled(get_layer(entry)); }
-};
+using layer_switching = hosted_catalogue;
 
 TEST_F(layer_switching, showing_the_turning_doors_page_shows_interiors_and_fronts)
 {
-    start_layered();
-    layered.layer_registry.disable(get_layer(layer_interiors));
-    layered.layer_registry.disable(get_layer(layer_fronts));
+    start_hosted();
+    program.layer_registry.disable(get_layer(layer_interiors));
+    program.layer_registry.disable(get_layer(layer_fronts));
     sub("SUBCOL_3_TURNING_DOORS").on_show();
     EXPECT_TRUE(shown(layer_interiors));
     EXPECT_TRUE(shown(layer_fronts));
-    EXPECT_EQ(layered.refreshes, 1);
+    EXPECT_EQ(program.refreshes, 1);
 
     // Other pages leave the layers to the program.
-    layered.layer_registry.disable(get_layer(layer_fronts));
+    program.layer_registry.disable(get_layer(layer_fronts));
     sub("SUBCOL_2_DOORS").on_show();
     EXPECT_FALSE(shown(layer_fronts));
-    EXPECT_EQ(layered.refreshes, 1);
+    EXPECT_EQ(program.refreshes, 1);
 }
 
 TEST_F(layer_switching, only_brantel_switches_the_layers_of_its_categories)
 {
-    start_layered();
+    start_hosted();
     for (const expected_subcollection& expected : expected_subcollections()) {
         subcollection& s = sub(expected.key);
         EXPECT_EQ(s.handles_layers(s.get_categories().front()), std::string(expected.key) == "SUBCOL_8_BRANTEL")
             << expected.key;
     }
     // Without its frame (no widget application) the hanging cabinets show their fronts.
-    layered.layer_registry.disable(get_layer(layer_interiors));
-    layered.layer_registry.disable(get_layer(layer_fronts));
+    program.layer_registry.disable(get_layer(layer_interiors));
+    program.layer_registry.disable(get_layer(layer_fronts));
     subcollection& brantel = sub("SUBCOL_8_BRANTEL");
     brantel.manage_layer_activation(brantel.get_categories().front());
     EXPECT_TRUE(shown(layer_interiors));
     EXPECT_TRUE(shown(layer_fronts));
-    EXPECT_EQ(layered.refreshes, 1);
+    EXPECT_EQ(program.refreshes, 1);
 }
 
 } // namespace qrvtest::catalogue_subcollections_test

@@ -7,7 +7,7 @@
 #include "catalogue/core/quorvane_collection.h"
 #include "catalogue/frames/brantel_hanging_frame.h"
 #include "catalogue_fixture.h"
-#include "layered_host.h"
+#include "hosted_catalogue.h"
 #include "modelbase/translation_repository.h"
 #include "widget_application.h"
 
@@ -18,25 +18,14 @@
 
 namespace qrvtest::catalogue_subcollections_window_test {
 
-struct subcollection_window : catalogue
+struct subcollection_window : hosted_catalogue
 {
     static void SetUpTestSuite() { ensure_widget_application(); }
-
-    layered_host layered;
-
-    void start_layered()
-    {
-        provide_data();
-        create_collection(&layered, where);
-        get_collection()->init();
-    }
-    subcollection& sub(const char* key) { return *get_collection()->get_subcollections()->at(key); }
-    bool shown(int entry) const { return layered.layer_registry.enabled(get_layer(entry)); }
 };
 
 TEST_F(subcollection_window, every_category_shows_its_frame_of_the_catalogue_window)
 {
-    start_layered();
+    start_hosted();
     ASSERT_NE(fFrameCats, nullptr);
     const std::vector<std::pair<const char*, std::vector<const char*>>> frames = {
         {"SUBCOL_1_INTERIORS",
@@ -77,7 +66,7 @@ private:
 
 TEST_F(subcollection_window, relabel_and_init_gui_reach_the_frames_in_their_order)
 {
-    start_layered();
+    start_hosted();
     std::vector<std::string> calls;
     std::vector<std::unique_ptr<recording_frame>> recorders;
     // Every plain frame of the window becomes a recording one.
@@ -142,7 +131,7 @@ TEST_F(subcollection_window, relabel_and_init_gui_reach_the_frames_in_their_orde
 
 TEST_F(subcollection_window, the_brantel_fronts_follow_the_show_fronts_box)
 {
-    start_layered();
+    start_hosted();
     TfrCatBrantelHanging& frame = *fFrameCats->frCatBrantelHanging1;
     EXPECT_TRUE(frame.cbShowFronts->isChecked()) << "ticked at first";
     subcollection& brantel = sub("SUBCOL_8_BRANTEL");
@@ -154,40 +143,40 @@ TEST_F(subcollection_window, the_brantel_fronts_follow_the_show_fronts_box)
     brantel.manage_layer_activation(hanging);
     EXPECT_TRUE(shown(layer_interiors));
     EXPECT_FALSE(shown(layer_fronts));
-    EXPECT_EQ(layered.refreshes, 1);
+    EXPECT_EQ(program.refreshes, 1);
 
     frame.cbShowFronts->setChecked(true);
     brantel.manage_layer_activation(hanging);
     EXPECT_TRUE(shown(layer_fronts));
-    EXPECT_EQ(layered.refreshes, 2);
+    EXPECT_EQ(program.refreshes, 2);
 
     // A category that is not the hanging cabinets' always shows the fronts.
     frame.cbShowFronts->setChecked(false);
     refcount_ptr<parts_category> other(new parts_category("other_cat", "OTHER", 1, nullptr, -1));
-    layered.layer_registry.disable(get_layer(layer_fronts));
+    program.layer_registry.disable(get_layer(layer_fronts));
     brantel.manage_layer_activation(other);
     EXPECT_TRUE(shown(layer_fronts));
 }
 
 TEST_F(subcollection_window, clicking_show_fronts_switches_the_fronts_layer)
 {
-    start_layered();
+    start_hosted();
     get_collection()->init_language("Dutch");
     TfrCatBrantelHanging& frame = *fFrameCats->frCatBrantelHanging1;
     EXPECT_EQ(frame.cbShowFronts->text().toStdString(), "Fronten tonen");
-    layered.layer_registry.disable(get_layer(layer_interiors));
+    program.layer_registry.disable(get_layer(layer_interiors));
 
     frame.cbShowFronts->click(); // unticks
     EXPECT_TRUE(shown(layer_interiors));
     EXPECT_FALSE(shown(layer_fronts));
     frame.cbShowFronts->click();
     EXPECT_TRUE(shown(layer_fronts));
-    EXPECT_EQ(layered.refreshes, 2);
+    EXPECT_EQ(program.refreshes, 2);
 }
 
 TEST_F(subcollection_window, free_destroys_the_frames_also_when_the_program_took_them_out)
 {
-    start_layered();
+    start_hosted();
     QPointer<QWidget> taken(fFrameCats->frOstrelDoors1);
     QPointer<QWidget> left(fFrameCats->frCatVelmoUp1);
     QWidget program_page;
