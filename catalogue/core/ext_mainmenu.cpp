@@ -3,7 +3,6 @@
 
 #include "catalogue/core/col_repos.h"
 #include "catalogue/core/collection_holder.h"
-#include "catalogue/core/command_guard.h"
 #include "catalogue/core/quorvane_collection.h"
 #include "catalogue/core/tools_dialogs.h"
 #include "modelbase/debug.h"
@@ -11,6 +10,7 @@
 #include "modelbase/p_interface.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/translation_repository.h"
+#include "modelbase/ui/guarded_handler.h"
 #include "platform/ui/user_interaction.h"
 
 #include <QAction>
@@ -91,7 +91,7 @@ void ext_qrv_mainmenu::relabel()
 void ext_qrv_mainmenu::open_dialog(QAction* item, const std::function<bool()>& dialog)
 {
     const std::string caption = item ? item->text().toStdString() : std::string();
-    run_guarded(caption, [&] {
+    zel::ui::run_guarded(caption, [&] {
         if (!dialog) {
             get_debug().log(DEBUG_ERROR, "Tools menu: " + caption + " is not available yet");
             platform::ui::tell(platform::ui::current_user_interaction(), caption,

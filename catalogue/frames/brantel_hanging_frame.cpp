@@ -3,10 +3,10 @@
 
 #include "catalogue/core/col_repos.h"
 #include "catalogue/core/collection_holder.h"
-#include "catalogue/core/command_guard.h"
 #include "modelbase/p_interface.h"
 #include "modelbase/space/layers.h"
 #include "modelbase/translation_repository.h"
+#include "modelbase/ui/guarded_handler.h"
 
 #include <QCheckBox>
 
@@ -17,7 +17,7 @@ TfrCatBrantelHanging::TfrCatBrantelHanging(const char* name, QWidget* parent)
     cbShowFronts->setChecked(true);
     cbShowFronts->move(8, 8);
     QObject::connect(cbShowFronts, &QCheckBox::clicked, this,
-                     [this] { run_guarded(cbShowFronts->text().toStdString(), [this] { cbShowFrontsClick(); }); });
+                     [this] { zel::ui::run_guarded(cbShowFronts->text().toStdString(), [this] { cbShowFrontsClick(); }); });
 }
 
 TfrCatBrantelHanging::~TfrCatBrantelHanging() = default;

@@ -131,10 +131,11 @@ TEST_F(tools_menu, a_dialog_that_is_not_there_or_fails_is_told_and_caught)
     EXPECT_EQ(ui.calls().back().caption, "VAT and installation costs");
 
     get_tools_dialogs().production_drawings = []() -> bool { throw std::runtime_error("no printer"); };
-    ui.answer_message(platform::ui::answer::ok, "Production drawings:\nno printer");
+    ui.answer_message(platform::ui::answer::ok, "no printer");
     item("mi_production_drawings")->trigger();
+    EXPECT_EQ(ui.calls().back().caption, "Production drawings");
     EXPECT_EQ(ui.calls().back().kind_of_icon, platform::ui::icon::error);
-    EXPECT_NE(log.text().find("Production drawings failed: no printer"), std::string::npos);
+    EXPECT_NE(log.text().find("no printer"), std::string::npos);
 }
 
 TEST_F(tools_menu, the_production_print_type_offers_its_options_frame)
