@@ -3,6 +3,7 @@
 
 #include "catalogue/core/col_repos.h"
 #include "catalogue/core/collection_holder.h"
+#include "catalogue/core/collection_services.h"
 #include "catalogue/core/mail_templates.h"
 #include "catalogue/core/order_settings.h"
 #include "catalogue/core/plugin_settings.h"
@@ -131,4 +132,12 @@ refcount_ptr<zel::eoo_object_category> Quorvane_interface::get_extra_object_root
 {
     Quorvane_collection* collection = get_collection();
     return collection ? collection->get_extra_object_root() : refcount_ptr<zel::eoo_object_category>();
+}
+
+void Quorvane_interface::handle_message(const std::string& message)
+{
+    Quorvane_collection* collection = get_collection();
+    if (collection && message == "ZEL2_TOGGLE_ASSISTANTS") {
+        update_collection_assistants(*collection);
+    }
 }
