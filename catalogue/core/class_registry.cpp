@@ -3,7 +3,10 @@
 // identifiers whose class does not exist yet.
 #include "catalogue/core/class_registry.h"
 
+#include "catalogue/base/eo_type_ids.h"
 #include "catalogue/core/col_repos.h"
+#include "catalogue/extras/eo_board_object.h"
+#include "catalogue/extras/eo_interior_object.h"
 #include "modelbase/assistants/assistant.h"
 #include "modelbase/eo/eo_object.h"
 #include "modelbase/objects/object.h"
@@ -27,7 +30,9 @@ void register_eo_classes(zel::eo_object_factory& factory)
     // The two plain kinds are modelbase's; filed here so that they too get the catalogue translations.
     factory_registrar<zel::eo_object>(factory, &catalogue_translations, eo_filing)
         .add<zel::eo_object>(zel::EO_SIMPLE_CLASS_ID)
-        .add<zel::eo_sized_object>(zel::EO_SIZED_CLASS_ID);
+        .add<zel::eo_sized_object>(zel::EO_SIZED_CLASS_ID)
+        .add<zel::eo_interior_object>(zel::qrv_eo_interior_object)
+        .add<zel::eo_board_object>(zel::qrv_eo_board_object);
 }
 
 void register_assistant_classes(zel::assistant_factory& factory)
