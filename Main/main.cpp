@@ -14,6 +14,7 @@
 #include "Main/shell/view_resources.h"
 #include "Main/shell/zel2_user_interaction.h"
 #include "modelbase/debug.h"
+#include "platform/ui/unattended_user_interaction.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -29,12 +30,19 @@
 
 namespace {
 
-// A "-print" run needs no screen: without a display it draws off-screen.
-void choose_platform_for_batch_runs(int argc, char** argv)
+// A run that prints ("-print") or hands parameters to the collection ("-col")
+// ends by itself and has no user.
+bool is_batch_run(int argc, char** argv)
 {
-    const bool print = std::any_of(argv + 1, argv + argc, [](const char* a) { return std::strcmp(a, "-print") == 0; });
+    return std::any_of(argv + 1, argv + argc,
+                       [](const char* a) { return std::strcmp(a, "-print") == 0 || std::strcmp(a, "-col") == 0; });
+}
+
+// A batch run needs no screen: without a display it draws off-screen.
+void choose_platform_for_batch_runs(bool batch)
+{
     const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
-    if (print && !display && !std::getenv("QT_QPA_PLATFORM")) {
+    if (batch && !display && !std::getenv("QT_QPA_PLATFORM")) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     }
 }
@@ -59,7 +67,8 @@ int main(int argc, char** argv)
     QElapsedTimer started;
     started.start();
     qt_default_handler = qInstallMessageHandler(log_qt_message);
-    choose_platform_for_batch_runs(argc, argv);
+    const bool batch = is_batch_run(argc, argv);
+    choose_platform_for_batch_runs(batch);
     const app_locations locations = app_locations::from_environment();
     const std::vector<std::string> arguments(argv, argv + argc);
     // One share group for the views' contexts, their surface format, and the
@@ -69,8 +78,11 @@ int main(int argc, char** argv)
     QApplication::setApplicationName("ZEL2");
     QApplication::setOrganizationName("ZEL2");
 
+    // A batch run never waits for a user: its messages go to standard error.
     zel2_user_interaction ui;
-    platform::ui::scoped_user_interaction installed(ui);
+    platform::ui::unattended_user_interaction batch_ui;
+    platform::ui::scoped_user_interaction installed(batch ? static_cast<platform::ui::user_interaction&>(batch_ui)
+                                                          : ui);
     int status = 0;
     try {
         cls_global global(locations, arguments);

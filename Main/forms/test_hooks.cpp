@@ -3,13 +3,36 @@
 
 #include "Main/forms/TfMain.h"
 #include "Main/forms/menu_walk.h"
+#include "Main/shell/shell_gui.h"
 #include "modelbase/debug.h"
+#include "platform/ui/qt/tab_control.h"
 
+#include <QCoreApplication>
 #include <QPixmap>
 #include <QTimer>
 
 #include <cstdlib>
 #include <string>
+
+namespace {
+
+// One log line per catalogue page: its caption, then its category tabs' captions.
+void log_catalogue_pages(TfMain& window)
+{
+    for (const subcollection_tabsheet& record : window.shell().tab_pages) {
+        const int index = window.pcMainTabs->indexOf(record.page);
+        std::string line = "Test hook: page " + window.pcMainTabs->tabText(index).toStdString() + ":";
+        for (int c = 0; record.category_tabs && c < record.category_tabs->count(); ++c) {
+            line += (c == 0 ? " " : " | ") + record.category_tabs->tabText(c).toStdString();
+            if (c == record.category_tabs->currentIndex()) {
+                line += " (shown)";
+            }
+        }
+        get_debug().log(DEBUG_TRACE, line);
+    }
+}
+
+} // namespace
 
 void install_test_hooks(TfMain& window)
 {
@@ -27,11 +50,16 @@ void install_test_hooks(TfMain& window)
         return;
     }
     QTimer::singleShot(static_cast<int>(ms), &window, [&window] {
+        if (const char* page = std::getenv("ZEL2_SCREENSHOT_PAGE"); page && *page) {
+            window.pcMainTabs->setCurrentIndex(std::atoi(page));
+            QCoreApplication::processEvents();
+        }
         if (const char* shot = std::getenv("ZEL2_SCREENSHOT"); shot && *shot) {
             const bool saved = window.grab().save(QString::fromLocal8Bit(shot), "PNG");
             get_debug().log(saved ? DEBUG_TRACE : DEBUG_ERROR,
                             std::string(saved ? "Screenshot saved: " : "Screenshot not saved: ") + shot);
         }
+        log_catalogue_pages(window);
         get_debug().log(DEBUG_TRACE, "Test hook: closing the main window");
         window.close();
     });

@@ -6,6 +6,7 @@
 #include "modelbase/space/object_space.h"
 #include "modelbase/space/wall.h"
 #include "modelbase/xml/tag.h"
+#include "support/unwritable_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -262,46 +263,6 @@ TEST_F(design_fixture, LoadingStartsAHistoryOfOneSnapshotUnlessItIsKept)
 
 // ---- Writes that fail ----
 
-// A folder in which no file can be created or renamed: by its permissions for
-// a user, by the immutable attribute for the superuser (whom permissions do not bind).
-class unwritable_folder
-{
-public:
-    explicit unwritable_folder(const fs::path& folder) : m_folder(folder)
-    {
-        if (::geteuid() != 0) {
-            fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-            m_locked = true;
-            return;
-        }
-        m_fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-        int flags = 0;
-        if (m_fd >= 0 && ::ioctl(m_fd, FS_IOC_GETFLAGS, &flags) == 0) {
-            flags |= FS_IMMUTABLE_FL;
-            m_locked = ::ioctl(m_fd, FS_IOC_SETFLAGS, &flags) == 0;
-        }
-    }
-    ~unwritable_folder()
-    {
-        if (m_fd >= 0) {
-            int flags = 0;
-            if (m_locked && ::ioctl(m_fd, FS_IOC_GETFLAGS, &flags) == 0) {
-                flags &= ~FS_IMMUTABLE_FL;
-                ::ioctl(m_fd, FS_IOC_SETFLAGS, &flags);
-            }
-            ::close(m_fd);
-        } else if (m_locked) {
-            fs::permissions(m_folder, fs::perms::owner_all);
-        }
-    }
-    bool locked() const { return m_locked; }
-
-private:
-    fs::path m_folder;
-    int m_fd = -1;
-    bool m_locked = false;
-};
-
 TEST_F(design_fixture, AFailedWriteKeepsTheOldFileAndIsReported)
 {
     start();
@@ -312,7 +273,7 @@ TEST_F(design_fixture, AFailedWriteKeepsTheOldFileAndIsReported)
     write_file(target, "the old design");
     global->document_file = target.string();
     {
-        unwritable_folder lock(folder);
+        zeltest::unwritable_folder lock(folder);
         if (!lock.locked()) {
             GTEST_SKIP() << "the file system cannot make a folder unwritable for the superuser";
         }
