@@ -182,18 +182,17 @@ class variable_size_drawer_double : public model_stubs::variable_size_drawer_stu
 {
 public:
     explicit variable_size_drawer_double(bool onlaying_front = false, translation_repository* repository = nullptr)
-        : variable_size_drawer_stub(repository), onlaying(onlaying_front)
+        : variable_size_drawer_stub_of(repository), onlaying(onlaying_front)
     {
     }
     bool onlaying;
 };
 
-class double_vardrawer_set_double
-    : public model_stubs::grip_holder_stub<model_stubs::drawer_stub<zel::double_vardrawer_set>>
+class double_vardrawer_set_double : public model_stubs::variable_size_drawer_stub_of<zel::double_vardrawer_set>
 {
 public:
     explicit double_vardrawer_set_double(translation_repository* repository = nullptr)
-        : grip_holder_stub(repository)
+        : variable_size_drawer_stub_of(repository)
     {
     }
 };
