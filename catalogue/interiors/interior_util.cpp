@@ -198,9 +198,10 @@ module_division compute_module_division(const interior* run, int available_width
     module_division division;
     if (fixed_count >= 0) {
         division.count = fixed_count;
+    } else if (widest <= 0) {
+        division.count = 1; // no width limit: the whole width is one module
     } else {
-        // Without any width limit the whole width is one module.
-        division.count = step > 0 ? std::max(0, ceil_div(available, step)) : 1;
+        division.count = std::max(0, ceil_div(available, step));
     }
     division.width = division.count != 0 ? ceil_div(available, division.count) - gap : available - gap;
     division.excess = (division.width + gap) * division.count - available;
