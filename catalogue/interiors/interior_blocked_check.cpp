@@ -6,6 +6,7 @@
 #include "catalogue/drawers/drawer_box_variable.h"
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/interiors/interior_object.h"
+#include "catalogue/interiors/interior_util.h"
 #include "catalogue/turning_doors/turning_door.h"
 #include "modelbase/objects/frames.h"
 #include "modelbase/objects/placebox.h"
@@ -28,20 +29,13 @@ constexpr int turning_door_margin = 220;
 // A closing post this near beside the tested space blocks it.
 constexpr double closing_post_margin = 150.0;
 
-// The rotation between two objects in the world, rounded to whole degrees
-// (halves to even).
-long rounded_rotation_between(const object& a, const object& b)
-{
-    return std::lround(std::nearbyint(get_global_rotation(a) - get_global_rotation(b)));
-}
-
-bool is_door(const object* o)
+bool is_door_candidate(const object* o)
 {
     return dynamic_cast<const doors::door_group*>(o) || dynamic_cast<const turning_door*>(o);
 }
 
 // Whether one of a and b lies above the other in the object tree.
-bool related(const object* a, const object* b)
+bool tree_related(const object* a, const object* b)
 {
     return has_ancestor(a, b) || has_ancestor(b, a);
 }
@@ -54,16 +48,16 @@ std::vector<sized_object*> blocking_candidates(const interior_object& part,
 {
     std::vector<const object*> doors;
     for (const sized_object* c : found) {
-        if (is_door(c)) {
+        if (is_door_candidate(c)) {
             doors.push_back(c);
         }
     }
     std::vector<sized_object*> kept;
     for (sized_object* c : found) {
-        if (!c->is_physical_object() || related(c, &part)) {
+        if (!c->is_physical_object() || tree_related(c, &part)) {
             continue;
         }
-        if (std::none_of(doors.begin(), doors.end(), [c](const object* d) { return related(c, d); })) {
+        if (std::none_of(doors.begin(), doors.end(), [c](const object* d) { return tree_related(c, d); })) {
             kept.push_back(c);
         }
     }
@@ -103,7 +97,7 @@ bool turning_door_blocks(const interior_object& part, const turning_door& door, 
                          const vector3<double>& extent)
 {
     bool blocks = true;
-    if (rounded_rotation_between(door, part) % 360 == 0) {
+    if (rounded_rotation_between(door, part) == 0) {
         const double xa = transform_coords(vector3<double>(origin.x, 0.0, 0.0), &part, &door).x;
         const double xb = transform_coords(vector3<double>(origin.x + extent.x, 0.0, 0.0), &part, &door).x;
         if (door.get_hinge_side() == 0 && xa > door.get_left_overlap() + turning_door_margin) {

@@ -28,12 +28,12 @@ using position_range = interior_frame_match::position_range;
 using module_slot = interior_frame_match::module_slot;
 
 // The x of a point of another object in the interior's frame, to the unit.
-int x_in(const object& run, const object& from, double local_x)
+int x_in_interior(const object& run, const object& from, double local_x)
 {
     return static_cast<int>(std::lround(transform_coords(vector3<double>(local_x, 0.0, 0.0), &from, &run).x));
 }
 
-const doors::system* system_of(const doors::frame& door_frame)
+const doors::system* door_system_of(const doors::frame& door_frame)
 {
     for (const object* p = door_frame.get_parent(); p; p = p->get_parent()) {
         if (const auto* system = dynamic_cast<const doors::system*>(p)) {
@@ -43,25 +43,25 @@ const doors::system* system_of(const doors::frame& door_frame)
     return nullptr;
 }
 
-bool parallel(const object& a, const object& b)
+bool system_parallel_to(const object& a, const object& b)
 {
-    return std::lround(std::nearbyint(get_global_rotation(a) - get_global_rotation(b))) % 180 == 0;
+    return rounded_rotation_between(a, b) % 180 == 0;
 }
 
 // Where the door system ends on one side, in the interior's x: at its wall
 // attachment, or (without one) at its own edge.
-int system_end(const object& run, const doors::system& system, bool right)
+int door_system_end(const object& run, const doors::system& system, bool right)
 {
     const doors::wall_attachment* attachment = system.get_wall_attachment(right);
     if (attachment && !dynamic_cast<const doors::dummy_wall_attachment*>(attachment)) {
-        return x_in(run, *attachment, 0.0);
+        return x_in_interior(run, *attachment, 0.0);
     }
-    return x_in(run, system, right ? system.get_width() : 0.0);
+    return x_in_interior(run, system, right ? system.get_width() : 0.0);
 }
 
 // Equal modules (the last ones 1 narrower) with sides of thickness t between
 // them, filling [from, to].
-void fill_equally(const walled_interior& run, int from, int to, int t, std::vector<module_slot>& slots)
+void fill_with_equal_modules(const walled_interior& run, int from, int to, int t, std::vector<module_slot>& slots)
 {
     const int length = to - from;
     if (length <= 0) {
@@ -84,22 +84,22 @@ std::vector<position_range> interior_frame_match::collect_door_ranges(const wall
                                                                       const doors::frame& door_frame)
 {
     std::vector<position_range> ranges;
-    const doors::system* system = system_of(door_frame);
+    const doors::system* system = door_system_of(door_frame);
     const doors::door_group* group = door_frame.get_door_group();
     const interior_info* policy = run.get_interior_info();
-    if (!system || !group || !policy || !parallel(*system, run)) {
+    if (!system || !group || !policy || !system_parallel_to(*system, run)) {
         return ranges;
     }
     for (unsigned i = 0; i < group->get_door_count(); ++i) {
         if (const doors::door* d = group->get_door(i)) {
-            ranges.emplace_back(x_in(run, *d, 0.0), x_in(run, *d, d->get_width()));
+            ranges.emplace_back(x_in_interior(run, *d, 0.0), x_in_interior(run, *d, d->get_width()));
         }
     }
     if (ranges.empty()) {
         return ranges;
     }
-    ranges.front().first = system_end(run, *system, false);
-    ranges.back().second = to_mm(system_end(run, *system, true));
+    ranges.front().first = door_system_end(run, *system, false);
+    ranges.back().second = to_mm(door_system_end(run, *system, true));
     if (ranges.back().second < ranges.front().first) {
         // The system faces the other way: its doors run from right to left.
         std::reverse(ranges.begin(), ranges.end());
@@ -184,7 +184,7 @@ std::vector<module_slot> interior_frame_match::plan_modules(const walled_interio
 
     int first = std::clamp(ranges.front().first, low, high);
     if (first - t > low) {
-        fill_equally(run, low, first - t, t, slots);
+        fill_with_equal_modules(run, low, first - t, t, slots);
     } else {
         first = low;
     }
@@ -209,7 +209,7 @@ std::vector<module_slot> interior_frame_match::plan_modules(const walled_interio
         start = std::max(start, next);
     }
     if (right_part) {
-        fill_equally(run, last + t, high, t, slots);
+        fill_with_equal_modules(run, last + t, high, t, slots);
     }
     return slots;
 }

@@ -9,6 +9,7 @@
 #include "catalogue/policies/interior_info.h"
 #include "graphics/primitives/custom.h"
 #include "modelbase/colors/color_repository.h"
+#include "modelbase/geometry_helpers.h"
 #include "modelbase/objects/frames.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/space/space_queries.h"
@@ -24,29 +25,28 @@ namespace zel {
 namespace {
 
 // a / b rounded up, for b > 0.
-int ceil_div(int a, int b)
+int ceil_division(int a, int b)
 {
     return a >= 0 ? (a + b - 1) / b : -((-a) / b);
 }
 
-bool has_texture(const object_color::texture_params& params)
+bool color_has_texture(const object_color::texture_params& params)
 {
     return params.texture_id != 0 || params.normal_map_id != 0;
 }
 
-int sign_of(int v)
+int sign_of_length(int v)
 {
     return (v > 0) - (v < 0);
 }
 
-// The rotation between two objects in the world, rounded to whole degrees
-// (halves to even).
-long rounded_turn_between(const object& a, const object& b)
-{
-    return std::lround(std::nearbyint(get_global_rotation(a) - get_global_rotation(b)));
-}
-
 } // namespace
+
+int rounded_rotation_between(const object& a, const object& b)
+{
+    const int turn = static_cast<int>(std::nearbyint(mod_angle(get_global_rotation(a) - get_global_rotation(b))));
+    return turn == -180 ? 180 : turn;
+}
 
 // ---- Colours on primitives ----
 
@@ -59,7 +59,7 @@ void apply_color_to_primitive(primitives::basic_object* primitive, const refcoun
     const object_color::texture_params& params = color->get_texture_params();
     const graphics::brush brush(color->get_draw_color());
     primitive->set_brush(brush);
-    if (has_texture(params)) {
+    if (color_has_texture(params)) {
         primitive->enable_texturing(true);
         primitive->set_texture_rotated(rotated);
         primitive->set_texture_id(params.texture_id);
@@ -102,7 +102,7 @@ void apply_color_and_pen_to_primitive(primitives::custom* primitive, const refco
     const object_color::texture_params& params = color->get_texture_params();
     const graphics::brush brush(color->get_draw_color());
     graphics::texture_info texture;
-    if (has_texture(params)) {
+    if (color_has_texture(params)) {
         texture = graphics::texture_info(params.texture_id, params.normal_map_id, graphics::texgen_box,
                                          static_cast<graphics::texture_mode>(params.texture_mode),
                                          1.0 / params.scale_u, 1.0 / params.scale_v, true);
@@ -201,9 +201,9 @@ module_division compute_module_division(const interior* run, int available_width
     } else if (widest <= 0) {
         division.count = 1; // no width limit: the whole width is one module
     } else {
-        division.count = std::max(0, ceil_div(available, step));
+        division.count = std::max(0, ceil_division(available, step));
     }
-    division.width = division.count != 0 ? ceil_div(available, division.count) - gap : available - gap;
+    division.width = division.count != 0 ? ceil_division(available, division.count) - gap : available - gap;
     division.excess = (division.width + gap) * division.count - available;
     return division;
 }
@@ -222,10 +222,7 @@ std::vector<doors::frame*> find_frames_in_front(const interior* run, int max_dis
         if (!system) {
             continue;
         }
-        long turn = rounded_turn_between(*system, *run) % 360;
-        if (turn < 0) {
-            turn += 360;
-        }
+        const int turn = rounded_rotation_between(*system, *run);
         vector3<double> front;
         if (turn == 0) {
             front = vector3<double>(0.0, 0.0, 0.0);
@@ -256,7 +253,7 @@ bool keep_clear_of_angled_walls(const object* o, vector3<int>& point, int distan
     }
     for (const auto& entry : space->get_walls()) {
         const wall* w = entry.second;
-        if (rounded_turn_between(*part, *w) % 180 == 0) {
+        if (rounded_rotation_between(*part, *w) % 180 == 0) {
             continue;
         }
         // The point and the far corner of the footprint, in the wall's frame
@@ -314,8 +311,8 @@ vector3<int> fit_size_to_allowed_sizes(const vector3<int>& size, const std::vect
         return size;
     }
     vector3<int> fitted = size;
-    fitted.x = sign_of(size.x) * std::min(nearest->first, wx);
-    (by_height ? fitted.y : fitted.z) = sign_of(second) * std::min(nearest->second, wa);
+    fitted.x = sign_of_length(size.x) * std::min(nearest->first, wx);
+    (by_height ? fitted.y : fitted.z) = sign_of_length(second) * std::min(nearest->second, wa);
     return fitted;
 }
 

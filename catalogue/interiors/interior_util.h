@@ -51,6 +51,9 @@ void apply_color_to_primitive_basic(primitives::basic_object* primitive,
 void apply_color_and_pen_to_primitive(primitives::custom* primitive, const refcount_ptr<object_color>& color,
                                       const std::string& style_name);
 void copy_primitive_style(const primitives::basic_object* from, primitives::basic_object* to);
+// How far a is turned against b in the room, to whole degrees (halves to
+// even), in (-180, 180].
+int rounded_rotation_between(const object& a, const object& b);
 // Lets every object in conflict with a placed part accept a conflict visitor
 // of the mode (0 test, 1 resolve).
 void check_conflicts(object* part, int mode);

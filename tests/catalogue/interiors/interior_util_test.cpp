@@ -193,6 +193,38 @@ TEST_F(InteriorUtil, AColourBecomesAStyleOfACustomShape)
     EXPECT_EQ(grip.get_styles().front().texture_info.texture_id, 0u);
 }
 
+// How far one object is turned against another in the room: whole degrees,
+// halves to even, within (-180, 180], through the frames they stand in.
+TEST_F(InteriorUtil, TheTurnBetweenTwoObjectsInTheRoom)
+{
+    const struct
+    {
+        double a, b;
+        int turn;
+    } rows[] = {
+        {0.5, 0.0, 0},      {1.5, 0.0, 2},     {-0.5, 0.0, 0},   {359.6, 0.0, 0},
+        {180.4, 0.0, 180},  {-180.0, 0.0, 180}, {270.0, 0.0, -90}, {90.0, 270.0, 180},
+        {45.0, 44.5, 0},    {10.0, -80.0, 90},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.a << " against " << r.b);
+        part a;
+        part b;
+        a.set_rotation(r.a);
+        b.set_rotation(r.b);
+        EXPECT_EQ(zel::rounded_rotation_between(a, b), r.turn);
+    }
+    // A part turned in its module: the module's turn counts too.
+    auto* m = add(new interior_test_support::test_module);
+    m->set_rotation(90.0);
+    auto* inner = new part;
+    ASSERT_TRUE(m->add_child_object(inner));
+    inner->set_rotation(90.0);
+    part outside;
+    EXPECT_EQ(zel::rounded_rotation_between(*inner, outside), 180);
+    EXPECT_EQ(zel::rounded_rotation_between(outside, *inner), 180);
+}
+
 // The interior stands at the origin, 20000 wide and 6000 deep; door systems
 // 12000 wide and 600 deep stand at several places in front of it.
 TEST_F(InteriorUtil, TheDoorFramesInFrontOfAnInterior)
