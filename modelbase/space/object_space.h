@@ -200,6 +200,8 @@ public:
     // An extension of the same id replaces the earlier one; an empty id is ignored.
     void add_color_extension(const color_extension& extension);
     const color_extension* find_color_extension(const std::string& id) const;
+    // False when no extension has that id.
+    bool remove_color_extension(const std::string& id);
     const color_extension_map& get_color_extensions() const { return m_color_extensions; }
     // Gives every object that carries an extension id the space's extension
     // of that id (an id the space does not know is logged and kept).

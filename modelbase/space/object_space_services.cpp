@@ -257,6 +257,11 @@ const color_extension* object_space::find_color_extension(const std::string& id)
     return it == m_color_extensions.end() ? nullptr : &it->second;
 }
 
+bool object_space::remove_color_extension(const std::string& id)
+{
+    return m_color_extensions.erase(id) > 0;
+}
+
 void object_space::evaluate_color_extensions()
 {
     auto update = [this](object* o) {

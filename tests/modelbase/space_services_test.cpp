@@ -181,6 +181,9 @@ TEST_F(SpaceServices, ColourExtensionsAreSharedByIdAndRefreshed)
     EXPECT_EQ(a->get_color_extension().get_price(), 12.0);
     EXPECT_EQ(b->get_color_extension(), *space->find_color_extension("sky blue"));
     EXPECT_EQ(space->find_color_extension("nothing"), nullptr);
+    EXPECT_TRUE(space->remove_color_extension("sky blue"));
+    EXPECT_EQ(space->find_color_extension("sky blue"), nullptr);
+    EXPECT_FALSE(space->remove_color_extension("sky blue"));
 }
 
 TEST_F(SpaceServices, TextureParametersByName)
