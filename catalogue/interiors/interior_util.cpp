@@ -14,6 +14,7 @@
 #include "modelbase/space/object_space.h"
 #include "modelbase/space/space_queries.h"
 #include "modelbase/space/wall.h"
+#include "util/rounding_mode.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,6 +45,7 @@ int sign_of_length(int v)
 
 int rounded_rotation_between(const object& a, const object& b)
 {
+    const util::scoped_rounding_mode nearest(FE_TONEAREST);
     const int turn = static_cast<int>(std::nearbyint(mod_angle(get_global_rotation(a) - get_global_rotation(b))));
     return turn == -180 ? 180 : turn;
 }

@@ -6,7 +6,8 @@
 // declare some operations that only their own step defines; the files of
 // this folder define those operations for the doubles, each file named after
 // the class it stands in for, and keep their state on the double objects.
-// When a step builds one of these classes, it deletes that file (the
+// When a step builds one of these classes, it deletes that file and the
+// class's operations in catalogue/interiors/unbuilt_neighbours.cpp (the
 // linker then reports any definition left twice).
 #pragma once
 

@@ -8,6 +8,7 @@
 #include "catalogue/interiors/interior_util.h"
 #include "graphics/primitives/custom.h"
 #include "modelbase/space/wall.h"
+#include "util/rounding_mode.h"
 
 namespace catalogue_interiors_interior_util_test {
 
@@ -213,6 +214,17 @@ TEST_F(InteriorUtil, TheTurnBetweenTwoObjectsInTheRoom)
         a.set_rotation(r.a);
         b.set_rotation(r.b);
         EXPECT_EQ(zel::rounded_rotation_between(a, b), r.turn);
+    }
+    // The caller's rounding mode neither changes the answer nor is lost.
+    {
+        const util::scoped_rounding_mode upward(FE_UPWARD);
+        part a;
+        part b;
+        a.set_rotation(0.5);
+        EXPECT_EQ(zel::rounded_rotation_between(a, b), 0);
+        a.set_rotation(-90.7);
+        EXPECT_EQ(zel::rounded_rotation_between(a, b), -91);
+        EXPECT_EQ(std::fegetround(), FE_UPWARD);
     }
     // A part turned in its module: the module's turn counts too.
     auto* m = add(new interior_test_support::test_module);
