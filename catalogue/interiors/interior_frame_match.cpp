@@ -151,8 +151,9 @@ std::vector<module_slot> interior_frame_match::split_range(int x, int length, in
             return slots;
         }
     }
+    // A line that sets no widest module takes the stretch as one module.
     const int widest = policy.get_max_width(sizing);
-    if (widest < length && t + widest > 0) {
+    if (widest > 0 && widest < length && t + widest > 0) {
         const int count = (t + length + t + widest - 1) / (t + widest);
         const int width = (t + length) / count - t;
         int pos = x;

@@ -154,6 +154,10 @@ TEST_F(FrameMatch, AStretchIsCutIntoModuleWidths)
             EXPECT_EQ(cut.back().x + cut.back().width - 1000, r.length) << "the modules fill the stretch";
         }
     }
+    // A line that sets neither standard widths nor a widest module: one module.
+    line.standard_widths = {};
+    line.max_width = 0;
+    EXPECT_EQ(match::split_range(1000, 30000, 190, line, nullptr), (slots{{1000, 30000}}));
 }
 
 TEST_F(FrameMatch, ThePlanOfARun)
