@@ -4,6 +4,7 @@
 #include "catalogue/core/col_repos.h"
 #include "catalogue/core/color_tables.h"
 #include "catalogue/core/frame_cats.h"
+#include "catalogue/core/grip_meshes.h"
 #include "catalogue/core/mail_templates.h"
 #include "catalogue/core/order_settings.h"
 #include "catalogue/core/plugin_settings.h"
@@ -29,6 +30,9 @@ void create_collection(zel::p_interface* host, const plugin_locations& where)
     collection_holder = refcount_ptr<Quorvane_collection>(new Quorvane_collection(host, where));
     provide_settings_file(where);
     read_startup_settings(where.settings_file);
+    if (qrv_settings.edition != Quorvane_collection::edition_regular) {
+        get_collection()->set_edition(qrv_settings.edition);
+    }
     load_order_settings(*get_collection());
     load_mail_templates();
 }
@@ -41,4 +45,5 @@ void free_collection()
     release_layers();
     release_catalogue_window();
     release_catalogue_colours();
+    unregister_grip_meshes();
 }
