@@ -9,6 +9,8 @@
 #include "catalogue/core/order_settings.h"
 #include "catalogue/core/plugin_settings.h"
 #include "catalogue/core/quorvane_collection.h"
+#include "catalogue/rules/rule_parameters.h"
+#include "modelbase/article/repositories.h"
 #include "modelbase/translation_repository.h"
 
 refcount_ptr<Quorvane_collection> collection_holder;
@@ -27,6 +29,7 @@ zel::p_interface* current_host()
 void create_collection(zel::p_interface* host, const plugin_locations& where)
 {
     catalogue_translations.set_language("English");
+    register_rule_parameters();
     collection_holder = refcount_ptr<Quorvane_collection>(new Quorvane_collection(host, where));
     provide_settings_file(where);
     read_startup_settings(where.settings_file);
@@ -46,4 +49,8 @@ void free_collection()
     release_catalogue_window();
     release_catalogue_colours();
     unregister_grip_meshes();
+    // The rules hold leaves of the plug-in's classes: they go before it is unloaded.
+    zel::article::clear_subcode_repositories();
+    zel::article::clear_booltree_node_repositories();
+    unregister_rule_parameters();
 }

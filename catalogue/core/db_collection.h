@@ -109,6 +109,22 @@ public:
     // naming the block, the step in the row and the rows begun in the block.
     bool load_colour_repository(const std::filesystem::path& image_folder);
 
+    // The article-code rules (catalogue/core/article_codes.cpp): the
+    // condition nodes, then the subcodes and master codes, into the rule
+    // repositories of modelbase. False when a subcode row was refused; a
+    // refused condition row or a database failure while the conditions load
+    // throws "Errors encountered during initialization of article codes
+    // repository, exception: " twice, then the cause, and the subcodes are not
+    // read. A refused row is logged with its id: an unknown property type, an
+    // unknown id, or a link that would make a rule contain itself.
+    bool load_article_code_repository();
+    // The condition nodes: true, or throws once the other rows are loaded.
+    bool load_booltree_nodes();
+    // The subcodes, conditional subcodes, sequences, selectors and master
+    // codes; false (the failure logged) when a row was refused or the
+    // database failed; the rules resolved stay.
+    bool load_subcodes();
+
     // The accessory catalogue: categories, their sub-categories and their
     // accessories, in Sequence order; every accessory, lookup-only ones too,
     // in the index (the first of a repeated id). A failing level is logged and

@@ -52,6 +52,7 @@ Quorvane_collection::Quorvane_collection(zel::p_interface* host, plugin_location
     dmQuorvane->load_translations(&catalogue_translations);
     dmQuorvane->load_retailer_translations(&retailer_translations);
     dmQuorvane->load_colour_repository(locations.image_folder());
+    dmQuorvane->load_article_code_repository();
     dmQuorvane->load_accessory_categories(accessory_categories, accessory_index);
     extra_object_root = refcount_ptr<zel::eoo_object_category>(
         new zel::eoo_object_category("EOO_CAT_ROOT", "EOO_CAT_ROOT", &catalogue_translations));

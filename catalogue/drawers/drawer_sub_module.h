@@ -20,6 +20,11 @@ class drawer_sub_module_v2 : public interior_object
 {
 public:
     explicit drawer_sub_module_v2(translation_repository* repository) : interior_object(repository) {}
+
+    // The sub-module's height number: here its height in whole millimetres
+    // divided by 123 without remainder (1550 gives 1, 2460 gives 2); a line
+    // with another scale answers its own.
+    virtual double get_height_number() const { return get_height() / 10 / 123; }
 };
 
 } // namespace zel

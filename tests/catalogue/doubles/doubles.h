@@ -239,6 +239,7 @@ public:
     }
     object* do_clone() const override { return new module_side_double(*this); }
     std::string class_id() const override { return "test_module_side"; }
+    zel::edge_band get_edge_band(int) const override { return zel::edge_band(); }
 };
 
 // ---- walled interior and walled modules ----

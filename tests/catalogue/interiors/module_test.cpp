@@ -20,6 +20,7 @@ using catalogue_doubles::turning_door_double;
 using catalogue_doubles::variable_size_drawer_blende_double;
 using catalogue_doubles::variable_size_drawer_double;
 using catalogue_doubles::walled_interior_double;
+using catalogue_doubles::walled_module_double;
 using interior_test_support::part;
 using interior_test_support::test_module;
 
@@ -101,6 +102,26 @@ TEST_F(Module, LinksResolveThroughTheDesign)
     EXPECT_EQ(loose.get_left_module(), nullptr);
     loose.set_left_module(nullptr);
     EXPECT_EQ(loose.get_left_module(), nullptr);
+}
+
+// A side's neighbours are links by id as well, resolved to walled modules only.
+TEST_F(Module, ASideResolvesItsNeighboursToWalledModulesOfTheDesign)
+{
+    auto* walled = add(new walled_module_double);
+    test_module* plain = module_in_space();
+    auto* side = add(new module_side_double);
+    side->set_left_module(walled);
+    side->set_right_module(plain);
+    EXPECT_EQ(side->get_left_module(), walled);
+    EXPECT_EQ(side->get_right_module(), nullptr) << "a module that is no walled module";
+
+    module_side_double loose; // outside a design
+    loose.set_left_module(walled);
+    EXPECT_EQ(loose.get_left_module(), nullptr);
+
+    space->remove_object(walled);
+    delete walled;
+    EXPECT_EQ(side->get_left_module(), nullptr) << "a neighbour that is gone";
 }
 
 TEST_F(Module, TheBackPanelIsAChildWithTheStoredId)

@@ -322,6 +322,7 @@ public:
     int get_bottom() const override { return 0; }
     void ensure_inlay() override {}
     void update_grips() override {}
+    int get_drawerblock_position() const override { return 0; }
 };
 
 using variable_size_drawer_stub = variable_size_drawer_stub_of<zel::variable_size_drawer>;

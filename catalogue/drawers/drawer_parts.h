@@ -1,0 +1,35 @@
+// The drawer parts that the article rules read besides the variable-size
+// drawer and the drawer sub-modules (drawer_sub_module.h): the variable-size
+// pull shelf and the section divider. Only the operations that other parts of
+// the catalogue read are declared here; the drawers own these classes and
+// their operation names, and the step that builds them implements them here.
+#pragma once
+
+#include "catalogue/interiors/interior_object.h"
+
+namespace zel {
+
+class variable_size_pullshelf : public interior_object
+{
+public:
+    explicit variable_size_pullshelf(translation_repository* repository) : interior_object(repository) {}
+
+    // 1 top closed, 2 top open without front, 3 and 4 top open with a front of
+    // 78 or 119, 5 top open without front with a D handle.
+    virtual int get_variant() const = 0;
+};
+
+class drawer_variable_section_divider : public interior_object
+{
+public:
+    explicit drawer_variable_section_divider(translation_repository* repository)
+        : interior_object(repository)
+    {
+    }
+
+    // The compartments across the width and across the depth.
+    virtual int get_width_sections() const = 0;
+    virtual int get_depth_sections() const = 0;
+};
+
+} // namespace zel
