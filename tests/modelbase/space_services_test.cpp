@@ -40,6 +40,20 @@ TEST_F(SpaceServices, GuidesAddRemoveAndSelect)
     EXPECT_FALSE(space->is_selected(zel::guide(1, 500)));
 }
 
+TEST_F(SpaceServices, GuidesComeBackAfterRemovalAndClearing)
+{
+    space->add_guide(2, 100);
+    space->add_guide(1, 100);
+    space->remove_guide(2, 100);
+    space->add_guide(2, 100);
+    space->add_guide(2, 100);
+    EXPECT_EQ(space->get_all_guides(), (std::vector<zel::guide>{zel::guide(1, 100), zel::guide(2, 100)}));
+    space->clear();
+    EXPECT_TRUE(space->get_all_guides().empty());
+    space->add_guide(1, 100);
+    EXPECT_EQ(space->get_all_guides(), std::vector<zel::guide>{zel::guide(1, 100)});
+}
+
 TEST_F(SpaceServices, RemarksKeepCopiesAndFindTheirShapes)
 {
     zel::remark r;
