@@ -171,9 +171,13 @@ object_space* interface_impl::get_object_space()
     return nullptr;
 }
 
+// The application object is made after the host, so the host asks for it when called.
 QApplication* interface_impl::get_application()
 {
-    return m_application;
+    if (m_application) {
+        return m_application;
+    }
+    return m_global ? m_global->application : nullptr;
 }
 
 xml::tag* interface_impl::build_version_tag()

@@ -142,11 +142,14 @@ void TfMain::build_menus()
     aPerspectiveView = action("aPerspectiveView", "&Perspective");
     aNeutralMode = action("aNeutralMode", "Select");
     aMeasure = action("aMeasure", "Measure");
+    aRegionZoom = action("aRegionZoom", "Region zoom");
+    aPositionCamera = action("aPositionCamera", "Position camera");
+    aSetFrontView = action("aSetFrontView", "Set front view");
     aWallMeasurements = action("aWallMeasurements", "&Wall measurements");
     aShowQuicksave = action("aShowQuicksave", "&Quick saves");
     aLineVisibility = action("aLineVisibility", "Line visibility");
-    for (QAction* a : {aTopView, aFrontView, aPerspectiveView, aNeutralMode, aMeasure, aWallMeasurements,
-                       aShowQuicksave, aLineVisibility}) {
+    for (QAction* a : {aTopView, aFrontView, aPerspectiveView, aNeutralMode, aMeasure, aRegionZoom, aPositionCamera,
+                       aSetFrontView, aWallMeasurements, aShowQuicksave, aLineVisibility}) {
         a->setCheckable(true);
     }
     aTopView->setChecked(true);
@@ -184,6 +187,8 @@ void TfMain::build_menus()
     miMailHistory = named(miAdministration->addAction("Mail &history..."), "miMailHistory");
 
     miView->addActions({aTopView, aFrontView, aPerspectiveView});
+    miView->addSeparator();
+    miView->addActions({aNeutralMode, aMeasure, aRegionZoom, aPositionCamera, aSetFrontView});
     miView->addSeparator();
     miView->addAction(aWallMeasurements);
     miView->addSeparator();
@@ -227,7 +232,7 @@ void TfMain::build_menus()
 
     // Commands that later parts of the main window carry out stay disabled until then.
     for (QAction* later : {aOpen, aSave, aSaveAs, aPrint, aClearRoom, aAddOrder, aOrderList, miExportDXF,
-                           miDealerData, miMailSettings, miMailHistory, miOptions, aMeasure, miExportOrderlist,
+                           miDealerData, miMailSettings, miMailHistory, miOptions, miExportOrderlist,
                            miPrintscreen, miShowWebForm}) {
         later->setEnabled(false);
     }
@@ -242,6 +247,11 @@ void TfMain::build_menus()
     connect(aTopView, &QAction::triggered, this, [this] { set_view(1); });
     connect(aFrontView, &QAction::triggered, this, [this] { set_view(0); });
     connect(aNeutralMode, &QAction::triggered, this, [this] { select_neutral_mode(); });
+    connect(aMeasure, &QAction::triggered, this, [this] { aMeasureExecute(); });
+    connect(aRegionZoom, &QAction::triggered, this, [this] { aRegionZoomExecute(); });
+    connect(aPositionCamera, &QAction::triggered, this, [this] { aPositionCameraExecute(); });
+    connect(aSetFrontView, &QAction::triggered, this, [this] { aSetFrontViewExecute(); });
+    check_tool_actions();
     connect(aPerspectiveView, &QAction::triggered, this, [this] { aPerspectiveViewExecute(); });
     connect(aWallMeasurements, &QAction::toggled, this, [this] { refresh_view(); });
     connect(aShowQuicksave, &QAction::toggled, this, [this](bool on) { psQuickSaves->setVisible(on); });
@@ -270,7 +280,7 @@ void TfMain::build_tool_bar()
     tbSystem->addSeparator();
     tbSystem->addAction(aLineVisibility);
     tbSystem->addSeparator();
-    tbSystem->addActions({aNeutralMode, aMeasure});
+    tbSystem->addActions({aNeutralMode, aMeasure, aRegionZoom, aPositionCamera, aSetFrontView});
     tbSystem->addSeparator();
     tbSystem->addActions({aTopView, aFrontView, aPerspectiveView});
 }

@@ -20,8 +20,10 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QAction;
+class view_picker;
 class QActionGroup;
 class QLabel;
 class QLineEdit;
@@ -105,8 +107,20 @@ public:
     void select_neutral_mode() override;
     camera* get_view_camera() override { return current_camera(); }
     projector* get_view_projector() override { return current_view_state; }
-    // 0 front view, 1 top view; other values only refresh.
+    // 0 front view, 1 top view; other values change no camera. Then the view
+    // listeners are told, first to last, and the view is refreshed.
     void set_view(int view) override;
+    // Callbacks told about every set_view (with their data and the view
+    // number); duplicates allowed. Removing drops every entry with both the
+    // callback and the data; a listener may remove itself while being told.
+    using view_change_callback = void (*)(void* data, int view);
+    void add_view_listener(view_change_callback callback, void* data);
+    void remove_view_listener(view_change_callback callback, void* data);
+    // The last mouse position over the main view and the render panel's size.
+    int get_last_x() const { return last_x; }
+    int get_last_y() const { return last_y; }
+    int get_view_width() const;
+    int get_view_height() const;
 
     // main_view_host: what the quick-save slots read and restore of the main view.
     int get_zoom_position() const override;
@@ -126,6 +140,8 @@ public:
     primitives::basic_object* pick_primitive(int x, int y, const camera& cam, const projector& proj) override;
     zel::object* pick_object(int x, int y, const camera& cam, const projector& proj) override;
     int pick_objects(int x, int y, const camera& cam, const projector& proj, std::vector<zel::object*>& out) override;
+    // Picking goes to the picker when one is set (not owned; null: the view's own).
+    void set_picker(view_picker* picker) { m_picker = picker; }
 
     // The main view.
     // The design's object space; null without a design model.
@@ -139,7 +155,18 @@ public:
     void set_view_mode(int mode);
     void set_default_mouse_handler(mouse_handler* handler) { m_default_tool = handler; }
     mouse_handler* get_mouse_handler() const { return m_mouse.get_mouse_handler(); }
+    mouse_handler* get_default_mouse_handler() const { return m_default_tool; }
+    // Checks the tool action of the current tool and unchecks the others
+    // (nothing changes without a current tool); a tool action whose tool is
+    // not there stays disabled.
     void check_tool_actions();
+    // The mouse-mode commands. Unchecking region zoom or camera panning selects
+    // the neutral mode; unchecking "set front view" returns to the tool that
+    // was current when it was checked.
+    void aRegionZoomExecute();
+    void aPositionCameraExecute();
+    void aSetFrontViewExecute();
+    void aMeasureExecute();
     // The view's mouse events, forwarded to the current tool.
     void Panel1MouseMove(shift_state shift, int x, int y);
     void pb_mainMouseDown(mouse_button button, shift_state shift, int x, int y);
@@ -158,6 +185,11 @@ public:
     bool needs_refresh = false;
     // The tool that select_neutral_mode installs (none until the tools exist).
     mouse_handler* standard_tool = nullptr;
+    // The tools the other mouse-mode commands install (none until they exist).
+    mouse_handler* region_zoom_tool = nullptr;
+    mouse_handler* pan_tool = nullptr;
+    mouse_handler* front_view_tool = nullptr;
+    mouse_handler* measure_tool = nullptr;
     // The design projector chosen by the shell (orthographic unless a collection asks for perspective).
     projector* design_projector = nullptr;
     double view_zoom = 65000.0;
@@ -262,6 +294,9 @@ public:
     QAction* aPerspectiveView;
     QAction* aNeutralMode;
     QAction* aMeasure;
+    QAction* aRegionZoom;
+    QAction* aPositionCamera;
+    QAction* aSetFrontView;
     // The wall measures of the plan and front views (checked once the room is defined).
     QAction* aWallMeasurements;
     QAction* aShowQuicksave;
@@ -286,7 +321,7 @@ public:
     // The view area: the main view, the panels on it, the zoom bar and the quick saves.
     QWidget* pnlLeftInterface;
     QWidget* main_panel;
-    glrenderpanel* render_panel;
+    glrenderpanel* render_panel = nullptr;
     QWidget* pnlRoomHeight;
     QLabel* lblRoomHeight;
     QLineEdit* eRoomHeight;
@@ -352,6 +387,13 @@ private:
 
     std::unique_ptr<scene::design_render_scene> m_scene;
     main_view_mouse_dispatch m_mouse;
+    struct TViewChangeEvent
+    {
+        view_change_callback callback;
+        void* data;
+    };
+    std::vector<TViewChangeEvent> m_view_listeners;
+    view_picker* m_picker = nullptr;
     mouse_handler* m_default_tool = nullptr;
     int m_view_mode = 0;
     bool m_top_view = true;

@@ -10,6 +10,7 @@
 #include "Main/app/cls_global.h"
 #include "Main/app/design_services.h"
 #include "Main/forms/quick_save_files.h"
+#include "Main/forms/view_picker.h"
 #include "Main/forms/view_zoom.h"
 #include "Main/scene/design_pick.h"
 #include "Main/scene/render_design_scene.h"
@@ -23,6 +24,9 @@
 #include "modelbase/ui_constants.h"
 
 #include <QAction>
+#include <algorithm>
+#include <array>
+#include <utility>
 #include <QSlider>
 
 namespace {
@@ -147,7 +151,40 @@ void TfMain::set_view(int view)
         tb_zoom->setValue(m_top_slider);
         view_zoom = m_top_zoom;
     }
+    // A listener may add or remove listeners while it is told: walk a copy,
+    // skipping one that an earlier listener removed.
+    const std::vector<TViewChangeEvent> listeners = m_view_listeners;
+    for (const TViewChangeEvent& listener : listeners) {
+        const bool still_listening = std::ranges::any_of(m_view_listeners, [&](const TViewChangeEvent& l) {
+            return l.callback == listener.callback && l.data == listener.data;
+        });
+        if (still_listening) {
+            listener.callback(listener.data, view);
+        }
+    }
     refresh_view();
+}
+
+void TfMain::add_view_listener(view_change_callback callback, void* data)
+{
+    m_view_listeners.push_back({callback, data});
+}
+
+void TfMain::remove_view_listener(view_change_callback callback, void* data)
+{
+    std::erase_if(m_view_listeners, [&](const TViewChangeEvent& listener) {
+        return listener.callback == callback && listener.data == data;
+    });
+}
+
+int TfMain::get_view_width() const
+{
+    return render_panel ? render_panel->width() : 0;
+}
+
+int TfMain::get_view_height() const
+{
+    return render_panel ? render_panel->height() : 0;
 }
 
 void TfMain::aAdjustZoomExecute()
@@ -200,6 +237,9 @@ void TfMain::aResetZoomExecute()
     } else {
         aAdjustZoomExecute();
     }
+    if (region_zoom_tool && get_mouse_handler() == region_zoom_tool) {
+        select_neutral_mode();
+    }
     refresh_view();
 }
 
@@ -217,17 +257,67 @@ void TfMain::restore_default_mouse_handler()
 void TfMain::select_neutral_mode()
 {
     set_mouse_handler(standard_tool);
-    aMeasure->setChecked(false);
+    for (QAction* tool_action : {aMeasure, aPositionCamera, aSetFrontView, aRegionZoom}) {
+        tool_action->setChecked(false);
+    }
     aNeutralMode->setChecked(true);
 }
 
 void TfMain::check_tool_actions()
 {
+    const std::array<std::pair<QAction*, mouse_handler*>, 5> tool_actions = {{{aNeutralMode, standard_tool},
+                                                                              {aPositionCamera, pan_tool},
+                                                                              {aRegionZoom, region_zoom_tool},
+                                                                              {aMeasure, measure_tool},
+                                                                              {aSetFrontView, front_view_tool}}};
+    // Selecting the neutral mode also resets the other actions: it stays enabled.
+    for (std::size_t i = 1; i < tool_actions.size(); ++i) {
+        tool_actions[i].first->setEnabled(tool_actions[i].second != nullptr);
+    }
     mouse_handler* current = m_mouse.get_mouse_handler();
     if (!current) {
         return;
     }
-    aNeutralMode->setChecked(current == standard_tool);
+    for (const auto& [tool_action, tool] : tool_actions) {
+        tool_action->setChecked(current == tool);
+    }
+}
+
+void TfMain::aRegionZoomExecute()
+{
+    if (aRegionZoom->isChecked()) {
+        set_mouse_handler(region_zoom_tool);
+    } else {
+        select_neutral_mode();
+    }
+}
+
+void TfMain::aPositionCameraExecute()
+{
+    if (aPositionCamera->isChecked()) {
+        set_mouse_handler(pan_tool);
+    } else {
+        select_neutral_mode();
+    }
+}
+
+void TfMain::aSetFrontViewExecute()
+{
+    if (aSetFrontView->isChecked()) {
+        // Checking it twice must not make the front-view tool its own way back.
+        if (get_mouse_handler() != front_view_tool) {
+            set_default_mouse_handler(get_mouse_handler());
+        }
+        set_mouse_handler(front_view_tool);
+        set_cursor(UI::cursors::cur_view);
+    } else {
+        restore_default_mouse_handler();
+    }
+}
+
+void TfMain::aMeasureExecute()
+{
+    set_mouse_handler(measure_tool);
 }
 
 template <class Call> void TfMain::forward_to_tool(Call call)
@@ -283,18 +373,28 @@ void TfMain::pb_mainDblClick()
 
 primitives::basic_object* TfMain::pick_primitive(int x, int y, const camera& cam, const projector& proj)
 {
+    if (m_picker) {
+        return m_picker->pick_primitive(x, y, cam, proj);
+    }
     m_scene->core().set_space(object_space());
     return scene::pick_design_primitive(get_renderer(), *m_scene, cam, proj, x, y);
 }
 
 zel::object* TfMain::pick_object(int x, int y, const camera& cam, const projector& proj)
 {
+    if (m_picker) {
+        return m_picker->pick_object(x, y, cam, proj);
+    }
     m_scene->core().set_space(object_space());
     return scene::pick_design_object(get_renderer(), *m_scene, cam, proj, x, y);
 }
 
 int TfMain::pick_objects(int x, int y, const camera& cam, const projector& proj, std::vector<zel::object*>& out)
 {
+    if (m_picker) {
+        out.clear();
+        return m_picker->pick_objects(x, y, cam, proj, out);
+    }
     m_scene->core().set_space(object_space());
     return scene::pick_design_objects(get_renderer(), *m_scene, cam, proj, x, y, out);
 }

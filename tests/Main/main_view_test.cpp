@@ -21,6 +21,8 @@
 #include "Main/dialogs/TfVersions.h"
 #include "Main/documents/design_model.h"
 #include "Main/forms/TfMain.h"
+#include "Main/forms/view_picker.h"
+#include "gui_plugin/host_call.h"
 #include "Main/shell/room_selector.h"
 #include "Main/shell/shell_gui.h"
 #include "Main/shell/view_resources.h"
@@ -47,6 +49,8 @@
 #include "modelbase/space/wall.h"
 #include "modelbase/ui/qt_colors.h"
 #include "modelbase/ui_constants.h"
+
+#include <dlfcn.h>
 
 #include <QAction>
 #include <QApplication>
@@ -86,11 +90,12 @@ struct main_view_window : shelltest::application
     std::unique_ptr<design_model> design;
     program_startup_services services;
     std::unique_ptr<TfMain> window;
+    fs::path plugin;
 
     void SetUp() override
     {
         ZEL_REQUIRE_GL();
-        shelltest::install_collection(home.collections(), "demo", "009002", "2.0.1.0", windowtest::gui_plugin);
+        plugin = shelltest::install_collection(home.collections(), "demo", "009002", "2.0.1.0", windowtest::gui_plugin);
         global = make();
         design = std::make_unique<design_model>(*global);
         global->design = design.get();
@@ -289,6 +294,403 @@ TEST_F(main_view_window, TheViewsMouseEventsReachTheCurrentTool)
     EXPECT_EQ(window->get_mouse_handler(), nullptr);
     EXPECT_EQ(window->last_x, 41);
     EXPECT_EQ(window->last_y, 51);
+}
+
+// The five mouse-mode tools of the window, each a recording fake.
+struct mode_tools
+{
+    recording_tool standard, measure, region_zoom, pan, front_view;
+
+    TfMain* window = nullptr;
+
+    void install(TfMain& w)
+    {
+        window = &w;
+        w.standard_tool = &standard;
+        w.measure_tool = &measure;
+        w.region_zoom_tool = &region_zoom;
+        w.pan_tool = &pan;
+        w.front_view_tool = &front_view;
+        w.select_neutral_mode();
+    }
+    ~mode_tools()
+    {
+        if (window) {
+            window->set_mouse_handler(nullptr);
+            window->set_default_mouse_handler(nullptr);
+            window->standard_tool = window->measure_tool = window->region_zoom_tool = nullptr;
+            window->pan_tool = window->front_view_tool = nullptr;
+        }
+    }
+};
+
+std::vector<QAction*> checked_tool_actions(const TfMain& w)
+{
+    std::vector<QAction*> out;
+    for (QAction* a : {w.aNeutralMode, w.aMeasure, w.aRegionZoom, w.aPositionCamera, w.aSetFrontView}) {
+        if (a->isChecked()) {
+            out.push_back(a);
+        }
+    }
+    return out;
+}
+
+TEST_F(main_view_window, AToolActionWithoutItsToolStaysDisabled)
+{
+    for (QAction* a : {window->aMeasure, window->aRegionZoom, window->aPositionCamera, window->aSetFrontView}) {
+        EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+    }
+    EXPECT_TRUE(window->aNeutralMode->isEnabled());
+    mode_tools tools;
+    tools.install(*window);
+    for (QAction* a : {window->aMeasure, window->aRegionZoom, window->aPositionCamera, window->aSetFrontView}) {
+        EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
+    }
+    window->pan_tool = nullptr;
+    window->select_neutral_mode();
+    EXPECT_FALSE(window->aPositionCamera->isEnabled());
+    window->set_mouse_handler(nullptr);
+    EXPECT_EQ(window->get_mouse_handler(), nullptr);
+    EXPECT_EQ(checked_tool_actions(*window), std::vector<QAction*>{window->aNeutralMode})
+        << "without a tool the actions stay as they were";
+}
+
+TEST_F(main_view_window, EachMouseModeCommandInstallsItsToolAndChecksOnlyItsAction)
+{
+    mode_tools tools;
+    tools.install(*window);
+    ASSERT_EQ(window->get_mouse_handler(), &tools.standard);
+    const struct
+    {
+        QAction* TfMain::*action;
+        recording_tool mode_tools::*tool;
+    } cases[] = {{&TfMain::aMeasure, &mode_tools::measure},
+                 {&TfMain::aRegionZoom, &mode_tools::region_zoom},
+                 {&TfMain::aPositionCamera, &mode_tools::pan},
+                 {&TfMain::aSetFrontView, &mode_tools::front_view}};
+    for (const auto& c : cases) {
+        QAction* action = (*window).*c.action;
+        SCOPED_TRACE(action->objectName().toStdString());
+        recording_tool& tool = tools.*c.tool;
+        tool.calls.clear();
+        action->trigger();
+        EXPECT_EQ(window->get_mouse_handler(), &tool);
+        EXPECT_EQ(checked_tool_actions(*window), std::vector<QAction*>{action});
+        window->set_mouse_handler(&tool);
+        EXPECT_EQ(tool.calls, std::vector<std::string>{"activate"}) << "installing the current tool again";
+        window->aNeutralMode->trigger();
+        EXPECT_EQ(window->get_mouse_handler(), &tools.standard);
+        EXPECT_EQ(tool.calls, (std::vector<std::string>{"activate", "deactivate"}));
+        EXPECT_EQ(checked_tool_actions(*window), std::vector<QAction*>{window->aNeutralMode});
+    }
+}
+
+TEST_F(main_view_window, UncheckingAToolActionReturnsToTheRightTool)
+{
+    mode_tools tools;
+    tools.install(*window);
+    // Region zoom and camera panning go back to the standard tool.
+    for (QAction* a : {window->aRegionZoom, window->aPositionCamera}) {
+        window->aMeasure->trigger();
+        a->trigger();
+        ASSERT_TRUE(a->isChecked());
+        a->trigger();
+        EXPECT_EQ(window->get_mouse_handler(), &tools.standard) << a->objectName().toStdString();
+        EXPECT_EQ(checked_tool_actions(*window), std::vector<QAction*>{window->aNeutralMode});
+    }
+    // Setting the front view goes back to the tool before it, also when checked from it twice.
+    window->aMeasure->trigger();
+    window->aSetFrontView->trigger();
+    EXPECT_EQ(window->get_default_mouse_handler(), &tools.measure);
+    window->aSetFrontViewExecute();
+    EXPECT_EQ(window->get_default_mouse_handler(), &tools.measure);
+    window->aSetFrontView->trigger();
+    EXPECT_EQ(window->get_mouse_handler(), &tools.measure);
+    EXPECT_EQ(checked_tool_actions(*window), std::vector<QAction*>{window->aMeasure});
+    // Resetting the zoom ends a region zoom, and only that.
+    window->aResetZoomExecute();
+    EXPECT_EQ(window->get_mouse_handler(), &tools.measure);
+    window->aRegionZoom->trigger();
+    window->aResetZoomExecute();
+    EXPECT_EQ(window->get_mouse_handler(), &tools.standard);
+    EXPECT_EQ(checked_tool_actions(*window), std::vector<QAction*>{window->aNeutralMode});
+}
+
+// A view listener that records what it is told and what the window shows then.
+struct view_listener_log
+{
+    TfMain* window = nullptr;
+    std::vector<std::string> calls;
+    // Set: the listener named by the data removes this one when told.
+    std::string removes;
+
+    static void told(void* data, int view);
+};
+
+struct named_listener
+{
+    view_listener_log* log;
+    std::string name;
+};
+
+void view_listener_log::told(void* data, int view)
+{
+    auto* listener = static_cast<named_listener*>(data);
+    view_listener_log& log = *listener->log;
+    log.calls.push_back(listener->name + " " + std::to_string(view) + (log.window->is_top_view() ? " top" : " front"));
+    if (listener->name == log.removes) {
+        log.window->remove_view_listener(&view_listener_log::told, data);
+    }
+}
+
+TEST_F(main_view_window, ViewListenersAreToldAfterTheSwitchAndMayRemoveThemselves)
+{
+    view_listener_log log{window.get(), {}, {}};
+    named_listener a{&log, "a"};
+    named_listener b{&log, "b"};
+    window->add_view_listener(&view_listener_log::told, &a);
+    window->add_view_listener(&view_listener_log::told, &b);
+    window->add_view_listener(&view_listener_log::told, &a);
+    window->set_view(0);
+    window->set_view(7); // no camera change, still told
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"a 0 front", "b 0 front", "a 0 front", "a 7 front", "b 7 front",
+                                                    "a 7 front"}));
+    EXPECT_FALSE(window->is_top_view());
+
+    log.calls.clear();
+    window->remove_view_listener(&view_listener_log::told, &log); // never added
+    window->remove_view_listener(&view_listener_log::told, &a);   // both entries
+    window->set_view(1);
+    EXPECT_EQ(log.calls, std::vector<std::string>{"b 1 top"});
+
+    // A listener that removes itself while told, with another after it.
+    window->add_view_listener(&view_listener_log::told, &a);
+    log.removes = "b";
+    log.calls.clear();
+    window->set_view(0);
+    window->set_view(1);
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"b 0 front", "a 0 front", "a 1 top"}));
+    window->remove_view_listener(&view_listener_log::told, &a);
+
+    EXPECT_EQ(window->get_view_width(), window->render_panel->width());
+    EXPECT_EQ(window->get_view_height(), window->render_panel->height());
+}
+
+// Answers every pick with the objects it is given, nearest first, and keeps the points asked.
+class scripted_picker : public view_picker
+{
+public:
+    std::vector<zel::object*> under;
+    std::vector<std::pair<int, int>> asked;
+
+    primitives::basic_object* pick_primitive(int x, int y, const camera&, const projector&) override
+    {
+        asked.emplace_back(x, y);
+        return nullptr;
+    }
+    zel::object* pick_object(int x, int y, const camera&, const projector&) override
+    {
+        asked.emplace_back(x, y);
+        return under.empty() ? nullptr : under.front();
+    }
+    int pick_objects(int x, int y, const camera&, const projector&, std::vector<zel::object*>& out) override
+    {
+        asked.emplace_back(x, y);
+        out.insert(out.end(), under.begin(), under.end());
+        return static_cast<int>(under.size());
+    }
+};
+
+// On a press, picks through the host at the pressed point, as the program's tools do.
+class picking_tool : public mouse_default
+{
+public:
+    explicit picking_tool(zel::p_interface& host) : m_host(host) {}
+    void mouse_down(QObject*, mouse_button, shift_state, int x, int y) override
+    {
+        picked = m_host.pick_object(x, y, m_host.get_view_camera(), m_host.get_view_projector());
+        all.push_back(nullptr); // left from an earlier pick
+        count = m_host.pick_objects(x, y, m_host.get_view_camera(), m_host.get_view_projector(), all);
+    }
+    zel::object* picked = nullptr;
+    std::vector<zel::object*> all;
+    int count = -1;
+
+private:
+    zel::p_interface& m_host;
+};
+
+TEST_F(main_view_window, AToolPicksThroughAScriptedPickerWithoutTheRenderer)
+{
+    scripted_picker picker;
+    const std::vector<zel::wall*> room_walls = walls();
+    ASSERT_GE(room_walls.size(), 2u);
+    picker.under = {room_walls[1], room_walls[0]};
+    window->set_picker(&picker);
+    zel::p_interface& host = global->manager->get_host();
+    picking_tool tool(host);
+    host.set_mouse_handler(&tool);
+    window->pb_mainMouseDown(mb_left, 0, 17, 23);
+    EXPECT_EQ(tool.picked, room_walls[1]);
+    EXPECT_EQ(tool.count, 2);
+    EXPECT_EQ(tool.all, (std::vector<zel::object*>{room_walls[1], room_walls[0]})) << "emptied before filling";
+    EXPECT_EQ(picker.asked, (std::vector<std::pair<int, int>>{{17, 23}, {17, 23}}));
+
+    // Nothing under the point, and a pick without a camera that never reaches the picker.
+    picker.under.clear();
+    window->pb_mainMouseDown(mb_left, 0, 5, 6);
+    EXPECT_EQ(tool.picked, nullptr);
+    EXPECT_EQ(tool.count, 0);
+    EXPECT_TRUE(tool.all.empty());
+    EXPECT_EQ(host.pick_object(5, 6, nullptr, host.get_view_projector()), nullptr);
+    EXPECT_EQ(picker.asked.size(), 4u);
+    host.set_mouse_handler(nullptr);
+    window->set_picker(nullptr);
+}
+
+// The plug-in calls every operation of its host through the interface it was compiled against.
+TEST_F(main_view_window, EveryHostOperationReachesTheProgramFromThePlugin)
+{
+    void* handle = dlopen(plugin.c_str(), RTLD_NOW | RTLD_NOLOAD);
+    ASSERT_NE(handle, nullptr);
+    auto call_host = reinterpret_cast<host_call_fn>(dlsym(handle, "zel_gui_test_host_call"));
+    dlclose(handle);
+    ASSERT_NE(call_host, nullptr);
+    auto run = [&](const std::string& name, host_call c = {}) {
+        EXPECT_TRUE(call_host(name, c)) << name;
+        return c;
+    };
+    host_call unknown;
+    EXPECT_FALSE(call_host("no_such_operation", unknown));
+    global->application = qApp; // as the program sets it, after the host was made
+
+    // Tools.
+    mode_tools tools;
+    tools.install(*window);
+    host_call with_tool;
+    with_tool.tool = &tools.measure;
+    run("set_mouse_handler", with_tool);
+    EXPECT_EQ(window->get_mouse_handler(), &tools.measure);
+    EXPECT_TRUE(window->aMeasure->isChecked());
+    window->set_default_mouse_handler(&tools.pan);
+    run("restore_default_mouse_handler");
+    EXPECT_EQ(window->get_mouse_handler(), &tools.pan);
+    run("neutral_mode");
+    EXPECT_EQ(window->get_mouse_handler(), &tools.standard);
+    EXPECT_EQ(checked_tool_actions(*window), std::vector<QAction*>{window->aNeutralMode});
+
+    // What the program lends the plug-in.
+    EXPECT_EQ(run("get_translation_repository").pointer, &global->translations);
+    EXPECT_EQ(run("get_left_panel").pointer, window->pnlLeftInterface);
+    EXPECT_EQ(run("get_context_menu").pointer, window->ContextMenu);
+    EXPECT_EQ(run("get_object_space").pointer, &space());
+    EXPECT_EQ(run("get_application").pointer, qApp);
+    EXPECT_EQ(run("get_layers").pointer, &global->layers);
+
+    // The view.
+    host_call front;
+    front.number = 0;
+    run("set_view", front);
+    EXPECT_FALSE(window->is_top_view());
+    EXPECT_EQ(run("get_view_camera").pointer, &space().front_camera);
+    EXPECT_EQ(run("get_view_projector").pointer, window->current_view_state);
+    host_call top;
+    top.number = 1;
+    run("set_view", top);
+    EXPECT_EQ(run("get_view_camera").pointer, &space().plan_camera);
+    run("refresh");
+    host_call status;
+    status.number = 1;
+    status.text = "(1234,-67)";
+    run("set_status_text", status);
+    EXPECT_EQ(window->status_panels[1]->text(), "(1234,-67)");
+    host_call without_fill;
+    without_fill.flag = true;
+    run("show_context_menu", without_fill);
+    EXPECT_FALSE(window->ContextMenu->isVisible()) << "fill without an object shows nothing";
+    host_call cursor;
+    cursor.text = UI::cursors::cur_view;
+    run("set_cursor", cursor);
+    EXPECT_EQ(window->render_panel->cursor().shape(),
+              window->cursors().cursor(window->cursors().find_cursor(UI::cursors::cur_view)).shape());
+
+    // Picking, through a scripted picker.
+    scripted_picker picker;
+    picker.under = {walls().front()};
+    window->set_picker(&picker);
+    host_call at;
+    at.x = 30;
+    at.y = 40;
+    EXPECT_EQ(run("pick_object", at).pointer, walls().front());
+    EXPECT_EQ(run("pick_primitive", at).pointer, nullptr);
+    const host_call all = run("pick_objects", at);
+    EXPECT_EQ(all.count, 1);
+    EXPECT_EQ(all.objects, std::vector<zel::object*>{walls().front()});
+    window->set_picker(nullptr);
+
+    // Texts, versions and files.
+    host_call key;
+    key.text = "UIMFHINT_TOPV";
+    EXPECT_EQ(run("get_data_text", key).answer, global->translations.get_string("UIMFHINT_TOPV"));
+    EXPECT_EQ(run("build_version_tag").answer, "version_info");
+    const zel::version collection = run("get_collection_version").answered_version;
+    EXPECT_EQ(std::vector<int>({collection.get_number(0), collection.get_number(1), collection.get_number(2)}),
+              std::vector<int>({2, 0, 1}));
+    EXPECT_GT(run("get_application_version").answered_version.get_number(0) +
+                  run("get_application_version").answered_version.get_number(1),
+              0);
+    zeltest::temp_dir dir;
+    host_call xml_file;
+    xml_file.text = "plugin_settings";
+    xml_file.file = (dir / "settings.xml").string();
+    run("save_xml", xml_file);
+    EXPECT_NE(zeltest::read_file(dir / "settings.xml").find("plugin_settings"), std::string::npos);
+    host_call design_file;
+    design_file.file = (dir / "design.zel").string();
+    run("save_document", design_file);
+    EXPECT_TRUE(fs::exists(dir / "design.zel"));
+    host_call mesh;
+    mesh.file = (dir / "missing.obj").string();
+    mesh.text = "missing";
+    EXPECT_EQ(run("import_obj_mesh", mesh).count, 0);
+    const QImage picture = [] {
+        QImage p(16, 16, QImage::Format_RGB32);
+        p.fill(Qt::blue);
+        return p;
+    }();
+    ASSERT_TRUE(picture.save(QString::fromStdString((dir / "icon.png").string())));
+    host_call icon;
+    icon.file = (dir / "icon.png").string();
+    run("load_application_icon", icon);
+    EXPECT_EQ(QApplication::windowIcon().pixmap(16, 16).toImage().pixelColor(8, 8), QColor(Qt::blue));
+
+    // Layers, undo, messages and feedback.
+    host_call layer;
+    layer.text = "Plug-in layer";
+    const int index = run("register_layer", layer).count;
+    ASSERT_TRUE(global->layers.is_registered(index));
+    EXPECT_EQ(global->layers.get_name(index), "Plug-in layer");
+    host_call removal;
+    removal.number = index;
+    run("unregister_layer", removal);
+    EXPECT_FALSE(global->layers.is_registered(index));
+    run("push_undo");
+    EXPECT_TRUE(design->can_undo());
+    host_call message;
+    message.text = "A message no one handles";
+    run("post_message", message);
+    host_call feedback;
+    feedback.number = 1;
+    feedback.flag = true;
+    feedback.text = "Fits";
+    run("show_feedback", feedback);
+    EXPECT_TRUE(window->pnlFeedback->isVisible());
+    EXPECT_EQ(window->reFeedback->toPlainText(), "Fits");
+
+    const std::vector<std::string> log = debug_log();
+    EXPECT_FALSE(std::any_of(log.begin(), log.end(), [](const std::string& line) {
+        return line.find("not available yet") != std::string::npos;
+    }));
 }
 
 TEST_F(main_view_window, TheZoomBarMagnifiesUpwardsAndResetFitsTheRoomAgain)

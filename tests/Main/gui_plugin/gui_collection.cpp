@@ -12,6 +12,8 @@
 #include "modelbase/printer/document.h"
 #include "modelbase/printer/drawings_section.h"
 #include "modelbase/translation_repository.h"
+#include "modelbase/xml/tag.h"
+#include "host_call.h"
 
 #include <QAction>
 #include <QFrame>
@@ -220,16 +222,19 @@ struct gui_collection
 };
 
 std::unique_ptr<gui_collection> the_collection;
+zel::p_interface* the_host = nullptr;
 
 } // namespace
 
-ZEL_COLLECTION_EXPORT void _init_zellib(zel::p_interface*)
+ZEL_COLLECTION_EXPORT void _init_zellib(zel::p_interface* host)
 {
+    the_host = host;
     the_collection = std::make_unique<gui_collection>();
 }
 
 ZEL_COLLECTION_EXPORT void _free_zellib()
 {
+    the_host = nullptr;
     the_collection.reset();
 }
 
@@ -271,4 +276,82 @@ ZEL_COLLECTION_EXPORT int zel_gui_test_adjust_room_calls()
 ZEL_COLLECTION_EXPORT const std::vector<std::string>* zel_gui_test_messages()
 {
     return the_collection ? &the_collection->interface.messages : nullptr;
+}
+
+ZEL_COLLECTION_EXPORT bool zel_gui_test_host_call(const std::string& name, host_call& c)
+{
+    zel::p_interface* h = the_host;
+    if (!h) {
+        return false;
+    }
+    if (name == "set_mouse_handler") {
+        h->set_mouse_handler(c.tool);
+    } else if (name == "neutral_mode") {
+        h->neutral_mode();
+    } else if (name == "restore_default_mouse_handler") {
+        h->restore_default_mouse_handler();
+    } else if (name == "get_translation_repository") {
+        c.pointer = h->get_translation_repository();
+    } else if (name == "get_left_panel") {
+        c.pointer = h->get_left_panel();
+    } else if (name == "show_context_menu") {
+        h->show_context_menu(c.x, c.y, c.flag, nullptr);
+    } else if (name == "get_context_menu") {
+        c.pointer = h->get_context_menu();
+    } else if (name == "get_view_camera") {
+        c.pointer = h->get_view_camera();
+    } else if (name == "set_view") {
+        h->set_view(c.number);
+    } else if (name == "get_view_projector") {
+        c.pointer = h->get_view_projector();
+    } else if (name == "refresh") {
+        h->refresh();
+    } else if (name == "set_status_text") {
+        h->set_status_text(c.number, c.text);
+    } else if (name == "get_data_text") {
+        c.answer = h->get_data_text(c.text);
+    } else if (name == "post_message") {
+        h->post_message(c.text);
+    } else if (name == "get_object_space") {
+        c.pointer = h->get_object_space();
+    } else if (name == "get_application") {
+        c.pointer = h->get_application();
+    } else if (name == "build_version_tag") {
+        const std::unique_ptr<xml::tag> tag(h->build_version_tag());
+        c.answer = tag ? tag->get_name() : std::string();
+    } else if (name == "get_application_version") {
+        c.answered_version = h->get_application_version();
+    } else if (name == "get_collection_version") {
+        c.answered_version = h->get_collection_version();
+    } else if (name == "save_xml") {
+        xml::tag tag(c.text);
+        h->save_xml(c.file, &tag);
+    } else if (name == "save_document") {
+        h->save_document(c.file);
+    } else if (name == "get_layers") {
+        c.pointer = h->get_layers();
+    } else if (name == "pick_primitive") {
+        c.pointer = h->pick_primitive(c.x, c.y, h->get_view_camera(), h->get_view_projector());
+    } else if (name == "pick_object") {
+        c.pointer = h->pick_object(c.x, c.y, h->get_view_camera(), h->get_view_projector());
+    } else if (name == "pick_objects") {
+        c.count = h->pick_objects(c.x, c.y, h->get_view_camera(), h->get_view_projector(), c.objects);
+    } else if (name == "import_obj_mesh") {
+        c.count = h->import_obj_mesh(c.file, c.text);
+    } else if (name == "set_cursor") {
+        h->set_cursor(c.text);
+    } else if (name == "load_application_icon") {
+        h->load_application_icon(c.file);
+    } else if (name == "register_layer") {
+        c.count = h->register_layer(c.text, &the_collection->texts);
+    } else if (name == "unregister_layer") {
+        h->unregister_layer(c.number);
+    } else if (name == "push_undo") {
+        h->push_undo();
+    } else if (name == "show_feedback") {
+        h->show_feedback(c.number, c.flag, c.text, c.file);
+    } else {
+        return false;
+    }
+    return true;
 }
