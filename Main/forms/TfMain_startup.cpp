@@ -206,6 +206,10 @@ void TfMain::terminate()
     m_terminating = true;
     zel::article::clear_subcode_repositories();
     zel::article::clear_booltree_node_repositories();
+    // The design holds objects of the plug-in: it goes before the library does.
+    if (m_global.design) {
+        m_global.design->close_document();
+    }
     if (m_global.active_collection) {
         m_shell->release_collection_widgets();
         m_global.active_collection->free();

@@ -38,6 +38,7 @@
 #include "modelbase/assistants/assistant.h"
 #include "modelbase/assistants/assistant_manager.h"
 #include "modelbase/objects/sized_object.h"
+#include "platform/dll/dll.h"
 #include "platform/ini/ini_file.h"
 #include "support/temp_dir.h"
 #include "widget_texts.h"
@@ -946,6 +947,34 @@ public:
     object* do_clone() const override { return new catalogue_box(get_id()); }
     std::string class_id() const override { return "test_catalogue_box"; }
 };
+
+// Tells whether the plug-in was still loaded when the design let go of it.
+class unload_witness : public zel::sized_object
+{
+public:
+    unload_witness(std::string plugin, int* loaded_at_end) : sized_object(nullptr), m_plugin(std::move(plugin)),
+                                                             m_loaded_at_end(loaded_at_end)
+    {
+        set_id("witness");
+    }
+    ~unload_witness() override { *m_loaded_at_end = platform::dll::is_mapped(m_plugin) ? 1 : 0; }
+    object* do_clone() const override { return new unload_witness(m_plugin, m_loaded_at_end); }
+    std::string class_id() const override { return "test_unload_witness"; }
+
+private:
+    std::string m_plugin;
+    int* m_loaded_at_end;
+};
+
+TEST_F(main_view_window, EndingTheProgramClosesTheDesignBeforeThePluginIsUnloaded)
+{
+    int loaded_at_end = -1;
+    ASSERT_TRUE(space().add_object(new unload_witness(plugin.string(), &loaded_at_end)));
+    window->terminate();
+    EXPECT_EQ(loaded_at_end, 1) << "the design's objects went after the plug-in";
+    EXPECT_EQ(design->get_object_space(), nullptr);
+    EXPECT_FALSE(platform::dll::is_mapped(plugin.string()));
+}
 
 // The host operations the plug-in calls on the main view: the status bar's
 // two panels, the context menu (filled by the collection for its own
