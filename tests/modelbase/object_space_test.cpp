@@ -58,9 +58,10 @@ TEST_F(ObjectSpace, ListsEveryObjectOnceChildrenIncluded)
     // A child added later joins the map; one removed leaves it.
     auto* late = new test_part();
     grandchild->add_child_object(late);
-    EXPECT_EQ(space->find_object(late->get_id()), late);
+    const std::string late_id = late->get_id(); // the object dies with its parent
+    EXPECT_EQ(space->find_object(late_id), late);
     child->delete_child(grandchild);
-    EXPECT_EQ(space->find_object(late->get_id()), nullptr);
+    EXPECT_EQ(space->find_object(late_id), nullptr);
     EXPECT_EQ(space->get_objects().size(), 2u);
 }
 
@@ -195,9 +196,11 @@ TEST_F(ObjectSpace, EnvironmentPassVisitsWallsFirstThenDeletesMarked)
     a->victim = b;
     space->add_object(a);
     space->add_object(b);
+    // b is deleted by the pass: its id is read before.
+    const std::vector<std::string> expected{"env " + a->get_id(), "env " + b->get_id()};
     hook_log().clear();
     space->calc_env_dependencies();
-    EXPECT_EQ(hook_log(), (std::vector<std::string>{"env " + a->get_id(), "env " + b->get_id()}));
+    EXPECT_EQ(hook_log(), expected);
     EXPECT_EQ(space->get_toplevel_objects(), std::vector<zel::object*>{a});
 }
 
