@@ -8,11 +8,12 @@
 #include "Main/documents/design_model.h"
 #include "Main/forms/quick_save_files.h"
 #include "Main/scene/render_design_scene.h"
+#include "Main/shell/shell_gui.h"
 #include "Main/views/TfPerspective.h"
 #include "Main/views/window3d_design.h"
-#include "Main/shell/shell_gui.h"
 #include "graphics/custom_mesh.h"
 #include "modelbase/translation_repository.h"
+#include "modelbase/ui/command_guard.h"
 #include "modelbase/ui/qt_colors.h"
 #include "modelbase/ui_constants.h"
 #include "platform/ui/qt/tab_control.h"
@@ -190,7 +191,8 @@ void TfMain::build_menus()
         item->setCheckable(true);
         language_group->addAction(item);
         language_items[i] = item;
-        connect(item, &QAction::triggered, this, [this, i] { language_command(static_cast<int>(i)); });
+        zel::ui::connect_guarded(item, &QAction::triggered, this,
+                                 [this, i] { language_command(static_cast<int>(i)); });
     }
     miOptions = named(miTools->addAction("&Options..."), "miOptions");
     miDebug = named(miTools->addMenu("&Debug"), "miDebug");
@@ -212,19 +214,21 @@ void TfMain::build_menus()
                            miPrintscreen, miShowWebForm}) {
         later->setEnabled(false);
     }
-    connect(aNew, &QAction::triggered, this, [this] { aNewExecute(); });
-    connect(aExit, &QAction::triggered, this, [this] { aExitExecute(); });
-    connect(aAbout, &QAction::triggered, this, [this] { aAboutExecute(); });
-    connect(aAdjustRoom, &QAction::triggered, this, [this] { aAdjustRoomExecute(); });
-    connect(miExportOrderlist, &QAction::triggered, this, [this] { miExportOrderlistClick(); });
-    connect(miPrintscreen, &QAction::triggered, this, [this] { miPrintscreenClick(); });
-    connect(miShowWebForm, &QAction::triggered, this, [this] { miShowWebFormClick(); });
-    connect(miTreeView, &QAction::triggered, this, [this] { miTreeViewClick(); });
-    connect(aTopView, &QAction::triggered, this, [this] { set_view(1); });
-    connect(aFrontView, &QAction::triggered, this, [this] { set_view(0); });
-    connect(aNeutralMode, &QAction::triggered, this, [this] { select_neutral_mode(); });
-    connect(aPerspectiveView, &QAction::triggered, this, [this] { aPerspectiveViewExecute(); });
-    connect(aWallMeasurements, &QAction::toggled, this, [this] { refresh_view(); });
+    zel::ui::connect_guarded(aNew, &QAction::triggered, this, [this] { aNewExecute(); });
+    zel::ui::connect_guarded(aExit, &QAction::triggered, this, [this] { aExitExecute(); });
+    zel::ui::connect_guarded(aAbout, &QAction::triggered, this, [this] { aAboutExecute(); });
+    zel::ui::connect_guarded(aAdjustRoom, &QAction::triggered, this, [this] { aAdjustRoomExecute(); });
+    zel::ui::connect_guarded(miExportOrderlist, &QAction::triggered, this,
+                             [this] { miExportOrderlistClick(); });
+    zel::ui::connect_guarded(miPrintscreen, &QAction::triggered, this, [this] { miPrintscreenClick(); });
+    zel::ui::connect_guarded(miShowWebForm, &QAction::triggered, this, [this] { miShowWebFormClick(); });
+    zel::ui::connect_guarded(miTreeView, &QAction::triggered, this, [this] { miTreeViewClick(); });
+    zel::ui::connect_guarded(aTopView, &QAction::triggered, this, [this] { set_view(1); });
+    zel::ui::connect_guarded(aFrontView, &QAction::triggered, this, [this] { set_view(0); });
+    zel::ui::connect_guarded(aNeutralMode, &QAction::triggered, this, [this] { select_neutral_mode(); });
+    zel::ui::connect_guarded(aPerspectiveView, &QAction::triggered, this,
+                             [this] { aPerspectiveViewExecute(); });
+    zel::ui::connect_guarded(aWallMeasurements, &QAction::toggled, this, [this] { refresh_view(); });
 }
 
 void TfMain::build_tool_bar()
@@ -320,10 +324,10 @@ void TfMain::build_view_area(QWidget* parent)
     tb_zoom->setPageStep(5);
     // The top of the bar magnifies, as the position's lower values do.
     tb_zoom->setInvertedAppearance(true);
-    connect(tb_zoom, &QSlider::valueChanged, this, [this] { aAdjustZoomExecute(); });
-    connect(sbZoomIn, &QToolButton::clicked, this, [this] { aZoomInExecute(); });
-    connect(sbZoomOut, &QToolButton::clicked, this, [this] { aZoomOutExecute(); });
-    connect(sbResetZoom, &QToolButton::clicked, this, [this] { aResetZoomExecute(); });
+    zel::ui::connect_guarded(tb_zoom, &QSlider::valueChanged, this, [this] { aAdjustZoomExecute(); });
+    zel::ui::connect_guarded(sbZoomIn, &QToolButton::clicked, this, [this] { aZoomInExecute(); });
+    zel::ui::connect_guarded(sbZoomOut, &QToolButton::clicked, this, [this] { aZoomOutExecute(); });
+    zel::ui::connect_guarded(sbResetZoom, &QToolButton::clicked, this, [this] { aResetZoomExecute(); });
     zoom->addWidget(sbZoomIn, 0, Qt::AlignHCenter);
     zoom->addWidget(tb_zoom, 1, Qt::AlignHCenter);
     zoom->addWidget(sbZoomOut, 0, Qt::AlignHCenter);
