@@ -2,6 +2,19 @@
 // ZEL2_QUIT_AFTER_MS closes the main window that many milliseconds after the
 // message loop starts (an orderly close), and ZEL2_SCREENSHOT names a PNG file
 // that receives a picture of the main window just before.
+//
+// ZEL2_TEST_SCRIPT plays synthetic user input through the event loop, as a
+// user would give it: steps separated by ';', each run after the one before
+// (and after that step's own wait), also while a dialog is open:
+//   wait <ms>            waits before the next step (100 ms otherwise)
+//   click <name>[/<name>...]  mouse press and release in the middle of the
+//                        widget with that object name (within the ones before)
+//   trigger <name>       runs the action with that object name, as its menu item does
+//   type <text>          key presses of the text to the widget with the focus
+//   key <name>           one key: Return, Escape, Tab, Y or N (to the focus)
+//   dialog               logs the open dialog's title and text ("Test hook: dialog ...")
+//   close                closes the main window (an orderly close)
+// Every step is logged ("Test hook: <step>"); the script's end too.
 #pragma once
 
 class TfMain;

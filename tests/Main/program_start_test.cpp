@@ -66,9 +66,15 @@ protected:
         return false;
     }
 
+    // What a run that did not end orderly leaves: its snapshot (of an empty
+    // design), without the lock of a living run. Closing the recovered design
+    // would ask to save it: these runs close without questions.
     void preset_unorderly_end()
     {
-        platform::ini_file(home / "ZEL2.ini").write_bool("Debug", "NonOrderlyExit", true);
+        zeltest::write_file(home / "Undo" / "undo4242-0_1.xml",
+                            "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><ZEL2_Document>x<version_info/>"
+                            "</ZEL2_Document>");
+        platform::ini_file(home / "ZEL2.ini").write_bool("Debug", "ShowConfirmations", false);
     }
 
     zeltest::temp_dir dir{"zel2program"};
@@ -97,7 +103,8 @@ TEST_F(program_start, ReachesItsMessageLoopAndEndsOrderly)
     EXPECT_FALSE(logged(r, action));
     ASSERT_TRUE(fs::exists(shot));
     EXPECT_GT(fs::file_size(shot), 10000u);
-    EXPECT_FALSE(platform::ini_file(home / "ZEL2.ini").read_bool("Debug", "NonOrderlyExit", true));
+    // The orderly end removed the run's undo snapshots: nothing to recover.
+    EXPECT_TRUE(fs::is_empty(home / "Undo"));
 }
 
 TEST_F(program_start, ADesignOnTheCommandLineIsOpenedAfterTheActivation)
@@ -141,6 +148,9 @@ TEST_F(program_start, APrintRunEndsByItselfAndReportsWhatItCouldNotDo)
     EXPECT_EQ(lines[0].rfind("[1] Error processing file design.zelqv: ", 0), 0u) << lines[0];
     EXPECT_EQ(lines[1].rfind("[1] Commandline : ", 0), 0u) << lines[1];
     EXPECT_NE(lines[1].find(" -print design.zelqv"), std::string::npos) << lines[1];
+    // And on standard error, for whoever started the batch run.
+    const std::string output = zeltest::read_file(dir.path() / "output.txt");
+    EXPECT_NE(output.find("ZEL2: Error processing file design.zelqv: "), std::string::npos) << output;
 }
 
 TEST(program_without_display, APrintRunNeedsNoScreen)
