@@ -1,6 +1,8 @@
 // Names shared by the program and the catalogue plug-ins: the names under which
-// a collection interface hands out its extensions, and the tab-colour keys of
-// the user-interface extension.
+// a collection interface hands out its extensions, the setting keys by which
+// the program asks the mail extension for its values, and the tab-colour keys
+// of the user-interface extension. Both sides take them from here only: no
+// other file spells them.
 #pragma once
 
 namespace zel::extension_names {
@@ -20,6 +22,19 @@ inline constexpr const char* startup = "ext_collection_startup";
 inline constexpr const char* mod_room_characteristics = "ext_collection_mod_room_characteristics";
 
 } // namespace zel::extension_names
+
+namespace zel::mail_setting_keys {
+
+inline constexpr const char* server_address = "SERVER_ADDRESS";
+inline constexpr const char* server_port = "SERVER_PORT";
+inline constexpr const char* server_login = "SERVER_LOGIN";
+inline constexpr const char* server_password = "SERVER_PASSWORD";
+// The recipient of the order mail.
+inline constexpr const char* mail_recipient = "MAIL_RECIPIENT";
+// The text put in front of the order mail's subject.
+inline constexpr const char* mail_subject_prefix = "MAIL_SUBJECT_PREFIX";
+
+} // namespace zel::mail_setting_keys
 
 namespace zel::tab_colour_keys {
 

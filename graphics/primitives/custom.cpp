@@ -140,6 +140,12 @@ void custom::add_primitive(const basic_object& prim, const std::string& style_na
     set_dirty(true);
 }
 
+graphics::custom_mesh& custom::edit_own_mesh()
+{
+    set_dirty(true);
+    return m_own_mesh;
+}
+
 void custom::clear()
 {
     m_own_mesh = graphics::custom_mesh();

@@ -36,6 +36,8 @@ public:
     void clear();
 
     const graphics::custom_mesh& get_own_mesh() const { return m_own_mesh; }
+    // The own mesh for a builder that writes vertices and faces itself; marks dirty.
+    graphics::custom_mesh& edit_own_mesh();
     const std::vector<graphics::style>& get_styles() const { return m_styles; }
 
 protected:
