@@ -80,13 +80,19 @@ public:
     pending_picture(const pending_picture&) = delete;
     pending_picture& operator=(const pending_picture&) = delete;
 
-    // Throws when the writer cannot write the picture.
+    // Throws when the writer cannot write the picture, or nothing could take its place.
     void write(const design_model::thumbnail_writer& writer)
     {
-        if (writer) {
-            writer(m_temp);
-            m_written = true;
+        if (!writer) {
+            return;
         }
+        std::error_code ec;
+        if (fs::is_directory(m_target, ec)) {
+            throw std::runtime_error("Unable to write the quick-save picture " + m_target.string() +
+                                     ": a folder stands in its place");
+        }
+        writer(m_temp);
+        m_written = true;
     }
     void commit()
     {

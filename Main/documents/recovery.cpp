@@ -1,7 +1,7 @@
 // Crash recovery at start-up: the design of a run that did not end orderly
 // comes back from its last undo snapshot, or from an earlier one when that
-// cannot be read; snapshots of ended runs are removed once nothing can
-// recover them any more.
+// cannot be read; that run's snapshots are removed once this run holds the
+// design in a snapshot of its own. The design counts as unsaved work.
 #include "Main/documents/design_model.h"
 
 #include "Main/app/cls_global.h"

@@ -154,6 +154,29 @@ TEST_F(design_fixture, AQuickSaveWhosePictureCannotBeWrittenChangesNoSlotFile)
     EXPECT_TRUE(messages().empty()) << "the model reports; the caller tells";
 }
 
+// A folder where the slot's picture belongs: the picture could be written
+// beside it but never moved into place, so the slot's design stays too.
+TEST_F(design_fixture, AFolderInThePicturesPlaceChangesNoSlotFile)
+{
+    start();
+    build_design(2);
+    ASSERT_TRUE(model->save_quick_save(1, {}));
+    const std::string slot_text = read_file(model->quick_save_design_file(1));
+    fs::create_directories(model->quick_save_thumbnail_file(1));
+    build_design(5);
+    auto writing = [](const fs::path& p) { write_file(p, "BM"); };
+    for (const bool swap : {false, true}) {
+        SCOPED_TRACE(swap ? "swap" : "save");
+        EXPECT_FALSE(swap ? model->swap_quick_save(1, writing) : model->save_quick_save(1, writing));
+        EXPECT_NE(model->last_save_error().find(model->quick_save_thumbnail_file(1).string()),
+                  std::string::npos)
+            << model->last_save_error();
+        EXPECT_EQ(read_file(model->quick_save_design_file(1)), slot_text);
+        EXPECT_TRUE(fs::is_directory(model->quick_save_thumbnail_file(1)));
+        EXPECT_EQ(object_count(), 5);
+    }
+}
+
 TEST_F(design_fixture, AnOrderlyEndEmptiesTheSlots)
 {
     start();
