@@ -15,6 +15,25 @@ function(zel_add_library name kind)
   endif()
 endfunction()
 
+# zel_program_part(<target> ...): the program needs these targets to run.
+function(zel_program_part)
+  add_dependencies(zel_program ${ARGN})
+endfunction()
+
+# The compile options of test code, and the executable that builds the one
+# precompiled header all test suites share (same options, so GCC accepts it;
+# -Winvalid-pch says when it does not). Suites that link Qt are compiled as
+# position-independent code (Qt asks for -fPIC), so all of them are.
+set(ZEL_TEST_COMPILE_OPTIONS -O0 -fPIC -Winvalid-pch)
+function(zel_add_test_pch)
+  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/zel_test_pch.cpp "int main() { return 0; }\n")
+  add_executable(zel_test_pch EXCLUDE_FROM_ALL ${CMAKE_CURRENT_BINARY_DIR}/zel_test_pch.cpp)
+  target_link_libraries(zel_test_pch PRIVATE GTest::gtest GTest::gmock)
+  target_compile_options(zel_test_pch PRIVATE ${ZEL_TEST_COMPILE_OPTIONS})
+  target_precompile_headers(zel_test_pch PRIVATE
+    <gtest/gtest.h> <gmock/gmock.h> <string> <vector> <map> <memory> <filesystem> <sstream> <fstream>)
+endfunction()
+
 # zel_add_gtest(<name> LABELS ... SOURCES ... [LIBS ...] [ENVIRONMENT ...])
 # One GoogleTest executable; its tests are listed to CTest at test time.
 function(zel_add_gtest name)
@@ -23,10 +42,10 @@ function(zel_add_gtest name)
   target_link_libraries(${name} PRIVATE zel_testsupport GTest::gtest GTest::gmock GTest::gtest_main ${ARG_LIBS})
   # Test code is compiled without optimisation (the code under test keeps its
   # own flags): it halves the suites' build time.
-  target_compile_options(${name} PRIVATE -O0)
-  # GoogleTest and GoogleMock headers dominate the tests' compile time.
-  target_precompile_headers(${name} PRIVATE
-    <gtest/gtest.h> <gmock/gmock.h> <string> <vector> <map> <memory> <filesystem> <sstream> <fstream>)
+  target_compile_options(${name} PRIVATE ${ZEL_TEST_COMPILE_OPTIONS})
+  # GoogleTest and GoogleMock headers dominate the tests' compile time: every
+  # suite reuses the one precompiled header of zel_test_pch.
+  target_precompile_headers(${name} REUSE_FROM zel_test_pch)
   target_compile_definitions(${name} PRIVATE
     ZEL_SOURCE_DATA_DIR="${CMAKE_SOURCE_DIR}/data"
     ZEL_TEST_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures"

@@ -1,4 +1,4 @@
-// The process-wide texture manager pointer.
+// The process-wide texture manager pointer, and the counting manager.
 #include "graphics/texture_manager.h"
 
 namespace graphics {
@@ -8,6 +8,21 @@ texture_manager* installed_manager = nullptr;
 }
 
 texture_manager::~texture_manager() = default;
+
+unsigned counting_texture_manager::create_texture(const bitmap&)
+{
+    return ++m_created;
+}
+
+void counting_texture_manager::release_texture(unsigned) {}
+
+void counting_texture_manager::bind_texture(unsigned) {}
+
+void counting_texture_manager::set_mipmap_level(unsigned, const bitmap&, int) {}
+
+void counting_texture_manager::set_wrap_mode(int, int) {}
+
+void counting_texture_manager::set_filter(int, int) {}
 
 void set_global_texture_manager(texture_manager* manager)
 {

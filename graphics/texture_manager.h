@@ -24,6 +24,25 @@ public:
     virtual void set_filter(int min, int mag) = 0;
 };
 
+// A manager for programs without a graphics context (tools, benchmarks,
+// tests): issues ids from 1 on, counts them and keeps no pixels.
+class counting_texture_manager : public texture_manager
+{
+public:
+    unsigned create_texture(const bitmap& image) override;
+    void release_texture(unsigned id) override;
+    void bind_texture(unsigned id) override;
+    void set_mipmap_level(unsigned id, const bitmap& image, int level) override;
+    void set_wrap_mode(int s, int t) override;
+    void set_filter(int min, int mag) override;
+
+    // How many textures were created.
+    unsigned created() const { return m_created; }
+
+private:
+    unsigned m_created = 0;
+};
+
 // Installs the manager used by everyone (replaces the former one, which is not deleted).
 void set_global_texture_manager(texture_manager* manager);
 // The installed manager or null.

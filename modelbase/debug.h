@@ -45,3 +45,14 @@ private:
 
 // The program-wide logger.
 debug& get_debug();
+
+// Shorthands for the program-wide logger's error and trace channels.
+inline void log_error(const std::string& text)
+{
+    get_debug().log(DEBUG_ERROR, text);
+}
+
+inline void log_trace(const std::string& text)
+{
+    get_debug().log(DEBUG_TRACE, text);
+}

@@ -51,6 +51,8 @@ public:
     // The entry under the key, or null.
     dict_entry* get_dict_entry(const std::string& key) const;
     const entry_map& get_entries() const { return m_entries; }
+    // Forgets every entry; the language stays.
+    void clear() { m_entries.clear(); }
 
     // One of language_names; any other name leaves the language as it is (answers false).
     bool set_language(const std::string& name);

@@ -119,4 +119,12 @@ std::optional<fs::path> resolve_case_insensitive(const fs::path& base, const std
     return current;
 }
 
+fs::path resolve_or_join(const fs::path& base, const std::string& relative)
+{
+    if (std::optional<fs::path> found = resolve_case_insensitive(base, relative)) {
+        return *found;
+    }
+    return base / relative;
+}
+
 } // namespace util

@@ -25,6 +25,10 @@ std::filesystem::path executable_dir();
 std::optional<std::filesystem::path> resolve_case_insensitive(const std::filesystem::path& base,
                                                               const std::string& relative);
 
+// The same, or `base` / `relative` as written when nothing matches (the name a
+// caller then tries, or reports as missing).
+std::filesystem::path resolve_or_join(const std::filesystem::path& base, const std::string& relative);
+
 // Directory entries sorted by name, so "first wins" rules are reproducible.
 std::vector<std::filesystem::path> sorted_entries(const std::filesystem::path& dir);
 

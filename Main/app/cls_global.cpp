@@ -18,15 +18,6 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-void trace(const std::string& text)
-{
-    get_debug().log(DEBUG_TRACE, text);
-}
-
-} // namespace
-
 startup_services::~startup_services() = default;
 
 cls_global::cls_global(app_locations where, std::vector<std::string> command_line)
@@ -80,7 +71,7 @@ void cls_global::init()
     argument_count = static_cast<int>(m_command_line.size()) - 1;
     for (const std::string& argument : m_command_line) {
         arguments.push_back(argument);
-        trace("Command Line argument: " + argument);
+        log_trace("Command Line argument: " + argument);
     }
 
     manager = std::make_unique<collection_manager>(main_window, application, &translations);
@@ -105,7 +96,7 @@ void cls_global::init()
         start_minimised = true;
     }
 
-    trace("before select_collection, startup collectionid: " + startup_collection_id);
+    log_trace("before select_collection, startup collectionid: " + startup_collection_id);
     select_collection();
 }
 
@@ -200,7 +191,7 @@ void cls_global::post_init()
     if (manager && !collection_definition.get_collection_id().empty()) {
         const std::string& id = collection_definition.get_collection_id();
         const zel::version& version = collection_definition.get_version();
-        trace("post_init, activating collection: " + id + ", " + version.str());
+        log_trace("post_init, activating collection: " + id + ", " + version.str());
         active_collection = manager->activate_collection(id, version);
         read_collection_settings();
     }

@@ -8,16 +8,11 @@
 
 namespace {
 
-void trace(const std::string& text)
-{
-    get_debug().log(DEBUG_TRACE, text);
-}
-
 void log_choice(const zel::collection_definition& definition)
 {
-    trace("col_def - dll: " + definition.get_main_dll());
-    trace("col_def - splash: " + definition.get_splash_image());
-    trace("col_def - version filename: " + definition.get_version().filename());
+    log_trace("col_def - dll: " + definition.get_main_dll());
+    log_trace("col_def - splash: " + definition.get_splash_image());
+    log_trace("col_def - version filename: " + definition.get_version().filename());
 }
 
 // The definition of the greatest version known for the id; throws for an id without one.
@@ -52,7 +47,7 @@ void cls_global::select_collection()
     manager->read_definitions(locations.collections_folder, "*.zcd");
     if (!startup_collection_id.empty()) {
         try {
-            trace("startup collection specified: " + startup_collection_id);
+            log_trace("startup collection specified: " + startup_collection_id);
             collection_definition = newest_definition(*manager, startup_collection_id);
             log_choice(collection_definition);
             return;
@@ -69,10 +64,10 @@ void cls_global::select_collection()
             return;
         }
         if (ids.size() == 1) {
-            trace("startup collection not specified, only 1 collection: " + ids.front());
+            log_trace("startup collection not specified, only 1 collection: " + ids.front());
             collection_definition = newest_definition(*manager, ids.front());
         } else {
-            trace("startup collection not specified, multiple collections.");
+            log_trace("startup collection not specified, multiple collections.");
             collection_definition = choose_definition(*manager);
         }
         log_choice(collection_definition);

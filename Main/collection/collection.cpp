@@ -17,19 +17,8 @@
 namespace {
 
 // Throw-site values of the loader, as the system's logs name them.
-constexpr const char* loader_file = "Common\\collection\\collection";
 constexpr int init_failed_line = 117;
 constexpr int subcollection_line = 165;
-
-void trace(const std::string& text)
-{
-    get_debug().log(DEBUG_TRACE, text);
-}
-
-void error(const std::string& text)
-{
-    get_debug().log(DEBUG_ERROR, text);
-}
 
 // Libraries that must stay loaded until the process ends.
 std::vector<std::unique_ptr<platform::dll>>& kept_libraries()
@@ -46,14 +35,14 @@ collection::collection(const std::string& file_name, zel::p_interface* host, con
     try {
         m_library = std::make_unique<platform::dll>(file_name);
     } catch (const platform::dll_error& e) {
-        error("Could not load dll " + file_name + ": " + e.system_message());
+        log_error("Could not load dll " + file_name + ": " + e.system_message());
         throw;
     }
-    trace("collection constructor start");
+    log_trace("collection constructor start");
     bind_entry_points();
-    trace("collection constructor got function addresses");
+    log_trace("collection constructor got function addresses");
     initialise(host, box_caption);
-    trace("collection constructor end");
+    log_trace("collection constructor end");
 }
 
 collection::~collection()
@@ -79,7 +68,7 @@ void collection::bind_entry_points()
         m_get_name = m_library->get_proc_address<entry::get_name>(entry::get_name_name);
         m_get_collection_id = m_library->get_proc_address<entry::get_collection_id>(entry::get_collection_id_name);
     } catch (const platform::dll_error& e) {
-        error("Could not bind " + m_file_name + ": " + e.system_message());
+        log_error("Could not bind " + m_file_name + ": " + e.system_message());
         throw;
     }
 }
@@ -87,10 +76,10 @@ void collection::bind_entry_points()
 void collection::initialise(zel::p_interface* host, const std::string& box_caption)
 {
     try {
-        trace("collection constructor initializing collection");
+        log_trace("collection constructor initializing collection");
         m_initialised = true;
         m_init_zellib(host);
-        trace("collection constructor initialization complete");
+        log_trace("collection constructor initialization complete");
         m_name_once();
         try {
             std::string id;
@@ -102,7 +91,7 @@ void collection::initialise(zel::p_interface* host, const std::string& box_capti
         } catch (const std::runtime_error&) {
             m_version = "Version info not available";
         }
-        trace("collection constructor acquiring subcollections");
+        log_trace("collection constructor acquiring subcollections");
         m_subcollections = m_get_map();
     } catch (const zel_exception&) {
         release_plugin();
@@ -111,9 +100,9 @@ void collection::initialise(zel::p_interface* host, const std::string& box_capti
     } catch (const std::exception& e) {
         std::string text = "Error initializing " + m_file_name + ".\n" + e.what();
         platform::ui::tell(platform::ui::current_user_interaction(), box_caption, text);
-        error(text);
+        log_error(text);
         release_plugin();
-        throw zel_msg_exception("collection::collection", loader_file, init_failed_line, "Init Failed");
+        throw zel_msg_exception("collection::collection", collection_loader_file, init_failed_line, "Init Failed");
     } catch (...) {
         release_plugin();
         keep_library_for_current_exception();
@@ -131,9 +120,9 @@ void collection::release_plugin() noexcept
     try {
         m_free_zellib();
     } catch (const std::exception& e) {
-        error("Exception while freeing " + m_file_name + ": " + e.what());
+        log_error("Exception while freeing " + m_file_name + ": " + e.what());
     } catch (...) {
-        error("Exception while freeing " + m_file_name);
+        log_error("Exception while freeing " + m_file_name);
     }
 }
 
@@ -147,7 +136,7 @@ void collection::keep_library_for_current_exception() noexcept
     Dl_info library_place{};
     if (dladdr(type, &type_place) != 0 && dladdr(reinterpret_cast<void*>(m_init_zellib), &library_place) != 0 &&
         type_place.dli_fbase == library_place.dli_fbase) {
-        error("Keeping " + m_file_name + " loaded: it failed with an exception type of its own");
+        log_error("Keeping " + m_file_name + " loaded: it failed with an exception type of its own");
         try {
             kept_libraries().push_back(std::move(m_library));
         } catch (...) {
@@ -159,7 +148,7 @@ void collection::keep_library_for_current_exception() noexcept
 void collection::require_loaded(const char* function) const
 {
     if (m_freed || !m_library || !m_library->is_loaded()) {
-        throw zel_msg_exception(function, loader_file, 0, "Collection " + m_file_name + " is no longer loaded");
+        throw zel_msg_exception(function, collection_loader_file, 0, "Collection " + m_file_name + " is no longer loaded");
     }
 }
 
@@ -179,7 +168,7 @@ refcount_ptr<subcollection> collection::get_subcollection(const std::string& nam
             return it->second;
         }
     }
-    throw zel_msg_exception("collection::get_subcollection", loader_file, subcollection_line,
+    throw zel_msg_exception("collection::get_subcollection", collection_loader_file, subcollection_line,
                             "Could not find subcollection '" + name + "' in collection.");
 }
 

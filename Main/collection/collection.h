@@ -15,6 +15,9 @@ namespace platform {
 class dll;
 }
 
+// The source file that the plug-in loader's exceptions name.
+inline constexpr const char* collection_loader_file = "Common\\collection\\collection";
+
 class collection
 {
 public:

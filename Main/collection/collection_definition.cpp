@@ -44,10 +44,7 @@ std::string resolve(const fs::path& base, const std::string& value)
     }
     std::string relative = with_slashes(value);
     relative.erase(0, relative.find_first_not_of('/'));
-    if (auto found = util::resolve_case_insensitive(base, relative)) {
-        return found->string();
-    }
-    return (base / relative).string();
+    return util::resolve_or_join(base, relative).string();
 }
 
 [[noreturn]] void refuse(const fs::path& file, const std::string& what, const std::string& path,

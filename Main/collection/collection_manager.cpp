@@ -12,16 +12,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* loader_file = "Common\\collection\\collection";
-
-void trace(const std::string& text)
-{
-    get_debug().log(DEBUG_TRACE, text);
-}
-
 [[noreturn]] void fail(const char* function, int line, const char* message)
 {
-    throw zel_msg_exception(function, loader_file, line, message);
+    throw zel_msg_exception(function, collection_loader_file, line, message);
 }
 
 } // namespace
@@ -86,15 +79,15 @@ zel::collection_definition collection_manager::get_collection_definition(const s
 
 refcount_ptr<collection> collection_manager::activate_collection(const std::string& id, const zel::version& version)
 {
-    trace("colmgr->activate_collection, id: " + id);
-    trace("colmgr->activate_collection, version: " + version.str());
+    log_trace("colmgr->activate_collection, id: " + id);
+    log_trace("colmgr->activate_collection, version: " + version.str());
     const std::string path =
         find_definition(id, version, "collection_manager::activate_collection", 275, 280).get_main_dll();
-    trace("colmgr->activate_collection, full collection name found: " + path);
-    trace("colmgr->activate_collection, loading collection");
+    log_trace("colmgr->activate_collection, full collection name found: " + path);
+    log_trace("colmgr->activate_collection, loading collection");
     refcount_ptr<collection> loaded(new collection(path, &host, m_box_caption));
     active = loaded;
-    trace("colmgr->activate_collection, collection loaded");
+    log_trace("colmgr->activate_collection, collection loaded");
     return active;
 }
 

@@ -7,23 +7,13 @@
 #include "Main/collection/collection.h"
 #include "Main/dialogs/TfVersions.h"
 #include "Main/dialogs/dialog_look.h"
+#include "Main/dialogs/named.h"
 #include "Main/dialogs/shell_images.h"
 #include "modelbase/ui/command_guard.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-
-namespace {
-
-template <class W>
-W* named(W* widget, const char* name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
-
-} // namespace
 
 TAboutBox::TAboutBox(QWidget* owner, cls_global& global)
     : QDialog(owner), Panel1(named(new QFrame(this), "Panel1")), ProductName(named(new QLabel(Panel1), "ProductName")),

@@ -1,6 +1,7 @@
 // The object tree window.
 #include "Main/dialogs/TFormTreeView.h"
 
+#include "Main/dialogs/named.h"
 #include "Main/dialogs/tmemo_streambuf.h"
 #include "graphics/primitives/basic_object.h"
 #include "modelbase/objects/object.h"
@@ -26,13 +27,6 @@
 #include <typeinfo>
 
 namespace {
-
-template <class W>
-W* named(W* widget, const char* name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
 
 // The class name the run-time type information gives, demangled.
 std::string dynamic_class_name(const zel::object& object)

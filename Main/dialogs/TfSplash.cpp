@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QTimer>
 
 TfSplash::TfSplash(QWidget* owner)
     : QWidget(owner, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),

@@ -4,10 +4,10 @@
 // goes on while the splash stays on top.
 #pragma once
 
-#include <QTimer>
 #include <QWidget>
 
 class QLabel;
+class QTimer;
 
 class TfSplash : public QWidget
 {

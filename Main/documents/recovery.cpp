@@ -17,20 +17,11 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-void trace(const std::string& text)
-{
-    get_debug().log(DEBUG_TRACE, text);
-}
-
-} // namespace
-
 void design_model::remove_orphaned_snapshots()
 {
     const std::vector<fs::path> removed = undo_files::remove_orphans(fs::absolute(m_global.undo_folder));
     if (!removed.empty()) {
-        trace("Removed " + std::to_string(removed.size()) + " undo files of ended runs");
+        log_trace("Removed " + std::to_string(removed.size()) + " undo files of ended runs");
     }
 }
 
@@ -62,11 +53,11 @@ void design_model::recover_and_restore_views(const std::function<void()>& restor
     bool recovered = false;
     std::string failure;
     if (running) {
-        trace("Not recovered: " + last.string() + " belongs to a program that is still running");
+        log_trace("Not recovered: " + last.string() + " belongs to a program that is still running");
     } else {
         for (const fs::path& candidate : candidates) {
             if (load_document(candidate.string(), false, report::logged)) {
-                trace("Recovered the design of the last run from " + candidate.string());
+                log_trace("Recovered the design of the last run from " + candidate.string());
                 recovered = true;
                 break;
             }
@@ -88,7 +79,7 @@ void design_model::recover_and_restore_views(const std::function<void()>& restor
         // The ended run's files go once this run holds the design in a snapshot of its own.
         if (m_undo && m_undo->current_index() > 0 && !tag.empty()) {
             const std::vector<fs::path> removed = undo_files::remove_orphan(last.parent_path(), tag);
-            trace("Removed " + std::to_string(removed.size()) + " undo files of the recovered run");
+            log_trace("Removed " + std::to_string(removed.size()) + " undo files of the recovered run");
         }
     }
     const bool print = m_global.command_line_action == command_line_options::print;

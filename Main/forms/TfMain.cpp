@@ -5,6 +5,7 @@
 #include "Common/render/glrenderpanel.h"
 #include "Main/app/cls_global.h"
 #include "Main/dialogs/TfSplash.h"
+#include "Main/dialogs/named.h"
 #include "Main/documents/design_model.h"
 #include "Main/forms/quick_save_files.h"
 #include "Main/scene/render_design_scene.h"
@@ -38,13 +39,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <class W>
-W* named(W* object, const char* name)
-{
-    object->setObjectName(name);
-    return object;
-}
 
 void fill_with(QWidget& widget, const graphics::color& color)
 {

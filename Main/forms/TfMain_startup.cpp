@@ -33,15 +33,6 @@
 #include <QMenu>
 #include <QTimer>
 
-namespace {
-
-void trace(const std::string& text)
-{
-    get_debug().log(DEBUG_TRACE, text);
-}
-
-} // namespace
-
 void TfMain::show_splash()
 {
     m_splash = std::make_unique<TfSplash>(this);
@@ -69,7 +60,7 @@ void TfMain::FormCreate()
         m_terminating = true;
         return;
     }
-    trace("Main window: create");
+    log_trace("Main window: create");
     if (auto* host = dynamic_cast<zel::interface_impl*>(&m_global.manager->get_host())) {
         host->set_window(this);
     }
@@ -109,7 +100,7 @@ void TfMain::FormShow()
         terminate();
         return;
     }
-    trace("Main window: show");
+    log_trace("Main window: show");
     if (m_first_layout_pending) {
         try {
             m_global.post_init();
@@ -244,7 +235,7 @@ void TfMain::ask_room_height()
 {
     // The room-height dialog comes with the room-editing dialogs; until then the default height stays.
     if (m_global.show_confirmations && m_global.ask_room_height_at_start) {
-        trace("Room height not asked: the room-height dialog is not available yet");
+        log_trace("Room height not asked: the room-height dialog is not available yet");
     }
     m_global.room_height = m_global.default_room_height;
 }

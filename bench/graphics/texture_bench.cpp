@@ -10,20 +10,6 @@
 
 namespace {
 
-class null_texture_manager : public graphics::texture_manager
-{
-public:
-    unsigned create_texture(const graphics::bitmap&) override { return ++m_next; }
-    void release_texture(unsigned) override {}
-    void bind_texture(unsigned) override {}
-    void set_mipmap_level(unsigned, const graphics::bitmap&, int) override {}
-    void set_wrap_mode(int, int) override {}
-    void set_filter(int, int) override {}
-
-private:
-    unsigned m_next = 0;
-};
-
 void BM_make_hatched_texture(benchmark::State& state)
 {
     graphics::bitmap tile;
@@ -49,7 +35,7 @@ BENCHMARK(BM_make_texture);
 // A new label each time: level 0 at 64 x 64 and three hand-drawn smaller levels.
 void BM_new_label_with_three_levels(benchmark::State& state)
 {
-    null_texture_manager manager;
+    graphics::counting_texture_manager manager;
     graphics::set_global_texture_manager(&manager);
     graphics::label_repos repos;
     repos.set_mipmap_gen_level(3);

@@ -3,6 +3,7 @@
 // writable root that exists already and on a first start.
 #include "Main/app/app_locations.h"
 #include "Main/app/cls_global.h"
+#include "bench/support/spawn_program.h"
 #include "platform/ui/unattended_user_interaction.h"
 
 #include <benchmark/benchmark.h>
@@ -10,12 +11,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -43,16 +40,7 @@ struct bench_home
 
 int spawn_start(const bench_home& home)
 {
-    std::string program = ZEL_BENCH_HEADLESS_START;
-    std::string collections = home.collections().string();
-    char* argv[] = {program.data(), collections.data(), nullptr};
-    pid_t pid = 0;
-    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) {
-        return -1;
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return zelbench::spawn_and_wait({ZEL_BENCH_HEADLESS_START, home.collections().string()});
 }
 
 void check(benchmark::State& state, bool ok)

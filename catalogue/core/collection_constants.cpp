@@ -30,10 +30,33 @@ void load_collection_constants()
     }
 }
 
+std::size_t collection_constant_count()
+{
+    return constants.size();
+}
+
 std::string get_collection_constant(const std::string& id)
 {
     auto found = constants.find(id);
     return found == constants.end() ? std::string() : found->second;
+}
+
+std::string get_collection_constant_for(const std::string& id, const std::string& special_collection)
+{
+    return get_collection_constant(special_collection == SP_COL_DALENT ? id + "_DALENT" : id);
+}
+
+int get_collection_constant_as_int(const std::string& id)
+{
+    const std::string text = get_collection_constant(id);
+    int value = 0;
+    const char* first = text.data();
+    const char* last = first + text.size();
+    if (first != last && *first == '+') {
+        ++first;
+    }
+    auto [end, error] = std::from_chars(first, last, value);
+    return error == std::errc() && end == last && first != last ? value : 0;
 }
 
 double get_collection_constant_as_double(const std::string& id)

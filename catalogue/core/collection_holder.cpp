@@ -2,6 +2,7 @@
 #include "catalogue/core/collection_holder.h"
 
 #include "catalogue/core/col_repos.h"
+#include "catalogue/core/color_tables.h"
 #include "catalogue/core/frame_cats.h"
 #include "catalogue/core/mail_templates.h"
 #include "catalogue/core/order_settings.h"
@@ -39,4 +40,5 @@ void free_collection()
     }
     release_layers();
     release_catalogue_window();
+    release_catalogue_colours();
 }

@@ -1,51 +1,73 @@
-// The catalogue database: its build, its statements, the translation loader and
-// the price-region and VAT look-ups.
+// The catalogue database: opening it, its statements, the translation loaders
+// and the price-region and VAT look-ups.
 #include "catalogue/core/db_collection.h"
 
 #include "modelbase/debug.h"
 #include "modelbase/translation_repository.h"
 #include "platform/db/database.h"
-#include "platform/db/database_builder.h"
-#include "platform/db/db_error.h"
 #include "util/zel_exception.h"
 
 #include <algorithm>
 #include <chrono>
 #include <ctime>
-#include <system_error>
 
 namespace fs = std::filesystem;
 
 refcount_ptr<TdmQuorvane> dmQuorvane;
 
+void log_database_error(const std::string& text, const zel_exception& e)
+{
+    log_error(text);
+    get_debug().log(e);
+}
+
 namespace {
 
 constexpr const char* statements[TdmQuorvane::command_count] = {
     "SELECT * FROM TranslationRepos",
+    "SELECT * FROM TranslationRepos_Solmeda",
+    "SELECT * FROM Colors",
+    "SELECT * FROM QTX_Color_Codes",
+    "SELECT * FROM ColorGroups",
+    "SELECT * FROM FreeCombineColorgrps",
+    "SELECT * FROM ColGrpColors ORDER BY ColorGroupID, Sequence",
+    "SELECT * FROM ColGrpColorRemovals ORDER BY ColorGroupID, Sequence",
+    "SELECT * FROM ColGrpGroups ORDER BY ColorGroupID, Sequence",
+    "SELECT * FROM UIColorGroups",
+    "SELECT * FROM UIColGrpGroups ORDER BY ColorGroupID, Sequence",
+    "SELECT * FROM AltColorThickness ORDER BY CategoryID",
+    "SELECT * FROM ColorCombinations",
+    "SELECT * FROM DefaultColors",
+    "SELECT * from Subcodes",
+    "SELECT B.BooltreeNodeType, C.* FROM BooltreeNodes B, BooltreeCombineNodes C "
+    "WHERE C.BooltreeNodeID = B.BooltreeNodeID",
+    "SELECT B.BooltreeNodeType, L.* FROM BooltreeNodes B, BooltreeLeafNodes L WHERE L.BooltreeNodeID = "
+    "B.BooltreeNodeID",
+    "SELECT S.*, B.SubcodeType FROM SubcodesSequence S, Subcodes B WHERE B.SubCodeID = S.SubCodeID "
+    "ORDER by S.SubCodeID, S.SequenceNr",
+    "SELECT S.*, B.SubcodeType FROM Subcodes B, SubcodesSelector S WHERE B.SubCodeID = S.SubCodeID "
+    "ORDER by S.SubCodeID, S.SequenceNr",
+    "SELECT * from ConditionalSubcodes",
+    "SELECT * from SubcodesSelectorDefaults",
+    "SELECT * from MasterCodes",
+    "SELECT * from SubcodesAtomic",
+    "SELECT Price FROM Prices WHERE ArticleID = :ArticleID",
+    "SELECT * FROM TransportCost WHERE RegionID = :RegionID",
     "SELECT * FROM MailTemplates WHERE Template_ID = :Template_ID",
     "SELECT * FROM CollectionConstants",
+    "SELECT * FROM AccCategories ORDER BY Sequence ASC",
+    "SELECT * FROM AccSubCats WHERE AccCategoryID = :AccCategoryID ORDER BY Sequence ASC",
+    "SELECT * FROM Accessories WHERE AccSubCategoryID = :AccSubCategoryID ORDER BY Sequence ASC",
     "SELECT * FROM VATRates WHERE PriceRegion = :PriceRegion",
     "SELECT * FROM VATRatesTemporary WHERE PriceRegion = :PriceRegion",
     "SELECT * FROM Priceregions",
     "SELECT * FROM PriceregionsTemporary",
+    "SELECT * FROM ColorSSCombinations",
+    "SELECT * FROM ExtraObjCats",
+    "SELECT * FROM ExtraObjSubCats WHERE ExtraObjCategoryID = :ExtraObjCategoryID ORDER BY Sequence ASC",
+    "SELECT * FROM ExtraObjTypes",
+    "SELECT * FROM ExtraObjCatObjTypes WHERE ExtraObjCategoryID = :ExtraObjCategoryID ORDER BY Sequence ASC",
 };
-
-bool older_than_sources(const fs::path& manifest, const fs::path& database_file)
-{
-    std::error_code ec;
-    fs::file_time_type built = fs::last_write_time(database_file, ec);
-    if (ec) {
-        return true;
-    }
-    std::vector<fs::path> sources{manifest};
-    for (const platform::db::build_step& step : platform::db::read_build_manifest(manifest)) {
-        sources.push_back(step.file);
-    }
-    return std::any_of(sources.begin(), sources.end(), [&](const fs::path& source) {
-        fs::file_time_type changed = fs::last_write_time(source, ec);
-        return !ec && changed > built;
-    });
-}
 
 // Today's local date as "YYYY-MM-DD".
 std::string today()
@@ -84,12 +106,6 @@ bool active_today(const platform::db::row& row, const std::string& day)
     return start.substr(0, 10) <= day && day <= end.substr(0, 10);
 }
 
-void log_database_error(const std::string& text, const zel_exception& e)
-{
-    get_debug().log(DEBUG_ERROR, text);
-    get_debug().log(e);
-}
-
 price_region region_of(const platform::db::row& row)
 {
     price_region region;
@@ -104,17 +120,9 @@ price_region region_of(const platform::db::row& row)
 
 } // namespace
 
-void provide_catalogue_database(const fs::path& manifest, const fs::path& database_file)
-{
-    if (older_than_sources(manifest, database_file)) {
-        platform::db::build_database_from_manifest(manifest, database_file);
-    }
-}
-
-TdmQuorvane::TdmQuorvane(const fs::path& manifest, const fs::path& database_file) : m_file(database_file)
+TdmQuorvane::TdmQuorvane(const fs::path& database_file) : m_file(database_file)
 {
     try {
-        provide_catalogue_database(manifest, database_file);
         m_database = std::make_unique<platform::db::database>(database_file, platform::db::open_mode::read_only);
     } catch (const zel_exception& e) {
         ZEL_THROW_MSG("Unable to open collection database. Connection String used: \n\"" + database_file.string() +
@@ -133,28 +141,57 @@ platform::db::statement& TdmQuorvane::run(command c)
 {
     auto& statement = m_statements[c];
     if (!statement) {
-        statement = std::make_unique<platform::db::statement>(m_database->prepare(sql(c)));
+        try {
+            statement = std::make_unique<platform::db::statement>(m_database->prepare(sql(c)));
+        } catch (const zel_exception& e) {
+            log_error(std::string("Couldn't initialize SQL Statement: ") + sql(c) +
+                                             " * Exception: " + e.what());
+            throw;
+        }
     }
     statement->reset();
     return *statement;
 }
 
+namespace {
+
+// Reads the statement's rows into the repository: the key and the languages
+// named, every other text empty.
+void read_translations(platform::db::statement& rows, zel::translation_repository* repository,
+                       std::initializer_list<const char*> languages)
+{
+    while (rows.next()) {
+        platform::db::row row = rows.current();
+        auto entry = std::make_unique<zel::dict_entry>();
+        entry->set_key(row.get_text("TranslationID"));
+        for (const char* language : languages) {
+            entry->set_text(zel::language_index(language), row.get_text(language));
+        }
+        repository->add_dict_entry(entry.release());
+    }
+}
+
+const char* const translation_failure = "Unable to initialize collection translation repository, exception: ";
+
+} // namespace
+
 bool TdmQuorvane::load_translations(zel::translation_repository* repository)
 {
     try {
-        platform::db::statement& rows = run(qTranslations);
-        while (rows.next()) {
-            platform::db::row row = rows.current();
-            auto entry = std::make_unique<zel::dict_entry>();
-            entry->set_key(row.get_text("TranslationID"));
-            const char* languages[] = {"Dutch", "English", "German", "French", "Spanish"};
-            for (const char* language : languages) {
-                entry->set_text(zel::language_index(language), row.get_text(language));
-            }
-            repository->add_dict_entry(entry.release());
-        }
+        read_translations(run(qTranslations), repository,
+                          {"Dutch", "English", "German", "French", "Spanish"});
     } catch (const zel_exception& e) {
-        ZEL_THROW_MSG(std::string("Unable to initialize collection translation repository, exception: ") + e.what());
+        ZEL_THROW_MSG(translation_failure + std::string(e.what()));
+    }
+    return true;
+}
+
+bool TdmQuorvane::load_retailer_translations(zel::translation_repository* repository)
+{
+    try {
+        read_translations(run(qTranslationsSolmeda), repository, {"Dutch", "English", "German", "French"});
+    } catch (const zel_exception& e) {
+        ZEL_THROW_MSG(translation_failure + std::string(e.what()));
     }
     return true;
 }

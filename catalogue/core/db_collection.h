@@ -1,6 +1,7 @@
-// TdmQuorvane: the catalogue database with the plug-in's fixed statements. The
-// database is built from the shipped sources when it is missing or older than
-// they are, then opened read-only; the plug-in never writes to it.
+// TdmQuorvane: the catalogue database with the plug-in's fixed statements and
+// the loaders that read the catalogue at start-up. The database file lies
+// beside the plug-in (the build makes it from the shipped SQL) and is opened
+// read-only: the plug-in never writes to it.
 #pragma once
 
 #include "catalogue/core/price_region.h"
@@ -8,36 +9,77 @@
 
 #include <array>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
+class zel_exception;
 namespace platform::db {
 class database;
 class statement;
 } // namespace platform::db
 namespace zel {
+class accessory;
+class accessory_category;
+class accessory_sub_category;
+class eoo_object_category;
 class translation_repository;
-}
+} // namespace zel
 
 class TdmQuorvane
 {
 public:
+    // The statements, in the order of the statement table.
     enum command
     {
         qTranslations,
+        qTranslationsSolmeda,
+        qColors,
+        qQTXColorCodes,
+        qColorGroups,
+        qFreeCombGrps,
+        qColGrpColors,
+        qColGrpColorRems,
+        qColGrpGroups,
+        qUIColorGroups,
+        qUIColGrpGroups,
+        qAltColThickness,
+        qColCombinations,
+        qDefColors,
+        qSubcodes,
+        qCombineNodes,
+        qLeafNodes,
+        qSequenceCodes,
+        qSelectorCodes,
+        qCondSubcodes,
+        qSelectorDefaults,
+        qMasterCodes,
+        qAtomicCodes,
+        qPrices,        // :ArticleID
+        qTransportCost, // :RegionID
         qMailTemplates, // :Template_ID
         qCollectionConstants,
-        qVATRates,      // :PriceRegion
-        qVATRatesTemp,  // :PriceRegion
+        qAccCategories,
+        qAccSubCats,   // :AccCategoryID
+        qAccessories,  // :AccSubCategoryID
+        qVATRates,     // :PriceRegion
+        qVATRatesTemp, // :PriceRegion
         qPriceRegions,
         qPriceRegionsTemp,
+        qTexturedColor,
+        qExtraObjCats,
+        qExtraObjSubCats, // :ExtraObjCategoryID
+        qExtraObjTypes,
+        qExtraObjCatObjTypes, // :ExtraObjCategoryID
         command_count
     };
 
-    // Throws zel_msg_exception "Unable to open collection database. Connection
-    // String used: " followed by a line break, the database file in quotes and
-    // the cause, when the database cannot be built or opened.
-    TdmQuorvane(const std::filesystem::path& manifest, const std::filesystem::path& database_file);
+    // Opens the database read-only. A missing, empty or damaged file throws
+    // zel_msg_exception "Unable to open collection database. Connection String
+    // used: " followed by a line break, the database file in quotes, a line
+    // break and the cause.
+    explicit TdmQuorvane(const std::filesystem::path& database_file);
     ~TdmQuorvane();
     TdmQuorvane(const TdmQuorvane&) = delete;
     TdmQuorvane& operator=(const TdmQuorvane&) = delete;
@@ -45,13 +87,41 @@ public:
     static const char* sql(command c);
     const std::filesystem::path& database_file() const { return m_file; }
 
-    // The statement rewound for a new run, its bindings kept; prepared on first use.
+    // The statement rewound for a new run, its bindings kept; prepared on first
+    // use. A statement that cannot be prepared is logged ("Couldn't initialize
+    // SQL Statement: <sql> * Exception: <cause>") and its db_error passes.
     platform::db::statement& run(command c);
 
-    // Fills the repository from "TranslationRepos" (Italian stays empty). A
-    // database failure throws "Unable to initialize collection translation
+    // Fill the repository from "TranslationRepos" (Italian stays empty) and
+    // from the retailer's "TranslationRepos_Solmeda" (Spanish stays empty too).
+    // A database failure throws "Unable to initialize collection translation
     // repository, exception: " with its message; entries added before stay.
     bool load_translations(zel::translation_repository* repository);
+    bool load_retailer_translations(zel::translation_repository* repository);
+
+    // Colours with their pictures (from `image_folder`) and textures (from its
+    // "textures" folder), colour groups, the colour lists of the frames,
+    // default colours and the colour side tables, in fourteen blocks
+    // (catalogue/core/catalogue_colors.cpp). A failure throws "Unable to
+    // initialize collection color repository, (block B/S/R) exception: ...",
+    // naming the block, the step in the row and the rows begun in the block.
+    bool load_colour_repository(const std::filesystem::path& image_folder);
+
+    // The accessory catalogue: categories, their sub-categories and their
+    // accessories, in Sequence order; every accessory, lookup-only ones too,
+    // in the index (the first of a repeated id). A failing level is logged and
+    // left out (catalogue/core/accessories.cpp).
+    bool load_accessory_categories(std::vector<refcount_ptr<zel::accessory_category>>& categories,
+                                   std::map<std::string, refcount_ptr<zel::accessory>>& accessories);
+    bool load_accessory_sub_categories(const refcount_ptr<zel::accessory_category>& category,
+                                       std::map<std::string, refcount_ptr<zel::accessory>>& accessories);
+    bool load_accessories(const refcount_ptr<zel::accessory_sub_category>& parent,
+                          std::map<std::string, refcount_ptr<zel::accessory>>& accessories);
+
+    // The tree of extra-object categories and their object types below the
+    // root (catalogue/core/extra_objects.cpp); a database failure is logged and
+    // answers false with the links made so far.
+    bool load_extra_object_structure(const refcount_ptr<zel::eoo_object_category>& root);
 
     // The region's rates that apply today; default_only keeps the default rates.
     // Database failures are logged and answer what was read.
@@ -68,6 +138,6 @@ private:
 // The data module of the collection; empty until the collection is constructed.
 extern refcount_ptr<TdmQuorvane> dmQuorvane;
 
-// Builds the database from the manifest when it is missing or older than the
-// manifest or any source the manifest names.
-void provide_catalogue_database(const std::filesystem::path& manifest, const std::filesystem::path& database_file);
+// A database failure of a lookup or loader that goes on: the text on the
+// error channel, then the exception with where it was raised.
+void log_database_error(const std::string& text, const zel_exception& e);

@@ -5,6 +5,7 @@
 #include "Common/collection/entry_points.h"
 #include "catalogue/core/collection_holder.h"
 #include "catalogue/core/plugin_files.h"
+#include "catalogue/core/probe_report.h"
 #include "catalogue/core/quorvane_collection.h"
 
 ZEL_COLLECTION_EXPORT void _init_zellib(zel::p_interface* host)
@@ -60,4 +61,10 @@ ZEL_COLLECTION_EXPORT col_interface* _get_collection_interface()
 {
     Quorvane_collection* collection = get_collection();
     return collection ? collection->get_interface() : nullptr;
+}
+
+// The catalogue probe's requests (catalogue/probe/probe_entry.h); the program never calls it.
+ZEL_COLLECTION_EXPORT bool qrv_probe_request(const std::vector<std::string>& request, std::string* answer)
+{
+    return answer_probe_request(request, *answer);
 }

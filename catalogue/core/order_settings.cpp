@@ -3,6 +3,7 @@
 
 #include "catalogue/core/collection_constants.h"
 #include "catalogue/core/db_collection.h"
+#include "catalogue/core/plugin_settings.h"
 #include "catalogue/core/quorvane_collection.h"
 #include "modelbase/debug.h"
 #include "platform/ini/ini_file.h"
@@ -13,7 +14,6 @@ order_settings current_order_settings;
 
 namespace {
 
-const char* const billing = "billing";
 
 } // namespace
 
@@ -21,22 +21,22 @@ void load_order_settings(Quorvane_collection& collection)
 {
     platform::ini_file ini(collection.get_locations().settings_file);
     order_settings& s = current_order_settings;
-    s.price_region_id = ini.read_int(billing, "price_region_id", 1);
+    s.price_region_id = ini.read_int(qrv_billing_section, "price_region_id", 1);
     price_region region = find_price_region(s.price_region_id);
     std::vector<double> rates = dmQuorvane->get_vat_rates(s.price_region_id, true);
     collection.set_default_vat_rate(region.default_vat);
 
-    s.vat_rate = ini.read_double(billing, "vat_rate", region.default_vat);
+    s.vat_rate = ini.read_double(qrv_billing_section, "vat_rate", region.default_vat);
     if (s.vat_rate != 0.0 && !rates.empty() && std::find(rates.begin(), rates.end(), s.vat_rate) == rates.end()) {
         s.vat_rate = region.default_vat;
     }
     s.price_factor = compute_price_factor(region, s.vat_rate);
     s.installation_cost_percentage =
-        ini.read_double(billing, "installation_cost_percentage", get_default_installation_cost_percentage());
-    s.list_no_price = ini.read_bool(billing, "list_no_price", false);
-    s.list_article_price = ini.read_bool(billing, "list_article_price", true);
-    s.list_subtotal_price = ini.read_bool(billing, "list_subtotal_price", true);
-    s.list_total_price = ini.read_bool(billing, "list_total_price", true);
+        ini.read_double(qrv_billing_section, "installation_cost_percentage", get_default_installation_cost_percentage());
+    s.list_no_price = ini.read_bool(qrv_billing_section, "list_no_price", false);
+    s.list_article_price = ini.read_bool(qrv_billing_section, "list_article_price", true);
+    s.list_subtotal_price = ini.read_bool(qrv_billing_section, "list_subtotal_price", true);
+    s.list_total_price = ini.read_bool(qrv_billing_section, "list_total_price", true);
 }
 
 price_region find_price_region(int id)

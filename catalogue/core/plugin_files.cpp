@@ -13,6 +13,8 @@ namespace {
 // An address inside this module, for the loader to name the module's file.
 void module_marker() {}
 
+fs::path database_override;
+
 } // namespace
 
 fs::path plugin_file_path()
@@ -37,14 +39,24 @@ plugin_locations plugin_locations::from_environment()
             data_folder = fs::weakly_canonical(beside, ec);
         }
     }
-    return below(data_folder, util::writable_root());
+    plugin_locations where = below(file.parent_path(), data_folder, util::writable_root());
+    if (!database_override.empty()) {
+        where.database_file = database_override;
+    }
+    return where;
 }
 
-plugin_locations plugin_locations::below(const fs::path& data_folder, const fs::path& root)
+void set_database_override(const fs::path& database_file)
+{
+    database_override = database_file;
+}
+
+plugin_locations plugin_locations::below(const fs::path& plugin_folder, const fs::path& data_folder,
+                                         const fs::path& root)
 {
     plugin_locations where;
     where.data_folder = data_folder;
     where.settings_file = root / "qrv.ini";
-    where.database_file = root / "db" / "Quorvane_2009.sqlite";
+    where.database_file = plugin_folder / catalogue_database_name;
     return where;
 }

@@ -14,7 +14,6 @@ plugin_settings qrv_settings;
 
 namespace {
 
-const char* const billing = "billing";
 const char* const export_section = "QtxExport";
 const char* const export_key = "QtxExportBasePath";
 
@@ -38,7 +37,7 @@ void read_startup_settings(const fs::path& settings_file)
     platform::ini_file ini(settings_file);
     plugin_settings defaults;
     plugin_settings& s = qrv_settings;
-    current_order_settings.charge_percentage = ini.read_int(billing, "charge_percentage", 0);
+    current_order_settings.charge_percentage = ini.read_int(qrv_billing_section, "charge_percentage", 0);
     s.show_door_directions = ini.read_bool("debug", "show_door_directions", defaults.show_door_directions);
     s.quick_skip_forms = ini.read_bool("debug", "quick_skip_forms", defaults.quick_skip_forms);
     s.profile_images = ini.read_bool("print", "profile_images", defaults.profile_images);
@@ -52,7 +51,7 @@ void read_startup_settings(const fs::path& settings_file)
 
 void save_charge_percentage(const fs::path& settings_file, int percentage)
 {
-    platform::ini_file(settings_file).write_int(billing, "charge_percentage", percentage);
+    platform::ini_file(settings_file).write_int(qrv_billing_section, "charge_percentage", percentage);
 }
 
 std::string read_export_base_path(const fs::path& settings_file)

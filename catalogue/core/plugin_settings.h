@@ -10,6 +10,9 @@
 
 struct plugin_locations;
 
+// The section of the billing values.
+inline constexpr const char* qrv_billing_section = "billing";
+
 // The values the start-up reader stores, named after their keys.
 struct plugin_settings
 {

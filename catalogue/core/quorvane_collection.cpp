@@ -47,8 +47,14 @@ Quorvane_collection::Quorvane_collection(zel::p_interface* host, plugin_location
                      where.data_folder),
       locations(std::move(where)), exporter(locations.settings_file)
 {
-    dmQuorvane = refcount_ptr<TdmQuorvane>(new TdmQuorvane(locations.database_manifest(), locations.database_file));
+    dmQuorvane = refcount_ptr<TdmQuorvane>(new TdmQuorvane(locations.database_file));
     dmQuorvane->load_translations(&catalogue_translations);
+    dmQuorvane->load_retailer_translations(&retailer_translations);
+    dmQuorvane->load_colour_repository(locations.image_folder());
+    dmQuorvane->load_accessory_categories(accessory_categories, accessory_index);
+    extra_object_root = refcount_ptr<zel::eoo_object_category>(
+        new zel::eoo_object_category("EOO_CAT_ROOT", "EOO_CAT_ROOT", &catalogue_translations));
+    dmQuorvane->load_extra_object_structure(extra_object_root);
     create_catalogue_window();
     try {
         load_collection_constants();

@@ -1,18 +1,25 @@
 // Quorvane_collection: the plug-in's one collection object. Its construction
-// opens the catalogue database and loads the catalogue-wide data, creates the
-// catalogue window and the drawing sections; init registers the catalogue
-// layers and creates the seven subcollections; free releases what must go
-// before the plug-in is unloaded. The object itself lives until the unload.
+// opens the catalogue database and loads the catalogue (translations, the
+// retailer's texts, colours, accessories, extra-object categories, constants),
+// creates the catalogue window and the drawing sections; init registers the
+// catalogue layers and creates the seven subcollections; free releases what
+// must go before the plug-in is unloaded. The object itself lives until the
+// unload.
 #pragma once
 
+#include "catalogue/core/accessories.h"
 #include "catalogue/core/dll_collection.h"
 #include "catalogue/core/plugin_files.h"
 #include "catalogue/core/qrv_extensions.h"
 #include "catalogue/core/quorvane_interface.h"
 #include "catalogue/core/subcollections.h"
+#include "modelbase/eo/eo_catalogue.h"
+#include "modelbase/translation_repository.h"
 
 #include <array>
+#include <map>
 #include <string>
+#include <vector>
 
 // The collection's identifier.
 inline constexpr const char* quorvane_collection_id = "001001";
@@ -29,9 +36,10 @@ inline constexpr const char* spanish = "Spanish";
 class Quorvane_collection : public dll_collection
 {
 public:
-    // Exceptions of the construction (the database cannot be built or opened,
-    // the translations cannot be loaded) pass to the caller; the catalogue
-    // window is gone by then.
+    // Exceptions of the construction (the database cannot be opened, the
+    // translations, colours or constants cannot be loaded) pass to the caller;
+    // the catalogue window is gone by then. What the colour load registered
+    // stays until free_collection takes it back.
     Quorvane_collection(zel::p_interface* host, plugin_locations where);
     ~Quorvane_collection() override;
 
@@ -51,6 +59,21 @@ public:
     double get_default_vat_rate() const { return default_vat_rate; }
     void set_default_vat_rate(double rate) { default_vat_rate = rate; }
 
+    // The accessory catalogue in catalogue order, and every accessory (also
+    // those offered nowhere) by id.
+    const std::vector<refcount_ptr<zel::accessory_category>>& get_accessory_categories() const
+    {
+        return accessory_categories;
+    }
+    const std::map<std::string, refcount_ptr<zel::accessory>>& get_accessory_index() const
+    {
+        return accessory_index;
+    }
+    // The retailer edition's texts.
+    const zel::translation_repository& get_retailer_translations() const { return retailer_translations; }
+    // The root of the extra-object categories ("EOO_CAT_ROOT").
+    const refcount_ptr<zel::eoo_object_category>& get_extra_object_root() const { return extra_object_root; }
+
     // In the order get_extension tries them.
     std::array<interface_extension*, 10> get_extensions_in_order();
     interface_extension* get_mail_extension() { return &mail; }
@@ -60,6 +83,10 @@ private:
 
     plugin_locations locations;
     double default_vat_rate = 0.0;
+    zel::translation_repository retailer_translations;
+    std::vector<refcount_ptr<zel::accessory_category>> accessory_categories;
+    std::map<std::string, refcount_ptr<zel::accessory>> accessory_index;
+    refcount_ptr<zel::eoo_object_category> extra_object_root;
 
     refcount_ptr<subcollection_doors> doors;
     refcount_ptr<subcollection_interiors> interiors;

@@ -37,6 +37,8 @@ public:
     bool contains_group(const color_group* group) const;
     bool contains_group(const refcount_ptr<color_group>& group) const { return contains_group(group.get()); }
 
+    // The group's own colours (nested groups' colours not included).
+    const color_map& get_colors() const { return m_colors; }
     // Every colour of the group and its nested groups, each once (its first
     // place): own colours under their sequence number, the colours of a nested
     // group under that group's sequence number, in the nested group's order.

@@ -30,6 +30,11 @@ bool color_map::insert(const refcount_ptr<object_color>& color)
     return color && m_colors.emplace(color->get_id(), color).second;
 }
 
+bool color_map::erase(const std::string& id)
+{
+    return m_colors.erase(id) > 0;
+}
+
 refcount_ptr<object_color> color_map::find(const std::string& id) const
 {
     return find_in(m_colors, id);
@@ -76,6 +81,16 @@ bool add_default_color(const std::string& key, const refcount_ptr<object_color>&
 refcount_ptr<object_color> get_default_color(const std::string& key)
 {
     return find_in(default_colors(), key);
+}
+
+bool remove_default_color(const std::string& key)
+{
+    return default_colors().erase(key) > 0;
+}
+
+const std::map<std::string, refcount_ptr<object_color>>& get_default_colors()
+{
+    return default_colors();
 }
 
 bool add_texture_params(const std::string& texture_id, const texture_specs& specs)

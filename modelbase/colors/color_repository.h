@@ -22,6 +22,8 @@ public:
 
     // False (the first colour stays) when the id is present already; false for an empty colour.
     bool insert(const refcount_ptr<object_color>& color);
+    // Takes the colour of that id out (false when there is none).
+    bool erase(const std::string& id);
     refcount_ptr<object_color> find(const std::string& id) const;
     std::size_t size() const { return m_colors.size(); }
     map_type::const_iterator begin() const { return m_colors.begin(); }
@@ -57,6 +59,10 @@ refcount_ptr<color_group> find_ui_color_group(const std::string& name);
 bool add_default_color(const std::string& key, const refcount_ptr<object_color>& color);
 // Empty when no colour is registered for the key.
 refcount_ptr<object_color> get_default_color(const std::string& key);
+// Takes the key's colour out (false when none is registered).
+bool remove_default_color(const std::string& key);
+// Every default colour by key.
+const std::map<std::string, refcount_ptr<object_color>>& get_default_colors();
 
 // Global texture table: a texture id registered before keeps its entry.
 bool add_texture_params(const std::string& texture_id, const texture_specs& specs);

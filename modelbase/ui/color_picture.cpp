@@ -3,6 +3,7 @@
 
 #include "util/zel_exception.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPolygon>
 
@@ -44,6 +45,11 @@ void color_picture::draw_new_marker()
         p.setPen(QPen(Qt::black, 1));
         p.setBrush(QColor(242, 222, 79));
         p.drawPolygon(QPolygon({QPoint(35, 0), QPoint(47, 0), QPoint(47, 12)}));
+        // The letter needs the font system, which only a GUI application has;
+        // a headless run (the catalogue probe, benchmarks) draws the triangle alone.
+        if (!QGuiApplication::instance()) {
+            return;
+        }
         QFont font("Arial");
         font.setPixelSize(7);
         p.setFont(font);

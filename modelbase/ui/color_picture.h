@@ -23,7 +23,8 @@ public:
 
     // The markers, drawn at fixed pixels from the top left corner; on an empty
     // picture they draw nothing.
-    // A yellow corner triangle with the letter N at the top, left of x 48.
+    // A yellow corner triangle with the letter N at the top, left of x 48 (the
+    // letter only in a GUI application).
     void draw_new_marker();
     // A white warning triangle with a red border and an exclamation mark.
     void draw_endoflife_marker();

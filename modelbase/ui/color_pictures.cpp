@@ -33,6 +33,11 @@ const color_picture* find_bitmap(const std::string& color_id)
     return found == pictures().end() ? nullptr : found->second.get();
 }
 
+void forget_bitmap(const std::string& color_id)
+{
+    pictures().erase(color_id);
+}
+
 void clear_color_pictures()
 {
     pictures().clear();

@@ -14,6 +14,8 @@ class object_color;
 color_picture& get_bitmap(const object_color& color);
 // The picture of a colour id, or null when none was made.
 const color_picture* find_bitmap(const std::string& color_id);
+// Forgets the picture of one colour id (the colour left the repository).
+void forget_bitmap(const std::string& color_id);
 // Forgets every picture (with the colour repositories).
 void clear_color_pictures();
 

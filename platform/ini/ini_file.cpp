@@ -21,11 +21,8 @@
 
 namespace platform {
 
-namespace {
-
-// Larger files are not settings files; they are not read into memory.
-constexpr std::uintmax_t max_file_size = 16u << 20;
-
+// What identifies the file on disk at the last read (a cached read is reused
+// while it stays the same).
 struct file_identity
 {
     bool exists = false;
@@ -40,6 +37,11 @@ struct file_identity
                modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec;
     }
 };
+
+namespace {
+
+// Larger files are not settings files; they are not read into memory.
+constexpr std::uintmax_t max_file_size = 16u << 20;
 
 std::optional<int> parse_unsigned_hex(std::string_view digits)
 {

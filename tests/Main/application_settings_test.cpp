@@ -5,7 +5,7 @@
 
 using namespace shelltest;
 
-namespace {
+namespace Main_application_settings_test {
 
 TEST_F(application, without_a_settings_file_every_value_has_its_default)
 {
@@ -135,4 +135,4 @@ TEST_F(application, set_language_switches_the_translations_and_saves)
     EXPECT_EQ(setting("Preferences", "Language"), "Dutch");
 }
 
-} // namespace
+} // namespace Main_application_settings_test

@@ -7,7 +7,7 @@
 
 using namespace shelltest;
 
-namespace {
+namespace Main_application_start_test {
 
 using platform::ui::answer;
 
@@ -264,4 +264,4 @@ TEST_F(application, destruction_releases_the_plugin_and_the_log)
     EXPECT_EQ(missing_in_order(debug_log(), {"after the application object"}), "after the application object");
 }
 
-} // namespace
+} // namespace Main_application_start_test

@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace Main_catalogue_design_test {
 
 using doctest::design_fixture;
 using zel::edge_band;
@@ -227,4 +227,4 @@ TEST_F(design_fixture, ADesignNamingAnUnknownTypeLoadsTheRest)
     EXPECT_EQ(naming, 1) << zeltest::missing_in_order(lines, {"test_retired_part"});
 }
 
-} // namespace
+} // namespace Main_catalogue_design_test

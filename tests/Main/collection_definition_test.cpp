@@ -10,7 +10,7 @@
 
 using namespace shelltest;
 
-namespace {
+namespace Main_collection_definition_test {
 
 struct definition_files : ::testing::Test
 {
@@ -173,4 +173,4 @@ TEST(definition_pattern, matches_without_regard_to_case)
     }
 }
 
-} // namespace
+} // namespace Main_collection_definition_test

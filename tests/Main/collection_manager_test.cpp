@@ -11,7 +11,7 @@
 
 using namespace shelltest;
 
-namespace {
+namespace Main_collection_manager_test {
 
 struct manager_fixture : ::testing::Test
 {
@@ -169,4 +169,4 @@ TEST_F(manager_fixture, replacing_the_last_reference_releases_and_unloads_the_fi
     EXPECT_FALSE(platform::dll::is_mapped(first_plugin.string()));
 }
 
-} // namespace
+} // namespace Main_collection_manager_test

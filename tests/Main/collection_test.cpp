@@ -13,7 +13,7 @@
 
 using namespace shelltest;
 
-namespace {
+namespace Main_collection_test {
 
 // Stands for the program's host object: only its address matters here.
 zel::p_interface* const some_host = reinterpret_cast<zel::p_interface*>(0x1000);
@@ -226,4 +226,4 @@ TEST_F(collection_loading, exception_type_of_the_plugin_stays_usable)
     EXPECT_TRUE(log.contains("Keeping " + copy + " loaded"));
 }
 
-} // namespace
+} // namespace Main_collection_test

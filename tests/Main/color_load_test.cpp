@@ -14,21 +14,9 @@
 #include <gtest/gtest.h>
 
 
-namespace {
+namespace Main_color_load_test {
 
 namespace fs = std::filesystem;
-
-// Counts the textures it is asked to create.
-struct recording_textures : graphics::texture_manager
-{
-    unsigned created = 0;
-    unsigned create_texture(const graphics::bitmap&) override { return ++created; }
-    void release_texture(unsigned) override {}
-    void bind_texture(unsigned) override {}
-    void set_mipmap_level(unsigned, const graphics::bitmap&, int) override {}
-    void set_wrap_mode(int, int) override {}
-    void set_filter(int, int) override {}
-};
 
 class color_load : public ::testing::Test
 {
@@ -80,7 +68,7 @@ protected:
     }
 
     zeltest::temp_dir dir{"colorload"};
-    recording_textures textures;
+    graphics::counting_texture_manager textures;
     color_load_context context;
     std::map<std::string, zel::object_color::texture_params> params_map;
     std::map<std::string, std::string> color_textures;
@@ -104,7 +92,7 @@ TEST_F(color_load, TheShippedColoursAndGroupsLoad)
     EXPECT_EQ(marble->get_texture_params().scale_u, 6000.0);
     EXPECT_FALSE(zel::get_color_group_repos().empty());
     // Each distinct file became one texture.
-    EXPECT_EQ(textures.created, cache.size());
+    EXPECT_EQ(textures.created(), cache.size());
 }
 
 TEST_F(color_load, TexturingModeTwoIsTheAlternativeModeEveryOtherValueTheStandardOne)
@@ -123,7 +111,7 @@ TEST_F(color_load, TexturingModeTwoIsTheAlternativeModeEveryOtherValueTheStandar
 TEST_F(color_load, ColoursSharingAFileShareOneTexture)
 {
     load_colors(database(color_row("A", "TA", "oak.tga", "", 0) + color_row("B", "TB", "OAK.TGA", "", 0)), context);
-    EXPECT_EQ(textures.created, 1u); // the second name finds the same file, letter case ignored
+    EXPECT_EQ(textures.created(), 1u); // the second name finds the same file, letter case ignored
     EXPECT_EQ(zel::find_color("A")->get_texture_params().texture_id,
               zel::find_color("B")->get_texture_params().texture_id);
 }
@@ -243,4 +231,4 @@ TEST_F(color_load, AMissingGroupTableFailsInItsBlock)
     EXPECT_EQ(error.rfind("Unable to initialize collection color repository, (block 5/0/0)", 0), 0u) << error;
 }
 
-} // namespace
+} // namespace Main_color_load_test

@@ -7,7 +7,7 @@
 
 using namespace shelltest;
 
-namespace {
+namespace Main_color_textures_test {
 
 refcount_ptr<zel::object_color> colour(const std::string& id)
 {
@@ -42,4 +42,4 @@ TEST_F(application, TheTextureParameterTableIsTheDesignsOwn)
     global->design = nullptr;
 }
 
-} // namespace
+} // namespace Main_color_textures_test

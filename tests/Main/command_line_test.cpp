@@ -7,7 +7,7 @@
 
 using namespace shelltest;
 
-namespace {
+namespace Main_command_line_test {
 
 using pairs = std::vector<std::pair<std::string, std::string>>;
 
@@ -85,4 +85,4 @@ TEST(command_line_parsing, logs_what_it_finds_and_what_is_missing)
               "");
 }
 
-} // namespace
+} // namespace Main_command_line_test

@@ -14,7 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace {
+namespace Main_crash_recovery_test {
 
 using doctest::design_fixture;
 namespace fs = std::filesystem;
@@ -335,4 +335,4 @@ INSTANTIATE_TEST_SUITE_P(documents, crash_recovery,
                          ::testing::Values(recovery_case{"last", false, 7}, recovery_case{"earlier", true, 3}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-} // namespace
+} // namespace Main_crash_recovery_test

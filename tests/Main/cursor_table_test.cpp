@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace Main_cursor_table_test {
 
 namespace fs = std::filesystem;
 
@@ -85,4 +85,4 @@ TEST(cursor_table, EveryCursorNameOfTheProgramHasAShippedPicture)
     }
 }
 
-} // namespace
+} // namespace Main_cursor_table_test

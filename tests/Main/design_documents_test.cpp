@@ -20,7 +20,7 @@
 #include <csignal>
 #include <unistd.h>
 
-namespace {
+namespace Main_design_documents_test {
 
 using doctest::design_fixture;
 using zeltest::read_file;
@@ -567,4 +567,4 @@ TEST_F(design_fixture, ClearRoomKeepsTheRoomAndStartsANewOrder)
     EXPECT_EQ(collection.newloadsave.cleared, 1);
 }
 
-} // namespace
+} // namespace Main_design_documents_test

@@ -15,7 +15,7 @@
 #include <memory>
 #include <stdexcept>
 
-namespace {
+namespace Main_design_services_test {
 
 using doctest::design_fixture;
 using zeltest::read_file;
@@ -521,4 +521,4 @@ TEST_F(design_fixture, ReadyDocumentsTakeTheFirstOnesNameAsTitle)
     EXPECT_EQ(printer.jobs.at(0).documents, (std::vector<std::string>{"Offer", "Plan"}));
 }
 
-} // namespace
+} // namespace Main_design_services_test

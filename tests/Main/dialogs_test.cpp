@@ -21,7 +21,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace Main_dialogs_test {
 
 struct about_box : shelltest::application
 {
@@ -193,4 +193,4 @@ TEST(TfHtmlInfo, ShowsALocalPageOrALinkToAWebAddress)
     EXPECT_TRUE(info.browser->toHtml().contains("href=\"https://example.org/zel2\""));
 }
 
-} // namespace
+} // namespace Main_dialogs_test

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace Main_exports_test {
 
 using doctest::design_fixture;
 using platform::ui::answer;
@@ -127,4 +127,4 @@ TEST_F(exports, DrawingsBecomeImagesOfTheConfiguredSize)
     }
 }
 
-} // namespace
+} // namespace Main_exports_test

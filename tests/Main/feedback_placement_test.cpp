@@ -5,7 +5,7 @@
 
 #include <ostream>
 
-namespace {
+namespace Main_feedback_placement_test {
 
 struct placement_case
 {
@@ -42,4 +42,4 @@ INSTANTIATE_TEST_SUITE_P(
                       placement_case{2, 100, 200, 7, 9},       // any other rule keeps the place
                       placement_case{-1, 100, 200, 7, 9}));
 
-} // namespace
+} // namespace Main_feedback_placement_test

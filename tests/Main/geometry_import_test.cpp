@@ -10,7 +10,7 @@
 
 using namespace shelltest;
 
-namespace {
+namespace Main_geometry_import_test {
 
 const char* const triangle = "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n";
 const char* const square = "v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nf 1 2 3 4\n";
@@ -94,4 +94,4 @@ TEST_F(geometry_import, ASingleImportKeepsAMeshOfTheSameName)
         obj_import::obj_exception);
 }
 
-} // namespace
+} // namespace Main_geometry_import_test

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace Main_hsl_color_test {
 
 TEST(HslColor, ConversionsOfPrimariesGreysAndMixtures)
 {
@@ -71,4 +71,4 @@ TEST(HslColorFrame, SettingAColourMovesTheBarsOnlyWhenItDiffers)
     EXPECT_NEAR(frame.get_color()[1], 0.5f, 1e-5) << "a darker green";
 }
 
-} // namespace
+} // namespace Main_hsl_color_test

@@ -39,7 +39,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace Main_main_view_test {
 
 namespace fs = std::filesystem;
 
@@ -372,4 +372,4 @@ TEST_F(main_view_window, TheObjectTreeListsTheDesignsObjects)
     tree->close();
 }
 
-} // namespace
+} // namespace Main_main_view_test

@@ -18,7 +18,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace Main_main_window_file_test {
 
 namespace fs = std::filesystem;
 using platform::ui::answer;
@@ -170,4 +170,4 @@ TEST_F(main_window_files, TheHelpEntryFollowsTheHelpFileOfTheLanguage)
     EXPECT_TRUE(window->miAppHelp->isEnabled());
 }
 
-} // namespace
+} // namespace Main_main_window_file_test

@@ -21,7 +21,7 @@
 #include <gtest/gtest.h>
 
 
-namespace {
+namespace Main_main_window_test {
 
 namespace fs = std::filesystem;
 
@@ -168,4 +168,4 @@ TEST_F(main_window, ACollectionThatCannotBeActivatedEndsTheRun)
     EXPECT_EQ(window->pcMainTabs->count(), 1);
 }
 
-} // namespace
+} // namespace Main_main_window_test

@@ -8,7 +8,7 @@
 
 #include <ostream>
 
-namespace {
+namespace Main_order_data_test {
 
 using shelltest::application;
 
@@ -93,4 +93,4 @@ TEST_F(application, TheStandInLeavesAnOpenRunRunning)
     EXPECT_EQ(global->exit_status, 0);
 }
 
-} // namespace
+} // namespace Main_order_data_test

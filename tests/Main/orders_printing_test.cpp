@@ -18,7 +18,7 @@
 #include <sstream>
 #include <stdexcept>
 
-namespace {
+namespace Main_orders_printing_test {
 
 admin::order filled_order()
 {
@@ -206,4 +206,4 @@ TEST(room_layer, IsRegisteredEnabledAndRemembered)
     EXPECT_FALSE(registry.get_flag(room_layer()));
 }
 
-} // namespace
+} // namespace Main_orders_printing_test

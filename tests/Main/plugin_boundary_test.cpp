@@ -13,7 +13,7 @@
 using namespace shelltest;
 namespace names = zel::extension_names;
 
-namespace {
+namespace Main_plugin_boundary_test {
 
 struct plugin_boundary : application
 {
@@ -124,4 +124,4 @@ TEST_F(plugin_boundary, subcollections_and_categories_are_read_through_their_bas
     EXPECT_FALSE(interiors->handles_layers(category));
 }
 
-} // namespace
+} // namespace Main_plugin_boundary_test

@@ -12,7 +12,7 @@
 
 #include <sys/wait.h>
 
-namespace {
+namespace Main_program_failures_test {
 
 namespace fs = std::filesystem;
 using programtest::object_space_of;
@@ -104,4 +104,4 @@ TEST_F(program_failures, SavingThroughASymbolicLinkKeepsTheLink)
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path() / "real"), fs::directory_iterator()), 1);
 }
 
-} // namespace
+} // namespace Main_program_failures_test

@@ -13,7 +13,7 @@
 
 #include <sys/wait.h>
 
-namespace {
+namespace Main_program_recovery_test {
 
 namespace fs = std::filesystem;
 using programtest::object_space_of;
@@ -127,4 +127,4 @@ TEST_F(program_recovery, ARecoveredDesignAsksBeforeTheWindowCloses)
         << "the design is still there to recover";
 }
 
-} // namespace
+} // namespace Main_program_recovery_test

@@ -24,7 +24,7 @@ extern char** environ;
 
 namespace programtest {
 
-namespace {
+namespace Main_program_runs {
 
 std::vector<char*> pointers(std::vector<std::string>& texts)
 {
@@ -41,7 +41,7 @@ bool has_ended(pid_t pid, int& status)
     return ::waitpid(pid, &status, WNOHANG) == pid;
 }
 
-} // namespace
+} // namespace Main_program_runs
 
 program_runs::program_runs(const fs::path& dir)
     : m_dir(dir), m_data(windowtest::make_data_folder(dir)), m_home(dir / "home")
@@ -88,7 +88,7 @@ pid_t program_runs::start(const std::vector<std::string>& arguments, const run_o
     }
     std::vector<std::string> args{windowtest::zel2_program};
     args.insert(args.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv = pointers(args), envp = pointers(env);
+    std::vector<char*> argv = Main_program_runs::pointers(args), envp = Main_program_runs::pointers(env);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     const std::string output_file = (m_dir / "output.txt").string();
@@ -125,7 +125,7 @@ bool program_runs::running(pid_t pid)
     if (found == m_runs.end() || !found->second.running) {
         return false;
     }
-    if (has_ended(pid, found->second.status)) {
+    if (Main_program_runs::has_ended(pid, found->second.status)) {
         found->second.running = false;
     }
     return found->second.running;

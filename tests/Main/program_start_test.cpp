@@ -15,7 +15,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace {
+namespace Main_program_start_test {
 
 namespace fs = std::filesystem;
 
@@ -170,4 +170,4 @@ TEST(program_without_display, APrintRunNeedsNoScreen)
               "");
 }
 
-} // namespace
+} // namespace Main_program_start_test

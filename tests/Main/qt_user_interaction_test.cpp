@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace Main_qt_user_interaction_test {
 
 using platform::ui::answer;
 using platform::ui::buttons;
@@ -78,4 +78,4 @@ TEST(list_choice_dialog, OkWaitsForASelectionAndADoubleClickChoosesAndCloses)
     EXPECT_EQ(dialog.selected(), std::optional<std::size_t>(1));
 }
 
-} // namespace
+} // namespace Main_qt_user_interaction_test

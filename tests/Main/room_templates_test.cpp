@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 
-namespace {
+namespace Main_room_templates_test {
 
 namespace fs = std::filesystem;
 
@@ -252,4 +252,4 @@ TEST(flood_fill, StopsAtTheBorderColour)
     EXPECT_EQ(image.pixel(2, 2), qRgb(0, 0, 0));
 }
 
-} // namespace
+} // namespace Main_room_templates_test

@@ -15,7 +15,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace Main_shell_gui_test {
 
 using windowtest::shell_window;
 namespace fs = std::filesystem;
@@ -349,4 +349,4 @@ TEST_F(shell_window, AdjustingTheRoomMarksItAndAsksTheCollection)
     EXPECT_EQ(calls(), 1);
 }
 
-} // namespace
+} // namespace Main_shell_gui_test

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace Main_tab_control_test {
 
 class tab_control_colours : public ::testing::Test
 {
@@ -81,4 +81,4 @@ TEST_F(tab_control_colours, BordersCanBeSwitchedOff)
     EXPECT_TRUE(tabs.documentMode());
 }
 
-} // namespace
+} // namespace Main_tab_control_test

@@ -13,7 +13,7 @@
 #include <chrono>
 #include <stdexcept>
 
-namespace {
+namespace Main_undo_history_test {
 
 namespace fs = std::filesystem;
 using doctest::design_fixture;
@@ -342,4 +342,4 @@ TEST_F(design_fixture, AFailedSnapshotIsToldOnceAndChangesNothing)
     EXPECT_EQ(model->get_undo()->current_index(), 2);
 }
 
-} // namespace
+} // namespace Main_undo_history_test

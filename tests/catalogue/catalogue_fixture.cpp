@@ -1,6 +1,7 @@
 // The in-process fixtures of the catalogue tests.
 #include "catalogue_fixture.h"
 
+#include "catalogue/core/col_repos.h"
 #include "catalogue/core/collection_holder.h"
 #include "catalogue/core/db_collection.h"
 #include "catalogue/core/feedback.h"
@@ -9,37 +10,29 @@
 #include "catalogue/core/plugin_settings.h"
 #include "catalogue/core/quorvane_collection.h"
 #include "modelbase/debug.h"
+#include "modelbase/translation_repository.h"
+#include "platform/db/database_builder.h"
+#include "util/zel_exception.h"
 
 namespace qrvtest {
 
-std::vector<fs::path> shipped_seeds()
+void build_catalogue_database(const fs::path& database, const std::vector<std::string>& extra_sql)
 {
-    fs::path db = shipped_data / "plugin" / "db";
-    return {db / "seed_billing.sql", db / "seed_mail_templates.sql"};
-}
-
-void write_data_folder(const fs::path& folder, const std::vector<fs::path>& seed_files,
-                       const std::vector<std::string>& seed_sql)
-{
-    fs::create_directories(folder / "db");
-    std::string manifest = "sql " + (shipped_data / "plugin" / "db" / "schema.sql").string() + "\n" +
-                           "translations " + (shipped_data / "translations" / "quorvane.tsv").string() +
-                           " TranslationRepos\n";
-    for (const fs::path& file : seed_files) {
-        manifest += "sql " + file.string() + "\n";
+    std::vector<platform::db::build_step> steps = platform::db::read_build_manifest(shipped_manifest);
+    fs::create_directories(database.parent_path());
+    for (std::size_t i = 0; i < extra_sql.size(); ++i) {
+        fs::path file = database.parent_path() / ("fixture_" + std::to_string(i) + ".sql");
+        zeltest::write_file(file, extra_sql[i]);
+        steps.push_back({platform::db::build_step::kind::sql, file, {}, {}});
     }
-    for (std::size_t i = 0; i < seed_sql.size(); ++i) {
-        std::string name = "seed_" + std::to_string(i) + ".sql";
-        zeltest::write_file(folder / "db" / name, seed_sql[i]);
-        manifest += "sql " + name + "\n";
-    }
-    zeltest::write_file(folder / "db" / "Quorvane.manifest", manifest);
+    platform::db::build_database(database, steps);
 }
-
 
 void catalogue::provide_data(const std::vector<std::string>& extra_sql)
 {
-    write_data_folder(where.data_folder, shipped_seeds(), extra_sql);
+    build_catalogue_database(where.database_file, extra_sql);
+    fs::create_directories(where.data_folder);
+    fs::create_directory_symlink(shipped_data / "plugin" / "img", where.image_folder());
 }
 
 void catalogue::write_settings(const std::string& text) const
@@ -54,11 +47,22 @@ void catalogue::start()
     get_collection()->init();
 }
 
+std::string catalogue::start_failure()
+{
+    try {
+        start();
+    } catch (const zel_msg_exception& e) {
+        return e.message();
+    }
+    return {};
+}
+
 void catalogue::TearDown()
 {
     free_collection();
     collection_holder = refcount_ptr<Quorvane_collection>();
     dmQuorvane = refcount_ptr<TdmQuorvane>();
+    catalogue_translations.clear();
     mail_templates.clear();
     qrv_settings = plugin_settings{};
     current_order_settings = order_settings{};

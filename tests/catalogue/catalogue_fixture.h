@@ -1,7 +1,8 @@
-// In-process fixtures of the catalogue tests: a data folder whose database
-// sources are the shipped schema and translations plus chosen seed SQL, a
-// writable root, the collection started on them with a fake host, and a
-// capture of the debug log. Tearing down resets every global of the plug-in.
+// In-process fixtures of the catalogue tests: a catalogue database built from
+// the shipped sources plus chosen SQL (each fixture is the seed catalogue with
+// one change), the shipped pictures, a writable root, the collection started on
+// them with a fake host, and a capture of the debug log. Tearing down resets
+// every global of the plug-in.
 #pragma once
 
 #include "support/log_capture.h"
@@ -23,28 +24,30 @@ namespace fs = std::filesystem;
 
 inline const fs::path shipped_data = ZEL_SOURCE_DATA_DIR;
 
-// The shipped seed files of the catalogue database.
-std::vector<fs::path> shipped_seeds();
+// The shipped catalogue database's manifest.
+inline const fs::path shipped_manifest = shipped_data / "plugin" / "db" / "Quorvane.manifest";
 
-// A data folder below `folder` whose manifest applies the shipped schema, the
-// shipped translations, then the seed files and the SQL texts in this order.
-void write_data_folder(const fs::path& folder, const std::vector<fs::path>& seed_files,
-                       const std::vector<std::string>& seed_sql = {});
+// Builds `database` from the shipped manifest's steps followed by the SQL
+// texts, in this order.
+void build_catalogue_database(const fs::path& database, const std::vector<std::string>& extra_sql = {});
 
 using zeltest::log_capture;
 
 struct catalogue : ::testing::Test
 {
     zeltest::temp_dir dir{"qrvtest"};
-    plugin_locations where = plugin_locations::below(dir / "data", dir / "home");
+    plugin_locations where = plugin_locations::below(dir / "plugin", dir / "data", dir / "home");
     fake_host host;
     log_capture log;
 
-    // A data folder of the shipped seeds plus `extra_sql`.
+    // The catalogue database of the shipped seeds plus `extra_sql`, and a data
+    // folder with the shipped pictures.
     void provide_data(const std::vector<std::string>& extra_sql = {});
     void write_settings(const std::string& text) const;
     // create_collection and init, as _init_zellib does.
     void start();
+    // The message of the zel_msg_exception that start throws, or "" when it starts.
+    std::string start_failure();
     void TearDown() override;
 };
 

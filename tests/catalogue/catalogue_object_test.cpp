@@ -15,7 +15,7 @@
 #include <numbers>
 #include <optional>
 
-namespace {
+namespace catalogue_catalogue_object_test {
 
 // A concrete catalogue object that names itself.
 class cabinet : public zel::quorvane_object
@@ -344,4 +344,4 @@ TEST(PlacingRotation, OnlyObjectsThatAskForItTurnPartsTowardsTheViewer)
     }
 }
 
-} // namespace
+} // namespace catalogue_catalogue_object_test

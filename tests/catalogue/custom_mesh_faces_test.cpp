@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace catalogue_custom_mesh_faces_test {
 
 using face = std::array<unsigned, 4>; // three corners and the style
 
@@ -184,4 +184,4 @@ TEST(CustomMeshFaces, ABarClosesWithEveryFaceOutwards)
     EXPECT_EQ(bar.get_mesh().num_faces(), 12u);
 }
 
-} // namespace
+} // namespace catalogue_custom_mesh_faces_test

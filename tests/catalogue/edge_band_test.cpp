@@ -9,7 +9,7 @@
 
 #include <memory>
 
-namespace {
+namespace catalogue_edge_band_test {
 
 using zel::edge_band;
 using side = edge_band::edge_band_side;
@@ -320,4 +320,4 @@ TEST(EdgeBand, TheChoiceListItemsAreFourSharedObjects)
     EXPECT_EQ(ui_eb_objects::get_alu(), items[2]);
 }
 
-} // namespace
+} // namespace catalogue_edge_band_test

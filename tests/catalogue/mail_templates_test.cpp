@@ -36,7 +36,12 @@ TEST_F(catalogue, missing_table_is_logged_once_and_start_up_goes_on)
     provide_data({"DROP TABLE MailTemplates;"});
     start();
     EXPECT_EQ(log.count("[1] Failed to load mail templates. Exception: "), 1);
-    EXPECT_EQ(log.count("no such table: MailTemplates"), 1);
+    EXPECT_EQ(
+        log.count("[1] Couldn't initialize SQL Statement: SELECT * FROM MailTemplates WHERE Template_ID = "
+                  ":Template_ID * Exception: "),
+        1);
+    EXPECT_EQ(log.count("no such table: MailTemplates"), 2)
+        << "the statement's line and the loader's carry the cause";
     EXPECT_EQ(text_of("TEXT_PLAIN"), "");
     EXPECT_EQ(text_of("TEXT_HTML"), "");
     EXPECT_EQ(get_collection()->get_subcollections()->size(), 7u);

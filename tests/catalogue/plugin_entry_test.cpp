@@ -3,10 +3,12 @@
 #include "Common/collection/col_interface.h"
 #include "Common/collection/entry_points.h"
 #include "fake_host.h"
+#include "modelbase/colors/color_repository.h"
 #include "modelbase/printer/drawings_section.h"
 #include "platform/dll/dll.h"
 #include "platform/ini/ini_file.h"
 #include "plugin_test_support.h"
+#include "support/temp_dir.h"
 #include "util/zel_exception.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +21,9 @@ namespace entry = zel::entry;
 // The library with its nine entry points bound by name.
 struct bound_plugin
 {
-    platform::dll library{plugin_file};
+    explicit bound_plugin(const std::string& file = plugin_file) : library(file) {}
+
+    platform::dll library;
     entry::init_zellib init_zellib = library.get_proc_address<entry::init_zellib>(entry::init_zellib_name);
     entry::free_zellib free_zellib = library.get_proc_address<entry::free_zellib>(entry::free_zellib_name);
     entry::get_name get_name = library.get_proc_address<entry::get_name>(entry::get_name_name);
@@ -64,6 +68,8 @@ TEST(plugin, entry_points_answer_and_the_unload_leaves_nothing_registered)
                                                   "SUBCOL_5_BREKKO", "SUBCOL_7_VELMO", "SUBCOL_8_BRANTEL",
                                                   "SUBCOL_8_PELLAM"}));
         EXPECT_EQ(host.registered.size(), 3u);
+        ASSERT_TRUE(zel::find_color("COL_A003_WIT"));
+        EXPECT_EQ(zel::find_color("COL_A003_WIT")->get_display_name(), "White");
 
         col_interface* collection_interface = plugin.get_collection_interface();
         ASSERT_NE(collection_interface, nullptr);
@@ -81,12 +87,17 @@ TEST(plugin, entry_points_answer_and_the_unload_leaves_nothing_registered)
         EXPECT_EQ(plugin.get_name(), name);
         plugin.free_zellib();
         EXPECT_EQ(host.live_layers(), 0u);
+        EXPECT_FALSE(zel::find_color("COL_A003_WIT")) << "the colours are taken back before the unload";
+        EXPECT_FALSE(zel::find_color_group("GLASS_ALL"));
         EXPECT_EQ(host.unregistered.size(), 3u);
         EXPECT_TRUE(platform::dll::is_mapped(plugin_file));
         plugin.library.free();
     }
     EXPECT_FALSE(platform::dll::is_mapped(plugin_file));
-    EXPECT_TRUE(std::filesystem::exists(home.root() / "db" / "Quorvane_2009.sqlite"));
+    EXPECT_TRUE(
+        std::filesystem::exists(std::filesystem::path(plugin_file).parent_path() / "Quorvane_2009.sqlite"));
+    EXPECT_FALSE(std::filesystem::exists(home.root() / "db"))
+        << "the catalogue database is never built at run time";
     EXPECT_TRUE(std::filesystem::exists(home.root() / "qrv.ini")) << "the shipped defaults are copied";
 }
 
@@ -112,18 +123,22 @@ TEST(plugin, loading_and_unloading_without_start_registers_nothing)
 
 TEST(plugin, failed_start_is_released_and_unloaded)
 {
-    // The writable root lies below a file: the catalogue database cannot be built.
+    // A copy of the plug-in without its catalogue database beside it.
     zeltest::temp_dir dir("qrvplugin");
-    zeltest::write_file(dir / "file", "");
-    scoped_home home(dir / "file" / "home");
+    const std::filesystem::path copy = dir / "libQuorvane.so";
+    std::filesystem::copy_file(plugin_file, copy);
+    scoped_home home;
     fake_host host;
     {
-        bound_plugin plugin;
+        bound_plugin plugin(copy.string());
         try {
             plugin.init_zellib(&host);
             ADD_FAILURE() << "the start succeeded";
         } catch (const zel_msg_exception& e) {
-            EXPECT_EQ(e.message().rfind("Unable to open collection database. Connection String used: \n", 0), 0u)
+            EXPECT_EQ(e.message().rfind("Unable to open collection database. Connection String used: \n\"" +
+                                            (dir / "Quorvane_2009.sqlite").string() + "\"\n",
+                                        0),
+                      0u)
                 << e.message();
         }
         EXPECT_EQ(plugin.get_collection_interface(), nullptr);
@@ -131,7 +146,7 @@ TEST(plugin, failed_start_is_released_and_unloaded)
         plugin.free_zellib();
     }
     EXPECT_TRUE(host.registered.empty());
-    EXPECT_FALSE(platform::dll::is_mapped(plugin_file));
+    EXPECT_FALSE(platform::dll::is_mapped(copy.string()));
 }
 
 } // namespace

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace catalogue_type_ids_test {
 
 namespace fs = std::filesystem;
 
@@ -234,4 +234,4 @@ TEST(TypeIds, CommentsAreLeftOutButLiteralsKept)
     EXPECT_EQ(without_comments("r = R\"x(a \" // b)x\" // gone"), "r = R\"x(a \" // b)x\" ");
 }
 
-} // namespace
+} // namespace catalogue_type_ids_test

@@ -9,7 +9,7 @@ using graphics::brush;
 using graphics::color;
 using graphics::pen;
 
-namespace {
+namespace graphics_appearance_test {
 
 template <class T>
 std::string text_of(const T& value)
@@ -157,4 +157,4 @@ TEST(Style, ConstructionAndWholeCopy)
     EXPECT_EQ(copy.texture_info.texture_id, 12u);
 }
 
-} // namespace
+} // namespace graphics_appearance_test

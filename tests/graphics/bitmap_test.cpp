@@ -9,7 +9,7 @@
 using graphics::bitmap;
 using graphics::color;
 
-namespace {
+namespace graphics_bitmap_test {
 
 // A bitmap whose pixel (x, y) holds (x, y, x + y, 255 - x).
 bitmap gradient(unsigned short w, unsigned short h)
@@ -133,4 +133,4 @@ TEST(MipmapLevel, OddEdgeIsDroppedAndSourceMayBeTheOutput)
     EXPECT_EQ(b.get_pixel(1, 0), color(2, 0, 3, 252));
 }
 
-} // namespace
+} // namespace graphics_bitmap_test

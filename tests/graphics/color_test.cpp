@@ -7,7 +7,7 @@
 
 using graphics::color;
 
-namespace {
+namespace graphics_color_test {
 
 struct components_case
 {
@@ -169,4 +169,4 @@ TEST(Color, FailedReadLeavesTheColourAndFailsTheStream)
     }
 }
 
-} // namespace
+} // namespace graphics_color_test

@@ -8,7 +8,7 @@
 
 #include <memory>
 
-namespace {
+namespace graphics_custom_primitive_test {
 
 using namespace primitives;
 using graphics::custom_mesh;
@@ -302,4 +302,4 @@ TEST(CustomPrimitive, CopyKeepsOwnMeshStylesBoxAndId)
     EXPECT_EQ(copy->get_boundingbox().get_depth(), 30.0);
 }
 
-} // namespace
+} // namespace graphics_custom_primitive_test

@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-namespace {
+namespace graphics_face_texturing_test {
 
 using namespace meshtest;
 
@@ -315,4 +315,4 @@ TEST(Smoothing, DegenerateFaceGivesNoInvalidNumbers)
         }
 }
 
-} // namespace
+} // namespace graphics_face_texturing_test

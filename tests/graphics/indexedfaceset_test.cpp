@@ -14,7 +14,7 @@
 #include <string>
 #include <utility>
 
-namespace {
+namespace graphics_indexedfaceset_test {
 
 using namespace meshtest;
 
@@ -412,4 +412,4 @@ TEST(Swap, ExchangesGeometryAndKeepsCornerDataAndSettings)
     expect_consistent_links(b);
 }
 
-} // namespace
+} // namespace graphics_indexedfaceset_test

@@ -11,7 +11,7 @@
 using graphics::bitmap;
 using graphics::color;
 
-namespace {
+namespace graphics_labels_test {
 
 std::vector<unsigned char> bytes(const bitmap& b)
 {
@@ -137,4 +137,4 @@ TEST(LabelReposGlobal, IsOneObject)
     EXPECT_EQ(&graphics::get_label_repos(), &graphics::get_label_repos());
 }
 
-} // namespace
+} // namespace graphics_labels_test

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <random>
 
-namespace {
+namespace graphics_matrix_test {
 
 using M4 = matrix<double, 4>;
 using V3 = vector3<double>;
@@ -353,4 +353,4 @@ TEST(OverlappingBoxes, TrueMeansApart)
         EXPECT_EQ(test_overlapping_boxes(unit, identity(), unit, tc.m2, tc.eps), tc.apart);
 }
 
-} // namespace
+} // namespace graphics_matrix_test

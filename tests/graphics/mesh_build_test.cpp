@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-namespace {
+namespace graphics_mesh_build_test {
 
 using namespace primitives;
 using primitives::line; // not the face set's line
@@ -389,4 +389,4 @@ TEST(MeshBuild, LineKindsLeaveNoFaces)
     EXPECT_EQ(c.get_mesh().get_line(2).m_vertex[0], 4u);
 }
 
-} // namespace
+} // namespace graphics_mesh_build_test

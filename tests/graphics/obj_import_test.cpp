@@ -13,9 +13,10 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace graphics_obj_import_test {
 
 using namespace obj_import;
+using obj_import::face; // not the face set's face
 using V3 = vector3<double>;
 
 // The shape of graphics::custom_mesh that obj2mesh relies on.
@@ -407,4 +408,4 @@ TEST(ObjImport, BoxFunctions)
               (std::vector<double>{-1, 3, 1, 7, -7, 5}));
 }
 
-} // namespace
+} // namespace graphics_obj_import_test

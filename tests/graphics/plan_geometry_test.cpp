@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace {
+namespace graphics_plan_geometry_test {
 
 using V2 = geometry::vector<double, 2>;
 using geometry::line;
@@ -279,4 +279,4 @@ TEST(Project, DropsTheHeight)
     expect_point(geometry::project(vector3<double>(1.0, 2.0, 3.0)), 1, 3, 0.0);
 }
 
-} // namespace
+} // namespace graphics_plan_geometry_test

@@ -12,7 +12,7 @@
 #include <memory>
 #include <numeric>
 
-namespace {
+namespace graphics_primitive_base_test {
 
 using primitives::basic_object;
 using V3 = vector3<double>;
@@ -379,4 +379,4 @@ TEST(BoundingBox, ConstructorsAndDegeneracy)
     EXPECT_EQ(b.get_center(), V3(0, 0, 1));
 }
 
-} // namespace
+} // namespace graphics_primitive_base_test

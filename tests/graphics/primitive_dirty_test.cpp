@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-namespace {
+namespace graphics_primitive_dirty_test {
 
 using namespace primitives;
 using primitives::line; // not the face set's line
@@ -239,4 +239,4 @@ TEST(PrimitiveDirty, AcceptVisitsTheKindAndKeepsTheMesh)
     }
 }
 
-} // namespace
+} // namespace graphics_primitive_dirty_test

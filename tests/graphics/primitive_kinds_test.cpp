@@ -7,7 +7,7 @@
 #include <memory>
 #include <stdexcept>
 
-namespace {
+namespace graphics_primitive_kinds_test {
 
 using namespace primitives;
 using primitives::line; // not the face set's line
@@ -272,4 +272,4 @@ TEST(Markers, ArrowCrosshairTextBillboard)
     EXPECT_TRUE(bb.is_degenerate());
 }
 
-} // namespace
+} // namespace graphics_primitive_kinds_test

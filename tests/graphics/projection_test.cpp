@@ -9,7 +9,7 @@
 #include <numbers>
 #include <random>
 
-namespace {
+namespace graphics_projection_test {
 
 using M4 = matrix<double, 4>;
 using V3 = vector3<double>;
@@ -268,4 +268,4 @@ TEST(CalcTransformationMatrix, IsViewportProjectionView)
     expect_matrix(calc_transformation_matrix(cam, proj), p * c, 0.0);
 }
 
-} // namespace
+} // namespace graphics_projection_test

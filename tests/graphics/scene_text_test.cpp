@@ -9,7 +9,7 @@
 #include <memory>
 #include <sstream>
 
-namespace {
+namespace graphics_scene_text_test {
 
 using namespace primitives;
 using primitives::line; // not the face set's line
@@ -314,4 +314,4 @@ TEST(SceneText, ReadingAgainReparentsTheEarlierPrimitives)
     EXPECT_EQ(r.objects[0]->get_children(), std::vector<basic_object*>{r.objects[1]});
 }
 
-} // namespace
+} // namespace graphics_scene_text_test

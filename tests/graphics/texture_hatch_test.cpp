@@ -9,7 +9,7 @@
 using graphics::bitmap;
 using graphics::color;
 
-namespace {
+namespace graphics_texture_hatch_test {
 
 const color line(201, 11, 21, 255);
 const color background(0, 100, 250, 54);
@@ -101,4 +101,4 @@ TEST(PatternReposDeathTest, StyleBeyondTheCreatedPatternsStops)
     EXPECT_DEATH(repos.get_texture_id(graphics::pattern_repos::diagonal_hatch), "s < m_ids\\.size\\(\\)");
 }
 
-} // namespace
+} // namespace graphics_texture_hatch_test

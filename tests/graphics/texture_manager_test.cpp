@@ -6,7 +6,7 @@
 
 #include <memory>
 
-namespace {
+namespace graphics_texture_manager_test {
 
 TEST(TextureManager, InstallReplacesWithoutDeletingAndRestores)
 {
@@ -32,4 +32,4 @@ TEST(TextureManager, ImplementationsAreDestroyedThroughTheInterface)
     EXPECT_EQ(manager->create_texture(graphics::bitmap(1, 1)), 41u);
 }
 
-} // namespace
+} // namespace graphics_texture_manager_test

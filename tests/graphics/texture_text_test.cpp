@@ -18,7 +18,7 @@
 using graphics::bitmap;
 using graphics::color;
 
-namespace {
+namespace graphics_texture_text_test {
 
 const color fg(255, 0, 255);
 const color bg(255, 255, 0);
@@ -213,4 +213,4 @@ TEST(StringTexture, BlueTextOnPaleBlueTile)
     EXPECT_EQ(recorder.manager.created[1].get_pixel(0, 63), color(224, 224, 255));
 }
 
-} // namespace
+} // namespace graphics_texture_text_test

@@ -15,7 +15,7 @@
 using graphics::bitmap;
 using graphics::color;
 
-namespace {
+namespace graphics_tga_test {
 
 // A TGA file: header fields, then the id field and the pixel bytes.
 std::string tga(unsigned width, unsigned height, unsigned bits, const std::string& pixels, unsigned type = 2,
@@ -253,4 +253,4 @@ TEST_F(Tga, WriteReportsAFileThatCannotBeCreated)
     EXPECT_FALSE(graphics::write_tga((m_dir / "no" / "such" / "folder.tga").string().c_str(), bitmap(1, 1)));
 }
 
-} // namespace
+} // namespace graphics_tga_test

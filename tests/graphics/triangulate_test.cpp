@@ -17,7 +17,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace {
+namespace graphics_triangulate_test {
 
 using shapes::contour;
 using P = vector2<double>;
@@ -391,4 +391,4 @@ TEST(TriangulateProperty, IndexedPathMatchesOnLargePolygons)
     }
 }
 
-} // namespace
+} // namespace graphics_triangulate_test

@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace {
+namespace graphics_vector_test {
 
 using V2 = geometry::vector<double, 2>;
 
@@ -107,4 +107,4 @@ TEST(PlanVectorDeathTest, IndexPastTheEndStops)
     EXPECT_DEATH((void)cv[i], "i < N");
 }
 
-} // namespace
+} // namespace graphics_vector_test

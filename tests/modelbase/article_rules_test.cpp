@@ -7,7 +7,7 @@
 
 #include <type_traits>
 
-namespace {
+namespace modelbase_article_rules_test {
 
 using namespace zel::article;
 
@@ -463,4 +463,4 @@ TEST_F(ArticleRules, ClearingSubcodesLeavesConditionsIntact)
     EXPECT_FALSE(find_booltree_node("C"));
 }
 
-} // namespace
+} // namespace modelbase_article_rules_test

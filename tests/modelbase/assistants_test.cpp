@@ -10,7 +10,7 @@
 
 #include <memory>
 
-namespace {
+namespace modelbase_assistants_test {
 
 // Counts its evaluations and destructions; marks itself for removal when told.
 class test_assistant : public zel::assistant
@@ -225,4 +225,4 @@ TEST_F(AssistantXml, RoundTripThroughTheFactory)
     zel::get_assistant_factory().erase("test_assistant");
 }
 
-} // namespace
+} // namespace modelbase_assistants_test

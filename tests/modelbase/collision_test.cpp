@@ -6,7 +6,7 @@
 #include "modelbase/objects/collision.h"
 #include "modelbase/objects/placebox.h"
 
-namespace {
+namespace modelbase_collision_test {
 
 using zeltest::test_part;
 
@@ -123,4 +123,4 @@ TEST(Collision, ConflictSearchWalksTreesAndSkipsPlaceBoxes)
     EXPECT_FALSE(zel::is_part_of(inside, &room_object));
 }
 
-} // namespace
+} // namespace modelbase_collision_test

@@ -7,7 +7,7 @@
 #include <cctype>
 #include <sstream>
 
-namespace {
+namespace modelbase_debug_test {
 
 // "YYYY-MM-DD hh:mm:ss " with digits where the pattern has 9.
 bool starts_with_time_stamp(const std::string& line)
@@ -104,4 +104,4 @@ TEST(Debug, GetDebugIsOneLogger)
     EXPECT_EQ(&get_debug(), &get_debug());
 }
 
-} // namespace
+} // namespace modelbase_debug_test

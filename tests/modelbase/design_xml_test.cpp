@@ -16,7 +16,7 @@
 
 #include <sstream>
 
-namespace {
+namespace modelbase_design_xml_test {
 
 using zeltest::make_color;
 using zeltest::test_board;
@@ -387,4 +387,4 @@ TEST_F(DesignXml, BadValuesTakeTheirDefaults)
     EXPECT_NE(log().find("key mb_height"), std::string::npos);
 }
 
-} // namespace
+} // namespace modelbase_design_xml_test

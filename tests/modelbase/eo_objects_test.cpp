@@ -8,7 +8,7 @@
 
 #include <memory>
 
-namespace {
+namespace modelbase_eo_objects_test {
 
 using zeltest::make_color;
 
@@ -134,4 +134,4 @@ TEST_F(EoObjects, CatalogueTypesCreateInstances)
     EXPECT_EQ(unknown->create_instance(), nullptr);
 }
 
-} // namespace
+} // namespace modelbase_eo_objects_test

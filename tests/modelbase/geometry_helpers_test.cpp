@@ -8,7 +8,7 @@
 #include <cmath>
 #include <limits>
 
-namespace {
+namespace modelbase_geometry_helpers_test {
 
 TEST(GeometryHelpers, ToMmRoundsHalfAwayFromZeroKeepingTenths)
 {
@@ -88,7 +88,7 @@ TEST(GeometryHelpers, RayKeepsOriginAndDirection)
     EXPECT_EQ(r.get_direction(), vector3<double>(0, 0, -2));
 }
 
-} // namespace
+} // namespace modelbase_geometry_helpers_test
 
 TEST(GeometryHelpers, ParallelVectorsInEitherSense)
 {

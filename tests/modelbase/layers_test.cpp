@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace modelbase_layers_test {
 
 TEST(Layers, RegisterSwitchAndName)
 {
@@ -87,4 +87,4 @@ TEST(Layers, ALayerTakenBackKeepsItsSlotEnabledAndNameless)
     EXPECT_FALSE(registry.is_registered(-1));
 }
 
-} // namespace
+} // namespace modelbase_layers_test

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-namespace {
+namespace modelbase_messaging_test {
 
 using zeltest::test_part;
 
@@ -130,4 +130,4 @@ TEST(Messaging, MessageKindsCarryTheirValues)
     EXPECT_EQ(c.get_msg_id(), "MSG_ID_OBJECT_ADD");
 }
 
-} // namespace
+} // namespace modelbase_messaging_test

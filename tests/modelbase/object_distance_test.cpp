@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-namespace {
+namespace modelbase_object_distance_test {
 
 using zeltest::test_part;
 
@@ -244,4 +244,4 @@ TEST(object_distance, a_child_object_moves_in_its_parents_frame)
     EXPECT_NEAR(zel::measure_distance(*child, *target)->distance, 1000, 1e-6);
 }
 
-} // namespace
+} // namespace modelbase_object_distance_test

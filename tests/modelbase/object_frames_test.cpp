@@ -8,7 +8,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace {
+namespace modelbase_object_frames_test {
 
 using zeltest::test_part;
 
@@ -134,4 +134,4 @@ TEST(ObjectFrames, NegativeSizesMoveThePositionAlongTheObjectsAxes)
     }
 }
 
-} // namespace
+} // namespace modelbase_object_frames_test

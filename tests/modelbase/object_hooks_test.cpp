@@ -5,7 +5,7 @@
 #include "modelbase/objects/messages.h"
 #include "modelbase/objects/messaging_object.h"
 
-namespace {
+namespace modelbase_object_hooks_test {
 
 using zeltest::hook_log;
 using zeltest::make_color;
@@ -178,4 +178,4 @@ TEST_F(ObjectHooks, APassResetsOnlyItsOwnBits)
     EXPECT_EQ(part.get_number_of_error_ids_in_list(), 0);
 }
 
-} // namespace
+} // namespace modelbase_object_hooks_test

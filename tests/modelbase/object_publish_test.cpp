@@ -5,7 +5,7 @@
 #include "graphics/primitives/box.h"
 #include "graphics/primitives/transformation.h"
 
-namespace {
+namespace modelbase_object_publish_test {
 
 using zeltest::test_part;
 
@@ -125,4 +125,4 @@ TEST(ObjectPublish, MarkingReachesPublishedPrimitivesAndAncestorsSeeIt)
     EXPECT_FALSE(parent.has_marked_childs());
 }
 
-} // namespace
+} // namespace modelbase_object_publish_test

@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-namespace {
+namespace modelbase_object_space_test {
 
 using zeltest::hook_log;
 using zeltest::test_part;
@@ -271,4 +271,4 @@ TEST_F(ObjectSpace, PrimitivesOfTheWholeDesignAndOfTheRoom)
     EXPECT_EQ(space->get_primitives(22).size(), 11u);
 }
 
-} // namespace
+} // namespace modelbase_object_space_test

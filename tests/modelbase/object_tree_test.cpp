@@ -8,7 +8,7 @@
 #include <memory>
 #include <set>
 
-namespace {
+namespace modelbase_object_tree_test {
 
 using zeltest::hook_log;
 using zeltest::test_part;
@@ -258,4 +258,4 @@ TEST(ObjectTreeDeathTest, CloneOfAClassWithoutItsOwnDoCloneStops)
     EXPECT_DEATH(delete f.clone(), "typeid");
 }
 
-} // namespace
+} // namespace modelbase_object_tree_test

@@ -3,7 +3,7 @@
 
 #include "modelbase/objects/placebox.h"
 
-namespace {
+namespace modelbase_object_visitor_test {
 
 using zeltest::test_part;
 using zeltest::test_shelf;
@@ -121,4 +121,4 @@ TEST(ObjectVisitor, PlaceBoxIsTakenBySetAsideVisitorOnly)
     EXPECT_EQ(v.count, 1);
 }
 
-} // namespace
+} // namespace modelbase_object_visitor_test

@@ -8,7 +8,7 @@
 #include <memory>
 #include <sstream>
 
-namespace {
+namespace modelbase_object_xml_test {
 
 using zeltest::hook_log;
 using zeltest::make_color;
@@ -296,4 +296,4 @@ TEST_F(ObjectXml, ReadFromXmlFillsAnExistingObject)
     EXPECT_EQ(hook_log().back(), "on_xml_read " + target.get_id() + " reading collection 1.21.10.0");
 }
 
-} // namespace
+} // namespace modelbase_object_xml_test

@@ -7,7 +7,7 @@
 #include "modelbase/objects/parent_box_visitor.h"
 #include "modelbase/objects/placebox.h"
 
-namespace {
+namespace modelbase_placebox_test {
 
 using zeltest::test_part;
 
@@ -138,4 +138,4 @@ TEST(PlaceBox, ShowsAnOutlineAndTheMastersPrimitivesAtItsPlace)
     EXPECT_FALSE(box.is_physical_object());
 }
 
-} // namespace
+} // namespace modelbase_placebox_test

@@ -16,7 +16,7 @@
 #include <memory>
 #include <sstream>
 
-namespace {
+namespace modelbase_plugin_boundary_test {
 
 class PluginBoundary : public testing::Test
 {
@@ -141,4 +141,4 @@ TEST(ModelbaseVersion, IsCompiledIn)
     EXPECT_STREQ(modelbase_version(), ZEL_PROJECT_VERSION_FOR_TEST);
 }
 
-} // namespace
+} // namespace modelbase_plugin_boundary_test

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace modelbase_printer_model_test {
 
 using namespace printer;
 
@@ -280,4 +280,4 @@ TEST(PrinterModel, ScaledUnitsAreTenthsOfAMillimetre)
     EXPECT_DOUBLE_EQ(254 * _scaled_to_inch, 1.0);
 }
 
-} // namespace
+} // namespace modelbase_printer_model_test

@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-namespace {
+namespace modelbase_space_queries_test {
 
 using zeltest::test_part;
 
@@ -142,4 +142,4 @@ TEST_F(SpaceQueries, ObjectsUnderTheCursorNearestFirst)
     EXPECT_TRUE(zel::get_objects_under_cursor_bb(int(empty.x), int(empty.y), *space, ortho, top).empty());
 }
 
-} // namespace
+} // namespace modelbase_space_queries_test

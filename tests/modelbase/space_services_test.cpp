@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-namespace {
+namespace modelbase_space_services_test {
 
 using zeltest::make_color;
 using zeltest::test_part;
@@ -200,4 +200,4 @@ TEST_F(SpaceServices, TextureParametersByName)
     EXPECT_FALSE(zel::find_texture_params_by_name(space.get(), "TEX_NONE", found));
 }
 
-} // namespace
+} // namespace modelbase_space_services_test

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace modelbase_translation_repository_test {
 
 class TranslationRepository : public testing::Test
 {
@@ -83,4 +83,4 @@ TEST_F(TranslationRepository, WideTextMatchesTheNarrowOne)
     EXPECT_EQ(repo.get_ustring("NO_SUCH_KEY"), L"NO_SUCH_KEY");
 }
 
-} // namespace
+} // namespace modelbase_translation_repository_test

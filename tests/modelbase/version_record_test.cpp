@@ -8,7 +8,7 @@
 #include <sstream>
 #include <vector>
 
-namespace {
+namespace modelbase_version_record_test {
 
 struct order_case
 {
@@ -82,4 +82,4 @@ TEST(Version, ReadingAnEmptyElementGivesTheDefault)
     EXPECT_EQ(v.get_name(), "");
 }
 
-} // namespace
+} // namespace modelbase_version_record_test

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace modelbase_view_filter_test {
 
 enum view : int
 {
@@ -72,4 +72,4 @@ TEST(ViewFilter, AProfilePublishedTwiceIsDrawnOncePerView)
     }
 }
 
-} // namespace
+} // namespace modelbase_view_filter_test

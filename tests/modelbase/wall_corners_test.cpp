@@ -12,7 +12,7 @@
 #include <functional>
 #include <sstream>
 
-namespace {
+namespace modelbase_wall_corners_test {
 
 using plan_point = geometry::vector<double, 2>;
 
@@ -384,4 +384,4 @@ TEST_F(RoomCorners, PiecesAreNotSavedAndComeBackFromTheWalls)
     EXPECT_EQ(fresh.get_wall_corners(), space->get_wall_corners());
 }
 
-} // namespace
+} // namespace modelbase_wall_corners_test

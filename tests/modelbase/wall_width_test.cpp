@@ -4,7 +4,7 @@
 
 #include "modelbase/space/room_changes.h"
 
-namespace {
+namespace modelbase_wall_width_test {
 
 using zel::wall_width_change;
 using zeltest::room_watcher;
@@ -85,4 +85,4 @@ TEST_F(WallWidth, UnchangedWidthAndMissingWalls)
     EXPECT_EQ(wall("W1")->get_width(), 40000);
 }
 
-} // namespace
+} // namespace modelbase_wall_width_test

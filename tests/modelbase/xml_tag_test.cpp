@@ -13,7 +13,7 @@
 #include <memory>
 #include <sstream>
 
-namespace {
+namespace modelbase_xml_tag_test {
 
 std::string written(const xml::tag& t)
 {
@@ -476,4 +476,4 @@ TEST(XmlTag, WrittenLayoutIsIndentedByDepth)
     EXPECT_EQ(written(root), "<r>\n  <a>1</a>\n  <b>\n    <c/>\n  </b>\n</r>\n");
 }
 
-} // namespace
+} // namespace modelbase_xml_tag_test

@@ -13,7 +13,7 @@
 
 namespace fs = std::filesystem;
 
-namespace {
+namespace platform_application_database_test {
 
 using namespace platform::db;
 
@@ -330,4 +330,4 @@ TEST_F(application_database, CountriesAreNumberedByTheirPositionAndHaveProvinces
     EXPECT_EQ(countries[1].at("Country"), "België");
 }
 
-} // namespace
+} // namespace platform_application_database_test

@@ -8,7 +8,7 @@
 
 namespace fs = std::filesystem;
 
-namespace {
+namespace platform_atomic_file_test {
 
 std::size_t entries(const fs::path& dir)
 {
@@ -84,4 +84,4 @@ TEST(AtomicFile, LinksPermissionsAndReadOnlyFiles)
     }
 }
 
-} // namespace
+} // namespace platform_atomic_file_test

@@ -11,7 +11,7 @@
 
 namespace fs = std::filesystem;
 
-namespace {
+namespace platform_database_builder_test {
 
 using namespace platform::db;
 
@@ -137,4 +137,4 @@ TEST(DatabaseBuilder, BadManifestLinesAreNamed)
     EXPECT_EQ(steps[1].languages.size(), 5u);
 }
 
-} // namespace
+} // namespace platform_database_builder_test

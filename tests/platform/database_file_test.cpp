@@ -8,7 +8,7 @@
 
 namespace fs = std::filesystem;
 
-namespace {
+namespace platform_database_file_test {
 
 using namespace platform::db;
 
@@ -100,4 +100,4 @@ TEST(DatabaseFile, MissingFileIsCreatedOnlyWhenAsked)
     EXPECT_THROW(reopened.execute("INSERT INTO T VALUES (1)"), db_error);
 }
 
-} // namespace
+} // namespace platform_database_file_test

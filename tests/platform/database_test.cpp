@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
-namespace {
+namespace platform_database_test {
 
 using namespace platform::db;
 
@@ -252,4 +252,4 @@ TEST_F(Database, ScriptErrorsNameSourceAndLine)
     EXPECT_THROW(db.execute_script("SELECT :x;"), db_error);
 }
 
-} // namespace
+} // namespace platform_database_test

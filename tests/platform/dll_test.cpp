@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace platform_dll_test {
 
 using platform::dll;
 using platform::dll_error;
@@ -94,4 +94,4 @@ TEST(Dll, MovedWrapperOwnsTheOnlyReference)
     EXPECT_FALSE(dll::is_mapped(with_symbol));
 }
 
-} // namespace
+} // namespace platform_dll_test

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace platform_file_filter_test {
 
 using namespace platform::ui;
 
@@ -43,4 +43,4 @@ TEST(FileFilter, EntriesAreCountedFromOne)
     EXPECT_EQ(entries[1].patterns, std::vector<std::string>{"*.*"});
 }
 
-} // namespace
+} // namespace platform_file_filter_test

@@ -10,7 +10,7 @@
 
 namespace fs = std::filesystem;
 
-namespace {
+namespace platform_ini_file_test {
 
 using platform::ini_file;
 
@@ -276,4 +276,4 @@ TEST(IniFile, BadNamesAndUnwritableFilesAreErrorsNamingTheFile)
     EXPECT_THROW(nowhere.write_int("A", "k", 1), zel_msg_exception);
 }
 
-} // namespace
+} // namespace platform_ini_file_test

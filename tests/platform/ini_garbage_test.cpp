@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 #include <random>
 
-namespace {
+namespace platform_ini_garbage_test {
 
 using platform::ini_file;
 
@@ -105,4 +105,4 @@ TEST(IniGarbage, HugeFileIsNotReadIntoMemoryNorReplaced)
     EXPECT_EQ(std::filesystem::file_size(dir / "huge.ini"), std::uintmax_t{1} << 32);
 }
 
-} // namespace
+} // namespace platform_ini_garbage_test

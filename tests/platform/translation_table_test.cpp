@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace platform_translation_table_test {
 
 using namespace platform::db;
 
@@ -78,4 +78,4 @@ TEST(TranslationTable, InsertsTheChosenColumnsThroughParameters)
     EXPECT_THROW(insert_translations(db, t, "Missing", {}), zel_msg_exception);
 }
 
-} // namespace
+} // namespace platform_translation_table_test

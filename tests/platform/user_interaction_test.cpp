@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace platform_user_interaction_test {
 
 using namespace platform::ui;
 
@@ -142,4 +142,4 @@ TEST(UserInteraction, InstalledImplementationIsUsedWhileInScope)
     EXPECT_EQ(&current_user_interaction(), &fallback);
 }
 
-} // namespace
+} // namespace platform_user_interaction_test

@@ -7,7 +7,7 @@
 
 namespace fs = std::filesystem;
 
-namespace {
+namespace util_paths_test {
 
 TEST(Paths, ResolvesEachComponentIgnoringCase)
 {
@@ -41,4 +41,4 @@ TEST(Paths, WritableRootFollowsTheEnvironment)
     unsetenv("XDG_DATA_HOME");
 }
 
-} // namespace
+} // namespace util_paths_test

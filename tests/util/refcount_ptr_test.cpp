@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace util_refcount_ptr_test {
 
 struct tracked
 {
@@ -139,4 +139,4 @@ TEST(RefcountPtr, OrderIsByAddress)
     EXPECT_EQ(b < a, raw2 < raw1);
 }
 
-} // namespace
+} // namespace util_refcount_ptr_test

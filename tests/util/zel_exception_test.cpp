@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace util_zel_exception_test {
 
 TEST(ZelException, PlainExceptionHasNoMessage)
 {
@@ -37,4 +37,4 @@ TEST(ZelAssertDeathTest, FailedCheckNamesTheCondition)
     EXPECT_DEATH(ZEL_ASSERT(i < n), "i < n");
 }
 
-} // namespace
+} // namespace util_zel_exception_test

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-namespace {
+namespace Common_collection_base_answers_test {
 
 // The abstract operations answered; everything else left to the bases.
 struct plain_print : ext_collection_print
@@ -160,4 +160,4 @@ TEST(subcollection_base, name_categories_and_answers)
     EXPECT_EQ(plain.get_int_property(), 1);
 }
 
-} // namespace
+} // namespace Common_collection_base_answers_test

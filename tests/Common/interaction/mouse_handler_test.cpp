@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace Common_interaction_mouse_handler_test {
 
 // Records every call as "name button shift x y".
 class recording_handler : public mouse_default
@@ -144,4 +144,4 @@ TEST(MouseHandler, DefaultHandlerAcceptsEveryEventThroughTheInterface)
     SUCCEED();
 }
 
-} // namespace
+} // namespace Common_interaction_mouse_handler_test

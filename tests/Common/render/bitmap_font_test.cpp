@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace Common_render_bitmap_font_test {
 
 // A glyph of 3 x 2 pixels, 1 right of the pen and reaching 5 above the baseline:
 //   X . .
@@ -240,4 +240,4 @@ TEST_F(BitmapFontGl, EmptyFontsAndTextsDrawNothing)
     EXPECT_EQ(ink(0, 0, 199, 99), 0);
 }
 
-} // namespace
+} // namespace Common_render_bitmap_font_test

@@ -7,7 +7,7 @@
 
 #include <sstream>
 
-namespace {
+namespace Common_render_gl_info_test {
 
 std::string format(const glutil::gl_info_data& data)
 {
@@ -87,4 +87,4 @@ TEST(GlInfo, LiveContextReportsDriverStringsAndItsCurrentFormat)
     EXPECT_GE(data.current_format, 1);
 }
 
-} // namespace
+} // namespace Common_render_gl_info_test

@@ -12,7 +12,7 @@
 
 #include <filesystem>
 
-namespace {
+namespace Common_render_glpanel_test {
 
 // Draws a green square in the lower left quarter and counts its renders.
 class test_panel : public glpanel
@@ -80,4 +80,4 @@ TEST(GlPanel, AContextOutsideTheShareGroupPaintsNothing)
     EXPECT_TRUE(log.contains(1, "outside the program's share group")) << log.text();
 }
 
-} // namespace
+} // namespace Common_render_glpanel_test

@@ -19,7 +19,7 @@
 
 #include <cmath>
 
-namespace {
+namespace Common_render_main_view_test {
 
 using graphics::color;
 using zeltest::color_near;
@@ -357,4 +357,4 @@ TEST_F(MainView, TheMainViewSetsTheRenderersModeAndOptions)
     renderer.set_render_mode(nullptr);
 }
 
-} // namespace
+} // namespace Common_render_main_view_test

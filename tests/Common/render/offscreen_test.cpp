@@ -27,7 +27,7 @@
 #include <QImage>
 #include <QPainter>
 
-namespace {
+namespace Common_render_offscreen_test {
 
 using zeltest::overlay_room;
 
@@ -410,4 +410,4 @@ TEST_F(PostProcessor, MultipassMatchesTheSingleRenderWithinOne)
     EXPECT_GT(qRed(multi.pixel(250, 80)), 232 * 0.25 + 10);
 }
 
-} // namespace
+} // namespace Common_render_offscreen_test

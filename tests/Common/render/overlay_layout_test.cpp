@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace Common_render_overlay_layout_test {
 
 using zeltest::fixture_object;
 using zeltest::overlay_room;
@@ -356,4 +356,4 @@ TEST(MainViewDeathTest, ANullCameraOrProjectorIsRefused)
     EXPECT_DEATH(glutil::main_view(&cam, nullptr), "m_projector != 0");
 }
 
-} // namespace
+} // namespace Common_render_overlay_layout_test

@@ -17,7 +17,7 @@
 #include <QMouseEvent>
 #include <QSlider>
 
-namespace {
+namespace Common_render_panels_test {
 
 using zeltest::overlay_room;
 
@@ -215,4 +215,4 @@ TEST_F(Panels, ThePerspectiveDialogMovesTheCameraForOneRepaintOnly)
     }
 }
 
-} // namespace
+} // namespace Common_render_panels_test

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <thread>
 
-namespace {
+namespace Common_render_profiler_test {
 
 std::vector<std::string> lines_of(const std::string& text)
 {
@@ -78,4 +78,4 @@ TEST(Profiler, UnitRegistersItsCallSiteOnceAndCountsEveryPass)
     EXPECT_GE(entry.time, 0.006);
 }
 
-} // namespace
+} // namespace Common_render_profiler_test

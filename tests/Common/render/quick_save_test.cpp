@@ -19,7 +19,7 @@
 
 #include <locale>
 
-namespace {
+namespace Common_render_quick_save_test {
 
 quick_save_data sample_data()
 {
@@ -422,4 +422,4 @@ TEST_F(QuickSaveFrame, ClearEmptiesTheSlotAndItsFiles)
     EXPECT_NE(frame->get_thumbnail().pixelColor(80, 60), QColor(196, 178, 150));
 }
 
-} // namespace
+} // namespace Common_render_quick_save_test

@@ -15,7 +15,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace Common_render_render_modes_test {
 
 using graphics::color;
 using zeltest::color_near;
@@ -285,4 +285,4 @@ TEST_F(RenderModes, CategoryMaskWithBitEightHidesRemarks)
     EXPECT_TRUE(color_near(at(-50, -10), red)) << "category 2 is in mask 10";
 }
 
-} // namespace
+} // namespace Common_render_render_modes_test

@@ -17,7 +17,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace Common_render_scene_walk_test {
 
 using graphics::color;
 using zeltest::color_near;
@@ -310,4 +310,4 @@ TEST(MeshCache, FingerprintFollowsTheContentAndUnusedBuffersAreDropped)
     EXPECT_EQ(cache.size(), 0u);
 }
 
-} // namespace
+} // namespace Common_render_scene_walk_test

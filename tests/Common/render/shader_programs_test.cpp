@@ -14,7 +14,7 @@
 
 #include <filesystem>
 
-namespace {
+namespace Common_render_shader_programs_test {
 
 namespace fs = std::filesystem;
 
@@ -159,4 +159,4 @@ TEST(GlCaps, TestDriverOffersEverythingTheRendererUses)
     EXPECT_TRUE(glutil::get_gl_caps().shaders);
 }
 
-} // namespace
+} // namespace Common_render_shader_programs_test

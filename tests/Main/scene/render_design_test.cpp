@@ -22,7 +22,7 @@
 
 #include <algorithm>
 
-namespace {
+namespace Main_scene_render_design_test {
 
 using graphics::color;
 using zeltest::color_near;
@@ -232,4 +232,4 @@ TEST_F(RenderDesign, PickObjectsListsEveryObjectUnderThePointNearestFirst)
     EXPECT_TRUE(found.empty());
 }
 
-} // namespace
+} // namespace Main_scene_render_design_test

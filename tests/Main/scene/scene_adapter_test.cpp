@@ -23,7 +23,7 @@
 #include <algorithm>
 #include <sstream>
 
-namespace {
+namespace Main_scene_scene_adapter_test {
 
 using zeltest::design_room;
 
@@ -317,4 +317,4 @@ TEST(RenderDesignScene, WrappersOfObjectsThatLeftTheDesignAreDropped)
     EXPECT_EQ(all.size(), 5u);
 }
 
-} // namespace
+} // namespace Main_scene_scene_adapter_test

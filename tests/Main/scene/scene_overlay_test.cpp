@@ -15,7 +15,7 @@
 
 #include <memory>
 
-namespace {
+namespace Main_scene_scene_overlay_test {
 
 using zeltest::design_room;
 
@@ -248,4 +248,4 @@ TEST(RenderDesignSceneSpace, WithoutADesignEverythingIsEmpty)
     EXPECT_EQ(&adapter.get_top_camera(), &adapter.get_front_camera()) << "one default camera";
 }
 
-} // namespace
+} // namespace Main_scene_scene_overlay_test

@@ -20,7 +20,7 @@
 #include <QSlider>
 #include <QToolButton>
 
-namespace {
+namespace Main_views_camera_dialog_test {
 
 using zeltest::window3d_room;
 
@@ -187,4 +187,4 @@ TEST_F(CameraDialog, ASavedCameraLoadsBack)
     EXPECT_EQ(form->viewpoint.x, 12345.5);
 }
 
-} // namespace
+} // namespace Main_views_camera_dialog_test

@@ -13,7 +13,7 @@
 #include <cmath>
 #include <locale>
 
-namespace {
+namespace Main_views_camera_settings_test {
 
 using views::camera_settings;
 
@@ -189,4 +189,4 @@ TEST(CameraDialogNumbers, ParseTakesPointOrCommaAndRefusesTheRest)
     }
 }
 
-} // namespace
+} // namespace Main_views_camera_settings_test

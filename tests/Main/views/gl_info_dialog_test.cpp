@@ -14,7 +14,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-namespace {
+namespace Main_views_gl_info_dialog_test {
 
 glutil::gl_info_data sample()
 {
@@ -102,4 +102,4 @@ TEST(GLInfoDialog, OnlyOkWritesTheHardwareSwitch)
     }
 }
 
-} // namespace
+} // namespace Main_views_gl_info_dialog_test

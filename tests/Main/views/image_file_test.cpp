@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace Main_views_image_file_test {
 
 // 3 x 2 pixels: red, green, blue on the top line, greys below.
 views::rt_image sample()
@@ -84,4 +84,4 @@ TEST(ImageFileErrors, OlderFileStaysWhenThePictureCannotBeWritten)
     EXPECT_EQ(zeltest::read_file(dir / "trace.png"), "older");
 }
 
-} // namespace
+} // namespace Main_views_image_file_test

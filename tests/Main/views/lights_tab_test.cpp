@@ -25,7 +25,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 
-namespace {
+namespace Main_views_lights_tab_test {
 
 using zeltest::window3d_room;
 
@@ -261,4 +261,4 @@ TEST_F(LightsTab, ClosingAfterALightingChangeAsksForOneSnapshot)
     EXPECT_FALSE(form->lighting_changed());
 }
 
-} // namespace
+} // namespace Main_views_lights_tab_test

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace Main_views_pov_export_test {
 
 using V3 = vector3<double>;
 using zeltest::fixture_object;
@@ -355,4 +355,4 @@ TEST(PovFile, UnwritableFileIsAnErrorNamingIt)
     EXPECT_FALSE(std::filesystem::exists(dir / "missing folder"));
 }
 
-} // namespace
+} // namespace Main_views_pov_export_test

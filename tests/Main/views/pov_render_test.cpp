@@ -14,7 +14,7 @@
 
 #include <cstdlib>
 
-namespace {
+namespace Main_views_pov_render_test {
 
 constexpr int width = 160;
 constexpr int height = 120;
@@ -73,4 +73,4 @@ TEST(PovRender, ExportedRoomRendersWithTheRayTracersSilhouette)
     EXPECT_LT(differ, width * height / 50) << "of " << foreground << " foreground pixels";
 }
 
-} // namespace
+} // namespace Main_views_pov_render_test

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace {
+namespace Main_views_raytrace_layout_test {
 
 struct rect_case
 {
@@ -49,4 +49,4 @@ TEST(RaytraceElapsed, HoursMinutesSeconds)
     EXPECT_EQ(views::format_elapsed(-2), "0:00:00");
 }
 
-} // namespace
+} // namespace Main_views_raytrace_layout_test

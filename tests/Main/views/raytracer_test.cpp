@@ -19,7 +19,7 @@
 #include <sstream>
 #include <stdexcept>
 
-namespace {
+namespace Main_views_raytracer_test {
 
 using V3 = vector3<double>;
 using rgb = std::array<float, 3>;
@@ -600,4 +600,4 @@ TEST(RaytracerRender, FailureIsReportedAndLogged)
     get_debug().set_stream(nullptr);
 }
 
-} // namespace
+} // namespace Main_views_raytracer_test

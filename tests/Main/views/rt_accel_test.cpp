@@ -18,7 +18,7 @@
 #include <limits>
 #include <random>
 
-namespace {
+namespace Main_views_rt_accel_test {
 
 using V3 = vector3<double>;
 
@@ -188,4 +188,4 @@ TEST(RtMeshDistance, MeshWithoutVerticesIsFarFromEverything)
     EXPECT_EQ(views::mesh_distance(mesh, V3(1, 2, 3)), std::sqrt(std::numeric_limits<double>::max()));
 }
 
-} // namespace
+} // namespace Main_views_rt_accel_test

@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-namespace {
+namespace Main_views_view_camera_test {
 
 using namespace views;
 
@@ -129,4 +129,4 @@ TEST(ViewCamera, ShownAngleAndStepTurning)
     EXPECT_DOUBLE_EQ(clamp_vertical(12.5, vertical_limit_bar), 12.5);
 }
 
-} // namespace
+} // namespace Main_views_view_camera_test

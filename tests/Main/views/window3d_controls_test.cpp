@@ -8,7 +8,7 @@
 #include <cmath>
 #include <limits>
 
-namespace {
+namespace Main_views_window3d_controls_test {
 
 TEST(LightControls, RangeBarRunsFromFullFallOffToNone)
 {
@@ -89,4 +89,4 @@ TEST(PrintLayout, TheViewFillsThePageBetweenHalfInchMarginsCentred)
     }
 }
 
-} // namespace
+} // namespace Main_views_window3d_controls_test

@@ -17,7 +17,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 
-namespace {
+namespace Main_views_window3d_layout_test {
 
 using zeltest::window3d_room;
 
@@ -147,4 +147,4 @@ TEST_F(Window3DLayout, EveryControlOfEveryPageIsWholeInEveryLanguage)
     }
 }
 
-} // namespace
+} // namespace Main_views_window3d_layout_test

@@ -31,7 +31,7 @@
 
 #include "Main/views/window3d_panel.h"
 
-namespace {
+namespace Main_views_window3d_output_test {
 
 using zeltest::window3d_room;
 
@@ -224,4 +224,4 @@ TEST_F(Window3DOutput, SavingTheTracedPicture)
     EXPECT_EQ(QImageReader(QString::fromStdString((dir / "old.png").string())).format(), "png");
 }
 
-} // namespace
+} // namespace Main_views_window3d_output_test

@@ -37,7 +37,7 @@
 #include <cmath>
 #include <functional>
 
-namespace {
+namespace Main_views_window3d_test {
 
 using zeltest::window3d_room;
 
@@ -357,4 +357,4 @@ TEST_F(Window3D, OneWindowServesEveryShowingAndHandsBackTheSettings)
     destroy_3d_window();
 }
 
-} // namespace
+} // namespace Main_views_window3d_test

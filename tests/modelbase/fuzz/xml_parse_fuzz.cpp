@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <sstream>
 
-namespace {
+namespace modelbase_fuzz_xml_parse_fuzz {
 
 bool same(const xml::tag& a, const xml::tag& b)
 {
@@ -23,7 +23,7 @@ bool same(const xml::tag& a, const xml::tag& b)
     return true;
 }
 
-} // namespace
+} // namespace modelbase_fuzz_xml_parse_fuzz
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -16,7 +16,7 @@
 
 #include <stdexcept>
 
-namespace {
+namespace modelbase_ui_command_guard_test {
 
 using platform::ui::answer;
 
@@ -174,4 +174,4 @@ TEST_F(command_guard, TheApplicationCatchesWhatAnUnguardedHandlerThrows)
     EXPECT_EQ(ui.calls().size(), 1u) << "the same failure is told once";
 }
 
-} // namespace
+} // namespace modelbase_ui_command_guard_test

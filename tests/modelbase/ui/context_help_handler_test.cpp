@@ -7,7 +7,7 @@
 
 #include <vector>
 
-namespace {
+namespace modelbase_ui_context_help_handler_test {
 
 class help_handler : public ::testing::Test
 {
@@ -72,4 +72,4 @@ TEST_F(help_handler, ReleaseForgetsTheFile)
     EXPECT_FALSE(help.show_toc());
 }
 
-} // namespace
+} // namespace modelbase_ui_context_help_handler_test

@@ -20,7 +20,7 @@
 #include <functional>
 #include <string>
 
-namespace {
+namespace modelbase_ui_edit_distance_form_test {
 
 using platform::ui::answer;
 using zeltest::test_part;
@@ -305,4 +305,4 @@ TEST_F(edit_distance_form_test, the_owner_window_is_the_transient_parent_but_doe
     EXPECT_EQ(edit(*form)->text().toStdString(), "300");
 }
 
-} // namespace
+} // namespace modelbase_ui_edit_distance_form_test

@@ -12,7 +12,7 @@
 #include <memory>
 #include <ostream>
 
-namespace {
+namespace modelbase_ui_member_wrapper_test {
 
 struct read_case
 {
@@ -160,4 +160,4 @@ TEST(parse_whole_number, TakesSignsAndRefusesEverythingElse)
     EXPECT_FALSE(util::parse_whole_number("0x10", value));
 }
 
-} // namespace
+} // namespace modelbase_ui_member_wrapper_test

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace modelbase_ui_qt_colors_test {
 
 TEST(qt_colors, IntegerValuesHoldRedInTheLowByte)
 {
@@ -20,4 +20,4 @@ TEST(qt_colors, ModelColoursKeepTheirComponentsAndAlpha)
               static_cast<int>(graphics::color(1, 2, 3).get_rgbvalue()));
 }
 
-} // namespace
+} // namespace modelbase_ui_qt_colors_test

@@ -1,0 +1,67 @@
+// The strips in or on a door's filling. zel::doors::segment_profile is their
+// base (vertical or horizontal); zel::doors::div_profile the divider profile
+// that stands between two segments of a segmented filling;
+// zel::doors::double_filling_linked_div_profile a divider that knows its
+// partner in the other filling of a double filling and keeps it in step. The
+// sliding-door system assembly owns these classes and their operation names
+// (docs/catalogue-model.md gives the decided meaning of
+// get_segment_edge_offset).
+#pragma once
+
+#include "modelbase/objects/sloped_object.h"
+
+namespace zel::doors {
+
+class door;
+class segment;
+
+class segment_profile : public sloped_object
+{
+public:
+    explicit segment_profile(translation_repository* repository) : sloped_object(repository) {}
+
+    bool is_vertical() const;
+    void set_vertical(bool vertical);
+};
+
+class div_profile : public segment_profile
+{
+public:
+    explicit div_profile(translation_repository* repository) : segment_profile(repository) {}
+
+    // ---- Virtual operations after segment_profile's, in slot order ----
+
+    virtual int get_kind_value() const = 0;
+    // How far an adjacent segment of that colour reaches into the divider,
+    // from the divider's edge on that segment's side: height / 2 less the
+    // colour's material allowance, so that the segment stops that allowance
+    // short of the centre line.
+    virtual int get_segment_edge_offset(const refcount_ptr<object_color>& color) const = 0;
+    virtual int get_material_allowance(int base_value, const refcount_ptr<object_color>& color) const = 0;
+    // 1 when the segment on that side is shown, 2 or 3 when it is hidden.
+    virtual int get_segment_visibility(int side_kind) const = 0;
+    virtual void apply_segment_visibility(segment* s, int side_kind) = 0;
+    virtual bool places_itself() const = 0;
+    virtual void place_in_door(door* d) = 0;
+};
+
+class double_filling_linked_div_profile : public div_profile
+{
+public:
+    explicit double_filling_linked_div_profile(translation_repository* repository) : div_profile(repository)
+    {
+    }
+
+    // ---- Virtual operations after div_profile's, in slot order ----
+
+    // The partner, searched first when none is linked (may stay null).
+    virtual double_filling_linked_div_profile* get_linked() = 0;
+    virtual void set_linked(double_filling_linked_div_profile* partner) = 0;
+    virtual double_filling_linked_div_profile* create_partner() = 0;
+    virtual void find_linked() = 0;
+    // The partner's position for a position of this divider (the filling
+    // width less x less the own width across a vertical division).
+    virtual vector3<int> mirror_position(const vector3<int>& position) const = 0;
+};
+
+} // namespace zel::doors

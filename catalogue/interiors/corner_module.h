@@ -1,0 +1,72 @@
+// zel::corner_module: the L-shaped walled module that joins two walled
+// interiors meeting at a room corner. The full width and depth form its outer
+// square; the left and right depths give the depths of its two legs. It
+// carries corner shelves, corner back panels, a corner side that can be
+// extended to carry a back panel on the other face, and moves its corner
+// parts when the leg depths change. Every line's corner module derives from
+// it. The interior framework owns this class and its operation names.
+#pragma once
+
+#include "catalogue/interiors/walled_module.h"
+
+namespace zel {
+
+class backpanel;
+class corner_shelf;
+class corner_side;
+
+class corner_module : public walled_module
+{
+public:
+    explicit corner_module(translation_repository* repository) : walled_module(repository) {}
+
+    // ---- Virtual operations after walled_module's, in slot order ----
+
+    virtual void prepare_resize_visitor(int old_left_depth, int old_right_depth, int new_left_depth,
+                                        int new_right_depth) = 0;
+    virtual void visit_children(visitor& v) = 0;
+    virtual void fit_corner_under_slopes() = 0;
+    virtual backpanel* create_backpanel() = 0;
+    virtual int get_corner_option_a() const = 0;
+    virtual int get_corner_option_b() const = 0;
+    virtual bool allows_corner_shelf() const = 0;
+    virtual void build_corner_filling(int room_height) = 0;
+    virtual void set_extended_corner_side(bool left, bool right) = 0;
+    virtual corner_shelf* create_corner_shelf() = 0;
+    virtual int get_corner_side_width() const = 0;
+    virtual bool has_extended_side_backpanel() const = 0;
+    virtual int get_right_total_depth() const = 0;
+    virtual int get_left_total_depth() const = 0;
+    virtual int get_left_corner_width() const = 0;
+    virtual int get_right_corner_width() const = 0;
+    virtual int get_info_depth_a() const = 0;
+    virtual int get_info_depth_b() const = 0;
+    virtual int get_max_left_depth() const = 0;
+    virtual int get_max_right_depth() const = 0;
+
+    // ---- Non-virtual operations ----
+
+    int get_left_depth() const;
+    void set_left_depth(int depth);
+    int get_right_depth() const;
+    void set_right_depth(int depth);
+    int get_left_shift_depth() const;
+    int get_right_shift_depth() const;
+    int get_left_shift_depth_total() const;
+    int get_right_shift_depth_total() const;
+    void update_shift_depths();
+    void set_std_width(int width);
+    int get_corner_type() const;
+    void set_corner_type(int type);
+    bool has_extended_corner_side() const;
+    bool has_plinth_at_front() const;
+    void update_side_backpanel_flags();
+    corner_side* find_corner_side() const;
+    // The highest corner shelf below y whose x range contains x.
+    corner_shelf* find_corner_shelf_at(int x, int y) const;
+};
+
+// The nearest corner module among an object's ancestors, or null.
+corner_module* find_parent_corner_module(const object* o);
+
+} // namespace zel

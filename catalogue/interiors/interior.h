@@ -1,0 +1,64 @@
+// zel::interior: the container of one run of cabinet modules, the object a
+// catalogue frame creates and the user places. It owns its modules as
+// children and keeps them in a list sorted by x, holds the creation record
+// (module_info) and the measured wall deviations of the niche, inserts and
+// removes modules, keeps module heights within its own height and names
+// itself in order texts. Every line derives its interior through
+// zel::walled_interior. The interior framework owns this class and its
+// operation names.
+#pragma once
+
+#include "catalogue/interiors/module.h"
+
+#include <vector>
+
+namespace zel {
+
+class adapt_interior_position_visitor;
+class deviation;
+class interior_frame_match;
+
+class interior : public interior_object
+{
+public:
+    explicit interior(translation_repository* repository) : interior_object(repository) {}
+
+    // ---- Virtual operations after interior_object's, in slot order ----
+
+    // Called after placing has created the modules.
+    virtual void on_modules_changed() = 0;
+    virtual adapt_interior_position_visitor* get_adapt_position_visitor() = 0;
+    virtual bool adapt_interior_position(vector3<int>& position, sized_object* positioned) = 0;
+    virtual bool adapt_interior_size(sized_object* positioned, vector3<int>& size) = 0;
+    virtual bool allows_modules() const = 0;
+    virtual module* create_module(int index) = 0;
+    virtual void delete_all_modules() = 0;
+    virtual void relayout_modules() = 0;
+    virtual std::vector<module*> get_modules() const = 0;
+    // The interiors joined to this one by corner modules.
+    virtual std::vector<interior*> collect_connected_interiors() = 0;
+    virtual bool is_placeable_type(int type) const = 0;
+    virtual int get_placement_mode() const = 0;
+    virtual interior_frame_match* get_frame_match() = 0;
+    // True for commode interiors standing on a plateau: the size rule keeps
+    // the height position.
+    virtual bool has_plateau_link() const = 0;
+    virtual void on_layout_done() = 0;
+    // The height order drawings draw the interior with; -1: the room height.
+    virtual int get_drawing_height() const = 0;
+
+    // ---- Non-virtual operations ----
+
+    const module_info& get_module_info() const;
+    void set_module_info(const module_info& info);
+    int get_module_count() const;
+    // Null for an index outside 0 .. count - 1.
+    module* get_module(int index) const;
+    void insert_module(module* m, int x);
+    void remove_module(module* m);
+    bool has_no_back_panels() const;
+    const deviation& get_deviation() const;
+    void set_deviation(const deviation& values);
+};
+
+} // namespace zel

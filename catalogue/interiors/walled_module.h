@@ -1,0 +1,156 @@
+// zel::walled_module: the cabinet section between two side panels of a
+// walled interior, the box into which shelves, rods, drawers, back panel,
+// plinth and the other interior parts go. Every line's module class and the
+// corner module derive from it. It keeps the ids of its two side panels, its
+// internal width, its filling variants, the free width and depth at a point
+// for the parts placed in it, the relations between its parts, its fit under
+// sloped ceilings and its stability, room and blocking checks. The interior
+// framework owns this class and its operation names.
+//
+// Module frame: x from the inner face of the left side panel, y from the
+// module's bottom, z from the back.
+#pragma once
+
+#include "catalogue/interiors/module.h"
+#include "catalogue/interiors/slope_record.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zel {
+
+class backpanel;
+class interior_grip;
+class module_internal_side;
+class module_side;
+class shelf;
+class steel_shelf;
+
+// A front that reaches over a side panel: its lower and upper level and the
+// variable-size drawer or turning door it belongs to.
+struct front_height_range
+{
+    int lower = 0;
+    int upper = 0;
+    object* part = nullptr;
+};
+
+class walled_module : public module
+{
+public:
+    explicit walled_module(translation_repository* repository) : module(repository) {}
+
+    // ---- Virtual operations after module's, in slot order ----
+
+    // The standard filling: plinth, bottom and top shelf, construction shelves
+    // on the raster, back panel; the variants add rods or drawers.
+    virtual void build_default_filling(int room_height, bool with_back_panel, bool steel_shelves) = 0;
+    virtual void build_default_filling_simple(int room_height, bool with_back_panel) = 0;
+    virtual void build_filling_variant_a(int room_height, bool with_back_panel) = 0;
+    virtual void build_filling_variant_b(int room_height, bool with_back_panel) = 0;
+    virtual void build_filling_variant_c(int room_height, bool with_back_panel) = 0;
+    virtual void build_filling_variant_d(int room_height, bool with_back_panel) = 0;
+    virtual void rebuild_filling(int room_height, bool with_back_panel, bool steel_shelves) = 0;
+    // Empties the module except its carcass.
+    virtual void clear_filling() = 0;
+    virtual shelf* create_shelf() = 0;
+    virtual steel_shelf* create_steel_shelf() = 0;
+    virtual variable_size_drawer* create_variable_size_drawer() = 0;
+    virtual bool check_children() const = 0;
+    virtual void distribute_shelves() = 0;
+    virtual void recalc_height() = 0;
+    // At a level: (usable depth, rear offset) under the slopes.
+    virtual std::pair<double, double> get_depth_under_slope(int level) = 0;
+    virtual int get_max_min_depth_shelf_level() = 0;
+    // Free width (left x, right x) at a point, between the module's dividers.
+    virtual std::pair<int, int> get_internal_x_range(const vector3<int>& point) const = 0;
+    // The dividers bounding a point (null where a side panel bounds it).
+    virtual std::pair<object*, object*> get_internal_x_range_alt(const vector3<int>& point) const = 0;
+    virtual std::pair<object*, object*>
+    get_internal_x_range_ext(const vector3<int>& point, const std::vector<std::string>& class_ids) const = 0;
+    // Depth less the policy's front inset.
+    virtual int get_usable_depth() const = 0;
+    virtual bool allows_contents() const = 0;
+    virtual void update_front_overlaps() = 0;
+    virtual std::vector<front_height_range> get_fronts_over_side(int side) const = 0;
+    virtual void apply_drawer_level(int old_level, int new_level) = 0;
+    // Deletes shelves between two levels within [left x, right x], then the
+    // drawer boxes, file drawers and shoe shelves below the higher level.
+    virtual void remove_drawers_in_range(int level1, int level2, int left_x, int right_x) = 0;
+    virtual void update_shelf_sizes() = 0;
+    virtual void update_shelf_flags() = 0;
+    virtual void remove_duplicate_shelves() = 0;
+    virtual void update_glass_insets() = 0;
+    virtual bool wants_shelf_below(const variable_size_drawer* drawer) const = 0;
+    virtual bool wants_shelf_above(const variable_size_drawer* drawer) const = 0;
+    virtual void update_push_to_open_grips(variable_size_drawer* drawer, interior_grip* grip) = 0;
+    virtual void update_shelf_flags_2() = 0;
+    virtual int get_total_height() const = 0;
+    virtual std::vector<variable_size_drawer*> collect_variable_drawers() = 0;
+    virtual std::vector<turning_door*> collect_turning_doors() = 0;
+    virtual std::vector<object*> collect_extra_objects() = 0;
+    virtual std::vector<walled_module*> collect_linked_modules() = 0;
+    virtual void fit_under_slopes() = 0;
+    virtual bool has_slope() = 0;
+    virtual void update_slope_flag() = 0;
+    virtual void update_sloped_shelf() = 0;
+    virtual slope_record get_slope_record(int side) = 0;
+    virtual void update_backpanels() = 0;
+    // The stability answer (enough construction shelves for the back panel).
+    virtual bool count_shelves() const = 0;
+
+    // ---- Non-virtual operations ----
+
+    module_side* get_left_side() const;
+    module_side* get_right_side() const;
+    void set_left_side(module_side* side);
+    void set_right_side(module_side* side);
+    int get_internal_width() const;
+    void set_internal_width(int width);
+    bool is_manual_height() const;
+    void set_manual_height(bool value);
+    slope_record get_slope_info(int side) const;
+    slope_record get_own_slope_info(int side) const;
+    int get_slope_variant() const;
+    void set_slope_variant(int variant);
+    bool is_sloped_door_variant_active() const;
+    bool slope_angles_allowed() const;
+    // 90 plus the slope's angle in degrees, 90 without slope.
+    double get_slope_angle(int side) const;
+    int get_sloped_shelf_level() const;
+    int get_part_depth(const vector3<int>& point) const;
+    // Depth less the back-panel space and the front inset.
+    int get_depth_for_range(int left_x, int right_x) const;
+    shelf* find_shelf_at(const vector3<int>& point) const;
+    shelf* find_shelf_at_position(const vector3<int>& point) const;
+    // Free width at a point between the children whose class id is listed.
+    std::pair<int, int> get_internal_x_range_by_class(const vector3<int>& point,
+                                                      const std::vector<std::string>& class_ids) const;
+    std::vector<backpanel*> collect_backpanels() const;
+    void move_internal_side(module_internal_side* side, const vector3<int>& position);
+    void close_internal_side_gap(const vector3<int>& position, const vector3<int>& size);
+    void refit_internal_sides();
+    void check_module_blocked();
+};
+
+// Refits the parts of a walled module after its size changed, part class by
+// part class; each line's module answers its own visitor derived from this one.
+class walled_module_resize_visitor : public module_resize_visitor
+{
+public:
+    walled_module* get_walled_module() const;
+    // The depth a part gets between two x after the resize: the new depth
+    // less the policy's front inset.
+    int get_new_usable_depth(int left_x, int right_x) const;
+};
+
+class corner_module;
+
+// Moves the top shelf of a module after a change of its height (only the two
+// heights of the sizes are read); the second form does the same for the
+// corner shelves of a corner module.
+void adjust_top_shelf(walled_module* m, const vector3<int>& old_size, const vector3<int>& new_size);
+void adjust_top_corner_shelf(corner_module* m, const vector3<int>& old_size, const vector3<int>& new_size);
+
+} // namespace zel

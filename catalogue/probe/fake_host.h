@@ -1,0 +1,88 @@
+// A host interface that stands in for the program: records the layers
+// registered and taken back and the feedback shown; every other operation
+// does nothing. The catalogue probe and the catalogue's tests load the plug-in
+// with it.
+#pragma once
+
+#include "modelbase/p_interface.h"
+#include "modelbase/printer/document.h"
+
+#include <string>
+#include <vector>
+
+namespace qrvprobe {
+
+struct layer_call
+{
+    std::string name;
+    zel::translation_repository* translations;
+};
+
+struct feedback_call
+{
+    int kind;
+    bool show;
+    std::string text;
+    std::string picture;
+
+    friend bool operator==(const feedback_call&, const feedback_call&) = default;
+};
+
+class fake_host : public zel::p_interface
+{
+public:
+    std::vector<layer_call> registered;
+    std::vector<int> unregistered;
+    std::vector<feedback_call> feedback;
+    int next_layer = 7; // the index the next registration answers
+
+    // Layers registered and not taken back.
+    std::size_t live_layers() const { return registered.size() - unregistered.size(); }
+
+    int register_layer(std::string name, zel::translation_repository* translations) override
+    {
+        registered.push_back({std::move(name), translations});
+        return next_layer++;
+    }
+    void unregister_layer(int index) override { unregistered.push_back(index); }
+    void show_feedback(int kind, bool show, std::string text, std::string picture) override
+    {
+        feedback.push_back({kind, show, std::move(text), std::move(picture)});
+    }
+
+    void set_mouse_handler(mouse_handler*) override {}
+    void neutral_mode() override {}
+    void restore_default_mouse_handler() override {}
+    zel::translation_repository* get_translation_repository() override { return nullptr; }
+    QWidget* get_left_panel() override { return nullptr; }
+    void show_context_menu(int, int, bool, zel::object*) override {}
+    QMenu* get_context_menu() override { return nullptr; }
+    camera* get_view_camera() override { return nullptr; }
+    void set_view(int) override {}
+    projector* get_view_projector() override { return nullptr; }
+    void refresh() override {}
+    void set_status_text(int, const std::string&) override {}
+    void reserved_1() override {}
+    void reserved_2() override {}
+    std::string get_data_text(const std::string& key) override { return key; }
+    void post_message(const std::string&) override {}
+    zel::object_space* get_object_space() override { return nullptr; }
+    QApplication* get_application() override { return nullptr; }
+    xml::tag* build_version_tag() override { return nullptr; }
+    zel::version get_application_version() override { return {}; }
+    zel::version get_collection_version() override { return {}; }
+    bool save_xml(std::string, xml::tag*) override { return true; }
+    bool save_document(std::string) override { return true; }
+    zel::layers* get_layers() override { return nullptr; }
+    primitives::basic_object* pick_primitive(int, int, camera*, projector*) override { return nullptr; }
+    zel::object* pick_object(int, int, camera*, projector*) override { return nullptr; }
+    int pick_objects(int, int, camera*, projector*, std::vector<zel::object*>&) override { return 0; }
+    int import_obj_mesh(const std::string&, std::string) override { return 0; }
+    void set_cursor(const std::string&) override {}
+    void load_application_icon(const std::string&) override {}
+    void push_undo() override {}
+    void save_drawings(refcount_ptr<printer::document>, std::string) override {}
+    void print_documents(std::vector<refcount_ptr<printer::document>>, bool, std::string) override {}
+};
+
+} // namespace qrvprobe

@@ -1,0 +1,20 @@
+// The plug-in's entry point for the catalogue probe (catalogue/probe): the
+// program never calls it. A request is a list of words; the answer is text,
+// one line per item.
+//   "database" <file>   before _init_zellib: open this catalogue database
+//                       instead of the one beside the plug-in
+//   "counts"            "count <table> <n>" per table the start-up loaded
+//                       (also "count pictures" and "count textures")
+//   "object" <type id>  "object <id> class <yes|no> code <code|-> price <price|->"
+// Answers false (and a line saying why) for a request it does not know.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace qrv_probe {
+
+using request_function = bool (*)(const std::vector<std::string>& request, std::string* answer);
+inline constexpr const char* request_name = "qrv_probe_request";
+
+} // namespace qrv_probe

@@ -1,0 +1,890 @@
+// Minimal classes that implement every interface of the catalogue model, so
+// that the interfaces are known to be implementable with each operation
+// marked override (the suite is compiled with -Werror=suggest-override), and
+// so that tests can hold an object of every shared class. Every operation
+// answers an empty value; none of them is meant to work.
+#pragma once
+
+#include "catalogue/beds/stepped_object.h"
+#include "catalogue/boards/has_board_info.h"
+#include "catalogue/doors/base_bottom_profile.h"
+#include "catalogue/doors/base_profile.h"
+#include "catalogue/doors/base_top_profile.h"
+#include "catalogue/doors/ceiling_rail.h"
+#include "catalogue/doors/door.h"
+#include "catalogue/doors/door_factory.h"
+#include "catalogue/doors/door_group.h"
+#include "catalogue/doors/doors_info.h"
+#include "catalogue/doors/filling.h"
+#include "catalogue/doors/frame.h"
+#include "catalogue/doors/rail.h"
+#include "catalogue/doors/segment.h"
+#include "catalogue/doors/segment_profile.h"
+#include "catalogue/doors/system.h"
+#include "catalogue/drawers/variable_size_drawer.h"
+#include "catalogue/grips/interior_grip.h"
+#include "catalogue/interiors/adapt_position_visitor.h"
+#include "catalogue/interiors/corner_module.h"
+#include "catalogue/interiors/walled_interior.h"
+#include "catalogue/policies/interior_info.h"
+#include "catalogue/policies/turning_door_info.h"
+#include "catalogue/turning_doors/turning_door.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace model_stubs {
+
+using zel::color_group;
+using zel::object;
+using zel::object_color;
+using zel::sized_object;
+
+// The two operations that every object of the model library leaves open.
+template <class Base> class object_stub : public Base
+{
+public:
+    using Base::Base;
+    object* do_clone() const override { return nullptr; }
+    std::string class_id() const override { return "model_stub"; }
+};
+
+// ---- interior framework ----
+
+template <class Base> class interior_object_stub : public object_stub<Base>
+{
+public:
+    using object_stub<Base>::object_stub;
+    void on_interior_info_changed() override {}
+    void set_secondary_colors(const refcount_ptr<object_color>&, const refcount_ptr<object_color>&) override
+    {
+    }
+    bool is_color_allowed(const refcount_ptr<object_color>&) const override { return false; }
+    const interior_info* get_interior_info() const override { return nullptr; }
+    std::string get_qtx_article_code() const override { return {}; }
+    std::string get_qtx_group_code() const override { return {}; }
+    void set_color_with_children(const refcount_ptr<object_color>&, bool, bool) override {}
+    bool has_secondary_color() const override { return false; }
+    std::string get_secondary_color_name() const override { return {}; }
+    bool is_secondary_color_primitive(const primitives::basic_object*) const override { return false; }
+    refcount_ptr<object_color> get_default_secondary_color() const override { return {}; }
+    void get_primitive_owner(zel::object_space*) override {}
+    int uses_hanging_add_handler() const override { return 0; }
+    bool readapt_in_parent() override { return false; }
+    bool is_back_mirror() const override { return false; }
+};
+
+template <class Base> class module_stub : public interior_object_stub<Base>
+{
+public:
+    using interior_object_stub<Base>::interior_object_stub;
+    void on_left_module_set(zel::module*) override {}
+    void on_right_module_set(zel::module*) override {}
+    bool check_standard_width() override { return false; }
+    vector3<int> get_inner_origin(int) const override { return {}; }
+    zel::module_resize_visitor* get_resize_visitor() override { return nullptr; }
+    void resize_contents(const vector3<int>&, const vector3<int>&) override {}
+    void align_to_left_neighbour(zel::module*) override {}
+    void align_to_right_neighbour(zel::module*) override {}
+    int get_backpanel_space() const override { return 0; }
+    int adapt_to_parent_interior(const vector3<int>&) override { return 0; }
+    void fill(int, bool) override {}
+    void on_contents_changed(int, int, const vector3<int>&) override {}
+    int query_info_value(int) const override { return 0; }
+    bool snap_part_height(int&, int) const override { return false; }
+    int get_max_height(int) const override { return 0; }
+    void on_heights_changed() override {}
+    void on_height_changed() override {}
+    std::pair<bool, int> get_top_level() const override { return {}; }
+    std::pair<bool, int> get_bottom_level() const override { return {}; }
+    bool allows_filling_kind(int) const override { return false; }
+};
+
+template <class Base> class walled_module_stub : public module_stub<Base>
+{
+public:
+    using module_stub<Base>::module_stub;
+    void build_default_filling(int, bool, bool) override {}
+    void build_default_filling_simple(int, bool) override {}
+    void build_filling_variant_a(int, bool) override {}
+    void build_filling_variant_b(int, bool) override {}
+    void build_filling_variant_c(int, bool) override {}
+    void build_filling_variant_d(int, bool) override {}
+    void rebuild_filling(int, bool, bool) override {}
+    void clear_filling() override {}
+    zel::shelf* create_shelf() override { return nullptr; }
+    zel::steel_shelf* create_steel_shelf() override { return nullptr; }
+    zel::variable_size_drawer* create_variable_size_drawer() override { return nullptr; }
+    bool check_children() const override { return false; }
+    void distribute_shelves() override {}
+    void recalc_height() override {}
+    std::pair<double, double> get_depth_under_slope(int) override { return {}; }
+    int get_max_min_depth_shelf_level() override { return 0; }
+    std::pair<int, int> get_internal_x_range(const vector3<int>&) const override { return {}; }
+    std::pair<object*, object*> get_internal_x_range_alt(const vector3<int>&) const override { return {}; }
+    std::pair<object*, object*> get_internal_x_range_ext(const vector3<int>&,
+                                                         const std::vector<std::string>&) const override
+    {
+        return {};
+    }
+    int get_usable_depth() const override { return 0; }
+    bool allows_contents() const override { return false; }
+    void update_front_overlaps() override {}
+    std::vector<zel::front_height_range> get_fronts_over_side(int) const override { return {}; }
+    void apply_drawer_level(int, int) override {}
+    void remove_drawers_in_range(int, int, int, int) override {}
+    void update_shelf_sizes() override {}
+    void update_shelf_flags() override {}
+    void remove_duplicate_shelves() override {}
+    void update_glass_insets() override {}
+    bool wants_shelf_below(const zel::variable_size_drawer*) const override { return false; }
+    bool wants_shelf_above(const zel::variable_size_drawer*) const override { return false; }
+    void update_push_to_open_grips(zel::variable_size_drawer*, zel::interior_grip*) override {}
+    void update_shelf_flags_2() override {}
+    int get_total_height() const override { return 0; }
+    std::vector<zel::variable_size_drawer*> collect_variable_drawers() override { return {}; }
+    std::vector<zel::turning_door*> collect_turning_doors() override { return {}; }
+    std::vector<object*> collect_extra_objects() override { return {}; }
+    std::vector<zel::walled_module*> collect_linked_modules() override { return {}; }
+    void fit_under_slopes() override {}
+    bool has_slope() override { return false; }
+    void update_slope_flag() override {}
+    void update_sloped_shelf() override {}
+    zel::slope_record get_slope_record(int) override { return {}; }
+    void update_backpanels() override {}
+    bool count_shelves() const override { return false; }
+};
+
+class corner_module_stub : public walled_module_stub<zel::corner_module>
+{
+public:
+    using walled_module_stub::walled_module_stub;
+    void prepare_resize_visitor(int, int, int, int) override {}
+    void visit_children(zel::visitor&) override {}
+    void fit_corner_under_slopes() override {}
+    zel::backpanel* create_backpanel() override { return nullptr; }
+    int get_corner_option_a() const override { return 0; }
+    int get_corner_option_b() const override { return 0; }
+    bool allows_corner_shelf() const override { return false; }
+    void build_corner_filling(int) override {}
+    void set_extended_corner_side(bool, bool) override {}
+    zel::corner_shelf* create_corner_shelf() override { return nullptr; }
+    int get_corner_side_width() const override { return 0; }
+    bool has_extended_side_backpanel() const override { return false; }
+    int get_right_total_depth() const override { return 0; }
+    int get_left_total_depth() const override { return 0; }
+    int get_left_corner_width() const override { return 0; }
+    int get_right_corner_width() const override { return 0; }
+    int get_info_depth_a() const override { return 0; }
+    int get_info_depth_b() const override { return 0; }
+    int get_max_left_depth() const override { return 0; }
+    int get_max_right_depth() const override { return 0; }
+};
+
+template <class Base> class interior_stub : public interior_object_stub<Base>
+{
+public:
+    using interior_object_stub<Base>::interior_object_stub;
+    void on_modules_changed() override {}
+    zel::adapt_interior_position_visitor* get_adapt_position_visitor() override { return nullptr; }
+    bool adapt_interior_position(vector3<int>&, sized_object*) override { return false; }
+    bool adapt_interior_size(sized_object*, vector3<int>&) override { return false; }
+    bool allows_modules() const override { return false; }
+    zel::module* create_module(int) override { return nullptr; }
+    void delete_all_modules() override {}
+    void relayout_modules() override {}
+    std::vector<zel::module*> get_modules() const override { return {}; }
+    std::vector<zel::interior*> collect_connected_interiors() override { return {}; }
+    bool is_placeable_type(int) const override { return false; }
+    int get_placement_mode() const override { return 0; }
+    zel::interior_frame_match* get_frame_match() override { return nullptr; }
+    bool has_plateau_link() const override { return false; }
+    void on_layout_done() override {}
+    int get_drawing_height() const override { return 0; }
+};
+
+class walled_interior_stub : public interior_stub<zel::walled_interior>
+{
+public:
+    using interior_stub::interior_stub;
+    int get_standard_height(const object*, bool) const override { return 0; }
+    void set_heights_manual() override {}
+    int get_info_value(const object*, const interior_info*) const override { return 0; }
+    bool get_new_side_position(int, int&) const override { return false; }
+    bool insert_side(int, zel::module_side*) override { return false; }
+    zel::module_side* create_module_side() override { return nullptr; }
+    zel::module_side* find_side_at(int) const override { return nullptr; }
+    bool join_modules_at_side(zel::module_side*) override { return false; }
+    bool merge_modules(zel::walled_module*, zel::walled_module*) override { return false; }
+    bool can_join_modules(const zel::walled_module*) const override { return false; }
+    bool remove_module_between_corners(zel::walled_module*) override { return false; }
+    int get_max_backpanel_space(bool) const override { return 0; }
+    zel::walled_interior* calc_connected() override { return nullptr; }
+};
+
+class module_resize_visitor_stub : public zel::module_resize_visitor
+{
+public:
+    void set_old_size(const vector3<int>&) override {}
+    vector3<int> get_old_size() const override { return {}; }
+    void set_new_size(const vector3<int>&) override {}
+    vector3<int> get_new_size() const override { return {}; }
+};
+
+class adapt_position_visitor_stub : public zel::adapt_position_visitor
+{
+public:
+    void adapt(object*, bool, bool) override {}
+    void collect_candidates() override {}
+    void visit_sized_object(sized_object&) override {}
+    void visit_wall_panel_std(zel::wall_panel_std&) override {}
+    void visit(sized_object&) override {}
+    void visit(zel::wall_panel_std&) override {}
+};
+
+// ---- grips, drawers, turning doors, stepped objects ----
+
+class grip_stub : public interior_object_stub<zel::interior_grip>
+{
+public:
+    using interior_object_stub::interior_object_stub;
+    bool is_door_only() const override { return false; }
+    void set_handle_orientation(int) override {}
+    int get_min_edge_distance() const override { return 0; }
+    int get_height_above_base() const override { return 0; }
+    int get_side_distance() const override { return 0; }
+    int get_min_front_width() const override { return 0; }
+    std::vector<std::pair<int, int>> get_fixing_ranges() const override { return {}; }
+    void check_blocked() override {}
+};
+
+template <class Base> class grip_holder_stub : public Base
+{
+public:
+    using Base::Base;
+    bool adapt_grip_position(zel::interior_grip*, vector3<int>&, const vector3<int>&, sized_object*) override
+    {
+        return false;
+    }
+    zel::interior_grip* get_grip() const override { return nullptr; }
+};
+
+template <class Base> class drawer_stub : public interior_object_stub<Base>
+{
+public:
+    using interior_object_stub<Base>::interior_object_stub;
+    void on_grip_type_changed(int) override {}
+    void on_grip_added(zel::interior_grip*) override {}
+    bool get_insert_origin(vector3<int>&) const override { return false; }
+    bool allows_addon_rack() const override { return false; }
+    bool snap_depth(int&) const override { return false; }
+    bool accepts_module_depth(int) const override { return false; }
+    bool fit_insert(object*, vector3<int>&, vector3<int>&) override { return false; }
+    int get_body_side_inset() const override { return 0; }
+    vector3<int> get_body_size() const override { return {}; }
+    int get_front_inset() const override { return 0; }
+    int get_front_thickness() const override { return 0; }
+    int get_back_inset() const override { return 0; }
+};
+
+class variable_size_drawer_stub : public grip_holder_stub<drawer_stub<zel::variable_size_drawer>>
+{
+public:
+    using grip_holder_stub::grip_holder_stub;
+    void on_colors_changed(const refcount_ptr<object_color>&, const refcount_ptr<object_color>&) override {}
+    bool has_pullshelf_front() const override { return false; }
+    bool hides_front() const override { return false; }
+    bool hides_body() const override { return false; }
+    std::string get_material_orientation_text() const override { return {}; }
+    std::string get_overlap_text() const override { return {}; }
+    std::string get_guider_length_text() const override { return {}; }
+    bool is_at_rundvik_top_level() const override { return false; }
+    void set_front_height(int) override {}
+    int get_onlay_depth() const override { return 0; }
+    int get_available_depth() const override { return 0; }
+    std::vector<int> get_width_limiting_types() const override { return {}; }
+    bool accepts_grip(const zel::interior_grip*) const override { return false; }
+    void add_default_grip() override {}
+    void replace_grip(zel::interior_grip*) override {}
+    bool snap_rundvik_height(zel::walled_module*, vector3<int>&) override { return false; }
+    int get_min_depth() const override { return 0; }
+    int get_depth_reserve() const override { return 0; }
+    int get_min_width() const override { return 0; }
+    zel::variable_size_drawer* find_drawer_below(const vector3<int>&, object*) const override
+    {
+        return nullptr;
+    }
+    int get_min_height() const override { return 0; }
+    void adapt_vertical_overlaps() override {}
+    int get_top() const override { return 0; }
+    int get_bottom() const override { return 0; }
+    void ensure_inlay() override {}
+    void update_grips() override {}
+};
+
+class turning_door_stub : public grip_holder_stub<interior_object_stub<zel::turning_door>>
+{
+public:
+    using grip_holder_stub::grip_holder_stub;
+    void recalc_style_geometry() override {}
+    void recalc_style_sections() override {}
+    void update_slope_fit() override {}
+    void update_drawer_sub_modules() override {}
+    bool faces_corner(const object*, const zel::corner_module*) const override { return false; }
+    std::string get_material_orientation_text() const override { return {}; }
+    std::string get_slope_text() const override { return {}; }
+    std::string get_overlap_text() const override { return {}; }
+    bool place_grip(zel::interior_grip*, vector3<int>&, vector3<int>&) override { return false; }
+    bool allows_style(int) const override { return false; }
+    vector3<int> get_style_min_size(int) const override { return {}; }
+    refcount_ptr<object_color> get_link_color() const override { return {}; }
+    void rebuild_grips() override {}
+    bool accepts_grip(const zel::interior_grip*) const override { return false; }
+    int get_number_of_hinges() const override { return 0; }
+    bool needs_extra_hinge() const override { return false; }
+    std::vector<int> get_hinge_positions() const override { return {}; }
+    std::vector<std::pair<int, int>> get_hinge_ranges() const override { return {}; }
+    void calc_hinge_positions() override {}
+    graphics::brush get_back_brush() const override { return {}; }
+    void check_neighbour_door(const object*, bool&, bool&, bool&, bool&) override {}
+    std::vector<zel::variable_size_drawer*> get_drawers_behind() override { return {}; }
+    std::vector<zel::turning_door*> get_doors_beside() override { return {}; }
+    void check_slope_fit() override {}
+};
+
+class stepped_object_stub : public interior_object_stub<zel::stepped_object>
+{
+public:
+    using interior_object_stub::interior_object_stub;
+    zel::adapt_position_visitor* get_adapt_position_visitor() override { return nullptr; }
+    std::vector<object*> get_magnetism_exceptions(zel::object_space*) override { return {}; }
+    bool snap_placing_position(sized_object*, vector3<int>&, object*) override { return false; }
+    bool fit_into_free_space(sized_object*, vector3<int>&, object*) override { return false; }
+    bool rotates_by_drag_direction() const override { return false; }
+    int set_height_step_index(int) override { return 0; }
+    int set_depth_step_index(int) override { return 0; }
+    vector3<bool> get_step_flags() const override { return {}; }
+};
+
+// ---- sliding doors ----
+
+class door_stub : public object_stub<zel::doors::door>
+{
+public:
+    using object_stub::object_stub;
+    std::string get_type_key() const override { return {}; }
+    std::string get_collection_code() const override { return {}; }
+    int get_outer_edge_in_group(int) const override { return 0; }
+    int get_outer_edge(int) const override { return 0; }
+    void set_profile_color(const refcount_ptr<object_color>&) override {}
+    zel::doors::segmented_filling* get_segments_filling(zel::doors::segmented_filling* f) override
+    {
+        return f;
+    }
+    std::vector<zel::doors::segment*> get_segments() const override { return {}; }
+    std::vector<zel::doors::segment*> get_back_segments() const override { return {}; }
+    int get_filling_top_offset() const override { return 0; }
+    int get_material_allowance(const refcount_ptr<object_color>&) const override { return 0; }
+    int get_filling_top_cut_offset() const override { return 0; }
+    int get_min_width() const override { return 0; }
+    int get_max_width() const override { return 0; }
+    int get_max_division_width() const override { return 0; }
+    int get_min_height() const override { return 0; }
+    int get_max_height() const override { return 0; }
+    std::string get_line_key() const override { return {}; }
+    refcount_ptr<color_group> get_allowed_color_group(const object*) const override { return {}; }
+    refcount_ptr<color_group> get_allowed_color_group_b(const object*) const override { return {}; }
+    int get_overlap() const override { return 0; }
+    bool has_div_profile_between(int, int, int) const override { return false; }
+    zel::doors::segment* get_segment_at(int, int) const override { return nullptr; }
+    void aids_on() override {}
+    void aids_off() override {}
+    bool grip_side_allowed(int) const override { return false; }
+    bool reaches_into_ceiling_rail() const override { return false; }
+    zel::doors::div_profile* make_div_profile(const zel::doors::div_profile*) override { return nullptr; }
+    void update_segment_ratios() override {}
+    void validate() override {}
+    void fit_side_profiles() override {}
+    void fit_bottom_profile() override {}
+    void fit_top_profile() override {}
+    void layout_filling() override {}
+    void replace_grips() override {}
+    void reset_errors() override {}
+    void set_error(int, const std::string&) override {}
+};
+
+class segmented_filling_stub : public object_stub<zel::doors::segmented_filling>
+{
+public:
+    using object_stub::object_stub;
+    void update_layout() override {}
+    int get_inset(int, const object*, const vector3<int>&) const override { return 0; }
+    bool is_plain_filling() const override { return false; }
+    void rebuild_part_lists() override {}
+};
+
+class double_filling_stub : public object_stub<zel::doors::double_filling>
+{
+public:
+    using object_stub::object_stub;
+    void update_layout() override {}
+    int get_inset(int, const object*, const vector3<int>&) const override { return 0; }
+    bool is_plain_filling() const override { return false; }
+};
+
+class system_stub : public object_stub<zel::doors::system>
+{
+public:
+    using object_stub::object_stub;
+    void apply_doors_info() override {}
+    void fit_under_slopes() override {}
+    void link_neighbours() override {}
+    void align_to_wall_attachments() override {}
+    void fit_between_sidepanels() override {}
+};
+
+template <class Base> class rail_stub : public object_stub<Base>
+{
+public:
+    using object_stub<Base>::object_stub;
+    std::string get_collection_code() const override { return {}; }
+    int get_piece_count() const override { return 0; }
+    void on_track_count_changed() override {}
+};
+
+class segment_stub : public object_stub<zel::doors::segment>
+{
+public:
+    using object_stub::object_stub;
+    std::string get_finish_text(int) const override { return {}; }
+    std::string get_print_text() const override { return {}; }
+    int get_number() const override { return 0; }
+    int get_nominal_size() const override { return 0; }
+    int get_min_width() const override { return 0; }
+    int get_min_height() const override { return 0; }
+    bool uses_precalculated_price_factors() const override { return false; }
+    void on_back_color_changed(const refcount_ptr<object_color>&, const refcount_ptr<object_color>&) override
+    {
+    }
+    void on_back_color_flag_changed(bool, bool) override {}
+    void notify_coloring_changed() override {}
+};
+
+template <class Base> class div_profile_stub : public object_stub<Base>
+{
+public:
+    using object_stub<Base>::object_stub;
+    int get_kind_value() const override { return 0; }
+    int get_segment_edge_offset(const refcount_ptr<object_color>&) const override { return 0; }
+    int get_material_allowance(int, const refcount_ptr<object_color>&) const override { return 0; }
+    int get_segment_visibility(int) const override { return 0; }
+    void apply_segment_visibility(zel::doors::segment*, int) override {}
+    bool places_itself() const override { return false; }
+    void place_in_door(zel::doors::door*) override {}
+};
+
+class linked_div_profile_stub : public div_profile_stub<zel::doors::double_filling_linked_div_profile>
+{
+public:
+    using div_profile_stub::div_profile_stub;
+    zel::doors::double_filling_linked_div_profile* get_linked() override { return nullptr; }
+    void set_linked(zel::doors::double_filling_linked_div_profile*) override {}
+    zel::doors::double_filling_linked_div_profile* create_partner() override { return nullptr; }
+    void find_linked() override {}
+    vector3<int> mirror_position(const vector3<int>& position) const override { return position; }
+};
+
+class base_profile_stub : public object_stub<zel::doors::base_profile>
+{
+public:
+    using object_stub::object_stub;
+    bool has_bumper() const override { return false; }
+    zel::doors::bumper* create_bumper(int) override { return nullptr; }
+    void set_corner_bumper(bool) override {}
+    vector3<int> get_bumper_position(const zel::doors::bumper*) const override { return {}; }
+    bool get_profile_flag() const override { return false; }
+    int get_profile_width() const override { return 0; }
+    int get_profile_depth() const override { return 0; }
+    int get_filling_insertion(const refcount_ptr<object_color>&) const override { return 0; }
+    int get_side_offset() const override { return 0; }
+    bool has_div_profile_inset() const override { return false; }
+    int get_div_profile_inset() const override { return 0; }
+    int get_bottom_profile_inset() const override { return 0; }
+    int get_filling_depth_position() const override { return 0; }
+    int get_overlap() const override { return 0; }
+    int get_dust_brush_offset() const override { return 0; }
+    const zel::doors::base_profile_info* get_profile_info() const override { return nullptr; }
+    std::array<int, 4> get_corner_offsets() const override { return {}; }
+    void line_hook() override {}
+    int adjust_for_material(int value, const refcount_ptr<object_color>&) const override { return value; }
+};
+
+class base_bottom_profile_stub : public object_stub<zel::doors::base_bottom_profile>
+{
+public:
+    using object_stub::object_stub;
+    int get_filling_insertion() const override { return 0; }
+    int get_first_segment_offset(const refcount_ptr<object_color>&) const override { return 0; }
+    void set_brush_seal_hor(zel::doors::brush_seal_hor*) override {}
+    zel::doors::brush_seal_hor* get_brush_seal_hor() const override { return nullptr; }
+    int adjust_for_material(int value, const refcount_ptr<object_color>&) const override { return value; }
+};
+
+class base_top_profile_stub : public object_stub<zel::doors::base_top_profile>
+{
+public:
+    using object_stub::object_stub;
+    int get_top_inset() const override { return 0; }
+    int get_material_allowance(const refcount_ptr<object_color>&) const override { return 0; }
+    void set_brush_seal(zel::doors::brush_seal_hor*) override {}
+    object* get_brush_seal() const override { return nullptr; }
+    int adjust_for_material(int value, const refcount_ptr<object_color>&) const override { return value; }
+};
+
+class base_profile_info_stub : public zel::doors::base_profile_info
+{
+public:
+    int get_min_door_width(const zel::doors::door*) const override { return 0; }
+    int get_max_door_width(const zel::doors::door*) const override { return 0; }
+    int get_layout_max_door_width(const zel::doors::door*) const override { return 0; }
+};
+
+class door_factory_stub : public zel::doors::door_factory
+{
+public:
+    sized_object* create_backwall_attachment(zel::translation_repository*) override { return nullptr; }
+    std::string get_name() const override { return "model_stub"; }
+    std::string get_info_name() const override { return {}; }
+    zel::doors::base_profile* create_side_profile() override { return nullptr; }
+    zel::doors::div_profile* create_div_profile() override { return nullptr; }
+    zel::doors::div_profile* create_div_profile_for(int) override { return nullptr; }
+    std::string get_default_door_colors() const override { return {}; }
+    std::string get_default_backside_colors() const override { return {}; }
+    int get_info_value(int) const override { return 0; }
+    void adapt_system(object*) override {}
+    zel::doors::door* create_door() override { return nullptr; }
+    zel::doors::base_bottom_profile* create_bottom_profile() override { return nullptr; }
+    zel::doors::base_top_profile* create_top_profile() override { return nullptr; }
+    zel::doors::filling* create_filling() override { return nullptr; }
+};
+
+class floorrail_info_stub : public zel::doors::floorrail_info
+{
+public:
+    std::string get_allowed_colors_key(const zel::doors::rail*) const override { return allowed_colors_key; }
+};
+
+// ---- line policies ----
+
+class interior_info_stub : public interior_info
+{
+public:
+    std::string get_display_name() const override { return {}; }
+    std::string get_full_name() const override { return {}; }
+    int get_raster_start_height(int) const override { return {}; }
+    int get_default_thickness(const zel::object*, const zel::object*) const override { return {}; }
+    int get_blende_thickness() const override { return {}; }
+    bool uses_hole_raster() const override { return {}; }
+    int get_part_thickness(const zel::object*) const override { return {}; }
+    int get_side_inset(int) const override { return {}; }
+    int get_front_setback(const zel::object*, const zel::object*) const override { return {}; }
+    int get_shelf_thickness(const zel::object*) const override { return {}; }
+    int get_side_thickness() const override { return {}; }
+    int get_corner_side_thickness() const override { return {}; }
+    int get_plinth_thickness() const override { return {}; }
+    int get_pull_shelf_thickness() const override { return {}; }
+    int get_standard_part_height(const zel::object*, const std::string&) const override { return {}; }
+    std::vector<int> get_standard_element_heights(const zel::object*) const override { return {}; }
+    int get_min_width(const zel::object*) const override { return {}; }
+    int get_max_width(const zel::object*) const override { return {}; }
+    int get_fixed_width(const zel::object*) const override { return {}; }
+    int get_min_height(const zel::object*) const override { return {}; }
+    int get_max_height(const zel::object*) const override { return {}; }
+    int get_height_offset(const zel::object*) const override { return {}; }
+    int get_min_depth(const zel::object*) const override { return {}; }
+    bool uses_max_depth_for_side(int) const override { return {}; }
+    int get_max_depth(const zel::object*) const override { return {}; }
+    int get_corner_width_limit() const override { return {}; }
+    int get_corner_depth_limit() const override { return {}; }
+    bool is_wardrobe_line() const override { return {}; }
+    bool offers_custom_heights(const zel::object*) const override { return {}; }
+    bool allows_drawers_behind_doors(const zel::object*) const override { return {}; }
+    bool keeps_shelf_extras(const zel::object*) const override { return {}; }
+    bool keeps_shelf_extras_default() const override { return {}; }
+    bool allows_shelf_led_strip(const zel::object*, int) const override { return {}; }
+    int get_led_strip_kind(const zel::object*) const override { return {}; }
+    int get_drawer_front_thickness(const refcount_ptr<zel::object_color>&, const zel::object*) const override
+    {
+        return {};
+    }
+    int get_drawer_height_offset() const override { return {}; }
+    vector3<bool> get_size_edit_options(const zel::object*) const override { return {}; }
+    int get_glass_plate_inset(const zel::object*) const override { return {}; }
+    bool is_commode_line() const override { return {}; }
+    bool adapts_to_walls() const override { return {}; }
+    int get_depth_offset(int, int) const override { return {}; }
+    int get_plinth_height(bool) const override { return {}; }
+    int get_turning_door_offset() const override { return {}; }
+    int get_fitting_depth() const override { return {}; }
+    int get_wire_drawer_depth() const override { return {}; }
+    int get_wire_drawer_limit() const override { return {}; }
+    int get_drawer_min_height(bool) const override { return {}; }
+    int get_drawer_max_height(bool) const override { return {}; }
+    int get_drawer_step_height(bool) const override { return {}; }
+    int get_drawer_gap(bool) const override { return {}; }
+    int get_drawer_top_gap(bool) const override { return {}; }
+    int get_drawer_bottom_gap() const override { return {}; }
+    int get_drawer_limit() const override { return {}; }
+    int get_drawer_extra(const zel::object*) const override { return {}; }
+    const interior_info* get_part_source_info() const override { return {}; }
+    double get_raster_level(const zel::object*) const override { return {}; }
+    int get_filling_height_limit() const override { return {}; }
+    bool allows_height_edit() const override { return {}; }
+    int get_height_allowance(const zel::object*) const override { return {}; }
+    int get_default_height_allowance(int) const override { return {}; }
+    int get_snap_distance(const zel::object*) const override { return {}; }
+    bool snap_depth(int, int&, int, int) const override { return {}; }
+    bool snap_part_position(int, int&, int, int, const zel::object*, int) const override { return {}; }
+    bool snap_part_position_for(int, int&, int, int, const zel::object*, const zel::object*,
+                                int) const override
+    {
+        return {};
+    }
+    int get_part_top_offset(const zel::object*) const override { return {}; }
+    bool snap_module_position(int, int&, int, int, const zel::object*, const zel::object*) const override
+    {
+        return {};
+    }
+    bool uses_line_raster() const override { return {}; }
+    bool offers_exact_position(const zel::object*) const override { return {}; }
+    std::string get_part_group_code(const zel::object*) const override { return {}; }
+    bool allows_section_boxes() const override { return {}; }
+    bool has_article_code() const override { return {}; }
+    std::string get_article_code(const zel::object*) const override { return {}; }
+    std::string get_eo_group_code(const zel::eo_object*) const override { return {}; }
+    refcount_ptr<zel::object_color> get_allowed_color(const refcount_ptr<zel::object_color>&,
+                                                      const zel::object*, int) const override
+    {
+        return {};
+    }
+    refcount_ptr<zel::color_group> get_denied_colors(const zel::object*, bool) const override { return {}; }
+    refcount_ptr<zel::color_group> get_extra_allowed_colors(const zel::object*, bool) const override
+    {
+        return {};
+    }
+    refcount_ptr<zel::object_color> get_most_used_color(const zel::object*) const override { return {}; }
+    const turning_door_info* get_turning_door_info(const zel::object*) const override { return {}; }
+    const board_info* get_board_info() const override { return {}; }
+    int adapt_eo_object(zel::eo_object*) const override { return {}; }
+    void adapt_eo_edge_bands(zel::eo_object*) const override {}
+    int get_lowboard_limit() const override { return {}; }
+    std::string get_message_text(const std::string&) const override { return {}; }
+    int get_raster_offset(const zel::object*, const zel::object*) const override { return {}; }
+    int get_top_clearance() const override { return {}; }
+    int get_max_interior_width() const override { return {}; }
+    int query_module_value(const zel::object*, int) const override { return {}; }
+    bool reduces_placing_depth() const override { return {}; }
+    int get_depth_reduction(const zel::object*) const override { return {}; }
+    bool keeps_depth_offset() const override { return {}; }
+    bool uses_drawer_shelves() const override { return {}; }
+    int get_end_side_depth_extra() const override { return {}; }
+    int get_outer_allowance(const zel::object*) const override { return {}; }
+    bool fits_part_to_gap() const override { return {}; }
+    bool allows_mixed_drawer_fronts() const override { return {}; }
+    bool blende_front_covers_side() const override { return {}; }
+    int get_height_type_offset(const zel::object*, int) const override { return {}; }
+    bool allows_lights_without_backpanel() const override { return {}; }
+};
+
+class turning_door_info_stub : public turning_door_info
+{
+public:
+    std::string get_door_name() const override { return {}; }
+    int get_extended_overlap() const override { return {}; }
+    int get_door_depth(const zel::turning_door*) const override { return {}; }
+    int get_depth_allowance() const override { return {}; }
+    int get_thickness(const refcount_ptr<zel::object_color>&) const override { return {}; }
+    refcount_ptr<zel::object_color> get_allowed_color(const refcount_ptr<zel::object_color>&,
+                                                      const zel::turning_door*) const override
+    {
+        return {};
+    }
+    bool keeps_expired_color(const refcount_ptr<zel::object_color>&, const zel::turning_door*) const override
+    {
+        return {};
+    }
+    refcount_ptr<zel::object_color> get_supplementary_color(const refcount_ptr<zel::object_color>&,
+                                                            const refcount_ptr<zel::object_color>&,
+                                                            const zel::turning_door*) const override
+    {
+        return {};
+    }
+    bool allows_style(const zel::turning_door*, int) const override { return {}; }
+    bool is_high_gloss() const override { return {}; }
+    bool applies_height_clearance(const zel::turning_door*) const override { return {}; }
+    bool keeps_free_height(const zel::turning_door*) const override { return {}; }
+    bool accepts_grip(const zel::turning_door*, const zel::object*) const override { return {}; }
+    bool allows_back_mirror(const zel::turning_door*, const zel::object*) const override { return {}; }
+    bool allows_lock(const zel::turning_door*) const override { return {}; }
+    bool offers_155_degree_hinges(const zel::turning_door*) const override { return {}; }
+    bool offers_extra_extend(const zel::turning_door*) const override { return {}; }
+    bool needs_wide_door_article(const zel::turning_door*) const override { return {}; }
+    bool uses_fixed_sizes() const override { return {}; }
+    std::vector<int> get_standard_heights() const override { return {}; }
+    int get_size_variant_count() const override { return {}; }
+    std::vector<int> get_inner_widths() const override { return {}; }
+    std::vector<int> get_pair_widths() const override { return {}; }
+    bool has_custom_width(const zel::turning_door*) const override { return {}; }
+    bool is_deluxe() const override { return {}; }
+    bool has_color_dependent_thickness() const override { return {}; }
+    bool snaps_width_at_first_step() const override { return {}; }
+};
+
+// ---- board holders ----
+
+class board_holder_stub : public object_stub<zel::quorvane_object>, public has_board_info
+{
+public:
+    using object_stub::object_stub;
+    void on_board_info_changed(const board_info*, const board_info*) override {}
+    std::vector<vector3<int>> get_pieces() const override { return {}; }
+    vector3<int> get_current_piece() const override { return {}; }
+    int get_piece_length() const override { return 0; }
+    int get_piece_width() const override { return 0; }
+    bool face_along_width(int) const override { return false; }
+    bool face_along_length(int) const override { return false; }
+    bool is_edge_band_type_allowed(object*, bool default_answer, int, int) override { return default_answer; }
+    zel::edge_band get_edge_band(int) const override { return zel::edge_band(); }
+    int get_edge_band_type(int) const override { return 0; }
+    bool set_edge_band_type(int, int) override { return false; }
+};
+
+} // namespace model_stubs
+
+// The descriptor's operations name the door classes without namespace.
+namespace zel::doors::model_stubs {
+
+class doors_info_stub : public doors_info
+{
+public:
+    std::string get_display_name() const override { return {}; }
+    std::string get_collection_code(const object*) const override { return {}; }
+    int get_spare_value_a() const override { return {}; }
+    int get_ceiling_rail_height() const override { return {}; }
+    int get_ceiling_rail_depth(int, int) const override { return {}; }
+    int get_top_clearance() const override { return {}; }
+    int get_slope_drawing_height() const override { return {}; }
+    int get_damper_top_clearance() const override { return {}; }
+    int get_min_track_count() const override { return {}; }
+    int get_max_track_count() const override { return {}; }
+    int get_default_track_count() const override { return {}; }
+    int get_max_rail_length(const refcount_ptr<object_color>&) const override { return {}; }
+    int get_min_door_height(const door*) const override { return {}; }
+    int get_max_door_height(const door*) const override { return {}; }
+    int get_max_door_height_for(const object*) const override { return {}; }
+    int get_max_door_height_by_kind(int) const override { return {}; }
+    int get_max_segment_height(const segment*) const override { return {}; }
+    int get_track_spacing(const std::string&) const override { return {}; }
+    int get_door_depth(const door*) const override { return {}; }
+    int get_rail_depth(int, int) const override { return {}; }
+    int get_track_position(int, const std::string&) const override { return {}; }
+    int get_surcharge_height() const override { return {}; }
+    double get_height_surcharge(const door*) const override { return {}; }
+    int get_discount_height() const override { return {}; }
+    int get_min_straight_door_section() const override { return {}; }
+    int get_min_straight_segment_section() const override { return {}; }
+    int get_slope_clearance() const override { return {}; }
+    int get_slope_profile_margin() const override { return {}; }
+    int get_min_soft_close_width(const door*, bool) const override { return {}; }
+    int get_min_middle_damper_width(const door*) const override { return {}; }
+    std::string get_damper_label(const door*, int) const override { return {}; }
+    std::string get_middle_damper_label(const door*) const override { return {}; }
+    int get_segment_type_height(const segment*) const override { return {}; }
+    int get_segment_height_offset(const object*) const override { return {}; }
+    int get_max_unsegmented_width(const object*) const override { return {}; }
+    int get_min_segment_width(const segment*) const override { return {}; }
+    int get_min_segment_height(const segment*) const override { return {}; }
+    int get_min_segment_before_divider(const object*) const override { return {}; }
+    int get_min_segment_after_divider(const object*) const override { return {}; }
+    const floorrail_info* get_default_floorrail_info() const override { return {}; }
+    std::string get_backwall_attachment_name() const override { return {}; }
+    int get_wall_distance(const system_builder2*) const override { return {}; }
+    int get_max_segment_count(const object*) const override { return {}; }
+    int get_min_attachment_height(const system_builder2*) const override { return {}; }
+    int get_door_gap() const override { return {}; }
+    int get_profile_kind(const object*) const override { return {}; }
+    bool allows_perpendicular_slope(const system_builder2*) const override { return {}; }
+    bool allows_parallel_slope(const system_builder2*) const override { return {}; }
+    bool allows_oblique_slope(const system_builder2*) const override { return {}; }
+    bool uses_side_slopes(const object*) const override { return {}; }
+    bool uses_wall_distance(const system_builder2*) const override { return {}; }
+    bool has_rail_blende(const system_builder2*) const override { return {}; }
+    bool tolerates_adjoining_system(const system_builder2*) const override { return {}; }
+    bool allows_unsegmented(const segment*) const override { return {}; }
+    bool allows_full_panel(const object*) const override { return {}; }
+    bool allows_supplementary_panel(const segment*) const override { return {}; }
+    bool spare_flag_f() const override { return {}; }
+    bool allows_decor_profile(const segment*, const decor_profile*) const override { return {}; }
+    bool has_decor_profiles(const object*) const override { return {}; }
+    bool allows_color_pair(const refcount_ptr<object_color>&,
+                           const refcount_ptr<object_color>&) const override
+    {
+        return {};
+    }
+    bool allows_segment_color(const object*, const refcount_ptr<object_color>&) const override { return {}; }
+    bool allows_segment_material(const segment*, const refcount_ptr<object_color>&,
+                                 const vector3<int>&) const override
+    {
+        return {};
+    }
+    bool allows_segment_color_fallback(const segment*, const refcount_ptr<object_color>&,
+                                       const vector3<int>&) const override
+    {
+        return {};
+    }
+    bool has_soft_close() const override { return {}; }
+    bool needs_end_caps(const system*) const override { return {}; }
+    bool has_rolling_door_stop(const object*) const override { return {}; }
+    bool allows_door_drag() const override { return {}; }
+    bool allows_delete() const override { return {}; }
+    bool allows_edit_sizes() const override { return {}; }
+    bool allows_edit_segments() const override { return {}; }
+    bool allows_edit_subgroups() const override { return {}; }
+    bool allows_system_properties() const override { return {}; }
+    bool hides_system_menu() const override { return {}; }
+    bool allows_sloped_frame() const override { return {}; }
+    bool accepts_closing_post(const object*, const closing_post*) const override { return {}; }
+    bool allows_door_menu(const door*) const override { return {}; }
+    bool spare_flag_g() const override { return {}; }
+    bool allows_outer_door_dust_brush() const override { return {}; }
+    bool is_end_of_life() const override { return {}; }
+    bool uses_grip_surface_color(const object*) const override { return {}; }
+    bool allows_inlaying_grip(const object*, bool) const override { return {}; }
+    bool allows_system_locks(const system*) const override { return {}; }
+    void apply_system_locks(system*) const override {}
+    int get_max_parallel_slope_angle(const system_builder2*) const override { return {}; }
+    int get_min_parallel_slope_angle(const system_builder2*) const override { return {}; }
+    int get_max_perpendicular_slope_angle(const system_builder2*) const override { return {}; }
+    int get_min_perpendicular_slope_angle(const system_builder2*) const override { return {}; }
+    std::string get_allowed_profile_colors_key(const object*) const override { return {}; }
+    std::string get_default_profile_color_key(const object*) const override { return {}; }
+    std::string get_allowed_rail_colors_key(const object*) const override { return {}; }
+    std::string get_allowed_blende_colors_key(const object*) const override { return {}; }
+    std::string get_allowed_decostrip_colors_key(const object*) const override { return {}; }
+    std::string get_default_decostrip_color_key(const object*) const override { return {}; }
+    int get_material_thickness(const refcount_ptr<object_color>&) const override { return {}; }
+    refcount_ptr<object_color> get_default_segment_color(const object*) const override { return {}; }
+    refcount_ptr<object_color> get_bumper_color(const refcount_ptr<object_color>&) const override
+    {
+        return {};
+    }
+    void configure_builder(system_builder2*) const override {}
+    system_builder2* get_system_builder() const override { return {}; }
+    std::string get_end_cap_name(const object*) const override { return {}; }
+    bool omits_door_stops() const override { return {}; }
+    int get_track_count_for(const object*) const override { return {}; }
+    void prepare_system(system*) const override {}
+};
+
+} // namespace zel::doors::model_stubs

@@ -1,0 +1,160 @@
+// The catalogue probe on the built plug-in: on the shipped catalogue it loads
+// everything without an error, and its counts are those of the seed SQL
+// itself; on a faulty catalogue it names the faults and says so by its exit
+// status.
+#include "platform/db/database.h"
+#include "platform/db/database_builder.h"
+#include "plugin_test_support.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+#include <sstream>
+#include <sys/wait.h>
+
+namespace qrvtest {
+namespace catalogue_probe_test {
+
+namespace fs = std::filesystem;
+
+const fs::path shipped_manifest = fs::path(ZEL_SOURCE_DATA_DIR) / "plugin" / "db" / "Quorvane.manifest";
+
+struct probe_run
+{
+    std::vector<std::string> lines;
+    int status = -1;
+
+    std::vector<std::string> starting(const std::string& prefix) const
+    {
+        std::vector<std::string> found;
+        for (const std::string& line : lines) {
+            if (line.rfind(prefix, 0) == 0) {
+                found.push_back(line);
+            }
+        }
+        return found;
+    }
+};
+
+probe_run run_probe(const std::string& arguments)
+{
+    probe_run run;
+    const std::string command = std::string(QRV_PROBE) + " " + arguments + " 2>&1";
+    FILE* out = popen(command.c_str(), "r");
+    if (!out) {
+        return run;
+    }
+    std::string text;
+    char buffer[4096];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, out)) > 0;) {
+        text.append(buffer, n);
+    }
+    const int status = pclose(out);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        run.lines.push_back(line);
+    }
+    return run;
+}
+
+// The seed catalogue with extra SQL after it, built into `file`.
+void build_fixture(const fs::path& file, const std::string& extra_sql)
+{
+    std::vector<platform::db::build_step> steps = platform::db::read_build_manifest(shipped_manifest);
+    const fs::path change = file.parent_path() / "change.sql";
+    zeltest::write_file(change, extra_sql);
+    steps.push_back({platform::db::build_step::kind::sql, change, {}, {}});
+    platform::db::build_database(file, steps);
+}
+
+long long count_of(platform::db::database& db, const std::string& sql)
+{
+    platform::db::statement rows = db.prepare(sql);
+    return rows.next() ? rows.current().get_int64(0) : -1;
+}
+
+TEST(probe, the_shipped_catalogue_loads_every_row_without_an_error)
+{
+    scoped_home home;
+    const probe_run run = run_probe("--plugin " + plugin_file);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.starting("error "), std::vector<std::string>{});
+    EXPECT_EQ(run.starting("failed "), std::vector<std::string>{});
+    EXPECT_EQ(run.starting("collection "),
+              std::vector<std::string>{"collection Quorvane 001001 " QUORVANE_EXPECTED_VERSION});
+
+    // The counts of the seed SQL itself, in a database built here from the sources.
+    zeltest::temp_dir dir("qrvprobe");
+    platform::db::build_database_from_manifest(shipped_manifest, dir / "seed.sqlite");
+    platform::db::database seed(dir / "seed.sqlite", platform::db::open_mode::read_only);
+    std::map<std::string, long long> printed;
+    for (const std::string& line : run.starting("count ")) {
+        std::istringstream words(line.substr(6));
+        std::string table;
+        long long n = -1;
+        words >> table >> n;
+        printed[table] = n;
+    }
+    ASSERT_GE(printed.size(), 30u);
+    // Every row of a table, except where the catalogue keeps one entry per key.
+    const std::map<std::string, std::string> counted_otherwise = {
+        {"pictures", "SELECT COUNT(*) FROM Colors WHERE img_filename <> ''"},
+        {"textures", "SELECT COUNT(*) FROM (SELECT texture_filename AS f FROM Colors UNION "
+                     "SELECT normal_map_filename FROM Colors) WHERE f <> ''"},
+        {"ColorCombinations", "SELECT COUNT(DISTINCT ColorID) FROM ColorCombinations"},
+    };
+    for (const auto& [table, n] : printed) {
+        auto other = counted_otherwise.find(table);
+        EXPECT_EQ(n,
+                  count_of(seed, other != counted_otherwise.end() ? other->second
+                                                                  : "SELECT COUNT(*) FROM \"" + table + "\""))
+            << table;
+    }
+    EXPECT_GT(printed["Colors"], 0);
+    EXPECT_GT(printed["Accessories"], 0);
+}
+
+TEST(probe, a_faulty_catalogue_is_named_by_its_errors_and_its_exit_status)
+{
+    scoped_home home;
+    zeltest::temp_dir dir("qrvprobe");
+    build_fixture(dir / "dangling.sqlite",
+                  "INSERT INTO ColGrpColors VALUES ('NO_GROUP', 'COL_A003_WIT', 1);");
+    const probe_run dangling =
+        run_probe("--plugin " + plugin_file + " --database " + (dir / "dangling.sqlite").string());
+    EXPECT_EQ(dangling.status, 1);
+    EXPECT_EQ(dangling.starting("error "),
+              std::vector<std::string>{"error Color Group NO_GROUP does not exist"});
+
+    build_fixture(dir / "broken.sqlite", "DROP TABLE Colors;");
+    const probe_run broken =
+        run_probe("--plugin " + plugin_file + " --database " + (dir / "broken.sqlite").string());
+    EXPECT_EQ(broken.status, 2);
+    const std::vector<std::string> failed = broken.starting("failed ");
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_EQ(failed[0].rfind(
+                  "failed Unable to initialize collection color repository, (block 1/0/0) exception: ", 0),
+              0u)
+        << failed[0];
+
+    const probe_run missing =
+        run_probe("--plugin " + plugin_file + " --database " + (dir / "none.sqlite").string());
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_EQ(missing.starting("failed Unable to open collection database. Connection String used:").size(),
+              1u);
+    EXPECT_EQ(run_probe("--unknown x").status, 3);
+}
+
+TEST(probe, an_object_type_gets_its_article_code_and_price_line)
+{
+    scoped_home home;
+    const probe_run run = run_probe("--plugin " + plugin_file + " --object qrv_no_such_type");
+    EXPECT_EQ(run.starting("object "),
+              std::vector<std::string>{"object qrv_no_such_type class no code - price -"});
+}
+
+} // namespace catalogue_probe_test
+} // namespace qrvtest
