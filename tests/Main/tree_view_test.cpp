@@ -15,7 +15,7 @@
 #include <ostream>
 #include <string>
 
-namespace {
+namespace Main_tree_view_test {
 
 // A cabinet of the design: a sized object with one box.
 class cabinet : public zel::sized_object
@@ -56,7 +56,12 @@ protected:
         window = std::make_unique<TFormTreeView>(
             nullptr, [this] { return std::vector<zel::object*>{&wardrobe, shelf, &note}; });
     }
-    void TearDown() override { wardrobe.remove_child_object(shelf); }
+    void TearDown() override
+    {
+        window.reset();
+        wardrobe.remove_child_object(shelf);
+        delete shelf;
+    }
 
     cabinet wardrobe{"wardrobe"};
     cabinet* shelf = new cabinet("shelf");
@@ -68,7 +73,7 @@ TEST_F(tree_view, AChildIsListedOnceUnderItsParent)
 {
     ASSERT_EQ(window->TreeView1->topLevelItemCount(), 2);
     QTreeWidgetItem* top = window->TreeView1->topLevelItem(0);
-    EXPECT_TRUE(top->text(0).startsWith("(anonymous namespace)::cabinet - ")) << top->text(0).toStdString();
+    EXPECT_TRUE(top->text(0).startsWith("Main_tree_view_test::cabinet - ")) << top->text(0).toStdString();
     ASSERT_EQ(top->childCount(), 1);
     EXPECT_EQ(TFormTreeView::object_of(top->child(0)), shelf);
     EXPECT_EQ(TFormTreeView::object_of(window->TreeView1->topLevelItem(1)), &note);
@@ -125,4 +130,4 @@ TEST(tmemo_streambuf, FillsTheMemoIn256CharacterPiecesOnSyncAndAtTheEnd)
     EXPECT_EQ(memo.toPlainText(), QString(256, 'a') + "bcde");
 }
 
-} // namespace
+} // namespace Main_tree_view_test
