@@ -23,6 +23,7 @@ struct run_result
 {
     int status;
     std::vector<std::string> log;
+    std::string output; // standard output and error
 };
 
 class program_start : public ::testing::Test
@@ -50,8 +51,9 @@ protected:
         command << " timeout 60 '" << windowtest::zel2_program << "' " << arguments << " > '"
                 << (dir.path() / "output.txt").string() << "' 2>&1";
         const int raw = std::system(command.str().c_str());
-        run_result result{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, {}};
+        run_result result{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, {}, {}};
         result.log = shelltest::log_file_lines(home / "logs" / "debug.log");
+        result.output = zeltest::read_file(dir.path() / "output.txt");
         fs::remove(home / "logs" / "debug.log");
         return result;
     }
@@ -93,7 +95,7 @@ TEST_F(program_start, ReachesItsMessageLoopAndEndsOrderly)
     const fs::path shot = artifacts / "zel2_main_window.png";
     fs::remove(shot);
     const run_result r = run("", 1500, shot);
-    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_EQ(shelltest::missing_in_order(r.log, {"[4] Main window: create", activation,
                                                   "[4] collection constructor end", "[4] Main window shown after",
                                                   "[4] Initializing database...", "[4] Screenshot saved",
@@ -110,7 +112,7 @@ TEST_F(program_start, ReachesItsMessageLoopAndEndsOrderly)
 TEST_F(program_start, ADesignOnTheCommandLineIsOpenedAfterTheActivation)
 {
     const run_result r = run("design.zelqv");
-    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_EQ(shelltest::missing_in_order(r.log, {activation, "[4] Initializing database...",
                                                   "[4] Command-line action: -open design.zelqv"}),
               "");
@@ -138,7 +140,7 @@ TEST_F(program_start, OverridingTheRecoveryOpensTheFile)
 TEST_F(program_start, APrintRunEndsByItselfAndReportsWhatItCouldNotDo)
 {
     const run_result r = run("-print design.zelqv", -1);
-    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.status, 1) << r.output;
     EXPECT_EQ(shelltest::missing_in_order(r.log, {activation, "[4] Command-line action: -print design.zelqv",
                                                   "[1] Error processing file design.zelqv: "}),
               "");
