@@ -34,10 +34,10 @@ function(zel_add_test_pch)
     <gtest/gtest.h> <gmock/gmock.h> <string> <vector> <map> <memory> <filesystem> <sstream> <fstream>)
 endfunction()
 
-# zel_add_gtest(<name> LABELS ... SOURCES ... [LIBS ...] [ENVIRONMENT ...])
+# zel_add_gtest(<name> LABELS ... SOURCES ... [LIBS ...] [ENVIRONMENT ...] [RESOURCE_LOCK <name>])
 # One GoogleTest executable; its tests are listed to CTest at test time.
 function(zel_add_gtest name)
-  cmake_parse_arguments(ARG "" "" "LABELS;SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "" "RESOURCE_LOCK" "LABELS;SOURCES;LIBS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE zel_testsupport GTest::gtest GTest::gmock GTest::gtest_main ${ARG_LIBS})
   # Test code is compiled without optimisation (the code under test keeps its
@@ -53,8 +53,13 @@ function(zel_add_gtest name)
   # A list value must reach the generated test script as one argument.
   string(REPLACE ";" "\\;" environment "${ARG_ENVIRONMENT}")
   string(REPLACE ";" "\\;" labels "${ARG_LABELS}")
+  # Tests that hold a shared resource (the X display's input focus) run one at a time.
+  set(lock "")
+  if(ARG_RESOURCE_LOCK)
+    set(lock RESOURCE_LOCK "${ARG_RESOURCE_LOCK}")
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     NO_PRETTY_VALUES
-    PROPERTIES LABELS "${labels}" ENVIRONMENT "${environment}")
+    PROPERTIES LABELS "${labels}" ENVIRONMENT "${environment}" ${lock})
 endfunction()

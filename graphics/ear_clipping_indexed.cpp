@@ -2,9 +2,11 @@
 //  - a corner is tested again only when its result may have changed: when one of
 //    its neighbours was clipped, or when the vertex found inside its triangle
 //    was clipped (a concave corner stays concave, a blocked one stays blocked);
-//  - the vertices that may lie inside a corner's triangle come from a uniform
-//    grid, searched over the triangle's bounding box widened by a margin that
-//    keeps every vertex the floating-point inside test could accept.
+//  - the vertices that may lie inside a corner's triangle come from a tree of
+//    boxes, searched where a box meets the triangle's bounding box (widened by
+//    a margin that keeps every vertex the floating-point inside test could
+//    accept) and does not lie wholly beyond one of its edges. Long thin
+//    triangles across many vertices (a comb's base) thus meet few boxes.
 // Walking round the list, the direct loop gives up after 2·nv corners without
 // an ear. Every corner left untested has a known negative result, and the
 // corners that need a test are all reached within one round after the last
@@ -16,6 +18,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 namespace ear_clipping {
 
@@ -163,7 +166,157 @@ private:
     std::vector<entry> m_entries;
 };
 
-// Margin by which a corner's bounding box is widened before the grid search.
+// A corner's triangle as the search for a vertex inside it sees it: the
+// corners, their ranks (never a blocker of their own triangle) and the
+// triangle's bounding box widened by the search margin.
+struct triangle_query
+{
+    P2 a, b, c;
+    unsigned ia, ib, ic;
+    P2 lo, hi;
+
+    // Whether the box [blo, bhi] lies so far outside the edge from o to o + v
+    // that the inside test's cross product, as computed for any point of the
+    // box, is below zero. The exact cross product v × (p − o) is linear over
+    // the box, so its largest value is at the corner picked by the signs of v;
+    // the computed one differs from the exact one by less than delta at every
+    // point of the box.
+    static bool box_outside_edge(const P2& o, const P2& v, const P2& blo, const P2& bhi)
+    {
+        const P2 far(v.y > 0.0 ? blo.x : bhi.x, v.x > 0.0 ? bhi.y : blo.y);
+        const double reach = std::max(std::fabs(blo.x - o.x), std::fabs(bhi.x - o.x)) +
+                             std::max(std::fabs(blo.y - o.y), std::fabs(bhi.y - o.y));
+        const double delta = 4.5e-16 * (std::fabs(v.x) + std::fabs(v.y)) * reach;
+        return cross(v, far - o) + 2.0 * delta < 0.0;
+    }
+
+    // Whether no point of the box can pass in_triangle(p, a, b, c).
+    bool excludes(const P2& blo, const P2& bhi) const
+    {
+        if (bhi.x < lo.x || blo.x > hi.x || bhi.y < lo.y || blo.y > hi.y)
+            return true;
+        return box_outside_edge(b, c - b, blo, bhi) || box_outside_edge(c, a - c, blo, bhi) ||
+               box_outside_edge(a, b - a, blo, bhi);
+    }
+};
+
+// A tree of boxes over the points not yet clipped: each node bounds its
+// points and counts those left; a search descends only into nodes with
+// points left whose box the triangle may reach. Clipped points leave their
+// leaf; the boxes keep their first extent.
+class point_tree
+{
+public:
+    // Over the points whose removed flag is not set.
+    point_tree(const std::vector<P2>& pts, const std::vector<unsigned char>& removed)
+        : m_pos(pts.size(), none), m_leaf(pts.size(), none)
+    {
+        for (unsigned i = 0; i < pts.size(); ++i)
+            if (!removed[i])
+                m_entries.push_back(entry{pts[i], i});
+        m_nodes.reserve(2 * m_entries.size() / leaf_size + 2);
+        if (!m_entries.empty())
+            build(0, static_cast<unsigned>(m_entries.size()), none);
+    }
+
+    void remove(unsigned rank)
+    {
+        unsigned n = m_leaf[rank];
+        node& leaf = m_nodes[n];
+        const unsigned at = m_pos[rank];
+        const unsigned last = leaf.first + --leaf.alive;
+        std::swap(m_entries[at], m_entries[last]);
+        m_pos[m_entries[at].rank] = at;
+        m_pos[m_entries[last].rank] = last;
+        for (n = leaf.parent; n != none; n = m_nodes[n].parent)
+            --m_nodes[n].alive;
+    }
+
+    // The rank of a point left, other than the triangle's corners, that is
+    // inside the triangle (in_triangle); none when there is none.
+    unsigned find_inside(const triangle_query& t)
+    {
+        m_stack.clear();
+        if (!m_nodes.empty())
+            m_stack.push_back(0);
+        while (!m_stack.empty()) {
+            const node& n = m_nodes[m_stack.back()];
+            m_stack.pop_back();
+            if (n.alive == 0 || t.excludes(n.lo, n.hi))
+                continue;
+            if (n.left == none) {
+                for (unsigned i = n.first; i < n.first + n.alive; ++i) {
+                    const entry& e = m_entries[i];
+                    if (in_triangle(e.p, t.a, t.b, t.c) && e.rank != t.ia && e.rank != t.ib && e.rank != t.ic)
+                        return e.rank;
+                }
+                continue;
+            }
+            m_stack.push_back(n.right);
+            m_stack.push_back(n.left);
+        }
+        return none;
+    }
+
+private:
+    static constexpr unsigned leaf_size = 8;
+
+    struct entry
+    {
+        P2 p;
+        unsigned rank;
+    };
+    struct node
+    {
+        P2 lo, hi;
+        unsigned first = 0, alive = 0; // entries first … first + alive − 1 are left (a leaf's)
+        unsigned left = none, right = none, parent = none;
+    };
+
+    // The node of entries [first, first + count), split at the median of the
+    // longer side of their box.
+    unsigned build(unsigned first, unsigned count, unsigned parent)
+    {
+        const unsigned index = static_cast<unsigned>(m_nodes.size());
+        m_nodes.emplace_back();
+        P2 lo = m_entries[first].p, hi = lo;
+        for (unsigned i = first; i < first + count; ++i) {
+            const P2& p = m_entries[i].p;
+            lo = P2(std::min(lo.x, p.x), std::min(lo.y, p.y));
+            hi = P2(std::max(hi.x, p.x), std::max(hi.y, p.y));
+        }
+        m_nodes[index].lo = lo;
+        m_nodes[index].hi = hi;
+        m_nodes[index].first = first;
+        m_nodes[index].alive = count;
+        m_nodes[index].parent = parent;
+        if (count <= leaf_size) {
+            for (unsigned i = first; i < first + count; ++i) {
+                m_pos[m_entries[i].rank] = i;
+                m_leaf[m_entries[i].rank] = index;
+            }
+            return index;
+        }
+        const bool along_x = hi.x - lo.x >= hi.y - lo.y;
+        const unsigned half = count / 2;
+        const auto begin = m_entries.begin() + first;
+        std::nth_element(begin, begin + half, begin + count, [along_x](const entry& l, const entry& r) {
+            return along_x ? l.p.x < r.p.x : l.p.y < r.p.y;
+        });
+        const unsigned left = build(first, half, index);
+        const unsigned right = build(first + half, count - half, index);
+        m_nodes[index].left = left;
+        m_nodes[index].right = right;
+        return index;
+    }
+
+    std::vector<node> m_nodes;
+    std::vector<entry> m_entries;
+    std::vector<unsigned> m_pos, m_leaf; // per rank: its entry and its leaf
+    std::vector<unsigned> m_stack;
+};
+
+// Margin by which a corner's bounding box is widened before the search.
 // For a counterclockwise triangle with smallest angle α, a point at distance d
 // outside it violates one edge by at least d·sin(α/2), while the rounding error
 // of that edge's cross product is below 4.01·u·|edge|·(d + diameter). A point
@@ -211,11 +364,18 @@ void clip_indexed(const std::vector<vector2<double>>& contour, const std::vector
     const unsigned m = static_cast<unsigned>(V.size());
     if (m < 3)
         return;
-    enum : unsigned char { untested, concave, blocked, clipped };
+    enum : unsigned char
+    {
+        untested,
+        concave,
+        blocked,
+        clipped
+    };
 
     std::vector<P2> pts(m);
     std::vector<unsigned> next(m), prev(m), blocker(m, none), dep_head(m, none);
     std::vector<unsigned char> state(m, untested);
+    std::vector<unsigned char> removed(m, 0);
     for (unsigned r = 0; r < m; ++r) {
         pts[r] = contour[V[r]];
         next[r] = r + 1 == m ? 0 : r + 1;
@@ -227,6 +387,9 @@ void clip_indexed(const std::vector<vector2<double>>& contour, const std::vector
     for (unsigned r = 0; r < m; ++r)
         to_test.insert(r);
     point_grid grid(pts);
+    // Made on the first search that the grid would serve badly.
+    std::optional<point_tree> tree;
+    constexpr std::size_t most_cells = 64;
 
     auto find_blocker = [&](unsigned ia, unsigned ib, unsigned ic, double orientation) {
         const P2 &a = pts[ia], &b = pts[ib], &c = pts[ic];
@@ -235,6 +398,14 @@ void clip_indexed(const std::vector<vector2<double>>& contour, const std::vector
         const double margin = search_margin(a, b, c, orientation, lo, hi);
         const unsigned x0 = grid.cell_x(lo.x - margin), x1 = grid.cell_x(hi.x + margin);
         const unsigned y0 = grid.cell_y(lo.y - margin), y1 = grid.cell_y(hi.y + margin);
+        if (std::size_t(x1 - x0 + 1) * (y1 - y0 + 1) > most_cells) {
+            // A triangle over many cells (long and thin across the outline):
+            // the tree visits only the boxes near it.
+            if (!tree)
+                tree.emplace(pts, removed);
+            return tree->find_inside(triangle_query{a, b, c, ia, ib, ic, P2(lo.x - margin, lo.y - margin),
+                                                    P2(hi.x + margin, hi.y + margin)});
+        }
         for (unsigned cy = y0; cy <= y1; ++cy) {
             const unsigned row = cy * grid.cols();
             for (unsigned cell = row + x0; cell <= row + x1; ++cell)
@@ -274,6 +445,9 @@ void clip_indexed(const std::vector<vector2<double>>& contour, const std::vector
             result.insert(result.end(), {V[a], V[x], V[c]});
         state[x] = clipped;
         grid.remove(x);
+        removed[x] = 1;
+        if (tree)
+            tree->remove(x);
         next[a] = c;
         prev[c] = a;
         --nv;

@@ -8,8 +8,10 @@
 #include "graphics/vertex_edge_lists.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 void halfedge::link_twin(halfedge* twin)
 {
@@ -19,8 +21,21 @@ void halfedge::link_twin(halfedge* twin)
     twin->m_twinedge = this;
 }
 
+std::uint64_t indexedfaceset::new_revision()
+{
+    static std::atomic<std::uint64_t> last{0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+void indexedfaceset::touch()
+{
+    m_revision = new_revision();
+}
+
 void indexedfaceset::swap(indexedfaceset& other) noexcept
 {
+    touch();
+    other.touch();
     m_vertices.swap(other.m_vertices);
     m_texcoords.swap(other.m_texcoords);
     m_faces.swap(other.m_faces);
@@ -31,8 +46,10 @@ void indexedfaceset::swap(indexedfaceset& other) noexcept
 
 void indexedfaceset::set_style(std::size_t i, const graphics::style& s)
 {
-    if (i < m_styles.size())
+    if (i < m_styles.size()) {
         m_styles[i] = s;
+        touch();
+    }
 }
 
 void indexedfaceset::construct_halfedge_data()
@@ -49,30 +66,43 @@ void indexedfaceset::construct_halfedge_data()
         }
     }
 
-    const vertex_edge_lists incoming(*this);
-    for (std::uint32_t j = 0; j < m_vertices.size(); ++j) {
-        for (const std::uint32_t hi : incoming.edges_ending_at(j)) {
-            halfedge& h = m_edges[hi];
-            const std::uint32_t o = h.m_vertex;
-            // A zero-length edge (a corner repeated in its face) has no neighbour.
-            if (h.m_twinedge != 0 || o == j)
-                continue;
-            for (const std::uint32_t gi : incoming.edges_ending_at(o)) {
-                halfedge& g = m_edges[gi];
-                if (g.m_vertex != j)
-                    continue;
-                if (g.m_twinedge == 0)
-                    h.link_twin(&g);
-                break;
+    // Twins: the half-edges o → j, taken by j ascending and then in index
+    // order, each meet the first half-edge j → o in index order, and are
+    // linked when neither has a twin yet. For each pair of vertices that links
+    // exactly the lowest-numbered half-edge of each direction; that pair is
+    // found here at the lower vertex, from its incoming and outgoing lists,
+    // without searching. A zero-length edge (a corner repeated in its face) has
+    // no neighbour.
+    const std::uint32_t nv = m_vertices.size();
+    const vertex_edge_lists lists(*this, true);
+    constexpr std::uint32_t none = ~std::uint32_t(0);
+    // Per other vertex o, stamped with the vertex j in hand: the first j → o
+    // seen, and whether an o → j was seen.
+    std::vector<std::uint32_t> out_stamp(nv, none), in_stamp(nv, none), first_out(nv);
+    for (std::uint32_t j = 0; j < nv; ++j) {
+        for (const std::uint32_t gi : lists.edges_starting_at(j)) {
+            const std::uint32_t o = m_faces[gi / 3].m_vertex[(gi % 3 + 1) % 3];
+            if (out_stamp[o] != j) {
+                out_stamp[o] = j;
+                first_out[o] = gi;
             }
+        }
+        for (const std::uint32_t hi : lists.edges_ending_at(j)) {
+            const std::uint32_t o = m_edges[hi].m_vertex;
+            if (o <= j || in_stamp[o] == j)
+                continue;
+            in_stamp[o] = j;
+            if (out_stamp[o] == j)
+                m_edges[hi].link_twin(&m_edges[first_out[o]]);
         }
     }
 }
 
 void indexedfaceset::compute_normals()
 {
+    touch();
     const std::uint32_t nf = m_faces.size();
-    m_normals.resize(3 * static_cast<std::size_t>(nf));
+    m_normals.resize_for_overwrite(3 * static_cast<std::size_t>(nf));
     for (std::uint32_t f = 0; f < nf; ++f) {
         face& fc = m_faces[f];
         const vector3<double>& p0 = m_vertices[fc.m_vertex[0]];
@@ -124,6 +154,10 @@ void indexedfaceset::determine_visible_edges(const camera& cam, const projector&
             h.set_drawn(true);
             continue;
         }
+        // Of twins, the later one sets the pair's bit last (its view vector,
+        // from its own start, may differ): the earlier one's test is not needed.
+        if (h.m_twinedge > &h)
+            continue;
         const vector3<double> view = proj.get_viewvector(m_vertices[h.m_vertex], cam);
         const vector3<double>& nf = h.m_face->m_normal;
         const vector3<double>& nt = h.m_twinedge->m_face->m_normal;
@@ -141,8 +175,8 @@ bool indexedfaceset::intersection(const vector3<double>& origin, const vector3<d
     for (std::uint32_t f = 0; f < m_faces.size(); ++f) {
         const face& fc = m_faces[f];
         double d = 0.0;
-        if (!ray_triangle_intersection(origin, direction, m_vertices[fc.m_vertex[0]], m_vertices[fc.m_vertex[1]],
-                                       m_vertices[fc.m_vertex[2]], &d))
+        if (!ray_triangle_intersection(origin, direction, m_vertices[fc.m_vertex[0]],
+                                       m_vertices[fc.m_vertex[1]], m_vertices[fc.m_vertex[2]], &d))
             continue;
         if (!hit || d < t) {
             t = d;
@@ -173,6 +207,7 @@ void indexedfaceset::get_bounds(vector3<double>& min, vector3<double>& max) cons
 
 void indexedfaceset::apply_transform(const matrix<double, 4>& m)
 {
+    touch();
     for (vector3<double>& p : m_vertices)
         p = transform_vector(m, p);
     compute_normals();

@@ -18,8 +18,7 @@
 
 class camera;
 class projector;
-template <class T, unsigned N>
-class matrix;
+template <class T, unsigned N> class matrix;
 
 namespace primitives {
 class box;
@@ -74,6 +73,15 @@ public:
     // Exchanges vertices, texture coordinates, faces, half-edges, lines and
     // styles; normals, tangents, bitangents, flags and settings stay.
     void swap(indexedfaceset& other) noexcept;
+
+    // A number that no other face set has had and that changes whenever the
+    // content (vertices, faces, corner values, texture coordinates, lines,
+    // styles) changes through the face set's operations or a primitive's
+    // rebuild: a copy of the content (a renderer's buffers) is current while
+    // the revision it was made of is. Code that writes the fields directly
+    // calls touch() when it is done.
+    std::uint64_t revision() const { return m_revision; }
+    void touch();
 
     std::uint32_t num_vertices() const { return m_vertices.size(); }
     const vector3<double>& get_vertex(std::size_t i) const { return m_vertices[i]; }
@@ -144,20 +152,18 @@ public:
     void build_standard_style(const primitive_texturing& p);
     // Texture settings of the primitive, box coordinates for texgen mode 1, tangent space.
     void set_texture_params(const primitive_texturing& p);
-    template <class Primitive>
-    void build_standard_style(const Primitive& p)
+    template <class Primitive> void build_standard_style(const Primitive& p)
     {
         build_standard_style(primitive_texturing::of(p));
     }
-    template <class Primitive>
-    void set_texture_params(const Primitive& p)
+    template <class Primitive> void set_texture_params(const Primitive& p)
     {
         set_texture_params(primitive_texturing::of(p));
     }
     // Box-mapped texture coordinates, three per face, with each face's style scale.
     void gen_texcoords_box();
-    void gen_texcoords_for_face(const std::array<matrix2x3, 3>& plain, const std::array<matrix2x3, 3>& rotated,
-                                std::uint32_t f);
+    void gen_texcoords_for_face(const std::array<matrix2x3, 3>& plain,
+                                const std::array<matrix2x3, 3>& rotated, std::uint32_t f);
     // Tangent and bitangent per face and per corner from the texture coordinates.
     void compute_tangent_space();
     // Corner normals averaged over the faces around the vertex within the angle
@@ -207,4 +213,11 @@ public:
     double m_texture_scale_v = 1.0;
     double m_visible_edge_treshold = 65.0;
     graphics::texture_mode m_texture_mode = graphics::texture_mode(0);
+
+private:
+    static std::uint64_t new_revision();
+    // gen_texcoords_for_face without the touch, for gen_texcoords_box.
+    void texcoords_for_face(const std::array<matrix2x3, 3>& plain, const std::array<matrix2x3, 3>& rotated,
+                            std::uint32_t f);
+    std::uint64_t m_revision = new_revision();
 };

@@ -6,12 +6,15 @@
 #include "graphics/vertex_edge_lists.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numbers>
+#include <span>
 #include <vector>
 
 void indexedfaceset::build_standard_style(const primitive_texturing& p)
 {
+    touch();
     m_styles.resize(1);
     graphics::style& s = m_styles[0];
     s.name = "std";
@@ -81,6 +84,7 @@ unsigned principal_axis(const vector3<double>& n)
 
 void indexedfaceset::gen_texcoords_box()
 {
+    touch();
     const std::size_t corners = 3 * static_cast<std::size_t>(m_faces.size());
     m_texcoords.resize(corners);
     m_tangents.resize(corners);
@@ -93,12 +97,19 @@ void indexedfaceset::gen_texcoords_box()
     for (std::uint32_t f = 0; f < m_faces.size(); ++f) {
         const std::int32_t s = m_faces[f].m_style;
         if (s >= 0 && static_cast<std::size_t>(s) < plain.size())
-            gen_texcoords_for_face(plain[s], rotated[s], f);
+            texcoords_for_face(plain[s], rotated[s], f);
     }
 }
 
 void indexedfaceset::gen_texcoords_for_face(const std::array<matrix2x3, 3>& plain,
                                             const std::array<matrix2x3, 3>& rotated, std::uint32_t f)
+{
+    touch();
+    texcoords_for_face(plain, rotated, f);
+}
+
+void indexedfaceset::texcoords_for_face(const std::array<matrix2x3, 3>& plain,
+                                        const std::array<matrix2x3, 3>& rotated, std::uint32_t f)
 {
     face& fc = m_faces[f];
     const matrix2x3& m = (m_texture_rotated ? rotated : plain)[principal_axis(fc.m_normal)];
@@ -113,9 +124,10 @@ void indexedfaceset::gen_texcoords_for_face(const std::array<matrix2x3, 3>& plai
 
 void indexedfaceset::compute_tangent_space()
 {
+    touch();
     const std::uint32_t nf = m_faces.size();
-    m_tangents.resize(3 * static_cast<std::size_t>(nf));
-    m_bitangents.resize(3 * static_cast<std::size_t>(nf));
+    m_tangents.resize_for_overwrite(3 * static_cast<std::size_t>(nf));
+    m_bitangents.resize_for_overwrite(3 * static_cast<std::size_t>(nf));
     const std::uint32_t ntc = m_texcoords.size();
     for (std::uint32_t f = 0; f < nf; ++f) {
         face& fc = m_faces[f];
@@ -130,8 +142,8 @@ void indexedfaceset::compute_tangent_space()
         // A face without texture coordinates gets no tangent frame.
         vector3<double> tangent, bitangent;
         if (have_texcoords)
-            ComputeTangentBasis(m_vertices[fc.m_vertex[0]], m_vertices[fc.m_vertex[1]], m_vertices[fc.m_vertex[2]],
-                                t[0], t[1], t[2], tangent, bitangent);
+            ComputeTangentBasis(m_vertices[fc.m_vertex[0]], m_vertices[fc.m_vertex[1]],
+                                m_vertices[fc.m_vertex[2]], t[0], t[1], t[2], tangent, bitangent);
         fc.m_tangent = tangent;
         fc.m_bitangent = bitangent;
         for (std::uint32_t k = 0; k < 3; ++k) {
@@ -141,32 +153,103 @@ void indexedfaceset::compute_tangent_space()
     }
 }
 
+namespace {
+
+// The distinct face normals that the half-edges ending at a vertex meet, in
+// the order first met; "distinct" by == per component, so a normal with a NaN
+// equals none. Few normals are compared directly, many through a hash table.
+class distinct_normals
+{
+public:
+    const std::vector<vector3<double>>& collect(std::span<const std::uint32_t> edges,
+                                                const carray<face>& faces)
+    {
+        m_list.clear();
+        if (edges.size() <= direct_limit) {
+            for (const std::uint32_t h : edges) {
+                const vector3<double>& m = faces[h / 3].m_normal;
+                if (std::find(m_list.begin(), m_list.end(), m) == m_list.end())
+                    m_list.push_back(m);
+            }
+            return m_list;
+        }
+        const std::size_t mask = std::bit_ceil(2 * edges.size()) - 1;
+        m_slots.assign(mask + 1, empty);
+        for (const std::uint32_t h : edges) {
+            const vector3<double>& m = faces[h / 3].m_normal;
+            if (!(m == m)) {
+                m_list.push_back(m);
+                continue;
+            }
+            for (std::size_t i = hash(m) & mask;; i = (i + 1) & mask) {
+                if (m_slots[i] == empty) {
+                    m_slots[i] = static_cast<std::uint32_t>(m_list.size());
+                    m_list.push_back(m);
+                    break;
+                }
+                if (m_list[m_slots[i]] == m)
+                    break;
+            }
+        }
+        return m_list;
+    }
+
+private:
+    static constexpr std::size_t direct_limit = 24;
+    static constexpr std::uint32_t empty = ~std::uint32_t(0);
+
+    // Equal vectors hash equally: adding +0 makes −0 and +0 the same bits.
+    static std::size_t hash(const vector3<double>& m)
+    {
+        std::uint64_t h = 0;
+        for (const double c : {m.x, m.y, m.z}) {
+            h = (h ^ std::bit_cast<std::uint64_t>(c + 0.0)) * 0x9E3779B97F4A7C15ull;
+            h ^= h >> 32;
+        }
+        return static_cast<std::size_t>(h);
+    }
+
+    std::vector<vector3<double>> m_list;
+    std::vector<std::uint32_t> m_slots;
+};
+
+} // namespace
+
+// For a corner with face normal n, the normals are taken in the order the
+// vertex's half-edges meet them, n first; a normal equal to one taken is
+// skipped, another is taken (and summed) when within the angle of n. The
+// first meeting of a value decides for all its repeats, and n itself is taken
+// first, so the sum is n plus, in order of first meeting, every distinct
+// normal other than n within the angle: the corners of a vertex share one
+// list of its distinct normals.
 void indexedfaceset::smooth_mesh(double angle)
 {
+    touch();
     const double c = std::cos(angle * std::numbers::pi / 180.0);
     const std::uint32_t nf = m_faces.size();
-    m_normals.resize(3 * static_cast<std::size_t>(nf));
-    m_tangents.resize(3 * static_cast<std::size_t>(nf));
-    m_bitangents.resize(3 * static_cast<std::size_t>(nf));
+    m_normals.resize_for_overwrite(3 * static_cast<std::size_t>(nf));
+    m_tangents.resize_for_overwrite(3 * static_cast<std::size_t>(nf));
+    m_bitangents.resize_for_overwrite(3 * static_cast<std::size_t>(nf));
     const vertex_edge_lists incoming(*this);
-    std::vector<vector3<double>> taken;
-    for (std::uint32_t f = 0; f < nf; ++f) {
-        const face& fc = m_faces[f];
-        const vector3<double>& n = fc.m_normal;
-        for (std::uint32_t k = 0; k < 3; ++k) {
+    distinct_normals around;
+    for (std::uint32_t v = 0; v < m_vertices.size(); ++v) {
+        const std::span<const std::uint32_t> edges = incoming.edges_ending_at(v);
+        if (edges.empty())
+            continue;
+        const std::vector<vector3<double>>& normals = around.collect(edges, m_faces);
+        // Half-edge 3f + k ends at corner (k + 1) mod 3 of face f: one for each
+        // corner at this vertex.
+        for (const std::uint32_t h : edges) {
+            const std::uint32_t f = h / 3;
+            const std::uint32_t corner = 3 * f + (h % 3 + 1) % 3;
+            const face& fc = m_faces[f];
+            const vector3<double>& n = fc.m_normal;
             vector3<double> sum = n;
-            taken.assign(1, n);
+            for (const vector3<double>& m : normals)
+                if (!(m == n) && dot(m, n) > c)
+                    sum = sum + m;
             vector3<double> t = fc.m_tangent;
             vector3<double> b = fc.m_bitangent;
-            for (const std::uint32_t hi : incoming.edges_ending_at(fc.m_vertex[k])) {
-                const vector3<double>& m = m_faces[hi / 3].m_normal;
-                if (std::find(taken.begin(), taken.end(), m) != taken.end())
-                    continue;
-                if (dot(m, n) > c) {
-                    taken.push_back(m);
-                    sum = sum + m;
-                }
-            }
             sum.normalize();
             const double a = std::acos(std::clamp(dot(sum, n), -1.0, 1.0)) * 180.0 / std::numbers::pi;
             const vector3<double> axis = cross(n, sum);
@@ -179,9 +262,9 @@ void indexedfaceset::smooth_mesh(double angle)
                 b = transform_vector(r, b);
                 b.normalize();
             }
-            m_normals[3 * f + k] = sum;
-            m_tangents[3 * f + k] = t;
-            m_bitangents[3 * f + k] = b;
+            m_normals[corner] = sum;
+            m_tangents[corner] = t;
+            m_bitangents[corner] = b;
         }
     }
 }

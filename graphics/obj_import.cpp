@@ -81,6 +81,38 @@ void parse_obj(std::string_view text, obj_info& info, const std::string& file_na
     info.swap(result);
 }
 
+namespace {
+
+// The box's share of swap_all_yz, scale and translate.
+void swap_box_yz(bounding_box_3d& b)
+{
+    const double min_y = b.min_y, max_y = b.max_y;
+    b.min_y = b.min_z;
+    b.max_y = b.max_z;
+    b.min_z = -max_y;
+    b.max_z = -min_y;
+}
+
+void scale_box(bounding_box_3d& b, double factor)
+{
+    for (double* value : {&b.min_x, &b.max_x, &b.min_y, &b.max_y, &b.min_z, &b.max_z})
+        *value *= factor;
+}
+
+void translate_box(bounding_box_3d& b, const vector3<double>& offset)
+{
+    b.min_x += offset.x;
+    b.max_x += offset.x;
+    b.min_y += offset.y;
+    b.max_y += offset.y;
+    b.min_z += offset.z;
+    b.max_z += offset.z;
+}
+
+} // namespace
+
+// The steps as calc_bounding_box, swap_all_yz, scale by 10000 and translate
+// to the origin give them, each vertex taken through all of them at once.
 void post_process(obj_info& info)
 {
     info.normals.clear();
@@ -90,15 +122,19 @@ void post_process(obj_info& info)
         vector3<double> n = cross(info.vertices[f.idx[1].v] - p0, info.vertices[f.idx[2].v] - p0);
         n.normalize();
         const auto index = static_cast<std::int32_t>(info.normals.size());
-        info.normals.push_back(n);
+        info.normals.emplace_back(n.x, n.z, -n.y);
         for (std::int32_t k = 0; k < f.count; ++k)
             f.idx[k].vn = index;
     }
     calc_bounding_box(info);
-    swap_all_yz(info);
-    scale(info, 10000.0);
-    const bounding_box_3d& b = info.bounding_box;
-    translate(info, vector3<double>(-b.min_x, -b.min_y, -b.min_z));
+    bounding_box_3d& b = info.bounding_box;
+    swap_box_yz(b);
+    constexpr double factor = 10000.0;
+    scale_box(b, factor);
+    const vector3<double> offset(-b.min_x, -b.min_y, -b.min_z);
+    translate_box(b, offset);
+    for (vector3<double>& p : info.vertices)
+        p = vector3<double>(p.x, p.z, -p.y) * factor + offset;
 }
 
 void calc_bounding_box(obj_info& info)
@@ -126,34 +162,21 @@ void swap_all_yz(obj_info& info)
         p = vector3<double>(p.x, p.z, -p.y);
     for (vector3<double>& n : info.normals)
         n = vector3<double>(n.x, n.z, -n.y);
-    bounding_box_3d& b = info.bounding_box;
-    const double min_y = b.min_y, max_y = b.max_y;
-    b.min_y = b.min_z;
-    b.max_y = b.max_z;
-    b.min_z = -max_y;
-    b.max_z = -min_y;
+    swap_box_yz(info.bounding_box);
 }
 
 void scale(obj_info& info, double factor)
 {
     for (vector3<double>& p : info.vertices)
         p = p * factor;
-    bounding_box_3d& b = info.bounding_box;
-    for (double* value : {&b.min_x, &b.max_x, &b.min_y, &b.max_y, &b.min_z, &b.max_z})
-        *value *= factor;
+    scale_box(info.bounding_box, factor);
 }
 
 void translate(obj_info& info, const vector3<double>& offset)
 {
     for (vector3<double>& p : info.vertices)
         p = p + offset;
-    bounding_box_3d& b = info.bounding_box;
-    b.min_x += offset.x;
-    b.max_x += offset.x;
-    b.min_y += offset.y;
-    b.max_y += offset.y;
-    b.min_z += offset.z;
-    b.max_z += offset.z;
+    translate_box(info.bounding_box, offset);
 }
 
 } // namespace obj_import

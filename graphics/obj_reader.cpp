@@ -2,6 +2,11 @@
 // faces (polygons of more than four corners as fans), materials by "usemtl".
 // Every index is resolved and range-checked; bad input raises obj_exception
 // with the file and line.
+//
+// The text is walked once. Numbers and indices of the usual short forms are
+// converted inline; every other token (exponents, long mantissas, bad input)
+// goes through the general conversion, which gives the same values and the
+// errors.
 #include "graphics/obj_import.h"
 
 #include <algorithm>
@@ -19,9 +24,73 @@ namespace {
 // Indices are signed 32-bit: no list may grow beyond this.
 constexpr std::size_t max_records = std::numeric_limits<std::int32_t>::max();
 
-bool is_blank(char c)
+inline bool is_blank(char c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+inline bool is_digit(char c)
+{
+    return static_cast<unsigned char>(c - '0') < 10;
+}
+
+// A token ends at a blank or at the end of the line.
+inline bool token_ends(const char* p, const char* end)
+{
+    return p == end || is_blank(*p);
+}
+
+// Powers of ten that a float holds exactly.
+constexpr float exact_powers_of_ten[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f};
+
+// A whole token [-]digits[.digits] of at most nine digits whose integer is at
+// most 2^24: the quotient of two floats that hold their values exactly, so one
+// correctly rounded division gives what the general conversion gives. Moves p
+// past the token when it answers true.
+inline bool short_decimal(const char*& p, const char* end, float& out)
+{
+    const char* q = p;
+    const bool negative = *q == '-';
+    q += negative;
+    std::uint32_t mantissa = 0;
+    int digits = 0;
+    while (q != end && is_digit(*q) && digits < 9) {
+        mantissa = mantissa * 10 + static_cast<std::uint32_t>(*q++ - '0');
+        ++digits;
+    }
+    const int whole = digits;
+    if (q != end && *q == '.') {
+        ++q;
+        while (q != end && is_digit(*q) && digits < 9) {
+            mantissa = mantissa * 10 + static_cast<std::uint32_t>(*q++ - '0');
+            ++digits;
+        }
+    }
+    if (digits == 0 || !token_ends(q, end) || mantissa > (1u << 24))
+        return false;
+    const float value = static_cast<float>(mantissa) / exact_powers_of_ten[digits - whole];
+    out = negative ? -value : value;
+    p = q;
+    return true;
+}
+
+// A corner index of at most nine digits, 1 … count or −count … −1, ended by a
+// slash or the token's end; zero-based into out. Moves p past it when it
+// answers true.
+inline bool short_index(const char*& p, const char* end, std::size_t count, std::int32_t& out)
+{
+    const char* q = p;
+    const bool negative = q != end && *q == '-';
+    q += negative;
+    const char* digits = q;
+    std::uint32_t n = 0;
+    while (q != end && is_digit(*q) && q - digits < 9)
+        n = n * 10 + static_cast<std::uint32_t>(*q++ - '0');
+    if (q == digits || n == 0 || n > count || (q != end && *q != '/' && !is_blank(*q)))
+        return false;
+    out = static_cast<std::int32_t>(negative ? count - n : n - 1);
+    p = q;
+    return true;
 }
 
 class line_parser
@@ -32,12 +101,18 @@ public:
     {
     }
 
-    // The next token, or an empty one at the end of the line or at a "#" comment.
-    std::string_view token()
+    // Moves to the next token; false at the end of the line or at a "#" comment.
+    bool at_token()
     {
         while (m_pos != m_end && is_blank(*m_pos))
             ++m_pos;
-        if (m_pos == m_end || *m_pos == '#')
+        return m_pos != m_end && *m_pos != '#';
+    }
+
+    // The next token, or an empty one at the end of the line or at a "#" comment.
+    std::string_view token()
+    {
+        if (!at_token())
             return {};
         const char* start = m_pos;
         while (m_pos != m_end && !is_blank(*m_pos))
@@ -50,19 +125,50 @@ public:
     unsigned numbers(float* out, unsigned n)
     {
         unsigned count = 0;
-        while (count < n) {
-            const std::string_view t = token();
-            if (t.empty())
-                break;
-            out[count++] = number(t);
-        }
+        for (; count < n && at_token(); ++count)
+            if (!short_decimal(m_pos, m_end, out[count]))
+                out[count] = number(token());
         return count;
     }
 
-    [[noreturn]] void fail(const std::string& message) const { throw obj_exception(m_file_name, m_line, message); }
+    [[noreturn]] void fail(const std::string& message) const
+    {
+        throw obj_exception(m_file_name, m_line, message);
+    }
 
-    // A corner token v, v/vt, v/vt/vn or v//vn with indices resolved against
-    // the counts read so far: 1 is the first record, −1 the last.
+    // The next face corner v, v/vt, v/vt/vn or v//vn into c, with indices
+    // resolved against the counts read so far: 1 is the first record, −1 the
+    // last. False at the end of the line.
+    bool corner(idx& c, std::size_t nv, std::size_t nvt, std::size_t nvn)
+    {
+        if (!at_token())
+            return false;
+        const char* p = m_pos;
+        idx q;
+        bool usual = short_index(p, m_end, nv, q.v);
+        if (usual && !token_ends(p, m_end)) {
+            ++p; // the slash
+            if (p != m_end && *p == '/') {
+                q.vt = -1;
+                ++p;
+                usual = short_index(p, m_end, nvn, q.vn) && token_ends(p, m_end);
+            } else {
+                usual = short_index(p, m_end, nvt, q.vt) &&
+                        (token_ends(p, m_end) ||
+                         (*p++ == '/' && short_index(p, m_end, nvn, q.vn) && token_ends(p, m_end)));
+            }
+        }
+        if (usual) {
+            c = q;
+            m_pos = p;
+        } else {
+            c = corner(token(), nv, nvt, nvn);
+        }
+        return true;
+    }
+
+private:
+    // The general path of a corner token.
     idx corner(std::string_view t, std::size_t nv, std::size_t nvt, std::size_t nvn) const
     {
         idx c;
@@ -84,7 +190,6 @@ public:
         return c;
     }
 
-private:
     float number(std::string_view t) const
     {
         const char* first = t.data();
@@ -93,11 +198,29 @@ private:
             ++first;
         float value = 0.0f;
         const auto [ptr, ec] = std::from_chars(first, last, value);
-        if (ec == std::errc::result_out_of_range)
+        if (ec == std::errc::result_out_of_range && ptr == last) {
+            // A value too small for a float reads as zero of its sign, as the
+            // C library's conversion gives it; one too large is refused.
+            if (!too_large(first, last))
+                return *first == '-' ? -0.0f : 0.0f;
             fail("number out of range '" + std::string(t) + "'");
+        }
         if (ec != std::errc() || ptr != last || !std::isfinite(value))
             fail("bad number '" + std::string(t) + "'");
         return value;
+    }
+
+    // Of a number beyond the range of a float: whether it is too large (or
+    // else too small). Beyond the range of a double it has an exponent, whose
+    // sign tells.
+    static bool too_large(const char* first, const char* last)
+    {
+        double value = 0.0;
+        const auto [end, ec] = std::from_chars(first, last, value);
+        if (ec == std::errc() && end == last)
+            return std::fabs(value) >= 1.0;
+        const char* e = std::find_if(first, last, [](char c) { return c == 'e' || c == 'E'; });
+        return e == last || e + 1 == last || e[1] != '-';
     }
 
     // Reads a signed index at p (up to a slash or the end), checks it against
@@ -114,8 +237,8 @@ private:
         p = stop;
         const long long resolved = n > 0 ? n - 1 : static_cast<long long>(count) + n;
         if (n == 0 || resolved < 0 || resolved >= static_cast<long long>(count))
-            fail(std::string(what) + " index " + std::to_string(n) + " out of range (" + std::to_string(count) +
-                 " defined)");
+            fail(std::string(what) + " index " + std::to_string(n) + " out of range (" +
+                 std::to_string(count) + " defined)");
         return static_cast<std::int32_t>(resolved);
     }
 
@@ -131,48 +254,22 @@ public:
     records_reader(obj_info& info, const std::string& file_name) : m_info(info), m_file_name(file_name)
     {
         m_info.materials.emplace_back("__default__");
-        m_material_index.emplace("__default__", 0);
-    }
-
-    // Room for the records of the text: the lines that start like one and are
-    // long enough to be one ("v 0 0 0", "vt 0", "vn 0 0 0", "f 1 2 3").
-    void reserve(std::string_view text)
-    {
-        std::size_t v = 0, vt = 0, vn = 0, f = 0;
-        for (std::size_t p = 0; p < text.size();) {
-            std::size_t nl = text.find('\n', p);
-            if (nl == std::string_view::npos)
-                nl = text.size();
-            const std::size_t length = nl - p;
-            if (length >= 4) {
-                const char c0 = text[p], c1 = text[p + 1];
-                v += c0 == 'v' && (c1 == ' ' || c1 == '\t') && length >= 7;
-                vt += c0 == 'v' && c1 == 't';
-                vn += c0 == 'v' && c1 == 'n' && length >= 8;
-                f += c0 == 'f' && length >= 7;
-            }
-            p = nl + 1;
-        }
-        m_info.vertices.reserve(std::min(v, max_records));
-        m_info.texcoords.reserve(std::min(vt, max_records));
-        m_info.normals.reserve(std::min(vn, max_records));
-        m_info.faces.reserve(std::min(f, max_records));
     }
 
     void line(std::uint64_t number, const char* begin, const char* end)
     {
-        if (begin == end || *begin == '#')
-            return;
         line_parser parser(m_file_name, number, begin, end);
+        if (!parser.at_token())
+            return;
         const std::string_view statement = parser.token();
         if (statement == "v")
             point(parser, m_info.vertices, "vertex");
+        else if (statement == "f")
+            polygon(parser);
         else if (statement == "vt")
             texture_coordinate(parser);
         else if (statement == "vn")
             point(parser, m_info.normals, "normal");
-        else if (statement == "f")
-            polygon(parser);
         else if (statement == "usemtl")
             use_material(parser);
         // Everything else (groups, objects, smoothing, material libraries, lines,
@@ -190,39 +287,61 @@ private:
         list.emplace_back(c[0], c[1], c[2]);
     }
 
+    // Two numbers make a texture coordinate; a line with fewer adds none, and
+    // the corners that name it get none (−1). Indices count every "vt" line.
     void texture_coordinate(line_parser& parser)
     {
-        float c[2] = {0.0f, 0.0f};
-        if (parser.numbers(c, 2) < 1)
-            parser.fail("texture coordinate needs a value");
-        check_room(parser, m_info.texcoords.size());
-        m_info.texcoords.emplace_back(c[0], c[1]);
+        float c[2];
+        const bool kept = parser.numbers(c, 2) == 2;
+        check_room(parser, m_texcoord_lines);
+        const bool mapped = texcoords_mapped();
+        if (mapped || !kept) {
+            // From the first line that adds none on, lines map to coordinates.
+            if (!mapped)
+                for (std::size_t i = 0; i < m_texcoord_lines; ++i)
+                    m_kept_texcoord.push_back(static_cast<std::int32_t>(i));
+            m_kept_texcoord.push_back(kept ? static_cast<std::int32_t>(m_info.texcoords.size()) : -1);
+        }
+        ++m_texcoord_lines;
+        if (kept)
+            m_info.texcoords.emplace_back(c[0], c[1]);
     }
 
+    // Three or four corners make a face, more a fan of triangles around the
+    // first corner; a line of fewer corners adds none.
     void polygon(line_parser& parser)
     {
-        m_corners.clear();
-        for (std::string_view t = parser.token(); !t.empty(); t = parser.token())
-            m_corners.push_back(
-                parser.corner(t, m_info.vertices.size(), m_info.texcoords.size(), m_info.normals.size()));
-        const std::size_t n = m_corners.size();
-        if (n < 3)
-            parser.fail("face needs at least three corners");
-        check_room(parser, m_info.faces.size() + n);
         face f;
         f.material = m_material;
+        const std::size_t nv = m_info.vertices.size(), nvn = m_info.normals.size();
+        std::size_t n = 0;
+        idx c;
+        while (parser.corner(c, nv, m_texcoord_lines, nvn)) {
+            if (c.vt >= 0 && texcoords_mapped())
+                c.vt = m_kept_texcoord[static_cast<std::size_t>(c.vt)];
+            if (n < 4) {
+                f.idx[n] = c;
+            } else {
+                if (n == 4)
+                    m_corners.assign(f.idx, f.idx + 4);
+                m_corners.push_back(c);
+            }
+            ++n;
+        }
+        if (n < 3)
+            return;
+        check_room(parser, m_info.faces.size() + n);
         if (n <= 4) {
             f.count = static_cast<std::int32_t>(n);
-            std::copy(m_corners.begin(), m_corners.end(), f.idx);
             m_info.faces.push_back(f);
             return;
         }
-        // A larger polygon becomes a fan of triangles around its first corner.
         f.count = 3;
         f.idx[0] = m_corners[0];
         for (std::size_t i = 1; i + 1 < n; ++i) {
             f.idx[1] = m_corners[i];
             f.idx[2] = m_corners[i + 1];
+            f.idx[3] = idx();
             m_info.faces.push_back(f);
         }
     }
@@ -230,7 +349,7 @@ private:
     void use_material(line_parser& parser)
     {
         const std::string_view name = parser.token();
-        if (name.empty())
+        if (name.empty() || name == m_info.materials[static_cast<std::size_t>(m_material)].name)
             return;
         const auto [it, added] =
             m_material_index.emplace(std::string(name), static_cast<std::int32_t>(m_info.materials.size()));
@@ -238,6 +357,10 @@ private:
             m_info.materials.emplace_back(std::string(name));
         m_material = it->second;
     }
+
+    // Whether a "vt" line added no coordinate, so that lines and coordinates
+    // are counted apart.
+    bool texcoords_mapped() const { return m_texcoord_lines != m_info.texcoords.size(); }
 
     void check_room(const line_parser& parser, std::size_t size) const
     {
@@ -248,8 +371,12 @@ private:
     obj_info& m_info;
     const std::string& m_file_name;
     std::int32_t m_material = 0;
-    std::unordered_map<std::string, std::int32_t> m_material_index;
+    std::unordered_map<std::string, std::int32_t> m_material_index{{"__default__", 0}};
     std::vector<idx> m_corners;
+    // "vt" lines read; once one added no coordinate, m_kept_texcoord maps
+    // each line to its coordinate or −1.
+    std::size_t m_texcoord_lines = 0;
+    std::vector<std::int32_t> m_kept_texcoord;
 };
 
 } // namespace
@@ -263,33 +390,48 @@ bool is_binary(unsigned char c)
     return (c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f' && c != '\v') || c == 0x7F;
 }
 
+// Whether a block of exactly n bytes holds a binary one: comparisons without
+// branches, which the compiler turns into vector instructions.
+template <std::size_t n> bool has_binary(const unsigned char* bytes)
+{
+    unsigned char bad = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const unsigned char c = bytes[i];
+        bad |= static_cast<unsigned char>(c < 9) |
+               static_cast<unsigned char>(static_cast<unsigned char>(c - 14) < 18) |
+               static_cast<unsigned char>(c == 0x7F);
+    }
+    return bad != 0;
+}
+
 // Refuses a text with binary bytes, naming the line of the first.
 void check_text(std::string_view text, const std::string& file_name)
 {
-    // Blocks without branches per byte, so that the test vectorises.
     constexpr std::size_t block = 4096;
-    for (std::size_t start = 0; start < text.size(); start += block) {
-        const std::size_t n = std::min(block, text.size() - start);
-        const auto* bytes = reinterpret_cast<const unsigned char*>(text.data() + start);
-        bool bad = false;
-        for (std::size_t i = 0; i < n; ++i)
-            bad |= is_binary(bytes[i]);
-        if (!bad)
-            continue;
-        const std::size_t at = start + static_cast<std::size_t>(std::find_if(bytes, bytes + n, is_binary) - bytes);
-        const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n');
-        throw obj_exception(file_name, static_cast<std::uint64_t>(line), "binary data in a text line");
-    }
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t size = text.size();
+    std::size_t start = 0;
+    while (start + block <= size && !has_binary<block>(bytes + start))
+        start += block;
+    const auto* bad = std::find_if(bytes + start, bytes + size, is_binary);
+    if (bad == bytes + size)
+        return;
+    const auto line = 1 + std::count(bytes, bad, '\n');
+    throw obj_exception(file_name, static_cast<std::uint64_t>(line), "binary data in a text line");
 }
+
+constexpr std::string_view utf8_byte_order_mark = "\xEF\xBB\xBF";
 
 } // namespace
 
 void read_obj_records(std::string_view text, obj_info& info, const std::string& file_name)
 {
+    // A byte-order mark belongs to the file, not to its first line.
+    if (text.starts_with(utf8_byte_order_mark))
+        text.remove_prefix(utf8_byte_order_mark.size());
     check_text(text, file_name);
     obj_info result;
     records_reader reader(result, file_name);
-    reader.reserve(text);
     std::uint64_t number = 0;
     const char* p = text.data();
     const char* const end = p + text.size();

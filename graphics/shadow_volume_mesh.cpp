@@ -127,4 +127,5 @@ void indexedfaceset::build_shadow_volume(const vector3<double>& light, indexedfa
         out.m_faces[2 * s + 1] = face(4 * s, 4 * s + 2, 4 * s + 3);
         out.m_faces[2 * s + 1].m_style = 0;
     }
+    out.touch();
 }

@@ -4,30 +4,39 @@
 
 #include "util/zel_assert.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <memory>
 #include <utility>
 
-template <class T>
-class carray
+template <class T> class carray
 {
 public:
     carray() = default;
     carray(const carray&) = delete;
     carray& operator=(const carray&) = delete;
 
-    // Frees the old elements and makes n new default-constructed ones.
+    // Discards the old elements and makes n new default-constructed ones (an
+    // array of the same size keeps its storage: rebuilding a mesh of the same
+    // size touches no new memory).
     void resize(std::size_t n)
     {
-        ZEL_ASSERT(n <= std::numeric_limits<std::uint32_t>::max());
-        m_data.reset();
-        m_size = 0;
-        if (n > 0) {
-            m_data.reset(new T[n]());
-            m_size = static_cast<std::uint32_t>(n);
+        if (n == m_size) {
+            std::fill(begin(), end(), T());
+            return;
         }
+        reallocate(n);
+    }
+
+    // Makes the array n long for a caller that writes every element: the
+    // values are default-constructed when the size changes and left as they
+    // were when it does not.
+    void resize_for_overwrite(std::size_t n)
+    {
+        if (n != m_size)
+            reallocate(n);
     }
 
     std::uint32_t size() const { return m_size; }
@@ -59,6 +68,17 @@ public:
     }
 
 private:
+    void reallocate(std::size_t n)
+    {
+        ZEL_ASSERT(n <= std::numeric_limits<std::uint32_t>::max());
+        m_data.reset();
+        m_size = 0;
+        if (n > 0) {
+            m_data.reset(new T[n]());
+            m_size = static_cast<std::uint32_t>(n);
+        }
+    }
+
     std::uint32_t m_size = 0;
     std::unique_ptr<T[]> m_data;
 };

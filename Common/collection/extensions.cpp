@@ -67,6 +67,11 @@ bool ext_collection_print::close_after_printing(const std::string&)
     return true;
 }
 
+ext_collection_mail::ext_collection_mail() : interface_extension(names::mail) {}
+ext_collection_mail::~ext_collection_mail() = default;
+void ext_collection_mail::configure_smtp(platform::mail::smtp_settings&) {}
+void ext_collection_mail::prepare_message(platform::mail::mail_message&) {}
+
 ext_collection_ui::ext_collection_ui() : interface_extension(names::ui) {}
 ext_collection_ui::~ext_collection_ui() = default;
 int ext_collection_ui::get_colour(std::string, int default_colour)

@@ -6,6 +6,7 @@
 
 #include "Common/collection/interface_extension.h"
 #include "modelbase/version_record.h"
+#include "platform/mail/mail_message.h"
 #include "util/refcount_ptr.h"
 
 #include <string>
@@ -64,6 +65,26 @@ public:
     virtual bool show_dealer_code();                                            // false
     virtual bool offers_colour_printing();                                      // true
     virtual bool close_after_printing(const std::string& key);                  // true
+};
+
+// Values and set-up of the program's order mails.
+class ext_collection_mail : public interface_extension
+{
+public:
+    ext_collection_mail();
+    ~ext_collection_mail() override;
+
+    // The collection's value of a mail setting key (zel::mail_setting_keys):
+    // a non-empty answer replaces the program's stored value, an empty one
+    // leaves it in force.
+    virtual std::string get_setting(const std::string& key) = 0;
+    // True when the program's mail-settings dialog shows and stores its own
+    // field for the key.
+    virtual bool host_keeps_setting(const std::string& key) = 0;
+    // Adjusts the connection after the program has set it up from the settings.
+    virtual void configure_smtp(platform::mail::smtp_settings& smtp);           // nothing
+    // Adjusts a composed message before it is sent.
+    virtual void prepare_message(platform::mail::mail_message& message);        // nothing
 };
 
 // Looks of the program's windows.

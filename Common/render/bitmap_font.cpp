@@ -7,6 +7,7 @@
 #include "graphics/font_render.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 namespace glutil {
@@ -42,7 +43,8 @@ char_bitmap char_bitmap::from_glyph(const graphics::detail::mono_glyph& g, int o
     }
     const int w = g.width;
     const int h = g.height;
-    // The upright pixel (row from the top, column) at a drawn pixel (column i from the left, row j from the bottom).
+    // The upright pixel (row from the top, column) at a drawn pixel (column i from the left, row j from the
+    // bottom).
     auto source = [&](int i, int j) -> std::pair<int, int> {
         switch (orientation) {
         case orient_upward:
@@ -110,8 +112,8 @@ void char_bitmap::draw() const
         glBitmap(1, 1, 0.0f, 0.0f, x_advance, y_advance, blank);
         return;
     }
-    glBitmap(static_cast<GLsizei>(width), static_cast<GLsizei>(height), x_origin, y_origin, x_advance, y_advance,
-             bits.data());
+    glBitmap(static_cast<GLsizei>(width), static_cast<GLsizei>(height), x_origin, y_origin, x_advance,
+             y_advance, bits.data());
 }
 
 glyph_set::glyph_set(const font_spec& font, unsigned first, unsigned last, int orientation)
@@ -130,6 +132,26 @@ glyph_set::glyph_set(std::vector<char_bitmap> glyphs, unsigned first, int orient
     : m_orientation(orientation), m_first(first), m_glyphs(std::move(glyphs))
 {
     measure();
+}
+
+std::vector<glyph_set> glyph_sets(const font_spec& font, unsigned first, unsigned last,
+                                  const std::vector<int>& orientations)
+{
+    std::vector<std::vector<char_bitmap>> turned(orientations.size());
+    for (unsigned code = first; code <= last && last >= first; ++code) {
+        std::optional<graphics::detail::mono_glyph> rendered;
+        try {
+            rendered = graphics::detail::render_mono_glyph(font.face.c_str(), font.cell_height, code);
+        } catch (const std::runtime_error&) {
+        }
+        for (std::size_t k = 0; k < orientations.size(); ++k)
+            turned[k].push_back(rendered ? char_bitmap::from_glyph(*rendered, orientations[k])
+                                         : char_bitmap());
+    }
+    std::vector<glyph_set> sets;
+    for (std::size_t k = 0; k < orientations.size(); ++k)
+        sets.emplace_back(std::move(turned[k]), first, orientations[k]);
+    return sets;
 }
 
 void glyph_set::measure()
@@ -216,8 +238,8 @@ void bitmap_font::draw_text(const std::string& text) const
     glCallLists(static_cast<GLsizei>(codes.size()), GL_UNSIGNED_BYTE, codes.data());
 }
 
-std::pair<double, double> centered_text_position(std::pair<int, int> extent, int orientation, double x, double y,
-                                                 double width, double height)
+std::pair<double, double> centered_text_position(std::pair<int, int> extent, int orientation, double x,
+                                                 double y, double width, double height)
 {
     if (width < 0.0) {
         x += width;

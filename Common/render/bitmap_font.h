@@ -93,6 +93,11 @@ private:
 // A glyph set compiled into consecutive display lists of the current share
 // group. The destructor deletes the lists and needs a context of that group
 // current.
+// The glyph sets of the codes first..last for each of the orientations, every
+// glyph rendered once and turned for each.
+std::vector<glyph_set> glyph_sets(const font_spec& font, unsigned first, unsigned last,
+                                  const std::vector<int>& orientations);
+
 class bitmap_font
 {
 public:
@@ -118,8 +123,8 @@ using font_ptr = refcount_ptr<bitmap_font>;
 // Where draw_centered_text puts the raster position for a text of the extent
 // (width, height) centred in the rectangle (x, y, width, height; pixels, y
 // downwards; a negative width or height counts from the other side).
-std::pair<double, double> centered_text_position(std::pair<int, int> extent, int orientation, double x, double y,
-                                                 double width, double height);
+std::pair<double, double> centered_text_position(std::pair<int, int> extent, int orientation, double x,
+                                                 double y, double width, double height);
 
 // Draws the text centred in the rectangle; nothing with an empty font.
 void draw_centered_text(const std::string& text, double x, double y, double width, double height,

@@ -4,6 +4,7 @@
 #include "Common/render/gl_caps.h"
 #include "Common/render/gl_headers.h"
 #include "Common/render/mesh_cache.h"
+#include "Common/render/shader_programs.h"
 
 #include "graphics/camera.h"
 #include "graphics/indexedfaceset.h"
@@ -53,7 +54,8 @@ private:
 graphics::texture_info style_texture(const indexedfaceset& faceset, int style)
 {
     if (style < 0 || static_cast<std::uint32_t>(style) >= faceset.num_styles()) {
-        return graphics::texture_info(0, 0, graphics::texgen_mesh, graphics::texture_mode(0), 1.0, 1.0, false);
+        return graphics::texture_info(0, 0, graphics::texgen_mesh, graphics::texture_mode(0), 1.0, 1.0,
+                                      false);
     }
     return faceset.get_style(static_cast<std::size_t>(style)).texture_info;
 }
@@ -153,18 +155,15 @@ void draw_faces(const indexedfaceset& faceset, unsigned program)
         return;
     }
     const bool multitexture = program != 0 && glutil::get_gl_caps().multitexture;
-    GLint use_tex = -1, use_normal_map = -1, tangent = -1, bitangent = -1;
-    if (program) {
-        use_tex = glGetUniformLocation(program, "use_tex");
-        use_normal_map = glGetUniformLocation(program, "use_normal_map");
-        tangent = glGetAttribLocation(program, "tangent");
-        bitangent = glGetAttribLocation(program, "bitangent");
-    }
+    const glutil::program_inputs& inputs = glutil::inputs_of(program);
+    const GLint use_tex = inputs.use_tex, use_normal_map = inputs.use_normal_map;
+    const GLint tangent = inputs.tangent, bitangent = inputs.bitangent;
     bound_arrays arrays(b, true);
     const bool tangents = program && b.has_tangents;
     if (tangents && tangent >= 0) {
         glEnableVertexAttribArray(static_cast<GLuint>(tangent));
-        glVertexAttribPointer(static_cast<GLuint>(tangent), 3, GL_FLOAT, GL_FALSE, 0, offset(b.tangent_offset));
+        glVertexAttribPointer(static_cast<GLuint>(tangent), 3, GL_FLOAT, GL_FALSE, 0,
+                              offset(b.tangent_offset));
     }
     if (tangents && bitangent >= 0) {
         glEnableVertexAttribArray(static_cast<GLuint>(bitangent));
@@ -294,5 +293,6 @@ void determine_visible_edges(const indexedfaceset& faceset, const projector& pro
     matrix<double, 4> modelview;
     glGetDoublev(GL_MODELVIEW_MATRIX, modelview.data());
     const camera eye(vector3<double>(0.0, 0.0, 0.0), vector3<double>(0.0, 0.0, -1.0));
-    faceset.determine_visible_edges(transform(eye, inverse(modelview)), proj, faceset.get_visible_edge_treshold());
+    faceset.determine_visible_edges(transform(eye, inverse(modelview)), proj,
+                                    faceset.get_visible_edge_treshold());
 }

@@ -69,10 +69,11 @@ font_spec main_view_font()
 
 overlay_fonts make_overlay_fonts(const font_spec& font)
 {
+    std::vector<glyph_set> sets = glyph_sets(font, 32, 200, {orient_upright, orient_upward, orient_downward});
     overlay_fonts fonts;
-    fonts.horizontal = font_ptr(new bitmap_font(font, 32, 200, orient_upright));
-    fonts.upward = font_ptr(new bitmap_font(font, 32, 200, orient_upward));
-    fonts.downward = font_ptr(new bitmap_font(font, 32, 200, orient_downward));
+    fonts.horizontal = font_ptr(new bitmap_font(std::move(sets[0])));
+    fonts.upward = font_ptr(new bitmap_font(std::move(sets[1])));
+    fonts.downward = font_ptr(new bitmap_font(std::move(sets[2])));
     return fonts;
 }
 

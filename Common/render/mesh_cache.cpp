@@ -5,62 +5,9 @@
 
 #include "graphics/indexedfaceset.h"
 
-#include <bit>
-#include <cstring>
-
 namespace glutil {
 
 namespace {
-
-// Four independent multiply-xor lanes over 64-bit words.
-class hasher
-{
-public:
-    void add(std::uint64_t w)
-    {
-        std::uint64_t& lane = m_lane[m_next++ & 3];
-        lane = (lane ^ w) * 0x9E3779B97F4A7C15ull;
-        lane ^= lane >> 29;
-    }
-    void add_bytes(const void* data, std::size_t bytes)
-    {
-        const unsigned char* p = static_cast<const unsigned char*>(data);
-        std::uint64_t w = 0;
-        for (; bytes >= 8; bytes -= 8, p += 8) {
-            std::memcpy(&w, p, 8);
-            add(w);
-        }
-        if (bytes) {
-            w = 0;
-            std::memcpy(&w, p, bytes);
-            add(w);
-        }
-    }
-    std::uint64_t value() const
-    {
-        std::uint64_t h = m_next;
-        for (std::uint64_t lane : m_lane) {
-            h = (h ^ lane) * 0xBF58476D1CE4E5B9ull;
-            h ^= h >> 31;
-        }
-        return h;
-    }
-
-private:
-    std::uint64_t m_lane[4] = {1, 2, 3, 4};
-    std::uint64_t m_next = 0;
-};
-
-std::uint64_t pack(std::uint32_t low, std::uint32_t high)
-{
-    return std::uint64_t(low) | std::uint64_t(high) << 32;
-}
-
-std::uint32_t color_bits(const graphics::color& c)
-{
-    return c.get_red_component() | c.get_green_component() << 8 | c.get_blue_component() << 16 |
-           c.get_alpha_component() << 24;
-}
 
 bool same_batch(const mesh_batch& b, const face& f)
 {
@@ -78,37 +25,15 @@ void put(float*& out, const vector3<double>& v)
 
 mesh_cache::~mesh_cache() = default;
 
-std::uint64_t mesh_cache::fingerprint(const indexedfaceset& mesh)
-{
-    hasher h;
-    h.add(pack(mesh.num_vertices(), mesh.num_faces()));
-    h.add(pack(mesh.num_lines(), mesh.num_texcoords()));
-    h.add_bytes(mesh.m_vertices.data(), sizeof(vector3<double>) * mesh.num_vertices());
-    h.add_bytes(mesh.m_texcoords.data(), sizeof(texcoord) * mesh.num_texcoords());
-    for (const face& f : mesh.m_faces) {
-        h.add(pack(f.m_vertex[0], f.m_vertex[1]));
-        h.add(pack(f.m_vertex[2], f.m_texcoord[0]));
-        h.add(pack(f.m_texcoord[1], f.m_texcoord[2]));
-        const graphics::color& c = f.m_brush.get_color();
-        h.add(pack(static_cast<std::uint32_t>(f.m_style), color_bits(c)));
-        h.add(std::bit_cast<std::uint32_t>(c.get_shininess()));
-    }
-    for (const line& l : mesh.m_lines) {
-        h.add(pack(l.m_vertex[0], l.m_vertex[1]));
-    }
-    return h.value();
-}
-
 mesh_buffers& mesh_cache::get(const indexedfaceset& mesh)
 {
     if (&mesh == m_in_use) {
         return *m_in_use_buffers;
     }
     mesh_buffers& b = m_entries[&mesh];
-    const std::uint64_t stamp = fingerprint(mesh);
-    if (b.buffer == 0 || b.stamp != stamp) {
+    if (b.buffer == 0 || b.stamp != mesh.revision()) {
         build(mesh, b, false);
-        b.stamp = stamp;
+        b.stamp = mesh.revision();
     }
     b.last_used = m_frame;
     return b;

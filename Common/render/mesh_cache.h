@@ -42,7 +42,7 @@ struct mesh_buffers
     // before each edge drawing.
     std::vector<unsigned char> edge_flags;
 
-    std::uint64_t stamp = 0;
+    std::uint64_t stamp = 0; // the face set's revision the buffers hold
     std::uint64_t last_used = 0;
 };
 
@@ -54,9 +54,9 @@ public:
     mesh_cache(const mesh_cache&) = delete;
     mesh_cache& operator=(const mesh_cache&) = delete;
 
-    // The buffers of the face set, (re)built when new or changed. The content
-    // is compared at every call, except for the face set in use (below).
-    // Needs a current context.
+    // The buffers of the face set, (re)built when new or when its revision
+    // changed (the face set in use, below, is not looked up again). Needs a
+    // current context.
     mesh_buffers& get(const indexedfaceset& mesh);
 
     // The face set about to be drawn by one render mode call: its buffers are
@@ -79,10 +79,6 @@ public:
     std::size_t size() const { return m_entries.size(); }
     // How many times buffers were built since the cache was made.
     std::uint64_t builds() const { return m_builds; }
-
-    // Content fingerprint of what the buffers hold: vertices, face corners,
-    // styles and colours, texture coordinates and line segments.
-    static std::uint64_t fingerprint(const indexedfaceset& mesh);
 
 private:
     void build(const indexedfaceset& mesh, mesh_buffers& b, bool stream);

@@ -13,10 +13,11 @@ namespace {
 
 bool shaders_switch = false;
 
-void set_uniform(unsigned program, const char* name, int value)
+// Sets a uniform of the program in use; a location of -1 is ignored by OpenGL.
+void set_uniform(unsigned program, int location, int value)
 {
     if (program) {
-        glUniform1i(glGetUniformLocation(program, name), value);
+        glUniform1i(location, value);
     }
 }
 
@@ -36,7 +37,8 @@ void set_headlight(const camera& cam)
     glLightfv(GL_LIGHT0, GL_DIFFUSE, half);
     glLightfv(GL_LIGHT0, GL_SPECULAR, none);
     const vector3<double>& p = cam.get_position();
-    const GLfloat position[4] = {static_cast<GLfloat>(p.x), static_cast<GLfloat>(p.y), static_cast<GLfloat>(p.z), 1.0f};
+    const GLfloat position[4] = {static_cast<GLfloat>(p.x), static_cast<GLfloat>(p.y),
+                                 static_cast<GLfloat>(p.z), 1.0f};
     glLightfv(GL_LIGHT0, GL_POSITION, position);
     glLightf(GL_LIGHT0, GL_LINEAR_ATTENUATION, 0.0f);
     glLightf(GL_LIGHT0, GL_QUADRATIC_ATTENUATION, 0.0f);
@@ -199,8 +201,9 @@ void color_mode_shaders::draw_faceset(const indexedfaceset& faceset, int flags)
         return;
     }
     glUseProgram(m_program);
-    set_uniform(m_program, "tex", 0);
-    set_uniform(m_program, "use_tex", faceset.get_texture_id() != 0 ? 1 : 0);
+    const glutil::program_inputs& inputs = glutil::inputs_of(m_program);
+    set_uniform(m_program, inputs.tex, 0);
+    set_uniform(m_program, inputs.use_tex, faceset.get_texture_id() != 0 ? 1 : 0);
     draw_faces(faceset, m_program);
     glUseProgram(0);
 }
@@ -219,9 +222,9 @@ void black_and_white_mode::draw_faceset(const indexedfaceset& faceset, int flags
 {
     begin_offset_fill();
     if (!hidden_fill(faceset, flags)) {
-        const bool textured = faceset.get_textured() &&
-                              (graphics::get_pattern_repos().is_pattern(faceset.get_texture_id()) ||
-                               faceset.show_texture_in_bw_mode());
+        const bool textured =
+            faceset.get_textured() && (graphics::get_pattern_repos().is_pattern(faceset.get_texture_id()) ||
+                                       faceset.show_texture_in_bw_mode());
         if (textured) {
             draw_faces(faceset, 0);
         } else {
@@ -326,10 +329,11 @@ void lighting_mode::draw_faceset(const indexedfaceset& faceset, int flags)
     if (!hidden_fill(faceset, flags)) {
         if (shaders_enabled()) {
             glUseProgram(m_program);
-            set_uniform(m_program, "tex", 0);
-            set_uniform(m_program, "normal_map", 1);
-            set_uniform(m_program, "use_tex", faceset.get_texture_id() != 0 ? 1 : 0);
-            set_uniform(m_program, "use_normal_map", faceset.get_normal_map_id() != 0 ? 1 : 0);
+            const glutil::program_inputs& inputs = glutil::inputs_of(m_program);
+            set_uniform(m_program, inputs.tex, 0);
+            set_uniform(m_program, inputs.normal_map, 1);
+            set_uniform(m_program, inputs.use_tex, faceset.get_texture_id() != 0 ? 1 : 0);
+            set_uniform(m_program, inputs.use_normal_map, faceset.get_normal_map_id() != 0 ? 1 : 0);
             draw_faces(faceset, m_program);
             glUseProgram(0);
         } else {

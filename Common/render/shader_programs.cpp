@@ -11,6 +11,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <unordered_map>
 #include <vector>
 
 namespace glutil {
@@ -82,7 +83,8 @@ std::filesystem::path default_shader_dir()
     return util::shipped_data_dir() / "app" / "Shaders";
 }
 
-void write_program_log(unsigned program, const std::string& name, unsigned vertex_shader, unsigned fragment_shader)
+void write_program_log(unsigned program, const std::string& name, unsigned vertex_shader,
+                       unsigned fragment_shader)
 {
     std::string text;
     if (vertex_shader) {
@@ -109,6 +111,17 @@ void write_program_log(unsigned program, const std::string& name, unsigned verte
     }
 }
 
+namespace {
+
+// Program id to its inputs; an id is forgotten when its program is.
+std::unordered_map<unsigned, program_inputs>& input_cache()
+{
+    static std::unordered_map<unsigned, program_inputs> cache;
+    return cache;
+}
+
+} // namespace
+
 bool load_program(const std::filesystem::path& folder, const std::string& vertex_file,
                   const std::string& fragment_file, const std::string& name)
 {
@@ -118,8 +131,9 @@ bool load_program(const std::filesystem::path& folder, const std::string& vertex
     const std::string vertex_source = read_source(folder / vertex_file);
     const std::string fragment_source = read_source(folder / fragment_file);
     if (vertex_source.empty() || fragment_source.empty()) {
-        get_debug().log(DEBUG_ERROR, "Shader program " + name + ": missing or empty source " +
-                                 (folder / (vertex_source.empty() ? vertex_file : fragment_file)).string());
+        get_debug().log(DEBUG_ERROR,
+                        "Shader program " + name + ": missing or empty source " +
+                            (folder / (vertex_source.empty() ? vertex_file : fragment_file)).string());
         return false;
     }
 
@@ -145,11 +159,12 @@ bool load_program(const std::filesystem::path& folder, const std::string& vertex
     glDeleteShader(fragment);
     if (!ok) {
         glDeleteProgram(program);
-        get_debug().log(DEBUG_ERROR, "Shader program " + name + " failed to compile or link; see shaderlog_" + name +
-                                 ".txt");
+        get_debug().log(DEBUG_ERROR, "Shader program " + name + " failed to compile or link; see shaderlog_" +
+                                         name + ".txt");
         return false;
     }
     registry().emplace(name, program);
+    input_cache().erase(program);
     return true;
 }
 
@@ -157,6 +172,22 @@ unsigned find_program(const std::string& name)
 {
     const auto it = registry().find(name);
     return it == registry().end() ? 0u : it->second;
+}
+
+
+const program_inputs& inputs_of(unsigned program)
+{
+    auto [it, added] = input_cache().try_emplace(program);
+    if (added && program != 0) {
+        program_inputs& in = it->second;
+        in.tex = glGetUniformLocation(program, "tex");
+        in.normal_map = glGetUniformLocation(program, "normal_map");
+        in.use_tex = glGetUniformLocation(program, "use_tex");
+        in.use_normal_map = glGetUniformLocation(program, "use_normal_map");
+        in.tangent = glGetAttribLocation(program, "tangent");
+        in.bitangent = glGetAttribLocation(program, "bitangent");
+    }
+    return it->second;
 }
 
 void clear_programs(bool delete_programs)
@@ -167,6 +198,7 @@ void clear_programs(bool delete_programs)
         }
     }
     registry().clear();
+    input_cache().clear();
 }
 
 } // namespace glutil

@@ -26,6 +26,19 @@ void write_program_log(unsigned program, const std::string& name, unsigned verte
 // The registered program's id, 0 when the name is not registered.
 unsigned find_program(const std::string& name);
 
+// Where a program of the render modes takes its inputs (-1: it has no such
+// input): looked up from the driver once per program, not at every draw.
+struct program_inputs
+{
+    int tex = -1; // uniforms
+    int normal_map = -1;
+    int use_tex = -1;
+    int use_normal_map = -1;
+    int tangent = -1; // attributes
+    int bitangent = -1;
+};
+const program_inputs& inputs_of(unsigned program);
+
 // Forgets every registered program (the share group that held them is gone);
 // with delete_programs the programs are deleted first (a context must be current).
 void clear_programs(bool delete_programs);

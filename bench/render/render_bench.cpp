@@ -3,7 +3,6 @@
 // triangles, drawn at 1280 x 800 into a framebuffer object. Reports
 // milliseconds per frame (colour mode, single-pass and multipass lighting) and
 // per pick (select buffer and colours). Run under a display: xvfb-run -a.
-#include "bench/support/gl_bench_context.h"
 #include "Common/render/framebuffer.h"
 #include "Common/render/gl_caps.h"
 #include "Common/render/gl_context.h"
@@ -13,8 +12,10 @@
 #include "Common/render/render_modes.h"
 #include "Common/render/shader_programs.h"
 #include "Common/render/shader_setup.h"
+#include "bench/support/gl_bench_context.h"
 #include "fixture_scene.h"
 
+#include "graphics/bitmap.h"
 #include "graphics/camera.h"
 #include "graphics/indexedfaceset.h"
 #include "graphics/primitives/box.h"
@@ -22,10 +23,10 @@
 #include "graphics/projection.h"
 #include "graphics/projector.h"
 
-
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <memory>
 
@@ -162,6 +163,16 @@ void frame(benchmark::State& state, frame_kind kind)
         draw();
     }
     state.counters["triangles"] = r.triangles;
+    // A checksum of the frame's pixels: faster drawing must leave it as it is.
+    graphics::bitmap image;
+    target.read(image);
+    std::uint32_t checksum = 2166136261u;
+    for (const auto* p = reinterpret_cast<const unsigned char*>(image.begin());
+         p != reinterpret_cast<const unsigned char*>(image.end()); ++p)
+        checksum = (checksum ^ *p) * 16777619u;
+    char label[32];
+    std::snprintf(label, sizeof label, "pixels %08x", checksum);
+    state.SetLabel(label);
     target.release();
 }
 

@@ -14,6 +14,7 @@
 #include "modelbase/colors/object_color.h"
 #include "util/refcount_ptr.h"
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -26,40 +27,61 @@ class object;
 class has_board_info
 {
 public:
+    // No board, the first piece current.
     has_board_info() = default;
     has_board_info(const has_board_info&) = default;
     has_board_info& operator=(const has_board_info&) = default;
-    virtual ~has_board_info() = default;
+    virtual ~has_board_info();
 
     // ---- Virtual operations, in slot order ----
 
-    // Hook after the board changed (also when it stayed the same).
-    virtual void on_board_info_changed(const board_info* previous, const board_info* board) = 0;
-    // The pieces the panel is made of.
-    virtual std::vector<vector3<int>> get_pieces() const = 0;
-    // The size vector of the current piece (the last one for an index past the list).
-    virtual vector3<int> get_current_piece() const = 0;
+    // Hook after the board changed (also when it stayed the same); nothing here.
+    virtual void on_board_info_changed(const board_info* previous, const board_info* board);
+    // The pieces the panel is made of: here the panel's size as one piece
+    // when the holder is a sized object, else none.
+    virtual std::vector<vector3<int>> get_pieces() const;
+    // The size vector of the current piece (the last one for an index past
+    // the list; zero when there are no pieces).
+    virtual vector3<int> get_current_piece() const;
     // The largest and the middle of the current piece's three sizes.
-    virtual int get_piece_length() const = 0;
-    virtual int get_piece_width() const = 0;
-    virtual bool face_along_width(int face) const = 0;
-    virtual bool face_along_length(int face) const = 0;
-    // Whether a face may carry an edge band of the type (PVC by the board's size rules).
-    virtual bool is_edge_band_type_allowed(zel::object* owner, bool default_answer, int face, int type) = 0;
-    virtual zel::edge_band get_edge_band(int face) const = 0;
-    virtual int get_edge_band_type(int face) const = 0;
-    virtual bool set_edge_band_type(int face, int type) = 0;
+    virtual int get_piece_length() const;
+    virtual int get_piece_width() const;
+    // Whether the face runs along the current piece's width or length
+    // (faces 100 and 300 span x and y, 200 and 400 x and z, 500 and 600 y and z).
+    virtual bool face_along_width(int face) const;
+    virtual bool face_along_length(int face) const;
+    // Whether a face may carry an edge band of the type: PVC by the board's
+    // size rules for the current piece; any other type, or no board, or an
+    // owner that is no board holder, the default answer. Panels bind it as
+    // the type-allowed rule of their edge bands.
+    virtual bool is_edge_band_type_allowed(zel::object* owner, bool default_answer, int face, int type);
+    // Here a default band, whatever the face.
+    virtual zel::edge_band get_edge_band(int face) const;
+    // Here 0 (no band): a holder without bands carries none.
+    virtual int get_edge_band_type(int face) const;
+    // Sets the type of the face's band and answers whether it changed; here
+    // false (no band to set).
+    virtual bool set_edge_band_type(int face, int type);
 
     // ---- Non-virtual operations ----
 
-    const board_info* get_board_info() const;
+    const board_info* get_board_info() const { return m_board; }
+    // Stores the board, then calls on_board_info_changed with the previous
+    // and the new board, also when they are the same.
     void set_board_info(const board_info* board);
     // The order document sets each piece in turn before it asks for sizes,
     // texts and the price factor of that piece.
-    void set_piece_index(unsigned index);
-    unsigned get_piece_index() const;
+    void set_piece_index(unsigned index) { m_piece_index = index; }
+    unsigned get_piece_index() const { return m_piece_index; }
+
+private:
+    std::uint32_t m_piece_index = 0;
+    const board_info* m_board = nullptr;
 };
 
-// How many raw-board pieces a panel of sides a by b takes along a and along b.
+// How many raw-board pieces of the board in the colour a panel of sides a by
+// b takes along a and along b (each at least 1): the orientation of the raw
+// board that needs fewer pieces, or at equal count the smaller sum, or at
+// equal sum the long side along a. A missing board counts one piece each way.
 std::pair<int, int> board_piece_grid(const board_info* board, int a, int b,
                                      const refcount_ptr<zel::object_color>& color);

@@ -1,7 +1,10 @@
 // The catalogue translation repository and the layer table.
 #include "catalogue/core/col_repos.h"
 
+#include "catalogue/core/collection_holder.h"
+#include "modelbase/objects/sized_object.h"
 #include "modelbase/p_interface.h"
+#include "modelbase/space/layers.h"
 #include "modelbase/translation_repository.h"
 
 #include <array>
@@ -51,4 +54,37 @@ void release_layers()
         }
     }
     table = layer_table{};
+}
+
+bool is_on_visible_layer(const zel::sized_object* o, const zel::layers* registry)
+{
+    if (!o || o->get_layer_index() == -1 || !registry) {
+        return true;
+    }
+    return registry->enabled(o->get_layer_index());
+}
+
+namespace {
+
+const zel::layers* host_layers()
+{
+    zel::p_interface* host = current_host();
+    return host ? host->get_layers() : nullptr;
+}
+
+} // namespace
+
+bool is_on_visible_layer(const zel::sized_object* o)
+{
+    return is_on_visible_layer(o, host_layers());
+}
+
+void remove_hidden_objects(std::vector<zel::sized_object*>& objects, const zel::layers* registry)
+{
+    std::erase_if(objects, [registry](const zel::sized_object* o) { return !is_on_visible_layer(o, registry); });
+}
+
+void remove_hidden_objects(std::vector<zel::sized_object*>& objects)
+{
+    remove_hidden_objects(objects, host_layers());
 }

@@ -4,10 +4,13 @@
 #include "catalogue/core/col_repos.h"
 #include "catalogue/core/color_tables.h"
 #include "catalogue/core/frame_cats.h"
+#include "catalogue/core/grip_meshes.h"
 #include "catalogue/core/mail_templates.h"
 #include "catalogue/core/order_settings.h"
 #include "catalogue/core/plugin_settings.h"
 #include "catalogue/core/quorvane_collection.h"
+#include "catalogue/rules/rule_parameters.h"
+#include "modelbase/article/repositories.h"
 #include "modelbase/translation_repository.h"
 
 refcount_ptr<Quorvane_collection> collection_holder;
@@ -26,9 +29,13 @@ zel::p_interface* current_host()
 void create_collection(zel::p_interface* host, const plugin_locations& where)
 {
     catalogue_translations.set_language("English");
+    register_rule_parameters();
     collection_holder = refcount_ptr<Quorvane_collection>(new Quorvane_collection(host, where));
     provide_settings_file(where);
     read_startup_settings(where.settings_file);
+    if (qrv_settings.edition != Quorvane_collection::edition_regular) {
+        get_collection()->set_edition(qrv_settings.edition);
+    }
     load_order_settings(*get_collection());
     load_mail_templates();
 }
@@ -41,4 +48,9 @@ void free_collection()
     release_layers();
     release_catalogue_window();
     release_catalogue_colours();
+    unregister_grip_meshes();
+    // The rules hold leaves of the plug-in's classes: they go before it is unloaded.
+    zel::article::clear_subcode_repositories();
+    zel::article::clear_booltree_node_repositories();
+    unregister_rule_parameters();
 }

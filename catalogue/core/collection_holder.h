@@ -19,7 +19,8 @@ Quorvane_collection* get_collection();
 zel::p_interface* current_host();
 
 // Builds the collection for the host and loads what the plug-in needs before
-// the program sees it: settings, billing values, mail templates. An exception
+// the program sees it: settings, the installation's edition, billing values,
+// mail templates. An exception
 // while the collection is constructed leaves the holder empty.
 void create_collection(zel::p_interface* host, const plugin_locations& where);
 

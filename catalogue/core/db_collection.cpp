@@ -1,7 +1,8 @@
 // The catalogue database: opening it, its statements, the translation loaders
-// and the price-region and VAT look-ups.
+// and the look-ups of prices, VAT rates, price regions and transport costs.
 #include "catalogue/core/db_collection.h"
 
+#include "catalogue/core/order_settings.h"
 #include "modelbase/debug.h"
 #include "modelbase/translation_repository.h"
 #include "platform/db/database.h"
@@ -9,6 +10,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <ctime>
 
 namespace fs = std::filesystem;
@@ -69,14 +72,15 @@ constexpr const char* statements[TdmQuorvane::command_count] = {
     "SELECT * FROM ExtraObjCatObjTypes WHERE ExtraObjCategoryID = :ExtraObjCategoryID ORDER BY Sequence ASC",
 };
 
-// Today's local date as "YYYY-MM-DD".
+catalogue_clock catalogue_clock_source;
+
+// The catalogue's day as "YYYY-MM-DD", the form of the date columns.
 std::string today()
 {
-    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm local{};
-    localtime_r(&now, &local);
+    const std::chrono::year_month_day day = catalogue_today();
     char text[16];
-    std::strftime(text, sizeof text, "%Y-%m-%d", &local);
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(day.year()),
+                  static_cast<unsigned>(day.month()), static_cast<unsigned>(day.day()));
     return text;
 }
 
@@ -119,6 +123,35 @@ price_region region_of(const platform::db::row& row)
 }
 
 } // namespace
+
+void set_catalogue_clock(catalogue_clock clock)
+{
+    catalogue_clock_source = std::move(clock);
+}
+
+std::chrono::year_month_day catalogue_today()
+{
+    if (catalogue_clock_source) {
+        return catalogue_clock_source();
+    }
+    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    return std::chrono::year_month_day{std::chrono::year{local.tm_year + 1900},
+                                       std::chrono::month{static_cast<unsigned>(local.tm_mon + 1)},
+                                       std::chrono::day{static_cast<unsigned>(local.tm_mday)}};
+}
+
+double selling_price(double catalogue_price, double price_factor, int charge_percentage)
+{
+    const double charge = 1.0 + charge_percentage * 0.01;
+    const double product = catalogue_price * price_factor * charge;
+    const double whole = std::round(product);
+    if (std::fabs(product - whole) <= 1e-9 * std::max(1.0, std::fabs(product))) {
+        return whole;
+    }
+    return std::ceil(product);
+}
 
 TdmQuorvane::TdmQuorvane(const fs::path& database_file) : m_file(database_file)
 {
@@ -274,4 +307,73 @@ std::vector<price_region> TdmQuorvane::get_price_regions()
         log_database_error("Database error while retrieving temporary adjustments to price regions", e);
     }
     return regions;
+}
+
+article_price TdmQuorvane::get_article_price(const std::string& article_id)
+{
+    article_price result;
+    double catalogue_price = 0.0;
+    try {
+        platform::db::statement& rows = run(qPrices);
+        rows.bind_text("ArticleID", article_id);
+        if (!rows.next()) {
+            return result;
+        }
+        catalogue_price = rows.current().get_double("Price");
+    } catch (const zel_exception& e) {
+        log_database_error("Database error while retrieving price for: " + article_id, e);
+        result.status = article_price::state::database_error;
+        return result;
+    }
+    const order_settings& settings = current_order_settings;
+    if (!settings.price_region_known || !(settings.price_factor > 0.0)) {
+        result.status = article_price::state::no_price_region;
+        return result;
+    }
+    if (catalogue_price == 0.0) {
+        result.status = article_price::state::zero_price;
+        return result;
+    }
+    result.status = article_price::state::priced;
+    result.amount = selling_price(catalogue_price, settings.price_factor, settings.charge_percentage);
+    return result;
+}
+
+bool TdmQuorvane::get_price(const std::string& article_id, double& price)
+{
+    article_price found = get_article_price(article_id);
+    if (!found.has_amount()) {
+        return false;
+    }
+    price = found.amount;
+    return true;
+}
+
+bool TdmQuorvane::get_transport_cost(int region, double order_amount, double& cost)
+{
+    const double charge = 1.0 + current_order_settings.charge_percentage * 0.01;
+    std::vector<std::pair<double, double>> rows_read; // cost, raised minimum
+    try {
+        platform::db::statement& rows = run(qTransportCost);
+        rows.bind_int("RegionID", region);
+        while (rows.next()) {
+            platform::db::row row = rows.current();
+            rows_read.emplace_back(row.get_double("TransportCost"), row.get_double("MinimumOrderAmount") * charge);
+        }
+    } catch (const zel_exception& e) {
+        log_database_error("Database error while retrieving transport costs for region: " + std::to_string(region),
+                           e);
+        return false;
+    }
+    cost = 0.0;
+    bool applied = false;
+    for (const auto& [row_cost, minimum] : rows_read) {
+        // An order of the raised minimum itself pays no transport, also when
+        // binary rounding puts the raised minimum a hair above it.
+        if (minimum - order_amount > 1e-9 * std::max(1.0, std::fabs(order_amount))) {
+            applied = true;
+            cost = std::max(cost, row_cost);
+        }
+    }
+    return applied;
 }

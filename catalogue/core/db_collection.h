@@ -8,7 +8,9 @@
 #include "util/refcount_ptr.h"
 
 #include <array>
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -107,6 +109,22 @@ public:
     // naming the block, the step in the row and the rows begun in the block.
     bool load_colour_repository(const std::filesystem::path& image_folder);
 
+    // The article-code rules (catalogue/core/article_codes.cpp): the
+    // condition nodes, then the subcodes and master codes, into the rule
+    // repositories of modelbase. False when a subcode row was refused; a
+    // refused condition row or a database failure while the conditions load
+    // throws "Errors encountered during initialization of article codes
+    // repository, exception: " twice, then the cause, and the subcodes are not
+    // read. A refused row is logged with its id: an unknown property type, an
+    // unknown id, or a link that would make a rule contain itself.
+    bool load_article_code_repository();
+    // The condition nodes: true, or throws once the other rows are loaded.
+    bool load_booltree_nodes();
+    // The subcodes, conditional subcodes, sequences, selectors and master
+    // codes; false (the failure logged) when a row was refused or the
+    // database failed; the rules resolved stay.
+    bool load_subcodes();
+
     // The accessory catalogue: categories, their sub-categories and their
     // accessories, in Sequence order; every accessory, lookup-only ones too,
     // in the index (the first of a repeated id). A failing level is logged and
@@ -129,6 +147,20 @@ public:
     // Every region with today's temporary values applied.
     std::vector<price_region> get_price_regions();
 
+    // The article's selling price for the current order settings: its first
+    // price row through selling_price with the price factor and the dealer's
+    // charge, or the reason why it has none.
+    article_price get_article_price(const std::string& article_id);
+    // True and the price when get_article_price has an amount; false and the
+    // price unchanged otherwise.
+    bool get_price(const std::string& article_id, double& price);
+    // The transport cost of an order of `order_amount` (in charged prices) in
+    // the region: the highest cost of the region's rows whose minimum order
+    // amount, raised by the dealer's charge, lies above the amount. False and
+    // a cost of 0 when no row applies; false and the cost unchanged when the
+    // database fails (logged).
+    bool get_transport_cost(int region, double order_amount, double& cost);
+
 private:
     std::filesystem::path m_file;
     std::unique_ptr<platform::db::database> m_database;
@@ -137,6 +169,17 @@ private:
 
 // The data module of the collection; empty until the collection is constructed.
 extern refcount_ptr<TdmQuorvane> dmQuorvane;
+
+// The day that temporary catalogue rows are compared with: today's local date,
+// unless a clock is set (tests); an empty clock sets the system's back.
+using catalogue_clock = std::function<std::chrono::year_month_day()>;
+void set_catalogue_clock(catalogue_clock clock);
+std::chrono::year_month_day catalogue_today();
+
+// catalogue price × price factor × (1 + charge × 0.01), rounded up to a whole
+// number. A product within a few units of the last place of a whole number
+// is that number: binary rounding noise never adds 1 to a price.
+double selling_price(double catalogue_price, double price_factor, int charge_percentage);
 
 // A database failure of a lookup or loader that goes on: the text on the
 // error channel, then the exception with where it was raised.

@@ -28,7 +28,7 @@ dll_collection::dll_collection(zel::p_interface* host, col_interface* collection
                                std::string logo_file, std::string splash_file, std::string help_name,
                                std::filesystem::path data_folder)
     : collection_id(std::move(collection_id)), host(host), collection_interface(collection_interface),
-      help_name(std::move(help_name)), data_folder(std::move(data_folder))
+      help_name(std::move(help_name)), data_folder(std::move(data_folder)), logo_file(logo_file)
 {
     logo = load_picture(this->data_folder / logo_file, "collection logo not found: ");
     splash = load_picture(this->data_folder / splash_file, "collection splash not found: ");
@@ -47,6 +47,26 @@ void dll_collection::free_pictures()
 {
     logo.reset();
     splash.reset();
+}
+
+void dll_collection::blank_logo()
+{
+    if (!logo || logo->isNull()) {
+        return;
+    }
+    if (logo->depth() < 24) {
+        // A palette need not hold white.
+        *logo = logo->convertToFormat(QImage::Format_RGB32);
+    }
+    logo->fill(Qt::white);
+}
+
+void dll_collection::reload_logo()
+{
+    std::unique_ptr<QImage> loaded = load_picture(data_folder / logo_file, "collection logo not found: ");
+    if (!loaded->isNull()) {
+        logo = std::move(loaded);
+    }
 }
 
 const char* dll_collection::get_name()

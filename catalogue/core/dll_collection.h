@@ -81,6 +81,11 @@ public:
 
 protected:
     void free_pictures();
+    // Paints the logo white over its whole size (nothing for an empty one).
+    void blank_logo();
+    // Loads the logo file again; a failure is logged as at construction and
+    // leaves the logo as it was.
+    void reload_logo();
 
 private:
     section_map drawing_sections;
@@ -93,4 +98,5 @@ private:
     col_interface* collection_interface;
     std::string help_name;
     std::filesystem::path data_folder;
+    std::string logo_file;
 };

@@ -4,7 +4,9 @@
 #include "catalogue/core/order_settings.h"
 #include "catalogue/core/plugin_files.h"
 #include "modelbase/debug.h"
+#include "platform/file/private_file.h"
 #include "platform/ini/ini_file.h"
+#include "util/zel_exception.h"
 
 #include <system_error>
 
@@ -16,6 +18,46 @@ namespace {
 
 const char* const export_section = "QtxExport";
 const char* const export_key = "QtxExportBasePath";
+
+// What a missing key of the fixed mail account asks the user to do.
+std::string missing_account_key(const platform::ini_file& ini, const char* what, const char* key)
+{
+    return std::string("The fixed mail account has no ") + what + ": set \"" + key + "\" in section [mail] of " +
+           ini.file_name().string() + ".";
+}
+
+fixed_mail_account read_fixed_account(const platform::ini_file& ini, bool with_password)
+{
+    fixed_mail_account account;
+    account.server = ini.read_string("mail", "fixed_server", "");
+    account.login = ini.read_string("mail", "fixed_login", "");
+    account.order_recipient = ini.read_string("mail", "order_recipient", "");
+    if (!with_password) {
+        return account;
+    }
+    const std::string password_file = ini.read_string("mail", "fixed_password_file", "");
+    if (account.server.empty()) {
+        account.problem = missing_account_key(ini, "server", "fixed_server");
+    } else if (account.login.empty()) {
+        account.problem = missing_account_key(ini, "login", "fixed_login");
+    } else if (password_file.empty()) {
+        account.problem = missing_account_key(ini, "password file", "fixed_password_file");
+    } else {
+        fs::path file = password_file;
+        if (file.is_relative()) {
+            file = ini.file_name().parent_path() / file;
+        }
+        try {
+            account.password = platform::read_private_file(file);
+        } catch (const zel_msg_exception& e) {
+            account.problem = "The password of the fixed mail account cannot be used. " + e.message();
+        }
+    }
+    if (!account.problem.empty()) {
+        log_error(account.problem);
+    }
+    return account;
+}
 
 } // namespace
 
@@ -47,6 +89,13 @@ void read_startup_settings(const fs::path& settings_file)
     s.test_email_to_address = ini.read_string("mail", "test_email_to_address", defaults.test_email_to_address);
     s.old_19mm_vardun = ini.read_bool("manufacturer_only", "old_19mm_vardun", defaults.old_19mm_vardun);
     s.qtx_export_path = ini.read_string("export", "qtx_export_path", defaults.qtx_export_path);
+    s.edition = ini.read_int("collection", "edition", defaults.edition);
+    if (s.edition < 1 || s.edition > 4) {
+        log_error("The edition " + std::to_string(s.edition) + " of " + settings_file.string() +
+                  " is none of 1 to 4; the regular edition 1 is used");
+        s.edition = defaults.edition;
+    }
+    s.fixed_account = read_fixed_account(ini, s.use_fixed_settings);
 }
 
 void save_charge_percentage(const fs::path& settings_file, int percentage)

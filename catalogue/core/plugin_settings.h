@@ -13,6 +13,19 @@ struct plugin_locations;
 // The section of the billing values.
 inline constexpr const char* qrv_billing_section = "billing";
 
+// The mail account through which the catalogue sends the order mails when
+// "use_fixed_settings" is set. Nothing of it is built in: the installation
+// sets it in section "mail" of qrv.ini, the password in a file of its own.
+struct fixed_mail_account
+{
+    std::string server;          // "fixed_server": the SMTP server's host name
+    std::string login;           // "fixed_login": the account's login, also its sender address
+    std::string password;        // the content of the file "fixed_password_file"; never logged
+    std::string order_recipient; // "order_recipient": the maker's order address
+    // What the account lacks, as a message for the user; empty when complete.
+    std::string problem;
+};
+
 // The values the start-up reader stores, named after their keys.
 struct plugin_settings
 {
@@ -24,6 +37,8 @@ struct plugin_settings
     std::string test_email_to_address; // "mail"
     bool old_19mm_vardun = false;      // "manufacturer_only"
     std::string qtx_export_path;       // "export"
+    int edition = 1;                   // "collection": 1 to 4, see Quorvane_collection
+    fixed_mail_account fixed_account;  // "mail"
 };
 
 extern plugin_settings qrv_settings;
@@ -33,7 +48,11 @@ extern plugin_settings qrv_settings;
 void provide_settings_file(const plugin_locations& where);
 
 // Reads, in this order, "billing" "charge_percentage" (into the current order
-// settings) and the eight start-up keys of qrv_settings.
+// settings), the eight start-up keys of qrv_settings, the edition (a value
+// other than 1 to 4 is logged and gives 1) and the fixed mail account. The
+// account's password file is read only when "use_fixed_settings" is set; a
+// relative path is taken from the settings file's folder. What the account
+// lacks is logged then (channel 1) and kept for the user.
 void read_startup_settings(const std::filesystem::path& settings_file);
 
 // ("billing", "charge_percentage") as an integer.

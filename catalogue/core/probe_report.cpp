@@ -2,6 +2,7 @@
 // article code and catalogue price of an object type, the database override.
 #include "catalogue/core/probe_report.h"
 
+#include "catalogue/base/quorvane_object.h"
 #include "catalogue/core/col_repos.h"
 #include "catalogue/core/collection_constants.h"
 #include "catalogue/core/collection_holder.h"
@@ -150,16 +151,54 @@ std::string catalogue_price(const std::string& article_code)
     return text.str();
 }
 
-std::string object_report(const std::string& type_id)
+// An object of a type no class is registered for: a catalogue object of that
+// type id and nothing more, so that the rules on sizes apply to it.
+class probe_object : public zel::quorvane_object
+{
+public:
+    explicit probe_object(std::string type_id) : quorvane_object(nullptr), m_type_id(std::move(type_id)) {}
+    zel::object* do_clone() const override { return new probe_object(*this); }
+    std::string class_id() const override { return m_type_id; }
+
+private:
+    std::string m_type_id;
+};
+
+// "<width>,<height>,<depth>" in tenths of a millimetre.
+bool parse_probe_size(const std::string& text, vector3<int>& size)
+{
+    std::istringstream in(text);
+    char comma1 = 0, comma2 = 0;
+    std::string rest;
+    return static_cast<bool>(in >> size.x >> comma1 >> size.y >> comma2 >> size.z) && comma1 == ',' &&
+           comma2 == ',' && !(in >> rest);
+}
+
+// The object's code and price; with a size, the object is given that size first.
+std::string object_report(const std::string& type_id, const std::string& size_text)
 {
     std::unique_ptr<zel::object> object(zel::create_object(type_id));
+    const bool has_class = object != nullptr;
+    if (!object) {
+        object = std::make_unique<probe_object>(type_id);
+    }
+    std::string line = "object " + type_id;
+    if (!size_text.empty()) {
+        vector3<int> size;
+        if (!parse_probe_size(size_text, size)) {
+            ZEL_THROW_MSG("the size \"" + size_text + "\" is not <width>,<height>,<depth>");
+        }
+        if (auto* sized = dynamic_cast<zel::sized_object*>(object.get())) {
+            sized->set_size(size);
+        }
+        line += " " + size_text;
+    }
     std::string code;
     if (refcount_ptr<zel::article::subcode> master = zel::article::find_master_code(type_id)) {
-        zel::evaluatable nothing;
-        code = master->get_code_string(object ? static_cast<const zel::evaluatable&>(*object) : nothing);
+        code = master->get_code_string(*object);
     }
-    return "object " + type_id + " class " + (object ? "yes" : "no") + " code " +
-           (code.empty() ? "-" : code) + " price " + (code.empty() ? "-" : catalogue_price(code)) + "\n";
+    return line + " class " + (has_class ? "yes" : "no") + " code " + (code.empty() ? "-" : code) +
+           " price " + (code.empty() ? "-" : catalogue_price(code)) + "\n";
 }
 
 } // namespace
@@ -182,8 +221,8 @@ bool answer_probe_request(const std::vector<std::string>& request, std::string& 
             }
             return true;
         }
-        if (request.size() == 2 && request[0] == "object") {
-            answer = object_report(request[1]);
+        if ((request.size() == 2 || request.size() == 3) && request[0] == "object") {
+            answer = object_report(request[1], request.size() == 3 ? request[2] : std::string());
             return true;
         }
     } catch (const zel_exception& e) {

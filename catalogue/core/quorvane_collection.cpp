@@ -6,6 +6,7 @@
 #include "catalogue/core/db_collection.h"
 #include "catalogue/core/feedback.h"
 #include "catalogue/core/frame_cats.h"
+#include "catalogue/core/grip_meshes.h"
 #include "modelbase/printer/drawings_section.h"
 #include "modelbase/translation_repository.h"
 
@@ -51,11 +52,13 @@ Quorvane_collection::Quorvane_collection(zel::p_interface* host, plugin_location
     dmQuorvane->load_translations(&catalogue_translations);
     dmQuorvane->load_retailer_translations(&retailer_translations);
     dmQuorvane->load_colour_repository(locations.image_folder());
+    dmQuorvane->load_article_code_repository();
     dmQuorvane->load_accessory_categories(accessory_categories, accessory_index);
     extra_object_root = refcount_ptr<zel::eoo_object_category>(
         new zel::eoo_object_category("EOO_CAT_ROOT", "EOO_CAT_ROOT", &catalogue_translations));
     dmQuorvane->load_extra_object_structure(extra_object_root);
     create_catalogue_window();
+    register_grip_meshes();
     try {
         load_collection_constants();
         set_feedback_image_folder((locations.data_folder / "img" / "Feedback").string() + "/");
@@ -108,6 +111,47 @@ void Quorvane_collection::open_plugin_document(const std::string& relative_path)
 std::array<interface_extension*, 10> Quorvane_collection::get_extensions_in_order()
 {
     return {&mainmenu, &newloadsave, &order_settings, &adjustroom, &print, &mail, &ui, &cmdline, &tools_3d, &exporter};
+}
+
+void Quorvane_collection::set_edition(int new_edition)
+{
+    edition = new_edition;
+    use_retailer_texts(edition == edition_retailer);
+    switch (edition) {
+    case edition_retailer:
+    case edition_without_prices:
+    case edition_without_logo:
+        blank_logo();
+        break;
+    case edition_regular:
+        reload_logo();
+        break;
+    default:
+        break;
+    }
+}
+
+void Quorvane_collection::use_retailer_texts(bool use)
+{
+    if (use && replaced_texts.empty()) {
+        for (const auto& [key, retailer] : retailer_translations.get_entries()) {
+            zel::dict_entry* own = catalogue_translations.get_dict_entry(key);
+            if (!own) {
+                continue;
+            }
+            replaced_texts.emplace(key, std::make_unique<zel::dict_entry>(*own));
+            for (int language = 0; language < zel::language_count; ++language) {
+                own->set_text(language, retailer->get_text(language));
+            }
+        }
+    } else if (!use) {
+        for (auto& [key, original] : replaced_texts) {
+            if (zel::dict_entry* own = catalogue_translations.get_dict_entry(key)) {
+                *own = *original;
+            }
+        }
+        replaced_texts.clear();
+    }
 }
 
 void Quorvane_collection::create_drawing_sections()

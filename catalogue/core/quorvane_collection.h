@@ -18,6 +18,7 @@
 
 #include <array>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,21 @@ public:
     double get_default_vat_rate() const { return default_vat_rate; }
     void set_default_vat_rate(double rate) { default_vat_rate = rate; }
 
+    // The editions: the regular one and three made for particular dealers.
+    static constexpr int edition_regular = 1;
+    static constexpr int edition_retailer = 2;       // the retailer's texts, no logo
+    static constexpr int edition_without_prices = 3; // no logo, lists without prices
+    static constexpr int edition_without_logo = 4;
+
+    int get_edition() const { return edition; }
+    // Stores the edition. The retailer edition puts the retailer's texts over
+    // the catalogue's texts of the same keys (keys only the retailer has are
+    // not added); every other edition puts the catalogue's own texts back.
+    // Editions 2 to 4 paint the logo white, edition 1 loads it again from its
+    // file. The caller loads the order settings again afterwards, so that the
+    // edition's list flags apply.
+    void set_edition(int new_edition);
+
     // The accessory catalogue in catalogue order, and every accessory (also
     // those offered nowhere) by id.
     const std::vector<refcount_ptr<zel::accessory_category>>& get_accessory_categories() const
@@ -80,9 +96,13 @@ public:
 
 private:
     void create_drawing_sections();
+    void use_retailer_texts(bool use);
 
     plugin_locations locations;
     double default_vat_rate = 0.0;
+    int edition = edition_regular;
+    // The catalogue's own texts of the keys the retailer edition replaced.
+    std::map<std::string, std::unique_ptr<zel::dict_entry>> replaced_texts;
     zel::translation_repository retailer_translations;
     std::vector<refcount_ptr<zel::accessory_category>> accessory_categories;
     std::map<std::string, refcount_ptr<zel::accessory>> accessory_index;

@@ -2,6 +2,7 @@
 #include "catalogue/core/quorvane_interface.h"
 
 #include "catalogue/core/collection_holder.h"
+#include "catalogue/core/collection_services.h"
 #include "catalogue/core/mail_templates.h"
 #include "catalogue/core/order_settings.h"
 #include "catalogue/core/plugin_settings.h"
@@ -112,4 +113,12 @@ bool Quorvane_interface::is_language_supported(const std::string& language)
         }
     }
     return false;
+}
+
+void Quorvane_interface::handle_message(const std::string& message)
+{
+    Quorvane_collection* collection = get_collection();
+    if (collection && message == "ZEL2_TOGGLE_ASSISTANTS") {
+        update_collection_assistants(*collection);
+    }
 }

@@ -30,4 +30,7 @@ public:
     std::map<std::string, interface_extension*> get_extensions() override;
     // Dutch, English, French, German and Spanish, in any case.
     bool is_language_supported(const std::string& language) override;
+    // "ZEL2_TOGGLE_ASSISTANTS" (with case) brings the plug-in's assistants in
+    // line with the design's assistant setting; other messages are ignored.
+    void handle_message(const std::string& message) override;
 };

@@ -61,6 +61,8 @@ public:
     virtual int get_bottom() const = 0;
     virtual void ensure_inlay() = 0;
     virtual void update_grips() = 0;
+    // The drawer's block position code, 0 or 1 (read by the article rules).
+    virtual int get_drawerblock_position() const = 0;
 
     // ---- Non-virtual operations ----
 

@@ -35,6 +35,7 @@ public:
     std::vector<int> unregistered;
     std::vector<feedback_call> feedback;
     int next_layer = 7; // the index the next registration answers
+    zel::object_space* space = nullptr; // the current design, when a test sets one
 
     // Layers registered and not taken back.
     std::size_t live_layers() const { return registered.size() - unregistered.size(); }
@@ -66,7 +67,7 @@ public:
     void reserved_2() override {}
     std::string get_data_text(const std::string& key) override { return key; }
     void post_message(const std::string&) override {}
-    zel::object_space* get_object_space() override { return nullptr; }
+    zel::object_space* get_object_space() override { return space; }
     QApplication* get_application() override { return nullptr; }
     xml::tag* build_version_tag() override { return nullptr; }
     zel::version get_application_version() override { return {}; }

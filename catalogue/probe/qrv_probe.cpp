@@ -5,7 +5,10 @@
 //   collection <name> <id> <version>
 //   count <table> <n>                (also "count pictures" and "count textures")
 //   error <log line>                 (every error the start-up logged)
-//   object <type id> class <yes|no> code <code|-> price <price|->
+//   object <type id> [<size>] class <yes|no> code <code|-> price <price|->
+// An object is made by its registered class, or else as a bare catalogue
+// object of that type id; "--object <type id>:<width>,<height>,<depth>" gives
+// it that size (tenths of a millimetre) first.
 // or "failed <message>" when the plug-in does not start.
 // Exit status: 0 loaded without errors, 1 loaded with errors, 2 not started,
 // 3 bad arguments.
@@ -28,7 +31,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const usage = "usage: qrv_probe [--plugin <file>] [--database <file>] [--object <type id>]...\n";
+const char* const usage = "usage: qrv_probe [--plugin <file>] [--database <file>] [--object <type "
+                          "id>[:<width>,<height>,<depth>]]...\n";
 
 struct probe_options
 {
@@ -134,7 +138,12 @@ int run_probe(const probe_options& options)
             status = errors.empty() ? 0 : 1;
             for (const std::string& object : options.objects) {
                 answer.clear();
-                request({"object", object}, &answer);
+                const std::size_t colon = object.find(':');
+                if (colon == std::string::npos) {
+                    request({"object", object}, &answer);
+                } else {
+                    request({"object", object.substr(0, colon), object.substr(colon + 1)}, &answer);
+                }
                 std::cout << answer;
             }
         }

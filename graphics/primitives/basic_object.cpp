@@ -300,6 +300,7 @@ void basic_object::set_dirty(bool b) const
 void basic_object::build_into(indexedfaceset& m) const
 {
     update_mesh(m);
+    m.touch();
     m.set_textured(m_texturing);
     m.set_texture_id(m_texture_id);
     m.set_normal_map_id(m_norm_map_id);

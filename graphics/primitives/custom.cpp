@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <string_view>
+#include <unordered_map>
 
 namespace primitives {
 
@@ -74,6 +76,24 @@ void custom::set_style(const std::string& name, const graphics::brush& b, const 
             s.brush = b;
             s.pen = p;
             s.texture_info = t;
+        }
+    enable_texturing(std::any_of(m_styles.begin(), m_styles.end(), has_texture));
+    set_dirty(true);
+}
+
+void custom::set_styles(const std::vector<graphics::style>& styles)
+{
+    if (styles.empty())
+        return;
+    // Of styles with the same name the last wins, as with one call each.
+    std::unordered_map<std::string_view, const graphics::style*> last;
+    for (const graphics::style& s : styles)
+        last[s.name] = &s;
+    for (graphics::style& s : m_styles)
+        if (const auto it = last.find(s.name); it != last.end()) {
+            s.brush = it->second->brush;
+            s.pen = it->second->pen;
+            s.texture_info = it->second->texture_info;
         }
     enable_texturing(std::any_of(m_styles.begin(), m_styles.end(), has_texture));
     set_dirty(true);

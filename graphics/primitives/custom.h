@@ -28,6 +28,9 @@ public:
     // Also the texture; texturing is then on when any style has a texture or normal map.
     void set_style(const std::string& name, const graphics::brush& b, const graphics::pen& p,
                    const graphics::texture_info& t);
+    // The same as set_style(name, brush, pen, texture) for each of the styles
+    // in order, in one pass over the primitive's styles.
+    void set_styles(const std::vector<graphics::style>& styles);
     // Merges the current mesh of prim into the own mesh, sharing vertices
     // within 1e-6; the faces take the style named style_name (appended when
     // missing), or prim's own styles when prim is a custom primitive.

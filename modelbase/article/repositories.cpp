@@ -56,15 +56,15 @@ repository<subcode>& get_master_code_repos()
 
 namespace {
 
-template <class T>
-refcount_ptr<T> find_in(const repository<T>& repos, const std::string& id)
+template <class T> refcount_ptr<T> find_in(const repository<T>& repos, const std::string& id)
 {
     auto it = repos.find(id);
     return it == repos.end() ? refcount_ptr<T>() : it->second;
 }
 
 // A rule object of any kind, held so that it stays alive while it is walked.
-using rule = std::variant<refcount_ptr<booltree_node>, refcount_ptr<subcode>, refcount_ptr<conditional_subcode>>;
+using rule =
+    std::variant<refcount_ptr<booltree_node>, refcount_ptr<subcode>, refcount_ptr<conditional_subcode>>;
 
 const void* address_of(const rule& r)
 {
@@ -99,8 +99,7 @@ std::vector<rule> references_of(const rule& r)
     return out;
 }
 
-template <class Base, class T>
-void add_roots(std::vector<rule>& roots, const repository<T>& repos)
+template <class Base, class T> void add_roots(std::vector<rule>& roots, const repository<T>& repos)
 {
     for (const auto& [id, object] : repos) {
         if (object) {
@@ -181,8 +180,7 @@ void unlink_reachable(std::vector<rule> roots, bool conditions)
     }
 }
 
-template <class T>
-bool find_id(const repository<T>& repos, const void* object, std::string& id)
+template <class T> bool find_id(const repository<T>& repos, const void* object, std::string& id)
 {
     for (const auto& [key, value] : repos) {
         if (static_cast<const void*>(value.get()) == object) {
@@ -289,14 +287,53 @@ std::vector<std::string> find_rule_cycles()
     return cycles;
 }
 
+namespace {
+
+bool rule_reaches_from(rule from, const void* target)
+{
+    if (!target || address_of(from) == nullptr) {
+        return false;
+    }
+    std::vector<rule> pending{std::move(from)};
+    std::set<const void*> seen;
+    while (!pending.empty()) {
+        rule r = std::move(pending.back());
+        pending.pop_back();
+        if (address_of(r) == target) {
+            return true;
+        }
+        if (!seen.insert(address_of(r)).second) {
+            continue;
+        }
+        for (auto& ref : references_of(r)) {
+            pending.push_back(std::move(ref));
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool rule_reaches(const refcount_ptr<subcode>& from, const void* target)
+{
+    return rule_reaches_from(from, target);
+}
+
+bool rule_reaches(const refcount_ptr<booltree_node>& from, const void* target)
+{
+    return rule_reaches_from(from, target);
+}
+
 std::string rule_id_of(const void* rule_object)
 {
     std::string id;
-    if (find_id(get_booltree_nodes_repos(), rule_object, id) || find_id(get_all_subcodes_repos(), rule_object, id) ||
+    if (find_id(get_booltree_nodes_repos(), rule_object, id) ||
+        find_id(get_all_subcodes_repos(), rule_object, id) ||
         find_id(get_conditional_subcode_repos(), rule_object, id) ||
         find_id(get_booltree_combine_nodes_repos(), rule_object, id) ||
         find_id(get_selector_subcode_repos(), rule_object, id) ||
-        find_id(get_sequence_subcode_repos(), rule_object, id) || find_id(get_atomic_subcode_repos(), rule_object, id)) {
+        find_id(get_sequence_subcode_repos(), rule_object, id) ||
+        find_id(get_atomic_subcode_repos(), rule_object, id)) {
         return id;
     }
     return "?";

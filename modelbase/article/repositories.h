@@ -11,8 +11,7 @@
 
 namespace zel::article {
 
-template <class T>
-using repository = std::map<std::string, refcount_ptr<T>>;
+template <class T> using repository = std::map<std::string, refcount_ptr<T>>;
 
 repository<booltree_node>& get_booltree_nodes_repos();
 repository<booltree_combine>& get_booltree_combine_nodes_repos();
@@ -42,6 +41,14 @@ void clear_subcode_repositories();
 // an id on the cycle; empty when the rules are free of cycles. A loader calls
 // it to refuse a cyclic rule set before any code is composed.
 std::vector<std::string> find_rule_cycles();
+
+// Whether the rule object `target` is the subcode or the condition node
+// itself or lies anywhere below it (through sequences, selectors, their
+// alternatives and defaults, conditions and combine operands). A loader asks
+// it before it links `target` under the object, to refuse a link that would
+// make a rule contain itself.
+bool rule_reaches(const refcount_ptr<subcode>& from, const void* target);
+bool rule_reaches(const refcount_ptr<booltree_node>& from, const void* target);
 
 // The id under which a rule object stands in the repositories ("?" when it is in none).
 std::string rule_id_of(const void* rule_object);

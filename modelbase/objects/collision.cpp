@@ -84,12 +84,15 @@ bool detect_collision(const std::vector<collision_box>& a, const std::vector<col
     return false;
 }
 
-bool ray_box_intersection(const ray& r, const collision_box& box, vector3<double>* hit)
+namespace {
+
+// Slab test in box coordinates; origin and direction get the ray in them.
+bool box_slab_span(const ray& r, const collision_box& box, double& t_enter, double& t_exit,
+                   vector3<double>& origin, vector3<double>& direction)
 {
-    // Slab test in box coordinates.
     const matrix<double, 4> to_box = inverse(box.get_world_matrix());
-    const vector3<double> origin = transform_vector(to_box, r.get_origin());
-    const vector3<double> direction = transform_vector_3x3(to_box, r.get_direction());
+    origin = transform_vector(to_box, r.get_origin());
+    direction = transform_vector_3x3(to_box, r.get_direction());
     const vector3<double> e = box.get_extent();
     double t_min = 0.0;
     double t_max = std::numeric_limits<double>::infinity();
@@ -114,8 +117,31 @@ bool ray_box_intersection(const ray& r, const collision_box& box, vector3<double
             return false;
         }
     }
+    t_enter = t_min;
+    t_exit = t_max;
+    return true;
+}
+
+} // namespace
+
+bool ray_box_span(const ray& r, const collision_box& box, double& t_enter, double& t_exit)
+{
+    vector3<double> origin;
+    vector3<double> direction;
+    return box_slab_span(r, box, t_enter, t_exit, origin, direction);
+}
+
+bool ray_box_intersection(const ray& r, const collision_box& box, vector3<double>* hit)
+{
+    double t_enter = 0.0;
+    double t_exit = 0.0;
+    vector3<double> origin;
+    vector3<double> direction;
+    if (!box_slab_span(r, box, t_enter, t_exit, origin, direction)) {
+        return false;
+    }
     if (hit) {
-        *hit = origin + direction * t_min;
+        *hit = origin + direction * t_enter;
     }
     return true;
 }

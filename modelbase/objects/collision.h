@@ -64,6 +64,10 @@ bool detect_collision(const std::vector<collision_box>& a, const std::vector<col
 // The first point (ray parameter t >= 0) where the ray meets the box; hit, when
 // given, gets it in box coordinates.
 bool ray_box_intersection(const ray& r, const collision_box& box, vector3<double>* hit = nullptr);
+// The stretch of the ray (parameters t >= 0) that lies in the box: t_enter is
+// 0 for a ray that starts inside, t_exit where it leaves. False when the ray
+// misses the box.
+bool ray_box_span(const ray& r, const collision_box& box, double& t_enter, double& t_exit);
 
 // Whether part is container or lies below it in the tree.
 bool is_part_of(const object* container, const object* part);

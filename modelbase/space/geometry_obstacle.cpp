@@ -17,7 +17,7 @@ geometry_obstacle::geometry_obstacle(translation_repository* repository) : obsta
 
 geometry_obstacle::geometry_obstacle(const geometry_obstacle& other)
     : obstacle(other), m_geometry_id(other.m_geometry_id), m_backface_culling(other.m_backface_culling),
-      m_styles(other.m_styles), m_body(other.m_body)
+      m_styles(other.m_styles), m_style_index(other.m_style_index), m_body(other.m_body)
 {
     m_body.set_owner_id("_null_");
 }
@@ -53,9 +53,8 @@ void geometry_obstacle::set_backface_culling(bool culling)
 
 graphics::style* geometry_obstacle::find_style(const std::string& name)
 {
-    auto it = std::find_if(m_styles.begin(), m_styles.end(),
-                           [&](const graphics::style& s) { return s.name == name; });
-    return it == m_styles.end() ? nullptr : &*it;
+    const auto it = m_style_index.find(name);
+    return it == m_style_index.end() ? nullptr : &m_styles[it->second];
 }
 
 const graphics::style* geometry_obstacle::get_style(const std::string& name) const
@@ -77,6 +76,7 @@ void geometry_obstacle::set_style(const std::string& name, const graphics::brush
     if (graphics::style* existing = find_style(name)) {
         *existing = s;
     } else {
+        m_style_index.emplace(name, m_styles.size());
         m_styles.push_back(s);
     }
     set_need_prim_update();
@@ -106,9 +106,7 @@ void geometry_obstacle::do_publish(unsigned flags)
         m_body.set_mesh_id(m_geometry_id);
     }
     m_body.set_backface_culling(m_backface_culling);
-    for (const graphics::style& s : m_styles) {
-        m_body.set_style(s.name, s.brush, s.pen, s.texture_info);
-    }
+    m_body.set_styles(m_styles);
     add_primitive(&m_body, 2, flags);
 }
 
@@ -136,6 +134,7 @@ void geometry_obstacle::do_read_from_xml(const xml::tag& element, const version&
     m_geometry_id = read_text_value(element, "mb_geometry_id", std::string());
     m_backface_culling = read_bool_value(element, "mb_backface_culling", true);
     m_styles.clear();
+    m_style_index.clear();
     if (const xml::tag* styles = element.get_subtag("mb_styles")) {
         for (const xml::tag* t : styles->get_subtags()) {
             if (t->get_name() != "mb_style") {

@@ -7,6 +7,7 @@
 #include "modelbase/space/obstacle.h"
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace zel {
@@ -52,6 +53,8 @@ private:
     std::string m_geometry_id;
     bool m_backface_culling = true;
     std::vector<graphics::style> m_styles;
+    // Name to position in m_styles (the first of the name).
+    std::unordered_map<std::string, std::size_t> m_style_index;
     primitives::custom m_body;
 };
 

@@ -12,6 +12,7 @@
 #include "modelbase/space/wall.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zel {
 
@@ -36,11 +37,15 @@ object_space::~object_space()
     }
     m_eo_objects.clear();
     delete_owned(m_owned);
-    const std::vector<object*> helpers = m_helpers;
+    const std::vector<object*> helpers = std::exchange(m_helpers, {});
+    for (object* o : helpers) {
+        if (const auto it = m_listed.find(o); it != m_listed.end()) {
+            it->second.in_list = false;
+        }
+    }
     for (object* o : helpers) {
         o->set_object_space(nullptr);
     }
-    m_helpers.clear();
 }
 
 // ---- Events ----
@@ -122,8 +127,7 @@ void object_space::object_leaving(object& o)
         std::erase_if(m_walls, [&](const auto& entry) { return static_cast<object*>(entry.second) == &o; });
         was_wall = m_walls.size() != before;
     }
-    std::erase(m_owned, &o);
-    std::erase(m_helpers, &o);
+    unlist(o);
     if (hover_object == &o) {
         hover_object = nullptr;
     }
@@ -142,8 +146,27 @@ void object_space::object_leaving(object& o)
 
 void object_space::object_parented(object& o)
 {
-    std::erase(m_owned, &o);
-    std::erase(m_helpers, &o);
+    unlist(o);
+}
+
+void object_space::unlist(const object& o)
+{
+    const auto it = m_listed.find(&o);
+    if (it == m_listed.end()) {
+        return;
+    }
+    const listing where = it->second;
+    m_listed.erase(it);
+    if (where.in_list) {
+        std::vector<object*>& list = where.owned ? m_owned : m_helpers;
+        list.erase(std::find(list.begin(), list.end(), &o));
+    }
+}
+
+bool object_space::owns(const object* o) const
+{
+    const auto it = m_listed.find(o);
+    return it != m_listed.end() && it->second.owned;
 }
 
 std::string object_space::object_renamed(object& o, const std::string& old_id)
@@ -182,9 +205,7 @@ bool object_space::add_object(object* o)
     if (!o) {
         return false;
     }
-    const bool listed = std::find(m_owned.begin(), m_owned.end(), o) != m_owned.end() ||
-                        std::find(m_helpers.begin(), m_helpers.end(), o) != m_helpers.end();
-    if (listed) {
+    if (m_listed.count(o) != 0) {
         return true;
     }
     if (object* parent = o->get_parent()) {
@@ -193,20 +214,19 @@ bool object_space::add_object(object* o)
     if (object_space* other = o->get_object_space(); other && other != this) {
         other->remove_object(o);
     }
-    (o->is_physical_object() ? m_owned : m_helpers).push_back(o);
+    const bool owned = o->is_physical_object();
+    (owned ? m_owned : m_helpers).push_back(o);
+    m_listed.emplace(o, listing{owned, true});
     o->set_object_space(this);
     return true;
 }
 
 object* object_space::remove_object(object* o)
 {
-    const bool listed = std::find(m_owned.begin(), m_owned.end(), o) != m_owned.end() ||
-                        std::find(m_helpers.begin(), m_helpers.end(), o) != m_helpers.end();
-    if (!o || !listed) {
+    if (!o || m_listed.count(o) == 0) {
         return nullptr;
     }
-    std::erase(m_owned, o);
-    std::erase(m_helpers, o);
+    unlist(*o);
     o->set_object_space(nullptr);
     return o;
 }
@@ -288,10 +308,24 @@ std::vector<primitives::basic_object*> object_space::get_primitives(unsigned mas
     return result;
 }
 
+// The victims still owned leave m_owned together first; then each is deleted
+// unless an earlier one's deletion took it away (deleted or moved) already.
 void object_space::delete_owned(std::vector<object*> victims)
 {
+    std::vector<object*> doomed;
     for (object* o : victims) {
-        if (std::find(m_owned.begin(), m_owned.end(), o) != m_owned.end()) {
+        const auto it = m_listed.find(o);
+        if (it != m_listed.end() && it->second.owned && it->second.in_list) {
+            it->second.in_list = false;
+            doomed.push_back(o);
+        }
+    }
+    std::erase_if(m_owned, [this](const object* o) {
+        const auto it = m_listed.find(o);
+        return it == m_listed.end() || !it->second.in_list;
+    });
+    for (object* o : doomed) {
+        if (owns(o)) {
             delete o;
         }
     }
@@ -309,6 +343,7 @@ void object_space::clear()
     }
     delete_owned(victims);
     m_guides.clear();
+    m_guide_set.clear();
     m_guide_selected = false;
     m_remarks.clear();
     hover_remark = -1;

@@ -23,7 +23,10 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace xml {
@@ -200,6 +203,8 @@ public:
     // An extension of the same id replaces the earlier one; an empty id is ignored.
     void add_color_extension(const color_extension& extension);
     const color_extension* find_color_extension(const std::string& id) const;
+    // False when no extension has that id.
+    bool remove_color_extension(const std::string& id);
     const color_extension_map& get_color_extensions() const { return m_color_extensions; }
     // Gives every object that carries an extension id the space's extension
     // of that id (an id the space does not know is logged and kept).
@@ -272,11 +277,26 @@ private:
     // Top-level objects the space owns (walls included) and helper objects it only lists.
     std::vector<object*> m_owned;
     std::vector<object*> m_helpers;
+    // The objects of both lists, found without searching them: whether the
+    // space owns each, and whether it still stands in its list (an object
+    // about to be deleted with many others leaves the list beforehand, all
+    // of them in one pass).
+    struct listing
+    {
+        bool owned;
+        bool in_list;
+    };
+    std::unordered_map<const object*, listing> m_listed;
+    void unlist(const object& o);
+    // Whether o is one of the top-level objects the space owns.
+    bool owns(const object* o) const;
     object* m_selected = nullptr;
     bool m_reading = false;
     bool m_destroying = false;
 
     std::vector<guide> m_guides;
+    // The guides of m_guides as (axis, value), for the test of a guide present.
+    std::set<std::pair<int, int>> m_guide_set;
     bool m_guide_selected = false;
     guide m_selected_guide;
     std::vector<remark> m_remarks;

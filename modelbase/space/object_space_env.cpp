@@ -56,7 +56,7 @@ void object_space::delete_marked_objects()
         }
         if (object* parent = o->get_parent()) {
             parent->delete_child(o);
-        } else if (std::find(m_owned.begin(), m_owned.end(), o) != m_owned.end()) {
+        } else if (owns(o)) {
             delete o;
         }
     }

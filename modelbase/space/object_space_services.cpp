@@ -19,18 +19,16 @@ void object_space::add_guide(int axis, int value)
     if (axis < GUIDE_AXIS_X || axis > GUIDE_AXIS_Z) {
         return;
     }
-    const guide g(axis, value);
-    if (std::find(m_guides.begin(), m_guides.end(), g) == m_guides.end()) {
-        m_guides.push_back(g);
+    if (m_guide_set.emplace(axis, value).second) {
+        m_guides.emplace_back(axis, value);
     }
 }
 
 void object_space::remove_guide(int axis, int value)
 {
     const guide g(axis, value);
-    auto it = std::find(m_guides.begin(), m_guides.end(), g);
-    if (it != m_guides.end()) {
-        m_guides.erase(it);
+    if (m_guide_set.erase({axis, value}) != 0) {
+        m_guides.erase(std::find(m_guides.begin(), m_guides.end(), g));
     }
     if (m_guide_selected && m_selected_guide == g) {
         m_guide_selected = false;
@@ -255,6 +253,11 @@ const color_extension* object_space::find_color_extension(const std::string& id)
 {
     auto it = m_color_extensions.find(id);
     return it == m_color_extensions.end() ? nullptr : &it->second;
+}
+
+bool object_space::remove_color_extension(const std::string& id)
+{
+    return m_color_extensions.erase(id) > 0;
 }
 
 void object_space::evaluate_color_extensions()

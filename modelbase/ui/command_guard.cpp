@@ -67,6 +67,9 @@ void report_command_failure(std::string_view command, std::string_view reason) n
                        "The command could not be completed. The design and its undo steps are kept.") +
                 "\n\n" + std::string(reason),
             platform::ui::icon::error);
+    } catch (const std::exception& e) {
+        get_debug().log(DEBUG_ERROR, "Command failed, and the user could not be told: " +
+                                         std::string(command) + ": " + e.what());
     } catch (...) {
         get_debug().log(DEBUG_ERROR,
                         "Command failed, and the user could not be told: " + std::string(command));

@@ -16,6 +16,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <concepts>
 #include <exception>
 #include <functional>
 #include <string>
@@ -43,7 +44,9 @@ void report_command_failure(std::string_view command, std::string_view reason) n
 void command_succeeded(std::string_view command) noexcept;
 
 // Runs the handler; false when it threw (the failure then reported).
-template <class Handler> bool run_guarded(std::string_view command, Handler&& handler) noexcept
+template <class Handler>
+requires std::invocable<Handler>
+bool run_guarded(std::string_view command, Handler&& handler) noexcept
 {
     try {
         std::forward<Handler>(handler)();
@@ -62,7 +65,8 @@ template <class Handler> bool run_guarded(std::string_view command, Handler&& ha
 template <class Handler> auto guarded(std::string command, Handler handler)
 {
     return [command = std::move(command), handler = std::move(handler)](auto&&... arguments) mutable {
-        run_guarded(command, [&] { handler(std::forward<decltype(arguments)>(arguments)...); });
+        run_guarded(std::string_view(command),
+                    [&] { handler(std::forward<decltype(arguments)>(arguments)...); });
     };
 }
 
@@ -110,7 +114,7 @@ QMetaObject::Connection connect_guarded(Sender* sender, void (Owner::*signal)(Ar
     return QObject::connect(
         sender, signal, context,
         [source, command = std::move(command), handler = std::move(handler)](Args... arguments) mutable {
-            run_guarded(detail::command_name(command, source.data()), [&] {
+            run_guarded(std::string_view(detail::command_name(command, source.data())), [&] {
                 auto all = std::forward_as_tuple(arguments...);
                 detail::call_with_leading<sizeof...(Args)>(handler, all);
             });

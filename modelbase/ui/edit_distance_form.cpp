@@ -7,8 +7,7 @@
 #include "modelbase/space/wall.h"
 #include "modelbase/translation_repository.h"
 #include "modelbase/ui/member_wrapper.h"
-#include "modelbase/ui/qt_colors.h"
-#include "modelbase/ui_constants.h"
+#include "modelbase/ui/modal_dialog.h"
 #include "platform/ui/user_interaction.h"
 
 #include <QHBoxLayout>
@@ -17,7 +16,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
-#include <QWindow>
 
 #include <algorithm>
 #include <climits>
@@ -27,10 +25,7 @@ TFormEditDistance::TFormEditDistance(QWidget* owner, zel::translation_repository
     : QDialog(nullptr), m_repository(repository), m_owner(owner)
 {
     setObjectName("FormEditDistance");
-    QPalette look = palette();
-    look.setColor(QPalette::Window, zel::ui::to_qcolor(UI::clMainBackground));
-    setPalette(look);
-    setAutoFillBackground(true);
+    zel::ui::use_main_background(*this);
 
     lblDistance = new QLabel(this);
     lblDistance->setObjectName("lblDistance");
@@ -171,11 +166,7 @@ void TFormEditDistance::reject()
 
 int TFormEditDistance::ShowModal()
 {
-    if (m_owner && m_owner->window()->windowHandle()) {
-        create();
-        windowHandle()->setTransientParent(m_owner->window()->windowHandle());
-    }
-    return exec();
+    return zel::ui::exec_over(*this, m_owner);
 }
 
 void TFormEditDistance::showEvent(QShowEvent* event)

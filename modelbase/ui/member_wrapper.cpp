@@ -137,7 +137,8 @@ void member_wrapper::read()
         m_error_text = "'" + text + "'";
         *m_target = remembered;
     }
-    if (!m_allow_negative && *m_target < 0) {
+    // A text that is no number is reported as such, whatever the variable held before.
+    if (m_error == ok && !m_allow_negative && *m_target < 0) {
         m_error = negative;
         *m_target = remembered;
     }

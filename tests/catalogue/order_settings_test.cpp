@@ -5,6 +5,7 @@
 #include "catalogue/core/order_settings.h"
 #include "catalogue/core/quorvane_collection.h"
 #include "catalogue_fixture.h"
+#include "platform/ini/ini_file.h"
 
 #include <chrono>
 
@@ -20,6 +21,7 @@ struct billing_case
     double vat_rate;
     double price_factor;
     double default_vat;
+    bool listed; // the rate is one of the region's, or the region lists none
 };
 
 void PrintTo(const billing_case& c, std::ostream* out)
@@ -27,20 +29,21 @@ void PrintTo(const billing_case& c, std::ostream* out)
     *out << c.what;
 }
 
-// Region 1: factor 1.0, default VAT 21, default rates 21 (and 9 when added);
-// region 4 lists no rates; region 99 does not exist.
+// Region 1: factor 1.0, default VAT 21, rates 21 (default) and 9 (9 a default
+// rate too when added); region 4 lists no rates; region 99 does not exist.
 const char* const region_4 = "INSERT INTO Priceregions VALUES (4, 'PR_TEST', 1.5, 20, '£', 'Pound');";
 const char* const rate_9_default = "INSERT INTO VATRates VALUES (1, 9, 1);";
 
 const billing_case billing_cases[] = {
-    {"the region's own rate", "", "vat_rate=21", 1, 21, 1.0, 21},
-    {"a listed rate stays", rate_9_default, "vat_rate=9", 1, 9, 1.09 / 1.21, 21},
-    {"an unlisted rate becomes the region's", rate_9_default, "vat_rate=7", 1, 21, 1.0, 21},
-    {"a rate that is only a non-default rate is not listed", "", "vat_rate=9", 1, 21, 1.0, 21},
-    {"0 stays though not listed", "", "vat_rate=0", 1, 0, 1.0 / 1.21, 21},
-    {"a region without rates keeps any rate", region_4, "price_region_id=4\nvat_rate=7", 4, 7, 1.5 * 1.07 / 1.2, 20},
-    {"no rate in the file: the region's", region_4, "price_region_id=4", 4, 20, 1.5, 20},
-    {"an unknown region gives factor 0", "", "price_region_id=99\nvat_rate=21", 99, 21, 0.0, 0},
+    {"the region's own rate", "", "vat_rate=21", 1, 21, 1.0, 21, true},
+    {"a listed rate stays", rate_9_default, "vat_rate=9", 1, 9, 1.09 / 1.21, 21, true},
+    {"an unlisted rate becomes the region's", rate_9_default, "vat_rate=7", 1, 21, 1.0, 21, true},
+    {"a non-default rate of the region stays", "", "vat_rate=9", 1, 9, 1.09 / 1.21, 21, true},
+    {"0 stays though not listed", "", "vat_rate=0", 1, 0, 1.0 / 1.21, 21, false},
+    {"a region without rates keeps any rate", region_4, "price_region_id=4\nvat_rate=7", 4, 7, 1.5 * 1.07 / 1.2, 20,
+     true},
+    {"no rate in the file: the region's", region_4, "price_region_id=4", 4, 20, 1.5, 20, true},
+    {"an unknown region gives factor 0", "", "price_region_id=99\nvat_rate=21", 99, 21, 0.0, 0, false},
 };
 
 struct billing : catalogue, ::testing::WithParamInterface<billing_case>
@@ -60,10 +63,60 @@ TEST_P(billing, vat_rate_and_price_factor_follow_the_region)
     EXPECT_EQ(get_collection()->get_default_vat_rate(), c.default_vat);
     EXPECT_EQ(get_collection()->get_interface()->get_price_region_id(), c.region);
     EXPECT_EQ(log.count("Unknown price_region id:"), c.region == 99 ? 1 : 0);
+    EXPECT_EQ(log.count("[1] The price region 99 of " + where.settings_file.string() +
+                        " is none of the catalogue's price regions: articles get no price until another region is "
+                        "chosen"),
+              c.region == 99 ? 1 : 0);
+    EXPECT_EQ(s.price_region_known, c.region != 99);
+    EXPECT_EQ(s.vat_rate_listed, c.listed);
+    EXPECT_EQ(log.count("[1] The VAT rate 7 of " + where.settings_file.string() +
+                        " is none of the rates of price region 1; its rate 21 is used"),
+              std::string(c.settings) == "vat_rate=7" ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(cases, billing, ::testing::ValuesIn(billing_cases),
                          [](const auto& info) { return "case_" + std::to_string(info.index); });
+
+TEST_F(catalogue, billing_defaults_are_saved_keeping_other_lines_and_read_back)
+{
+    provide_data();
+    const std::string before = "; the dealer's own notes\n[billing]\ncharge_percentage=4\nvat_rate=21\n"
+                               "[mail]\ntest_email_to_address=tester@maker.example\n";
+    write_settings(before);
+    start();
+    order_settings& s = current_order_settings;
+    s.price_region_id = 2;
+    s.vat_rate = 6;
+    s.installation_cost_percentage = 7.5;
+    s.list_no_price = false;
+    s.list_article_price = false;
+    s.list_subtotal_price = true;
+    s.list_total_price = false;
+    save_billing_defaults(*get_collection());
+    EXPECT_EQ(zeltest::read_file(where.settings_file),
+              "; the dealer's own notes\n[billing]\ncharge_percentage=4\nvat_rate=6\nprice_region_id=2\n"
+              "installation_cost_percentage=7.5\nlist_no_price=0\nlist_article_price=0\nlist_subtotal_price=1\n"
+              "list_total_price=0\n[mail]\ntest_email_to_address=tester@maker.example\n");
+
+    s = order_settings{};
+    load_order_settings(*get_collection());
+    EXPECT_EQ(s.price_region_id, 2);
+    EXPECT_EQ(s.vat_rate, 6.0);
+    EXPECT_DOUBLE_EQ(s.price_factor, 1.05 * 1.06 / 1.21);
+    EXPECT_EQ(s.installation_cost_percentage, 7.5);
+    EXPECT_FALSE(s.list_article_price);
+    EXPECT_TRUE(s.list_subtotal_price);
+    EXPECT_FALSE(s.list_total_price);
+    EXPECT_TRUE(s.price_region_known && s.vat_rate_listed);
+
+    // The edition without prices keeps the dealer's list choices in the file.
+    get_collection()->set_edition(Quorvane_collection::edition_without_prices);
+    load_order_settings(*get_collection());
+    save_billing_defaults(*get_collection());
+    platform::ini_file ini(where.settings_file);
+    EXPECT_FALSE(ini.read_bool("billing", "list_no_price", true));
+    EXPECT_TRUE(ini.read_bool("billing", "list_subtotal_price", false));
+}
 
 TEST_F(catalogue, unknown_region_is_logged_on_the_clean_up_channel)
 {

@@ -6,6 +6,12 @@
 #include "catalogue/core/plugin_settings.h"
 #include "catalogue/core/quorvane_collection.h"
 #include "catalogue_fixture.h"
+#include "platform/ini/ini_file.h"
+
+#include <csignal>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 namespace qrvtest {
 namespace {
@@ -106,6 +112,40 @@ TEST_F(catalogue, export_base_path_is_one_key_for_every_export)
     EXPECT_EQ(exporter->get_export_base_path("another"), "/srv/export");
     EXPECT_EQ(zeltest::read_file(where.settings_file),
               "[billing]\ncharge_percentage=3\n\n[QtxExport]\nQtxExportBasePath=/srv/export\n");
+}
+
+TEST(qrv_ini, a_writer_killed_at_any_moment_leaves_a_whole_file)
+{
+    zeltest::temp_dir dir("qrvini");
+    const fs::path file = dir / "qrv.ini";
+    const std::string head = "; dealer settings\n[billing]\nvat_rate=9\ncharge_percentage=1\n";
+    zeltest::write_file(file, head + "[QtxExport]\nQtxExportBasePath=/srv/1\n");
+    for (int round = 0; round < 20; ++round) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int n = 2;; ++n) {
+                save_charge_percentage(file, n);
+                save_export_base_path(file, "/srv/" + std::to_string(n));
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(500 + 700 * round));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+
+        const std::string text = zeltest::read_file(file);
+        ASSERT_EQ(text.rfind("; dealer settings\n[billing]\nvat_rate=9\ncharge_percentage=", 0), 0u) << text;
+        platform::ini_file ini(file);
+        const int charge = ini.read_int("billing", "charge_percentage", -1);
+        const std::string folder = ini.read_string("QtxExport", "QtxExportBasePath", "");
+        EXPECT_GE(charge, 1) << text;
+        EXPECT_TRUE(folder == "/srv/" + std::to_string(charge) || folder == "/srv/" + std::to_string(charge - 1))
+            << text;
+        EXPECT_EQ(ini.keys("billing"), (std::vector<std::string>{"vat_rate", "charge_percentage"}));
+    }
+    save_charge_percentage(file, 7);
+    EXPECT_EQ(platform::ini_file(file).read_int("billing", "charge_percentage", -1), 7)
+        << "temporary files a killed writer left do not stop the next write";
 }
 
 } // namespace

@@ -156,5 +156,25 @@ TEST(probe, an_object_type_gets_its_article_code_and_price_line)
               std::vector<std::string>{"object qrv_no_such_type class no code - price -"});
 }
 
+// The shelf rules of the seed through the built plug-in, on objects of the
+// shelf's type id and a size. No shelf class is part of the plug-in yet, so
+// the rule on the shelf type never holds for them.
+TEST(probe, an_object_given_by_type_and_size_gets_the_code_of_its_rules)
+{
+    scoped_home home;
+    const probe_run run = run_probe("--plugin " + plugin_file +
+                                    " --object qrv_shelf:8000,190,4000 --object qrv_shelf:6000,190,4000 "
+                                    "--object qrv_end_side:220,24000,7000 --object qrv_shelf:8000,190");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.starting("object "),
+              (std::vector<std::string>{
+                  "object qrv_shelf 8000,190,4000 class no code SH-080 price -",
+                  "object qrv_shelf 6000,190,4000 class no code SH-XXX price -",
+                  "object qrv_end_side 220,24000,7000 class no code ESXX-070 price -",
+              }));
+    EXPECT_EQ(run.starting("failed "),
+              std::vector<std::string>{"failed the size \"8000,190\" is not <width>,<height>,<depth>"});
+}
+
 } // namespace catalogue_probe_test
 } // namespace qrvtest

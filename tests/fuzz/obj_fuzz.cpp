@@ -1,38 +1,39 @@
-// Fuzz target of the OBJ reader: any input is either refused with an
-// obj_exception or read into a model whose faces make a valid face set.
+// Fuzz target of the OBJ import: any input is either refused with an
+// obj_exception or read into a model whose custom mesh a custom primitive
+// builds into a face set (normals, half-edges, sharp and visible edges,
+// texture coordinates, tangents, smoothing) as the program shows it.
+#include "graphics/camera.h"
+#include "graphics/custom_mesh.h"
 #include "graphics/indexedfaceset.h"
 #include "graphics/obj_import.h"
+#include "graphics/obj_mesh.h"
+#include "graphics/primitives/custom.h"
+#include "graphics/projector.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <string_view>
 
 namespace {
 
-// The topology and surface operations over the faces of the model.
 void build_face_set(const obj_import::obj_info& info)
 {
-    std::size_t triangles = 0;
-    for (const obj_import::face& f : info.faces)
-        triangles += f.count == 4 ? 2 : 1;
-    indexedfaceset m;
-    m.m_vertices.resize(info.vertices.size());
-    for (std::size_t i = 0; i < info.vertices.size(); ++i)
-        m.m_vertices[i] = info.vertices[i];
-    m.m_faces.resize(triangles);
-    std::size_t t = 0;
-    for (const obj_import::face& f : info.faces)
-        for (int k = 1; k + 1 < f.count; ++k) {
-            m.m_faces[t] = face(f.idx[0].v, f.idx[k].v, f.idx[k + 1].v);
-            m.m_faces[t++].m_style = 0;
-        }
-    m.m_styles.resize(1);
-    m.compute_normals();
-    m.construct_halfedge_data();
-    m.determine_sharp_edges(80);
-    m.gen_texcoords_box();
-    m.compute_tangent_space();
-    m.smooth_mesh(80);
+    static const std::string id = "fuzz.obj";
+    auto mesh = std::make_unique<graphics::custom_mesh>();
+    obj_import::obj2mesh(info, id, *mesh);
+    graphics::get_global_mesh_map()[id] = std::move(mesh);
+    primitives::custom primitive;
+    primitive.set_mesh_id(id);
+    const indexedfaceset& m = primitive.get_mesh();
+    // Every face names vertices of the mesh and every corner got its normal.
+    if (m.num_faces() * 3 != m.m_normals.size() || m.num_edges() != 3 * m.num_faces())
+        std::abort();
+    perspective_projector proj;
+    proj.set_perspective_params(60.0, 1.0, 1.0, 1e6);
+    m.determine_visible_edges(camera(vector3<double>(0, 0, -1e5), vector3<double>(0, 0, 1)), proj, 65.0);
+    graphics::get_global_mesh_map().erase(id);
 }
 
 } // namespace

@@ -246,6 +246,54 @@ TEST(CustomPrimitive, SetStyleTexturesSwitchTexturing)
     EXPECT_FALSE(c.texturing_enabled());
 }
 
+TEST(CustomPrimitive, SetStylesIsOneSetStyleForEachInOrder)
+{
+    auto m = std::make_unique<custom_mesh>("doubled");
+    m->m_vertices = {V3(0, 0, 0), V3(1, 0, 0), V3(0, 1, 0)};
+    m->m_faces = {custom_mesh_face(0, 1, 2, 0)};
+    m->add_style("wood", graphics::brush(), graphics::pen());
+    m->add_style("metal", graphics::brush(), graphics::pen());
+    m->add_style("wood", graphics::brush(), graphics::pen());
+    filed_mesh filed(std::move(m));
+    graphics::texture_info textured;
+    textured.texture_id = 9;
+    const std::vector<graphics::style> given = {graphics::style("wood", red, thick),
+                                                graphics::style("glass", green, thick),
+                                                graphics::style("wood", green, graphics::pen())};
+    graphics::style metal("metal", red, graphics::pen());
+    metal.texture_info = textured;
+
+    custom one_by_one, at_once;
+    for (custom* c : {&one_by_one, &at_once}) {
+        c->set_mesh_id("doubled");
+        c->get_mesh();
+    }
+    for (const graphics::style& s : given)
+        one_by_one.set_style(s.name, s.brush, s.pen, s.texture_info);
+    one_by_one.set_style(metal.name, metal.brush, metal.pen, metal.texture_info);
+    std::vector<graphics::style> all = given;
+    all.push_back(metal);
+    at_once.set_styles(all);
+
+    ASSERT_EQ(at_once.get_styles().size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const graphics::style &a = at_once.get_styles()[i], &b = one_by_one.get_styles()[i];
+        EXPECT_EQ(a.name, b.name) << i;
+        EXPECT_EQ(a.brush, b.brush) << i;
+        EXPECT_EQ(a.pen, b.pen) << i;
+        EXPECT_EQ(a.texture_info.texture_id, b.texture_info.texture_id) << i;
+    }
+    EXPECT_EQ(at_once.get_styles()[2].brush, green) << "the last of a name wins";
+    EXPECT_TRUE(at_once.texturing_enabled());
+    EXPECT_TRUE(at_once.is_dirty());
+
+    custom untouched;
+    untouched.set_mesh_id("doubled");
+    untouched.get_mesh();
+    untouched.set_styles({});
+    EXPECT_FALSE(untouched.is_dirty());
+}
+
 TEST(CustomPrimitive, ClearKeepsTheBoundingBox)
 {
     filed_mesh filed(two_styled_triangles("grip"));

@@ -30,6 +30,10 @@ TEST(Carray, ResizeDiscardsTheOldElements)
     ASSERT_EQ(a.size(), 4u);
     for (std::uint32_t i = 0; i < 4; ++i)
         EXPECT_EQ(a[i], 0) << i;
+    // The same size again discards the contents too.
+    a[3] = 8;
+    a.resize(4);
+    EXPECT_EQ(a[3], 0);
     a.resize(0);
     EXPECT_EQ(a.size(), 0u);
     EXPECT_EQ(a.data(), nullptr);

@@ -4,10 +4,14 @@
 #include "graphics/obj_import.h"
 #include "graphics/obj_mesh.h"
 
+#include "support/temp_dir.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -156,8 +160,8 @@ TEST(ObjImport, CornersWithoutTextureCoordinatesAndNormalsOverwritten)
 
 TEST(ObjImport, NegativeIndicesCountBackFromTheLastRecordSoFar)
 {
-    const std::string text = triangle + "vt 0 0\nvt 1 0\nvn 0 0 1\nf -3/-2/-1 -2/-1/-1 -1/-2/-1\n" + triangle +
-                             "f -3 -2 -1\nf 1 -1 5\n";
+    const std::string text = triangle + "vt 0 0\nvt 1 0\nvn 0 0 1\nf -3/-2/-1 -2/-1/-1 -1/-2/-1\n" +
+                             triangle + "f -3 -2 -1\nf 1 -1 5\n";
     const obj_info r = records(text);
     EXPECT_EQ(vertex_indices(r), (std::vector<std::int32_t>{0, 1, 2, 3, 4, 5, 0, 5, 4}));
     EXPECT_EQ(r.faces[0].idx[0].vt, 0);
@@ -198,7 +202,7 @@ TEST(ObjImport, MaterialsByNameInOrderOfFirstUse)
 
 TEST(ObjImport, RecordValuesAsTheFileGivesThem)
 {
-    const obj_info r = records("v 1 2 3 1\nv 4 5 6 0.5 0.2 0.1\nv +1 -2e1 .5\nvt 0.25 0.5 0\nvt 0.75\n"
+    const obj_info r = records("v 1 2 3 1\nv 4 5 6 0.5 0.2 0.1\nv +1 -2e1 .5\nvt 0.25 0.5 0\nvt 0.75 1\n"
                                "vn 0 1 0\n# v 9 9 9\n  # v 8 8 8\nf 1 2 3\n");
     ASSERT_EQ(r.vertices.size(), 3u);
     EXPECT_EQ(r.vertices[0], V3(1, 2, 3));
@@ -208,7 +212,7 @@ TEST(ObjImport, RecordValuesAsTheFileGivesThem)
     EXPECT_EQ(r.texcoords[0].u, 0.25f);
     EXPECT_EQ(r.texcoords[0].v, 0.5f);
     EXPECT_EQ(r.texcoords[1].u, 0.75f);
-    EXPECT_EQ(r.texcoords[1].v, 0.0f);
+    EXPECT_EQ(r.texcoords[1].v, 1.0f);
     ASSERT_EQ(r.normals.size(), 1u);
 }
 
@@ -252,21 +256,87 @@ INSTANTIATE_TEST_SUITE_P(
                           "vn -0 1 -0\nvn -0 -0 1\nvt 0.625 0.5\nvt 0.875 0.5\nvt 0.875 0.75\nvt 0.625 0.75\n"
                           "s 0\nusemtl Material\nf 1/1/1 5/2/1 7/3/1 3/4/1\nf 4/1/2 3/2/2 7/3/2 8/4/2\n",
                       8, 2, 2},
-        exporter_case{"GroupsAndComments",
-                      "# 3ds Max Wavefront OBJ Exporter\n\n" + cube_vertices +
-                          "# 8 vertices\n\ng Box001\nusemtl wire\ns 2\nf 1 2 4 3 \nf 5 6 8 7 \n# 2 faces\n\ng\n",
-                      8, 2, 2},
+        exporter_case{
+            "GroupsAndComments",
+            "# 3ds Max Wavefront OBJ Exporter\n\n" + cube_vertices +
+                "# 8 vertices\n\ng Box001\nusemtl wire\ns 2\nf 1 2 4 3 \nf 5 6 8 7 \n# 2 faces\n\ng\n",
+            8, 2, 2},
         exporter_case{"NormalsWithoutTextureCoordinates",
                       cube_vertices + "vn 1 0 0\nvn -1 0 0\nf 1//1 2//1 4//1\nf 5//2 6//2 8//2\n", 8, 2, 1},
         exporter_case{"CrLfLineEnds", "v 0 0 0\r\nv 1 0 0\r\nv 0 1 0\r\n\r\nf 1 2 3\r\n", 3, 1, 1},
         exporter_case{"NoFinalLineFeed", triangle + "f 1 2 3", 3, 1, 1},
         exporter_case{"TabsAndSpaces", "v\t0 0 0\nv  1   0 0\nv 0\t1\t0  \nf\t1\t2\t3\t\n", 3, 1, 1},
-        exporter_case{"VertexColoursAndW", "v 0 0 0 1 0 0\nv 1 0 0 0 1 0\nv 0 1 0 0 0 1\nvt 0 0 0\nf 1/1 2/1 3/1\n",
-                      3, 1, 1},
-        exporter_case{"TrailingComments", triangle + "f 1 2 3 # first\nusemtl red # paint\nf 3 2 1\n", 3, 2, 2},
+        exporter_case{"VertexColoursAndW",
+                      "v 0 0 0 1 0 0\nv 1 0 0 0 1 0\nv 0 1 0 0 0 1\nvt 0 0 0\nf 1/1 2/1 3/1\n", 3, 1, 1},
+        exporter_case{"TrailingComments", triangle + "f 1 2 3 # first\nusemtl red # paint\nf 3 2 1\n", 3, 2,
+                      2},
         exporter_case{"FreeFormAndOtherStatements",
-                      triangle + "vp 0.5\nl 1 2\np 3\ncstype bezier\ndeg 3\nend\nmg 1\nlod 1\nf 1 2 3\n", 3, 1, 1}),
+                      triangle + "vp 0.5\nl 1 2\np 3\ncstype bezier\ndeg 3\nend\nmg 1\nlod 1\nf 1 2 3\n", 3,
+                      1, 1}),
     [](const testing::TestParamInfo<exporter_case>& info) { return info.param.name; });
+
+// Files as tools write them that a reader must take: what the records hold.
+struct real_file_case
+{
+    const char* file; // under tests/fixtures/graphics/obj
+    std::vector<V3> vertices;
+    std::vector<std::int32_t> corner_vertices;
+    std::vector<std::int32_t> corner_texcoords;
+    std::size_t texcoords;
+};
+
+class RealFiles : public testing::TestWithParam<real_file_case>
+{
+};
+
+TEST_P(RealFiles, AreReadAsOtherReadersReadThem)
+{
+    const real_file_case& c = GetParam();
+    const std::filesystem::path path =
+        std::filesystem::path(ZEL_TEST_FIXTURES_DIR) / "graphics" / "obj" / c.file;
+    const obj_info r = records(zeltest::read_file(path));
+    EXPECT_EQ(r.vertices, c.vertices);
+    EXPECT_EQ(vertex_indices(r), c.corner_vertices);
+    std::vector<std::int32_t> vt;
+    for (const face& f : r.faces)
+        for (std::int32_t k = 0; k < f.count; ++k)
+            vt.push_back(f.idx[k].vt);
+    EXPECT_EQ(vt, c.corner_texcoords);
+    EXPECT_EQ(r.texcoords.size(), c.texcoords);
+
+    // The program's path: a file stream through parse_obj.
+    std::ifstream in(path, std::ios::binary);
+    obj_info model;
+    parse_obj(in, model, path.string());
+    EXPECT_EQ(model.faces.size(), r.faces.size());
+}
+
+const std::vector<V3> unit_triangle = {V3(0, 0, 0), V3(1, 0, 0), V3(0, 1, 0)};
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RealFiles,
+    testing::Values(
+        // The mark is not part of the first statement, which stays a vertex.
+        real_file_case{"byte_order_mark.obj", unit_triangle, {0, 1, 2}, {0, 0, 0}, 0},
+        // A face line of fewer than three corners adds no face.
+        real_file_case{"two_corner_face.obj", unit_triangle, {0, 1, 2}, {0, 0, 0}, 0},
+        // A "vt" line of one number adds no texture coordinate; corners naming
+        // it have none (-1), the others keep theirs, relative ones too.
+        real_file_case{
+            "one_number_texcoords.obj", unit_triangle, {0, 1, 2, 2, 1, 0}, {-1, 0, -1, 1, -1, 0}, 2},
+        // Exponents with a sign, a point without digits after it, a plus sign;
+        // values too small for a float read as zero of their sign.
+        real_file_case{"exponent_numbers.obj",
+                       {V3(100, 20, -0.35f), V3(0.5, -0.0, 0.0), V3(0, 100, -0.0)},
+                       {0, 1, 2},
+                       {0, 0, 0},
+                       0}),
+    [](const testing::TestParamInfo<real_file_case>& info) {
+        std::string name = info.param.file;
+        name.resize(name.find('.'));
+        std::erase(name, '_');
+        return name;
+    });
 
 TEST(ObjImport, LineEndsDoNotChangeTheResult)
 {
@@ -278,6 +348,15 @@ TEST(ObjImport, LineEndsDoNotChangeTheResult)
     EXPECT_EQ(a.vertices, b.vertices);
     EXPECT_EQ(vertex_indices(a), vertex_indices(b));
     EXPECT_EQ(a.materials.size(), b.materials.size());
+}
+
+// n comment lines of 26 bytes with the control characters a text may hold.
+std::string padding_lines(int n)
+{
+    std::string text;
+    for (int i = 0; i < n; ++i)
+        text += "# padding \f\v\t padding\r\n";
+    return text;
 }
 
 // Bad input: the line (0 for the whole file) and what the message says.
@@ -305,7 +384,8 @@ TEST_P(BadObj, ErrorNamesFileAndLine)
         EXPECT_EQ(e.file_name(), "models/chair.obj");
         EXPECT_EQ(e.line(), c.line);
         EXPECT_NE(e.message().find(c.message), std::string::npos) << e.message();
-        const std::string where = c.line ? "models/chair.obj:" + std::to_string(c.line) + ": " : "models/chair.obj: ";
+        const std::string where =
+            c.line ? "models/chair.obj:" + std::to_string(c.line) + ": " : "models/chair.obj: ";
         EXPECT_EQ(std::string(e.what()).rfind(where, 0), 0u) << e.what();
     }
     // The model handed in is left as it was.
@@ -315,27 +395,40 @@ TEST_P(BadObj, ErrorNamesFileAndLine)
 INSTANTIATE_TEST_SUITE_P(
     Table, BadObj,
     testing::Values(
-        bad_case{"VertexIndexBeyondTheEnd", triangle + "f 1 2 4\n", 4, "vertex index 4 out of range (3 defined)"},
+        bad_case{"VertexIndexBeyondTheEnd", triangle + "f 1 2 4\n", 4,
+                 "vertex index 4 out of range (3 defined)"},
         bad_case{"VertexIndexZero", triangle + "f 0 1 2\n", 4, "vertex index 0 out of range"},
         bad_case{"RelativeIndexBeforeTheStart", triangle + "f -4 -2 -1\n", 4, "vertex index -4 out of range"},
-        bad_case{"FaceBeforeItsVertices", "f 1 2 3\n" + triangle, 1, "vertex index 1 out of range (0 defined)"},
-        bad_case{"TextureCoordinateIndex", triangle + "f 1/1 2/1 3/1\n", 4, "texture coordinate index 1 out of range"},
+        bad_case{"FaceBeforeItsVertices", "f 1 2 3\n" + triangle, 1,
+                 "vertex index 1 out of range (0 defined)"},
+        bad_case{"TextureCoordinateIndex", triangle + "f 1/1 2/1 3/1\n", 4,
+                 "texture coordinate index 1 out of range"},
         bad_case{"NormalIndex", triangle + "vn 0 0 1\nf 1//1 2//2 3//1\n", 5, "normal index 2 out of range"},
         bad_case{"IndexTooLarge", triangle + "f 1 2 99999999999999999999\n", 4, "bad vertex index"},
         bad_case{"IndexNotANumber", triangle + "f 1 2 x\n", 4, "bad vertex index 'x'"},
         bad_case{"CornerWithFourParts", triangle + "vt 0 0\nvn 0 0 1\nf 1 2 3/1/1/1\n", 6, "bad face corner"},
-        bad_case{"TwoCorners", triangle + "f 1 2\n", 4, "face needs at least three corners"},
         bad_case{"TruncatedVertex", triangle + "f 1 2 3\nv 1 2", 5, "vertex needs three coordinates"},
         bad_case{"TruncatedNormal", triangle + "vn 0 1\nf 1 2 3\n", 4, "normal needs three coordinates"},
-        bad_case{"TextureCoordinateWithoutValues", triangle + "vt\nf 1 2 3\n", 4, "texture coordinate needs a value"},
         bad_case{"BadNumber", "v 1 2 3\nv 1 2 3x\n", 2, "bad number '3x'"},
         bad_case{"NotANumber", "v nan 0 0\n", 1, "bad number 'nan'"},
         bad_case{"NumberOutOfRange", "v 1e99 0 0\n", 1, "number out of range '1e99'"},
+        bad_case{"NumberOutOfRangeOfADouble", "v 0 -1e999 0\n", 1, "number out of range '-1e999'"},
+        bad_case{"FaceWithTwoCornersNamingNoVertex", triangle + "f 1 4\n", 4, "vertex index 4 out of range"},
         bad_case{"EmptyFile", "", 0, "empty file"},
         bad_case{"NoFaces", "# nothing\n" + triangle, 0, "no faces"},
-        bad_case{"BinaryGarbage", std::string("\x7f" "ELF\x02\x01\x01\0\0\0", 10) + "\nf 1 2 3\n", 1, "binary data"},
+        bad_case{"BinaryGarbage",
+                 std::string("\x7f"
+                             "ELF\x02\x01\x01\0\0\0",
+                             10) +
+                     "\nf 1 2 3\n",
+                 1, "binary data"},
         bad_case{"NulInALine", triangle + std::string("f 1 2 3\0", 8), 4, "binary data"},
-        bad_case{"OverlongLine", triangle + "f 1 2 3\ng " + std::string(70000, 'a') + "\n", 5, "line longer than"}),
+        // Past the first blocks of the check: form feeds and vertical tabs
+        // pass, a unit separator does not.
+        bad_case{"ControlByteFarIntoTheFile", triangle + padding_lines(300) + "f 1 2 3\x1f\n", 304,
+                 "binary data"},
+        bad_case{"OverlongLine", triangle + "f 1 2 3\ng " + std::string(70000, 'a') + "\n", 5,
+                 "line longer than"}),
     [](const testing::TestParamInfo<bad_case>& info) { return info.param.name; });
 
 // A stream that can only be read forward, a few bytes at a time, like a pipe.

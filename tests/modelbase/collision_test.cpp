@@ -100,6 +100,21 @@ TEST(Collision, RayHitsAreInBoxCoordinates)
     EXPECT_NEAR(hit.z, 25.0, 1e-9);
 }
 
+TEST(Collision, RayBoxSpanGivesWhereTheRayEntersAndLeaves)
+{
+    const zel::collision_box box = world_box({1000, 0, 0}, {200, 100, 50});
+    double enter = -1;
+    double leave = -1;
+    EXPECT_TRUE(zel::ray_box_span(ray({0, 50, 25}, {1, 0, 0}), box, enter, leave));
+    EXPECT_DOUBLE_EQ(enter, 1000);
+    EXPECT_DOUBLE_EQ(leave, 1200);
+    // From inside: it enters at once and leaves by the face ahead of it.
+    EXPECT_TRUE(zel::ray_box_span(ray({1150, 50, 25}, {-1, 0, 0}), box, enter, leave));
+    EXPECT_DOUBLE_EQ(enter, 0);
+    EXPECT_DOUBLE_EQ(leave, 150);
+    EXPECT_FALSE(zel::ray_box_span(ray({0, 50, 25}, {-1, 0, 0}), box, enter, leave));
+}
+
 TEST(Collision, ConflictSearchWalksTreesAndSkipsPlaceBoxes)
 {
     test_part room_object, other;

@@ -58,8 +58,8 @@ TEST_F(ObjectSpace, ListsEveryObjectOnceChildrenIncluded)
     // A child added later joins the map; one removed leaves it.
     auto* late = new test_part();
     grandchild->add_child_object(late);
-    const std::string late_id = late->get_id(); // the object dies with its parent
-    EXPECT_EQ(space->find_object(late_id), late);
+    EXPECT_EQ(space->find_object(late->get_id()), late);
+    const std::string late_id = late->get_id(); // late goes with its parent
     child->delete_child(grandchild);
     EXPECT_EQ(space->find_object(late_id), nullptr);
     EXPECT_EQ(space->get_objects().size(), 2u);
@@ -196,11 +196,10 @@ TEST_F(ObjectSpace, EnvironmentPassVisitsWallsFirstThenDeletesMarked)
     a->victim = b;
     space->add_object(a);
     space->add_object(b);
-    // b is deleted by the pass: its id is read before.
-    const std::vector<std::string> expected{"env " + a->get_id(), "env " + b->get_id()};
+    const std::string a_id = a->get_id(), b_id = b->get_id(); // b is deleted by the pass
     hook_log().clear();
     space->calc_env_dependencies();
-    EXPECT_EQ(hook_log(), expected);
+    EXPECT_EQ(hook_log(), (std::vector<std::string>{"env " + a_id, "env " + b_id}));
     EXPECT_EQ(space->get_toplevel_objects(), std::vector<zel::object*>{a});
 }
 
@@ -228,6 +227,47 @@ TEST_F(ObjectSpace, ClearOperationsKeepWhatTheyShould)
     EXPECT_TRUE(space->get_toplevel_objects().empty());
     EXPECT_EQ(space->get_walls().size(), 4u);
     EXPECT_TRUE(space->get_guides(1).empty());
+}
+
+// Counts its deletions; deletes its partner (another top-level object of the
+// space) along with itself.
+class taking_part : public test_part
+{
+public:
+    ~taking_part() override
+    {
+        ++deleted;
+        delete partner;
+    }
+    object* do_clone() const override { return new taking_part(*this); }
+    taking_part* partner = nullptr;
+    static inline int deleted = 0;
+};
+
+TEST_F(ObjectSpace, ClearingDeletesEachObjectOnceWhenOneTakesAnotherAlong)
+{
+    zeltest::apply_template(*space, zeltest::rectangle_template(), 25000);
+    std::vector<taking_part*> parts;
+    for (int i = 0; i < 6; ++i) {
+        parts.push_back(new taking_part());
+        space->add_object(parts.back());
+    }
+    auto* helper = new zel::placebox(nullptr);
+    space->add_object(helper);
+    parts[1]->partner = parts[4]; // deleted before its turn
+    taking_part::deleted = 0;
+    space->clear();
+    EXPECT_EQ(taking_part::deleted, 6);
+    EXPECT_TRUE(space->get_toplevel_objects() == std::vector<zel::object*>{helper});
+    EXPECT_EQ(space->get_walls().size(), 4u);
+    // The lists stay usable: objects come and go as before.
+    auto* again = new test_part();
+    EXPECT_TRUE(space->add_object(again));
+    EXPECT_TRUE(space->add_object(again));
+    EXPECT_EQ(space->get_toplevel_objects().size(), 2u);
+    EXPECT_EQ(space->remove_object(helper), helper);
+    delete helper;
+    EXPECT_EQ(space->get_toplevel_objects(), std::vector<zel::object*>{again});
 }
 
 TEST_F(ObjectSpace, EventsCallTheirBoundCallbackOnce)

@@ -40,6 +40,20 @@ TEST_F(SpaceServices, GuidesAddRemoveAndSelect)
     EXPECT_FALSE(space->is_selected(zel::guide(1, 500)));
 }
 
+TEST_F(SpaceServices, GuidesComeBackAfterRemovalAndClearing)
+{
+    space->add_guide(2, 100);
+    space->add_guide(1, 100);
+    space->remove_guide(2, 100);
+    space->add_guide(2, 100);
+    space->add_guide(2, 100);
+    EXPECT_EQ(space->get_all_guides(), (std::vector<zel::guide>{zel::guide(1, 100), zel::guide(2, 100)}));
+    space->clear();
+    EXPECT_TRUE(space->get_all_guides().empty());
+    space->add_guide(1, 100);
+    EXPECT_EQ(space->get_all_guides(), std::vector<zel::guide>{zel::guide(1, 100)});
+}
+
 TEST_F(SpaceServices, RemarksKeepCopiesAndFindTheirShapes)
 {
     zel::remark r;
@@ -181,6 +195,9 @@ TEST_F(SpaceServices, ColourExtensionsAreSharedByIdAndRefreshed)
     EXPECT_EQ(a->get_color_extension().get_price(), 12.0);
     EXPECT_EQ(b->get_color_extension(), *space->find_color_extension("sky blue"));
     EXPECT_EQ(space->find_color_extension("nothing"), nullptr);
+    EXPECT_TRUE(space->remove_color_extension("sky blue"));
+    EXPECT_EQ(space->find_color_extension("sky blue"), nullptr);
+    EXPECT_FALSE(space->remove_color_extension("sky blue"));
 }
 
 TEST_F(SpaceServices, TextureParametersByName)

@@ -21,6 +21,11 @@ struct plain_print : ext_collection_print
     QWidget* get_options_frame(const std::string&) override { return nullptr; }
     std::vector<refcount_ptr<printer::document>> build_documents(const std::string&) override { return {}; }
 };
+struct plain_mail : ext_collection_mail
+{
+    std::string get_setting(const std::string&) override { return {}; }
+    bool host_keeps_setting(const std::string&) override { return true; }
+};
 struct plain_startup : ext_collection_startup
 {
     bool start_in_front_view() override { return false; }
@@ -53,6 +58,7 @@ TEST(extension_bases, each_kind_carries_its_name)
     std::vector<std::pair<std::unique_ptr<interface_extension>, std::string>> kinds;
     kinds.emplace_back(std::make_unique<ext_collection_export>(), n::exporter);
     kinds.emplace_back(std::make_unique<plain_print>(), n::print);
+    kinds.emplace_back(std::make_unique<plain_mail>(), n::mail);
     kinds.emplace_back(std::make_unique<ext_collection_ui>(), n::ui);
     kinds.emplace_back(std::make_unique<ext_collection_newloadsave>(), n::newloadsave);
     kinds.emplace_back(std::make_unique<ext_collection_mainmenu>(), n::mainmenu);
@@ -87,6 +93,23 @@ TEST(extension_bases, answers_of_the_bases)
     EXPECT_FALSE(print.show_dealer_code());
     EXPECT_TRUE(print.offers_colour_printing());
     EXPECT_TRUE(print.close_after_printing("k"));
+
+    // The mail bases leave the program's connection and message as they are.
+    plain_mail mail;
+    platform::mail::smtp_settings smtp;
+    smtp.host = "smtp.shop.example";
+    smtp.port = 25;
+    smtp.tls = platform::mail::tls_mode::none;
+    mail.configure_smtp(smtp);
+    EXPECT_EQ(smtp.host, "smtp.shop.example");
+    EXPECT_EQ(smtp.port, 25);
+    EXPECT_EQ(smtp.tls, platform::mail::tls_mode::none);
+    EXPECT_TRUE(smtp.user.empty() && smtp.password.empty());
+    platform::mail::mail_message message;
+    message.from = {"Dealer", "dealer@shop.example"};
+    mail.prepare_message(message);
+    EXPECT_EQ(message.from, (platform::mail::mail_address{"Dealer", "dealer@shop.example"}));
+    EXPECT_TRUE(message.reply_to.empty());
 
     ext_collection_ui ui;
     EXPECT_EQ(ui.get_colour(zel::tab_colour_keys::active, 0x00C0FFEE), 0x00C0FFEE);

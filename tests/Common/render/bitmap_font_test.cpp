@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace Common_render_bitmap_font_test {
 
 // A glyph of 3 x 2 pixels, 1 right of the pen and reaching 5 above the baseline:
@@ -93,6 +95,35 @@ TEST(GlyphSet, LabelExtentsOfTheBundledFont)
     EXPECT_GT(upright.glyph(' ')->x_advance, 0.0f);
     EXPECT_EQ(upright.text_extent("12\xFA").first, upright.text_extent("12").first);
     EXPECT_EQ(upright.glyph(static_cast<unsigned char>('\xFA')), nullptr);
+}
+
+TEST(GlyphSet, SetsOfSeveralOrientationsAreTheSetsMadeOneByOne)
+{
+    const glutil::font_spec font = glutil::main_view_font();
+    const std::vector<int> orientations = {glutil::orient_upright, glutil::orient_upward,
+                                           glutil::orient_downward, 3};
+    const std::vector<glutil::glyph_set> sets = glutil::glyph_sets(font, 32, 200, orientations);
+    ASSERT_EQ(sets.size(), orientations.size());
+    for (std::size_t k = 0; k < orientations.size(); ++k) {
+        const glutil::glyph_set alone(font, 32, 200, orientations[k]);
+        EXPECT_EQ(sets[k].orientation(), orientations[k]);
+        EXPECT_EQ(sets[k].first(), alone.first());
+        EXPECT_EQ(sets[k].height(), alone.height());
+        ASSERT_EQ(sets[k].glyphs().size(), alone.glyphs().size());
+        for (std::size_t i = 0; i < alone.glyphs().size(); ++i) {
+            const glutil::char_bitmap &a = sets[k].glyphs()[i], &b = alone.glyphs()[i];
+            EXPECT_EQ(a.bits, b.bits) << k << " " << i;
+            EXPECT_EQ(std::make_tuple(a.width, a.height, a.x_origin, a.y_origin, a.x_advance, a.y_advance),
+                      std::make_tuple(b.width, b.height, b.x_origin, b.y_origin, b.x_advance, b.y_advance))
+                << k << " " << i;
+        }
+    }
+    // Without a font file every glyph is empty, as one by one.
+    const std::filesystem::path folder = graphics::get_font_folder();
+    graphics::set_font_folder("/nonexistent/fonts");
+    const std::vector<glutil::glyph_set> missing = glutil::glyph_sets(font, 48, 57, {glutil::orient_upright});
+    graphics::set_font_folder(folder);
+    EXPECT_EQ(missing[0].text_extent("123"), std::make_pair(0, 0));
 }
 
 TEST(GlyphSet, AnUnknownOrientationGivesEmptyGlyphs)
@@ -185,7 +216,9 @@ TEST_F(BitmapFontGl, LabelsAreDrawnCentredInTheirBox)
     {
         const char* name;
         const glutil::font_ptr* font;
-    } cases[] = {{"font_upright", &fonts.horizontal}, {"font_upward", &fonts.upward}, {"font_downward", &fonts.downward}};
+    } cases[] = {{"font_upright", &fonts.horizontal},
+                 {"font_upward", &fonts.upward},
+                 {"font_downward", &fonts.downward}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         draw("1234", *c.font, c.name);

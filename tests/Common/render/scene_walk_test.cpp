@@ -9,8 +9,8 @@
 #include "Common/render/shader_setup.h"
 #include "fixture_design.h"
 #include "gl_test_context.h"
-#include "support/log_capture.h"
 #include "render_harness.h"
+#include "support/log_capture.h"
 
 #include "graphics/indexedfaceset.h"
 #include "graphics/primitives/all.h"
@@ -283,22 +283,20 @@ TEST_F(Shadows, IdPassesLeaveShadowVolumesOut)
     EXPECT_EQ(hit.primitive, wall);
 }
 
-TEST(MeshCache, FingerprintFollowsTheContentAndUnusedBuffersAreDropped)
+TEST(MeshCache, BuffersFollowEveryChangeOfTheMeshAndUnusedOnesAreDropped)
 {
     ZEL_REQUIRE_GL();
-    primitives::box a(1, 2, 3), b(1, 2, 3), c(1, 2, 4);
-    EXPECT_EQ(glutil::mesh_cache::fingerprint(a.get_mesh()), glutil::mesh_cache::fingerprint(b.get_mesh()));
-    EXPECT_NE(glutil::mesh_cache::fingerprint(a.get_mesh()), glutil::mesh_cache::fingerprint(c.get_mesh()));
-    b.set_brush(graphics::brush(color(1, 2, 3)));
-    EXPECT_NE(glutil::mesh_cache::fingerprint(a.get_mesh()), glutil::mesh_cache::fingerprint(b.get_mesh()));
-
+    primitives::box a(1, 2, 3), c(1, 2, 4);
     glutil::mesh_cache cache;
     cache.get(a.get_mesh());
     cache.get(a.get_mesh());
-    EXPECT_EQ(cache.builds(), 1u);
+    EXPECT_EQ(cache.builds(), 1u) << "unchanged: drawn from the buffers";
     a.set_depth(5);
     cache.get(a.get_mesh());
     EXPECT_EQ(cache.builds(), 2u);
+    a.set_brush(graphics::brush(color(1, 2, 3)));
+    cache.get(a.get_mesh());
+    EXPECT_EQ(cache.builds(), 3u);
     cache.get(c.get_mesh());
     EXPECT_EQ(cache.size(), 2u);
     cache.end_frame(1);
@@ -308,6 +306,20 @@ TEST(MeshCache, FingerprintFollowsTheContentAndUnusedBuffersAreDropped)
     EXPECT_EQ(cache.size(), 1u) << "a was not drawn in the last frame";
     cache.clear();
     EXPECT_EQ(cache.size(), 0u);
+}
+
+TEST(MeshCache, NewCornerNormalsAloneAreCopiedToTheBuffers)
+{
+    ZEL_REQUIRE_GL();
+    glutil::mesh_cache cache;
+    // Only the corner normals change with the smoothing angle.
+    primitives::cylinder round(10, 5, 12);
+    cache.get(round.get_mesh());
+    round.set_smoothing_threshold_angle(1);
+    cache.get(round.get_mesh());
+    EXPECT_EQ(cache.builds(), 2u);
+
+    cache.clear();
 }
 
 } // namespace Common_render_scene_walk_test

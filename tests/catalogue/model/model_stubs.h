@@ -321,6 +321,7 @@ public:
     int get_bottom() const override { return 0; }
     void ensure_inlay() override {}
     void update_grips() override {}
+    int get_drawerblock_position() const override { return 0; }
 };
 
 class turning_door_stub : public grip_holder_stub<interior_object_stub<zel::turning_door>>

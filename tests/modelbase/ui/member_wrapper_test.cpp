@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                       read_case{"-3", 1.0, true, 7, -3, 0, ""},           // counts with negatives allowed
                       read_case{" 12", 10.0, false, 0, 120, 0, ""},       // leading blanks as the integer parse takes them
                       read_case{"12 ", 10.0, false, 0, 0, 1, "'12 '"},    // nothing may follow
-                      read_case{"x", 10.0, false, -4, -4, 2, "'x'"},      // a kept negative turns code 1 into 2
+                      read_case{"x", 10.0, false, -4, -4, 1, "'x'"},      // not a number, though the kept value is negative
                       read_case{"99999999999", 10.0, false, 5, 5, 1, "'99999999999'"},
                       read_case{"300000000", 10.0, false, 5, 5, 1, "'300000000'"})); // beyond int once scaled
 

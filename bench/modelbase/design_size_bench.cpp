@@ -1,0 +1,130 @@
+// Loading designs of growing size (the XML text parsed, read into a fresh
+// object space, and that space deleted again, as replacing a design does):
+// n box obstacles in a 24-sided room; a room of 100 obstacles with n guides;
+// and a room of 100 obstacles with one decoration of n material styles. With
+// the same time per object, per guide and per style, the load is linear.
+#include "modelbase/objects/factories.h"
+#include "modelbase/space/geometry_obstacle.h"
+#include "modelbase/space/object_space.h"
+#include "modelbase/space/obstacle.h"
+#include "modelbase/space/room_classes.h"
+#include "modelbase/space/wall.h"
+#include "modelbase/version_record.h"
+#include "modelbase/xml/tag.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <numbers>
+#include <sstream>
+#include <string>
+
+namespace {
+
+enum family
+{
+    objects,
+    guides,
+    styles,
+};
+
+const zel::version& size_bench_version()
+{
+    static const zel::version v("1.0.0.0");
+    return v;
+}
+
+std::string design_text(family kind, int n)
+{
+    static const bool registered = [] {
+        zel::register_room_object_classes(nullptr);
+        return true;
+    }();
+    (void)registered;
+    zel::object_space space(nullptr);
+    const int sides = 24;
+    const double radius = 600000.0;
+    const auto corner = [&](int i) {
+        const double a = 2.0 * std::numbers::pi * i / sides;
+        return vector3<int>(int(std::lround(radius * std::cos(a))), 0,
+                            int(std::lround(-radius * std::sin(a))));
+    };
+    for (int i = 0; i < sides; ++i) {
+        const vector3<int> p = corner(i), q = corner(i + 1);
+        auto* w = new zel::wall(p.x, p.z, q.x, q.z, 25000, nullptr);
+        w->set_id("W" + std::to_string(i));
+        w->set_prev_wall_id("W" + std::to_string((i + sides - 1) % sides));
+        w->set_next_wall_id("W" + std::to_string((i + 1) % sides));
+        space.add_object(w);
+    }
+    const int boxes = kind == objects ? n : 100;
+    for (int i = 0; i < boxes; ++i) {
+        auto* box = new zel::box_obstacle(nullptr);
+        box->set_position({(i % 300) * 2000 - 300000, 0, (i / 300) * 2000 - 300000});
+        box->set_size({1500, 25000, 1500});
+        space.add_object(box);
+    }
+    if (kind == guides)
+        for (int i = 0; i < n; ++i)
+            space.add_guide(1 + i % 3, i * 10);
+    if (kind == styles) {
+        auto* decoration = new zel::geometry_obstacle(nullptr);
+        decoration->set_geometry_id("lamp.obj");
+        decoration->set_size({4000, 12000, 4000});
+        for (int i = 0; i < n; ++i)
+            decoration->set_style("material_" + std::to_string(i),
+                                  graphics::brush(graphics::color(200, i % 256, 90)),
+                                  graphics::pen(graphics::color(0, 0, 0)));
+        space.add_object(decoration);
+    }
+    xml::tag element;
+    space.write_to_xml(element);
+    std::ostringstream out;
+    element.write_to_stream(out);
+    return out.str();
+}
+
+const std::string& design_of(family kind, int n)
+{
+    static std::map<std::pair<int, int>, std::string> texts;
+    std::string& text = texts[{kind, n}];
+    if (text.empty())
+        text = design_text(kind, n);
+    return text;
+}
+
+void load(benchmark::State& state, family kind)
+{
+    const int n = static_cast<int>(state.range(0));
+    const std::string& text = design_of(kind, n);
+    for (auto _ : state) {
+        xml::tag element;
+        element.parse(text, xml::ignore_whitespace_between_elements);
+        zel::object_space space(nullptr);
+        space.read_from_xml(element, size_bench_version(), size_bench_version());
+        benchmark::DoNotOptimize(space.get_objects().size());
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * n);
+    state.counters["MB"] = static_cast<double>(text.size()) / 1e6;
+}
+
+void BM_LoadDesignOfObjects(benchmark::State& state)
+{
+    load(state, objects);
+}
+void BM_LoadDesignWithGuides(benchmark::State& state)
+{
+    load(state, guides);
+}
+void BM_LoadDesignWithStyles(benchmark::State& state)
+{
+    load(state, styles);
+}
+
+} // namespace
+
+BENCHMARK(BM_LoadDesignOfObjects)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadDesignWithGuides)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadDesignWithStyles)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

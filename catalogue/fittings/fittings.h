@@ -1,0 +1,51 @@
+// The interior fittings that the article rules read: wire part holders, shoe
+// racks, shelf lights and side light profiles. Only the operations that other
+// parts of the catalogue read are declared here; the interior fittings own
+// these classes and their operation names, and the step that builds them
+// implements them here.
+#pragma once
+
+#include "catalogue/interiors/interior_object.h"
+
+#include <string>
+
+namespace zel {
+
+class wire_part_holder : public interior_object
+{
+public:
+    explicit wire_part_holder(translation_repository* repository) : interior_object(repository) {}
+
+    // "HCT_DOUBLE_SHOERACK" with both wire parts, "HCT_DRAWER_SHOERACK" with
+    // one missing, "HCT_DOUBLE_DRAWER" with both missing.
+    virtual std::string get_holder_type_text() const = 0;
+};
+
+class shoe_rack : public interior_object
+{
+public:
+    explicit shoe_rack(translation_repository* repository) : interior_object(repository) {}
+
+    // The type number stored under "type".
+    virtual int get_type() const = 0;
+};
+
+class shelf_light : public interior_object
+{
+public:
+    explicit shelf_light(translation_repository* repository) : interior_object(repository) {}
+
+    // The number of lights the shelf light counts for.
+    virtual int get_light_count() const = 0;
+};
+
+class side_light_profile : public interior_object
+{
+public:
+    explicit side_light_profile(translation_repository* repository) : interior_object(repository) {}
+
+    virtual int get_side_light_set_count() const = 0;
+    virtual bool has_motion_sensor() const = 0;
+};
+
+} // namespace zel

@@ -1,0 +1,124 @@
+// Parts of single product lines that the article rules read: the Kalder
+// upright, the Sennet back panel, the Pellam commode and Velmo interiors, the
+// Brekko blende, the rounded Vintra corner shelf and Vintra elements, the
+// Torva panel, the Brantel elements and the stepped bed. Only the operations
+// that other parts of the catalogue read are declared here; each product line
+// owns its classes and their operation names, and the step that builds a line
+// implements its classes here (and places them in the class tree).
+#pragma once
+
+#include "catalogue/interiors/interior_object.h"
+
+namespace zel {
+
+class Kalder_module_side : public interior_object
+{
+public:
+    explicit Kalder_module_side(translation_repository* repository) : interior_object(repository) {}
+
+    // 1 floor to ceiling, 2 floor to wall.
+    virtual int get_connect_type() const = 0;
+    // 0 standard, 1 luxury.
+    virtual int get_height_adjuster_type() const = 0;
+};
+
+class backpanel_sennet : public interior_object
+{
+public:
+    explicit backpanel_sennet(translation_repository* repository) : interior_object(repository) {}
+
+    // The glass panels found for the back panel (0, 1 or 2).
+    virtual int count_glass_panels() const = 0;
+};
+
+class pellam_commode_interior : public interior_object
+{
+public:
+    explicit pellam_commode_interior(translation_repository* repository) : interior_object(repository) {}
+
+    virtual int get_top_thickness() const = 0;
+};
+
+class velmo_in_interior : public interior_object
+{
+public:
+    explicit velmo_in_interior(translation_repository* repository) : interior_object(repository) {}
+
+    virtual int get_top_thickness() const = 0;
+};
+
+// Its glass plates are its children of class velmo_up_glass_plate.
+class velmo_up_interior : public interior_object
+{
+public:
+    explicit velmo_up_interior(translation_repository* repository) : interior_object(repository) {}
+};
+
+class velmo_up_glass_plate : public interior_object
+{
+public:
+    explicit velmo_up_glass_plate(translation_repository* repository) : interior_object(repository) {}
+};
+
+class brekko_horizontal_blende : public interior_object
+{
+public:
+    explicit brekko_horizontal_blende(translation_repository* repository) : interior_object(repository) {}
+
+    virtual bool is_bottom() const = 0;
+};
+
+class quarter_rounded_shelf : public interior_object
+{
+public:
+    explicit quarter_rounded_shelf(translation_repository* repository) : interior_object(repository) {}
+
+    // Whether the shelf carries at least one shelf light.
+    virtual bool has_shelf_lights() const = 0;
+};
+
+class Vintra_interior : public interior_object
+{
+public:
+    explicit Vintra_interior(translation_repository* repository) : interior_object(repository) {}
+
+    // 0 caps, 1 wheels; other values are further undercarriages.
+    virtual int get_undercarriage_type() const = 0;
+};
+
+class Vintra_variable : public interior_object
+{
+public:
+    explicit Vintra_variable(translation_repository* repository) : interior_object(repository) {}
+
+    // 0 caps, 1 wheels, 2 hanging.
+    virtual int get_undercarriage_type() const = 0;
+    // 0 three low drawers, 1 one low and one high drawer.
+    virtual int get_filling_type() const = 0;
+};
+
+// A start panel carries the flag "FLAG_TORVA_START_PANEL".
+class torva_panel : public interior_object
+{
+public:
+    explicit torva_panel(translation_repository* repository) : interior_object(repository) {}
+};
+
+class brantel_element_base : public interior_object
+{
+public:
+    explicit brantel_element_base(translation_repository* repository) : interior_object(repository) {}
+
+    virtual int get_element_variant() const = 0;
+};
+
+// Without a headboard its headboard height is its own height.
+class stepped_bed : public interior_object
+{
+public:
+    explicit stepped_bed(translation_repository* repository) : interior_object(repository) {}
+
+    virtual int get_headboard_height() const = 0;
+};
+
+} // namespace zel

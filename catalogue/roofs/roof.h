@@ -1,0 +1,31 @@
+// Roofs: the boards laid over a run of cabinets. zel::roof is the board
+// holder that every roof stands on; zel::interior_roof lies on one interior,
+// zel::extended_roof reaches over a run and carries edge bands like a floor
+// panel. The interior systems and roofs own these classes and their
+// operation names; the step that builds them implements them here.
+#pragma once
+
+#include "catalogue/base/quorvane_object.h"
+#include "catalogue/boards/has_board_info.h"
+
+namespace zel {
+
+class roof : public quorvane_object, public has_board_info
+{
+public:
+    explicit roof(translation_repository* repository) : quorvane_object(repository) {}
+};
+
+class interior_roof : public roof
+{
+public:
+    explicit interior_roof(translation_repository* repository) : roof(repository) {}
+};
+
+class extended_roof : public roof
+{
+public:
+    explicit extended_roof(translation_repository* repository) : roof(repository) {}
+};
+
+} // namespace zel

@@ -1,0 +1,448 @@
+// The rule leaves whose object classes are part of the plug-in: sizes, boards
+// and the line of a board, grips, carcass parts, fittings, drawer parts, the
+// modules of an interior and the parts of single product lines.
+#include "catalogue/rules/rule_leaves.h"
+
+#include "catalogue/boards/board_info.h"
+#include "catalogue/boards/has_board_info.h"
+#include "catalogue/drawers/drawer_parts.h"
+#include "catalogue/drawers/variable_size_drawer.h"
+#include "catalogue/extras/end_side.h"
+#include "catalogue/extras/eo_board_object.h"
+#include "catalogue/fittings/fittings.h"
+#include "catalogue/grips/grip_holder.h"
+#include "catalogue/grips/interior_grip.h"
+#include "catalogue/interiors/carcass_parts.h"
+#include "catalogue/interiors/interior.h"
+#include "catalogue/lines/line_parts.h"
+#include "catalogue/rules/leaf_evaluation.h"
+#include "modelbase/objects/sized_object.h"
+
+#include <algorithm>
+#include <string>
+
+namespace zel::article {
+
+namespace {
+
+// The width, height or depth type of a loose sized object or a sized object.
+// A door-system ceiling board answers its own depth type through the sized
+// object's operation.
+template <int (eo_quorvane_object::*loose_type)() const, int (sized_object::*placed_type)() const>
+bool compare_size_type(const booltree_leaf& leaf, const evaluatable& object)
+{
+    return evaluate_guarded(leaf, [&] {
+        if (const auto* loose = dynamic_cast<const eo_quorvane_object*>(&object)) {
+            return leaf.compare((loose->*loose_type)());
+        }
+        if (const auto* placed = dynamic_cast<const sized_object*>(&object)) {
+            return leaf.compare((placed->*placed_type)());
+        }
+        return false;
+    });
+}
+
+// The board of a board holder or of a loose board's board property; null for
+// other objects and for a holder without board. found tells whether the
+// object is one of the two.
+const board_info* board_of(const evaluatable& object, bool& found)
+{
+    found = true;
+    if (const auto* holder = dynamic_cast<const has_board_info*>(&object)) {
+        return holder->get_board_info();
+    }
+    if (const auto* loose = dynamic_cast<const eo_board_object*>(&object)) {
+        return loose->get_board_info_property()->get_board();
+    }
+    found = false;
+    return nullptr;
+}
+
+// One of the fixed texts of a numbered value, or null for a number without text.
+const char* text_of(int value, std::initializer_list<std::pair<int, const char*>> texts)
+{
+    for (const auto& [number, text] : texts) {
+        if (number == value) {
+            return text;
+        }
+    }
+    return nullptr;
+}
+
+// The interior whose modules are counted: the object itself, a module's
+// parent when that is an interior, or a sized object's nearest ancestor that
+// is an interior.
+const interior* interior_to_count(const evaluatable& object)
+{
+    if (const auto* self = dynamic_cast<const interior*>(&object)) {
+        return self;
+    }
+    if (const auto* part = dynamic_cast<const module*>(&object)) {
+        return dynamic_cast<const interior*>(part->get_parent());
+    }
+    if (const auto* sized = dynamic_cast<const sized_object*>(&object)) {
+        for (const zel::object* up = sized->get_parent(); up; up = up->get_parent()) {
+            if (const auto* found = dynamic_cast<const interior*>(up)) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool eval_depth_type::evaluate(const evaluatable& object) const
+{
+    return compare_size_type<&eo_quorvane_object::get_depth_type, &sized_object::get_depth_type>(*this,
+                                                                                                 object);
+}
+
+bool eval_height_type::evaluate(const evaluatable& object) const
+{
+    return compare_size_type<&eo_quorvane_object::get_height_type, &sized_object::get_height_type>(*this,
+                                                                                                   object);
+}
+
+bool eval_width_type::evaluate(const evaluatable& object) const
+{
+    return compare_size_type<&eo_quorvane_object::get_width_type, &sized_object::get_width_type>(*this,
+                                                                                                 object);
+}
+
+bool eval_board_collection::evaluate(const evaluatable& object) const
+{
+    return evaluate_guarded(*this, [&] {
+        bool found = false;
+        const board_info* board = board_of(object, found);
+        return board != nullptr && compare_string(board->get_name(), false);
+    });
+}
+
+bool eval_interior_collection::evaluate(const evaluatable& object) const
+{
+    return evaluate_guarded(*this, [&] {
+        bool found = false;
+        const board_info* board = board_of(object, found);
+        return board != nullptr && compare_string(board->get_line_id(), false);
+    });
+}
+
+bool eval_has_grip_type::evaluate(const evaluatable& object) const
+{
+    return evaluate_guarded(*this, [&] {
+        const auto* holder = dynamic_cast<const grip_holder*>(&object);
+        if (!holder) {
+            return negate();
+        }
+        const interior_grip* grip = holder->get_grip();
+        if (!grip) {
+            return negate();
+        }
+        return compare_string(grip->class_id(), false);
+    });
+}
+
+bool eval_shelf_type::evaluate(const evaluatable& object) const
+{
+    return evaluate_guarded(*this, [&] {
+        const auto* part = dynamic_cast<const shelf*>(&object);
+        return part != nullptr && compare(part->get_shelf_type());
+    });
+}
+
+// Shelves and pull shelves keep their visible band under code 300 and answer
+// every other code with an empty band; the rule reads the visible band of
+// every part.
+bool eval_edge_band::evaluate(const evaluatable& object) const
+{
+    return evaluate_guarded(*this, [&] {
+        if (const auto* part = dynamic_cast<const shelf*>(&object)) {
+            return compare(static_cast<int>(part->get_edge_band(edge_band::side_back).get_type()));
+        }
+        if (const auto* side = dynamic_cast<const module_side*>(&object)) {
+            return compare(static_cast<int>(side->get_edge_band(edge_band::side_front).get_type()));
+        }
+        if (const auto* part = dynamic_cast<const pull_shelf*>(&object)) {
+            return compare(static_cast<int>(part->get_edge_band(edge_band::side_back).get_type()));
+        }
+        if (const auto* side = dynamic_cast<const end_side*>(&object)) {
+            return compare(static_cast<int>(side->get_edge_band(edge_band::side_front).get_type()));
+        }
+        if (dynamic_cast<const eo_board_object*>(&object)) {
+            return compare(static_cast<int>(edge_band::type_pvc));
+        }
+        return false;
+    });
+}
+
+bool eval_corner_left_depth::evaluate(const evaluatable& object) const
+{
+    return evaluate_guarded(*this, [&] {
+        const auto* corner = dynamic_cast<const corner_interior_object*>(&object);
+        return corner != nullptr && compare(corner->get_left_depth());
+    });
+}
+
+bool eval_corner_right_depth::evaluate(const evaluatable& object) const
+{
+    return evaluate_guarded(*this, [&] {
+        const auto* corner = dynamic_cast<const corner_interior_object*>(&object);
+        return corner != nullptr && compare(corner->get_right_depth());
+    });
+}
+
+bool eval_module_side_type::evaluate(const evaluatable& object) const
+{
+    return evaluate_guarded(*this, [&] {
+        const auto* side = dynamic_cast<const module_side*>(&object);
+        if (!side) {
+            return false;
+        }
+        const bool left = side->get_left_module() != nullptr;
+        const bool right = side->get_right_module() != nullptr;
+        return compare_string(left && right ? "M" : left ? "R" : right ? "L" : "I", false);
+    });
+}
+
+bool eval_wire_holder_type::evaluate(const evaluatable& object) const
+{
+    return evaluate_guarded(*this, [&] {
+        const auto* holder = dynamic_cast<const wire_part_holder*>(&object);
+        return holder != nullptr && compare_string(holder->get_holder_type_text(), false);
+    });
+}
+
+bool eval_shoe_rack_type::evaluate(const evaluatable& object) const
+{
+    return evaluate_guarded(*this, [&] {
+        const auto* rack = dynamic_cast<const shoe_rack*>(&object);
+        return rack != nullptr && compare(rack->get_type());
+    });
+}
+
+bool eval_pullshelf_variant::evaluate(const evaluatable& object) const
+{
+    return evaluate_guarded(*this, [&] {
+        const auto* part = dynamic_cast<const variable_size_pullshelf*>(&object);
+        if (!part) {
+            return false;
+        }
+        const char* text = text_of(part->get_variant(), {{1, "PV_TOP_CLOSED"},
+                                                         {2, "PV_TOP_OPEN_NO_FRONT"},
+                                                         {3, "PV_TOP_OPEN_FRONT_78"},
+                                                         {4, "PV_TOP_OPEN_FRONT_119"},
+                                                         {5, "PV_TOP_OPEN_NO_FRONT_WITH_DHANDLE"}});
+        return text ? compare_string(text, false) : negate();
+    });
+}
+
+// A rounded corner shelf counts one light when it carries any, and the count
+// is compared like a shelf light's.
+bool eval_num_shelf_lights::evaluate(const evaluatable& object) const
+{
+    return evaluate_guarded(*this, [&] {
+        if (const auto* light = dynamic_cast<const shelf_light*>(&object)) {
+            return compare(light->get_light_count());
+        }
+        if (const auto* rounded = dynamic_cast<const quarter_rounded_shelf*>(&object)) {
+            return compare(rounded->has_shelf_lights() ? 1 : 0);
+        }
+        return false;
+    });
+}
+
+bool eval_number_of_modules::evaluate(const evaluatable& object) const
+{
+    return evaluate_guarded(*this, [&] {
+        const interior* counted = interior_to_count(object);
+        return counted ? compare(static_cast<int>(counted->get_modules().size())) : negate();
+    });
+}
+
+bool eval_vintra_undercarriage_type::evaluate(const evaluatable& object) const
+{
+    return evaluate_guarded(*this, [&] {
+        if (const auto* element = dynamic_cast<const Vintra_interior*>(&object)) {
+            const int type = element->get_undercarriage_type();
+            const char* text = text_of(type, {{0, "ST_CAPS"}, {1, "ST_WHEELS"}});
+            return compare_string(text ? std::string(text) : std::to_string(type), false);
+        }
+        if (const auto* element = dynamic_cast<const Vintra_variable*>(&object)) {
+            const char* text =
+                text_of(element->get_undercarriage_type(), {{0, "ST_CAPS"}, {1, "ST_WHEELS"}, {2, "ST_HANGING"}});
+            return text ? compare_string(text, false) : negate();
+        }
+        return false;
+    });
+}
+
+bool eval_vintra_variable_filling::evaluate(const evaluatable& object) const
+{
+    return evaluate_guarded(*this, [&] {
+        const auto* element = dynamic_cast<const Vintra_variable*>(&object);
+        if (!element) {
+            return false;
+        }
+        const char* text =
+            text_of(element->get_filling_type(), {{0, "SFT_3_LOW_DRW"}, {1, "SFT_1_LOW_1_HIGH_DRW"}});
+        return text ? compare_string(text, false) : negate();
+    });
+}
+
+// A failure while the height is read answers the negate flag, as any object
+// that is no sub-module.
+bool eval_drawer_sub_module_height_number::evaluate(const evaluatable& object) const
+{
+    const auto* part = dynamic_cast<const drawer_sub_module_v2*>(&object);
+    if (!part) {
+        return negate();
+    }
+    bool read = false;
+    const bool result = evaluate_guarded(*this, [&] {
+        const bool compared = compare(part->get_height_number());
+        read = true;
+        return compared;
+    });
+    return read ? result : negate();
+}
+
+bool eval_drawerblock_position::evaluate(const evaluatable& object) const
+{
+    return evaluate_guarded(*this, [&] {
+        const auto* drawer = dynamic_cast<const variable_size_drawer*>(&object);
+        return drawer != nullptr && compare_string(std::to_string(drawer->get_drawerblock_position()), false);
+    });
+}
+
+bool eval_width_sections::evaluate(const evaluatable& object) const
+{
+    return evaluate_guarded(*this, [&] {
+        const auto* divider = dynamic_cast<const drawer_variable_section_divider*>(&object);
+        return divider != nullptr && compare_string(std::to_string(divider->get_width_sections()), false);
+    });
+}
+
+bool eval_depth_sections::evaluate(const evaluatable& object) const
+{
+    return evaluate_guarded(*this, [&] {
+        const auto* divider = dynamic_cast<const drawer_variable_section_divider*>(&object);
+        return divider != nullptr && compare_string(std::to_string(divider->get_depth_sections()), false);
+    });
+}
+
+bool eval_kalder_stander_type::evaluate(const evaluatable& object) const
+{
+    return evaluate_guarded(*this, [&] {
+        const auto* side = dynamic_cast<const Kalder_module_side*>(&object);
+        const char* text =
+            side ? text_of(side->get_connect_type(), {{1, "CT_FLOOR_CEILING"}, {2, "CT_FLOOR_WALL"}}) : nullptr;
+        return compare_string(text ? text : "", false);
+    });
+}
+
+bool eval_kalder_stander_height_adjust_type::evaluate(const evaluatable& object) const
+{
+    return evaluate_guarded(*this, [&] {
+        const auto* side = dynamic_cast<const Kalder_module_side*>(&object);
+        const char* text =
+            side ? text_of(side->get_height_adjuster_type(), {{0, "HA_STANDARD"}, {1, "HA_LUXURY"}}) : nullptr;
+        return compare_string(text ? text : "", false);
+    });
+}
+
+bool eval_torva_panel_type::evaluate(const evaluatable& object) const
+{
+    return evaluate_guarded(*this, [&] {
+        const auto* panel = dynamic_cast<const torva_panel*>(&object);
+        if (!panel) {
+            return compare_string("", false);
+        }
+        return compare_string(panel->get_flag("FLAG_TORVA_START_PANEL") ? "START_ELEMENT" : "ADDON_ELEMENT",
+                              false);
+    });
+}
+
+bool eval_sennet_num_glass_sides::evaluate(const evaluatable& object) const
+{
+    return evaluate_guarded(*this, [&] {
+        const auto* panel = dynamic_cast<const backpanel_sennet*>(&object);
+        return panel != nullptr && compare(panel->count_glass_panels());
+    });
+}
+
+bool eval_side_light_sets::evaluate(const evaluatable& object) const
+{
+    return evaluate_guarded(*this, [&] {
+        const auto* profile = dynamic_cast<const side_light_profile*>(&object);
+        return profile ? compare(profile->get_side_light_set_count()) : negate();
+    });
+}
+
+bool eval_side_light_set_motion_sensor::evaluate(const evaluatable& object) const
+{
+    return evaluate_guarded(*this, [&] {
+        const auto* profile = dynamic_cast<const side_light_profile*>(&object);
+        return profile ? compare(profile->has_motion_sensor()) : negate();
+    });
+}
+
+bool eval_top_thickness::evaluate(const evaluatable& object) const
+{
+    return evaluate_guarded(*this, [&] {
+        if (const auto* velmo = dynamic_cast<const velmo_in_interior*>(&object)) {
+            return compare(velmo->get_top_thickness());
+        }
+        if (const auto* commode = dynamic_cast<const pellam_commode_interior*>(&object)) {
+            return compare(commode->get_top_thickness());
+        }
+        return negate();
+    });
+}
+
+bool eval_velmoup_num_glassplates::evaluate(const evaluatable& object) const
+{
+    return evaluate_guarded(*this, [&] {
+        const auto* velmo = dynamic_cast<const velmo_up_interior*>(&object);
+        if (!velmo) {
+            return negate();
+        }
+        const auto& children = velmo->get_child_objects();
+        const auto plates = std::count_if(children.begin(), children.end(), [](const zel::object* child) {
+            return dynamic_cast<const velmo_up_glass_plate*>(child) != nullptr;
+        });
+        return compare(static_cast<int>(plates));
+    });
+}
+
+bool eval_bed_has_headboard::evaluate(const evaluatable& object) const
+{
+    return evaluate_guarded(*this, [&] {
+        const auto* bed = dynamic_cast<const stepped_bed*>(&object);
+        return bed ? compare(bed->get_height() < bed->get_headboard_height()) : negate();
+    });
+}
+
+bool eval_brekko_horizontal_blende_type::evaluate(const evaluatable& object) const
+{
+    return evaluate_guarded(*this, [&] {
+        const auto* blende = dynamic_cast<const brekko_horizontal_blende*>(&object);
+        if (!blende) {
+            return negate();
+        }
+        return compare_string(blende->is_bottom() ? "BREKKO_HORIZONTAL_BLENDE_BOTTOM"
+                                                  : "BREKKO_HORIZONTAL_BLENDE_TOP",
+                              false);
+    });
+}
+
+// The comparison already applies the negation; it is not applied a second time.
+bool eval_brantel_element_variant::evaluate(const evaluatable& object) const
+{
+    return evaluate_guarded(*this, [&] {
+        const auto* element = dynamic_cast<const brantel_element_base*>(&object);
+        return element ? compare(element->get_element_variant()) : negate();
+    });
+}
+
+} // namespace zel::article

@@ -1,0 +1,180 @@
+// The remark dialog: layout, texts, loading a remark and taking it back on OK.
+#include "modelbase/ui/input_remark_form.h"
+
+#include "modelbase/translation_repository.h"
+#include "modelbase/ui/modal_dialog.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TfInputRemark::TfInputRemark(QWidget* owner, const zel::translation_repository* repository)
+    : QDialog(nullptr), m_repository(repository), m_owner(owner)
+{
+    setObjectName("fInputRemark");
+    zel::ui::use_main_background(*this);
+    resize(425, 263);
+
+    lblRemark = new QLabel(this);
+    lblRemark->setObjectName("lblRemark");
+    meRemark = new QPlainTextEdit(this);
+    meRemark->setObjectName("meRemark");
+    lblRemark->setBuddy(meRemark);
+    cbShowPrice = new QCheckBox(this);
+    cbShowPrice->setObjectName("cbShowPrice");
+    lblCount = new QLabel(this);
+    lblCount->setObjectName("lblCount");
+    eCount = new QLineEdit(this);
+    eCount->setObjectName("eCount");
+    lblCount->setBuddy(eCount);
+    lblPrice = new QLabel(this);
+    lblPrice->setObjectName("lblPrice");
+    ePrice = new QLineEdit(this);
+    ePrice->setObjectName("ePrice");
+    lblPrice->setBuddy(ePrice);
+    for (QLineEdit* edit : {eCount, ePrice}) {
+        edit->setFixedWidth(73);
+        edit->setAlignment(Qt::AlignRight);
+    }
+    for (QWidget* w : {static_cast<QWidget*>(lblCount), static_cast<QWidget*>(eCount),
+                       static_cast<QWidget*>(lblPrice), static_cast<QWidget*>(ePrice)}) {
+        w->setEnabled(false);
+    }
+    lblViewPointWarning = new QLabel(this);
+    lblViewPointWarning->setObjectName("lblViewPointWarning");
+    lblViewPointWarning->setWordWrap(true);
+    QFont bold = lblViewPointWarning->font();
+    bold.setBold(true);
+    lblViewPointWarning->setFont(bold);
+    QPalette warning = lblViewPointWarning->palette();
+    warning.setColor(QPalette::WindowText, Qt::red);
+    lblViewPointWarning->setPalette(warning);
+    lblViewPointWarning->hide();
+    sbOk = new QPushButton(this);
+    sbOk->setObjectName("sbOk");
+    sbCancel = new QPushButton(this);
+    sbCancel->setObjectName("sbCancel");
+    // Enter in the text starts a new line; it never closes the dialog.
+    for (QPushButton* button : {sbOk, sbCancel}) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+
+    auto* values = new QGridLayout;
+    values->addWidget(lblCount, 0, 0);
+    values->addWidget(eCount, 0, 1);
+    values->addWidget(lblPrice, 1, 0);
+    values->addWidget(ePrice, 1, 1);
+    values->setColumnStretch(2, 1);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(lblViewPointWarning, 1);
+    bottom->addWidget(sbCancel, 0, Qt::AlignBottom);
+    bottom->addWidget(sbOk, 0, Qt::AlignBottom);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblRemark);
+    layout->addWidget(meRemark, 1);
+    layout->addWidget(cbShowPrice);
+    layout->addLayout(values);
+    layout->addLayout(bottom);
+
+    connect(sbOk, &QPushButton::clicked, this, [this] { sbOKClick(); });
+    connect(sbCancel, &QPushButton::clicked, this, [this] { sbCancelClick(); });
+    connect(cbShowPrice, &QCheckBox::clicked, this, [this] { cbShowPriceClick(); });
+    translate_texts();
+}
+
+TfInputRemark::~TfInputRemark() = default;
+
+std::string TfInputRemark::text(const char* key) const
+{
+    return m_repository ? m_repository->get_string(key) : std::string(key);
+}
+
+void TfInputRemark::translate_texts()
+{
+    const QString remark = QString::fromStdString(text("UIREMF_REMARK"));
+    setWindowTitle(remark);
+    lblRemark->setText(remark);
+    cbShowPrice->setText(QString::fromStdString(text("UIREMF_HAS_PRICE")));
+    lblPrice->setText(QString::fromStdString(text("PRN_ORDER_PRICE")));
+    lblCount->setText(QString::fromStdString(text("PRN_ORDER_AMOUNT")));
+    lblViewPointWarning->setText(QString::fromStdString(text("WARNING_REMARK_VISIBILITY")));
+    sbOk->setText(QString::fromStdString(text("UIGEN_OK")));
+    sbCancel->setText(QString::fromStdString(text("UIGEN_CANCEL")));
+}
+
+void TfInputRemark::set_remark(const zel::remark& r, int index)
+{
+    m_remark = r;
+    QString caption = QString::fromStdString(text("UIREMF_REMARK"));
+    if (index >= 0) {
+        caption += QString(" - %1").arg(index + 1);
+    }
+    setWindowTitle(caption);
+    meRemark->setPlainText(QString::fromStdString(r.get_text()));
+    cbShowPrice->setChecked(r.get_show_price());
+    const QLocale locale;
+    eCount->setText(locale.toString(r.get_count()));
+    ePrice->setText(locale.toString(r.get_price(), 'f', 2));
+}
+
+void TfInputRemark::set_view_point_warning(bool visible)
+{
+    lblViewPointWarning->setVisible(visible);
+}
+
+bool TfInputRemark::has_view_point_warning() const
+{
+    return !lblViewPointWarning->isHidden();
+}
+
+void TfInputRemark::sbOKClick()
+{
+    m_remark.set_text(meRemark->toPlainText().toStdString());
+    m_remark.set_show_price(cbShowPrice->isChecked());
+    if (cbShowPrice->isChecked()) {
+        const QLocale locale;
+        bool converted = false;
+        const int count = locale.toInt(eCount->text().trimmed(), &converted);
+        if (!converted) {
+            return;
+        }
+        m_remark.set_count(count);
+        const double price = locale.toDouble(ePrice->text().trimmed(), &converted);
+        if (!converted) {
+            return;
+        }
+        m_remark.set_price(price);
+    }
+    done(result_ok);
+}
+
+void TfInputRemark::sbCancelClick()
+{
+    done(result_cancel);
+}
+
+void TfInputRemark::reject()
+{
+    sbCancelClick();
+}
+
+void TfInputRemark::cbShowPriceClick()
+{
+    const bool ticked = cbShowPrice->isChecked();
+    for (QWidget* w : {static_cast<QWidget*>(lblCount), static_cast<QWidget*>(eCount),
+                       static_cast<QWidget*>(lblPrice), static_cast<QWidget*>(ePrice)}) {
+        w->setEnabled(ticked);
+    }
+}
+
+int TfInputRemark::ShowModal()
+{
+    return zel::ui::exec_over(*this, m_owner);
+}

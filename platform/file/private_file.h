@@ -1,0 +1,18 @@
+// Secrets kept in files of their own: a file that only its owner may read
+// (like ~/.netrc or an ssh key), so that no secret stands in a settings file
+// that others read or copy.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace platform {
+
+// The content of a small regular file owned by the current user whose
+// permissions give group and others nothing, without one trailing line break.
+// Throws zel_msg_exception naming the file (never its content) when it is
+// missing, unreadable, too large, empty, owned by someone else or open to
+// group or others.
+std::string read_private_file(const std::filesystem::path& file);
+
+} // namespace platform

@@ -1,0 +1,352 @@
+// The SMTP client on libcurl.
+#include "platform/mail/smtp_client.h"
+
+#include "util/zel_exception.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <ctime>
+#include <memory>
+#include <mutex>
+#include <system_error>
+#include <unistd.h>
+
+namespace platform::mail {
+
+namespace {
+
+void init_curl_once()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+[[noreturn]] void refuse(const std::string& text)
+{
+    ZEL_THROW_MSG(text);
+}
+
+std::string base64(const std::string& bytes)
+{
+    static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    out.reserve((bytes.size() + 2) / 3 * 4);
+    std::size_t i = 0;
+    for (; i + 2 < bytes.size(); i += 3) {
+        const unsigned n = (static_cast<unsigned char>(bytes[i]) << 16) |
+                           (static_cast<unsigned char>(bytes[i + 1]) << 8) | static_cast<unsigned char>(bytes[i + 2]);
+        out += alphabet[(n >> 18) & 63];
+        out += alphabet[(n >> 12) & 63];
+        out += alphabet[(n >> 6) & 63];
+        out += alphabet[n & 63];
+    }
+    if (i < bytes.size()) {
+        unsigned n = static_cast<unsigned char>(bytes[i]) << 16;
+        const bool two = i + 1 < bytes.size();
+        if (two) {
+            n |= static_cast<unsigned char>(bytes[i + 1]) << 8;
+        }
+        out += alphabet[(n >> 18) & 63];
+        out += alphabet[(n >> 12) & 63];
+        out += two ? alphabet[(n >> 6) & 63] : '=';
+        out += '=';
+    }
+    return out;
+}
+
+bool plain_ascii(const std::string& text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7f; });
+}
+
+std::string without_line_breaks(std::string text)
+{
+    std::replace_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    return text;
+}
+
+// Encoded words of at most 45 bytes of UTF-8 each, never splitting a character.
+std::string encoded_words(const std::string& text)
+{
+    std::string out;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = std::min(text.size(), start + 45);
+        while (end < text.size() && end > start && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80) {
+            --end;
+        }
+        if (!out.empty()) {
+            out += ' ';
+        }
+        out += "=?UTF-8?B?" + base64(text.substr(start, end - start)) + "?=";
+        start = end;
+    }
+    return out;
+}
+
+// local@domain without blanks, brackets, quotes, commas or control characters.
+bool is_mail_address(const std::string& address)
+{
+    const std::size_t at = address.find('@');
+    if (at == std::string::npos || at == 0 || at + 1 >= address.size() || address.find('@', at + 1) != std::string::npos) {
+        return false;
+    }
+    return std::none_of(address.begin(), address.end(), [](char c) {
+        return static_cast<unsigned char>(c) <= 0x20 || c == 0x7f || c == '<' || c == '>' || c == '"' || c == ',' ||
+               c == ';' || c == '(' || c == ')' || c == '\\';
+    });
+}
+
+void check_address(const mail_address& address, const char* role)
+{
+    if (address.address.empty()) {
+        refuse(std::string("The mail has no ") + role + " address.");
+    }
+    if (!is_mail_address(address.address)) {
+        refuse(std::string("The ") + role + " address '" + without_line_breaks(address.address) +
+               "' is not a mail address.");
+    }
+}
+
+std::string header_list(const std::vector<mail_address>& addresses)
+{
+    std::string out;
+    for (const mail_address& address : addresses) {
+        out += (out.empty() ? "" : ", ") + header_address(address);
+    }
+    return out;
+}
+
+std::string date_header(std::chrono::system_clock::time_point when)
+{
+    const std::time_t t = std::chrono::system_clock::to_time_t(when);
+    std::tm utc{};
+    gmtime_r(&t, &utc);
+    static const char* const days[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    char text[64];
+    std::snprintf(text, sizeof text, "%s, %02d %s %04d %02d:%02d:%02d +0000", days[utc.tm_wday], utc.tm_mday,
+                  months[utc.tm_mon], utc.tm_year + 1900, utc.tm_hour, utc.tm_min, utc.tm_sec);
+    return text;
+}
+
+std::string message_id(const mail_message& message)
+{
+    static std::atomic<unsigned> counter{0};
+    const std::string& sender = message.from.address;
+    const std::string domain = sender.substr(sender.find('@') + 1);
+    const auto stamp = std::chrono::duration_cast<std::chrono::microseconds>(message.date.time_since_epoch()).count();
+    return "<" + std::to_string(stamp) + "." + std::to_string(::getpid()) + "." + std::to_string(counter++) + "@" +
+           domain + ">";
+}
+
+std::string server_name(const smtp_settings& settings)
+{
+    return settings.host + ":" + std::to_string(settings.port);
+}
+
+std::string url_of(const smtp_settings& settings)
+{
+    const bool ipv6 = settings.host.find(':') != std::string::npos;
+    const std::string host = ipv6 ? "[" + settings.host + "]" : settings.host;
+    return std::string(settings.tls == tls_mode::implicit ? "smtps://" : "smtp://") + host + ":" +
+           std::to_string(settings.port);
+}
+
+struct curl_cleanup
+{
+    void operator()(CURL* c) const { curl_easy_cleanup(c); }
+    void operator()(curl_mime* m) const { curl_mime_free(m); }
+    void operator()(curl_slist* l) const { curl_slist_free_all(l); }
+};
+
+void append(std::unique_ptr<curl_slist, curl_cleanup>& list, const std::string& line)
+{
+    curl_slist* extended = curl_slist_append(list.get(), line.c_str());
+    if (!extended) {
+        refuse("Out of memory while composing the mail.");
+    }
+    list.release();
+    list.reset(extended);
+}
+
+void add_text_part(curl_mime* mime, const std::string& text, const char* type)
+{
+    curl_mimepart* part = curl_mime_addpart(mime);
+    curl_mime_data(part, text.data(), text.size());
+    curl_mime_type(part, type);
+    curl_mime_encoder(part, "quoted-printable");
+}
+
+void check_settings(const smtp_settings& settings, const mail_message& message)
+{
+    if (settings.host.empty()) {
+        refuse("No mail server is set.");
+    }
+    if (!plain_ascii(settings.host) || settings.host.find_first_of(" /@?#") != std::string::npos) {
+        refuse("The mail server name '" + without_line_breaks(settings.host) + "' is not a host name.");
+    }
+    if (settings.port < 1 || settings.port > 65535) {
+        refuse("The mail server port " + std::to_string(settings.port) + " is not a port number (1 to 65535).");
+    }
+    check_address(message.from, "sender");
+    if (message.to.empty()) {
+        refuse("The mail has no recipient.");
+    }
+    for (const mail_address& to : message.to) {
+        check_address(to, "recipient");
+    }
+    for (const mail_address& reply : message.reply_to) {
+        check_address(reply, "reply-to");
+    }
+    for (const mail_attachment& attachment : message.attachments) {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(attachment.file, ec) || ::access(attachment.file.c_str(), R_OK) != 0) {
+            refuse("The attachment '" + attachment.file.string() + "' cannot be read.");
+        }
+    }
+}
+
+[[noreturn]] void report_failure(CURLcode code, const char* detail, const smtp_settings& settings)
+{
+    const std::string server = server_name(settings);
+    const std::string why = detail && *detail ? detail : curl_easy_strerror(code);
+    switch (code) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_OPERATION_TIMEDOUT:
+        refuse("Cannot connect to the mail server " + server + ": " + why);
+    case CURLE_LOGIN_DENIED:
+        refuse("The mail server " + server + " refused the login of user '" + settings.user + "'.");
+    case CURLE_USE_SSL_FAILED:
+        refuse("The mail server " + server + " offers no secure connection (STARTTLS); nothing was sent.");
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+        refuse("No secure connection to the mail server " + server + ": " + why);
+    default:
+        refuse("Sending the mail through " + server + " failed: " + why);
+    }
+}
+
+} // namespace
+
+std::string header_text(const std::string& text)
+{
+    const std::string one_line = without_line_breaks(text);
+    return plain_ascii(one_line) ? one_line : encoded_words(one_line);
+}
+
+std::string header_address(const mail_address& address)
+{
+    const std::string name = without_line_breaks(address.name);
+    if (name.empty()) {
+        return address.address;
+    }
+    std::string shown;
+    if (!plain_ascii(name)) {
+        shown = encoded_words(name);
+    } else {
+        shown = "\"";
+        for (char c : name) {
+            if (c == '"' || c == '\\') {
+                shown += '\\';
+            }
+            shown += c;
+        }
+        shown += "\"";
+    }
+    return shown + " <" + address.address + ">";
+}
+
+void send_mail(const smtp_settings& settings, const mail_message& message)
+{
+    check_settings(settings, message);
+    init_curl_once();
+    std::unique_ptr<CURL, curl_cleanup> curl(curl_easy_init());
+    if (!curl) {
+        refuse("The mail client cannot be started.");
+    }
+    CURL* c = curl.get();
+    char detail[CURL_ERROR_SIZE] = "";
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, detail);
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_URL, url_of(settings).c_str());
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, std::min(settings.timeout_seconds, 30L));
+    curl_easy_setopt(c, CURLOPT_TIMEOUT, settings.timeout_seconds);
+    if (settings.tls == tls_mode::starttls) {
+        curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+    }
+    curl_easy_setopt(c, CURLOPT_SSLVERSION, static_cast<long>(settings.min_tls == tls_version::tls1_3
+                                                                  ? CURL_SSLVERSION_TLSv1_3
+                                                                  : CURL_SSLVERSION_TLSv1_2));
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, settings.verify_peer ? 1L : 0L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, settings.verify_peer ? 2L : 0L);
+    if (!settings.ca_file.empty()) {
+        curl_easy_setopt(c, CURLOPT_CAINFO, settings.ca_file.c_str());
+    }
+    if (!settings.user.empty()) {
+        curl_easy_setopt(c, CURLOPT_USERNAME, settings.user.c_str());
+        curl_easy_setopt(c, CURLOPT_PASSWORD, settings.password.c_str());
+    }
+
+    const std::string envelope_from = "<" + message.from.address + ">";
+    curl_easy_setopt(c, CURLOPT_MAIL_FROM, envelope_from.c_str());
+    std::unique_ptr<curl_slist, curl_cleanup> recipients;
+    for (const mail_address& to : message.to) {
+        append(recipients, "<" + to.address + ">");
+    }
+    curl_easy_setopt(c, CURLOPT_MAIL_RCPT, recipients.get());
+
+    std::unique_ptr<curl_slist, curl_cleanup> headers;
+    append(headers, "Date: " + date_header(message.date));
+    append(headers, "From: " + header_address(message.from));
+    append(headers, "To: " + header_list(message.to));
+    if (!message.reply_to.empty()) {
+        append(headers, "Reply-To: " + header_list(message.reply_to));
+    }
+    append(headers, "Subject: " + header_text(message.subject));
+    append(headers, "Message-ID: " + message_id(message));
+    if (!settings.mail_agent.empty()) {
+        append(headers, "X-Mailer: " + header_text(settings.mail_agent));
+    }
+    curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
+
+    std::unique_ptr<curl_mime, curl_cleanup> mime(curl_mime_init(c));
+    if (message.html.empty()) {
+        add_text_part(mime.get(), message.text, "text/plain; charset=UTF-8");
+    } else {
+        curl_mime* alternative = curl_mime_init(c);
+        add_text_part(alternative, message.text, "text/plain; charset=UTF-8");
+        add_text_part(alternative, message.html, "text/html; charset=UTF-8");
+        curl_mimepart* part = curl_mime_addpart(mime.get());
+        curl_mime_subparts(part, alternative);
+        curl_mime_type(part, "multipart/alternative");
+    }
+    for (const mail_attachment& attachment : message.attachments) {
+        curl_mimepart* part = curl_mime_addpart(mime.get());
+        if (curl_mime_filedata(part, attachment.file.c_str()) != CURLE_OK) {
+            refuse("The attachment '" + attachment.file.string() + "' cannot be read.");
+        }
+        const std::string name =
+            without_line_breaks(attachment.name.empty() ? attachment.file.filename().string() : attachment.name);
+        curl_mime_filename(part, name.c_str());
+        curl_mime_type(part, "application/octet-stream");
+        curl_mime_encoder(part, "base64");
+    }
+    curl_easy_setopt(c, CURLOPT_MIMEPOST, mime.get());
+
+    const CURLcode result = curl_easy_perform(c);
+    if (result != CURLE_OK) {
+        report_failure(result, detail, settings);
+    }
+}
+
+} // namespace platform::mail

@@ -1,0 +1,57 @@
+// Helpers of the frame window tests: waiting for a window to be shown, acting
+// inside a modal dialog's event loop, keeping pictures of what the user sees.
+#pragma once
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPixmap>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace frametest {
+
+// Shows the window and makes it the active one (asking again while another
+// window of the display holds the focus).
+inline bool show_and_wait(QWidget& window)
+{
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        return false;
+    }
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        window.activateWindow();
+        window.raise();
+        if (QTest::qWaitForWindowActive(&window, 500)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Runs act with the modal dialog once one is shown (polling, at most 5 s).
+inline void when_modal(std::function<void(QWidget*)> act, int waited_ms = 0)
+{
+    QTimer::singleShot(10, [act, waited_ms] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal->isVisible() && QTest::qWaitForWindowActive(modal)) {
+            act(modal);
+        } else if (waited_ms < 5000) {
+            when_modal(act, waited_ms + 10);
+        }
+    });
+}
+
+// Keeps a picture of the widget under <build>/test-artifacts/frames/.
+inline void keep_picture(QWidget& widget, const std::string& name)
+{
+    const std::filesystem::path dir = std::filesystem::path(ZEL_BINARY_DIR) / "test-artifacts" / "frames";
+    std::filesystem::create_directories(dir);
+    widget.grab().save(QString::fromStdString((dir / (name + ".png")).string()));
+}
+
+} // namespace frametest

@@ -1,0 +1,56 @@
+// Panels cut from a board, of the classes they are named after, with the
+// size and edge-band types a test gives them. The real panel classes replace
+// them when they are built.
+#pragma once
+
+#include "catalogue/boards/has_board_info.h"
+#include "catalogue/extras/end_side.h"
+#include "catalogue/interiors/board_panels.h"
+#include "catalogue/roofs/roof.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace catalogue_panel_stand_ins {
+
+// The edge-band types a stand-in answers (0 for faces not listed).
+struct band_types
+{
+    virtual ~band_types() = default;
+    std::map<int, int> types;
+};
+
+template <class Panel> class panel_stand_in : public Panel, public band_types
+{
+public:
+    explicit panel_stand_in(vector3<int> size = {600, 220, 2000}, std::string type_id = "panel_stand_in")
+        : Panel(nullptr), m_type_id(std::move(type_id))
+    {
+        this->set_size(size);
+    }
+    zel::object* do_clone() const override { return nullptr; }
+    std::string class_id() const override { return m_type_id; }
+    int get_edge_band_type(int face) const override
+    {
+        auto it = types.find(face);
+        return it == types.end() ? zel::edge_band::type_none : it->second;
+    }
+    std::vector<vector3<int>> get_pieces() const override
+    {
+        return pieces.empty() ? has_board_info::get_pieces() : pieces;
+    }
+
+    std::vector<vector3<int>> pieces;
+
+private:
+    std::string m_type_id;
+};
+
+using end_side_stand_in = panel_stand_in<zel::end_side>;
+using floor_panel_stand_in = panel_stand_in<zel::floor_panel>;
+using fitting_panel_stand_in = panel_stand_in<zel::fitting_panel>;
+using interior_roof_stand_in = panel_stand_in<zel::interior_roof>;
+using extended_roof_stand_in = panel_stand_in<zel::extended_roof>;
+
+} // namespace catalogue_panel_stand_ins

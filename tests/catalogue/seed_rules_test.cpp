@@ -1,0 +1,114 @@
+// The article-code rules of the seed catalogue as the plug-in reads them:
+// panels cut from a board and loose boards get the code of their kind, board
+// and depth, and every composed code of a panel in the demo's boards has a price.
+#include "catalogue/boards/board_info.h"
+#include "catalogue/core/db_collection.h"
+#include "catalogue/extras/eo_board_object.h"
+#include "catalogue/interiors/carcass_parts.h"
+#include "catalogue_fixture.h"
+#include "model/model_stubs.h"
+#include "modelbase/article/repositories.h"
+#include "panel_stand_ins.h"
+#include "platform/db/statement.h"
+
+namespace qrvtest {
+namespace catalogue_seed_rules_test {
+
+using namespace catalogue_panel_stand_ins;
+
+struct panel_case
+{
+    const char* type_id;
+    const char* board;
+    int depth;
+    const char* code;
+};
+
+bool has_price(const std::string& code)
+{
+    platform::db::statement& rows = dmQuorvane->run(TdmQuorvane::qPrices);
+    rows.bind_text("ArticleID", code);
+    return rows.next();
+}
+
+TEST_F(catalogue, panels_of_the_seed_are_coded_by_kind_board_and_depth)
+{
+    provide_data();
+    start();
+    const panel_case cases[] = {
+        {"qrv_end_side", "board_rundvik", 5030, "ES22-050"},
+        {"qrv_end_side", "board_rundvik", 5031, "ES22-070"},
+        {"qrv_end_side", "board_dalent18mm", 12000, "ESD18-125"},
+        {"qrv_end_side", "board_rundvik38mm", 7000, "ES38-070"},
+        {"qrv_floor_panel", "board_rundvik", 10200, "FL22-102"},
+        {"qrv_fitting_panel", "board_interiornew19mm", 6000, "FP19-070"},
+        {"qrv_extended_roof", "board_dalent18mm", 7000, "RFD18-070"},
+        {"qrv_interior_roof", "board_rundvik", 4000, "RF22-050"},
+        {"qrv_end_side", "board_ostrel", 4000, "ESXX-050"},
+        {"qrv_end_side", "", 4000, "ESXX-050"},
+    };
+    for (const panel_case& c : cases) {
+        end_side_stand_in panel({220, 24000, c.depth}, c.type_id);
+        panel.set_board_info(find_board_info(c.board));
+        EXPECT_EQ(panel.get_article_code(), c.code) << c.type_id << " " << c.board << " " << c.depth;
+        if (std::string(c.code).find("XX") == std::string::npos) {
+            EXPECT_TRUE(has_price(c.code)) << c.code;
+        }
+    }
+}
+
+TEST_F(catalogue, loose_boards_of_the_seed_are_coded_by_their_catalogue_entry)
+{
+    provide_data();
+    start();
+    zel::eo_board_object board(nullptr);
+    board.set_base_id("EOO_TYPE_LOOSE_BOARD");
+    board.get_board_info_property()->set_board(find_board_info("board_rundvik38mm"));
+    board.get_depth_property()->set_value(5000);
+    EXPECT_EQ(board.get_article_code(), "LB38-050");
+    EXPECT_TRUE(has_price("LB38-050"));
+
+    board.set_base_id("EOO_TYPE_END_SIDE");
+    board.get_board_info_property()->set_board(find_board_info("board_interiornew19mm"));
+    board.get_depth_property()->set_value(6500);
+    EXPECT_EQ(board.get_article_code(), "ES19-070");
+}
+
+// A shelf of a type and width; replaced by zel::shelf of the carcass parts.
+class seed_shelf : public model_stubs::interior_object_stub<zel::shelf>
+{
+public:
+    seed_shelf(int type, int width) : interior_object_stub(nullptr), m_type(type) { set_size({width, 190, 4000}); }
+    std::string class_id() const override { return "qrv_shelf"; }
+    int get_shelf_type() const override { return m_type; }
+    zel::edge_band get_edge_band(int) const override { return zel::edge_band(); }
+
+private:
+    int m_type;
+};
+
+TEST_F(catalogue, the_shelf_rules_of_the_seed_compose_the_shelf_codes)
+{
+    provide_data();
+    start();
+    struct shelf_case
+    {
+        int type;
+        int width;
+        const char* code;
+    } const cases[] = {
+        {0, 6000, "SH-060"}, // a plain shelf 600 wide
+        {2, 6000, "SH-XXX"}, // a bottom shelf 600 wide
+        {0, 8000, "SH-080"}, // any shelf 800 wide
+        {2, 8000, "SH-080"},
+        {0, 7000, "SH-XXX"}, // any other width
+    };
+    for (const shelf_case& c : cases) {
+        EXPECT_EQ(seed_shelf(c.type, c.width).get_article_code(), c.code) << c.type << " " << c.width;
+    }
+    EXPECT_TRUE(has_price("SH-060"));
+    EXPECT_FALSE(has_price("SH-080")) << "the seed prices only the plain 600 shelf";
+}
+
+} // namespace catalogue_seed_rules_test
+} // namespace qrvtest

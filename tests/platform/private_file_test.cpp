@@ -1,0 +1,69 @@
+// Secret files: read only when their owner alone may read them; messages name
+// the file, never the secret.
+#include "platform/file/private_file.h"
+#include "support/temp_dir.h"
+#include "util/zel_exception.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace platform_private_file_test {
+
+std::string refusal(const std::filesystem::path& file)
+{
+    try {
+        platform::read_private_file(file);
+    } catch (const zel_msg_exception& e) {
+        return e.message();
+    }
+    return {};
+}
+
+TEST(private_file, owner_only_file_gives_its_content_without_the_line_break)
+{
+    zeltest::temp_dir dir;
+    const struct
+    {
+        const char* content;
+        const char* secret;
+    } cases[] = {{"pa55 word\n", "pa55 word"}, {"pa55\r\n", "pa55"}, {"pa55", "pa55"}, {"pa55\n\n", "pa55\n"}};
+    for (const auto& c : cases) {
+        zeltest::write_file(dir / "secret", c.content);
+        ::chmod((dir / "secret").c_str(), 0600);
+        EXPECT_EQ(platform::read_private_file(dir / "secret"), c.secret);
+    }
+}
+
+TEST(private_file, open_missing_empty_or_odd_files_are_refused_naming_the_file_only)
+{
+    zeltest::temp_dir dir;
+    const std::filesystem::path file = dir / "secret";
+    const std::string prefix = "The secret file '" + file.string() + "' ";
+    EXPECT_EQ(refusal(file).rfind(prefix + "cannot be read: ", 0), 0u);
+
+    zeltest::write_file(file, "hunter2\n");
+    for (mode_t mode : {0640, 0604, 0660, 0666}) {
+        ::chmod(file.c_str(), mode);
+        const std::string message = refusal(file);
+        EXPECT_EQ(message, prefix + "may be read or changed by other users: allow its owner only (chmod 600)")
+            << std::oct << mode;
+        EXPECT_EQ(message.find("hunter2"), std::string::npos);
+    }
+    ::chmod(file.c_str(), 0400);
+    EXPECT_EQ(platform::read_private_file(file), "hunter2");
+
+    zeltest::write_file(dir / "empty", "\n");
+    ::chmod((dir / "empty").c_str(), 0600);
+    EXPECT_EQ(refusal(dir / "empty"), "The secret file '" + (dir / "empty").string() + "' is empty");
+
+    zeltest::write_file(dir / "large", std::string(5000, 'x'));
+    ::chmod((dir / "large").c_str(), 0600);
+    EXPECT_EQ(refusal(dir / "large"), "The secret file '" + (dir / "large").string() + "' is too large for a secret");
+
+    std::filesystem::create_directory(dir / "folder");
+    ::chmod((dir / "folder").c_str(), 0700);
+    EXPECT_EQ(refusal(dir / "folder"), "The secret file '" + (dir / "folder").string() + "' is not a regular file");
+}
+
+} // namespace platform_private_file_test
