@@ -159,6 +159,18 @@ private:
             schedule(std::atoi(step.argument.c_str()));
             return;
         }
+        if (step.verb == "await" && !awaited(step.argument)) {
+            // Polls until the modal window is of the class named ("none": no modal window).
+            if (m_waited < 20000) {
+                m_waited += 100;
+                --m_next;
+            } else {
+                trace_hook("await timed out: " + step.argument);
+            }
+            schedule(100);
+            return;
+        }
+        m_waited = 0;
         // The next step is due even while this one opens a dialog and waits in it.
         schedule(100);
         trace_hook(step.verb + (step.argument.empty() ? "" : " " + step.argument));
@@ -193,14 +205,23 @@ private:
             log_dialog();
         } else if (step.verb == "close") {
             m_window.close();
+        } else if (step.verb == "await") {
         } else {
             trace_hook("unknown step " + step.verb);
         }
     }
 
+    static bool awaited(const std::string& class_name)
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        return class_name == "none" ? modal == nullptr
+                                    : modal && modal->inherits(class_name.c_str()) && modal->isVisible();
+    }
+
     TfMain& m_window;
     std::vector<script_step> m_steps;
     std::size_t m_next = 0;
+    int m_waited = 0; // milliseconds the current await step has polled
 };
 
 void install_quit_timer(TfMain& window)

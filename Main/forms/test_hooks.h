@@ -7,6 +7,8 @@
 // user would give it: steps separated by ';', each run after the one before
 // (and after that step's own wait), also while a dialog is open:
 //   wait <ms>            waits before the next step (100 ms otherwise)
+//   await <class>        waits (up to 20 s) until the modal window is of that Qt
+//                        class, e.g. QMessageBox; "none": until no modal window is open
 //   click <name>[/<name>...]  mouse press and release in the middle of the
 //                        widget with that object name (within the ones before)
 //   trigger <name>       runs the action with that object name, as its menu item does

@@ -49,7 +49,8 @@ TEST_F(program_failures, AFailingCommandIsToldAndTheProgramKeepsItsDesign)
                            "009002_1thmb.bmp"); // a folder in the picture's place
 
     const std::string log =
-        play(design, "click frQuickSave1/sbCopyFromMain; wait 1000; dialog; key Return; wait 500; dialog");
+        play(design,
+             "click frQuickSave1/sbCopyFromMain; await QMessageBox; dialog; key Return; await none; dialog");
     EXPECT_NE(log.find("Test hook: dialog QMessageBox"), std::string::npos) << log;
     EXPECT_NE(log.find("could not be written"), std::string::npos) << log;
     EXPECT_NE(log.find("009002_1thmb.bmp"), std::string::npos) << log;
@@ -74,8 +75,9 @@ TEST_F(program_failures, AnExportThatCannotBeWrittenIsTold)
     ASSERT_TRUE(lock.locked()) << "the file system cannot make a folder unwritable";
 
     const fs::path target = folder / "orders.xml";
-    const std::string log = play(design, "trigger miExportOrderlist; wait 1500; type " + target.string() +
-                                             "; key Return; wait 1500; dialog; key Return; wait 500; dialog");
+    const std::string log =
+        play(design, "trigger miExportOrderlist; await QFileDialog; type " + target.string() +
+                         "; key Return; await QMessageBox; dialog; key Return; await none; dialog");
     EXPECT_NE(log.find("Test hook: dialog QMessageBox"), std::string::npos) << log;
     EXPECT_NE(log.find("The file could not be written."), std::string::npos) << log;
     EXPECT_NE(log.find(target.string()), std::string::npos) << log;

@@ -113,7 +113,7 @@ TEST_F(program_recovery, ARecoveredDesignAsksBeforeTheWindowCloses)
     fs::remove(runs.debug_log());
 
     programtest::run_options closing;
-    closing.script = "wait 1500; close; wait 800; dialog; key Escape; wait 800; dialog";
+    closing.script = "wait 1500; close; await QMessageBox; dialog; key Escape; await none; dialog";
     const pid_t next = runs.start({}, closing);
     ASSERT_TRUE(runs.wait_for_log(next, "Test hook: script done")) << zeltest::read_file(runs.debug_log());
     const std::string log = zeltest::read_file(runs.debug_log());
