@@ -34,17 +34,33 @@
 
 namespace {
 
-bool is_print_run(int argc, char** argv)
+// A run that prints ("-print") or hands parameters to the collection ("-col")
+// ends by itself and has no user.
+bool is_batch_run(int argc, char** argv)
 {
-    return std::any_of(argv + 1, argv + argc, [](const char* a) { return std::strcmp(a, "-print") == 0; });
+    return std::any_of(argv + 1, argv + argc,
+                       [](const char* a) { return std::strcmp(a, "-print") == 0 || std::strcmp(a, "-col") == 0; });
 }
 
-// A "-print" run needs no screen: without a display it draws off-screen.
-void choose_platform_for_batch_runs(int argc, char** argv)
+// A batch run needs no screen: without a display it draws off-screen.
+void choose_platform_for_batch_runs(bool batch)
 {
     const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
-    if (is_print_run(argc, argv) && !display && !std::getenv("QT_QPA_PLATFORM")) {
+    if (batch && !display && !std::getenv("QT_QPA_PLATFORM")) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    }
+}
+
+QtMessageHandler qt_default_handler = nullptr;
+
+// Qt's warnings also go to the debug log, where a run's faults are looked for.
+void log_qt_message(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg) {
+        get_debug().log(DEBUG_ERROR, "Qt: " + message.toStdString());
+    }
+    if (qt_default_handler) {
+        qt_default_handler(type, context, message);
     }
 }
 
@@ -104,9 +120,14 @@ int main(int argc, char** argv)
 {
     QElapsedTimer started;
     started.start();
-    choose_platform_for_batch_runs(argc, argv);
-    // One share group for the views' contexts, and their surface format.
-    glutil::configure_opengl_before_app(false);
+    qt_default_handler = qInstallMessageHandler(log_qt_message);
+    const bool batch = is_batch_run(argc, argv);
+    choose_platform_for_batch_runs(batch);
+    const app_locations locations = app_locations::from_environment();
+    const std::vector<std::string> arguments(argv, argv + argc);
+    // One share group for the views' contexts, their surface format, and the
+    // software rasteriser when hardware acceleration is switched off.
+    glutil::configure_opengl_before_app(software_rendering_requested(locations, arguments));
     zel::ui::guarded_application application(argc, argv);
     QApplication::setApplicationName("ZEL2");
     QApplication::setOrganizationName("ZEL2");
@@ -118,12 +139,11 @@ int main(int argc, char** argv)
         get_debug().log(DEBUG_ERROR, line);
         std::cerr << "ZEL2: " << line << std::endl;
     });
-    const bool print_run = is_print_run(argc, argv);
-    platform::ui::scoped_user_interaction installed(
-        print_run ? static_cast<platform::ui::user_interaction&>(unattended) : ui);
+    platform::ui::scoped_user_interaction installed(batch ? static_cast<platform::ui::user_interaction&>(unattended)
+                                                          : ui);
     int status = 0;
     try {
-        cls_global global(app_locations::from_environment(), std::vector<std::string>(argv, argv + argc));
+        cls_global global(locations, arguments);
         const command_guard_texts texts(global.translations);
         try {
             status = run(global, application, ui, started);
@@ -134,7 +154,7 @@ int main(int argc, char** argv)
         }
     } catch (const std::exception& e) {
         std::cerr << "ZEL2: " << e.what() << std::endl;
-        if (!print_run) {
+        if (!batch) {
             QMessageBox::critical(nullptr, "ZEL2", QString::fromStdString(e.what()));
         }
         status = 1;

@@ -19,8 +19,9 @@ class document;
 class drawings_section;
 } // namespace printer
 namespace zel {
+class eoo_object_category;
 class object;
-}
+} // namespace zel
 
 class col_interface
 {
@@ -51,4 +52,6 @@ public:
     // Called after every change of the undo history.
     virtual void on_design_changed();                // nothing
     virtual void handle_message(const std::string& message); // nothing
+    // The root of the collection's categories of extra orderable objects.
+    virtual refcount_ptr<zel::eoo_object_category> get_extra_object_root(); // empty
 };

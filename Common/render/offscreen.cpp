@@ -55,7 +55,9 @@ QImage render_to_bitmap(scene_space& space, const camera& cam, const projector& 
     const int width = static_cast<int>(vw);
     const int height = static_cast<int>(vh);
     const QImage::Format format = image_format(bits_per_pixel);
-    if (!glutil::ensure_current_context()) {
+    // The background context: one a view or the window compositor left
+    // current may have no drawable surface any more, or its own program bound.
+    if (!glutil::make_background_context_current()) {
         throw render_exception("wglMakeCurrent failed", 0);
     }
     write_bitmap_gl_info();

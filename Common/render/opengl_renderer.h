@@ -62,6 +62,7 @@ public:
     std::uint32_t get_category_mask() const { return m_category_mask; }
     void set_layers_respected(bool on) { m_layers_respected = on; }
     void set_multipass(bool on) { m_multipass = on; }
+    bool multipass() const { return m_multipass; }
     void set_shadows(bool on) { m_shadows = on; }
     void set_hide_ghosts(bool on) { m_hide_ghosts = on; }
     bool hide_ghosts() const { return m_hide_ghosts; }

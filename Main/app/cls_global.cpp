@@ -165,6 +165,8 @@ void cls_global::setup_document()
     if (services) {
         services->setup_document_model(*this);
     }
+    // The geometry folder's models, before the main window lists them.
+    import_obj_folder();
 }
 
 void cls_global::import_obj_folder()
@@ -214,6 +216,16 @@ std::string cls_global::get_color_texture(const refcount_ptr<zel::object_color>&
     }
     const auto found = color_textures.find(color->get_id());
     return found == color_textures.end() ? std::string() : found->second;
+}
+
+std::string cls_global::design_folder() const
+{
+    return last_used_path.empty() ? save_folder.string() : last_used_path;
+}
+
+std::string cls_global::camera_folder() const
+{
+    return last_used_cam_path.empty() ? design_folder() : last_used_cam_path;
 }
 
 std::map<std::string, zel::object_color::texture_params>* cls_global::get_texture_params_map()

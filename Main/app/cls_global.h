@@ -35,6 +35,12 @@ class ini_file;
 // Start-up steps that belong to parts of the program built on top of the shell:
 // the design's model objects and the renderer's resources. Without one
 // installed these steps are skipped.
+// Whether the views draw with the software rasteriser: "-hwa" among the
+// arguments (the program path first), or "DisableHWA" in the settings file
+// (in the shipped default settings before a first start). The choice is made
+// before the application object exists, since the first OpenGL context fixes it.
+bool software_rendering_requested(const app_locations& where, const std::vector<std::string>& arguments);
+
 class startup_services
 {
 public:
@@ -60,8 +66,9 @@ public:
     // "Unable to create needed directories, terminating program" and sets
     // startup_failed and quit_requested; nothing else happens then.
     void init();
-    // Translations, language, the design model (design_services), then the
-    // program's own model steps (startup_services).
+    // Translations, language, the design model (design_services), the
+    // program's own model steps (startup_services), then the geometry
+    // folder's models (import_obj_folder).
     void setup_document();
     // Every "*.obj" file of the geometry folder becomes a mesh of the global
     // mesh map named after the file (extension included); the names of those
@@ -101,6 +108,10 @@ public:
     std::filesystem::path log_folder;
     std::string last_used_path;
     std::string last_used_cam_path;
+    // Where the design, export and camera dialogs start: the last used folder,
+    // or the save folder while none has been used.
+    std::string design_folder() const;
+    std::string camera_folder() const;
     std::string help_file_prefix;
     std::filesystem::path settings_file_path;
     std::unique_ptr<platform::ini_file> settings;
@@ -164,7 +175,8 @@ public:
     int start_monitor = -1; // the main window moves to this monitor when it exists
     std::string last_saved_undo;
     bool draw_contours = false;
-    bool show_lines = false;
+    // The line-visibility switch: objects of hidden layers left out of the views instead of drawn as lines.
+    bool hide_ghosts = false;
     int ruler_size = 0;
     int room_selector_wall_width = 0;
     std::string language;

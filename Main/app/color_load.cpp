@@ -33,8 +33,9 @@ void read_colors(TdmZEL& database, color_load_context& context, zel::color_load_
         const int thickness = row.get_int("Thickness");
         at.step = 2;
         refcount_ptr<zel::object_color> color(new zel::object_color(
-            id, nullptr, zel::unsigned_value(red), zel::unsigned_value(green), zel::unsigned_value(blue),
-            zel::unsigned_value(alpha), reflection, shininess, zel::unsigned_value(thickness), code));
+            id, context.translations, zel::unsigned_value(red), zel::unsigned_value(green),
+            zel::unsigned_value(blue), zel::unsigned_value(alpha), reflection, shininess,
+            zel::unsigned_value(thickness), code));
         color->set_img_filename(row.get_text("img_filename"));
         at.step = 3;
         if (!color->get_img_filename().empty() && context.load_picture) {

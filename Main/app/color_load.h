@@ -11,10 +11,16 @@
 #include <string>
 
 class TdmZEL;
+namespace zel {
+class translation_repository;
+}
 
 // Where the load puts what it reads besides the colour repositories.
 struct color_load_context
 {
+    // The program's translations, in which a colour looks its name up (not
+    // owned; null: the colour's id stands for its name).
+    zel::translation_repository* translations = nullptr;
     // Folder of the colour pictures; textures are in its "textures" sub-folder.
     std::filesystem::path images_folder;
     // Loads a colour's picture (any std::exception is logged and the row goes on); none: pictures are skipped.

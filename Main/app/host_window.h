@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+class QMenu;
 class QWidget;
 class camera;
 class mouse_handler;
@@ -40,6 +41,16 @@ public:
     virtual camera* get_view_camera() { return nullptr; }
     virtual projector* get_view_projector() { return nullptr; }
     virtual void set_view(int) {}
+    // The main view's right-click menu at the view point: with fill and an
+    // object, filled for that object first (no menu when fill has no object);
+    // without fill, shown as it is. Nothing without a view.
+    virtual void show_context_menu(int, int, bool, object*) {}
+    // The right-click menu itself, for a caller that fills it; null without a view.
+    virtual QMenu* get_context_menu() { return nullptr; }
+    // The text of one status-bar panel; an index outside the panels is ignored.
+    virtual void set_status_text(int, const std::string&) {}
+    // The program's icon from the picture file; a file that cannot be read is logged.
+    virtual void load_application_icon(const std::string&) {}
     // Picking in the current design at a view point (see design_pick.h);
     // nothing without a view.
     virtual primitives::basic_object* pick_primitive(int, int, const camera&, const projector&) { return nullptr; }

@@ -74,13 +74,20 @@ QWidget* interface_impl::get_left_panel()
     return nullptr;
 }
 
-void interface_impl::show_context_menu(int, int, bool, object*)
+void interface_impl::show_context_menu(int x, int y, bool fill, object* clicked)
 {
+    if (m_window) {
+        m_window->show_context_menu(x, y, fill, clicked);
+        return;
+    }
     not_available("show_context_menu");
 }
 
 QMenu* interface_impl::get_context_menu()
 {
+    if (m_window) {
+        return m_window->get_context_menu();
+    }
     not_available("get_context_menu");
     return nullptr;
 }
@@ -121,8 +128,14 @@ void interface_impl::refresh()
     not_available("refresh");
 }
 
-// Without a status bar every panel index lies outside it, which is ignored.
-void interface_impl::set_status_text(int, const std::string&) {}
+void interface_impl::set_status_text(int panel, const std::string& text)
+{
+    if (m_window) {
+        m_window->set_status_text(panel, text);
+        return;
+    }
+    not_available("set_status_text");
+}
 
 void interface_impl::reserved_1() {}
 
@@ -272,8 +285,12 @@ void interface_impl::set_cursor(const std::string& cursor_name)
     not_available("set_cursor");
 }
 
-void interface_impl::load_application_icon(const std::string&)
+void interface_impl::load_application_icon(const std::string& file_name)
 {
+    if (m_window) {
+        m_window->load_application_icon(file_name);
+        return;
+    }
     not_available("load_application_icon");
 }
 

@@ -37,9 +37,11 @@ TdmOrderData::outcome TdmOrderData::DataModuleCreate()
         m_module->recover_and_restore_views(m_global);
         return outcome::recovered;
     }
-    if (!m_global.command_line_action.empty()) {
-        get_debug().log(DEBUG_TRACE, "Command-line action: " + m_global.command_line_action + " " +
-                                         m_global.command_line_file);
+    if (!m_global.command_line_action.empty() || !m_global.collection_parameters.empty()) {
+        get_debug().log(DEBUG_TRACE, "Command-line action: " +
+                                         (m_global.command_line_action.empty()
+                                              ? std::string("collection parameters only")
+                                              : m_global.command_line_action + " " + m_global.command_line_file));
         m_module->process_command_line_action(m_global);
         return outcome::action_processed;
     }
@@ -63,7 +65,7 @@ void pending_orders_module::process_command_line_action(cls_global& global)
 {
     get_debug().log(DEBUG_ERROR, "Command-line action " + global.command_line_action + " is not available yet");
     // A batch run must not end as if it had succeeded, nor stay open.
-    if (global.command_line_action == command_line_options::print) {
+    if (global.command_line_action == command_line_options::print || !global.collection_parameters.empty()) {
         global.exit_status = 1;
         global.quit_requested = true;
     }

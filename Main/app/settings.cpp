@@ -2,6 +2,7 @@
 // back, the per-collection section and the run-state values.
 #include "Main/app/cls_global.h"
 
+#include "Main/app/command_line.h"
 #include "Main/app/settings_keys.h"
 #include "Main/collection/collection.h"
 #include "Main/documents/snapshot_files.h"
@@ -12,6 +13,24 @@
 #include <array>
 
 namespace key = settings_keys;
+
+bool software_rendering_requested(const app_locations& where, const std::vector<std::string>& arguments)
+{
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        if (arguments[i] == command_line_options::hwa) {
+            return true;
+        }
+    }
+    std::error_code ec;
+    const std::filesystem::path own = where.root / "ZEL2.ini";
+    const std::filesystem::path file = std::filesystem::exists(own, ec) ? own : where.default_settings;
+    try {
+        return platform::ini_file(file).read_bool(key::display, key::disable_hwa, false);
+    } catch (const std::exception&) {
+        // An unreadable file is reported when the start-up reads it.
+        return false;
+    }
+}
 
 template <class Write>
 void cls_global::write_setting(Write write)

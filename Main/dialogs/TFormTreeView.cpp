@@ -130,9 +130,48 @@ void TFormTreeView::RefreshButtonClick()
     rebuild();
 }
 
-zel::object* TFormTreeView::object_of(const QTreeWidgetItem* node)
+namespace {
+
+zel::object* find_in_subtree(zel::object* object, const std::string& id)
 {
-    return node ? static_cast<zel::object*>(node->data(0, Qt::UserRole).value<void*>()) : nullptr;
+    if (object->get_id() == id) {
+        return object;
+    }
+    for (zel::object* child : object->get_child_objects()) {
+        if (zel::object* found = find_in_subtree(child, id)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+zel::object* TFormTreeView::object_of(const QTreeWidgetItem* node) const
+{
+    if (!node || !m_objects || !node->data(0, Qt::UserRole).isValid()) {
+        return nullptr;
+    }
+    const std::string id = node->data(0, Qt::UserRole).toString().toStdString();
+    for (zel::object* object : m_objects()) {
+        if (object && !object->get_parent()) {
+            if (zel::object* found = find_in_subtree(object, id)) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+void TFormTreeView::design_changed()
+{
+    if (isVisible()) {
+        rebuild();
+    } else {
+        m_rebuilding = true;
+        TreeView1->clear();
+        m_rebuilding = false;
+    }
 }
 
 void TFormTreeView::FillTreeView()
@@ -151,7 +190,7 @@ QTreeWidgetItem* TFormTreeView::add_object_node(QTreeWidgetItem* parent, zel::ob
 {
     auto* node = new QTreeWidgetItem;
     node->setText(0, QString::fromStdString(dynamic_class_name(*object) + " - " + object->get_display_name()));
-    node->setData(0, Qt::UserRole, QVariant::fromValue(static_cast<void*>(object)));
+    node->setData(0, Qt::UserRole, QString::fromStdString(object->get_id()));
     if (parent) {
         parent->addChild(node);
     } else {
@@ -181,6 +220,12 @@ void TFormTreeView::TreeView1Change(QTreeWidgetItem* node)
 {
     XMLTreeView->clear();
     Memo1->clear();
+    if (!m_rebuilding) {
+        // A node whose object is gone shows nothing of the object it had.
+        for (QLabel* value : {Label1, Label2, Label3, Label4, Label5}) {
+            value->clear();
+        }
+    }
     zel::object* object = object_of(node);
     if (object && !m_rebuilding) {
         xml::tag element;

@@ -1,6 +1,9 @@
 // TFormTreeView: the developer window that shows the design's objects as a
 // tree; for the selected object its XML form, position, size, id, article
 // code, class id and the text form of its primitives. It only reads the design.
+// A node names its object by id and finds it again in the design when it is
+// chosen, so a node left from a design that changed (undo, new, open, a room
+// template) never reaches a deleted object.
 #pragma once
 
 #include <QWidget>
@@ -41,8 +44,11 @@ public:
     void AddXMLTag(QTreeWidgetItem* parent, const xml::tag& tag);
     void TreeView1Change(QTreeWidgetItem* node);
 
-    // The object a node shows, or null.
-    static zel::object* object_of(const QTreeWidgetItem* node);
+    // The object of the current design that the node shows, or null when the
+    // design holds no object of the node's id (any more).
+    zel::object* object_of(const QTreeWidgetItem* node) const;
+    // The design changed: a shown window lists its objects again.
+    void design_changed();
 
     QTreeWidget* TreeView1;
     QTabWidget* PageControl1;

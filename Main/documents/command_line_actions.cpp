@@ -1,6 +1,8 @@
 // The command line's file action: open the design, or print it unattended
 // (every failure is written to a ".log" file beside the design and ends the
-// run with a failure status), and hand "-col" parameters to the plug-in.
+// run with a failure status), and hand "-col" parameters to the plug-in (a
+// collection that refuses them, or has no use for them, ends the run with a
+// failure status).
 #include "Main/documents/design_model.h"
 
 #include "Common/collection/col_interface.h"
@@ -66,7 +68,9 @@ void design_model::write_print_error_log(const std::string& message) const
 void design_model::process_command_line_action()
 {
     const bool print = m_global.command_line_action == command_line_options::print;
-    const bool loaded = load_document(m_global.command_line_file, false, print ? report::logged : report::user);
+    const bool has_file = !m_global.command_line_file.empty();
+    const bool loaded =
+        has_file && load_document(m_global.command_line_file, false, print ? report::logged : report::user);
     bool quit = false;
     if (print) {
         m_global.refresh_enabled = false;
@@ -91,9 +95,20 @@ void design_model::process_command_line_action()
         quit = true;
     }
     if (!m_global.collection_parameters.empty()) {
-        if (auto* handler = find_extension<ext_collection_cmdline>(collection_interface(),
-                                                                   zel::extension_names::cmdline)) {
-            handler->handle_arguments(m_global.collection_parameters);
+        // The collection tells the user what went wrong; the run ends as a failure.
+        auto* handler =
+            find_extension<ext_collection_cmdline>(collection_interface(), zel::extension_names::cmdline);
+        if (has_file && !loaded) {
+            get_debug().log(DEBUG_ERROR, "The design " + m_global.command_line_file +
+                                             " was not opened: the collection's command-line parameters not used");
+            m_global.exit_status = 1;
+        } else if (!handler) {
+            get_debug().log(DEBUG_ERROR, "The collection takes no command-line parameters: -col parameters not used");
+            m_global.exit_status = 1;
+        } else if (!handler->handle_arguments(m_global.collection_parameters)) {
+            get_debug().log(DEBUG_ERROR, "The collection's command-line parameters failed: " +
+                                             whole_command_line(m_global.arguments));
+            m_global.exit_status = 1;
         }
         quit = true;
     }

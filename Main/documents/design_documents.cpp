@@ -217,9 +217,11 @@ bool design_model::save_xml(const std::string& path, const xml::tag& root)
 
 // ---- Reading ----
 
-void design_model::read_design_elements(const xml::tag& root, const zel::version& application,
-                                        const zel::version& collection_version, const std::string& source)
+zel::type_counts design_model::read_design_elements(const xml::tag& root, const zel::version& application,
+                                                    const zel::version& collection_version,
+                                                    const std::string& source)
 {
+    zel::unknown_type_report left_out;
     ext_collection_newloadsave* newloadsave = newloadsave_of(collection_interface());
     const bool with_assistants = m_global.use_assistants && m_assistants;
 
@@ -253,6 +255,7 @@ void design_model::read_design_elements(const xml::tag& root, const zel::version
         if (const xml::tag* assistants = root.get_subtag("assistant_manager"); assistants && with_assistants) {
             m_assistants->read_from_xml(*assistants, application, collection_version);
         }
+        return left_out.types();
     } catch (...) {
         const std::unique_ptr<xml::tag> own(build_version_tag());
         const zel::version own_application = read_application_version(*own);
@@ -280,6 +283,49 @@ void design_model::read_design_elements(const xml::tag& root, const zel::version
         }
         throw;
     }
+}
+
+void design_model::report_left_out_types(const zel::type_counts& types, const std::string& source, report how)
+{
+    if (types.empty()) {
+        return;
+    }
+    const std::string list = zel::describe_types(types);
+    get_debug().log(DEBUG_ERROR, source + ": objects of types without a creator left out: " + list);
+    if (how == report::user) {
+        tell_user("UIGEN_WARNING", translate("UIWARN_TYPES_LEFT_OUT") + "\n" + list);
+    }
+}
+
+bool design_model::confirm_saving_without_types()
+{
+    zel::type_counts unreadable;
+    if (m_space) {
+        xml::tag element;
+        m_space->write_to_xml(element);
+        unreadable = zel::unreadable_types(element);
+    }
+    if (unreadable.empty() && m_left_out_types.empty()) {
+        return true;
+    }
+    std::string text;
+    if (!unreadable.empty()) {
+        text += translate("UIWARN_TYPES_NOT_READABLE") + "\n" + zel::describe_types(unreadable) + "\n\n";
+    }
+    if (!m_left_out_types.empty()) {
+        text += translate("UIWARN_TYPES_NOT_SAVED") + "\n" + zel::describe_types(m_left_out_types) + "\n\n";
+    }
+    text += translate("UIWARN_SAVE_ANYWAY");
+    get_debug().log(DEBUG_ERROR, "Saving a design that loses objects: " + zel::describe_types(unreadable) +
+                                     (m_left_out_types.empty() ? "" : "; left out when opened: ") +
+                                     zel::describe_types(m_left_out_types));
+    platform::ui::message_box box;
+    box.caption = translate("UIGEN_WARNING");
+    box.text = text;
+    box.choice = platform::ui::buttons::yes_no;
+    box.kind = platform::ui::icon::warning;
+    box.default_answer = platform::ui::answer::no;
+    return platform::ui::current_user_interaction().show_message(box) == platform::ui::answer::yes;
 }
 
 void design_model::report_load_error(const std::string& shown, const std::string& logged, report how)
@@ -361,7 +407,7 @@ bool design_model::load_document(const std::string& path, bool keep_history, rep
             }
         }
 
-        read_design_elements(root, application, collection_version, path);
+        const zel::type_counts left_out = read_design_elements(root, application, collection_version, path);
 
         m_global.order = std::move(order);
         m_global.charge_percentage = charge;
@@ -378,6 +424,8 @@ bool design_model::load_document(const std::string& path, bool keep_history, rep
         if (!keep_history && m_undo) {
             m_undo->clear(true);
         }
+        m_left_out_types = left_out;
+        report_left_out_types(left_out, path, how);
         if (ext_collection_newloadsave* newloadsave = newloadsave_of(collection)) {
             newloadsave->after_load(application, collection_version);
         }
@@ -416,7 +464,9 @@ void design_model::load_snapshot(const fs::path& file)
     if (!info) {
         throw EXML("No version info in file, unable to load: ");
     }
-    read_design_elements(root, read_application_version(*info), read_collection_version(*info), file.string());
+    report_left_out_types(
+        read_design_elements(root, read_application_version(*info), read_collection_version(*info), file.string()),
+        file.string(), report::user);
 }
 
 bool design_model::read_xml_file(const std::string& path, xml::tag& root)
@@ -481,6 +531,9 @@ bool design_model::confirm_overwrite(const std::string& path)
 
 bool design_model::save_as(std::string file_name)
 {
+    if (!confirm_saving_without_types()) {
+        return false;
+    }
     ext_collection_newloadsave* newloadsave = newloadsave_of(collection_interface());
     save_dialog.filter = newloadsave ? newloadsave->get_save_filter() : default_filter;
     save_dialog.default_extension = newloadsave ? newloadsave->get_default_extension() : default_extension;
@@ -490,7 +543,7 @@ bool design_model::save_as(std::string file_name)
     }
     bool chosen = false;
     if (file_name.empty() || restored) {
-        save_dialog.initial_folder = m_global.last_used_path;
+        save_dialog.initial_folder = m_global.design_folder();
         save_dialog.file_name = restored ? std::string() : m_global.document_file;
         const std::optional<std::string> picked =
             platform::ui::current_user_interaction().choose_file_to_save(save_dialog);
@@ -511,6 +564,7 @@ bool design_model::save_as(std::string file_name)
     }
     m_global.document_file = file_name;
     m_global.restored_from_undo = false;
+    m_left_out_types.clear();
     if (m_global.active_collection) {
         m_global.write_last_used_path(file_name);
     }

@@ -174,6 +174,7 @@ void design_model::use_assistants(bool on)
 
 void design_model::new_document()
 {
+    m_left_out_types.clear();
     m_global.order.reset();
     m_global.document_file.clear();
     m_global.restored_from_undo = false;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "Main/app/design_services.h"
+#include "modelbase/objects/unknown_types.h"
 #include "modelbase/version_record.h"
 #include "platform/ui/user_interaction.h"
 #include "util/refcount_ptr.h"
@@ -234,9 +235,16 @@ private:
     bool write_xml_text(const std::string& path, const std::string& text, bool durable);
     // The design elements of a document read into the model (collection
     // data, object space, assistants); on a failure the design is put back
-    // as it was and the failure passes on.
-    void read_design_elements(const xml::tag& root, const zel::version& application,
-                              const zel::version& collection, const std::string& source);
+    // as it was and the failure passes on. Answers the types of the objects
+    // left out for want of a creator.
+    zel::type_counts read_design_elements(const xml::tag& root, const zel::version& application,
+                                          const zel::version& collection, const std::string& source);
+    // Logs the types left out of the design read from `source` and, for the user, shows them.
+    void report_left_out_types(const zel::type_counts& types, const std::string& source, report how);
+    // Before the user saves: the objects of the design that no creator could
+    // read back and those left out when it was opened are named, and the user
+    // chooses whether to save all the same. True to save.
+    bool confirm_saving_without_types();
     void tell_user(const std::string& caption_key, const std::string& text);
     void report_load_error(const std::string& shown, const std::string& logged, report how);
     // Runs `build` with the collection's charge percentage set to the design's; the value is put back in every case.
@@ -259,5 +267,7 @@ private:
     std::unique_ptr<undo_object> m_undo;
     bool m_snapshot_failure_told = false;
     std::string m_last_load_error;
+    // The types left out when the design was opened, until it is saved or replaced.
+    zel::type_counts m_left_out_types;
     std::string m_last_save_error;
 };

@@ -61,7 +61,7 @@ bool design_model::export_order_list()
     export_save_dialog.filter = xml_filter;
     export_save_dialog.default_extension = "xml";
     export_save_dialog.file_name = strip_extension(m_global.document_file) + "_ord";
-    export_save_dialog.initial_folder = m_global.last_used_path;
+    export_save_dialog.initial_folder = m_global.design_folder();
     const std::optional<std::string> chosen =
         platform::ui::current_user_interaction().choose_file_to_save(export_save_dialog);
     if (!chosen) {
@@ -104,7 +104,7 @@ bool design_model::run_export(int export_index)
     custom_export_save_dialog.default_extension = "xml";
     custom_export_save_dialog.file_name = strip_extension(file_name_only(m_global.document_file)) + "_export";
     const std::string base = exporter->get_export_base_path(name);
-    custom_export_save_dialog.initial_folder = base.empty() ? m_global.last_used_path : base;
+    custom_export_save_dialog.initial_folder = base.empty() ? m_global.design_folder() : base;
     const std::optional<std::string> chosen =
         platform::ui::current_user_interaction().choose_file_to_save(custom_export_save_dialog);
     if (!chosen) {

@@ -18,7 +18,7 @@ bool design_model::open_with_dialog()
         find_extension<ext_collection_newloadsave>(collection_interface(), zel::extension_names::newloadsave);
     open_dialog.filter = newloadsave ? newloadsave->get_open_filter() : "XML files (*.xml)|*.xml";
     open_dialog.default_extension = newloadsave ? newloadsave->get_default_extension() : "xml";
-    open_dialog.initial_folder = m_global.last_used_path.empty() ? m_global.save_folder.string() : m_global.last_used_path;
+    open_dialog.initial_folder = m_global.design_folder();
     const std::optional<std::string> chosen = platform::ui::current_user_interaction().choose_file_to_open(open_dialog);
     if (!chosen || !load_document(*chosen, false)) {
         return false;

@@ -23,12 +23,15 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QStatusBar>
 #include <QStyle>
@@ -65,8 +68,20 @@ TfMain::TfMain(cls_global& global) : m_global(global)
     build_view_area(central);
     build_tab_pages(central);
     setCentralWidget(central);
-    statusBar()->setObjectName("sbStatus");
-    resize(1280, 860);
+    StatusBar1 = statusBar();
+    StatusBar1->setObjectName("StatusBar1");
+    for (std::size_t i = 0; i < status_panels.size(); ++i) {
+        status_panels[i] = new QLabel(StatusBar1);
+        status_panels[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i + 1));
+        status_panels[i]->setMinimumWidth(200);
+        StatusBar1->addWidget(status_panels[i], static_cast<int>(i));
+    }
+    // Within the screen also where no window manager maximises it.
+    QSize start(1280, 860);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        start = start.boundedTo(screen->availableGeometry().size());
+    }
+    resize(start);
 
     shell_widgets widgets;
     widgets.pcMainTabs = pcMainTabs;
@@ -87,10 +102,15 @@ TfMain::TfMain(cls_global& global) : m_global(global)
     m_scene = std::make_unique<scene::design_render_scene>(nullptr, &m_global.layers);
     render_panel->set_object_space(m_scene.get());
     render_panel->on_mouse_move = [this](const mouse_event_args& e) { Panel1MouseMove(e.shift, e.x, e.y); };
-    render_panel->on_mouse_down = [this](const mouse_event_args& e) { pb_mainMouseDown(e.button, e.shift, e.x, e.y); };
-    render_panel->on_mouse_up = [this](const mouse_event_args& e) { pb_mainMouseUp(e.button, e.shift, e.x, e.y); };
+    render_panel->on_mouse_down = [this](const mouse_event_args& e) {
+        pb_mainMouseDown(e.button, e.shift, e.x, e.y);
+    };
+    render_panel->on_mouse_up = [this](const mouse_event_args& e) {
+        pb_mainMouseUp(e.button, e.shift, e.x, e.y);
+    };
     render_panel->on_click = [this](const mouse_event_args&) { pb_mainClick(); };
     render_panel->on_double_click = [this](const mouse_event_args&) { pb_mainDblClick(); };
+    render_panel->installEventFilter(this);
     create_render_panel();
 }
 
@@ -129,12 +149,15 @@ void TfMain::build_menus()
     aMeasure = action("aMeasure", "Measure");
     aWallMeasurements = action("aWallMeasurements", "&Wall measurements");
     aShowQuicksave = action("aShowQuicksave", "&Quick saves");
-    for (QAction* a : {aTopView, aFrontView, aPerspectiveView, aNeutralMode, aMeasure, aWallMeasurements, aShowQuicksave}) {
+    aLineVisibility = action("aLineVisibility", "Line visibility");
+    for (QAction* a : {aTopView, aFrontView, aPerspectiveView, aNeutralMode, aMeasure, aWallMeasurements,
+                       aShowQuicksave, aLineVisibility}) {
         a->setCheckable(true);
     }
     aTopView->setChecked(true);
     aNeutralMode->setChecked(true);
     aShowQuicksave->setChecked(true);
+    aLineVisibility->setChecked(true);
 
     miFile = named(bar->addMenu("&File"), "miFile");
     miEdit = named(bar->addMenu("&Edit"), "miEdit");
@@ -190,22 +213,28 @@ void TfMain::build_menus()
     }
     miOptions = named(miTools->addAction("&Options..."), "miOptions");
     miDebug = named(miTools->addMenu("&Debug"), "miDebug");
-    miTreeView = named(miDebug->addAction("&Object tree..."), "miTreeView");
+    miTreeView = named(miDebug->addAction("TreeView"), "miTreeView");
+    Toggleboundingboxes1 = named(miDebug->addAction("Toggle bounding boxes"), "Toggleboundingboxes1");
+    Toggleboundingboxes1->setCheckable(true);
+    miColorBasedSelection = named(miDebug->addAction("Show Selection Colors"), "miColorBasedSelection");
+    miColorBasedSelection->setCheckable(true);
+    miOpenGLInfo = named(miDebug->addAction("OpenGL Info"), "miOpenGLInfo");
+    miShowWebForm = named(miDebug->addAction("Toon browser window"), "miShowWebForm");
     miDebug->menuAction()->setVisible(false);
 
     miAppHelp = named(miHelp->addAction("&Help"), "miAppHelp");
     miAppHelp->setShortcut(QKeySequence::HelpContents);
     miCollectionHelp = named(miHelp->addAction("&Collection help"), "miCollectionHelp");
-    miShowWebForm = named(miHelp->addAction("On the &web"), "miShowWebForm");
     miHelp->addSeparator();
+    miHlpOpenGLInfo = named(miHelp->addAction("OpenGL Info"), "miHlpOpenGLInfo");
     miHelp->addAction(aAbout);
 
     ContextMenu = named(new QMenu(this), "ContextMenu");
 
     // Commands that later parts of the main window carry out stay disabled until then.
     for (QAction* later : {aOpen, aSave, aSaveAs, aPrint, aClearRoom, aAddOrder, aOrderList, miExportDXF,
-                           miDealerData, miMailSettings, miMailHistory, miOptions, aMeasure, miExportOrderlist,
-                           miPrintscreen, miShowWebForm}) {
+                           miDealerData, miMailSettings, miMailHistory, miOptions, aMeasure,
+                           miExportOrderlist, miPrintscreen, miShowWebForm}) {
         later->setEnabled(false);
     }
     zel::ui::connect_guarded(aNew, &QAction::triggered, this, [this] { aNewExecute(); });
@@ -223,6 +252,16 @@ void TfMain::build_menus()
     zel::ui::connect_guarded(aPerspectiveView, &QAction::triggered, this,
                              [this] { aPerspectiveViewExecute(); });
     zel::ui::connect_guarded(aWallMeasurements, &QAction::toggled, this, [this] { refresh_view(); });
+    zel::ui::connect_guarded(aShowQuicksave, &QAction::toggled, this,
+                             [this](bool on) { psQuickSaves->setVisible(on); });
+    zel::ui::connect_guarded(aLineVisibility, &QAction::triggered, this,
+                             [this] { aLineVisibilityExecute(); });
+    zel::ui::connect_guarded(Toggleboundingboxes1, &QAction::triggered, this,
+                             [this] { Toggleboundingboxes1Click(); });
+    zel::ui::connect_guarded(miColorBasedSelection, &QAction::triggered, this,
+                             [this] { miColorBasedSelectionClick(); });
+    zel::ui::connect_guarded(miOpenGLInfo, &QAction::triggered, this, [this] { miOpenGLInfoClick(); });
+    zel::ui::connect_guarded(miHlpOpenGLInfo, &QAction::triggered, this, [this] { miOpenGLInfoClick(); });
 }
 
 void TfMain::build_tool_bar()
@@ -240,6 +279,8 @@ void TfMain::build_tool_bar()
     tbSystem->addActions({aNew, aOpen, aSave});
     tbSystem->addSeparator();
     tbSystem->addActions({aUndo, aRedo});
+    tbSystem->addSeparator();
+    tbSystem->addAction(aLineVisibility);
     tbSystem->addSeparator();
     tbSystem->addActions({aNeutralMode, aMeasure});
     tbSystem->addSeparator();
@@ -276,6 +317,7 @@ void TfMain::build_view_area(QWidget* parent)
     eRoomHeight = named(new QLineEdit(pnlRoomHeight), "eRoomHeight");
     eRoomHeight->setFixedWidth(60);
     eRoomHeight->setAlignment(Qt::AlignRight);
+    connect(eRoomHeight, &QLineEdit::editingFinished, this, [this] { eRoomHeightExit(); });
     height_row->addWidget(lblRoomHeight);
     height_row->addWidget(eRoomHeight);
     pnlRoomHeight->move(m_global.ruler_size + 3, m_global.ruler_size + 3);
@@ -328,13 +370,19 @@ void TfMain::build_view_area(QWidget* parent)
     zoom->addWidget(sbResetZoom, 0, Qt::AlignHCenter);
     row->addWidget(psRightToolbar);
 
-    pnlQuickSaves = named(new QWidget(area), "pnlQuickSaves");
+    // The four slots scroll when the window is lower than they are (a 768-pixel screen).
+    psQuickSaves = named(new QScrollArea(area), "psQuickSaves");
+    psQuickSaves->setFrameShape(QFrame::NoFrame);
+    psQuickSaves->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    psQuickSaves->setWidgetResizable(true);
+    pnlQuickSaves = named(new QWidget, "pnlQuickSaves");
     fill_with(*pnlQuickSaves, UI::clMainBackground);
+    fill_with(*psQuickSaves, UI::clMainBackground);
     pnlQuickSaves->setFixedWidth(177);
     auto* saves = new QVBoxLayout(pnlQuickSaves);
     saves->setContentsMargins(6, 6, 6, 6);
-    m_quick_save_files = std::make_unique<quick_save_files>(
-        [this] { return dynamic_cast<design_model*>(m_global.design); });
+    m_quick_save_files =
+        std::make_unique<quick_save_files>([this] { return dynamic_cast<design_model*>(m_global.design); });
     static const std::array<const char*, 4> frame_names = {"frQuickSave1", "frQuickSave2", "frQuickSave3",
                                                            "frQuickSave4"};
     for (std::size_t i = 0; i < frQuickSave.size(); ++i) {
@@ -344,7 +392,9 @@ void TfMain::build_view_area(QWidget* parent)
         frQuickSave[i] = frame;
     }
     saves->addStretch();
-    row->addWidget(pnlQuickSaves);
+    psQuickSaves->setWidget(pnlQuickSaves);
+    psQuickSaves->setFixedWidth(177 + psQuickSaves->verticalScrollBar()->sizeHint().width());
+    row->addWidget(psQuickSaves);
 
     static_cast<QVBoxLayout*>(parent->layout())->addWidget(area, 1);
 }
@@ -355,7 +405,8 @@ void TfMain::build_tab_pages(QWidget* parent)
     pcMainTabs->set_tab_color(zel::ui::to_qcolor(UI::clTabLvl1Active));
     pcMainTabs->set_inactive_tab_color(zel::ui::to_qcolor(UI::clTabLvl2Inactive));
     pcMainTabs->set_highlighted_tab_color(zel::ui::to_qcolor(UI::clManufacturerOnlyBackground));
-    pcMainTabs->set_highlighted_inactive_tab_color(zel::ui::to_qcolor(UI::clManufacturerOnlyBackgroundDarker));
+    pcMainTabs->set_highlighted_inactive_tab_color(
+        zel::ui::to_qcolor(UI::clManufacturerOnlyBackgroundDarker));
     pcMainTabs->setFixedHeight(230);
 
     tsDefineSpace = named(new QWidget, "tsDefineSpace");
@@ -430,4 +481,15 @@ void TfMain::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     FormResize();
+}
+
+bool TfMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == render_panel && event->type() == QEvent::Resize) {
+        // The fitted extents follow the panel's size, so that the room shows
+        // whole at the slider's middle; the slider's own zoom and the cameras stay.
+        fit_views_to_panel(false);
+        refresh_view();
+    }
+    return QMainWindow::eventFilter(watched, event);
 }

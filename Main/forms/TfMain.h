@@ -29,10 +29,12 @@ class QListWidget;
 class QMenu;
 class QScrollArea;
 class QSlider;
+class QStatusBar;
 class QTextEdit;
 class QToolBar;
 class QToolButton;
 class TAboutBox;
+class TfAssistant;
 class TFormTreeView;
 class TfPerspective;
 class TfrQuickSave;
@@ -49,6 +51,7 @@ namespace scene {
 class design_render_scene;
 }
 namespace zel {
+class assistant;
 class object_space;
 }
 namespace platform::ui {
@@ -92,6 +95,10 @@ public:
     void set_cursor(const std::string& cursor_name) override;
     void show_feedback(int kind, bool show, const std::string& text, const std::string& picture_file) override;
     QWidget* get_left_panel() override;
+    void show_context_menu(int x, int y, bool fill, zel::object* clicked) override;
+    QMenu* get_context_menu() override { return ContextMenu; }
+    void set_status_text(int panel, const std::string& text) override;
+    void load_application_icon(const std::string& file_name) override;
     void refresh() override { refresh_view(); }
     void set_mouse_handler(mouse_handler* handler) override;
     void restore_default_mouse_handler() override;
@@ -144,6 +151,9 @@ public:
     void aZoomInExecute();
     void aZoomOutExecute();
     void aResetZoomExecute();
+    // The two views' fitted extents for the panel's size; with place_cameras
+    // the cameras are also moved over the room's centre.
+    void fit_views_to_panel(bool place_cameras);
     // Set by a tool or command that changed what the view shows.
     bool needs_refresh = false;
     // The tool that select_neutral_mode installs (none until the tools exist).
@@ -163,7 +173,23 @@ public:
     void miPrintscreenClick();
     void miShowWebFormClick();
     void miTreeViewClick();
+    // The assistant manager's show event: the assistant's window, modal.
+    void show_assistant_dialog(zel::assistant* assistant);
+    TfAssistant* assistant_dialog() const { return m_assistant_dialog; }
+    void aLineVisibilityExecute();
+    void Toggleboundingboxes1Click();
+    void miColorBasedSelectionClick();
+    // The OpenGL information dialog, modal, from the Help and the Debug menu.
+    void miOpenGLInfoClick();
+    // Applies the room-height edit (Enter or leaving it): the room, its walls
+    // and the plan camera take the height, clamped to 500..8000 mm.
+    void eRoomHeightExit();
+    // eRoomHeight := the design's room height in millimetres.
+    void show_room_height();
     void aPerspectiveViewExecute();
+    // The "DisableHWA" setting as the OpenGL information dialog leaves it;
+    // a change is written at once, for the next start.
+    void set_disable_hwa(bool on);
     void language_command(int language);
 
     // File and edit commands on the design model (TfMain_file.cpp).
@@ -204,10 +230,18 @@ public:
     QAction* miMailHistory;
     QMenu* miDebug;
     QAction* miTreeView;
+    // Debug menu: the place-box frames, colour-coded picking, the OpenGL information.
+    QAction* Toggleboundingboxes1;
+    QAction* miColorBasedSelection;
+    QAction* miOpenGLInfo;
+    QAction* miHlpOpenGLInfo;
     QAction* miAppHelp;
     QAction* miCollectionHelp;
     QAction* miShowWebForm;
     QMenu* ContextMenu;
+    // The status bar's two panels: what the mouse tools report.
+    QStatusBar* StatusBar1;
+    std::array<QLabel*, 2> status_panels{};
 
     // Actions.
     QAction* aNew;
@@ -231,6 +265,8 @@ public:
     // The wall measures of the plan and front views (checked once the room is defined).
     QAction* aWallMeasurements;
     QAction* aShowQuicksave;
+    // Down (checked): objects on hidden layers are drawn as lines; up: left out.
+    QAction* aLineVisibility;
     QActionGroup* language_group;
     QToolBar* tbSystem;
 
@@ -262,6 +298,7 @@ public:
     QToolButton* sbZoomIn;
     QToolButton* sbZoomOut;
     QToolButton* sbResetZoom;
+    QScrollArea* psQuickSaves;
     QWidget* pnlQuickSaves;
     std::array<TfrQuickSave*, 4> frQuickSave{};
 
@@ -283,6 +320,8 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // The render panel's resizes: its projections follow at once.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void build_menus();
@@ -303,6 +342,7 @@ private:
     TAboutBox* m_about = nullptr;
     TfHtmlInfo* m_html_info = nullptr;
     TFormTreeView* m_tree_view = nullptr;
+    TfAssistant* m_assistant_dialog = nullptr;
     std::unique_ptr<quick_save_files> m_quick_save_files;
     std::unique_ptr<TfPerspective> m_perspective;
     std::string m_base_caption;

@@ -46,14 +46,24 @@ void TfMain::aPerspectiveViewExecute()
     settings.shaders_available = glutil::find_program("std_shader") != 0;
     auto* startup = active_extension<ext_collection_startup>(m_global, zel::extension_names::startup);
     settings.startup_viewpoint = startup && startup->use_perspective_projection();
-    settings.camera_folder = m_global.last_used_cam_path;
+    settings.camera_folder = m_global.camera_folder();
     settings.remember_camera_file = [this](const std::string& file) { m_global.write_last_used_cam_path(file); };
 
     show_3d_window(this, design, settings);
 
     m_global.shader_options = settings.shader_options;
     m_global.shadows_on = settings.shadows_on;
-    m_global.disable_hwa = settings.disable_hwa;
+    set_disable_hwa(settings.disable_hwa);
     aPerspectiveView->setChecked(false);
     refresh_view();
+}
+
+void TfMain::set_disable_hwa(bool on)
+{
+    if (m_global.disable_hwa == on) {
+        return;
+    }
+    m_global.disable_hwa = on;
+    // Kept now: a driver that fails later must not take the choice with it.
+    m_global.save_settings();
 }

@@ -69,10 +69,8 @@ void TfMain::aNewExecute()
 void TfMain::aOpenExecute()
 {
     if (design_model* design = model()) {
-        if (design->open_with_dialog()) {
-            document_changed();
-            refresh_view();
-        }
+        // A loaded design brings the window in line itself (document_changed).
+        design->open_with_dialog();
     }
 }
 
@@ -97,6 +95,7 @@ void TfMain::aUndoExecute()
     if (m_global.design) {
         zel::ui::run_guarded("aUndo", [&] { m_global.design->undo(); });
         update_undo_actions();
+        show_room_height();
         refresh_view();
     }
 }
@@ -106,6 +105,7 @@ void TfMain::aRedoExecute()
     if (m_global.design) {
         zel::ui::run_guarded("aRedo", [&] { m_global.design->redo(); });
         update_undo_actions();
+        show_room_height();
         refresh_view();
     }
 }
@@ -115,6 +115,10 @@ void TfMain::aPrintExecute()
     if (design_model* design = model()) {
         if (!design->print_standard_documents(0, false, "ZEL2 Document", true, true, false)) {
             get_debug().log(DEBUG_TRACE, "Print: the collection gave no document to print");
+            // Not silent: the user learns why no page comes out.
+            platform::ui::tell(platform::ui::current_user_interaction(), windowTitle().toStdString(),
+                               m_global.translations.get_string("UIMF_NOTHING_TO_PRINT"),
+                               platform::ui::icon::information);
         }
     }
 }

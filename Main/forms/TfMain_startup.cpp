@@ -12,13 +12,19 @@
 #include "Main/collection/collection.h"
 #include "Main/collection/collection_manager.h"
 #include "Main/dialogs/TAboutBox.h"
+#include "Main/dialogs/TFormTreeView.h"
+#include "Main/dialogs/TfAssistant.h"
 #include "Main/dialogs/TfSplash.h"
+#include "Main/documents/design_model.h"
 #include "Main/scene/render_design_scene.h"
 #include "Main/shell/shell_gui.h"
 #include "Main/views/TfPerspective.h"
 #include "Main/views/TfrQuickSave.h"
+#include "graphics/projection.h"
 #include "modelbase/article/repositories.h"
+#include "modelbase/assistants/assistant_manager.h"
 #include "modelbase/debug.h"
+#include "modelbase/space/room_classes.h"
 #include "modelbase/ui/command_guard.h"
 #include "platform/ini/ini_file.h"
 #include "platform/ui/qt/tab_control.h"
@@ -27,6 +33,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -61,11 +68,19 @@ void TfMain::FormCreate()
         return;
     }
     log_trace("Main window: create");
+    if (m_global.disable_hwa) {
+        log_trace("OpenGL: software rasteriser (DisableHWA)");
+    }
     if (auto* host = dynamic_cast<zel::interface_impl*>(&m_global.manager->get_host())) {
         host->set_window(this);
     }
     show_splash();
     m_global.setup_document();
+    if (design_model* design = model()) {
+        if (zel::assistant_manager* manager = design->get_assistant_manager()) {
+            manager->on_show_assistant = [this](zel::assistant* a) { show_assistant_dialog(a); };
+        }
+    }
     for (const std::string& name : m_global.geometry_names) {
         lbGeometry->addItem(QString::fromStdString(name));
     }
@@ -245,8 +260,12 @@ void TfMain::document_changed()
     if (!m_global.document_file.empty() && pcMainTabs->currentIndex() == 0 && pcMainTabs->count() > 1) {
         pcMainTabs->setCurrentIndex(1);
     }
-    refresh_view();
+    show_room_height();
+    update_caption();
     update_undo_actions();
+    select_neutral_mode();
+    // The view fits the design that has just become current.
+    aResetZoomExecute();
 }
 
 void TfMain::document_saved()
@@ -259,6 +278,10 @@ void TfMain::update_undo_actions()
 {
     aUndo->setEnabled(m_global.design && m_global.design->can_undo());
     aRedo->setEnabled(m_global.design && m_global.design->can_redo());
+    // Every change of the design passes the undo history.
+    if (m_tree_view) {
+        m_tree_view->design_changed();
+    }
 }
 
 void TfMain::edit_order()
@@ -293,4 +316,52 @@ void TfMain::show_feedback(int kind, bool show, const std::string& text, const s
 QWidget* TfMain::get_left_panel()
 {
     return pnlLeftInterface;
+}
+
+void TfMain::show_context_menu(int x, int y, bool fill, zel::object* clicked)
+{
+    const QPoint screen = render_panel->mapToGlobal(QPoint(x, y));
+    if (fill) {
+        if (!clicked) {
+            return;
+        }
+        vector3<double> point;
+        try {
+            point = unproject(vector3<double>(x, y, -1.0), *current_camera(), *current_view_state);
+        } catch (const std::exception& e) {
+            get_debug().log(DEBUG_ERROR,
+                            std::string("Context menu: the point is outside the view: ") + e.what());
+            return;
+        }
+        ContextMenu->clear();
+        // The program's own room objects get their items from the room-editing
+        // commands; every other object is the collection's to fill.
+        if (!zel::is_room_object(*clicked) && m_global.active_collection) {
+            if (col_interface* collection = m_global.active_collection->get_collection_interface()) {
+                collection->build_context_menu(ContextMenu, clicked, point);
+            }
+        }
+        if (ContextMenu->isEmpty()) {
+            return;
+        }
+    }
+    ContextMenu->popup(screen);
+}
+
+void TfMain::set_status_text(int panel, const std::string& text)
+{
+    if (panel < 0 || panel >= static_cast<int>(status_panels.size())) {
+        return;
+    }
+    status_panels[static_cast<std::size_t>(panel)]->setText(QString::fromStdString(text));
+}
+
+void TfMain::load_application_icon(const std::string& file_name)
+{
+    const QIcon icon(QString::fromStdString(file_name));
+    if (icon.isNull() || icon.availableSizes().isEmpty()) {
+        get_debug().log(DEBUG_ERROR, "Application icon not loaded: " + file_name);
+        return;
+    }
+    QApplication::setWindowIcon(icon);
 }

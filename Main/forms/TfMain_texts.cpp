@@ -17,6 +17,8 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
+#include <QSlider>
+#include <QToolButton>
 
 #include <filesystem>
 #include <utility>
@@ -67,6 +69,15 @@ const std::vector<caption>& caption_table()
         {"UIMFHINT_REDO", &TfMain::aRedo},
         {"UIMFMM_ADDORDER", &TfMain::aAddOrder},
         {"UIMFMM_ORDERLIST", &TfMain::aOrderList},
+        // The view and mouse-mode commands show their hints' texts in the View menu and the tool bar.
+        {"UIMFHINT_TOPV", &TfMain::aTopView},
+        {"UIMFHINT_FRONTV", &TfMain::aFrontView},
+        {"UIMFHINT_PERSP", &TfMain::aPerspectiveView},
+        {"UIMFHINT_MOUSENEUT", &TfMain::aNeutralMode},
+        {"UIMFHINT_MOUSEMEASURE", &TfMain::aMeasure},
+        {"UIMFHINT_LINE_VISIBILITY", &TfMain::aLineVisibility},
+        {"UIMFMM_WALL_MEASUREMENTS", &TfMain::aWallMeasurements},
+        {"UIMFMM_QUICKSAVES", &TfMain::aShowQuicksave},
         {"UIBSTLBL_MAXROOMHEIGHT", nullptr, nullptr, nullptr, &TfMain::lblRoomHeight},
         {"UIBSTLBL_FLOORPLANS", nullptr, nullptr, nullptr, &TfMain::lblFloorplans},
         {"UIMFTH_DEFINESPACE", nullptr, nullptr, &TfMain::tsDefineSpace},
@@ -75,6 +86,46 @@ const std::vector<caption>& caption_table()
         {"UIMFTH_WALLSPECIFICATION", nullptr, nullptr, &TfMain::tsWallSpecification},
     };
     return table;
+}
+
+// The hints (tool tips) of the tool bar's commands and of the zoom bar.
+struct hint_of_control
+{
+    const char* key;
+    QAction* TfMain::*action = nullptr;
+    QWidget* (*widget)(TfMain&) = nullptr;
+};
+
+const std::vector<hint_of_control>& hint_table()
+{
+    static const std::vector<hint_of_control> table = {
+        {"UIMFHINT_NEW", &TfMain::aNew},
+        {"UIMFHINT_OPEN", &TfMain::aOpen},
+        {"UIMFHINT_SAVE", &TfMain::aSave},
+        {"UIMFHINT_PRINT", &TfMain::aPrint},
+        {"UIMFHINT_UNDO", &TfMain::aUndo},
+        {"UIMFHINT_REDO", &TfMain::aRedo},
+        {"UIMFHINT_LINE_VISIBILITY", &TfMain::aLineVisibility},
+        {"UIMFHINT_PERSP", &TfMain::aPerspectiveView},
+        {"UIMFHINT_FRONTV", &TfMain::aFrontView},
+        {"UIMFHINT_TOPV", &TfMain::aTopView},
+        {"UIMFHINT_MOUSENEUT", &TfMain::aNeutralMode},
+        {"UIMFHINT_MOUSEMEASURE", &TfMain::aMeasure},
+        {"UIMFHINT_ZSLIDER", nullptr, [](TfMain& w) -> QWidget* { return w.tb_zoom; }},
+        {"UIMFHINT_ZOOMIN", nullptr, [](TfMain& w) -> QWidget* { return w.sbZoomIn; }},
+        {"UIMFHINT_ZOOMALL", nullptr, [](TfMain& w) -> QWidget* { return w.sbResetZoom; }},
+        {"UIMFHINT_ZOOMOUT", nullptr, [](TfMain& w) -> QWidget* { return w.sbZoomOut; }},
+    };
+    return table;
+}
+
+// A menu text as a tool tip: without its mnemonic marks.
+QString without_mnemonic(QString text)
+{
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    return text;
 }
 
 // Language commands by the keys of their captions.
@@ -112,9 +163,18 @@ void TfMain::set_captions()
             (this->*c.label)->setText(text);
         }
     }
+    for (const hint_of_control& h : hint_table()) {
+        const QString text = without_mnemonic(QString::fromStdString(t.get_string(h.key)));
+        if (h.action) {
+            (this->*h.action)->setToolTip(text);
+        } else {
+            h.widget(*this)->setToolTip(text);
+        }
+    }
     for (std::size_t i = 0; i < language_items.size(); ++i) {
         language_items[i]->setText(QString::fromStdString(t.get_string(language_keys[i])));
     }
+    m_shell->translate_room_templates();
     miAppHelp->setEnabled(QFileInfo(QString::fromStdString(get_help_file(m_global))).isFile());
 
     std::string collection_name;
@@ -152,8 +212,10 @@ void TfMain::update_caption()
     if (!m_global.document_file.empty()) {
         title += " - " + std::filesystem::path(m_global.document_file).filename().string();
     }
-    setWindowTitle(QString::fromStdString(title));
+    // The display name first: a window title that does not end with it gets it
+    // appended, which would show the old title behind the new one.
     QApplication::setApplicationDisplayName(QString::fromStdString(title));
+    setWindowTitle(QString::fromStdString(title));
 }
 
 void TfMain::language_command(int language)

@@ -104,6 +104,7 @@ void TfMain::refresh_view()
     render_panel->set_ruler_size(m_global.ruler_size);
     render_panel->set_measures(aWallMeasurements->isChecked());
     render_panel->view().set_shaders_only(m_global.shaders_only && !m_global.disable_hwa);
+    render_panel->view().set_hide_ghosts(m_global.hide_ghosts);
     render_panel->update();
 }
 
@@ -171,7 +172,7 @@ void TfMain::aZoomOutExecute()
     refresh_view();
 }
 
-void TfMain::aResetZoomExecute()
+void TfMain::fit_views_to_panel(bool place_cameras)
 {
     if (zel::object_space* space = object_space()) {
         main_view::room_extent room;
@@ -180,12 +181,19 @@ void TfMain::aResetZoomExecute()
         const int ruler = m_global.ruler_size;
         const main_view::fitted_views fit = main_view::fit_views(room, space->front_camera, render_panel->width() - ruler,
                                                                  render_panel->height() - ruler);
-        space->plan_camera.set_position(fit.plan_position);
-        space->front_camera.set_position(fit.front_position);
+        if (place_cameras) {
+            space->plan_camera.set_position(fit.plan_position);
+            space->front_camera.set_position(fit.front_position);
+        }
         m_top_zoom = fit.top_zoom;
         m_front_zoom = fit.front_zoom;
     }
     view_zoom = m_top_view ? m_top_zoom : m_front_zoom;
+}
+
+void TfMain::aResetZoomExecute()
+{
+    fit_views_to_panel(true);
     const int middle = (tb_zoom->maximum() + tb_zoom->minimum()) / 2;
     if (tb_zoom->value() != middle) {
         tb_zoom->setValue(middle);

@@ -3,11 +3,15 @@
 #include "Main/forms/test_hooks.h"
 
 #include "Main/forms/TfMain.h"
+#include "Main/forms/menu_walk.h"
+#include "Main/shell/shell_gui.h"
 #include "modelbase/debug.h"
 #include "modelbase/ui/command_guard.h"
+#include "platform/ui/qt/tab_control.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -224,6 +228,22 @@ private:
     int m_waited = 0; // milliseconds the current await step has polled
 };
 
+// One log line per catalogue page: its caption, then its category tabs' captions.
+void log_catalogue_pages(TfMain& window)
+{
+    for (const subcollection_tabsheet& record : window.shell().tab_pages) {
+        const int index = window.pcMainTabs->indexOf(record.page);
+        std::string line = "Test hook: page " + window.pcMainTabs->tabText(index).toStdString() + ":";
+        for (int c = 0; record.category_tabs && c < record.category_tabs->count(); ++c) {
+            line += (c == 0 ? " " : " | ") + record.category_tabs->tabText(c).toStdString();
+            if (c == record.category_tabs->currentIndex()) {
+                line += " (shown)";
+            }
+        }
+        get_debug().log(DEBUG_TRACE, line);
+    }
+}
+
 void install_quit_timer(TfMain& window)
 {
     const char* quit_after = std::getenv("ZEL2_QUIT_AFTER_MS");
@@ -237,11 +257,16 @@ void install_quit_timer(TfMain& window)
         return;
     }
     zel::ui::single_shot_guarded(static_cast<int>(ms), &window, "quit timer", [&window] {
+        if (const char* page = std::getenv("ZEL2_SCREENSHOT_PAGE"); page && *page) {
+            window.pcMainTabs->setCurrentIndex(std::atoi(page));
+            QCoreApplication::processEvents();
+        }
         if (const char* shot = std::getenv("ZEL2_SCREENSHOT"); shot && *shot) {
             const bool saved = window.grab().save(QString::fromLocal8Bit(shot), "PNG");
             get_debug().log(saved ? DEBUG_TRACE : DEBUG_ERROR,
                             std::string(saved ? "Screenshot saved: " : "Screenshot not saved: ") + shot);
         }
+        log_catalogue_pages(window);
         trace_hook("closing the main window");
         window.close();
     });
@@ -251,6 +276,9 @@ void install_quit_timer(TfMain& window)
 
 void install_test_hooks(TfMain& window)
 {
+    if (const char* walk = std::getenv("ZEL2_MENU_WALK"); walk && *walk) {
+        (new menu_walk(window, walk))->start();
+    }
     install_quit_timer(window);
     if (const char* script = std::getenv("ZEL2_TEST_SCRIPT"); script && *script) {
         (new script_player(window, parse_script(script)))->start();

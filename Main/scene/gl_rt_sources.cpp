@@ -15,7 +15,10 @@ void gl_pick_pass::run(const camera& cam, const projector& proj, std::vector<pri
 {
     image.clear();
     drawn.clear();
-    if (!glutil::ensure_current_context()) {
+    // The background context: whatever another part left current (the
+    // window's compositor, with its own program bound and blending on) would
+    // give a picture without a primitive in it.
+    if (!glutil::make_background_context_current()) {
         return;
     }
     const std::uint32_t former_mask = m_renderer->get_category_mask();
@@ -30,7 +33,7 @@ gl_texture_source::~gl_texture_source() = default;
 void gl_texture_source::read_texture(unsigned name, views::texture_data& out)
 {
     out = views::texture_data();
-    if (name == 0 || !glutil::ensure_current_context() || !glIsTexture(name)) {
+    if (name == 0 || !glutil::make_background_context_current() || !glIsTexture(name)) {
         return;
     }
     GLint former = 0;

@@ -18,7 +18,7 @@ public:
     gl_pick_pass(opengl_renderer& renderer, scene_space& space) : m_renderer(&renderer), m_space(&space) {}
     ~gl_pick_pass() override;
 
-    // Without an OpenGL context both lists stay empty.
+    // Draws in the program's background context; without it both lists stay empty.
     void run(const camera& cam, const projector& proj, std::vector<primitives::basic_object*>& image,
              std::vector<primitives::basic_object*>& drawn) override;
 

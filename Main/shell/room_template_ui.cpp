@@ -27,7 +27,7 @@ void shell_gui::load_room_templates()
     for (const ui_room* room : room_templates.in_order) {
         auto* selector = new room_selector(m_widgets.pnlRooms);
         selector->setObjectName(QString::fromStdString(room->get_room_id()));
-        selector->setToolTip(QString::fromStdString(room->get_room_id()));
+        selector->setToolTip(QString::fromStdString(m_global.translations.get_string(room->get_room_id())));
         selector->set_wall_width(m_global.room_selector_wall_width);
         selector->set_room(room);
         selector->OnClick = [this](room_selector* sender) { room_selector_click(sender); };
@@ -43,6 +43,16 @@ void shell_gui::load_room_templates()
             selector->set_selected(true);
         }
         room_selectors.push_back(selector);
+    }
+}
+
+void shell_gui::translate_room_templates()
+{
+    for (room_selector* selector : room_selectors) {
+        if (const ui_room* room = selector->get_selected_room()) {
+            selector->setToolTip(
+                QString::fromStdString(m_global.translations.get_string(room->get_room_id())));
+        }
     }
 }
 

@@ -83,6 +83,8 @@ public:
 
     // One picture per room template on pnlRooms; the first is selected.
     void load_room_templates();
+    // Each picture's tool tip: the translation of its template's id.
+    void translate_room_templates();
     void room_selector_click(room_selector* sender);
     // Rebuilds the design's room from the current template.
     void apply_room_template(int height);

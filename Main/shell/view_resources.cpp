@@ -27,11 +27,14 @@ void program_startup_services::load_view_resources(cls_global& global)
 void program_startup_services::load_general_colors(cls_global& global)
 {
     color_load_context context;
+    context.translations = &global.translations;
     context.images_folder = global.locations.data_folder / "images";
     context.load_picture = [](zel::object_color& color, const std::filesystem::path& file) {
         zel::get_bitmap(color).load_from_file(file.string());
     };
     context.color_textures = &global.color_textures;
+    // The design's object space looks its textures up by name in this table.
+    context.texture_params_map = global.get_texture_params_map();
     context.texture_file_cache = &m_texture_files;
     load_colors(*global.app_database, context);
 }

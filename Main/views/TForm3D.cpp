@@ -301,7 +301,7 @@ void TForm3D::set_captions()
     cbColor->setText(text("GT_COLOR"));
     tbFieldOfView->setToolTip(text("GT_VIEW_ANGLE"));
     tbVerticalAngle->setToolTip(text("GT_VERTICAL_ANGLE"));
-    gbMap->setTitle(text("UIBSTLBL_FLOORPLANS"));
+    gbMap->setTitle(text("UI3D_MAP"));
     gbCamera->setTitle(text("UI3D_CAMERA"));
     pcControls->setTabText(pcControls->indexOf(tsGeneral), text("GT_GENERAL"));
     pcLightProperties->setTabText(pcLightProperties->indexOf(tsLightGeneral), text("GT_GENERAL"));
@@ -324,6 +324,22 @@ void TForm3D::set_captions()
     cbReflections->setText(text("UI3D_REFLECTIONS"));
     cbPreview->setText(text("UI3D_SMALL_SIZE_EXAMPLE"));
     sbSaveRaytrace->setToolTip(text("UI3D_SAVE_IMAGE"));
+    // The menus and the buttons that the window's form left to translation.
+    View1->setTitle(text("UIMFMM_VIEW"));
+    Render1->setTitle(text("UI3D_MENU_RENDER"));
+    Tools1->setTitle(text("UIMFMM_TOOLS"));
+    ShadowVolumes1->setText(text("UI3D_SHADOW_VOLUMES"));
+    SinglePass1->setText(text("UI3D_SINGLE_PASS"));
+    Multipass1->setText(text("UI3D_MULTIPASS"));
+    Normals1->setText(text("UI3D_NORMALS"));
+    AddLight1->setText(text("UI3D_ADD_LIGHT"));
+    Deletelight1->setText(text("UI3D_DELETE_LIGHT"));
+    sbPrint->setText(text("UIMFMM_PRINT"));
+    sbOK->setText(text("UIGEN_OK"));
+    sbSaveRaytrace->setText(text("UI3D_SAVE_IMAGE"));
+    lblOptimizations->setText(text("UI3D_OPTIMIZATIONS"));
+    cbBoundingBox->setText(text("UI3D_BOUNDING_BOXES"));
+    cbLightDist->setText(text("UI3D_LIGHT_DISTANCE"));
     if (m_design.translations) {
         for (TfrHSLColor* frame : {frGlobalAmbient, frAmbientColor, frDiffuseColor, frSpecularColor}) {
             frame->translate_texts(*m_design.translations);

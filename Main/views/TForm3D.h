@@ -38,6 +38,7 @@ class QStackedWidget;
 class QTabWidget;
 class QToolButton;
 class Tf3DCam;
+class progress_indicator;
 class TfrHSLColor;
 class window3d_panel;
 
@@ -128,6 +129,9 @@ public:
     QPrinter& printer();
     // The print dialog: true to print with the printer as set up. Tests replace it.
     std::function<bool(QPrinter&)> print_dialog;
+    // Paints the view into the rectangle as a print job does: in tiles, lit
+    // (colour) or black and white, multipass lighting summed as in the panel.
+    void paint_view(QPainter& canvas, const QRect& target, progress_indicator* progress);
 
     // ---- Handlers ----
     void FormShow();
@@ -173,6 +177,9 @@ public:
 
     // ---- Controls ----
     QMenuBar* mm3D;
+    QMenu* View1;
+    QMenu* Render1;
+    QMenu* Tools1;
     QAction* ShadowVolumes1;
     QAction* SinglePass1;
     QAction* Multipass1;

@@ -131,15 +131,17 @@ void TForm3D::build_menu()
 {
     mm3D = new QMenuBar(this);
     mm3D->setObjectName("mm3D");
-    QMenu* view = mm3D->addMenu(QStringLiteral("_View"));
-    ShadowVolumes1 = view->addAction(QStringLiteral("_Shadow Volumes"));
+    View1 = mm3D->addMenu(QString());
+    View1->setObjectName("View1");
+    ShadowVolumes1 = View1->addAction(QString());
     ShadowVolumes1->setCheckable(true);
     zel::ui::connect_guarded(ShadowVolumes1, &QAction::triggered, this, [this] { ShadowVolumes1Click(); });
-    QMenu* render = mm3D->addMenu(QStringLiteral("_Render"));
+    Render1 = mm3D->addMenu(QString());
+    Render1->setObjectName("Render1");
     auto* passes = new QActionGroup(this);
-    SinglePass1 = render->addAction(QStringLiteral("_Single Pass"));
-    Multipass1 = render->addAction(QStringLiteral("_Multipass"));
-    Normals1 = render->addAction(QStringLiteral("_Normals"));
+    SinglePass1 = Render1->addAction(QString());
+    Multipass1 = Render1->addAction(QString());
+    Normals1 = Render1->addAction(QString());
     for (QAction* a : {SinglePass1, Multipass1}) {
         a->setCheckable(true);
         passes->addAction(a);
@@ -148,8 +150,9 @@ void TForm3D::build_menu()
     zel::ui::connect_guarded(SinglePass1, &QAction::triggered, this, [this] { SinglePass1Click(); });
     zel::ui::connect_guarded(Multipass1, &QAction::triggered, this, [this] { Multipass1Click(); });
     zel::ui::connect_guarded(Normals1, &QAction::triggered, this, [this] { Normals1Click(); });
-    QMenu* tools = mm3D->addMenu(QStringLiteral("_Tools"));
-    GLInfo1 = tools->addAction(QStringLiteral("OpenGL Info"));
+    Tools1 = mm3D->addMenu(QString());
+    Tools1->setObjectName("Tools1");
+    GLInfo1 = Tools1->addAction(QStringLiteral("OpenGL Info"));
     zel::ui::connect_guarded(GLInfo1, &QAction::triggered, this, [this] { GLInfo1Click(); });
 }
 
@@ -194,8 +197,8 @@ void TForm3D::build_general_page()
     cbColor = new QCheckBox(gbPrint);
     cbColor->setObjectName("cbColor");
     cbColor->setChecked(true);
-    sbPrint = speed_button(gbPrint, "sbPrint", QStringLiteral("Print"));
-    sbPOV = speed_button(gbPrint, "sbPOV", QStringLiteral("POV"));
+    sbPrint = speed_button(gbPrint, "sbPrint", QString());
+    sbPOV = speed_button(gbPrint, "sbPOV", QStringLiteral("POV-Ray"));
     print->addWidget(cbColor);
     print->addWidget(sbPrint);
     print->addWidget(sbPOV);
@@ -380,7 +383,7 @@ void TForm3D::build_raytracing_page()
     btnStopRaytrace->setObjectName("btnStopRaytrace");
     sbSaveRaytrace = new QToolButton(tsRaytracing);
     sbSaveRaytrace->setObjectName("sbSaveRaytrace");
-    sbSaveRaytrace->setText(QStringLiteral("Save"));
+
     auto* buttons = new QHBoxLayout();
     buttons->addWidget(btnRaytrace);
     buttons->addWidget(btnStopRaytrace);
@@ -394,12 +397,12 @@ void TForm3D::build_raytracing_page()
     lblTime->setObjectName("lblTime");
     page->addWidget(gaTrace);
     page->addWidget(lblTime);
-    lblOptimizations = new QLabel(QStringLiteral("Optimizations"), tsRaytracing);
+    lblOptimizations = new QLabel(tsRaytracing);
     lblOptimizations->setObjectName("lblOptimizations");
-    cbBoundingBox = new QCheckBox(QStringLiteral("Bounding boxes"), tsRaytracing);
+    cbBoundingBox = new QCheckBox(tsRaytracing);
     cbBoundingBox->setObjectName("cbBoundingBox");
     cbBoundingBox->setChecked(true);
-    cbLightDist = new QCheckBox(QStringLiteral("Light distance"), tsRaytracing);
+    cbLightDist = new QCheckBox(tsRaytracing);
     cbLightDist->setObjectName("cbLightDist");
     cbLightDist->setChecked(true);
     page->addWidget(lblOptimizations);

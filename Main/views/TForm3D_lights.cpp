@@ -33,21 +33,6 @@ QColor swatch(const zel::light::rgb& c)
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }
 
-scene_light to_scene_light(const zel::light& l)
-{
-    scene_light s;
-    s.on = l.is_on();
-    s.position = l.get_position();
-    for (int i = 0; i < 3; ++i) {
-        s.ambient[i] = l.get_ambient()[i];
-        s.diffuse[i] = l.get_diffuse()[i];
-        s.specular[i] = l.get_specular()[i];
-    }
-    s.linear_attenuation = l.get_linear_attenuation();
-    s.quadratic_attenuation = l.get_quadratic_attenuation();
-    return s;
-}
-
 void collect_primitives(scene_object& o, std::vector<primitives::basic_object*>& out)
 {
     o.get_primitives(10, out);
@@ -62,13 +47,15 @@ void collect_primitives(scene_object& o, std::vector<primitives::basic_object*>&
 
 void TForm3D::update_lighting_mode()
 {
+    // The lights as the renderer's scene gives them: in its units (the
+    // design's attenuation is per metre, OpenGL's per model unit).
     std::vector<scene_light> lights;
-    if (m_design.space) {
-        for (int i = 0; i < m_design.space->number_of_lights(); ++i) {
-            if (const refcount_ptr<zel::light> l = m_design.space->get_light(i)) {
-                lights.push_back(to_scene_light(*l));
-            }
+    if (m_design.render_scene) {
+        for (int i = 0; i < m_design.render_scene->number_of_lights(); ++i) {
+            lights.push_back(m_design.render_scene->get_light(i));
         }
+    }
+    if (m_design.space) {
         const zel::light::rgb& a = m_design.space->get_global_ambient();
         get_lighting_mode().set_ambient(a[0], a[1], a[2]);
     }

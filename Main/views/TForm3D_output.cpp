@@ -88,17 +88,10 @@ void TForm3D::sbPrintClick()
             const int ph = printer.height();
             const views::page_rect r =
                 views::printed_view_rect(pw, ph, printer.logicalDpiX(), printer.logicalDpiY(), aspect);
-            canvas_drawing_painter_base painter;
-            painter.set_use_framebuffer(cbShaders->isChecked() && glutil::get_gl_caps().framebuffer_object);
             TFormProgress progress(this, tr("UIGEN_PRNBUSY"), tr("UIGEN_WAIT"));
             progress.show();
             QCoreApplication::processEvents();
-            render_mode& mode = cbColor->isChecked() ? static_cast<render_mode&>(get_lighting_mode())
-                                                     : static_cast<render_mode&>(get_black_and_white_mode());
-            if (m_design.render_scene) {
-                paint_perspective_view(painter, *m_design.render_scene, m_camera, projector, canvas,
-                                       QRect(r.left, r.top, r.width, r.height), 1000, 10, &progress, mode);
-            }
+            paint_view(canvas, QRect(r.left, r.top, r.width, r.height), &progress);
             canvas.end();
         }
         printer.setPageOrientation(remembered);
@@ -108,6 +101,19 @@ void TForm3D::sbPrintClick()
         w->setEnabled(true);
     }
     m_printing = false;
+}
+
+void TForm3D::paint_view(QPainter& canvas, const QRect& target, progress_indicator* progress)
+{
+    if (!m_design.render_scene) {
+        return;
+    }
+    canvas_drawing_painter_base painter;
+    painter.set_use_framebuffer(cbShaders->isChecked() && glutil::get_gl_caps().framebuffer_object);
+    render_mode& mode = cbColor->isChecked() ? static_cast<render_mode&>(get_lighting_mode())
+                                             : static_cast<render_mode&>(get_black_and_white_mode());
+    paint_perspective_view(painter, *m_design.render_scene, m_camera, projector, canvas, target, 1000, 10,
+                           progress, mode);
 }
 
 // ---- POV-Ray export ----

@@ -89,6 +89,14 @@ TFormGLInfo::TFormGLInfo(QWidget* owner, const glutil::gl_info_data& info, bool 
                                             : "UIGLINF_HARDWARE_ACCELERATION"));
     cbHardwareAcceleration->setChecked(!disable_hwa);
     right->addWidget(cbHardwareAcceleration);
+    // The rasteriser is chosen before the first context, so a change waits for the next start.
+    auto* next_start =
+        new QLabel(QString::fromStdString(translations ? translations->get_string("UIGLINF_NEXT_START")
+                                                       : "UIGLINF_NEXT_START"),
+                   this);
+    next_start->setObjectName("lblNextStart");
+    next_start->setWordWrap(true);
+    right->addWidget(next_start);
     Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->setObjectName("Button1");
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);

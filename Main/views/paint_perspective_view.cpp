@@ -2,8 +2,10 @@
 #include "Main/views/paint_perspective_view.h"
 
 #include "Common/render/canvas_painter.h"
+#include "Common/render/framebuffer.h"
 #include "Common/render/opengl_renderer.h"
 #include "Common/render/paint_orthographic_view.h"
+#include "Common/render/post_processor.h"
 #include "Common/render/progress_indicator.h"
 
 #include "graphics/projector.h"
@@ -24,6 +26,7 @@ void paint_perspective_view(canvas_drawing_painter_base& painter, scene_space& s
     opengl_renderer& renderer = get_renderer();
     render_mode* former = renderer.get_render_mode();
     const std::uint32_t former_mask = renderer.get_category_mask();
+    const bool former_multipass = renderer.multipass();
     persp_projector_ex tile_projector;
     paint_tiles(painter, canvas, rect, tile_size, tile_size, border, progress, view_width, view_height,
                 [&](const tile_extent& e, int target_width, int target_height) {
@@ -33,7 +36,23 @@ void paint_perspective_view(canvas_drawing_painter_base& painter, scene_space& s
                     renderer.set_category_mask(10);
                     renderer.set_layers_respected(true);
                     renderer.set_render_mode(&mode);
-                    renderer.render(space, cam, tile_projector);
+                    // Multipass lighting sums its passes with the accumulation post
+                    // processor in the target's second colour texture; a target
+                    // without one has no accumulation buffer either, so it gets
+                    // the single pass.
+                    glutil::framebuffer* target =
+                        painter.use_framebuffer() ? painter.get_framebuffer() : nullptr;
+                    if (target) {
+                        accumulation_post_processor accumulation(
+                            target->color_texture(0), target->color_texture(1), target_width, target_height);
+                        renderer.set_post_processor(&accumulation);
+                        renderer.render(space, cam, tile_projector);
+                        renderer.set_post_processor(nullptr);
+                    } else {
+                        renderer.set_multipass(false);
+                        renderer.render(space, cam, tile_projector);
+                        renderer.set_multipass(former_multipass);
+                    }
                 });
     renderer.set_render_mode(former);
     renderer.set_category_mask(former_mask);

@@ -16,7 +16,10 @@ class scene_space;
 // The view's horizontal field of view spans the rectangle's width and the
 // height follows at square pixels. Every tile is rendered with the renderer's
 // scene walk (category mask 10, layers respected) in `mode`, stepping the
-// progress once per tile. The renderer's render mode is the same afterwards;
+// progress once per tile. The renderer's multipass lighting is summed by the
+// accumulation post processor when the painter draws through a framebuffer
+// with a second colour texture, and drawn in one pass otherwise. The
+// renderer's render mode is the same afterwards;
 // the painter's target is released also when its set-up failed. A rectangle
 // without area paints nothing.
 void paint_perspective_view(canvas_drawing_painter_base& painter, scene_space& space, const camera& cam,

@@ -19,4 +19,15 @@ inline constexpr char FLAG_PASSIVE_ADD[] = "FLAG_PASSIVE_ADD";
 // handling of a deleted child passes it over.
 inline constexpr char FLAG_PASSIVE_DELETE[] = "FLAG_PASSIVE_DELETE";
 
+// On an interior part that gets no drag handler.
+inline constexpr char FLAG_NO_DRAG[] = "FLAG_NO_DRAG";
+// On a child that follows its parent's colour when the parent colours only
+// its linked children (interior_object::set_color_with_children).
+inline constexpr char FLAG_LINK_COLOR_TO_PARENT[] = "FLAG_LINK_COLOR_TO_PARENT";
+// On an interior part while it colours itself and its children, so that the
+// colour callbacks do not start the same colouring again.
+inline constexpr char FLAG_COLORING_ALL[] = "FLAG_COLORING_ALL";
+// On a part while the side-move visitor places it again.
+inline constexpr char INTERNAL_MEASUREMENT[] = "INTERNAL_MEASUREMENT";
+
 } // namespace zel

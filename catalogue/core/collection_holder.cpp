@@ -1,6 +1,7 @@
 // The global collection holder and the plug-in's start-up.
 #include "catalogue/core/collection_holder.h"
 
+#include "catalogue/core/class_registry.h"
 #include "catalogue/core/col_repos.h"
 #include "catalogue/core/color_tables.h"
 #include "catalogue/core/frame_cats.h"
@@ -45,6 +46,7 @@ void free_collection()
     if (Quorvane_collection* collection = get_collection()) {
         collection->free();
     }
+    unregister_all_classes();
     release_layers();
     release_catalogue_window();
     release_catalogue_colours();

@@ -1,15 +1,57 @@
-// TfFrameCats: the catalogue window that holds the catalogue frames of every
-// subcollection. The plug-in creates it with the collection and destroys it
-// before it is unloaded, since its code lives in the plug-in.
+// TfFrameCats: the catalogue window that creates and owns the catalogue frames
+// of every subcollection; it is never shown itself. The subcollections take
+// their frames from its members when they are constructed, and the program
+// places each on a category tab. The plug-in creates the window with the
+// collection and destroys it before it is unloaded, since the frames' code
+// lives in the plug-in.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
+
+#include <vector>
+
+class catalogue_frame;
+class TfrCatBrantelHanging;
 
 class TfFrameCats : public QWidget
 {
+    // Every frame the window made; declared first, since the frame members' initialisers fill it.
+    std::vector<QPointer<catalogue_frame>> m_frames;
+
 public:
     TfFrameCats();
+    // Destroys every frame, also one the program has taken out of the window.
     ~TfFrameCats() override;
+
+    // Interiors.
+    catalogue_frame* frCatInterior19mm1;
+    catalogue_frame* frCatInteriorNewVardun19mm1;
+    catalogue_frame* frCatRundvik1;
+    catalogue_frame* frCatRundvik381;
+    catalogue_frame* frCatInteriorAccessories1;
+    // Sliding doors.
+    catalogue_frame* frOstrelDoors1;
+    catalogue_frame* frLumoplusDoors1;
+    catalogue_frame* frDornikDoors1;
+    catalogue_frame* frTarvelFramelessDoors1;
+    catalogue_frame* frArlenDoors1;
+    catalogue_frame* frSelviDoors1;
+    catalogue_frame* frRundvikPaneling1;
+    catalogue_frame* frCatDoorAccessories1;
+    // Turning doors.
+    catalogue_frame* frCatRundvikTurning1;
+    catalogue_frame* frCatInteriorHalvoDeluxe1;
+    // Brekko, Velmo, Brantel, Pellam.
+    catalogue_frame* frCatBrekko1;
+    catalogue_frame* frCatVelmoIn1;
+    catalogue_frame* frCatVelmoUp1;
+    TfrCatBrantelHanging* frCatBrantelHanging1;
+    catalogue_frame* frCatPellamCommode1;
+
+private:
+    template <class Frame>
+    Frame* make_frame(const char* name);
 };
 
 // The catalogue window, or null (before the collection exists, after it was

@@ -3,12 +3,8 @@
 
 #include "Common/collection/extension_names.h"
 #include "catalogue/core/plugin_settings.h"
-#include "modelbase/printer/document.h"
 
 #include <utility>
-
-ext_qrv_mainmenu::ext_qrv_mainmenu() = default;
-ext_qrv_mainmenu::~ext_qrv_mainmenu() = default;
 
 ext_qrv_order_settings::ext_qrv_order_settings() = default;
 ext_qrv_order_settings::~ext_qrv_order_settings() = default;
@@ -31,29 +27,6 @@ bool ext_qrv_order_settings::fill_delivery_address_from_customer()
 ext_qrv_adjustroom::ext_qrv_adjustroom() = default;
 ext_qrv_adjustroom::~ext_qrv_adjustroom() = default;
 
-ext_qrv_print::ext_qrv_print() = default;
-ext_qrv_print::~ext_qrv_print() = default;
-
-std::vector<std::string> ext_qrv_print::get_document_keys()
-{
-    return {};
-}
-
-std::string ext_qrv_print::get_document_caption(const std::string&)
-{
-    return {};
-}
-
-QWidget* ext_qrv_print::get_options_frame(const std::string&)
-{
-    return nullptr;
-}
-
-std::vector<refcount_ptr<printer::document>> ext_qrv_print::build_documents(const std::string&)
-{
-    return {};
-}
-
 ext_qrv_ui::ext_qrv_ui() = default;
 ext_qrv_ui::~ext_qrv_ui() = default;
 
@@ -61,9 +34,6 @@ bool ext_qrv_ui::front_view_of_walls()
 {
     return true;
 }
-
-ext_qrv_cmdline::ext_qrv_cmdline() = default;
-ext_qrv_cmdline::~ext_qrv_cmdline() = default;
 
 ext_qrv_3dtools::ext_qrv_3dtools() = default;
 ext_qrv_3dtools::~ext_qrv_3dtools() = default;

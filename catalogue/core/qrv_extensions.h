@@ -1,23 +1,20 @@
 // The collection's ten named extensions, each on the extension kind the
 // program narrows it to, with the answers in which the catalogue differs from
-// the kind's base. The new/load/save and mail extensions have their own files.
+// the kind's base. The main menu, new/load/save, print, mail and command-line
+// extensions have their own files.
 #pragma once
 
 #include "Common/collection/extensions.h"
+#include "catalogue/core/ext_cmdline.h"
 #include "catalogue/core/ext_mail.h"
+#include "catalogue/core/ext_mainmenu.h"
 #include "catalogue/core/ext_newloadsave.h"
+#include "catalogue/core/ext_print.h"
 
 #include <filesystem>
 
 // The identifier of the export to the QTX order system.
 inline constexpr const char* qtx_export_id = "QUORVANE_ZEL2_QTX_EXPORT";
-
-class ext_qrv_mainmenu : public ext_collection_mainmenu
-{
-public:
-    ext_qrv_mainmenu();
-    ~ext_qrv_mainmenu() override;
-};
 
 // The program's order dialog warns about nothing missing, asks a dealer order
 // code before mailing and leaves the delivery address to the user.
@@ -39,19 +36,6 @@ public:
     ~ext_qrv_adjustroom() override;
 };
 
-// Prints no documents of its own yet.
-class ext_qrv_print : public ext_collection_print
-{
-public:
-    ext_qrv_print();
-    ~ext_qrv_print() override;
-
-    std::vector<std::string> get_document_keys() override;
-    std::string get_document_caption(const std::string& key) override;
-    QWidget* get_options_frame(const std::string& key) override;
-    std::vector<refcount_ptr<printer::document>> build_documents(const std::string& key) override;
-};
-
 // The program's tab colours stay its own; a click on a wall in the front
 // view shows that wall.
 class ext_qrv_ui : public ext_collection_ui
@@ -61,13 +45,6 @@ public:
     ~ext_qrv_ui() override;
 
     bool front_view_of_walls() override; // true
-};
-
-class ext_qrv_cmdline : public ext_collection_cmdline
-{
-public:
-    ext_qrv_cmdline();
-    ~ext_qrv_cmdline() override;
 };
 
 class ext_qrv_3dtools : public ext_collection_3dtools

@@ -1,12 +1,14 @@
 // The collection's construction, initialisation, release and language switch.
 #include "catalogue/core/quorvane_collection.h"
 
+#include "catalogue/core/class_registry.h"
 #include "catalogue/core/col_repos.h"
 #include "catalogue/core/collection_constants.h"
 #include "catalogue/core/db_collection.h"
 #include "catalogue/core/feedback.h"
 #include "catalogue/core/frame_cats.h"
 #include "catalogue/core/grip_meshes.h"
+#include "modelbase/objects/factories.h"
 #include "modelbase/printer/drawings_section.h"
 #include "modelbase/translation_repository.h"
 
@@ -58,13 +60,19 @@ Quorvane_collection::Quorvane_collection(zel::p_interface* host, plugin_location
         new zel::eoo_object_category("EOO_CAT_ROOT", "EOO_CAT_ROOT", &catalogue_translations));
     dmQuorvane->load_extra_object_structure(extra_object_root);
     create_catalogue_window();
+    mainmenu.create_items();
+    print.create_frame();
     register_grip_meshes();
     try {
         load_collection_constants();
         set_feedback_image_folder((locations.data_folder / "img" / "Feedback").string() + "/");
         create_drawing_sections();
+        register_all_classes(zel::get_object_factory());
+        register_eo_classes(zel::get_eo_object_factory());
+        register_assistant_classes(zel::get_assistant_factory());
         set_name("Quorvane");
     } catch (...) {
+        unregister_all_classes();
         release_catalogue_window();
         throw;
     }
@@ -90,12 +98,16 @@ void Quorvane_collection::init()
 void Quorvane_collection::free()
 {
     release_layers();
+    mainmenu.release_items();
+    print.release_frame();
     release_catalogue_window();
 }
 
 void Quorvane_collection::init_language(const std::string& language)
 {
     dll_collection::init_language(language);
+    mainmenu.relabel();
+    print.relabel();
 }
 
 void Quorvane_collection::open_plugin_document(const std::string& relative_path) const

@@ -47,9 +47,10 @@ public:
     // Registers the catalogue layers, then creates the subcollections in their
     // order; an exception of a subcollection passes, those before it stay.
     void init() override;
-    // Takes back the layers and destroys the catalogue window; safe to repeat.
+    // Takes back the layers and destroys the catalogue window, the Tools menu
+    // items and the print options; safe to repeat.
     void free() override;
-    // The base operation; the main-menu and print extensions re-label theirs.
+    // The base operation; then the main-menu and print extensions re-label theirs.
     void init_language(const std::string& language) override;
 
     // Opens a document shipped in the data folder with the desktop's
@@ -93,6 +94,9 @@ public:
     // In the order get_extension tries them.
     std::array<interface_extension*, 10> get_extensions_in_order();
     interface_extension* get_mail_extension() { return &mail; }
+    ext_qrv_mainmenu& get_mainmenu() { return mainmenu; }
+    ext_qrv_print& get_print() { return print; }
+    ext_qrv_cmdline& get_cmdline() { return cmdline; }
 
 private:
     void create_drawing_sections();

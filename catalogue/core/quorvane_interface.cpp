@@ -1,14 +1,17 @@
 // The collection interface's answers, all taken from the collection.
 #include "catalogue/core/quorvane_interface.h"
 
+#include "catalogue/core/col_repos.h"
 #include "catalogue/core/collection_holder.h"
 #include "catalogue/core/collection_services.h"
 #include "catalogue/core/mail_templates.h"
 #include "catalogue/core/order_settings.h"
 #include "catalogue/core/plugin_settings.h"
 #include "catalogue/core/quorvane_collection.h"
+#include "modelbase/eo/eo_catalogue.h"
 #include "modelbase/printer/document.h"
 #include "modelbase/printer/drawings_section.h"
+#include "modelbase/translation_repository.h"
 #include "util/paths.h"
 
 Quorvane_interface::Quorvane_interface() = default;
@@ -73,6 +76,16 @@ std::string Quorvane_interface::get_help_file()
     return collection ? collection->get_help_file() : std::string();
 }
 
+int Quorvane_interface::get_about_text_count()
+{
+    return 1;
+}
+
+std::string Quorvane_interface::get_about_text(int line)
+{
+    return line == 1 ? catalogue_translations.get_string("QRV_ABOUT_NOTICE") : std::string();
+}
+
 interface_extension* Quorvane_interface::get_extension(std::string name)
 {
     Quorvane_collection* collection = get_collection();
@@ -113,6 +126,12 @@ bool Quorvane_interface::is_language_supported(const std::string& language)
         }
     }
     return false;
+}
+
+refcount_ptr<zel::eoo_object_category> Quorvane_interface::get_extra_object_root()
+{
+    Quorvane_collection* collection = get_collection();
+    return collection ? collection->get_extra_object_root() : refcount_ptr<zel::eoo_object_category>();
 }
 
 void Quorvane_interface::handle_message(const std::string& message)

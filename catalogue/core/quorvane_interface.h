@@ -24,6 +24,9 @@ public:
     // The mail template of that id.
     std::string get_text(const std::string& key) override;
     std::string get_help_file() override;
+    // One line: the catalogue's notice in the current language.
+    int get_about_text_count() override;
+    std::string get_about_text(int line) override;
     // By the whole name, with case, in the collection's order of extensions.
     interface_extension* get_extension(std::string name) override;
     // Every extension by name; the mail extension only with the fixed mail settings.
@@ -33,4 +36,6 @@ public:
     // "ZEL2_TOGGLE_ASSISTANTS" (with case) brings the plug-in's assistants in
     // line with the design's assistant setting; other messages are ignored.
     void handle_message(const std::string& message) override;
+    // A copy of the collection's root category "EOO_CAT_ROOT".
+    refcount_ptr<zel::eoo_object_category> get_extra_object_root() override;
 };

@@ -12,7 +12,9 @@
 // height, z over the depth with z = 0 at the back face.
 #pragma once
 
+#include "catalogue/base/flag_names.h"
 #include "catalogue/base/quorvane_object.h"
+#include "graphics/primitives/box.h"
 
 #include <string>
 
@@ -22,54 +24,114 @@ namespace zel {
 
 class object_space;
 
+// The error key of a part whose front space is taken by another object.
+inline constexpr char ERR_OBJECT_BLOCKED[] = "ERR_OBJECT_BLOCKED";
+
 class interior_object : public quorvane_object
 {
 public:
-    explicit interior_object(translation_repository* repository) : quorvane_object(repository) {}
+    // Names the part "interior_object" and puts it on the interiors layer.
+    explicit interior_object(translation_repository* repository);
+    // Shares the policy; copies the second colour and both boxes.
+    interior_object(const interior_object& other);
+    ~interior_object() override;
 
     // ---- Virtual operations after quorvane_object's, in slot order ----
 
-    // Hook after the policy changed.
-    virtual void on_interior_info_changed() = 0;
-    // Hook after the second colour changed.
+    // Hook after the policy changed; nothing here.
+    virtual void on_interior_info_changed();
+    // Hook after the second colour changed; nothing here (parts with a second
+    // colour rebuild their geometry).
     virtual void set_secondary_colors(const refcount_ptr<object_color>& old_color,
-                                      const refcount_ptr<object_color>& new_color) = 0;
-    virtual bool is_color_allowed(const refcount_ptr<object_color>& color) const = 0;
+                                      const refcount_ptr<object_color>& new_color);
+    // Whether the policy lets the part take the colour as its second colour
+    // (true without a policy).
+    virtual bool is_color_allowed(const refcount_ptr<object_color>& color) const;
     // The line policy; null when the part has none.
-    virtual const interior_info* get_interior_info() const = 0;
-    // The article code, with the part class's group code as fallback.
-    std::string get_qtx_article_code() const override = 0;
-    // Article group code of the part class ("I001" sides, "I003" shelves ...).
-    virtual std::string get_qtx_group_code() const = 0;
+    virtual const interior_info* get_interior_info() const;
+    // The policy's article code for the part, else the class's group code;
+    // empty without a policy or when the policy lists no code for the part.
+    std::string get_qtx_article_code() const override;
+    // Article group code of the part class ("I001" sides, "I003" shelves ...);
+    // empty here.
+    virtual std::string get_qtx_group_code() const;
+    // Colours the part and its direct children (with linked_only, only those
+    // flagged FLAG_LINK_COLOR_TO_PARENT). Nothing changes when the part has a
+    // colour of that id already, unless force is set.
     virtual void set_color_with_children(const refcount_ptr<object_color>& color, bool linked_only,
-                                         bool force) = 0;
-    virtual bool has_secondary_color() const = 0;
-    virtual std::string get_secondary_color_name() const = 0;
-    virtual bool is_secondary_color_primitive(const primitives::basic_object* primitive) const = 0;
-    virtual refcount_ptr<object_color> get_default_secondary_color() const = 0;
-    virtual void get_primitive_owner(object_space* space) = 0;
+                                         bool force);
+    virtual bool has_secondary_color() const;
+    // The translation of "ODN_SECONDARY_COLOR".
+    virtual std::string get_secondary_color_name() const;
+    // Whether the primitive is drawn in the second colour; false here.
+    virtual bool is_secondary_color_primitive(const primitives::basic_object* primitive) const;
+    // The registered default colour of the default second-colour key.
+    virtual refcount_ptr<object_color> get_default_secondary_color() const;
+    virtual void get_primitive_owner(object_space* space);
     // 1 for parts that hang under a shelf; selects the drag handler.
-    virtual int uses_hanging_add_handler() const = 0;
+    virtual int uses_hanging_add_handler() const;
     // Places the part again in its parent with its present position and size.
-    virtual bool readapt_in_parent() = 0;
-    virtual bool is_back_mirror() const = 0;
+    virtual bool readapt_in_parent();
+    virtual bool is_back_mirror() const;
+
+    // ---- Overrides of the model's operations ----
+
+    void on_set_parent(object* old_parent, object* new_parent) override;
+    bool adapt_color(refcount_ptr<object_color>& color) override;
+    void do_publish(unsigned flags) override;
+    void do_read_from_xml(const xml::tag& element, const version& application,
+                          const version& collection) override;
+    void do_write_to_xml(xml::tag& element) const override;
+    bool accept(visitor& v, bool go_up) override;
+    using quorvane_object::set_color;
+    bool set_color(const refcount_ptr<object_color>& color, const vector3<double>& point,
+                   primitives::basic_object* primitive) override;
+    int allow_color(const refcount_ptr<object_color>& color) const override;
+    int allow_color(const refcount_ptr<object_color>& color, const vector3<double>& point,
+                    const primitives::basic_object* primitive) const override;
+    std::string get_error_msg() const override;
+    std::string get_error_msg(int index) const override;
+    drag_handler* get_drag_handler(const vector3<double>& view_direction) override;
+    bool allow_delete(const vector3<double>& view_direction) const override;
+    void on_set_size(const vector3<int>& old_size, const vector3<int>& new_size) override;
 
     // ---- Non-virtual operations ----
 
     void set_interior_info(const interior_info* policy);
     // The policy's display name; empty without a policy.
     std::string get_interior_info_name() const;
+    // The colour of the second-colour id; null when the id is empty or unknown.
     refcount_ptr<object_color> get_secondary_color() const;
     void set_secondary_color(const refcount_ptr<object_color>& color);
-    bool is_placed() const;
+    bool is_placed() const { return m_placed; }
     // The object that blocks the space the part needs in front of it (its
-    // depth by reach, widened or moved by lo and hi), or null.
+    // depth by reach, widened or moved by lo and hi), or null. Sets or clears
+    // the part's blocked state (bit 1, "ERR_OBJECT_BLOCKED") and draws the
+    // tested space as the error outline.
     object* check_blocked(int reach, const vector3<int>& lo, const vector3<int>& hi);
     object* check_blocked_at(int reach, int lo_x, int hi_x);
     void set_error_box_geometry(const vector3<int>& position, const vector3<int>& size);
+    const primitives::box& get_error_box() const { return m_error_box; }
+
+protected:
+    // Parts with a second colour set their default key in their constructor.
+    void set_default_secondary_color_key(const std::string& key) { m_default_secondary_color_key = key; }
+    // The outline of a placing region; rods size it and publish it themselves.
+    primitives::box& get_marker_box() { return m_marker_box; }
+
+private:
+    bool m_placed = false;
+    std::string m_secondary_color_id;
+    std::string m_default_secondary_color_key;
+    const interior_info* m_interior_info = nullptr;
+    primitives::box m_error_box;
+    primitives::box m_marker_box;
 };
 
 // True when b is an ancestor of a (false for a null a or for b == a).
 bool has_ancestor(const object* a, const object* b);
+// Names the primitive "error_box" and draws it as a red outline (edges
+// only, transparent fill, no back-face culling).
+void make_error_box(primitives::basic_object& primitive);
 
 } // namespace zel

@@ -10,8 +10,11 @@
 #pragma once
 
 #include "catalogue/interiors/interior_object.h"
+#include "graphics/primitives/line.h"
 #include "modelbase/objects/visitor.h"
 
+#include <array>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -98,83 +101,156 @@ private:
 class module : public interior_object
 {
 public:
-    explicit module(translation_repository* repository) : interior_object(repository) {}
+    // Sets no id and no policy: each line's module class does.
+    explicit module(translation_repository* repository);
+    // A copy has no neighbours; its back-panel link names the copied back panel.
+    module(const module& other);
+    // Leaves its interior's module list before its parts go.
+    ~module() override;
+
+    // ---- Overrides of the model's and the interior object's operations ----
+
+    void on_set_position(const vector3<int>& old_position, const vector3<int>& new_position) override;
+    // Publishes the cross marker above the module while its width is not a
+    // standard width; nothing else.
+    void do_publish(unsigned flags) override;
+    void do_read_from_xml(const xml::tag& element, const version& application,
+                          const version& collection) override;
+    void on_xml_read(const version& application, const version& collection) override;
+    void do_write_to_xml(xml::tag& element) const override;
+    void recalc_primitives() override;
+    bool accept(visitor& v, bool go_up) override;
+    // A plain module takes no children.
+    bool accept_object(object* o) override;
+    bool allow_delete(const vector3<double>& view_direction) const override;
+    // Fits the height under the parent interior and the room.
+    bool adapt_size(vector3<int>& size) override;
+    void on_set_size(const vector3<int>& old_size, const vector3<int>& new_size) override;
 
     // ---- Virtual operations after interior_object's, in slot order ----
 
-    virtual void on_left_module_set(module* left) = 0;
-    virtual void on_right_module_set(module* right) = 0;
+    virtual void on_left_module_set(module* left);
+    virtual void on_right_module_set(module* right);
     // Whether the width is one of the line's standard widths (else a cross
     // marker is drawn above the module).
-    virtual bool check_standard_width() = 0;
-    // Offset of the module's contents at a side (0 left, 1 right).
-    virtual vector3<int> get_inner_origin(int side) const = 0;
+    virtual bool check_standard_width();
+    // Offset of the module's contents at a side (0 left, 1 right); (0, 0, 0) here.
+    virtual vector3<int> get_inner_origin(int side) const;
     virtual module_resize_visitor* get_resize_visitor() = 0;
-    virtual void resize_contents(const vector3<int>& old_size, const vector3<int>& new_size) = 0;
-    virtual void align_to_left_neighbour(module* left) = 0;
-    virtual void align_to_right_neighbour(module* right) = 0;
-    virtual int get_backpanel_space() const = 0;
+    // Hands every child to the resize visitor (drawer fronts first) and
+    // deletes what it marked for deletion.
+    virtual void resize_contents(const vector3<int>& old_size, const vector3<int>& new_size);
+    // Moves the module to the right of the left module and links the two.
+    virtual void align_to_left_neighbour(module* left);
+    // Moves the module to the left of the right module and links the two.
+    virtual void align_to_right_neighbour(module* right);
+    // The policy's back-panel space when the module has a back panel, else 0.
+    virtual int get_backpanel_space() const;
     // The fitted height for a proposed size under the parent interior and the room.
-    virtual int adapt_to_parent_interior(const vector3<int>& size) = 0;
+    virtual int adapt_to_parent_interior(const vector3<int>& size);
     // Builds the module's standard filling.
     virtual void fill(int room_height, bool with_back_panel) = 0;
     // Builds the filling of a kind (the walled module's variants) for a room
-    // height; the point is where the user asked for it (unused by the variants).
-    virtual void on_contents_changed(int kind, int room_height, const vector3<int>& point) = 0;
-    virtual int query_info_value(int key) const = 0;
-    // Snaps a part height onto the module's raster; false when none fits.
-    virtual bool snap_part_height(int& height, int part_kind) const = 0;
-    virtual int get_max_height(int room_height) const = 0;
-    virtual void on_heights_changed() = 0;
-    virtual void on_height_changed() = 0;
+    // height; the point is where the user asked for it (unused by the
+    // variants). Nothing here.
+    virtual void on_contents_changed(int kind, int room_height, const vector3<int>& point);
+    // The policy's per-module value; 0 without a policy.
+    virtual int query_info_value(int key) const;
+    // Snaps a part height onto the module's raster; false when none fits or
+    // when even the top place lies below 0.
+    virtual bool snap_part_height(int& height, int part_kind) const;
+    // The highest level a part may take in the module in a room of that height.
+    virtual int get_max_height(int room_height) const;
+    virtual void on_heights_changed();
+    virtual void on_height_changed();
     // (has a level, level); (false, -1) when the module has none.
-    virtual std::pair<bool, int> get_top_level() const = 0;
-    virtual std::pair<bool, int> get_bottom_level() const = 0;
-    // Whether the filling tool may build a filling of that kind in the module.
-    virtual bool allows_filling_kind(int kind) const = 0;
+    virtual std::pair<bool, int> get_top_level() const;
+    virtual std::pair<bool, int> get_bottom_level() const;
+    // Whether the filling tool may build a filling of that kind in the
+    // module; true unless a line's module refuses.
+    virtual bool allows_filling_kind(int kind) const;
 
     // ---- Non-virtual operations ----
 
+    // The neighbour with the stored id in the object space; null outside a
+    // space or when that object is gone or no module.
     module* get_left_module() const;
     module* get_right_module() const;
+    // Store the neighbour's id (empty for null) and call the hook; the
+    // neighbour itself is not touched.
     void set_left_module(module* left);
     void set_right_module(module* right);
+    // The direct child with the stored back-panel id, when it is a back panel.
     backpanel_base* get_back_panel() const;
     bool has_back_panel() const;
+    // Stores the panel's id; null keeps the old id.
     void set_back_panel(backpanel_base* panel);
-    int get_raster_variant() const;
-    void set_raster_variant(int variant);
-    int get_raster_switch_height() const;
-    void set_raster_switch_height(int height);
-    bool is_being_deleted() const;
+    int get_raster_variant() const { return m_raster_variant; }
+    void set_raster_variant(int variant) { m_raster_variant = variant; }
+    int get_raster_switch_height() const { return m_raster_switch_height; }
+    void set_raster_switch_height(int height) { m_raster_switch_height = height; }
+    bool is_being_deleted() const { return m_being_deleted; }
+    // The result of the last check_standard_width.
+    bool has_standard_width() const { return m_is_standard_width; }
+    const std::array<primitives::line, 4>& get_marker_lines() const { return m_marker_lines; }
+
+private:
+    // The object with the id in the module's object space, as a module.
+    module* find_module(const std::string& id) const;
+
+    std::string m_left_module_id;
+    std::string m_right_module_id;
+    std::string m_back_panel_id;
+    int m_raster_variant = 0;
+    int m_raster_switch_height = 0;
+    bool m_being_deleted = false;
+    std::array<primitives::line, 4> m_marker_lines;
+    bool m_is_standard_width = true;
 };
 
 // Base of the visitors that refit a module's children after a resize.
 class module_resize_visitor : public visitor
 {
 public:
-    virtual void set_old_size(const vector3<int>& size) = 0;
-    virtual vector3<int> get_old_size() const = 0;
-    virtual void set_new_size(const vector3<int>& size) = 0;
-    virtual vector3<int> get_new_size() const = 0;
+    // ---- Virtual operations after visitor's, in slot order ----
 
-    void set_module(module* resized);
-    module* get_module() const;
+    virtual void set_old_size(const vector3<int>& size);
+    virtual vector3<int> get_old_size() const;
+    virtual void set_new_size(const vector3<int>& size);
+    virtual vector3<int> get_new_size() const;
+
+    // ---- Non-virtual operations ----
+
+    void set_module(module* resized) { m_module = resized; }
+    module* get_module() const { return m_module; }
     // Places a part again in the resized module, or marks it for deletion
-    // when it no longer fits.
+    // when it no longer fits; the object that now stands in the design, or
+    // null.
     object* replace_part(sized_object* part);
     // The part still fits under the new height.
     bool fits_in_height(const sized_object* part) const;
+
+private:
+    vector3<int> m_old_size;
+    vector3<int> m_new_size;
+    module* m_module = nullptr;
 };
 
 // The tallest height a module's fronts must cover (its own, its walled
 // interior's, and for a corner module the interiors of its side panels).
 int get_module_outer_height(const module* m);
-// The topmost inlaying drawer under an object, skipping one part; null when
-// an onlaying drawer is present.
-variable_size_drawer* find_top_inlaying_drawer(object* o, const object* excluded);
+// The topmost inlaying variable-size drawer or drawer front under an object,
+// skipping one part; null when an onlaying drawer is present.
+interior_object* find_top_inlaying_drawer(object* o, const object* excluded);
+// Whether the subtree holds a variable-size drawer outside a drawer
+// sub-module and double set whose front lies on the sides exactly when
+// onlaying says so, or else any turning door.
 bool contains_drawer_or_door(object* o, bool onlaying);
+// Every variable-size drawer (turning door) under an object, depth first in child order.
 std::vector<variable_size_drawer*> collect_variable_size_drawers_deep(object* o);
 std::vector<turning_door*> collect_turning_doors_deep(object* o);
+// The two orders of modules by x position.
+bool module_x_ascending(const object* a, const object* b);
+bool module_x_descending(const object* a, const object* b);
 
 } // namespace zel

@@ -279,3 +279,7 @@ protected:
     void set_part_raster(int origin, int step, int extra, measure_obj* raster);
     void add_raster_range(int from, int to, int step, measure_obj* raster);
 };
+
+// The registry of the line policies: the policy whose id word is the id
+// (what parts save under "interior_info"); null for an empty or unknown id.
+const interior_info* find_interior_info(const std::string& id);

@@ -6,6 +6,7 @@
 
 #include "modelbase/p_interface.h"
 #include "modelbase/printer/document.h"
+#include "modelbase/space/layers.h"
 
 #include <string>
 #include <vector>
@@ -35,6 +36,7 @@ public:
     std::vector<int> unregistered;
     std::vector<feedback_call> feedback;
     int next_layer = 7; // the index the next registration answers
+    zel::layers* layer_registry = nullptr; // what get_layers answers; registrations go there when set
     zel::object_space* space = nullptr; // the current design, when a test sets one
 
     // Layers registered and not taken back.
@@ -42,7 +44,10 @@ public:
 
     int register_layer(std::string name, zel::translation_repository* translations) override
     {
-        registered.push_back({std::move(name), translations});
+        registered.push_back({name, translations});
+        if (layer_registry) {
+            return layer_registry->register_layer(std::move(name), translations, true, false);
+        }
         return next_layer++;
     }
     void unregister_layer(int index) override { unregistered.push_back(index); }
@@ -74,7 +79,7 @@ public:
     zel::version get_collection_version() override { return {}; }
     bool save_xml(std::string, xml::tag*) override { return true; }
     bool save_document(std::string) override { return true; }
-    zel::layers* get_layers() override { return nullptr; }
+    zel::layers* get_layers() override { return layer_registry; }
     primitives::basic_object* pick_primitive(int, int, camera*, projector*) override { return nullptr; }
     zel::object* pick_object(int, int, camera*, projector*) override { return nullptr; }
     int pick_objects(int, int, camera*, projector*, std::vector<zel::object*>&) override { return 0; }

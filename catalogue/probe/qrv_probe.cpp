@@ -1,8 +1,11 @@
 // qrv_probe: starts the catalogue plug-in headless, as the program would but
-// with a recording host and a texture manager that only counts, and prints what
-// the start-up loaded, one item a line:
+// with a recording host and a texture manager that only counts, calls its
+// entry points in the program's order (English as the language) and prints
+// what the start-up loaded and the catalogue's pages, one item a line:
 //   plugin <file>
 //   collection <name> <id> <version>
+//   subcollection <name id> layer <n> first <index of the category shown first> "<caption>"
+//   category <name id> <index> <id> layer <n> "<caption>"
 //   count <table> <n>                (also "count pictures" and "count textures")
 //   error <log line>                 (every error the start-up logged)
 //   object <type id> [<size>] class <yes|no> code <code|-> price <price|->
@@ -20,6 +23,7 @@
 #include "platform/dll/dll.h"
 #include "util/paths.h"
 
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -93,6 +97,20 @@ std::string one_line(std::string text)
     return text;
 }
 
+// One line per subcollection, each followed by a line per category.
+void print_pages(const subcollection_map& pages)
+{
+    for (const auto& [key, page] : pages) {
+        std::cout << "subcollection " << key << " layer " << page->get_layer_index() << " first "
+                  << std::max(page->get_default_category_index(), 0) << " \"" << page->get_display_name() << "\"\n";
+        int index = 0;
+        for (const auto& category : page->get_categories()) {
+            std::cout << "category " << key << ' ' << index++ << ' ' << category->get_id() << " layer "
+                      << category->get_layer_index() << " \"" << category->get_display_name() << "\"\n";
+        }
+    }
+}
+
 int run_probe(const probe_options& options)
 {
     std::ostringstream log;
@@ -108,6 +126,9 @@ int run_probe(const probe_options& options)
         auto name = library.get_proc_address<zel::entry::get_name>(zel::entry::get_name_name);
         auto id = library.get_proc_address<zel::entry::get_collection_id>(zel::entry::get_collection_id_name);
         auto version = library.get_proc_address<zel::entry::get_version>(zel::entry::get_version_name);
+        auto map = library.get_proc_address<zel::entry::get_map>(zel::entry::get_map_name);
+        auto language = library.get_proc_address<zel::entry::init_language>(zel::entry::init_language_name);
+        auto gui = library.get_proc_address<zel::entry::init_gui>(zel::entry::init_gui_name);
         auto request = library.get_proc_address<qrv_probe::request_function>(qrv_probe::request_name);
 
         std::cout << "plugin " << options.plugin.string() << '\n';
@@ -126,6 +147,12 @@ int run_probe(const probe_options& options)
             id(&collection_id);
             version(&collection_version);
             std::cout << "collection " << name() << ' ' << collection_id << ' ' << collection_version << '\n';
+            const subcollection_map* pages = map();
+            language("English");
+            gui();
+            if (pages) {
+                print_pages(*pages);
+            }
             answer.clear();
             request({"counts"}, &answer);
             std::cout << answer;

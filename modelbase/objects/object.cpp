@@ -351,6 +351,14 @@ void object::add_error_msg_id_to_list(const std::string& id)
     m_error_msg_ids.push_back(id);
 }
 
+std::string object::get_error_msg_id(int index) const
+{
+    if (index < 0 || index >= static_cast<int>(m_error_msg_ids.size())) {
+        return {};
+    }
+    return m_error_msg_ids[static_cast<std::size_t>(index)];
+}
+
 // ---- Colour ----
 
 bool object::set_color(const refcount_ptr<object_color>& color)

@@ -302,6 +302,8 @@ public:
     // The message id; ERR_DEFAULT_COLOR_MISSING when none is set and the colour bit is.
     std::string get_error_msg_id() const;
     void add_error_msg_id_to_list(const std::string& id);
+    // The listed message id at the index; empty out of range.
+    std::string get_error_msg_id(int index) const;
     int get_number_of_error_ids_in_list() const { return static_cast<int>(m_error_msg_ids.size()); }
 
     // ---- Colour ----

@@ -5,6 +5,7 @@
 #include "modelbase/objects/factories.h"
 #include "modelbase/objects/object.h"
 #include "modelbase/objects/object_numbers.h"
+#include "modelbase/objects/unknown_types.h"
 #include "modelbase/objects/xml_values.h"
 #include "modelbase/xml/tag.h"
 
@@ -28,6 +29,7 @@ std::unique_ptr<object> object_reader::read_object(const xml::tag& element)
     if (!o) {
         get_debug().log(DEBUG_ERROR,
                         m_source + ": Unknown object type: " + element.get_name() + " (skipped)");
+        unknown_type_report::note(element.get_name());
         return nullptr;
     }
     read_tree(*o, element);
@@ -68,6 +70,7 @@ void object_reader::read_children(object& o, const xml::tag& element)
         if (!child) {
             get_debug().log(DEBUG_ERROR, m_source + ": Unknown object type: " + child_element->get_name() +
                                              " (skipped, in " + o.get_id() + ")");
+            unknown_type_report::note(child_element->get_name());
             continue;
         }
         read_tree(*child, *child_element);

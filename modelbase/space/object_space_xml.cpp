@@ -9,6 +9,7 @@
 #include "modelbase/eo/eo_object.h"
 #include "modelbase/objects/object.h"
 #include "modelbase/objects/object_reader.h"
+#include "modelbase/objects/unknown_types.h"
 #include "modelbase/objects/xml_values.h"
 #include "modelbase/space/wall.h"
 #include "modelbase/xml/tag.h"
@@ -375,6 +376,7 @@ void object_space::read_from_xml(const xml::tag& element, const version& applica
             std::unique_ptr<eo_object> o(create_eo_object(t->get_name()));
             if (!o) {
                 log_skipped("unknown extra orderable object type \"" + t->get_name() + "\" skipped");
+                unknown_type_report::note(t->get_name());
                 continue;
             }
             o->read_from_xml(*t, application, collection);

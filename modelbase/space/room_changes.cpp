@@ -94,4 +94,17 @@ wall_width_change change_wall_width(object_space& space, const std::string& wall
     return width != old_width ? wall_width_change::changed : wall_width_change::unchanged;
 }
 
+bool change_room_height(object_space& space, int height)
+{
+    const int old_height = space.get_height();
+    space.set_height(height);
+    for (const auto& [id, w] : space.get_walls()) {
+        w->set_height(height);
+        w->set_slope(height, 0);
+        w->set_leftslope(height, 0);
+        w->set_rightslope(height, 0);
+    }
+    return height != old_height;
+}
+
 } // namespace zel

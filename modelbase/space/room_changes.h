@@ -36,4 +36,9 @@ enum class wall_width_change
 // wall after next). Offered to the objects first.
 wall_width_change change_wall_width(object_space& space, const std::string& wall_id, int new_width);
 
+// Sets the room's height and every wall's height to it; the walls' slopes
+// go, since they were cut for the old height. True when the room's height
+// changed.
+bool change_room_height(object_space& space, int height);
+
 } // namespace zel

@@ -9,6 +9,12 @@
 
 namespace zel {
 
+bool is_room_object(const object& o)
+{
+    return dynamic_cast<const wall*>(&o) || dynamic_cast<const wall_object*>(&o) ||
+           dynamic_cast<const obstacle*>(&o);
+}
+
 void register_room_object_classes(translation_repository* repository)
 {
     object_factory& factory = get_object_factory();

@@ -5,7 +5,12 @@
 
 namespace zel {
 
+class object;
 class translation_repository;
+
+// Whether the object is one of the program's own room objects (a wall, a wall
+// object or an obstacle) rather than a catalogue object.
+bool is_room_object(const object& o);
 
 // Files the five creators in the object factory, in the order "std_wall",
 // "std_wall_obj", "std_box_obstacle", "std_geometry_obstacle",

@@ -63,6 +63,10 @@ TEST_F(application, hardware_acceleration_off_turns_the_shader_options_off)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         preset(c.settings);
+        std::vector<std::string> command_line{"/opt/zel2/bin/ZEL2"};
+        command_line.insert(command_line.end(), c.arguments.begin(), c.arguments.end());
+        EXPECT_EQ(software_rendering_requested(where, command_line), c.disable_hwa)
+            << "known before the first OpenGL context";
         auto global = make(c.arguments);
         global->init();
         EXPECT_EQ(global->disable_hwa, c.disable_hwa);
@@ -73,6 +77,18 @@ TEST_F(application, hardware_acceleration_off_turns_the_shader_options_off)
         EXPECT_EQ(setting("Display", "ShaderOptions"), c.shader_options ? "1" : "0");
         EXPECT_EQ(setting("Display", "ShadersOnly"), c.shaders_only ? "1" : "0");
     }
+}
+
+TEST_F(application, before_a_first_start_the_shipped_settings_choose_the_rasteriser)
+{
+    ASSERT_FALSE(fs::exists(settings_file()));
+    const std::vector<std::string> command_line{"/opt/zel2/bin/ZEL2"};
+    EXPECT_FALSE(software_rendering_requested(where, command_line)) << "the shipped default";
+    where.default_settings = home.path() / "software.ini";
+    zeltest::write_file(where.default_settings, "[Display]\nDisableHWA=1\n");
+    EXPECT_TRUE(software_rendering_requested(where, command_line));
+    where.default_settings = home.path() / "missing.ini";
+    EXPECT_FALSE(software_rendering_requested(where, command_line)) << "no file: hardware";
 }
 
 TEST_F(application, order_folders_from_the_settings_are_used_but_not_created)

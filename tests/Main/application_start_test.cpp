@@ -72,7 +72,7 @@ TEST_F(application, first_start_creates_folders_settings_and_database)
     EXPECT_EQ(global->settings_file_path, settings_file());
     // The run state is kept by each run in the undo folder, not in the shared settings.
     EXPECT_EQ(setting("Debug", "NonOrderlyExit"), "<none>");
-    EXPECT_EQ(global->language, "English"); // from the shipped default settings
+    EXPECT_EQ(global->language, "German"); // the start-up default, which the shipped settings keep
     EXPECT_FALSE(global->non_orderly_exit);
 
     // A second start after a run that ended without closing its document left its snapshots.
@@ -132,8 +132,8 @@ TEST_F(application, translations_come_from_the_seeded_database)
     global->init();
     global->setup_document();
     EXPECT_FALSE(global->terminate_requested);
-    EXPECT_EQ(global->translations.get_language(), "English");
-    EXPECT_EQ(global->translations.get_string("UIAB_TITLE"), "About ZEL2");
+    EXPECT_EQ(global->translations.get_language(), "German");
+    EXPECT_EQ(global->translations.get_string("UIAB_TITLE"), "Über ZEL2");
     const zel::dict_entry* entry = global->translations.get_dict_entry("UIAB_TITLE");
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->get_text(zel::language_index("Dutch")), "Over ZEL2");
@@ -168,7 +168,7 @@ TEST_F(application, unreadable_database_stops_with_the_translation_message)
         ASSERT_FALSE(ui.calls().empty());
         EXPECT_EQ(ui.calls().back().caption, "ZEL2");
         EXPECT_EQ(ui.calls().back().text, "Unable to initialize translation repository, exiting program.");
-        EXPECT_EQ(global->language, "English"); // the rest of the set-up still runs
+        EXPECT_EQ(global->language, "German"); // the rest of the set-up still runs
         global.reset();
         EXPECT_NE(missing_in_order(debug_log(), {c.logged}), c.logged);
     }

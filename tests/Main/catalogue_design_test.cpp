@@ -210,6 +210,7 @@ TEST_F(design_fixture, ADesignNamingAnUnknownTypeLoadsTheRest)
     zel::get_object_factory().erase("test_retired_part");
     model->new_document();
     const std::size_t lines_before = debug_log().size();
+    ui.answer_message(platform::ui::answer::ok, "were left out of the design:\ntest_retired_part");
     ASSERT_TRUE(model->load_document(file("old.zelqv").string(), false));
 
     EXPECT_EQ(wall_count(), walls);
@@ -217,14 +218,48 @@ TEST_F(design_fixture, ADesignNamingAnUnknownTypeLoadsTheRest)
     const std::vector<cabinet*> loaded = cabinets_of(*model->get_object_space());
     ASSERT_EQ(loaded.size(), 1u);
     EXPECT_EQ(loaded.front()->qtx_code, "KEPT");
-    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(messages().size(), 1u);
 
     const std::vector<std::string> lines = debug_log();
     int naming = 0;
     for (std::size_t i = lines_before; i < lines.size(); ++i) {
         naming += lines[i].find("test_retired_part") != std::string::npos ? 1 : 0;
     }
-    EXPECT_EQ(naming, 1) << zeltest::missing_in_order(lines, {"test_retired_part"});
+    EXPECT_EQ(naming, 2) << "the skipped element and the left-out summary";
+
+    // Saving over the file would drop the part for good: the user decides.
+    const std::string before = zeltest::read_file(file("old.zelqv"));
+    ui.answer_message(platform::ui::answer::no, "will not hold the objects that were left out when it was opened:\n"
+                                                "test_retired_part");
+    EXPECT_FALSE(model->save_as(file("old.zelqv").string()));
+    EXPECT_EQ(zeltest::read_file(file("old.zelqv")), before);
+    ui.answer_message(platform::ui::answer::yes, "Save the design all the same?");
+    EXPECT_TRUE(model->save_as(file("old.zelqv").string()));
+    EXPECT_EQ(zeltest::read_file(file("old.zelqv")).find("test_retired_part"), std::string::npos);
+    const std::size_t asked = messages().size();
+    EXPECT_TRUE(model->save_as(file("old.zelqv").string())) << "once saved, the loss is not asked about again";
+    EXPECT_EQ(messages().size(), asked);
+}
+
+TEST_F(design_fixture, SavingObjectsThatCannotBeReadBackAsksFirst)
+{
+    catalogue_classes classes;
+    start();
+    build_design(1);
+    model->get_object_space()->add_object(new retired_part(&global->translations));
+    zel::get_object_factory().erase("test_retired_part");
+    ui.answer_message(platform::ui::answer::no, "cannot be read back and will be missing when the design is "
+                                                "opened again:\ntest_retired_part");
+    EXPECT_FALSE(model->save_as(file("retired.zelqv").string()));
+    EXPECT_FALSE(std::filesystem::exists(file("retired.zelqv")));
+
+    // An undo snapshot of such a design reads back without the part and says so.
+    zel::get_object_factory()["test_retired_part"] = [] { return new retired_part; };
+    ASSERT_TRUE(model->save_as(file("retired.zelqv").string()));
+    zel::get_object_factory().erase("test_retired_part");
+    ui.answer_message(platform::ui::answer::ok, "test_retired_part");
+    model->load_snapshot(file("retired.zelqv"));
+    EXPECT_TRUE(cabinets_of(*model->get_object_space()).empty());
 }
 
 } // namespace Main_catalogue_design_test

@@ -3,11 +3,12 @@
 // name where a failure happened.
 #include "Main/app/app_database.h"
 #include "Main/app/color_load.h"
+#include "app_database_files.h"
 #include "graphics/bitmap.h"
 #include "graphics/texture_manager.h"
 #include "graphics/tga.h"
 #include "modelbase/colors/color_repository.h"
-#include "app_database_files.h"
+#include "modelbase/translation_repository.h"
 #include "shell_support.h"
 #include "util/zel_exception.h"
 
@@ -93,6 +94,27 @@ TEST_F(color_load, TheShippedColoursAndGroupsLoad)
     EXPECT_FALSE(zel::get_color_group_repos().empty());
     // Each distinct file became one texture.
     EXPECT_EQ(textures.created(), cache.size());
+}
+
+TEST_F(color_load, ColoursAreNamedInTheProgramsLanguage)
+{
+    zel::translation_repository translations;
+    translations.add_dict_entry(new zel::dict_entry("GEN_RAL_9010", "Zuiver wit", "Pure white", "Reinweiß",
+                                                    "Blanc pur", "Bianco puro", "Blanco puro"));
+    context.translations = &translations;
+    load_colors(database(color_row("GEN_RAL_9010", "", "", "", 0) + color_row("UNNAMED", "", "", "", 0)),
+                context);
+    const struct
+    {
+        const char* language;
+        const char* name;
+    } cases[] = {{"German", "Reinweiß"}, {"English", "Pure white"}, {"Dutch", "Zuiver wit"}};
+    for (const auto& c : cases) {
+        translations.set_language(c.language);
+        EXPECT_EQ(zel::find_color("GEN_RAL_9010")->get_display_name(), c.name) << c.language;
+    }
+    EXPECT_EQ(zel::find_color("UNNAMED")->get_display_name(), "UNNAMED")
+        << "a colour without a text keeps its id";
 }
 
 TEST_F(color_load, TexturingModeTwoIsTheAlternativeModeEveryOtherValueTheStandardOne)

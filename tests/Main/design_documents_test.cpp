@@ -14,10 +14,12 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
-#include <sys/resource.h>
 #include <csignal>
+#include <fcntl.h>
+#include <functional>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace Main_design_documents_test {
@@ -537,6 +539,40 @@ TEST_F(design_fixture, SaveOfAReadOnlyOrRecoveredDesignAsksForAName)
     EXPECT_EQ(global->document_file, file("mine.zelqv").string());
     EXPECT_EQ(global->last_used_path, home.path().string() + "/");
     EXPECT_EQ(window.saved, 1);
+}
+
+TEST_F(design_fixture, TheFileDialogsStartInTheSaveFolderUntilAFolderIsUsed)
+{
+    start();
+    ASSERT_TRUE(global->last_used_path.empty()) << "a first start";
+    const std::string save_folder = global->save_folder.string();
+    const struct
+    {
+        const char* name;
+        std::function<void()> ask;
+    } dialogs[] = {
+        {"save as", [&] { model->save_as(""); }},
+        {"open", [&] { model->open_with_dialog(); }},
+        {"order list", [&] { model->export_order_list(); }},
+    };
+    for (const auto& d : dialogs) {
+        SCOPED_TRACE(d.name);
+        if (std::string(d.name) == "open") {
+            ui.answer_open_file(std::nullopt);
+        } else {
+            ui.answer_save_file(std::nullopt);
+        }
+        d.ask();
+        ASSERT_FALSE(ui.calls().empty());
+        EXPECT_EQ(ui.calls().back().dialog.initial_folder, save_folder);
+    }
+    fs::create_directories(file("designs"));
+    ui.answer_save_file(file("designs/kitchen.zelqv").string());
+    ASSERT_TRUE(model->save_as(""));
+    ui.answer_save_file(std::nullopt);
+    model->save_as("");
+    EXPECT_EQ(ui.calls().back().dialog.initial_folder, file("designs").string() + "/")
+        << "then the folder used last";
 }
 
 TEST_F(design_fixture, ReadingOnlyTheOrderOfADesign)

@@ -484,6 +484,42 @@ TEST_F(design_fixture, CollectionParametersGoToThePlugInAndEndTheRun)
     EXPECT_FALSE(global->quit_requested);
 }
 
+TEST_F(design_fixture, RefusedOrUnusableCollectionParametersEndTheRunAsAFailure)
+{
+    const fs::path design = file("kitchen.zelqv");
+    start();
+    build_design(1);
+    ASSERT_TRUE(model->save_document(design.string()));
+    model.reset();
+    global.reset();
+
+    struct run
+    {
+        const char* what;
+        std::vector<std::string> arguments;
+        bool plugin_answer;
+        std::size_t calls;
+        int status;
+    };
+    const std::vector<run> runs = {
+        {"accepted", {"-open", design.string(), "-col", "-proddrw", "sloped_door"}, true, 1, 0},
+        {"refused", {"-open", design.string(), "-col", "-proddrw", "sloped_door"}, false, 1, 1},
+        {"no design", {"-col", "-drwsaveloc", "/tmp/out"}, true, 1, 0},
+        {"design not opened", {"-open", file("missing.zelqv").string(), "-col", "-drwsaveloc", "/tmp"}, true, 0, 1},
+    };
+    for (const run& r : runs) {
+        start(r.arguments);
+        collection.cmdline.answer = r.plugin_answer;
+        const std::size_t before = collection.cmdline.calls.size();
+        model->process_command_line_action();
+        EXPECT_EQ(collection.cmdline.calls.size() - before, r.calls) << r.what;
+        EXPECT_EQ(global->exit_status, r.status) << r.what;
+        EXPECT_TRUE(global->quit_requested) << r.what;
+        model.reset();
+        global.reset();
+    }
+}
+
 // ---- Print jobs ----
 
 TEST_F(design_fixture, StandardDocumentsPrintUnderTheDesignsChargeAndOnlyWhenThereIsOne)

@@ -31,6 +31,7 @@ struct about_box : shelltest::application
         auto global = make();
         global->init();
         global->setup_document();
+        global->set_language("English"); // the texts below are the English ones
         global->post_init();
         return global;
     }

@@ -114,6 +114,8 @@ void design_fixture::start(std::vector<std::string> arguments, bool with_plugin,
         host->set_window(&window);
     }
     global->setup_document();
+    // The tests read the English texts.
+    global->set_language("English");
     global->post_init();
 }
 

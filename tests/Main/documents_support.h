@@ -65,10 +65,11 @@ struct recording_export : ext_collection_export
 struct recording_cmdline : ext_collection_cmdline
 {
     std::vector<std::vector<std::pair<std::string, std::string>>> calls;
+    bool answer = true;
     bool handle_arguments(std::vector<std::pair<std::string, std::string>> arguments) override
     {
         calls.push_back(arguments);
-        return true;
+        return answer;
     }
 };
 

@@ -47,6 +47,33 @@ TEST_F(geometry_import, EveryObjFileOfTheFolderBecomesAMeshNamedAfterIt)
     EXPECT_EQ(mesh("lamp.obj")->m_faces.size(), 2u) << "the square as two triangles";
 }
 
+TEST_F(geometry_import, TheStartImportsTheShippedModels)
+{
+    auto global = make();
+    global->init();
+    global->setup_document();
+    std::vector<std::string> names = global->geometry_names;
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"chair.obj", "lamp.obj", "plant.obj", "table.obj"}));
+    const graphics::custom_mesh* chair = mesh("chair.obj");
+    ASSERT_NE(chair, nullptr);
+    EXPECT_GT(chair->m_faces.size(), 12u);
+    // Standing on the floor, y up, in tenths of a millimetre: a chair about 900 mm high.
+    double lowest = 1e9, highest = -1e9;
+    for (const auto& v : chair->m_vertices) {
+        lowest = std::min(lowest, v.y);
+        highest = std::max(highest, v.y);
+    }
+    EXPECT_NEAR(lowest, 0.0, 1.0);
+    EXPECT_NEAR(highest, 9000.0, 1.0);
+    std::vector<std::string> styles;
+    for (const auto& s : chair->m_styles) {
+        styles.push_back(s.name);
+    }
+    EXPECT_NE(std::find(styles.begin(), styles.end(), "wood"), styles.end());
+    EXPECT_NE(std::find(styles.begin(), styles.end(), "seat"), styles.end()) << "a style per part, by name";
+}
+
 TEST_F(geometry_import, AFolderWithoutModelsOrNoFolderImportsNothing)
 {
     for (const fs::path& where : {folder.path(), folder.path() / "missing"}) {

@@ -5,20 +5,40 @@
 // current tool, the zoom bar, and a quick-save slot storing and restoring the
 // design with its view.
 #include "Common/interaction/mouse_handler.h"
+#include "Common/render/gl_info.h"
 #include "Common/render/glrenderpanel.h"
+#include "Common/render/opengl_renderer.h"
+#include "Common/render/progress_indicator.h"
 #include "Main/app/interface_impl.h"
 #include "Main/collection/collection_manager.h"
+#include "Main/dialogs/TAboutBox.h"
+#include "Main/dialogs/TFormProgress.h"
 #include "Main/dialogs/TFormTreeView.h"
+#include "Main/dialogs/TfAssistant.h"
+#include "Main/dialogs/TfHtmlInfo.h"
+#include "Main/dialogs/TfSelectCollection.h"
+#include "Main/dialogs/TfSplash.h"
+#include "Main/dialogs/TfVersions.h"
 #include "Main/documents/design_model.h"
 #include "Main/forms/TfMain.h"
 #include "Main/shell/room_selector.h"
 #include "Main/shell/shell_gui.h"
 #include "Main/shell/view_resources.h"
 #include "Main/views/TForm3D.h"
+#include "Main/views/TFormGLInfo.h"
+#include "Main/views/Tf3DCam.h"
 #include "Main/views/TfPerspective.h"
 #include "Main/views/TfrQuickSave.h"
+#include "Main/views/image_file.h"
+#include "Main/views/window3d_panel.h"
 #include "application_fixture.h"
 #include "gl_test_context.h"
+#include "modelbase/assistants/assistant.h"
+#include "modelbase/assistants/assistant_manager.h"
+#include "modelbase/objects/sized_object.h"
+#include "platform/ini/ini_file.h"
+#include "support/temp_dir.h"
+#include "widget_texts.h"
 #include "window_support.h"
 
 #include "graphics/projection.h"
@@ -28,14 +48,31 @@
 #include "modelbase/ui/qt_colors.h"
 #include "modelbase/ui_constants.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCoreApplication>
+#include <QGroupBox>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
-#include <QImage>
-#include <QMouseEvent>
-#include <QSlider>
 #include <QTreeWidget>
+
+#include <algorithm>
+#include <functional>
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -69,7 +106,8 @@ struct main_view_window : shelltest::application
     {
         if (window && !window->is_terminating()) {
             if (global->show_confirmations && (design->can_undo() || design->can_redo())) {
-                ui.answer_message(platform::ui::answer::no, "save the changes");
+                ui.answer_message(platform::ui::answer::no,
+                                  global->translations.get_string("UIWARNING_SAVEFILE"));
             }
             window->FormClose();
         }
@@ -368,8 +406,567 @@ TEST_F(main_view_window, TheObjectTreeListsTheDesignsObjects)
     ASSERT_NE(tree, nullptr);
     EXPECT_TRUE(tree->isVisible());
     ASSERT_EQ(tree->TreeView1->topLevelItemCount(), 1);
-    EXPECT_EQ(TFormTreeView::object_of(tree->TreeView1->topLevelItem(0)), box);
+    EXPECT_EQ(tree->object_of(tree->TreeView1->topLevelItem(0)), box);
     tree->close();
+}
+
+// The mean of the pixels' grey values (0..255).
+double mean_brightness(const QImage& image)
+{
+    double sum = 0.0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            sum += qGray(image.pixel(x, y));
+        }
+    }
+    return image.isNull() ? 0.0 : sum / (double(image.width()) * image.height());
+}
+
+// Grey values at a few points of the picture, given as fractions of its size.
+std::vector<int> probes(const QImage& image)
+{
+    static const std::pair<double, double> at[] = {
+        {0.5, 0.5}, {0.3, 0.6}, {0.7, 0.6}, {0.5, 0.9}, {0.1, 0.5}};
+    std::vector<int> grey;
+    for (const auto& [fx, fy] : at) {
+        grey.push_back(qGray(image.pixel(int(fx * (image.width() - 1)), int(fy * (image.height() - 1)))));
+    }
+    return grey;
+}
+
+class silent_progress : public progress_indicator
+{
+public:
+    void set_range(int, int) override {}
+    void set_step(int) override {}
+    void step() override {}
+};
+
+// Runs `inside` with the 3D window that the perspective command shows, then closes it.
+void with_3d_window(TfMain& window, const std::function<void(TForm3D&)>& inside)
+{
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        auto* shown = dynamic_cast<TForm3D*>(QApplication::activeModalWidget());
+        ASSERT_NE(shown, nullptr);
+        ran = true;
+        inside(*shown);
+        shown->sbOK->click();
+    });
+    window.aPerspectiveView->trigger();
+    EXPECT_TRUE(ran) << "the 3D window was shown";
+}
+
+// The 3D window's pictures of the design, each against its plain lit view:
+// the ray-traced picture, the view with shaders, and the printed picture
+// with multipass lighting (the print path sums the passes in its own target).
+TEST_F(main_view_window, The3DWindowsPicturesOfTheDesignMatchItsPlainView)
+{
+    global->shader_options = false;
+    global->shadows_on = false;
+    const auto dir = zeltest::render_artifact_dir();
+    with_3d_window(*window, [&](TForm3D& w) {
+        w.resize(900, 640);
+        QCoreApplication::processEvents();
+        // Ray traced first, as a user does who opens the window and starts it.
+        w.cbPreview->setChecked(true);
+        w.cbPreviewClick();
+        w.btnRaytraceClick();
+        ASSERT_NE(w.raytrace_result(), nullptr);
+        const QImage traced = views::to_qimage(*w.raytrace_result()).convertToFormat(QImage::Format_RGB32);
+        traced.save(QString::fromStdString((dir / "window3d_design_traced.png").string()));
+        w.rbNormalImage->setChecked(true);
+        w.rgRenderImageClick();
+
+        w.repaint_view();
+        const QImage plain = w.panel->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+        plain.save(QString::fromStdString((dir / "window3d_design_plain.png").string()));
+        const double plain_mean = mean_brightness(plain);
+        ASSERT_GT(plain_mean, 60.0) << "the room is lit";
+        const QImage plain_small =
+            plain.scaled(traced.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        // The tracer shades with the design's lights, the plain view with a
+        // light at the eye: the same room, somewhat darker, never blank.
+        const double traced_mean = mean_brightness(traced);
+        EXPECT_NEAR(traced_mean, mean_brightness(plain_small), 0.35 * mean_brightness(plain_small));
+        const std::vector<int> traced_probes = probes(traced);
+        const std::vector<int> plain_probes = probes(plain_small);
+        const auto [darkest, brightest] = std::minmax_element(traced_probes.begin(), traced_probes.end());
+        EXPECT_GT(*brightest - *darkest, 40) << "a picture of the room, not one colour";
+        for (const std::vector<int>* p : {&traced_probes, &plain_probes}) {
+            // Probe 3 lies on the floor, probes 1 and 2 on the walls.
+            EXPECT_LT((*p)[3], (*p)[1]);
+            EXPECT_LT((*p)[3], (*p)[2]);
+        }
+
+        // With shaders and the room's default lighting.
+        if (!w.cbShaders->isEnabled()) {
+            GTEST_SKIP() << "no shader programs on this OpenGL";
+        }
+        w.cbShaders->click();
+        QCoreApplication::processEvents();
+        w.repaint_view();
+        const QImage shaded = w.panel->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+        shaded.save(QString::fromStdString((dir / "window3d_design_shaded.png").string()));
+        EXPECT_NEAR(mean_brightness(shaded), plain_mean, 0.2 * plain_mean) << "the lights light the room";
+        const std::vector<int> shaded_probes = probes(shaded);
+        const std::vector<int> plain_full = probes(plain);
+        for (std::size_t i = 0; i < shaded_probes.size(); ++i) {
+            EXPECT_NEAR(shaded_probes[i], plain_full[i], 60) << "probe " << i;
+        }
+
+        // Printed with multipass lighting: the page shows what the panel shows.
+        w.Multipass1->trigger();
+        QCoreApplication::processEvents();
+        w.repaint_view();
+        const QImage multipass = w.panel->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+        multipass.save(QString::fromStdString((dir / "window3d_design_multipass.png").string()));
+        QImage page(multipass.size(), QImage::Format_RGB32);
+        page.fill(Qt::white);
+        {
+            QPainter canvas(&page);
+            silent_progress progress;
+            w.paint_view(canvas, page.rect(), &progress);
+        }
+        page.save(QString::fromStdString((dir / "window3d_design_printed_multipass.png").string()));
+        EXPECT_NEAR(mean_brightness(page), plain_mean, 0.2 * plain_mean) << "not a black page";
+        EXPECT_NEAR(mean_brightness(page), mean_brightness(multipass), 10.0) << "what the panel shows";
+        w.SinglePass1->trigger();
+        w.cbShaders->click();
+    });
+}
+
+// A catalogue object of the test collection: no room object of the program.
+class catalogue_box : public zel::sized_object
+{
+public:
+    explicit catalogue_box(const std::string& id) : sized_object(nullptr) { set_id(id); }
+    object* do_clone() const override { return new catalogue_box(get_id()); }
+    std::string class_id() const override { return "test_catalogue_box"; }
+};
+
+// The host operations the plug-in calls on the main view: the status bar's
+// two panels, the context menu (filled by the collection for its own
+// objects, shown as it is without fill) and the program's icon.
+TEST_F(main_view_window, TheHostsStatusBarContextMenuAndIconReachTheMainWindow)
+{
+    zel::p_interface& host = global->manager->get_host();
+    host.set_status_text(0, "Wall W1");
+    host.set_status_text(1, "2500 mm");
+    for (int outside : {-1, 2}) {
+        host.set_status_text(outside, "ignored");
+    }
+    EXPECT_EQ(window->status_panels[0]->text(), "Wall W1");
+    EXPECT_EQ(window->status_panels[1]->text(), "2500 mm");
+    EXPECT_TRUE(window->status_panels[0]->isVisibleTo(window->StatusBar1));
+
+    QMenu* menu = host.get_context_menu();
+    ASSERT_EQ(menu, window->ContextMenu);
+    catalogue_box cabinet("cabinet");
+    const std::string edit_cabinet = "Edit " + cabinet.get_id();
+    const struct
+    {
+        const char* name;
+        bool fill;
+        zel::object* clicked;
+        bool shown;
+        const char* item;
+    } cases[] = {
+        {"a catalogue object: the collection fills the menu", true, &cabinet, true, edit_cabinet.c_str()},
+        {"fill without an object: no menu", true, nullptr, false, nullptr},
+        {"a wall: no items of the collection, no menu", true, walls().front(), false, nullptr},
+        {"without fill: the menu as it is", false, nullptr, true, "kept"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        menu->clear();
+        menu->addAction("kept");
+        host.show_context_menu(40, 50, c.fill, c.clicked);
+        EXPECT_EQ(menu->isVisible(), c.shown);
+        if (c.item) {
+            ASSERT_EQ(menu->actions().size(), 1);
+            EXPECT_EQ(menu->actions().front()->text().toStdString(), c.item);
+        }
+        menu->hide();
+    }
+
+    zeltest::temp_dir dir;
+    QImage picture(16, 16, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(QString::fromStdString((dir / "icon.png").string())));
+    host.load_application_icon((dir / "icon.png").string());
+    EXPECT_EQ(QApplication::windowIcon().pixmap(16, 16).toImage().pixelColor(8, 8), QColor(Qt::red));
+    host.load_application_icon((dir / "missing.png").string());
+    EXPECT_EQ(QApplication::windowIcon().pixmap(16, 16).toImage().pixelColor(8, 8), QColor(Qt::red))
+        << "a file that cannot be read leaves the icon";
+    const std::vector<std::string> log = debug_log();
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& line) {
+        return line.find("[1] Application icon not loaded") != std::string::npos &&
+               line.find("missing.png") != std::string::npos;
+    }));
+}
+
+// An assistant of the design asks to be shown: its window comes up modally
+// with its title, information and actions, an action shows the new state,
+// OK tells the assistant.
+class window_assistant : public zel::assistant
+{
+public:
+    window_assistant() : assistant(nullptr) { set_id("lights"); }
+    std::string class_id() const override { return "window_assistant"; }
+    std::string get_title() const override { return "Lights in the wardrobe"; }
+    zel::assistant_action get_action(const std::string& id) override
+    {
+        return [this, id](void*) { ++clicks[id]; };
+    }
+    void evaluate() override {}
+    std::vector<std::string> get_info_ids() override { return {"INFO1", "INFO2"}; }
+    std::string get_text(const std::string& id) override
+    {
+        return id == "ADD" ? "Add lights (" + std::to_string(clicks["ADD"]) + ")" : "text of " + id;
+    }
+    std::vector<std::string> get_action_ids() override { return {"ADD"}; }
+    bool action_is_enabled(const std::string&) override { return clicks["ADD"] < 1; }
+    void assistant_window_close() override { ++closed; }
+    std::map<std::string, int> clicks;
+    int closed = 0;
+};
+
+TEST_F(main_view_window, TheAssistantManagersShowEventShowsTheAssistant)
+{
+    zel::assistant_manager* manager = design->get_assistant_manager();
+    ASSERT_NE(manager, nullptr);
+    window_assistant helper;
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = dynamic_cast<TfAssistant*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        shown = true;
+        EXPECT_EQ(dialog->lblAssistantTitle->text(), "Lights in the wardrobe");
+        EXPECT_EQ(dialog->memAssistantInfo->toPlainText(), "- text of INFO1\n- text of INFO2");
+        QList<QPushButton*> actions = dialog->fpnlButtons->findChildren<QPushButton*>();
+        ASSERT_EQ(actions.size(), 1);
+        EXPECT_EQ(actions.front()->text(), "Add lights (0)");
+        actions.front()->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(helper.clicks["ADD"], 1);
+        QList<QPushButton*> rebuilt;
+        for (QPushButton* b : dialog->fpnlButtons->findChildren<QPushButton*>()) {
+            if (b->isVisible()) {
+                rebuilt.push_back(b);
+            }
+        }
+        ASSERT_EQ(rebuilt.size(), 1);
+        EXPECT_EQ(rebuilt.front()->text(), "Add lights (1)") << "the new state at once";
+        EXPECT_FALSE(rebuilt.front()->isEnabled());
+        EXPECT_TRUE(dialog->cbSuppressAssistant->isVisibleTo(dialog));
+        dialog->cbSuppressAssistant->click();
+        dialog->sbOK->click();
+    });
+    manager->show_assistant(&helper);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(helper.closed, 1);
+    EXPECT_TRUE(helper.is_suppressed());
+}
+
+// The main window's switches of the views: line visibility (objects of
+// hidden layers as lines or left out), the place-box frames, colour-coded
+// picking, and the OpenGL information dialog, whose hardware switch is
+// written at once.
+TEST_F(main_view_window, TheViewSwitchesAndTheOpenGLInformation)
+{
+    EXPECT_TRUE(window->aLineVisibility->isChecked()) << "down at start";
+    EXPECT_FALSE(global->hide_ghosts);
+    window->aLineVisibility->trigger();
+    EXPECT_TRUE(global->hide_ghosts);
+    window->aLineVisibility->trigger();
+    EXPECT_FALSE(global->hide_ghosts);
+
+    EXPECT_FALSE(window->render_panel->get_bounding_boxes());
+    const QImage without = frame("main_window_without_frames.png");
+    auto* box = new zel::box_obstacle(&global->translations);
+    box->set_size(vector3<int>(5000, 10000, 5000));
+    box->set_position(vector3<int>(15000, 0, 12000));
+    space().add_object(box);
+    window->Toggleboundingboxes1->trigger();
+    EXPECT_TRUE(window->render_panel->get_bounding_boxes());
+    EXPECT_TRUE(window->Toggleboundingboxes1->isChecked());
+    const QImage with = frame("main_window_place_box_frames.png");
+    const vector3<double> corner = project(vector3<double>(15000, 10000, 12000), *window->get_view_camera(),
+                                           *window->get_view_projector());
+    EXPECT_EQ(with.pixelColor(int(corner.x), int(corner.y)), QColor(0, 0, 255))
+        << "the blue frame at its corner";
+    window->Toggleboundingboxes1->trigger();
+    EXPECT_FALSE(window->render_panel->get_bounding_boxes());
+
+    window->miColorBasedSelection->trigger();
+    EXPECT_TRUE(global->color_based_selection);
+    const QPoint p = pixel_of(*walls().front());
+    EXPECT_EQ(window->pick_object(p.x(), p.y(), *window->get_view_camera(), *window->get_view_projector()),
+              walls().front())
+        << "picking by colours finds the wall";
+    window->miColorBasedSelection->trigger();
+    EXPECT_FALSE(global->color_based_selection);
+
+    for (QAction* item : {window->miHlpOpenGLInfo, window->miOpenGLInfo}) {
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = dynamic_cast<TFormGLInfo*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            shown = true;
+            EXPECT_FALSE(dialog->Label5->text().isEmpty()) << "the renderer";
+            dialog->cbHardwareAcceleration->click();
+            dialog->Button1->click();
+        });
+        item->trigger();
+        EXPECT_TRUE(shown);
+    }
+    EXPECT_FALSE(global->disable_hwa) << "switched off and on again";
+    QTimer::singleShot(0, [&] {
+        auto* dialog = dynamic_cast<TFormGLInfo*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->cbHardwareAcceleration->setChecked(false);
+        dialog->Button1->click();
+    });
+    window->miHlpOpenGLInfo->trigger();
+    EXPECT_TRUE(global->disable_hwa);
+    EXPECT_TRUE(platform::ini_file(home.root() / "ZEL2.ini").read_bool("Display", "DisableHWA", false))
+        << "kept at once, for the next start";
+}
+
+// The geometry folder's models are listed on the Obstacles page, and the
+// colours' texture parameters reach the design's table.
+TEST_F(main_view_window, TheStartListsTheGeometryModelsAndFillsTheTextureTable)
+{
+    std::vector<std::string> listed;
+    for (int i = 0; i < window->lbGeometry->count(); ++i) {
+        listed.push_back(window->lbGeometry->item(i)->text().toStdString());
+    }
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, (std::vector<std::string>{"chair.obj", "lamp.obj", "plant.obj", "table.obj"}));
+    const auto& table = space().get_texture_params_map();
+    ASSERT_EQ(table.count("GEN_TEX_OAK"), 1u);
+    EXPECT_NE(table.at("GEN_TEX_OAK").texture_id, 0u);
+    EXPECT_EQ(table.at("GEN_TEX_OAK").scale_u, 10000.0);
+}
+
+// The object tree window after the design changed under it: its nodes show
+// the objects the design holds now, and a node of a deleted object shows nothing.
+TEST_F(main_view_window, TheObjectTreeFollowsUndoWithoutDeletedObjects)
+{
+    auto* first = new zel::box_obstacle(&global->translations);
+    first->set_size(vector3<int>(5000, 10000, 5000));
+    space().add_object(first);
+    design->push_snapshot();
+    auto* second = new zel::box_obstacle(&global->translations);
+    second->set_size(vector3<int>(4000, 8000, 4000));
+    space().add_object(second);
+    design->push_snapshot();
+    const std::string second_id = second->get_id();
+    window->miTreeViewClick();
+    TFormTreeView* tree = nullptr;
+    for (QObject* child : window->children()) {
+        tree = tree ? tree : dynamic_cast<TFormTreeView*>(child);
+    }
+    ASSERT_NE(tree, nullptr);
+    ASSERT_EQ(tree->TreeView1->topLevelItemCount(), 2);
+    tree->TreeView1->setCurrentItem(tree->TreeView1->topLevelItem(1));
+    EXPECT_EQ(tree->Label3->text().toStdString(), second_id);
+
+    window->aUndoExecute();
+    ASSERT_EQ(space().get_objects().size(), 1u) << "the second box is gone";
+    ASSERT_EQ(tree->TreeView1->topLevelItemCount(), 1) << "listed anew";
+    tree->TreeView1->setCurrentItem(tree->TreeView1->topLevelItem(0));
+    zel::object* shown = tree->object_of(tree->TreeView1->topLevelItem(0));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown, space().get_objects().begin()->second) << "the object the design holds now";
+    EXPECT_EQ(tree->Label3->text().toStdString(), shown->get_id());
+
+    // A node kept from before a change names an object the design no longer holds.
+    QTreeWidgetItem stale;
+    stale.setData(0, Qt::UserRole, QString::fromStdString(second_id));
+    EXPECT_EQ(tree->object_of(&stale), nullptr);
+    tree->TreeView1Change(&stale);
+    EXPECT_TRUE(tree->Label3->text().isEmpty());
+    tree->close();
+}
+
+// A resized window draws its plan at once in the panel's proportions; an
+// opened design is shown fitted.
+TEST_F(main_view_window, AResizedOrOpenedDesignIsDrawnInProportionAndFitted)
+{
+    for (const QSize size : {QSize(900, 860), QSize(1300, 700)}) {
+        window->resize(size);
+        QCoreApplication::processEvents();
+        const int w = window->render_panel->width();
+        const int h = window->render_panel->height();
+        const orthographic_projector& p = window->ortho_projector;
+        double vx = 0, vy = 0, vw = 0, vh = 0;
+        p.get_viewport(vx, vy, vw, vh);
+        EXPECT_EQ(vw, w);
+        EXPECT_EQ(vh, h);
+        EXPECT_NEAR(p.height() / p.width(), double(h) / w, 1e-6) << "no stretch";
+        for (zel::wall* wall : walls()) {
+            const QPoint at = pixel_of(*wall);
+            EXPECT_TRUE(QRect(0, 0, w, h).contains(at)) << wall->get_id() << " stays in view";
+        }
+    }
+    window->aResetZoomExecute();
+    const QPoint fitted = pixel_of(*walls().front());
+    const fs::path file = home.path() / "fitted.zelqv";
+    ASSERT_TRUE(design->save_document(file.string()));
+    window->tb_zoom->setValue(30);
+    ASSERT_NE(pixel_of(*walls().front()), fitted);
+    ASSERT_TRUE(design->load_document(file.string(), false));
+    EXPECT_EQ(window->tb_zoom->value(), 50);
+    EXPECT_EQ(pixel_of(*walls().front()), fitted);
+}
+
+// Every window of the program fits the smallest screen it supports.
+TEST_F(main_view_window, EveryWindowFitsA1366By768Screen)
+{
+    const QSize screen(1366, 768);
+    auto fits = [&](QWidget& w, const char* name) {
+        w.adjustSize();
+        const QSize least = w.minimumSizeHint().expandedTo(w.minimumSize());
+        EXPECT_LE(least.width(), screen.width()) << name;
+        EXPECT_LE(least.height(), screen.height()) << name;
+        EXPECT_LE(w.width(), screen.width()) << name;
+        EXPECT_LE(w.height(), screen.height()) << name;
+    };
+    fits(*window, "main window");
+    TAboutBox about(window.get(), *global);
+    fits(about, "about box");
+    TfVersions versions(window.get());
+    fits(versions, "version list");
+    TfSplash splash(window.get());
+    fits(splash, "splash");
+    TFormProgress progress(window.get(), "busy", "wait");
+    fits(progress, "progress");
+    TfAssistant assistant(window.get());
+    fits(assistant, "assistant");
+    TFormGLInfo info(window.get(), glutil::query_gl_info(), false, &global->translations);
+    fits(info, "OpenGL information");
+    TfSelectCollection chooser(window.get(), {"Quorvane 0.1.0.0", "Demo 2.0.1.0"});
+    fits(chooser, "collection chooser");
+    TfHtmlInfo html(window.get());
+    fits(html, "web page window");
+    window->miTreeViewClick();
+    for (QObject* child : window->children()) {
+        if (auto* tree = dynamic_cast<TFormTreeView*>(child)) {
+            fits(*tree, "object tree");
+            tree->close();
+        }
+    }
+    fits(*window->perspective_dialog(), "perspective dialog");
+    with_3d_window(*window, [&](TForm3D& w) {
+        fits(w, "3D window");
+        w.btnCamDetailsClick();
+        ASSERT_NE(w.camera_dialog, nullptr);
+        fits(*w.camera_dialog, "camera dialog");
+        w.camera_dialog->hide();
+    });
+}
+
+// The ceiling height typed over the view: the room and its walls take it
+// (whole millimetres, held to 500..8000 mm), the saved design keeps it, a
+// reopened design shows it again, and undo takes a change back.
+TEST_F(main_view_window, TheCeilingHeightReachesTheWallsAndStaysWithTheSavedDesign)
+{
+    auto type = [&](const QString& text) {
+        window->eRoomHeight->setText(text);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(window->eRoomHeight, &enter);
+    };
+    auto expect_height = [&](int height) {
+        EXPECT_EQ(space().get_height(), height);
+        for (zel::wall* w : walls()) {
+            EXPECT_EQ(w->get_height(), height) << w->get_id();
+        }
+        EXPECT_EQ(window->eRoomHeight->text().toInt() * 10, height);
+    };
+    EXPECT_EQ(window->eRoomHeight->text(), QString::number(space().get_height() / 10));
+    const struct
+    {
+        const char* typed;
+        int height;
+    } cases[] = {{"2800", 28000}, {" 12345 ", 80000}, {"10", 5000}, {"2650", 26500}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        type(c.typed);
+        expect_height(c.height);
+    }
+    EXPECT_GT(space().plan_camera.get_position().y, 26500.0) << "the plan camera stays above the walls";
+    ui.answer_message(platform::ui::answer::ok, "abc");
+    type("abc");
+    EXPECT_EQ(ui.pending_answers(), 0u) << "told that it is no number";
+    expect_height(26500);
+
+    const fs::path file = home.path() / "high.zelqv";
+    ASSERT_TRUE(design->save_document(file.string()));
+    type("2400");
+    expect_height(24000);
+    window->aUndoExecute();
+    expect_height(26500);
+    type("2400");
+    ASSERT_TRUE(design->load_document(file.string(), false));
+    expect_height(26500);
+}
+
+// In every language the program offers, the main window and the 3D window
+// show no raw key and no text of another language, and the title shows once.
+TEST_F(main_view_window, EveryTextOfTheMainAnd3DWindowsFollowsTheLanguage)
+{
+    const zeltest::translation_table table(fs::path(ZEL_SOURCE_DATA_DIR) / "translations" / "keys.tsv");
+    ASSERT_GT(table.size(), 100u);
+    int languages = 0;
+    for (QAction* item : window->language_items) {
+        if (!item->isVisible()) {
+            continue;
+        }
+        ++languages;
+        item->trigger();
+        const std::string language = global->language;
+        SCOPED_TRACE(language);
+        std::vector<std::string> faults =
+            zeltest::language_faults(zeltest::shown_texts(*window), table, language);
+        with_3d_window(*window, [&](TForm3D& w) {
+            const std::vector<std::string> more =
+                zeltest::language_faults(zeltest::shown_texts(w), table, language);
+            faults.insert(faults.end(), more.begin(), more.end());
+        });
+        std::string all;
+        for (const std::string& f : faults) {
+            all += "\n  " + f;
+        }
+        EXPECT_TRUE(faults.empty()) << all;
+        // A title that does not end with the application's name gets it appended when shown.
+        const QString name = QGuiApplication::applicationDisplayName();
+        EXPECT_TRUE(name.isEmpty() || window->windowTitle().endsWith(name))
+            << window->windowTitle().toStdString() << " is shown with " << name.toStdString();
+    }
+    EXPECT_GE(languages, 2);
+}
+
+// The map of the room, every time the window opens, under its own caption.
+TEST_F(main_view_window, The3DWindowsMapShowsTheRoomEveryTimeItOpens)
+{
+    const std::string chooser = global->translations.get_string("UIBSTLBL_FLOORPLANS");
+    for (int showing = 1; showing <= 2; ++showing) {
+        SCOPED_TRACE("showing " + std::to_string(showing));
+        with_3d_window(*window, [&](TForm3D& w) {
+            const QImage& map = w.get_map_bitmap();
+            ASSERT_FALSE(map.isNull());
+            map.save(QString::fromStdString(
+                (zeltest::render_artifact_dir() / ("window3d_design_map_" + std::to_string(showing) + ".png"))
+                    .string()));
+            const QColor outside = map.pixelColor(1, 1);
+            const vector3<double> middle =
+                project(vector3<double>(20000, 0, 15000), w.get_map_camera(), w.get_map_projector());
+            EXPECT_NE(map.pixelColor(int(middle.x), int(middle.y)), outside) << "the floor in the middle";
+            EXPECT_NE(w.gbMap->title().toStdString(), chooser) << "not the floor-plan chooser's caption";
+        });
+    }
 }
 
 } // namespace Main_main_view_test

@@ -20,7 +20,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace Main_main_window_test {
 
 namespace fs = std::filesystem;
@@ -71,12 +70,13 @@ TEST_F(main_window, TheFirstShowBuildsThePagesAndMenusOfTheCollection)
     EXPECT_EQ(visible_texts(*window->miTools).back(), "Catalogue settings...");
     EXPECT_EQ(visible_texts(*window->miHelp).back(), "Catalogue price list");
     const QStringList exports = visible_texts(*window->miSubExport);
-    EXPECT_EQ(exports.mid(exports.size() - 3), QStringList({"-", "Parts list (XML)...", "Cutting list (XML)..."}));
+    EXPECT_EQ(exports.mid(exports.size() - 3),
+              QStringList({"-", "Parts list (XML)...", "Cutting list (XML)..."}));
     EXPECT_TRUE(window->miAdjustRoom->isVisible());
     EXPECT_FALSE(window->language_items[4]->isVisible()); // the collection has no Italian
-    EXPECT_TRUE(window->language_items[1]->isChecked());
+    EXPECT_TRUE(window->language_items[2]->isChecked()) << "a first start speaks German";
     EXPECT_EQ(window->windowTitle(), "ZEL2 Designer: Demonstration collection");
-    EXPECT_EQ(window->miFile->title(), "&File");
+    EXPECT_EQ(window->miFile->title(), "&Datei");
     EXPECT_EQ(window->eRoomHeight->text(), "2600");
     ASSERT_TRUE(design->last_plan());
     EXPECT_EQ(design->last_plan()->height, 26000);
@@ -160,7 +160,8 @@ TEST_F(main_window, AStartWhoseFoldersCannotBeCreatedEndsAtOnce)
 TEST_F(main_window, ACollectionThatCannotBeActivatedEndsTheRun)
 {
     ui.answer_message(platform::ui::answer::ok, "catalogue database missing"); // the plug-in loader's own box
-    ui.answer_message(platform::ui::answer::ok, "The collection could not be started");
+    ui.answer_message(platform::ui::answer::ok,
+                      "Die Kollektion konnte nicht gestartet werden"); // the start-up language
     start({}, shelltest::plugin_throwing_init);
     EXPECT_TRUE(window->is_terminating());
     EXPECT_EQ(global->exit_status, 1);

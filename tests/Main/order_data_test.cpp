@@ -83,6 +83,26 @@ TEST_F(application, TheStandInEndsAPrintRunAsAFailure)
     EXPECT_TRUE(log.contains("Command-line action -print is not available yet"));
 }
 
+TEST_F(application, CollectionParametersWithoutADesignAreAnActionToo)
+{
+    auto global = make({"-col", "-drwsaveloc", "/tmp"});
+    global->init();
+    ASSERT_TRUE(global->command_line_action.empty());
+    recording_orders module;
+    TdmOrderData orders(*global, &module);
+    EXPECT_EQ(orders.DataModuleCreate(), TdmOrderData::outcome::action_processed);
+    EXPECT_EQ(module.actions, 1);
+
+    // Without the design services the run ends as a failure instead of staying open.
+    auto stand_in = make({"-col", "-drwsaveloc", "/tmp"});
+    stand_in->init();
+    stand_in->non_orderly_exit = false; // the first start above has not ended
+    TdmOrderData pending(*stand_in, nullptr);
+    pending.DataModuleCreate();
+    EXPECT_TRUE(stand_in->quit_requested);
+    EXPECT_EQ(stand_in->exit_status, 1);
+}
+
 TEST_F(application, TheStandInLeavesAnOpenRunRunning)
 {
     auto global = make({"d.zelqv"});

@@ -6,6 +6,7 @@
 #include "Main/documents/design_model.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/space/obstacle.h"
+#include "platform/ini/ini_file.h"
 #include "platform/ui/scripted_user_interaction_gtest.h"
 #include "square_room.h"
 #include "window_support.h"
@@ -46,6 +47,9 @@ bool has_ended(pid_t pid, int& status)
 program_runs::program_runs(const fs::path& dir)
     : m_dir(dir), m_data(windowtest::make_data_folder(dir)), m_home(dir / "home")
 {
+    // The tests read the program's English texts.
+    fs::create_directories(m_home);
+    platform::ini_file(m_home / "ZEL2.ini").write_string("Preferences", "Language", "English");
 }
 
 program_runs::~program_runs()

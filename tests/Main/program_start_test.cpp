@@ -41,14 +41,18 @@ protected:
     {
         std::ostringstream command;
         // In the test's folder: files named on the command line (and their ".log") stay there.
-        command << "cd '" << dir.path().string() << "' && env -u QT_QPA_PLATFORM ZEL2_DATA='" << data.string() << "' ZEL2_HOME='" << home.string() << "'";
+        command << "cd '" << dir.path().string() << "' && env -u QT_QPA_PLATFORM";
+        if (with_test_plugin) {
+            command << " ZEL2_DATA='" << data.string() << "'";
+        }
+        command << " ZEL2_HOME='" << home.string() << "' " << environment;
         if (quit_after_ms >= 0) {
             command << " ZEL2_QUIT_AFTER_MS=" << quit_after_ms;
         }
         if (!screenshot.empty()) {
             command << " ZEL2_SCREENSHOT='" << screenshot.string() << "'";
         }
-        command << " timeout 60 '" << windowtest::zel2_program << "' " << arguments << " > '"
+        command << " timeout " << time_limit_s << " '" << windowtest::zel2_program << "' " << arguments << " > '"
                 << (dir.path() / "output.txt").string() << "' 2>&1";
         const int raw = std::system(command.str().c_str());
         run_result result{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, {}, {}};
@@ -80,8 +84,14 @@ protected:
     }
 
     zeltest::temp_dir dir{"zel2program"};
+    // Seconds a run may take before it counts as hanging.
+    int time_limit_s = 60;
     fs::path data;
     fs::path home;
+    // False: the data of the build's installation, with the catalogue plug-in.
+    bool with_test_plugin = true;
+    // More VARIABLE=value words for the program's environment.
+    std::string environment;
 };
 
 const char* const activation = "[4] post_init, activating collection: 009002, 2.0.1.0";
@@ -153,6 +163,63 @@ TEST_F(program_start, APrintRunEndsByItselfAndReportsWhatItCouldNotDo)
     // And on standard error, for whoever started the batch run.
     const std::string output = zeltest::read_file(dir.path() / "output.txt");
     EXPECT_NE(output.find("ZEL2: Error processing file design.zelqv: "), std::string::npos) << output;
+}
+
+// The program as a user meets it, on the shipped data with the catalogue
+// plug-in: the menu walk clicks every item of every menu (the Debug menu too)
+// with synthetic mouse events, pictures each window an item opens and closes
+// it with the Escape key; the run ends through File > Exit with no error or
+// warning in its log, and every window fits a 1366 x 768 screen.
+TEST_F(program_start, TheMenuWalkClicksEveryItemWithoutAnErrorOrWarning)
+{
+    with_test_plugin = false;
+    time_limit_s = 300; // every window opens and settles once, slowly on a busy machine
+    const fs::path walk = fs::path(ZEL_BINARY_DIR) / "artifacts" / "menu_walk";
+    fs::remove_all(walk);
+    const fs::path runtime = dir.path() / "runtime";
+    fs::create_directories(runtime);
+    fs::permissions(runtime, fs::perms::owner_all);
+    environment = "XDG_RUNTIME_DIR='" + runtime.string() + "'";
+    run("", 0); // the first start: the shipped settings
+    platform::ini_file(home / "ZEL2.ini").write_bool("Debug", "ShowSubmenu", true);
+    environment += " ZEL2_MENU_WALK='" + walk.string() + "'";
+    const run_result r = run("", -1);
+    EXPECT_EQ(r.status, 0);
+    std::vector<std::string> faults;
+    bool done = false;
+    int clicked = 0;
+    for (const std::string& line : r.log) {
+        if (line.find("[1]") != std::string::npos) {
+            faults.push_back(line);
+        }
+        done = done || line.find("[4] Menu walk: done: ") != std::string::npos;
+        clicked += line.find("[4] Menu walk: ") != std::string::npos &&
+                   line.find(" > ") != std::string::npos && line.find("disabled") == std::string::npos &&
+                   line.find(": window") == std::string::npos;
+    }
+    std::string all;
+    for (const std::string& f : faults) {
+        all += "\n  " + f;
+    }
+    EXPECT_TRUE(faults.empty()) << all;
+    EXPECT_TRUE(done) << "the walk reached its end";
+    EXPECT_GT(clicked, 20) << "items clicked";
+    EXPECT_TRUE(logged(r, "[4] Menu walk: Hilfe > OpenGL Info: window")) << "a dialog was opened and closed";
+    EXPECT_TRUE(logged(r, "[4] Menu walk: Ansicht > Perspektive: window")) << "the 3D window";
+    EXPECT_TRUE(logged(r, "[4] Menu walk: Extras > Debug > TreeView")) << "the Debug menu";
+    EXPECT_TRUE(fs::exists(walk / "01_main_window.png"));
+    const std::string output = zeltest::read_file(dir.path() / "output.txt");
+    EXPECT_EQ(output.find("Warning"), std::string::npos) << output;
+}
+
+// A user whose graphics driver fails switches hardware acceleration off; the
+// next start draws with the software rasteriser.
+TEST_F(program_start, WithDisableHWATheProgramDrawsInSoftware)
+{
+    run("", 0);
+    EXPECT_FALSE(logged(run("", 0), "software rasteriser"));
+    platform::ini_file(home / "ZEL2.ini").write_bool("Display", "DisableHWA", true);
+    EXPECT_TRUE(logged(run("", 0), "[4] OpenGL: software rasteriser (DisableHWA)"));
 }
 
 TEST(program_without_display, APrintRunNeedsNoScreen)

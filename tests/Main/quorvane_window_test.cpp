@@ -106,9 +106,15 @@ TEST(quorvane_window, CatalogueTextsReachTheScreenAsWritten)
     zeltest::temp_dir dir("qrvwindow");
     const fs::path shipped = fs::path(ZEL_SOURCE_DATA_DIR) / "translations" / "quorvane.tsv";
     std::string tsv = zeltest::read_file(shipped);
-    const std::string row = "\nSUBCOL_2_DOORS\tSchuifdeuren\tSliding doors\t";
+    // In every language's column, whichever language the window starts in.
+    const std::string row =
+        "\nSUBCOL_2_DOORS\tSchuifdeuren\tSliding doors\tSchiebet\xC3\xBCren\tPortes coulissantes\tPuertas correderas";
     ASSERT_NE(tsv.find(row), std::string::npos);
-    tsv.replace(tsv.find(row), row.size(), "\nSUBCOL_2_DOORS\tSchuifdeuren\t" + text + "\t");
+    std::string texts = "\nSUBCOL_2_DOORS";
+    for (int language = 0; language < 5; ++language) {
+        texts += "\t" + text;
+    }
+    tsv.replace(tsv.find(row), row.size(), texts);
     zeltest::write_file(dir / "quorvane.tsv", tsv);
     std::vector<platform::db::build_step> steps = platform::db::read_build_manifest(
         fs::path(ZEL_SOURCE_DATA_DIR) / "plugin" / "db" / "Quorvane.manifest");

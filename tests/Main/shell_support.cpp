@@ -10,25 +10,6 @@
 
 namespace shelltest {
 
-scoped_env::scoped_env(const char* name, const std::string& value) : m_name(name)
-{
-    const char* previous = std::getenv(name);
-    m_had_value = previous != nullptr;
-    if (previous) {
-        m_previous = previous;
-    }
-    setenv(name, value.c_str(), 1);
-}
-
-scoped_env::~scoped_env()
-{
-    if (m_had_value) {
-        setenv(m_name.c_str(), m_previous.c_str(), 1);
-    } else {
-        unsetenv(m_name.c_str());
-    }
-}
-
 shell_home::shell_home() : m_dir("zel2shell"), m_home("ZEL2_HOME", (m_dir.path() / "home").string())
 {
     fs::create_directories(collections());

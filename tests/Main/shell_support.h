@@ -5,6 +5,7 @@
 
 #include "support/log_capture.h"
 
+#include "support/scoped_env.h"
 #include "support/temp_dir.h"
 
 #include <filesystem>
@@ -26,20 +27,7 @@ inline const std::string plugin_no_id = ZEL_TEST_COLLECTION_NO_ID;
 inline const std::string plugin_throwing_init = ZEL_TEST_COLLECTION_THROWING_INIT;
 inline const std::string plugin_throwing_version = ZEL_TEST_COLLECTION_THROWING_VERSION;
 
-// Sets an environment variable for the object's lifetime.
-class scoped_env
-{
-public:
-    scoped_env(const char* name, const std::string& value);
-    ~scoped_env();
-    scoped_env(const scoped_env&) = delete;
-    scoped_env& operator=(const scoped_env&) = delete;
-
-private:
-    std::string m_name;
-    bool m_had_value;
-    std::string m_previous;
-};
+using zeltest::scoped_env;
 
 // A fresh folder holding "home" (the writable root, in ZEL2_HOME) and "collections".
 class shell_home

@@ -75,8 +75,8 @@ TEST_F(tree_view, AChildIsListedOnceUnderItsParent)
     QTreeWidgetItem* top = window->TreeView1->topLevelItem(0);
     EXPECT_TRUE(top->text(0).startsWith("Main_tree_view_test::cabinet - ")) << top->text(0).toStdString();
     ASSERT_EQ(top->childCount(), 1);
-    EXPECT_EQ(TFormTreeView::object_of(top->child(0)), shelf);
-    EXPECT_EQ(TFormTreeView::object_of(window->TreeView1->topLevelItem(1)), &note);
+    EXPECT_EQ(window->object_of(top->child(0)), shelf);
+    EXPECT_EQ(window->object_of(window->TreeView1->topLevelItem(1)), &note);
 }
 
 TEST_F(tree_view, SelectingAnObjectShowsItsPropertiesXmlAndPrimitives)

@@ -67,6 +67,7 @@ struct shell_window : shelltest::application
         global->design = &design;
         global->init();
         global->setup_document();
+        global->set_language("English"); // the tests read the English texts
         global->post_init();
 
         tabs.addTab(new QWidget, "Define the room");

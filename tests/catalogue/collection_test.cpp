@@ -202,6 +202,19 @@ TEST_F(catalogue, five_languages_are_supported_in_any_case)
     }
 }
 
+TEST_F(catalogue, the_about_box_gets_one_translated_notice)
+{
+    provide_data();
+    start();
+    col_interface* collection_interface = get_collection()->get_interface();
+    EXPECT_EQ(collection_interface->get_about_text_count(), 1);
+    EXPECT_EQ(collection_interface->get_about_text(1), "Quorvane catalogue: prices and designs subject to change");
+    EXPECT_EQ(collection_interface->get_about_text(0), "");
+    EXPECT_EQ(collection_interface->get_about_text(2), "");
+    get_collection()->init_language("Spanish");
+    EXPECT_EQ(collection_interface->get_about_text(1), "Catálogo Quorvane: precios y modelos sujetos a cambios");
+}
+
 TEST_F(catalogue, free_twice_keeps_the_collection_answering)
 {
     provide_data();

@@ -11,31 +11,18 @@
 #include "support/temp_dir.h"
 #include "util/zel_exception.h"
 
+#include <elf.h>
+
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <set>
 
 namespace qrvtest {
 namespace {
 
 namespace entry = zel::entry;
-
-// The library with its nine entry points bound by name.
-struct bound_plugin
-{
-    explicit bound_plugin(const std::string& file = plugin_file) : library(file) {}
-
-    platform::dll library;
-    entry::init_zellib init_zellib = library.get_proc_address<entry::init_zellib>(entry::init_zellib_name);
-    entry::free_zellib free_zellib = library.get_proc_address<entry::free_zellib>(entry::free_zellib_name);
-    entry::get_name get_name = library.get_proc_address<entry::get_name>(entry::get_name_name);
-    entry::get_version get_version = library.get_proc_address<entry::get_version>(entry::get_version_name);
-    entry::get_collection_id get_collection_id =
-        library.get_proc_address<entry::get_collection_id>(entry::get_collection_id_name);
-    entry::get_map get_map = library.get_proc_address<entry::get_map>(entry::get_map_name);
-    entry::init_language init_language = library.get_proc_address<entry::init_language>(entry::init_language_name);
-    entry::init_gui init_gui = library.get_proc_address<entry::init_gui>(entry::init_gui_name);
-    entry::get_collection_interface get_collection_interface =
-        library.get_proc_address<entry::get_collection_interface>(entry::get_collection_interface_name);
-};
 
 std::string text_of(entry::get_version answer)
 {
@@ -108,6 +95,46 @@ TEST(plugin, version_matches_the_collection_definition)
     bound_plugin plugin;
     EXPECT_EQ(text_of(plugin.get_version), definition.read_string("collection", "collection_version", ""));
     EXPECT_EQ(definition.read_string("collection", "collection_id", ""), text_of(plugin.get_collection_id));
+}
+
+// The names the library's dynamic symbol table defines (global and weak).
+std::set<std::string> defined_dynamic_symbols(const std::string& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    const std::string image{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::set<std::string> names;
+    if (image.size() < sizeof(Elf64_Ehdr)) {
+        ADD_FAILURE() << file << " is no ELF file";
+        return names;
+    }
+    const auto* header = reinterpret_cast<const Elf64_Ehdr*>(image.data());
+    const auto* sections = reinterpret_cast<const Elf64_Shdr*>(image.data() + header->e_shoff);
+    for (int i = 0; i < header->e_shnum; ++i) {
+        if (sections[i].sh_type != SHT_DYNSYM) {
+            continue;
+        }
+        const char* strings = image.data() + sections[sections[i].sh_link].sh_offset;
+        const auto* symbols = reinterpret_cast<const Elf64_Sym*>(image.data() + sections[i].sh_offset);
+        for (std::size_t k = 0; k < sections[i].sh_size / sizeof(Elf64_Sym); ++k) {
+            if (symbols[k].st_shndx != SHN_UNDEF && ELF64_ST_BIND(symbols[k].st_info) != STB_LOCAL) {
+                names.insert(strings + symbols[k].st_name);
+            }
+        }
+    }
+    return names;
+}
+
+// Code the plug-in instantiates from the standard library must not be
+// exported: a library of the program could bind to it and keep the plug-in
+// loaded after it is freed.
+TEST(plugin, exports_only_its_entry_points)
+{
+    const std::set<std::string> expected = {
+        entry::init_zellib_name,   entry::free_zellib_name, entry::get_name_name,
+        entry::get_version_name,   entry::get_collection_id_name, entry::get_map_name,
+        entry::init_language_name, entry::init_gui_name,  entry::get_collection_interface_name,
+        "qrv_probe_request"};
+    EXPECT_EQ(defined_dynamic_symbols(plugin_file), expected);
 }
 
 TEST(plugin, loading_and_unloading_without_start_registers_nothing)

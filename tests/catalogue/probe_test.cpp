@@ -117,6 +117,34 @@ TEST(probe, the_shipped_catalogue_loads_every_row_without_an_error)
     EXPECT_GT(printed["Accessories"], 0);
 }
 
+TEST(probe, the_entry_points_in_the_programs_order_give_the_seven_pages_and_their_categories)
+{
+    scoped_home home;
+    const probe_run run = run_probe("--plugin " + plugin_file);
+    EXPECT_EQ(run.status, 0);
+    // The probe's host answers 7, 8 and 9 for the fronts, interiors and panelling layers.
+    EXPECT_EQ(run.starting("subcollection "),
+              (std::vector<std::string>{"subcollection SUBCOL_1_INTERIORS layer 8 first 1 \"Interiors\"",
+                                        "subcollection SUBCOL_2_DOORS layer 7 first 1 \"Sliding doors\"",
+                                        "subcollection SUBCOL_3_TURNING_DOORS layer 7 first 0 \"Hinged doors\"",
+                                        "subcollection SUBCOL_5_BREKKO layer 8 first 0 \"Brekko\"",
+                                        "subcollection SUBCOL_7_VELMO layer 8 first 0 \"Velmo\"",
+                                        "subcollection SUBCOL_8_BRANTEL layer 8 first 0 \"Brantel\"",
+                                        "subcollection SUBCOL_8_PELLAM layer 8 first 0 \"Pellam\""}));
+    const std::vector<std::string> categories = run.starting("category ");
+    EXPECT_EQ(categories.size(), 19u);
+    const std::vector<std::string> doors(categories.begin() + 5, categories.begin() + 12);
+    EXPECT_EQ(doors, (std::vector<std::string>{
+                         "category SUBCOL_2_DOORS 0 lumoplus_cat layer 7 \"Lumo Plus\"",
+                         "category SUBCOL_2_DOORS 1 ostrel_cat layer 7 \"Ostrel\"",
+                         "category SUBCOL_2_DOORS 2 tarvel_frameless_cat layer 7 \"Tarvel frameless\"",
+                         "category SUBCOL_2_DOORS 3 arlen_cat layer 7 \"Arlen\"",
+                         "category SUBCOL_2_DOORS 4 selvi_cat layer 7 \"Selvi\"",
+                         "category SUBCOL_2_DOORS 5 paneling_cat layer 9 \"Panelling\"",
+                         "category SUBCOL_2_DOORS 6 accessories_cat layer 7 \"Accessories\""}));
+    EXPECT_EQ(categories.at(17), "category SUBCOL_8_BRANTEL 0 brantel_hanging_cat layer -1 \"Wall-hung cabinets\"");
+}
+
 TEST(probe, a_faulty_catalogue_is_named_by_its_errors_and_its_exit_status)
 {
     scoped_home home;

@@ -6,14 +6,18 @@
 // only what the leaves ask, and each names the catalogue class that replaces
 // it in these tables once that class is built.
 #include "catalogue/boards/board_info.h"
+#include "catalogue/carcass/carcass_parts.h"
+#include "catalogue/carcass/module_side.h"
 #include "catalogue/drawers/drawer_parts.h"
+#include "catalogue/drawers/drawer_sub_module.h"
 #include "catalogue/extras/eo_board_object.h"
 #include "catalogue/fittings/fittings.h"
-#include "catalogue/interiors/carcass_parts.h"
+#include "catalogue/interiors/walled_module.h"
 #include "catalogue/lines/line_parts.h"
 #include "catalogue/rules/rule_parameters.h"
 #include "model/model_stubs.h"
 #include "modelbase/article/booltree_factory.h"
+#include "modelbase/space/object_space.h"
 #include "panel_stand_ins.h"
 #include "support/log_capture.h"
 
@@ -116,27 +120,45 @@ private:
     int m_back;
 };
 
-// Replaced by zel::module_side of the carcass parts; a neighbour is any
-// non-null module.
+// A module side with the band of its front; its neighbours are walled
+// modules that it finds by id in its object space (side_run).
 class test_module_side : public interior_object_stub<zel::module_side>
 {
 public:
-    test_module_side(bool left, bool right, int front_band = -1)
-        : interior_object_stub(nullptr), m_left(left), m_right(right), m_front(front_band)
-    {
-    }
+    explicit test_module_side(int front_band) : interior_object_stub(nullptr), m_front(front_band) {}
     zel::edge_band get_edge_band(int code) const override
     {
         return code == zel::edge_band::side_front ? band(m_front) : zel::edge_band();
     }
-    zel::walled_module* get_left_module() const override { return m_left ? neighbour() : nullptr; }
-    zel::walled_module* get_right_module() const override { return m_right ? neighbour() : nullptr; }
 
 private:
-    static zel::walled_module* neighbour() { return reinterpret_cast<zel::walled_module*>(0x10); }
-    bool m_left;
-    bool m_right;
     int m_front;
+};
+
+using test_walled_module = model_stubs::walled_module_stub<zel::walled_module>;
+
+// Module sides in one object space, each with walled modules on the sides
+// asked for.
+struct side_run
+{
+    zel::object_space space{nullptr};
+
+    const test_module_side& side(bool left, bool right, int front_band = -1)
+    {
+        auto* s = new test_module_side(front_band);
+        space.add_object(s);
+        s->set_left_module(left ? add_module() : nullptr);
+        s->set_right_module(right ? add_module() : nullptr);
+        return *s;
+    }
+
+private:
+    zel::walled_module* add_module()
+    {
+        auto* m = new test_walled_module(nullptr);
+        space.add_object(m);
+        return m;
+    }
 };
 
 // Replaced by the corner shelves and corner sides of the carcass parts.
@@ -279,10 +301,11 @@ TEST_F(rule_leaves, carcass_parts)
     const test_shelf bottom_shelf(2, 1);
     const test_shelf plain_shelf(0, -1);
     const test_pull_shelf pull(3);
-    const test_module_side both(true, true, 1);
-    const test_module_side left(true, false);
-    const test_module_side right(false, true);
-    const test_module_side alone(false, false, 0);
+    side_run run;
+    const test_module_side& both = run.side(true, true, 1);
+    const test_module_side& left = run.side(true, false);
+    const test_module_side& right = run.side(false, true);
+    const test_module_side& alone = run.side(false, false, 0);
     const catalogue_panel_stand_ins::end_side_stand_in end({220, 24000, 7000});
     zel::eo_board_object loose(nullptr);
     const test_corner corner;
@@ -403,7 +426,10 @@ public:
 class block_drawer : public model_stubs::variable_size_drawer_stub
 {
 public:
-    explicit block_drawer(int position) : variable_size_drawer_stub(nullptr), m_position(position) {}
+    explicit block_drawer(int position)
+        : model_stubs::variable_size_drawer_stub(nullptr), m_position(position)
+    {
+    }
     int get_drawerblock_position() const override { return m_position; }
 
 private:

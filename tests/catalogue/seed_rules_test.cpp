@@ -2,9 +2,9 @@
 // panels cut from a board and loose boards get the code of their kind, board
 // and depth, and every composed code of a panel in the demo's boards has a price.
 #include "catalogue/boards/board_info.h"
+#include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/core/db_collection.h"
 #include "catalogue/extras/eo_board_object.h"
-#include "catalogue/interiors/carcass_parts.h"
 #include "catalogue_fixture.h"
 #include "model/model_stubs.h"
 #include "modelbase/article/repositories.h"

@@ -6,6 +6,7 @@
 #include "catalogue/base/eo_type_ids.h"
 #include "catalogue/base/flag_names.h"
 #include "catalogue/base/type_ids.h"
+#include "fixture_groups.h"
 
 #include <gtest/gtest.h>
 
@@ -25,21 +26,7 @@ namespace fs = std::filesystem;
 
 std::map<std::string, std::vector<std::string>> expected_groups()
 {
-    std::ifstream in(fs::path(ZEL_TEST_FIXTURES_DIR) / "catalogue" / "type_ids.txt");
-    EXPECT_TRUE(in) << "fixture missing";
-    std::map<std::string, std::vector<std::string>> groups;
-    std::string line, group;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') {
-            continue;
-        }
-        if (line.front() == '[' && line.back() == ']') {
-            group = line.substr(1, line.size() - 2);
-        } else {
-            groups[group].push_back(line);
-        }
-    }
-    return groups;
+    return qrvtest::read_fixture_groups(fs::path(ZEL_TEST_FIXTURES_DIR) / "catalogue" / "type_ids.txt");
 }
 
 template <std::size_t N> std::vector<std::string> values(const char* const (&table)[N])

@@ -4,6 +4,7 @@
 #include "catalogue/core/frame_cats.h"
 #include "catalogue/core/quorvane_collection.h"
 #include "catalogue_fixture.h"
+#include "widget_application.h"
 #include "util/zel_exception.h"
 
 #include <QApplication>
@@ -14,13 +15,7 @@ namespace {
 
 struct window : catalogue
 {
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "catalogue_window_tests";
-        static char* argv[] = {name, nullptr};
-        static QApplication application(argc, argv);
-    }
+    static void SetUpTestSuite() { ensure_widget_application(); }
 };
 
 TEST_F(window, free_destroys_the_catalogue_window_once)

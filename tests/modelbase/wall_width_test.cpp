@@ -85,4 +85,20 @@ TEST_F(WallWidth, UnchangedWidthAndMissingWalls)
     EXPECT_EQ(wall("W1")->get_width(), 40000);
 }
 
+// The room height: the room and every wall take it, the slopes go.
+TEST_F(WallWidth, TheRoomHeightReachesEveryWallAndTakesTheSlopes)
+{
+    wall("W1")->set_slope(20000, 5000);
+    wall("W2")->set_leftslope(22000, 3000);
+    EXPECT_TRUE(zel::change_room_height(*space, 28000));
+    EXPECT_EQ(space->get_height(), 28000);
+    for (const auto& [id, w] : space->get_walls()) {
+        EXPECT_EQ(w->get_height(), 28000) << id;
+        EXPECT_FALSE(w->has_slope()) << id;
+        EXPECT_EQ(w->get_leftslope().depth, 0) << id;
+        EXPECT_EQ(w->get_rightslope().depth, 0) << id;
+    }
+    EXPECT_FALSE(zel::change_room_height(*space, 28000)) << "the same height: no change";
+}
+
 } // namespace modelbase_wall_width_test

@@ -2,12 +2,10 @@
 // object's lifetime and restores the former value.
 #pragma once
 
+#include "support/scoped_env.h"
 #include "support/temp_dir.h"
 
-#include <cstdlib>
 #include <filesystem>
-#include <optional>
-#include <string>
 
 namespace zeltest {
 
@@ -15,20 +13,8 @@ class scoped_home
 {
 public:
     explicit scoped_home(const std::filesystem::path& root = {})
-        : m_root(root.empty() ? m_dir.path() / "home" : root)
+        : m_root(root.empty() ? m_dir.path() / "home" : root), m_env("ZEL2_HOME", m_root.string())
     {
-        if (const char* old = std::getenv("ZEL2_HOME")) {
-            m_former = old;
-        }
-        setenv("ZEL2_HOME", m_root.c_str(), 1);
-    }
-    ~scoped_home()
-    {
-        if (m_former) {
-            setenv("ZEL2_HOME", m_former->c_str(), 1);
-        } else {
-            unsetenv("ZEL2_HOME");
-        }
     }
     scoped_home(const scoped_home&) = delete;
     scoped_home& operator=(const scoped_home&) = delete;
@@ -43,7 +29,7 @@ public:
 private:
     temp_dir m_dir{"zel2home"};
     std::filesystem::path m_root;
-    std::optional<std::string> m_former;
+    scoped_env m_env;
 };
 
 } // namespace zeltest

@@ -1,26 +1,26 @@
-// A folder in which no file can be created or renamed, for tests of writes
-// that fail.
+// A folder in which no file can be created or renamed while the object
+// lives: by its permissions for a user, by the immutable attribute for the
+// superuser (whom permissions do not bind). locked() tells whether the file
+// system allowed it.
 #pragma once
-
-#include <filesystem>
 
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <filesystem>
+
 namespace zeltest {
 
-// Locked by its permissions for a user, by the immutable attribute for the
-// superuser (whom permissions do not bind); unlocked again at the end.
 class unwritable_folder
 {
 public:
     explicit unwritable_folder(const std::filesystem::path& folder) : m_folder(folder)
     {
         if (::geteuid() != 0) {
-            std::filesystem::permissions(folder, std::filesystem::perms::owner_read |
-                                                     std::filesystem::perms::owner_exec);
+            std::filesystem::permissions(folder,
+                                         std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
             m_locked = true;
             return;
         }

@@ -1,6 +1,7 @@
 // What a plug-in gets from the shared bases for the operations it does not
 // override, and the names each extension kind carries.
 #include "Common/collection/col_interface.h"
+#include "modelbase/eo/eo_catalogue.h"
 #include "Common/collection/extension_names.h"
 #include "Common/collection/extensions.h"
 #include "Common/collection/subcollection.h"
@@ -146,6 +147,7 @@ TEST(collection_interface_base, answers_of_the_base)
     EXPECT_EQ(i.get_about_text(1), "");
     EXPECT_EQ(i.get_extension(zel::extension_names::ui), nullptr);
     EXPECT_TRUE(i.get_extensions().empty());
+    EXPECT_FALSE(i.get_extra_object_root());
 }
 
 TEST(subcollection_base, name_categories_and_answers)

@@ -7,6 +7,7 @@
 #include "Common/collection/entry_points.h"
 #include "Common/collection/extension_names.h"
 #include "Common/collection/extensions.h"
+#include "modelbase/objects/object.h"
 #include "modelbase/p_interface.h"
 #include "modelbase/printer/document.h"
 #include "modelbase/printer/drawings_section.h"
@@ -16,6 +17,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QToolButton>
 
 #include <cstdlib>
@@ -90,7 +92,12 @@ class gui_interface : public col_interface
 public:
     refcount_ptr<printer::document> build_order_document(const std::string&) override { return {}; }
     std::vector<refcount_ptr<printer::drawings_section>> get_drawing_sections() override { return {}; }
-    bool build_context_menu(QMenu*, zel::object*, const vector3<double>&) override { return false; }
+    // One item naming the object, for the tests of the main view's context menu.
+    bool build_context_menu(QMenu* menu, zel::object* clicked, const vector3<double>&) override
+    {
+        menu->addAction(QString::fromStdString("Edit " + clicked->get_id()));
+        return true;
+    }
     QImage* get_logo() override { return nullptr; }
     QImage* get_splash() override { return nullptr; }
     int get_charge_percentage() override { return 0; }

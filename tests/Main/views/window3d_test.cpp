@@ -188,7 +188,7 @@ TEST_F(Window3D, AnEmptyDesignShowsWithoutFaults)
     form.tbHeight->setValue(70);
     EXPECT_EQ(form.viewpoint.y, 1000.0);
     const QImage view_image = form.panel->grabFramebuffer();
-    EXPECT_EQ(view_image.pixelColor(320, 240), QColor(Qt::white));
+    EXPECT_EQ(view_image.pixelColor(view_image.width() / 2, view_image.height() / 2), QColor(Qt::white));
     form.cbPreview->click();
     form.btnRaytrace->click();
     ASSERT_NE(form.raytrace_result(), nullptr);

@@ -288,10 +288,11 @@ public:
     int get_back_inset() const override { return 0; }
 };
 
-class variable_size_drawer_stub : public grip_holder_stub<drawer_stub<zel::variable_size_drawer>>
+// Any variable-size drawer class (the double set, the shoe drawer ...).
+template <class Base> class variable_size_drawer_stub_of : public grip_holder_stub<drawer_stub<Base>>
 {
 public:
-    using grip_holder_stub::grip_holder_stub;
+    using grip_holder_stub<drawer_stub<Base>>::grip_holder_stub;
     void on_colors_changed(const refcount_ptr<object_color>&, const refcount_ptr<object_color>&) override {}
     bool has_pullshelf_front() const override { return false; }
     bool hides_front() const override { return false; }
@@ -323,6 +324,8 @@ public:
     void update_grips() override {}
     int get_drawerblock_position() const override { return 0; }
 };
+
+using variable_size_drawer_stub = variable_size_drawer_stub_of<zel::variable_size_drawer>;
 
 class turning_door_stub : public grip_holder_stub<interior_object_stub<zel::turning_door>>
 {

@@ -1,9 +1,9 @@
-// The carcass parts that the article rules read: shelves, pull shelves, the
-// side panels between modules and the corner parts. Only the operations that
-// other parts of the catalogue read are declared here; the carcass parts own
-// these classes and their operation names, and the step that builds them
-// implements them here (with their constructors, registry entries and the
-// rest of their operations).
+// The carcass parts that the article rules read: shelves, pull shelves and
+// the corner parts (the side panels between modules are in module_side.h).
+// Only the operations that other parts of the catalogue read are declared
+// here; the carcass parts own these classes and their operation names, and
+// the step that builds them implements them here (with their constructors,
+// registry entries and the rest of their operations).
 //
 // Edge codes are those of zel::edge_band: 100 front, 200 top, 300 back, 400
 // bottom. Lengths are tenths of a millimetre.
@@ -13,8 +13,6 @@
 #include "catalogue/interiors/interior_object.h"
 
 namespace zel {
-
-class walled_module;
 
 class shelf : public interior_object
 {
@@ -35,19 +33,6 @@ public:
 
     // As the shelf's: a band only for code 300.
     virtual edge_band get_edge_band(int code) const = 0;
-};
-
-class module_side : public interior_object
-{
-public:
-    explicit module_side(translation_repository* repository) : interior_object(repository) {}
-
-    // A copy of the side's band of code 100, 200, 300 or 400; an empty band
-    // for other codes.
-    virtual edge_band get_edge_band(int code) const = 0;
-    // The walled module on the left (right) of the side, null when there is none.
-    virtual walled_module* get_left_module() const = 0;
-    virtual walled_module* get_right_module() const = 0;
 };
 
 class corner_interior_object : public interior_object

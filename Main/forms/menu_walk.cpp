@@ -1,0 +1,347 @@
+// The menu walk of unattended test runs.
+#include "Main/forms/menu_walk.h"
+
+#include "Main/forms/TfMain.h"
+#include "modelbase/debug.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include <system_error>
+
+namespace {
+
+// Waits between the steps, milliseconds.
+constexpr int poll_interval = 50;
+constexpr int settle_time = 400;
+// How long a menu may take to open and an item to answer, in polls.
+constexpr int menu_polls = 100;
+constexpr int trigger_polls = 100;
+// How long after its click an item may take to open a window, in polls.
+constexpr int window_polls = 12;
+
+QString file_name_of(int number, QString name)
+{
+    for (QChar& c : name) {
+        if (!c.isLetterOrNumber()) {
+            c = QLatin1Char('_');
+        }
+    }
+    return QStringLiteral("%1_%2.png").arg(number, 2, 10, QLatin1Char('0')).arg(name);
+}
+
+QString menu_text(const QAction* action)
+{
+    QString text = action->text();
+    text.remove(QLatin1Char('&'));
+    return text;
+}
+
+} // namespace
+
+menu_walk::menu_walk(TfMain& window, std::filesystem::path picture_folder)
+    : QObject(&window), m_window(window), m_folder(std::move(picture_folder))
+{
+    std::error_code ec;
+    std::filesystem::create_directories(m_folder, ec);
+}
+
+menu_walk::~menu_walk() = default;
+
+void menu_walk::start()
+{
+    QTimer::singleShot(settle_time, this, [this] {
+        const QSize least = m_window.minimumSizeHint().expandedTo(m_window.minimumSize());
+        trace(QStringLiteral("main window, at least %1x%2").arg(least.width()).arg(least.height()));
+        if (least.width() > smallest_screen.width() || least.height() > smallest_screen.height()) {
+            fail(QStringLiteral("the main window needs %1x%2, more than %3x%4")
+                     .arg(least.width())
+                     .arg(least.height())
+                     .arg(smallest_screen.width())
+                     .arg(smallest_screen.height()));
+        }
+        picture(QStringLiteral("main window"));
+        std::vector<item> languages;
+        for (QAction* top : m_window.menuBar()->actions()) {
+            if (top->menu() && top->isVisible()) {
+                collect(top->menu(), {top}, menu_text(top), m_items, languages);
+            }
+        }
+        // The language items come after the others, Exit last.
+        std::vector<item> exit;
+        std::erase_if(m_items, [&](const item& i) {
+            if (i.path.back() == m_window.aExit) {
+                exit.push_back(i);
+                return true;
+            }
+            return false;
+        });
+        m_items.insert(m_items.end(), languages.begin(), languages.end());
+        // Back to the language the walk began in.
+        for (const item& i : languages) {
+            if (i.path.back()->isChecked()) {
+                m_items.push_back(i);
+            }
+        }
+        m_items.insert(m_items.end(), exit.begin(), exit.end());
+        trace(QStringLiteral("%1 items").arg(m_items.size()));
+        next_item();
+    });
+}
+
+void menu_walk::collect(QMenu* menu, std::vector<QAction*> path, const QString& name, std::vector<item>& out,
+                        std::vector<item>& languages)
+{
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator() || !action->isVisible()) {
+            continue;
+        }
+        std::vector<QAction*> here = path;
+        here.push_back(action);
+        const QString text = name + QStringLiteral(" > ") + menu_text(action);
+        if (action->menu()) {
+            collect(action->menu(), here, text, out, languages);
+        } else if (menu == m_window.miLanguage) {
+            languages.push_back({here, text});
+        } else {
+            out.push_back({here, text});
+        }
+    }
+}
+
+void menu_walk::next_item()
+{
+    if (m_next >= m_items.size()) {
+        finish();
+        return;
+    }
+    m_current = &m_items[m_next++];
+    QAction* leaf = m_current->path.back();
+    if (leaf == m_window.aExit) {
+        finish();
+    }
+    bool enabled = leaf->isEnabled();
+    for (QAction* step : m_current->path) {
+        enabled = enabled && step->isEnabled();
+    }
+    if (!enabled) {
+        trace(m_current->name + QStringLiteral(": disabled, not clicked"));
+        QTimer::singleShot(0, this, [this] { next_item(); });
+        return;
+    }
+    trace(m_current->name);
+    m_before = visible_windows();
+    m_triggered = false;
+    connect(
+        leaf, &QAction::triggered, this, [this] { m_triggered = true; }, Qt::SingleShotConnection);
+    open_level(0, 0);
+}
+
+void menu_walk::open_level(int level, int attempt)
+{
+    const std::vector<QAction*>& path = m_current->path;
+    if (level == 0) {
+        QMenuBar* bar = m_window.menuBar();
+        click_at(bar, bar->actionGeometry(path[0]).center());
+        QTimer::singleShot(poll_interval, this, [this] { open_level(1, 0); });
+        return;
+    }
+    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (popup != path[static_cast<std::size_t>(level) - 1]->menu() || !popup->isVisible()) {
+        if (attempt < menu_polls) {
+            QTimer::singleShot(poll_interval, this,
+                               [this, level, attempt] { open_level(level, attempt + 1); });
+            return;
+        }
+        fail(m_current->name + QStringLiteral(": its menu did not open"));
+        while (QWidget* open = QApplication::activePopupWidget()) {
+            open->close();
+        }
+        QTimer::singleShot(poll_interval, this, [this] { next_item(); });
+        return;
+    }
+    QAction* action = path[static_cast<std::size_t>(level)];
+    if (static_cast<std::size_t>(level) + 1 < path.size()) {
+        click_at(popup, popup->actionGeometry(action).center());
+        QTimer::singleShot(poll_interval, this, [this, level] { open_level(level + 1, 0); });
+        return;
+    }
+    click_leaf(popup, action);
+}
+
+void menu_walk::click_leaf(QMenu* popup, QAction* leaf)
+{
+    click_at(popup, popup->actionGeometry(leaf).center());
+    QTimer::singleShot(poll_interval, this, [this] { look_for_windows(0); });
+}
+
+void menu_walk::look_for_windows(int attempt)
+{
+    // A modal window keeps the item's handler (and the walk's notice that it
+    // ran) from returning until the window closes.
+    QWidget* shown = QApplication::activeModalWidget();
+    if (!shown || m_before.contains(shown)) {
+        shown = nullptr;
+        for (QWidget* w : visible_windows()) {
+            if (!m_before.contains(w)) {
+                shown = w;
+                break;
+            }
+        }
+    }
+    if (!m_triggered && !shown) {
+        if (attempt < trigger_polls) {
+            QTimer::singleShot(poll_interval, this, [this, attempt] { look_for_windows(attempt + 1); });
+            return;
+        }
+        fail(m_current->name + QStringLiteral(": the click did not reach the item"));
+        while (QWidget* open = QApplication::activePopupWidget()) {
+            open->close();
+        }
+        QTimer::singleShot(poll_interval, this, [this] { next_item(); });
+        return;
+    }
+    if (!shown) {
+        if (attempt < window_polls) {
+            QTimer::singleShot(poll_interval, this, [this, attempt] { look_for_windows(attempt + 1); });
+            return;
+        }
+        // No window: the picture shows what the item did to the main window.
+        QTimer::singleShot(settle_time, this, [this] {
+            picture(m_current->name);
+            next_item();
+        });
+        return;
+    }
+    m_shown = shown;
+    ++m_windows;
+    QTimer::singleShot(settle_time, this, [this] {
+        QWidget* w = m_shown;
+        if (!w) {
+            fail(m_current->name + QStringLiteral(": its window closed by itself"));
+            next_item();
+            return;
+        }
+        const QSize size = w->frameGeometry().size();
+        const QSize least = w->minimumSize().expandedTo(w->layout() ? w->minimumSizeHint() : QSize());
+        trace(m_current->name + QStringLiteral(": window \"%1\" (%2), %3x%4, at least %5x%6")
+                                    .arg(w->windowTitle(), w->objectName())
+                                    .arg(size.width())
+                                    .arg(size.height())
+                                    .arg(least.width())
+                                    .arg(least.height()));
+        if (size.width() > smallest_screen.width() || size.height() > smallest_screen.height() ||
+            least.width() > smallest_screen.width() || least.height() > smallest_screen.height()) {
+            fail(m_current->name + QStringLiteral(": its window does not fit %1x%2")
+                                       .arg(smallest_screen.width())
+                                       .arg(smallest_screen.height()));
+        }
+        picture(m_current->name);
+        close_window(w, 0);
+    });
+}
+
+void menu_walk::close_window(QWidget* shown, int attempt)
+{
+    QPointer<QWidget> w(shown);
+    if (!w || !w->isVisible()) {
+        m_before.remove(shown);
+        // The window may have opened another one as it closed.
+        QTimer::singleShot(settle_time, this, [this] { look_for_windows(window_polls); });
+        return;
+    }
+    if (attempt == 0) {
+        // Leaving the program: a question about unsaved changes is answered No.
+        auto* question = qobject_cast<QMessageBox*>(w.data());
+        QAbstractButton* no = question ? question->button(QMessageBox::No) : nullptr;
+        if (m_current->path.back() == m_window.aExit && no) {
+            click_at(no, no->rect().center());
+        } else {
+            press_key(w, Qt::Key_Escape);
+        }
+    } else if (attempt == 1) {
+        trace(m_current->name +
+              QStringLiteral(": Escape left the window open, closed with its close button"));
+        w->close();
+    } else {
+        fail(m_current->name + QStringLiteral(": its window could not be closed"));
+        w->hide();
+    }
+    QTimer::singleShot(settle_time, this, [this, w, attempt] { close_window(w, attempt + 1); });
+}
+
+void menu_walk::finish()
+{
+    if (m_finished) {
+        return;
+    }
+    m_finished = true;
+    trace(
+        QStringLiteral("done: %1 items, %2 windows, %3 failures").arg(m_next).arg(m_windows).arg(m_failures));
+}
+
+void menu_walk::click_at(QWidget* target, const QPoint& local)
+{
+    const QPointF at(local);
+    // Events only: the display's pointer stays where it is (other programs may share the display).
+    const QPointF global(target->mapToGlobal(local));
+    QCoreApplication::postEvent(
+        target, new QMouseEvent(QEvent::MouseMove, at, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier));
+    QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton,
+                                                        Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonRelease, at, global,
+                                                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+}
+
+void menu_walk::press_key(QWidget* target, int key)
+{
+    QWidget* receiver = target->focusWidget() ? target->focusWidget() : target;
+    QCoreApplication::postEvent(receiver, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
+    QCoreApplication::postEvent(receiver, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
+}
+
+QSet<QWidget*> menu_walk::visible_windows() const
+{
+    QSet<QWidget*> windows;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        const Qt::WindowType kind = w->windowType();
+        if (w->isVisible() && kind != Qt::Popup && kind != Qt::ToolTip && kind != Qt::Desktop) {
+            windows.insert(w);
+        }
+    }
+    return windows;
+}
+
+void menu_walk::picture(const QString& what)
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) {
+        return;
+    }
+    const QString file =
+        QString::fromStdString((m_folder / file_name_of(++m_pictures, what).toStdString()).string());
+    if (!screen->grabWindow(0).save(file, "PNG")) {
+        fail(QStringLiteral("picture not saved: ") + file);
+    }
+}
+
+void menu_walk::fail(const QString& what)
+{
+    ++m_failures;
+    get_debug().log(DEBUG_ERROR, "Menu walk: " + what.toStdString());
+}
+
+void menu_walk::trace(const QString& what)
+{
+    get_debug().log(DEBUG_TRACE, "Menu walk: " + what.toStdString());
+}

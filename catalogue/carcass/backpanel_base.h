@@ -1,0 +1,16 @@
+// zel::backpanel_base: the base of the back panels of a module. A module
+// recognises its back panel by this class and by the id it keeps. The
+// interior carcass parts own this class and its operation names.
+#pragma once
+
+#include "catalogue/interiors/interior_object.h"
+
+namespace zel {
+
+class backpanel_base : public interior_object
+{
+public:
+    explicit backpanel_base(translation_repository* repository) : interior_object(repository) {}
+};
+
+} // namespace zel

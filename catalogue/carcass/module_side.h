@@ -1,0 +1,49 @@
+// zel::module_side: the side panel between two walled modules of a walled
+// interior (and at the run's two ends). It knows the modules on its left and
+// right by id, fits its height to the taller of them and follows slopes and
+// lighting. The interior carcass parts own this class and its operation names.
+//
+// Edge codes are those of zel::edge_band: 100 front, 200 top, 300 back, 400
+// bottom.
+#pragma once
+
+#include "catalogue/base/edge_band.h"
+#include "catalogue/interiors/interior_object.h"
+
+#include <string>
+
+namespace zel {
+
+class module;
+class walled_module;
+
+class module_side : public interior_object
+{
+public:
+    explicit module_side(translation_repository* repository) : interior_object(repository) {}
+
+    // ---- Virtual operations ----
+
+    // A copy of the side's band of code 100, 200, 300 or 400; an empty band
+    // for other codes.
+    virtual edge_band get_edge_band(int code) const = 0;
+
+    // ---- Non-virtual operations ----
+
+    // Store the neighbour's object id (empty for none).
+    void set_left_module(module* left);
+    void set_right_module(module* right);
+    // The walled module found by the stored id in the object space; null when
+    // the side has no object space, no such id, or the object found is not a
+    // walled module.
+    walled_module* get_left_module() const;
+    walled_module* get_right_module() const;
+
+private:
+    walled_module* find_walled_module(const std::string& id) const;
+
+    std::string m_left_module_id;
+    std::string m_right_module_id;
+};
+
+} // namespace zel

@@ -1,0 +1,49 @@
+// The registrations of the catalogue's classes. A product line's classes are
+// added here when the line is built; the registry's test lists the type
+// identifiers whose class does not exist yet.
+#include "catalogue/core/class_registry.h"
+
+#include "catalogue/base/eo_type_ids.h"
+#include "catalogue/core/col_repos.h"
+#include "catalogue/extras/eo_board_object.h"
+#include "catalogue/extras/eo_interior_object.h"
+#include "modelbase/assistants/assistant.h"
+#include "modelbase/eo/eo_object.h"
+#include "modelbase/objects/object.h"
+
+namespace {
+
+factory_filing<zel::object> object_filing;
+factory_filing<zel::eo_object> eo_filing;
+factory_filing<zel::assistant> assistant_filing;
+
+} // namespace
+
+void register_all_classes(zel::object_factory& factory)
+{
+    factory_registrar<zel::object> registrar(factory, &catalogue_translations, object_filing);
+    (void)registrar;
+}
+
+void register_eo_classes(zel::eo_object_factory& factory)
+{
+    // The two plain kinds are modelbase's; filed here so that they too get the catalogue translations.
+    factory_registrar<zel::eo_object>(factory, &catalogue_translations, eo_filing)
+        .add<zel::eo_object>(zel::EO_SIMPLE_CLASS_ID)
+        .add<zel::eo_sized_object>(zel::EO_SIZED_CLASS_ID)
+        .add<zel::eo_interior_object>(zel::qrv_eo_interior_object)
+        .add<zel::eo_board_object>(zel::qrv_eo_board_object);
+}
+
+void register_assistant_classes(zel::assistant_factory& factory)
+{
+    factory_registrar<zel::assistant> registrar(factory, &catalogue_translations, assistant_filing);
+    (void)registrar;
+}
+
+void unregister_all_classes()
+{
+    object_filing.take_back();
+    eo_filing.take_back();
+    assistant_filing.take_back();
+}

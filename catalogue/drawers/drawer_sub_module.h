@@ -1,0 +1,30 @@
+// zel::drawer_sub_module and zel::drawer_sub_module_v2: a self-contained
+// block of inlaying variable-size drawers with its own side, top and bottom
+// boards that stands on a shelf of a walled module, usually behind turning
+// doors; the drawers in it take their position, size and policy from it.
+// The second generation also reads the doors in front of it. The drawers
+// subsystem owns these classes and their operation names.
+#pragma once
+
+#include "catalogue/interiors/interior_object.h"
+
+namespace zel {
+
+class drawer_sub_module : public interior_object
+{
+public:
+    explicit drawer_sub_module(translation_repository* repository) : interior_object(repository) {}
+};
+
+class drawer_sub_module_v2 : public interior_object
+{
+public:
+    explicit drawer_sub_module_v2(translation_repository* repository) : interior_object(repository) {}
+
+    // The sub-module's height number: here its height in whole millimetres
+    // divided by 123 without remainder (1550 gives 1, 2460 gives 2); a line
+    // with another scale answers its own.
+    virtual double get_height_number() const { return get_height() / 10 / 123; }
+};
+
+} // namespace zel

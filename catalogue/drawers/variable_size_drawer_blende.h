@@ -1,0 +1,17 @@
+// zel::variable_size_drawer_blende: a fixed front panel between or above
+// variable-size drawers that closes an opening of the module without a
+// drawer behind it. The drawers subsystem owns this class and its operation
+// names.
+#pragma once
+
+#include "catalogue/interiors/interior_object.h"
+
+namespace zel {
+
+class variable_size_drawer_blende : public interior_object
+{
+public:
+    explicit variable_size_drawer_blende(translation_repository* repository) : interior_object(repository) {}
+};
+
+} // namespace zel

@@ -1,0 +1,45 @@
+// The Brantel frame's fronts switch.
+#include "catalogue/frames/brantel_hanging_frame.h"
+
+#include "catalogue/core/col_repos.h"
+#include "catalogue/core/collection_holder.h"
+#include "modelbase/p_interface.h"
+#include "modelbase/space/layers.h"
+#include "modelbase/translation_repository.h"
+#include "modelbase/ui/guarded_handler.h"
+
+#include <QCheckBox>
+
+TfrCatBrantelHanging::TfrCatBrantelHanging(const char* name, QWidget* parent)
+    : catalogue_frame(name, parent), cbShowFronts(new QCheckBox("cbShowFronts", this))
+{
+    cbShowFronts->setObjectName("cbShowFronts");
+    cbShowFronts->setChecked(true);
+    cbShowFronts->move(8, 8);
+    QObject::connect(cbShowFronts, &QCheckBox::clicked, this,
+                     [this] { zel::ui::run_guarded(cbShowFronts->text().toStdString(), [this] { cbShowFrontsClick(); }); });
+}
+
+TfrCatBrantelHanging::~TfrCatBrantelHanging() = default;
+
+void TfrCatBrantelHanging::translate()
+{
+    cbShowFronts->setText(QString::fromStdString(catalogue_translations.get_string("UITAB_SHOW_FRONTS")));
+    cbShowFronts->adjustSize();
+}
+
+void TfrCatBrantelHanging::cbShowFrontsClick()
+{
+    zel::p_interface* host = current_host();
+    zel::layers* layers = host ? host->get_layers() : nullptr;
+    if (!layers) {
+        return;
+    }
+    layers->enable(get_layer(layer_interiors));
+    if (cbShowFronts->isChecked()) {
+        layers->enable(get_layer(layer_fronts));
+    } else {
+        layers->disable(get_layer(layer_fronts));
+    }
+    host->refresh();
+}

@@ -1,0 +1,181 @@
+// The blocking check of interior parts: whether the space a part needs in
+// front of it (to be pulled out, opened or used) is free of doors, closing
+// posts and other objects.
+#include "catalogue/doors/closing_post.h"
+#include "catalogue/doors/door_group.h"
+#include "catalogue/drawers/drawer_box_variable.h"
+#include "catalogue/interiors/corner_module.h"
+#include "catalogue/interiors/interior_object.h"
+#include "catalogue/interiors/interior_util.h"
+#include "catalogue/turning_doors/turning_door.h"
+#include "modelbase/objects/frames.h"
+#include "modelbase/objects/placebox.h"
+#include "modelbase/space/object_space.h"
+#include "modelbase/space/space_queries.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+namespace zel {
+
+namespace {
+
+// How far beyond the tested width the doors of a parallel group must slide.
+constexpr double door_group_margin = 250.0;
+// The clearance a turning door's grip side keeps from the tested space.
+constexpr int turning_door_margin = 220;
+// A closing post this near beside the tested space blocks it.
+constexpr double closing_post_margin = 150.0;
+
+bool is_door_candidate(const object* o)
+{
+    return dynamic_cast<const doors::door_group*>(o) || dynamic_cast<const turning_door*>(o);
+}
+
+// Whether one of a and b lies above the other in the object tree.
+bool tree_related(const object* a, const object* b)
+{
+    return has_ancestor(a, b) || has_ancestor(b, a);
+}
+
+// The candidates that can block the part: physical objects that are neither
+// above nor below the part in the tree, nor above or below a door among the
+// candidates (a door's own grips and the cabinet carrying it never block).
+std::vector<sized_object*> blocking_candidates(const interior_object& part,
+                                               const std::vector<sized_object*>& found)
+{
+    std::vector<const object*> doors;
+    for (const sized_object* c : found) {
+        if (is_door_candidate(c)) {
+            doors.push_back(c);
+        }
+    }
+    std::vector<sized_object*> kept;
+    for (sized_object* c : found) {
+        if (!c->is_physical_object() || tree_related(c, &part)) {
+            continue;
+        }
+        if (std::none_of(doors.begin(), doors.end(), [c](const object* d) { return tree_related(c, d); })) {
+            kept.push_back(c);
+        }
+    }
+    return kept;
+}
+
+// Whether a sliding-door group blocks the tested space (origin and extent
+// in the part's coordinates).
+bool door_group_blocks(const interior_object& part, const doors::door_group& group,
+                       const vector3<double>& origin, const vector3<double>& extent)
+{
+    if (rounded_rotation_between(group, part) % 180 != 0) {
+        return true; // the doors run across the part
+    }
+    bool blocks = false;
+    const double a = transform_coords(vector3<double>(origin.x - door_group_margin, 0.0, 0.0), &part, &group).x;
+    const double b =
+        transform_coords(vector3<double>(origin.x + extent.x + door_group_margin, 0.0, 0.0), &part, &group).x;
+    const auto [low, high] = std::minmax(a, b);
+    if (!group.can_clear_span(static_cast<int>(std::lround(low)), static_cast<int>(std::lround(high)))) {
+        blocks = true;
+    }
+    // Whatever the doors can do: a part that reaches into the group's depth band is blocked.
+    const double z0 = transform_coords(vector3<double>(0.0, 0.0, 0.0), &part, &group).z;
+    const double z1 = transform_coords(vector3<double>(part.get_size()), &part, &group).z;
+    const auto [near_z, far_z] = std::minmax(z0, z1);
+    if (near_z <= group.get_depth() && far_z >= 0.0) {
+        blocks = true;
+    }
+    return blocks;
+}
+
+// Whether a turning door blocks the tested space: not when the space lies
+// clear of the door's swing on the grip side, and, within one module, only
+// for a variable drawer box.
+bool turning_door_blocks(const interior_object& part, const turning_door& door, const vector3<double>& origin,
+                         const vector3<double>& extent)
+{
+    bool blocks = true;
+    if (rounded_rotation_between(door, part) == 0) {
+        const double xa = transform_coords(vector3<double>(origin.x, 0.0, 0.0), &part, &door).x;
+        const double xb = transform_coords(vector3<double>(origin.x + extent.x, 0.0, 0.0), &part, &door).x;
+        if (door.get_hinge_side() == 0 && xa > door.get_left_overlap() + turning_door_margin) {
+            blocks = false;
+        }
+        if (door.get_hinge_side() == 1 &&
+            xb < door.get_width() - door.get_right_overlap() - turning_door_margin) {
+            blocks = false;
+        }
+    }
+    if (door.get_parent() == part.get_parent()) {
+        blocks = dynamic_cast<const drawer_box_variable*>(&part) != nullptr;
+    }
+    return blocks;
+}
+
+} // namespace
+
+object* interior_object::check_blocked_at(int reach, int lo_x, int hi_x)
+{
+    return check_blocked(reach, vector3<int>(lo_x, 0, 0), vector3<int>(hi_x, 0, 0));
+}
+
+object* interior_object::check_blocked(int reach, const vector3<int>& lo, const vector3<int>& hi)
+{
+    object_space* space = get_object_space();
+    reset_error_state(1);
+    if (!space) {
+        return nullptr;
+    }
+    const vector3<int> size = get_size();
+    vector3<double> origin(lo.x, lo.y, size.z);
+    vector3<double> extent(size.x - lo.x - hi.x, size.y - lo.y - hi.y, reach - lo.z - hi.z);
+    set_error_box_geometry(vector3<int>(lo.x, lo.y, size.z), vector3<int>(extent));
+
+    object* answer = nullptr;
+    auto blocked_by = [this, &answer](object* o) {
+        set_error_msg_id(ERR_OBJECT_BLOCKED);
+        set_error_state(1);
+        answer = o;
+    };
+
+    const std::vector<sized_object*> found =
+        find_conflicting_objects(collision_box(this, origin, extent), *space, false);
+    if (!found.empty() && (found.size() > 1 || found.front() != this)) {
+        const auto* own_corner = dynamic_cast<const corner_module*>(get_parent());
+        for (sized_object* c : blocking_candidates(*this, found)) {
+            if (c == this || has_ancestor(this, c) || dynamic_cast<placebox*>(c)) {
+                continue;
+            }
+            if (const auto* group = dynamic_cast<const doors::door_group*>(c)) {
+                if (door_group_blocks(*this, *group, origin, extent)) {
+                    blocked_by(c);
+                }
+            } else if (const auto* door = dynamic_cast<const turning_door*>(c)) {
+                if (turning_door_blocks(*this, *door, origin, extent)) {
+                    blocked_by(c);
+                }
+            } else if (dynamic_cast<const turning_door*>(this)) {
+                // A corner module's doors are not blocked by the module's own contents.
+                if (!(own_corner && has_ancestor(c, own_corner))) {
+                    blocked_by(c);
+                }
+            } else {
+                blocked_by(c);
+            }
+        }
+    }
+
+    // A closing post beside the space blocks it, whatever stands in it.
+    origin.x = lo.x - closing_post_margin;
+    extent.x += 2.0 * closing_post_margin;
+    for (sized_object* c : find_conflicting_objects(collision_box(this, origin, extent), *space, false)) {
+        if (dynamic_cast<doors::closing_post*>(c)) {
+            blocked_by(c);
+        }
+    }
+    return answer;
+}
+
+} // namespace zel

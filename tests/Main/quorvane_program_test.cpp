@@ -1,0 +1,138 @@
+// The program ZEL2 started as a process on the staged installation, with the
+// real catalogue plug-in: its window shows the seven catalogue pages with
+// their category tabs in order, translated, the first category of each page as
+// the catalogue names it (a picture of the window is kept under the build
+// folder), and batch runs whose drawings folder cannot be used end with a
+// message and a failure status.
+#include "support/display.h"
+#include "support/log_capture.h"
+#include "support/temp_dir.h"
+#include "support/unwritable_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace main_quorvane_program_test {
+
+namespace fs = std::filesystem;
+
+struct run_result
+{
+    int status;
+    std::vector<std::string> log;
+    std::string output;
+};
+
+class quorvane_program : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ZEL_REQUIRE_DISPLAY();
+        fs::create_directories(root);
+        fs::create_directories(home);
+    }
+
+    void set_language(const std::string& language) const
+    {
+        std::ofstream(root / "ZEL2.ini") << "[Preferences]\nLanguage=" << language << "\n";
+    }
+
+    // Runs the program with the arguments; `quit_after_ms` < 0 runs it without the quit hook.
+    run_result run(const std::string& arguments, int quit_after_ms, const fs::path& screenshot = {}, int page = 0) const
+    {
+        const fs::path output = dir.path() / "output.txt";
+        std::ostringstream command;
+        command << "cd '" << dir.path().string() << "' && env -u QT_QPA_PLATFORM ZEL2_DATA='" << QUORVANE_STAGE_DIR
+                << "' ZEL2_HOME='" << root.string() << "' HOME='" << home.string() << "'";
+        if (quit_after_ms >= 0) {
+            command << " ZEL2_QUIT_AFTER_MS=" << quit_after_ms;
+        }
+        if (!screenshot.empty()) {
+            command << " ZEL2_SCREENSHOT='" << screenshot.string() << "' ZEL2_SCREENSHOT_PAGE=" << page;
+        }
+        command << " timeout 60 '" << ZEL2_PROGRAM << "' " << arguments << " > '" << output.string() << "' 2>&1";
+        const int raw = std::system(command.str().c_str());
+        run_result result{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, {}, {}};
+        result.log = zeltest::log_file_lines(root / "logs" / "debug.log");
+        fs::remove(root / "logs" / "debug.log");
+        std::ifstream in(output);
+        result.output.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        return result;
+    }
+
+    zeltest::temp_dir dir{"quorvaneprogram"};
+    fs::path root = dir.path() / "root";
+    fs::path home = dir.path() / "home";
+};
+
+TEST_F(quorvane_program, TheWindowShowsTheSevenCataloguePagesWithTheirCategories)
+{
+    const fs::path artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path shot = artifacts / "quorvane_main_window.png";
+    fs::remove(shot);
+    set_language("Dutch");
+    const run_result r = run("", 2500, shot, 2); // the sliding doors' page
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(
+        zeltest::missing_in_order(
+            r.log, {"Test hook: page Interieurs: Vardun 19 mm nieuw | Vardun 22 mm (shown) | Vardun 38 mm | "
+                    "Accessoires | Vardun 19 mm",
+                    "Test hook: page Schuifdeuren: Lumo Plus | Ostrel (shown) | Tarvel zonder kader | Arlen | "
+                    "Selvi | Betimmering | Accessoires",
+                    "Test hook: page Draaideuren: Halvo draaideuren (shown) | Halvo Deluxe",
+                    "Test hook: page Brekko: Brekko (shown)", "Test hook: page Velmo: Velmo-In (shown) | Velmo-Up",
+                    "Test hook: page Brantel: Hangkasten (shown)", "Test hook: page Pellam: Pellam commode (shown)",
+                    "Test hook: closing the main window"}),
+        "");
+    ASSERT_TRUE(fs::exists(shot));
+    EXPECT_GT(fs::file_size(shot), 10000u);
+}
+
+TEST_F(quorvane_program, ABatchRunWithADrawingsFolderThatCannotBeUsedFails)
+{
+    set_language("English");
+    const fs::path drawings = home / "drawings";
+    fs::create_directories(drawings);
+    struct row
+    {
+        const char* what;
+        std::string folder;
+        const char* message;
+    };
+    const std::vector<row> rows = {
+        {"missing", (home / "missing").string(), "The folder for the drawings does not exist:"},
+        {"outside", dir.path().string(), "lies outside the program's data folder and the home folder:"},
+    };
+    for (const row& r : rows) {
+        const run_result result = run("-col -proddrw sloped_door -col -drwsaveloc '" + r.folder + "'", -1);
+        EXPECT_NE(result.status, 0) << r.what;
+        EXPECT_NE(result.output.find(r.message), std::string::npos) << r.what << ": " << result.output;
+        EXPECT_EQ(zeltest::missing_in_order(result.log, {"Command line: ", "command-line parameters failed"}), "")
+            << r.what;
+    }
+
+    zeltest::unwritable_folder lock(drawings);
+    if (!lock.locked()) {
+        GTEST_SKIP() << "the file system cannot make a folder unwritable for the superuser";
+    }
+    const run_result locked = run("-col -drwsaveloc '" + drawings.string() + "'", -1);
+    EXPECT_NE(locked.status, 0);
+    EXPECT_NE(locked.output.find("Nothing can be saved in the folder for the drawings:"), std::string::npos)
+        << locked.output;
+}
+
+TEST_F(quorvane_program, ABatchRunWithAUsableFolderEndsOrderly)
+{
+    set_language("English");
+    fs::create_directories(home / "drawings");
+    const run_result r = run("-col -drwsaveloc '" + (home / "drawings").string() + "'", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(zeltest::missing_in_order(r.log, {"generating production drawings."}), "");
+}
+
+} // namespace main_quorvane_program_test

@@ -1,0 +1,330 @@
+// Test doubles of the interior framework's neighbours that later steps
+// build: a line policy, sliding-door systems with their frame, door group,
+// doors, wall attachments and closing posts, turning doors, drawers and
+// drawer fronts, carcass parts and a walled interior with walled modules.
+// Each double is named after the class that will replace it. The classes
+// declare some operations that only their own step defines; the files of
+// this folder define those operations for the doubles, each file named after
+// the class it stands in for, and keep their state on the double objects.
+// When a step builds one of these classes, it deletes that file and the
+// class's operations in catalogue/interiors/unbuilt_neighbours.cpp (the
+// linker then reports any definition left twice).
+#pragma once
+
+#include "../model/model_stubs.h"
+#include "catalogue/carcass/backpanel_base.h"
+#include "catalogue/carcass/module_side.h"
+#include "catalogue/doors/closing_post.h"
+#include "catalogue/doors/wall_attachment.h"
+#include "catalogue/drawers/double_vardrawer_set.h"
+#include "catalogue/drawers/drawer_box_variable.h"
+#include "catalogue/drawers/drawer_sub_module.h"
+#include "catalogue/drawers/variable_size_drawer_blende.h"
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace catalogue_doubles {
+
+using zel::object;
+using zel::object_color;
+using zel::translation_repository;
+
+// ---- line policy ----
+
+// The values of the policy double, apart so that the doubled policy
+// operations can read them from any policy (a policy without them answers
+// these defaults).
+struct policy_values
+{
+    virtual ~policy_values() = default;
+
+    std::string id;
+    std::string display_name = "Test line";
+    std::vector<int> standard_widths;
+    int thickness = 190;
+    int side_thickness = 190;
+    int min_width = 0;
+    int max_width = 0;
+    int outer_allowance = 0;
+    int height_allowance = 50;
+    int raster_offset = 90;
+    int raster_origin = 0;
+    int raster_step = 320;
+    int backpanel_space = 250;
+    int ceiling_clearance = 220;
+    bool full_room_height = true;
+    bool extends_last = true;
+    bool outer_sides = true;
+    bool lists_article_codes = true;
+    // Article codes by the part's class id; other parts have none.
+    std::map<std::string, std::string> article_codes;
+    // The colour a mode (0 main, 1 second) turns a colour id into; a colour
+    // not listed is allowed as it is.
+    std::map<std::pair<int, std::string>, refcount_ptr<object_color>> replaced_colors;
+};
+
+// A line policy with plain, settable values; found by its id while it lives.
+class interior_info_double : public model_stubs::interior_info_stub, public policy_values
+{
+public:
+    explicit interior_info_double(std::string line_id = "test_line");
+    ~interior_info_double() override;
+
+    std::string get_display_name() const override { return display_name; }
+    // "T:" and the key, so that tests see which key was asked.
+    std::string get_message_text(const std::string& key) const override { return "T:" + key; }
+    bool has_article_code() const override { return lists_article_codes; }
+    std::string get_article_code(const zel::object* part) const override;
+    refcount_ptr<object_color> get_allowed_color(const refcount_ptr<object_color>& color, const zel::object* part,
+                                                 int mode) const override;
+    int get_default_thickness(const zel::object*, const zel::object*) const override { return thickness; }
+    int get_side_thickness() const override { return side_thickness; }
+    int get_min_width(const zel::object*) const override { return min_width; }
+    int get_max_width(const zel::object*) const override { return max_width; }
+    int get_outer_allowance(const zel::object*) const override { return outer_allowance; }
+    int get_height_allowance(const zel::object*) const override { return height_allowance; }
+    int get_raster_offset(const zel::object*, const zel::object*) const override { return raster_offset; }
+    int query_module_value(const zel::object*, int key) const override { return key * 10; }
+    // The part raster: raster_origin + k * raster_step, the nearest within [low, high].
+    bool snap_part_position(int value, int& out, int low, int high, const zel::object*, int) const override;
+};
+
+// ---- sliding doors ----
+
+class door_double : public model_stubs::door_stub
+{
+public:
+    explicit door_double(translation_repository* repository = nullptr) : door_stub(repository) {}
+};
+
+// The doors are the group's door children, in child order.
+class door_group_double : public model_stubs::object_stub<zel::doors::door_group>
+{
+public:
+    explicit door_group_double(translation_repository* repository = nullptr) : object_stub(repository) {}
+    bool doors_can_clear = true;
+    // The spans the group was asked to clear.
+    mutable std::vector<std::pair<int, int>> asked_spans;
+};
+
+// The door group is the frame's door group child.
+class frame_double : public model_stubs::object_stub<zel::doors::frame>
+{
+public:
+    explicit frame_double(translation_repository* repository = nullptr) : object_stub(repository) {}
+};
+
+// The frame is the inner system's frame child.
+class inner_system_double : public model_stubs::object_stub<zel::doors::inner_system>
+{
+public:
+    explicit inner_system_double(translation_repository* repository = nullptr) : object_stub(repository) {}
+};
+
+// The inner system is the system's inner-system child.
+class system_double : public model_stubs::system_stub
+{
+public:
+    explicit system_double(translation_repository* repository = nullptr) : system_stub(repository) {}
+    zel::doors::wall_attachment* attachments[2] = {nullptr, nullptr};
+};
+
+class wall_attachment_double : public model_stubs::object_stub<zel::doors::wall_attachment>
+{
+public:
+    explicit wall_attachment_double(translation_repository* repository = nullptr) : object_stub(repository) {}
+    void follow_system() override {}
+};
+
+class dummy_wall_attachment_double : public model_stubs::object_stub<zel::doors::dummy_wall_attachment>
+{
+public:
+    explicit dummy_wall_attachment_double(translation_repository* repository = nullptr) : object_stub(repository)
+    {
+    }
+    void follow_system() override {}
+};
+
+class closing_post_double : public model_stubs::object_stub<zel::doors::closing_post>
+{
+public:
+    explicit closing_post_double(translation_repository* repository = nullptr) : object_stub(repository) {}
+    int get_post_width() const override { return 450; }
+    int get_post_depth() const override { return 380; }
+    int get_post_height(int side_height) const override { return side_height - 450; }
+    int get_lane_gap(const zel::doors::floor_rail*) const override { return 0; }
+};
+
+// ---- turning doors and drawers ----
+
+class turning_door_double : public model_stubs::turning_door_stub
+{
+public:
+    explicit turning_door_double(translation_repository* repository = nullptr) : turning_door_stub(repository) {}
+    int hinge_side = 0;
+    int left_overlap = 0;
+    int right_overlap = 0;
+};
+
+class drawer_box_variable_double
+    : public model_stubs::grip_holder_stub<model_stubs::drawer_stub<zel::drawer_box_variable>>
+{
+public:
+    explicit drawer_box_variable_double(translation_repository* repository = nullptr)
+        : grip_holder_stub(repository)
+    {
+    }
+};
+
+class variable_size_drawer_double : public model_stubs::variable_size_drawer_stub
+{
+public:
+    explicit variable_size_drawer_double(bool onlaying_front = false, translation_repository* repository = nullptr)
+        : variable_size_drawer_stub_of(repository), onlaying(onlaying_front)
+    {
+    }
+    bool onlaying;
+};
+
+class double_vardrawer_set_double : public model_stubs::variable_size_drawer_stub_of<zel::double_vardrawer_set>
+{
+public:
+    explicit double_vardrawer_set_double(translation_repository* repository = nullptr)
+        : variable_size_drawer_stub_of(repository)
+    {
+    }
+};
+
+class variable_size_drawer_blende_double
+    : public model_stubs::interior_object_stub<zel::variable_size_drawer_blende>
+{
+public:
+    explicit variable_size_drawer_blende_double(translation_repository* repository = nullptr)
+        : interior_object_stub(repository)
+    {
+    }
+};
+
+class drawer_sub_module_double : public model_stubs::interior_object_stub<zel::drawer_sub_module_v2>
+{
+public:
+    explicit drawer_sub_module_double(translation_repository* repository = nullptr)
+        : interior_object_stub(repository)
+    {
+    }
+};
+
+// ---- carcass parts ----
+
+class backpanel_double : public zel::backpanel_base
+{
+public:
+    explicit backpanel_double(translation_repository* repository = nullptr) : backpanel_base(repository)
+    {
+        set_id("backpanel");
+    }
+    object* do_clone() const override { return new backpanel_double(*this); }
+    std::string class_id() const override { return "test_backpanel"; }
+};
+
+class module_side_double : public zel::module_side
+{
+public:
+    explicit module_side_double(translation_repository* repository = nullptr) : module_side(repository)
+    {
+        set_id("module_side");
+    }
+    object* do_clone() const override { return new module_side_double(*this); }
+    std::string class_id() const override { return "test_module_side"; }
+    zel::edge_band get_edge_band(int) const override { return zel::edge_band(); }
+};
+
+// ---- walled interior and walled modules ----
+
+// The side panels a walled module or corner module double stands between.
+class side_links
+{
+public:
+    virtual ~side_links() = default;
+    zel::module_side* left_side = nullptr;
+    zel::module_side* right_side = nullptr;
+};
+
+// A walled module that refits nothing on a resize and records its fillings.
+class walled_module_double : public model_stubs::walled_module_stub<zel::walled_module>, public side_links
+{
+public:
+    explicit walled_module_double(translation_repository* repository = nullptr);
+    object* do_clone() const override { return new walled_module_double(*this); }
+    std::string class_id() const override { return "test_walled_module"; }
+    // The module's own rules, not the empty answers of the stub.
+    const interior_info* get_interior_info() const override { return zel::module::get_interior_info(); }
+    bool check_standard_width() override { return zel::module::check_standard_width(); }
+    int adapt_to_parent_interior(const vector3<int>& size) override
+    {
+        return zel::module::adapt_to_parent_interior(size);
+    }
+    void rebuild_filling(int room_height, bool with_back_panel, bool steel_shelves) override;
+    // (room height, back panel, steel shelves) of every rebuilt filling.
+    std::vector<std::vector<int>> fillings;
+};
+
+class corner_module_double : public model_stubs::corner_module_stub, public side_links
+{
+public:
+    explicit corner_module_double(translation_repository* repository = nullptr) : corner_module_stub(repository)
+    {
+        set_id("corner_module");
+    }
+    object* do_clone() const override { return new corner_module_double(*this); }
+    std::string class_id() const override { return "test_corner_module"; }
+    int adapt_to_parent_interior(const vector3<int>& size) override
+    {
+        return zel::module::adapt_to_parent_interior(size);
+    }
+};
+
+// One call of connect_side: the side and the module on either side of it.
+struct side_connection
+{
+    zel::module_side* side;
+    zel::walled_module* left;
+    zel::walled_module* right;
+};
+
+// A walled interior whose module list is kept by the doubled interior
+// operations, and which records the sides it connects and removes.
+class walled_interior_double : public model_stubs::walled_interior_stub
+{
+public:
+    explicit walled_interior_double(translation_repository* repository = nullptr);
+    object* do_clone() const override { return nullptr; }
+    std::string class_id() const override { return "test_walled_interior"; }
+    const interior_info* get_interior_info() const override { return zel::walled_interior::get_interior_info(); }
+    zel::module* create_module(int index) override;
+    zel::module_side* create_module_side() override { return new module_side_double(get_repository()); }
+    std::vector<zel::module*> get_modules() const override { return modules; }
+    void relayout_modules() override { ++layouts; }
+
+    std::vector<zel::module*> modules;
+    zel::module_info info;
+    std::vector<side_connection> connections;
+    std::vector<std::string> removed_sides;
+    int layouts = 0;
+};
+
+// A door system in a room, with its inner system, frame and door group, and
+// doors of the given widths placed side by side from x 0 of the group.
+struct door_system_fixture
+{
+    system_double* system;
+    frame_double* frame;
+    door_group_double* group;
+    std::vector<door_double*> doors;
+};
+door_system_fixture make_door_system(const std::vector<int>& door_widths, int depth = 600);
+
+} // namespace catalogue_doubles

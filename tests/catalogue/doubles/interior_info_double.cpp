@@ -1,0 +1,146 @@
+// Stands in for the line policy's stored values, its width raster and the
+// policy registry until the product-line policies are built.
+#include "doubles.h"
+
+#include <cstdlib>
+#include <limits>
+
+namespace catalogue_doubles_interior_info_double {
+
+using catalogue_doubles::interior_info_double;
+using catalogue_doubles::policy_values;
+
+std::map<std::string, const interior_info_double*>& registered_policies()
+{
+    static std::map<std::string, const interior_info_double*> policies;
+    return policies;
+}
+
+const policy_values& values_of(const interior_info& policy)
+{
+    static const policy_values defaults;
+    const auto* values = dynamic_cast<const policy_values*>(&policy);
+    return values ? *values : defaults;
+}
+
+} // namespace catalogue_doubles_interior_info_double
+
+namespace catalogue_doubles {
+
+interior_info_double::interior_info_double(std::string line_id)
+{
+    id = std::move(line_id);
+    catalogue_doubles_interior_info_double::registered_policies()[id] = this;
+}
+
+interior_info_double::~interior_info_double()
+{
+    auto& policies = catalogue_doubles_interior_info_double::registered_policies();
+    auto found = policies.find(id);
+    if (found != policies.end() && found->second == this) {
+        policies.erase(found);
+    }
+}
+
+std::string interior_info_double::get_article_code(const zel::object* part) const
+{
+    if (!part) {
+        return {};
+    }
+    auto found = article_codes.find(part->class_id());
+    return found == article_codes.end() ? std::string() : found->second;
+}
+
+refcount_ptr<object_color> interior_info_double::get_allowed_color(const refcount_ptr<object_color>& color,
+                                                                   const zel::object*, int mode) const
+{
+    if (!color) {
+        return color;
+    }
+    auto found = replaced_colors.find({mode, color->get_id()});
+    return found == replaced_colors.end() ? color : found->second;
+}
+
+bool interior_info_double::snap_part_position(int value, int& out, int low, int high, const zel::object*,
+                                              int) const
+{
+    if (raster_step <= 0) {
+        return false;
+    }
+    const auto level = [this](long k) { return raster_origin + static_cast<int>(k) * raster_step; };
+    long k = std::lround(static_cast<double>(value - raster_origin) / raster_step);
+    while (level(k) > high && level(k - 1) >= low) {
+        --k;
+    }
+    while (level(k) < low && level(k + 1) <= high) {
+        ++k;
+    }
+    if (level(k) < low || level(k) > high) {
+        return false;
+    }
+    out = level(k);
+    return true;
+}
+
+} // namespace catalogue_doubles
+
+// ---- the policy's stored values ----
+
+const std::string& interior_info::get_id() const
+{
+    return catalogue_doubles_interior_info_double::values_of(*this).id;
+}
+
+std::vector<int> interior_info::get_standard_widths() const
+{
+    return catalogue_doubles_interior_info_double::values_of(*this).standard_widths;
+}
+
+int interior_info::get_backpanel_space() const
+{
+    return catalogue_doubles_interior_info_double::values_of(*this).backpanel_space;
+}
+
+int interior_info::get_ceiling_clearance() const
+{
+    return catalogue_doubles_interior_info_double::values_of(*this).ceiling_clearance;
+}
+
+bool interior_info::allows_full_room_height() const
+{
+    return catalogue_doubles_interior_info_double::values_of(*this).full_room_height;
+}
+
+bool interior_info::extends_last_module() const
+{
+    return catalogue_doubles_interior_info_double::values_of(*this).extends_last;
+}
+
+bool interior_info::duplicates_outer_sides() const
+{
+    return catalogue_doubles_interior_info_double::values_of(*this).outer_sides;
+}
+
+// The standard widths and their negatives; the nearest within [low, high].
+bool interior_info::snap_width(int value, int& out, int low, int high) const
+{
+    bool found = false;
+    int best = std::numeric_limits<int>::max();
+    for (int width : catalogue_doubles_interior_info_double::values_of(*this).standard_widths) {
+        for (int candidate : {width, -width}) {
+            if (candidate >= low && candidate <= high && std::abs(candidate - value) < best) {
+                best = std::abs(candidate - value);
+                out = candidate;
+                found = true;
+            }
+        }
+    }
+    return found;
+}
+
+const interior_info* find_interior_info(const std::string& id)
+{
+    auto& policies = catalogue_doubles_interior_info_double::registered_policies();
+    auto found = policies.find(id);
+    return found == policies.end() ? nullptr : found->second;
+}

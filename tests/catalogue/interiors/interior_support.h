@@ -1,0 +1,178 @@
+// Test parts, a test module with a recording resize visitor, colours and a
+// design with a line policy, shared by the tests of the interior framework.
+#pragma once
+
+#include "../doubles/doubles.h"
+#include "catalogue/interiors/module.h"
+#include "modelbase/colors/color_repository.h"
+#include "modelbase/space/object_space.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace interior_test_support {
+
+using catalogue_doubles::interior_info_double;
+
+// A plain interior part; what it refuses while it is placed again is set by the test.
+class part : public zel::interior_object
+{
+public:
+    explicit part(zel::translation_repository* repository = nullptr) : interior_object(repository)
+    {
+        set_id("part");
+    }
+    object* do_clone() const override { return new part(*this); }
+    std::string class_id() const override { return "test_part"; }
+    std::string get_qtx_group_code() const override { return group_code; }
+    int uses_hanging_add_handler() const override { return hanging ? 1 : 0; }
+    bool is_back_mirror() const override { return back_mirror; }
+    bool readapt_in_parent() override
+    {
+        ++readapted;
+        return interior_object::readapt_in_parent();
+    }
+    bool adapt_placing_position(zel::sized_object* placed, vector3<int>& position, object* reference) override
+    {
+        position = position + position_shift;
+        return accepts_position && interior_object::adapt_placing_position(placed, position, reference);
+    }
+    bool adapt_placing_size(zel::sized_object* placed, vector3<int>& size, object* reference) override
+    {
+        ++size_adaptations;
+        size = size + size_change;
+        return accepts_size && interior_object::adapt_placing_size(placed, size, reference);
+    }
+
+    std::string group_code;
+    bool hanging = false;
+    bool back_mirror = false;
+    bool accepts_position = true;
+    bool accepts_size = true;
+    vector3<int> position_shift;
+    vector3<int> size_change;
+    int readapted = 0;
+    int size_adaptations = 0;
+};
+
+// A rack: its profile primitive takes a second colour.
+class two_colour_part : public part
+{
+public:
+    explicit two_colour_part(zel::translation_repository* repository = nullptr) : part(repository)
+    {
+        set_default_secondary_color_key("DEFAULT_PROFILE_COLOR");
+    }
+    object* do_clone() const override { return new two_colour_part(*this); }
+    std::string class_id() const override { return "test_two_colour_part"; }
+    bool has_secondary_color() const override { return true; }
+    bool is_secondary_color_primitive(const primitives::basic_object* primitive) const override
+    {
+        return primitive == &profile;
+    }
+    void set_secondary_colors(const refcount_ptr<zel::object_color>& old_color,
+                              const refcount_ptr<zel::object_color>& new_color) override
+    {
+        changes.push_back((old_color ? old_color->get_id() : "-") + ">" + (new_color ? new_color->get_id() : "-"));
+    }
+
+    primitives::box profile;
+    primitives::box body;
+    std::vector<std::string> changes;
+};
+
+// Records which children a module's resize visited, and marks some for deletion.
+class recording_resize_visitor : public zel::module_resize_visitor, public zel::base_visitor<zel::interior_object>
+{
+public:
+    void visit(zel::interior_object& o) override
+    {
+        visited.push_back(o.get_id());
+        if (doomed.count(o.get_id())) {
+            o.mark_for_delete(true);
+        }
+    }
+    std::vector<std::string> visited;
+    std::set<std::string> doomed;
+};
+
+// A module with settable inner origins and a recording resize visitor.
+class test_module : public zel::module
+{
+public:
+    explicit test_module(zel::translation_repository* repository = nullptr) : module(repository)
+    {
+        set_id("module");
+    }
+    object* do_clone() const override { return new test_module(*this); }
+    std::string class_id() const override { return "test_module"; }
+    bool accept_object(object*) override { return true; }
+    vector3<int> get_inner_origin(int side) const override { return side == 0 ? left_origin : right_origin; }
+    zel::module_resize_visitor* get_resize_visitor() override
+    {
+        resizer.set_module(this);
+        return &resizer;
+    }
+    void fill(int, bool) override {}
+
+    vector3<int> left_origin;
+    vector3<int> right_origin;
+    recording_resize_visitor resizer;
+};
+
+inline refcount_ptr<zel::object_color> make_color(const std::string& id, unsigned texture_id = 0)
+{
+    refcount_ptr<zel::object_color> c(new zel::object_color(id, nullptr, 100, 80, 60, 255, 0.2, 8.0f, 19, id));
+    if (texture_id != 0) {
+        zel::object_color::texture_params params;
+        params.texture_id = texture_id;
+        params.normal_map_id = texture_id + 100;
+        params.scale_u = 2000.0;
+        params.scale_v = 500.0;
+        params.texture_mode = 1;
+        c->set_texture_params(params);
+    }
+    return c;
+}
+
+// A design of room height 25000 with the colours OAK, WHITE and ALU (the
+// default second colour) and the line "test_line".
+class interior_test : public ::testing::Test
+{
+public:
+    void SetUp() override
+    {
+        zel::clear_color_repositories();
+        oak = make_color("OAK");
+        white = make_color("WHITE");
+        alu = make_color("ALU");
+        for (const auto& c : {oak, white, alu}) {
+            zel::get_color_repos().insert(c);
+        }
+        zel::add_default_color("DEFAULT_PROFILE_COLOR", alu);
+        space = std::make_unique<zel::object_space>(nullptr);
+        space->set_height(25000);
+    }
+    void TearDown() override
+    {
+        space.reset();
+        zel::clear_color_repositories();
+    }
+
+    // Adds a top-level object to the design and answers it.
+    template <class T> T* add(T* o)
+    {
+        space->add_object(o);
+        return o;
+    }
+
+    interior_info_double line;
+    refcount_ptr<zel::object_color> oak, white, alu;
+    std::unique_ptr<zel::object_space> space;
+};
+
+} // namespace interior_test_support
