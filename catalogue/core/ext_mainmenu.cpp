@@ -93,7 +93,8 @@ void ext_qrv_mainmenu::open_dialog(QAction* item, const std::function<bool()>& d
     const std::string caption = item ? item->text().toStdString() : std::string();
     zel::ui::run_guarded(caption, [&] {
         if (!dialog) {
-            get_debug().log(DEBUG_ERROR, "Tools menu: " + caption + " is not available yet");
+            // No dialog behind the item yet: the user is told, nothing failed.
+            get_debug().log(DEBUG_TRACE, "Tools menu: " + caption + " is not available yet");
             platform::ui::tell(platform::ui::current_user_interaction(), caption,
                                catalogue_translations.get_string("UIMSG_NOT_AVAILABLE"),
                                platform::ui::icon::information);

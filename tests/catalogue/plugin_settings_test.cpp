@@ -120,11 +120,18 @@ TEST(qrv_ini, a_writer_killed_at_any_moment_leaves_a_whole_file)
     const fs::path file = dir / "qrv.ini";
     const std::string head = "; dealer settings\n[billing]\nvat_rate=9\ncharge_percentage=1\n";
     zeltest::write_file(file, head + "[QtxExport]\nQtxExportBasePath=/srv/1\n");
+    int before_charge = 1;
+    std::string before_folder = "/srv/1";
     for (int round = 0; round < 20; ++round) {
+        // Each writer goes on counting from the charge the last one left, so
+        // every state it can leave is known: nothing written, the first charge
+        // over the folder left before, or a charge with its own or the
+        // previous folder.
+        const int first = before_charge + 1;
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            for (int n = 2;; ++n) {
+            for (int n = first;; ++n) {
                 save_charge_percentage(file, n);
                 save_export_base_path(file, "/srv/" + std::to_string(n));
             }
@@ -138,10 +145,14 @@ TEST(qrv_ini, a_writer_killed_at_any_moment_leaves_a_whole_file)
         platform::ini_file ini(file);
         const int charge = ini.read_int("billing", "charge_percentage", -1);
         const std::string folder = ini.read_string("QtxExport", "QtxExportBasePath", "");
-        EXPECT_GE(charge, 1) << text;
-        EXPECT_TRUE(folder == "/srv/" + std::to_string(charge) || folder == "/srv/" + std::to_string(charge - 1))
-            << text;
+        const bool untouched = charge == before_charge && folder == before_folder;
+        const bool first_charge_only = charge == first && folder == before_folder;
+        const bool written = charge >= first && (folder == "/srv/" + std::to_string(charge) ||
+                                                 (charge > first && folder == "/srv/" + std::to_string(charge - 1)));
+        EXPECT_TRUE(untouched || first_charge_only || written) << text;
         EXPECT_EQ(ini.keys("billing"), (std::vector<std::string>{"vat_rate", "charge_percentage"}));
+        before_charge = charge;
+        before_folder = folder;
     }
     save_charge_percentage(file, 7);
     EXPECT_EQ(platform::ini_file(file).read_int("billing", "charge_percentage", -1), 7)
