@@ -49,6 +49,11 @@ int interior_info::get_backpanel_space() const
     return 0;
 }
 
+int interior_info::get_base_height() const
+{
+    return 0;
+}
+
 int interior_info::get_ceiling_clearance() const
 {
     return 0;
@@ -111,16 +116,6 @@ void interior::remove_module(module*) {}
 void walled_interior::connect_side(module_side*, walled_module*, walled_module*) {}
 
 void walled_interior::remove_side(module_side*) {}
-
-module_side* walled_module::get_left_side() const
-{
-    return nullptr;
-}
-
-module_side* walled_module::get_right_side() const
-{
-    return nullptr;
-}
 
 // ---- Turning doors and drawers ----
 

@@ -1,0 +1,296 @@
+// zel::walled_module: side-panel links, internal width, the free width
+// between dividers, shelf lookups, the shelf count of the stability check,
+// duplicate-shelf removal and the even distribution of shelves.
+#include "catalogue/interiors/walled_module.h"
+
+#include "catalogue/carcass/carcass_parts.h"
+#include "catalogue/carcass/module_side.h"
+#include "catalogue/drawers/variable_size_drawer_blende.h"
+#include "catalogue/policies/interior_info.h"
+#include "modelbase/space/object_space.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zel {
+
+namespace {
+
+// The dividers of get_internal_x_range: internal sides, drawer box blendes
+// and variable-size drawer blendes.
+bool walled_module_is_divider(const object* o, bool with_drawer_blendes)
+{
+    if (dynamic_cast<const module_internal_side*>(o)) {
+        return true;
+    }
+    const auto* part = dynamic_cast<const interior_object*>(o);
+    if (part && part->class_id() == "qrv_drawer_box_blende") {
+        return true;
+    }
+    return with_drawer_blendes && dynamic_cast<const variable_size_drawer_blende*>(o);
+}
+
+// The free width at a point between the children that count as dividers,
+// with the dividers that set its two ends.
+template <class IsDivider>
+std::pair<std::pair<int, int>, std::pair<object*, object*>>
+walled_module_free_width(const walled_module& m, const vector3<int>& point, IsDivider is_divider)
+{
+    int left = 0;
+    int right = m.get_internal_width();
+    object* left_divider = nullptr;
+    object* right_divider = nullptr;
+    for (object* child : m.get_child_objects()) {
+        const auto* divider = dynamic_cast<const sized_object*>(child);
+        if (!divider || !is_divider(child)) {
+            continue;
+        }
+        const vector3<int>& p = divider->get_position();
+        const vector3<int> s = divider->get_size();
+        if (point.y < p.y || point.y >= p.y + s.y) {
+            continue;
+        }
+        const int mid = p.x + s.x / 2;
+        const int right_edge = p.x + s.x;
+        if (right_edge > left && mid < point.x) {
+            left = right_edge;
+            left_divider = child;
+        }
+        if (p.x < right && point.x < mid) {
+            right = p.x;
+            right_divider = child;
+        }
+    }
+    return {{left, right}, {left_divider, right_divider}};
+}
+
+std::vector<shelf*> walled_module_shelves(const walled_module& m)
+{
+    std::vector<shelf*> shelves;
+    for (object* child : m.get_child_objects()) {
+        if (auto* s = dynamic_cast<shelf*>(child)) {
+            shelves.push_back(s);
+        }
+    }
+    return shelves;
+}
+
+bool walled_module_shelf_covers(const shelf* s, int x)
+{
+    return x >= s->get_position().x && x <= s->get_position().x + s->get_size().x;
+}
+
+} // namespace
+
+std::vector<int> raster_shelf_levels(int height, int base_height, int shelf_offset, int spacing)
+{
+    std::vector<int> levels;
+    if (spacing <= 0) {
+        return levels;
+    }
+    const int start = shelf_offset + base_height;
+    const int n = static_cast<int>(std::floor(static_cast<double>(height - start) / spacing + 0.5)) - 1;
+    for (int i = 1; i <= n; ++i) {
+        levels.push_back(base_height + i * spacing);
+    }
+    return levels;
+}
+
+std::vector<int> distributed_shelf_levels(int count, int base, int span)
+{
+    std::vector<int> levels;
+    if (count <= 0) {
+        return levels;
+    }
+    const int step = count > 1 ? span / (count - 1) : 0;
+    for (int i = 0; i < count; ++i) {
+        levels.push_back(base + i * step);
+    }
+    return levels;
+}
+
+module_side* walled_module::get_left_side() const
+{
+    object_space* space = get_object_space();
+    if (!space || m_left_side_id.empty()) {
+        return nullptr;
+    }
+    return dynamic_cast<module_side*>(space->find_object(m_left_side_id));
+}
+
+module_side* walled_module::get_right_side() const
+{
+    object_space* space = get_object_space();
+    if (!space || m_right_side_id.empty()) {
+        return nullptr;
+    }
+    return dynamic_cast<module_side*>(space->find_object(m_right_side_id));
+}
+
+void walled_module::set_left_side(module_side* side)
+{
+    m_left_side_id = side ? side->get_id() : std::string();
+}
+
+void walled_module::set_right_side(module_side* side)
+{
+    m_right_side_id = side ? side->get_id() : std::string();
+}
+
+int walled_module::get_internal_width() const
+{
+    return m_internal_width;
+}
+
+void walled_module::set_internal_width(int width)
+{
+    // Whole millimetres, rounded down.
+    m_internal_width = width >= 0 ? width - width % 10 : -((-width + 9) / 10 * 10);
+}
+
+bool walled_module::is_manual_height() const
+{
+    return m_manual_height;
+}
+
+void walled_module::set_manual_height(bool value)
+{
+    m_manual_height = value;
+}
+
+bool walled_module::allows_contents() const
+{
+    return true;
+}
+
+int walled_module::get_total_height() const
+{
+    return get_height();
+}
+
+bool walled_module::wants_shelf_below(const variable_size_drawer*) const
+{
+    return true;
+}
+
+bool walled_module::wants_shelf_above(const variable_size_drawer*) const
+{
+    return true;
+}
+
+std::pair<int, int> walled_module::get_internal_x_range(const vector3<int>& point) const
+{
+    return walled_module_free_width(*this, point, [](const object* o) { return walled_module_is_divider(o, true); })
+        .first;
+}
+
+std::pair<object*, object*> walled_module::get_internal_x_range_alt(const vector3<int>& point) const
+{
+    return walled_module_free_width(*this, point, [](const object* o) { return walled_module_is_divider(o, false); })
+        .second;
+}
+
+std::pair<object*, object*> walled_module::get_internal_x_range_ext(const vector3<int>& point,
+                                                                    const std::vector<std::string>& class_ids) const
+{
+    const auto listed = [&class_ids](const object* o) {
+        return dynamic_cast<const interior_object*>(o) &&
+               std::find(class_ids.begin(), class_ids.end(), o->class_id()) != class_ids.end();
+    };
+    return walled_module_free_width(*this, point, listed).second;
+}
+
+std::pair<int, int> walled_module::get_internal_x_range_by_class(const vector3<int>& point,
+                                                                 const std::vector<std::string>& class_ids) const
+{
+    const auto listed = [&class_ids](const object* o) {
+        return dynamic_cast<const interior_object*>(o) &&
+               std::find(class_ids.begin(), class_ids.end(), o->class_id()) != class_ids.end();
+    };
+    return walled_module_free_width(*this, point, listed).first;
+}
+
+shelf* walled_module::find_shelf_at(const vector3<int>& point) const
+{
+    shelf* found = nullptr;
+    for (shelf* s : walled_module_shelves(*this)) {
+        if (s->get_position().y < point.y && walled_module_shelf_covers(s, point.x) &&
+            (!found || s->get_position().y > found->get_position().y)) {
+            found = s;
+        }
+    }
+    return found;
+}
+
+shelf* walled_module::find_shelf_at_position(const vector3<int>& point) const
+{
+    shelf* found = nullptr;
+    for (shelf* s : walled_module_shelves(*this)) {
+        if (s->get_position().y >= point.y && walled_module_shelf_covers(s, point.x) &&
+            (!found || s->get_position().y < found->get_position().y)) {
+            found = s;
+        }
+    }
+    return found;
+}
+
+bool walled_module::count_shelves() const
+{
+    int count = 0;
+    for (object* child : get_child_objects()) {
+        if (const auto* s = dynamic_cast<const shelf*>(child)) {
+            count += s->get_shelf_type() != 0 ? 1 : 0;
+        } else if (dynamic_cast<const steel_shelf*>(child)) {
+            ++count;
+        }
+    }
+    if (count != 2) {
+        return count > 2;
+    }
+    return has_back_panel();
+}
+
+void walled_module::remove_duplicate_shelves()
+{
+    const std::vector<shelf*> shelves = walled_module_shelves(*this);
+    for (std::size_t i = 0; i < shelves.size(); ++i) {
+        if (shelves[i]->is_marked_for_delete()) {
+            continue;
+        }
+        for (std::size_t j = i + 1; j < shelves.size(); ++j) {
+            if (!shelves[j]->is_marked_for_delete() && shelves[j]->get_position() == shelves[i]->get_position() &&
+                shelves[j]->get_size() == shelves[i]->get_size()) {
+                shelves[j]->mark_for_delete(true);
+            }
+        }
+    }
+    for (shelf* s : shelves) {
+        if (s->is_marked_for_delete()) {
+            delete_child(s);
+        }
+    }
+}
+
+void walled_module::distribute_shelves()
+{
+    std::vector<shelf*> shelves = walled_module_shelves(*this);
+    const interior_info* policy = get_interior_info();
+    object_space* space = get_object_space();
+    if (shelves.size() < 2 || !policy || !space) {
+        return;
+    }
+    std::stable_sort(shelves.begin(), shelves.end(),
+                     [](const shelf* a, const shelf* b) { return a->get_position().y < b->get_position().y; });
+    const int base = policy->get_base_height();
+    const std::vector<int> levels = distributed_shelf_levels(static_cast<int>(shelves.size()), base,
+                                                             get_max_height(space->get_height()) - base);
+    for (std::size_t i = 0; i < shelves.size(); ++i) {
+        vector3<int> position = shelves[i]->get_position();
+        position.y = levels[i];
+        shelves[i]->set_position(position);
+        shelves[i]->readapt_in_parent();
+    }
+    shelves.front()->set_shelf_type(2);
+}
+
+} // namespace zel

@@ -1,0 +1,242 @@
+// The walled module: side panels by id, internal width, the free width
+// between dividers, shelf lookups, the stability count, duplicate shelves and
+// the shelf levels of the standard filling and of an even distribution.
+#include "interior_support.h"
+
+#include "catalogue/interiors/walled_module.h"
+
+#include <algorithm>
+
+namespace catalogue_interiors_walled_module_test {
+
+using catalogue_doubles::backpanel_double;
+using catalogue_doubles::module_internal_side_double;
+using catalogue_doubles::module_side_double;
+using catalogue_doubles::shelf_double;
+using catalogue_doubles::steel_shelf_double;
+using catalogue_doubles::variable_size_drawer_blende_double;
+using catalogue_doubles::walled_module_double;
+
+// A drawer box blende, known to the module by its class id.
+class drawer_box_blende_part : public interior_test_support::part
+{
+public:
+    std::string class_id() const override { return "qrv_drawer_box_blende"; }
+};
+
+class WalledModule : public interior_test_support::interior_test
+{
+public:
+    walled_module_double* module_in_space(int width = 10000, int height = 23000, int depth = 5800)
+    {
+        auto* m = add(new walled_module_double);
+        m->set_interior_info(&line);
+        m->set_size({width, height, depth});
+        m->set_internal_width(width);
+        return m;
+    }
+
+    template <class T> T* child(walled_module_double* m, T* part, vector3<int> position, vector3<int> size)
+    {
+        part->set_position(position);
+        part->set_size(size);
+        EXPECT_TRUE(m->add_child_object(part));
+        return part;
+    }
+};
+
+TEST(WalledModuleLevels, ConstructionShelvesOfTheStandardFilling)
+{
+    const struct
+    {
+        int height, base, offset, spacing;
+        std::vector<int> levels;
+    } cases[] = {
+        {23000, 1000, 90, 3840, {4840, 8680, 12520, 16360, 20200}},
+        // Exactly half a spacing left over above the last level rounds up.
+        {1090 + 2 * 3840 + 1920, 1000, 90, 3840, {4840, 8680}},
+        {1090 + 2 * 3840 + 1919, 1000, 90, 3840, {4840}},
+        // Less than half a spacing above the base: only bottom and top shelf.
+        {1090 + 1919, 1000, 90, 3840, {}},
+        {500, 1000, 90, 3840, {}},
+        {23000, 1000, 90, 0, {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(zel::raster_shelf_levels(c.height, c.base, c.offset, c.spacing), c.levels) << c.height;
+    }
+}
+
+TEST(WalledModuleLevels, EvenDistribution)
+{
+    EXPECT_EQ(zel::distributed_shelf_levels(4, 1000, 19000), (std::vector<int>{1000, 7333, 13666, 19999}));
+    EXPECT_EQ(zel::distributed_shelf_levels(2, 1000, 19000), (std::vector<int>{1000, 20000}));
+    EXPECT_EQ(zel::distributed_shelf_levels(1, 1000, 19000), (std::vector<int>{1000}));
+    EXPECT_TRUE(zel::distributed_shelf_levels(0, 1000, 19000).empty());
+}
+
+TEST_F(WalledModule, SidePanelsAreFoundByIdInTheDesign)
+{
+    walled_module_double* m = module_in_space();
+    auto* left = add(new module_side_double);
+    auto* right = add(new module_side_double);
+    m->set_left_side(left);
+    m->set_right_side(right);
+    EXPECT_EQ(m->get_left_side(), left);
+    EXPECT_EQ(m->get_right_side(), right);
+
+    // An id that names no side panel any more reads as no side.
+    space->remove_object(right);
+    delete right;
+    EXPECT_EQ(m->get_right_side(), nullptr);
+    m->set_left_side(nullptr);
+    EXPECT_EQ(m->get_left_side(), nullptr);
+
+    // Outside a design nothing is found.
+    walled_module_double loose;
+    loose.set_left_side(left);
+    EXPECT_EQ(loose.get_left_side(), nullptr);
+}
+
+TEST_F(WalledModule, InternalWidthIsKeptInWholeMillimetres)
+{
+    walled_module_double* m = module_in_space();
+    m->set_internal_width(12345);
+    EXPECT_EQ(m->get_internal_width(), 12340);
+    m->set_internal_width(12340);
+    EXPECT_EQ(m->get_internal_width(), 12340);
+    m->set_internal_width(0);
+    EXPECT_EQ(m->get_internal_width(), 0);
+}
+
+TEST_F(WalledModule, FreeWidthBetweenDividers)
+{
+    walled_module_double* m = module_in_space(10000);
+    // A full-height internal side at 4000, a blende from 7000 only up to 5000.
+    auto* side = child(m, new module_internal_side_double, {4000, 1000, 0}, {190, 20000, 5000});
+    auto* blende = child(m, new variable_size_drawer_blende_double, {7000, 0, 0}, {190, 5000, 5000});
+    auto* box_blende = child(m, new drawer_box_blende_part, {2000, 0, 0}, {190, 800, 5000});
+
+    const struct
+    {
+        vector3<int> point;
+        std::pair<int, int> range;
+    } cases[] = {
+        {{5000, 2000, 0}, {4190, 7000}},  // between the side and the blende
+        {{8000, 2000, 0}, {7190, 10000}}, // right of the blende
+        {{5000, 6000, 0}, {4190, 10000}}, // above the blende
+        {{3000, 2000, 0}, {0, 4000}},     // left of the side, above the box blende
+        {{3000, 500, 0}, {2190, 7000}},   // below the side's bottom: up to the blende
+        {{5000, 1000, 0}, {4190, 7000}},  // at the side's bottom level: the side counts
+        {{5000, 21000, 0}, {0, 10000}},   // at the side's top level: it does not
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(m->get_internal_x_range(c.point), c.range) << c.point.x << "," << c.point.y;
+    }
+
+    // The dividers that bound a point; the variable-drawer blende is not one of them.
+    EXPECT_EQ(m->get_internal_x_range_alt({5000, 2000, 0}), (std::pair<zel::object*, zel::object*>{side, nullptr}));
+    EXPECT_EQ(m->get_internal_x_range_alt({1000, 500, 0}),
+              (std::pair<zel::object*, zel::object*>{nullptr, box_blende}));
+    // Given classes only.
+    const std::vector<std::string> blendes{"qrv_drawer_box_blende", "model_stub"};
+    EXPECT_EQ(m->get_internal_x_range_ext({8000, 2000, 0}, blendes),
+              (std::pair<zel::object*, zel::object*>{blende, nullptr}));
+    EXPECT_EQ(m->get_internal_x_range_by_class({5000, 500, 0}, blendes), (std::pair<int, int>{2190, 7000}));
+}
+
+TEST_F(WalledModule, ShelfBelowAndAboveAPoint)
+{
+    walled_module_double* m = module_in_space(10000);
+    auto* low = child(m, new shelf_double, {0, 1000, 0}, {10000, 190, 5000});
+    auto* left_half = child(m, new shelf_double, {0, 8000, 0}, {5000, 190, 5000});
+    auto* high = child(m, new shelf_double, {0, 16000, 0}, {10000, 190, 5000});
+
+    EXPECT_EQ(m->find_shelf_at({2000, 9000, 0}), left_half);
+    EXPECT_EQ(m->find_shelf_at({7000, 9000, 0}), low) << "the shelf at 8000 does not reach x 7000";
+    EXPECT_EQ(m->find_shelf_at({2000, 8000, 0}), low) << "strictly below the point";
+    EXPECT_EQ(m->find_shelf_at({2000, 1000, 0}), nullptr);
+    EXPECT_EQ(m->find_shelf_at_position({5000, 8000, 0}), left_half) << "at the level counts, and the edge x";
+    EXPECT_EQ(m->find_shelf_at_position({7000, 2000, 0}), high);
+    EXPECT_EQ(m->find_shelf_at_position({7000, 16001, 0}), nullptr);
+}
+
+TEST_F(WalledModule, StabilityCountsConstructionAndSteelShelves)
+{
+    const struct
+    {
+        std::vector<int> shelf_types;
+        int steel_shelves;
+        bool back_panel;
+        bool stable;
+    } cases[] = {
+        {{1, 1}, 0, false, false},   {{1, 1}, 0, true, true},     {{1, 2, 1}, 0, false, true},
+        {{0, 0, 0}, 0, true, false}, {{}, 2, true, true},         {{}, 2, false, false},
+        {{0, 1}, 1, false, false},   {{2}, 0, true, false},       {{}, 0, true, false},
+        {{0, 1, 3}, 1, false, true},
+    };
+    for (const auto& c : cases) {
+        walled_module_double* m = module_in_space();
+        int level = 1000;
+        for (int type : c.shelf_types) {
+            child(m, new shelf_double(type), {0, level += 1000, 0}, {10000, 190, 5000});
+        }
+        for (int i = 0; i < c.steel_shelves; ++i) {
+            child(m, new steel_shelf_double, {0, level += 1000, 0}, {10000, 50, 5000});
+        }
+        if (c.back_panel) {
+            auto* panel = child(m, new backpanel_double, {0, 0, -80}, {10000, 23000, 80});
+            m->set_back_panel(panel);
+        }
+        EXPECT_EQ(m->count_shelves(), c.stable)
+            << c.shelf_types.size() << " shelves, " << c.steel_shelves << " steel, back panel " << c.back_panel;
+    }
+}
+
+TEST_F(WalledModule, DuplicateShelvesAreRemovedOnce)
+{
+    walled_module_double* m = module_in_space();
+    auto* first = child(m, new shelf_double, {0, 4840, 250}, {10000, 190, 5000});
+    child(m, new shelf_double, {0, 4840, 250}, {10000, 190, 5000});
+    child(m, new shelf_double, {0, 4840, 250}, {10000, 190, 5000});
+    auto* narrower = child(m, new shelf_double, {0, 4840, 250}, {9990, 190, 5000});
+    auto* higher = child(m, new shelf_double, {0, 4850, 250}, {10000, 190, 5000});
+    auto* other = child(m, new steel_shelf_double, {0, 4840, 250}, {10000, 190, 5000});
+
+    m->remove_duplicate_shelves();
+    std::vector<zel::object*> left(m->get_child_objects().begin(), m->get_child_objects().end());
+    EXPECT_EQ(left, (std::vector<zel::object*>{first, narrower, higher, other}))
+        << "the first of equal shelves stays; a different size or level is no duplicate";
+}
+
+TEST_F(WalledModule, DistributedShelvesSpanBaseToTopShelf)
+{
+    walled_module_double* m = module_in_space(10000, 23000);
+    auto* top = child(m, new shelf_double(1), {0, 20000, 250}, {10000, 190, 5000});
+    auto* bottom = child(m, new shelf_double(1), {0, 1200, 250}, {10000, 190, 5000});
+    auto* middle = child(m, new shelf_double(0), {30, 9000, 250}, {10000, 190, 5000});
+
+    m->distribute_shelves();
+    const int max_height = m->get_max_height(space->get_height());
+    const int step = (max_height - line.base_height) / 2;
+    EXPECT_EQ(bottom->get_position(), (vector3<int>{0, line.base_height, 250}));
+    EXPECT_EQ(middle->get_position(), (vector3<int>{30, line.base_height + step, 250}));
+    EXPECT_EQ(top->get_position(), (vector3<int>{0, line.base_height + 2 * step, 250}));
+    EXPECT_EQ(bottom->get_shelf_type(), 2);
+    EXPECT_EQ(middle->get_shelf_type(), 0);
+    EXPECT_EQ(top->readapted + middle->readapted + bottom->readapted, 3);
+
+    // One shelf, or no policy: nothing moves.
+    walled_module_double* single = module_in_space();
+    auto* only = child(single, new shelf_double(1), {0, 5000, 0}, {10000, 190, 5000});
+    single->distribute_shelves();
+    EXPECT_EQ(only->get_position().y, 5000);
+    EXPECT_EQ(only->get_shelf_type(), 1);
+    walled_module_double* no_policy = module_in_space();
+    no_policy->set_interior_info(nullptr);
+    auto* a = child(no_policy, new shelf_double(1), {0, 5000, 0}, {10000, 190, 5000});
+    child(no_policy, new shelf_double(1), {0, 6000, 0}, {10000, 190, 5000});
+    no_policy->distribute_shelves();
+    EXPECT_EQ(a->get_position().y, 5000);
+}
+
+} // namespace catalogue_interiors_walled_module_test
