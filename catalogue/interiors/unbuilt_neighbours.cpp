@@ -139,6 +139,11 @@ bool variable_size_drawer::is_onlaying() const
     return false;
 }
 
+int variable_size_drawer::get_front_overlap(int) const
+{
+    return 0;
+}
+
 } // namespace zel
 
 namespace zel::doors {

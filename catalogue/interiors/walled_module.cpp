@@ -5,6 +5,7 @@
 
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/carcass/module_side.h"
+#include "catalogue/drawers/variable_size_drawer.h"
 #include "catalogue/drawers/variable_size_drawer_blende.h"
 #include "catalogue/policies/interior_info.h"
 #include "modelbase/space/object_space.h"
@@ -78,6 +79,42 @@ std::vector<shelf*> walled_module_shelves(const walled_module& m)
 bool walled_module_shelf_covers(const shelf* s, int x)
 {
     return x >= s->get_position().x && x <= s->get_position().x + s->get_size().x;
+}
+
+std::vector<variable_size_drawer*> walled_module_drawers(const walled_module& m)
+{
+    std::vector<variable_size_drawer*> drawers;
+    for (object* child : m.get_child_objects()) {
+        if (auto* d = dynamic_cast<variable_size_drawer*>(child)) {
+            drawers.push_back(d);
+        }
+    }
+    return drawers;
+}
+
+bool walled_module_x_overlap(const sized_object* a, const sized_object* b)
+{
+    return a->get_position().x < b->get_position().x + b->get_size().x &&
+           b->get_position().x < a->get_position().x + a->get_size().x;
+}
+
+// Sets or removes a flag; true when it changed.
+bool walled_module_make_flag(object* o, const char* name, bool value)
+{
+    if (o->get_flag(name) == value) {
+        return false;
+    }
+    if (value) {
+        o->set_flag(name);
+    } else {
+        o->remove_flag(name);
+    }
+    return true;
+}
+
+bool walled_module_is_pants_rack(const object* o)
+{
+    return o->class_id() == "qrv_pants_drawer_rack";
 }
 
 } // namespace
@@ -267,6 +304,104 @@ void walled_module::remove_duplicate_shelves()
     for (shelf* s : shelves) {
         if (s->is_marked_for_delete()) {
             delete_child(s);
+        }
+    }
+}
+
+void walled_module::update_shelf_flags()
+{
+    const std::vector<variable_size_drawer*> drawers = walled_module_drawers(*this);
+    for (variable_size_drawer* d : drawers) {
+        d->remove_flag("FLAG_SHELF_BELOW");
+        d->remove_flag("FLAG_SHELF_ABOVE");
+    }
+    // Shelves that lie within the thickness of an onlaying front's bottom or
+    // top edge sit behind that front; one hit by both lies inside a front.
+    std::vector<shelf*> doomed;
+    for (shelf* s : walled_module_shelves(*this)) {
+        const int s_low = s->get_position().y;
+        const int s_high = s_low + s->get_size().y;
+        bool below_hit = false;
+        bool above_hit = false;
+        for (variable_size_drawer* d : drawers) {
+            if (!d->is_onlaying() || !walled_module_x_overlap(s, d)) {
+                continue;
+            }
+            const int front_bottom = d->get_position().y - std::min(d->get_front_overlap(3), 90);
+            const int front_top = d->get_position().y + d->get_size().y + d->get_front_overlap(2);
+            if (s_low < front_bottom && front_bottom < s_high) {
+                below_hit = true;
+                d->set_flag("FLAG_SHELF_BELOW");
+            }
+            if (s_low < front_top && front_top < s_high) {
+                above_hit = true;
+                d->set_flag("FLAG_SHELF_ABOVE");
+            }
+        }
+        if (below_hit && above_hit) {
+            if (!s->get_flag(FLAG_NO_DELETE)) {
+                doomed.push_back(s);
+            }
+            continue;
+        }
+        const bool bottom_changed = walled_module_make_flag(s, "FLAG_BEHIND_DRAWER_BOTTOM", below_hit);
+        const bool top_changed = walled_module_make_flag(s, "FLAG_BEHIND_DRAWER_TOP", above_hit);
+        if (bottom_changed || top_changed) {
+            s->readapt_in_parent();
+        }
+    }
+    for (shelf* s : doomed) {
+        delete_child(s);
+    }
+
+    // An onlaying drawer needs a shelf above and below it, unless another
+    // drawer's front closes that gap within 320.
+    const interior_info* policy = get_interior_info();
+    const int shelf_offset = policy ? policy->get_raster_offset(nullptr, this) : 0;
+    const int base_height = policy ? policy->get_base_height() : 0;
+    for (variable_size_drawer* d : drawers) {
+        const vector3<int> p = d->get_position();
+        const vector3<int> sz = d->get_size();
+        bool needs_below = !(d->get_flag("FLAG_SHELF_BELOW") && wants_shelf_below(d));
+        bool needs_above = !(d->get_flag("FLAG_SHELF_ABOVE") && wants_shelf_above(d));
+        if (!d->is_onlaying() || (!needs_below && !needs_above)) {
+            continue;
+        }
+        const int box_low = p.y - 320;
+        const int box_high = p.y + sz.y + 320;
+        for (variable_size_drawer* e : drawers) {
+            if (e == d || !walled_module_x_overlap(d, e)) {
+                continue;
+            }
+            const int e_top = e->get_position().y + e->get_size().y;
+            const int e_bottom = e->get_position().y;
+            if (box_low < e_top && e_top < box_high) {
+                needs_below = false;
+            }
+            if (box_low < e_bottom && e_bottom < box_high && !walled_module_is_pants_rack(e)) {
+                needs_above = false;
+            }
+        }
+        const auto add_shelf = [this](vector3<int> position, int type, const char* flag) {
+            shelf* s = create_shelf();
+            if (!s) {
+                return;
+            }
+            vector3<int> size;
+            s->adapt_placing_position(s, position, this);
+            s->adapt_placing_size(s, size, this);
+            s->set_position(position);
+            s->set_size(size);
+            s->set_shelf_type(type);
+            add_child_object(s);
+            s->set_flag(flag);
+            s->readapt_in_parent();
+        };
+        if (needs_above) {
+            add_shelf({p.x + sz.x, p.y + sz.y + 320 - shelf_offset - 340, p.z + sz.z}, 1, "FLAG_BEHIND_DRAWER_TOP");
+        }
+        if (needs_below && !walled_module_is_pants_rack(d)) {
+            add_shelf({p.x, p.y - 160, p.z}, base_height < p.y - 160 ? 1 : 2, "FLAG_BEHIND_DRAWER_BOTTOM");
         }
     }
 }

@@ -81,7 +81,7 @@ public:
     // drawer boxes, file drawers and shoe shelves below the higher level.
     virtual void remove_drawers_in_range(int level1, int level2, int left_x, int right_x) = 0;
     virtual void update_shelf_sizes() = 0;
-    virtual void update_shelf_flags() = 0;
+    virtual void update_shelf_flags();
     virtual void remove_duplicate_shelves();
     virtual void update_glass_insets() = 0;
     virtual bool wants_shelf_below(const variable_size_drawer* drawer) const;

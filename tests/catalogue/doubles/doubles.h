@@ -189,6 +189,8 @@ public:
     {
     }
     bool onlaying;
+    // Left, right, top, bottom.
+    int front_overlaps[4] = {0, 0, 0, 0};
 };
 
 class double_vardrawer_set_double : public model_stubs::variable_size_drawer_stub_of<zel::double_vardrawer_set>
@@ -300,6 +302,7 @@ public:
     {
         return zel::module::adapt_to_parent_interior(size);
     }
+    int get_max_height(int room_height) const override { return zel::module::get_max_height(room_height); }
     void rebuild_filling(int room_height, bool with_back_panel, bool steel_shelves) override;
     // (room height, back panel, steel shelves) of every rebuilt filling.
     std::vector<std::vector<int>> fillings;

@@ -15,6 +15,7 @@ using catalogue_doubles::module_side_double;
 using catalogue_doubles::shelf_double;
 using catalogue_doubles::steel_shelf_double;
 using catalogue_doubles::variable_size_drawer_blende_double;
+using catalogue_doubles::variable_size_drawer_double;
 using catalogue_doubles::walled_module_double;
 
 // A drawer box blende, known to the module by its class id.
@@ -217,6 +218,7 @@ TEST_F(WalledModule, DistributedShelvesSpanBaseToTopShelf)
 
     m->distribute_shelves();
     const int max_height = m->get_max_height(space->get_height());
+    ASSERT_EQ(max_height, 23000 - line.thickness);
     const int step = (max_height - line.base_height) / 2;
     EXPECT_EQ(bottom->get_position(), (vector3<int>{0, line.base_height, 250}));
     EXPECT_EQ(middle->get_position(), (vector3<int>{30, line.base_height + step, 250}));
@@ -237,6 +239,101 @@ TEST_F(WalledModule, DistributedShelvesSpanBaseToTopShelf)
     child(no_policy, new shelf_double(1), {0, 6000, 0}, {10000, 190, 5000});
     no_policy->distribute_shelves();
     EXPECT_EQ(a->get_position().y, 5000);
+}
+
+// A module whose shelf factory makes shelf doubles.
+class shelf_making_module : public walled_module_double
+{
+public:
+    zel::shelf* create_shelf() override
+    {
+        ++shelves_made;
+        return new shelf_double(0);
+    }
+    int shelves_made = 0;
+};
+
+TEST_F(WalledModule, ShelvesBehindAnOnlayingFrontAreHitStrictlyInsideTheirThickness)
+{
+    // Shelf 190 thick at level 5000; the front's bottom edge lies 90 below
+    // the drawer (overlap 120, capped at 90), its top edge 50 above it.
+    const struct
+    {
+        int drawer_level;
+        int drawer_height;
+        bool behind_bottom, behind_top;
+    } cases[] = {
+        {5090, 3000, false, false}, // front bottom exactly at the shelf's level
+        {5091, 3000, true, false},
+        {5279, 3000, true, false},
+        {5280, 3000, false, false}, // exactly at the shelf's top
+        {1000, 3950, false, false}, // front top exactly at the shelf's level
+        {1000, 3951, false, true},
+        {1000, 4139, false, true},
+    };
+    for (const auto& c : cases) {
+        auto* m = add(new shelf_making_module);
+        m->set_interior_info(&line);
+        m->set_size({10000, 23000, 5800});
+        m->set_internal_width(10000);
+        auto* s = child(m, new shelf_double, {0, 5000, 250}, {10000, 190, 5000});
+        s->set_flag("FLAG_BEHIND_DRAWER_TOP"); // stale, must go unless hit
+        auto* d = child(m, new variable_size_drawer_double(true), {0, c.drawer_level, 250},
+                        {10000, c.drawer_height, 5000});
+        d->front_overlaps[3] = 120;
+        d->front_overlaps[2] = 50;
+        m->update_shelf_flags();
+        EXPECT_EQ(s->get_flag("FLAG_BEHIND_DRAWER_BOTTOM"), c.behind_bottom) << c.drawer_level;
+        EXPECT_EQ(s->get_flag("FLAG_BEHIND_DRAWER_TOP"), c.behind_top) << c.drawer_level;
+        EXPECT_EQ(d->get_flag("FLAG_SHELF_BELOW"), c.behind_bottom) << c.drawer_level;
+        EXPECT_EQ(d->get_flag("FLAG_SHELF_ABOVE"), c.behind_top) << c.drawer_level;
+    }
+}
+
+TEST_F(WalledModule, AShelfInsideOneFrontIsDeletedUnlessProtected)
+{
+    for (bool protect : {false, true}) {
+        auto* m = add(new shelf_making_module);
+        m->set_interior_info(&line);
+        m->set_size({10000, 23000, 5800});
+        m->set_internal_width(10000);
+        // Two stacked fronts meet inside the shelf: one's top and the other's bottom.
+        auto* s = child(m, new shelf_double, {0, 5000, 250}, {10000, 190, 5000});
+        if (protect) {
+            s->set_flag(zel::FLAG_NO_DELETE);
+        }
+        child(m, new variable_size_drawer_double(true), {0, 2000, 250}, {10000, 3100, 5000});
+        child(m, new variable_size_drawer_double(true), {0, 5100, 250}, {10000, 3000, 5000});
+        m->update_shelf_flags();
+        const auto& children = m->get_child_objects();
+        const bool kept = std::any_of(children.begin(), children.end(), [](const zel::object* o) {
+            return dynamic_cast<const shelf_double*>(o) && o->get_position().y == 5000;
+        });
+        EXPECT_EQ(kept, protect) << protect;
+    }
+}
+
+TEST_F(WalledModule, StackedOnlayingDrawersNeedShelvesOnlyOutside)
+{
+    auto* m = add(new shelf_making_module);
+    m->set_interior_info(&line);
+    m->set_size({10000, 23000, 5800});
+    m->set_internal_width(10000);
+    child(m, new variable_size_drawer_double(true), {0, 2000, 250}, {10000, 3000, 5000});
+    child(m, new variable_size_drawer_double(true), {0, 5000, 250}, {10000, 3000, 5000});
+    // An inlaying drawer asks for nothing.
+    child(m, new variable_size_drawer_double(false), {0, 12000, 250}, {10000, 3000, 5000});
+    m->update_shelf_flags();
+
+    std::vector<std::pair<int, std::string>> made;
+    for (zel::object* o : m->get_child_objects()) {
+        if (auto* s = dynamic_cast<shelf_double*>(o)) {
+            made.emplace_back(s->get_position().y, s->get_flag("FLAG_BEHIND_DRAWER_TOP") ? "top" : "bottom");
+        }
+    }
+    std::sort(made.begin(), made.end());
+    // Below the lower drawer (2000 - 160) and above the upper one (8000 + 320 - 90 - 340).
+    EXPECT_EQ(made, (std::vector<std::pair<int, std::string>>{{1840, "bottom"}, {7890, "top"}}));
 }
 
 } // namespace catalogue_interiors_walled_module_test

@@ -126,7 +126,6 @@ public:
     void apply_drawer_level(int, int) override {}
     void remove_drawers_in_range(int, int, int, int) override {}
     void update_shelf_sizes() override {}
-    void update_shelf_flags() override {}
     void update_glass_insets() override {}
     void update_push_to_open_grips(zel::variable_size_drawer*, zel::interior_grip*) override {}
     void update_shelf_flags_2() override {}
