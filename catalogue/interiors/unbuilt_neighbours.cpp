@@ -49,6 +49,11 @@ int interior_info::get_backpanel_space() const
     return 0;
 }
 
+bool interior_info::checks_module_stability() const
+{
+    return true;
+}
+
 int interior_info::get_base_height() const
 {
     return 0;

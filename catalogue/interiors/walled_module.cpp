@@ -3,6 +3,7 @@
 // duplicate-shelf removal and the even distribution of shelves.
 #include "catalogue/interiors/walled_module.h"
 
+#include "catalogue/carcass/backpanel_base.h"
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/carcass/module_side.h"
 #include "catalogue/drawers/variable_size_drawer.h"
@@ -404,6 +405,59 @@ void walled_module::update_shelf_flags()
             add_shelf({p.x, p.y - 160, p.z}, base_height < p.y - 160 ? 1 : 2, "FLAG_BEHIND_DRAWER_BOTTOM");
         }
     }
+}
+
+void walled_module::calc_env_dependencies()
+{
+    if (get_flag("FLAG_NEED_HEIGHT_RECALC")) {
+        recalc_height();
+        remove_flag("FLAG_NEED_HEIGHT_RECALC");
+    }
+    const interior_info* policy = get_interior_info();
+    if (policy && policy->uses_drawer_shelves()) {
+        update_shelf_flags();
+        remove_duplicate_shelves();
+    }
+    update_shelf_flags_2();
+    update_glass_insets();
+    if (get_flag("FLAG_RECALC_SHELF_DEPTHS")) {
+        update_shelf_sizes();
+        remove_flag("FLAG_RECALC_SHELF_DEPTHS");
+    }
+
+    reset_error_state();
+    backpanel_base* panel = get_back_panel();
+    if (panel) {
+        panel->reset_error_state();
+    }
+    if (policy && policy->checks_module_stability() && !count_shelves()) {
+        set_error_msg_id("ERR_MODULE_UNSTABLE");
+        set_error_state(1);
+        if (panel) {
+            panel->set_error_msg_id("ERR_MODULE_UNSTABLE");
+            panel->set_error_state(1);
+        }
+    }
+    if (object_space* space = get_object_space()) {
+        const vector3<int> size = get_size();
+        const vector3<int> corners[] = {{0, 0, 0}, {size.x, 0, 0}, {size.x, 0, size.z}, {0, 0, size.z}};
+        for (const vector3<int>& corner : corners) {
+            const vector3<int> p = local_to_world(corner);
+            if (!space->contains_point(p.x, p.z) && !space->point_is_on_wall(p.x, p.z)) {
+                set_error_msg_id("ERR_NOT_IN_ROOM");
+                set_error_state(2);
+                break;
+            }
+        }
+    }
+    if (m_slope_fit_pending) {
+        fit_under_slopes();
+        m_slope_fit_pending = false;
+    }
+    update_front_overlaps();
+    update_slope_flag();
+    update_sloped_shelf();
+    update_backpanels();
 }
 
 void walled_module::distribute_shelves()

@@ -41,6 +41,12 @@ class walled_module : public module
 public:
     explicit walled_module(translation_repository* repository) : module(repository) {}
 
+    // Settles the parts (shelves behind fronts, duplicates, depths), then
+    // checks stability ("ERR_MODULE_UNSTABLE", state 1, also on the back
+    // panel) and the floor corners against the room ("ERR_NOT_IN_ROOM",
+    // state 2), and fits the module under the slopes.
+    void calc_env_dependencies() override;
+
     // ---- Virtual operations after module's, in slot order ----
 
     // The standard filling: plinth, bottom and top shelf, construction shelves
@@ -140,6 +146,7 @@ private:
     std::string m_right_side_id;
     int m_internal_width = 0;
     bool m_manual_height = false;
+    bool m_slope_fit_pending = true;
 };
 
 // The levels of the construction shelves between the bottom and the top shelf

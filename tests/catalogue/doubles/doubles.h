@@ -55,6 +55,8 @@ struct policy_values
     int raster_origin = 0;
     int raster_step = 320;
     int base_height = 1000;
+    bool module_stability = true;
+    bool drawer_shelves = true;
     int backpanel_space = 250;
     int ceiling_clearance = 220;
     bool full_room_height = true;
@@ -90,6 +92,7 @@ public:
     int get_height_allowance(const zel::object*) const override { return height_allowance; }
     int get_raster_offset(const zel::object*, const zel::object*) const override { return raster_offset; }
     int query_module_value(const zel::object*, int key) const override { return key * 10; }
+    bool uses_drawer_shelves() const override { return drawer_shelves; }
     // The part raster: raster_origin + k * raster_step, the nearest within [low, high].
     bool snap_part_position(int value, int& out, int low, int high, const zel::object*, int) const override;
 };

@@ -4,6 +4,7 @@
 #include "interior_support.h"
 
 #include "catalogue/interiors/walled_module.h"
+#include "modelbase/space/wall.h"
 
 #include <algorithm>
 
@@ -334,6 +335,116 @@ TEST_F(WalledModule, StackedOnlayingDrawersNeedShelvesOnlyOutside)
     std::sort(made.begin(), made.end());
     // Below the lower drawer (2000 - 160) and above the upper one (8000 + 320 - 90 - 340).
     EXPECT_EQ(made, (std::vector<std::pair<int, std::string>>{{1840, "bottom"}, {7890, "top"}}));
+}
+
+class WalledModuleInRoom : public WalledModule
+{
+public:
+    // The room (0, 0) to (40000, 30000).
+    void SetUp() override
+    {
+        WalledModule::SetUp();
+        const struct
+        {
+            int x1, z1, x2, z2;
+            const char *id, *previous, *next;
+        } walls[] = {{0, 0, 40000, 0, "W1", "W4", "W2"},
+                     {40000, 0, 40000, 30000, "W2", "W1", "W3"},
+                     {40000, 30000, 0, 30000, "W3", "W2", "W4"},
+                     {0, 30000, 0, 0, "W4", "W3", "W1"}};
+        for (const auto& t : walls) {
+            auto* w = new zel::wall(t.x1, t.z1, t.x2, t.z2, 25000, nullptr);
+            w->set_id(t.id);
+            w->set_prev_wall_id(t.previous);
+            w->set_next_wall_id(t.next);
+            space->add_object(w);
+        }
+        space->recalc_floor();
+        ASSERT_TRUE(space->is_closed());
+    }
+
+    // A module at a position with a number of construction shelves and
+    // optionally a back panel, checked once.
+    walled_module_double* checked(vector3<int> position, vector3<int> size, int shelves, bool back_panel)
+    {
+        walled_module_double* m = module_in_space(size.x, size.y, size.z);
+        m->set_position(position);
+        for (int i = 0; i < shelves; ++i) {
+            child(m, new shelf_double(1), {0, 1000 + 4000 * i, 250}, {size.x, 190, size.z - 250});
+        }
+        if (back_panel) {
+            auto* panel = child(m, new backpanel_double, {0, 0, -80}, {size.x, size.y, 80});
+            m->set_back_panel(panel);
+        }
+        m->calc_env_dependencies();
+        return m;
+    }
+};
+
+TEST_F(WalledModuleInRoom, StabilityWithAndWithoutBackPanel)
+{
+    const struct
+    {
+        int shelves;
+        bool back_panel;
+        bool unstable;
+    } cases[] = {{2, false, true}, {2, true, false}, {3, false, false}, {1, true, true}, {0, false, true}};
+    for (const auto& c : cases) {
+        walled_module_double* m = checked({1000, 0, 1000}, {10000, 23000, 5800}, c.shelves, c.back_panel);
+        EXPECT_EQ(m->get_error_state(), c.unstable ? 1 : 0) << c.shelves << " " << c.back_panel;
+        EXPECT_EQ(m->get_error_msg_id(), c.unstable ? "ERR_MODULE_UNSTABLE" : "") << c.shelves;
+        if (zel::backpanel_base* panel = m->get_back_panel()) {
+            EXPECT_EQ(panel->get_error_state(), c.unstable ? 1 : 0) << c.shelves;
+            EXPECT_EQ(panel->get_error_msg_id(), c.unstable ? "ERR_MODULE_UNSTABLE" : "") << c.shelves;
+        }
+    }
+
+    // Adding a shelf mends it on the next check, on the back panel too.
+    walled_module_double* m = checked({1000, 0, 1000}, {10000, 23000, 5800}, 1, true);
+    child(m, new shelf_double(1), {0, 20000, 250}, {10000, 190, 5000});
+    m->calc_env_dependencies();
+    EXPECT_EQ(m->get_error_state(), 0);
+    EXPECT_EQ(m->get_back_panel()->get_error_state(), 0);
+
+    // A line that does not ask for the check, and a module without a line.
+    line.module_stability = false;
+    EXPECT_EQ(checked({1000, 0, 1000}, {10000, 23000, 5800}, 0, false)->get_error_state(), 0);
+    line.module_stability = true;
+    walled_module_double* no_line = module_in_space();
+    no_line->set_interior_info(nullptr);
+    no_line->set_position({1000, 0, 1000});
+    no_line->calc_env_dependencies();
+    EXPECT_EQ(no_line->get_error_state(), 0);
+}
+
+TEST_F(WalledModuleInRoom, FloorCornersOutsideTheRoom)
+{
+    const int thickness = static_cast<int>(space->get_wall("W2")->get_thickness());
+    ASSERT_GT(thickness, 1);
+    const struct
+    {
+        vector3<int> position;
+        bool outside;
+        const char* what;
+    } cases[] = {
+        {{30001, 0, 1000}, false, "right corners 1 inside the wall body"},
+        {{30000 + thickness, 0, 1000}, false, "right corners on the wall's outer face"},
+        {{30001 + thickness, 0, 1000}, true, "right corners 1 beyond the wall's body"},
+        {{1000, 0, 1000}, false, "well inside"},
+        {{0, 0, 0}, false, "corner in the room's corner, on the inner faces"},
+        {{30000, 0, 24200}, false, "corners exactly on the walls at x 40000 and z 30000"},
+        {{30000, 0, -100}, false, "back corners inside the wall body"},
+        {{-20000, 0, 1000}, true, "wholly outside"},
+    };
+    for (const auto& c : cases) {
+        walled_module_double* m = checked(c.position, {10000, 23000, 5800}, 3, false);
+        EXPECT_EQ(m->get_error_state(), c.outside ? 2 : 0) << c.what;
+        EXPECT_EQ(m->get_error_msg_id(), c.outside ? "ERR_NOT_IN_ROOM" : "") << c.what;
+    }
+    // Both faults at once: the room message is the last one set.
+    walled_module_double* m = checked({35000, 0, 1000}, {10000, 23000, 5800}, 0, false);
+    EXPECT_EQ(m->get_error_state(), 3);
+    EXPECT_EQ(m->get_error_msg_id(), "ERR_NOT_IN_ROOM");
 }
 
 } // namespace catalogue_interiors_walled_module_test
