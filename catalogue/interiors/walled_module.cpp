@@ -460,6 +460,56 @@ void walled_module::calc_env_dependencies()
     update_backpanels();
 }
 
+bool walled_module::delete_child(object* child)
+{
+    if (auto* side = dynamic_cast<module_internal_side*>(child)) {
+        const vector3<int> position = side->get_position();
+        const vector3<int> size = side->get_size();
+        if (!module::delete_child(child)) {
+            return false;
+        }
+        close_internal_side_gap(position, size);
+        return true;
+    }
+    return module::delete_child(child);
+}
+
+void walled_module::close_internal_side_gap(const vector3<int>& position, const vector3<int>& size)
+{
+    const vector3<int> centre{position.x + size.x / 2, position.y + size.y / 2, position.z + size.z / 2};
+    const auto [left, right] = get_internal_x_range(centre);
+    module_resize_visitor* refit = get_resize_visitor();
+    if (refit) {
+        refit->set_module(this);
+        refit->set_old_size(get_size());
+        refit->set_new_size(get_size());
+    }
+    // The parts left of the removed side refit to the wider compartment;
+    // those at or right of it, up to the next divider, go.
+    std::vector<object*> doomed;
+    const std::vector<object*> children(get_child_objects().begin(), get_child_objects().end());
+    for (object* child : children) {
+        const vector3<int>& p = child->get_position();
+        if (p.x < left || p.x >= right || p.y < position.y || p.y >= position.y + size.y || p.z < position.z ||
+            p.z >= position.z + size.z) {
+            continue;
+        }
+        if (p.x < position.x) {
+            if (refit) {
+                child->accept(*refit, true);
+            }
+            if (child->is_marked_for_delete()) {
+                doomed.push_back(child);
+            }
+        } else {
+            doomed.push_back(child);
+        }
+    }
+    for (object* child : doomed) {
+        module::delete_child(child);
+    }
+}
+
 void walled_module::distribute_shelves()
 {
     std::vector<shelf*> shelves = walled_module_shelves(*this);

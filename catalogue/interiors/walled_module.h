@@ -46,6 +46,8 @@ public:
     // panel) and the floor corners against the room ("ERR_NOT_IN_ROOM",
     // state 2), and fits the module under the slopes.
     void calc_env_dependencies() override;
+    // Deleting an internal side closes the gap it leaves.
+    bool delete_child(object* child) override;
 
     // ---- Virtual operations after module's, in slot order ----
 

@@ -337,6 +337,50 @@ TEST_F(WalledModule, StackedOnlayingDrawersNeedShelvesOnlyOutside)
     EXPECT_EQ(made, (std::vector<std::pair<int, std::string>>{{1840, "bottom"}, {7890, "top"}}));
 }
 
+// A module that hands its parts to a recording resize visitor.
+class refitting_module : public walled_module_double
+{
+public:
+    zel::module_resize_visitor* get_resize_visitor() override { return &refit; }
+    interior_test_support::recording_resize_visitor refit;
+};
+
+TEST_F(WalledModule, RemovingAnInternalSideDeletesThePartsToItsRight)
+{
+    auto* m = add(new refitting_module);
+    m->set_interior_info(&line);
+    m->set_size({10000, 23000, 5800});
+    m->set_internal_width(10000);
+    auto* side = child(m, new module_internal_side_double, {4000, 1000, 0}, {190, 20000, 5800});
+    child(m, new module_internal_side_double, {7000, 1000, 0}, {190, 20000, 5800});
+    const std::string kept_left = child(m, new shelf_double, {0, 5000, 250}, {4000, 190, 5000})->get_id();
+    const std::string doomed_left = child(m, new shelf_double, {0, 9000, 250}, {4000, 190, 5000})->get_id();
+    const std::string right = child(m, new shelf_double, {4190, 5000, 250}, {2810, 190, 5000})->get_id();
+    const std::string beyond = child(m, new shelf_double, {7190, 5000, 250}, {2810, 190, 5000})->get_id();
+    const std::string below = child(m, new shelf_double, {4190, 500, 250}, {2810, 190, 5000})->get_id();
+    m->refit.doomed = {doomed_left};
+
+    ASSERT_TRUE(m->delete_child(side));
+    EXPECT_EQ(m->refit.visited, (std::vector<std::string>{kept_left, doomed_left}))
+        << "only the parts left of the removed side are refitted";
+    EXPECT_EQ(m->refit.get_old_size(), m->get_size());
+    EXPECT_EQ(m->refit.get_new_size(), m->get_size());
+    std::vector<std::string> shelves_left;
+    for (zel::object* o : m->get_child_objects()) {
+        if (dynamic_cast<shelf_double*>(o)) {
+            shelves_left.push_back(o->get_id());
+        }
+    }
+    EXPECT_EQ(shelves_left, (std::vector<std::string>{kept_left, beyond, below}))
+        << "the part right of the side and the one the refit gave up are gone; the part past the next "
+           "divider and the one below the side stay";
+
+    // Deleting any other part closes no gap.
+    m->refit.visited.clear();
+    EXPECT_TRUE(m->delete_child(m->find_shelf_at_position({8000, 5000, 0})));
+    EXPECT_TRUE(m->refit.visited.empty());
+}
+
 class WalledModuleInRoom : public WalledModule
 {
 public:
