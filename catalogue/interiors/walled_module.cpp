@@ -9,6 +9,7 @@
 #include "catalogue/drawers/variable_size_drawer.h"
 #include "catalogue/drawers/variable_size_drawer_blende.h"
 #include "catalogue/policies/interior_info.h"
+#include "modelbase/objects/xml_values.h"
 #include "modelbase/space/object_space.h"
 
 #include <algorithm>
@@ -118,6 +119,12 @@ bool walled_module_is_pants_rack(const object* o)
     return o->class_id() == "qrv_pants_drawer_rack";
 }
 
+constexpr char walled_module_left_side_key[] = "left_side";
+constexpr char walled_module_right_side_key[] = "right_side";
+constexpr char walled_module_internal_width_key[] = "internal_width";
+constexpr char walled_module_manual_height_key[] = "manual_height";
+constexpr char walled_module_slope_variant_key[] = "slope_variant";
+
 } // namespace
 
 std::vector<int> raster_shelf_levels(int height, int base_height, int shelf_offset, int spacing)
@@ -145,6 +152,37 @@ std::vector<int> distributed_shelf_levels(int count, int base, int span)
         levels.push_back(base + i * step);
     }
     return levels;
+}
+
+void walled_module::do_read_from_xml(const xml::tag& element, const version& application,
+                                     const version& collection)
+{
+    module::do_read_from_xml(element, application, collection);
+    m_left_side_id = read_text_value(element, walled_module_left_side_key, "");
+    m_right_side_id = read_text_value(element, walled_module_right_side_key, "");
+    const int internal_width = read_int_value(element, walled_module_internal_width_key, -1, 0, 10000000);
+    set_internal_width(internal_width >= 0 ? internal_width : get_size().x);
+    m_manual_height = read_bool_value(element, walled_module_manual_height_key, false);
+    m_slope_variant = read_int_value(element, walled_module_slope_variant_key, 0, -1000, 1000);
+    m_slope_fit_pending = true;
+    set_flag("FLAG_RECALC_SHELF_DEPTHS");
+}
+
+void walled_module::do_write_to_xml(xml::tag& element) const
+{
+    module::do_write_to_xml(element);
+    add_value(element, walled_module_left_side_key, m_left_side_id);
+    add_value(element, walled_module_right_side_key, m_right_side_id);
+    add_value(element, walled_module_internal_width_key, m_internal_width);
+    add_value(element, walled_module_manual_height_key, m_manual_height);
+    if (m_slope_variant != 0) {
+        add_value(element, walled_module_slope_variant_key, m_slope_variant);
+    }
+}
+
+int walled_module::get_slope_variant() const
+{
+    return m_slope_variant;
 }
 
 module_side* walled_module::get_left_side() const

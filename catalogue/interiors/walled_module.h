@@ -46,6 +46,12 @@ public:
     // panel) and the floor corners against the room ("ERR_NOT_IN_ROOM",
     // state 2), and fits the module under the slopes.
     void calc_env_dependencies() override;
+    // Side ids, internal width (the width when absent), manual height and
+    // the slope variant (written only when not 0); reading marks the slope
+    // fit and the shelf depths for the next check.
+    void do_read_from_xml(const xml::tag& element, const version& application,
+                          const version& collection) override;
+    void do_write_to_xml(xml::tag& element) const override;
     // Deleting an internal side closes the gap it leaves.
     bool delete_child(object* child) override;
 
@@ -149,6 +155,7 @@ private:
     int m_internal_width = 0;
     bool m_manual_height = false;
     bool m_slope_fit_pending = true;
+    int m_slope_variant = 0;
 };
 
 // The levels of the construction shelves between the bottom and the top shelf

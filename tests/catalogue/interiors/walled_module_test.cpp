@@ -7,6 +7,7 @@
 #include "modelbase/space/wall.h"
 
 #include <algorithm>
+#include <sstream>
 
 namespace catalogue_interiors_walled_module_test {
 
@@ -37,6 +38,9 @@ public:
         m->set_internal_width(width);
         return m;
     }
+
+    const zel::version app{"1.4.1.0"};
+    const zel::version collection{"1.21.10.0"};
 
     template <class T> T* child(walled_module_double* m, T* part, vector3<int> position, vector3<int> size)
     {
@@ -379,6 +383,41 @@ TEST_F(WalledModule, RemovingAnInternalSideDeletesThePartsToItsRight)
     m->refit.visited.clear();
     EXPECT_TRUE(m->delete_child(m->find_shelf_at_position({8000, 5000, 0})));
     EXPECT_TRUE(m->refit.visited.empty());
+}
+
+TEST_F(WalledModule, XmlKeysRoundTrip)
+{
+    walled_module_double* m = module_in_space(10000);
+    auto* left = add(new module_side_double);
+    m->set_left_side(left);
+    m->set_internal_width(9620);
+    m->set_manual_height(true);
+
+    xml::tag element("module");
+    m->do_write_to_xml(element);
+    std::ostringstream text;
+    element.write_to_stream(text);
+    EXPECT_EQ(text.str().find("slope_variant"), std::string::npos) << "variant 0 is not written";
+
+    walled_module_double copy;
+    copy.set_size({10000, 23000, 5800});
+    copy.do_read_from_xml(element, app, collection);
+    EXPECT_EQ(copy.get_internal_width(), 9620);
+    EXPECT_TRUE(copy.is_manual_height());
+    EXPECT_EQ(copy.get_slope_variant(), 0);
+    EXPECT_TRUE(copy.get_flag("FLAG_RECALC_SHELF_DEPTHS"));
+    space->add_object(&copy);
+    EXPECT_EQ(copy.get_left_side(), left);
+    EXPECT_EQ(copy.get_right_side(), nullptr);
+    space->remove_object(&copy);
+
+    // An older design without the keys: internal width = width, no manual height.
+    xml::tag bare("module");
+    walled_module_double old;
+    old.set_size({8000, 23000, 5800});
+    old.do_read_from_xml(bare, app, collection);
+    EXPECT_EQ(old.get_internal_width(), 8000);
+    EXPECT_FALSE(old.is_manual_height());
 }
 
 class WalledModuleInRoom : public WalledModule
