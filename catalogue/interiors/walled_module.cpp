@@ -9,6 +9,7 @@
 #include "catalogue/drawers/variable_size_drawer.h"
 #include "catalogue/drawers/variable_size_drawer_blende.h"
 #include "catalogue/policies/interior_info.h"
+#include "catalogue/turning_doors/turning_door.h"
 #include "modelbase/objects/xml_values.h"
 #include "modelbase/space/object_space.h"
 
@@ -496,6 +497,34 @@ void walled_module::calc_env_dependencies()
     update_slope_flag();
     update_sloped_shelf();
     update_backpanels();
+}
+
+void walled_module::update_shelf_flags_2()
+{
+    const interior_info* policy = get_interior_info();
+    const int base_height = policy ? policy->get_base_height() : 0;
+    const std::vector<turning_door*> doors = collect_turning_doors_deep(this);
+    for (shelf* s : walled_module_shelves(*this)) {
+        const int s_low = s->get_position().y;
+        const int s_high = s_low + s->get_size().y;
+        bool bottom_hit = false;
+        bool top_hit = false;
+        for (turning_door* g : doors) {
+            const auto* door = dynamic_cast<const sized_object*>(g);
+            if (!door || !walled_module_x_overlap(s, door)) {
+                continue;
+            }
+            const int g_low = door->get_position().y;
+            const int g_high = g_low + door->get_size().y;
+            bottom_hit = bottom_hit || (g_low < base_height && s_low <= base_height) || (s_low < g_low && g_low < s_high);
+            top_hit = top_hit || (s_low < g_high && g_high < s_high);
+        }
+        const bool bottom_changed = walled_module_make_flag(s, "FLAG_BEHIND_DOOR_BOTTOM", bottom_hit);
+        const bool top_changed = walled_module_make_flag(s, "FLAG_BEHIND_DOOR_TOP", top_hit);
+        if (bottom_changed || top_changed) {
+            s->readapt_in_parent();
+        }
+    }
 }
 
 bool walled_module::delete_child(object* child)

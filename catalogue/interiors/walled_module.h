@@ -101,7 +101,8 @@ public:
     virtual bool wants_shelf_below(const variable_size_drawer* drawer) const;
     virtual bool wants_shelf_above(const variable_size_drawer* drawer) const;
     virtual void update_push_to_open_grips(variable_size_drawer* drawer, interior_grip* grip) = 0;
-    virtual void update_shelf_flags_2() = 0;
+    // Shelves behind the bottom and top edges of the module's turning doors.
+    virtual void update_shelf_flags_2();
     virtual int get_total_height() const;
     virtual std::vector<variable_size_drawer*> collect_variable_drawers() = 0;
     virtual std::vector<turning_door*> collect_turning_doors() = 0;

@@ -17,6 +17,7 @@ using catalogue_doubles::module_side_double;
 using catalogue_doubles::shelf_double;
 using catalogue_doubles::steel_shelf_double;
 using catalogue_doubles::variable_size_drawer_blende_double;
+using catalogue_doubles::turning_door_double;
 using catalogue_doubles::variable_size_drawer_double;
 using catalogue_doubles::walled_module_double;
 
@@ -418,6 +419,37 @@ TEST_F(WalledModule, XmlKeysRoundTrip)
     old.do_read_from_xml(bare, app, collection);
     EXPECT_EQ(old.get_internal_width(), 8000);
     EXPECT_FALSE(old.is_manual_height());
+}
+
+TEST_F(WalledModule, ShelvesBehindTurningDoorEdges)
+{
+    // Base height 1000, shelves 190 thick.
+    const struct
+    {
+        int shelf_level;
+        int door_level, door_height, door_x;
+        bool behind_bottom, behind_top;
+        const char* what;
+    } cases[] = {
+        {1000, 500, 10000, 0, true, false, "door from the floor, bottom shelf at the base height"},
+        {1001, 500, 10000, 0, false, false, "door from the floor, shelf above the base height"},
+        {4000, 4000, 8000, 0, false, false, "door edge exactly at the shelf's level"},
+        {4000, 4001, 8000, 0, true, false, "door edge inside the shelf"},
+        {12000, 4000, 8000, 0, false, false, "door top exactly at the shelf's level"},
+        {11999, 4000, 8000, 0, false, true, "door top inside the shelf"},
+        {11810, 4000, 8000, 0, false, false, "door top exactly at the shelf's top"},
+        {4000, 4001, 8000, 10000, false, false, "door beside the shelf"},
+    };
+    for (const auto& c : cases) {
+        walled_module_double* m = module_in_space(10000);
+        auto* s = child(m, new shelf_double, {0, c.shelf_level, 250}, {10000, 190, 5000});
+        s->set_flag("FLAG_BEHIND_DOOR_TOP"); // stale, must go unless hit
+        child(m, new turning_door_double, {c.door_x, c.door_level, 5300}, {5000, c.door_height, 190});
+        m->update_shelf_flags_2();
+        EXPECT_EQ(s->get_flag("FLAG_BEHIND_DOOR_BOTTOM"), c.behind_bottom) << c.what;
+        EXPECT_EQ(s->get_flag("FLAG_BEHIND_DOOR_TOP"), c.behind_top) << c.what;
+        EXPECT_EQ(s->readapted, c.behind_bottom || !c.behind_top ? 1 : 0) << c.what;
+    }
 }
 
 class WalledModuleInRoom : public WalledModule

@@ -128,7 +128,6 @@ public:
     void update_shelf_sizes() override {}
     void update_glass_insets() override {}
     void update_push_to_open_grips(zel::variable_size_drawer*, zel::interior_grip*) override {}
-    void update_shelf_flags_2() override {}
     std::vector<zel::variable_size_drawer*> collect_variable_drawers() override { return {}; }
     std::vector<zel::turning_door*> collect_turning_doors() override { return {}; }
     std::vector<object*> collect_extra_objects() override { return {}; }
