@@ -3,6 +3,9 @@
 // set-up, room templates), then its first show (activation of the collection,
 // catalogue pages, menus), then the orders data module's step (recovery of the
 // last design or the command-line action, never both); then the message loop.
+// Event handlers run inside the command guard (modelbase/ui/command_guard.h);
+// a failure that still reaches main() is logged and shown, and the design's
+// undo snapshots stay for the next start to recover.
 #include "Common/render/gl_context.h"
 #include "Main/app/app_locations.h"
 #include "Main/app/cls_global.h"
@@ -14,9 +17,9 @@
 #include "Main/shell/view_resources.h"
 #include "Main/shell/zel2_user_interaction.h"
 #include "modelbase/debug.h"
+#include "modelbase/ui/command_guard.h"
 #include "platform/ui/unattended_user_interaction.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QMessageBox>
 
@@ -25,6 +28,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -60,6 +64,56 @@ void log_qt_message(QtMsgType type, const QMessageLogContext& context, const QSt
     }
 }
 
+// The guard's texts in the program's language while the application object lives.
+class command_guard_texts
+{
+public:
+    explicit command_guard_texts(const zel::translation_repository& translations)
+    {
+        zel::ui::set_command_guard_translations(&translations);
+    }
+    ~command_guard_texts() { zel::ui::set_command_guard_translations(nullptr); }
+    command_guard_texts(const command_guard_texts&) = delete;
+    command_guard_texts& operator=(const command_guard_texts&) = delete;
+};
+
+// The start-up steps and the message loop; answers the exit status.
+int run(cls_global& global, QApplication& application, zel2_user_interaction& ui,
+        const QElapsedTimer& started)
+{
+    global.application = &application;
+    design_model design(global);
+    global.design = &design;
+    program_startup_services services;
+    global.services = &services;
+
+    TfMain window(global);
+    ui.set_parent_window(&window);
+    window.FormCreate();
+    window.FormShow();
+    if (!window.is_terminating()) {
+        if (global.start_minimised) {
+            window.showMinimized();
+        } else {
+            window.showMaximized();
+        }
+        get_debug().log(DEBUG_TRACE, "Main window shown after " + std::to_string(started.elapsed()) + " ms");
+    }
+
+    design_orders_module startup_actions(design, [&window] { window.restore_quick_save_views(); });
+    TdmOrderData orders(global, &startup_actions);
+    if (!window.is_terminating() && !global.startup_failed) {
+        orders.DataModuleCreate();
+        if (global.quit_requested) {
+            window.terminate();
+        }
+    }
+    install_test_hooks(window);
+    application.exec();
+    // A start that could not create its folders ends as a failure.
+    return global.startup_failed ? 1 : global.exit_status;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -74,51 +128,35 @@ int main(int argc, char** argv)
     // One share group for the views' contexts, their surface format, and the
     // software rasteriser when hardware acceleration is switched off.
     glutil::configure_opengl_before_app(software_rendering_requested(locations, arguments));
-    QApplication application(argc, argv);
+    zel::ui::guarded_application application(argc, argv);
     QApplication::setApplicationName("ZEL2");
     QApplication::setOrganizationName("ZEL2");
 
-    // A batch run never waits for a user: its messages go to standard error.
+    // A batch run has nobody to answer a dialog: what it would show goes to
+    // the log and to standard error.
     zel2_user_interaction ui;
-    platform::ui::unattended_user_interaction batch_ui;
-    platform::ui::scoped_user_interaction installed(batch ? static_cast<platform::ui::user_interaction&>(batch_ui)
+    platform::ui::unattended_user_interaction unattended([](const std::string& line) {
+        get_debug().log(DEBUG_ERROR, line);
+        std::cerr << "ZEL2: " << line << std::endl;
+    });
+    platform::ui::scoped_user_interaction installed(batch ? static_cast<platform::ui::user_interaction&>(unattended)
                                                           : ui);
     int status = 0;
     try {
         cls_global global(locations, arguments);
-        global.application = &application;
-        design_model design(global);
-        global.design = &design;
-        program_startup_services services;
-        global.services = &services;
-
-        TfMain window(global);
-        ui.set_parent_window(&window);
-        window.FormCreate();
-        window.FormShow();
-        if (!window.is_terminating()) {
-            if (global.start_minimised) {
-                window.showMinimized();
-            } else {
-                window.showMaximized();
-            }
-            get_debug().log(DEBUG_TRACE, "Main window shown after " + std::to_string(started.elapsed()) + " ms");
+        const command_guard_texts texts(global.translations);
+        try {
+            status = run(global, application, ui, started);
+        } catch (const std::exception& e) {
+            // Logged while the log is open; the design's snapshots stay.
+            get_debug().log(DEBUG_ERROR, std::string("ZEL2 ended by an error: ") + e.what());
+            throw;
         }
-
-        design_orders_module startup_actions(design, [&window] { window.restore_quick_save_views(); });
-        TdmOrderData orders(global, &startup_actions);
-        if (!window.is_terminating() && !global.startup_failed) {
-            orders.DataModuleCreate();
-            if (global.quit_requested) {
-                window.terminate();
-            }
-        }
-        install_test_hooks(window);
-        application.exec();
-        // A start that could not create its folders ends as a failure.
-        status = global.startup_failed ? 1 : global.exit_status;
     } catch (const std::exception& e) {
-        QMessageBox::critical(nullptr, "ZEL2", QString::fromStdString(e.what()));
+        std::cerr << "ZEL2: " << e.what() << std::endl;
+        if (!batch) {
+            QMessageBox::critical(nullptr, "ZEL2", QString::fromStdString(e.what()));
+        }
         status = 1;
     }
     return status;

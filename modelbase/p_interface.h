@@ -76,9 +76,11 @@ public:
     virtual xml::tag* build_version_tag() = 0;
     virtual version get_application_version() = 0;
     virtual version get_collection_version() = 0;
-    // Write failures are logged, not reported.
-    virtual void save_xml(std::string file_name, xml::tag* tag) = 0;
-    virtual void save_document(std::string file_name) = 0;
+    // Write the tag tree or the whole design to the file, replacing it whole
+    // or not at all. False when nothing was written: the failure is logged
+    // and the user told, by the host.
+    virtual bool save_xml(std::string file_name, xml::tag* tag) = 0;
+    virtual bool save_document(std::string file_name) = 0;
     virtual layers* get_layers() = 0;
 
     // Picking at a view point; null, or an empty list and 0, when nothing is hit.

@@ -31,8 +31,8 @@ public:
     }
     ~refcount() { release(); }
 
+    void swap(refcount& other) noexcept { std::swap(m_count, other.m_count); }
     int count() const { return *m_count; }
-    bool shares_with(const refcount& other) const { return m_count == other.m_count; }
 
 private:
     void release()
@@ -57,13 +57,12 @@ public:
 
     refcount_ptr& operator=(const refcount_ptr& other)
     {
-        // Sharing the same counter means holding the same object: nothing to do.
-        if (this == &other || m_count_shared_with(other)) {
-            return *this;
-        }
-        release_object();
-        m_count = other.m_count;
-        m_object = other.m_object;
+        // Through a copy: `other` may live inside the object this pointer lets
+        // go of (p = p->next), and a pointer that shares the counter may hold
+        // another object pointer (after share_count).
+        refcount_ptr taken(other);
+        m_count.swap(taken.m_count);
+        std::swap(m_object, taken.m_object);
         return *this;
     }
 
@@ -99,8 +98,6 @@ public:
     friend bool operator==(const refcount_ptr& a, const refcount_ptr& b) { return a.m_object == b.m_object; }
 
 private:
-    bool m_count_shared_with(const refcount_ptr& other) const { return m_count.shares_with(other.m_count); }
-
     // The held object dies with its last holder; the counter itself is released by util::refcount.
     void release_object()
     {

@@ -9,6 +9,7 @@
 #include "Common/render/profiler.h"
 
 #include "modelbase/debug.h"
+#include "modelbase/ui/command_guard.h"
 
 #include <QCoreApplication>
 #include <QOpenGLContext>
@@ -58,7 +59,7 @@ void glpanel::initializeGL()
             ZEL_THROW_GL("the panel's OpenGL context is outside the program's share group (panel not shown?)");
         }
         m_context_ok = true;
-        connect(ctx, &QOpenGLContext::aboutToBeDestroyed, this, [this] {
+        zel::ui::connect_guarded(ctx, &QOpenGLContext::aboutToBeDestroyed, this, [this] {
             makeCurrent();
             release_gl_resources();
             doneCurrent();

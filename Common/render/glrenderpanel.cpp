@@ -4,6 +4,7 @@
 
 #include "Common/render/main_view_resources.h"
 #include "Common/render/opengl_renderer.h"
+#include "modelbase/ui/command_guard.h"
 
 #include <QMouseEvent>
 
@@ -53,17 +54,18 @@ scene_assistant_icon* glrenderpanel::pick_assistant_icon(int x, int y)
     return icon;
 }
 
+// The handlers (the mouse tools behind them) run inside the command guard.
 void glrenderpanel::mouseMoveEvent(QMouseEvent* event)
 {
     if (on_mouse_move) {
-        on_mouse_move(to_mouse_args(*event));
+        zel::ui::run_guarded("mouse move", [&] { on_mouse_move(to_mouse_args(*event)); });
     }
 }
 
 void glrenderpanel::mousePressEvent(QMouseEvent* event)
 {
     if (on_mouse_down) {
-        on_mouse_down(to_mouse_args(*event));
+        zel::ui::run_guarded("mouse down", [&] { on_mouse_down(to_mouse_args(*event)); });
     }
 }
 
@@ -71,16 +73,16 @@ void glrenderpanel::mouseReleaseEvent(QMouseEvent* event)
 {
     const mouse_event_args args = to_mouse_args(*event);
     if (on_mouse_up) {
-        on_mouse_up(args);
+        zel::ui::run_guarded("mouse up", [&] { on_mouse_up(args); });
     }
     if (on_click && rect().contains(event->position().toPoint())) {
-        on_click(args);
+        zel::ui::run_guarded("mouse click", [&] { on_click(args); });
     }
 }
 
 void glrenderpanel::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (on_double_click) {
-        on_double_click(to_mouse_args(*event, true));
+        zel::ui::run_guarded("mouse double click", [&] { on_double_click(to_mouse_args(*event, true)); });
     }
 }

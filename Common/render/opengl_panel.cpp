@@ -5,6 +5,7 @@
 #include "Common/render/opengl_renderer.h"
 #include "Common/render/qt_mouse.h"
 #include "Common/render/render_modes.h"
+#include "modelbase/ui/command_guard.h"
 
 #include <QMouseEvent>
 
@@ -46,20 +47,21 @@ void opengl_panel::render()
     m_renderer->set_render_mode(former);
 }
 
+// The mouse tools run inside the command guard.
 void opengl_panel::mousePressEvent(QMouseEvent* event)
 {
     const mouse_event_args a = to_mouse_args(*event);
-    m_dispatch.down(this, a.button, a.shift, a.x, a.y);
+    zel::ui::run_guarded("mouse down", [&] { m_dispatch.down(this, a.button, a.shift, a.x, a.y); });
 }
 
 void opengl_panel::mouseMoveEvent(QMouseEvent* event)
 {
     const mouse_event_args a = to_mouse_args(*event);
-    m_dispatch.move(this, a.shift, a.x, a.y);
+    zel::ui::run_guarded("mouse move", [&] { m_dispatch.move(this, a.shift, a.x, a.y); });
 }
 
 void opengl_panel::mouseReleaseEvent(QMouseEvent* event)
 {
     const mouse_event_args a = to_mouse_args(*event);
-    m_dispatch.up(this, a.button, a.shift, a.x, a.y);
+    zel::ui::run_guarded("mouse up", [&] { m_dispatch.up(this, a.button, a.shift, a.x, a.y); });
 }

@@ -86,7 +86,9 @@ public:
     void write_dealer_data();
     void write_last_used_path(const std::string& file);
     void write_last_used_cam_path(const std::string& file);
-    void write_last_saved_undo(const std::string& path);
+    // non_orderly_exit and last_saved_undo from the undo folder: the newest
+    // snapshot of a run that did not end orderly (none: both cleared).
+    void find_unfinished_run();
 
     // The start-up collection definition: "-c", the only one, or the user's choice.
     void select_collection();
@@ -206,10 +208,12 @@ private:
     void read_collection_settings();
     // Stores the folder of `file` in `field` and under `name` in the active collection's section.
     void write_collection_folder(const std::string& file, std::string& field, const char* name);
-    // A write to the settings file; a failure is logged, not thrown.
+    // A write to the settings file; a failure is logged and told to the user
+    // (once a run), not thrown.
     template <class Write>
     void write_setting(Write write);
 
     std::vector<std::string> m_command_line;
     bool m_log_bound = false;
+    bool m_settings_failure_told = false;
 };

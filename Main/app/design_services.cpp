@@ -4,10 +4,8 @@
 #include "Main/app/design_services.h"
 
 #include "Main/app/cls_global.h"
-#include "Main/app/settings_keys.h"
 #include "Main/collection/collection_manager.h"
 #include "modelbase/debug.h"
-#include "platform/ini/ini_file.h"
 
 design_services::~design_services() = default;
 
@@ -55,13 +53,6 @@ bool pending_design_services::confirm_close()
 
 void pending_design_services::close_document()
 {
-    if (m_global.settings) {
-        try {
-            m_global.settings->write_bool(settings_keys::debug, settings_keys::non_orderly_exit, false);
-        } catch (const std::exception& e) {
-            get_debug().log(DEBUG_ERROR, std::string("Settings not written: ") + e.what());
-        }
-    }
     if (m_global.manager) {
         m_global.manager->free_all();
     }

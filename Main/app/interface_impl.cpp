@@ -205,24 +205,34 @@ version interface_impl::get_collection_version()
     return version();
 }
 
-void interface_impl::save_xml(std::string file_name, xml::tag* tag)
+bool interface_impl::save_xml(std::string file_name, xml::tag* tag)
 {
-    if (m_design) {
-        if (tag) {
-            m_design->save_xml(file_name, *tag);
-        }
-        return;
+    if (!m_design) {
+        not_available("save_xml");
+        return false;
     }
-    not_available("save_xml");
+    if (!tag) {
+        get_debug().log(DEBUG_ERROR, "save_xml: no tag to write to " + file_name);
+        return false;
+    }
+    if (!m_design->save_xml(file_name, *tag)) {
+        m_design->tell_save_failure("UIERR_FILEWRITE");
+        return false;
+    }
+    return true;
 }
 
-void interface_impl::save_document(std::string file_name)
+bool interface_impl::save_document(std::string file_name)
 {
-    if (m_design) {
-        m_design->save_document(file_name);
-        return;
+    if (!m_design) {
+        not_available("save_document");
+        return false;
     }
-    not_available("save_document");
+    if (!m_design->save_document(file_name)) {
+        m_design->tell_save_failure("UIERR_FILESAVE");
+        return false;
+    }
+    return true;
 }
 
 layers* interface_impl::get_layers()

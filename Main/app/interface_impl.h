@@ -47,8 +47,8 @@ public:
     xml::tag* build_version_tag() override;
     version get_application_version() override;
     version get_collection_version() override;
-    void save_xml(std::string file_name, xml::tag* tag) override;
-    void save_document(std::string file_name) override;
+    bool save_xml(std::string file_name, xml::tag* tag) override;
+    bool save_document(std::string file_name) override;
     layers* get_layers() override;
     primitives::basic_object* pick_primitive(int x, int y, camera* view_camera, projector* view_projector) override;
     object* pick_object(int x, int y, camera* view_camera, projector* view_projector) override;

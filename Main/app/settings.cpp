@@ -5,8 +5,10 @@
 #include "Main/app/command_line.h"
 #include "Main/app/settings_keys.h"
 #include "Main/collection/collection.h"
+#include "Main/documents/snapshot_files.h"
 #include "modelbase/debug.h"
 #include "platform/ini/ini_file.h"
+#include "platform/ui/user_interaction.h"
 
 #include <array>
 
@@ -37,6 +39,21 @@ void cls_global::write_setting(Write write)
         write(*settings);
     } catch (const std::exception& e) {
         get_debug().log(DEBUG_ERROR, std::string("Settings not written: ") + e.what());
+        // Once a run: every later write would fail the same way.
+        if (!m_settings_failure_told) {
+            m_settings_failure_told = true;
+            // Before the translations are read, in English.
+            auto text = [this](const char* key, const char* english) {
+                const std::string translated = translations.get_string(key);
+                return translated == key ? std::string(english) : translated;
+            };
+            platform::ui::tell(platform::ui::current_user_interaction(), text("UIERR_TITLE", "Error"),
+                               text("UIERR_SETTINGS",
+                                    "The settings could not be saved; they hold only until the "
+                                    "program ends.") +
+                                   "\n" + e.what(),
+                               platform::ui::icon::error);
+        }
     }
 }
 
@@ -63,9 +80,16 @@ void cls_global::load_settings()
     order_db_folder = file.read_string(key::preferences, key::order_db_path, order_db_folder.string());
     order_folder = file.read_string(key::preferences, key::order_path, order_folder.string());
     start_monitor = file.read_int(key::display, key::start_monitor, -1);
-    non_orderly_exit = file.read_bool(key::debug, key::non_orderly_exit, false);
-    last_saved_undo = file.read_string(key::debug, key::last_saved_undo, "");
-    write_setting([](platform::ini_file& f) { f.write_bool(key::debug, key::non_orderly_exit, true); });
+    // The run state is the undo folder's, not this shared file's (see snapshot_files.h).
+    find_unfinished_run();
+}
+
+void cls_global::find_unfinished_run()
+{
+    const std::optional<std::filesystem::path> last =
+        undo_files::last_snapshot_of_unfinished_run(undo_folder);
+    non_orderly_exit = last.has_value();
+    last_saved_undo = last ? last->string() : std::string();
 }
 
 void cls_global::save_settings()
@@ -167,9 +191,4 @@ void cls_global::write_last_used_path(const std::string& file)
 void cls_global::write_last_used_cam_path(const std::string& file)
 {
     write_collection_folder(file, last_used_cam_path, key::last_used_path_cam_settings);
-}
-
-void cls_global::write_last_saved_undo(const std::string& path)
-{
-    write_setting([&](platform::ini_file& f) { f.write_string(key::debug, key::last_saved_undo, path); });
 }

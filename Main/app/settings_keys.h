@@ -12,8 +12,6 @@ inline constexpr const char* specular_highlights = "SpecularHighlights";
 inline constexpr const char* draw_contours = "DrawContours";
 inline constexpr const char* show_submenu = "ShowSubmenu";
 inline constexpr const char* show_confirmations = "ShowConfirmations";
-inline constexpr const char* non_orderly_exit = "NonOrderlyExit";
-inline constexpr const char* last_saved_undo = "LastSavedUndo";
 
 inline constexpr const char* disable_hwa = "DisableHWA";
 inline constexpr const char* shader_options = "ShaderOptions";

@@ -9,6 +9,7 @@
 #include "Main/dialogs/dialog_look.h"
 #include "Main/dialogs/named.h"
 #include "Main/dialogs/shell_images.h"
+#include "modelbase/ui/command_guard.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -58,8 +59,9 @@ TAboutBox::TAboutBox(QWidget* owner, cls_global& global)
     sbOK->setText("OK");
     sbOK->setFlat(true);
     sbOK->setGeometry(352, 6, 80, 26);
-    connect(sbOK, &QPushButton::clicked, this, [this] { sbOKClick(); });
-    connect(sbDetailedVersions, &QPushButton::clicked, this, [this] { sbDetailedVersionsClick(); });
+    zel::ui::connect_guarded(sbOK, &QPushButton::clicked, this, [this] { sbOKClick(); });
+    zel::ui::connect_guarded(sbDetailedVersions, &QPushButton::clicked, this,
+                             [this] { sbDetailedVersionsClick(); });
     FormCreate();
 }
 

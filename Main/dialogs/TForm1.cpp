@@ -1,6 +1,7 @@
 // The test dialog.
 #include "Main/dialogs/TForm1.h"
 
+#include "modelbase/ui/command_guard.h"
 #include "platform/ui/user_interaction.h"
 
 #include <QPushButton>
@@ -12,7 +13,7 @@ TForm1::TForm1(QWidget* owner) : QDialog(owner), Button1(new QPushButton("Button
     setWindowTitle("Form1");
     setWindowState(Qt::WindowMaximized);
     Button1->move(8, 8);
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    zel::ui::connect_guarded(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
 }
 
 TForm1::~TForm1() = default;

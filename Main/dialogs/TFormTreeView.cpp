@@ -6,6 +6,7 @@
 #include "graphics/primitives/basic_object.h"
 #include "modelbase/objects/object.h"
 #include "modelbase/objects/sized_object.h"
+#include "modelbase/ui/command_guard.h"
 #include "modelbase/xml/tag.h"
 
 #include <QGridLayout>
@@ -91,9 +92,9 @@ TFormTreeView::TFormTreeView(QWidget* owner, object_source objects)
     layout->addWidget(TreeView1, 2);
     layout->addLayout(right, 3);
 
-    connect(TreeView1, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem* current) { TreeView1Change(current); });
-    connect(RefreshButton, &QPushButton::clicked, this, [this] { RefreshButtonClick(); });
+    zel::ui::connect_guarded(TreeView1, &QTreeWidget::currentItemChanged, this,
+                             [this](QTreeWidgetItem* current) { TreeView1Change(current); });
+    zel::ui::connect_guarded(RefreshButton, &QPushButton::clicked, this, [this] { RefreshButtonClick(); });
     FormCreate();
 }
 

@@ -2,6 +2,7 @@
 #include "Main/dialogs/TfSelectCollection.h"
 
 #include "Main/dialogs/dialog_look.h"
+#include "modelbase/ui/command_guard.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -29,9 +30,12 @@ TfSelectCollection::TfSelectCollection(QWidget* owner, const std::vector<std::st
     layout->addWidget(lbCollections);
     layout->addWidget(btnOK, 0, Qt::AlignRight);
     resize(235, 273);
-    connect(lbCollections, &QListWidget::itemClicked, this, [this] { lbCollectionsClick(); });
-    connect(lbCollections, &QListWidget::currentRowChanged, this, [this] { lbCollectionsClick(); });
-    connect(lbCollections, &QListWidget::itemDoubleClicked, this, [this] { lbCollectionsDblClick(); });
+    zel::ui::connect_guarded(lbCollections, &QListWidget::itemClicked, this,
+                             [this] { lbCollectionsClick(); });
+    zel::ui::connect_guarded(lbCollections, &QListWidget::currentRowChanged, this,
+                             [this] { lbCollectionsClick(); });
+    zel::ui::connect_guarded(lbCollections, &QListWidget::itemDoubleClicked, this,
+                             [this] { lbCollectionsDblClick(); });
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
 }
 

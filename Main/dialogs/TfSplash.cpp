@@ -2,6 +2,7 @@
 #include "Main/dialogs/TfSplash.h"
 
 #include "Main/dialogs/shell_images.h"
+#include "modelbase/ui/command_guard.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -35,7 +36,7 @@ TfSplash::TfSplash(QWidget* owner)
     font.setBold(true);
     lblVersion->setFont(font);
     tmrFormShow->setInterval(1000);
-    connect(tmrFormShow, &QTimer::timeout, this, [this] { tmrFormShowTimer(); });
+    zel::ui::connect_guarded(tmrFormShow, &QTimer::timeout, this, [this] { tmrFormShowTimer(); });
 }
 
 TfSplash::~TfSplash() = default;

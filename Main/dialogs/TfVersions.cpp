@@ -4,6 +4,7 @@
 #include "Main/app/program_version.h"
 #include "Main/dialogs/dialog_look.h"
 #include "graphics/version.h"
+#include "modelbase/ui/command_guard.h"
 #include "modelbase/version.h"
 
 #include <QHBoxLayout>
@@ -35,7 +36,7 @@ TfVersions::TfVersions(QWidget* owner)
     layout->addWidget(lbVersions);
     layout->addWidget(Panel2);
     resize(361, 215);
-    connect(sbOK, &QPushButton::clicked, this, [this] { sbOKClick(); });
+    zel::ui::connect_guarded(sbOK, &QPushButton::clicked, this, [this] { sbOKClick(); });
 }
 
 TfVersions::~TfVersions() = default;

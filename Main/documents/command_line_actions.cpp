@@ -13,6 +13,7 @@
 #include "modelbase/debug.h"
 
 #include <fstream>
+#include <iostream>
 #include <stdexcept>
 
 namespace {
@@ -49,6 +50,8 @@ void design_model::write_print_error_log(const std::string& message) const
     const std::string first = "Error processing file " + m_global.command_line_file + ": " + message;
     const std::string second = "Commandline : " + whole_command_line(m_global.arguments);
     get_debug().log(DEBUG_ERROR, first);
+    // A batch run's caller reads its standard error.
+    std::cerr << "ZEL2: " << first << std::endl;
     std::filesystem::path log_file(m_global.command_line_file);
     log_file.replace_extension(".log");
     std::ofstream out(log_file, std::ios::out | std::ios::app);

@@ -11,7 +11,6 @@
 #include "Main/app/host_window.h"
 #include "Main/app/program_version.h"
 #include "Main/collection/collection.h"
-#include "Main/documents/atomic_file.h"
 #include "Main/documents/file_utils.h"
 #include "Main/documents/undo_object.h"
 #include "Main/documents/xml_elements.h"
@@ -21,13 +20,12 @@
 #include "modelbase/space/object_space.h"
 #include "modelbase/xml/exml.h"
 #include "modelbase/xml/tag.h"
+#include "platform/file/atomic_file.h"
 #include "platform/ini/ini_file.h"
 
 #include <array>
 #include <climits>
 #include <system_error>
-
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -66,12 +64,6 @@ void parse_file_text(xml::tag& root, const std::string& text, const std::string&
     } catch (const EXML& e) {
         throw EXML(path + ": " + e.message(), e.line(), e.column(), e.offset());
     }
-}
-
-bool is_read_only(const std::string& path)
-{
-    std::error_code ec;
-    return fs::exists(path, ec) && ::access(path.c_str(), W_OK) != 0;
 }
 
 } // namespace
@@ -181,7 +173,8 @@ std::unique_ptr<xml::tag> design_model::build_document(const std::string& file_n
 bool design_model::write_xml_text(const std::string& path, const std::string& text, bool durable)
 {
     try {
-        write_file_atomically(path, text, durable ? durability::synced : durability::cached);
+        platform::write_file_atomically(
+            path, text, durable ? platform::durability::synced : platform::durability::cached);
         m_last_save_error.clear();
         return true;
     } catch (const std::exception& e) {
@@ -191,34 +184,35 @@ bool design_model::write_xml_text(const std::string& path, const std::string& te
     }
 }
 
-bool design_model::save_document(const std::string& path)
+bool design_model::save_tree(const std::string& path, const std::function<std::string()>& text, bool durable)
 {
-    std::string text;
+    std::string written;
     try {
-        text = xml_file_text(*build_document(path));
+        written = text();
     } catch (const std::exception& e) {
-        m_last_save_error = e.what();
-        get_debug().log(DEBUG_ERROR, "Unable to save xml file. " + path + ": " + e.what());
+        m_last_save_error = path + ": " + e.what();
+        get_debug().log(DEBUG_ERROR, "Unable to save xml file. " + m_last_save_error);
         return false;
     }
-    return write_xml_text(path, text, true);
+    return write_xml_text(path, written, durable);
+}
+
+bool design_model::save_document(const std::string& path)
+{
+    return save_tree(
+        path, [&] { return xml_file_text(*build_document(path)); }, true);
 }
 
 bool design_model::save_snapshot_file(const fs::path& file)
 {
-    std::string text;
-    try {
-        text = xml_file_text(*build_document(file.string()));
-    } catch (const std::exception& e) {
-        get_debug().log(DEBUG_ERROR, "Unable to save xml file. " + file.string() + ": " + e.what());
-        return false;
-    }
-    return write_xml_text(file.string(), text, false);
+    return save_tree(
+        file.string(), [&] { return xml_file_text(*build_document(file.string())); }, false);
 }
 
 bool design_model::save_xml(const std::string& path, const xml::tag& root)
 {
-    return write_xml_text(path, xml_file_text(root), true);
+    return save_tree(
+        path, [&] { return xml_file_text(root); }, true);
 }
 
 // ---- Reading ----
@@ -352,11 +346,15 @@ bool design_model::load_document(const std::string& path, bool keep_history, rep
 {
     m_last_load_error.clear();
     std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) {
+    if (!fs::exists(path, ec)) {
+        get_debug().log(DEBUG_ERROR, "Design not loaded: no file " + path);
         return false;
     }
-    const std::optional<std::string> text = read_whole_file(path);
+    const std::optional<std::string> text =
+        fs::is_regular_file(path, ec) ? read_whole_file(path) : std::optional<std::string>();
     if (!text) {
+        const std::string why = "Unable to read " + path;
+        report_load_error(translate("UIERR_FILEOPEN") + ":\n" + why, why, how);
         return false;
     }
     try {
@@ -434,6 +432,7 @@ bool design_model::load_document(const std::string& path, bool keep_history, rep
         push_snapshot_checked();
         if (!keep_history) {
             m_global.document_file = path;
+            m_global.restored_from_undo = false;
             if (zel::host_window* w = window()) {
                 w->document_changed();
             }
@@ -539,7 +538,7 @@ bool design_model::save_as(std::string file_name)
     save_dialog.filter = newloadsave ? newloadsave->get_save_filter() : default_filter;
     save_dialog.default_extension = newloadsave ? newloadsave->get_default_extension() : default_extension;
     const bool restored = m_global.restored_from_undo;
-    if (!file_name.empty() && !restored && is_read_only(file_name)) {
+    if (!file_name.empty() && !restored && platform::is_read_only(file_name)) {
         file_name.clear();
     }
     bool chosen = false;
@@ -560,7 +559,7 @@ bool design_model::save_as(std::string file_name)
         return false;
     }
     if (!save_document(file_name)) {
-        tell_user("UIERR_TITLE", translate("UIERR_FILESAVE") + "\n" + m_last_save_error);
+        tell_save_failure("UIERR_FILESAVE");
         return false;
     }
     m_global.document_file = file_name;
@@ -577,7 +576,9 @@ bool design_model::save_as(std::string file_name)
 
 bool design_model::confirm_close()
 {
-    if (!m_global.show_confirmations || !(can_undo() || can_redo())) {
+    // A recovered design has no history yet, and no file: it is unsaved work all the same.
+    const bool unsaved = can_undo() || can_redo() || m_global.restored_from_undo;
+    if (!m_global.show_confirmations || !unsaved) {
         return true;
     }
     platform::ui::message_box box;

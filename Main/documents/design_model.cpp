@@ -8,7 +8,6 @@
 #include "Main/app/cls_global.h"
 #include "Main/app/host_window.h"
 #include "Main/app/interface_impl.h"
-#include "Main/app/settings_keys.h"
 #include "Main/collection/collection.h"
 #include "Main/collection/collection_manager.h"
 #include "Main/documents/data_texts.h"
@@ -20,7 +19,6 @@
 #include "modelbase/space/object_space.h"
 #include "modelbase/space/room_classes.h"
 #include "modelbase/space/wall.h"
-#include "platform/ini/ini_file.h"
 
 namespace fs = std::filesystem;
 
@@ -87,13 +85,12 @@ void design_model::setup_document_model()
     try {
         m_undo = std::make_unique<undo_object>(
             m_global.undo_folder, [this](const fs::path& file) { return save_snapshot_file(file); },
-            [this](const fs::path& file) { load_snapshot(file); },
-            [this](const std::string& file) { m_global.write_last_saved_undo(file); });
+            [this](const fs::path& file) { load_snapshot(file); });
         m_undo->on_change = [this] { on_undo_changed(); };
     } catch (const std::exception& e) {
         get_debug().log(DEBUG_ERROR, std::string("No undo history: ") + e.what());
     }
-    // After an orderly end nothing will recover the snapshots of ended runs.
+    // Without a run to recover, what ended runs left (their lock files) goes.
     if (!m_global.non_orderly_exit) {
         remove_orphaned_snapshots();
     }
@@ -180,6 +177,7 @@ void design_model::new_document()
     m_left_out_types.clear();
     m_global.order.reset();
     m_global.document_file.clear();
+    m_global.restored_from_undo = false;
     m_global.read_dealer_data();
     if (col_interface* collection = collection_interface()) {
         m_global.charge_percentage = collection->get_charge_percentage();
@@ -200,14 +198,9 @@ void design_model::close_document()
     zel::article::clear_booltree_node_repositories();
     zel::article::clear_subcode_repositories();
     clear_quick_saves();
-    // The orderly end is recorded before the snapshots go, so that an end
-    // in between never points the next start at a removed snapshot.
-    if (m_global.settings) {
-        try {
-            m_global.settings->write_bool(settings_keys::debug, settings_keys::non_orderly_exit, false);
-        } catch (const std::exception& e) {
-            get_debug().log(DEBUG_ERROR, std::string("Settings not written: ") + e.what());
-        }
+    // The orderly end: the run's snapshots go, and with them what the next start would recover.
+    if (m_undo) {
+        m_undo->clear(false);
     }
     m_undo.reset();
     if (m_assistants) {
@@ -293,6 +286,11 @@ void design_model::on_undo_changed()
     if (zel::host_window* w = window()) {
         w->update_undo_actions();
     }
+}
+
+void design_model::tell_failure(const std::string& text_key, const std::string& reason)
+{
+    tell_user("UIERR_TITLE", translate(text_key) + (reason.empty() ? "" : "\n" + reason));
 }
 
 void design_model::tell_user(const std::string& caption_key, const std::string& text)

@@ -80,8 +80,8 @@ public:
     // ---- New and closed designs, undo ----
 
     void new_document() override;
-    // Closes the design at the end of the run: the orderly end is recorded
-    // first, then the snapshots are removed and the model and the collections freed.
+    // Closes the design at the end of the run: the run's snapshots are
+    // removed (its orderly end), then the model and the collections freed.
     void close_document() override;
     // False when the snapshot could not be written (the user is told once
     // until a snapshot is written again).
@@ -104,6 +104,10 @@ public:
     bool save_document(const std::string& path);
     // Why the last write failed; empty after one that succeeded.
     const std::string& last_save_error() const { return m_last_save_error; }
+    // Tells the user of a failure: the text of the key, then the reason.
+    void tell_failure(const std::string& text_key, const std::string& reason);
+    // The same with the reason of the last failed write.
+    void tell_save_failure(const std::string& text_key) { tell_failure(text_key, m_last_save_error); }
     // The same for any element tree.
     bool save_xml(const std::string& path, const xml::tag& root);
     // A new "version_info" element owned by the caller.
@@ -120,10 +124,10 @@ public:
         user,   // message boxes, as a design opened by the user
         logged, // the debug log only (unattended runs)
     };
-    // Reads a design file into the current design. A missing or unreadable
-    // file changes nothing and is not reported; a file that is not a proper
-    // design is reported and leaves the current design as it was. True when
-    // the design was loaded.
+    // Reads a design file into the current design. A missing file changes
+    // nothing and is only logged; a file that cannot be read or is not a
+    // proper design is reported and leaves the current design as it was.
+    // True when the design was loaded.
     bool load_document(const std::string& path, bool keep_history, report how = report::user);
     // The message of the last failed load; empty after a file that was missing or loaded.
     const std::string& last_load_error() const { return m_last_load_error; }
@@ -165,10 +169,14 @@ public:
     std::filesystem::path quick_save_thumbnail_file(int slot) const;
     std::filesystem::path quick_save_settings_file(int slot) const;
     std::filesystem::path quick_save_swap_file() const;
-    // False when the design could not be written into the slot (the thumbnail is then not written).
+    // The slot's design and its thumbnail, both or neither: false (the slot
+    // as it was, last_save_error saying why) when one cannot be written.
     bool save_quick_save(int slot, const thumbnail_writer& write_thumbnail);
-    void load_quick_save(int slot);
-    // Exchanges the current design and the slot's; false (nothing exchanged) when a write failed.
+    // False when the slot's design was not loaded (an empty slot among others).
+    bool load_quick_save(int slot);
+    // Exchanges the current design and the slot's, the thumbnail (of the
+    // current design) going with it; false (nothing exchanged, last_save_error
+    // saying why) when a write failed.
     bool swap_quick_save(int slot, const thumbnail_writer& write_thumbnail);
     void delete_quick_save(int slot);
     static constexpr int quick_save_slots = 4;
@@ -222,6 +230,8 @@ private:
     std::unique_ptr<xml::tag> build_document(const std::string& file_name) const;
     // A snapshot: the design document, left to the system's cache.
     bool save_snapshot_file(const std::filesystem::path& file);
+    // Writes the text that `text` builds; a failure to build it is one to save.
+    bool save_tree(const std::string& path, const std::function<std::string()>& text, bool durable);
     bool write_xml_text(const std::string& path, const std::string& text, bool durable);
     // The design elements of a document read into the model (collection
     // data, object space, assistants); on a failure the design is put back

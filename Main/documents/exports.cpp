@@ -81,7 +81,11 @@ bool design_model::export_order_list()
         root.add_subtag(list);
         printer::xml_orderlist_writer().write_document(build_order_document(), *list);
     });
-    return save_xml(*chosen, root);
+    if (!save_xml(*chosen, root)) {
+        tell_save_failure("UIERR_FILEWRITE");
+        return false;
+    }
+    return true;
 }
 
 bool design_model::run_export(int export_index)
@@ -120,6 +124,7 @@ bool design_model::run_export(int export_index)
         exporter->fill_export(&root, name, m_space.get());
     });
     if (!save_xml(*chosen, root)) {
+        tell_save_failure("UIERR_FILEWRITE");
         return false;
     }
     exporter->set_export_base_path(name, folder_with_separator(*chosen));

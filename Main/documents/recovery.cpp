@@ -1,16 +1,17 @@
 // Crash recovery at start-up: the design of a run that did not end orderly
 // comes back from its last undo snapshot, or from an earlier one when that
-// cannot be read; snapshots of ended runs are removed once nothing can
-// recover them any more.
+// cannot be read; that run's snapshots are removed once this run holds the
+// design in a snapshot of its own. The design counts as unsaved work.
 #include "Main/documents/design_model.h"
 
 #include "Main/app/cls_global.h"
 #include "Main/app/command_line.h"
+#include "Main/app/host_window.h"
 #include "Main/documents/snapshot_files.h"
 #include "Main/documents/undo_object.h"
 #include "modelbase/assistants/assistant_manager.h"
-#include "modelbase/space/object_space.h"
 #include "modelbase/debug.h"
+#include "modelbase/space/object_space.h"
 
 #include <algorithm>
 
@@ -31,17 +32,19 @@ void design_model::recover_and_restore_views(const std::function<void()>& restor
     }
     const fs::path last(m_global.last_saved_undo);
     std::vector<fs::path> candidates;
+    std::string tag;
     bool running = false;
     if (!last.empty()) {
         candidates.push_back(last);
         if (const auto parsed = undo_files::parse_snapshot_name(last.filename().string())) {
+            tag = parsed->first;
             const fs::path folder = last.parent_path();
-            running = undo_files::owner_alive(folder, parsed->first);
-            std::vector<int> earlier = undo_files::snapshot_numbers(folder, parsed->first);
+            running = undo_files::owner_alive(folder, tag);
+            std::vector<int> earlier = undo_files::snapshot_numbers(folder, tag);
             std::reverse(earlier.begin(), earlier.end());
             for (int n : earlier) {
                 if (n < parsed->second) {
-                    candidates.push_back(folder / undo_files::snapshot_name(parsed->first, n));
+                    candidates.push_back(folder / undo_files::snapshot_name(tag, n));
                 }
             }
         }
@@ -64,9 +67,20 @@ void design_model::recover_and_restore_views(const std::function<void()>& restor
             }
         }
     }
-    m_global.restored_from_undo = true;
     if (recovered) {
-        remove_orphaned_snapshots();
+        // Unsaved work without a file of the user's: Save asks for a name, and
+        // nothing names the snapshot it came from.
+        m_global.restored_from_undo = true;
+        m_global.document_file.clear();
+        m_global.order.set_file_path("");
+        if (zel::host_window* w = window()) {
+            w->document_changed();
+        }
+        // The ended run's files go once this run holds the design in a snapshot of its own.
+        if (m_undo && m_undo->current_index() > 0 && !tag.empty()) {
+            const std::vector<fs::path> removed = undo_files::remove_orphan(last.parent_path(), tag);
+            log_trace("Removed " + std::to_string(removed.size()) + " undo files of the recovered run");
+        }
     }
     const bool print = m_global.command_line_action == command_line_options::print;
     if (!recovered && !failure.empty() && !print) {
@@ -78,15 +92,13 @@ void design_model::recover_and_restore_views(const std::function<void()>& restor
     m_global.non_orderly_exit = false;
 
     // A print run that found a design to recover prints nothing: the design
-    // stays on disk for the next start, and the run ends as a failure.
+    // stays on disk (in this run's snapshot, which an end without closing
+    // keeps) for the next start, and the run ends as a failure.
     if (print) {
         write_print_error_log("not printed: the design of a run that did not end orderly was recovered; "
                               "start the program to keep it");
         m_global.exit_status = 1;
         m_global.quit_requested = true;
-        if (m_undo) {
-            m_undo->keep_files();
-        }
         // The program ends without closing the design; what the plug-in made
         // goes while the plug-in is still loaded.
         if (m_space) {

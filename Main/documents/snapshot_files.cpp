@@ -1,6 +1,7 @@
 // Tags, lock files and the removal of the files of ended runs.
 #include "Main/documents/snapshot_files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -101,7 +102,10 @@ std::vector<int> snapshot_numbers(const fs::path& folder, const std::string& tag
     return {numbers.begin(), numbers.end()};
 }
 
-std::vector<fs::path> remove_orphans(const fs::path& folder)
+namespace {
+
+// The snapshot and lock files of the folder by tag.
+std::map<std::string, std::vector<fs::path>> files_by_tag(const fs::path& folder)
 {
     std::map<std::string, std::vector<fs::path>> by_tag;
     std::error_code ec;
@@ -113,18 +117,65 @@ std::vector<fs::path> remove_orphans(const fs::path& folder)
             by_tag[*lock].push_back(it->path());
         }
     }
-    std::vector<fs::path> removed;
-    for (auto& [tag, files] : by_tag) {
-        if (owner_alive(folder, tag)) {
-            continue;
+    return by_tag;
+}
+
+void remove_files(const std::vector<fs::path>& files, std::vector<fs::path>& removed)
+{
+    std::error_code ec;
+    for (const fs::path& file : files) {
+        if (fs::remove(file, ec)) {
+            removed.push_back(file);
         }
-        for (const fs::path& file : files) {
-            if (fs::remove(file, ec)) {
-                removed.push_back(file);
-            }
+    }
+}
+
+} // namespace
+
+std::vector<fs::path> remove_orphans(const fs::path& folder)
+{
+    std::vector<fs::path> removed;
+    for (const auto& [tag, files] : files_by_tag(folder)) {
+        if (!owner_alive(folder, tag)) {
+            remove_files(files, removed);
         }
     }
     return removed;
+}
+
+std::vector<fs::path> remove_orphan(const fs::path& folder, const std::string& tag)
+{
+    std::vector<fs::path> removed;
+    const auto by_tag = files_by_tag(folder);
+    if (const auto found = by_tag.find(tag); found != by_tag.end() && !owner_alive(folder, tag)) {
+        remove_files(found->second, removed);
+    }
+    return removed;
+}
+
+std::optional<fs::path> last_snapshot_of_unfinished_run(const fs::path& folder)
+{
+    std::optional<fs::path> newest;
+    fs::file_time_type newest_time;
+    for (const auto& [tag, files] : files_by_tag(folder)) {
+        int highest = 0;
+        for (const fs::path& file : files) {
+            if (const auto parsed = parse_snapshot_name(file.filename().string())) {
+                highest = std::max(highest, parsed->second);
+            }
+        }
+        if (highest == 0 || owner_alive(folder, tag)) {
+            continue;
+        }
+        const fs::path last = folder / snapshot_name(tag, highest);
+        std::error_code ec;
+        const fs::file_time_type written = fs::last_write_time(last, ec);
+        if (!ec && (!newest || written > newest_time)) {
+            newest = last;
+            newest_time = written;
+        }
+    }
+    return newest;
 }
 
 store_lock::store_lock(const fs::path& folder, int first_number) : m_folder(folder)

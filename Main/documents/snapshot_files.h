@@ -1,8 +1,9 @@
 // The files of undo stores in the undo folder. Each store has a tag of its
 // own (the process id and a number) and holds a lock file while it lives:
 // "undo<tag>.lock", locked with flock. Its snapshots are "undo<tag>_<n>.xml".
-// A store whose lock is not held any more belongs to a run that ended, and
-// its files may be recovered or removed.
+// They are the run's recovery state: a run that ends orderly removes them, so
+// snapshots whose lock is not held any more belong to a run that did not, and
+// its newest snapshot (the highest number) holds its design.
 #pragma once
 
 #include <filesystem>
@@ -25,6 +26,11 @@ std::vector<int> snapshot_numbers(const std::filesystem::path& folder, const std
 // Removes the snapshots and the lock file of every tag whose owner is gone;
 // the removed files are answered.
 std::vector<std::filesystem::path> remove_orphans(const std::filesystem::path& folder);
+// The same for one tag, unless its owner lives.
+std::vector<std::filesystem::path> remove_orphan(const std::filesystem::path& folder, const std::string& tag);
+// The newest snapshot of a run that ended without removing its snapshots; of
+// several such runs, the one that wrote last. Nothing when there is none.
+std::optional<std::filesystem::path> last_snapshot_of_unfinished_run(const std::filesystem::path& folder);
 
 // A lock held for a new, unused tag of this process.
 class store_lock

@@ -14,21 +14,14 @@ int next_instance_number = 0;
 
 } // namespace
 
-undo_object::undo_object(const fs::path& folder, save_design save, load_design load, record_latest record)
-    : m_folder(fs::absolute(folder)), m_save(std::move(save)), m_load(std::move(load)), m_record(std::move(record))
+undo_object::undo_object(const fs::path& folder, save_design save, load_design load)
+    : m_folder(fs::absolute(folder)), m_save(std::move(save)), m_load(std::move(load))
 {
     m_lock = std::make_unique<undo_files::store_lock>(m_folder, next_instance_number);
     next_instance_number = std::stoi(m_lock->tag().substr(m_lock->tag().find('-') + 1)) + 1;
 }
 
-undo_object::~undo_object()
-{
-    if (!m_keep_files) {
-        m_current = 0;
-        m_top = 0;
-        remove_snapshots_above(0);
-    }
-}
+undo_object::~undo_object() = default;
 
 fs::path undo_object::snapshot_path(int number) const
 {
@@ -48,9 +41,6 @@ bool undo_object::push_snapshot()
     m_top = number;
     if (previous_top > number) {
         remove_snapshots_above(number);
-    }
-    if (m_record) {
-        m_record(file.string());
     }
     notify();
     return true;

@@ -4,8 +4,9 @@
 // the store's own tag (see snapshot_files.h), so two stores, in one process
 // or in two, never share a file. A snapshot that cannot be written is an
 // error: the history stays as it was. Files above the newest snapshot are
-// removed when the history is cut. Clearing and destruction remove the
-// store's files.
+// removed when the history is cut. The files are the run's crash recovery:
+// only clearing removes them (the orderly end of the run clears); a store
+// destroyed otherwise leaves them for the next start to recover.
 #pragma once
 
 #include "Main/documents/snapshot_files.h"
@@ -22,13 +23,11 @@ public:
     using save_design = std::function<bool(const std::filesystem::path&)>;
     // Reads a snapshot file into the design; throws when it cannot.
     using load_design = std::function<void(const std::filesystem::path&)>;
-    // Records the path of the newest snapshot (for crash recovery).
-    using record_latest = std::function<void(const std::string&)>;
 
     // Creates the folder when missing and takes a tag of its own. Throws
     // std::runtime_error when no lock can be created there.
-    undo_object(const std::filesystem::path& folder, save_design save, load_design load, record_latest record);
-    // Removes the store's snapshot files, unless keep_files was called; the change callback is not called.
+    undo_object(const std::filesystem::path& folder, save_design save, load_design load);
+    // Releases the lock; the snapshot files stay (see clear).
     ~undo_object();
     undo_object(const undo_object&) = delete;
     undo_object& operator=(const undo_object&) = delete;
@@ -55,10 +54,6 @@ public:
     const std::string& tag() const { return m_lock->tag(); }
     std::filesystem::path snapshot_path(int number) const;
 
-    // Leaves the snapshot files on disk at destruction, so that a later start
-    // can recover the design from them.
-    void keep_files() { m_keep_files = true; }
-
 private:
     void notify();
     void remove_snapshots_above(int number);
@@ -67,8 +62,6 @@ private:
     std::unique_ptr<undo_files::store_lock> m_lock;
     save_design m_save;
     load_design m_load;
-    record_latest m_record;
     int m_current = 0;
     int m_top = 0;
-    bool m_keep_files = false;
 };

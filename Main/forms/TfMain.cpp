@@ -9,11 +9,12 @@
 #include "Main/documents/design_model.h"
 #include "Main/forms/quick_save_files.h"
 #include "Main/scene/render_design_scene.h"
+#include "Main/shell/shell_gui.h"
 #include "Main/views/TfPerspective.h"
 #include "Main/views/window3d_design.h"
-#include "Main/shell/shell_gui.h"
 #include "graphics/custom_mesh.h"
 #include "modelbase/translation_repository.h"
+#include "modelbase/ui/command_guard.h"
 #include "modelbase/ui/qt_colors.h"
 #include "modelbase/ui_constants.h"
 #include "platform/ui/qt/tab_control.h"
@@ -101,8 +102,12 @@ TfMain::TfMain(cls_global& global) : m_global(global)
     m_scene = std::make_unique<scene::design_render_scene>(nullptr, &m_global.layers);
     render_panel->set_object_space(m_scene.get());
     render_panel->on_mouse_move = [this](const mouse_event_args& e) { Panel1MouseMove(e.shift, e.x, e.y); };
-    render_panel->on_mouse_down = [this](const mouse_event_args& e) { pb_mainMouseDown(e.button, e.shift, e.x, e.y); };
-    render_panel->on_mouse_up = [this](const mouse_event_args& e) { pb_mainMouseUp(e.button, e.shift, e.x, e.y); };
+    render_panel->on_mouse_down = [this](const mouse_event_args& e) {
+        pb_mainMouseDown(e.button, e.shift, e.x, e.y);
+    };
+    render_panel->on_mouse_up = [this](const mouse_event_args& e) {
+        pb_mainMouseUp(e.button, e.shift, e.x, e.y);
+    };
     render_panel->on_click = [this](const mouse_event_args&) { pb_mainClick(); };
     render_panel->on_double_click = [this](const mouse_event_args&) { pb_mainDblClick(); };
     render_panel->installEventFilter(this);
@@ -203,7 +208,8 @@ void TfMain::build_menus()
         item->setCheckable(true);
         language_group->addAction(item);
         language_items[i] = item;
-        connect(item, &QAction::triggered, this, [this, i] { language_command(static_cast<int>(i)); });
+        zel::ui::connect_guarded(item, &QAction::triggered, this,
+                                 [this, i] { language_command(static_cast<int>(i)); });
     }
     miOptions = named(miTools->addAction("&Options..."), "miOptions");
     miDebug = named(miTools->addMenu("&Debug"), "miDebug");
@@ -227,29 +233,35 @@ void TfMain::build_menus()
 
     // Commands that later parts of the main window carry out stay disabled until then.
     for (QAction* later : {aOpen, aSave, aSaveAs, aPrint, aClearRoom, aAddOrder, aOrderList, miExportDXF,
-                           miDealerData, miMailSettings, miMailHistory, miOptions, aMeasure, miExportOrderlist,
-                           miPrintscreen, miShowWebForm}) {
+                           miDealerData, miMailSettings, miMailHistory, miOptions, aMeasure,
+                           miExportOrderlist, miPrintscreen, miShowWebForm}) {
         later->setEnabled(false);
     }
-    connect(aNew, &QAction::triggered, this, [this] { aNewExecute(); });
-    connect(aExit, &QAction::triggered, this, [this] { aExitExecute(); });
-    connect(aAbout, &QAction::triggered, this, [this] { aAboutExecute(); });
-    connect(aAdjustRoom, &QAction::triggered, this, [this] { aAdjustRoomExecute(); });
-    connect(miExportOrderlist, &QAction::triggered, this, [this] { miExportOrderlistClick(); });
-    connect(miPrintscreen, &QAction::triggered, this, [this] { miPrintscreenClick(); });
-    connect(miShowWebForm, &QAction::triggered, this, [this] { miShowWebFormClick(); });
-    connect(miTreeView, &QAction::triggered, this, [this] { miTreeViewClick(); });
-    connect(aTopView, &QAction::triggered, this, [this] { set_view(1); });
-    connect(aFrontView, &QAction::triggered, this, [this] { set_view(0); });
-    connect(aNeutralMode, &QAction::triggered, this, [this] { select_neutral_mode(); });
-    connect(aPerspectiveView, &QAction::triggered, this, [this] { aPerspectiveViewExecute(); });
-    connect(aWallMeasurements, &QAction::toggled, this, [this] { refresh_view(); });
-    connect(aShowQuicksave, &QAction::toggled, this, [this](bool on) { psQuickSaves->setVisible(on); });
-    connect(aLineVisibility, &QAction::triggered, this, [this] { aLineVisibilityExecute(); });
-    connect(Toggleboundingboxes1, &QAction::triggered, this, [this] { Toggleboundingboxes1Click(); });
-    connect(miColorBasedSelection, &QAction::triggered, this, [this] { miColorBasedSelectionClick(); });
-    connect(miOpenGLInfo, &QAction::triggered, this, [this] { miOpenGLInfoClick(); });
-    connect(miHlpOpenGLInfo, &QAction::triggered, this, [this] { miOpenGLInfoClick(); });
+    zel::ui::connect_guarded(aNew, &QAction::triggered, this, [this] { aNewExecute(); });
+    zel::ui::connect_guarded(aExit, &QAction::triggered, this, [this] { aExitExecute(); });
+    zel::ui::connect_guarded(aAbout, &QAction::triggered, this, [this] { aAboutExecute(); });
+    zel::ui::connect_guarded(aAdjustRoom, &QAction::triggered, this, [this] { aAdjustRoomExecute(); });
+    zel::ui::connect_guarded(miExportOrderlist, &QAction::triggered, this,
+                             [this] { miExportOrderlistClick(); });
+    zel::ui::connect_guarded(miPrintscreen, &QAction::triggered, this, [this] { miPrintscreenClick(); });
+    zel::ui::connect_guarded(miShowWebForm, &QAction::triggered, this, [this] { miShowWebFormClick(); });
+    zel::ui::connect_guarded(miTreeView, &QAction::triggered, this, [this] { miTreeViewClick(); });
+    zel::ui::connect_guarded(aTopView, &QAction::triggered, this, [this] { set_view(1); });
+    zel::ui::connect_guarded(aFrontView, &QAction::triggered, this, [this] { set_view(0); });
+    zel::ui::connect_guarded(aNeutralMode, &QAction::triggered, this, [this] { select_neutral_mode(); });
+    zel::ui::connect_guarded(aPerspectiveView, &QAction::triggered, this,
+                             [this] { aPerspectiveViewExecute(); });
+    zel::ui::connect_guarded(aWallMeasurements, &QAction::toggled, this, [this] { refresh_view(); });
+    zel::ui::connect_guarded(aShowQuicksave, &QAction::toggled, this,
+                             [this](bool on) { psQuickSaves->setVisible(on); });
+    zel::ui::connect_guarded(aLineVisibility, &QAction::triggered, this,
+                             [this] { aLineVisibilityExecute(); });
+    zel::ui::connect_guarded(Toggleboundingboxes1, &QAction::triggered, this,
+                             [this] { Toggleboundingboxes1Click(); });
+    zel::ui::connect_guarded(miColorBasedSelection, &QAction::triggered, this,
+                             [this] { miColorBasedSelectionClick(); });
+    zel::ui::connect_guarded(miOpenGLInfo, &QAction::triggered, this, [this] { miOpenGLInfoClick(); });
+    zel::ui::connect_guarded(miHlpOpenGLInfo, &QAction::triggered, this, [this] { miOpenGLInfoClick(); });
 }
 
 void TfMain::build_tool_bar()
@@ -348,10 +360,10 @@ void TfMain::build_view_area(QWidget* parent)
     tb_zoom->setPageStep(5);
     // The top of the bar magnifies, as the position's lower values do.
     tb_zoom->setInvertedAppearance(true);
-    connect(tb_zoom, &QSlider::valueChanged, this, [this] { aAdjustZoomExecute(); });
-    connect(sbZoomIn, &QToolButton::clicked, this, [this] { aZoomInExecute(); });
-    connect(sbZoomOut, &QToolButton::clicked, this, [this] { aZoomOutExecute(); });
-    connect(sbResetZoom, &QToolButton::clicked, this, [this] { aResetZoomExecute(); });
+    zel::ui::connect_guarded(tb_zoom, &QSlider::valueChanged, this, [this] { aAdjustZoomExecute(); });
+    zel::ui::connect_guarded(sbZoomIn, &QToolButton::clicked, this, [this] { aZoomInExecute(); });
+    zel::ui::connect_guarded(sbZoomOut, &QToolButton::clicked, this, [this] { aZoomOutExecute(); });
+    zel::ui::connect_guarded(sbResetZoom, &QToolButton::clicked, this, [this] { aResetZoomExecute(); });
     zoom->addWidget(sbZoomIn, 0, Qt::AlignHCenter);
     zoom->addWidget(tb_zoom, 1, Qt::AlignHCenter);
     zoom->addWidget(sbZoomOut, 0, Qt::AlignHCenter);
@@ -369,8 +381,8 @@ void TfMain::build_view_area(QWidget* parent)
     pnlQuickSaves->setFixedWidth(177);
     auto* saves = new QVBoxLayout(pnlQuickSaves);
     saves->setContentsMargins(6, 6, 6, 6);
-    m_quick_save_files = std::make_unique<quick_save_files>(
-        [this] { return dynamic_cast<design_model*>(m_global.design); });
+    m_quick_save_files =
+        std::make_unique<quick_save_files>([this] { return dynamic_cast<design_model*>(m_global.design); });
     static const std::array<const char*, 4> frame_names = {"frQuickSave1", "frQuickSave2", "frQuickSave3",
                                                            "frQuickSave4"};
     for (std::size_t i = 0; i < frQuickSave.size(); ++i) {
@@ -393,7 +405,8 @@ void TfMain::build_tab_pages(QWidget* parent)
     pcMainTabs->set_tab_color(zel::ui::to_qcolor(UI::clTabLvl1Active));
     pcMainTabs->set_inactive_tab_color(zel::ui::to_qcolor(UI::clTabLvl2Inactive));
     pcMainTabs->set_highlighted_tab_color(zel::ui::to_qcolor(UI::clManufacturerOnlyBackground));
-    pcMainTabs->set_highlighted_inactive_tab_color(zel::ui::to_qcolor(UI::clManufacturerOnlyBackgroundDarker));
+    pcMainTabs->set_highlighted_inactive_tab_color(
+        zel::ui::to_qcolor(UI::clManufacturerOnlyBackgroundDarker));
     pcMainTabs->setFixedHeight(230);
 
     tsDefineSpace = named(new QWidget, "tsDefineSpace");

@@ -10,30 +10,12 @@
 #include "Main/forms/quick_save_files.h"
 #include "Main/shell/shell_gui.h"
 #include "modelbase/debug.h"
+#include "modelbase/ui/command_guard.h"
 
 #include <QAction>
 #include <QDesktopServices>
 #include <QUrl>
 #include <QLineEdit>
-
-#include <exception>
-
-namespace {
-
-// Runs a command; what it throws is told to the user instead of ending the program.
-template <typename Command>
-void guarded(TfMain& window, const Command& command)
-{
-    try {
-        command();
-    } catch (const std::exception& e) {
-        get_debug().log(DEBUG_ERROR, std::string("Command failed: ") + e.what());
-        platform::ui::tell(platform::ui::current_user_interaction(), window.windowTitle().toStdString(), e.what(),
-                           platform::ui::icon::error);
-    }
-}
-
-} // namespace
 
 design_model* TfMain::model() const
 {
@@ -50,18 +32,18 @@ void TfMain::connect_file_commands()
     for (QAction* ready : {aOpen, aSave, aSaveAs, aPrint, miExportOrderlist}) {
         ready->setEnabled(true);
     }
-    connect(aOpen, &QAction::triggered, this, [this] { aOpenExecute(); });
-    connect(aSave, &QAction::triggered, this, [this] { aSaveExecute(); });
-    connect(aSaveAs, &QAction::triggered, this, [this] { aSaveAsExecute(); });
-    connect(aUndo, &QAction::triggered, this, [this] { aUndoExecute(); });
-    connect(aRedo, &QAction::triggered, this, [this] { aRedoExecute(); });
-    connect(aPrint, &QAction::triggered, this, [this] { aPrintExecute(); });
-    connect(miAppHelp, &QAction::triggered, this, [this] {
+    zel::ui::connect_guarded(aOpen, &QAction::triggered, this, [this] { aOpenExecute(); });
+    zel::ui::connect_guarded(aSave, &QAction::triggered, this, [this] { aSaveExecute(); });
+    zel::ui::connect_guarded(aSaveAs, &QAction::triggered, this, [this] { aSaveAsExecute(); });
+    zel::ui::connect_guarded(aUndo, &QAction::triggered, this, [this] { aUndoExecute(); });
+    zel::ui::connect_guarded(aRedo, &QAction::triggered, this, [this] { aRedoExecute(); });
+    zel::ui::connect_guarded(aPrint, &QAction::triggered, this, [this] { aPrintExecute(); });
+    zel::ui::connect_guarded(miAppHelp, &QAction::triggered, this, [this] {
         QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(get_help_file(m_global))));
     });
     m_shell->run_export = [this](int export_index) {
         if (design_model* design = model()) {
-            guarded(*this, [&] { design->run_export(export_index); });
+            design->run_export(export_index);
         }
     };
 }
@@ -88,28 +70,30 @@ void TfMain::aOpenExecute()
 {
     if (design_model* design = model()) {
         // A loaded design brings the window in line itself (document_changed).
-        guarded(*this, [&] { design->open_with_dialog(); });
+        design->open_with_dialog();
     }
 }
 
 void TfMain::aSaveExecute()
 {
     if (design_model* design = model()) {
-        guarded(*this, [&] { design->save_as(m_global.document_file); });
+        design->save_as(m_global.document_file);
     }
 }
 
 void TfMain::aSaveAsExecute()
 {
     if (design_model* design = model()) {
-        guarded(*this, [&] { design->save_as(""); });
+        design->save_as("");
     }
 }
 
+// A step that cannot be read is reported by the command's guard; the actions
+// and the view follow the history whatever happened.
 void TfMain::aUndoExecute()
 {
     if (m_global.design) {
-        guarded(*this, [&] { m_global.design->undo(); });
+        zel::ui::run_guarded("aUndo", [&] { m_global.design->undo(); });
         update_undo_actions();
         show_room_height();
         refresh_view();
@@ -119,7 +103,7 @@ void TfMain::aUndoExecute()
 void TfMain::aRedoExecute()
 {
     if (m_global.design) {
-        guarded(*this, [&] { m_global.design->redo(); });
+        zel::ui::run_guarded("aRedo", [&] { m_global.design->redo(); });
         update_undo_actions();
         show_room_height();
         refresh_view();
@@ -129,21 +113,19 @@ void TfMain::aRedoExecute()
 void TfMain::aPrintExecute()
 {
     if (design_model* design = model()) {
-        guarded(*this, [&] {
-            if (!design->print_standard_documents(0, false, "ZEL2 Document", true, true, false)) {
-                get_debug().log(DEBUG_TRACE, "Print: the collection gave no document to print");
-                // Not silent: the user learns why no page comes out.
-                platform::ui::tell(platform::ui::current_user_interaction(), windowTitle().toStdString(),
-                                   m_global.translations.get_string("UIMF_NOTHING_TO_PRINT"),
-                                   platform::ui::icon::information);
-            }
-        });
+        if (!design->print_standard_documents(0, false, "ZEL2 Document", true, true, false)) {
+            get_debug().log(DEBUG_TRACE, "Print: the collection gave no document to print");
+            // Not silent: the user learns why no page comes out.
+            platform::ui::tell(platform::ui::current_user_interaction(), windowTitle().toStdString(),
+                               m_global.translations.get_string("UIMF_NOTHING_TO_PRINT"),
+                               platform::ui::icon::information);
+        }
     }
 }
 
 void TfMain::miExportOrderlistClick()
 {
     if (design_model* design = model()) {
-        guarded(*this, [&] { design->export_order_list(); });
+        design->export_order_list();
     }
 }

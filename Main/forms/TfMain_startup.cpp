@@ -25,6 +25,7 @@
 #include "modelbase/assistants/assistant_manager.h"
 #include "modelbase/debug.h"
 #include "modelbase/space/room_classes.h"
+#include "modelbase/ui/command_guard.h"
 #include "platform/ini/ini_file.h"
 #include "platform/ui/qt/tab_control.h"
 
@@ -119,10 +120,18 @@ void TfMain::FormShow()
         try {
             m_global.post_init();
         } catch (const std::exception& e) {
-            // The window still comes up, without a collection.
+            // A window without its collection, colours or shaders is no
+            // program to work in: the user learns why, and the run ends.
             get_debug().log(DEBUG_ERROR, std::string("Collection not activated: ") + e.what());
-            platform::ui::tell(platform::ui::current_user_interaction(), windowTitle().toStdString(), e.what(),
-                               platform::ui::icon::error);
+            std::string text = m_global.translations.get_string("UIERR_COLLECTION");
+            if (text == "UIERR_COLLECTION") {
+                text = "The collection could not be started; the program ends.";
+            }
+            platform::ui::tell(platform::ui::current_user_interaction(), windowTitle().toStdString(),
+                               text + "\n" + e.what(), platform::ui::icon::error);
+            m_global.exit_status = 1;
+            terminate();
+            return;
         }
         m_shell->build_subcollection_tabs();
         if (m_global.active_collection) {
@@ -162,14 +171,14 @@ void TfMain::FormShow()
         terminate();
     }
     // The first layout follows once the window has its size.
-    QTimer::singleShot(0, this, [this] { FormResize(); });
+    zel::ui::single_shot_guarded(0, this, "first layout", [this] { FormResize(); });
 }
 
 void TfMain::FormResize()
 {
     if (m_first_layout_pending && !m_starting && isVisible()) {
         m_first_layout_pending = false;
-        QTimer::singleShot(0, this, [this] { first_layout(); });
+        zel::ui::single_shot_guarded(0, this, "first layout", [this] { first_layout(); });
     }
 }
 

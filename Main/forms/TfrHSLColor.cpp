@@ -2,6 +2,7 @@
 #include "Main/forms/TfrHSLColor.h"
 
 #include "modelbase/translation_repository.h"
+#include "modelbase/ui/command_guard.h"
 
 #include <QColor>
 #include <QLabel>
@@ -63,7 +64,7 @@ TfrHSLColor::TfrHSLColor(QWidget* parent) : QFrame(parent)
     shpCol->setAutoFillBackground(true);
     show_preview();
     for (QSlider* bar : {tbHue, tbSaturation, tbIntensity}) {
-        connect(bar, &QSlider::valueChanged, this, [this] { HslChange(); });
+        zel::ui::connect_guarded(bar, &QSlider::valueChanged, this, [this] { HslChange(); });
     }
 }
 

@@ -20,39 +20,40 @@ design_model::thumbnail_writer bitmap_writer(const QImage& thumbnail)
     };
 }
 
-// A slot that could not be written keeps what it had; the user learns why.
-void tell_unless(bool written, const design_model& model)
-{
-    if (!written) {
-        platform::ui::tell(platform::ui::current_user_interaction(), "ZEL2",
-                           "The quick save could not be written.\n" + model.last_save_error(),
-                           platform::ui::icon::error);
-    }
-}
-
 } // namespace
 
 quick_save_files::~quick_save_files() = default;
 
-void quick_save_files::save_quick_save(int slot, const QImage& thumbnail)
+bool quick_save_files::save_quick_save(int slot, const QImage& thumbnail)
 {
-    if (design_model* model = m_model()) {
-        tell_unless(model->save_quick_save(slot, bitmap_writer(thumbnail)), *model);
+    design_model* model = m_model();
+    if (!model) {
+        return false;
     }
+    const bool written = model->save_quick_save(slot, bitmap_writer(thumbnail));
+    if (!written) {
+        model->tell_save_failure("UIERR_FILEWRITE");
+    }
+    return written;
 }
 
-void quick_save_files::load_quick_save(int slot)
+bool quick_save_files::load_quick_save(int slot)
 {
-    if (design_model* model = m_model()) {
-        model->load_quick_save(slot);
-    }
+    design_model* model = m_model();
+    return model && model->load_quick_save(slot);
 }
 
-void quick_save_files::swap_quick_save(int slot, const QImage& thumbnail)
+bool quick_save_files::swap_quick_save(int slot, const QImage& thumbnail)
 {
-    if (design_model* model = m_model()) {
-        tell_unless(model->swap_quick_save(slot, bitmap_writer(thumbnail)), *model);
+    design_model* model = m_model();
+    if (!model) {
+        return false;
     }
+    const bool swapped = model->swap_quick_save(slot, bitmap_writer(thumbnail));
+    if (!swapped) {
+        model->tell_save_failure("UIERR_FILEWRITE");
+    }
+    return swapped;
 }
 
 void quick_save_files::clear_quick_save(int slot)
@@ -62,15 +63,20 @@ void quick_save_files::clear_quick_save(int slot)
     }
 }
 
-void quick_save_files::write_quick_save_view(int slot, const quick_save_data& data)
+bool quick_save_files::write_quick_save_view(int slot, const quick_save_data& data)
 {
-    if (design_model* model = m_model()) {
-        try {
-            model->write_quick_save_settings(
-                slot, [&data](const std::filesystem::path& file) { write_quick_save_settings(data, file); });
-        } catch (const std::exception& e) {
-            get_debug().log(DEBUG_ERROR, std::string("Quick-save view not written: ") + e.what());
-        }
+    design_model* model = m_model();
+    if (!model) {
+        return false;
+    }
+    try {
+        model->write_quick_save_settings(
+            slot, [&data](const std::filesystem::path& file) { write_quick_save_settings(data, file); });
+        return true;
+    } catch (const std::exception& e) {
+        get_debug().log(DEBUG_ERROR, std::string("Quick-save view not written: ") + e.what());
+        model->tell_failure("UIERR_FILEWRITE", e.what());
+        return false;
     }
 }
 

@@ -16,11 +16,11 @@ public:
     explicit quick_save_files(std::function<design_model*()> model) : m_model(std::move(model)) {}
     ~quick_save_files() override;
 
-    void save_quick_save(int slot, const QImage& thumbnail) override;
-    void load_quick_save(int slot) override;
-    void swap_quick_save(int slot, const QImage& thumbnail) override;
+    bool save_quick_save(int slot, const QImage& thumbnail) override;
+    bool load_quick_save(int slot) override;
+    bool swap_quick_save(int slot, const QImage& thumbnail) override;
     void clear_quick_save(int slot) override;
-    void write_quick_save_view(int slot, const quick_save_data& data) override;
+    bool write_quick_save_view(int slot, const quick_save_data& data) override;
     // Puts a slot's thumbnail and view back into its frame after a restart;
     // false (the frame untouched) when the slot has no thumbnail.
     bool restore_slot(TfrQuickSave& frame);

@@ -1,20 +1,232 @@
-// The unattended-run hooks.
+// The unattended-run hooks: the quit timer with its screenshot, and the player
+// of synthetic user input.
 #include "Main/forms/test_hooks.h"
 
 #include "Main/forms/TfMain.h"
 #include "Main/forms/menu_walk.h"
 #include "Main/shell/shell_gui.h"
 #include "modelbase/debug.h"
+#include "modelbase/ui/command_guard.h"
 #include "platform/ui/qt/tab_control.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QTimer>
+#include <QWidget>
 
 #include <cstdlib>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
+
+void trace_hook(const std::string& text)
+{
+    get_debug().log(DEBUG_TRACE, "Test hook: " + text);
+}
+
+struct script_step
+{
+    std::string verb;
+    std::string argument;
+};
+
+std::string trimmed(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+std::vector<script_step> parse_script(const std::string& text)
+{
+    std::vector<script_step> steps;
+    std::istringstream in(text);
+    std::string part;
+    while (std::getline(in, part, ';')) {
+        part = trimmed(part);
+        if (part.empty()) {
+            continue;
+        }
+        const std::size_t blank = part.find(' ');
+        steps.push_back({part.substr(0, blank),
+                         blank == std::string::npos ? std::string() : trimmed(part.substr(blank))});
+    }
+    return steps;
+}
+
+// The object at the end of a path of object names, each found among the
+// descendants of the one before; the first among the top-level widgets.
+QObject* find_named(const std::string& path)
+{
+    std::istringstream in(path);
+    std::string name;
+    QObject* found = nullptr;
+    while (std::getline(in, name, '/')) {
+        const QString wanted = QString::fromStdString(name);
+        QObject* next = nullptr;
+        if (found) {
+            next = found->findChild<QObject*>(wanted);
+        } else {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                next = top->objectName() == wanted ? top : top->findChild<QObject*>(wanted);
+                if (next) {
+                    break;
+                }
+            }
+        }
+        if (!next) {
+            return nullptr;
+        }
+        found = next;
+    }
+    return found;
+}
+
+// Where typed keys go: the open dialog's focus, else the application's.
+QWidget* key_target()
+{
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        QWidget* focus = modal->focusWidget();
+        return focus ? focus : modal;
+    }
+    if (QWidget* focus = QApplication::focusWidget()) {
+        return focus;
+    }
+    return QApplication::activeWindow();
+}
+
+void post_key(QWidget* target, int key, const QString& text)
+{
+    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
+    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, text));
+}
+
+void post_click(QWidget* target)
+{
+    const QPointF local(target->width() / 2.0, target->height() / 2.0);
+    const QPointF global = target->mapToGlobal(local);
+    QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonPress, local, global,
+                                                        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonRelease, local, global,
+                                                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+}
+
+void log_dialog()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) {
+        trace_hook("no dialog");
+        return;
+    }
+    std::string text;
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        text = box->text().toStdString();
+    }
+    trace_hook("dialog " + std::string(modal->metaObject()->className()) + " '" +
+               modal->windowTitle().toStdString() + "': " + text);
+}
+
+// Plays the steps one after the other from the event loop.
+class script_player : public QObject
+{
+public:
+    script_player(TfMain& window, std::vector<script_step> steps)
+        : QObject(&window), m_window(window), m_steps(std::move(steps))
+    {
+    }
+
+    void start() { schedule(500); }
+
+private:
+    void schedule(int delay)
+    {
+        zel::ui::single_shot_guarded(delay, this, "test script", [this] { play(); });
+    }
+
+    void play()
+    {
+        if (m_next >= m_steps.size()) {
+            trace_hook("script done");
+            return;
+        }
+        const script_step step = m_steps[m_next++];
+        if (step.verb == "wait") {
+            schedule(std::atoi(step.argument.c_str()));
+            return;
+        }
+        if (step.verb == "await" && !awaited(step.argument)) {
+            // Polls until the modal window is of the class named ("none": no modal window).
+            if (m_waited < 20000) {
+                m_waited += 100;
+                --m_next;
+            } else {
+                trace_hook("await timed out: " + step.argument);
+            }
+            schedule(100);
+            return;
+        }
+        m_waited = 0;
+        // The next step is due even while this one opens a dialog and waits in it.
+        schedule(100);
+        trace_hook(step.verb + (step.argument.empty() ? "" : " " + step.argument));
+        if (step.verb == "click") {
+            if (auto* widget = qobject_cast<QWidget*>(find_named(step.argument))) {
+                post_click(widget);
+            } else {
+                trace_hook("no widget " + step.argument);
+            }
+        } else if (step.verb == "trigger") {
+            if (auto* action = qobject_cast<QAction*>(find_named(step.argument))) {
+                QMetaObject::invokeMethod(action, &QAction::trigger, Qt::QueuedConnection);
+            } else {
+                trace_hook("no action " + step.argument);
+            }
+        } else if (step.verb == "type") {
+            QWidget* target = key_target();
+            for (const QChar c : QString::fromStdString(step.argument)) {
+                // Qt's key codes of printable characters are their upper-case code points.
+                post_key(target, c.toUpper().unicode(), QString(c));
+            }
+        } else if (step.verb == "key") {
+            const std::string& k = step.argument;
+            const int key = k == "Return"   ? Qt::Key_Return
+                            : k == "Escape" ? Qt::Key_Escape
+                            : k == "Tab"    ? Qt::Key_Tab
+                            : k == "Y"      ? Qt::Key_Y
+                            : k == "N"      ? Qt::Key_N
+                                            : 0;
+            post_key(key_target(), key, key == Qt::Key_Return ? QString("\r") : QString());
+        } else if (step.verb == "dialog") {
+            log_dialog();
+        } else if (step.verb == "close") {
+            m_window.close();
+        } else if (step.verb == "await") {
+        } else {
+            trace_hook("unknown step " + step.verb);
+        }
+    }
+
+    static bool awaited(const std::string& class_name)
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        return class_name == "none" ? modal == nullptr
+                                    : modal && modal->inherits(class_name.c_str()) && modal->isVisible();
+    }
+
+    TfMain& m_window;
+    std::vector<script_step> m_steps;
+    std::size_t m_next = 0;
+    int m_waited = 0; // milliseconds the current await step has polled
+};
 
 // One log line per catalogue page: its caption, then its category tabs' captions.
 void log_catalogue_pages(TfMain& window)
@@ -32,13 +244,8 @@ void log_catalogue_pages(TfMain& window)
     }
 }
 
-} // namespace
-
-void install_test_hooks(TfMain& window)
+void install_quit_timer(TfMain& window)
 {
-    if (const char* walk = std::getenv("ZEL2_MENU_WALK"); walk && *walk) {
-        (new menu_walk(window, walk))->start();
-    }
     const char* quit_after = std::getenv("ZEL2_QUIT_AFTER_MS");
     if (!quit_after || !*quit_after) {
         return;
@@ -49,7 +256,7 @@ void install_test_hooks(TfMain& window)
         get_debug().log(DEBUG_ERROR, std::string("ZEL2_QUIT_AFTER_MS is not a number of milliseconds: ") + quit_after);
         return;
     }
-    QTimer::singleShot(static_cast<int>(ms), &window, [&window] {
+    zel::ui::single_shot_guarded(static_cast<int>(ms), &window, "quit timer", [&window] {
         if (const char* page = std::getenv("ZEL2_SCREENSHOT_PAGE"); page && *page) {
             window.pcMainTabs->setCurrentIndex(std::atoi(page));
             QCoreApplication::processEvents();
@@ -60,7 +267,20 @@ void install_test_hooks(TfMain& window)
                             std::string(saved ? "Screenshot saved: " : "Screenshot not saved: ") + shot);
         }
         log_catalogue_pages(window);
-        get_debug().log(DEBUG_TRACE, "Test hook: closing the main window");
+        trace_hook("closing the main window");
         window.close();
     });
+}
+
+} // namespace
+
+void install_test_hooks(TfMain& window)
+{
+    if (const char* walk = std::getenv("ZEL2_MENU_WALK"); walk && *walk) {
+        (new menu_walk(window, walk))->start();
+    }
+    install_quit_timer(window);
+    if (const char* script = std::getenv("ZEL2_TEST_SCRIPT"); script && *script) {
+        (new script_player(window, parse_script(script)))->start();
+    }
 }

@@ -7,6 +7,21 @@
 // then. ZEL2_MENU_WALK names a folder: the menu walk (menu_walk.h) clicks
 // every menu item, keeps a picture of each step there and ends the program
 // with File > Exit.
+//
+// ZEL2_TEST_SCRIPT plays synthetic user input through the event loop, as a
+// user would give it: steps separated by ';', each run after the one before
+// (and after that step's own wait), also while a dialog is open:
+//   wait <ms>            waits before the next step (100 ms otherwise)
+//   await <class>        waits (up to 20 s) until the modal window is of that Qt
+//                        class, e.g. QMessageBox; "none": until no modal window is open
+//   click <name>[/<name>...]  mouse press and release in the middle of the
+//                        widget with that object name (within the ones before)
+//   trigger <name>       runs the action with that object name, as its menu item does
+//   type <text>          key presses of the text to the widget with the focus
+//   key <name>           one key: Return, Escape, Tab, Y or N (to the focus)
+//   dialog               logs the open dialog's title and text ("Test hook: dialog ...")
+//   close                closes the main window (an orderly close)
+// Every step is logged ("Test hook: <step>"); the script's end too.
 #pragma once
 
 class TfMain;

@@ -6,6 +6,7 @@
 #include "Common/collection/extensions.h"
 #include "Main/shell/collection_extensions.h"
 #include "modelbase/debug.h"
+#include "modelbase/ui/command_guard.h"
 
 #include <QAction>
 #include <QMenu>
@@ -69,7 +70,7 @@ void shell_gui::bind_menu_extensions()
                                  m_widgets.miSubExport);
         item->setProperty("Tag", static_cast<int>(i));
         const int tag = static_cast<int>(i);
-        QObject::connect(item, &QAction::triggered, item, [this, tag] {
+        zel::ui::connect_guarded(item, &QAction::triggered, item, [this, tag] {
             if (run_export) {
                 run_export(tag);
             }

@@ -2,6 +2,7 @@
 #include "Main/shell/room_selector.h"
 
 #include "Main/app/room_templates.h"
+#include "modelbase/ui/command_guard.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -81,6 +82,6 @@ void room_selector::paintEvent(QPaintEvent*)
 void room_selector::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && OnClick) {
-        OnClick(this);
+        zel::ui::run_guarded("room template", [this] { OnClick(this); });
     }
 }

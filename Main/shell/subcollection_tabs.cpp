@@ -7,6 +7,7 @@
 #include "Common/collection/parts_category.h"
 #include "Common/collection/subcollection.h"
 #include "Main/shell/collection_extensions.h"
+#include "modelbase/ui/command_guard.h"
 #include "modelbase/ui/qt_colors.h"
 #include "modelbase/ui_constants.h"
 #include "platform/ui/qt/tab_control.h"
@@ -144,7 +145,7 @@ void shell_gui::build_subcollection_tabs()
             tabs->addTab(sheet, QString::fromStdString(category->get_display_name()));
             record.categories.emplace_back(category, sheet);
         }
-        QObject::connect(tabs, &QTabWidget::currentChanged, tabs, [this, tabs](int current) {
+        zel::ui::connect_guarded(tabs, &QTabWidget::currentChanged, tabs, [this, tabs](int current) {
             if (on_category_shown && current >= 0) {
                 on_category_shown(tabs->widget(current));
             }

@@ -20,6 +20,7 @@
 #include "modelbase/debug.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/translation_repository.h"
+#include "modelbase/ui/command_guard.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -145,13 +146,13 @@ TForm3D::TForm3D(QWidget* owner, const window3d_design& design, window3d_setting
     build_general_page();
     build_lights_page();
     build_raytracing_page();
-    connect(pcControls, &QTabWidget::currentChanged, this, [this] { pcControlsChange(); });
+    zel::ui::connect_guarded(pcControls, &QTabWidget::currentChanged, this, [this] { pcControlsChange(); });
 
     sbOK = new QToolButton(side);
     sbOK->setObjectName("sbOK");
     sbOK->setText(QStringLiteral("OK"));
     sbOK->setAutoRaise(true);
-    connect(sbOK, &QToolButton::clicked, this, [this] { sbOKClick(); });
+    zel::ui::connect_guarded(sbOK, &QToolButton::clicked, this, [this] { sbOKClick(); });
     side_layout->addWidget(sbOK, 0, Qt::AlignRight);
     body->addWidget(side);
 

@@ -3,6 +3,7 @@
 #include "Main/views/TForm3D.h"
 
 #include "Main/forms/TfrHSLColor.h"
+#include "modelbase/ui/command_guard.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -111,14 +112,18 @@ void navigation_box::paintEvent(QPaintEvent*)
 void navigation_box::mousePressEvent(QMouseEvent* event)
 {
     if (on_mouse_down) {
-        on_mouse_down(static_cast<int>(event->position().x()), static_cast<int>(event->position().y()));
+        zel::ui::run_guarded("map: mouse down", [&] {
+            on_mouse_down(static_cast<int>(event->position().x()), static_cast<int>(event->position().y()));
+        });
     }
 }
 
 void navigation_box::mouseMoveEvent(QMouseEvent* event)
 {
     if (on_mouse_move) {
-        on_mouse_move(static_cast<int>(event->position().x()), static_cast<int>(event->position().y()));
+        zel::ui::run_guarded("map: mouse move", [&] {
+            on_mouse_move(static_cast<int>(event->position().x()), static_cast<int>(event->position().y()));
+        });
     }
 }
 
@@ -130,7 +135,7 @@ void TForm3D::build_menu()
     View1->setObjectName("View1");
     ShadowVolumes1 = View1->addAction(QString());
     ShadowVolumes1->setCheckable(true);
-    connect(ShadowVolumes1, &QAction::triggered, this, [this] { ShadowVolumes1Click(); });
+    zel::ui::connect_guarded(ShadowVolumes1, &QAction::triggered, this, [this] { ShadowVolumes1Click(); });
     Render1 = mm3D->addMenu(QString());
     Render1->setObjectName("Render1");
     auto* passes = new QActionGroup(this);
@@ -142,13 +147,13 @@ void TForm3D::build_menu()
         passes->addAction(a);
     }
     SinglePass1->setChecked(true);
-    connect(SinglePass1, &QAction::triggered, this, [this] { SinglePass1Click(); });
-    connect(Multipass1, &QAction::triggered, this, [this] { Multipass1Click(); });
-    connect(Normals1, &QAction::triggered, this, [this] { Normals1Click(); });
+    zel::ui::connect_guarded(SinglePass1, &QAction::triggered, this, [this] { SinglePass1Click(); });
+    zel::ui::connect_guarded(Multipass1, &QAction::triggered, this, [this] { Multipass1Click(); });
+    zel::ui::connect_guarded(Normals1, &QAction::triggered, this, [this] { Normals1Click(); });
     Tools1 = mm3D->addMenu(QString());
     Tools1->setObjectName("Tools1");
     GLInfo1 = Tools1->addAction(QStringLiteral("OpenGL Info"));
-    connect(GLInfo1, &QAction::triggered, this, [this] { GLInfo1Click(); });
+    zel::ui::connect_guarded(GLInfo1, &QAction::triggered, this, [this] { GLInfo1Click(); });
 }
 
 void TForm3D::build_general_page()
@@ -199,20 +204,24 @@ void TForm3D::build_general_page()
     print->addWidget(sbPOV);
     page->addWidget(gbPrint);
 
-    connect(tbHeight, &QSlider::valueChanged, this, [this] { tbHeightChange(); });
-    connect(tbVerticalAngle, &QSlider::valueChanged, this, [this] { tbVerticalAngleChange(); });
-    connect(tbFieldOfView, &QSlider::valueChanged, this, [this] { tbFieldOfViewChange(); });
-    connect(sbResetHeight, &QToolButton::clicked, this, [this] { sbResetHeightClick(); });
-    connect(sbResetVerticalAngle, &QToolButton::clicked, this, [this] { sbResetVerticalAngleClick(); });
-    connect(sbResetFieldOfView, &QToolButton::clicked, this, [this] { sbResetFieldOfViewClick(); });
-    connect(sbResetViewpoint, &QToolButton::clicked, this, [this] { sbResetViewpointClick(); });
-    connect(btnCamDetails, &QPushButton::clicked, this, [this] { btnCamDetailsClick(); });
-    connect(cbShaders, &QCheckBox::clicked, this, [this] { cbShadersClick(); });
-    connect(lbLayers, &QListWidget::itemChanged, this,
-            [this](QListWidgetItem* item) { lbLayersClickCheck(lbLayers->row(item)); });
-    connect(cbColor, &QCheckBox::clicked, this, [this] { cbColorClick(); });
-    connect(sbPrint, &QToolButton::clicked, this, [this] { sbPrintClick(); });
-    connect(sbPOV, &QToolButton::clicked, this, [this] { sbPOVClick(); });
+    zel::ui::connect_guarded(tbHeight, &QSlider::valueChanged, this, [this] { tbHeightChange(); });
+    zel::ui::connect_guarded(tbVerticalAngle, &QSlider::valueChanged, this,
+                             [this] { tbVerticalAngleChange(); });
+    zel::ui::connect_guarded(tbFieldOfView, &QSlider::valueChanged, this, [this] { tbFieldOfViewChange(); });
+    zel::ui::connect_guarded(sbResetHeight, &QToolButton::clicked, this, [this] { sbResetHeightClick(); });
+    zel::ui::connect_guarded(sbResetVerticalAngle, &QToolButton::clicked, this,
+                             [this] { sbResetVerticalAngleClick(); });
+    zel::ui::connect_guarded(sbResetFieldOfView, &QToolButton::clicked, this,
+                             [this] { sbResetFieldOfViewClick(); });
+    zel::ui::connect_guarded(sbResetViewpoint, &QToolButton::clicked, this,
+                             [this] { sbResetViewpointClick(); });
+    zel::ui::connect_guarded(btnCamDetails, &QPushButton::clicked, this, [this] { btnCamDetailsClick(); });
+    zel::ui::connect_guarded(cbShaders, &QCheckBox::clicked, this, [this] { cbShadersClick(); });
+    zel::ui::connect_guarded(lbLayers, &QListWidget::itemChanged, this,
+                             [this](QListWidgetItem* item) { lbLayersClickCheck(lbLayers->row(item)); });
+    zel::ui::connect_guarded(cbColor, &QCheckBox::clicked, this, [this] { cbColorClick(); });
+    zel::ui::connect_guarded(sbPrint, &QToolButton::clicked, this, [this] { sbPrintClick(); });
+    zel::ui::connect_guarded(sbPOV, &QToolButton::clicked, this, [this] { sbPOVClick(); });
 }
 
 void TForm3D::build_lights_page()
@@ -318,23 +327,24 @@ void TForm3D::build_lights_page()
     pcLightProperties->setSizePolicy(keep_room);
     pcLightProperties->hide();
 
-    connect(sbReset, &QToolButton::clicked, this, [this] { sbResetClick(); });
-    connect(lbLights, &QListWidget::itemSelectionChanged, this, [this] { lbLightsClick(); });
-    connect(lbLights, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& p) { pmLights->popup(lbLights->viewport()->mapToGlobal(p)); });
-    connect(AddLight1, &QAction::triggered, this, [this] { AddLight1Click(); });
-    connect(Deletelight1, &QAction::triggered, this, [this] { Deletelight1Click(); });
-    connect(cbOnOff, &QCheckBox::clicked, this, [this] { cbOnOffClick(); });
-    connect(tbLightHeight, &QSlider::valueChanged, this, [this] { tbLightHeightChange(); });
-    connect(tbAttenuation, &QSlider::valueChanged, this, [this] { tbAttenuationChange(); });
+    zel::ui::connect_guarded(sbReset, &QToolButton::clicked, this, [this] { sbResetClick(); });
+    zel::ui::connect_guarded(lbLights, &QListWidget::itemSelectionChanged, this, [this] { lbLightsClick(); });
+    zel::ui::connect_guarded(lbLights, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        pmLights->popup(lbLights->viewport()->mapToGlobal(p));
+    });
+    zel::ui::connect_guarded(AddLight1, &QAction::triggered, this, [this] { AddLight1Click(); });
+    zel::ui::connect_guarded(Deletelight1, &QAction::triggered, this, [this] { Deletelight1Click(); });
+    zel::ui::connect_guarded(cbOnOff, &QCheckBox::clicked, this, [this] { cbOnOffClick(); });
+    zel::ui::connect_guarded(tbLightHeight, &QSlider::valueChanged, this, [this] { tbLightHeightChange(); });
+    zel::ui::connect_guarded(tbAttenuation, &QSlider::valueChanged, this, [this] { tbAttenuationChange(); });
     for (QRadioButton* b : {rbIndirect, rbDirect, rbHighlight}) {
-        connect(b, &QRadioButton::toggled, this, [this](bool on) {
+        zel::ui::connect_guarded(b, &QRadioButton::toggled, this, [this](bool on) {
             if (on) {
                 rbLightTypeClick();
             }
         });
     }
-    connect(cbLinkHueAndSat, &QCheckBox::clicked, this, [this] { cbLinkHueAndSatClick(); });
+    zel::ui::connect_guarded(cbLinkHueAndSat, &QCheckBox::clicked, this, [this] { cbLinkHueAndSatClick(); });
     frGlobalAmbient->OnChange = [this](TfrHSLColor*) { frGlobalAmbientColorChanged(); };
     for (TfrHSLColor* frame : {frAmbientColor, frDiffuseColor, frSpecularColor}) {
         frame->OnChange = [this](TfrHSLColor* f) { light_colour_changed(f); };
@@ -400,14 +410,16 @@ void TForm3D::build_raytracing_page()
     page->addWidget(cbLightDist);
     page->addStretch(1);
 
-    connect(btnRaytrace, &QPushButton::clicked, this, [this] { btnRaytraceClick(); });
-    connect(btnStopRaytrace, &QPushButton::clicked, this, [this] { btnStopRaytraceClick(); });
-    connect(rbNormalImage, &QRadioButton::clicked, this, [this] { rgRenderImageClick(); });
-    connect(rbRaytraceResult, &QRadioButton::clicked, this, [this] { rgRenderImageClick(); });
-    connect(cbShadows, &QCheckBox::clicked, this, [this] { cbShadowsClick(); });
-    connect(cbReflections, &QCheckBox::clicked, this, [this] { cbReflectionsClick(); });
-    connect(cbPreview, &QCheckBox::clicked, this, [this] { cbPreviewClick(); });
-    connect(sbSaveRaytrace, &QToolButton::clicked, this, [this] { save_raytrace_image(); });
+    zel::ui::connect_guarded(btnRaytrace, &QPushButton::clicked, this, [this] { btnRaytraceClick(); });
+    zel::ui::connect_guarded(btnStopRaytrace, &QPushButton::clicked, this,
+                             [this] { btnStopRaytraceClick(); });
+    zel::ui::connect_guarded(rbNormalImage, &QRadioButton::clicked, this, [this] { rgRenderImageClick(); });
+    zel::ui::connect_guarded(rbRaytraceResult, &QRadioButton::clicked, this,
+                             [this] { rgRenderImageClick(); });
+    zel::ui::connect_guarded(cbShadows, &QCheckBox::clicked, this, [this] { cbShadowsClick(); });
+    zel::ui::connect_guarded(cbReflections, &QCheckBox::clicked, this, [this] { cbReflectionsClick(); });
+    zel::ui::connect_guarded(cbPreview, &QCheckBox::clicked, this, [this] { cbPreviewClick(); });
+    zel::ui::connect_guarded(sbSaveRaytrace, &QToolButton::clicked, this, [this] { save_raytrace_image(); });
     print_dialog = [this](QPrinter& printer) {
         QPrintDialog dialog(&printer, this);
         return dialog.exec() == QDialog::Accepted;

@@ -5,6 +5,7 @@
 #include "Main/views/camera_settings.h"
 #include "Main/views/view_camera.h"
 
+#include "modelbase/ui/command_guard.h"
 #include "platform/ui/user_interaction.h"
 #include "util/zel_exception.h"
 
@@ -95,7 +96,7 @@ Tf3DCam::Tf3DCam(TForm3D& window)
         b.button = new QRadioButton(QString::fromUtf8(b.text), this);
         b.button->setObjectName(b.name);
         const double value = b.step;
-        connect(b.button, &QRadioButton::toggled, this, [this, value](bool on) {
+        zel::ui::connect_guarded(b.button, &QRadioButton::toggled, this, [this, value](bool on) {
             if (on) {
                 m_step = value;
             }
@@ -135,18 +136,18 @@ Tf3DCam::Tf3DCam(TForm3D& window)
     files->addWidget(sbSave);
     layout->addLayout(files);
 
-    connect(eCamPosX, &QLineEdit::editingFinished, this, [this] { eCamPosXExit(); });
-    connect(eCamPosY, &QLineEdit::editingFinished, this, [this] { eCamPosYExit(); });
-    connect(eCamPosZ, &QLineEdit::editingFinished, this, [this] { eCamPosZExit(); });
-    connect(eHorAngle, &QLineEdit::editingFinished, this, [this] { eHorAngleExit(); });
-    connect(eVerAngle, &QLineEdit::editingFinished, this, [this] { eVerAngleExit(); });
-    connect(eFOV, &QLineEdit::editingFinished, this, [this] { eFOVExit(); });
-    connect(sbTurnCamUp, &QToolButton::clicked, this, [this] { sbTurnCamUpClick(); });
-    connect(sbTurnCamDown, &QToolButton::clicked, this, [this] { sbTurnCamDownClick(); });
-    connect(sbTurnCamLeft, &QToolButton::clicked, this, [this] { sbTurnCamLeftClick(); });
-    connect(sbTurnCamRight, &QToolButton::clicked, this, [this] { sbTurnCamRightClick(); });
-    connect(sbOpen, &QToolButton::clicked, this, [this] { sbOpenClick(); });
-    connect(sbSave, &QToolButton::clicked, this, [this] { sbSaveClick(); });
+    zel::ui::connect_guarded(eCamPosX, &QLineEdit::editingFinished, this, [this] { eCamPosXExit(); });
+    zel::ui::connect_guarded(eCamPosY, &QLineEdit::editingFinished, this, [this] { eCamPosYExit(); });
+    zel::ui::connect_guarded(eCamPosZ, &QLineEdit::editingFinished, this, [this] { eCamPosZExit(); });
+    zel::ui::connect_guarded(eHorAngle, &QLineEdit::editingFinished, this, [this] { eHorAngleExit(); });
+    zel::ui::connect_guarded(eVerAngle, &QLineEdit::editingFinished, this, [this] { eVerAngleExit(); });
+    zel::ui::connect_guarded(eFOV, &QLineEdit::editingFinished, this, [this] { eFOVExit(); });
+    zel::ui::connect_guarded(sbTurnCamUp, &QToolButton::clicked, this, [this] { sbTurnCamUpClick(); });
+    zel::ui::connect_guarded(sbTurnCamDown, &QToolButton::clicked, this, [this] { sbTurnCamDownClick(); });
+    zel::ui::connect_guarded(sbTurnCamLeft, &QToolButton::clicked, this, [this] { sbTurnCamLeftClick(); });
+    zel::ui::connect_guarded(sbTurnCamRight, &QToolButton::clicked, this, [this] { sbTurnCamRightClick(); });
+    zel::ui::connect_guarded(sbOpen, &QToolButton::clicked, this, [this] { sbOpenClick(); });
+    zel::ui::connect_guarded(sbSave, &QToolButton::clicked, this, [this] { sbSaveClick(); });
 }
 
 Tf3DCam::~Tf3DCam() = default;

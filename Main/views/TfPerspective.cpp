@@ -6,6 +6,7 @@
 #include "Common/render/glrenderpanel.h"
 
 #include "modelbase/translation_repository.h"
+#include "modelbase/ui/command_guard.h"
 
 #include <QSlider>
 #include <QVBoxLayout>
@@ -32,7 +33,7 @@ TfPerspective::TfPerspective(QWidget* parent, const zel::translation_repository*
     tb_zoom->setValue(50);
     tb_zoom->setTickPosition(QSlider::TicksBelow);
     layout->addWidget(tb_zoom);
-    connect(tb_zoom, &QSlider::valueChanged, this, [this] { tb_zoomChange(); });
+    zel::ui::connect_guarded(tb_zoom, &QSlider::valueChanged, this, [this] { tb_zoomChange(); });
 }
 
 TfPerspective::~TfPerspective() = default;

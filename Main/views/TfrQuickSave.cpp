@@ -7,6 +7,7 @@
 #include "Common/render/paint_orthographic_view.h"
 #include "Common/render/progress_indicator.h"
 
+#include "modelbase/ui/command_guard.h"
 #include "modelbase/ui_constants.h"
 
 #include <QHBoxLayout>
@@ -72,9 +73,9 @@ TfrQuickSave::TfrQuickSave(QWidget* parent, main_view_host& host, quick_save_she
     row->addWidget(sbSwap);
     row->addWidget(sbCopyToMain);
     layout->addWidget(buttons);
-    connect(sbCopyFromMain, &QToolButton::clicked, this, [this] { sbCopyFromMainClick(); });
-    connect(sbSwap, &QToolButton::clicked, this, [this] { sbSwapClick(); });
-    connect(sbCopyToMain, &QToolButton::clicked, this, [this] { sbCopyToMainClick(); });
+    zel::ui::connect_guarded(sbCopyFromMain, &QToolButton::clicked, this, [this] { sbCopyFromMainClick(); });
+    zel::ui::connect_guarded(sbSwap, &QToolButton::clicked, this, [this] { sbSwapClick(); });
+    zel::ui::connect_guarded(sbCopyToMain, &QToolButton::clicked, this, [this] { sbCopyToMainClick(); });
     m_thumbnail.fill(palette().color(QPalette::Window));
     show_thumbnail();
     set_filled(false);
@@ -139,11 +140,23 @@ void TfrQuickSave::show_thumbnail()
     imgSmall->setPixmap(QPixmap::fromImage(m_thumbnail));
 }
 
+void TfrQuickSave::take_back(const quick_save_data& data, const QImage& thumbnail)
+{
+    m_data = data;
+    m_thumbnail = thumbnail;
+    show_thumbnail();
+}
+
 void TfrQuickSave::sbCopyFromMainClick()
 {
+    const quick_save_data former = m_data;
+    const QImage former_thumbnail = m_thumbnail;
     store_main_view(m_data);
     render_thumbnail();
-    m_shell->save_quick_save(m_slot, m_thumbnail);
+    if (!m_shell->save_quick_save(m_slot, m_thumbnail)) {
+        take_back(former, former_thumbnail);
+        return;
+    }
     m_shell->write_quick_save_view(m_slot, m_data);
     set_filled(true);
     m_host->refresh_view();
@@ -151,18 +164,24 @@ void TfrQuickSave::sbCopyFromMainClick()
 
 void TfrQuickSave::sbCopyToMainClick()
 {
+    if (!m_shell->load_quick_save(m_slot)) {
+        return;
+    }
     restore_main_view(m_data);
-    m_shell->load_quick_save(m_slot);
     m_host->refresh_view();
 }
 
 void TfrQuickSave::sbSwapClick()
 {
     const quick_save_data former = m_data;
+    const QImage former_thumbnail = m_thumbnail;
     store_main_view(m_data);
     render_thumbnail();
+    if (!m_shell->swap_quick_save(m_slot, m_thumbnail)) {
+        take_back(former, former_thumbnail);
+        return;
+    }
     m_shell->write_quick_save_view(m_slot, m_data);
-    m_shell->swap_quick_save(m_slot, m_thumbnail);
     restore_main_view(former);
     m_host->refresh_view();
 }

@@ -2,6 +2,7 @@
 // buttons. Copy-from-main stores the current design and view in the slot,
 // copy-to-main brings them back, swap exchanges them; the designs, thumbnail
 // and view settings live in the slot's files (the application shell's part).
+// When the files cannot be written, the frame keeps what it showed.
 #pragma once
 
 #include "Main/views/quick_save_data.h"
@@ -14,21 +15,23 @@ class QToolButton;
 class main_view_host;
 
 // The application shell's quick-save file operations, by slot number 1 to 4.
+// Each answers false when it failed (the user was told), the slot's files
+// and the design then as they were.
 class quick_save_shell
 {
 public:
     virtual ~quick_save_shell();
     // Saves the current design and the thumbnail as the slot's.
-    virtual void save_quick_save(int slot, const QImage& thumbnail) = 0;
+    virtual bool save_quick_save(int slot, const QImage& thumbnail) = 0;
     // Makes the slot's design the current design.
-    virtual void load_quick_save(int slot) = 0;
+    virtual bool load_quick_save(int slot) = 0;
     // Exchanges the current design with the slot's (only saves when the slot has
-    // none), then saves the thumbnail.
-    virtual void swap_quick_save(int slot, const QImage& thumbnail) = 0;
+    // none), the thumbnail going with the current design.
+    virtual bool swap_quick_save(int slot, const QImage& thumbnail) = 0;
     // Deletes the slot's design, thumbnail and settings files.
     virtual void clear_quick_save(int slot) = 0;
     // Writes the slot's settings file (write_quick_save_settings).
-    virtual void write_quick_save_view(int slot, const quick_save_data& data) = 0;
+    virtual bool write_quick_save_view(int slot, const quick_save_data& data) = 0;
 };
 
 class TfrQuickSave : public QFrame
@@ -65,6 +68,8 @@ public:
 
 private:
     void show_thumbnail();
+    // After a failed write: the view and thumbnail the frame had.
+    void take_back(const quick_save_data& data, const QImage& thumbnail);
 
     main_view_host* m_host;
     quick_save_shell* m_shell;

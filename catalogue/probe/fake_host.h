@@ -77,8 +77,8 @@ public:
     xml::tag* build_version_tag() override { return nullptr; }
     zel::version get_application_version() override { return {}; }
     zel::version get_collection_version() override { return {}; }
-    void save_xml(std::string, xml::tag*) override {}
-    void save_document(std::string) override {}
+    bool save_xml(std::string, xml::tag*) override { return true; }
+    bool save_document(std::string) override { return true; }
     zel::layers* get_layers() override { return layer_registry; }
     primitives::basic_object* pick_primitive(int, int, camera*, projector*) override { return nullptr; }
     zel::object* pick_object(int, int, camera*, projector*) override { return nullptr; }

@@ -1,0 +1,119 @@
+// Reporting a handler's failure: the log line, the message to the user, and
+// the silence on repeats and during the message.
+#include "modelbase/ui/command_guard.h"
+
+#include "modelbase/debug.h"
+#include "modelbase/translation_repository.h"
+#include "platform/ui/user_interaction.h"
+
+#include <QEvent>
+#include <QTimer>
+
+namespace zel::ui {
+
+namespace {
+
+struct guard_state
+{
+    const translation_repository* translations = nullptr;
+    // The failure last told, silent until its command succeeds.
+    std::string told_command;
+    std::string told_reason;
+    bool telling = false;
+};
+
+guard_state& state()
+{
+    static guard_state s;
+    return s;
+}
+
+std::string guard_text(const char* key, const char* english)
+{
+    const translation_repository* translations = state().translations;
+    if (!translations) {
+        return english;
+    }
+    std::string text = translations->get_string(key);
+    return text.empty() || text == key ? english : text;
+}
+
+} // namespace
+
+void set_command_guard_translations(const translation_repository* translations)
+{
+    state().translations = translations;
+}
+
+void report_command_failure(std::string_view command, std::string_view reason) noexcept
+{
+    try {
+        guard_state& s = state();
+        get_debug().log(DEBUG_ERROR, "Command failed: " + std::string(command.empty() ? "unnamed" : command) +
+                                         ": " + std::string(reason));
+        if (s.telling || (s.told_command == command && s.told_reason == reason)) {
+            return;
+        }
+        s.told_command = command;
+        s.told_reason = reason;
+        s.telling = true;
+        struct end_telling
+        {
+            ~end_telling() { state().telling = false; }
+        } ending;
+        platform::ui::tell(
+            platform::ui::current_user_interaction(), guard_text("UIERR_TITLE", "Error"),
+            guard_text("UIERR_COMMAND",
+                       "The command could not be completed. The design and its undo steps are kept.") +
+                "\n\n" + std::string(reason),
+            platform::ui::icon::error);
+    } catch (const std::exception& e) {
+        get_debug().log(DEBUG_ERROR, "Command failed, and the user could not be told: " +
+                                         std::string(command) + ": " + e.what());
+    } catch (...) {
+        get_debug().log(DEBUG_ERROR,
+                        "Command failed, and the user could not be told: " + std::string(command));
+    }
+}
+
+void command_succeeded(std::string_view command) noexcept
+{
+    guard_state& s = state();
+    if (!s.told_command.empty() && s.told_command == command) {
+        s.told_command.clear();
+        s.told_reason.clear();
+    }
+}
+
+std::string detail::command_name(const std::string& given, const QObject* sender)
+{
+    if (!given.empty() || !sender) {
+        return given;
+    }
+    const QString name = sender->objectName();
+    return name.isEmpty() ? std::string(sender->metaObject()->className()) : name.toStdString();
+}
+
+void single_shot_guarded(int milliseconds, const QObject* context, std::string command,
+                         std::function<void()> handler)
+{
+    QTimer::singleShot(milliseconds, context, guarded(std::move(command), std::move(handler)));
+}
+
+guarded_application::guarded_application(int& argc, char** argv) : QApplication(argc, argv) {}
+
+guarded_application::~guarded_application() = default;
+
+bool guarded_application::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+        report_command_failure(detail::command_name({}, receiver), e.what());
+    } catch (...) {
+        report_command_failure(detail::command_name({}, receiver), "unknown error");
+    }
+    return false;
+}
+
+} // namespace zel::ui

@@ -28,7 +28,10 @@ void write_latin1_text(std::ostream& out, std::string_view utf8, bool all_as_ref
             len = 1;
         }
         i += len;
-        if (cp == 0) {
+        // XML 1.0 holds no control character but tab, line feed and carriage
+        // return, no surrogate and neither U+FFFE nor U+FFFF, not even as a reference.
+        if ((cp < 0x20 && cp != '\t' && cp != '\n' && cp != '\r') || (cp >= 0xD800 && cp <= 0xDFFF) ||
+            cp == 0xFFFE || cp == 0xFFFF) {
             continue;
         }
         if (cp == '&') {
@@ -37,7 +40,7 @@ void write_latin1_text(std::ostream& out, std::string_view utf8, bool all_as_ref
             buffer += "&lt;";
         } else if (cp == '>') {
             buffer += "&gt;";
-        } else if (cp > 0xFF || (cp < 0x20 && cp != '\t' && cp != '\n') || cp == 0x7F ||
+        } else if (cp > 0xFF || cp == '\r' || cp == 0x7F ||
                    (all_as_references && (cp == ' ' || cp == '\t' || cp == '\n'))) {
             out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
             buffer.clear();

@@ -11,12 +11,21 @@ namespace xml {
 
 namespace {
 
+// The letters of XML 1.0 names within Latin-1: the multiplication and division
+// signs and the symbols below U+00C0 are none. A colon, which XML allows, is
+// refused too: readers that know namespaces take it for a prefix.
+bool is_latin1_letter(char32_t c)
+{
+    return (c >= 0xC0 && c <= 0xFF && c != 0xD7 && c != 0xF7) || (c >= 'A' && c <= 'Z') ||
+           (c >= 'a' && c <= 'z');
+}
+
 bool is_name_char(char32_t c, bool first)
 {
-    if (c >= 0x80 || c == '_' || c == ':' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
+    if (is_latin1_letter(c) || c == '_') {
         return true;
     }
-    return !first && ((c >= '0' && c <= '9') || c == '-' || c == '.');
+    return !first && ((c >= '0' && c <= '9') || c == '-' || c == '.' || c == 0xB7);
 }
 
 // A name may hold Latin-1 letters, but no references.

@@ -59,19 +59,40 @@ int open_exclusive_temp(const fs::path& target, fs::path& temp)
     fail("Cannot create a temporary file for", target, EEXIST);
 }
 
-void sync_folder(const fs::path& folder)
+// The rename is durable once the folder is flushed. File systems that cannot
+// flush a folder say EINVAL: nothing more can be done there.
+void sync_folder(const fs::path& target)
 {
+    const fs::path folder = target.parent_path();
     int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
+    if (fd < 0) {
+        fail("Cannot flush the folder of", target, errno);
     }
+    if (::fsync(fd) != 0 && errno != EINVAL) {
+        int error = errno;
+        ::close(fd);
+        fail("Cannot flush the folder of", target, error);
+    }
+    ::close(fd);
 }
 
 } // namespace
 
-pending_file::pending_file(const fs::path& target) : m_target(resolved_target(target))
+bool is_read_only(const fs::path& file)
 {
+    struct stat info
+    {
+    };
+    return ::stat(file.c_str(), &info) == 0 &&
+           ((info.st_mode & 0222) == 0 || ::access(file.c_str(), W_OK) != 0);
+}
+
+pending_file::pending_file(const fs::path& target, durability how)
+    : m_target(resolved_target(target)), m_durability(how)
+{
+    if (is_read_only(m_target)) {
+        ZEL_THROW_MSG("Cannot replace '" + m_target.string() + "': the file is read-only");
+    }
     int fd = open_exclusive_temp(m_target, m_temp);
     struct stat existing{};
     if (::stat(m_target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) {
@@ -119,26 +140,30 @@ void pending_file::commit()
     if (m_committed) {
         return;
     }
-    int fd = ::open(m_temp.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        fail("Cannot write", m_target, errno);
-    }
-    if (::fsync(fd) != 0) {
-        int error = errno;
+    if (m_durability == durability::synced) {
+        int fd = ::open(m_temp.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            fail("Cannot write", m_target, errno);
+        }
+        if (::fsync(fd) != 0) {
+            int error = errno;
+            ::close(fd);
+            fail("Cannot write", m_target, error);
+        }
         ::close(fd);
-        fail("Cannot write", m_target, error);
     }
-    ::close(fd);
     if (::rename(m_temp.c_str(), m_target.c_str()) != 0) {
         fail("Cannot replace", m_target, errno);
     }
     m_committed = true;
-    sync_folder(m_target.parent_path());
+    if (m_durability == durability::synced) {
+        sync_folder(m_target);
+    }
 }
 
-void write_file_atomically(const fs::path& target, std::string_view bytes)
+void write_file_atomically(const fs::path& target, std::string_view bytes, durability how)
 {
-    pending_file file(target);
+    pending_file file(target, how);
     file.write(bytes);
     file.commit();
 }

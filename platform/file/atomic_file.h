@@ -1,6 +1,8 @@
 // Replacing a file so that readers see either the old or the new content, never
 // a half-written one: write a temporary file in the same folder, flush it to
-// disk, rename it over the target.
+// disk, rename it over the target, flush the folder. A symbolic link stays and
+// the file it points to is replaced; the file's permissions stay; a read-only
+// file is refused.
 #pragma once
 
 #include <filesystem>
@@ -8,12 +10,26 @@
 
 namespace platform {
 
+enum class durability
+{
+    // Flushed to the disk, the file and then its folder: survives a power failure.
+    synced,
+    // Left to the system's cache: survives the end of the program (undo steps).
+    cached,
+};
+
+// Whether the file exists and may not be written: it has no write permission
+// at all (which would not stop the superuser) or none for this user.
+bool is_read_only(const std::filesystem::path& file);
+
 // A temporary file beside `target` that becomes `target` on commit() and is
 // removed when the object dies uncommitted. The target's folder must exist.
 class pending_file
 {
 public:
-    explicit pending_file(const std::filesystem::path& target);
+    // Throws zel_msg_exception naming the target when it is read-only or no
+    // temporary file can be made beside it.
+    explicit pending_file(const std::filesystem::path& target, durability how = durability::synced);
     ~pending_file();
     pending_file(const pending_file&) = delete;
     pending_file& operator=(const pending_file&) = delete;
@@ -33,10 +49,12 @@ public:
 private:
     std::filesystem::path m_target;
     std::filesystem::path m_temp;
+    durability m_durability;
     bool m_committed = false;
 };
 
 // Replaces `target` with `bytes` through a pending_file.
-void write_file_atomically(const std::filesystem::path& target, std::string_view bytes);
+void write_file_atomically(const std::filesystem::path& target, std::string_view bytes,
+                           durability how = durability::synced);
 
 } // namespace platform

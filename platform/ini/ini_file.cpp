@@ -143,12 +143,6 @@ file_identity identify(const std::filesystem::path& file, int& error)
     return id;
 }
 
-bool is_read_only(const std::filesystem::path& file)
-{
-    struct stat info{};
-    return ::stat(file.c_str(), &info) == 0 && ((info.st_mode & 0222) == 0 || ::access(file.c_str(), W_OK) != 0);
-}
-
 void check_names(const std::filesystem::path& file, const std::string& section, const std::string* key)
 {
     auto bad = [&](const std::string& what, const std::string& name) {
@@ -231,11 +225,7 @@ struct ini_file::state
         if (after == before) {
             return; // nothing changes: no write, and no file is created by an erase
         }
-        // The replacement would succeed in a writable folder; a file made
-        // read-only is respected instead.
-        if (is_read_only(file)) {
-            ZEL_THROW_MSG("Cannot update settings file '" + file.string() + "': the file is read-only");
-        }
+        // A file made read-only is refused there.
         write_file_atomically(file, after);
         int error = 0;
         identity = identify(file, error);

@@ -37,7 +37,7 @@ TEST_F(application, without_a_settings_file_every_value_has_its_default)
     EXPECT_EQ(g.last_saved_undo, "");
 
     global->setup_document();
-    EXPECT_EQ(setting("Debug", "NonOrderlyExit"), "1");
+    EXPECT_EQ(setting("Debug", "NonOrderlyExit"), "<none>"); // the run state is the undo folder's
     EXPECT_EQ(setting("Preferences", "Language"), "German");
     EXPECT_EQ(setting("Display", "DisableHWA"), "0");
     EXPECT_EQ(setting("Display", "ShaderOptions"), "0");
@@ -133,14 +133,12 @@ TEST_F(application, collection_values_come_from_the_collections_own_section)
     global->write_dealer_data();
     global->write_last_used_path("/home/user/designs/kitchen.zelqv");
     global->write_last_used_cam_path("/home/user/cams/view.zelcam");
-    global->write_last_saved_undo("/root/Undo/undo0_3.xml");
     EXPECT_EQ(setting("009001", "DealerFax"), "+31 20 555");
     EXPECT_EQ(setting("008001", "DealerCode"), "OTHER");
     EXPECT_EQ(setting("008001", "DealerFax"), "<none>");
     EXPECT_EQ(setting("009001", "LastUsedPath"), "/home/user/designs/");
     EXPECT_EQ(global->last_used_path, "/home/user/designs/");
     EXPECT_EQ(setting("009001", "LastUsedPathCamSettings"), "/home/user/cams/");
-    EXPECT_EQ(setting("Debug", "LastSavedUndo"), "/root/Undo/undo0_3.xml");
 }
 
 TEST_F(application, set_language_switches_the_translations_and_saves)

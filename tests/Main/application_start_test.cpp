@@ -70,15 +70,19 @@ TEST_F(application, first_start_creates_folders_settings_and_database)
     EXPECT_FALSE(fs::exists(home.root() / "geometry"));
     EXPECT_TRUE(fs::is_regular_file(home.root() / "db" / "ZEL2.sqlite"));
     EXPECT_EQ(global->settings_file_path, settings_file());
-    EXPECT_EQ(setting("Debug", "NonOrderlyExit"), "1");
+    // The run state is kept by each run in the undo folder, not in the shared settings.
+    EXPECT_EQ(setting("Debug", "NonOrderlyExit"), "<none>");
     EXPECT_EQ(global->language, "German"); // the start-up default, which the shipped settings keep
     EXPECT_FALSE(global->non_orderly_exit);
 
-    // A second start after a run that did not close its document.
+    // A second start after a run that ended without closing its document left its snapshots.
     global.reset();
+    zeltest::write_file(home.root() / "Undo" / "undo4242-0_1.xml", "<ZEL2_Document/>");
+    zeltest::write_file(home.root() / "Undo" / "undo4242-0_2.xml", "<ZEL2_Document/>");
     auto next = make();
     next->init();
     EXPECT_TRUE(next->non_orderly_exit);
+    EXPECT_EQ(next->last_saved_undo, (home.root() / "Undo" / "undo4242-0_2.xml").string());
 }
 
 TEST_F(application, debug_log_shows_the_startup_trace_in_order)

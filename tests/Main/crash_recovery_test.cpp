@@ -103,9 +103,12 @@ TEST_P(crash_recovery, TheKilledRunsDesignComesBackAndTheCommandLineFileIsNotUse
 {
     const fs::path other = save_other_design();
     run_killed_child();
-    EXPECT_EQ(setting("Debug", "NonOrderlyExit"), "1");
-    const fs::path last = setting("Debug", "LastSavedUndo");
-    ASSERT_TRUE(fs::exists(last)) << last;
+    // The killed run's state is its own files, not the shared settings file.
+    EXPECT_EQ(setting("Debug", "NonOrderlyExit"), "<none>");
+    const std::optional<fs::path> found = undo_files::last_snapshot_of_unfinished_run(home.root() / "Undo");
+    ASSERT_TRUE(found);
+    const fs::path last = *found;
+    ASSERT_EQ(last.filename().string().substr(last.filename().string().rfind('_')), "_3.xml");
     if (GetParam().spoil_last_snapshot) {
         zeltest::write_file(last, "<ZEL2_Document>cut off");
     }
@@ -117,11 +120,22 @@ TEST_P(crash_recovery, TheKilledRunsDesignComesBackAndTheCommandLineFileIsNotUse
     EXPECT_EQ(object_count(), GetParam().objects);
     EXPECT_EQ(wall_count(), 4);
     EXPECT_EQ(collection.newloadsave.data, GetParam().objects == 7 ? "seven" : "three");
-    EXPECT_NE(global->document_file, other.string());
-    // A plain save asks for a name: the design has no file of the user's.
+    // No file of the user's, and none named after the snapshot (removed below):
+    // a plain save asks for a name, an export proposes none from the undo folder.
+    EXPECT_TRUE(global->document_file.empty()) << global->document_file;
+    EXPECT_TRUE(global->order.get_file_path().empty()) << global->order.get_file_path();
     EXPECT_TRUE(global->restored_from_undo);
     EXPECT_FALSE(model->can_undo());
     EXPECT_TRUE(messages().empty());
+    ui.answer_save_file(std::nullopt);
+    EXPECT_FALSE(model->export_order_list());
+    EXPECT_EQ(ui.calls().back().dialog.file_name.find("undo"), std::string::npos)
+        << ui.calls().back().dialog.file_name;
+    // Unsaved work without a history: closing, or starting a new design, asks first.
+    global->show_confirmations = true;
+    ui.answer_message(platform::ui::answer::cancel, "Do you want to save the changes");
+    EXPECT_FALSE(model->confirm_close());
+    global->show_confirmations = false;
 
     // The killed run's files went once its design was back; this run's own stay.
     undo_object& undo = *model->get_undo();
@@ -132,8 +146,93 @@ TEST_P(crash_recovery, TheKilledRunsDesignComesBackAndTheCommandLineFileIsNotUse
     EXPECT_EQ(undo_files::snapshot_numbers(undo.folder(), undo.tag()), std::vector<int>{1});
 
     // The next orderly end leaves nothing to recover.
+    const fs::path folder = undo.folder();
     model->close_document();
-    EXPECT_EQ(setting("Debug", "NonOrderlyExit"), "0");
+    EXPECT_FALSE(undo_files::last_snapshot_of_unfinished_run(folder));
+    EXPECT_TRUE(fs::is_empty(folder));
+}
+
+// A second program on the same folder that starts and ends orderly while the
+// first one edits takes nothing from it: once the first is killed, the next
+// start recovers the first one's design.
+TEST_F(killed_run, AnotherRunsOrderlyEndLeavesTheKilledRunsDesign)
+{
+    int to_parent[2];
+    ASSERT_EQ(::pipe(to_parent), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(to_parent[0]);
+        edit_and_wait(to_parent[1]);
+    }
+    ::close(to_parent[1]);
+    char done = 0;
+    ASSERT_EQ(::read(to_parent[0], &done, 1), 1);
+    ::close(to_parent[0]);
+
+    // The second program: it starts while the first lives, recovers nothing, ends orderly.
+    start();
+    EXPECT_FALSE(global->non_orderly_exit);
+    model->push_snapshot();
+    build_design(1);
+    model->push_snapshot();
+    model->close_document();
+    model.reset();
+    global.reset();
+
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+
+    start();
+    ASSERT_TRUE(global->non_orderly_exit);
+    design_orders_module actions(*model);
+    TdmOrderData orders(*global, &actions);
+    EXPECT_EQ(orders.DataModuleCreate(), TdmOrderData::outcome::recovered);
+    EXPECT_EQ(object_count(), 7);
+    EXPECT_EQ(collection.newloadsave.data, "seven");
+    EXPECT_TRUE(global->restored_from_undo);
+}
+
+// A recovery that cannot take place (the snapshots cannot be read, or belong
+// to a run that still lives) leaves an ordinary new design: nothing counts
+// as recovered, and the snapshots stay.
+TEST_F(killed_run, ARecoveryThatDoesNotHappenLeavesAnOrdinaryDesign)
+{
+    for (const bool owner_alive : {false, true}) {
+        SCOPED_TRACE(owner_alive ? "the owner lives" : "unreadable snapshots");
+        const fs::path folder = home.root() / "Undo";
+        fs::create_directories(folder);
+        std::unique_ptr<undo_object> living;
+        fs::path last;
+        if (owner_alive) {
+            auto write = [](const fs::path& f) {
+                zeltest::write_file(f, "<ZEL2_Document/>");
+                return true;
+            };
+            living = std::make_unique<undo_object>(folder, write, [](const fs::path&) {});
+            ASSERT_TRUE(living->push_snapshot());
+            last = living->snapshot_path(1);
+        } else {
+            zeltest::write_file(folder / "undo4242-0_1.xml", "<ZEL2_Document>cut");
+            zeltest::write_file(folder / "undo4242-0_2.xml", "not even XML");
+            last = folder / "undo4242-0_2.xml";
+            ui.answer_message(platform::ui::answer::ok, "could not be opened");
+        }
+        start();
+        global->non_orderly_exit = true;
+        global->last_saved_undo = last.string();
+        design_orders_module actions(*model);
+        TdmOrderData orders(*global, &actions);
+        orders.DataModuleCreate();
+        EXPECT_FALSE(global->restored_from_undo);
+        EXPECT_TRUE(fs::exists(last));
+        model->close_document();
+        model.reset();
+        global.reset();
+        living.reset();
+        undo_files::remove_orphans(folder);
+    }
 }
 
 // Another process's store: its files stay while it lives, whatever this
@@ -155,7 +254,7 @@ TEST(undo_stores_of_two_processes, NeverShareOrRemoveEachOthersFiles)
     if (child == 0) {
         ::close(to_parent[0]);
         try {
-            undo_object theirs(folder, writer("theirs"), [](const fs::path&) {}, [](const std::string&) {});
+            undo_object theirs(folder, writer("theirs"), [](const fs::path&) {});
             if (!theirs.push_snapshot() || !theirs.push_snapshot()) {
                 _exit(2);
             }
@@ -179,7 +278,7 @@ TEST(undo_stores_of_two_processes, NeverShareOrRemoveEachOthersFiles)
 
     std::string my_tag;
     {
-        undo_object mine(folder, writer("mine"), [](const fs::path&) {}, [](const std::string&) {});
+        undo_object mine(folder, writer("mine"), [](const fs::path&) {});
         my_tag = mine.tag();
         EXPECT_TRUE(mine.push_snapshot());
         EXPECT_NE(my_tag, their_tag);

@@ -1,12 +1,16 @@
 // Saving and loading design documents: the file's form, the round trip, the
 // load errors, a failed load that leaves the design as it was, and writes
 // that fail without harming the file they were to replace.
+#include "Main/app/interface_impl.h"
+#include "Main/collection/collection_manager.h"
 #include "Main/documents/undo_object.h"
 #include "documents_support.h"
 #include "modelbase/space/object_space.h"
+#include "modelbase/space/remark.h"
 #include "modelbase/space/wall.h"
 #include "modelbase/xml/tag.h"
 #include "support/unwritable_folder.h"
+#include "support/xmllint.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +84,58 @@ TEST_F(design_fixture, SavedDesignReloadsToTheSameBytes)
     EXPECT_EQ(read_file(file("b/kitchen.zelqv")), first);
 }
 
+// Texts and names holding every byte value 1 to 255 (a Latin-1 character or
+// part of a UTF-8 one) make designs and order lists that a strict reader
+// accepts; what XML can hold reads back.
+TEST_F(design_fixture, EveryByteInTextsAndNamesMakesWellFormedFiles)
+{
+    start();
+    build_design(2);
+    std::string every;
+    for (int c = 1; c <= 255; ++c) {
+        every += static_cast<char>(c);
+    }
+    // Also U+FFFE, which XML cannot hold either.
+    const std::string utf8 = "\xC3\x97 \xC3\xB7 \xE2\x82\xAC \xC2\x85 \xEF\xBF\xBE \xF0\x9F\x98\x80";
+    const std::string utf8_kept = "\xC3\x97 \xC3\xB7 \xE2\x82\xAC \xC2\x85  \xF0\x9F\x98\x80";
+    global->order.get_customer().set_surname(every);
+    global->order.get_customer().set_prename(utf8);
+    global->order.get_customer().set_company_name(every + utf8);
+    global->order.set_remarks(every);
+    global->dealer_name = every;
+    global->dealer_city = utf8;
+    zel::remark note;
+    note.set_text(every);
+    model->get_object_space()->add_remark(note);
+
+    const fs::path design = file("every.zelqv");
+    ASSERT_TRUE(model->save_document(design.string()));
+    EXPECT_EQ(zeltest::xmllint_complaints(design), "");
+    const fs::path orders = file("every_ord.xml");
+    ui.answer_save_file(orders.string());
+    ASSERT_TRUE(model->export_order_list());
+    EXPECT_EQ(zeltest::xmllint_complaints(orders), "");
+
+    // What comes back: every character but the control characters XML cannot hold.
+    std::string kept;
+    for (int c = 1; c <= 255; ++c) {
+        if (c >= 0x20 || c == '\t' || c == '\n' || c == '\r') {
+            kept += c < 0x80 ? std::string(1, static_cast<char>(c))
+                             : std::string{static_cast<char>(0xC0 | (c >> 6)),
+                                           static_cast<char>(0x80 | (c & 0x3F))};
+        }
+    }
+    global->order.reset();
+    global->dealer_name.clear();
+    ASSERT_TRUE(model->load_document(design.string(), false));
+    EXPECT_EQ(global->order.get_customer().get_surname(), kept);
+    EXPECT_EQ(global->order.get_customer().get_prename(), utf8_kept);
+    EXPECT_EQ(global->order.get_remarks(), kept);
+    EXPECT_EQ(global->dealer_name, kept);
+    ASSERT_EQ(model->get_object_space()->number_of_remarks(), 1);
+    EXPECT_EQ(model->get_object_space()->get_remark(0).get_text(), kept);
+}
+
 TEST_F(design_fixture, RootTextIsTheFileNameAndChildrenComeInOrder)
 {
     start({}, false);
@@ -141,7 +197,9 @@ TEST_P(load_errors, LeaveTheDesignAsItWas)
     fill_order(*global);
     global->document_file = "current.zelqv";
     const fs::path bad = file(std::string("bad_") + c.name + ".zelqv");
-    if (std::string(c.content) != "<missing>") {
+    if (std::string(c.content) == "<folder>") {
+        fs::create_directories(bad); // there, but no file that can be read
+    } else if (std::string(c.content) != "<missing>") {
         write_file(bad, c.content);
     }
     const std::string plug_in_data = collection.newloadsave.data;
@@ -180,6 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "</collection></version_info><object_space/></ZEL2_Document>",
                         true, "The design belongs to another collection (009002), unable to load: "},
         load_error_case{"malformed", "<ZEL2_Document><version_info></ZEL2_Document>", true, ""},
+        load_error_case{"unreadable", "<folder>", true, "Unable to read "},
         load_error_case{"missing", "<missing>", false, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -283,13 +342,67 @@ TEST_F(design_fixture, AFailedWriteKeepsTheOldFileAndIsReported)
     EXPECT_EQ(read_file(target), "the old design");
     EXPECT_EQ(fs::directory_iterator(folder)->path(), target);
     const std::string told = messages().at(0);
-    EXPECT_NE(told.find("Unable to write " + target.string() + ": creating a temporary file: "), std::string::npos)
+    EXPECT_NE(told.find("Cannot create a temporary file for '" + target.string() + "'"), std::string::npos)
         << told;
     EXPECT_TRUE(told.find("Permission denied") != std::string::npos ||
                 told.find("Operation not permitted") != std::string::npos)
         << told;
     EXPECT_EQ(global->document_file, target.string());
     EXPECT_EQ(window.saved, 0);
+}
+
+// Every way a design is written (Save, the plug-in's save through the host,
+// quick saves) replaces the file a symbolic link points to, keeps the file's
+// permissions, and refuses a read-only file, which stays as it is.
+TEST_F(design_fixture, SavesFollowLinksKeepPermissionsAndRefuseReadOnlyFiles)
+{
+    start();
+    build_design(3);
+    auto* host = dynamic_cast<zel::interface_impl*>(&global->manager->get_host());
+    ASSERT_NE(host, nullptr);
+    fs::create_directories(file("real"));
+    const fs::path real = file("real/kitchen.zelqv");
+    write_file(real, "the old design");
+    const fs::perms kept = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions(real, kept);
+    fs::create_symlink(real, file("link.zelqv"));
+    fs::create_symlink("link.zelqv", file("link2.zelqv"));
+
+    const struct
+    {
+        const char* way;
+        std::function<bool(const fs::path&)> save;
+    } ways[] = {
+        {"save", [&](const fs::path& p) { return model->save_document(p.string()); }},
+        {"host", [&](const fs::path& p) { return host->save_document(p.string()); }},
+        {"host xml",
+         [&](const fs::path& p) {
+             xml::tag root("ZEL2_Document");
+             return host->save_xml(p.string(), &root);
+         }},
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.way);
+        write_file(real, "the old design");
+        ASSERT_TRUE(w.save(file("link2.zelqv")));
+        EXPECT_TRUE(fs::is_symlink(file("link.zelqv")));
+        EXPECT_TRUE(fs::is_symlink(file("link2.zelqv")));
+        EXPECT_NE(read_file(real).find("<ZEL2_Document"), std::string::npos);
+        EXPECT_EQ(fs::status(real).permissions() & fs::perms::all, kept);
+        EXPECT_EQ(std::distance(fs::directory_iterator(file("real")), fs::directory_iterator()), 1);
+
+        const fs::path locked = file("locked.zelqv");
+        write_file(locked, "read only");
+        fs::permissions(locked, fs::perms::owner_read | fs::perms::group_read);
+        if (std::string(w.way) != "save") {
+            ui.answer_message(platform::ui::answer::ok, "read-only");
+        }
+        EXPECT_FALSE(w.save(locked));
+        EXPECT_NE(model->last_save_error().find("read-only"), std::string::npos) << model->last_save_error();
+        EXPECT_EQ(read_file(locked), "read only");
+        fs::permissions(locked, fs::perms::owner_all);
+        fs::remove(locked);
+    }
 }
 
 TEST_F(design_fixture, AFolderThatCannotHoldTheFileIsReported)
@@ -411,12 +524,11 @@ TEST_F(design_fixture, SaveOfAReadOnlyOrRecoveredDesignAsksForAName)
     write_file(locked, "x");
     fs::permissions(locked, fs::perms::owner_read);
     global->document_file = locked.string();
-    if (::geteuid() != 0) {
-        ui.answer_save_file(std::nullopt);
-        EXPECT_FALSE(model->save_as(locked.string()));
-        EXPECT_EQ(ui.calls().back().kind, platform::ui::call_kind::save_file);
-        EXPECT_EQ(ui.calls().back().dialog.file_name, locked.string());
-    }
+    // Read-only for the superuser too: the file has no write permission at all.
+    ui.answer_save_file(std::nullopt);
+    EXPECT_FALSE(model->save_as(locked.string()));
+    EXPECT_EQ(ui.calls().back().kind, platform::ui::call_kind::save_file);
+    EXPECT_EQ(ui.calls().back().dialog.file_name, locked.string());
 
     global->restored_from_undo = true;
     global->document_file = file("undo_copy.xml").string();

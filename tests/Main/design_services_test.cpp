@@ -3,6 +3,7 @@
 // run of the command line and the print jobs.
 #include "Main/documents/data_texts.h"
 #include "Main/documents/file_utils.h"
+#include "Main/documents/snapshot_files.h"
 #include "Main/documents/undo_object.h"
 #include "documents_support.h"
 #include "modelbase/translation_repository.h"
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 
 namespace Main_design_services_test {
 
@@ -45,7 +47,9 @@ TEST_F(design_fixture, SwapExchangesTheDesignWithTheSlotsOne)
     build_design(3);
     ASSERT_TRUE(model->swap_quick_save(2, thumbnail));
     EXPECT_EQ(object_count(), 3);
-    EXPECT_EQ(thumbnails, std::vector<fs::path>{model->quick_save_thumbnail_file(2)});
+    EXPECT_EQ(thumbnails.size(), 1u);
+    EXPECT_EQ(read_file(model->quick_save_thumbnail_file(2)), "BM");
+    EXPECT_FALSE(fs::exists(thumbnails.front())) << "the picture was written beside its place, then moved";
 
     build_design(5);
     global->document_file = file("kitchen.zelqv").string();
@@ -118,11 +122,59 @@ TEST_F(design_fixture, ASwapWhoseWriteFailsKeepsBothDesigns)
     const fs::path folder = global->quicksave_folder;
     fs::rename(folder, home.path() / "moved");
     write_file(folder, "not a folder");
-    EXPECT_FALSE(model->swap_quick_save(3, [](const fs::path&) { FAIL() << "no thumbnail after a failure"; }));
+    EXPECT_FALSE(model->swap_quick_save(3, [](const fs::path& p) { write_file(p, "BM"); }));
+    EXPECT_FALSE(model->last_save_error().empty());
     fs::remove(folder);
     fs::rename(home.path() / "moved", folder);
     EXPECT_EQ(object_count(), 6);
     EXPECT_EQ(read_file(model->quick_save_design_file(3)), slot_text);
+    EXPECT_FALSE(fs::exists(model->quick_save_thumbnail_file(3))) << "no picture of the other design";
+}
+
+// A picture that cannot be written leaves the slot as it was: its design,
+// its picture; the reason is kept for the user.
+TEST_F(design_fixture, AQuickSaveWhosePictureCannotBeWrittenChangesNoSlotFile)
+{
+    start();
+    build_design(2);
+    ASSERT_TRUE(model->save_quick_save(1, [](const fs::path& p) { write_file(p, "two"); }));
+    const std::string slot_text = read_file(model->quick_save_design_file(1));
+    build_design(5);
+    auto refusing = [](const fs::path& p) {
+        throw std::runtime_error("Unable to write the picture " + p.string());
+    };
+    for (const bool swap : {false, true}) {
+        SCOPED_TRACE(swap ? "swap" : "save");
+        EXPECT_FALSE(swap ? model->swap_quick_save(1, refusing) : model->save_quick_save(1, refusing));
+        EXPECT_NE(model->last_save_error().find("Unable to write the picture"), std::string::npos);
+        EXPECT_EQ(read_file(model->quick_save_design_file(1)), slot_text);
+        EXPECT_EQ(read_file(model->quick_save_thumbnail_file(1)), "two");
+        EXPECT_EQ(object_count(), 5);
+    }
+    EXPECT_TRUE(messages().empty()) << "the model reports; the caller tells";
+}
+
+// A folder where the slot's picture belongs: the picture could be written
+// beside it but never moved into place, so the slot's design stays too.
+TEST_F(design_fixture, AFolderInThePicturesPlaceChangesNoSlotFile)
+{
+    start();
+    build_design(2);
+    ASSERT_TRUE(model->save_quick_save(1, {}));
+    const std::string slot_text = read_file(model->quick_save_design_file(1));
+    fs::create_directories(model->quick_save_thumbnail_file(1));
+    build_design(5);
+    auto writing = [](const fs::path& p) { write_file(p, "BM"); };
+    for (const bool swap : {false, true}) {
+        SCOPED_TRACE(swap ? "swap" : "save");
+        EXPECT_FALSE(swap ? model->swap_quick_save(1, writing) : model->save_quick_save(1, writing));
+        EXPECT_NE(model->last_save_error().find(model->quick_save_thumbnail_file(1).string()),
+                  std::string::npos)
+            << model->last_save_error();
+        EXPECT_EQ(read_file(model->quick_save_design_file(1)), slot_text);
+        EXPECT_TRUE(fs::is_directory(model->quick_save_thumbnail_file(1)));
+        EXPECT_EQ(object_count(), 5);
+    }
 }
 
 TEST_F(design_fixture, AnOrderlyEndEmptiesTheSlots)
@@ -335,7 +387,7 @@ TEST_F(design_fixture, AFailedPrintRunAppendsTwoLinesBesideTheDesign)
         EXPECT_EQ(lines[2 * run - 1], "[1] Commandline : /opt/zel2/bin/ZEL2 -print " + design.string() +
                                           " -printtitle T");
         // The run ended orderly: the next start recovers nothing.
-        EXPECT_EQ(setting("Debug", "NonOrderlyExit"), "0");
+        EXPECT_FALSE(undo_files::last_snapshot_of_unfinished_run(home.root() / "Undo"));
         model.reset();
         global.reset();
     }

@@ -3,6 +3,7 @@
 // slots' file operations, each through its action.
 #include "Main/documents/data_texts.h"
 #include "Main/documents/design_model.h"
+#include "Main/documents/snapshot_files.h"
 #include "Main/documents/undo_object.h"
 #include "Main/forms/TfMain.h"
 #include "Main/forms/quick_save_files.h"
@@ -144,7 +145,9 @@ TEST_F(main_window_files, SaveYesThenOverwriteNoKeepsTheWindowOpen)
     EXPECT_EQ(zeltest::read_file(file("taken.zelqv")), "someone else's design");
     EXPECT_EQ(objects(), 3);
     EXPECT_TRUE(model->can_undo());
-    EXPECT_EQ(setting("Debug", "NonOrderlyExit"), "1");
+    // Not closed: the run's snapshots, its recovery state, stay.
+    const undo_object& undo = *model->get_undo();
+    EXPECT_EQ(undo_files::snapshot_numbers(undo.folder(), undo.tag()).size(), 2u);
 }
 
 TEST_F(main_window_files, TheOrderListExportWritesTheChosenFile)

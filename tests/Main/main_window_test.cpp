@@ -20,7 +20,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace Main_main_window_test {
 
 namespace fs = std::filesystem;
@@ -42,9 +41,9 @@ struct main_window : shelltest::application
     std::unique_ptr<pending_design_services> design;
     std::unique_ptr<TfMain> window;
 
-    void start(std::vector<std::string> arguments = {})
+    void start(std::vector<std::string> arguments = {}, const std::string& plugin = windowtest::gui_plugin)
     {
-        shelltest::install_collection(home.collections(), "demo", "009002", "2.0.1.0", windowtest::gui_plugin);
+        shelltest::install_collection(home.collections(), "demo", "009002", "2.0.1.0", plugin);
         global = make(std::move(arguments));
         design = std::make_unique<pending_design_services>(*global);
         global->design = design.get();
@@ -71,7 +70,8 @@ TEST_F(main_window, TheFirstShowBuildsThePagesAndMenusOfTheCollection)
     EXPECT_EQ(visible_texts(*window->miTools).back(), "Catalogue settings...");
     EXPECT_EQ(visible_texts(*window->miHelp).back(), "Catalogue price list");
     const QStringList exports = visible_texts(*window->miSubExport);
-    EXPECT_EQ(exports.mid(exports.size() - 3), QStringList({"-", "Parts list (XML)...", "Cutting list (XML)..."}));
+    EXPECT_EQ(exports.mid(exports.size() - 3),
+              QStringList({"-", "Parts list (XML)...", "Cutting list (XML)..."}));
     EXPECT_TRUE(window->miAdjustRoom->isVisible());
     EXPECT_FALSE(window->language_items[4]->isVisible()); // the collection has no Italian
     EXPECT_TRUE(window->language_items[2]->isChecked()) << "a first start speaks German";
@@ -132,12 +132,10 @@ TEST_F(main_window, ANewDesignStartsFromTheFirstTemplate)
     EXPECT_EQ(design->last_plan()->height, 26000);
 }
 
-TEST_F(main_window, ClosingRecordsAnOrderlyEndAndFreesTheCollection)
+TEST_F(main_window, ClosingFreesTheCollectionAndItsPages)
 {
     start();
-    EXPECT_EQ(setting("Debug", "NonOrderlyExit"), "1");
     EXPECT_TRUE(window->FormClose());
-    EXPECT_EQ(setting("Debug", "NonOrderlyExit"), "0");
     EXPECT_FALSE(global->active_collection);
     EXPECT_TRUE(window->shell().tab_pages.empty());
     EXPECT_EQ(visible_texts(*window->miTools).filter("Catalogue").size(), 0);
@@ -155,6 +153,20 @@ TEST_F(main_window, AStartWhoseFoldersCannotBeCreatedEndsAtOnce)
     EXPECT_FALSE(fs::exists(home.root() / "logs" / "debug.log"));
     EXPECT_EQ(window->pcMainTabs->count(), 1);
     EXPECT_FALSE(global->active_collection);
+}
+
+// A plug-in that cannot be activated leaves no window to work in without a
+// collection, colours or shaders: the user is told why, and the run ends as a failure.
+TEST_F(main_window, ACollectionThatCannotBeActivatedEndsTheRun)
+{
+    ui.answer_message(platform::ui::answer::ok, "catalogue database missing"); // the plug-in loader's own box
+    ui.answer_message(platform::ui::answer::ok,
+                      "Die Kollektion konnte nicht gestartet werden"); // the start-up language
+    start({}, shelltest::plugin_throwing_init);
+    EXPECT_TRUE(window->is_terminating());
+    EXPECT_EQ(global->exit_status, 1);
+    EXPECT_FALSE(global->active_collection);
+    EXPECT_EQ(window->pcMainTabs->count(), 1);
 }
 
 } // namespace Main_main_window_test

@@ -1,0 +1,109 @@
+// What the user of the program ZEL2 meets when something fails, driven by
+// synthetic mouse and key events on the X display: a command that fails is
+// told and the program goes on with its design; an export into a folder that
+// cannot be written is told; a save through a symbolic link keeps the link.
+#include "Main/documents/snapshot_files.h"
+#include "program_runs.h"
+#include "support/display.h"
+#include "support/temp_dir.h"
+#include "support/unwritable_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+namespace Main_program_failures_test {
+
+namespace fs = std::filesystem;
+using programtest::object_space_of;
+
+class program_failures : public ::testing::Test
+{
+protected:
+    void SetUp() override { ZEL_REQUIRE_DISPLAY(); }
+
+    // Runs the script in a program that opened the design; answers the debug
+    // log once the script is done, the program still running.
+    std::string play(const fs::path& design, const std::string& script)
+    {
+        programtest::run_options options;
+        options.script = "wait 1500; " + script;
+        run = runs.start({"-open", design.string()}, options);
+        EXPECT_TRUE(runs.wait_for_log(run, "Test hook: script done")) << runs.output();
+        return zeltest::read_file(runs.debug_log());
+    }
+
+    zeltest::temp_dir dir{"zel2failures"};
+    programtest::program_runs runs{dir.path()};
+    pid_t run = -1;
+};
+
+// A quick save whose picture cannot be written: the button's command fails.
+// The user is told, the program goes on, and its design (with its undo
+// snapshots) is there for the next start when it is killed afterwards.
+TEST_F(program_failures, AFailingCommandIsToldAndTheProgramKeepsItsDesign)
+{
+    const fs::path design = dir.path() / "design.zelqv";
+    runs.make_design(design, 4);
+    fs::create_directories(runs.home() / "Save" / "Quicksaves" /
+                           "009002_1thmb.bmp"); // a folder in the picture's place
+
+    const std::string log =
+        play(design,
+             "click frQuickSave1/sbCopyFromMain; await QMessageBox; dialog; key Return; await none; dialog");
+    EXPECT_NE(log.find("Test hook: dialog QMessageBox"), std::string::npos) << log;
+    EXPECT_NE(log.find("could not be written"), std::string::npos) << log;
+    EXPECT_NE(log.find("009002_1thmb.bmp"), std::string::npos) << log;
+    EXPECT_NE(log.find("Test hook: no dialog"), std::string::npos) << log;
+    ASSERT_TRUE(runs.running(run)) << runs.output();
+
+    EXPECT_TRUE(WIFSIGNALED(runs.kill(run)));
+    const std::optional<fs::path> kept = undo_files::last_snapshot_of_unfinished_run(runs.home() / "Undo");
+    ASSERT_TRUE(kept) << "the undo snapshots went";
+    EXPECT_EQ(object_space_of(*kept), object_space_of(design));
+}
+
+// The order list exported into a folder that cannot be written: the file
+// dialog is answered by typing, and the failure is told.
+TEST_F(program_failures, AnExportThatCannotBeWrittenIsTold)
+{
+    const fs::path design = dir.path() / "design.zelqv";
+    runs.make_design(design, 2);
+    const fs::path folder = dir.path() / "locked";
+    fs::create_directories(folder);
+    zeltest::unwritable_folder lock(folder);
+    ASSERT_TRUE(lock.locked()) << "the file system cannot make a folder unwritable";
+
+    const fs::path target = folder / "orders.xml";
+    const std::string log =
+        play(design, "trigger miExportOrderlist; await QFileDialog; type " + target.string() +
+                         "; key Return; await QMessageBox; dialog; key Return; await none; dialog");
+    EXPECT_NE(log.find("Test hook: dialog QMessageBox"), std::string::npos) << log;
+    EXPECT_NE(log.find("The file could not be written."), std::string::npos) << log;
+    EXPECT_NE(log.find(target.string()), std::string::npos) << log;
+    EXPECT_NE(log.find("Test hook: no dialog"), std::string::npos) << log;
+    EXPECT_FALSE(fs::exists(target));
+    EXPECT_TRUE(runs.running(run));
+}
+
+// Save (Ctrl+S's command) of a design opened through a symbolic link writes
+// the file the link points to; the link stays.
+TEST_F(program_failures, SavingThroughASymbolicLinkKeepsTheLink)
+{
+    fs::create_directories(dir.path() / "real");
+    const fs::path real = dir.path() / "real" / "kitchen.zelqv";
+    runs.make_design(real, 3);
+    const fs::path link = dir.path() / "kitchen-link.zelqv";
+    fs::create_symlink(real, link);
+
+    const std::string log = play(link, "trigger aSave; wait 1500; dialog");
+    EXPECT_NE(log.find("Design loaded: " + link.string()), std::string::npos) << log;
+    EXPECT_NE(log.find("Test hook: no dialog"), std::string::npos) << log;
+    EXPECT_TRUE(fs::is_symlink(link));
+    // The file behind the link was written by this save: its root names the link.
+    EXPECT_NE(zeltest::read_file(real).find("<ZEL2_Document>kitchen-link.zelqv"), std::string::npos)
+        << zeltest::read_file(real).substr(0, 200);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path() / "real"), fs::directory_iterator()), 1);
+}
+
+} // namespace Main_program_failures_test

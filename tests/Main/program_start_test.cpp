@@ -23,6 +23,7 @@ struct run_result
 {
     int status;
     std::vector<std::string> log;
+    std::string output; // standard output and error
 };
 
 class program_start : public ::testing::Test
@@ -54,8 +55,9 @@ protected:
         command << " timeout " << time_limit_s << " '" << windowtest::zel2_program << "' " << arguments << " > '"
                 << (dir.path() / "output.txt").string() << "' 2>&1";
         const int raw = std::system(command.str().c_str());
-        run_result result{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, {}};
+        run_result result{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, {}, {}};
         result.log = shelltest::log_file_lines(home / "logs" / "debug.log");
+        result.output = zeltest::read_file(dir.path() / "output.txt");
         fs::remove(home / "logs" / "debug.log");
         return result;
     }
@@ -70,9 +72,15 @@ protected:
         return false;
     }
 
+    // What a run that did not end orderly leaves: its snapshot (of an empty
+    // design), without the lock of a living run. Closing the recovered design
+    // would ask to save it: these runs close without questions.
     void preset_unorderly_end()
     {
-        platform::ini_file(home / "ZEL2.ini").write_bool("Debug", "NonOrderlyExit", true);
+        zeltest::write_file(home / "Undo" / "undo4242-0_1.xml",
+                            "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><ZEL2_Document>x<version_info/>"
+                            "</ZEL2_Document>");
+        platform::ini_file(home / "ZEL2.ini").write_bool("Debug", "ShowConfirmations", false);
     }
 
     zeltest::temp_dir dir{"zel2program"};
@@ -97,7 +105,7 @@ TEST_F(program_start, ReachesItsMessageLoopAndEndsOrderly)
     const fs::path shot = artifacts / "zel2_main_window.png";
     fs::remove(shot);
     const run_result r = run("", 1500, shot);
-    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_EQ(shelltest::missing_in_order(r.log, {"[4] Main window: create", activation,
                                                   "[4] collection constructor end", "[4] Main window shown after",
                                                   "[4] Initializing database...", "[4] Screenshot saved",
@@ -107,13 +115,14 @@ TEST_F(program_start, ReachesItsMessageLoopAndEndsOrderly)
     EXPECT_FALSE(logged(r, action));
     ASSERT_TRUE(fs::exists(shot));
     EXPECT_GT(fs::file_size(shot), 10000u);
-    EXPECT_FALSE(platform::ini_file(home / "ZEL2.ini").read_bool("Debug", "NonOrderlyExit", true));
+    // The orderly end removed the run's undo snapshots: nothing to recover.
+    EXPECT_TRUE(fs::is_empty(home / "Undo"));
 }
 
 TEST_F(program_start, ADesignOnTheCommandLineIsOpenedAfterTheActivation)
 {
     const run_result r = run("design.zelqv");
-    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_EQ(shelltest::missing_in_order(r.log, {activation, "[4] Initializing database...",
                                                   "[4] Command-line action: -open design.zelqv"}),
               "");
@@ -141,7 +150,7 @@ TEST_F(program_start, OverridingTheRecoveryOpensTheFile)
 TEST_F(program_start, APrintRunEndsByItselfAndReportsWhatItCouldNotDo)
 {
     const run_result r = run("-print design.zelqv", -1);
-    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.status, 1) << r.output;
     EXPECT_EQ(shelltest::missing_in_order(r.log, {activation, "[4] Command-line action: -print design.zelqv",
                                                   "[1] Error processing file design.zelqv: "}),
               "");
@@ -151,6 +160,9 @@ TEST_F(program_start, APrintRunEndsByItselfAndReportsWhatItCouldNotDo)
     EXPECT_EQ(lines[0].rfind("[1] Error processing file design.zelqv: ", 0), 0u) << lines[0];
     EXPECT_EQ(lines[1].rfind("[1] Commandline : ", 0), 0u) << lines[1];
     EXPECT_NE(lines[1].find(" -print design.zelqv"), std::string::npos) << lines[1];
+    // And on standard error, for whoever started the batch run.
+    const std::string output = zeltest::read_file(dir.path() / "output.txt");
+    EXPECT_NE(output.find("ZEL2: Error processing file design.zelqv: "), std::string::npos) << output;
 }
 
 // The program as a user meets it, on the shipped data with the catalogue

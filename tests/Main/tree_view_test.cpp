@@ -56,7 +56,12 @@ protected:
         window = std::make_unique<TFormTreeView>(
             nullptr, [this] { return std::vector<zel::object*>{&wardrobe, shelf, &note}; });
     }
-    void TearDown() override { wardrobe.remove_child_object(shelf); }
+    void TearDown() override
+    {
+        window.reset();
+        wardrobe.remove_child_object(shelf);
+        delete shelf;
+    }
 
     cabinet wardrobe{"wardrobe"};
     cabinet* shelf = new cabinet("shelf");

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 
 namespace Main_undo_history_test {
@@ -22,7 +23,6 @@ struct number_design
 {
     int value = 0;
     bool fail_writes = false;
-    std::vector<std::string> recorded;
 
     std::unique_ptr<undo_object> store(const fs::path& folder)
     {
@@ -41,8 +41,7 @@ struct number_design
                     throw std::runtime_error("unreadable snapshot " + file.string());
                 }
                 value = std::stoi(text);
-            },
-            [this](const std::string& file) { recorded.push_back(file); });
+            });
     }
 };
 
@@ -73,8 +72,7 @@ TEST_F(undo_store, FilesAndIndexesFollowTheHistory)
     EXPECT_FALSE(undo->can_redo());
     EXPECT_EQ(files(), std::vector<int>{1});
     EXPECT_EQ(undo->snapshot_path(1).filename().string(), "undo" + undo->tag() + "_1.xml");
-    EXPECT_EQ(design.recorded.back(), undo->snapshot_path(1).string());
-    EXPECT_TRUE(fs::path(design.recorded.back()).is_absolute());
+    EXPECT_TRUE(undo->snapshot_path(1).is_absolute());
 
     change_to(11);
     change_to(12);
@@ -127,13 +125,11 @@ TEST_F(undo_store, ASnapshotThatCannotBeWrittenChangesNothing)
     undo->undo();
     design.fail_writes = true;
     design.value = 3;
-    const std::size_t recorded = design.recorded.size();
     const int before = changes;
     EXPECT_FALSE(undo->push_snapshot());
     EXPECT_EQ(undo->current_index(), 1);
     EXPECT_EQ(undo->top_index(), 2);
     EXPECT_TRUE(undo->can_redo());
-    EXPECT_EQ(design.recorded.size(), recorded);
     EXPECT_EQ(changes, before);
     EXPECT_EQ(files(), (std::vector<int>{1, 2}));
 }
@@ -158,7 +154,9 @@ TEST_F(undo_store, TwoStoresNeverShareFiles)
     EXPECT_FALSE(fs::exists(undo_files::lock_path(undo->folder(), "x")));
 }
 
-TEST_F(undo_store, ClearAndDestructionRemoveTheStoresFiles)
+// Clearing is the orderly end of a run's history; a store that ends without
+// it (an exception through the program's end) leaves its design behind.
+TEST_F(undo_store, ClearRemovesTheStoresFilesAndDestructionKeepsThem)
 {
     change_to(1);
     change_to(2);
@@ -172,11 +170,17 @@ TEST_F(undo_store, ClearAndDestructionRemoveTheStoresFiles)
     EXPECT_EQ(changes, before + 2);
 
     change_to(4);
+    change_to(5);
     const fs::path folder = undo->folder();
     const std::string tag = undo->tag();
+    const fs::path last = undo->snapshot_path(2);
+    EXPECT_FALSE(undo_files::last_snapshot_of_unfinished_run(folder))
+        << "a living store is no unfinished run";
     undo.reset();
-    EXPECT_TRUE(undo_files::snapshot_numbers(folder, tag).empty());
+    EXPECT_EQ(undo_files::snapshot_numbers(folder, tag), (std::vector<int>{1, 2}));
     EXPECT_FALSE(fs::exists(undo_files::lock_path(folder, tag)));
+    EXPECT_FALSE(undo_files::owner_alive(folder, tag));
+    EXPECT_EQ(undo_files::last_snapshot_of_unfinished_run(folder), last);
 }
 
 TEST_F(undo_store, FilesOfEndedRunsGoAndThoseOfLivingStoresStay)
@@ -201,16 +205,30 @@ TEST_F(undo_store, FilesOfEndedRunsGoAndThoseOfLivingStoresStay)
     EXPECT_EQ(left, kept);
 }
 
-TEST_F(undo_store, KeptFilesOutliveTheStore)
+// Of the runs that left snapshots, the one that wrote last is recovered, from
+// its highest number; a run that still lives, or left only a lock, is none.
+TEST_F(undo_store, TheUnfinishedRunIsTheOneThatWroteLast)
 {
-    change_to(1);
-    undo->keep_files();
-    const fs::path snapshot = undo->snapshot_path(1);
+    change_to(1); // this store lives
     const fs::path folder = undo->folder();
-    const std::string tag = undo->tag();
-    undo.reset();
-    EXPECT_TRUE(fs::exists(snapshot));
-    EXPECT_FALSE(undo_files::owner_alive(folder, tag));
+    const auto at = fs::file_time_type::clock::now();
+    auto written = [&](const char* name, int seconds_ago) {
+        zeltest::write_file(folder / name, "old");
+        fs::last_write_time(folder / name, at - std::chrono::seconds(seconds_ago));
+    };
+    written("undo0_1.xml", 300);
+    written("undo0_7.xml", 200);
+    written("undo4242-0_1.xml", 100);
+    written("undo4242-0_2.xml", 90);
+    written("undo4242-0_10.xml", 120); // the highest number holds the run's design
+    written("undo77-1.lock", 1);
+    EXPECT_EQ(undo_files::last_snapshot_of_unfinished_run(folder), folder / "undo4242-0_10.xml");
+    EXPECT_EQ(undo_files::remove_orphan(folder, "4242-0").size(), 3u);
+    EXPECT_EQ(undo_files::last_snapshot_of_unfinished_run(folder), folder / "undo0_7.xml");
+    EXPECT_TRUE(undo_files::remove_orphan(folder, undo->tag()).empty()) << "a living store's files stay";
+    undo_files::remove_orphans(folder);
+    EXPECT_FALSE(undo_files::last_snapshot_of_unfinished_run(folder));
+    EXPECT_EQ(files(), std::vector<int>{1});
 }
 
 TEST(undo_file_names, OnlySnapshotNamesParse)
@@ -270,8 +288,7 @@ TEST_F(design_fixture, UndoBringsBackTheRoomAndItsObjectsButNotTheOrder)
     model->redo();
     model->redo();
     EXPECT_EQ(object_count(), 5);
-    EXPECT_EQ(global->settings->read_string("Debug", "LastSavedUndo", ""),
-              model->get_undo()->snapshot_path(3).string());
+    EXPECT_EQ(undo_files::snapshot_numbers(model->get_undo()->folder(), model->get_undo()->tag()).back(), 3);
 }
 
 TEST_F(design_fixture, TheSpacesEventsTakeAndRevertSnapshots)
@@ -309,7 +326,6 @@ TEST_F(design_fixture, AFailedSnapshotIsToldOnceAndChangesNothing)
 {
     start();
     model->push_snapshot();
-    const std::string recorded = global->settings->read_string("Debug", "LastSavedUndo", "");
     // The store's folder is replaced by a file: nothing can be written there.
     const fs::path folder = model->get_undo()->folder();
     const fs::path kept = home.path() / "undo-kept";
@@ -319,9 +335,9 @@ TEST_F(design_fixture, AFailedSnapshotIsToldOnceAndChangesNothing)
     EXPECT_FALSE(model->push_snapshot_checked());
     EXPECT_FALSE(model->push_snapshot_checked());
     EXPECT_EQ(model->get_undo()->current_index(), 1);
-    EXPECT_EQ(global->settings->read_string("Debug", "LastSavedUndo", ""), recorded);
     fs::remove(folder);
     fs::rename(kept, folder);
+    EXPECT_EQ(undo_files::snapshot_numbers(folder, model->get_undo()->tag()), std::vector<int>{1});
     EXPECT_TRUE(model->push_snapshot_checked());
     EXPECT_EQ(model->get_undo()->current_index(), 2);
 }

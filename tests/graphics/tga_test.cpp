@@ -2,6 +2,7 @@
 #include "graphics/bitmap.h"
 #include "graphics/tga.h"
 
+#include "support/sanitizers.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -176,14 +177,20 @@ TEST_F(Tga, ExceptionsOfTheStandardFamilyKeepTheFixedText)
 TEST_F(Tga, AbsurdSizeIsRefusedBeforeAllocating)
 {
     const std::string path = file("huge.tga", tga(65535, 65535, 32, bytes({1, 2, 3, 4})));
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "address-space limit cannot be combined with AddressSanitizer";
-#else
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    // With 1 GB of address space a 17 GB allocation would fail with bad_alloc, not tga_exception.
+    // With 1 GB at most a 17 GB allocation fails with bad_alloc, not tga_exception.
+    // AddressSanitizer reserves its shadow memory beyond any address-space limit:
+    // its own allocation limit (read by the re-started test program) takes its place.
+#if ZEL_TEST_ADDRESS_SANITIZER
+    const char* former = std::getenv("ASAN_OPTIONS");
+    const std::string kept = former ? former : "";
+    setenv("ASAN_OPTIONS", (kept + (kept.empty() ? "" : ":") + "max_allocation_size=1073741824").c_str(), 1);
+#endif
     const auto read_with_little_memory = [&path] {
+#if !ZEL_TEST_ADDRESS_SANITIZER
         rlimit limit{1ul << 30, 1ul << 30};
         setrlimit(RLIMIT_AS, &limit);
+#endif
         bitmap b;
         try {
             graphics::read_tga(path.c_str(), b);
@@ -193,6 +200,12 @@ TEST_F(Tga, AbsurdSizeIsRefusedBeforeAllocating)
         std::exit(0);
     };
     EXPECT_EXIT(read_with_little_memory(), testing::ExitedWithCode(3), "");
+#if ZEL_TEST_ADDRESS_SANITIZER
+    if (former) {
+        setenv("ASAN_OPTIONS", kept.c_str(), 1);
+    } else {
+        unsetenv("ASAN_OPTIONS");
+    }
 #endif
 }
 

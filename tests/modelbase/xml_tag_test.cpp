@@ -1,6 +1,9 @@
 // xml::tag: value round trips, Latin-1 and UTF-8 files, look-ups, malformed input.
 #include "modelbase/xml/tag.h"
 
+#include "support/temp_dir.h"
+#include "support/xmllint.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -39,7 +42,7 @@ TEST(XmlTag, TextValuesRoundTrip)
         "\n",
         " leading and trailing ",
         "two\nlines\r\nand a tab\t.",
-        "control \x01 char",
+        "DEL \x7F and C1 \xC2\x85 characters",
     };
     xml::tag root("root");
     for (const auto& text : texts) {
@@ -383,6 +386,82 @@ TEST(XmlTag, InvalidElementNamesAreNotWritten)
                                "e/>\n");
     EXPECT_EQ(round_trip(latin1)->get_name(), "Stra\xC3\x9F"
                                               "e");
+}
+
+// The Latin-1 character c as UTF-8.
+std::string latin1_char(unsigned c)
+{
+    std::string s;
+    if (c < 0x80) {
+        s += static_cast<char>(c);
+    } else {
+        s += static_cast<char>(0xC0 | (c >> 6));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return s;
+}
+
+// Every character a name can hold, first or later, and nothing else, is
+// written; what is written a strict reader accepts.
+TEST(XmlTag, ElementNamesAreWrittenOnlyWhenXmlAllowsThem)
+{
+    auto is_letter = [](unsigned c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 0xC0 && c != 0xD7 && c != 0xF7) ||
+               c == '_';
+    };
+    auto is_later = [&](unsigned c) {
+        return is_letter(c) || (c >= '0' && c <= '9') || c == '-' || c == '.' || c == 0xB7;
+    };
+    xml::tag root("names");
+    for (unsigned c = 1; c <= 0xFF; ++c) {
+        for (const bool first : {true, false}) {
+            const std::string name = first ? latin1_char(c) + "x" : "x" + latin1_char(c);
+            const bool valid = first ? is_letter(c) : is_later(c);
+            xml::tag t(name);
+            std::ostringstream out;
+            if (!valid) {
+                EXPECT_THROW(t.write_to_stream(out), EXML)
+                    << "character " << c << (first ? " first" : " later");
+                continue;
+            }
+            EXPECT_NO_THROW(t.write_to_stream(out)) << "character " << c << (first ? " first" : " later");
+            root.add_subtag(new xml::tag(name));
+        }
+    }
+    zeltest::temp_dir dir;
+    zeltest::write_file(dir / "names.xml", std::string(xml::iso_8859_1_declaration) + written(root));
+    EXPECT_EQ(zeltest::xmllint_complaints(dir / "names.xml"), "");
+}
+
+// Texts with every byte value, raw (a Latin-1 byte) and as the UTF-8 of that
+// character, make a well-formed file; what XML can hold comes back.
+TEST(XmlTag, TextsOfEveryByteMakeAWellFormedFile)
+{
+    xml::tag root("texts");
+    std::vector<std::string> expected;
+    for (unsigned c = 1; c <= 0xFF; ++c) {
+        const bool kept = c >= 0x20 || c == '\t' || c == '\n' || c == '\r';
+        for (const std::string& character : {std::string(1, static_cast<char>(c)), latin1_char(c)}) {
+            auto* t = new xml::tag("t");
+            t->set_value("a" + character + "b");
+            root.add_subtag(t);
+            expected.push_back(kept ? "a" + latin1_char(c) + "b" : "ab");
+        }
+    }
+    std::string all;
+    for (unsigned c = 1; c <= 0xFF; ++c) {
+        all += static_cast<char>(c);
+    }
+    root.set_value(all);
+    zeltest::temp_dir dir;
+    zeltest::write_file(dir / "texts.xml", std::string(xml::iso_8859_1_declaration) + written(root));
+    EXPECT_EQ(zeltest::xmllint_complaints(dir / "texts.xml"), "");
+
+    const auto back = round_trip(root);
+    ASSERT_EQ(back->get_subtags().size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(back->get_subtags()[i]->get_value(), expected[i]) << "case " << i;
+    }
 }
 
 TEST(XmlTag, WrittenLayoutIsIndentedByDepth)

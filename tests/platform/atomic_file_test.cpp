@@ -48,4 +48,40 @@ TEST(AtomicFile, MissingFolderIsAnErrorNamingTheFile)
     }
 }
 
+// A link stays a link and its target is replaced, in either durability; the
+// target keeps its permissions; a file without write permission is refused
+// (also for the superuser, whom the permissions would not stop).
+TEST(AtomicFile, LinksPermissionsAndReadOnlyFiles)
+{
+    for (const platform::durability how : {platform::durability::synced, platform::durability::cached}) {
+        zeltest::temp_dir dir;
+        fs::create_directory(dir / "real");
+        zeltest::write_file(dir / "real" / "f.txt", "old");
+        const fs::perms kept = fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read;
+        fs::permissions(dir / "real" / "f.txt", kept);
+        fs::create_symlink("real/f.txt", dir / "link.txt");
+
+        platform::write_file_atomically(dir / "link.txt", "new", how);
+        EXPECT_TRUE(fs::is_symlink(dir / "link.txt"));
+        EXPECT_EQ(zeltest::read_file(dir / "real" / "f.txt"), "new");
+        EXPECT_EQ(fs::status(dir / "real" / "f.txt").permissions() & fs::perms::all, kept);
+        EXPECT_EQ(entries(dir / "real"), 1u);
+
+        fs::permissions(dir / "real" / "f.txt", fs::perms::owner_read);
+        EXPECT_TRUE(platform::is_read_only(dir / "link.txt"));
+        try {
+            platform::write_file_atomically(dir / "link.txt", "newer", how);
+            FAIL() << "a read-only file was replaced";
+        } catch (const zel_msg_exception& e) {
+            EXPECT_NE(e.message().find("read-only"), std::string::npos) << e.message();
+            EXPECT_NE(e.message().find("f.txt"), std::string::npos) << e.message();
+        }
+        EXPECT_EQ(zeltest::read_file(dir / "real" / "f.txt"), "new");
+        EXPECT_EQ(entries(dir / "real"), 1u);
+        fs::permissions(dir / "real" / "f.txt", fs::perms::owner_all);
+        EXPECT_FALSE(platform::is_read_only(dir / "link.txt"));
+        EXPECT_FALSE(platform::is_read_only(dir / "missing.txt"));
+    }
+}
+
 } // namespace platform_atomic_file_test

@@ -44,6 +44,9 @@ public:
             std::filesystem::permissions(m_folder, std::filesystem::perms::owner_all);
         }
     }
+    unwritable_folder(const unwritable_folder&) = delete;
+    unwritable_folder& operator=(const unwritable_folder&) = delete;
+
     bool locked() const { return m_locked; }
 
 private:

@@ -70,6 +70,50 @@ TEST(RefcountPtr, SelfAssignmentAndAssignmentFromASharerKeepTheObject)
     EXPECT_EQ(a.get(), b.get());
 }
 
+// A list node whose link comes first, where a freed node's bytes are reused first.
+struct node
+{
+    node(int value, int* deaths) : value(value), deaths(deaths) {}
+    ~node() { ++*deaths; }
+    refcount_ptr<node> next;
+    int value;
+    int* deaths;
+};
+
+TEST(RefcountPtr, WalkingAListThroughItsOnlyHolderFreesEachNodeBehind)
+{
+    int deaths = 0;
+    refcount_ptr<node> p(new node(1, &deaths));
+    p->next = refcount_ptr<node>(new node(2, &deaths));
+    p->next->next = refcount_ptr<node>(new node(3, &deaths));
+    for (int expected = 2; expected <= 3; ++expected) {
+        p = p->next; // the assigned pointer lives in the node that dies
+        ASSERT_TRUE(p);
+        EXPECT_EQ(p->value, expected);
+        EXPECT_EQ(p.use_count(), 1);
+        EXPECT_EQ(deaths, expected - 1);
+    }
+    p = p->next;
+    EXPECT_FALSE(p);
+    EXPECT_EQ(deaths, 3);
+}
+
+TEST(RefcountPtr, AssignmentBetweenPointersSharingACounterTakesTheObject)
+{
+    int deaths = 0;
+    refcount_ptr<tracked> owner(new tracked(&deaths));
+    refcount_ptr<tracked> follower;
+    follower.share_count(owner);
+    EXPECT_EQ(owner.use_count(), 2);
+    EXPECT_FALSE(follower);
+    follower = owner;
+    EXPECT_EQ(follower.get(), owner.get());
+    EXPECT_EQ(owner.use_count(), 2);
+    follower = refcount_ptr<tracked>();
+    EXPECT_EQ(owner.use_count(), 1);
+    EXPECT_EQ(deaths, 0);
+}
+
 TEST(RefcountPtr, DynamicCastFromSharesOnSuccessOnly)
 {
     int deaths = 0;

@@ -246,26 +246,38 @@ private:
 class fake_shell : public quick_save_shell
 {
 public:
-    void save_quick_save(int slot, const QImage& thumbnail) override
+    bool save_quick_save(int slot, const QImage& thumbnail) override
     {
         calls.push_back("save " + std::to_string(slot));
-        saved_thumbnail = thumbnail;
+        if (!fail) {
+            saved_thumbnail = thumbnail;
+        }
+        return !fail;
     }
-    void load_quick_save(int slot) override { calls.push_back("load " + std::to_string(slot)); }
-    void swap_quick_save(int slot, const QImage& thumbnail) override
+    bool load_quick_save(int slot) override
+    {
+        calls.push_back("load " + std::to_string(slot));
+        return !fail;
+    }
+    bool swap_quick_save(int slot, const QImage& thumbnail) override
     {
         calls.push_back("swap " + std::to_string(slot));
-        saved_thumbnail = thumbnail;
+        if (!fail) {
+            saved_thumbnail = thumbnail;
+        }
+        return !fail;
     }
     void clear_quick_save(int slot) override { calls.push_back("clear " + std::to_string(slot)); }
-    void write_quick_save_view(int slot, const quick_save_data& data) override
+    bool write_quick_save_view(int slot, const quick_save_data& data) override
     {
         calls.push_back("write view " + std::to_string(slot));
         written = data;
+        return true;
     }
     std::vector<std::string> calls;
     QImage saved_thumbnail;
     quick_save_data written;
+    bool fail = false; // the slot's files cannot be written or read
 };
 
 class QuickSaveFrame : public ::testing::Test
@@ -353,13 +365,49 @@ TEST_F(QuickSaveFrame, SwapExchangesTheViews)
     frame->set_filled(true);
     const camera main_camera = host.current;
     frame->sbSwap->click();
-    EXPECT_EQ(shell.calls, (std::vector<std::string>{"write view 3", "swap 3"}));
+    EXPECT_EQ(shell.calls, (std::vector<std::string>{"swap 3", "write view 3"}));
     EXPECT_EQ(frame->get_data().view, main_camera);
     EXPECT_EQ(frame->get_data().zoom_position, 62);
     EXPECT_EQ(host.zoom_position, former.zoom_position);
     EXPECT_EQ(host.view, former.view_mode);
     EXPECT_EQ(host.calls.back(), "refresh");
     EXPECT_FALSE(frame->is_empty());
+}
+
+// When the slot's files cannot be written or read, the frame keeps the view,
+// thumbnail and settings of the design its files still hold, and the main
+// view stays as it is.
+TEST_F(QuickSaveFrame, AFailedSlotOperationKeepsWhatTheFrameShowed)
+{
+    frame->sbCopyFromMain->click();
+    const quick_save_data stored = frame->get_data();
+    const QImage thumbnail = frame->get_thumbnail();
+    host.current.set_scene_rotation(77.0); // the main view moves on
+    host.zoom_position = 11;
+    shell.fail = true;
+    shell.calls.clear();
+    host.calls.clear();
+
+    const struct
+    {
+        const char* button;
+        std::string call;
+    } operations[] = {{"swap", "swap 3"}, {"copy from main", "save 3"}, {"copy to main", "load 3"}};
+    for (const auto& operation : operations) {
+        SCOPED_TRACE(operation.button);
+        QToolButton* button = std::string(operation.button) == "swap"             ? frame->sbSwap
+                              : std::string(operation.button) == "copy from main" ? frame->sbCopyFromMain
+                                                                                  : frame->sbCopyToMain;
+        button->click();
+        EXPECT_EQ(shell.calls, std::vector<std::string>{operation.call}) << "no view settings written";
+        EXPECT_EQ(host.calls, std::vector<std::string>{}) << "the main view untouched";
+        EXPECT_EQ(frame->get_data().view, stored.view);
+        EXPECT_EQ(frame->get_data().zoom_position, stored.zoom_position);
+        EXPECT_EQ(frame->get_thumbnail(), thumbnail);
+        EXPECT_FALSE(frame->is_empty());
+        EXPECT_EQ(host.current.get_scene_rotation(), 77.0);
+        shell.calls.clear();
+    }
 }
 
 TEST_F(QuickSaveFrame, ClearEmptiesTheSlotAndItsFiles)

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSlider>
@@ -102,14 +104,14 @@ TEST_F(CameraDialog, TypedValuesAreTakenWithTheirLimits)
     const struct
     {
         QLineEdit* edit;
-        void (Tf3DCam::*exit)();
+        std::function<void()> exit;
         const char* shown;
-    } refused[] = {{dialog->eCamPosZ, &Tf3DCam::eCamPosZExit, "1500"},
-                   {dialog->eHorAngle, &Tf3DCam::eHorAngleExit, "0"},
-                   {dialog->eFOV, &Tf3DCam::eFOVExit, "10"}};
+    } refused[] = {{dialog->eCamPosZ, [this] { dialog->eCamPosZExit(); }, "1500"},
+                   {dialog->eHorAngle, [this] { dialog->eHorAngleExit(); }, "0"},
+                   {dialog->eFOV, [this] { dialog->eFOVExit(); }, "10"}};
     for (const auto& r : refused) {
         r.edit->setText("abc");
-        (dialog->*r.exit)();
+        r.exit();
         EXPECT_EQ(r.edit->text(), r.shown);
     }
     EXPECT_EQ(form->viewpoint.z, 15000.0);
