@@ -21,9 +21,26 @@ public:
 
     // 0 shelf, 1 construction shelf, 2 bottom shelf, 3 sliding-top shelf.
     virtual int get_shelf_type() const = 0;
+    virtual void set_shelf_type(int type) = 0;
     // A copy of the shelf's band for code 300 (its visible edge), an empty
     // band (type -1) for any other code.
     virtual edge_band get_edge_band(int code) const = 0;
+};
+
+// A steel shelf: counted by the stability check of a module like a
+// construction shelf.
+class steel_shelf : public interior_object
+{
+public:
+    explicit steel_shelf(translation_repository* repository) : interior_object(repository) {}
+};
+
+// A vertical divider inside a module; it bounds the free width of the parts
+// placed beside it.
+class module_internal_side : public interior_object
+{
+public:
+    explicit module_internal_side(translation_repository* repository) : interior_object(repository) {}
 };
 
 class pull_shelf : public interior_object

@@ -49,6 +49,16 @@ int interior_info::get_backpanel_space() const
     return 0;
 }
 
+bool interior_info::checks_module_stability() const
+{
+    return true;
+}
+
+int interior_info::get_base_height() const
+{
+    return 0;
+}
+
 int interior_info::get_ceiling_clearance() const
 {
     return 0;
@@ -112,16 +122,6 @@ void walled_interior::connect_side(module_side*, walled_module*, walled_module*)
 
 void walled_interior::remove_side(module_side*) {}
 
-module_side* walled_module::get_left_side() const
-{
-    return nullptr;
-}
-
-module_side* walled_module::get_right_side() const
-{
-    return nullptr;
-}
-
 // ---- Turning doors and drawers ----
 
 int turning_door::get_hinge_side() const
@@ -142,6 +142,11 @@ int turning_door::get_right_overlap() const
 bool variable_size_drawer::is_onlaying() const
 {
     return false;
+}
+
+int variable_size_drawer::get_front_overlap(int) const
+{
+    return 0;
 }
 
 } // namespace zel

@@ -41,6 +41,20 @@ class walled_module : public module
 public:
     explicit walled_module(translation_repository* repository) : module(repository) {}
 
+    // Settles the parts (shelves behind fronts, duplicates, depths), then
+    // checks stability ("ERR_MODULE_UNSTABLE", state 1, also on the back
+    // panel) and the floor corners against the room ("ERR_NOT_IN_ROOM",
+    // state 2), and fits the module under the slopes.
+    void calc_env_dependencies() override;
+    // Side ids, internal width (the width when absent), manual height and
+    // the slope variant (written only when not 0); reading marks the slope
+    // fit and the shelf depths for the next check.
+    void do_read_from_xml(const xml::tag& element, const version& application,
+                          const version& collection) override;
+    void do_write_to_xml(xml::tag& element) const override;
+    // Deleting an internal side closes the gap it leaves.
+    bool delete_child(object* child) override;
+
     // ---- Virtual operations after module's, in slot order ----
 
     // The standard filling: plinth, bottom and top shelf, construction shelves
@@ -58,20 +72,22 @@ public:
     virtual steel_shelf* create_steel_shelf() = 0;
     virtual variable_size_drawer* create_variable_size_drawer() = 0;
     virtual bool check_children() const = 0;
-    virtual void distribute_shelves() = 0;
+    // Spreads the shelves evenly from the base height up to the top
+    // construction shelf's level; the lowest becomes the bottom shelf.
+    virtual void distribute_shelves();
     virtual void recalc_height() = 0;
     // At a level: (usable depth, rear offset) under the slopes.
     virtual std::pair<double, double> get_depth_under_slope(int level) = 0;
     virtual int get_max_min_depth_shelf_level() = 0;
     // Free width (left x, right x) at a point, between the module's dividers.
-    virtual std::pair<int, int> get_internal_x_range(const vector3<int>& point) const = 0;
+    virtual std::pair<int, int> get_internal_x_range(const vector3<int>& point) const;
     // The dividers bounding a point (null where a side panel bounds it).
-    virtual std::pair<object*, object*> get_internal_x_range_alt(const vector3<int>& point) const = 0;
+    virtual std::pair<object*, object*> get_internal_x_range_alt(const vector3<int>& point) const;
     virtual std::pair<object*, object*>
-    get_internal_x_range_ext(const vector3<int>& point, const std::vector<std::string>& class_ids) const = 0;
+    get_internal_x_range_ext(const vector3<int>& point, const std::vector<std::string>& class_ids) const;
     // Depth less the policy's front inset.
     virtual int get_usable_depth() const = 0;
-    virtual bool allows_contents() const = 0;
+    virtual bool allows_contents() const;
     virtual void update_front_overlaps() = 0;
     virtual std::vector<front_height_range> get_fronts_over_side(int side) const = 0;
     virtual void apply_drawer_level(int old_level, int new_level) = 0;
@@ -79,14 +95,15 @@ public:
     // drawer boxes, file drawers and shoe shelves below the higher level.
     virtual void remove_drawers_in_range(int level1, int level2, int left_x, int right_x) = 0;
     virtual void update_shelf_sizes() = 0;
-    virtual void update_shelf_flags() = 0;
-    virtual void remove_duplicate_shelves() = 0;
+    virtual void update_shelf_flags();
+    virtual void remove_duplicate_shelves();
     virtual void update_glass_insets() = 0;
-    virtual bool wants_shelf_below(const variable_size_drawer* drawer) const = 0;
-    virtual bool wants_shelf_above(const variable_size_drawer* drawer) const = 0;
+    virtual bool wants_shelf_below(const variable_size_drawer* drawer) const;
+    virtual bool wants_shelf_above(const variable_size_drawer* drawer) const;
     virtual void update_push_to_open_grips(variable_size_drawer* drawer, interior_grip* grip) = 0;
-    virtual void update_shelf_flags_2() = 0;
-    virtual int get_total_height() const = 0;
+    // Shelves behind the bottom and top edges of the module's turning doors.
+    virtual void update_shelf_flags_2();
+    virtual int get_total_height() const;
     virtual std::vector<variable_size_drawer*> collect_variable_drawers() = 0;
     virtual std::vector<turning_door*> collect_turning_doors() = 0;
     virtual std::vector<object*> collect_extra_objects() = 0;
@@ -98,7 +115,7 @@ public:
     virtual slope_record get_slope_record(int side) = 0;
     virtual void update_backpanels() = 0;
     // The stability answer (enough construction shelves for the back panel).
-    virtual bool count_shelves() const = 0;
+    virtual bool count_shelves() const;
 
     // ---- Non-virtual operations ----
 
@@ -132,7 +149,24 @@ public:
     void close_internal_side_gap(const vector3<int>& position, const vector3<int>& size);
     void refit_internal_sides();
     void check_module_blocked();
+
+private:
+    std::string m_left_side_id;
+    std::string m_right_side_id;
+    int m_internal_width = 0;
+    bool m_manual_height = false;
+    bool m_slope_fit_pending = true;
+    int m_slope_variant = 0;
 };
+
+// The levels of the construction shelves between the bottom and the top shelf
+// of the standard filling: base height + i * spacing for i = 1 .. n, with
+// n = floor((height - (shelf offset + base height)) / spacing + 0.5) - 1
+// (none when n < 1 or the spacing is not positive).
+std::vector<int> raster_shelf_levels(int height, int base_height, int shelf_offset, int spacing);
+// The levels of count shelves spread evenly over span from base: base + i *
+// (span / (count - 1)), integer division; the single level base for one shelf.
+std::vector<int> distributed_shelf_levels(int count, int base, int span);
 
 // Refits the parts of a walled module after its size changed, part class by
 // part class; each line's module answers its own visitor derived from this one.

@@ -96,6 +96,7 @@ class test_shelf : public interior_object_stub<zel::shelf>
 public:
     test_shelf(int type, int back_band) : interior_object_stub(nullptr), m_type(type), m_back(back_band) {}
     int get_shelf_type() const override { return m_type; }
+    void set_shelf_type(int type) override { m_type = type; }
     zel::edge_band get_edge_band(int code) const override
     {
         return code == zel::edge_band::side_back ? band(m_back) : zel::edge_band();

@@ -81,6 +81,7 @@ public:
     seed_shelf(int type, int width) : interior_object_stub(nullptr), m_type(type) { set_size({width, 190, 4000}); }
     std::string class_id() const override { return "qrv_shelf"; }
     int get_shelf_type() const override { return m_type; }
+    void set_shelf_type(int type) override { m_type = type; }
     zel::edge_band get_edge_band(int) const override { return zel::edge_band(); }
 
 private:

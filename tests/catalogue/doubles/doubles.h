@@ -13,6 +13,7 @@
 
 #include "../model/model_stubs.h"
 #include "catalogue/carcass/backpanel_base.h"
+#include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/carcass/module_side.h"
 #include "catalogue/doors/closing_post.h"
 #include "catalogue/doors/wall_attachment.h"
@@ -53,6 +54,9 @@ struct policy_values
     int raster_offset = 90;
     int raster_origin = 0;
     int raster_step = 320;
+    int base_height = 1000;
+    bool module_stability = true;
+    bool drawer_shelves = true;
     int backpanel_space = 250;
     int ceiling_clearance = 220;
     bool full_room_height = true;
@@ -88,6 +92,7 @@ public:
     int get_height_allowance(const zel::object*) const override { return height_allowance; }
     int get_raster_offset(const zel::object*, const zel::object*) const override { return raster_offset; }
     int query_module_value(const zel::object*, int key) const override { return key * 10; }
+    bool uses_drawer_shelves() const override { return drawer_shelves; }
     // The part raster: raster_origin + k * raster_step, the nearest within [low, high].
     bool snap_part_position(int value, int& out, int low, int high, const zel::object*, int) const override;
 };
@@ -187,6 +192,8 @@ public:
     {
     }
     bool onlaying;
+    // Left, right, top, bottom.
+    int front_overlaps[4] = {0, 0, 0, 0};
 };
 
 class double_vardrawer_set_double : public model_stubs::variable_size_drawer_stub_of<zel::double_vardrawer_set>
@@ -230,6 +237,46 @@ public:
     std::string class_id() const override { return "test_backpanel"; }
 };
 
+// A shelf of a given type; readapting it in its module counts and succeeds.
+class shelf_double : public model_stubs::interior_object_stub<zel::shelf>
+{
+public:
+    explicit shelf_double(int type = 1, translation_repository* repository = nullptr)
+        : interior_object_stub(repository), shelf_type(type)
+    {
+        set_id("shelf");
+    }
+    int get_shelf_type() const override { return shelf_type; }
+    void set_shelf_type(int type) override { shelf_type = type; }
+    zel::edge_band get_edge_band(int) const override { return zel::edge_band(); }
+    bool readapt_in_parent() override
+    {
+        ++readapted;
+        return true;
+    }
+    int shelf_type;
+    int readapted = 0;
+};
+
+class steel_shelf_double : public model_stubs::interior_object_stub<zel::steel_shelf>
+{
+public:
+    explicit steel_shelf_double(translation_repository* repository = nullptr) : interior_object_stub(repository)
+    {
+        set_id("steel_shelf");
+    }
+};
+
+class module_internal_side_double : public model_stubs::interior_object_stub<zel::module_internal_side>
+{
+public:
+    explicit module_internal_side_double(translation_repository* repository = nullptr)
+        : interior_object_stub(repository)
+    {
+        set_id("internal_side");
+    }
+};
+
 class module_side_double : public zel::module_side
 {
 public:
@@ -244,17 +291,8 @@ public:
 
 // ---- walled interior and walled modules ----
 
-// The side panels a walled module or corner module double stands between.
-class side_links
-{
-public:
-    virtual ~side_links() = default;
-    zel::module_side* left_side = nullptr;
-    zel::module_side* right_side = nullptr;
-};
-
 // A walled module that refits nothing on a resize and records its fillings.
-class walled_module_double : public model_stubs::walled_module_stub<zel::walled_module>, public side_links
+class walled_module_double : public model_stubs::walled_module_stub<zel::walled_module>
 {
 public:
     explicit walled_module_double(translation_repository* repository = nullptr);
@@ -267,12 +305,13 @@ public:
     {
         return zel::module::adapt_to_parent_interior(size);
     }
+    int get_max_height(int room_height) const override { return zel::module::get_max_height(room_height); }
     void rebuild_filling(int room_height, bool with_back_panel, bool steel_shelves) override;
     // (room height, back panel, steel shelves) of every rebuilt filling.
     std::vector<std::vector<int>> fillings;
 };
 
-class corner_module_double : public model_stubs::corner_module_stub, public side_links
+class corner_module_double : public model_stubs::corner_module_stub
 {
 public:
     explicit corner_module_double(translation_repository* repository = nullptr) : corner_module_stub(repository)

@@ -101,6 +101,16 @@ int interior_info::get_backpanel_space() const
     return catalogue_doubles_interior_info_double::values_of(*this).backpanel_space;
 }
 
+bool interior_info::checks_module_stability() const
+{
+    return catalogue_doubles_interior_info_double::values_of(*this).module_stability;
+}
+
+int interior_info::get_base_height() const
+{
+    return catalogue_doubles_interior_info_double::values_of(*this).base_height;
+}
+
 int interior_info::get_ceiling_clearance() const
 {
     return catalogue_doubles_interior_info_double::values_of(*this).ceiling_clearance;

@@ -1,4 +1,4 @@
-// Stands in for the variable-size drawer's front kind until the drawers are built.
+// Stands in for the variable-size drawer's front kind and overlaps until the drawers are built.
 #include "doubles.h"
 
 namespace zel {
@@ -7,6 +7,12 @@ bool variable_size_drawer::is_onlaying() const
 {
     const auto* drawer = dynamic_cast<const catalogue_doubles::variable_size_drawer_double*>(this);
     return drawer && drawer->onlaying;
+}
+
+int variable_size_drawer::get_front_overlap(int side) const
+{
+    const auto* drawer = dynamic_cast<const catalogue_doubles::variable_size_drawer_double*>(this);
+    return drawer && side >= 0 && side < 4 ? drawer->front_overlaps[side] : 0;
 }
 
 } // namespace zel

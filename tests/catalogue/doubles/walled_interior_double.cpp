@@ -1,5 +1,5 @@
 // Stands in for the interior's module list and creation record, the walled
-// interior's side links and the walled module's side panels until the
+// interior's side links until the
 // interiors and walled modules are built.
 #include "doubles.h"
 
@@ -10,11 +10,6 @@ namespace catalogue_doubles_walled_interior_double {
 catalogue_doubles::walled_interior_double* double_of(const zel::interior& run)
 {
     return dynamic_cast<catalogue_doubles::walled_interior_double*>(const_cast<zel::interior*>(&run));
-}
-
-const catalogue_doubles::side_links* links_of(const zel::walled_module& m)
-{
-    return dynamic_cast<const catalogue_doubles::side_links*>(&m);
 }
 
 } // namespace catalogue_doubles_walled_interior_double
@@ -74,18 +69,6 @@ void walled_interior::remove_side(module_side* side)
         run->removed_sides.push_back(side->get_id());
         delete_child(side);
     }
-}
-
-module_side* walled_module::get_left_side() const
-{
-    const auto* links = catalogue_doubles_walled_interior_double::links_of(*this);
-    return links ? links->left_side : nullptr;
-}
-
-module_side* walled_module::get_right_side() const
-{
-    const auto* links = catalogue_doubles_walled_interior_double::links_of(*this);
-    return links ? links->right_side : nullptr;
 }
 
 } // namespace zel

@@ -511,12 +511,11 @@ TEST_F(Module, TheOuterHeightOfAModuleForItsFronts)
     taller->set_size({10000, 24000, 6000});
     auto* side = new module_side_double;
     taller->add_child_object(side);
-    corner->right_side = side;
+    corner->set_right_side(side);
     EXPECT_EQ(zel::get_module_outer_height(corner), 24000);
-    corner->left_side = new module_side_double; // a side without interior
-    corner->right_side = nullptr;
+    corner->set_left_side(add(new module_side_double)); // a side without interior
+    corner->set_right_side(nullptr);
     EXPECT_EQ(zel::get_module_outer_height(corner), 20000);
-    delete corner->left_side;
 }
 
 } // namespace catalogue_interiors_module_test

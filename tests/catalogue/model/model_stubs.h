@@ -117,32 +117,17 @@ public:
     zel::steel_shelf* create_steel_shelf() override { return nullptr; }
     zel::variable_size_drawer* create_variable_size_drawer() override { return nullptr; }
     bool check_children() const override { return false; }
-    void distribute_shelves() override {}
     void recalc_height() override {}
     std::pair<double, double> get_depth_under_slope(int) override { return {}; }
     int get_max_min_depth_shelf_level() override { return 0; }
-    std::pair<int, int> get_internal_x_range(const vector3<int>&) const override { return {}; }
-    std::pair<object*, object*> get_internal_x_range_alt(const vector3<int>&) const override { return {}; }
-    std::pair<object*, object*> get_internal_x_range_ext(const vector3<int>&,
-                                                         const std::vector<std::string>&) const override
-    {
-        return {};
-    }
     int get_usable_depth() const override { return 0; }
-    bool allows_contents() const override { return false; }
     void update_front_overlaps() override {}
     std::vector<zel::front_height_range> get_fronts_over_side(int) const override { return {}; }
     void apply_drawer_level(int, int) override {}
     void remove_drawers_in_range(int, int, int, int) override {}
     void update_shelf_sizes() override {}
-    void update_shelf_flags() override {}
-    void remove_duplicate_shelves() override {}
     void update_glass_insets() override {}
-    bool wants_shelf_below(const zel::variable_size_drawer*) const override { return false; }
-    bool wants_shelf_above(const zel::variable_size_drawer*) const override { return false; }
     void update_push_to_open_grips(zel::variable_size_drawer*, zel::interior_grip*) override {}
-    void update_shelf_flags_2() override {}
-    int get_total_height() const override { return 0; }
     std::vector<zel::variable_size_drawer*> collect_variable_drawers() override { return {}; }
     std::vector<zel::turning_door*> collect_turning_doors() override { return {}; }
     std::vector<object*> collect_extra_objects() override { return {}; }
@@ -153,7 +138,6 @@ public:
     void update_sloped_shelf() override {}
     zel::slope_record get_slope_record(int) override { return {}; }
     void update_backpanels() override {}
-    bool count_shelves() const override { return false; }
 };
 
 class corner_module_stub : public walled_module_stub<zel::corner_module>

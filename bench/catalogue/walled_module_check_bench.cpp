@@ -1,0 +1,85 @@
+// The check that runs on every module of an interior after each step of a
+// resize drag: 20 walled modules with shelves and onlaying drawers, widened
+// by 10 each step and then checked (parts settled, stability, room corners).
+#include "catalogue/interiors/walled_module.h"
+#include "modelbase/space/object_space.h"
+#include "modelbase/space/wall.h"
+#include "tests/catalogue/doubles/doubles.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+namespace bench_walled_module_check {
+
+using catalogue_doubles::shelf_double;
+using catalogue_doubles::variable_size_drawer_double;
+using catalogue_doubles::walled_module_double;
+
+struct interior_of_modules
+{
+    catalogue_doubles::interior_info_double line;
+    std::unique_ptr<zel::object_space> space = std::make_unique<zel::object_space>(nullptr);
+    std::vector<walled_module_double*> modules;
+
+    explicit interior_of_modules(int count)
+    {
+        space->set_height(25000);
+        const struct
+        {
+            int x1, z1, x2, z2;
+            const char *id, *previous, *next;
+        } walls[] = {{0, 0, 400000, 0, "W1", "W4", "W2"},
+                     {400000, 0, 400000, 30000, "W2", "W1", "W3"},
+                     {400000, 30000, 0, 30000, "W3", "W2", "W4"},
+                     {0, 30000, 0, 0, "W4", "W3", "W1"}};
+        for (const auto& t : walls) {
+            auto* w = new zel::wall(t.x1, t.z1, t.x2, t.z2, 25000, nullptr);
+            w->set_id(t.id);
+            w->set_prev_wall_id(t.previous);
+            w->set_next_wall_id(t.next);
+            space->add_object(w);
+        }
+        space->recalc_floor();
+        for (int i = 0; i < count; ++i) {
+            auto* m = new walled_module_double;
+            space->add_object(m);
+            m->set_interior_info(&line);
+            m->set_position({1000 + i * 10200, 0, 1000});
+            m->set_size({10000, 23000, 5800});
+            m->set_internal_width(10000);
+            for (int level = 1000; level < 21000; level += 3840) {
+                auto* s = new shelf_double(1);
+                s->set_position({0, level, 250});
+                s->set_size({10000, 190, 5000});
+                m->add_child_object(s);
+            }
+            for (int level : {1400, 4400}) {
+                auto* d = new variable_size_drawer_double(true);
+                d->set_position({0, level, 250});
+                d->set_size({10000, 2900, 5000});
+                m->add_child_object(d);
+            }
+            modules.push_back(m);
+        }
+    }
+};
+
+void walled_module_check_after_resize(benchmark::State& state)
+{
+    interior_of_modules run(static_cast<int>(state.range(0)));
+    int step = 0;
+    for (auto _ : state) {
+        step = (step + 1) % 20;
+        for (walled_module_double* m : run.modules) {
+            m->set_size({10000 + 10 * step, 23000, 5800});
+            m->set_internal_width(10000 + 10 * step);
+            m->calc_env_dependencies();
+        }
+        benchmark::DoNotOptimize(run.modules.front()->get_error_state());
+    }
+}
+BENCHMARK(walled_module_check_after_resize)->Arg(20)->Unit(benchmark::kMicrosecond);
+
+} // namespace bench_walled_module_check
