@@ -84,6 +84,61 @@ bool interior_info::snap_width(int, int&, int, int) const
     return false;
 }
 
+int interior_info::get_front_inset() const
+{
+    return 0;
+}
+
+int interior_info::get_backpanel_position_offset() const
+{
+    return 0;
+}
+
+int interior_info::get_side_groove_allowance() const
+{
+    return 100;
+}
+
+int interior_info::get_pull_shelf_min_width() const
+{
+    return 9000;
+}
+
+int interior_info::get_pull_shelf_min_depth() const
+{
+    return 3500;
+}
+
+double interior_info::get_shelf_angle_min() const
+{
+    return 100.0;
+}
+
+double interior_info::get_shelf_angle_max() const
+{
+    return 135.0;
+}
+
+int interior_info::get_module_width_limit() const
+{
+    return 6000;
+}
+
+int interior_info::get_min_shelf_depth() const
+{
+    return 2020;
+}
+
+bool interior_info::supports_slopes() const
+{
+    return false;
+}
+
+int interior_info::get_backpanel_depth() const
+{
+    return 200;
+}
+
 // ---- Interior drag handlers: an interior part has none yet ----
 
 drag_handler* get_interior_std_drag()
@@ -137,6 +192,30 @@ int turning_door::get_left_overlap() const
 int turning_door::get_right_overlap() const
 {
     return 0;
+}
+
+vector3<int> turning_door::get_reference_position() const
+{
+    return {};
+}
+
+void turning_door::set_reference_position(const vector3<int>&) {}
+
+vector3<int> turning_door::get_reference_size() const
+{
+    return {};
+}
+
+void turning_door::set_reference_size(const vector3<int>&) {}
+
+bool turning_door::is_sloped() const
+{
+    return false;
+}
+
+bool check_off_raster_drawer_height(const vector3<int>&, const vector3<int>&, walled_module*, bool)
+{
+    return false;
 }
 
 bool variable_size_drawer::is_onlaying() const

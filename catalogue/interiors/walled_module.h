@@ -13,6 +13,8 @@
 
 #include "catalogue/interiors/module.h"
 #include "catalogue/interiors/slope_record.h"
+#include "graphics/primitives/box.h"
+#include "graphics/primitives/line.h"
 
 #include <string>
 #include <utility>
@@ -39,7 +41,15 @@ struct front_height_range
 class walled_module : public module
 {
 public:
-    explicit walled_module(translation_repository* repository) : module(repository) {}
+    explicit walled_module(translation_repository* repository);
+
+    // Error outline: in error state bit 1 two red diagonals over the front
+    // (at the back-panel space), in bit 2 a red box of the module's size;
+    // both in the 2D views' line category.
+    void recalc_primitives() override;
+    void do_publish(unsigned flags) override;
+    void do_set_error_state(int state) override;
+    void do_reset_error_state() override;
 
     // Settles the parts (shelves behind fronts, duplicates, depths), then
     // checks stability ("ERR_MODULE_UNSTABLE", state 1, also on the back
@@ -157,6 +167,9 @@ private:
     bool m_manual_height = false;
     bool m_slope_fit_pending = true;
     int m_slope_variant = 0;
+    primitives::line m_error_line_1;
+    primitives::line m_error_line_2;
+    primitives::box m_error_box;
 };
 
 // The levels of the construction shelves between the bottom and the top shelf
@@ -168,15 +181,68 @@ std::vector<int> raster_shelf_levels(int height, int base_height, int shelf_offs
 // (span / (count - 1)), integer division; the single level base for one shelf.
 std::vector<int> distributed_shelf_levels(int count, int base, int span);
 
+class drawer_box;
+class drawer_box_blende;
+class drawer_sub_module;
+class drawer_sub_module_v2;
+class lift;
+class pull_shelf;
+class rod;
+class shoe_rack;
+class under_shelf_object;
+class variable_size_drawer_blende;
+
 // Refits the parts of a walled module after its size changed, part class by
-// part class; each line's module answers its own visitor derived from this one.
-class walled_module_resize_visitor : public module_resize_visitor
+// part class; each line's module answers its own visitor derived from this
+// one. Parts that no longer fit are marked for deletion; the owner of the
+// loop destroys them. The sizes keep their widths in whole millimetres.
+class walled_module_resize_visitor : public module_resize_visitor,
+                                     public base_visitor<shelf>,
+                                     public base_visitor<pull_shelf>,
+                                     public base_visitor<backpanel_base>,
+                                     public base_visitor<drawer_box>,
+                                     public base_visitor<variable_size_drawer>,
+                                     public base_visitor<variable_size_drawer_blende>,
+                                     public base_visitor<drawer_box_blende>,
+                                     public base_visitor<drawer_sub_module>,
+                                     public base_visitor<drawer_sub_module_v2>,
+                                     public base_visitor<rod>,
+                                     public base_visitor<shoe_rack>,
+                                     public base_visitor<lift>,
+                                     public base_visitor<interior_object>,
+                                     public base_visitor<module_internal_side>,
+                                     public base_visitor<turning_door>,
+                                     public base_visitor<under_shelf_object>
 {
 public:
+    void set_old_size(const vector3<int>& size) override;
+    void set_new_size(const vector3<int>& size) override;
+
+    void visit(shelf& part) override;
+    void visit(pull_shelf& part) override;
+    void visit(backpanel_base& part) override;
+    void visit(drawer_box& part) override;
+    void visit(variable_size_drawer& part) override;
+    void visit(variable_size_drawer_blende& part) override;
+    void visit(drawer_box_blende& part) override;
+    void visit(drawer_sub_module& part) override;
+    void visit(drawer_sub_module_v2& part) override;
+    void visit(rod& part) override;
+    void visit(shoe_rack& part) override;
+    void visit(lift& part) override;
+    void visit(module_internal_side& part) override;
+    void visit(turning_door& part) override;
+    void visit(under_shelf_object& part) override;
+    void visit(interior_object& part) override;
+
     walled_module* get_walled_module() const;
     // The depth a part gets between two x after the resize: the new depth
     // less the policy's front inset.
     int get_new_usable_depth(int left_x, int right_x) const;
+
+private:
+    // Widens a part by the change of the module's width and places it again.
+    void widen_and_replace(interior_object& part);
 };
 
 class corner_module;

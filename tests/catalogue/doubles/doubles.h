@@ -63,6 +63,17 @@ struct policy_values
     bool extends_last = true;
     bool outer_sides = true;
     bool lists_article_codes = true;
+    int front_inset = 0;
+    int backpanel_position_offset = 0;
+    int side_groove_allowance = 100;
+    int pull_shelf_min_width = 9000;
+    int pull_shelf_min_depth = 3500;
+    double min_slope_angle = 100.0;
+    double max_slope_angle = 135.0;
+    int max_sloped_width = 6000;
+    int min_shelf_depth = 2020;
+    bool slopes = true;
+    int backpanel_depth = 200;
     // Article codes by the part's class id; other parts have none.
     std::map<std::string, std::string> article_codes;
     // The colour a mode (0 main, 1 second) turns a colour id into; a colour
@@ -172,6 +183,9 @@ public:
     int hinge_side = 0;
     int left_overlap = 0;
     int right_overlap = 0;
+    vector3<int> reference_position;
+    vector3<int> reference_size;
+    bool sloped = false;
 };
 
 class drawer_box_variable_double
@@ -192,6 +206,8 @@ public:
     {
     }
     bool onlaying;
+    // Drawers of this front height are off the raster.
+    static inline int off_raster_height = -1;
     // Left, right, top, bottom.
     int front_overlaps[4] = {0, 0, 0, 0};
 };

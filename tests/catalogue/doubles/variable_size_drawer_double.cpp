@@ -15,4 +15,9 @@ int variable_size_drawer::get_front_overlap(int side) const
     return drawer && side >= 0 && side < 4 ? drawer->front_overlaps[side] : 0;
 }
 
+bool check_off_raster_drawer_height(const vector3<int>&, const vector3<int>& size, walled_module*, bool)
+{
+    return size.y == catalogue_doubles::variable_size_drawer_double::off_raster_height;
+}
+
 } // namespace zel

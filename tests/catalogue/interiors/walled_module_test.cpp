@@ -3,6 +3,7 @@
 // the shelf levels of the standard filling and of an even distribution.
 #include "interior_support.h"
 
+#include "catalogue/drawers/drawer_box.h"
 #include "catalogue/interiors/walled_module.h"
 #include "modelbase/space/wall.h"
 
@@ -21,10 +22,11 @@ using catalogue_doubles::turning_door_double;
 using catalogue_doubles::variable_size_drawer_double;
 using catalogue_doubles::walled_module_double;
 
-// A drawer box blende, known to the module by its class id.
-class drawer_box_blende_part : public interior_test_support::part
+class drawer_box_blende_part : public model_stubs::interior_object_stub<zel::drawer_box_blende>
 {
 public:
+    drawer_box_blende_part() : interior_object_stub(nullptr) { set_id("box_blende"); }
+    object* do_clone() const override { return new drawer_box_blende_part(*this); }
     std::string class_id() const override { return "qrv_drawer_box_blende"; }
 };
 
