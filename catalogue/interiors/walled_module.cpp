@@ -205,6 +205,18 @@ void walled_module::do_reset_error_state()
     set_need_prim_update();
 }
 
+void walled_module::on_set_size(const vector3<int>& old_size, const vector3<int>& new_size)
+{
+    if (get_object_space()) {
+        fit_under_slopes();
+    }
+    set_internal_width(new_size.x);
+    module::on_set_size(old_size, new_size);
+    if (allows_contents()) {
+        update_sloped_shelf();
+    }
+}
+
 void walled_module::do_read_from_xml(const xml::tag& element, const version& application,
                                      const version& collection)
 {

@@ -64,6 +64,9 @@ public:
     void do_write_to_xml(xml::tag& element) const override;
     // Deleting an internal side closes the gap it leaves.
     bool delete_child(object* child) override;
+    // The internal width follows the width before the parts are refitted;
+    // then the sloped shelf follows the new size.
+    void on_set_size(const vector3<int>& old_size, const vector3<int>& new_size) override;
 
     // ---- Virtual operations after module's, in slot order ----
 
