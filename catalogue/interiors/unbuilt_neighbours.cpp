@@ -18,6 +18,7 @@
 #include "catalogue/editing/interior_drags.h"
 #include "catalogue/interiors/conflict_visitor.h"
 #include "catalogue/interiors/interior.h"
+#include "catalogue/interiors/slope_record.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/policies/interior_info.h"
@@ -176,6 +177,20 @@ void interior::remove_module(module*) {}
 void walled_interior::connect_side(module_side*, walled_module*, walled_module*) {}
 
 void walled_interior::remove_side(module_side*) {}
+
+// ---- Slope fitting: no room slope reaches a box yet ----
+
+void slope_fit::fit_object(const sized_object* o, const object*, object_space*, int)
+{
+    *this = slope_fit();
+    m_fitted_height = o ? o->get_size().y : 0;
+}
+
+void slope_fit::fit_box(const object*, const vector3<int>&, const vector3<int>& size, int, object_space*)
+{
+    *this = slope_fit();
+    m_fitted_height = size.y;
+}
 
 // ---- Turning doors and drawers ----
 

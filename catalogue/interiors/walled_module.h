@@ -90,8 +90,10 @@ public:
     virtual void distribute_shelves();
     virtual void recalc_height() = 0;
     // At a level: (usable depth, rear offset) under the slopes.
-    virtual std::pair<double, double> get_depth_under_slope(int level) = 0;
-    virtual int get_max_min_depth_shelf_level() = 0;
+    virtual std::pair<double, double> get_depth_under_slope(int level);
+    // The highest level at which a shelf of the line's minimum depth fits
+    // under the slope.
+    virtual int get_max_min_depth_shelf_level();
     // Free width (left x, right x) at a point, between the module's dividers.
     virtual std::pair<int, int> get_internal_x_range(const vector3<int>& point) const;
     // The dividers bounding a point (null where a side panel bounds it).
@@ -121,11 +123,18 @@ public:
     virtual std::vector<turning_door*> collect_turning_doors() = 0;
     virtual std::vector<object*> collect_extra_objects() = 0;
     virtual std::vector<walled_module*> collect_linked_modules() = 0;
-    virtual void fit_under_slopes() = 0;
-    virtual bool has_slope() = 0;
-    virtual void update_slope_flag() = 0;
-    virtual void update_sloped_shelf() = 0;
-    virtual slope_record get_slope_record(int side) = 0;
+    // Fits the module's own box and its column up to the interior's top
+    // under the room's slopes.
+    virtual void fit_under_slopes();
+    virtual bool has_slope();
+    // The sloped turning-door variant is on while a door reaches above the module.
+    virtual void update_slope_flag();
+    // Places and checks the module's one sloped shelf; the shelf reports
+    // "ERR_STRAIGHT_LENGTH_TOO_SMALL", "ERR_SLOPED_LENGTH_TOO_SMALL" or
+    // "ERR_SHELF_SECTIONS_NOT_DEEP_ENOUGH_FOR_WIDTH" (state 1).
+    virtual void update_sloped_shelf();
+    // The column's slope on side 0 or 1 measured from the module's inner edge.
+    virtual slope_record get_slope_record(int side);
     virtual void update_backpanels() = 0;
     // The stability answer (enough construction shelves for the back panel).
     virtual bool count_shelves() const;
@@ -149,6 +158,8 @@ public:
     // 90 plus the slope's angle in degrees, 90 without slope.
     double get_slope_angle(int side) const;
     int get_sloped_shelf_level() const;
+    // Slope angles this close to the line's limits still count as within them.
+    static constexpr double slope_angle_tolerance = 0.05;
     int get_part_depth(const vector3<int>& point) const;
     // Depth less the back-panel space and the front inset.
     int get_depth_for_range(int left_x, int right_x) const;
@@ -163,6 +174,11 @@ public:
     void refit_internal_sides();
     void check_module_blocked();
 
+protected:
+    // The slope records, for the fitting of a line's module.
+    slope_fit& own_slope_fit() { return m_own_slope_fit; }
+    slope_fit& column_slope_fit() { return m_column_slope_fit; }
+
 private:
     std::string m_left_side_id;
     std::string m_right_side_id;
@@ -170,6 +186,9 @@ private:
     bool m_manual_height = false;
     bool m_slope_fit_pending = true;
     int m_slope_variant = 0;
+    int m_sloped_shelf_level = 0;
+    slope_fit m_own_slope_fit;
+    slope_fit m_column_slope_fit;
     primitives::line m_error_line_1;
     primitives::line m_error_line_2;
     primitives::box m_error_box;

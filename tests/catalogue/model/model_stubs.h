@@ -118,8 +118,6 @@ public:
     zel::variable_size_drawer* create_variable_size_drawer() override { return nullptr; }
     bool check_children() const override { return false; }
     void recalc_height() override {}
-    std::pair<double, double> get_depth_under_slope(int) override { return {}; }
-    int get_max_min_depth_shelf_level() override { return 0; }
     int get_usable_depth() const override { return 0; }
     void update_front_overlaps() override {}
     std::vector<zel::front_height_range> get_fronts_over_side(int) const override { return {}; }
@@ -132,11 +130,6 @@ public:
     std::vector<zel::turning_door*> collect_turning_doors() override { return {}; }
     std::vector<object*> collect_extra_objects() override { return {}; }
     std::vector<zel::walled_module*> collect_linked_modules() override { return {}; }
-    void fit_under_slopes() override {}
-    bool has_slope() override { return false; }
-    void update_slope_flag() override {}
-    void update_sloped_shelf() override {}
-    zel::slope_record get_slope_record(int) override { return {}; }
     void update_backpanels() override {}
 };
 
