@@ -56,6 +56,30 @@ public:
     virtual edge_band get_edge_band(int code) const = 0;
 };
 
+// The plinth board under a module's bottom shelf.
+class plinth : public interior_object
+{
+public:
+    explicit plinth(translation_repository* repository) : interior_object(repository) {}
+    bool accept(visitor& v, bool go_up) override { return accept_as<plinth, interior_object>(*this, v, go_up); }
+};
+
+// A side that keeps a part at a distance from the module's side panel.
+class distancing_side : public interior_object
+{
+public:
+    explicit distancing_side(translation_repository* repository) : interior_object(repository) {}
+    bool accept(visitor& v, bool go_up) override { return accept_as<distancing_side, interior_object>(*this, v, go_up); }
+};
+
+// A vertical separation between parts of one compartment.
+class separation : public interior_object
+{
+public:
+    explicit separation(translation_repository* repository) : interior_object(repository) {}
+    bool accept(visitor& v, bool go_up) override { return accept_as<separation, interior_object>(*this, v, go_up); }
+};
+
 // The one shelf of a module under a sloped ceiling: a straight part between
 // two parts cut along the slopes on its left and right.
 class sloped_shelf : public interior_object

@@ -9,6 +9,7 @@
 #include "catalogue/drawers/drawer_box.h"
 #include "catalogue/drawers/variable_size_drawer.h"
 #include "catalogue/drawers/variable_size_drawer_blende.h"
+#include "catalogue/interiors/mod_int_side_mv_visitor.h"
 #include "catalogue/policies/interior_info.h"
 #include "catalogue/turning_doors/turning_door.h"
 #include "modelbase/objects/view_filter.h"
@@ -600,6 +601,23 @@ bool walled_module::delete_child(object* child)
         return true;
     }
     return module::delete_child(child);
+}
+
+void walled_module::move_internal_side(module_internal_side* side, const vector3<int>& position)
+{
+    mod_int_side_mv_visitor follow(side->get_position(), position, side->get_size());
+    side->set_position(position);
+    const std::vector<object*> children(get_child_objects().begin(), get_child_objects().end());
+    for (object* child : children) {
+        if (child != side) {
+            child->accept(follow, true);
+        }
+    }
+    for (object* child : children) {
+        if (child != side && child->is_marked_for_delete()) {
+            delete_child(child);
+        }
+    }
 }
 
 void walled_module::close_internal_side_gap(const vector3<int>& position, const vector3<int>& size)

@@ -2,11 +2,13 @@
 // module changes size (rods and lifts by the module depth, parts that no
 // longer fit under the new height, blendes and drawer sub-modules following
 // the width, turning doors, pull shelves, back panels and variable-size
-// drawers), and the refit in place when the size stays.
+// drawers), and the refit in place when the size stays. Then the parts that
+// follow an internal side moved sideways.
 #include "interior_support.h"
 
 #include "catalogue/drawers/drawer_box.h"
 #include "catalogue/fittings/fittings.h"
+#include "catalogue/interiors/mod_int_side_mv_visitor.h"
 #include "catalogue/interiors/walled_module.h"
 
 namespace catalogue_interiors_walled_module_resize_test {
@@ -31,6 +33,7 @@ public:
     bool adapt_placing_position(sized_object*, vector3<int>& position, object*) override
     {
         ++placings;
+        measured_internally = this->get_flag(zel::INTERNAL_MEASUREMENT);
         position = position + shift;
         return accepts;
     }
@@ -44,6 +47,7 @@ public:
     vector3<int> shift;
     vector3<int> grow;
     int placings = 0;
+    bool measured_internally = false;
 };
 
 class failing_shelf : public shelf_double
@@ -349,6 +353,109 @@ TEST_F(WalledModuleResize, AnUnchangedSizeRefitsEveryPartInPlace)
     other->accepts = false;
     m->resize_contents(m->get_size(), m->get_size());
     EXPECT_FALSE(kept(other));
+}
+
+// A module 10000 wide with an internal side at x 5000, 190 thick, from 1000
+// up to 11000.
+class InternalSideMove : public WalledModuleResize
+{
+public:
+    void SetUp() override
+    {
+        WalledModuleResize::SetUp();
+        side = child(new visited<zel::module_internal_side>("qrv_module_internal_side"), {5000, 1000, 0},
+                     {190, 10000, 5000});
+    }
+    void move_to(int x, int z = 0) { m->move_internal_side(side, {x, 1000, z}); }
+
+    visited<zel::module_internal_side>* side = nullptr;
+};
+
+TEST_F(InternalSideMove, PlinthsAndShelvesThatEndAtTheSideFollowIt)
+{
+    auto* left_plinth = child(new visited<zel::plinth>("qrv_plinth"), {0, 0, 4800}, {5000, 1000, 190});
+    auto* right_plinth = child(new visited<zel::plinth>("qrv_plinth"), {5190, 0, 4800}, {4810, 1000, 190});
+    auto* short_plinth = child(new visited<zel::plinth>("qrv_plinth"), {0, 0, 4600}, {3000, 1000, 190});
+    auto* beside = child(new shelf_double(1), {0, 5000, 250}, {5000, 190, 5000});
+    auto* above = child(new shelf_double(1), {0, 12000, 250}, {5000, 190, 5000});
+    auto* at_bottom = child(new shelf_double(1), {0, 1000, 250}, {5000, 190, 5000});
+    auto* rod = child(new visited<zel::rod>("qrv_rod"), {5190, 9000, 1500}, {4810, 300, 300});
+
+    move_to(6000);
+    EXPECT_EQ(side->get_position().x, 6000);
+    EXPECT_EQ(left_plinth->get_size().x, 6000);
+    EXPECT_EQ(right_plinth->get_position().x, 6190);
+    EXPECT_EQ(right_plinth->get_size().x, 3810);
+    EXPECT_EQ(short_plinth->get_size().x, 3000);
+    EXPECT_EQ(beside->get_size().x, 6000);
+    EXPECT_EQ(above->get_size().x, 5000) << "above the side's top";
+    EXPECT_EQ(at_bottom->get_size().x, 5000) << "on the side's bottom level, not within its height";
+    EXPECT_EQ(rod->get_position().x, 6190);
+    EXPECT_EQ(rod->get_size().x, 3810);
+}
+
+TEST_F(InternalSideMove, PartsTheSidePassesOverGoAndThoseItReachesShorten)
+{
+    auto* right = child(new pull_shelf_part, {5190, 3000, 0}, {4810, 300, 5000});
+    auto* left = child(new pull_shelf_part, {0, 3000, 0}, {5000, 300, 5000});
+    auto* spacer = child(new visited<zel::distancing_side>("qrv_distancing_side"), {6000, 1000, 0},
+                         {190, 5000, 5000});
+    move_to(7000);
+    ASSERT_TRUE(kept(right));
+    EXPECT_EQ(right->get_position().x, 7190) << "shortened from the side's face";
+    EXPECT_EQ(right->get_size().x, 2810);
+    EXPECT_TRUE(right->measured_internally) << "placed with the internal measurement flag";
+    EXPECT_FALSE(right->get_flag(zel::INTERNAL_MEASUREMENT));
+    EXPECT_TRUE(kept(left));
+    EXPECT_EQ(left->get_size().x, 5000);
+    EXPECT_FALSE(kept(spacer)) << "passed over";
+
+    move_to(10000);
+    EXPECT_FALSE(kept(right)) << "passed over to the far side";
+    move_to(0);
+    EXPECT_FALSE(kept(left));
+}
+
+TEST_F(InternalSideMove, APartThatRefusesItsPlaceGoes)
+{
+    auto* part = child(new visited<zel::interior_object>("qrv_tie_rack"), {5190, 3000, 1000}, {2000, 1000, 500});
+    part->accepts = false;
+    move_to(5500);
+    EXPECT_FALSE(kept(part));
+}
+
+TEST_F(InternalSideMove, ADoorHingedAtTheSideGoesOnlyWhenTheSideMovesSideways)
+{
+    const struct
+    {
+        int hinge, x, width;
+        bool on_side;
+    } doors[] = {{1, 0, 5100, true}, {0, 5100, 4900, true}, {1, 0, 5000, false}, {0, 5190, 4810, false}};
+    for (const auto& d : doors) {
+        for (bool sideways : {false, true}) {
+            SetUp();
+            auto* door = child(new door_part, {d.x, 0, 5000}, {d.width, 22000, 190});
+            door->hinge_side = d.hinge;
+            if (sideways) {
+                move_to(5500);
+            } else {
+                move_to(5000, 300);
+            }
+            EXPECT_EQ(kept(door), !(d.on_side && sideways)) << d.hinge << " " << d.x << " " << sideways;
+            TearDown();
+        }
+    }
+}
+
+TEST_F(InternalSideMove, ADrawerAgainstTheSideTakesTheNewCompartment)
+{
+    auto* against = child(new drawer_part(false), {0, 2000, 300}, {5000, 2000, 5000});
+    auto* across = child(new drawer_part(false), {5190, 6000, 300}, {800, 2000, 5000});
+    move_to(6000);
+    ASSERT_TRUE(kept(against));
+    EXPECT_EQ(against->get_position().x, 0);
+    EXPECT_EQ(against->get_size().x, 6000);
+    EXPECT_FALSE(kept(across)) << "passed over";
 }
 
 } // namespace catalogue_interiors_walled_module_resize_test
