@@ -85,6 +85,16 @@ bool interior_info::snap_width(int, int&, int, int) const
     return false;
 }
 
+bool interior_info::creates_standard_filling() const
+{
+    return false;
+}
+
+int interior_info::get_backpanel_thickness() const
+{
+    return 80;
+}
+
 int interior_info::get_front_inset() const
 {
     return 0;

@@ -67,24 +67,37 @@ public:
     // The internal width follows the width before the parts are refitted;
     // then the sloped shelf follows the new size.
     void on_set_size(const vector3<int>& old_size, const vector3<int>& new_size) override;
+    // rebuild_filling without steel shelves.
+    void fill(int room_height, bool with_back_panel) override;
+    // Builds the filling variant of the kind: 2 to 5 variants a to d, any
+    // other the default filling.
+    void on_contents_changed(int kind, int room_height, const vector3<int>& point) override;
 
     // ---- Virtual operations after module's, in slot order ----
 
     // The standard filling: plinth, bottom and top shelf, construction shelves
-    // on the raster, back panel; the variants add rods or drawers.
-    virtual void build_default_filling(int room_height, bool with_back_panel, bool steel_shelves) = 0;
-    virtual void build_default_filling_simple(int room_height, bool with_back_panel) = 0;
-    virtual void build_filling_variant_a(int room_height, bool with_back_panel) = 0;
-    virtual void build_filling_variant_b(int room_height, bool with_back_panel) = 0;
-    virtual void build_filling_variant_c(int room_height, bool with_back_panel) = 0;
-    virtual void build_filling_variant_d(int room_height, bool with_back_panel) = 0;
-    virtual void rebuild_filling(int room_height, bool with_back_panel, bool steel_shelves) = 0;
-    // Empties the module except its carcass.
-    virtual void clear_filling() = 0;
+    // on the raster, back panel; the variants add rods or drawers. Plinths,
+    // back panels, rods and hangers come from the object factory.
+    virtual void build_default_filling(int room_height, bool with_back_panel, bool steel_shelves);
+    // Without the construction shelves between the bottom and the top shelf.
+    virtual void build_default_filling_simple(int room_height, bool with_back_panel);
+    // One rod under the hat shelf (or under the top shelf when that is close).
+    virtual void build_filling_variant_a(int room_height, bool with_back_panel);
+    // Two rods.
+    virtual void build_filling_variant_b(int room_height, bool with_back_panel);
+    // One lower rod.
+    virtual void build_filling_variant_c(int room_height, bool with_back_panel);
+    // Three drawers, shelves above.
+    virtual void build_filling_variant_d(int room_height, bool with_back_panel);
+    virtual void rebuild_filling(int room_height, bool with_back_panel, bool steel_shelves);
+    // Empties the module except its carcass: back panels, plinths, protected
+    // parts and the bottom and top shelves stay.
+    virtual void clear_filling();
     virtual shelf* create_shelf() = 0;
     virtual steel_shelf* create_steel_shelf() = 0;
     virtual variable_size_drawer* create_variable_size_drawer() = 0;
-    virtual bool check_children() const = 0;
+    // Only shelves, plinths and back panels.
+    virtual bool check_children() const;
     // Spreads the shelves evenly from the base height up to the top
     // construction shelf's level; the lowest becomes the bottom shelf.
     virtual void distribute_shelves();
@@ -180,6 +193,12 @@ protected:
     slope_fit& column_slope_fit() { return m_column_slope_fit; }
 
 private:
+    // A clone of the shelf template at a position, added, and settled in
+    // the module when asked.
+    shelf* place_shelf(const shelf* prototype, const vector3<int>& position, bool settle = true);
+    // A new rod with its hanger hung under a shelf; false when none is made.
+    bool hang_rod(shelf* on);
+
     std::string m_left_side_id;
     std::string m_right_side_id;
     int m_internal_width = 0;

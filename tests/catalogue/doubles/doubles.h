@@ -63,6 +63,10 @@ struct policy_values
     bool extends_last = true;
     bool outer_sides = true;
     bool lists_article_codes = true;
+    bool standard_filling = false;
+    int backpanel_thickness = 80;
+    int hat_shelf_level = 19800;
+    int drawer_front_height = 2420;
     int front_inset = 0;
     int backpanel_position_offset = 0;
     int side_groove_allowance = 100;
@@ -104,6 +108,10 @@ public:
     int get_raster_offset(const zel::object*, const zel::object*) const override { return raster_offset; }
     int query_module_value(const zel::object*, int key) const override { return key * 10; }
     bool uses_drawer_shelves() const override { return drawer_shelves; }
+    // (variant + 12) raster steps.
+    int get_raster_start_height(int count) const override { return (count + 12) * raster_step; }
+    int get_filling_height_limit() const override { return hat_shelf_level; }
+    int get_drawer_max_height(bool wide) const override { return wide ? 2840 : drawer_front_height; }
     // The part raster: raster_origin + k * raster_step, the nearest within [low, high].
     bool snap_part_position(int value, int& out, int low, int high, const zel::object*, int) const override;
 };

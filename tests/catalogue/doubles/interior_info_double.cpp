@@ -186,6 +186,16 @@ int interior_info::get_backpanel_depth() const
     return catalogue_doubles_interior_info_double::values_of(*this).backpanel_depth;
 }
 
+bool interior_info::creates_standard_filling() const
+{
+    return catalogue_doubles_interior_info_double::values_of(*this).standard_filling;
+}
+
+int interior_info::get_backpanel_thickness() const
+{
+    return catalogue_doubles_interior_info_double::values_of(*this).backpanel_thickness;
+}
+
 // The standard widths and their negatives; the nearest within [low, high].
 bool interior_info::snap_width(int value, int& out, int low, int high) const
 {

@@ -105,18 +105,9 @@ template <class Base> class walled_module_stub : public module_stub<Base>
 {
 public:
     using module_stub<Base>::module_stub;
-    void build_default_filling(int, bool, bool) override {}
-    void build_default_filling_simple(int, bool) override {}
-    void build_filling_variant_a(int, bool) override {}
-    void build_filling_variant_b(int, bool) override {}
-    void build_filling_variant_c(int, bool) override {}
-    void build_filling_variant_d(int, bool) override {}
-    void rebuild_filling(int, bool, bool) override {}
-    void clear_filling() override {}
     zel::shelf* create_shelf() override { return nullptr; }
     zel::steel_shelf* create_steel_shelf() override { return nullptr; }
     zel::variable_size_drawer* create_variable_size_drawer() override { return nullptr; }
-    bool check_children() const override { return false; }
     void recalc_height() override {}
     int get_usable_depth() const override { return 0; }
     void update_front_overlaps() override {}
@@ -131,6 +122,12 @@ public:
     std::vector<object*> collect_extra_objects() override { return {}; }
     std::vector<zel::walled_module*> collect_linked_modules() override { return {}; }
     void update_backpanels() override {}
+    // The walled module's own filling, not the module stub's.
+    void fill(int room_height, bool with_back_panel) override { Base::fill(room_height, with_back_panel); }
+    void on_contents_changed(int kind, int room_height, const vector3<int>& point) override
+    {
+        Base::on_contents_changed(kind, room_height, point);
+    }
 };
 
 class corner_module_stub : public walled_module_stub<zel::corner_module>
