@@ -19,7 +19,10 @@ class shelf : public interior_object
 {
 public:
     explicit shelf(translation_repository* repository) : interior_object(repository) {}
-    bool accept(visitor& v, bool go_up) override { return accept_as<shelf, interior_object>(*this, v, go_up); }
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<shelf, interior_object>(*this, v, go_up);
+    }
 
     // 0 shelf, 1 construction shelf, 2 bottom shelf, 3 sliding-top shelf.
     virtual int get_shelf_type() const = 0;
@@ -43,14 +46,20 @@ class module_internal_side : public interior_object
 {
 public:
     explicit module_internal_side(translation_repository* repository) : interior_object(repository) {}
-    bool accept(visitor& v, bool go_up) override { return accept_as<module_internal_side, interior_object>(*this, v, go_up); }
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<module_internal_side, interior_object>(*this, v, go_up);
+    }
 };
 
 class pull_shelf : public interior_object
 {
 public:
     explicit pull_shelf(translation_repository* repository) : interior_object(repository) {}
-    bool accept(visitor& v, bool go_up) override { return accept_as<pull_shelf, interior_object>(*this, v, go_up); }
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<pull_shelf, interior_object>(*this, v, go_up);
+    }
 
     // As the shelf's: a band only for code 300.
     virtual edge_band get_edge_band(int code) const = 0;
@@ -61,7 +70,10 @@ class plinth : public interior_object
 {
 public:
     explicit plinth(translation_repository* repository) : interior_object(repository) {}
-    bool accept(visitor& v, bool go_up) override { return accept_as<plinth, interior_object>(*this, v, go_up); }
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<plinth, interior_object>(*this, v, go_up);
+    }
 };
 
 // A side that keeps a part at a distance from the module's side panel.
@@ -69,7 +81,10 @@ class distancing_side : public interior_object
 {
 public:
     explicit distancing_side(translation_repository* repository) : interior_object(repository) {}
-    bool accept(visitor& v, bool go_up) override { return accept_as<distancing_side, interior_object>(*this, v, go_up); }
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<distancing_side, interior_object>(*this, v, go_up);
+    }
 };
 
 // A vertical separation between parts of one compartment.
@@ -77,7 +92,10 @@ class separation : public interior_object
 {
 public:
     explicit separation(translation_repository* repository) : interior_object(repository) {}
-    bool accept(visitor& v, bool go_up) override { return accept_as<separation, interior_object>(*this, v, go_up); }
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<separation, interior_object>(*this, v, go_up);
+    }
 };
 
 // The one shelf of a module under a sloped ceiling: a straight part between

@@ -25,7 +25,10 @@ class shoe_rack : public interior_object
 {
 public:
     explicit shoe_rack(translation_repository* repository) : interior_object(repository) {}
-    bool accept(visitor& v, bool go_up) override { return accept_as<shoe_rack, interior_object>(*this, v, go_up); }
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<shoe_rack, interior_object>(*this, v, go_up);
+    }
     // Snaps a depth onto the rack's own depths; false when none fits (any
     // depth fits a rack without a depth table).
     virtual bool snap_depth(int& depth) const { return depth > 0; }
@@ -73,7 +76,10 @@ class under_shelf_object : public interior_object
 {
 public:
     explicit under_shelf_object(translation_repository* repository) : interior_object(repository) {}
-    bool accept(visitor& v, bool go_up) override { return accept_as<under_shelf_object, interior_object>(*this, v, go_up); }
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<under_shelf_object, interior_object>(*this, v, go_up);
+    }
 };
 
 } // namespace zel

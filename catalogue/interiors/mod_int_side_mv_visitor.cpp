@@ -14,8 +14,8 @@
 
 namespace zel {
 
-mod_int_side_mv_visitor::mod_int_side_mv_visitor(const vector3<int>& old_position, const vector3<int>& new_position,
-                                                 const vector3<int>& size)
+mod_int_side_mv_visitor::mod_int_side_mv_visitor(const vector3<int>& old_position,
+                                                 const vector3<int>& new_position, const vector3<int>& size)
     : m_new(new_position), m_old(old_position), m_size(size)
 {
 }

@@ -251,7 +251,8 @@ void walled_module::build_default_filling_simple(int room_height, bool with_back
         prototype->set_shelf_type(0);
         prototype->set_interior_info(policy);
         prototype->set_shelf_type(1);
-        prototype->set_size({get_internal_width(), 0, walled_module_filling_depth(*this, policy, back_space)});
+        prototype->set_size(
+            {get_internal_width(), 0, walled_module_filling_depth(*this, policy, back_space)});
         const int base = policy ? policy->get_base_height() : 0;
         if (shelf* bottom = place_shelf(prototype.get(), {0, base, back_space}, false)) {
             bottom->set_shelf_type(2);
@@ -442,7 +443,8 @@ void walled_module::clear_filling()
     const int base = policy->get_base_height();
     std::vector<std::string> doomed;
     for (object* child : get_child_objects()) {
-        if (dynamic_cast<backpanel_base*>(child) || dynamic_cast<plinth*>(child) || child->get_flag(FLAG_NO_DELETE)) {
+        if (dynamic_cast<backpanel_base*>(child) || dynamic_cast<plinth*>(child) ||
+            child->get_flag(FLAG_NO_DELETE)) {
             continue;
         }
         if (const auto* s = dynamic_cast<const shelf*>(child)) {
@@ -463,7 +465,8 @@ void walled_module::clear_filling()
 bool walled_module::check_children() const
 {
     for (object* child : get_child_objects()) {
-        if (!dynamic_cast<shelf*>(child) && !dynamic_cast<plinth*>(child) && !dynamic_cast<backpanel_base*>(child)) {
+        if (!dynamic_cast<shelf*>(child) && !dynamic_cast<plinth*>(child) &&
+            !dynamic_cast<backpanel_base*>(child)) {
             return false;
         }
     }

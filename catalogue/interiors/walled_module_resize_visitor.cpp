@@ -115,7 +115,8 @@ void walled_module_resize_visitor::visit(drawer_box& part)
     vector3<int> position = part.get_position();
     vector3<int> size = part.get_size();
     size.z = get_new_size().z;
-    const auto [left, right] = m ? m->get_internal_x_range(position) : std::pair<int, int>(0, get_new_size().x);
+    const auto [left, right] =
+        m ? m->get_internal_x_range(position) : std::pair<int, int>(0, get_new_size().x);
     if (!part.snap_depth(size.z) || !fits_in_height(&part) || right - left < size.x) {
         part.mark_for_delete(true);
         return;
@@ -272,7 +273,8 @@ void walled_module_resize_visitor::visit(lift& part)
 void walled_module_resize_visitor::visit(module_internal_side& part)
 {
     vector3<int> size = part.get_size();
-    if (part.get_position().y + size.y >= get_new_size().y || !part.adapt_placing_size(&part, size, get_module())) {
+    if (part.get_position().y + size.y >= get_new_size().y ||
+        !part.adapt_placing_size(&part, size, get_module())) {
         part.mark_for_delete(true);
         return;
     }

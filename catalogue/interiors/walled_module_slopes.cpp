@@ -248,8 +248,8 @@ void walled_module::update_sloped_shelf()
         too_high = space->get_height() - clearance < fitted;
     }
     const double high = walled_module_max_angle(policy) + slope_angle_tolerance;
-    if (is_sloped_door_variant_active() && !too_high && get_internal_width() <= walled_module_max_sloped(policy) &&
-        a0 < high && a1 < high) {
+    if (is_sloped_door_variant_active() && !too_high &&
+        get_internal_width() <= walled_module_max_sloped(policy) && a0 < high && a1 < high) {
         const slope_record r0 = get_slope_record(0);
         const slope_record r1 = get_slope_record(1);
         const bool sloped = slope_record_has_slope(r0) || slope_record_has_slope(r1);
@@ -301,7 +301,8 @@ void walled_module::update_sloped_shelf()
             }
             const int depth_at_slope = shelf->get_depth_at_slope();
             if ((sloped_length < walled_module_min_section_depth ||
-                 (depth_at_slope > walled_module_part_tolerance && depth_at_slope < walled_module_min_section_depth)) &&
+                 (depth_at_slope > walled_module_part_tolerance &&
+                  depth_at_slope < walled_module_min_section_depth)) &&
                 shelf->get_depth() < walled_module_min_section_depth) {
                 fail("ERR_SHELF_SECTIONS_NOT_DEEP_ENOUGH_FOR_WIDTH");
             }

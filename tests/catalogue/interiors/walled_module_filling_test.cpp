@@ -23,7 +23,8 @@ using zel::sized_object;
 template <class Base> class made_part : public model_stubs::interior_object_stub<Base>
 {
 public:
-    explicit made_part(std::string class_name) : model_stubs::interior_object_stub<Base>(nullptr), name(class_name)
+    explicit made_part(std::string class_name)
+        : model_stubs::interior_object_stub<Base>(nullptr), name(class_name)
     {
         this->set_id(name);
     }
@@ -91,7 +92,9 @@ public:
         factory["qrv_backpanel"] = [] { return new backpanel_double; };
         factory["qrv_plinth"] = [] { return new made_part<zel::plinth>("qrv_plinth"); };
         factory["qrv_rod"] = [] { return new made_part<zel::rod>("qrv_rod"); };
-        factory["qrv_clothes_hanger"] = [] { return new made_part<zel::interior_object>("qrv_clothes_hanger"); };
+        factory["qrv_clothes_hanger"] = [] {
+            return new made_part<zel::interior_object>("qrv_clothes_hanger");
+        };
         m = add(new filling_module);
         m->set_interior_info(&line);
         m->set_size({10000, 23000, 5800});
@@ -192,7 +195,10 @@ TEST_F(WalledModuleFilling, ALowModuleGetsOnlyItsBottomAndTopShelf)
     {
         int height;
         std::vector<int> between;
-    } cases[] = {{1090 + 1919, {}}, {1090 + 1920, {}}, {1090 + 5759, {}}, {1090 + 5760, {4840}},
+    } cases[] = {{1090 + 1919, {}},
+                 {1090 + 1920, {}},
+                 {1090 + 5759, {}},
+                 {1090 + 5760, {4840}},
                  {1090 + 9600, {4840, 8680}}};
     for (const auto& c : cases) {
         m->set_size({10000, c.height, 5800});
@@ -213,7 +219,8 @@ TEST_F(WalledModuleFilling, OneRodUnderTheHatShelfOrUnderACloseTopShelf)
 
     m->set_size({10000, 21000, 5800});
     m->on_contents_changed(2, room, {});
-    EXPECT_EQ(levels<shelf_double>(), (std::vector<int>{1000, 21000 - 190})) << "top less than half a step above";
+    EXPECT_EQ(levels<shelf_double>(), (std::vector<int>{1000, 21000 - 190}))
+        << "top less than half a step above";
     EXPECT_EQ(rods_under(21000 - 190), 1);
 }
 
@@ -226,7 +233,8 @@ TEST_F(WalledModuleFilling, TwoRodsAndOneLowerRod)
     EXPECT_EQ(rods_under(top), 1) << "the second rod under the top shelf, 23640 being above it";
 
     m->on_contents_changed(4, room, {});
-    EXPECT_EQ(levels<shelf_double>(), (std::vector<int>{1000, lower, lower + 3840 - 90, lower + 2 * 3840 - 90, top}));
+    EXPECT_EQ(levels<shelf_double>(),
+              (std::vector<int>{1000, lower, lower + 3840 - 90, lower + 2 * 3840 - 90, top}));
     EXPECT_EQ(rods_under(lower), 1);
 }
 
@@ -240,8 +248,8 @@ TEST_F(WalledModuleFilling, ThreeDrawersWithShelvesAbove)
     }
     const int drawers_top = 6800 + 2420;
     EXPECT_EQ(levels<shelf_double>(),
-              (std::vector<int>{1000, drawers_top, drawers_top + 3840, drawers_top + 2 * 3840, drawers_top + 3 * 3840,
-                                top}));
+              (std::vector<int>{1000, drawers_top, drawers_top + 3840, drawers_top + 2 * 3840,
+                                drawers_top + 3 * 3840, top}));
     EXPECT_FALSE(m->check_children());
 }
 

@@ -25,7 +25,8 @@ using zel::sized_object;
 template <class Base> class visited : public model_stubs::interior_object_stub<Base>
 {
 public:
-    explicit visited(std::string class_name) : model_stubs::interior_object_stub<Base>(nullptr), name(class_name)
+    explicit visited(std::string class_name)
+        : model_stubs::interior_object_stub<Base>(nullptr), name(class_name)
     {
         this->set_id(name);
     }
@@ -84,7 +85,10 @@ public:
 class drawer_part : public variable_size_drawer_double
 {
 public:
-    explicit drawer_part(bool onlaying_front) : variable_size_drawer_double(onlaying_front) { set_id("drawer"); }
+    explicit drawer_part(bool onlaying_front) : variable_size_drawer_double(onlaying_front)
+    {
+        set_id("drawer");
+    }
     object* do_clone() const override { return new drawer_part(*this); }
     std::string class_id() const override { return "qrv_variable_size_drawer"; }
     bool snap_depth(int& depth) const override { return depth >= 3000; }
@@ -195,8 +199,10 @@ TEST_F(WalledModuleResize, ALowerModuleKeepsOnlyThePartsThatStillFit)
 TEST_F(WalledModuleResize, WideningMovesBlendesAtTheRightEdgeAndWidensBoxBlendesAndSubModules)
 {
     using blende = visited<zel::variable_size_drawer_blende>;
-    auto* at_edge = child(new blende("qrv_variable_size_drawer_blende"), {9000, 2000, 5000}, {991, 3000, 220});
-    auto* inside = child(new blende("qrv_variable_size_drawer_blende"), {2000, 2000, 5000}, {6000, 3000, 220});
+    auto* at_edge =
+        child(new blende("qrv_variable_size_drawer_blende"), {9000, 2000, 5000}, {991, 3000, 220});
+    auto* inside =
+        child(new blende("qrv_variable_size_drawer_blende"), {2000, 2000, 5000}, {6000, 3000, 220});
     auto* box_blende = child(new visited<zel::drawer_box_blende>("qrv_drawer_box_blende"), {0, 6000, 5000},
                              {10000, 190, 220});
     auto* sub = child(new visited<zel::drawer_sub_module_v2>("qrv_drawer_sub_module_v2"), {0, 1000, 300},
@@ -235,11 +241,28 @@ TEST_F(WalledModuleResize, TurningDoors)
         vector3<int> reference_position;
         int reference_width;
     } cases[] = {
-        {"depth only: the door moves with the front", {10000, 23000, 6300}, false, true, true, {0, 0, 6300}, 10000},
+        {"depth only: the door moves with the front",
+         {10000, 23000, 6300},
+         false,
+         true,
+         true,
+         {0, 0, 6300},
+         10000},
         {"width: a straight door goes", {9000, 23000, 5800}, false, true, false, {0, 0, 5800}, 10000},
         {"width: a sloped door re-fits", {9000, 23000, 5800}, true, true, true, {0, 0, 5800}, 4000},
-        {"width: a sloped door that cannot fit goes", {9000, 23000, 5800}, true, false, false, {0, 0, 5800}, 10000},
-        {"lower: its top would stand above the module", {10000, 20000, 5800}, false, true, false, {0, 0, 5800},
+        {"width: a sloped door that cannot fit goes",
+         {9000, 23000, 5800},
+         true,
+         false,
+         false,
+         {0, 0, 5800},
+         10000},
+        {"lower: its top would stand above the module",
+         {10000, 20000, 5800},
+         false,
+         true,
+         false,
+         {0, 0, 5800},
          10000},
     };
     for (const auto& c : cases) {
@@ -303,7 +326,8 @@ TEST_F(WalledModuleResize, TheBackPanelSpansTheNewWidthWithItsAllowances)
 TEST_F(WalledModuleResize, VariableSizeDrawersFillTheirCompartment)
 {
     line.front_inset = 200;
-    child(new visited<zel::module_internal_side>("qrv_module_internal_side"), {4000, 0, 0}, {190, 10000, 5000});
+    child(new visited<zel::module_internal_side>("qrv_module_internal_side"), {4000, 0, 0},
+          {190, 10000, 5000});
     auto* left = child(new drawer_part(false), {0, 1000, 300}, {3000, 2000, 5000});
     auto* right = child(new drawer_part(true), {4500, 1000, 300}, {5000, 2000, 5000});
     auto* off_raster = child(new drawer_part(false), {4500, 6000, 300}, {5000, 1990, 5000});
@@ -315,7 +339,8 @@ TEST_F(WalledModuleResize, VariableSizeDrawersFillTheirCompartment)
     EXPECT_EQ(left->get_position(), vector3<int>(0, 1000, 50)) << "usable depth 5800 less its depth 5750";
     EXPECT_EQ(left->get_size(), vector3<int>(4000, 2000, 5750));
     ASSERT_TRUE(kept(right));
-    EXPECT_EQ(right->get_position(), vector3<int>(4190, 1000, 50 + 220)) << "an onlaying front adds its depth";
+    EXPECT_EQ(right->get_position(), vector3<int>(4190, 1000, 50 + 220))
+        << "an onlaying front adds its depth";
     EXPECT_EQ(right->get_size().x, 10000 - 4190);
     EXPECT_FALSE(kept(off_raster));
 
@@ -339,7 +364,8 @@ TEST_F(WalledModuleResize, AnUnchangedSizeRefitsEveryPartInPlace)
 {
     auto* shelf = child(new shelf_double(1), {0, 20000, 250}, {10000, 190, 5000});
     auto* rod = child(new visited<zel::rod>("qrv_rod"), {0, 18000, 1500}, {10000, 300, 300});
-    auto* other = child(new visited<zel::interior_object>("qrv_tie_rack"), {2000, 9000, 1000}, {1000, 1000, 500});
+    auto* other =
+        child(new visited<zel::interior_object>("qrv_tie_rack"), {2000, 9000, 1000}, {1000, 1000, 500});
     auto* hung = child(new visited<zel::under_shelf_object>("qrv_hook"), {3000, 9000, 1000}, {500, 500, 500});
     other->shift = {10, 0, 0};
     m->resize_contents(m->get_size(), m->get_size());
@@ -398,8 +424,8 @@ TEST_F(InternalSideMove, PartsTheSidePassesOverGoAndThoseItReachesShorten)
 {
     auto* right = child(new pull_shelf_part, {5190, 3000, 0}, {4810, 300, 5000});
     auto* left = child(new pull_shelf_part, {0, 3000, 0}, {5000, 300, 5000});
-    auto* spacer = child(new visited<zel::distancing_side>("qrv_distancing_side"), {6000, 1000, 0},
-                         {190, 5000, 5000});
+    auto* spacer =
+        child(new visited<zel::distancing_side>("qrv_distancing_side"), {6000, 1000, 0}, {190, 5000, 5000});
     move_to(7000);
     ASSERT_TRUE(kept(right));
     EXPECT_EQ(right->get_position().x, 7190) << "shortened from the side's face";
@@ -418,7 +444,8 @@ TEST_F(InternalSideMove, PartsTheSidePassesOverGoAndThoseItReachesShorten)
 
 TEST_F(InternalSideMove, APartThatRefusesItsPlaceGoes)
 {
-    auto* part = child(new visited<zel::interior_object>("qrv_tie_rack"), {5190, 3000, 1000}, {2000, 1000, 500});
+    auto* part =
+        child(new visited<zel::interior_object>("qrv_tie_rack"), {5190, 3000, 1000}, {2000, 1000, 500});
     part->accepts = false;
     move_to(5500);
     EXPECT_FALSE(kept(part));

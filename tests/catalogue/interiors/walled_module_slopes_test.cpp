@@ -89,8 +89,8 @@ TEST_F(WalledModuleSlopes, SlopeAnglesWithinTheLineLimits)
     {
         double left, right; // 0: no slope
         bool allowed;
-    } cases[] = {{0, 0, true},       {135.04, 0, true},   {135.06, 0, false}, {0, 135.06, false},
-                 {99.96, 0, true},   {99.94, 0, false},   {120, 135.04, true}, {120, 99.94, false}};
+    } cases[] = {{0, 0, true},     {135.04, 0, true}, {135.06, 0, false},  {0, 135.06, false},
+                 {99.96, 0, true}, {99.94, 0, false}, {120, 135.04, true}, {120, 99.94, false}};
     for (const auto& c : cases) {
         slope(0, c.left > 0 ? slope_of(c.left) : slope_record());
         slope(1, c.right > 0 ? slope_of(c.right) : slope_record());
@@ -149,15 +149,17 @@ TEST_F(WalledModuleSlopes, SlopedShelfErrorKeysAtTheLimits)
     for (const auto& c : cases) {
         m->set_size({6000, 23000, c.module_depth});
         slope(0, slope_of(120, 6000 - c.straight));
-        auto* shelf = m->get_child_objects().empty() ? child(new sloped_shelf_part)
-                                                     : dynamic_cast<sloped_shelf_part*>(m->get_child_objects().front());
+        auto* shelf = m->get_child_objects().empty()
+                          ? child(new sloped_shelf_part)
+                          : dynamic_cast<sloped_shelf_part*>(m->get_child_objects().front());
         ASSERT_NE(shelf, nullptr);
         shelf->sloped_length = c.sloped_length;
         shelf->depth_at_slope = c.depth_at_slope;
         m->update_sloped_shelf();
         const std::string key = c.key;
         EXPECT_EQ(shelf->get_error_state(), key.empty() ? 0 : 1) << c.straight << " " << c.sloped_length;
-        EXPECT_EQ(shelf->get_error_msg_id(), key) << c.straight << " " << c.sloped_length << " " << c.depth_at_slope;
+        EXPECT_EQ(shelf->get_error_msg_id(), key)
+            << c.straight << " " << c.sloped_length << " " << c.depth_at_slope;
         EXPECT_EQ(m->get_error_state(), 0) << "the module is not in error";
         EXPECT_FALSE(shelf->is_marked_for_delete());
     }

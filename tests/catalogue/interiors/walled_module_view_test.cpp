@@ -80,7 +80,10 @@ protected:
         const view_pixel p = room.pixel_of(o, local);
         return harness->near(p.column, p.row, red, 2);
     }
-    int red_pixels() const { return harness->count(0, 0, zeltest::view_width - 1, zeltest::view_height - 1, red); }
+    int red_pixels() const
+    {
+        return harness->count(0, 0, zeltest::view_width - 1, zeltest::view_height - 1, red);
+    }
 
     catalogue_doubles::interior_info_double line;
     zeltest::design_room room;
