@@ -233,10 +233,17 @@ vector3<int> turning_door::get_reference_size() const
 
 void turning_door::set_reference_size(const vector3<int>&) {}
 
+bool turning_door::has_lock() const
+{
+    return false;
+}
+
 bool turning_door::is_sloped() const
 {
     return false;
 }
+
+void variable_size_drawer::set_default_front_overlap(int, bool) {}
 
 bool check_off_raster_drawer_height(const vector3<int>&, const vector3<int>&, walled_module*, bool)
 {

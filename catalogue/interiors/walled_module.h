@@ -72,6 +72,8 @@ public:
     // Builds the filling variant of the kind: 2 to 5 variants a to d, any
     // other the default filling.
     void on_contents_changed(int kind, int room_height, const vector3<int>& point) override;
+    // Visits as a walled module when the visitor handles that class.
+    bool accept(visitor& v, bool go_up) override;
 
     // ---- Virtual operations after module's, in slot order ----
 
@@ -114,15 +116,21 @@ public:
     virtual std::pair<object*, object*>
     get_internal_x_range_ext(const vector3<int>& point, const std::vector<std::string>& class_ids) const;
     // Depth less the policy's front inset.
-    virtual int get_usable_depth() const = 0;
+    virtual int get_usable_depth() const;
     virtual bool allows_contents() const;
-    virtual void update_front_overlaps() = 0;
-    virtual std::vector<front_height_range> get_fronts_over_side(int side) const = 0;
+    // Each onlaying drawer front reaches wide over a side panel, or narrow
+    // where a neighbour's front of overlapping height, another drawer or a
+    // door shares that edge.
+    virtual void update_front_overlaps();
+    // The onlaying drawer fronts and turning doors that reach over side 0
+    // (left) or 1 (right).
+    virtual std::vector<front_height_range> get_fronts_over_side(int side) const;
     virtual void apply_drawer_level(int old_level, int new_level) = 0;
     // Deletes shelves between two levels within [left x, right x], then the
     // drawer boxes, file drawers and shoe shelves below the higher level.
     virtual void remove_drawers_in_range(int level1, int level2, int left_x, int right_x) = 0;
-    virtual void update_shelf_sizes() = 0;
+    // Every shelf applies its size again (its depth follows the module).
+    virtual void update_shelf_sizes();
     virtual void update_shelf_flags();
     virtual void remove_duplicate_shelves();
     virtual void update_glass_insets() = 0;
@@ -132,10 +140,12 @@ public:
     // Shelves behind the bottom and top edges of the module's turning doors.
     virtual void update_shelf_flags_2();
     virtual int get_total_height() const;
-    virtual std::vector<variable_size_drawer*> collect_variable_drawers() = 0;
-    virtual std::vector<turning_door*> collect_turning_doors() = 0;
-    virtual std::vector<object*> collect_extra_objects() = 0;
-    virtual std::vector<walled_module*> collect_linked_modules() = 0;
+    // Of this module, then of its left and its right neighbour.
+    virtual std::vector<variable_size_drawer*> collect_variable_drawers();
+    virtual std::vector<turning_door*> collect_turning_doors();
+    virtual std::vector<object*> collect_extra_objects();
+    // This module, then its left and right neighbour when they are walled modules.
+    virtual std::vector<walled_module*> collect_linked_modules();
     // Fits the module's own box and its column up to the interior's top
     // under the room's slopes.
     virtual void fit_under_slopes();
@@ -148,7 +158,8 @@ public:
     virtual void update_sloped_shelf();
     // The column's slope on side 0 or 1 measured from the module's inner edge.
     virtual slope_record get_slope_record(int side);
-    virtual void update_backpanels() = 0;
+    // Every back panel applies its size again.
+    virtual void update_backpanels();
     // The stability answer (enough construction shelves for the back panel).
     virtual bool count_shelves() const;
 
@@ -181,7 +192,7 @@ public:
     // Free width at a point between the children whose class id is listed.
     std::pair<int, int> get_internal_x_range_by_class(const vector3<int>& point,
                                                       const std::vector<std::string>& class_ids) const;
-    std::vector<backpanel*> collect_backpanels() const;
+    std::vector<backpanel_base*> collect_backpanels() const;
     void move_internal_side(module_internal_side* side, const vector3<int>& position);
     void close_internal_side_gap(const vector3<int>& position, const vector3<int>& size);
     void refit_internal_sides();

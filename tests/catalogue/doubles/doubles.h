@@ -194,6 +194,7 @@ public:
     vector3<int> reference_position;
     vector3<int> reference_size;
     bool sloped = false;
+    bool lock = false;
 };
 
 class drawer_box_variable_double
@@ -218,6 +219,9 @@ public:
     static inline int off_raster_height = -1;
     // Left, right, top, bottom.
     int front_overlaps[4] = {0, 0, 0, 0};
+    // The default overlaps over a side: narrow and wide.
+    static constexpr int narrow_overlap = 95;
+    static constexpr int wide_overlap = 180;
 };
 
 class double_vardrawer_set_double : public model_stubs::variable_size_drawer_stub_of<zel::double_vardrawer_set>

@@ -48,6 +48,12 @@ void turning_door::set_reference_size(const vector3<int>& size)
     }
 }
 
+bool turning_door::has_lock() const
+{
+    const auto* door = dynamic_cast<const catalogue_doubles::turning_door_double*>(this);
+    return door && door->lock;
+}
+
 bool turning_door::is_sloped() const
 {
     const auto* door = dynamic_cast<const catalogue_doubles::turning_door_double*>(this);

@@ -454,6 +454,59 @@ TEST_F(WalledModule, ShelvesBehindTurningDoorEdges)
     }
 }
 
+TEST_F(WalledModule, FrontOverlapsNarrowWhereAnotherFrontSharesTheSide)
+{
+    const int narrow = variable_size_drawer_double::narrow_overlap;
+    const int wide = variable_size_drawer_double::wide_overlap;
+    walled_module_double* left = module_in_space();
+    walled_module_double* right = module_in_space();
+    left->set_right_module(right);
+    right->set_left_module(left);
+    auto* a = child(left, new variable_size_drawer_double(true), {0, 1000, 250}, {10000, 2000, 5000});
+    auto* b = child(right, new variable_size_drawer_double(true), {0, 2500, 250}, {10000, 2000, 5000});
+    auto* c = child(right, new variable_size_drawer_double(true), {0, 8000, 250}, {10000, 2000, 5000});
+    left->update_front_overlaps();
+    right->update_front_overlaps();
+    EXPECT_EQ(a->front_overlaps[0], wide) << "no module on the left";
+    EXPECT_EQ(a->front_overlaps[1], narrow) << "the neighbour's front from 2500 meets this one up to 3000";
+    EXPECT_EQ(b->front_overlaps[0], narrow);
+    EXPECT_EQ(c->front_overlaps[0], narrow) << "the side is narrow for every front over it";
+    EXPECT_EQ(b->front_overlaps[1], wide);
+
+    b->set_position({0, 3001, 250});
+    left->update_front_overlaps();
+    right->update_front_overlaps();
+    EXPECT_EQ(a->front_overlaps[1], wide) << "fronts that do not meet";
+    EXPECT_EQ(b->front_overlaps[0], wide);
+    ASSERT_EQ(right->get_fronts_over_side(0).size(), 2u);
+    EXPECT_EQ(right->get_fronts_over_side(0).front().lower, 3001);
+}
+
+TEST_F(WalledModule, FrontOverlapsAtInnerEdgesAndBesideALock)
+{
+    const int narrow = variable_size_drawer_double::narrow_overlap;
+    const int wide = variable_size_drawer_double::wide_overlap;
+    walled_module_double* m = module_in_space();
+    auto* d = child(m, new variable_size_drawer_double(true), {5190, 1000, 250}, {4810, 2000, 5000});
+    auto* e = child(m, new variable_size_drawer_double(true), {0, 1000, 250}, {5100, 2000, 5000});
+    m->update_front_overlaps();
+    EXPECT_EQ(d->front_overlaps[0], narrow) << "the other front's edge lies within a board";
+    EXPECT_EQ(e->front_overlaps[1], narrow);
+    EXPECT_EQ(e->front_overlaps[0], wide);
+
+    e->set_size({4900, 2000, 5000});
+    m->update_front_overlaps();
+    EXPECT_EQ(d->front_overlaps[0], wide) << "a board and more apart";
+
+    auto* door = child(m, new turning_door_double, {0, 0, 5800}, {10100, 22000, 190});
+    door->hinge_side = 0;
+    m->update_front_overlaps();
+    EXPECT_EQ(d->front_overlaps[1], wide);
+    door->lock = true;
+    m->update_front_overlaps();
+    EXPECT_EQ(d->front_overlaps[1], narrow) << "beside the lock of a door hinged on the left";
+}
+
 class WalledModuleInRoom : public WalledModule
 {
 public:

@@ -109,19 +109,10 @@ public:
     zel::steel_shelf* create_steel_shelf() override { return nullptr; }
     zel::variable_size_drawer* create_variable_size_drawer() override { return nullptr; }
     void recalc_height() override {}
-    int get_usable_depth() const override { return 0; }
-    void update_front_overlaps() override {}
-    std::vector<zel::front_height_range> get_fronts_over_side(int) const override { return {}; }
     void apply_drawer_level(int, int) override {}
     void remove_drawers_in_range(int, int, int, int) override {}
-    void update_shelf_sizes() override {}
     void update_glass_insets() override {}
     void update_push_to_open_grips(zel::variable_size_drawer*, zel::interior_grip*) override {}
-    std::vector<zel::variable_size_drawer*> collect_variable_drawers() override { return {}; }
-    std::vector<zel::turning_door*> collect_turning_doors() override { return {}; }
-    std::vector<object*> collect_extra_objects() override { return {}; }
-    std::vector<zel::walled_module*> collect_linked_modules() override { return {}; }
-    void update_backpanels() override {}
     // The walled module's own filling, not the module stub's.
     void fill(int room_height, bool with_back_panel) override { Base::fill(room_height, with_back_panel); }
     void on_contents_changed(int kind, int room_height, const vector3<int>& point) override
