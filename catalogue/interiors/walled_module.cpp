@@ -600,7 +600,17 @@ bool walled_module::delete_child(object* child)
         close_internal_side_gap(position, size);
         return true;
     }
-    return module::delete_child(child);
+    // Without a distancing side, the module's back panel or a drawer box
+    // blende the parts refit in place.
+    const bool refits = dynamic_cast<distancing_side*>(child) || dynamic_cast<drawer_box_blende*>(child) ||
+                        (child && child == get_back_panel());
+    if (!module::delete_child(child)) {
+        return false;
+    }
+    if (refits) {
+        resize_contents(get_size(), get_size());
+    }
+    return true;
 }
 
 void walled_module::move_internal_side(module_internal_side* side, const vector3<int>& position)

@@ -381,6 +381,31 @@ TEST_F(WalledModuleResize, AnUnchangedSizeRefitsEveryPartInPlace)
     EXPECT_FALSE(kept(other));
 }
 
+TEST_F(WalledModuleResize, PartsRefitWhenADividerOrTheBackPanelGoes)
+{
+    auto* rod = child(new visited<zel::rod>("qrv_rod"), {0, 18000, 1500}, {5000, 300, 300});
+    auto* blende = child(new visited<zel::drawer_box_blende>("qrv_drawer_box_blende"), {5000, 15000, 5000},
+                         {190, 5000, 220});
+    auto* spacer =
+        child(new visited<zel::distancing_side>("qrv_distancing_side"), {9000, 1000, 0}, {190, 5000, 5000});
+    auto* other =
+        child(new visited<zel::interior_object>("qrv_tie_rack"), {2000, 9000, 1000}, {1000, 1000, 500});
+    auto* panel = child(new catalogue_doubles::backpanel_double, {0, 0, -80}, {10000, 23000, 80});
+    m->set_back_panel(panel);
+
+    EXPECT_TRUE(m->delete_child(blende));
+    EXPECT_EQ(rod->get_size().x, 10000) << "the divider beside it is gone";
+    EXPECT_EQ(other->placings, 1);
+    EXPECT_TRUE(m->delete_child(spacer));
+    EXPECT_EQ(other->placings, 2);
+    EXPECT_TRUE(m->delete_child(panel));
+    EXPECT_FALSE(m->has_back_panel());
+    EXPECT_EQ(other->placings, 3);
+    auto* plain = child(new visited<zel::interior_object>("qrv_hook"), {0, 9000, 1000}, {500, 500, 500});
+    EXPECT_TRUE(m->delete_child(plain));
+    EXPECT_EQ(other->placings, 3) << "another part's deletion refits nothing";
+}
+
 // A module 10000 wide with an internal side at x 5000, 190 thick, from 1000
 // up to 11000.
 class InternalSideMove : public WalledModuleResize
@@ -424,8 +449,6 @@ TEST_F(InternalSideMove, PartsTheSidePassesOverGoAndThoseItReachesShorten)
 {
     auto* right = child(new pull_shelf_part, {5190, 3000, 0}, {4810, 300, 5000});
     auto* left = child(new pull_shelf_part, {0, 3000, 0}, {5000, 300, 5000});
-    auto* spacer =
-        child(new visited<zel::distancing_side>("qrv_distancing_side"), {6000, 1000, 0}, {190, 5000, 5000});
     move_to(7000);
     ASSERT_TRUE(kept(right));
     EXPECT_EQ(right->get_position().x, 7190) << "shortened from the side's face";
@@ -434,12 +457,21 @@ TEST_F(InternalSideMove, PartsTheSidePassesOverGoAndThoseItReachesShorten)
     EXPECT_FALSE(right->get_flag(zel::INTERNAL_MEASUREMENT));
     EXPECT_TRUE(kept(left));
     EXPECT_EQ(left->get_size().x, 5000);
-    EXPECT_FALSE(kept(spacer)) << "passed over";
 
     move_to(10000);
     EXPECT_FALSE(kept(right)) << "passed over to the far side";
     move_to(0);
     EXPECT_FALSE(kept(left));
+}
+
+TEST_F(InternalSideMove, ADistancingSideItPassesOverGoesAndThePartsRefit)
+{
+    auto* spacer =
+        child(new visited<zel::distancing_side>("qrv_distancing_side"), {6000, 1000, 0}, {190, 5000, 5000});
+    auto* left = child(new pull_shelf_part, {0, 3000, 0}, {5000, 300, 5000});
+    move_to(7000);
+    EXPECT_FALSE(kept(spacer));
+    EXPECT_EQ(left->get_size().x, 7000) << "refitted to the compartment up to the moved side";
 }
 
 TEST_F(InternalSideMove, APartThatRefusesItsPlaceGoes)
