@@ -67,6 +67,12 @@ public:
     // The internal width follows the width before the parts are refitted;
     // then the sloped shelf follows the new size.
     void on_set_size(const vector3<int>& old_size, const vector3<int>& new_size) override;
+    // Drawer fronts turning onlaying or inlaying place the plinths again; no
+    // onlaying drawers any more clears the raster switch height.
+    void on_set_flag(const std::string& name, bool removed) override;
+    // The top construction shelf's level; it stays at least 320 below the
+    // sloped shelf.
+    int get_max_height(int room_height) const override;
     // rebuild_filling without steel shelves.
     void fill(int room_height, bool with_back_panel) override;
     // Builds the filling variant of the kind: 2 to 5 variants a to d, any

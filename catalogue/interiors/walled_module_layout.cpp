@@ -52,6 +52,29 @@ void walled_module_set_outer_overlaps(const std::vector<front_height_range>& own
 
 } // namespace
 
+void walled_module::on_set_flag(const std::string& name, bool removed)
+{
+    module::on_set_flag(name, removed);
+    if (name != "FLAG_ONLAYING_DRAWERS" && name != "FLAG_INLAYING_DRAWERS") {
+        return;
+    }
+    for (object* child : get_child_objects()) {
+        auto* p = dynamic_cast<plinth*>(child);
+        if (!p) {
+            continue;
+        }
+        vector3<int> position = p->get_position();
+        p->adapt_placing_position(p, position, this);
+        p->set_position(position);
+        vector3<int> size = p->get_size();
+        p->adapt_placing_size(p, size, this);
+        p->set_size(size);
+    }
+    if (name == "FLAG_ONLAYING_DRAWERS" && removed) {
+        set_raster_switch_height(0);
+    }
+}
+
 bool walled_module::accept(visitor& v, bool go_up)
 {
     return accept_as<walled_module, module>(*this, v, go_up);

@@ -7,6 +7,7 @@
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/policies/interior_info.h"
 #include "catalogue/turning_doors/turning_door.h"
+#include "modelbase/geometry_helpers.h"
 #include "modelbase/objects/factories.h"
 #include "modelbase/space/object_space.h"
 
@@ -28,6 +29,8 @@ constexpr int walled_module_top_clearance = 220;
 constexpr int walled_module_min_shelf_part = 1200;
 constexpr int walled_module_min_section_depth = 4500;
 constexpr int walled_module_part_tolerance = 10;
+// The top construction shelf stays this far below the sloped shelf.
+constexpr int walled_module_sloped_shelf_gap = 320;
 
 double walled_module_max_angle(const interior_info* policy)
 {
@@ -186,6 +189,26 @@ void walled_module::set_slope_variant(int variant)
             m->recalc_height();
         }
     }
+}
+
+int walled_module::get_max_height(int room_height) const
+{
+    const int level = module::get_max_height(room_height);
+    const interior_info* policy = get_interior_info();
+    if (!policy || m_sloped_shelf_level <= 0) {
+        return level;
+    }
+    const int t = policy->get_default_thickness(nullptr, nullptr);
+    int h = level + t;
+    if (m_sloped_shelf_level - walled_module_sloped_shelf_gap <= h) {
+        h = to_mm(m_sloped_shelf_level - walled_module_sloped_shelf_gap);
+        int snapped = h;
+        if (policy->snap_part_position(h, snapped, 0, h, nullptr, 0)) {
+            h = snapped;
+        }
+        h += t - policy->get_raster_offset(nullptr, this);
+    }
+    return h - t;
 }
 
 int walled_module::get_sloped_shelf_level() const

@@ -333,7 +333,7 @@ public:
     {
         return zel::module::adapt_to_parent_interior(size);
     }
-    int get_max_height(int room_height) const override { return zel::module::get_max_height(room_height); }
+    int get_max_height(int room_height) const override { return zel::walled_module::get_max_height(room_height); }
     void rebuild_filling(int room_height, bool with_back_panel, bool steel_shelves) override;
     // (room height, back panel, steel shelves) of every rebuilt filling.
     std::vector<std::vector<int>> fillings;

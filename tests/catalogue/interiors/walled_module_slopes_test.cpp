@@ -195,6 +195,20 @@ TEST_F(WalledModuleSlopes, TheSlopedShelfStandsUnderTheFittedHeight)
     EXPECT_EQ(m->get_sloped_shelf_level(), 0);
 }
 
+TEST_F(WalledModuleSlopes, TheTopShelfStaysBelowTheSlopedShelf)
+{
+    const int room = 25000;
+    EXPECT_EQ(m->get_max_height(room), 23000 - 190) << "no sloped shelf";
+    zel::get_object_factory()["qrv_sloped_shelf"] = [] { return new sloped_shelf_part; };
+    m->set_slope_variant(1);
+    slope(0, slope_of(120, 2500));
+    m->update_sloped_shelf();
+    zel::get_object_factory().erase("qrv_sloped_shelf");
+    ASSERT_EQ(m->get_sloped_shelf_level(), 20000);
+    // 20000 - 320 on the raster of 320 below it (19520), plus a board less the shelf offset, less a board.
+    EXPECT_EQ(m->get_max_height(room), 19520 + 190 - 90 - 190);
+}
+
 TEST_F(WalledModuleSlopes, WithoutSlopeOnlyAnOldDesignsShelfStays)
 {
     m->set_slope_variant(1);

@@ -3,6 +3,7 @@
 // the shelf levels of the standard filling and of an even distribution.
 #include "interior_support.h"
 
+#include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/drawers/drawer_box.h"
 #include "catalogue/interiors/walled_module.h"
 #include "modelbase/space/wall.h"
@@ -505,6 +506,42 @@ TEST_F(WalledModule, FrontOverlapsAtInnerEdgesAndBesideALock)
     door->lock = true;
     m->update_front_overlaps();
     EXPECT_EQ(d->front_overlaps[1], narrow) << "beside the lock of a door hinged on the left";
+}
+
+// A plinth whose placing rule puts it 100 further back for each placing.
+class plinth_part : public model_stubs::interior_object_stub<zel::plinth>
+{
+public:
+    plinth_part() : interior_object_stub(nullptr) { set_id("plinth"); }
+    object* do_clone() const override { return new plinth_part(*this); }
+    bool adapt_placing_position(zel::sized_object*, vector3<int>& position, object*) override
+    {
+        position.z += 100;
+        return true;
+    }
+    bool adapt_placing_size(zel::sized_object*, vector3<int>&, object*) override
+    {
+        ++sizings;
+        return true;
+    }
+    int sizings = 0;
+};
+
+TEST_F(WalledModule, PlinthsFollowTheDrawerFronts)
+{
+    walled_module_double* m = module_in_space();
+    auto* p = child(m, new plinth_part, {0, 0, 4600}, {10000, 1000, 190});
+    m->set_flag("FLAG_RECALC_SHELF_DEPTHS");
+    EXPECT_EQ(p->get_position().z, 4600);
+    m->set_flag("FLAG_ONLAYING_DRAWERS");
+    EXPECT_EQ(p->get_position().z, 4700);
+    EXPECT_EQ(p->sizings, 1);
+    m->set_raster_switch_height(5000);
+    m->set_flag("FLAG_INLAYING_DRAWERS");
+    EXPECT_EQ(m->get_raster_switch_height(), 5000);
+    m->remove_flag("FLAG_ONLAYING_DRAWERS");
+    EXPECT_EQ(p->get_position().z, 4900);
+    EXPECT_EQ(m->get_raster_switch_height(), 0) << "no onlaying drawers";
 }
 
 class WalledModuleInRoom : public WalledModule
