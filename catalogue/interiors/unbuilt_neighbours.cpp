@@ -11,8 +11,13 @@
 // classes deletes that class's definitions here; one left behind makes the
 // linker report the operation defined twice while this file still serves
 // another class.
+#include "catalogue/doors/door.h"
 #include "catalogue/doors/door_group.h"
+#include "catalogue/doors/door_lookups.h"
+#include "catalogue/doors/doors_info.h"
+#include "catalogue/doors/filling.h"
 #include "catalogue/doors/frame.h"
+#include "catalogue/doors/segment.h"
 #include "catalogue/doors/system.h"
 #include "catalogue/drawers/variable_size_drawer.h"
 #include "catalogue/editing/interior_drags.h"
@@ -299,6 +304,77 @@ wall_attachment* system::get_wall_attachment(bool) const
 frame* inner_system::get_frame() const
 {
     return nullptr;
+}
+
+std::string system::get_collection_id() const
+{
+    return {};
+}
+
+const system_options& system::get_options() const
+{
+    static const system_options none;
+    return none;
+}
+
+unsigned frame::get_track_count() const
+{
+    return 0;
+}
+
+base_profile* door::get_side_profile(bool) const
+{
+    return nullptr;
+}
+
+filling* door::get_filling() const
+{
+    return nullptr;
+}
+
+unsigned segmented_filling::get_segment_count() const
+{
+    return 0;
+}
+
+refcount_ptr<object_color> segment::get_back_color() const
+{
+    return {};
+}
+
+refcount_ptr<object_color> segment::get_center_color() const
+{
+    return {};
+}
+
+refcount_ptr<object_color> segment::get_article_color() const
+{
+    return {};
+}
+
+bool doors_info::is_hanging() const
+{
+    return false;
+}
+
+doors_info* get_doors_info(const object*)
+{
+    return nullptr;
+}
+
+door* find_parent_door(const object*)
+{
+    return nullptr;
+}
+
+system* find_parent_system(const object*)
+{
+    return nullptr;
+}
+
+std::vector<decor_profile*> collect_decor_profiles(object*)
+{
+    return {};
 }
 
 } // namespace zel::doors

@@ -1,13 +1,16 @@
 // Parts of single product lines that the article rules read: the Kalder
 // upright, the Sennet back panel, the Pellam commode and Velmo interiors, the
 // Brekko blende, the rounded Vintra corner shelf and Vintra elements, the
-// Torva panel, the Brantel elements and the stepped bed. Only the operations
-// that other parts of the catalogue read are declared here; each product line
-// owns its classes and their operation names, and the step that builds a line
-// implements its classes here (and places them in the class tree).
+// Torva panel, the Brantel elements, the stepped bed and the Pellam interior
+// with its drawers. Only the operations that other parts of the catalogue
+// read are declared here; each product line owns its classes and their
+// operation names, and the step that builds a line implements its classes
+// here (and places them in the class tree).
 #pragma once
 
 #include "catalogue/interiors/interior_object.h"
+
+#include <string>
 
 namespace zel {
 
@@ -119,6 +122,24 @@ public:
     explicit stepped_bed(translation_repository* repository) : interior_object(repository) {}
 
     virtual int get_headboard_height() const = 0;
+};
+
+// A Pellam interior; its drawers are zel::pellam_drawer objects below it.
+class pellam_interior : public interior_object
+{
+public:
+    explicit pellam_interior(translation_repository* repository) : interior_object(repository) {}
+
+    // The Pellam type code text ("15-L" ...), empty without a module.
+    virtual std::string get_type_code() const = 0;
+    // The colour of its drawer fronts, the colour it is ordered in; may be unset.
+    virtual refcount_ptr<object_color> get_drawer_color() const = 0;
+};
+
+class pellam_drawer : public interior_object
+{
+public:
+    explicit pellam_drawer(translation_repository* repository) : interior_object(repository) {}
 };
 
 } // namespace zel

@@ -8,11 +8,20 @@
 #include "catalogue/boards/has_board_info.h"
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/carcass/module_side.h"
+#include "catalogue/doors/base_profile.h"
+#include "catalogue/doors/door.h"
+#include "catalogue/doors/door_lookups.h"
+#include "catalogue/doors/doors_info.h"
+#include "catalogue/doors/filling.h"
+#include "catalogue/doors/frame.h"
+#include "catalogue/doors/segment.h"
+#include "catalogue/doors/system.h"
 #include "catalogue/drawers/drawer_parts.h"
 #include "catalogue/drawers/drawer_sub_module.h"
 #include "catalogue/drawers/variable_size_drawer.h"
 #include "catalogue/extras/end_side.h"
 #include "catalogue/extras/eo_board_object.h"
+#include "catalogue/extras/wall_objects.h"
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/grips/grip_holder.h"
 #include "catalogue/grips/interior_grip.h"
@@ -460,6 +469,71 @@ namespace {
 // A colour compared under the leaf's operator: equal and unequal compare its
 // id (the empty text for no colour); member tests the group named by the
 // stored value; other operators fail. Negated once.
+// Whether the colour group of that name exists and holds the colour.
+bool in_group(const std::string& group_name, const refcount_ptr<object_color>& color)
+{
+    const refcount_ptr<color_group> group = find_color_group(group_name);
+    return group && color && group->contains_color(color);
+}
+
+// The door part of class T that the object is, or else the nearest one above
+// it (found by the owner's lookup); null for an item that is no model object.
+template <class T> T* door_part_or_above(const evaluatable& item, T* (*above)(const zel::object*))
+{
+    if (const auto* self = dynamic_cast<const T*>(&item)) {
+        return const_cast<T*>(self);
+    }
+    const auto* o = dynamic_cast<const zel::object*>(&item);
+    return o ? above(o) : nullptr;
+}
+
+// The nearest door part of class T above the object; the object itself is not tested.
+template <class T> T* door_part_above(const evaluatable& item, T* (*above)(const zel::object*))
+{
+    const auto* o = dynamic_cast<const zel::object*>(&item);
+    return o ? above(o) : nullptr;
+}
+
+// The left side profile of the door that is or holds the object.
+const doors::base_profile* left_side_profile(const evaluatable& object)
+{
+    const doors::door* door = door_part_or_above<doors::door>(object, doors::find_parent_door);
+    return door ? door->get_side_profile(false) : nullptr;
+}
+
+// The colour a segment is ordered in: the centre colour of a segment with
+// sunken borders when it differs from the segment's colour; otherwise the
+// colour of its current face, then the supplementary-panel rule (a front in
+// "SUPPLEMENTARY_PANELS" with a back in "ALLOW_SUPPLEMENTARY_PANEL" orders
+// the back, the reverse the front), then "VINYL", where a back in the group
+// wins over a front in it.
+refcount_ptr<object_color> ordered_segment_color(const doors::segment& part)
+{
+    const refcount_ptr<object_color> front = part.get_color();
+    if (part.get_flag("FLAG_SEGPAT_SUNKEN_BORDERS")) {
+        const refcount_ptr<object_color> centre = part.get_center_color();
+        const bool other = centre && (!front || centre->get_id() != front->get_id());
+        return other ? centre : front;
+    }
+    refcount_ptr<object_color> color = part.get_article_color();
+    const refcount_ptr<object_color> back = part.get_back_color();
+    if (back && find_color_group("SUPPLEMENTARY_PANELS") && find_color_group("ALLOW_SUPPLEMENTARY_PANEL")) {
+        if (in_group("SUPPLEMENTARY_PANELS", front) && in_group("ALLOW_SUPPLEMENTARY_PANEL", back)) {
+            color = back;
+        }
+        if (in_group("ALLOW_SUPPLEMENTARY_PANEL", front) && in_group("SUPPLEMENTARY_PANELS", back)) {
+            color = front;
+        }
+    }
+    if (in_group("VINYL", front)) {
+        color = front;
+    }
+    if (in_group("VINYL", back)) {
+        color = back;
+    }
+    return color;
+}
+
 bool compare_color(const booltree_leaf& leaf, const refcount_ptr<object_color>& color)
 {
     switch (leaf.get_operator()) {
@@ -494,7 +568,17 @@ bool eval_quorvane_object_color::evaluate(const evaluatable& object) const
             return by_id && !color ? negate() : compare_color(*this, color);
         }
         const auto* placed = dynamic_cast<const zel::object*>(&object);
-        return placed ? compare_color(*this, placed->get_color()) : false;
+        if (!placed) {
+            return false;
+        }
+        refcount_ptr<object_color> color = placed->get_color();
+        if (const auto* part = dynamic_cast<const doors::segment*>(placed)) {
+            color = ordered_segment_color(*part);
+        }
+        if (const auto* pellam = dynamic_cast<const pellam_interior*>(placed)) {
+            color = pellam->get_drawer_color();
+        }
+        return compare_color(*this, color);
     });
 }
 
@@ -518,24 +602,39 @@ bool eval_additional_segment::evaluate(const evaluatable&) const
     return compare(false);
 }
 
-bool eval_room_divider::evaluate(const evaluatable&) const
+bool eval_room_divider::evaluate(const evaluatable& object) const
 {
-    return false;
+    return evaluate_guarded(*this, [&] {
+        const doors::system* system = door_part_above<doors::system>(object, doors::find_parent_system);
+        return system && compare_string(system->get_options().has_room_divider() ? "TRUE" : "FALSE", false);
+    });
 }
 
-bool eval_door_collection::evaluate(const evaluatable&) const
+bool eval_door_collection::evaluate(const evaluatable& object) const
 {
-    return compare(false);
+    return evaluate_guarded(*this, [&] {
+        const doors::system* system = door_part_or_above<doors::system>(object, doors::find_parent_system);
+        return system ? compare_string(system->get_collection_id(), false) : compare(false);
+    });
 }
 
-bool eval_doors_hanging::evaluate(const evaluatable&) const
+bool eval_doors_hanging::evaluate(const evaluatable& object) const
 {
-    return compare(false);
+    return evaluate_guarded(*this, [&] {
+        const auto* part = dynamic_cast<const sized_object*>(&object);
+        const doors::doors_info* info = part ? doors::get_doors_info(part) : nullptr;
+        return compare(info && info->is_hanging());
+    });
 }
 
-bool eval_number_of_tracks::evaluate(const evaluatable&) const
+bool eval_number_of_tracks::evaluate(const evaluatable& object) const
 {
-    return compare(false);
+    return evaluate_guarded(*this, [&] {
+        const doors::system* system = door_part_or_above<doors::system>(object, doors::find_parent_system);
+        const doors::inner_system* inner = system ? system->get_inner_system() : nullptr;
+        const doors::frame* frame = inner ? inner->get_frame() : nullptr;
+        return frame ? compare(static_cast<int>(frame->get_track_count())) : compare(false);
+    });
 }
 
 bool eval_lightrail_number_of_lights::evaluate(const evaluatable&) const
@@ -543,39 +642,71 @@ bool eval_lightrail_number_of_lights::evaluate(const evaluatable&) const
     return compare(0);
 }
 
-bool eval_door_width::evaluate(const evaluatable&) const
+bool eval_door_width::evaluate(const evaluatable& object) const
 {
-    return compare(0);
+    return evaluate_guarded(*this, [&] {
+        const doors::door* door = door_part_or_above<doors::door>(object, doors::find_parent_door);
+        return compare(door ? door->get_width_type() : 0);
+    });
 }
 
-bool eval_door_height::evaluate(const evaluatable&) const
+bool eval_door_height::evaluate(const evaluatable& object) const
 {
-    return compare(0);
+    return evaluate_guarded(*this, [&] {
+        const doors::door* door = door_part_or_above<doors::door>(object, doors::find_parent_door);
+        return compare(door ? door->get_height_type() : 0);
+    });
 }
 
-bool eval_door_profile::evaluate(const evaluatable&) const
+bool eval_door_profile::evaluate(const evaluatable& object) const
 {
-    return compare_string(std::string(), false);
+    return evaluate_guarded(*this, [&] {
+        const doors::base_profile* profile = left_side_profile(object);
+        return compare_string(profile ? profile->class_id() : std::string(), false);
+    });
 }
 
-bool eval_door_profile_color::evaluate(const evaluatable&) const
+bool eval_door_profile_color::evaluate(const evaluatable& object) const
 {
-    return false;
+    return evaluate_guarded(*this, [&] {
+        const doors::base_profile* profile = left_side_profile(object);
+        return profile && compare_color(*this, profile->get_color());
+    });
 }
 
-bool eval_segment_back_color::evaluate(const evaluatable&) const
+bool eval_segment_back_color::evaluate(const evaluatable& object) const
 {
-    return false;
+    return evaluate_guarded(*this, [&] {
+        const auto* part = dynamic_cast<const doors::segment*>(&object);
+        if (!part) {
+            return false;
+        }
+        refcount_ptr<object_color> color = part->get_back_color();
+        if (in_group("SUPPLEMENTARY_PANELS", part->get_color())) {
+            color = part->get_color();
+        }
+        return compare_color(*this, color);
+    });
 }
 
-bool eval_door_number_of_segments::evaluate(const evaluatable&) const
+bool eval_door_number_of_segments::evaluate(const evaluatable& object) const
 {
-    return compare(1);
+    return evaluate_guarded(*this, [&] {
+        const auto* filling = dynamic_cast<const doors::segmented_filling*>(&object);
+        if (!filling) {
+            const doors::door* door = door_part_above<doors::door>(object, doors::find_parent_door);
+            filling = door ? dynamic_cast<const doors::segmented_filling*>(door->get_filling()) : nullptr;
+        }
+        return compare(filling ? static_cast<int>(filling->get_segment_count()) : 1);
+    });
 }
 
-bool eval_door_number_of_decostrips::evaluate(const evaluatable&) const
+bool eval_door_number_of_decostrips::evaluate(const evaluatable& object) const
 {
-    return compare(0);
+    return evaluate_guarded(*this, [&] {
+        doors::door* door = door_part_above<doors::door>(object, doors::find_parent_door);
+        return compare(door ? static_cast<int>(doors::collect_decor_profiles(door).size()) : 0);
+    });
 }
 
 bool eval_tube_color::evaluate(const evaluatable&) const
@@ -605,29 +736,66 @@ bool eval_alternate_object_width_type::evaluate(const evaluatable&) const
     return negate();
 }
 
-bool eval_wall_panel_type::evaluate(const evaluatable&) const
+bool eval_wall_panel_type::evaluate(const evaluatable& object) const
 {
-    return false;
+    return evaluate_guarded(*this, [&] {
+        const auto* panel = dynamic_cast<const wall_panel_std*>(&object);
+        if (!panel) {
+            return false;
+        }
+        const bool sides = panel->has_side_panel(0) || panel->has_side_panel(1);
+        return compare_string(sides ? "PANEL_SIDES" : "PANEL_STANDARD", false);
+    });
 }
 
-bool eval_pattern_rotated::evaluate(const evaluatable&) const
+bool eval_pattern_rotated::evaluate(const evaluatable& object) const
 {
-    return false;
+    return evaluate_guarded(*this, [&] {
+        const base_wall_panel_object* panel = dynamic_cast<const wall_panel_std*>(&object);
+        if (!panel) {
+            panel = dynamic_cast<const wall_addon_panel*>(&object);
+        }
+        return panel && compare_string(panel->is_rotated() ? "TRUE" : "FALSE", false);
+    });
 }
 
-bool eval_shelf_side::evaluate(const evaluatable&) const
+bool eval_shelf_side::evaluate(const evaluatable& object) const
 {
-    return false;
+    return evaluate_guarded(*this, [&] {
+        const auto* shelf = dynamic_cast<const wall_shelf*>(&object);
+        if (!shelf) {
+            return false;
+        }
+        const int sides = (shelf->has_side(0) ? 1 : 0) + (shelf->has_side(1) ? 1 : 0);
+        return compare_string(sides == 2   ? "SHELF_SHAPE_U"
+                              : sides == 1 ? "SHELF_SHAPE_L"
+                                           : "SHELF_SHAPE_STANDARD",
+                              false);
+    });
 }
 
-bool eval_wall_audioset_variant::evaluate(const evaluatable&) const
+bool eval_wall_audioset_variant::evaluate(const evaluatable& object) const
 {
-    return false;
+    return evaluate_guarded(*this, [&] {
+        const auto* set = dynamic_cast<const wall_audioset*>(&object);
+        return set &&
+               compare_string(set->get_variant() == 2 ? "ASV_BLUETOOTH" : "ASV_DOCKING_STATION", false);
+    });
 }
 
-bool eval_pellam_type::evaluate(const evaluatable&) const
+bool eval_pellam_type::evaluate(const evaluatable& object) const
 {
-    return false;
+    return evaluate_guarded(*this, [&] {
+        const auto* pellam = dynamic_cast<const pellam_interior*>(&object);
+        if (!pellam) {
+            const auto* drawer = dynamic_cast<const pellam_drawer*>(&object);
+            for (const zel::object* p = drawer ? drawer->get_parent() : nullptr; p && !pellam;
+                 p = p->get_parent()) {
+                pellam = dynamic_cast<const pellam_interior*>(p);
+            }
+        }
+        return pellam && compare_string(pellam->get_type_code(), false);
+    });
 }
 
 } // namespace zel::article

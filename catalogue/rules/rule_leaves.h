@@ -291,9 +291,11 @@ public:
 };
 
 // "PT_OBJECT_COLOR": The colour of an object, in place of modelbase's leaf of that name. A loose catalogue
-// object answers the colour of its colour property (no colour: equal and unequal fail); any other model
-// object its own colour. Equal and unequal compare the colour's id, member tests the colour group named by
-// the stored value; other operators fail. An item that is no model object fails.
+// object answers the colour of its colour property (no colour: equal and unequal fail); a door segment the
+// colour it is ordered in (its centre colour under sunken borders, else by the supplementary-panel and vinyl
+// groups); a Pellam interior its drawer colour; any other model object its own colour. Equal and unequal
+// compare the colour's id, member tests the colour group named by the stored value; other operators fail. An
+// item that is no model object fails.
 class eval_quorvane_object_color : public booltree_leaf
 {
 public:
@@ -307,155 +309,169 @@ public:
     bool evaluate(const evaluatable& object) const override;
 };
 
-// The leaves below read classes of the sliding doors and of the wall objects
-// and Pellam units, which are not part of the plug-in yet: no object of them
-// can be in a design, so each answers what it answers for an object of none
-// of its classes (in brackets). The leaf reads its classes when they join.
-
-// "PT_ROOM_DIVIDER": "TRUE" or "FALSE" by the room-divider option of the door system holding the object (false).
+// "PT_ROOM_DIVIDER": "TRUE" or "FALSE" by the room-divider option of the nearest door system above the
+// object; without one false.
 class eval_room_divider : public booltree_leaf
 {
 public:
     bool evaluate(const evaluatable& object) const override;
 };
 
-// "PT_DOOR_COLLECTION": The collection id of the door system holding the object (false compared).
+// "PT_DOOR_COLLECTION": The collection id of the door system that is or holds the object; without one false
+// compared.
 class eval_door_collection : public booltree_leaf
 {
 public:
     bool evaluate(const evaluatable& object) const override;
 };
 
-// "PT_DOORS_HANGING": Whether the door-system descriptor for the object is top-hung (false compared).
+// "PT_DOORS_HANGING": Whether the line descriptor that applies to a sized object is top-hung; false compared
+// without one.
 class eval_doors_hanging : public booltree_leaf
 {
 public:
     bool evaluate(const evaluatable& object) const override;
 };
 
-// "PT_NUMBER_OF_TRACKS": The track count of the door system's rail (false compared).
+// "PT_NUMBER_OF_TRACKS": The track count of the frame of the door system that is or holds the object; false
+// compared without one.
 class eval_number_of_tracks : public booltree_leaf
 {
 public:
     bool evaluate(const evaluatable& object) const override;
 };
 
-// "PT_NR_OF_LIGHTRAIL_LIGHTS": The lights of a light rail (0 compared).
+// The leaves below up to "PT_WIDTH_TYPE_ALTERNATE" marked "not yet" read door
+// parts whose classes are not part of the plug-in yet (light rails, tube
+// covers, door grips, swivel locks, Gandor interiors): no object of them can
+// be in a design, so each answers what it answers for an object of none of
+// its classes (in brackets).
+
+// "PT_NR_OF_LIGHTRAIL_LIGHTS": The lights of a light rail; not yet (0 compared).
 class eval_lightrail_number_of_lights : public booltree_leaf
 {
 public:
     bool evaluate(const evaluatable& object) const override;
 };
 
-// "PT_DOOR_WIDTH": The width type of the door that is or holds the object (0 compared).
+// "PT_DOOR_WIDTH": The width type of the door that is or holds the object; without one 0 compared.
 class eval_door_width : public booltree_leaf
 {
 public:
     bool evaluate(const evaluatable& object) const override;
 };
 
-// "PT_DOOR_HEIGHT": The height type of that door (0 compared).
+// "PT_DOOR_HEIGHT": The height type of that door; without one 0 compared.
 class eval_door_height : public booltree_leaf
 {
 public:
     bool evaluate(const evaluatable& object) const override;
 };
 
-// "PT_DOOR_PROFILE": The class id of that door's left side profile (the empty text compared).
+// "PT_DOOR_PROFILE": The class id of that door's left side profile; without door or profile the empty text
+// compared.
 class eval_door_profile : public booltree_leaf
 {
 public:
     bool evaluate(const evaluatable& object) const override;
 };
 
-// "PT_DOOR_PROFILE_COLOR": The colour of that door's left side profile (false).
+// "PT_DOOR_PROFILE_COLOR": The colour of that door's left side profile (equal and unequal compare its id,
+// member tests the group named by the stored value, other operators fail); without one false.
 class eval_door_profile_color : public booltree_leaf
 {
 public:
     bool evaluate(const evaluatable& object) const override;
 };
 
-// "PT_SEGMENT_BACK_COLOR": The back colour of a segment (false).
+// "PT_SEGMENT_BACK_COLOR": The back colour of a segment, or its colour when that is in
+// "SUPPLEMENTARY_PANELS", compared as the profile colour; other objects false.
 class eval_segment_back_color : public booltree_leaf
 {
 public:
     bool evaluate(const evaluatable& object) const override;
 };
 
-// "PT_NUMBER_OF_SEGMENTS": The segments of a filling or of the filling of the door holding the object (1
-// compared).
+// "PT_NUMBER_OF_SEGMENTS": The segments of a segmented filling, or of the segmented filling of the nearest
+// door above the object; otherwise 1 compared (Gandor interiors, which count 1, not yet).
 class eval_door_number_of_segments : public booltree_leaf
 {
 public:
     bool evaluate(const evaluatable& object) const override;
 };
 
-// "PT_NUMBER_OF_DECOSTRIPS": The decor profiles below the door holding the object (0 compared).
+// "PT_NUMBER_OF_DECOSTRIPS": The decor profiles at any depth below the nearest door above the object; without
+// one 0 compared.
 class eval_door_number_of_decostrips : public booltree_leaf
 {
 public:
     bool evaluate(const evaluatable& object) const override;
 };
 
-// "PT_TUBE_COLOR": The tube colour of a short-tube or long-tube cover (false).
+// "PT_TUBE_COLOR": The tube colour of a short-tube or long-tube cover; not yet (false).
 class eval_tube_color : public booltree_leaf
 {
 public:
     bool evaluate(const evaluatable& object) const override;
 };
 
-// "PT_GRIP_ATTACH_SURF_COL": The colour of the door surface under a grip (no colour: equal fails, unequal
-// holds, member and others as the colour comparison of no colour).
+// "PT_GRIP_ATTACH_SURF_COL": The colour of the door surface under a grip; not yet (no colour: equal fails,
+// unequal holds, member and others as the colour comparison of no colour).
 class eval_grip_attach_surface_color : public booltree_leaf
 {
 public:
     bool evaluate(const evaluatable& object) const override;
 };
 
-// "PT_LO_DOOR_LOCK_TYPE": The lock text of a Lumo or Ostrel swivel lock (false, negated).
+// "PT_LO_DOOR_LOCK_TYPE": The lock text of a Lumo or Ostrel swivel lock; not yet (false, negated).
 class eval_lumo_ostrel_door_lock_variant : public booltree_leaf
 {
 public:
     bool evaluate(const evaluatable& object) const override;
 };
 
-// "PT_WIDTH_TYPE_ALTERNATE": The width type of the Gandor interior holding a segment (the negate flag).
+// "PT_WIDTH_TYPE_ALTERNATE": The width type of the Gandor interior holding a segment; not yet (the negate
+// flag).
 class eval_alternate_object_width_type : public booltree_leaf
 {
 public:
     bool evaluate(const evaluatable& object) const override;
 };
 
-// "PT_WALL_PANEL_TYPE": A standard wall panel: "PANEL_SIDES" or "PANEL_STANDARD" (false).
+// The wall-object and Pellam leaves answer false, without comparing, for any
+// other object.
+
+// "PT_WALL_PANEL_TYPE": A standard wall panel: "PANEL_SIDES" with a side panel on either side, else
+// "PANEL_STANDARD".
 class eval_wall_panel_type : public booltree_leaf
 {
 public:
     bool evaluate(const evaluatable& object) const override;
 };
 
-// "PT_WALL_PATTERN_ROTATED": Whether a wall panel's pattern is rotated: "TRUE" or "FALSE" (false).
+// "PT_WALL_PATTERN_ROTATED": Whether a standard or add-on wall panel's grain is rotated: "TRUE" or "FALSE".
 class eval_pattern_rotated : public booltree_leaf
 {
 public:
     bool evaluate(const evaluatable& object) const override;
 };
 
-// "PT_WALL_SHELF_SHAPE": A wall shelf's shape: "SHELF_SHAPE_U", "SHELF_SHAPE_L", "SHELF_SHAPE_STANDARD"
-// (false).
+// "PT_WALL_SHELF_SHAPE": A wall shelf's shape: "SHELF_SHAPE_U" with both sides, "SHELF_SHAPE_L" with one,
+// "SHELF_SHAPE_STANDARD" with none.
 class eval_shelf_side : public booltree_leaf
 {
 public:
     bool evaluate(const evaluatable& object) const override;
 };
 
-// "PT_WALL_AUDIOSET_VARIANT": A wall audio set: "ASV_DOCKING_STATION" or "ASV_BLUETOOTH" (false).
+// "PT_WALL_AUDIOSET_VARIANT": A wall audio set: "ASV_BLUETOOTH" for variant 2, else "ASV_DOCKING_STATION".
 class eval_wall_audioset_variant : public booltree_leaf
 {
 public:
     bool evaluate(const evaluatable& object) const override;
 };
 
-// "PT_PELLAM_TYPE": The type text of a Pellam interior or Pellam drawer (false).
+// "PT_PELLAM_TYPE": The type code of a Pellam interior, or of the nearest one above a Pellam drawer.
 class eval_pellam_type : public booltree_leaf
 {
 public:

@@ -1,9 +1,16 @@
 // Stands in for the door group's door list and span clearing, the frame's,
-// inner system's and system's part links and the system's wall attachments
-// until the sliding-door model and assembly are built.
+// inner system's and system's part links, the system's wall attachments,
+// collection id and options, the frame's track count, the door's parts, the
+// filling's segments, the segment's colours, the line descriptor's hanging
+// flag and the door-part lookups until the sliding-door model, hardware and
+// assembly are built.
 #include "doubles.h"
 
 #include "catalogue/doors/door.h"
+#include "catalogue/doors/door_lookups.h"
+#include "catalogue/doors/doors_info.h"
+#include "catalogue/doors/filling.h"
+#include "catalogue/doors/segment.h"
 
 namespace catalogue_doubles_door_doubles {
 
@@ -26,6 +33,17 @@ std::vector<zel::doors::door*> doors_of(const zel::doors::door_group& group)
         }
     }
     return doors;
+}
+
+// The nearest ancestor of the object that is a T.
+template <class T> T* nearest_above(const zel::object* o)
+{
+    for (zel::object* p = o ? o->get_parent() : nullptr; p; p = p->get_parent()) {
+        if (auto* match = dynamic_cast<T*>(p)) {
+            return match;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace catalogue_doubles_door_doubles
@@ -72,6 +90,95 @@ wall_attachment* system::get_wall_attachment(bool side) const
 {
     const auto* system = dynamic_cast<const catalogue_doubles::system_double*>(this);
     return system ? system->attachments[side ? 1 : 0] : nullptr;
+}
+
+std::string system::get_collection_id() const
+{
+    const auto* system = dynamic_cast<const catalogue_doubles::system_double*>(this);
+    return system ? system->collection_id : std::string();
+}
+
+const system_options& system::get_options() const
+{
+    static const system_options none;
+    const auto* system = dynamic_cast<const catalogue_doubles::system_double*>(this);
+    return system ? system->options : none;
+}
+
+unsigned frame::get_track_count() const
+{
+    const auto* frame = dynamic_cast<const catalogue_doubles::frame_double*>(this);
+    return frame ? frame->track_count : 0;
+}
+
+base_profile* door::get_side_profile(bool right) const
+{
+    const auto* door = dynamic_cast<const catalogue_doubles::door_double*>(this);
+    return door ? door->side_profiles[right ? 1 : 0] : nullptr;
+}
+
+filling* door::get_filling() const
+{
+    const auto* door = dynamic_cast<const catalogue_doubles::door_double*>(this);
+    return door ? door->filling : nullptr;
+}
+
+unsigned segmented_filling::get_segment_count() const
+{
+    unsigned count = 0;
+    for (object* child : get_child_objects()) {
+        count += dynamic_cast<segment*>(child) ? 1 : 0;
+    }
+    return count;
+}
+
+refcount_ptr<object_color> segment::get_back_color() const
+{
+    const auto* part = dynamic_cast<const catalogue_doubles::segment_double*>(this);
+    return part ? part->back_color : refcount_ptr<object_color>();
+}
+
+refcount_ptr<object_color> segment::get_center_color() const
+{
+    const auto* part = dynamic_cast<const catalogue_doubles::segment_double*>(this);
+    return part ? part->center_color : refcount_ptr<object_color>();
+}
+
+refcount_ptr<object_color> segment::get_article_color() const
+{
+    const auto* part = dynamic_cast<const catalogue_doubles::segment_double*>(this);
+    return part ? part->article_color : refcount_ptr<object_color>();
+}
+
+bool doors_info::is_hanging() const
+{
+    const auto* info = dynamic_cast<const catalogue_doubles::doors_info_double*>(this);
+    return info && info->hanging;
+}
+
+doors_info* get_doors_info(const object* o)
+{
+    const auto* system = dynamic_cast<const catalogue_doubles::system_double*>(o);
+    if (!system) {
+        system = catalogue_doubles_door_doubles::nearest_above<catalogue_doubles::system_double>(o);
+    }
+    return system ? system->info : nullptr;
+}
+
+door* find_parent_door(const object* o)
+{
+    return catalogue_doubles_door_doubles::nearest_above<door>(o);
+}
+
+system* find_parent_system(const object* o)
+{
+    return catalogue_doubles_door_doubles::nearest_above<system>(o);
+}
+
+std::vector<decor_profile*> collect_decor_profiles(object* o)
+{
+    const auto* door = dynamic_cast<const catalogue_doubles::door_double*>(o);
+    return std::vector<decor_profile*>(door ? door->decor_profiles : 0, nullptr);
 }
 
 } // namespace zel::doors

@@ -1,7 +1,8 @@
 // Test doubles of the interior framework's neighbours that later steps
 // build: a line policy, sliding-door systems with their frame, door group,
-// doors, wall attachments and closing posts, turning doors, drawers and
-// drawer fronts, carcass parts and a walled interior with walled modules.
+// doors, fillings, segments, line descriptor, wall attachments and closing
+// posts, turning doors, drawers and drawer fronts, carcass parts and a
+// walled interior with walled modules.
 // Each double is named after the class that will replace it. The classes
 // declare some operations that only their own step defines; the files of
 // this folder define those operations for the doubles, each file named after
@@ -118,10 +119,43 @@ public:
 
 // ---- sliding doors ----
 
+// Its side profiles and filling are the ones set here (children of the door
+// or not); it holds decor_profiles decor profiles, which the lookup answers
+// as that many empty entries until the decor profile class exists.
 class door_double : public model_stubs::door_stub
 {
 public:
     explicit door_double(translation_repository* repository = nullptr) : door_stub(repository) {}
+    zel::doors::base_profile* side_profiles[2] = {nullptr, nullptr};
+    zel::doors::filling* filling = nullptr;
+    unsigned decor_profiles = 0;
+};
+
+// Its segments are its segment children.
+class segmented_filling_double : public model_stubs::segmented_filling_stub
+{
+public:
+    explicit segmented_filling_double(translation_repository* repository = nullptr)
+        : segmented_filling_stub(repository)
+    {
+    }
+};
+
+// A segment with the colours set here; its article colour is the one of its current face.
+class segment_double : public model_stubs::segment_stub
+{
+public:
+    explicit segment_double(translation_repository* repository = nullptr) : segment_stub(repository) {}
+    refcount_ptr<object_color> back_color;
+    refcount_ptr<object_color> center_color;
+    refcount_ptr<object_color> article_color;
+};
+
+// A line descriptor whose only value is whether the line is top-hung.
+class doors_info_double : public zel::doors::model_stubs::doors_info_stub
+{
+public:
+    bool hanging = false;
 };
 
 // The doors are the group's door children, in child order.
@@ -139,6 +173,7 @@ class frame_double : public model_stubs::object_stub<zel::doors::frame>
 {
 public:
     explicit frame_double(translation_repository* repository = nullptr) : object_stub(repository) {}
+    unsigned track_count = 0;
 };
 
 // The frame is the inner system's frame child.
@@ -154,6 +189,10 @@ class system_double : public model_stubs::system_stub
 public:
     explicit system_double(translation_repository* repository = nullptr) : system_stub(repository) {}
     zel::doors::wall_attachment* attachments[2] = {nullptr, nullptr};
+    std::string collection_id;
+    zel::doors::system_options options;
+    // The descriptor that applies to the system and every part below it.
+    zel::doors::doors_info* info = nullptr;
 };
 
 class wall_attachment_double : public model_stubs::object_stub<zel::doors::wall_attachment>
@@ -187,7 +226,9 @@ public:
 class turning_door_double : public model_stubs::turning_door_stub
 {
 public:
-    explicit turning_door_double(translation_repository* repository = nullptr) : turning_door_stub(repository) {}
+    explicit turning_door_double(translation_repository* repository = nullptr) : turning_door_stub(repository)
+    {
+    }
     int hinge_side = 0;
     int left_overlap = 0;
     int right_overlap = 0;
@@ -333,7 +374,10 @@ public:
     {
         return zel::module::adapt_to_parent_interior(size);
     }
-    int get_max_height(int room_height) const override { return zel::walled_module::get_max_height(room_height); }
+    int get_max_height(int room_height) const override
+    {
+        return zel::walled_module::get_max_height(room_height);
+    }
     void rebuild_filling(int room_height, bool with_back_panel, bool steel_shelves) override;
     // (room height, back panel, steel shelves) of every rebuilt filling.
     std::vector<std::vector<int>> fillings;
@@ -370,7 +414,10 @@ public:
     explicit walled_interior_double(translation_repository* repository = nullptr);
     object* do_clone() const override { return nullptr; }
     std::string class_id() const override { return "test_walled_interior"; }
-    const interior_info* get_interior_info() const override { return zel::walled_interior::get_interior_info(); }
+    const interior_info* get_interior_info() const override
+    {
+        return zel::walled_interior::get_interior_info();
+    }
     zel::module* create_module(int index) override;
     zel::module_side* create_module_side() override { return new module_side_double(get_repository()); }
     std::vector<zel::module*> get_modules() const override { return modules; }

@@ -1,0 +1,463 @@
+// The leaves of the article-code rules that read sliding-door parts, wall
+// objects and Pellam interiors, made by property name through the leaf
+// factory as the rule loader makes them.
+//
+// The door parts are the doubles of the door model (doubles/doubles.h), each
+// named after the class that replaces it; the wall objects and the Pellam
+// parts implement only what the leaves ask and name the class that replaces
+// them.
+#include "catalogue/extras/wall_objects.h"
+#include "catalogue/lines/line_parts.h"
+#include "catalogue/rules/rule_parameters.h"
+#include "doubles/doubles.h"
+#include "modelbase/article/booltree_factory.h"
+#include "modelbase/colors/color_group.h"
+#include "modelbase/colors/color_repository.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace catalogue_rule_leaves_doors_test {
+
+using model_stubs::interior_object_stub;
+using zel::article::property_operator;
+
+constexpr int equal = 0;
+constexpr int greater = 1;
+constexpr int member = 6;
+constexpr int unequal = 10;
+
+refcount_ptr<zel::article::booltree_leaf> make_leaf(const std::string& property, const std::string& value,
+                                                    int op, bool negate)
+{
+    refcount_ptr<zel::article::booltree_leaf> leaf(zel::article::get_booltree_factory().create(property));
+    if (leaf) {
+        leaf->set_compare_value(value);
+        leaf->set_property(property);
+        leaf->set_operator(static_cast<property_operator>(op));
+        leaf->set_negate(negate);
+    }
+    return leaf;
+}
+
+struct leaf_case
+{
+    const char* name;
+    const zel::evaluatable* object;
+    const char* property;
+    const char* value;
+    int op;
+    bool negate;
+    bool expected;
+};
+
+void check(const std::vector<leaf_case>& cases)
+{
+    for (const leaf_case& c : cases) {
+        SCOPED_TRACE(std::string(c.property) + ": " + c.name);
+        refcount_ptr<zel::article::booltree_leaf> leaf = make_leaf(c.property, c.value, c.op, c.negate);
+        ASSERT_TRUE(leaf);
+        EXPECT_EQ(leaf->evaluate(*c.object), c.expected);
+    }
+}
+
+// A sized catalogue object of no class that these leaves read.
+class plain_part : public model_stubs::object_stub<zel::quorvane_object>
+{
+public:
+    plain_part() : object_stub(nullptr) {}
+};
+
+// Replaced by the side profile classes of the door lines.
+class test_side_profile : public model_stubs::base_profile_stub
+{
+public:
+    explicit test_side_profile(std::string type) : base_profile_stub(nullptr), m_type(std::move(type)) {}
+    std::string class_id() const override { return m_type; }
+
+private:
+    std::string m_type;
+};
+
+// Colours and the colour groups the door rules know, registered for one test.
+struct registered_colours
+{
+    std::vector<refcount_ptr<zel::object_color>> colours;
+    std::vector<refcount_ptr<zel::color_group>> groups;
+
+    refcount_ptr<zel::object_color> add(const std::string& id, const std::vector<std::string>& group_ids)
+    {
+        refcount_ptr<zel::object_color> c{new zel::object_color(id, nullptr, 1, 2, 3, 255, 0, 0, 0, "")};
+        zel::get_color_repos().insert(c);
+        colours.push_back(c);
+        for (const std::string& g : group_ids) {
+            refcount_ptr<zel::color_group> group = zel::find_color_group(g);
+            if (!group) {
+                group = refcount_ptr<zel::color_group>(new zel::color_group(g));
+                zel::get_color_group_repos().emplace(g, group);
+                groups.push_back(group);
+            }
+            group->add_color(c, 1);
+        }
+        return c;
+    }
+    ~registered_colours()
+    {
+        for (const auto& g : groups) {
+            zel::get_color_group_repos().erase(g->get_id());
+        }
+        for (const auto& c : colours) {
+            zel::get_color_repos().erase(c->get_id());
+        }
+    }
+};
+
+struct door_rule_leaves : ::testing::Test
+{
+    void SetUp() override { register_rule_parameters(); }
+    void TearDown() override { unregister_rule_parameters(); }
+};
+
+// A top-hung two-track room-divider system of the line "qrv_rundvik_rolling"
+// with one door 9000 wide: side profiles, a filling of four segments, and a
+// part on the first segment.
+struct door_tree
+{
+    catalogue_doubles::door_system_fixture parts = catalogue_doubles::make_door_system({9000});
+    catalogue_doubles::doors_info_double info;
+    catalogue_doubles::door_double* door = parts.doors.front();
+    test_side_profile* left = new test_side_profile("qrv_profile_left");
+    test_side_profile* right = new test_side_profile("qrv_profile_right");
+    catalogue_doubles::segmented_filling_double* filling = new catalogue_doubles::segmented_filling_double;
+    std::vector<catalogue_doubles::segment_double*> segments;
+    plain_part* on_segment = new plain_part;
+
+    door_tree()
+    {
+        info.hanging = true;
+        parts.system->info = &info;
+        parts.system->collection_id = "qrv_rundvik_rolling";
+        parts.system->options.set_room_divider(true);
+        parts.frame->track_count = 2;
+        door->add_child_object(left);
+        door->add_child_object(right);
+        door->side_profiles[0] = left;
+        door->side_profiles[1] = right;
+        door->add_child_object(filling);
+        door->filling = filling;
+        for (int i = 0; i < 4; ++i) {
+            segments.push_back(new catalogue_doubles::segment_double);
+            filling->add_child_object(segments.back());
+        }
+        segments.front()->add_child_object(on_segment);
+    }
+    ~door_tree() { delete parts.system; }
+};
+
+TEST_F(door_rule_leaves, the_door_system_its_rail_and_its_descriptor)
+{
+    door_tree tree;
+    catalogue_doubles::system_double plain_system;
+    const plain_part outside;
+    const auto* system = tree.parts.system;
+    check({
+        {"the system itself", system, "PT_DOOR_COLLECTION", "qrv_rundvik_rolling", equal, false, true},
+        {"a part deep below", tree.on_segment, "PT_DOOR_COLLECTION", "qrv_rundvik_rolling", equal, false,
+         true},
+        {"another line", tree.door, "PT_DOOR_COLLECTION", "qrv_halvo", unequal, false, true},
+        {"no system: false compared", &outside, "PT_DOOR_COLLECTION", "1", equal, false, false},
+        {"no system: false compared, negated", &outside, "PT_DOOR_COLLECTION", "1", equal, true, true},
+        {"a top-hung line", tree.door, "PT_DOORS_HANGING", "1", equal, false, true},
+        {"a top-hung line, negated", tree.segments[2], "PT_DOORS_HANGING", "1", equal, true, false},
+        {"no descriptor applies", &outside, "PT_DOORS_HANGING", "0", equal, false, true},
+        {"the frame's tracks, on the system", system, "PT_NUMBER_OF_TRACKS", "2", equal, false, true},
+        {"the frame's tracks, on a door", tree.door, "PT_NUMBER_OF_TRACKS", "1", greater, false, true},
+        {"no system: false compared", &outside, "PT_NUMBER_OF_TRACKS", "0", equal, false, true},
+        {"a room divider, on a door", tree.door, "PT_ROOM_DIVIDER", "TRUE", equal, false, true},
+        {"on the system itself: no system above", system, "PT_ROOM_DIVIDER", "FALSE", unequal, false, false},
+        {"on the system itself, negated", system, "PT_ROOM_DIVIDER", "TRUE", equal, true, false},
+        {"no system", &outside, "PT_ROOM_DIVIDER", "FALSE", unequal, true, false},
+    });
+    // A system without the option and without an inner system.
+    auto* door_in_plain = new catalogue_doubles::door_double;
+    plain_system.add_child_object(door_in_plain);
+    check({
+        {"no room divider", door_in_plain, "PT_ROOM_DIVIDER", "FALSE", equal, false, true},
+        {"no frame: false compared", &plain_system, "PT_NUMBER_OF_TRACKS", "0", equal, false, true},
+        {"no descriptor: false compared", door_in_plain, "PT_DOORS_HANGING", "1", equal, false, false},
+    });
+}
+
+TEST_F(door_rule_leaves, the_door_its_profiles_and_its_segments)
+{
+    registered_colours colours;
+    const refcount_ptr<zel::object_color> anodised = colours.add("COL_ANODISED", {"GROUP_PROFILES"});
+    door_tree tree;
+    tree.left->set_color(anodised);
+    tree.door->set_size(vector3<int>(9000, 23500, 200));
+    const plain_part outside;
+    catalogue_doubles::door_double bare_door;
+    catalogue_doubles::segmented_filling_double loose_filling;
+    loose_filling.add_child_object(new catalogue_doubles::segment_double);
+    loose_filling.add_child_object(new plain_part);
+    auto* double_filling = new model_stubs::double_filling_stub(nullptr);
+    catalogue_doubles::door_double door_with_double;
+    door_with_double.add_child_object(double_filling);
+    door_with_double.filling = double_filling;
+    auto* in_double = new plain_part;
+    door_with_double.add_child_object(in_double);
+    check({
+        {"the door's width", tree.door, "PT_DOOR_WIDTH", "9000", equal, false, true},
+        {"the width of the door above", tree.on_segment, "PT_DOOR_WIDTH", "9000", equal, false, true},
+        {"the door's height", tree.segments[1], "PT_DOOR_HEIGHT", "23500", equal, false, true},
+        {"no door: 0 compared", &outside, "PT_DOOR_WIDTH", "0", equal, false, true},
+        {"no door: 0 compared", &outside, "PT_DOOR_HEIGHT", "0", equal, false, true},
+        {"the left profile's type", tree.on_segment, "PT_DOOR_PROFILE", "qrv_profile_left", equal, false,
+         true},
+        {"not the right one", tree.door, "PT_DOOR_PROFILE", "qrv_profile_right", equal, false, false},
+        {"no door: the empty text is unequal", &outside, "PT_DOOR_PROFILE", "qrv_profile_left", unequal,
+         false, true},
+        {"a door without profiles is no door", &bare_door, "PT_DOOR_PROFILE", "", equal, false, true},
+        {"the left profile's colour", tree.door, "PT_DOOR_PROFILE_COLOR", "COL_ANODISED", equal, false, true},
+        {"its colour in a group", tree.segments[0], "PT_DOOR_PROFILE_COLOR", "GROUP_PROFILES", member, false,
+         true},
+        {"in a group, negated", tree.segments[0], "PT_DOOR_PROFILE_COLOR", "GROUP_PROFILES", member, true,
+         false},
+        {"another operator", tree.door, "PT_DOOR_PROFILE_COLOR", "COL_ANODISED", greater, true, true},
+        {"no door", &outside, "PT_DOOR_PROFILE_COLOR", "COL_ANODISED", unequal, true, false},
+        {"on the door itself: no door above", tree.door, "PT_NUMBER_OF_SEGMENTS", "1", equal, false, true},
+        {"a part of the door: its filling's four", tree.segments[3], "PT_NUMBER_OF_SEGMENTS", "4", equal,
+         false, true},
+        {"a segmented filling counts its own", &loose_filling, "PT_NUMBER_OF_SEGMENTS", "1", equal, false,
+         true},
+        {"a double filling does not count", in_double, "PT_NUMBER_OF_SEGMENTS", "1", equal, false, true},
+        {"no door: 1 compared", &outside, "PT_NUMBER_OF_SEGMENTS", "1", equal, false, true},
+    });
+}
+
+TEST_F(door_rule_leaves, the_decor_profiles_of_the_door_above)
+{
+    door_tree tree;
+    tree.door->decor_profiles = 3;
+    const plain_part outside;
+    check({
+        {"a part of the door", tree.on_segment, "PT_NUMBER_OF_DECOSTRIPS", "3", equal, false, true},
+        {"on the door itself: no door above", tree.door, "PT_NUMBER_OF_DECOSTRIPS", "0", equal, false, true},
+        {"no door: 0 compared", &outside, "PT_NUMBER_OF_DECOSTRIPS", "0", equal, false, true},
+        {"no door, negated", &outside, "PT_NUMBER_OF_DECOSTRIPS", "0", equal, true, false},
+    });
+}
+
+TEST_F(door_rule_leaves, segment_colours)
+{
+    registered_colours colours;
+    const auto plain = colours.add("COL_PLAIN", {});
+    const auto plain_back = colours.add("COL_PLAIN_BACK", {});
+    const auto article = colours.add("COL_ARTICLE", {});
+    const auto centre = colours.add("COL_CENTRE", {});
+    const auto supplementary = colours.add("COL_SUPPLEMENTARY", {"SUPPLEMENTARY_PANELS"});
+    const auto allowing = colours.add("COL_ALLOWING", {"ALLOW_SUPPLEMENTARY_PANEL"});
+    const auto vinyl = colours.add("COL_VINYL", {"VINYL"});
+    const auto vinyl_back = colours.add("COL_VINYL_BACK", {"VINYL", "ALLOW_SUPPLEMENTARY_PANEL"});
+
+    // Each segment orders its article colour unless a rule picks another.
+    auto make = [&](const refcount_ptr<zel::object_color>& front,
+                    const refcount_ptr<zel::object_color>& back) {
+        auto s = std::make_unique<catalogue_doubles::segment_double>();
+        s->set_color(front);
+        s->back_color = back;
+        s->article_color = article;
+        return s;
+    };
+    const auto sunken = make(plain, plain_back);
+    sunken->set_flag("FLAG_SEGPAT_SUNKEN_BORDERS");
+    sunken->center_color = centre;
+    const auto sunken_same = make(plain, plain_back);
+    sunken_same->set_flag("FLAG_SEGPAT_SUNKEN_BORDERS");
+    sunken_same->center_color = plain;
+    const auto sunken_without = make(plain, {});
+    sunken_without->set_flag("FLAG_SEGPAT_SUNKEN_BORDERS");
+    const auto ordinary = make(plain, plain_back);
+    const auto supplementary_front = make(supplementary, allowing);
+    const auto supplementary_back = make(allowing, supplementary);
+    const auto no_back = make(supplementary, {});
+    const auto vinyl_front = make(vinyl, plain_back);
+    const auto both_vinyl = make(vinyl, vinyl_back);
+    const auto supplementary_vinyl_back = make(supplementary, vinyl_back);
+
+    check({
+        {"sunken borders: the centre colour", sunken.get(), "PT_OBJECT_COLOR", "COL_CENTRE", equal, false,
+         true},
+        {"sunken borders, centre as the front", sunken_same.get(), "PT_OBJECT_COLOR", "COL_PLAIN", equal,
+         false, true},
+        {"sunken borders without centre", sunken_without.get(), "PT_OBJECT_COLOR", "COL_PLAIN", equal, false,
+         true},
+        {"no rule: the article colour", ordinary.get(), "PT_OBJECT_COLOR", "COL_ARTICLE", equal, false, true},
+        {"a supplementary front with an allowing back orders the back", supplementary_front.get(),
+         "PT_OBJECT_COLOR", "COL_ALLOWING", equal, false, true},
+        {"an allowing front with a supplementary back orders the front", supplementary_back.get(),
+         "PT_OBJECT_COLOR", "COL_ALLOWING", equal, false, true},
+        {"no back colour", no_back.get(), "PT_OBJECT_COLOR", "COL_ARTICLE", equal, false, true},
+        {"a vinyl front", vinyl_front.get(), "PT_OBJECT_COLOR", "COL_VINYL", equal, false, true},
+        {"a vinyl back wins over a vinyl front", both_vinyl.get(), "PT_OBJECT_COLOR", "COL_VINYL_BACK", equal,
+         false, true},
+        {"a vinyl back wins over the supplementary rule", supplementary_vinyl_back.get(), "PT_OBJECT_COLOR",
+         "COL_VINYL_BACK", equal, false, true},
+        {"in a group", both_vinyl.get(), "PT_OBJECT_COLOR", "VINYL", member, false, true},
+
+        {"the back colour", ordinary.get(), "PT_SEGMENT_BACK_COLOR", "COL_PLAIN_BACK", equal, false, true},
+        {"a supplementary front orders the front", supplementary_front.get(), "PT_SEGMENT_BACK_COLOR",
+         "COL_SUPPLEMENTARY", equal, false, true},
+        {"its colour in a group", supplementary_back.get(), "PT_SEGMENT_BACK_COLOR", "SUPPLEMENTARY_PANELS",
+         member, false, true},
+        {"no back colour is in no group", sunken_without.get(), "PT_SEGMENT_BACK_COLOR", "VINYL", member,
+         false, false},
+        {"another operator fails", ordinary.get(), "PT_SEGMENT_BACK_COLOR", "COL_PLAIN_BACK", greater, false,
+         false},
+    });
+    const plain_part other;
+    check({{"not a segment", &other, "PT_SEGMENT_BACK_COLOR", "", equal, false, false},
+           {"not a segment, negated", &other, "PT_SEGMENT_BACK_COLOR", "", equal, true, false}});
+}
+
+// Replaced by zel::wall_panel_std of the wall objects.
+class test_wall_panel : public interior_object_stub<zel::wall_panel_std>
+{
+public:
+    test_wall_panel(bool left, bool right, bool rotated)
+        : interior_object_stub(nullptr), m_left(left), m_right(right), m_rotated(rotated)
+    {
+    }
+    bool is_rotated() const override { return m_rotated; }
+    bool has_side_panel(int side) const override { return side == 0 ? m_left : side == 1 && m_right; }
+
+private:
+    bool m_left;
+    bool m_right;
+    bool m_rotated;
+};
+
+// Replaced by zel::wall_addon_panel of the wall objects.
+class test_addon_panel : public interior_object_stub<zel::wall_addon_panel>
+{
+public:
+    explicit test_addon_panel(bool rotated) : interior_object_stub(nullptr), m_rotated(rotated) {}
+    bool is_rotated() const override { return m_rotated; }
+
+private:
+    bool m_rotated;
+};
+
+// Replaced by zel::wall_shelf of the wall objects.
+class test_wall_shelf : public interior_object_stub<zel::wall_shelf>
+{
+public:
+    test_wall_shelf(bool left, bool right) : interior_object_stub(nullptr), m_left(left), m_right(right) {}
+    bool is_rotated() const override { return true; }
+    bool has_side(int side) const override { return side == 0 ? m_left : side == 1 && m_right; }
+
+private:
+    bool m_left;
+    bool m_right;
+};
+
+// Replaced by zel::wall_audioset of the wall objects.
+class test_audioset : public interior_object_stub<zel::wall_audioset>
+{
+public:
+    explicit test_audioset(int variant) : interior_object_stub(nullptr), m_variant(variant) {}
+    int get_variant() const override { return m_variant; }
+
+private:
+    int m_variant;
+};
+
+// Replaced by zel::pellam_interior of the Pellam line.
+class test_pellam : public interior_object_stub<zel::pellam_interior>
+{
+public:
+    explicit test_pellam(refcount_ptr<zel::object_color> drawers = {})
+        : interior_object_stub(nullptr), m_drawers(std::move(drawers))
+    {
+    }
+    std::string get_type_code() const override { return "15-L"; }
+    refcount_ptr<zel::object_color> get_drawer_color() const override { return m_drawers; }
+
+private:
+    refcount_ptr<zel::object_color> m_drawers;
+};
+
+// Replaced by zel::pellam_drawer of the Pellam line.
+using test_pellam_drawer = interior_object_stub<zel::pellam_drawer>;
+
+TEST_F(door_rule_leaves, wall_objects_and_pellam_interiors)
+{
+    const test_wall_panel sides_joined(false, false, false);
+    const test_wall_panel left_side(true, false, true);
+    const test_wall_panel right_side(false, true, false);
+    const test_addon_panel addon(true);
+    const test_wall_shelf shelf_u(true, true);
+    const test_wall_shelf shelf_left(true, false);
+    const test_wall_shelf shelf_right(false, true);
+    const test_wall_shelf shelf_plain(false, false);
+    const test_audioset docking(1);
+    const test_audioset bluetooth(2);
+    const test_audioset variant_0(0);
+    const test_audioset variant_3(3);
+    test_pellam pellam;
+    auto* module = new interior_object_stub<zel::interior_object>(nullptr);
+    pellam.add_child_object(module);
+    auto* drawer = new test_pellam_drawer(nullptr);
+    module->add_child_object(drawer);
+    const test_pellam_drawer lone_drawer(nullptr);
+    const plain_part other;
+    check({
+        {"no side panel present", &sides_joined, "PT_WALL_PANEL_TYPE", "PANEL_STANDARD", equal, false, true},
+        {"a left side panel", &left_side, "PT_WALL_PANEL_TYPE", "PANEL_SIDES", equal, false, true},
+        {"a right side panel", &right_side, "PT_WALL_PANEL_TYPE", "PANEL_SIDES", equal, false, true},
+        {"an add-on panel", &addon, "PT_WALL_PANEL_TYPE", "PANEL_STANDARD", unequal, false, false},
+        {"a rotated panel", &left_side, "PT_WALL_PATTERN_ROTATED", "TRUE", equal, false, true},
+        {"an upright panel", &right_side, "PT_WALL_PATTERN_ROTATED", "FALSE", equal, false, true},
+        {"an add-on panel by its grain", &addon, "PT_WALL_PATTERN_ROTATED", "TRUE", equal, false, true},
+        {"a wall shelf is no panel", &shelf_u, "PT_WALL_PATTERN_ROTATED", "FALSE", unequal, false, false},
+        {"both sides", &shelf_u, "PT_WALL_SHELF_SHAPE", "SHELF_SHAPE_U", equal, false, true},
+        {"the left side", &shelf_left, "PT_WALL_SHELF_SHAPE", "SHELF_SHAPE_L", equal, false, true},
+        {"the right side", &shelf_right, "PT_WALL_SHELF_SHAPE", "SHELF_SHAPE_L", equal, false, true},
+        {"no side", &shelf_plain, "PT_WALL_SHELF_SHAPE", "SHELF_SHAPE_STANDARD", equal, false, true},
+        {"docking station", &docking, "PT_WALL_AUDIOSET_VARIANT", "ASV_DOCKING_STATION", equal, false, true},
+        {"Bluetooth", &bluetooth, "PT_WALL_AUDIOSET_VARIANT", "ASV_BLUETOOTH", equal, false, true},
+        {"variant 0", &variant_0, "PT_WALL_AUDIOSET_VARIANT", "ASV_DOCKING_STATION", equal, false, true},
+        {"variant 3", &variant_3, "PT_WALL_AUDIOSET_VARIANT", "ASV_DOCKING_STATION", equal, false, true},
+        {"a Pellam interior", &pellam, "PT_PELLAM_TYPE", "15-L", equal, false, true},
+        {"a drawer below it", drawer, "PT_PELLAM_TYPE", "15-L", equal, false, true},
+        {"a drawer outside any Pellam interior", &lone_drawer, "PT_PELLAM_TYPE", "15-L", unequal, false,
+         false},
+    });
+    for (const char* key : {"PT_WALL_PANEL_TYPE", "PT_WALL_PATTERN_ROTATED", "PT_WALL_SHELF_SHAPE",
+                            "PT_WALL_AUDIOSET_VARIANT", "PT_PELLAM_TYPE"}) {
+        check({{"another object", &other, key, "", unequal, false, false},
+               {"another object, negated", &other, key, "", equal, true, false}});
+    }
+}
+
+TEST_F(door_rule_leaves, a_pellam_interior_is_ordered_in_its_drawer_colour)
+{
+    registered_colours colours;
+    const auto oak = colours.add("COL_OAK", {});
+    const auto white = colours.add("COL_WHITE", {});
+    test_pellam pellam(oak);
+    pellam.set_color(white);
+    const test_pellam without_drawer_colour;
+    check({
+        {"the drawer colour", &pellam, "PT_OBJECT_COLOR", "COL_OAK", equal, false, true},
+        {"not its own", &pellam, "PT_OBJECT_COLOR", "COL_WHITE", equal, false, false},
+        {"no drawer colour is no colour", &without_drawer_colour, "PT_OBJECT_COLOR", "COL_OAK", unequal,
+         false, true},
+    });
+}
+
+} // namespace catalogue_rule_leaves_doors_test
