@@ -14,6 +14,8 @@
 #include "Main/scene/design_pick.h"
 #include "Main/scene/render_design_scene.h"
 #include "Main/shell/collection_extensions.h"
+#include "modelbase/assistants/assistant.h"
+#include "modelbase/assistants/assistant_manager.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/ui/command_guard.h"
 #include "modelbase/ui/edit_distance_form.h"
@@ -172,6 +174,24 @@ zel::assistant_icon* main_room_view::assistant_icon_at(int x, int y)
     }
     auto* icon = dynamic_cast<scene::design_assistant_icon*>(m_window.render_panel->pick_assistant_icon(x, y));
     return icon ? &icon->icon() : nullptr;
+}
+
+zel::assistant_icon* main_room_view::get_hover_icon() const
+{
+    // The remembered icon counts only while an assistant of the design still shows it.
+    const zel::object_space* space = m_window.object_space();
+    const zel::assistant_manager* manager = space ? space->get_assistant_manager() : nullptr;
+    if (!m_hover_icon || !manager) {
+        return nullptr;
+    }
+    for (const auto& a : manager->get_assistants()) {
+        for (int i = 0; i < a->get_icon_count(); ++i) {
+            if (a->get_icon(i) == m_hover_icon) {
+                return m_hover_icon;
+            }
+        }
+    }
+    return nullptr;
 }
 
 void main_room_view::show_object_context_menu(zel::object* o, int x, int y)

@@ -40,7 +40,7 @@ public:
     void beep(bool warning) override;
     void show_message(const std::string& text) override;
     zel::assistant_icon* assistant_icon_at(int x, int y) override;
-    zel::assistant_icon* get_hover_icon() const override { return m_hover_icon; }
+    zel::assistant_icon* get_hover_icon() const override;
     void set_hover_icon(zel::assistant_icon* icon) override { m_hover_icon = icon; }
     void show_object_context_menu(zel::object* o, int x, int y) override;
     void show_remark_context_menu(int index, int x, int y) override;

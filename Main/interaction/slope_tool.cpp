@@ -9,6 +9,7 @@
 #include "modelbase/space/room_change_event.h"
 #include "modelbase/space/view.h"
 #include "modelbase/space/wall.h"
+#include "modelbase/ui/command_guard.h"
 #include "modelbase/ui/member_wrapper.h"
 #include "modelbase/ui_constants.h"
 
@@ -39,7 +40,12 @@ protected:
     {
         if (event->type() == QEvent::KeyPress) {
             auto* edit = qobject_cast<QLineEdit*>(watched);
-            if (edit && m_tool.edit_key(edit, static_cast<QKeyEvent*>(event)->key())) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            bool handled = false;
+            if (edit) {
+                zel::ui::run_guarded("slope edit key", [&] { handled = m_tool.edit_key(edit, key); });
+            }
+            if (handled) {
                 return true;
             }
         }

@@ -13,6 +13,7 @@
 #include "modelbase/space/wall_object.h"
 #include "modelbase/ui_constants.h"
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -229,15 +230,15 @@ void mouse_main_standard::delete_at(QObject* sender, shift_state shift, int x, i
             m_view.beep(true);
         }
         if (space) {
-            std::vector<zel::object*> marked;
+            std::vector<std::string> marked;
             for (auto it = space->get_objectmap_begin(); it != space->get_objectmap_end(); ++it) {
                 if (it->second->is_marked_for_delete()) {
-                    marked.push_back(it->second);
+                    marked.push_back(it->first);
                 }
             }
-            for (zel::object* o : marked) {
+            for (const std::string& id : marked) {
                 // An earlier deletion may have taken this one with it.
-                if (space->find_object(o->get_id()) == o) {
+                if (zel::object* o = space->find_object(id)) {
                     delete_object(*o);
                 }
             }

@@ -20,6 +20,9 @@
 #include "Main/dialogs/TfSplash.h"
 #include "Main/dialogs/TfVersions.h"
 #include "Main/documents/design_model.h"
+#include "Main/documents/undo_object.h"
+#include "modelbase/xml/tag.h"
+#include "modelbase/geometry_helpers.h"
 #include "Main/forms/TfMain.h"
 #include "Main/forms/view_picker.h"
 #include "gui_plugin/host_call.h"
@@ -78,6 +81,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -253,6 +257,70 @@ TEST_F(main_view_window, PickingInTheViewHitsTheWallUnderThePoint)
     const int corner_y = window->render_panel->height() - 3;
     EXPECT_EQ(host.pick_object(corner_x, corner_y, cam, proj), nullptr);
     EXPECT_EQ(host.pick_object(10, 10, nullptr, proj), nullptr) << "no camera, no pick";
+}
+
+// The standard tool in the real window: the status bar names the wall under
+// the mouse, a drag in the plan view moves it in 10 mm steps and is one undo
+// step, and a drag the room refuses leaves the saved design as it was.
+TEST_F(main_view_window, TheStandardToolDragsAWallOfThePlanAsOneUndoStep)
+{
+    window->select_neutral_mode();
+    ASSERT_EQ(window->get_mouse_handler(), window->standard_tool);
+    ASSERT_EQ(window->get_view_mode(), 0);
+    auto send = [&](QEvent::Type type, QPoint p, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent e(type, QPointF(p), QPointF(window->render_panel->mapToGlobal(p)), button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(window->render_panel, &e);
+    };
+    auto drag = [&](QPoint from, QPoint to) {
+        send(QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton);
+        send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        send(QEvent::MouseMove, to + QPoint(0, 1), Qt::NoButton, Qt::LeftButton);
+        send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    };
+    zel::wall* w = walls().front();
+    const std::string id = w->get_id();
+    const vector3<int> start = w->get_position();
+    const QPoint on_wall = pixel_of(*w);
+    send(QEvent::MouseMove, on_wall, Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(window->status_panels[0]->text().toStdString(), w->get_display_name());
+
+    undo_object& undo = *design->get_undo();
+    const int steps = undo.current_index();
+    xml::tag before("design");
+    space().write_to_xml(before);
+    std::ostringstream saved_before;
+    before.write_to_stream(saved_before);
+
+    // Beyond the opposite wall: refused all the way.
+    const zel::wall* opposite = nullptr;
+    for (const zel::wall* o : walls()) {
+        if (std::abs(std::abs(mod_angle(o->get_rotation() - w->get_rotation())) - 180.0) < 0.1) {
+            opposite = o;
+        }
+    }
+    ASSERT_NE(opposite, nullptr);
+    const QPoint beyond = pixel_of(*opposite) + (pixel_of(*opposite) - on_wall) / 4;
+    drag(on_wall, beyond);
+    xml::tag after_refusal("design");
+    space().write_to_xml(after_refusal);
+    std::ostringstream saved_after_refusal;
+    after_refusal.write_to_stream(saved_after_refusal);
+    EXPECT_EQ(saved_after_refusal.str(), saved_before.str());
+    EXPECT_EQ(space().get_wall(id)->get_position(), start);
+
+    // A third of the way into the room: moved, one more undo step, and undone again.
+    const QPoint inside = on_wall + (pixel_of(*opposite) - on_wall) / 3;
+    const int after_refusal_steps = undo.current_index();
+    drag(on_wall, inside);
+    const vector3<int> moved = space().get_wall(id)->get_position();
+    EXPECT_NE(moved, start);
+    EXPECT_EQ(moved.x % 100, 0);
+    EXPECT_EQ(moved.z % 100, 0);
+    EXPECT_EQ(undo.current_index(), after_refusal_steps + 1) << "one snapshot per drag";
+    EXPECT_GE(after_refusal_steps, steps);
+    window->aUndoExecute();
+    EXPECT_EQ(space().get_wall(id)->get_position(), start);
 }
 
 // Records the calls the main view makes of its tool.
