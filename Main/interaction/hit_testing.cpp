@@ -18,6 +18,53 @@ namespace {
 
 constexpr double guide_catch_pixels = 3.0;
 
+// The hits of the live pick_scope.
+struct pick_memo
+{
+    room_view* view = nullptr;
+    bool filled = false;
+    int x = 0;
+    int y = 0;
+    const camera* cam = nullptr;
+    const projector* proj = nullptr;
+    std::vector<intersection> hits;
+};
+pick_memo* active_memo = nullptr;
+
+const std::vector<intersection>* memo_hits(room_view& view, int x, int y, const camera& cam, const projector& proj)
+{
+    pick_memo* memo = active_memo;
+    if (!memo || memo->view != &view) {
+        return nullptr;
+    }
+    if (!memo->filled || memo->x != x || memo->y != y || memo->cam != &cam || memo->proj != &proj) {
+        view.pick_all(x, y, cam, proj, memo->hits);
+        memo->filled = true;
+        memo->x = x;
+        memo->y = y;
+        memo->cam = &cam;
+        memo->proj = &proj;
+    }
+    return &memo->hits;
+}
+
+primitives::basic_object* nearest_primitive(room_view& view, int x, int y, const camera& cam, const projector& proj)
+{
+    if (const std::vector<intersection>* hits = memo_hits(view, x, y, cam, proj)) {
+        return hits->empty() ? nullptr : hits->front().primitive;
+    }
+    return view.pick_primitive(x, y, cam, proj);
+}
+
+void all_hits(room_view& view, int x, int y, const camera& cam, const projector& proj, std::vector<intersection>& out)
+{
+    if (const std::vector<intersection>* hits = memo_hits(view, x, y, cam, proj)) {
+        out = *hits;
+        return;
+    }
+    view.pick_all(x, y, cam, proj, out);
+}
+
 // Walks the front depth cluster of the hits and answers the first object
 // for which `take` gives a result.
 template <class Take> zel::object* in_front_cluster(const std::vector<object_z_bounds>& hits, Take take)
@@ -64,27 +111,32 @@ zel::wall* find_wall_near(const zel::object_space& space, const vector3<double>&
 }
 
 zel::object* pick_object_at(room_view& view, int x, int y, zel::object_space& space, const zel::view& cam,
-                            const projector& proj)
+                            const projector& proj, primitives::basic_object** picked)
 {
     const double tolerance = 1000.0 * cam.get_zoom_factor();
+    primitives::basic_object* hit = nearest_primitive(view, x, y, cam, proj);
+    if (picked) {
+        *picked = hit;
+    }
     if (&cam == &space.plan_camera) {
         zel::object* result = find_wall_near(space, unproject(x, y, cam, proj), tolerance);
-        if (const primitives::basic_object* hit = view.pick_primitive(x, y, cam, proj)) {
-            if (zel::object* o = find_owner(space, hit->get_owner_id())) {
-                result = o;
-            }
+        if (zel::object* o = hit ? find_owner(space, hit->get_owner_id()) : nullptr) {
+            result = o;
         }
         return result;
     }
-    const primitives::basic_object* hit = view.pick_primitive(x, y, cam, proj);
     return hit ? find_owner(space, hit->get_owner_id()) : nullptr;
+}
+
+int remark_of(const zel::object_space& space, const primitives::basic_object* primitive)
+{
+    return primitive ? space.get_remark_idx_by_prim_owner_id(primitive->get_owner_id()) : -1;
 }
 
 int pick_remark_at(room_view& view, int x, int y, zel::object_space& space, const zel::view& cam,
                    const projector& proj)
 {
-    const primitives::basic_object* hit = view.pick_primitive(x, y, cam, proj);
-    return hit ? space.get_remark_idx_by_prim_owner_id(hit->get_owner_id()) : -1;
+    return remark_of(space, nearest_primitive(view, x, y, cam, proj));
 }
 
 guide_hit find_guide_near(int x, int y, const zel::object_space& space, const zel::view& cam,
@@ -135,7 +187,7 @@ std::vector<object_z_bounds> objects_under_point(room_view& view, int x, int y)
         return list;
     }
     std::vector<intersection> hits;
-    view.pick_all(x, y, view.view_camera(), view.view_projector(), hits);
+    all_hits(view, x, y, view.view_camera(), view.view_projector(), hits);
     list.reserve(hits.size());
     for (const intersection& hit : hits) {
         if (zel::object* o = hit.primitive ? find_owner(*space, hit.primitive->get_owner_id()) : nullptr) {
@@ -188,6 +240,23 @@ zel::object* reference_under_point(room_view& view, int x, int y, zel::object* t
         return nullptr;
     }
     return nullptr;
+}
+
+pick_scope::pick_scope(room_view& view)
+{
+    if (!active_memo && view.view_mode() != 0) {
+        active_memo = new pick_memo;
+        active_memo->view = &view;
+        m_owner = true;
+    }
+}
+
+pick_scope::~pick_scope()
+{
+    if (m_owner) {
+        delete active_memo;
+        active_memo = nullptr;
+    }
 }
 
 vector3<double> unproject_at_camera_depth(int x, int y, const camera& cam, const projector& proj)

@@ -16,6 +16,10 @@ class camera;
 class projector;
 class room_view;
 
+namespace primitives {
+class basic_object;
+}
+
 namespace zel {
 class object;
 class object_space;
@@ -45,14 +49,18 @@ zel::object* find_owner(const zel::object_space& space, const std::string& owner
 // The object under the point. In the plan camera a wall is found anywhere in
 // a band of half-width 1000 x zoom along it, and an object picked under the
 // point takes precedence.
+// `picked` (when given) receives the primitive the pick found, for a
+// remark lookup at the same point without a second pick.
 zel::object* pick_object_at(room_view& view, int x, int y, zel::object_space& space, const zel::view& cam,
-                            const projector& proj);
+                            const projector& proj, primitives::basic_object** picked = nullptr);
 // The last wall in map order whose band holds the world point: within
 // tolerance of its reference line and between its ends.
 zel::wall* find_wall_near(const zel::object_space& space, const vector3<double>& point, double tolerance);
 // The index of the remark under the point, or -1.
 int pick_remark_at(room_view& view, int x, int y, zel::object_space& space, const zel::view& cam,
                    const projector& proj);
+// The index of the remark whose shape is the primitive, or -1.
+int remark_of(const zel::object_space& space, const primitives::basic_object* primitive);
 // The guide nearest to the point, found when under 3 pixels away: axes 3 and
 // 1 in the plan camera, axis 2 in the front camera, none in any other.
 guide_hit find_guide_near(int x, int y, const zel::object_space& space, const zel::view& cam,
@@ -72,6 +80,22 @@ std::vector<zel::object*> objects_at_point(room_view& view, int x, int y);
 // The first object under the point that is not a place box, or the nearest
 // of its ancestors, that accepts the object to place; null for none.
 zel::object* reference_under_point(room_view& view, int x, int y, zel::object* to_place);
+
+// Within one mouse event of a view that asks for the front depth cluster
+// (view modes 1 and 2) the hover and the cluster need the same hits: while a
+// pick_scope lives, the hits at a point are picked once and the nearest
+// primitive is the first of them. Scopes do not nest.
+class pick_scope
+{
+public:
+    explicit pick_scope(room_view& view);
+    ~pick_scope();
+    pick_scope(const pick_scope&) = delete;
+    pick_scope& operator=(const pick_scope&) = delete;
+
+private:
+    bool m_owner = false;
+};
 
 // The world point under the pixel at the depth of the camera's position.
 vector3<double> unproject_at_camera_depth(int x, int y, const camera& cam, const projector& proj);

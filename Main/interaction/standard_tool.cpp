@@ -91,7 +91,9 @@ bool update_hover(room_view& view, QObject*, shift_state shift, int x, int y)
 
     zel::object* previous = space->hover_object;
     space->deselect_guide();
-    space->hover_object = interaction::pick_object_at(view, x, y, *space, cam, proj);
+    // One pick answers both the object and the remark under the pointer.
+    primitives::basic_object* picked = nullptr;
+    space->hover_object = interaction::pick_object_at(view, x, y, *space, cam, proj, &picked);
     zel::object* hovered = space->hover_object;
     if (hovered != previous) {
         view.set_needs_refresh();
@@ -128,7 +130,7 @@ bool update_hover(room_view& view, QObject*, shift_state shift, int x, int y)
         }
     }
 
-    const int remark = interaction::pick_remark_at(view, x, y, *space, cam, proj);
+    const int remark = interaction::remark_of(*space, picked);
     if (remark >= 0) {
         if (remark != space->hover_remark) {
             space->hover_remark = remark;
@@ -183,6 +185,13 @@ zel::object* mouse_main_standard::drag_candidate(int x, int y)
 
 void mouse_main_standard::mouse_move(QObject* sender, shift_state shift, int x, int y)
 {
+    if (m_dragging && !(shift & delete_modifiers)) {
+        if (m_drag) {
+            m_drag->drag_to(x, y);
+        }
+        return;
+    }
+    const interaction::pick_scope one_pick(m_view);
     if (shift & delete_modifiers) {
         if (update_hover(m_view, sender, shift, x, y)) {
             return;
@@ -196,12 +205,6 @@ void mouse_main_standard::mouse_move(QObject* sender, shift_state shift, int x, 
             cursor = UI::cursors::cur_delete;
         }
         m_view.set_view_cursor(cursor);
-        return;
-    }
-    if (m_dragging) {
-        if (m_drag) {
-            m_drag->drag_to(x, y);
-        }
         return;
     }
     if (update_hover(m_view, sender, shift, x, y)) {
@@ -266,6 +269,7 @@ void mouse_main_standard::mouse_down(QObject* sender, mouse_button button, shift
         m_view.set_needs_refresh();
         return;
     }
+    const interaction::pick_scope one_pick(m_view);
     if (shift & delete_modifiers) {
         delete_at(sender, shift, x, y);
         return;

@@ -163,12 +163,14 @@ void scripted_view::remove_view_listener(view_change_callback callback, void* da
 
 primitives::basic_object* scripted_view::pick_primitive(int x, int y, const camera&, const projector&)
 {
+    ++picks;
     const auto it = m_hits.find({x, y});
     return it == m_hits.end() || it->second.empty() ? nullptr : it->second.front().primitive;
 }
 
 void scripted_view::pick_all(int x, int y, const camera&, const projector&, std::vector<intersection>& out)
 {
+    ++picks;
     out.clear();
     if (const auto it = m_hits.find({x, y}); it != m_hits.end()) {
         out = it->second;

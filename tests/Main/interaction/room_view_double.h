@@ -165,6 +165,7 @@ public:
     int undo_requests = 0; // the design's request_undo
     int reverts = 0;       // the design's request_revert
     int neutral_modes = 0;
+    int picks = 0; // pick_primitive and pick_all calls
     std::vector<int> views;
     std::vector<QWidget*> placed;
     std::string cursor;

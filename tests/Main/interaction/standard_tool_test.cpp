@@ -226,6 +226,22 @@ TEST_F(standard_tool, an_object_drag_goes_through_its_handler_without_hovering)
     EXPECT_EQ(view.snapshots, 1);
 }
 
+TEST_F(standard_tool, a_mouse_move_picks_the_view_once)
+{
+    test_item* cabinet = view.add_item("cabinet", {10000, 0, 10000}, {6000, 20000, 5000});
+    const auto [x, y] = floor_pixel();
+    for (int mode : {0, 2}) {
+        view.mode = mode;
+        for (bool over_cabinet : {true, false}) {
+            view.script_hits(x, y, over_cabinet ? std::vector<intersection>{hit(*cabinet, 1, 2)} : std::vector<intersection>{});
+            view.picks = 0;
+            move(x, y);
+            EXPECT_EQ(view.picks, 1) << "view mode " << mode << (over_cabinet ? ", over the cabinet" : ", over the floor");
+            EXPECT_EQ(view.space->hover_object, over_cabinet ? cabinet : nullptr);
+        }
+    }
+}
+
 TEST_F(standard_tool, leaving_the_tool_makes_it_the_default)
 {
     mouse_default other;
