@@ -361,12 +361,18 @@ void mouse_set_slope::place_edit_boxes()
     const vector3<double> c = screen(m_room_height - (m_room_height - m_start_height) / 2, 0.0);
     const vector3<double> d = screen(wall_height, m_neighbour_width - (m_neighbour_width - m_depth) / 2);
     const int h = m_edits[0]->height();
+    // A box that would leave the view stays at its edge, where it can still be typed in.
+    const auto place = [&](QLineEdit* edit, int x, int y) {
+        const int right = std::max(0, m_view.panel_width() - edit_width);
+        const int bottom = std::max(0, m_view.panel_height() - h);
+        edit->move(std::clamp(x, 0, right), std::clamp(y, 0, bottom));
+    };
     const int top = static_cast<int>(b.y) - 3 * h;
-    m_edits[1]->move(static_cast<int>(b.x) - edit_width / 2, top);
-    m_edits[3]->move(static_cast<int>(d.x) - edit_width / 2, top);
+    place(m_edits[1], static_cast<int>(b.x) - edit_width / 2, top);
+    place(m_edits[3], static_cast<int>(d.x) - edit_width / 2, top);
     const int left = m_side == 1 ? static_cast<int>(a.x) + edit_width : static_cast<int>(a.x) - 2 * edit_width;
-    m_edits[0]->move(left, static_cast<int>(a.y) - h / 2);
-    m_edits[2]->move(left, static_cast<int>(c.y) - h / 2);
+    place(m_edits[0], left, static_cast<int>(a.y) - h / 2);
+    place(m_edits[2], left, static_cast<int>(c.y) - h / 2);
 }
 
 bool mouse_set_slope::edit_key(QLineEdit* edit, int key)

@@ -25,6 +25,7 @@
 #include "modelbase/geometry_helpers.h"
 #include "Main/forms/TfMain.h"
 #include "Main/forms/view_picker.h"
+#include "Main/interaction/room_tools.h"
 #include "gui_plugin/host_call.h"
 #include "Main/shell/room_selector.h"
 #include "Main/shell/shell_gui.h"
@@ -321,6 +322,46 @@ TEST_F(main_view_window, TheStandardToolDragsAWallOfThePlanAsOneUndoStep)
     EXPECT_GE(after_refusal_steps, steps);
     window->aUndoExecute();
     EXPECT_EQ(space().get_wall(id)->get_position(), start);
+}
+
+// The slope tool in the real window: a click on a wall of the plan turns to
+// the front view with the four edit boxes over the view; Enter in the depth
+// box gives the wall its slope, Escape returns to the plan and the standard tool.
+TEST_F(main_view_window, TheSlopeToolEditsAWallsSlopeOverTheFrontView)
+{
+    auto send = [&](QEvent::Type type, QPoint p, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent e(type, QPointF(p), QPointF(window->render_panel->mapToGlobal(p)), button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(window->render_panel, &e);
+    };
+    window->sbSlopeRightClick();
+    mouse_set_slope& tool = window->tools().slope;
+    ASSERT_EQ(window->get_mouse_handler(), &tool);
+    zel::wall* w = walls().front();
+    const QPoint p = pixel_of(*w);
+    send(QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton);
+    ASSERT_EQ(tool.wall(), w);
+    send(QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+    ASSERT_TRUE(tool.is_editing());
+    EXPECT_FALSE(window->is_top_view());
+    frame("slope_edit_boxes.png");
+    window->render_panel->grab().save(
+        QString::fromStdString((zeltest::render_artifact_dir() / "slope_edit_boxes_widgets.png").string()));
+    for (QLineEdit* edit : {tool.start_height_edit(), tool.depth_edit(), tool.height_above_edit(),
+                            tool.remaining_depth_edit()}) {
+        EXPECT_EQ(edit->parentWidget(), window->render_panel);
+        EXPECT_TRUE(edit->isVisible());
+        EXPECT_TRUE(window->render_panel->rect().contains(edit->geometry())) << edit->objectName().toStdString();
+    }
+    tool.depth_edit()->setText("800");
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(tool.depth_edit(), &enter);
+    EXPECT_EQ(w->get_slope_depth(), 8000);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(tool.depth_edit(), &escape);
+    EXPECT_TRUE(window->is_top_view());
+    EXPECT_EQ(window->get_mouse_handler(), window->standard_tool);
+    EXPECT_FALSE(tool.depth_edit()->isVisible());
 }
 
 // Records the calls the main view makes of its tool.
