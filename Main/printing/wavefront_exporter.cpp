@@ -8,6 +8,7 @@
 #include "modelbase/objects/object.h"
 #include "modelbase/space/obstacle.h"
 #include "modelbase/space/object_space.h"
+#include "modelbase/space/wall.h"
 #include "modelbase/space/wall_object.h"
 #include "platform/file/atomic_file.h"
 
@@ -55,6 +56,12 @@ wavefront::wavefront(zel::object_space& space) : m_space(space) {}
 void wavefront::collect_primitives()
 {
     m_primitives.clear();
+    // The walls are kept apart from the other objects of the space; they come first.
+    for (const auto& [id, w] : m_space.get_walls()) {
+        for (const primitives::basic_object* p : w->get_primitives(10)) {
+            m_primitives.push_back(p);
+        }
+    }
     for (const auto& [id, object] : m_space.get_objects()) {
         if (!object || dynamic_cast<zel::obstacle*>(object) || dynamic_cast<zel::wall_object*>(object)) {
             continue;

@@ -23,6 +23,7 @@
 #include "modelbase/assistants/assistant.h"
 #include "modelbase/assistants/assistant_manager.h"
 #include "modelbase/colors/color_repository.h"
+#include "modelbase/evaluatable.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/ui/TColorPanel.h"
 #include "modelbase/ui_constants.h"
@@ -55,6 +56,23 @@
 namespace tests_Main_main_window_panels_test {
 
 namespace fs = std::filesystem;
+
+// The first widget from `w` up that is hidden, for a failure message.
+std::string hidden_at(const QWidget* w)
+{
+    for (; w; w = w->parentWidget()) {
+        if (w->isHidden()) {
+            return w->objectName().toStdString() + " " + w->metaObject()->className();
+        }
+    }
+    return "none";
+}
+
+// A click on the box or circle of a check box or radio button, as a user aims.
+void click_box(QWidget* button)
+{
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(7, button->height() / 2));
+}
 
 struct counting_tool : mouse_default
 {
@@ -97,6 +115,7 @@ struct panels_window : shelltest::application
     std::string text(const char* key) const { return global->translations.get_string(key); }
     void show_decoration(QWidget* page)
     {
+        window->pcMainTabs->setCurrentWidget(window->tsDefineSpace);
         window->pcSpaceDefinition->setCurrentWidget(window->tsDecoration);
         window->pcDecorationObjects->setCurrentWidget(page);
         QCoreApplication::processEvents();
@@ -134,8 +153,8 @@ TEST(DecorationValues, TextureScaleAndItsTextAndEightBitChannels)
 TEST_F(panels_window, TheColourGroupsShowAsSwatchPanelsAndASwatchArmsTheColourTool)
 {
     show_decoration(window->tsGenericColors);
-    QTest::mouseClick(window->rbRal, Qt::LeftButton);
-    EXPECT_EQ(window->pcColors->currentWidget(), window->tsRalColors);
+    click_box(window->rbRal);
+    EXPECT_EQ(window->pcColors->currentWidget(), window->tsRalColors) << hidden_at(window->rbRal);
 
     ASSERT_EQ(window->lbRalColorGroup->count(), 9);
     EXPECT_EQ(window->lbRalColorGroup->item(0)->text().toStdString(), text("GEN_UI_RAL1000"));
@@ -156,7 +175,7 @@ TEST_F(panels_window, TheColourGroupsShowAsSwatchPanelsAndASwatchArmsTheColourTo
     ASSERT_NE(window->ral_panel, nullptr);
     EXPECT_EQ(window->ral_panel->items().size(), 4u);
     ASSERT_EQ(window->ral_panel->separators().size(), 1u);
-    EXPECT_TRUE(window->ral_panel->separators()[0]->isVisible());
+    EXPECT_TRUE(window->ral_panel->separators()[0]->isVisible()) << hidden_at(window->ral_panel->separators()[0]);
 
     counting_tool tool;
     window->color_tool = &tool;
@@ -183,7 +202,7 @@ TEST_F(panels_window, AMaterialArmsTheTextureToolWithItsTextureScaleAndRotation)
 
     window->tbScale->setValue(75);
     EXPECT_EQ(window->eScaleValue->text(), "2.25");
-    QTest::mouseClick(window->cbRotateTexture, Qt::LeftButton);
+    click_box(window->cbRotateTexture);
     counting_tool tool;
     window->texture_tool = &tool;
     const TColorPanel::color_btn_info& oak = window->material_panel->items().front();
@@ -196,7 +215,7 @@ TEST_F(panels_window, AMaterialArmsTheTextureToolWithItsTextureScaleAndRotation)
     EXPECT_TRUE(paint.rotate);
     EXPECT_DOUBLE_EQ(paint.scale, 2.25);
     EXPECT_EQ(window->get_mouse_handler(), &tool);
-    QTest::mouseClick(window->cbRotateTexture, Qt::LeftButton);
+    click_box(window->cbRotateTexture);
     EXPECT_FALSE(window->chosen_paint().rotate);
 
     QTest::mouseClick(window->sbTextureScale, Qt::LeftButton);
@@ -365,16 +384,16 @@ TEST_F(panels_window, TheDeveloperSettingsSwitchAtOnce)
     EXPECT_TRUE(settings->isVisible());
     EXPECT_EQ(settings->cbAssistants->isChecked(), global->use_assistants);
     const bool before = global->use_assistants;
-    QTest::mouseClick(settings->cbAssistants, Qt::LeftButton);
+    click_box(settings->cbAssistants);
     EXPECT_EQ(global->use_assistants, !before);
-    QTest::mouseClick(settings->cbDragWallCorners, Qt::LeftButton);
+    click_box(settings->cbDragWallCorners);
     EXPECT_TRUE(global->drag_wall_corners);
     settings->tsDebug->show();
     settings->pcDevSettings->setCurrentWidget(settings->tsDebug);
-    QTest::mouseClick(settings->cbShowLeftPanel, Qt::LeftButton);
-    EXPECT_FALSE(window->pnlLeftInterface->isVisible());
-    QTest::mouseClick(settings->cbShowLeftPanel, Qt::LeftButton);
-    EXPECT_TRUE(window->pnlLeftInterface->isVisible());
+    click_box(settings->cbShowLeftPanel);
+    EXPECT_FALSE(window->pnlLeftInterface->isVisible()) << hidden_at(settings->cbShowLeftPanel);
+    click_box(settings->cbShowLeftPanel);
+    EXPECT_TRUE(window->pnlLeftInterface->isVisible()) << hidden_at(window->pnlLeftInterface);
     QTest::mouseClick(settings->sbOK, Qt::LeftButton);
     EXPECT_FALSE(settings->isVisible());
 }
@@ -465,17 +484,17 @@ TEST_F(panels_window, TheAssistantsDetailsShowTheNewStateAfterAnActionAndTheSupp
     // Suppressing greys the assistant with actions but keeps it listed.
     QCheckBox* suppress = details.panels()[0]->findChild<QCheckBox*>();
     ASSERT_NE(suppress, nullptr);
-    QTest::mouseClick(suppress, Qt::LeftButton);
+    click_box(suppress);
     QCoreApplication::processEvents();
     EXPECT_TRUE(lights->is_suppressed());
     EXPECT_EQ(titles(details).size(), 2u);
     EXPECT_FALSE(details.panels()[0]->findChild<QPlainTextEdit*>()->isEnabled());
 
-    QTest::mouseClick(details.cbShowSuppressedAssistants, Qt::LeftButton);
+    click_box(details.cbShowSuppressedAssistants);
     QCoreApplication::processEvents();
     EXPECT_EQ(details.get_mode(), 1);
     EXPECT_EQ(titles(details), (std::vector<std::string>{"Check lights"}));
-    QTest::mouseClick(details.cbShowSuppressedAssistants, Qt::LeftButton);
+    click_box(details.cbShowSuppressedAssistants);
     QCoreApplication::processEvents();
     EXPECT_EQ(titles(details), (std::vector<std::string>{"Check plain"}));
 }
@@ -498,6 +517,12 @@ TEST_F(panels_window, BillingShowsTheActiveAssistantsFirstAndOnlyWhenThereAreAny
     EXPECT_TRUE(shown);
 }
 
+// A condition that never holds; the viewer only shows it.
+struct shown_leaf : zel::article::booltree_leaf
+{
+    bool evaluate(const zel::evaluatable&) const override { return false; }
+};
+
 // Article rules of a small set: leaves, a combine node, and master codes
 // with an atomic code, a selector and a sequence.
 struct small_rule_set
@@ -507,24 +532,25 @@ struct small_rule_set
         using namespace zel::article;
         clear_booltree_node_repositories();
         clear_subcode_repositories();
-        auto* wide = new booltree_leaf();
+        auto* wide = new shown_leaf();
         wide->set_property("WIDTH");
         wide->set_operator(PO_GREATER);
         wide->set_compare_value("1000");
-        auto* odd = new booltree_leaf();
+        auto* odd = new shown_leaf();
         odd->set_property("KIND");
         odd->set_operator(property_operator(3));
         odd->set_negate(true);
         refcount_ptr<booltree_node> wide_node(wide), odd_node(odd);
         get_booltree_nodes_repos()["L1"] = wide_node;
         get_booltree_nodes_repos()["L2"] = odd_node;
-        refcount_ptr<booltree_combine> both(new booltree_combine());
-        both->set_node1(refcount_ptr<booltree_node>(new booltree_leaf())); // in no repository
+        auto* both = new booltree_combine();
+        refcount_ptr<booltree_node> both_node(both);
+        both->set_node1(refcount_ptr<booltree_node>(new shown_leaf())); // in no repository
         both->set_node2(wide_node);
         both->set_negate_node2(true);
         both->set_logical_operator(LO_OR);
-        get_booltree_nodes_repos()["C1"] = both;
-        get_booltree_combine_nodes_repos()["C1"] = both;
+        get_booltree_nodes_repos()["C1"] = both_node;
+        get_booltree_combine_nodes_repos()["C1"] = refcount_ptr<booltree_combine>::dynamic_cast_from(both_node);
         const auto atomic = [](const char* code) {
             auto* s = new subcode_type_atomic();
             s->set_code_string(code);
@@ -533,23 +559,26 @@ struct small_rule_set
         refcount_ptr<subcode> a = atomic("A"), b = atomic("B");
         get_all_subcodes_repos()["SA"] = a;
         get_all_subcodes_repos()["SB"] = b;
-        refcount_ptr<subcode_type_selector> choose(new subcode_type_selector());
+        auto* choose = new subcode_type_selector();
+        refcount_ptr<subcode> choose_code(choose);
         refcount_ptr<conditional_subcode> when_wide(new conditional_subcode());
         when_wide->set_condition(wide_node);
         when_wide->set_subcode(a);
         choose->add_conditional_subcode(when_wide);
         choose->set_default_subcode(b);
-        get_all_subcodes_repos()["SEL"] = choose;
-        refcount_ptr<subcode_type_selector> empty(new subcode_type_selector());
+        get_all_subcodes_repos()["SEL"] = choose_code;
+        auto* empty = new subcode_type_selector();
+        refcount_ptr<subcode> empty_code(empty);
         empty->set_default_subcode(a);
-        get_all_subcodes_repos()["EMPTY"] = empty;
-        refcount_ptr<subcode_type_sequence> seq(new subcode_type_sequence());
-        seq->add_subcode(choose);
+        get_all_subcodes_repos()["EMPTY"] = empty_code;
+        auto* seq = new subcode_type_sequence();
+        refcount_ptr<subcode> seq_code(seq);
+        seq->add_subcode(choose_code);
         seq->add_subcode(a);
-        get_all_subcodes_repos()["SEQ"] = seq;
-        get_master_code_repos()["BOARD"] = seq;
+        get_all_subcodes_repos()["SEQ"] = seq_code;
+        get_master_code_repos()["BOARD"] = seq_code;
         get_master_code_repos()["PLAIN"] = a;
-        get_master_code_repos()["SHELF"] = empty;
+        get_master_code_repos()["SHELF"] = empty_code;
     }
     ~small_rule_set()
     {

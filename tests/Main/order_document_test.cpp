@@ -83,7 +83,7 @@ TEST_F(order_document, TheAddressGoesInFrontAndTheRemarksBehindTheCollectionsDoc
 
 TEST_F(order_document, ADocumentTheCollectionKeepsGainsNoLinesFromBuildingTwice)
 {
-    collection.kept_document = named_document("ORDER");
+    collection.kept_document = doctest::named_document("ORDER");
     collection.kept_document->add_double_var("total", 125.5);
     global->order.set_delivery_street("Kade 1");
     global->order.set_remarks("Ring twice");
@@ -152,7 +152,7 @@ TEST_F(order_document, TheWavefrontExportNamesTheObjFileAsksBeforeReplacingItAnd
     const std::string obj = read_file(file("room.obj"));
     EXPECT_EQ(obj.find("mtllib"), std::string::npos) << "the OBJ file names no material library";
     std::smatch m;
-    ASSERT_TRUE(std::regex_search(obj, m, std::regex(R"(# index of first vertex of primitive: 1\n)")));
+    ASSERT_TRUE(std::regex_search(obj, m, std::regex(R"(# index of first vertex of primitive: 1\n)"))) << obj.substr(0, 400);
     long faces = 0, normals = 0;
     for (std::size_t at = obj.find("\nf  "); at != std::string::npos; at = obj.find("\nf  ", at + 1)) {
         ++faces;
