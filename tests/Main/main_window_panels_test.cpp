@@ -176,6 +176,7 @@ TEST_F(panels_window, TheColourGroupsShowAsSwatchPanelsAndASwatchArmsTheColourTo
     EXPECT_EQ(window->ral_panel->items().size(), 4u);
     ASSERT_EQ(window->ral_panel->separators().size(), 1u);
     EXPECT_TRUE(window->ral_panel->separators()[0]->isVisible()) << hidden_at(window->ral_panel->separators()[0]);
+    window->grab().save(QString::fromStdString((zeltest::render_artifact_dir() / "decoration_ral.png").string()));
 
     counting_tool tool;
     window->color_tool = &tool;
@@ -202,6 +203,7 @@ TEST_F(panels_window, AMaterialArmsTheTextureToolWithItsTextureScaleAndRotation)
 
     window->tbScale->setValue(75);
     EXPECT_EQ(window->eScaleValue->text(), "2.25");
+    window->grab().save(QString::fromStdString((zeltest::render_artifact_dir() / "decoration_patterns.png").string()));
     click_box(window->cbRotateTexture);
     counting_tool tool;
     window->texture_tool = &tool;
@@ -314,6 +316,7 @@ TEST_F(panels_window, ThePrintScreenFillsThePageWidthKeepingTheViewsProportions)
         EXPECT_TRUE(window->findChildren<TFormProgress*>().isEmpty()) << "the progress window is gone";
         const QImage page = pdf_page(pdf, home.path() / "page");
         ASSERT_FALSE(page.isNull());
+        page.save(QString::fromStdString((zeltest::render_artifact_dir() / pdf.filename().replace_extension(".png")).string()));
         EXPECT_NEAR(page.width() / static_cast<double>(page.height()), page_width / static_cast<double>(page_height),
                     0.02);
         const double expected = std::min(1.0, page_width / aspect / page_height);
