@@ -326,6 +326,8 @@ public:
     void Objectmap1Click();
     void miShowbooltreeClick();
     void miExportClick();
+    // The collection's help pages at their start; nothing without a collection or a help file.
+    void miCollectionHelpClick();
     // The print dialog of the print screen; false: cancelled (null: the system's dialog).
     std::function<bool(QPrinter&)> print_dialog;
     // The order list's choice: the chosen order and its design file, or none

@@ -25,8 +25,10 @@
 #include "graphics/primitives/scene.h"
 #include "modelbase/assistants/assistant_manager.h"
 #include "modelbase/debug.h"
+#include "modelbase/printer/document.h"
 #include "modelbase/translation_repository.h"
 #include "modelbase/ui/command_guard.h"
+#include "modelbase/ui/context_help_handler.h"
 
 #include <QAction>
 #include <QSaveFile>
@@ -73,6 +75,20 @@ void TfMain::connect_menu_commands()
     zel::ui::connect_guarded(miExport, &QAction::triggered, this, [this] { miExportClick(); });
     zel::ui::connect_guarded(Objectmap1, &QAction::triggered, this, [this] { Objectmap1Click(); });
     zel::ui::connect_guarded(Articlecodes1, &QAction::triggered, this, [this] { miShowbooltreeClick(); });
+    zel::ui::connect_guarded(miCollectionHelp, &QAction::triggered, this, [this] { miCollectionHelpClick(); });
+}
+
+void TfMain::miCollectionHelpClick()
+{
+    col_interface* collection =
+        m_global.active_collection ? m_global.active_collection->get_collection_interface() : nullptr;
+    if (!collection) {
+        return;
+    }
+    context_help_handler help;
+    help.set_file_name(collection->get_help_file());
+    // A help file that does not exist shows nothing (the item is disabled then).
+    help.show_toc();
 }
 
 void TfMain::miExportDXFClick()

@@ -8,6 +8,8 @@
 #include "Main/app/design_services.h"
 #include "Main/collection/collection.h"
 #include "Main/dialogs/TfBooltree.h"
+#include "Common/collection/col_interface.h"
+#include "modelbase/ui/context_help_handler.h"
 #include "Main/forms/TfMain.h"
 #include "platform/db/database_builder.h"
 #include "platform/dll/dll.h"
@@ -153,6 +155,22 @@ TEST(quorvane_window, TheArticleRuleViewerShowsTheCataloguesRules)
             }
         }
         EXPECT_GT(viewer.MastercodeView->topLevelItemCount(), 1);
+
+        // The collection's help pages open at their start.
+        std::vector<std::string> opened;
+        context_help_handler::set_url_opener([&](const std::string& url) {
+            opened.push_back(url);
+            return true;
+        });
+        const std::string help = shown.global.active_collection->get_collection_interface()->get_help_file();
+        shown.main->miCollectionHelp->trigger();
+        context_help_handler::set_url_opener({});
+        if (fs::exists(help)) {
+            ASSERT_EQ(opened.size(), 1u);
+            EXPECT_NE(opened[0].find(fs::path(help).filename().string()), std::string::npos) << opened[0];
+        } else {
+            EXPECT_TRUE(opened.empty());
+        }
         EXPECT_FALSE(unknown) << "every subcode of the catalogue has its kind";
         EXPECT_EQ(shelf, (std::vector<std::string>{"qrv_shelf",
                                                    "  Sequence: MC_SHELF",
