@@ -38,6 +38,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include <cmath>
 #include <filesystem>
 #include <sstream>
 #include <stdexcept>
@@ -111,7 +112,10 @@ void TfMain::miPrintscreenClick()
     const unsigned selection = m_top_view ? 22u : 38u;
     std::vector<primitives::basic_object*> primitives;
     get_design_primitives(selection, primitives);
-    const double aspect = ortho_projector.width() / ortho_projector.height();
+    double aspect = ortho_projector.width() / ortho_projector.height();
+    if (!std::isfinite(aspect) || aspect <= 0.0) {
+        aspect = 1.0; // a view without extent: a square picture
+    }
 
     QPrinter printer(QPrinter::HighResolution);
     const bool chosen = print_dialog ? print_dialog(printer) : QPrintDialog(&printer, this).exec() == QDialog::Accepted;
