@@ -107,4 +107,91 @@ corner_legs typed_corner_legs(const typed_corner_input& in)
     return legs;
 }
 
+int trim_before_corner(std::vector<trimmed_module>& modules, int interior_width, int leg, int side_thickness)
+{
+    int shift = 0;
+    for (std::size_t i = 0; i < modules.size(); ++i) {
+        trimmed_module& m = modules[i];
+        if (m.removed) {
+            continue;
+        }
+        const int start = interior_width - leg - m.origin_right;
+        if (m.x + m.width <= start) {
+            continue;
+        }
+        if (m.x >= start + m.origin_right) {
+            m.removed = true;
+            continue;
+        }
+        const int w = start - m.x;
+        if (w >= m.min_width) {
+            m.width = w;
+            continue;
+        }
+        const int give = m.min_width - w;
+        m.width = m.min_width;
+        m.x -= give;
+        if (i == 0 || modules[i - 1].removed) {
+            continue;
+        }
+        trimmed_module& n = modules[i - 1];
+        if (n.corner) {
+            if (n.width - give >= n.corner_min) {
+                n.width -= give;
+            }
+            shift += give;
+        } else if (n.width - give >= n.min_width) {
+            n.width -= give;
+        } else {
+            n.width += w + side_thickness;
+            m.removed = true;
+        }
+    }
+    return shift;
+}
+
+void trim_after_corner(std::vector<trimmed_module>& modules, int leg, int side_thickness, int largest_width)
+{
+    for (std::size_t i = 0; i < modules.size(); ++i) {
+        trimmed_module& m = modules[i];
+        if (m.removed) {
+            continue;
+        }
+        const int end = m.origin_left + leg;
+        const int right = m.x + m.width;
+        if (m.x >= end) {
+            continue;
+        }
+        if (end - m.origin_left >= right) {
+            m.removed = true;
+            continue;
+        }
+        const int w = right - end;
+        if (w >= m.min_width) {
+            m.width = w;
+            m.x = end;
+            continue;
+        }
+        const int give = m.min_width - w;
+        m.width = m.min_width;
+        m.x = end;
+        if (i + 1 >= modules.size()) {
+            continue;
+        }
+        trimmed_module& n = modules[i + 1];
+        if (n.corner) {
+            if (n.depth - give > n.corner_min) {
+                n.depth -= give;
+            }
+        } else if (n.width - give >= n.min_width && (w >= 1 || largest_width < n.width + w + side_thickness)) {
+            n.width -= give;
+            n.x += give;
+        } else {
+            n.width += w + side_thickness;
+            n.x -= w + side_thickness;
+            m.removed = true;
+        }
+    }
+}
+
 } // namespace zel

@@ -81,4 +81,32 @@ struct corner_legs
 };
 corner_legs typed_corner_legs(const typed_corner_input& in);
 
+// One module of an interior a corner module's leg cuts into.
+struct trimmed_module
+{
+    int x = 0;
+    int width = 0;
+    int origin_left = 0;  // x of the contents origin at side 0
+    int origin_right = 0; // x of the contents origin at side 1
+    int min_width = 0;
+    // A corner module gives up width (left of the leg) or depth (right of
+    // it) only down to corner_min.
+    bool corner = false;
+    int corner_min = 0;
+    int depth = 0;
+    bool removed = false; // with its side towards the leg
+};
+
+// Makes room for a corner leg at the right end of the left interior
+// (interior_width wide): modules inside the leg go, the module it cuts into
+// keeps what lies before the leg, at least its smallest width, taken from
+// its left neighbour. Answers how far the whole interior moves left (when a
+// corner module beside it could not give the width).
+int trim_before_corner(std::vector<trimmed_module>& modules, int interior_width, int leg, int side_thickness);
+
+// The same at the left end of the right interior for a leg of the given
+// length; a right neighbour that cannot give the width joins the cut module.
+// largest_width: the left interior's largest module width.
+void trim_after_corner(std::vector<trimmed_module>& modules, int leg, int side_thickness, int largest_width);
+
 } // namespace zel

@@ -156,4 +156,96 @@ TEST(CornerRules, TypedCornerLegsFollowDepthsAndOffsets)
     EXPECT_EQ(zel::typed_corner_legs(in).along_right, 6750);
 }
 
+// Modules between sides of 190, smallest width 3000.
+zel::trimmed_module module_at(int x, int width)
+{
+    zel::trimmed_module m;
+    m.x = x;
+    m.width = width;
+    m.origin_left = 190;
+    m.origin_right = 190;
+    m.min_width = 3000;
+    return m;
+}
+
+struct kept
+{
+    int width;
+    bool removed;
+    bool operator==(const kept&) const = default;
+};
+
+std::vector<kept> summary(const std::vector<zel::trimmed_module>& modules)
+{
+    std::vector<kept> out;
+    for (const auto& m : modules) {
+        out.push_back({m.width, m.removed});
+    }
+    return out;
+}
+
+TEST(CornerRules, TrimsTheLeftInteriorBeforeTheLeg)
+{
+    // 15000 wide: modules 4430, 4430, 5380 between sides.
+    auto run = std::vector{module_at(190, 4430), module_at(4810, 4430), module_at(9430, 5380)};
+    auto cut = run;
+    EXPECT_EQ(zel::trim_before_corner(cut, 15000, 6000, 190), 0);
+    EXPECT_EQ(summary(cut), (std::vector<kept>{{4430, false}, {4000, false}, {5380, true}}));
+
+    // Too little left of the cut module: its left neighbour takes it over.
+    cut = run;
+    EXPECT_EQ(zel::trim_before_corner(cut, 15000, 9000, 190), 0);
+    EXPECT_EQ(summary(cut), (std::vector<kept>{{5620, false}, {3000, true}, {5380, true}}));
+
+    // A wide neighbour gives the cut module its smallest width.
+    auto wide = std::vector{module_at(190, 6000), module_at(6380, 4430), module_at(11000, 3810)};
+    cut = wide;
+    EXPECT_EQ(zel::trim_before_corner(cut, 15000, 7000, 190), 0);
+    EXPECT_EQ(summary(cut), (std::vector<kept>{{4430, false}, {3000, false}, {3810, true}}));
+    EXPECT_EQ(cut[1].x, 4810);
+
+    // A corner module beside it gives down to its corner minimum; the
+    // interior moves left by the width the cut module took.
+    wide[0].corner = true;
+    wide[0].corner_min = 5000;
+    cut = wide;
+    EXPECT_EQ(zel::trim_before_corner(cut, 15000, 7000, 190), 1570);
+    EXPECT_EQ(cut[0].width, 6000);
+    wide[0].corner_min = 4000;
+    cut = wide;
+    EXPECT_EQ(zel::trim_before_corner(cut, 15000, 7000, 190), 1570);
+    EXPECT_EQ(cut[0].width, 4430);
+}
+
+TEST(CornerRules, TrimsTheRightInteriorAfterTheLeg)
+{
+    auto run = std::vector{module_at(190, 4430), module_at(4810, 4430), module_at(9430, 3000)};
+    auto cut = run;
+    zel::trim_after_corner(cut, 6000, 190, 10000);
+    EXPECT_EQ(summary(cut), (std::vector<kept>{{4430, true}, {3050, false}, {3000, false}}));
+    EXPECT_EQ(cut[1].x, 6190);
+
+    // The right neighbour cannot give: it takes over the cut module.
+    cut = run;
+    zel::trim_after_corner(cut, 6500, 190, 10000);
+    EXPECT_EQ(summary(cut), (std::vector<kept>{{4430, true}, {3000, true}, {5740, false}}));
+    EXPECT_EQ(cut[2].x, 6690);
+
+    // A wide neighbour gives and moves right.
+    run[2].width = 5000;
+    cut = run;
+    zel::trim_after_corner(cut, 6500, 190, 10000);
+    EXPECT_EQ(summary(cut), (std::vector<kept>{{4430, true}, {3000, false}, {4550, false}}));
+    EXPECT_EQ(cut[2].x, 9880);
+
+    // A corner module beside it gives depth.
+    run[2].corner = true;
+    run[2].depth = 6000;
+    run[2].corner_min = 5000;
+    cut = run;
+    zel::trim_after_corner(cut, 6500, 190, 10000);
+    EXPECT_EQ(cut[2].depth, 5550);
+    EXPECT_EQ(cut[2].width, 5000);
+}
+
 } // namespace tests_catalogue_interiors_corner_rules_test
