@@ -96,7 +96,10 @@ std::optional<run_plan> plan_run(const run_layout_input& input)
         add_side(previous, index);
         previous = index;
     }
-    if (previous >= 0 && input.outer_sides) {
+    if (plan.modules.empty()) {
+        return std::nullopt;
+    }
+    if (input.outer_sides) {
         add_side(previous, -1);
     }
     return plan;

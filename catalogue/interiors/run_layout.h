@@ -59,7 +59,7 @@ struct run_plan
     bool flipped = false;
 };
 
-// None when the module pitch is 0.
+// None when the module pitch is 0 or no module fits.
 std::optional<run_plan> plan_run(const run_layout_input& input);
 
 // The widths of a run's walled modules after the carry: each module takes its

@@ -93,11 +93,15 @@ TEST(RunLayout, RemainderWidenedWhenTheRunIsNarrowerThanTheSmallestModule)
     EXPECT_EQ(plan->modules, (std::vector<planned_module>{{0, 2500}}));
 }
 
-TEST(RunLayout, ZeroPitchPlansNothing)
+TEST(RunLayout, PlansNothingWhenNoModuleCanBeBuilt)
 {
-    run_layout_input in = input(11000, 2500, 15000);
-    in.module_width = 0;
-    EXPECT_FALSE(zel::plan_run(in));
+    run_layout_input zero_pitch = input(11000, 2500, 15000);
+    zero_pitch.module_width = 0;
+    EXPECT_FALSE(zel::plan_run(zero_pitch));
+    EXPECT_FALSE(zel::plan_run(input(0, 2500, 15000)));
+    run_layout_input no_count = input(10001, 0, 0);
+    no_count.equal_division = true;
+    EXPECT_FALSE(zel::plan_run(no_count));
 }
 
 struct side_case
