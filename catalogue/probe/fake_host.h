@@ -10,6 +10,7 @@
 
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qrvprobe {
@@ -36,6 +37,7 @@ public:
     std::vector<layer_call> registered;
     std::vector<int> unregistered;
     std::vector<feedback_call> feedback;
+    std::vector<std::pair<int, std::string>> status_texts; // (panel, text)
     int next_layer = 7; // the index the next registration answers
     zel::layers* layer_registry = nullptr; // what get_layers answers; registrations go there when set
     zel::object_space* space = nullptr; // the current design, when a test sets one
@@ -68,7 +70,7 @@ public:
     void set_view(int) override {}
     projector* get_view_projector() override { return nullptr; }
     void refresh() override {}
-    void set_status_text(int, const std::string&) override {}
+    void set_status_text(int panel, const std::string& text) override { status_texts.emplace_back(panel, text); }
     void reserved_1() override {}
     void reserved_2() override {}
     std::string get_data_text(const std::string& key) override { return key; }
