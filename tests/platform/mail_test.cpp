@@ -21,7 +21,6 @@ struct mail_test : ::testing::Test
 
     mail::mail_message order_mail() const
     {
-        // Binary bytes, a zero among them: the literal's whole length, not up to the zero.
         static constexpr char design[] = "<ZEL2_Document>\xe9\x00\x01</ZEL2_Document>";
         zeltest::write_file(dir / "design.zelqv", std::string(design, sizeof design - 1));
         mail::mail_message m;
