@@ -10,7 +10,7 @@
 #include "modelbase/p_interface.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/translation_repository.h"
-#include "modelbase/ui/guarded_handler.h"
+#include "modelbase/ui/command_guard.h"
 #include "platform/ui/user_interaction.h"
 
 #include <QAction>
@@ -63,10 +63,14 @@ void ext_qrv_mainmenu::create_items()
     mi_production_drawings = make_tools_item("mi_production_drawings", catalogue_translations["DOC_PRODUCTION"], false);
     mi_extra_orderable_objects = make_tools_item("mi_extra_orderable_objects", "_extra orderable objects", false);
     mi_qtx_export = make_tools_item("mi_qtx_export", "_qtx export", false);
-    QObject::connect(mi_order_settings, &QAction::triggered, [this] { order_settings_click(); });
-    QObject::connect(mi_production_drawings, &QAction::triggered, [this] { production_drawings_click(); });
-    QObject::connect(mi_qtx_export, &QAction::triggered, [this] { qtx_export_click(); });
-    QObject::connect(mi_extra_orderable_objects, &QAction::triggered, [this] { extra_orderable_objects_click(); });
+    // Each item's command runs guarded under the item's name.
+    zel::ui::connect_guarded(mi_order_settings, &QAction::triggered, mi_order_settings,
+                             [this] { order_settings_click(); });
+    zel::ui::connect_guarded(mi_production_drawings, &QAction::triggered, mi_production_drawings,
+                             [this] { production_drawings_click(); });
+    zel::ui::connect_guarded(mi_qtx_export, &QAction::triggered, mi_qtx_export, [this] { qtx_export_click(); });
+    zel::ui::connect_guarded(mi_extra_orderable_objects, &QAction::triggered, mi_extra_orderable_objects,
+                             [this] { extra_orderable_objects_click(); });
 }
 
 void ext_qrv_mainmenu::release_items()
@@ -90,18 +94,16 @@ void ext_qrv_mainmenu::relabel()
 
 void ext_qrv_mainmenu::open_dialog(QAction* item, const std::function<bool()>& dialog)
 {
-    const std::string caption = item ? item->text().toStdString() : std::string();
-    zel::ui::run_guarded(caption, [&] {
-        if (!dialog) {
-            // No dialog behind the item yet: the user is told, nothing failed.
-            get_debug().log(DEBUG_TRACE, "Tools menu: " + caption + " is not available yet");
-            platform::ui::tell(platform::ui::current_user_interaction(), caption,
-                               catalogue_translations.get_string("UIMSG_NOT_AVAILABLE"),
-                               platform::ui::icon::information);
-            return;
-        }
-        dialog();
-    });
+    if (!dialog) {
+        // No dialog behind the item yet: the user is told, nothing failed.
+        const std::string caption = item ? item->text().toStdString() : std::string();
+        get_debug().log(DEBUG_TRACE, "Tools menu: " + caption + " is not available yet");
+        platform::ui::tell(platform::ui::current_user_interaction(), caption,
+                           catalogue_translations.get_string("UIMSG_NOT_AVAILABLE"),
+                           platform::ui::icon::information);
+        return;
+    }
+    dialog();
 }
 
 void ext_qrv_mainmenu::order_settings_click()

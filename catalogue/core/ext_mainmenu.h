@@ -30,7 +30,7 @@ public:
     // the extra-orderable-objects item keep theirs.
     void relabel();
 
-    // The click handlers.
+    // The click handlers (the items run them inside the command guard).
     void order_settings_click();
     void production_drawings_click();
     void qtx_export_click();
@@ -38,7 +38,7 @@ public:
     void extra_orderable_objects_click();
 
 private:
-    // Opens the dialog guarded; an item without its dialog says it is not available.
+    // Opens the dialog; an item without its dialog says it is not available.
     void open_dialog(QAction* item, const std::function<bool()>& dialog);
 
     QAction* mi_separator = nullptr;

@@ -6,7 +6,7 @@
 #include "modelbase/p_interface.h"
 #include "modelbase/space/layers.h"
 #include "modelbase/translation_repository.h"
-#include "modelbase/ui/guarded_handler.h"
+#include "modelbase/ui/command_guard.h"
 
 #include <QCheckBox>
 
@@ -16,8 +16,7 @@ TfrCatBrantelHanging::TfrCatBrantelHanging(const char* name, QWidget* parent)
     cbShowFronts->setObjectName("cbShowFronts");
     cbShowFronts->setChecked(true);
     cbShowFronts->move(8, 8);
-    QObject::connect(cbShowFronts, &QCheckBox::clicked, this,
-                     [this] { zel::ui::run_guarded(cbShowFronts->text().toStdString(), [this] { cbShowFrontsClick(); }); });
+    zel::ui::connect_guarded(cbShowFronts, &QCheckBox::clicked, this, [this] { cbShowFrontsClick(); });
 }
 
 TfrCatBrantelHanging::~TfrCatBrantelHanging() = default;

@@ -7,7 +7,7 @@
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/p_interface.h"
 #include "modelbase/translation_repository.h"
-#include "modelbase/ui/guarded_handler.h"
+#include "modelbase/ui/command_guard.h"
 #include "modelbase/ui/member_wrapper.h"
 #include "modelbase/ui/modal_dialog.h"
 #include "modelbase/ui/qt_colors.h"
@@ -129,34 +129,34 @@ TfEditCustomColor::TfEditCustomColor(QWidget* owner, refcount_ptr<zel::object_co
     layout->addLayout(fields, 1);
     layout->addLayout(buttons);
 
-    connect(cbSummary, &QComboBox::editTextChanged, this, [this] {
+    // Each control's handler runs guarded under the control's name: a failure
+    // is logged and told, and the dialog stays open.
+    zel::ui::connect_guarded(cbSummary, &QComboBox::editTextChanged, this, [this] {
         if (!m_showing) {
-            guarded([this] { cbSummaryChange(); });
+            cbSummaryChange();
         }
     });
-    connect(mmDescription, &QPlainTextEdit::textChanged, this, [this] {
+    zel::ui::connect_guarded(mmDescription, &QPlainTextEdit::textChanged, this, [this] {
         if (!m_showing) {
-            guarded([this] { mmDescriptionChange(); });
+            mmDescriptionChange();
         }
     });
-    connect(lePrice, &QLineEdit::editingFinished, this, [this] { guarded([this] { lePriceExit(); }); });
-    connect(leSamples, &QLineEdit::editingFinished, this, [this] { guarded([this] { leSamplesExit(); }); });
-    connect(rbRal, &QRadioButton::clicked, this, [this] {
+    zel::ui::connect_guarded(lePrice, &QLineEdit::editingFinished, this, [this] { lePriceExit(); });
+    zel::ui::connect_guarded(leSamples, &QLineEdit::editingFinished, this, [this] { leSamplesExit(); });
+    zel::ui::connect_guarded(rbRal, &QRadioButton::clicked, this, [this] {
         rbRal->setChecked(true);
         rbOther->setChecked(false);
-        guarded([this] {
-            store();
-            show_extension();
-        });
+        store();
+        show_extension();
     });
-    connect(rbOther, &QRadioButton::clicked, this, [this] {
+    zel::ui::connect_guarded(rbOther, &QRadioButton::clicked, this, [this] {
         rbOther->setChecked(true);
         rbRal->setChecked(false);
-        guarded([this] { rbOtherEnter(); });
+        rbOtherEnter();
     });
     rbOther->installEventFilter(this);
-    connect(sbOK1, &QPushButton::clicked, this, [this] { guarded([this] { sbOK1Click(); }); });
-    connect(sbCancel1, &QPushButton::clicked, this, [this] { guarded([this] { sbCancel1Click(); }); });
+    zel::ui::connect_guarded(sbOK1, &QPushButton::clicked, this, [this] { sbOK1Click(); });
+    zel::ui::connect_guarded(sbCancel1, &QPushButton::clicked, this, [this] { sbCancel1Click(); });
 
     if (m_space) {
         m_opened_with = m_space->get_color_extensions();
@@ -311,7 +311,7 @@ void TfEditCustomColor::rbOtherEnter()
 bool TfEditCustomColor::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == rbOther && (event->type() == QEvent::FocusIn || event->type() == QEvent::KeyPress)) {
-        guarded([this] { rbOtherEnter(); });
+        zel::ui::run_guarded(rbOther->objectName().toStdString(), [this] { rbOtherEnter(); });
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -349,12 +349,8 @@ void TfEditCustomColor::sbCancel1Click()
 
 void TfEditCustomColor::reject()
 {
-    guarded([this] { sbCancel1Click(); });
-}
-
-void TfEditCustomColor::guarded(const std::function<void()>& handler)
-{
-    zel::ui::run_guarded(windowTitle().toStdString(), handler);
+    // Escape and the window's close button: Cancel.
+    zel::ui::run_guarded(sbCancel1->objectName().toStdString(), [this] { sbCancel1Click(); });
 }
 
 int TfEditCustomColor::ShowModal()

@@ -16,7 +16,6 @@
 #include <QDialog>
 #include <QPointer>
 
-#include <functional>
 #include <string>
 
 class QComboBox;
@@ -71,8 +70,6 @@ private:
     // The extension into the controls.
     void show_extension();
     bool is_summary_item(const QString& summary) const;
-    // Runs a handler; a failure is logged and told, and the dialog stays open.
-    void guarded(const std::function<void()>& handler);
 
     refcount_ptr<zel::object_color> m_color;
     zel::color_extension m_extension;

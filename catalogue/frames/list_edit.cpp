@@ -1,7 +1,7 @@
 // The list-edit control: painting the grid, moving the in-place edit, keys.
 #include "catalogue/frames/list_edit.h"
 
-#include "modelbase/ui/guarded_handler.h"
+#include "modelbase/ui/command_guard.h"
 #include "modelbase/ui/qt_colors.h"
 #include "util/zel_assert.h"
 
@@ -11,18 +11,18 @@
 #include <QPainter>
 #include <QFocusEvent>
 
-#include <functional>
+#include <utility>
 
 namespace {
 
 // The grey of the grid lines and of a disabled control's texts.
 constexpr int list_edit_grey = 8684164;
 
-// The owner's handlers run from the user's clicks and keys: a failure is told
-// to the user and goes no further.
-void list_edit_guarded(const QWidget* control, const std::function<void()>& handler)
+// The owner's handlers run from the user's clicks and keys, guarded under the
+// control's name: a failure is logged and told and goes no further.
+template <class Handler> void list_edit_guarded(const TListEdit* control, Handler&& handler)
 {
-    zel::ui::run_guarded(control->window()->windowTitle().toStdString(), handler);
+    zel::ui::run_guarded(control->objectName().toStdString(), std::forward<Handler>(handler));
 }
 
 } // namespace
@@ -63,7 +63,7 @@ protected:
     {
         const int rh = m_owner->m_row_height;
         const int row = rh > 0 ? static_cast<int>(event->position().y()) / rh : -1;
-        list_edit_guarded(this, [this, row] { m_owner->select(row); });
+        list_edit_guarded(m_owner, [this, row] { m_owner->select(row); });
     }
 
 private:
@@ -97,7 +97,7 @@ protected:
             return;
         }
         if (next != selected || next < 0) {
-            list_edit_guarded(this, [this, next] { m_owner->select(next); });
+            list_edit_guarded(m_owner, [this, next] { m_owner->select(next); });
         }
     }
 
@@ -107,7 +107,7 @@ protected:
     {
         QLineEdit::focusOutEvent(event);
         if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason) {
-            list_edit_guarded(this, [this] { m_owner->commit(); });
+            list_edit_guarded(m_owner, [this] { m_owner->commit(); });
         }
     }
 

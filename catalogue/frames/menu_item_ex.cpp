@@ -1,14 +1,15 @@
 // Menu items with a data event that runs first.
 #include "catalogue/frames/menu_item_ex.h"
 
-#include "modelbase/ui/guarded_handler.h"
+#include "modelbase/ui/command_guard.h"
 
 namespace quorvane {
 
 TMenuItemEx::TMenuItemEx(QObject* owner, zel::object* object) : QAction(owner), m_object(object)
 {
     // Connected first, so it runs before every handler connected later. A
-    // failing command is told to the user; the ordinary handlers still run.
+    // failing data event is logged and told under the item's text; the
+    // ordinary handlers still run.
     connect(this, &QAction::triggered, this, [this] {
         if (OnDataClick) {
             zel::ui::run_guarded(text().toStdString(), [this] { OnDataClick(this, m_object); });

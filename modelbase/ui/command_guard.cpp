@@ -59,7 +59,17 @@ void report_command_failure(std::string_view command, std::string_view reason) n
         s.telling = true;
         struct end_telling
         {
-            ~end_telling() { state().telling = false; }
+            bool told = false;
+            ~end_telling()
+            {
+                guard_state& s = state();
+                s.telling = false;
+                if (!told) {
+                    // Not told: the next time is not a repeat.
+                    s.told_command.clear();
+                    s.told_reason.clear();
+                }
+            }
         } ending;
         platform::ui::tell(
             platform::ui::current_user_interaction(), guard_text("UIERR_TITLE", "Error"),
@@ -67,6 +77,7 @@ void report_command_failure(std::string_view command, std::string_view reason) n
                        "The command could not be completed. The design and its undo steps are kept.") +
                 "\n\n" + std::string(reason),
             platform::ui::icon::error);
+        ending.told = true;
     } catch (const std::exception& e) {
         get_debug().log(DEBUG_ERROR, "Command failed, and the user could not be told: " +
                                          std::string(command) + ": " + e.what());

@@ -129,13 +129,14 @@ TEST_F(tools_menu, a_dialog_that_is_not_there_or_fails_is_told_and_caught)
     ui.answer_message(platform::ui::answer::ok, "This function is not available in this version yet.");
     item("mi_order_settings")->trigger();
     EXPECT_EQ(ui.calls().back().caption, "VAT and installation costs");
+    EXPECT_EQ(ui.calls().back().kind_of_icon, platform::ui::icon::information);
+    EXPECT_EQ(log.count("Command failed"), 0) << "an item without its dialog is no failure";
 
     get_tools_dialogs().production_drawings = []() -> bool { throw std::runtime_error("no printer"); };
     ui.answer_message(platform::ui::answer::ok, "no printer");
     item("mi_production_drawings")->trigger();
-    EXPECT_EQ(ui.calls().back().caption, "Production drawings");
     EXPECT_EQ(ui.calls().back().kind_of_icon, platform::ui::icon::error);
-    EXPECT_NE(log.text().find("no printer"), std::string::npos);
+    EXPECT_TRUE(log.contains(1, "Command failed: mi_production_drawings: no printer")) << log.text();
 }
 
 TEST_F(tools_menu, the_production_print_type_offers_its_options_frame)

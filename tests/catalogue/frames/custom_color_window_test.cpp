@@ -8,6 +8,7 @@
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/translation_repository.h"
 #include "platform/ui/scripted_user_interaction_gtest.h"
+#include "support/log_capture.h"
 #include "util/zel_exception.h"
 
 #include <QComboBox>
@@ -163,6 +164,7 @@ TEST_F(custom_color_window, AnUndoStepThatFailsIsToldAndTheDialogStaysOpenForCan
 {
     platform::ui::scripted_user_interaction ui{platform::ui::gtest_failure_handler()};
     platform::ui::scoped_user_interaction installed{ui};
+    zeltest::log_capture log;
     ui.answer_message(platform::ui::answer::ok, "The undo file could not be written");
     space.on_snapshot = [](zel::object*) { ZEL_THROW_MSG("The undo file could not be written"); };
     const zel::object_space::color_extension_map before = space.get_color_extensions();
@@ -177,7 +179,8 @@ TEST_F(custom_color_window, AnUndoStepThatFailsIsToldAndTheDialogStaysOpenForCan
     EXPECT_EQ(dialog.ShowModal(), TfEditCustomColor::result_cancel);
     EXPECT_TRUE(open_after_ok);
     ASSERT_EQ(ui.calls().size(), 1u);
-    EXPECT_EQ(ui.calls()[0].caption, "RAL colour of your choice");
+    EXPECT_EQ(ui.calls()[0].kind_of_icon, platform::ui::icon::error);
+    EXPECT_TRUE(log.contains(1, "Command failed: sbOK1: The undo file could not be written")) << log.text();
     EXPECT_EQ(space.get_color_extensions(), before);
 }
 

@@ -7,6 +7,7 @@
 #include "window_helpers.h"
 
 #include "platform/ui/scripted_user_interaction_gtest.h"
+#include "support/log_capture.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -117,14 +118,16 @@ TEST_F(list_edit_window, AnOwnerThatFailsIsToldAndTheControlGoesOn)
 {
     platform::ui::scripted_user_interaction ui{platform::ui::gtest_failure_handler()};
     platform::ui::scoped_user_interaction installed{ui};
+    zeltest::log_capture log;
     ui.answer_message(platform::ui::answer::ok, "no such lamp");
-    window.setWindowTitle("Light rail");
+    list->setObjectName("lbLamps");
     list->on_changed = [](TListEdit*, int) { throw std::runtime_error("no such lamp"); };
     click_row(1);
     QTest::keyClicks(edit, "250");
     QTest::keyClick(edit, Qt::Key_Down);
     ASSERT_EQ(ui.calls().size(), 1u);
-    EXPECT_EQ(ui.calls()[0].caption, "Light rail");
+    EXPECT_EQ(ui.calls()[0].kind_of_icon, platform::ui::icon::error);
+    EXPECT_TRUE(log.contains(1, "Command failed: lbLamps: no such lamp")) << log.text();
     EXPECT_EQ(list->get_item(1).value, "250") << "the value was stored before the owner was told";
     list->on_changed = nullptr;
     QTest::keyClick(edit, Qt::Key_Down);

@@ -9,6 +9,7 @@
 #include "graphics/camera.h"
 #include "modelbase/ui/input_remark_form.h"
 #include "platform/ui/scripted_user_interaction_gtest.h"
+#include "support/log_capture.h"
 #include "util/zel_exception.h"
 
 #include <QMenu>
@@ -69,6 +70,7 @@ TEST(menu_item_ex, AFailingDataEventIsToldAndTheOrdinaryHandlersStillRun)
 {
     platform::ui::scripted_user_interaction ui{platform::ui::gtest_failure_handler()};
     platform::ui::scoped_user_interaction installed{ui};
+    zeltest::log_capture log;
     ui.answer_message(platform::ui::answer::ok, "The design has no room");
     box_part part;
     QMenu menu;
@@ -80,8 +82,8 @@ TEST(menu_item_ex, AFailingDataEventIsToldAndTheOrdinaryHandlersStillRun)
     item->Click();
     EXPECT_EQ(clicks, 1);
     ASSERT_EQ(ui.calls().size(), 1u);
-    EXPECT_EQ(ui.calls()[0].caption, "Add remark");
     EXPECT_EQ(ui.calls()[0].kind_of_icon, platform::ui::icon::error);
+    EXPECT_TRUE(log.contains(1, "Command failed: Add remark: The design has no room")) << log.text();
 }
 
 struct remark_from_menu : ::testing::Test

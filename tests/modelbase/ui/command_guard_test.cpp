@@ -5,7 +5,9 @@
 
 #include "modelbase/translation_repository.h"
 #include "platform/ui/scripted_user_interaction_gtest.h"
+#include "platform/ui/unattended_user_interaction.h"
 #include "support/log_capture.h"
+#include "util/zel_exception.h"
 
 #include <QEventLoop>
 #include <QPushButton>
@@ -14,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
 #include <stdexcept>
 
 namespace modelbase_ui_command_guard_test {
@@ -107,6 +111,77 @@ TEST_F(command_guard, TimersAndCallbacksAndTheTextsLanguage)
     EXPECT_NO_THROW(on_slot(3));
     EXPECT_TRUE(log.contains(1, "Command failed: " + name + " slot: the slot is empty: 3"));
     zel::ui::set_command_guard_translations(nullptr);
+}
+
+// Whatever a handler throws is caught; the reason told and logged is the
+// exception's text, or "unknown error" for what is no exception.
+struct throwing_handler
+{
+    const char* name;
+    std::function<void()> handler;
+    const char* told;
+};
+
+std::ostream& operator<<(std::ostream& os, const throwing_handler& c)
+{
+    return os << c.name;
+}
+
+struct command_guard_throws : ::testing::TestWithParam<throwing_handler>
+{
+    platform::ui::scripted_user_interaction ui{platform::ui::gtest_failure_handler()};
+    platform::ui::scoped_user_interaction installed{ui};
+    zeltest::log_capture log;
+};
+
+TEST_P(command_guard_throws, TheFailureIsLoggedAndToldAndGoesNoFurther)
+{
+    const throwing_handler& c = GetParam();
+    const std::string command = std::string("throws ") + c.name;
+    ui.answer_message(answer::ok, c.told);
+    EXPECT_FALSE(zel::ui::run_guarded(command, c.handler));
+    ASSERT_EQ(ui.calls().size(), 1u);
+    EXPECT_EQ(ui.calls()[0].kind_of_icon, platform::ui::icon::error);
+    EXPECT_TRUE(log.contains(1, "Command failed: " + command + ": " + c.told)) << log.text();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    kinds, command_guard_throws,
+    ::testing::Values(
+        throwing_handler{"program_message", [] { ZEL_THROW_MSG("The undo file could not be written"); },
+                         "The undo file could not be written"},
+        throwing_handler{"standard_exception", [] { throw std::runtime_error("disk full"); }, "disk full"},
+        throwing_handler{"anything_else", [] { throw 42; }, "unknown error"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(command_guard, AHandlerThatSucceedsTellsAndLogsNothing)
+{
+    EXPECT_TRUE(zel::ui::run_guarded(name, [this] { ++runs; }));
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(ui.calls().empty());
+    EXPECT_EQ(log.count("Command failed"), 0);
+}
+
+// A user interaction that cannot show anything.
+class broken_user_interaction : public platform::ui::unattended_user_interaction
+{
+public:
+    answer show_message(const platform::ui::message_box&) override { throw std::runtime_error("no display"); }
+};
+
+TEST_F(command_guard, AFailureThatCannotBeShownIsStillLogged)
+{
+    broken_user_interaction broken;
+    platform::ui::scoped_user_interaction no_display{broken};
+    EXPECT_FALSE(zel::ui::run_guarded(name, [] { throw std::runtime_error("disk full"); }));
+    EXPECT_TRUE(log.contains(1, "Command failed: " + name + ": disk full")) << log.text();
+    EXPECT_TRUE(log.contains(1, "the user could not be told: " + name + ": no display")) << log.text();
+
+    // The user never saw it: once a box can be shown, the same failure is told.
+    platform::ui::scoped_user_interaction shown{ui};
+    ui.answer_message(answer::ok, "disk full");
+    EXPECT_FALSE(zel::ui::run_guarded(name, [] { throw std::runtime_error("disk full"); }));
+    EXPECT_EQ(ui.calls().size(), 1u);
 }
 
 // A handler may take the signal's leading arguments only.
