@@ -34,6 +34,16 @@ inline constexpr const char* german = "German";
 inline constexpr const char* spanish = "Spanish";
 } // namespace quorvane_languages
 
+// A loaded picture: its name, size in pixels and the texture it was loaded
+// into (0 when the file failed to load).
+struct texture_reference
+{
+    std::string name;
+    int width = 0;
+    int height = 0;
+    unsigned texture_id = 0;
+};
+
 class Quorvane_collection : public dll_collection
 {
 public:
@@ -90,6 +100,9 @@ public:
     const zel::translation_repository& get_retailer_translations() const { return retailer_translations; }
     // The root of the extra-object categories ("EOO_CAT_ROOT").
     const refcount_ptr<zel::eoo_object_category>& get_extra_object_root() const { return extra_object_root; }
+
+    // The assistants' icon pictures by image name ("light_asst_std_icon" ...).
+    std::map<std::string, texture_reference> assistant_icons;
 
     // In the order get_extension tries them.
     std::array<interface_extension*, 10> get_extensions_in_order();
