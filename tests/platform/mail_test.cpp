@@ -21,7 +21,8 @@ struct mail_test : ::testing::Test
 
     mail::mail_message order_mail() const
     {
-        zeltest::write_file(dir / "design.zelqv", std::string("<ZEL2_Document>\xe9\x00\x01</ZEL2_Document>", 36));
+        static constexpr char design[] = "<ZEL2_Document>\xe9\x00\x01</ZEL2_Document>";
+        zeltest::write_file(dir / "design.zelqv", std::string(design, sizeof design - 1));
         mail::mail_message m;
         m.from = {"Keukens & Kasten \"De Eik\"", "dealer@shop.example"};
         m.to = {{"", "orders@maker.example"}, {"Check", "check@maker.example"}};
