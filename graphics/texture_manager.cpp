@@ -14,7 +14,12 @@ unsigned counting_texture_manager::create_texture(const bitmap&)
     return ++m_created;
 }
 
-void counting_texture_manager::release_texture(unsigned) {}
+void counting_texture_manager::release_texture(unsigned id)
+{
+    if (id != 0 && id <= m_created) {
+        ++m_released;
+    }
+}
 
 void counting_texture_manager::bind_texture(unsigned) {}
 

@@ -25,7 +25,7 @@ public:
 };
 
 // A manager for programs without a graphics context (tools, benchmarks,
-// tests): issues ids from 1 on, counts them and keeps no pixels.
+// tests): issues ids from 1 on, counts them and the releases, keeps no pixels.
 class counting_texture_manager : public texture_manager
 {
 public:
@@ -38,9 +38,13 @@ public:
 
     // How many textures were created.
     unsigned created() const { return m_created; }
+    // How many were released, and how many are still held.
+    unsigned released() const { return m_released; }
+    unsigned live() const { return m_created - m_released; }
 
 private:
     unsigned m_created = 0;
+    unsigned m_released = 0;
 };
 
 // Installs the manager used by everyone (replaces the former one, which is not deleted).

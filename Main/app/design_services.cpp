@@ -5,6 +5,7 @@
 
 #include "Main/app/cls_global.h"
 #include "Main/collection/collection_manager.h"
+#include "graphics/texture_manager.h"
 #include "modelbase/debug.h"
 
 design_services::~design_services() = default;
@@ -54,6 +55,9 @@ bool pending_design_services::confirm_close()
 void pending_design_services::close_document()
 {
     if (m_global.manager) {
+        // The run ends: the textures go with the OpenGL context, so the
+        // plug-in's release of its own textures is not handed on.
+        graphics::set_global_texture_manager(nullptr);
         m_global.manager->free_all();
     }
     m_global.active_collection = refcount_ptr<collection>();

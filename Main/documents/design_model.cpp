@@ -13,6 +13,7 @@
 #include "Main/documents/data_texts.h"
 #include "Main/documents/undo_object.h"
 #include "Main/printing/room_layer.h"
+#include "graphics/texture_manager.h"
 #include "modelbase/article/repositories.h"
 #include "modelbase/assistants/assistant_manager.h"
 #include "modelbase/debug.h"
@@ -220,6 +221,9 @@ void design_model::close_document()
         w->release_collection_widgets();
     }
     if (m_global.manager) {
+        // The run ends: the textures go with the OpenGL context, so the
+        // plug-in's release of its own textures is not handed on.
+        graphics::set_global_texture_manager(nullptr);
         m_global.manager->free_all();
     }
     m_global.active_collection = refcount_ptr<collection>();

@@ -7,7 +7,9 @@
 #include "Main/dialogs/TfSplash.h"
 #include "Main/dialogs/named.h"
 #include "Main/documents/design_model.h"
+#include "Main/forms/main_room_view.h"
 #include "Main/forms/quick_save_files.h"
+#include "Main/interaction/room_tools.h"
 #include "Main/scene/render_design_scene.h"
 #include "Main/shell/shell_gui.h"
 #include "Main/views/TfPerspective.h"
@@ -68,6 +70,7 @@ TfMain::TfMain(cls_global& global) : m_global(global)
     build_view_area(central);
     build_tab_pages(central);
     setCentralWidget(central);
+    create_room_tools();
     StatusBar1 = statusBar();
     StatusBar1->setObjectName("StatusBar1");
     for (std::size_t i = 0; i < status_panels.size(); ++i) {
@@ -97,6 +100,7 @@ TfMain::TfMain(cls_global& global) : m_global(global)
     m_shell->on_category_shown = [this](QWidget* sheet) { pcSubTabsChange(sheet); };
     m_shell->on_room_template_applied = [this](const ui_room& room) { refresh_room(room); };
     connect_file_commands();
+    connect_menu_commands();
     current_view_state = &ortho_projector;
     design_projector = &ortho_projector;
     m_scene = std::make_unique<scene::design_render_scene>(nullptr, &m_global.layers);
@@ -462,6 +466,7 @@ void TfMain::build_tab_pages(QWidget* parent)
     obstacles->addWidget(lbGeometry);
     obstacles->addStretch();
     pcSpaceDefinition->addTab(tsObstacles, "Objects");
+    build_decoration_page();
 
     static_cast<QVBoxLayout*>(parent->layout())->addWidget(pcMainTabs);
 }
@@ -470,6 +475,7 @@ TfMain::~TfMain()
 {
     // FormDestroy: no tool, the catalogue pages are forgotten and the shared meshes freed.
     set_mouse_handler(nullptr);
+    m_room_tools.reset();
     m_perspective.reset();
     destroy_3d_window();
     if (m_shell) {

@@ -1,6 +1,9 @@
-// The check that runs on every module of an interior after each step of a
-// resize drag: 20 walled modules with shelves and onlaying drawers, widened
-// by 10 each step and then checked (parts settled, stability, room corners).
+// The layout that runs on every module of an interior after each step of a
+// resize drag: 20 walled modules with a back panel, shelves, an internal
+// side, a rod and onlaying drawers, widened by 10 each step, their parts
+// refitted by the walled module's resize visitor, then checked (parts
+// settled, stability, room corners, slopes).
+#include "catalogue/fittings/fittings.h"
 #include "catalogue/interiors/walled_module.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/space/wall.h"
@@ -17,11 +20,49 @@ using catalogue_doubles::shelf_double;
 using catalogue_doubles::variable_size_drawer_double;
 using catalogue_doubles::walled_module_double;
 
+// A module that refits its parts with the walled module's resize visitor.
+class resizing_module : public walled_module_double
+{
+public:
+    zel::module_resize_visitor* get_resize_visitor() override
+    {
+        refit.set_module(this);
+        return &refit;
+    }
+    void resize_contents(const vector3<int>& old_size, const vector3<int>& new_size) override
+    {
+        zel::module::resize_contents(old_size, new_size);
+    }
+    zel::walled_module_resize_visitor refit;
+};
+
+// A drawer whose guider takes the module's depths.
+class drawer : public variable_size_drawer_double
+{
+public:
+    drawer() : variable_size_drawer_double(true) {}
+    bool snap_depth(int& depth) const override { return depth > 0; }
+    bool accepts_module_depth(int) const override { return true; }
+};
+
+class rod : public model_stubs::interior_object_stub<zel::rod>
+{
+public:
+    rod() : interior_object_stub(nullptr) { set_id("rod"); }
+};
+
+class internal_side : public model_stubs::interior_object_stub<zel::module_internal_side>
+{
+public:
+    internal_side() : interior_object_stub(nullptr) { set_id("internal_side"); }
+    std::string class_id() const override { return "qrv_module_internal_side"; }
+};
+
 struct interior_of_modules
 {
     catalogue_doubles::interior_info_double line;
     std::unique_ptr<zel::object_space> space = std::make_unique<zel::object_space>(nullptr);
-    std::vector<walled_module_double*> modules;
+    std::vector<resizing_module*> modules;
 
     explicit interior_of_modules(int count)
     {
@@ -43,7 +84,7 @@ struct interior_of_modules
         }
         space->recalc_floor();
         for (int i = 0; i < count; ++i) {
-            auto* m = new walled_module_double;
+            auto* m = new resizing_module;
             space->add_object(m);
             m->set_interior_info(&line);
             m->set_position({1000 + i * 10200, 0, 1000});
@@ -56,30 +97,46 @@ struct interior_of_modules
                 m->add_child_object(s);
             }
             for (int level : {1400, 4400}) {
-                auto* d = new variable_size_drawer_double(true);
+                auto* d = new drawer;
                 d->set_position({0, level, 250});
-                d->set_size({10000, 2900, 5000});
+                d->set_size({5000, 2900, 5000});
                 m->add_child_object(d);
             }
+            auto* side = new internal_side;
+            side->set_position({5000, 1000, 250});
+            side->set_size({190, 7000, 5000});
+            m->add_child_object(side);
+            auto* r = new rod;
+            r->set_position({0, 18000, 2500});
+            r->set_size({10000, 300, 300});
+            m->add_child_object(r);
+            auto* panel = new catalogue_doubles::backpanel_double;
+            panel->set_position({0, 0, -80});
+            panel->set_size({10000, 23000, 80});
+            m->add_child_object(panel);
+            m->set_back_panel(panel);
             modules.push_back(m);
         }
     }
 };
 
-void walled_module_check_after_resize(benchmark::State& state)
+void walled_module_layout_after_resize(benchmark::State& state)
 {
     interior_of_modules run(static_cast<int>(state.range(0)));
     int step = 0;
     for (auto _ : state) {
         step = (step + 1) % 20;
-        for (walled_module_double* m : run.modules) {
+        for (resizing_module* m : run.modules) {
             m->set_size({10000 + 10 * step, 23000, 5800});
-            m->set_internal_width(10000 + 10 * step);
+        }
+        for (resizing_module* m : run.modules) {
             m->calc_env_dependencies();
         }
         benchmark::DoNotOptimize(run.modules.front()->get_error_state());
     }
+    // Every part still stands after the resizes.
+    state.counters["parts_per_module"] = static_cast<double>(run.modules.front()->get_child_objects().size());
 }
-BENCHMARK(walled_module_check_after_resize)->Arg(20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(walled_module_layout_after_resize)->Arg(20)->Unit(benchmark::kMicrosecond);
 
 } // namespace bench_walled_module_check

@@ -76,7 +76,7 @@ void quorvane_assistant::set_up_icon(const std::string& standard_image, const st
     if (!collection) {
         return;
     }
-    const auto& pictures = collection->assistant_icons;
+    const auto& pictures = collection->get_assistant_icons();
     if (auto found = pictures.find(standard_image); found != pictures.end()) {
         m_icon.set_std_texture_id(found->second.texture_id);
         m_icon.set_mouseover_texture_id(found->second.texture_id);

@@ -11,6 +11,10 @@ class backpanel_base : public interior_object
 {
 public:
     explicit backpanel_base(translation_repository* repository) : interior_object(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<backpanel_base, interior_object>(*this, v, go_up);
+    }
 };
 
 } // namespace zel

@@ -11,6 +11,7 @@
 
 #include "catalogue/base/edge_band.h"
 #include "catalogue/interiors/interior_object.h"
+#include "catalogue/interiors/slope_record.h"
 
 namespace zel {
 
@@ -18,6 +19,10 @@ class shelf : public interior_object
 {
 public:
     explicit shelf(translation_repository* repository) : interior_object(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<shelf, interior_object>(*this, v, go_up);
+    }
 
     // 0 shelf, 1 construction shelf, 2 bottom shelf, 3 sliding-top shelf.
     virtual int get_shelf_type() const = 0;
@@ -41,15 +46,73 @@ class module_internal_side : public interior_object
 {
 public:
     explicit module_internal_side(translation_repository* repository) : interior_object(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<module_internal_side, interior_object>(*this, v, go_up);
+    }
 };
 
 class pull_shelf : public interior_object
 {
 public:
     explicit pull_shelf(translation_repository* repository) : interior_object(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<pull_shelf, interior_object>(*this, v, go_up);
+    }
 
     // As the shelf's: a band only for code 300.
     virtual edge_band get_edge_band(int code) const = 0;
+};
+
+// The plinth board under a module's bottom shelf.
+class plinth : public interior_object
+{
+public:
+    explicit plinth(translation_repository* repository) : interior_object(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<plinth, interior_object>(*this, v, go_up);
+    }
+};
+
+// A side that keeps a part at a distance from the module's side panel.
+class distancing_side : public interior_object
+{
+public:
+    explicit distancing_side(translation_repository* repository) : interior_object(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<distancing_side, interior_object>(*this, v, go_up);
+    }
+};
+
+// A vertical separation between parts of one compartment.
+class separation : public interior_object
+{
+public:
+    explicit separation(translation_repository* repository) : interior_object(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<separation, interior_object>(*this, v, go_up);
+    }
+};
+
+// The one shelf of a module under a sloped ceiling: a straight part between
+// two parts cut along the slopes on its left and right.
+class sloped_shelf : public interior_object
+{
+public:
+    explicit sloped_shelf(translation_repository* repository) : interior_object(repository) {}
+
+    // The slope cut of side 0 (left) or 1 (right).
+    virtual void set_slope(int side, const slope_record& record) = 0;
+    // Length of the sloped front edge; 0 without slope.
+    virtual int get_sloped_length() const = 0;
+    // Depth of the shelf where the slope cuts it.
+    virtual int get_depth_at_slope() const = 0;
+    // Level of the shelf's top face.
+    virtual int get_top_level() const = 0;
 };
 
 class corner_interior_object : public interior_object

@@ -32,4 +32,9 @@ walled_module* module_side::get_right_module() const
     return find_walled_module(m_right_module_id);
 }
 
+bool module_side::has_no_module_towards(int side) const
+{
+    return side == 0 ? !get_left_module() : !get_right_module();
+}
+
 } // namespace zel

@@ -41,6 +41,9 @@ public:
     // walled module.
     walled_module* get_left_module() const;
     walled_module* get_right_module() const;
+    // No module stands beside the side towards side 0 (left) or 1 (right):
+    // the side ends the run there.
+    bool has_no_module_towards(int side) const;
 
 private:
     walled_module* find_walled_module(const std::string& id) const;

@@ -93,9 +93,9 @@ void read_catalogue_colors(platform::db::statement& rows, const fs::path& image_
         if (!texture_name.empty() || !normal_name.empty()) {
             const double size_u = row.get_int("texture_size_u");
             const double size_v = row.get_int("texture_size_v");
-            const bool mode = row.get_int("texture_mode") == 2;
+            const int mode = row.get_int("texture_mode") == 2 ? 1 : 0;
             if (first_of_id) {
-                load_colour_textures(
+                assign_colour_texture(
                     id,
                     texture_name.empty() ? std::string()
                                          : util::resolve_or_join(textures, texture_name).string(),
@@ -287,35 +287,4 @@ bool TdmQuorvane::load_colour_repository(const fs::path& image_folder)
         ZEL_THROW_MSG(at.failure_message(e.what()));
     }
     return true;
-}
-
-void load_colour_textures(const std::string& color_id, const std::string& texture_path,
-                          const std::string& normal_path, double size_u, double size_v, bool mode)
-{
-    refcount_ptr<zel::object_color> color = zel::find_color(color_id);
-    graphics::texture_manager* manager = graphics::get_global_texture_manager();
-    if (!color || !manager) {
-        return;
-    }
-    if (!(size_u > 0.0) || !(size_v > 0.0)) {
-        log_error("Texture of color " + color_id + " not used: its repeat size " +
-                         std::to_string(size_u) + " x " + std::to_string(size_v) + " is not positive");
-        return;
-    }
-    zel::object_color::texture_params params;
-    try {
-        if (!texture_path.empty()) {
-            params.texture_id = zel::texture_from_file(texture_path, *manager, &colour_texture_cache);
-        }
-        if (!normal_path.empty()) {
-            params.normal_map_id = zel::texture_from_file(normal_path, *manager, &colour_texture_cache);
-        }
-    } catch (const graphics::tga_exception&) {
-        log_error("Failed to load texture " + texture_path);
-        return;
-    }
-    params.scale_u = size_u;
-    params.scale_v = size_v;
-    params.texture_mode = mode ? 1 : 0;
-    color->set_texture_params(params);
 }

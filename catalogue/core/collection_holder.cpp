@@ -1,6 +1,7 @@
 // The global collection holder and the plug-in's start-up.
 #include "catalogue/core/collection_holder.h"
 
+#include "catalogue/core/catalogue_models.h"
 #include "catalogue/core/class_registry.h"
 #include "catalogue/core/col_repos.h"
 #include "catalogue/core/color_tables.h"
@@ -35,6 +36,7 @@ void create_collection(zel::p_interface* host, const plugin_locations& where)
     collection_holder = refcount_ptr<Quorvane_collection>(new Quorvane_collection(host, where));
     provide_settings_file(where);
     read_startup_settings(where.settings_file);
+    register_catalogue_models(host, where.data_folder / "models");
     if (qrv_settings.edition != Quorvane_collection::edition_regular) {
         get_collection()->set_edition(qrv_settings.edition);
     }

@@ -39,5 +39,5 @@ void release_catalogue_colours()
     ss_color_combinations_reverse.clear();
     qtx_color_codes.clear();
     color_group_removal_rows = 0;
-    colour_texture_cache.clear();
+    release_catalogue_textures();
 }

@@ -27,7 +27,8 @@ extern std::map<std::string, std::string> ss_color_combinations_reverse;
 extern std::map<std::string, int> qtx_color_codes;
 // Rows of "ColGrpColorRemovals" read (the rows themselves change nothing).
 extern std::size_t color_group_removal_rows;
-// Full path of a texture file -> the texture the manager made of it.
+// Full path of a texture file -> the texture the manager made of it: every
+// texture the catalogue made.
 extern std::map<std::string, unsigned> colour_texture_cache;
 
 // What the catalogue put into the shared colour repositories (the ids it
@@ -42,6 +43,10 @@ struct catalogue_colour_registrations
 extern catalogue_colour_registrations catalogue_colours;
 
 // Takes every colour, group, colour list and default colour the catalogue
-// registered out of the shared repositories (with the colours' pictures) and
-// empties the tables above. Safe to repeat.
+// registered out of the shared repositories (with the colours' pictures),
+// releases its textures and empties the tables above. Safe to repeat.
 void release_catalogue_colours();
+
+// Hands every texture of colour_texture_cache back to the installed texture
+// manager, empties the cache and the glass finish and normal-map registries.
+void release_catalogue_textures();

@@ -3,6 +3,7 @@
 
 #include "catalogue/core/class_registry.h"
 #include "catalogue/core/col_repos.h"
+#include "catalogue/core/colour_texture_table.h"
 #include "catalogue/core/collection_constants.h"
 #include "catalogue/core/db_collection.h"
 #include "catalogue/core/feedback.h"
@@ -16,6 +17,7 @@
 #include <QGuiApplication>
 #include <QUrl>
 
+#include <iterator>
 #include <system_error>
 #include <utility>
 
@@ -26,6 +28,14 @@ struct section_row
     const char* key;
     const char* translation_key;
     bool active;
+};
+
+// The assistants' button pictures: name, file in the image folder.
+constexpr std::pair<const char*, const char*> assistant_icon_files[] = {
+    {"light_asst_std_icon", "icons/light_asst_ics.tga"},
+    {"light_asst_std_icon_down", "icons/light_asst_icd.tga"},
+    {"lowboard_asst_std_icon", "icons/lowboard_asst_ics.tga"},
+    {"lowboard_asst_std_icon_down", "icons/lowboard_asst_icd.tga"},
 };
 
 constexpr section_row section_table[] = {
@@ -54,6 +64,8 @@ Quorvane_collection::Quorvane_collection(zel::p_interface* host, plugin_location
     dmQuorvane->load_translations(&catalogue_translations);
     dmQuorvane->load_retailer_translations(&retailer_translations);
     dmQuorvane->load_colour_repository(locations.image_folder());
+    register_colour_textures(locations.image_folder() / "textures");
+    load_assistant_icons();
     dmQuorvane->load_article_code_repository();
     dmQuorvane->load_accessory_categories(accessory_categories, accessory_index);
     extra_object_root = refcount_ptr<zel::eoo_object_category>(
@@ -163,6 +175,20 @@ void Quorvane_collection::use_retailer_texts(bool use)
             }
         }
         replaced_texts.clear();
+    }
+}
+
+const std::vector<std::pair<const char*, const char*>>& Quorvane_collection::assistant_icon_table()
+{
+    static const std::vector<std::pair<const char*, const char*>> table(std::begin(assistant_icon_files),
+                                                                        std::end(assistant_icon_files));
+    return table;
+}
+
+void Quorvane_collection::load_assistant_icons()
+{
+    for (const auto& [name, file] : assistant_icon_table()) {
+        assistant_icons.insert_or_assign(name, load_texture_reference((locations.image_folder() / file).string(), name));
     }
 }
 

@@ -1,6 +1,7 @@
 // Quorvane_collection: the plug-in's one collection object. Its construction
 // opens the catalogue database and loads the catalogue (translations, the
-// retailer's texts, colours, accessories, extra-object categories, constants),
+// retailer's texts, colours with the colour texture table, the assistants'
+// pictures, accessories, extra-object categories, constants),
 // creates the catalogue window and the drawing sections; init registers the
 // catalogue layers and creates the seven subcollections; free releases what
 // must go before the plug-in is unloaded. The object itself lives until the
@@ -8,6 +9,7 @@
 #pragma once
 
 #include "catalogue/core/accessories.h"
+#include "catalogue/core/catalogue_colors.h"
 #include "catalogue/core/dll_collection.h"
 #include "catalogue/core/plugin_files.h"
 #include "catalogue/core/qrv_extensions.h"
@@ -33,16 +35,6 @@ inline constexpr const char* french = "French";
 inline constexpr const char* german = "German";
 inline constexpr const char* spanish = "Spanish";
 } // namespace quorvane_languages
-
-// A loaded picture: its name, size in pixels and the texture it was loaded
-// into (0 when the file failed to load).
-struct texture_reference
-{
-    std::string name;
-    int width = 0;
-    int height = 0;
-    unsigned texture_id = 0;
-};
 
 class Quorvane_collection : public dll_collection
 {
@@ -98,11 +90,13 @@ public:
     }
     // The retailer edition's texts.
     const zel::translation_repository& get_retailer_translations() const { return retailer_translations; }
+    // The assistants' button pictures by name (a picture that could not be
+    // read is there with texture 0 and size 0 x 0).
+    const std::map<std::string, texture_reference>& get_assistant_icons() const { return assistant_icons; }
+    // (name, file in the image folder) of the assistants' pictures.
+    static const std::vector<std::pair<const char*, const char*>>& assistant_icon_table();
     // The root of the extra-object categories ("EOO_CAT_ROOT").
     const refcount_ptr<zel::eoo_object_category>& get_extra_object_root() const { return extra_object_root; }
-
-    // The assistants' icon pictures by image name ("light_asst_std_icon" ...).
-    std::map<std::string, texture_reference> assistant_icons;
 
     // In the order get_extension tries them.
     std::array<interface_extension*, 10> get_extensions_in_order();
@@ -113,6 +107,7 @@ public:
 
 private:
     void create_drawing_sections();
+    void load_assistant_icons();
     void use_retailer_texts(bool use);
 
     plugin_locations locations;
@@ -124,6 +119,7 @@ private:
     std::vector<refcount_ptr<zel::accessory_category>> accessory_categories;
     std::map<std::string, refcount_ptr<zel::accessory>> accessory_index;
     refcount_ptr<zel::eoo_object_category> extra_object_root;
+    std::map<std::string, texture_reference> assistant_icons;
 
     refcount_ptr<subcollection_doors> doors;
     refcount_ptr<subcollection_interiors> interiors;

@@ -9,6 +9,17 @@
 
 namespace zel {
 
+// A wire basket drawer on runners.
+class wire_drawer : public interior_object
+{
+public:
+    explicit wire_drawer(translation_repository* repository) : interior_object(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<wire_drawer, interior_object>(*this, v, go_up);
+    }
+};
+
 class variable_size_pullshelf : public interior_object
 {
 public:
@@ -22,8 +33,7 @@ public:
 class drawer_variable_section_divider : public interior_object
 {
 public:
-    explicit drawer_variable_section_divider(translation_repository* repository)
-        : interior_object(repository)
+    explicit drawer_variable_section_divider(translation_repository* repository) : interior_object(repository)
     {
     }
 

@@ -14,12 +14,20 @@ class drawer_sub_module : public interior_object
 {
 public:
     explicit drawer_sub_module(translation_repository* repository) : interior_object(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<drawer_sub_module, interior_object>(*this, v, go_up);
+    }
 };
 
 class drawer_sub_module_v2 : public interior_object
 {
 public:
     explicit drawer_sub_module_v2(translation_repository* repository) : interior_object(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<drawer_sub_module_v2, interior_object>(*this, v, go_up);
+    }
 
     // The sub-module's height number: here its height in whole millimetres
     // divided by 123 without remainder (1550 gives 1, 2460 gives 2); a line

@@ -26,6 +26,10 @@ class variable_size_drawer : public drawer, public grip_holder
 {
 public:
     explicit variable_size_drawer(translation_repository* repository) : drawer(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<variable_size_drawer, drawer>(*this, v, go_up);
+    }
 
     // ---- Virtual operations after drawer's, in slot order ----
 

@@ -12,6 +12,10 @@ class variable_size_drawer_blende : public interior_object
 {
 public:
     explicit variable_size_drawer_blende(translation_repository* repository) : interior_object(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<variable_size_drawer_blende, interior_object>(*this, v, go_up);
+    }
 };
 
 } // namespace zel

@@ -26,6 +26,13 @@ class shoe_rack : public interior_object
 {
 public:
     explicit shoe_rack(translation_repository* repository) : interior_object(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<shoe_rack, interior_object>(*this, v, go_up);
+    }
+    // Snaps a depth onto the rack's own depths; false when none fits (any
+    // depth fits a rack without a depth table).
+    virtual bool snap_depth(int& depth) const { return depth > 0; }
 
     // The type number stored under "type".
     virtual int get_type() const = 0;
@@ -54,6 +61,33 @@ public:
 
     virtual int get_side_light_set_count() const = 0;
     virtual bool has_motion_sensor() const = 0;
+};
+
+// A clothes rod under a shelf.
+class rod : public interior_object
+{
+public:
+    explicit rod(translation_repository* repository) : interior_object(repository) {}
+    bool accept(visitor& v, bool go_up) override { return accept_as<rod, interior_object>(*this, v, go_up); }
+};
+
+// A lowering clothes lift.
+class lift : public interior_object
+{
+public:
+    explicit lift(translation_repository* repository) : interior_object(repository) {}
+    bool accept(visitor& v, bool go_up) override { return accept_as<lift, interior_object>(*this, v, go_up); }
+};
+
+// A part hung under a shelf (racks, hooks, lights under the shelf).
+class under_shelf_object : public interior_object
+{
+public:
+    explicit under_shelf_object(translation_repository* repository) : interior_object(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<under_shelf_object, interior_object>(*this, v, go_up);
+    }
 };
 
 } // namespace zel

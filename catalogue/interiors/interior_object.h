@@ -15,6 +15,7 @@
 #include "catalogue/base/flag_names.h"
 #include "catalogue/base/quorvane_object.h"
 #include "graphics/primitives/box.h"
+#include "modelbase/objects/visitor.h"
 
 #include <string>
 
@@ -133,5 +134,12 @@ bool has_ancestor(const object* a, const object* b);
 // Names the primitive "error_box" and draws it as a red outline (edges
 // only, transparent fill, no back-face culling).
 void make_error_box(primitives::basic_object& primitive);
+
+// The accept of an interior part class: visits the part as a Self when the
+// visitor handles that class, else (when asked to go up) as its Base.
+template <class Self, class Base> bool accept_as(Self& self, visitor& v, bool go_up)
+{
+    return visit_as<Self>(self, v) || (go_up && self.Base::accept(v, go_up));
+}
 
 } // namespace zel

@@ -18,6 +18,7 @@
 #include "catalogue/editing/interior_drags.h"
 #include "catalogue/interiors/conflict_visitor.h"
 #include "catalogue/interiors/interior.h"
+#include "catalogue/interiors/slope_record.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/policies/interior_info.h"
@@ -89,6 +90,71 @@ bool interior_info::snap_width(int, int&, int, int) const
     return false;
 }
 
+bool interior_info::creates_standard_filling() const
+{
+    return false;
+}
+
+int interior_info::get_backpanel_thickness() const
+{
+    return 80;
+}
+
+int interior_info::get_front_inset() const
+{
+    return 0;
+}
+
+int interior_info::get_backpanel_position_offset() const
+{
+    return 0;
+}
+
+int interior_info::get_side_groove_allowance() const
+{
+    return 100;
+}
+
+int interior_info::get_pull_shelf_min_width() const
+{
+    return 9000;
+}
+
+int interior_info::get_pull_shelf_min_depth() const
+{
+    return 3500;
+}
+
+double interior_info::get_shelf_angle_min() const
+{
+    return 100.0;
+}
+
+double interior_info::get_shelf_angle_max() const
+{
+    return 135.0;
+}
+
+int interior_info::get_module_width_limit() const
+{
+    return 6000;
+}
+
+int interior_info::get_min_shelf_depth() const
+{
+    return 2020;
+}
+
+bool interior_info::supports_slopes() const
+{
+    return false;
+}
+
+int interior_info::get_backpanel_depth() const
+{
+    return 200;
+}
+
 // ---- Interior drag handlers: an interior part has none yet ----
 
 drag_handler* get_interior_std_drag()
@@ -127,6 +193,20 @@ void walled_interior::connect_side(module_side*, walled_module*, walled_module*)
 
 void walled_interior::remove_side(module_side*) {}
 
+// ---- Slope fitting: no room slope reaches a box yet ----
+
+void slope_fit::fit_object(const sized_object* o, const object*, object_space*, int)
+{
+    *this = slope_fit();
+    m_fitted_height = o ? o->get_size().y : 0;
+}
+
+void slope_fit::fit_box(const object*, const vector3<int>&, const vector3<int>& size, int, object_space*)
+{
+    *this = slope_fit();
+    m_fitted_height = size.y;
+}
+
 // ---- Turning doors and drawers ----
 
 int turning_door::get_hinge_side() const
@@ -142,6 +222,37 @@ int turning_door::get_left_overlap() const
 int turning_door::get_right_overlap() const
 {
     return 0;
+}
+
+vector3<int> turning_door::get_reference_position() const
+{
+    return {};
+}
+
+void turning_door::set_reference_position(const vector3<int>&) {}
+
+vector3<int> turning_door::get_reference_size() const
+{
+    return {};
+}
+
+void turning_door::set_reference_size(const vector3<int>&) {}
+
+bool turning_door::has_lock() const
+{
+    return false;
+}
+
+bool turning_door::is_sloped() const
+{
+    return false;
+}
+
+void variable_size_drawer::set_default_front_overlap(int, bool) {}
+
+bool check_off_raster_drawer_height(const vector3<int>&, const vector3<int>&, walled_module*, bool)
+{
+    return false;
 }
 
 bool variable_size_drawer::is_onlaying() const

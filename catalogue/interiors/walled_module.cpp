@@ -6,10 +6,13 @@
 #include "catalogue/carcass/backpanel_base.h"
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/carcass/module_side.h"
+#include "catalogue/drawers/drawer_box.h"
 #include "catalogue/drawers/variable_size_drawer.h"
 #include "catalogue/drawers/variable_size_drawer_blende.h"
+#include "catalogue/interiors/mod_int_side_mv_visitor.h"
 #include "catalogue/policies/interior_info.h"
 #include "catalogue/turning_doors/turning_door.h"
+#include "modelbase/objects/view_filter.h"
 #include "modelbase/objects/xml_values.h"
 #include "modelbase/space/object_space.h"
 
@@ -27,8 +30,7 @@ bool walled_module_is_divider(const object* o, bool with_drawer_blendes)
     if (dynamic_cast<const module_internal_side*>(o)) {
         return true;
     }
-    const auto* part = dynamic_cast<const interior_object*>(o);
-    if (part && part->class_id() == "qrv_drawer_box_blende") {
+    if (dynamic_cast<const drawer_box_blende*>(o)) {
         return true;
     }
     return with_drawer_blendes && dynamic_cast<const variable_size_drawer_blende*>(o);
@@ -153,6 +155,67 @@ std::vector<int> distributed_shelf_levels(int count, int base, int span)
         levels.push_back(base + i * step);
     }
     return levels;
+}
+
+walled_module::walled_module(translation_repository* repository) : module(repository)
+{
+    const graphics::pen red(graphics::color(255, 0, 0), 2);
+    m_error_line_1.set_pen(red);
+    m_error_line_2.set_pen(red);
+    make_error_box(m_error_box);
+}
+
+void walled_module::recalc_primitives()
+{
+    module::recalc_primitives();
+    const vector3<int> size = get_size();
+    const vector3<double> at(0.0, 0.0, get_backpanel_space());
+    m_error_line_1.set_position(at);
+    m_error_line_1[0] = vector3<double>(0.0, 0.0, 0.0);
+    m_error_line_1[1] = vector3<double>(size.x, size.y, 0.0);
+    m_error_line_2.set_position(at);
+    m_error_line_2[0] = vector3<double>(size.x, 0.0, 0.0);
+    m_error_line_2[1] = vector3<double>(0.0, size.y, 0.0);
+    m_error_box.set_position(vector3<double>(0.0, 0.0, 0.0));
+    m_error_box.set_size(vector3<double>(size));
+    set_need_prim_update();
+}
+
+void walled_module::do_publish(unsigned flags)
+{
+    module::do_publish(flags);
+    if (get_error_state() & 1) {
+        add_primitive(&m_error_line_1, CATEGORY_LINES, flags);
+        add_primitive(&m_error_line_2, CATEGORY_LINES, flags);
+    }
+    if (get_error_state() & 2) {
+        add_primitive(&m_error_box, CATEGORY_LINES, flags);
+    }
+}
+
+// The outline follows the error state at the next publish.
+void walled_module::do_set_error_state(int state)
+{
+    module::do_set_error_state(state);
+    set_need_prim_update();
+}
+
+void walled_module::do_reset_error_state()
+{
+    module::do_reset_error_state();
+    set_need_prim_update();
+}
+
+void walled_module::on_set_size(const vector3<int>& old_size, const vector3<int>& new_size)
+{
+    if (get_object_space()) {
+        fit_under_slopes();
+    }
+    set_internal_width(new_size.x);
+    module::on_set_size(old_size, new_size);
+    if (allows_contents()) {
+        update_sloped_shelf();
+    }
 }
 
 void walled_module::do_read_from_xml(const xml::tag& element, const version& application,
@@ -491,7 +554,6 @@ void walled_module::calc_env_dependencies()
     }
     if (m_slope_fit_pending) {
         fit_under_slopes();
-        m_slope_fit_pending = false;
     }
     update_front_overlaps();
     update_slope_flag();
@@ -538,7 +600,34 @@ bool walled_module::delete_child(object* child)
         close_internal_side_gap(position, size);
         return true;
     }
-    return module::delete_child(child);
+    // Without a distancing side, the module's back panel or a drawer box
+    // blende the parts refit in place.
+    const bool refits = dynamic_cast<distancing_side*>(child) || dynamic_cast<drawer_box_blende*>(child) ||
+                        (child && child == get_back_panel());
+    if (!module::delete_child(child)) {
+        return false;
+    }
+    if (refits) {
+        resize_contents(get_size(), get_size());
+    }
+    return true;
+}
+
+void walled_module::move_internal_side(module_internal_side* side, const vector3<int>& position)
+{
+    mod_int_side_mv_visitor follow(side->get_position(), position, side->get_size());
+    side->set_position(position);
+    const std::vector<object*> children(get_child_objects().begin(), get_child_objects().end());
+    for (object* child : children) {
+        if (child != side) {
+            child->accept(follow, true);
+        }
+    }
+    for (object* child : children) {
+        if (child != side && child->is_marked_for_delete()) {
+            delete_child(child);
+        }
+    }
 }
 
 void walled_module::close_internal_side_gap(const vector3<int>& position, const vector3<int>& size)

@@ -13,6 +13,8 @@
 
 #include "catalogue/interiors/module.h"
 #include "catalogue/interiors/slope_record.h"
+#include "graphics/primitives/box.h"
+#include "graphics/primitives/line.h"
 
 #include <string>
 #include <utility>
@@ -39,7 +41,15 @@ struct front_height_range
 class walled_module : public module
 {
 public:
-    explicit walled_module(translation_repository* repository) : module(repository) {}
+    explicit walled_module(translation_repository* repository);
+
+    // Error outline: in error state bit 1 two red diagonals over the front
+    // (at the back-panel space), in bit 2 a red box of the module's size;
+    // both in the 2D views' line category.
+    void recalc_primitives() override;
+    void do_publish(unsigned flags) override;
+    void do_set_error_state(int state) override;
+    void do_reset_error_state() override;
 
     // Settles the parts (shelves behind fronts, duplicates, depths), then
     // checks stability ("ERR_MODULE_UNSTABLE", state 1, also on the back
@@ -54,31 +64,57 @@ public:
     void do_write_to_xml(xml::tag& element) const override;
     // Deleting an internal side closes the gap it leaves.
     bool delete_child(object* child) override;
+    // The internal width follows the width before the parts are refitted;
+    // then the sloped shelf follows the new size.
+    void on_set_size(const vector3<int>& old_size, const vector3<int>& new_size) override;
+    // Drawer fronts turning onlaying or inlaying place the plinths again; no
+    // onlaying drawers any more clears the raster switch height.
+    void on_set_flag(const std::string& name, bool removed) override;
+    // The top construction shelf's level; it stays at least 320 below the
+    // sloped shelf.
+    int get_max_height(int room_height) const override;
+    // rebuild_filling without steel shelves.
+    void fill(int room_height, bool with_back_panel) override;
+    // Builds the filling variant of the kind: 2 to 5 variants a to d, any
+    // other the default filling.
+    void on_contents_changed(int kind, int room_height, const vector3<int>& point) override;
+    // Visits as a walled module when the visitor handles that class.
+    bool accept(visitor& v, bool go_up) override;
 
     // ---- Virtual operations after module's, in slot order ----
 
     // The standard filling: plinth, bottom and top shelf, construction shelves
-    // on the raster, back panel; the variants add rods or drawers.
-    virtual void build_default_filling(int room_height, bool with_back_panel, bool steel_shelves) = 0;
-    virtual void build_default_filling_simple(int room_height, bool with_back_panel) = 0;
-    virtual void build_filling_variant_a(int room_height, bool with_back_panel) = 0;
-    virtual void build_filling_variant_b(int room_height, bool with_back_panel) = 0;
-    virtual void build_filling_variant_c(int room_height, bool with_back_panel) = 0;
-    virtual void build_filling_variant_d(int room_height, bool with_back_panel) = 0;
-    virtual void rebuild_filling(int room_height, bool with_back_panel, bool steel_shelves) = 0;
-    // Empties the module except its carcass.
-    virtual void clear_filling() = 0;
+    // on the raster, back panel; the variants add rods or drawers. Plinths,
+    // back panels, rods and hangers come from the object factory.
+    virtual void build_default_filling(int room_height, bool with_back_panel, bool steel_shelves);
+    // Without the construction shelves between the bottom and the top shelf.
+    virtual void build_default_filling_simple(int room_height, bool with_back_panel);
+    // One rod under the hat shelf (or under the top shelf when that is close).
+    virtual void build_filling_variant_a(int room_height, bool with_back_panel);
+    // Two rods.
+    virtual void build_filling_variant_b(int room_height, bool with_back_panel);
+    // One lower rod.
+    virtual void build_filling_variant_c(int room_height, bool with_back_panel);
+    // Three drawers, shelves above.
+    virtual void build_filling_variant_d(int room_height, bool with_back_panel);
+    virtual void rebuild_filling(int room_height, bool with_back_panel, bool steel_shelves);
+    // Empties the module except its carcass: back panels, plinths, protected
+    // parts and the bottom and top shelves stay.
+    virtual void clear_filling();
     virtual shelf* create_shelf() = 0;
     virtual steel_shelf* create_steel_shelf() = 0;
     virtual variable_size_drawer* create_variable_size_drawer() = 0;
-    virtual bool check_children() const = 0;
+    // Only shelves, plinths and back panels.
+    virtual bool check_children() const;
     // Spreads the shelves evenly from the base height up to the top
     // construction shelf's level; the lowest becomes the bottom shelf.
     virtual void distribute_shelves();
     virtual void recalc_height() = 0;
     // At a level: (usable depth, rear offset) under the slopes.
-    virtual std::pair<double, double> get_depth_under_slope(int level) = 0;
-    virtual int get_max_min_depth_shelf_level() = 0;
+    virtual std::pair<double, double> get_depth_under_slope(int level);
+    // The highest level at which a shelf of the line's minimum depth fits
+    // under the slope.
+    virtual int get_max_min_depth_shelf_level();
     // Free width (left x, right x) at a point, between the module's dividers.
     virtual std::pair<int, int> get_internal_x_range(const vector3<int>& point) const;
     // The dividers bounding a point (null where a side panel bounds it).
@@ -86,15 +122,21 @@ public:
     virtual std::pair<object*, object*>
     get_internal_x_range_ext(const vector3<int>& point, const std::vector<std::string>& class_ids) const;
     // Depth less the policy's front inset.
-    virtual int get_usable_depth() const = 0;
+    virtual int get_usable_depth() const;
     virtual bool allows_contents() const;
-    virtual void update_front_overlaps() = 0;
-    virtual std::vector<front_height_range> get_fronts_over_side(int side) const = 0;
+    // Each onlaying drawer front reaches wide over a side panel, or narrow
+    // where a neighbour's front of overlapping height, another drawer or a
+    // door shares that edge.
+    virtual void update_front_overlaps();
+    // The onlaying drawer fronts and turning doors that reach over side 0
+    // (left) or 1 (right).
+    virtual std::vector<front_height_range> get_fronts_over_side(int side) const;
     virtual void apply_drawer_level(int old_level, int new_level) = 0;
     // Deletes shelves between two levels within [left x, right x], then the
     // drawer boxes, file drawers and shoe shelves below the higher level.
     virtual void remove_drawers_in_range(int level1, int level2, int left_x, int right_x) = 0;
-    virtual void update_shelf_sizes() = 0;
+    // Every shelf applies its size again (its depth follows the module).
+    virtual void update_shelf_sizes();
     virtual void update_shelf_flags();
     virtual void remove_duplicate_shelves();
     virtual void update_glass_insets() = 0;
@@ -104,16 +146,26 @@ public:
     // Shelves behind the bottom and top edges of the module's turning doors.
     virtual void update_shelf_flags_2();
     virtual int get_total_height() const;
-    virtual std::vector<variable_size_drawer*> collect_variable_drawers() = 0;
-    virtual std::vector<turning_door*> collect_turning_doors() = 0;
-    virtual std::vector<object*> collect_extra_objects() = 0;
-    virtual std::vector<walled_module*> collect_linked_modules() = 0;
-    virtual void fit_under_slopes() = 0;
-    virtual bool has_slope() = 0;
-    virtual void update_slope_flag() = 0;
-    virtual void update_sloped_shelf() = 0;
-    virtual slope_record get_slope_record(int side) = 0;
-    virtual void update_backpanels() = 0;
+    // Of this module, then of its left and its right neighbour.
+    virtual std::vector<variable_size_drawer*> collect_variable_drawers();
+    virtual std::vector<turning_door*> collect_turning_doors();
+    virtual std::vector<object*> collect_extra_objects();
+    // This module, then its left and right neighbour when they are walled modules.
+    virtual std::vector<walled_module*> collect_linked_modules();
+    // Fits the module's own box and its column up to the interior's top
+    // under the room's slopes.
+    virtual void fit_under_slopes();
+    virtual bool has_slope();
+    // The sloped turning-door variant is on while a door reaches above the module.
+    virtual void update_slope_flag();
+    // Places and checks the module's one sloped shelf; the shelf reports
+    // "ERR_STRAIGHT_LENGTH_TOO_SMALL", "ERR_SLOPED_LENGTH_TOO_SMALL" or
+    // "ERR_SHELF_SECTIONS_NOT_DEEP_ENOUGH_FOR_WIDTH" (state 1).
+    virtual void update_sloped_shelf();
+    // The column's slope on side 0 or 1 measured from the module's inner edge.
+    virtual slope_record get_slope_record(int side);
+    // Every back panel applies its size again.
+    virtual void update_backpanels();
     // The stability answer (enough construction shelves for the back panel).
     virtual bool count_shelves() const;
 
@@ -136,6 +188,8 @@ public:
     // 90 plus the slope's angle in degrees, 90 without slope.
     double get_slope_angle(int side) const;
     int get_sloped_shelf_level() const;
+    // Slope angles this close to the line's limits still count as within them.
+    static constexpr double slope_angle_tolerance = 0.05;
     int get_part_depth(const vector3<int>& point) const;
     // Depth less the back-panel space and the front inset.
     int get_depth_for_range(int left_x, int right_x) const;
@@ -144,19 +198,36 @@ public:
     // Free width at a point between the children whose class id is listed.
     std::pair<int, int> get_internal_x_range_by_class(const vector3<int>& point,
                                                       const std::vector<std::string>& class_ids) const;
-    std::vector<backpanel*> collect_backpanels() const;
+    std::vector<backpanel_base*> collect_backpanels() const;
     void move_internal_side(module_internal_side* side, const vector3<int>& position);
     void close_internal_side_gap(const vector3<int>& position, const vector3<int>& size);
     void refit_internal_sides();
     void check_module_blocked();
 
+protected:
+    // The slope records, for the fitting of a line's module.
+    slope_fit& own_slope_fit() { return m_own_slope_fit; }
+    slope_fit& column_slope_fit() { return m_column_slope_fit; }
+
 private:
+    // A clone of the shelf template at a position, added, and settled in
+    // the module when asked.
+    shelf* place_shelf(const shelf* prototype, const vector3<int>& position, bool settle = true);
+    // A new rod with its hanger hung under a shelf; false when none is made.
+    bool hang_rod(shelf* on);
+
     std::string m_left_side_id;
     std::string m_right_side_id;
     int m_internal_width = 0;
     bool m_manual_height = false;
     bool m_slope_fit_pending = true;
     int m_slope_variant = 0;
+    int m_sloped_shelf_level = 0;
+    slope_fit m_own_slope_fit;
+    slope_fit m_column_slope_fit;
+    primitives::line m_error_line_1;
+    primitives::line m_error_line_2;
+    primitives::box m_error_box;
 };
 
 // The levels of the construction shelves between the bottom and the top shelf
@@ -168,15 +239,68 @@ std::vector<int> raster_shelf_levels(int height, int base_height, int shelf_offs
 // (span / (count - 1)), integer division; the single level base for one shelf.
 std::vector<int> distributed_shelf_levels(int count, int base, int span);
 
+class drawer_box;
+class drawer_box_blende;
+class drawer_sub_module;
+class drawer_sub_module_v2;
+class lift;
+class pull_shelf;
+class rod;
+class shoe_rack;
+class under_shelf_object;
+class variable_size_drawer_blende;
+
 // Refits the parts of a walled module after its size changed, part class by
-// part class; each line's module answers its own visitor derived from this one.
-class walled_module_resize_visitor : public module_resize_visitor
+// part class; each line's module answers its own visitor derived from this
+// one. Parts that no longer fit are marked for deletion; the owner of the
+// loop destroys them. The sizes keep their widths in whole millimetres.
+class walled_module_resize_visitor : public module_resize_visitor,
+                                     public base_visitor<shelf>,
+                                     public base_visitor<pull_shelf>,
+                                     public base_visitor<backpanel_base>,
+                                     public base_visitor<drawer_box>,
+                                     public base_visitor<variable_size_drawer>,
+                                     public base_visitor<variable_size_drawer_blende>,
+                                     public base_visitor<drawer_box_blende>,
+                                     public base_visitor<drawer_sub_module>,
+                                     public base_visitor<drawer_sub_module_v2>,
+                                     public base_visitor<rod>,
+                                     public base_visitor<shoe_rack>,
+                                     public base_visitor<lift>,
+                                     public base_visitor<interior_object>,
+                                     public base_visitor<module_internal_side>,
+                                     public base_visitor<turning_door>,
+                                     public base_visitor<under_shelf_object>
 {
 public:
+    void set_old_size(const vector3<int>& size) override;
+    void set_new_size(const vector3<int>& size) override;
+
+    void visit(shelf& part) override;
+    void visit(pull_shelf& part) override;
+    void visit(backpanel_base& part) override;
+    void visit(drawer_box& part) override;
+    void visit(variable_size_drawer& part) override;
+    void visit(variable_size_drawer_blende& part) override;
+    void visit(drawer_box_blende& part) override;
+    void visit(drawer_sub_module& part) override;
+    void visit(drawer_sub_module_v2& part) override;
+    void visit(rod& part) override;
+    void visit(shoe_rack& part) override;
+    void visit(lift& part) override;
+    void visit(module_internal_side& part) override;
+    void visit(turning_door& part) override;
+    void visit(under_shelf_object& part) override;
+    void visit(interior_object& part) override;
+
     walled_module* get_walled_module() const;
     // The depth a part gets between two x after the resize: the new depth
     // less the policy's front inset.
     int get_new_usable_depth(int left_x, int right_x) const;
+
+private:
+    // Widens a part by the change of the module's width and places it again.
+    void widen_and_replace(interior_object& part);
 };
 
 class corner_module;

@@ -1,13 +1,14 @@
 // A host interface that stands in for the program: records the layers
-// registered and taken back and the feedback shown; every other operation
-// does nothing. The catalogue probe and the catalogue's tests load the plug-in
-// with it.
+// registered and taken back and the feedback shown; the OBJ import answers
+// whether the file can be read; every other operation does nothing. The
+// catalogue probe and the catalogue's tests load the plug-in with it.
 #pragma once
 
 #include "modelbase/p_interface.h"
 #include "modelbase/printer/document.h"
 #include "modelbase/space/layers.h"
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -83,7 +84,11 @@ public:
     primitives::basic_object* pick_primitive(int, int, camera*, projector*) override { return nullptr; }
     zel::object* pick_object(int, int, camera*, projector*) override { return nullptr; }
     int pick_objects(int, int, camera*, projector*, std::vector<zel::object*>&) override { return 0; }
-    int import_obj_mesh(const std::string&, std::string) override { return 0; }
+    // Whether the file can be read; nothing is filed.
+    int import_obj_mesh(const std::string& file_name, std::string) override
+    {
+        return std::ifstream(file_name).good() ? 1 : 0;
+    }
     void set_cursor(const std::string&) override {}
     void load_application_icon(const std::string&) override {}
     void push_undo() override {}

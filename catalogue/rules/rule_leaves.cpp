@@ -1,6 +1,7 @@
-// The rule leaves whose object classes are part of the plug-in: sizes, boards
-// and the line of a board, grips, carcass parts, fittings, drawer parts, the
-// modules of an interior and the parts of single product lines.
+// The rule leaves of the catalogue: sizes, boards and the line of a board,
+// grips, carcass parts, fittings, drawer parts, the modules of an interior,
+// the parts of single product lines, colours, and the leaves whose classes
+// are not part of the plug-in yet.
 #include "catalogue/rules/rule_leaves.h"
 
 #include "catalogue/boards/board_info.h"
@@ -18,6 +19,9 @@
 #include "catalogue/interiors/interior.h"
 #include "catalogue/lines/line_parts.h"
 #include "catalogue/rules/leaf_evaluation.h"
+#include "modelbase/colors/color_group.h"
+#include "modelbase/colors/color_repository.h"
+#include "modelbase/eo/eo_object.h"
 #include "modelbase/objects/sized_object.h"
 
 #include <algorithm>
@@ -445,6 +449,185 @@ bool eval_brantel_element_variant::evaluate(const evaluatable& object) const
         const auto* element = dynamic_cast<const brantel_element_base*>(&object);
         return element ? compare(element->get_element_variant()) : negate();
     });
+}
+
+} // namespace zel::article
+
+namespace zel::article {
+
+namespace {
+
+// A colour compared under the leaf's operator: equal and unequal compare its
+// id (the empty text for no colour); member tests the group named by the
+// stored value; other operators fail. Negated once.
+bool compare_color(const booltree_leaf& leaf, const refcount_ptr<object_color>& color)
+{
+    switch (leaf.get_operator()) {
+    case PO_EQUAL:
+    case PO_UNEQUAL:
+        return leaf.compare_string(color ? color->get_id() : std::string(), false);
+    case PO_MEMBER: {
+        const refcount_ptr<color_group> group = find_color_group(leaf.get_compare_value());
+        return (group && color && group->contains_color(color)) != leaf.negate();
+    }
+    default:
+        return leaf.negate();
+    }
+}
+
+} // namespace
+
+bool eval_interior_secondary_color::evaluate(const evaluatable& object) const
+{
+    return evaluate_guarded(*this, [&] {
+        const auto* part = dynamic_cast<const interior_object*>(&object);
+        return part ? compare_color(*this, part->get_secondary_color()) : negate();
+    });
+}
+
+bool eval_quorvane_object_color::evaluate(const evaluatable& object) const
+{
+    return evaluate_guarded(*this, [&] {
+        if (const auto* loose = dynamic_cast<const eo_object*>(&object)) {
+            const refcount_ptr<object_color>& color = loose->get_color_property()->get_color();
+            const bool by_id = get_operator() == PO_EQUAL || get_operator() == PO_UNEQUAL;
+            return by_id && !color ? negate() : compare_color(*this, color);
+        }
+        const auto* placed = dynamic_cast<const zel::object*>(&object);
+        return placed ? compare_color(*this, placed->get_color()) : false;
+    });
+}
+
+bool eval_solid_attachment_board_side::evaluate(const evaluatable&) const
+{
+    return false;
+}
+
+bool eval_turning_door_frame::evaluate(const evaluatable&) const
+{
+    return false;
+}
+
+bool eval_turning_door_variant::evaluate(const evaluatable&) const
+{
+    return false;
+}
+
+bool eval_additional_segment::evaluate(const evaluatable&) const
+{
+    return compare(false);
+}
+
+bool eval_room_divider::evaluate(const evaluatable&) const
+{
+    return false;
+}
+
+bool eval_door_collection::evaluate(const evaluatable&) const
+{
+    return compare(false);
+}
+
+bool eval_doors_hanging::evaluate(const evaluatable&) const
+{
+    return compare(false);
+}
+
+bool eval_number_of_tracks::evaluate(const evaluatable&) const
+{
+    return compare(false);
+}
+
+bool eval_lightrail_number_of_lights::evaluate(const evaluatable&) const
+{
+    return compare(0);
+}
+
+bool eval_door_width::evaluate(const evaluatable&) const
+{
+    return compare(0);
+}
+
+bool eval_door_height::evaluate(const evaluatable&) const
+{
+    return compare(0);
+}
+
+bool eval_door_profile::evaluate(const evaluatable&) const
+{
+    return compare_string(std::string(), false);
+}
+
+bool eval_door_profile_color::evaluate(const evaluatable&) const
+{
+    return false;
+}
+
+bool eval_segment_back_color::evaluate(const evaluatable&) const
+{
+    return false;
+}
+
+bool eval_door_number_of_segments::evaluate(const evaluatable&) const
+{
+    return compare(1);
+}
+
+bool eval_door_number_of_decostrips::evaluate(const evaluatable&) const
+{
+    return compare(0);
+}
+
+bool eval_tube_color::evaluate(const evaluatable&) const
+{
+    return false;
+}
+
+bool eval_grip_attach_surface_color::evaluate(const evaluatable&) const
+{
+    switch (get_operator()) {
+    case PO_EQUAL:
+        return false;
+    case PO_UNEQUAL:
+        return true;
+    default:
+        return compare_color(*this, refcount_ptr<object_color>());
+    }
+}
+
+bool eval_lumo_ostrel_door_lock_variant::evaluate(const evaluatable&) const
+{
+    return negate();
+}
+
+bool eval_alternate_object_width_type::evaluate(const evaluatable&) const
+{
+    return negate();
+}
+
+bool eval_wall_panel_type::evaluate(const evaluatable&) const
+{
+    return false;
+}
+
+bool eval_pattern_rotated::evaluate(const evaluatable&) const
+{
+    return false;
+}
+
+bool eval_shelf_side::evaluate(const evaluatable&) const
+{
+    return false;
+}
+
+bool eval_wall_audioset_variant::evaluate(const evaluatable&) const
+{
+    return false;
+}
+
+bool eval_pellam_type::evaluate(const evaluatable&) const
+{
+    return false;
 }
 
 } // namespace zel::article

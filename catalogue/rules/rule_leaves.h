@@ -28,8 +28,9 @@ public:
     bool evaluate(const evaluatable& object) const override;
 };
 
-// "PT_INTERIOR_SECONDARY_COLOR": The second colour of an interior part: equal and unequal compare its id,
-// member tests the colour group named by the stored value; without a second colour the negate flag.
+// "PT_INTERIOR_SECONDARY_COLOR": The second colour of an interior part: equal and unequal compare its id (the
+// empty text without a second colour), member tests the colour group named by the stored value, other
+// operators fail; for any other object the negate flag.
 class eval_interior_secondary_color : public booltree_leaf
 {
 public:
@@ -208,7 +209,8 @@ public:
     bool evaluate(const evaluatable& object) const override;
 };
 
-// "PT_TURNING_DOOR_FRAME": Whether a turning door has an aluminium frame: "TRUE" or "FALSE".
+// "PT_TURNING_DOOR_FRAME": Whether a turning door has an aluminium frame: "TRUE" or "FALSE". The turning
+// doors are not part of the plug-in yet: false, as for any other object.
 class eval_turning_door_frame : public booltree_leaf
 {
 public:
@@ -216,7 +218,7 @@ public:
 };
 
 // "PT_TURNING_DOOR_VARIANT": The kind of a turning door: "HALVO_DELUXE", "HALVO_SECTIONS", "HALVO_GROOVES" or
-// "HALVO_STANDARD".
+// "HALVO_STANDARD". False until the turning doors join the plug-in.
 class eval_turning_door_variant : public booltree_leaf
 {
 public:
@@ -281,7 +283,180 @@ public:
 };
 
 // "PT_ADDITIONAL_SEGMENT": Whether a segment is the first segment of the front filling of its double filling.
+// The sliding doors are not part of the plug-in yet: false compared, as for any other object.
 class eval_additional_segment : public booltree_leaf
+{
+public:
+    bool evaluate(const evaluatable& object) const override;
+};
+
+// "PT_OBJECT_COLOR": The colour of an object, in place of modelbase's leaf of that name. A loose catalogue
+// object answers the colour of its colour property (no colour: equal and unequal fail); any other model
+// object its own colour. Equal and unequal compare the colour's id, member tests the colour group named by
+// the stored value; other operators fail. An item that is no model object fails.
+class eval_quorvane_object_color : public booltree_leaf
+{
+public:
+    bool evaluate(const evaluatable& object) const override;
+};
+
+// "PT_SOLID_ATT_BOARD_SIDE": Never holds.
+class eval_solid_attachment_board_side : public booltree_leaf
+{
+public:
+    bool evaluate(const evaluatable& object) const override;
+};
+
+// The leaves below read classes of the sliding doors and of the wall objects
+// and Pellam units, which are not part of the plug-in yet: no object of them
+// can be in a design, so each answers what it answers for an object of none
+// of its classes (in brackets). The leaf reads its classes when they join.
+
+// "PT_ROOM_DIVIDER": "TRUE" or "FALSE" by the room-divider option of the door system holding the object (false).
+class eval_room_divider : public booltree_leaf
+{
+public:
+    bool evaluate(const evaluatable& object) const override;
+};
+
+// "PT_DOOR_COLLECTION": The collection id of the door system holding the object (false compared).
+class eval_door_collection : public booltree_leaf
+{
+public:
+    bool evaluate(const evaluatable& object) const override;
+};
+
+// "PT_DOORS_HANGING": Whether the door-system descriptor for the object is top-hung (false compared).
+class eval_doors_hanging : public booltree_leaf
+{
+public:
+    bool evaluate(const evaluatable& object) const override;
+};
+
+// "PT_NUMBER_OF_TRACKS": The track count of the door system's rail (false compared).
+class eval_number_of_tracks : public booltree_leaf
+{
+public:
+    bool evaluate(const evaluatable& object) const override;
+};
+
+// "PT_NR_OF_LIGHTRAIL_LIGHTS": The lights of a light rail (0 compared).
+class eval_lightrail_number_of_lights : public booltree_leaf
+{
+public:
+    bool evaluate(const evaluatable& object) const override;
+};
+
+// "PT_DOOR_WIDTH": The width type of the door that is or holds the object (0 compared).
+class eval_door_width : public booltree_leaf
+{
+public:
+    bool evaluate(const evaluatable& object) const override;
+};
+
+// "PT_DOOR_HEIGHT": The height type of that door (0 compared).
+class eval_door_height : public booltree_leaf
+{
+public:
+    bool evaluate(const evaluatable& object) const override;
+};
+
+// "PT_DOOR_PROFILE": The class id of that door's left side profile (the empty text compared).
+class eval_door_profile : public booltree_leaf
+{
+public:
+    bool evaluate(const evaluatable& object) const override;
+};
+
+// "PT_DOOR_PROFILE_COLOR": The colour of that door's left side profile (false).
+class eval_door_profile_color : public booltree_leaf
+{
+public:
+    bool evaluate(const evaluatable& object) const override;
+};
+
+// "PT_SEGMENT_BACK_COLOR": The back colour of a segment (false).
+class eval_segment_back_color : public booltree_leaf
+{
+public:
+    bool evaluate(const evaluatable& object) const override;
+};
+
+// "PT_NUMBER_OF_SEGMENTS": The segments of a filling or of the filling of the door holding the object (1
+// compared).
+class eval_door_number_of_segments : public booltree_leaf
+{
+public:
+    bool evaluate(const evaluatable& object) const override;
+};
+
+// "PT_NUMBER_OF_DECOSTRIPS": The decor profiles below the door holding the object (0 compared).
+class eval_door_number_of_decostrips : public booltree_leaf
+{
+public:
+    bool evaluate(const evaluatable& object) const override;
+};
+
+// "PT_TUBE_COLOR": The tube colour of a short-tube or long-tube cover (false).
+class eval_tube_color : public booltree_leaf
+{
+public:
+    bool evaluate(const evaluatable& object) const override;
+};
+
+// "PT_GRIP_ATTACH_SURF_COL": The colour of the door surface under a grip (no colour: equal fails, unequal
+// holds, member and others as the colour comparison of no colour).
+class eval_grip_attach_surface_color : public booltree_leaf
+{
+public:
+    bool evaluate(const evaluatable& object) const override;
+};
+
+// "PT_LO_DOOR_LOCK_TYPE": The lock text of a Lumo or Ostrel swivel lock (false, negated).
+class eval_lumo_ostrel_door_lock_variant : public booltree_leaf
+{
+public:
+    bool evaluate(const evaluatable& object) const override;
+};
+
+// "PT_WIDTH_TYPE_ALTERNATE": The width type of the Gandor interior holding a segment (the negate flag).
+class eval_alternate_object_width_type : public booltree_leaf
+{
+public:
+    bool evaluate(const evaluatable& object) const override;
+};
+
+// "PT_WALL_PANEL_TYPE": A standard wall panel: "PANEL_SIDES" or "PANEL_STANDARD" (false).
+class eval_wall_panel_type : public booltree_leaf
+{
+public:
+    bool evaluate(const evaluatable& object) const override;
+};
+
+// "PT_WALL_PATTERN_ROTATED": Whether a wall panel's pattern is rotated: "TRUE" or "FALSE" (false).
+class eval_pattern_rotated : public booltree_leaf
+{
+public:
+    bool evaluate(const evaluatable& object) const override;
+};
+
+// "PT_WALL_SHELF_SHAPE": A wall shelf's shape: "SHELF_SHAPE_U", "SHELF_SHAPE_L", "SHELF_SHAPE_STANDARD"
+// (false).
+class eval_shelf_side : public booltree_leaf
+{
+public:
+    bool evaluate(const evaluatable& object) const override;
+};
+
+// "PT_WALL_AUDIOSET_VARIANT": A wall audio set: "ASV_DOCKING_STATION" or "ASV_BLUETOOTH" (false).
+class eval_wall_audioset_variant : public booltree_leaf
+{
+public:
+    bool evaluate(const evaluatable& object) const override;
+};
+
+// "PT_PELLAM_TYPE": The type text of a Pellam interior or Pellam drawer (false).
+class eval_pellam_type : public booltree_leaf
 {
 public:
     bool evaluate(const evaluatable& object) const override;

@@ -4,12 +4,10 @@
 // the catalogue and takes them back when it is freed, before the plug-in
 // (whose code the leaves are) is unloaded.
 //
-// A leaf joins the plug-in together with the classes it reads. Until then the
-// plug-in registers its name with a leaf that gives, for every object, the
-// answer the real leaf gives for an object of none of its classes: since no
-// object of those classes can exist in the plug-in, both answer alike. The
-// library of part leaves (catalogue/rules/part_rule_leaves.cpp) registers the
-// real leaves over them.
+// "PT_OBJECT_COLOR" is registered last, over the leaf that was registered
+// under it before (modelbase's own); taking the names back puts that leaf
+// back, so that the program can read rules with it while no catalogue is
+// loaded.
 #pragma once
 
 #include "modelbase/article/booltree_factory.h"
@@ -24,5 +22,7 @@ using rule_parameter_table = std::vector<std::pair<std::string, zel::article::bo
 // registers, in the order of registration.
 const rule_parameter_table& rule_parameters();
 
+// Registering again while registered changes nothing; so does taking back
+// what is not registered.
 void register_rule_parameters();
 void unregister_rule_parameters();

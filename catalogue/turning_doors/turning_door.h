@@ -30,6 +30,10 @@ class turning_door : public interior_object, public grip_holder
 {
 public:
     explicit turning_door(translation_repository* repository) : interior_object(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<turning_door, interior_object>(*this, v, go_up);
+    }
 
     // ---- Virtual operations after interior_object's, in slot order ----
 

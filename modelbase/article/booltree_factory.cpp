@@ -24,6 +24,12 @@ bool booltree_factory::is_registered(const std::string& key) const
     return m_creators.contains(key);
 }
 
+booltree_leaf_creator booltree_factory::find_creator(const std::string& key) const
+{
+    auto it = m_creators.find(key);
+    return it == m_creators.end() ? nullptr : it->second;
+}
+
 booltree_leaf* booltree_factory::create(const std::string& key) const
 {
     auto it = m_creators.find(key);

@@ -19,6 +19,8 @@ public:
     void register_leaf(const std::string& key, booltree_leaf_creator creator);
     void unregister_leaf(const std::string& key);
     bool is_registered(const std::string& key) const;
+    // The creator registered under the key, or null.
+    booltree_leaf_creator find_creator(const std::string& key) const;
     // A new leaf (the caller owns it), or null when nothing is registered under the key.
     booltree_leaf* create(const std::string& key) const;
 

@@ -33,6 +33,7 @@ void catalogue::provide_data(const std::vector<std::string>& extra_sql)
     build_catalogue_database(where.database_file, extra_sql);
     fs::create_directories(where.data_folder);
     fs::create_directory_symlink(shipped_data / "plugin" / "img", where.image_folder());
+    fs::create_directory_symlink(shipped_data / "plugin" / "models", where.data_folder / "models");
 }
 
 void catalogue::write_settings(const std::string& text) const

@@ -1,6 +1,6 @@
 // In-process fixtures of the catalogue tests: a catalogue database built from
 // the shipped sources plus chosen SQL (each fixture is the seed catalogue with
-// one change), the shipped pictures, a writable root, the collection started on
+// one change), the shipped pictures and models, a writable root, the collection started on
 // them with a fake host, and a capture of the debug log. Tearing down resets
 // every global of the plug-in.
 #pragma once
@@ -41,7 +41,7 @@ struct catalogue : ::testing::Test
     log_capture log;
 
     // The catalogue database of the shipped seeds plus `extra_sql`, and a data
-    // folder with the shipped pictures.
+    // folder with the shipped pictures and models.
     void provide_data(const std::vector<std::string>& extra_sql = {});
     void write_settings(const std::string& text) const;
     // create_collection and init, as _init_zellib does.

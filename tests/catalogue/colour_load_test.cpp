@@ -167,8 +167,11 @@ TEST_F(catalogue, a_texture_file_is_read_once_whichever_colours_name_it)
          "UPDATE Colors SET texture_mode = 3 WHERE ColorID = 'COL_W001_EIKEN_PROFIEL';"});
     start();
     // Every file once: textures and normal maps alike, however many colours name them.
+    // The seed's 25 files, and 15 the catalogue reads itself: the finish images
+    // of "glass.tga" and "Ral_Custom.tga", the triple-scale normal map and the
+    // assistants' four pictures.
     EXPECT_EQ(textures.manager.created(), colour_texture_cache.size());
-    EXPECT_EQ(colour_texture_cache.size(), 25u);
+    EXPECT_EQ(colour_texture_cache.size(), 25u + 15u);
     const auto bardolino = params_of("COL_B105_BARDOLINO_EIKEN");
     const auto sonoma = params_of("COL_B120_SONOMA_EIKEN");
     EXPECT_NE(bardolino.texture_id, 0u);
@@ -194,16 +197,17 @@ TEST_F(catalogue, a_texture_file_is_read_once_whichever_colours_name_it)
 TEST_F(catalogue, a_missing_normal_map_leaves_the_colour_untextured_and_names_the_texture)
 {
     installed_textures textures;
-    provide_data({"UPDATE Colors SET normal_map_filename = 'missing_n.tga' WHERE ColorID = 'COL_S001_BEIGE';"
+    // A colour the built-in texture table does not name again.
+    provide_data({"UPDATE Colors SET normal_map_filename = 'missing_n.tga' WHERE ColorID = 'COL_B120_SONOMA_EIKEN';"
                   "UPDATE Colors SET texture_size_u = 'wide', texture_size_v = 'tall', texture_mode = 'odd' "
                   "WHERE ColorID = 'COL_A001_ZWART';"});
     start();
-    EXPECT_EQ(params_of("COL_S001_BEIGE").texture_id, 0u);
+    EXPECT_EQ(params_of("COL_B120_SONOMA_EIKEN").texture_id, 0u);
     EXPECT_TRUE(log.contains(1, "Failed to load texture " +
-                                    (where.image_folder() / "textures" / "beton.tga").string()));
+                                    (where.image_folder() / "textures" / "B105.tga").string()));
     // The texture read before the failure stays cached and serves the next colour.
-    EXPECT_EQ(colour_texture_cache.count((where.image_folder() / "textures" / "beton.tga").string()), 1u);
-    EXPECT_NE(params_of("COL_S002_ANTRACIET").texture_id, 0u);
+    EXPECT_EQ(colour_texture_cache.count((where.image_folder() / "textures" / "B105.tga").string()), 1u);
+    EXPECT_NE(params_of("COL_W001_EIKEN_PROFIEL").texture_id, 0u);
     EXPECT_EQ(textures.manager.created(), colour_texture_cache.size());
     // Without file names the size and mode columns are not read at all.
     EXPECT_EQ(params_of("COL_A001_ZWART").texture_id, 0u);
@@ -218,13 +222,13 @@ TEST_F(catalogue, textures_need_a_manager_and_a_positive_repeat_size)
 
     installed_textures textures;
     const std::string b105 = (where.image_folder() / "textures" / "B105.tga").string();
-    load_colour_textures("COL_A003_WIT", b105, "", 0.0, 6000.0, false);
+    assign_colour_texture("COL_A003_WIT", b105, "", 0.0, 6000.0, 0);
     EXPECT_EQ(params_of("COL_A003_WIT").texture_id, 0u);
     EXPECT_TRUE(log.contains(1, "Texture of color COL_A003_WIT not used"));
-    load_colour_textures("COL_A003_WIT", b105, "", 500.0, 600.0, true);
+    assign_colour_texture("COL_A003_WIT", b105, "", 500.0, 600.0, 1);
     EXPECT_NE(params_of("COL_A003_WIT").texture_id, 0u);
     EXPECT_EQ(params_of("COL_A003_WIT").scale_v, 600.0);
-    load_colour_textures("NO_SUCH_COLOUR", b105, "", 500.0, 600.0, true);
+    assign_colour_texture("NO_SUCH_COLOUR", b105, "", 500.0, 600.0, 1);
     EXPECT_EQ(textures.manager.created(), 1u);
 }
 

@@ -102,7 +102,10 @@ TEST(probe, the_shipped_catalogue_loads_every_row_without_an_error)
     // Every row of a table, except where the catalogue keeps one entry per key.
     const std::map<std::string, std::string> counted_otherwise = {
         {"pictures", "SELECT COUNT(*) FROM Colors WHERE img_filename <> ''"},
-        {"textures", "SELECT COUNT(*) FROM (SELECT texture_filename AS f FROM Colors UNION "
+        // The seed's files, and 15 the catalogue reads itself: the finish images of
+        // "glass.tga" and "Ral_Custom.tga", the triple-scale normal map and the
+        // assistants' four pictures.
+        {"textures", "SELECT COUNT(*) + 15 FROM (SELECT texture_filename AS f FROM Colors UNION "
                      "SELECT normal_map_filename FROM Colors) WHERE f <> ''"},
         {"ColorCombinations", "SELECT COUNT(DISTINCT ColorID) FROM ColorCombinations"},
     };

@@ -14,9 +14,13 @@
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/lines/line_parts.h"
+#include "catalogue/rules/rule_leaves.h"
 #include "catalogue/rules/rule_parameters.h"
 #include "model/model_stubs.h"
 #include "modelbase/article/booltree_factory.h"
+#include "modelbase/colors/color_group.h"
+#include "modelbase/colors/color_repository.h"
+#include "modelbase/objects/object_color_leaf.h"
 #include "modelbase/space/object_space.h"
 #include "panel_stand_ins.h"
 #include "support/log_capture.h"
@@ -25,6 +29,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace catalogue_rule_leaves_test {
@@ -178,68 +183,134 @@ struct rule_leaves : ::testing::Test
     void TearDown() override { unregister_rule_parameters(); }
 };
 
-TEST_F(rule_leaves, every_property_name_makes_a_leaf_with_its_answer_for_other_objects)
+TEST_F(rule_leaves, every_property_name_makes_its_class_with_its_answer_for_other_objects)
 {
-    // What each leaf answers for an object it does not read, plain and
-    // negated, with the stored value "1" and the operator equal.
+    // Each name in the order of registration, the class of its leaf, and what
+    // the leaf answers for an object it does not read, plain and negated,
+    // with the stored value "1" and the operator equal.
     enum answer
     {
         false_result,   // false, negated or not
         negate_flag,    // the negate flag
-        empty_compared, // the empty text compared with "1": false, negated true
+        other_compared, // a value other than 1 compared: false, negated true
+        one_compared,   // 1 compared: true, negated false
     };
-    const std::vector<std::pair<const char*, answer>> names = {
-        {"PT_INTERIOR_COLLECTION", false_result},
-        {"PT_BOARD_COLLECTION", false_result},
-        {"PT_INTERIOR_SECONDARY_COLOR", negate_flag},
-        {"PT_DEPTH_TYPE", false_result},
-        {"PT_HEIGHT_TYPE", false_result},
-        {"PT_WIDTH_TYPE", false_result},
-        {"PT_SHELF_TYPE", false_result},
-        {"PT_EDGE_BAND_TYPE", false_result},
-        {"PT_CORNER_LEFT_DEPTH", false_result},
-        {"PT_CORNER_RIGHT_DEPTH", false_result},
-        {"PT_MODULE_SIDE_TYPE", false_result},
-        {"PT_WIRE_HOLDER_TYPE", false_result},
-        {"PT_SHOE_RACK_TYPE", false_result},
-        {"PT_PULLSHELF_VARIANT", false_result},
-        {"PT_NUM_SHELF_LIGHTS", false_result},
-        {"PT_NUMBER_OF_MODULES", negate_flag},
-        {"PT_VINTRA_UC_TYPE", false_result},
-        {"PT_VINTRA_FILLING_TYPE", false_result},
-        {"PT_DRAWERBLOCK_POSITION", false_result},
-        {"PT_DRAWERSUBMODULE_HEIGHTNUMBER", negate_flag},
-        {"PT_WIDTH_SECTIONS", false_result},
-        {"PT_DEPTH_SECTIONS", false_result},
-        {"PT_KALDER_STANDER_TYPE", empty_compared},
-        {"PT_KALDER_HEIGHT_ADJ_TYPE", empty_compared},
-        {"PT_TORVA_ELEMENT_TYPE", empty_compared},
-        {"PT_SENNET_NUM_GLASS_SIDES", false_result},
-        {"PT_TURNING_DOOR_FRAME", false_result},
-        {"PT_TURNING_DOOR_VARIANT", false_result},
-        {"PT_HAS_GRIP_OF_TYPE", negate_flag},
-        {"PT_EVAL_SIDE_LIGHT_SETS", negate_flag},
-        {"PT_SIDE_LIGHT_SET_MOTION_SENSOR", negate_flag},
-        {"PT_TOP_THICKNESS", negate_flag},
-        {"PT_VELMOUP_NUM_GLASSPLATES", negate_flag},
-        {"PT_BED_HAS_HEADBOARD", negate_flag},
-        {"PT_BREKKO_HORIZONTAL_BLENDE_TYPE", negate_flag},
-        {"PT_BRANTEL_ELEMENT_VARIANT", negate_flag},
-        {"PT_ADDITIONAL_SEGMENT", empty_compared},
+    struct name_case
+    {
+        const char* name;
+        const std::type_info& type;
+        answer kind;
     };
-    EXPECT_EQ(names.size(), rule_parameters().size());
+    using namespace zel::article;
+    const std::vector<name_case> names = {
+        {"PT_INTERIOR_COLLECTION", typeid(eval_interior_collection), false_result},
+        {"PT_BOARD_COLLECTION", typeid(eval_board_collection), false_result},
+        {"PT_SHELF_TYPE", typeid(eval_shelf_type), false_result},
+        {"PT_CORNER_LEFT_DEPTH", typeid(eval_corner_left_depth), false_result},
+        {"PT_CORNER_RIGHT_DEPTH", typeid(eval_corner_right_depth), false_result},
+        {"PT_MODULE_SIDE_TYPE", typeid(eval_module_side_type), false_result},
+        {"PT_EDGE_BAND_TYPE", typeid(eval_edge_band), false_result},
+        {"PT_WIRE_HOLDER_TYPE", typeid(eval_wire_holder_type), false_result},
+        {"PT_SHOE_RACK_TYPE", typeid(eval_shoe_rack_type), false_result},
+        {"PT_PULLSHELF_VARIANT", typeid(eval_pullshelf_variant), false_result},
+        {"PT_NUM_SHELF_LIGHTS", typeid(eval_num_shelf_lights), false_result},
+        {"PT_DRAWERBLOCK_POSITION", typeid(eval_drawerblock_position), false_result},
+        {"PT_DRAWERSUBMODULE_HEIGHTNUMBER", typeid(eval_drawer_sub_module_height_number), negate_flag},
+        {"PT_WIDTH_SECTIONS", typeid(eval_width_sections), false_result},
+        {"PT_DEPTH_SECTIONS", typeid(eval_depth_sections), false_result},
+        {"PT_ROOM_DIVIDER", typeid(eval_room_divider), false_result},
+        {"PT_SOLID_ATT_BOARD_SIDE", typeid(eval_solid_attachment_board_side), false_result},
+        {"PT_DOOR_COLLECTION", typeid(eval_door_collection), other_compared},
+        {"PT_DOORS_HANGING", typeid(eval_doors_hanging), other_compared},
+        {"PT_NUMBER_OF_TRACKS", typeid(eval_number_of_tracks), other_compared},
+        {"PT_NR_OF_LIGHTRAIL_LIGHTS", typeid(eval_lightrail_number_of_lights), other_compared},
+        {"PT_INTERIOR_SECONDARY_COLOR", typeid(eval_interior_secondary_color), negate_flag},
+        {"PT_DEPTH_TYPE", typeid(eval_depth_type), false_result},
+        {"PT_HEIGHT_TYPE", typeid(eval_height_type), false_result},
+        {"PT_WIDTH_TYPE", typeid(eval_width_type), false_result},
+        {"PT_ADDITIONAL_SEGMENT", typeid(eval_additional_segment), other_compared},
+        {"PT_DOOR_WIDTH", typeid(eval_door_width), other_compared},
+        {"PT_DOOR_HEIGHT", typeid(eval_door_height), other_compared},
+        {"PT_DOOR_PROFILE", typeid(eval_door_profile), other_compared},
+        {"PT_DOOR_PROFILE_COLOR", typeid(eval_door_profile_color), false_result},
+        {"PT_SEGMENT_BACK_COLOR", typeid(eval_segment_back_color), false_result},
+        {"PT_NUMBER_OF_SEGMENTS", typeid(eval_door_number_of_segments), one_compared},
+        {"PT_NUMBER_OF_DECOSTRIPS", typeid(eval_door_number_of_decostrips), other_compared},
+        {"PT_TUBE_COLOR", typeid(eval_tube_color), false_result},
+        {"PT_GRIP_ATTACH_SURF_COL", typeid(eval_grip_attach_surface_color), false_result},
+        {"PT_LO_DOOR_LOCK_TYPE", typeid(eval_lumo_ostrel_door_lock_variant), negate_flag},
+        {"PT_WIDTH_TYPE_ALTERNATE", typeid(eval_alternate_object_width_type), negate_flag},
+        {"PT_VINTRA_UC_TYPE", typeid(eval_vintra_undercarriage_type), false_result},
+        {"PT_VINTRA_FILLING_TYPE", typeid(eval_vintra_variable_filling), false_result},
+        {"PT_NUMBER_OF_MODULES", typeid(eval_number_of_modules), negate_flag},
+        {"PT_KALDER_STANDER_TYPE", typeid(eval_kalder_stander_type), other_compared},
+        {"PT_KALDER_HEIGHT_ADJ_TYPE", typeid(eval_kalder_stander_height_adjust_type), other_compared},
+        {"PT_SENNET_NUM_GLASS_SIDES", typeid(eval_sennet_num_glass_sides), false_result},
+        {"PT_TURNING_DOOR_FRAME", typeid(eval_turning_door_frame), false_result},
+        {"PT_TURNING_DOOR_VARIANT", typeid(eval_turning_door_variant), false_result},
+        {"PT_EVAL_SIDE_LIGHT_SETS", typeid(eval_side_light_sets), negate_flag},
+        {"PT_SIDE_LIGHT_SET_MOTION_SENSOR", typeid(eval_side_light_set_motion_sensor), negate_flag},
+        {"PT_WALL_PANEL_TYPE", typeid(eval_wall_panel_type), false_result},
+        {"PT_WALL_PATTERN_ROTATED", typeid(eval_pattern_rotated), false_result},
+        {"PT_WALL_SHELF_SHAPE", typeid(eval_shelf_side), false_result},
+        {"PT_WALL_AUDIOSET_VARIANT", typeid(eval_wall_audioset_variant), false_result},
+        {"PT_PELLAM_TYPE", typeid(eval_pellam_type), false_result},
+        {"PT_HAS_GRIP_OF_TYPE", typeid(eval_has_grip_type), negate_flag},
+        {"PT_TOP_THICKNESS", typeid(eval_top_thickness), negate_flag},
+        {"PT_VELMOUP_NUM_GLASSPLATES", typeid(eval_velmoup_num_glassplates), negate_flag},
+        {"PT_TORVA_ELEMENT_TYPE", typeid(eval_torva_panel_type), other_compared},
+        {"PT_BED_HAS_HEADBOARD", typeid(eval_bed_has_headboard), negate_flag},
+        {"PT_BREKKO_HORIZONTAL_BLENDE_TYPE", typeid(eval_brekko_horizontal_blende_type), negate_flag},
+        {"PT_BRANTEL_ELEMENT_VARIANT", typeid(eval_brantel_element_variant), negate_flag},
+        {"PT_OBJECT_COLOR", typeid(eval_quorvane_object_color), false_result},
+    };
+    ASSERT_EQ(names.size(), rule_parameters().size());
     const stranger object;
-    for (const auto& [name, kind] : names) {
-        SCOPED_TRACE(name);
-        // "false compared" of the segment leaf: false against "1" is unequal,
-        // as the empty text is.
-        const bool plain = false;
-        const bool negated = kind != false_result;
-        ASSERT_TRUE(make_leaf(name, "1", equal, false));
-        EXPECT_EQ(make_leaf(name, "1", equal, false)->evaluate(object), plain);
-        EXPECT_EQ(make_leaf(name, "1", equal, true)->evaluate(object), negated);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const name_case& c = names[i];
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(rule_parameters()[i].first, c.name) << "registration order";
+        refcount_ptr<booltree_leaf> leaf = make_leaf(c.name, "1", equal, false);
+        ASSERT_TRUE(leaf);
+        EXPECT_EQ(typeid(*leaf), c.type);
+        EXPECT_EQ(leaf->evaluate(object), c.kind == one_compared);
+        EXPECT_EQ(make_leaf(c.name, "1", equal, true)->evaluate(object),
+                  c.kind == negate_flag || c.kind == other_compared);
     }
-    EXPECT_FALSE(zel::article::get_booltree_factory().create("PT_NO_SUCH_PROPERTY"));
+    EXPECT_FALSE(get_booltree_factory().create("PT_NO_SUCH_PROPERTY"));
+    EXPECT_FALSE(get_booltree_factory().create("PT_EVAL_SIDE_LIGHT_SETS_X"));
+    EXPECT_FALSE(get_booltree_factory().create("pt_shelf_type")) << "names compare exactly";
+}
+
+TEST(rule_parameters, the_object_colour_leaf_replaces_the_one_before_and_is_put_back)
+{
+    using namespace zel::article;
+    booltree_factory& factory = get_booltree_factory();
+    const booltree_leaf_creator own = factory.find_creator("PT_OBJECT_COLOR");
+    ASSERT_TRUE(own) << "modelbase's leaf";
+    refcount_ptr<booltree_leaf> before(factory.create("PT_OBJECT_COLOR"));
+    EXPECT_EQ(typeid(*before), typeid(object_color_leaf));
+
+    register_rule_parameters();
+    register_rule_parameters();
+    refcount_ptr<booltree_leaf> replaced(factory.create("PT_OBJECT_COLOR"));
+    EXPECT_EQ(typeid(*replaced), typeid(eval_quorvane_object_color));
+    unregister_rule_parameters();
+    EXPECT_EQ(factory.find_creator("PT_OBJECT_COLOR"), own) << "registering twice keeps the leaf from before";
+    for (const auto& [name, creator] : rule_parameters()) {
+        if (name != "PT_OBJECT_COLOR") {
+            EXPECT_FALSE(factory.is_registered(name)) << name;
+        }
+    }
+    unregister_rule_parameters();
+    EXPECT_EQ(factory.find_creator("PT_OBJECT_COLOR"), own) << "taking back twice changes nothing";
+
+    // Whatever was registered before, and nothing when nothing was.
+    factory.unregister_leaf("PT_OBJECT_COLOR");
+    register_rule_parameters();
+    unregister_rule_parameters();
+    EXPECT_FALSE(factory.is_registered("PT_OBJECT_COLOR"));
+    factory.register_leaf("PT_OBJECT_COLOR", own);
 }
 
 TEST_F(rule_leaves, sizes_boards_and_grips)
@@ -686,6 +757,79 @@ TEST_F(rule_leaves, a_part_that_fails_to_answer_gives_false_and_is_logged)
     });
     EXPECT_TRUE(log.contains(1, "Article rule leaf PT_SHELF_TYPE could not read its object: no type"));
     EXPECT_TRUE(log.contains(1, "Article rule leaf PT_DRAWERSUBMODULE_HEIGHTNUMBER could not read its object"));
+}
+
+} // namespace catalogue_rule_leaves_test
+
+namespace catalogue_rule_leaves_test {
+
+// A colour and a group holding it, registered for one test.
+struct registered_colour
+{
+    refcount_ptr<zel::object_color> color{new zel::object_color("COL_LEAF_TEST", nullptr, 1, 2, 3, 255, 0, 0, 0, "")};
+    refcount_ptr<zel::color_group> group{new zel::color_group("GROUP_LEAF_TEST")};
+    registered_colour()
+    {
+        group->add_color(color, 1);
+        zel::get_color_repos().insert(color);
+        zel::get_color_group_repos().emplace(group->get_id(), group);
+    }
+    ~registered_colour()
+    {
+        zel::get_color_group_repos().erase(group->get_id());
+        zel::get_color_repos().erase(color->get_id());
+    }
+};
+
+TEST_F(rule_leaves, colours_of_loose_objects_parts_and_interior_parts)
+{
+    const registered_colour colour;
+    constexpr int member = 6;
+    zel::eo_board_object loose(nullptr);
+    loose.get_color_property()->set_color(colour.color);
+    zel::eo_board_object loose_without(nullptr);
+    plain_part part;
+    part.set_color(colour.color);
+    interior_object_stub<zel::interior_object> with_second(nullptr);
+    with_second.set_secondary_color(colour.color);
+    const interior_object_stub<zel::interior_object> without_second(nullptr);
+    const stranger other;
+    check({
+        {"a loose object's colour property", &loose, "PT_OBJECT_COLOR", "COL_LEAF_TEST", equal, false, true},
+        {"negated once", &loose, "PT_OBJECT_COLOR", "COL_LEAF_TEST", equal, true, false},
+        {"unequal, negated once", &loose, "PT_OBJECT_COLOR", "COL_LEAF_TEST", unequal, true, true},
+        {"its colour in the group", &loose, "PT_OBJECT_COLOR", "GROUP_LEAF_TEST", member, false, true},
+        {"a group that is not there", &loose, "PT_OBJECT_COLOR", "GROUP_NONE", member, true, true},
+        {"no colour: equal fails", &loose_without, "PT_OBJECT_COLOR", "", equal, false, false},
+        {"no colour: unequal fails", &loose_without, "PT_OBJECT_COLOR", "X", unequal, false, false},
+        {"no colour, negated", &loose_without, "PT_OBJECT_COLOR", "X", unequal, true, true},
+        {"a part's colour", &part, "PT_OBJECT_COLOR", "COL_LEAF_TEST", equal, false, true},
+        {"a part's colour in the group", &part, "PT_OBJECT_COLOR", "GROUP_LEAF_TEST", member, false, true},
+        {"another operator fails", &part, "PT_OBJECT_COLOR", "COL_LEAF_TEST", greater, false, false},
+        {"no model object", &other, "PT_OBJECT_COLOR", "", equal, false, false},
+        {"a second colour", &with_second, "PT_INTERIOR_SECONDARY_COLOR", "COL_LEAF_TEST", equal, false, true},
+        {"a second colour in the group", &with_second, "PT_INTERIOR_SECONDARY_COLOR", "GROUP_LEAF_TEST", member,
+         false, true},
+        {"no second colour is the empty id", &without_second, "PT_INTERIOR_SECONDARY_COLOR", "", equal, false,
+         true},
+        {"no second colour is in no group", &without_second, "PT_INTERIOR_SECONDARY_COLOR", "GROUP_LEAF_TEST",
+         member, true, true},
+    });
+}
+
+TEST_F(rule_leaves, the_solid_attachment_side_never_holds)
+{
+    plain_part part;
+    const stranger other;
+    const std::vector<const zel::evaluatable*> objects = {&part, &other};
+    for (const zel::evaluatable* object : objects) {
+        for (int op : {equal, greater, smaller_or_equal, 6, unequal}) {
+            for (bool negate : {false, true}) {
+                EXPECT_FALSE(make_leaf("PT_SOLID_ATT_BOARD_SIDE", "", op, negate)->evaluate(*object))
+                    << op << " " << negate;
+            }
+        }
+    }
 }
 
 } // namespace catalogue_rule_leaves_test

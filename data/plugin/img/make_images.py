@@ -2,7 +2,10 @@
 """Draws the catalogue's own pictures from its colour seed (../db/seed_colors.sql):
 one 48 x 48 swatch per colour (img/<img_filename>, PNG), every texture and
 normal map a colour names (img/textures/*.tga, 64 x 64, 24-bit uncompressed),
-and the collection's logo and splash (../logo.bmp, ../Quorvane.bmp). Run from
+the finish images of the glass textures and the normal map of the
+triple-scale glass finishes (img/textures), the assistants' button pictures
+(img/icons/*.tga, 32 x 32, 32-bit), and the collection's logo and splash
+(../logo.bmp, ../Quorvane.bmp). Run from
 any folder; standard library only; the output is the same at every run."""
 import math
 import os
@@ -104,13 +107,64 @@ TEXTURES = {
 }
 
 
-def write_tga(path, pixel):
-    header = struct.pack('<BBBHHBHHHHBB', 0, 0, 2, 0, 0, 0, 0, 0, TEX, TEX, 24, 0)
+# The finishes of a glass texture: file prefix and how the finish changes the
+# texture's pixel (striped: fine vertical lines; sanded: lighter and grainy;
+# baroque: a pressed pattern).
+FINISHES = {
+    'n_': lambda base, x, y: base(x, y),
+    'ns_': lambda base, x, y: tuple(c * (0.85 if x % 4 == 0 else 1.0) for c in base(x, y)),
+    's_': lambda base, x, y: tuple(c + (255 - c) * (0.4 + 0.2 * speckle(7)(x, y)) for c in base(x, y)),
+    'ss_': lambda base, x, y: tuple((c + (255 - c) * 0.5) * (0.85 if x % 4 == 0 else 1.0) for c in base(x, y)),
+    'b_': lambda base, x, y: tuple(c * (0.8 + 0.2 * circles(x, y)) for c in base(x, y)),
+}
+# The textures that have finish images.
+GLASS_TEXTURES = ['glass.tga', 'Ral_Custom.tga']
+
+
+def finish_textures():
+    out = {}
+    for name in GLASS_TEXTURES:
+        for prefix, finish in FINISHES.items():
+            out[prefix + name] = (lambda f, base: lambda x, y: f(base, x, y))(finish, TEXTURES[name])
+    out['stripes3_n.tga'] = normal_map(stripes(24), 1.0)
+    return out
+
+
+# The assistants' button pictures: name, body colour and symbol.
+def bulb(x, y):
+    return math.hypot(x - 16, y - 13) < 8 or (12 <= x <= 19 and 20 <= y <= 26)
+
+
+def lowboard(x, y):
+    return (6 <= x <= 25 and 14 <= y <= 26) and not (8 <= x <= 23 and 16 <= y <= 24) or (4 <= x <= 27 and 10 <= y <= 12)
+
+
+ICONS = {
+    'light_asst_ics.tga': (bulb, (250, 214, 80), False),
+    'light_asst_icd.tga': (bulb, (250, 214, 80), True),
+    'lowboard_asst_ics.tga': (lowboard, (120, 170, 220), False),
+    'lowboard_asst_icd.tga': (lowboard, (120, 170, 220), True),
+}
+ICON = 32
+
+
+def icon_pixel(symbol, colour, down):
+    def pixel(x, y):
+        inside = math.hypot(x - 15.5, y - 15.5) <= 15
+        if not inside:
+            return (0, 0, 0, 0)
+        ground = (70, 70, 74) if down else (40, 40, 44)
+        return tuple(colour) + (255,) if symbol(x, y) else ground + (220,)
+    return pixel
+
+
+def write_tga(path, pixel, size=TEX, bits=24):
+    header = struct.pack('<BBBHHBHHHHBB', 0, 0, 2, 0, 0, 0, 0, 0, size, size, bits, 8 if bits == 32 else 0)
     data = bytearray()
-    for y in range(TEX - 1, -1, -1):  # bottom row first
-        for x in range(TEX):
-            r, g, b = (max(0, min(255, int(round(c)))) for c in pixel(x, y))
-            data += bytes((b, g, r))
+    for y in range(size - 1, -1, -1):  # bottom row first
+        for x in range(size):
+            values = [max(0, min(255, int(round(c)))) for c in pixel(x, y)]
+            data += bytes((values[2], values[1], values[0]) + ((values[3],) if bits == 32 else ()))
     with open(path, 'wb') as f:
         f.write(header + data)
 
@@ -218,12 +272,20 @@ def main():
         sys.exit('no pattern for ' + ', '.join(missing))
     for name in sorted(named):
         write_tga(os.path.join(textures, name), TEXTURES[name])
+    finishes = finish_textures()
+    for name in sorted(finishes):
+        write_tga(os.path.join(textures, name), finishes[name])
+    icons = os.path.join(HERE, 'icons')
+    os.makedirs(icons, exist_ok=True)
+    for name, (symbol, colour, down) in sorted(ICONS.items()):
+        write_tga(os.path.join(icons, name), icon_pixel(symbol, colour, down), ICON, 32)
     for colour in colours:
         if colour['img']:
             swatch(colour).save(os.path.join(HERE, colour['img']), alpha=False)
     write_bmp(os.path.join(HERE, '..', 'logo.bmp'), logo())
     write_bmp(os.path.join(HERE, '..', 'Quorvane.bmp'), splash())
-    print('%d swatches, %d textures' % (len(colours), len(named)))
+    print('%d swatches, %d textures, %d finish images, %d icons' % (len(colours), len(named), len(finishes),
+                                                                   len(ICONS)))
 
 
 if __name__ == '__main__':

@@ -6,6 +6,7 @@
 #include "catalogue/assistants/light_accessories_assistant.h"
 #include "catalogue/assistants/lowboard_assistants.h"
 #include "catalogue/core/accessories.h"
+#include "catalogue/core/catalogue_colors.h"
 #include "catalogue/core/col_repos.h"
 #include "catalogue/core/collection_holder.h"
 #include "catalogue/core/collection_services.h"
@@ -396,21 +397,25 @@ TEST_F(light_assistant, the_scan_creates_what_the_objects_call_for)
 
 TEST_F(light_assistant, the_icon_takes_the_collections_pictures)
 {
-    get_collection()->assistant_icons["light_asst_std_icon"] = {"light_asst_std_icon", 48, 40, 7};
+    const auto& pictures = get_collection()->get_assistant_icons();
+    ASSERT_TRUE(pictures.count("light_asst_std_icon"));
+    const texture_reference& standard = pictures.at("light_asst_std_icon");
     light_accessories_assistant a(&catalogue_translations);
     zel::assistant_icon* icon = a.get_icon(0);
     ASSERT_TRUE(icon);
     EXPECT_EQ(a.get_icon(1), nullptr);
     EXPECT_EQ(a.get_icon_count(), 1);
-    EXPECT_EQ(icon->get_size(), vector3<int>(48, 40, 1));
-    EXPECT_EQ(icon->get_texture_id(), 7u);
+    EXPECT_EQ(icon->get_size(), vector3<int>(standard.width, standard.height, 1));
+    EXPECT_EQ(icon->get_texture_id(), standard.texture_id);
     EXPECT_EQ(icon->get_color(), (zel::rgba_color{1.0f, 1.0f, 1.0f, 0.8f}));
     icon->on_button_down(1, 0, 0, 0);
-    EXPECT_EQ(icon->get_texture_id(), 0u) << "no pressed picture: no texture";
+    EXPECT_EQ(icon->get_texture_id(), pictures.count("light_asst_std_icon_down")
+                                          ? pictures.at("light_asst_std_icon_down").texture_id
+                                          : 0u);
     icon->on_leave(0, 0, 0);
     icon->on_enter(0, 0, 0);
     EXPECT_EQ(icon->get_color(), (zel::rgba_color{1.0f, 1.0f, 1.0f, 1.0f}));
-    EXPECT_EQ(icon->get_texture_id(), 7u);
+    EXPECT_EQ(icon->get_texture_id(), standard.texture_id);
 }
 
 TEST_F(light_assistant, switching_assistants_off_removes_only_the_catalogues)

@@ -66,6 +66,21 @@ struct policy_values
     bool lighting_accessories = true;
     int lowboard_limit = -1;
     const board_info* top_panel_board = nullptr;
+    bool standard_filling = false;
+    int backpanel_thickness = 80;
+    int hat_shelf_level = 19800;
+    int drawer_front_height = 2420;
+    int front_inset = 0;
+    int backpanel_position_offset = 0;
+    int side_groove_allowance = 100;
+    int pull_shelf_min_width = 9000;
+    int pull_shelf_min_depth = 3500;
+    double min_slope_angle = 100.0;
+    double max_slope_angle = 135.0;
+    int max_sloped_width = 6000;
+    int min_shelf_depth = 2020;
+    bool slopes = true;
+    int backpanel_depth = 200;
     // Article codes by the part's class id; other parts have none.
     std::map<std::string, std::string> article_codes;
     // The colour a mode (0 main, 1 second) turns a colour id into; a colour
@@ -98,6 +113,10 @@ public:
     bool uses_drawer_shelves() const override { return drawer_shelves; }
     int get_lowboard_limit() const override { return lowboard_limit; }
     const board_info* get_board_info() const override { return top_panel_board; }
+    // (variant + 12) raster steps.
+    int get_raster_start_height(int count) const override { return (count + 12) * raster_step; }
+    int get_filling_height_limit() const override { return hat_shelf_level; }
+    int get_drawer_max_height(bool wide) const override { return wide ? 2840 : drawer_front_height; }
     // The part raster: raster_origin + k * raster_step, the nearest within [low, high].
     bool snap_part_position(int value, int& out, int low, int high, const zel::object*, int) const override;
 };
@@ -177,6 +196,10 @@ public:
     int hinge_side = 0;
     int left_overlap = 0;
     int right_overlap = 0;
+    vector3<int> reference_position;
+    vector3<int> reference_size;
+    bool sloped = false;
+    bool lock = false;
 };
 
 class drawer_box_variable_double
@@ -197,8 +220,13 @@ public:
     {
     }
     bool onlaying;
+    // Drawers of this front height are off the raster.
+    static inline int off_raster_height = -1;
     // Left, right, top, bottom.
     int front_overlaps[4] = {0, 0, 0, 0};
+    // The default overlaps over a side: narrow and wide.
+    static constexpr int narrow_overlap = 95;
+    static constexpr int wide_overlap = 180;
 };
 
 class double_vardrawer_set_double : public model_stubs::variable_size_drawer_stub_of<zel::double_vardrawer_set>
@@ -323,7 +351,7 @@ public:
     {
         return zel::module::adapt_to_parent_interior(size);
     }
-    int get_max_height(int room_height) const override { return zel::module::get_max_height(room_height); }
+    int get_max_height(int room_height) const override { return zel::walled_module::get_max_height(room_height); }
     void rebuild_filling(int room_height, bool with_back_panel, bool steel_shelves) override;
     // (room height, back panel, steel shelves) of every rebuilt filling.
     std::vector<std::vector<int>> fillings;

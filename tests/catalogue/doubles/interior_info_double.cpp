@@ -136,6 +136,71 @@ bool interior_info::duplicates_outer_sides() const
     return catalogue_doubles_interior_info_double::values_of(*this).outer_sides;
 }
 
+int interior_info::get_front_inset() const
+{
+    return catalogue_doubles_interior_info_double::values_of(*this).front_inset;
+}
+
+int interior_info::get_backpanel_position_offset() const
+{
+    return catalogue_doubles_interior_info_double::values_of(*this).backpanel_position_offset;
+}
+
+int interior_info::get_side_groove_allowance() const
+{
+    return catalogue_doubles_interior_info_double::values_of(*this).side_groove_allowance;
+}
+
+int interior_info::get_pull_shelf_min_width() const
+{
+    return catalogue_doubles_interior_info_double::values_of(*this).pull_shelf_min_width;
+}
+
+int interior_info::get_pull_shelf_min_depth() const
+{
+    return catalogue_doubles_interior_info_double::values_of(*this).pull_shelf_min_depth;
+}
+
+double interior_info::get_shelf_angle_min() const
+{
+    return catalogue_doubles_interior_info_double::values_of(*this).min_slope_angle;
+}
+
+double interior_info::get_shelf_angle_max() const
+{
+    return catalogue_doubles_interior_info_double::values_of(*this).max_slope_angle;
+}
+
+int interior_info::get_module_width_limit() const
+{
+    return catalogue_doubles_interior_info_double::values_of(*this).max_sloped_width;
+}
+
+int interior_info::get_min_shelf_depth() const
+{
+    return catalogue_doubles_interior_info_double::values_of(*this).min_shelf_depth;
+}
+
+bool interior_info::supports_slopes() const
+{
+    return catalogue_doubles_interior_info_double::values_of(*this).slopes;
+}
+
+int interior_info::get_backpanel_depth() const
+{
+    return catalogue_doubles_interior_info_double::values_of(*this).backpanel_depth;
+}
+
+bool interior_info::creates_standard_filling() const
+{
+    return catalogue_doubles_interior_info_double::values_of(*this).standard_filling;
+}
+
+int interior_info::get_backpanel_thickness() const
+{
+    return catalogue_doubles_interior_info_double::values_of(*this).backpanel_thickness;
+}
+
 // The standard widths and their negatives; the nearest within [low, high].
 bool interior_info::snap_width(int value, int& out, int low, int high) const
 {

@@ -22,4 +22,42 @@ int turning_door::get_right_overlap() const
     return door ? door->right_overlap : 0;
 }
 
+vector3<int> turning_door::get_reference_position() const
+{
+    const auto* door = dynamic_cast<const catalogue_doubles::turning_door_double*>(this);
+    return door ? door->reference_position : vector3<int>();
+}
+
+void turning_door::set_reference_position(const vector3<int>& position)
+{
+    if (auto* door = dynamic_cast<catalogue_doubles::turning_door_double*>(this)) {
+        door->reference_position = position;
+    }
+}
+
+vector3<int> turning_door::get_reference_size() const
+{
+    const auto* door = dynamic_cast<const catalogue_doubles::turning_door_double*>(this);
+    return door ? door->reference_size : vector3<int>();
+}
+
+void turning_door::set_reference_size(const vector3<int>& size)
+{
+    if (auto* door = dynamic_cast<catalogue_doubles::turning_door_double*>(this)) {
+        door->reference_size = size;
+    }
+}
+
+bool turning_door::has_lock() const
+{
+    const auto* door = dynamic_cast<const catalogue_doubles::turning_door_double*>(this);
+    return door && door->lock;
+}
+
+bool turning_door::is_sloped() const
+{
+    const auto* door = dynamic_cast<const catalogue_doubles::turning_door_double*>(this);
+    return door && door->sloped;
+}
+
 } // namespace zel

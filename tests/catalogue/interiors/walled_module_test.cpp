@@ -3,6 +3,8 @@
 // the shelf levels of the standard filling and of an even distribution.
 #include "interior_support.h"
 
+#include "catalogue/carcass/carcass_parts.h"
+#include "catalogue/drawers/drawer_box.h"
 #include "catalogue/interiors/walled_module.h"
 #include "modelbase/space/wall.h"
 
@@ -21,10 +23,11 @@ using catalogue_doubles::turning_door_double;
 using catalogue_doubles::variable_size_drawer_double;
 using catalogue_doubles::walled_module_double;
 
-// A drawer box blende, known to the module by its class id.
-class drawer_box_blende_part : public interior_test_support::part
+class drawer_box_blende_part : public model_stubs::interior_object_stub<zel::drawer_box_blende>
 {
 public:
+    drawer_box_blende_part() : interior_object_stub(nullptr) { set_id("box_blende"); }
+    object* do_clone() const override { return new drawer_box_blende_part(*this); }
     std::string class_id() const override { return "qrv_drawer_box_blende"; }
 };
 
@@ -450,6 +453,95 @@ TEST_F(WalledModule, ShelvesBehindTurningDoorEdges)
         EXPECT_EQ(s->get_flag("FLAG_BEHIND_DOOR_TOP"), c.behind_top) << c.what;
         EXPECT_EQ(s->readapted, c.behind_bottom || !c.behind_top ? 1 : 0) << c.what;
     }
+}
+
+TEST_F(WalledModule, FrontOverlapsNarrowWhereAnotherFrontSharesTheSide)
+{
+    const int narrow = variable_size_drawer_double::narrow_overlap;
+    const int wide = variable_size_drawer_double::wide_overlap;
+    walled_module_double* left = module_in_space();
+    walled_module_double* right = module_in_space();
+    left->set_right_module(right);
+    right->set_left_module(left);
+    auto* a = child(left, new variable_size_drawer_double(true), {0, 1000, 250}, {10000, 2000, 5000});
+    auto* b = child(right, new variable_size_drawer_double(true), {0, 2500, 250}, {10000, 2000, 5000});
+    auto* c = child(right, new variable_size_drawer_double(true), {0, 8000, 250}, {10000, 2000, 5000});
+    left->update_front_overlaps();
+    right->update_front_overlaps();
+    EXPECT_EQ(a->front_overlaps[0], wide) << "no module on the left";
+    EXPECT_EQ(a->front_overlaps[1], narrow) << "the neighbour's front from 2500 meets this one up to 3000";
+    EXPECT_EQ(b->front_overlaps[0], narrow);
+    EXPECT_EQ(c->front_overlaps[0], narrow) << "the side is narrow for every front over it";
+    EXPECT_EQ(b->front_overlaps[1], wide);
+
+    b->set_position({0, 3001, 250});
+    left->update_front_overlaps();
+    right->update_front_overlaps();
+    EXPECT_EQ(a->front_overlaps[1], wide) << "fronts that do not meet";
+    EXPECT_EQ(b->front_overlaps[0], wide);
+    ASSERT_EQ(right->get_fronts_over_side(0).size(), 2u);
+    EXPECT_EQ(right->get_fronts_over_side(0).front().lower, 3001);
+}
+
+TEST_F(WalledModule, FrontOverlapsAtInnerEdgesAndBesideALock)
+{
+    const int narrow = variable_size_drawer_double::narrow_overlap;
+    const int wide = variable_size_drawer_double::wide_overlap;
+    walled_module_double* m = module_in_space();
+    auto* d = child(m, new variable_size_drawer_double(true), {5190, 1000, 250}, {4810, 2000, 5000});
+    auto* e = child(m, new variable_size_drawer_double(true), {0, 1000, 250}, {5100, 2000, 5000});
+    m->update_front_overlaps();
+    EXPECT_EQ(d->front_overlaps[0], narrow) << "the other front's edge lies within a board";
+    EXPECT_EQ(e->front_overlaps[1], narrow);
+    EXPECT_EQ(e->front_overlaps[0], wide);
+
+    e->set_size({4900, 2000, 5000});
+    m->update_front_overlaps();
+    EXPECT_EQ(d->front_overlaps[0], wide) << "a board and more apart";
+
+    auto* door = child(m, new turning_door_double, {0, 0, 5800}, {10100, 22000, 190});
+    door->hinge_side = 0;
+    m->update_front_overlaps();
+    EXPECT_EQ(d->front_overlaps[1], wide);
+    door->lock = true;
+    m->update_front_overlaps();
+    EXPECT_EQ(d->front_overlaps[1], narrow) << "beside the lock of a door hinged on the left";
+}
+
+// A plinth whose placing rule puts it 100 further back for each placing.
+class plinth_part : public model_stubs::interior_object_stub<zel::plinth>
+{
+public:
+    plinth_part() : interior_object_stub(nullptr) { set_id("plinth"); }
+    object* do_clone() const override { return new plinth_part(*this); }
+    bool adapt_placing_position(zel::sized_object*, vector3<int>& position, object*) override
+    {
+        position.z += 100;
+        return true;
+    }
+    bool adapt_placing_size(zel::sized_object*, vector3<int>&, object*) override
+    {
+        ++sizings;
+        return true;
+    }
+    int sizings = 0;
+};
+
+TEST_F(WalledModule, PlinthsFollowTheDrawerFronts)
+{
+    walled_module_double* m = module_in_space();
+    auto* p = child(m, new plinth_part, {0, 0, 4600}, {10000, 1000, 190});
+    m->set_flag("FLAG_RECALC_SHELF_DEPTHS");
+    EXPECT_EQ(p->get_position().z, 4600);
+    m->set_flag("FLAG_ONLAYING_DRAWERS");
+    EXPECT_EQ(p->get_position().z, 4700);
+    EXPECT_EQ(p->sizings, 1);
+    m->set_raster_switch_height(5000);
+    m->set_flag("FLAG_INLAYING_DRAWERS");
+    EXPECT_EQ(m->get_raster_switch_height(), 5000);
+    m->remove_flag("FLAG_ONLAYING_DRAWERS");
+    EXPECT_EQ(p->get_position().z, 4900);
+    EXPECT_EQ(m->get_raster_switch_height(), 0) << "no onlaying drawers";
 }
 
 class WalledModuleInRoom : public WalledModule

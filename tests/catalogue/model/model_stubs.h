@@ -105,39 +105,20 @@ template <class Base> class walled_module_stub : public module_stub<Base>
 {
 public:
     using module_stub<Base>::module_stub;
-    void build_default_filling(int, bool, bool) override {}
-    void build_default_filling_simple(int, bool) override {}
-    void build_filling_variant_a(int, bool) override {}
-    void build_filling_variant_b(int, bool) override {}
-    void build_filling_variant_c(int, bool) override {}
-    void build_filling_variant_d(int, bool) override {}
-    void rebuild_filling(int, bool, bool) override {}
-    void clear_filling() override {}
     zel::shelf* create_shelf() override { return nullptr; }
     zel::steel_shelf* create_steel_shelf() override { return nullptr; }
     zel::variable_size_drawer* create_variable_size_drawer() override { return nullptr; }
-    bool check_children() const override { return false; }
     void recalc_height() override {}
-    std::pair<double, double> get_depth_under_slope(int) override { return {}; }
-    int get_max_min_depth_shelf_level() override { return 0; }
-    int get_usable_depth() const override { return 0; }
-    void update_front_overlaps() override {}
-    std::vector<zel::front_height_range> get_fronts_over_side(int) const override { return {}; }
     void apply_drawer_level(int, int) override {}
     void remove_drawers_in_range(int, int, int, int) override {}
-    void update_shelf_sizes() override {}
     void update_glass_insets() override {}
     void update_push_to_open_grips(zel::variable_size_drawer*, zel::interior_grip*) override {}
-    std::vector<zel::variable_size_drawer*> collect_variable_drawers() override { return {}; }
-    std::vector<zel::turning_door*> collect_turning_doors() override { return {}; }
-    std::vector<object*> collect_extra_objects() override { return {}; }
-    std::vector<zel::walled_module*> collect_linked_modules() override { return {}; }
-    void fit_under_slopes() override {}
-    bool has_slope() override { return false; }
-    void update_slope_flag() override {}
-    void update_sloped_shelf() override {}
-    zel::slope_record get_slope_record(int) override { return {}; }
-    void update_backpanels() override {}
+    // The walled module's own filling, not the module stub's.
+    void fill(int room_height, bool with_back_panel) override { Base::fill(room_height, with_back_panel); }
+    void on_contents_changed(int kind, int room_height, const vector3<int>& point) override
+    {
+        Base::on_contents_changed(kind, room_height, point);
+    }
 };
 
 class corner_module_stub : public walled_module_stub<zel::corner_module>

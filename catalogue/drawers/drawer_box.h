@@ -1,0 +1,29 @@
+// The drawer box (a drawer of fixed depths standing behind the module's
+// doors) and the drawer box blende (the front panel that divides a module
+// above or beside drawer boxes). The drawers own these classes and their
+// operation names; the step that builds them implements them here.
+#pragma once
+
+#include "catalogue/drawers/drawer.h"
+
+namespace zel {
+
+class drawer_box : public drawer
+{
+public:
+    explicit drawer_box(translation_repository* repository) : drawer(repository) {}
+    bool accept(visitor& v, bool go_up) override { return accept_as<drawer_box, drawer>(*this, v, go_up); }
+};
+
+// A divider of the module's free width, like an internal side.
+class drawer_box_blende : public interior_object
+{
+public:
+    explicit drawer_box_blende(translation_repository* repository) : interior_object(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<drawer_box_blende, interior_object>(*this, v, go_up);
+    }
+};
+
+} // namespace zel

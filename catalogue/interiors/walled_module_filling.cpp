@@ -1,0 +1,476 @@
+// zel::walled_module's fillings: the standard filling of shelves on the
+// line's raster with plinth and back panel, the variants with rods and
+// drawers, emptying a module, and the depth its parts get.
+#include "catalogue/interiors/walled_module.h"
+
+#include "catalogue/carcass/backpanel_base.h"
+#include "catalogue/carcass/carcass_parts.h"
+#include "catalogue/drawers/variable_size_drawer.h"
+#include "catalogue/fittings/fittings.h"
+#include "catalogue/policies/interior_info.h"
+#include "modelbase/objects/factories.h"
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zel {
+
+namespace {
+
+// Drawers of the three-drawer filling stand this far apart.
+constexpr int walled_module_drawer_gap = 320;
+
+// A new object of the factory's class when it is a T; null otherwise.
+template <class T> T* walled_module_create(const std::string& class_id)
+{
+    object* created = create_object(class_id);
+    T* typed = dynamic_cast<T*>(created);
+    if (!typed) {
+        delete created;
+    }
+    return typed;
+}
+
+int walled_module_shelf_spacing(const walled_module& m, const interior_info* policy)
+{
+    return policy ? policy->get_raster_start_height(m.get_raster_variant()) : 0;
+}
+
+// The space the filling leaves for its back panel: the module's own space is
+// that of a back panel it already holds, and a filling first empties it.
+int walled_module_filling_back_space(const interior_info* policy, bool with_back_panel)
+{
+    return policy && with_back_panel ? policy->get_backpanel_space() : 0;
+}
+
+// The depth of the filling's shelves.
+int walled_module_filling_depth(const walled_module& m, const interior_info* policy, int back_space)
+{
+    return m.get_depth() - back_space - (policy ? policy->get_front_inset() : 0);
+}
+
+// The shelves of the module in child order.
+std::vector<shelf*> walled_module_filling_shelves(const walled_module& m)
+{
+    std::vector<shelf*> shelves;
+    for (object* child : m.get_child_objects()) {
+        if (auto* s = dynamic_cast<shelf*>(child)) {
+            shelves.push_back(s);
+        }
+    }
+    return shelves;
+}
+
+} // namespace
+
+int walled_module::get_depth_for_range(int, int) const
+{
+    const interior_info* policy = get_interior_info();
+    return get_depth() - get_backpanel_space() - (policy ? policy->get_front_inset() : 0);
+}
+
+int walled_module::get_part_depth(const vector3<int>& point) const
+{
+    const auto [left, right] = get_internal_x_range(point);
+    return get_depth_for_range(left, right);
+}
+
+void walled_module::fill(int room_height, bool with_back_panel)
+{
+    rebuild_filling(room_height, with_back_panel, false);
+}
+
+void walled_module::rebuild_filling(int room_height, bool with_back_panel, bool steel_shelves)
+{
+    build_default_filling(room_height, with_back_panel, steel_shelves);
+}
+
+void walled_module::on_contents_changed(int kind, int room_height, const vector3<int>&)
+{
+    const bool back_panel = has_back_panel();
+    switch (kind) {
+    case 2:
+        build_filling_variant_a(room_height, back_panel);
+        break;
+    case 3:
+        build_filling_variant_b(room_height, back_panel);
+        break;
+    case 4:
+        build_filling_variant_c(room_height, back_panel);
+        break;
+    case 5:
+        build_filling_variant_d(room_height, back_panel);
+        break;
+    default:
+        build_default_filling(room_height, back_panel, false);
+        break;
+    }
+}
+
+shelf* walled_module::place_shelf(const shelf* prototype, const vector3<int>& position, bool settle)
+{
+    auto* s = static_cast<shelf*>(prototype->clone());
+    s->set_position(position);
+    if (!add_child_object(s)) {
+        delete s;
+        return nullptr;
+    }
+    if (settle) {
+        s->readapt_in_parent();
+    }
+    return s;
+}
+
+bool walled_module::hang_rod(shelf* on)
+{
+    auto* hanging = walled_module_create<rod>("qrv_rod");
+    if (!hanging) {
+        return false;
+    }
+    if (object* hanger = create_object("qrv_clothes_hanger"); hanger && !hanging->add_child_object(hanger)) {
+        delete hanger;
+    }
+    if (!on->add_child_object(hanging)) {
+        delete hanging;
+        return false;
+    }
+    vector3<int> position;
+    vector3<int> size;
+    hanging->adapt_placing_position(hanging, position, on);
+    hanging->adapt_placing_size(hanging, size, on);
+    hanging->place(position, size);
+    return true;
+}
+
+void walled_module::build_default_filling(int room_height, bool with_back_panel, bool steel_shelves)
+{
+    clear_child_objects();
+    const interior_info* policy = get_interior_info();
+    const vector3<int> size = get_size();
+    const int back_space = walled_module_filling_back_space(policy, with_back_panel);
+    const int base = policy ? policy->get_base_height() : 0;
+
+    if (policy && policy->creates_standard_filling()) {
+        if (auto* p = walled_module_create<plinth>("qrv_plinth")) {
+            vector3<int> position;
+            vector3<int> plinth_size;
+            p->adapt_placing_position(p, position, this);
+            p->adapt_placing_size(p, plinth_size, this);
+            p->set_position(position);
+            p->set_size(plinth_size);
+            if (!add_child_object(p)) {
+                delete p;
+            }
+        }
+    }
+
+    const std::unique_ptr<shelf> prototype(create_shelf());
+    if (prototype) {
+        prototype->set_shelf_type(0);
+        prototype->set_interior_info(policy);
+        prototype->set_shelf_type(1);
+        const int width = get_internal_width();
+        prototype->set_size({width, 0, walled_module_filling_depth(*this, policy, back_space)});
+        if (shelf* bottom = place_shelf(prototype.get(), {0, base, back_space}, false)) {
+            bottom->set_shelf_type(2);
+        }
+        place_shelf(prototype.get(), {0, get_max_height(room_height), back_space}, false);
+    }
+
+    if (steel_shelves || prototype) {
+        const std::unique_ptr<steel_shelf> steel(steel_shelves ? create_steel_shelf() : nullptr);
+        if (steel) {
+            steel->set_interior_info(policy);
+            steel->set_size({get_internal_width(), 0, 0});
+        }
+        const int offset = policy ? policy->get_raster_offset(nullptr, this) : 0;
+        const std::vector<int> levels =
+            raster_shelf_levels(size.y, base, offset, walled_module_shelf_spacing(*this, policy));
+        const int n = static_cast<int>(levels.size());
+        for (int i = 1; i <= n; ++i) {
+            const vector3<int> position{0, levels[static_cast<std::size_t>(i - 1)], back_space};
+            if (steel_shelves) {
+                if (steel) {
+                    auto* s = static_cast<steel_shelf*>(steel->clone());
+                    s->set_position(position);
+                    if (!add_child_object(s)) {
+                        delete s;
+                    }
+                }
+            } else if (prototype) {
+                auto* s = static_cast<shelf*>(prototype->clone());
+                s->set_position(position);
+                if (i == n / 2 + 1) {
+                    s->set_shelf_type(1);
+                }
+                if (!add_child_object(s)) {
+                    delete s;
+                }
+            }
+        }
+    }
+
+    if (with_back_panel) {
+        if (auto* panel = walled_module_create<backpanel_base>("qrv_backpanel")) {
+            const int offset = policy ? policy->get_backpanel_position_offset() : 0;
+            const int thickness = policy ? policy->get_backpanel_thickness() : 0;
+            panel->set_interior_info(policy);
+            panel->set_position({-offset / 2, 0, -thickness});
+            panel->set_size({size.x + offset, size.y, thickness});
+            if (add_child_object(panel)) {
+                set_back_panel(panel);
+            } else {
+                delete panel;
+            }
+        }
+    }
+}
+
+void walled_module::build_default_filling_simple(int room_height, bool with_back_panel)
+{
+    clear_child_objects();
+    const interior_info* policy = get_interior_info();
+    if (policy && policy->creates_standard_filling()) {
+        if (auto* p = walled_module_create<plinth>("qrv_plinth")) {
+            vector3<int> position;
+            vector3<int> plinth_size;
+            p->adapt_placing_position(p, position, this);
+            p->adapt_placing_size(p, plinth_size, this);
+            p->set_position(position);
+            p->set_size(plinth_size);
+            if (!add_child_object(p)) {
+                delete p;
+            }
+        }
+    }
+    const vector3<int> size = get_size();
+    const int back_space = walled_module_filling_back_space(policy, with_back_panel);
+    if (const std::unique_ptr<shelf> prototype(create_shelf()); prototype) {
+        prototype->set_shelf_type(0);
+        prototype->set_interior_info(policy);
+        prototype->set_shelf_type(1);
+        prototype->set_size(
+            {get_internal_width(), 0, walled_module_filling_depth(*this, policy, back_space)});
+        const int base = policy ? policy->get_base_height() : 0;
+        if (shelf* bottom = place_shelf(prototype.get(), {0, base, back_space}, false)) {
+            bottom->set_shelf_type(2);
+        }
+        place_shelf(prototype.get(), {0, get_max_height(room_height), back_space}, false);
+    }
+    if (with_back_panel) {
+        if (auto* panel = walled_module_create<backpanel_base>("qrv_backpanel")) {
+            const int offset = policy ? policy->get_backpanel_position_offset() : 0;
+            const int thickness = policy ? policy->get_backpanel_thickness() : 0;
+            panel->set_interior_info(policy);
+            panel->set_position({-offset / 2, 0, -thickness});
+            panel->set_size({size.x + offset, size.y, thickness});
+            if (add_child_object(panel)) {
+                set_back_panel(panel);
+            } else {
+                delete panel;
+            }
+        }
+    }
+}
+
+namespace {
+
+// The shelf template of the variants: type 1 with the module's line, no size.
+std::unique_ptr<shelf> walled_module_variant_prototype(walled_module& m)
+{
+    std::unique_ptr<shelf> prototype(m.create_shelf());
+    if (prototype) {
+        prototype->set_shelf_type(0);
+        prototype->set_interior_info(m.get_interior_info());
+        prototype->set_shelf_type(1);
+    }
+    return prototype;
+}
+
+// The last of the shelves whose level is at least the level.
+shelf* walled_module_last_shelf_from(const std::vector<shelf*>& shelves, int level)
+{
+    shelf* found = nullptr;
+    for (shelf* s : shelves) {
+        if (s->get_position().y >= level) {
+            found = s;
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+void walled_module::build_filling_variant_a(int room_height, bool with_back_panel)
+{
+    const interior_info* policy = get_interior_info();
+    if (!policy) {
+        return;
+    }
+    build_default_filling_simple(room_height, with_back_panel);
+    const std::vector<shelf*> shelves = walled_module_filling_shelves(*this);
+    const int s = walled_module_shelf_spacing(*this, policy);
+    const int hat = policy->get_filling_height_limit();
+    const int top = get_max_height(room_height);
+    const int offset = policy->get_raster_offset(nullptr, this);
+    const std::unique_ptr<shelf> prototype = walled_module_variant_prototype(*this);
+    if (!prototype || s <= 0) {
+        return;
+    }
+    shelf* rod_shelf = top - s / 2 < hat ? walled_module_last_shelf_from(shelves, top)
+                                         : place_shelf(prototype.get(), {0, hat, 0});
+    int next = top;
+    if (rod_shelf) {
+        hang_rod(rod_shelf);
+        next = rod_shelf->get_position().y + s;
+    }
+    const int m = static_cast<int>(std::floor(static_cast<double>(get_height() - next) / s + 0.5));
+    for (int j = 1; j <= m; ++j) {
+        place_shelf(prototype.get(), {0, (j - 1) * s + next - offset, 0});
+    }
+}
+
+void walled_module::build_filling_variant_b(int room_height, bool with_back_panel)
+{
+    const interior_info* policy = get_interior_info();
+    if (!policy) {
+        return;
+    }
+    build_default_filling_simple(room_height, with_back_panel);
+    const std::vector<shelf*> shelves = walled_module_filling_shelves(*this);
+    const int s = walled_module_shelf_spacing(*this, policy);
+    const int hat = policy->get_filling_height_limit();
+    const int top = get_max_height(room_height);
+    const int offset = policy->get_raster_offset(nullptr, this);
+    const std::unique_ptr<shelf> prototype = walled_module_variant_prototype(*this);
+    if (!prototype || s <= 0) {
+        return;
+    }
+    if (shelf* lower = place_shelf(prototype.get(), {0, hat + offset - 2 * s, 0})) {
+        hang_rod(lower);
+    }
+    shelf* rod_shelf = top - s / 2 < hat + s ? walled_module_last_shelf_from(shelves, top)
+                                             : place_shelf(prototype.get(), {0, hat + s, 0});
+    int next = top;
+    if (rod_shelf) {
+        hang_rod(rod_shelf);
+        next = rod_shelf->get_position().y + s;
+    }
+    const int m = static_cast<int>(std::floor(static_cast<double>(get_height() - next) / s + 0.5));
+    for (int j = 1; j <= m; ++j) {
+        place_shelf(prototype.get(), {0, (j - 1) * s + next - offset, 0});
+    }
+}
+
+void walled_module::build_filling_variant_c(int room_height, bool with_back_panel)
+{
+    const interior_info* policy = get_interior_info();
+    if (!policy) {
+        return;
+    }
+    build_default_filling_simple(room_height, with_back_panel);
+    const int s = walled_module_shelf_spacing(*this, policy);
+    const int hat = policy->get_filling_height_limit();
+    const int offset = policy->get_raster_offset(nullptr, this);
+    const std::unique_ptr<shelf> prototype = walled_module_variant_prototype(*this);
+    if (!prototype || s <= 0) {
+        return;
+    }
+    shelf* lower = place_shelf(prototype.get(), {0, hat + offset - 2 * s, 0});
+    if (!lower) {
+        return;
+    }
+    hang_rod(lower);
+    const int next = lower->get_position().y + s;
+    const int m = static_cast<int>(std::floor(static_cast<double>(get_height() - next) / s + 0.5));
+    for (int j = 1; j <= m; ++j) {
+        place_shelf(prototype.get(), {0, (j - 1) * s + next - offset, 0});
+    }
+}
+
+void walled_module::build_filling_variant_d(int room_height, bool with_back_panel)
+{
+    const interior_info* policy = get_interior_info();
+    if (!policy) {
+        return;
+    }
+    build_default_filling_simple(room_height, with_back_panel);
+    const int s = walled_module_shelf_spacing(*this, policy);
+    const int back_space = get_backpanel_space();
+    int level = policy->get_base_height() + walled_module_drawer_gap;
+    int top = level;
+    const std::unique_ptr<variable_size_drawer> prototype(create_variable_size_drawer());
+    if (prototype) {
+        prototype->set_front_height(policy->get_drawer_max_height(false));
+        for (int i = 0; i < 3; ++i) {
+            auto* d = static_cast<variable_size_drawer*>(prototype->clone());
+            vector3<int> position{0, level, back_space};
+            vector3<int> size{get_internal_width(), 0, 0};
+            d->set_position(position);
+            d->set_size(size);
+            if (!add_child_object(d)) {
+                delete d;
+                break;
+            }
+            d->adapt_placing_position(d, position, this);
+            d->adapt_placing_size(d, size, this);
+            d->place(position, size);
+            top = d->get_position().y + d->get_size().y;
+            level = top + walled_module_drawer_gap;
+        }
+    }
+    const std::unique_ptr<shelf> shelf_prototype = walled_module_variant_prototype(*this);
+    if (!shelf_prototype || s <= 0) {
+        return;
+    }
+    const int width = get_internal_width();
+    shelf_prototype->set_size({width, 0, get_part_depth({width / 2, top, get_depth() / 2})});
+    const int start = policy->get_raster_offset(nullptr, this) + top;
+    const int m = static_cast<int>(std::floor(static_cast<double>(get_height() - start) / s + 0.5));
+    for (int j = 1; j <= m; ++j) {
+        place_shelf(shelf_prototype.get(), {0, (j - 1) * s + top, 0});
+    }
+}
+
+void walled_module::clear_filling()
+{
+    const interior_info* policy = get_interior_info();
+    if (!policy) {
+        return;
+    }
+    const int base = policy->get_base_height();
+    std::vector<std::string> doomed;
+    for (object* child : get_child_objects()) {
+        if (dynamic_cast<backpanel_base*>(child) || dynamic_cast<plinth*>(child) ||
+            child->get_flag(FLAG_NO_DELETE)) {
+            continue;
+        }
+        if (const auto* s = dynamic_cast<const shelf*>(child)) {
+            const int level = s->get_position().y;
+            if (!(level + s->get_size().y < get_height() && level > base)) {
+                continue;
+            }
+        }
+        doomed.push_back(child->get_id());
+    }
+    for (const std::string& id : doomed) {
+        if (object* child = get_child_object(id)) {
+            delete_child(child);
+        }
+    }
+}
+
+bool walled_module::check_children() const
+{
+    for (object* child : get_child_objects()) {
+        if (!dynamic_cast<shelf*>(child) && !dynamic_cast<plinth*>(child) &&
+            !dynamic_cast<backpanel_base*>(child)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace zel
