@@ -39,7 +39,7 @@ inline void when_modal_shown(std::function<void(QWidget*)> act, int waited_ms = 
         QWidget* modal = QApplication::activeModalWidget();
         if (modal && modal->isVisible() && QTest::qWaitForWindowExposed(modal)) {
             modal->activateWindow();
-            QTest::qWaitForWindowActive(modal, 500);
+            (void)QTest::qWaitForWindowActive(modal, 500); // acts also without the focus
             QPointer<QWidget> shown(modal);
             act(modal);
             // A dialog the test left open would block the test for good.
