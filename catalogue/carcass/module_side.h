@@ -27,6 +27,9 @@ public:
     // A copy of the side's band of code 100, 200, 300 or 400; an empty band
     // for other codes.
     virtual edge_band get_edge_band(int code) const = 0;
+    // Gives the band of code 100 to 400 the type where the band allows that
+    // type for the edge; answers whether the type changed.
+    virtual bool set_edge_band_type(int code, int type) = 0;
 
     // ---- Non-virtual operations ----
 

@@ -3,7 +3,10 @@
 // identifiers whose class does not exist yet.
 #include "catalogue/core/class_registry.h"
 
+#include "catalogue/assistants/light_accessories_assistant.h"
+#include "catalogue/assistants/lowboard_assistants.h"
 #include "catalogue/base/eo_type_ids.h"
+#include "catalogue/base/type_ids.h"
 #include "catalogue/core/col_repos.h"
 #include "catalogue/extras/eo_board_object.h"
 #include "catalogue/extras/eo_interior_object.h"
@@ -37,8 +40,10 @@ void register_eo_classes(zel::eo_object_factory& factory)
 
 void register_assistant_classes(zel::assistant_factory& factory)
 {
-    factory_registrar<zel::assistant> registrar(factory, &catalogue_translations, assistant_filing);
-    (void)registrar;
+    factory_registrar<zel::assistant>(factory, &catalogue_translations, assistant_filing)
+        .add<zel::light_accessories_assistant>(zel::qrv_light_accessories_assistant)
+        .add<zel::lowboard_assistant_master>(zel::qrv_lowboard_assistant_master)
+        .add<zel::lowboard_assistant>(zel::qrv_lowboard_assistant);
 }
 
 void unregister_all_classes()

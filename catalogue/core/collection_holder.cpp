@@ -11,6 +11,7 @@
 #include "catalogue/core/order_settings.h"
 #include "catalogue/core/plugin_settings.h"
 #include "catalogue/core/quorvane_collection.h"
+#include "catalogue/dialogs/plugin_dialogs.h"
 #include "catalogue/rules/rule_parameters.h"
 #include "modelbase/article/repositories.h"
 #include "modelbase/translation_repository.h"
@@ -41,6 +42,7 @@ void create_collection(zel::p_interface* host, const plugin_locations& where)
     }
     load_order_settings(*get_collection());
     load_mail_templates();
+    install_plugin_dialogs();
 }
 
 void free_collection()
@@ -48,6 +50,7 @@ void free_collection()
     if (Quorvane_collection* collection = get_collection()) {
         collection->free();
     }
+    release_plugin_dialogs();
     unregister_all_classes();
     release_layers();
     release_catalogue_window();

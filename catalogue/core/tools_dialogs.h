@@ -8,6 +8,7 @@
 #include "util/refcount_ptr.h"
 
 #include <functional>
+#include <string>
 
 namespace zel {
 class object_space;
@@ -22,8 +23,12 @@ struct tools_dialogs
     // The export of the current order to the QTX order system.
     std::function<bool()> qtx_export;
     // The extra orderable objects of the design, shown with the catalogue's
-    // categories of extra objects; OK means the dialog changed the design.
+    // categories of extra objects; true when the design needs an undo step
+    // (OK, or a change of the list however the dialog was closed).
     std::function<bool(zel::object_space* space, refcount_ptr<zel::eoo_object_category> root)> extra_orderable_objects;
+    // The accessories with their amounts, opened at the accessory of the id;
+    // the light accessories assistant opens it.
+    std::function<bool(const std::string& first_accessory)> accessories;
 };
 
 // The installed dialogs; empty entries until their parts install them.

@@ -1,5 +1,6 @@
-// The interior fittings that the article rules read: wire part holders, shoe
-// racks, shelf lights and side light profiles. Only the operations that other
+// The interior fittings that the article rules and the light assistant read:
+// wire part holders, shoe racks, shelf lights, shelf LED strips and side light
+// profiles. Only the operations that other
 // parts of the catalogue read are declared here; the interior fittings own
 // these classes and their operation names, and the step that builds them
 // implements them here.
@@ -44,6 +45,13 @@ public:
 
     // The number of lights the shelf light counts for.
     virtual int get_light_count() const = 0;
+};
+
+// An LED strip under a shelf; like a shelf light it needs the light accessories.
+class shelf_led_strip : public interior_object
+{
+public:
+    explicit shelf_led_strip(translation_repository* repository) : interior_object(repository) {}
 };
 
 class side_light_profile : public interior_object

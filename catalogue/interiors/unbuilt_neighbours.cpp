@@ -80,6 +80,11 @@ bool interior_info::duplicates_outer_sides() const
     return true;
 }
 
+bool interior_info::has_lighting_accessories() const
+{
+    return false;
+}
+
 bool interior_info::extends_last_module() const
 {
     return false;

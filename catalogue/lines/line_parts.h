@@ -1,14 +1,15 @@
-// Parts of single product lines that the article rules read: the Kalder
-// upright, the Sennet back panel, the Pellam commode and Velmo interiors, the
-// Brekko blende, the rounded Vintra corner shelf and Vintra elements, the
-// Torva panel, the Brantel elements, the stepped bed and the Pellam interior
-// with its drawers. Only the operations that other parts of the catalogue
-// read are declared here; each product line owns its classes and their
-// operation names, and the step that builds a line implements its classes
-// here (and places them in the class tree).
+// Parts of single product lines that the article rules and the assistants
+// read: the Kalder upright, the Sennet back panel, the Pellam commode and Velmo
+// interiors, the Brekko interior, blende and blende LED parts, the rounded
+// Vintra corner shelf and Vintra elements, the Torva panel, the Brantel
+// elements, the stepped bed and the Pellam interior with its drawers. Only the
+// operations that other parts of the catalogue read are declared here; each
+// product line owns its classes and their operation names, and the step that
+// builds a line implements its classes here (and places them in the class tree).
 #pragma once
 
 #include "catalogue/interiors/interior_object.h"
+#include "catalogue/interiors/walled_interior.h"
 
 #include <string>
 
@@ -69,6 +70,27 @@ public:
     explicit brekko_horizontal_blende(translation_repository* repository) : interior_object(repository) {}
 
     virtual bool is_bottom() const = 0;
+};
+
+// The Brekko interior (on walled_interior until its line places it in the tree).
+class brekko_interior : public walled_interior
+{
+public:
+    explicit brekko_interior(translation_repository* repository) : walled_interior(repository) {}
+};
+
+// A Brekko blende LED set; it supplies the LED strips of its interior.
+class brekko_blende_led_set : public interior_object
+{
+public:
+    explicit brekko_blende_led_set(translation_repository* repository) : interior_object(repository) {}
+};
+
+// A Brekko blende LED strip.
+class brekko_blende_led_strip : public interior_object
+{
+public:
+    explicit brekko_blende_led_strip(translation_repository* repository) : interior_object(repository) {}
 };
 
 class quarter_rounded_shelf : public interior_object

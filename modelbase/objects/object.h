@@ -239,6 +239,12 @@ public:
     bool is_marked_for_delete() const { return m_marked_for_delete; }
 
     object_space* get_object_space() const { return m_space; }
+
+    // Extra primitives that the views draw with the object in its own frame
+    // (highlights and markers of tools and assistants). Not owned: whoever
+    // adds a primitive takes it out again before the primitive goes.
+    std::vector<primitives::basic_object*> extra_primitives;
+
     // Sets the space of this object and its descendants (on_set_object_space for each that changes).
     void set_object_space(object_space* space);
     // True from the start of a read of the object until its on_xml_read pass ended.

@@ -95,8 +95,8 @@ TEST_F(catalogue, accessories_come_in_sequence_order_and_lookup_only_ones_only_i
 
     const auto& index = get_collection()->get_accessory_index();
     EXPECT_EQ(index.size(), 29u);
-    EXPECT_TRUE(index.count("ACC_SHELF_LIGHT_TRAFO_7_SPOTS"));
-    EXPECT_FALSE(listed(outline, "    ACC_SHELF_LIGHT_TRAFO_7_SPOTS"));
+    EXPECT_TRUE(index.count("ACC_SHELF_LIGHT_6WAY_JUNCTION_BOX"));
+    EXPECT_FALSE(listed(outline, "    ACC_SHELF_LIGHT_6WAY_JUNCTION_BOX"));
     EXPECT_TRUE(listed(outline, "    ACC_SPOTLIGHT_2"));
     EXPECT_EQ(index.at("ACC_SPOTLIGHT_2")->get_amount(), 0);
     EXPECT_EQ(index.at("ACC_SPOTLIGHT_2")->get_article_code(), "QV-70280");

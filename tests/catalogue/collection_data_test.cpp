@@ -186,13 +186,13 @@ TEST_F(collection_data, accessory_amounts_are_set_for_the_catalogue_categories_o
     provide_data();
     start();
     set_amount("ACC_SPOTLIGHT_2", 5);
-    set_amount("ACC_SHELF_LIGHT_TRAFO_7_SPOTS", 4);
+    set_amount("ACC_SHELF_LIGHT_6WAY_JUNCTION_BOX", 4);
     read("<collection_data><accessories>"
          "<accessory><id>ACC_TURNABLE_PIN</id><amount>1</amount></accessory>"
          "<accessory><id>ACC_CEILING_HOOKS</id><amount>7</amount></accessory>"
          "<accessory><id>ACC_TURNABLE_PIN</id><amount>6</amount></accessory>"
          "<accessory><id>ACC_NOT_IN_THE_CATALOGUE</id><amount>9</amount></accessory>"
-         "<accessory><id>ACC_SHELF_LIGHT_TRAFO_7_SPOTS</id><amount>2</amount></accessory>"
+         "<accessory><id>ACC_SHELF_LIGHT_6WAY_JUNCTION_BOX</id><amount>2</amount></accessory>"
          "<accessory><id>ACC_PANEL_HOOKS</id></accessory>"
          "<accessory><amount>3</amount></accessory>"
          "<accessory><id>ACC_SPOTLIGHT_3</id><amount>-2</amount></accessory>"
@@ -203,7 +203,7 @@ TEST_F(collection_data, accessory_amounts_are_set_for_the_catalogue_categories_o
     EXPECT_EQ(amount("ACC_PANEL_HOOKS"), 0) << "no amount: 0";
     EXPECT_EQ(amount("ACC_SPOTLIGHT_3"), 0) << "a negative amount: 0";
     EXPECT_TRUE(log.contains("key amount"));
-    EXPECT_EQ(amount("ACC_SHELF_LIGHT_TRAFO_7_SPOTS"), 4) << "lookup-only: neither read nor reset";
+    EXPECT_EQ(amount("ACC_SHELF_LIGHT_6WAY_JUNCTION_BOX"), 4) << "lookup-only: neither read nor reset";
 
     read("<collection_data><order_settings/><accessories/></collection_data>");
     for (const auto& accessory : get_all_accessories(*get_collection())) {

@@ -28,16 +28,16 @@ TEST_F(services, accessories_of_the_categories_leave_out_lookup_only_ones)
     start();
     const Quorvane_collection& collection = *get_collection();
     std::vector<refcount_ptr<zel::accessory>> all = get_all_accessories(collection);
-    ASSERT_EQ(all.size(), 26u);
+    ASSERT_EQ(all.size(), 28u);
     EXPECT_EQ(all.front()->get_id(), "ACC_TIE_RACK_PULL");
     EXPECT_EQ(all[10]->get_id(), "ACC_SERVETTO_SHELF_HOLDER") << "the next sub-category follows";
     EXPECT_EQ(all.back()->get_id(), "ACC_RAIL_INFRARED_SWITCH");
     const auto index = build_accessory_index(collection);
-    EXPECT_EQ(index.size(), 26u);
-    EXPECT_EQ(index.count("ACC_SHELF_LIGHT_TRAFO_7_SPOTS"), 0u);
-    refcount_ptr<zel::accessory> lookup_only = find_accessory(collection, "ACC_SHELF_LIGHT_TRAFO_7_SPOTS");
+    EXPECT_EQ(index.size(), 28u);
+    EXPECT_EQ(index.count("ACC_SHELF_LIGHT_6WAY_JUNCTION_BOX"), 0u);
+    refcount_ptr<zel::accessory> lookup_only = find_accessory(collection, "ACC_SHELF_LIGHT_6WAY_JUNCTION_BOX");
     ASSERT_TRUE(lookup_only);
-    EXPECT_EQ(lookup_only->get_article_code(), "QV-70350");
+    EXPECT_EQ(lookup_only->get_article_code(), "QV-70340");
     EXPECT_FALSE(find_accessory(collection, "ACC_NONE"));
 
     lookup_only->set_amount(4);
@@ -58,7 +58,7 @@ TEST_F(services, the_index_keeps_the_first_accessory_of_an_id)
     start();
     const Quorvane_collection& collection = *get_collection();
     std::vector<refcount_ptr<zel::accessory>> all = get_all_accessories(collection);
-    ASSERT_EQ(all.size(), 27u);
+    ASSERT_EQ(all.size(), 29u);
     EXPECT_EQ(all.front()->get_article_code(), "QV-79999");
     EXPECT_EQ(build_accessory_index(collection).at("ACC_TURNABLE_PIN").get(), all.front().get());
 }

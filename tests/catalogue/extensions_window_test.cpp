@@ -83,7 +83,7 @@ TEST_F(tools_menu, captions_come_from_the_translations_and_a_language_change_rel
     EXPECT_EQ(item("mi_extra_orderable_objects")->text().toStdString(), "_extra orderable objects");
 }
 
-TEST_F(tools_menu, extra_orderable_objects_take_an_undo_step_only_after_ok)
+TEST_F(tools_menu, extra_orderable_objects_take_an_undo_step_when_the_dialog_asks_for_one)
 {
     int shown = 0;
     bool answer = false;
@@ -103,7 +103,7 @@ TEST_F(tools_menu, extra_orderable_objects_take_an_undo_step_only_after_ok)
     EXPECT_EQ(root.get(), get_collection()->get_extra_object_root().get());
     EXPECT_EQ(root.get(), get_collection()->get_interface()->get_extra_object_root().get());
     EXPECT_EQ(root->get_id(), "EOO_CAT_ROOT");
-    EXPECT_EQ(program.undo_steps, 0) << "Cancel takes no undo snapshot";
+    EXPECT_EQ(program.undo_steps, 0) << "closed without a change: no undo snapshot";
 
     answer = true;
     item("mi_extra_orderable_objects")->trigger();
@@ -127,8 +127,8 @@ TEST_F(tools_menu, each_item_opens_its_own_dialog)
 TEST_F(tools_menu, a_dialog_that_is_not_there_or_fails_is_told_and_caught)
 {
     ui.answer_message(platform::ui::answer::ok, "This function is not available in this version yet.");
-    item("mi_order_settings")->trigger();
-    EXPECT_EQ(ui.calls().back().caption, "VAT and installation costs");
+    item("mi_qtx_export")->trigger();
+    EXPECT_EQ(ui.calls().back().caption, "_qtx export");
     EXPECT_EQ(ui.calls().back().kind_of_icon, platform::ui::icon::information);
     EXPECT_EQ(log.count("Command failed"), 0) << "an item without its dialog is no failure";
 

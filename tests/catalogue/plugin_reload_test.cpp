@@ -207,7 +207,7 @@ void use_the_plugin(bound_plugin& plugin, program_host& host, platform::ui::scri
               (std::vector<std::string>{"mi_separator", "mi_order_settings", "mi_separator2", "mi_production_drawings",
                                         "mi_qtx_export", "mi_extra_orderable_objects"}));
     ui.answer_message(platform::ui::answer::ok, "Deze functie is in deze versie nog niet beschikbaar.");
-    menu->get_menu_items(5).back()->trigger();
+    menu->get_menu_items(5)[4]->trigger(); // the QTX export
     EXPECT_EQ(host.undo_steps, 0);
 
     // The command line: only a folder is fine, a folder outside is refused.

@@ -136,6 +136,7 @@ public:
     {
         return code == zel::edge_band::side_front ? band(m_front) : zel::edge_band();
     }
+    bool set_edge_band_type(int, int) override { return false; }
 
 private:
     int m_front;

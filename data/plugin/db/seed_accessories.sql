@@ -14,8 +14,10 @@ INSERT INTO "AccSubCats" ("AccSubCategoryID", "TranslationID", "AccCategoryID", 
     ('ACC_SUBCAT_LIGHTING', 'ACC_SUBCAT_LIGHTING', 'ACC_CAT_INTERIORS', 40),
     ('ACC_SUBCAT_DOOR_FITTINGS', 'ACC_SUBCAT_DOOR_FITTINGS', 'ACC_CAT_DOORS', 10);
 
--- The transformers and the junction box are added by the lighting assistant,
--- never chosen by hand: lookup-only. The collective tie rack is obsolete.
+-- The junction box comes with the light sets, never chosen by hand:
+-- lookup-only. The transformers are chosen with the switch and the cable (the
+-- light accessories assistant asks for all three). The collective tie rack is
+-- obsolete.
 INSERT INTO "Accessories" ("AccessoryID", "ArticleCode", "QTXCode", "Obsolete", "LookupOnly", "AccSubCategoryID", "Sequence") VALUES
     ('ACC_TIE_RACK_PULL', 'QV-70100', 'A001', 0, 0, 'ACC_SUBCAT_HOLDERS', 10),
     ('ACC_TIE_RACK_COLL', 'QV-70110', 'A002', 1, 0, 'ACC_SUBCAT_HOLDERS', 20),
@@ -42,7 +44,7 @@ INSERT INTO "Accessories" ("AccessoryID", "ArticleCode", "QTXCode", "Obsolete", 
     ('ACC_SHELF_LIGHT_DOOR_SENSOR', 'QV-70320', 'A023', 0, 0, 'ACC_SUBCAT_LIGHTING', 50),
     ('ACC_SHELF_LIGHT_EXTENSION_CABLE', 'QV-70330', 'A024', 0, 0, 'ACC_SUBCAT_LIGHTING', 60),
     ('ACC_SHELF_LIGHT_6WAY_JUNCTION_BOX', 'QV-70340', 'A025', 0, 1, 'ACC_SUBCAT_LIGHTING', 70),
-    ('ACC_SHELF_LIGHT_TRAFO_7_SPOTS', 'QV-70350', 'A026', 0, 1, 'ACC_SUBCAT_LIGHTING', 80),
-    ('ACC_SHELF_LIGHT_TRAFO_15_SPOTS', 'QV-70360', 'A027', 0, 1, 'ACC_SUBCAT_LIGHTING', 90),
+    ('ACC_SHELF_LIGHT_TRAFO_7_SPOTS', 'QV-70350', 'A026', 0, 0, 'ACC_SUBCAT_LIGHTING', 80),
+    ('ACC_SHELF_LIGHT_TRAFO_15_SPOTS', 'QV-70360', 'A027', 0, 0, 'ACC_SUBCAT_LIGHTING', 90),
     ('ACC_TURNABLE_PIN', 'QV-70370', 'A028', 0, 0, 'ACC_SUBCAT_DOOR_FITTINGS', 10),
     ('ACC_RAIL_INFRARED_SWITCH', 'QV-70380', 'A029', 0, 0, 'ACC_SUBCAT_DOOR_FITTINGS', 20);

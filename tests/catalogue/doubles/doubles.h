@@ -64,6 +64,9 @@ struct policy_values
     bool extends_last = true;
     bool outer_sides = true;
     bool lists_article_codes = true;
+    bool lighting_accessories = true;
+    int lowboard_limit = -1;
+    const board_info* top_panel_board = nullptr;
     bool standard_filling = false;
     int backpanel_thickness = 80;
     int hat_shelf_level = 19800;
@@ -109,6 +112,8 @@ public:
     int get_raster_offset(const zel::object*, const zel::object*) const override { return raster_offset; }
     int query_module_value(const zel::object*, int key) const override { return key * 10; }
     bool uses_drawer_shelves() const override { return drawer_shelves; }
+    int get_lowboard_limit() const override { return lowboard_limit; }
+    const board_info* get_board_info() const override { return top_panel_board; }
     // (variant + 12) raster steps.
     int get_raster_start_height(int count) const override { return (count + 12) * raster_step; }
     int get_filling_height_limit() const override { return hat_shelf_level; }
@@ -355,7 +360,20 @@ public:
     }
     object* do_clone() const override { return new module_side_double(*this); }
     std::string class_id() const override { return "test_module_side"; }
-    zel::edge_band get_edge_band(int) const override { return zel::edge_band(); }
+    zel::edge_band get_edge_band(int code) const override
+    {
+        auto found = bands.find(code);
+        return found == bands.end() ? zel::edge_band() : found->second;
+    }
+    bool set_edge_band_type(int code, int type) override
+    {
+        auto found = bands.find(code);
+        const auto t = static_cast<zel::edge_band::edge_band_type>(type);
+        return found != bands.end() && found->second.is_type_allowed(t) && found->second.set_type(t);
+    }
+
+    // The bands by edge code; a code not listed answers an empty band.
+    std::map<int, zel::edge_band> bands;
 };
 
 // ---- walled interior and walled modules ----

@@ -121,6 +121,11 @@ bool interior_info::allows_full_room_height() const
     return catalogue_doubles_interior_info_double::values_of(*this).full_room_height;
 }
 
+bool interior_info::has_lighting_accessories() const
+{
+    return catalogue_doubles_interior_info_double::values_of(*this).lighting_accessories;
+}
+
 bool interior_info::extends_last_module() const
 {
     return catalogue_doubles_interior_info_double::values_of(*this).extends_last;

@@ -86,7 +86,7 @@ void walled_module_double::rebuild_filling(int room_height, bool with_back_panel
 }
 
 walled_interior_double::walled_interior_double(translation_repository* repository)
-    : walled_interior_stub(repository)
+    : model_stubs::walled_interior_stub(repository)
 {
     set_id("walled_interior");
 }

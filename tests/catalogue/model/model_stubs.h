@@ -169,10 +169,10 @@ public:
     int get_drawing_height() const override { return 0; }
 };
 
-class walled_interior_stub : public interior_stub<zel::walled_interior>
+template <class Base> class walled_interior_stub_of : public interior_stub<Base>
 {
 public:
-    using interior_stub::interior_stub;
+    using interior_stub<Base>::interior_stub;
     int get_standard_height(const object*, bool) const override { return 0; }
     void set_heights_manual() override {}
     int get_info_value(const object*, const interior_info*) const override { return 0; }
@@ -187,6 +187,7 @@ public:
     int get_max_backpanel_space(bool) const override { return 0; }
     zel::walled_interior* calc_connected() override { return nullptr; }
 };
+using walled_interior_stub = walled_interior_stub_of<zel::walled_interior>;
 
 class module_resize_visitor_stub : public zel::module_resize_visitor
 {

@@ -1,0 +1,55 @@
+// The plug-in's dialogs behind the Tools menu.
+#include "catalogue/dialogs/plugin_dialogs.h"
+
+#include "catalogue/core/col_repos.h"
+#include "catalogue/core/collection_holder.h"
+#include "catalogue/core/tools_dialogs.h"
+#include "catalogue/dialogs/extra_objects_forms.h"
+#include "catalogue/dialogs/order_settings_form.h"
+#include "catalogue/dialogs/production_drawings_form.h"
+#include "modelbase/p_interface.h"
+#include "modelbase/space/object_space.h"
+#include "modelbase/ui/modal_dialog.h"
+
+#include <QApplication>
+
+namespace {
+
+QWidget* opener()
+{
+    return QApplication::activeWindow();
+}
+
+} // namespace
+
+void install_plugin_dialogs()
+{
+    tools_dialogs& dialogs = get_tools_dialogs();
+    dialogs.order_settings = [] {
+        TfEditOrderSettings dialog(opener(), &catalogue_translations);
+        const bool ok = zel::ui::exec_over(dialog, opener()) == QDialog::Accepted;
+        // The VAT rate, the region and the installation costs are saved with
+        // the design: an undo step keeps a later undo from taking them back.
+        zel::p_interface* host = current_host();
+        if (zel::object_space* space = ok && host ? host->get_object_space() : nullptr) {
+            space->request_undo(nullptr);
+        }
+        return ok;
+    };
+    dialogs.production_drawings = [] {
+        TfProductionDrawings dialog(opener(), &catalogue_translations);
+        return zel::ui::exec_over(dialog, opener()) == QDialog::Accepted;
+    };
+    dialogs.extra_orderable_objects = [](zel::object_space* space, refcount_ptr<zel::eoo_object_category> root) {
+        TfExtraOrderableObjects dialog(opener(), &catalogue_translations);
+        dialog.initialise(space, root);
+        const bool ok = zel::ui::exec_over(dialog, opener()) == QDialog::Accepted;
+        // The changes are in the design however the dialog was closed.
+        return ok || dialog.changed_design();
+    };
+}
+
+void release_plugin_dialogs()
+{
+    get_tools_dialogs() = tools_dialogs{};
+}

@@ -1,0 +1,456 @@
+// The extra orderable objects dialogs on the screen: the catalogue tree, Add
+// and Cancel, Add and OK, Edit and Cancel or OK (a copy), Delete, the rows of
+// an object with invalid properties, a bad amount, the undo step from the
+// menu, and the production drawings dialog with a fake export.
+#include "dialog_fixture.h"
+
+#include "catalogue/core/ext_mainmenu.h"
+#include "catalogue/core/tools_dialogs.h"
+#include "catalogue/dialogs/extra_objects_forms.h"
+#include "catalogue/dialogs/production_drawings_form.h"
+#include "modelbase/eo/eo_object.h"
+#include "modelbase/eo/eoo_property.h"
+#include "modelbase/objects/factories.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTreeWidget>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tests_catalogue_dialogs_extra_objects_window_test {
+
+using namespace dialogtest;
+
+// A text property, valid when not empty, edited in a line edit.
+class text_editor : public zel::eoo_property_editor
+{
+public:
+    explicit text_editor(QWidget* parent) : edit(new QLineEdit(parent)) { edit->setObjectName("text_editor"); }
+    ~text_editor() override { delete edit; }
+    QWidget* get_editor_panel() override { return edit; }
+    void set_panel_size(int width, int height) override { edit->resize(width, height + 6); }
+    void set_visible(bool visible) override { edit->setVisible(visible); }
+    QLineEdit* edit;
+};
+
+class text_property : public zel::eoo_property
+{
+public:
+    explicit text_property(const char* name) : eoo_property(nullptr) { set_translation_id(name); }
+    std::string get_name() const override { return get_translation_id(); }
+    std::string get_value_text() const override { return text; }
+    bool is_valid() const override { return !text.empty(); }
+    zel::eoo_property_editor* create_editor(QWidget* parent) override
+    {
+        auto* editor = new text_editor(parent);
+        QObject::connect(editor->edit, &QLineEdit::textEdited, [this](const QString& t) {
+            text = t.toStdString();
+            changed();
+        });
+        return editor;
+    }
+    void update_editor(zel::eoo_property_editor* editor) override
+    {
+        auto* e = static_cast<text_editor*>(editor);
+        if (e->edit->text().toStdString() != text) {
+            e->edit->setText(QString::fromStdString(text));
+        }
+    }
+    eoo_property* clone() const override { return new text_property(*this); }
+    std::string text;
+};
+
+// Two controlling properties and one standard one.
+class checked_object : public zel::eo_object
+{
+public:
+    checked_object() : eo_object(nullptr)
+    {
+        for (text_property* p : {&line, &board, &size}) {
+            add_class_property(p);
+        }
+    }
+    std::vector<zel::eoo_property*> get_controling_properties() const override
+    {
+        return {const_cast<text_property*>(&line), const_cast<text_property*>(&board)};
+    }
+    std::vector<zel::eoo_property*> get_standard_properties() const override
+    {
+        return {const_cast<text_property*>(&size)};
+    }
+    text_property line{"Line"};
+    text_property board{"Board"};
+    text_property size{"Size"};
+};
+
+struct extra_objects_window : dialog_test
+{
+    void SetUp() override
+    {
+        ZEL_REQUIRE_DISPLAY();
+        start_catalogue();
+        zel::get_eo_object_factory()[plain_class] = [] { return plain_object(); };
+    }
+    void TearDown() override
+    {
+        zel::get_eo_object_factory().erase(plain_class);
+        dialog_test::TearDown();
+    }
+
+    // An object whose only property, the colour, does not apply: it can be confirmed.
+    static constexpr const char* plain_class = "TEST_EO_PLAIN";
+    static zel::eo_object* plain_object()
+    {
+        auto* o = new zel::eo_object(&catalogue_translations);
+        o->add_class_properties();
+        o->get_color_property()->set_active(false);
+        return o;
+    }
+
+    std::unique_ptr<TfExtraOrderableObjects> open(const refcount_ptr<zel::eoo_object_category>& root)
+    {
+        auto dialog = std::make_unique<TfExtraOrderableObjects>(nullptr, &catalogue_translations);
+        dialog->initialise(&*space, root);
+        EXPECT_TRUE(show_and_wait(*dialog));
+        return dialog;
+    }
+    std::unique_ptr<TfExtraOrderableObjects> open() { return open(get_collection()->get_extra_object_root()); }
+
+    // A category of two plain types, "kit" and "plugs".
+    static refcount_ptr<zel::eoo_object_category> plain_types()
+    {
+        refcount_ptr<zel::eoo_object_category> root(new zel::eoo_object_category("ROOT", "ROOT", nullptr));
+        refcount_ptr<zel::eoo_object_category> loose(new zel::eoo_object_category("LOOSE", "LOOSE", nullptr));
+        root->get_categories().push_back(loose);
+        for (const char* id : {"kit", "plugs"}) {
+            refcount_ptr<zel::eoo_object_type> type(new zel::eoo_object_type(id, id, nullptr));
+            type->set_eo_object_id(plain_class);
+            loose->get_object_types().push_back(type);
+        }
+        return root;
+    }
+
+    // Picks the type row of the list and presses Add; `in_edit` acts in the edit dialog.
+    void add(QWidget* dialog, int type_row, std::function<void(QWidget*)> in_edit)
+    {
+        auto* types = child<QTreeWidget>(dialog, "lvEOObjectTypes");
+        QTest::mouseClick(types->viewport(), Qt::LeftButton, {},
+                          types->visualItemRect(types->topLevelItem(type_row)).center());
+        when_modal_shown(std::move(in_edit));
+        QTest::mouseClick(child<QPushButton>(dialog, "btnAdd"), Qt::LeftButton);
+    }
+    void select_row(QWidget* dialog, int row)
+    {
+        auto* objects = child<QTreeWidget>(dialog, "lvEOObjects");
+        QTest::mouseClick(objects->viewport(), Qt::LeftButton, {},
+                          objects->visualItemRect(objects->topLevelItem(row)).center());
+    }
+    static void set_amount(QWidget* edit, const char* amount)
+    {
+        auto* spin = child<QSpinBox>(edit, "seAmount");
+        spin->setFocus();
+        spin->selectAll();
+        QTest::keyClick(spin, Qt::Key_Delete);
+        QTest::keyClicks(spin, amount);
+    }
+    zel::eo_object* add_object(const char* name, int amount)
+    {
+        zel::eo_object* o = plain_object();
+        o->set_base_id(name);
+        o->set_amount(amount);
+        space->add_eo_object(o);
+        return o;
+    }
+};
+
+TEST_F(extra_objects_window, opens_at_the_first_category_with_its_types)
+{
+    auto dialog = open();
+    auto* tree = child<QTreeWidget>(dialog.get(), "tvEOTypeCats");
+    EXPECT_EQ(tree->topLevelItemCount(), 3);
+    EXPECT_EQ(tree->currentItem(), tree->topLevelItem(0));
+    EXPECT_GT(child<QTreeWidget>(dialog.get(), "lvEOObjectTypes")->topLevelItemCount(), 0);
+    EXPECT_FALSE(child<QPushButton>(dialog.get(), "btnEdit")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>(dialog.get(), "btnDelete")->isEnabled());
+    EXPECT_LE(dialog->width(), 1366);
+    EXPECT_LE(dialog->height(), 768);
+    keep_picture(*dialog, "extra_orderable_objects");
+
+    refcount_ptr<zel::eoo_object_category> empty(new zel::eoo_object_category("EMPTY", "EMPTY", nullptr));
+    auto nothing = open(empty);
+    EXPECT_EQ(child<QTreeWidget>(nothing.get(), "tvEOTypeCats")->topLevelItemCount(), 0);
+    EXPECT_EQ(child<QTreeWidget>(nothing.get(), "lvEOObjectTypes")->topLevelItemCount(), 0);
+    QTest::mouseClick(child<QPushButton>(nothing.get(), "btnAdd"), Qt::LeftButton);
+    EXPECT_TRUE(space->get_eo_objects().empty());
+    EXPECT_FALSE(nothing->changed_design());
+}
+
+TEST_F(extra_objects_window, add_and_cancel_leaves_the_list_and_add_and_ok_appends)
+{
+    add_object("EOO_TYPE_WALL_PLUGS", 2);
+    auto dialog = open(plain_types());
+    add(dialog.get(), 0, [](QWidget* edit) { QTest::mouseClick(child<QPushButton>(edit, "sbCancel"), Qt::LeftButton); });
+    EXPECT_EQ(space->get_eo_objects().size(), 1u);
+    EXPECT_FALSE(dialog->changed_design());
+
+    add(dialog.get(), 1, [](QWidget* edit) {
+        set_amount(edit, "3");
+        QTest::mouseClick(child<QPushButton>(edit, "sbOK"), Qt::LeftButton);
+    });
+    ASSERT_EQ(space->get_eo_objects().size(), 2u);
+    EXPECT_EQ(space->get_eo_objects()[1]->get_amount(), 3);
+    EXPECT_EQ(space->get_eo_objects()[1]->get_base_id(), "plugs");
+    auto* objects = child<QTreeWidget>(dialog.get(), "lvEOObjects");
+    ASSERT_EQ(objects->topLevelItemCount(), 2);
+    EXPECT_EQ(objects->topLevelItem(1)->text(0), "3");
+    EXPECT_TRUE(dialog->changed_design());
+}
+
+TEST_F(extra_objects_window, edit_works_on_a_copy)
+{
+    add_object("EOO_TYPE_WALL_PLUGS", 2);
+    zel::eo_object* second = add_object("EOO_TYPE_MOUNTING_KIT", 4);
+    add_object("EOO_TYPE_PLINTH", 1);
+    auto dialog = open();
+    select_row(dialog.get(), 1);
+    when_modal_shown([](QWidget* edit) {
+        set_amount(edit, "9");
+        QTest::mouseClick(child<QPushButton>(edit, "sbCancel"), Qt::LeftButton);
+    });
+    QTest::mouseClick(child<QPushButton>(dialog.get(), "btnEdit"), Qt::LeftButton);
+    EXPECT_EQ(space->get_eo_objects()[1], second) << "Cancel keeps the listed object";
+    EXPECT_EQ(second->get_amount(), 4);
+
+    when_modal_shown([](QWidget* edit) {
+        set_amount(edit, "5");
+        QTest::mouseClick(child<QPushButton>(edit, "sbOK"), Qt::LeftButton);
+    });
+    QTest::mouseClick(child<QPushButton>(dialog.get(), "btnEdit"), Qt::LeftButton);
+    ASSERT_EQ(space->get_eo_objects().size(), 3u);
+    EXPECT_NE(space->get_eo_objects()[1], second) << "the edited copy takes the place";
+    EXPECT_EQ(space->get_eo_objects()[1]->get_amount(), 5);
+    EXPECT_EQ(space->get_eo_objects()[1]->get_base_id(), "EOO_TYPE_MOUNTING_KIT");
+    EXPECT_EQ(child<QTreeWidget>(dialog.get(), "lvEOObjects")->topLevelItem(1)->text(0), "5");
+}
+
+TEST_F(extra_objects_window, delete_removes_exactly_the_selected_row)
+{
+    zel::eo_object* first = add_object("EOO_TYPE_WALL_PLUGS", 2);
+    add_object("EOO_TYPE_MOUNTING_KIT", 4);
+    zel::eo_object* third = add_object("EOO_TYPE_PLINTH", 1);
+    auto dialog = open();
+    auto* remove = child<QPushButton>(dialog.get(), "btnDelete");
+    QTest::mouseClick(remove, Qt::LeftButton);
+    EXPECT_EQ(space->get_eo_objects().size(), 3u) << "nothing selected";
+    select_row(dialog.get(), 1);
+    EXPECT_TRUE(remove->isEnabled());
+    QTest::mouseClick(remove, Qt::LeftButton);
+    EXPECT_EQ(space->get_eo_objects(), (std::vector<zel::eo_object*>{first, third}));
+    EXPECT_FALSE(remove->isEnabled()) << "no row selected after the delete";
+}
+
+TEST_F(extra_objects_window, rows_show_up_to_the_first_invalid_controlling_property)
+{
+    checked_object object;
+    object.line.text = "Rundvik";
+    TfEOObjectEdit edit(nullptr, &catalogue_translations);
+    edit.set_object(&object);
+    ASSERT_TRUE(show_and_wait(edit));
+    const auto& lines = edit.get_lines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_TRUE(lines[0]->is_visible());
+    EXPECT_TRUE(lines[1]->is_visible()) << "the invalid one is shown";
+    EXPECT_FALSE(lines[2]->is_visible()) << "no standard property yet";
+    EXPECT_EQ(lines[1]->get_label()->palette().color(QPalette::WindowText), QColor(Qt::red));
+    EXPECT_EQ(lines[0]->get_label()->palette().color(QPalette::WindowText), QColor(Qt::black));
+    auto* ok = child<QPushButton>(&edit, "sbOK");
+    EXPECT_FALSE(ok->isEnabled());
+
+    QList<QLineEdit*> editors = edit.findChildren<QLineEdit*>("text_editor");
+    ASSERT_EQ(editors.size(), 3);
+    QLineEdit* board_editor = editors[1];
+    board_editor->setFocus();
+    QTest::keyClicks(board_editor, "Oak 19");
+    EXPECT_EQ(object.board.text, "Oak 19");
+    EXPECT_TRUE(lines[2]->is_visible()) << "the standard row comes at once";
+    EXPECT_EQ(lines[1]->get_label()->palette().color(QPalette::WindowText), QColor(Qt::black));
+    EXPECT_FALSE(ok->isEnabled()) << "the size is still empty";
+    const int gap = editors[2]->y() - (editors[1]->y() + editors[1]->height());
+    EXPECT_EQ(gap, 2) << "laid out without gaps";
+    editors[2]->setFocus();
+    QTest::keyClicks(editors[2], "600");
+    EXPECT_TRUE(ok->isEnabled());
+    keep_picture(edit, "eo_object_edit");
+    edit.set_object(nullptr);
+}
+
+class extra_objects_bad_amount : public extra_objects_window, public ::testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(extra_objects_bad_amount, is_refused_with_a_message_and_changes_nothing)
+{
+    zel::eo_object* listed = add_object("EOO_TYPE_WALL_PLUGS", 2);
+    auto dialog = open();
+    select_row(dialog.get(), 0);
+    bool open_after_ok = false;
+    ui.answer_message(platform::ui::answer::ok, "Enter an amount from 0 to 9999.");
+    when_modal_shown([&](QWidget* edit) {
+        set_amount(edit, GetParam());
+        QTest::mouseClick(child<QPushButton>(edit, "sbOK"), Qt::LeftButton);
+        open_after_ok = edit->isVisible();
+        QTest::mouseClick(child<QPushButton>(edit, "sbCancel"), Qt::LeftButton);
+    });
+    QTest::mouseClick(child<QPushButton>(dialog.get(), "btnEdit"), Qt::LeftButton);
+    EXPECT_TRUE(open_after_ok);
+    EXPECT_EQ(ui.pending_answers(), 0u);
+    ASSERT_EQ(space->get_eo_objects().size(), 1u);
+    EXPECT_EQ(space->get_eo_objects()[0], listed);
+    EXPECT_EQ(listed->get_amount(), 2);
+    EXPECT_FALSE(dialog->changed_design());
+}
+
+// The spin box takes no sign, letters or more than four digits: what is left
+// of such input is empty.
+INSTANTIATE_TEST_SUITE_P(texts, extra_objects_bad_amount, ::testing::Values("", "-", "abc"));
+
+TEST_F(extra_objects_window, the_amount_stays_within_0_and_9999)
+{
+    add_object("EOO_TYPE_WALL_PLUGS", 2);
+    auto dialog = open();
+    select_row(dialog.get(), 0);
+    int shown = -1;
+    when_modal_shown([&](QWidget* edit) {
+        set_amount(edit, "123456");
+        shown = child<QSpinBox>(edit, "seAmount")->value();
+        QTest::mouseClick(child<QPushButton>(edit, "sbOK"), Qt::LeftButton);
+    });
+    QTest::mouseClick(child<QPushButton>(dialog.get(), "btnEdit"), Qt::LeftButton);
+    EXPECT_LE(shown, 9999);
+    EXPECT_EQ(space->get_eo_objects()[0]->get_amount(), shown);
+}
+
+// ---- From the menu: the undo step ----
+
+QAction* menu_item(const char* name)
+{
+    for (QAction* a : get_collection()->get_mainmenu().get_menu_items(5)) {
+        if (a->objectName() == name) {
+            return a;
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(extra_objects_window, the_menu_takes_one_undo_step_per_ok_and_one_for_changes_kept_otherwise)
+{
+    QAction* item = menu_item("mi_extra_orderable_objects");
+    ASSERT_TRUE(item);
+    when_modal_shown([](QWidget* d) { QTest::mouseClick(child<QPushButton>(d, "sbOK"), Qt::LeftButton); });
+    item->trigger();
+    EXPECT_EQ(undo_steps, 1) << "OK";
+
+    when_modal_shown([](QWidget* d) { QTest::keyClick(d, Qt::Key_Escape); });
+    item->trigger();
+    EXPECT_EQ(undo_steps, 1) << "closed without a change";
+
+    add_object("EOO_TYPE_WALL_PLUGS", 2);
+    when_modal_shown([this](QWidget* d) {
+        select_row(d, 0);
+        QTest::mouseClick(child<QPushButton>(d, "btnDelete"), Qt::LeftButton);
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    item->trigger();
+    EXPECT_TRUE(space->get_eo_objects().empty());
+    EXPECT_EQ(undo_steps, 2) << "a delete kept after closing is one undo step";
+}
+
+// ---- The production drawings ----
+
+struct production_drawings_window : dialog_test
+{
+    void SetUp() override
+    {
+        ZEL_REQUIRE_DISPLAY();
+        start_catalogue();
+        get_production_drawing_export() = [this](bool production, bool glass, const std::string& location,
+                                                  std::vector<std::string>& progress) {
+            ++runs;
+            asked.push_back({production, glass});
+            locations.push_back(location);
+            for (auto [wanted, name] : {std::pair{production, "production"}, std::pair{glass, "glass order"}}) {
+                if (wanted) {
+                    progress.push_back(std::string("generating ") + name + " variant " + std::to_string(runs));
+                    progress.push_back(std::string("saved ") + name + " door 1");
+                }
+            }
+            return true;
+        };
+    }
+    void TearDown() override
+    {
+        get_production_drawing_export() = {};
+        dialog_test::TearDown();
+    }
+    QStringList lines(QWidget* dialog)
+    {
+        QString text = child<QPlainTextEdit>(dialog, "memProgress")->toPlainText();
+        return text.isEmpty() ? QStringList() : text.split('\n');
+    }
+
+    int runs = 0;
+    std::vector<std::pair<bool, bool>> asked;
+    std::vector<std::string> locations;
+};
+
+TEST_F(production_drawings_window, save_shows_the_progress_of_the_last_run_only)
+{
+    TfProductionDrawings dialog(nullptr, &catalogue_translations);
+    ASSERT_TRUE(show_and_wait(dialog));
+    EXPECT_EQ(dialog.windowTitle(), "Measurements");
+    EXPECT_TRUE(child<QCheckBox>(&dialog, "cbSlopedDoors")->isChecked());
+    EXPECT_TRUE(child<QCheckBox>(&dialog, "cbProductionVariant")->isChecked());
+    EXPECT_FALSE(child<QCheckBox>(&dialog, "cbGlassOrderVariant")->isChecked());
+    auto* save = child<QPushButton>(&dialog, "btnSaveDrawings");
+    QTest::mouseClick(save, Qt::LeftButton);
+    EXPECT_EQ(lines(&dialog), (QStringList{"generating production variant 1", "saved production door 1"}));
+
+    click_choice(child<QCheckBox>(&dialog, "cbGlassOrderVariant"));
+    click_choice(child<QCheckBox>(&dialog, "cbSlopedDoors"));
+    QTest::mouseClick(save, Qt::LeftButton);
+    EXPECT_EQ(lines(&dialog), (QStringList{"generating production variant 2", "saved production door 1",
+                                           "generating glass order variant 2", "saved glass order door 1"}))
+        << "the sloped-doors box takes no part";
+    EXPECT_TRUE(dialog.isVisible());
+    keep_picture(dialog, "production_drawings");
+
+    click_choice(child<QCheckBox>(&dialog, "cbGlassOrderVariant"));
+    click_choice(child<QCheckBox>(&dialog, "cbProductionVariant"));
+    QTest::mouseClick(save, Qt::LeftButton);
+    EXPECT_TRUE(lines(&dialog).isEmpty());
+    EXPECT_EQ(asked, (std::vector<std::pair<bool, bool>>{{true, false}, {true, true}, {false, false}}));
+    EXPECT_EQ(locations, (std::vector<std::string>{"", "", ""}));
+    QTest::mouseClick(child<QPushButton>(&dialog, "sbCancel1"), Qt::LeftButton);
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST_F(production_drawings_window, without_the_export_the_user_is_told)
+{
+    get_production_drawing_export() = {};
+    TfProductionDrawings dialog(nullptr, &catalogue_translations);
+    ASSERT_TRUE(show_and_wait(dialog));
+    ui.answer_message(platform::ui::answer::ok, "This function is not available in this version yet.");
+    QTest::mouseClick(child<QPushButton>(&dialog, "btnSaveDrawings"), Qt::LeftButton);
+    EXPECT_TRUE(lines(&dialog).isEmpty());
+    EXPECT_EQ(ui.pending_answers(), 0u);
+}
+
+} // namespace tests_catalogue_dialogs_extra_objects_window_test
