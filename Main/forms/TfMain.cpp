@@ -7,7 +7,9 @@
 #include "Main/dialogs/TfSplash.h"
 #include "Main/dialogs/named.h"
 #include "Main/documents/design_model.h"
+#include "Main/forms/main_room_view.h"
 #include "Main/forms/quick_save_files.h"
+#include "Main/interaction/room_tools.h"
 #include "Main/scene/render_design_scene.h"
 #include "Main/shell/shell_gui.h"
 #include "Main/views/TfPerspective.h"
@@ -68,6 +70,7 @@ TfMain::TfMain(cls_global& global) : m_global(global)
     build_view_area(central);
     build_tab_pages(central);
     setCentralWidget(central);
+    create_room_tools();
     StatusBar1 = statusBar();
     StatusBar1->setObjectName("StatusBar1");
     for (std::size_t i = 0; i < status_panels.size(); ++i) {
@@ -470,6 +473,7 @@ TfMain::~TfMain()
 {
     // FormDestroy: no tool, the catalogue pages are forgotten and the shared meshes freed.
     set_mouse_handler(nullptr);
+    m_room_tools.reset();
     m_perspective.reset();
     destroy_3d_window();
     if (m_shell) {

@@ -24,6 +24,10 @@
 
 class QAction;
 class view_picker;
+class main_room_view;
+class room_tools;
+class room_view;
+struct intersection;
 class QActionGroup;
 class QLabel;
 class QLineEdit;
@@ -142,6 +146,27 @@ public:
     int pick_objects(int x, int y, const camera& cam, const projector& proj, std::vector<zel::object*>& out) override;
     // Picking goes to the picker when one is set (not owned; null: the view's own).
     void set_picker(view_picker* picker) { m_picker = picker; }
+    // Every primitive under the point with its depth range, nearest first.
+    void pick_all(int x, int y, const camera& cam, const projector& proj, std::vector<intersection>& out);
+
+    // The room-editing tools (TfMain_tools.cpp), the window as they see it,
+    // the guide menu and the slope buttons of the wall specification page.
+    room_tools& tools();
+    room_view& tool_view();
+    void miTopViewVerticalGuideClick();
+    void miTopViewHorizontalGuideClick();
+    void miFrontViewGuideClick();
+    void sbSlopeLeftClick();
+    void sbSlopeRightClick();
+    void sbDeleteSlopeClick();
+    void translate_room_tool_texts();
+    QMenu* pmGuides = nullptr;
+    QAction* miTopViewVerticalGuide = nullptr;
+    QAction* miTopViewHorizontalGuide = nullptr;
+    QAction* miFrontViewGuide = nullptr;
+    QToolButton* sbSlopeLeft = nullptr;
+    QToolButton* sbSlopeRight = nullptr;
+    QToolButton* sbDeleteSlope = nullptr;
 
     // The main view.
     // The design's object space; null without a design model.
@@ -369,6 +394,8 @@ private:
     void create_render_panel();
     // Calls the tool with needs_refresh cleared, then refreshes when it was set.
     template <class Call> void forward_to_tool(Call call);
+    void create_room_tools();
+    void start_guide_tool(int axis, int view);
 
     cls_global& m_global;
     std::unique_ptr<shell_gui> m_shell;
@@ -394,6 +421,8 @@ private:
     };
     std::vector<TViewChangeEvent> m_view_listeners;
     view_picker* m_picker = nullptr;
+    std::unique_ptr<main_room_view> m_room_view;
+    std::unique_ptr<room_tools> m_room_tools;
     mouse_handler* m_default_tool = nullptr;
     int m_view_mode = 0;
     bool m_top_view = true;

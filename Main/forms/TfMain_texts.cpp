@@ -181,6 +181,7 @@ void TfMain::set_captions()
         language_items[i]->setText(QString::fromStdString(t.get_string(language_keys[i])));
     }
     m_shell->translate_room_templates();
+    translate_room_tool_texts();
     miAppHelp->setEnabled(QFileInfo(QString::fromStdString(get_help_file(m_global))).isFile());
 
     std::string collection_name;

@@ -7,6 +7,7 @@
 
 class camera;
 class projector;
+struct intersection;
 
 namespace primitives {
 class basic_object;
@@ -26,4 +27,7 @@ public:
     // Every object under (x, y), nearest first; `out` is emptied first.
     virtual int pick_objects(int x, int y, const camera& cam, const projector& proj,
                              std::vector<zel::object*>& out) = 0;
+    // Every primitive under (x, y) with its depth range, nearest first; `out`
+    // is empty on entry. A picker without depths lists nothing.
+    virtual void pick_all(int x, int y, const camera& cam, const projector& proj, std::vector<intersection>& out);
 };

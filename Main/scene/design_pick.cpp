@@ -58,4 +58,16 @@ int pick_design_objects(opengl_renderer& renderer, design_render_scene& scene, c
     return static_cast<int>(out.size());
 }
 
+void pick_design_hits(opengl_renderer& renderer, design_render_scene& scene, const camera& cam,
+                      const projector& proj, int x, int y, std::vector<intersection>& out)
+{
+    out.clear();
+    if (!scene.core().get_space() || !glutil::make_background_context_current()) {
+        return;
+    }
+    if (!renderer.pick_all(scene, cam, proj, x, y, out)) {
+        out.clear();
+    }
+}
+
 } // namespace scene

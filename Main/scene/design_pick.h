@@ -9,6 +9,7 @@
 class camera;
 class opengl_renderer;
 class projector;
+struct intersection;
 
 namespace primitives {
 class basic_object;
@@ -43,5 +44,10 @@ zel::object* pick_design_object(opengl_renderer& renderer, design_render_scene& 
 // object are passed over. Answers the number listed; `out` is emptied first.
 int pick_design_objects(opengl_renderer& renderer, design_render_scene& scene, const camera& cam,
                         const projector& proj, int x, int y, std::vector<zel::object*>& out);
+
+// Every primitive under (x, y) with its depth range, nearest first; `out` is
+// emptied first and stays empty without a design or a background context.
+void pick_design_hits(opengl_renderer& renderer, design_render_scene& scene, const camera& cam,
+                      const projector& proj, int x, int y, std::vector<intersection>& out);
 
 } // namespace scene

@@ -20,8 +20,12 @@
 #include "Main/dialogs/TfSplash.h"
 #include "Main/dialogs/TfVersions.h"
 #include "Main/documents/design_model.h"
+#include "Main/documents/undo_object.h"
+#include "modelbase/xml/tag.h"
+#include "modelbase/geometry_helpers.h"
 #include "Main/forms/TfMain.h"
 #include "Main/forms/view_picker.h"
+#include "Main/interaction/room_tools.h"
 #include "gui_plugin/host_call.h"
 #include "Main/shell/room_selector.h"
 #include "Main/shell/shell_gui.h"
@@ -78,6 +82,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -255,6 +260,110 @@ TEST_F(main_view_window, PickingInTheViewHitsTheWallUnderThePoint)
     EXPECT_EQ(host.pick_object(10, 10, nullptr, proj), nullptr) << "no camera, no pick";
 }
 
+// The standard tool in the real window: the status bar names the wall under
+// the mouse, a drag in the plan view moves it in 10 mm steps and is one undo
+// step, and a drag the room refuses leaves the saved design as it was.
+TEST_F(main_view_window, TheStandardToolDragsAWallOfThePlanAsOneUndoStep)
+{
+    window->select_neutral_mode();
+    ASSERT_EQ(window->get_mouse_handler(), window->standard_tool);
+    ASSERT_EQ(window->get_view_mode(), 0);
+    auto send = [&](QEvent::Type type, QPoint p, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent e(type, QPointF(p), QPointF(window->render_panel->mapToGlobal(p)), button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(window->render_panel, &e);
+    };
+    auto drag = [&](QPoint from, QPoint to) {
+        send(QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton);
+        send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        send(QEvent::MouseMove, to + QPoint(0, 1), Qt::NoButton, Qt::LeftButton);
+        send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    };
+    zel::wall* w = walls().front();
+    const std::string id = w->get_id();
+    const vector3<int> start = w->get_position();
+    const QPoint on_wall = pixel_of(*w);
+    send(QEvent::MouseMove, on_wall, Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(window->status_panels[0]->text().toStdString(), w->get_display_name());
+
+    undo_object& undo = *design->get_undo();
+    const int steps = undo.current_index();
+    xml::tag before("design");
+    space().write_to_xml(before);
+    std::ostringstream saved_before;
+    before.write_to_stream(saved_before);
+
+    // Beyond the opposite wall: refused all the way.
+    const zel::wall* opposite = nullptr;
+    for (const zel::wall* o : walls()) {
+        if (std::abs(std::abs(mod_angle(o->get_rotation() - w->get_rotation())) - 180.0) < 0.1) {
+            opposite = o;
+        }
+    }
+    ASSERT_NE(opposite, nullptr);
+    const QPoint beyond = pixel_of(*opposite) + (pixel_of(*opposite) - on_wall) / 4;
+    drag(on_wall, beyond);
+    xml::tag after_refusal("design");
+    space().write_to_xml(after_refusal);
+    std::ostringstream saved_after_refusal;
+    after_refusal.write_to_stream(saved_after_refusal);
+    EXPECT_EQ(saved_after_refusal.str(), saved_before.str());
+    EXPECT_EQ(space().get_wall(id)->get_position(), start);
+
+    // A third of the way into the room: moved, one more undo step, and undone again.
+    const QPoint inside = on_wall + (pixel_of(*opposite) - on_wall) / 3;
+    const int after_refusal_steps = undo.current_index();
+    drag(on_wall, inside);
+    const vector3<int> moved = space().get_wall(id)->get_position();
+    EXPECT_NE(moved, start);
+    EXPECT_EQ(moved.x % 100, 0);
+    EXPECT_EQ(moved.z % 100, 0);
+    EXPECT_EQ(undo.current_index(), after_refusal_steps + 1) << "one snapshot per drag";
+    EXPECT_GE(after_refusal_steps, steps);
+    window->aUndoExecute();
+    EXPECT_EQ(space().get_wall(id)->get_position(), start);
+}
+
+// The slope tool in the real window: a click on a wall of the plan turns to
+// the front view with the four edit boxes over the view; Enter in the depth
+// box gives the wall its slope, Escape returns to the plan and the standard tool.
+TEST_F(main_view_window, TheSlopeToolEditsAWallsSlopeOverTheFrontView)
+{
+    auto send = [&](QEvent::Type type, QPoint p, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent e(type, QPointF(p), QPointF(window->render_panel->mapToGlobal(p)), button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(window->render_panel, &e);
+    };
+    window->sbSlopeRightClick();
+    mouse_set_slope& tool = window->tools().slope;
+    ASSERT_EQ(window->get_mouse_handler(), &tool);
+    zel::wall* w = walls().front();
+    const QPoint p = pixel_of(*w);
+    send(QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton);
+    ASSERT_EQ(tool.wall(), w);
+    send(QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+    ASSERT_TRUE(tool.is_editing());
+    EXPECT_FALSE(window->is_top_view());
+    frame("slope_edit_boxes.png");
+    window->render_panel->grab().save(
+        QString::fromStdString((zeltest::render_artifact_dir() / "slope_edit_boxes_widgets.png").string()));
+    for (QLineEdit* edit : {tool.start_height_edit(), tool.depth_edit(), tool.height_above_edit(),
+                            tool.remaining_depth_edit()}) {
+        EXPECT_EQ(edit->parentWidget(), window->render_panel);
+        EXPECT_TRUE(edit->isVisible());
+        EXPECT_TRUE(window->render_panel->rect().contains(edit->geometry())) << edit->objectName().toStdString();
+    }
+    tool.depth_edit()->setText("800");
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(tool.depth_edit(), &enter);
+    EXPECT_EQ(w->get_slope_depth(), 8000);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(tool.depth_edit(), &escape);
+    EXPECT_TRUE(window->is_top_view());
+    EXPECT_EQ(window->get_mouse_handler(), window->standard_tool);
+    EXPECT_FALSE(tool.depth_edit()->isVisible());
+}
+
 // Records the calls the main view makes of its tool.
 class recording_tool : public mouse_default
 {
@@ -339,7 +448,7 @@ std::vector<QAction*> checked_tool_actions(const TfMain& w)
 TEST_F(main_view_window, AToolActionWithoutItsToolStaysDisabled)
 {
     for (QAction* a : {window->aMeasure, window->aRegionZoom, window->aPositionCamera, window->aSetFrontView}) {
-        EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+        EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString() << ": the window has its own tools";
     }
     EXPECT_TRUE(window->aNeutralMode->isEnabled());
     mode_tools tools;

@@ -1,0 +1,3 @@
+#include "Common/interaction/drag_handler.h"
+
+drag_handler::~drag_handler() = default;

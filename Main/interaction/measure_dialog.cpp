@@ -1,0 +1,167 @@
+#include "Main/interaction/measure_dialog.h"
+
+#include "Main/interaction/room_view.h"
+#include "modelbase/objects/object.h"
+#include "modelbase/space/object_space.h"
+#include "modelbase/space/view.h"
+#include "modelbase/translation_repository.h"
+#include "modelbase/ui/command_guard.h"
+#include "modelbase/ui/member_wrapper.h"
+#include "modelbase/ui/modal_dialog.h"
+#include "platform/ui/user_interaction.h"
+
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+measure_dialog::measure_dialog(room_view& view, zel::translation_repository* texts, QWidget* parent)
+    : QDialog(parent), m_view(view), m_texts(texts)
+{
+    zel::ui::use_main_background(*this);
+    sbOK = new QPushButton(this);
+    sbOK->setObjectName("sbOK");
+    sbCancel = new QPushButton(this);
+    sbCancel->setObjectName("sbCancel");
+    sbChangeView = new QPushButton(this);
+    sbChangeView->setObjectName("sbChangeView");
+    for (QPushButton* button : {sbOK, sbCancel, sbChangeView}) {
+        // Enter in an edit applies it; it does not close the dialog.
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+    zel::ui::connect_guarded(sbOK, &QPushButton::clicked, this, [this] { sbOKClick(); });
+    zel::ui::connect_guarded(sbCancel, &QPushButton::clicked, this, [this] { sbCancelClick(); });
+    zel::ui::connect_guarded(sbChangeView, &QPushButton::clicked, this, [this] { sbChangeViewClick(); });
+}
+
+measure_dialog::~measure_dialog() = default;
+
+std::string measure_dialog::text(const std::string& key) const
+{
+    return m_texts ? m_texts->get_string(key) : key;
+}
+
+void measure_dialog::bind(QLineEdit* edit, int* field, double scale, bool allow_negative)
+{
+    m_bindings.emplace_back(new util::member_wrapper(edit, field, scale, allow_negative));
+    edit->installEventFilter(this);
+}
+
+bool measure_dialog::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget && util::member_wrapper::of(widget)) {
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            zel::ui::run_guarded("measure edit enter", [&] { editEnter(widget); });
+            break;
+        case QEvent::FocusOut: {
+            // A message box or a popup taking the focus does not count as leaving the edit.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+                editExit(widget);
+            }
+            break;
+        }
+        case QEvent::KeyRelease:
+            zel::ui::run_guarded("measure edit key",
+                                 [&] { editKeyUp(widget, static_cast<QKeyEvent*>(event)->key()); });
+            break;
+        default:
+            break;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void measure_dialog::editExit(QWidget* sender)
+{
+    if (sender) {
+        m_last_edit = sender;
+    }
+}
+
+void measure_dialog::editEnter(QWidget*)
+{
+    apply();
+}
+
+void measure_dialog::editKeyUp(QWidget* sender, int key)
+{
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && sender) {
+        m_last_edit = sender;
+        apply();
+    }
+}
+
+void measure_dialog::apply()
+{
+    int* edited = nullptr;
+    if (util::member_wrapper* binding = m_last_edit ? util::member_wrapper::of(m_last_edit) : nullptr) {
+        binding->update_member();
+        std::string message;
+        const int result = binding->get_result(message);
+        if (result == util::member_wrapper::not_an_integer) {
+            message += text("ERR_STRTOINT");
+        } else if (result == util::member_wrapper::negative) {
+            message = text("ERR_NEGATIVEMEASURE");
+        }
+        if (result != util::member_wrapper::ok) {
+            platform::ui::message_box box;
+            box.text = message;
+            platform::ui::current_user_interaction().show_message(box);
+        }
+        edited = binding->get_member_reference();
+    }
+    apply_values(edited);
+    util::update_controls(this);
+    update_preview();
+    m_view.refresh_view();
+}
+
+void measure_dialog::sbOKClick()
+{
+    if (m_last_edit) {
+        m_last_edit->setFocus();
+    }
+    apply();
+    done(finish_result());
+}
+
+void measure_dialog::sbCancelClick()
+{
+    done(2);
+}
+
+void measure_dialog::sbChangeViewClick()
+{
+    zel::object_space* space = m_view.design_space();
+    if (space && &m_view.view_camera() == &space->plan_camera) {
+        if (zel::object* o = edited_object()) {
+            space->front_camera.set_camera(o->get_default_camera(0));
+        }
+        m_view.set_view(0);
+    } else {
+        m_view.set_view(1);
+    }
+    m_view.reset_zoom();
+    m_view.refresh_view();
+}
+
+void measure_dialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.left() + area.width() - frameGeometry().width(),
+             area.top() + area.height() - frameGeometry().height() - 30);
+    }
+    m_last_edit = first_edit();
+    if (m_last_edit) {
+        m_last_edit->setFocus();
+    }
+    util::update_controls(this);
+}

@@ -1,0 +1,75 @@
+// measure_dialog: what the measuring dialogs share. Their values are int
+// fields in tenths of a millimetre, each bound to an edit; leaving an edit
+// makes it the last edit, and entering another edit, Enter or OK applies the
+// last edit: the field is read (a text that is no whole number, or a negative
+// one, is reported in a message box with an empty caption), the dialog
+// clamps, couples and writes its values and redraws its preview. The dialog
+// stands at the bottom right of the screen and can switch the main view
+// between the top and the front view. Results: 1 keep, 2 cancel.
+#pragma once
+
+#include "util/refcount_ptr.h"
+
+#include <QDialog>
+
+#include <vector>
+
+class QLineEdit;
+class QPushButton;
+class room_view;
+
+namespace util {
+class member_wrapper;
+}
+
+namespace zel {
+class object;
+class translation_repository;
+} // namespace zel
+
+class measure_dialog : public QDialog
+{
+public:
+    measure_dialog(room_view& view, zel::translation_repository* texts, QWidget* parent = nullptr);
+    ~measure_dialog() override;
+
+    // The event handlers of the scheme.
+    void editExit(QWidget* sender);
+    void editEnter(QWidget* sender);
+    void editKeyUp(QWidget* sender, int key);
+    void sbOKClick();
+    void sbCancelClick();
+    void sbChangeViewClick();
+
+    QWidget* last_edit() const { return m_last_edit; }
+    QPushButton* sbOK = nullptr;
+    QPushButton* sbCancel = nullptr;
+    QPushButton* sbChangeView = nullptr;
+
+protected:
+    // Binds the edit to the field for the dialog's lifetime and watches its focus and keys.
+    void bind(QLineEdit* edit, int* field, double scale = 10.0, bool allow_negative = false);
+    // Applies the last edit: read and report, then apply_values, the
+    // controls, the preview and the main view.
+    void apply();
+    // The dialog's clamps, couplings and writing to its object; `edited` is
+    // the field just read (null without a bound last edit).
+    virtual void apply_values(int* edited) = 0;
+    virtual void update_preview() {}
+    // The object whose default front camera the view switch uses.
+    virtual zel::object* edited_object() const = 0;
+    virtual QLineEdit* first_edit() const = 0;
+    // The modal result of OK.
+    virtual int finish_result() { return 1; }
+    std::string text(const std::string& key) const;
+
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    room_view& m_view;
+    zel::translation_repository* m_texts;
+
+private:
+    std::vector<refcount_ptr<util::member_wrapper>> m_bindings;
+    QWidget* m_last_edit = nullptr;
+};
