@@ -19,6 +19,12 @@ inline constexpr char FLAG_PASSIVE_ADD[] = "FLAG_PASSIVE_ADD";
 // handling of a deleted child passes it over.
 inline constexpr char FLAG_PASSIVE_DELETE[] = "FLAG_PASSIVE_DELETE";
 
+// On an end side or an interior that stands next to a rounded corner element
+// without sides: LEFT when the element is at its left end, RIGHT at its right
+// end. Set again by the pass over the whole design before an order is listed.
+inline constexpr char FLAG_LINKED_TO_QUARTER_ELEMENT_LEFT[] = "FLAG_LINKED_TO_QUARTER_ELEMENT_LEFT";
+inline constexpr char FLAG_LINKED_TO_QUARTER_ELEMENT_RIGHT[] = "FLAG_LINKED_TO_QUARTER_ELEMENT_RIGHT";
+
 // On an interior part that gets no drag handler.
 inline constexpr char FLAG_NO_DRAG[] = "FLAG_NO_DRAG";
 // On a child that follows its parent's colour when the parent colours only

@@ -4,6 +4,7 @@
 #include "catalogue/assistants/quorvane_assistant.h"
 #include "catalogue/core/accessories.h"
 #include "catalogue/core/quorvane_collection.h"
+#include "catalogue/lines/order_marks.h"
 #include "modelbase/assistants/assistant_manager.h"
 #include "modelbase/p_interface.h"
 #include "modelbase/space/object_space.h"
@@ -89,4 +90,14 @@ void update_collection_assistants(Quorvane_collection& collection)
     } else {
         remove_collection_assistants(collection);
     }
+}
+
+void prepare_design_for_order(Quorvane_collection& collection)
+{
+    zel::object_space* space = current_design_space(collection);
+    if (!space) {
+        return;
+    }
+    link_quarter_element_neighbours(space);
+    mark_brantel_elements_under_tops(space);
 }

@@ -33,3 +33,8 @@ void remove_collection_assistants(Quorvane_collection& collection);
 // While the design's manager uses assistants: creates those the design calls
 // for and asks them to evaluate; otherwise removes the plug-in's assistants.
 void update_collection_assistants(Quorvane_collection& collection);
+
+// Before any document of the design is built: marks the end sides and
+// interiors next to rounded corner elements, then the Brantel elements under
+// a top plate. Nothing without a design.
+void prepare_design_for_order(Quorvane_collection& collection);

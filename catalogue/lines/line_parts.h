@@ -135,6 +135,13 @@ public:
     explicit brantel_element_base(translation_repository* repository) : interior_object(repository) {}
 
     virtual int get_element_variant() const = 0;
+
+    // Whether a top plate covers the element; set by mark_brantel_elements_under_tops.
+    bool is_under_top() const { return m_under_top; }
+    void set_under_top(bool under_top) { m_under_top = under_top; }
+
+private:
+    bool m_under_top = false;
 };
 
 // Without a headboard its headboard height is its own height.

@@ -2,16 +2,20 @@
 // assistants in the design, and the grip meshes.
 #include "assistant_doubles.h"
 #include "catalogue/assistants/quorvane_assistant.h"
+#include "catalogue/base/flag_names.h"
 #include "catalogue/core/accessories.h"
 #include "catalogue/core/col_repos.h"
 #include "catalogue/core/collection_holder.h"
 #include "catalogue/core/collection_services.h"
 #include "catalogue/core/grip_meshes.h"
 #include "catalogue/core/quorvane_collection.h"
+#include "catalogue/lines/line_parts.h"
 #include "catalogue_fixture.h"
 #include "graphics/custom_mesh.h"
+#include "model/model_stubs.h"
 #include "modelbase/assistants/assistant_manager.h"
 #include "modelbase/space/object_space.h"
+#include "panel_stand_ins.h"
 
 #include <map>
 #include <set>
@@ -141,6 +145,71 @@ TEST_F(assistants, without_a_design_or_a_manager_nothing_happens)
     update_collection_assistants(*get_collection());
     EXPECT_EQ(ids().size(), 3u);
     EXPECT_TRUE(counted_assistant::destroyed.empty());
+}
+
+using quarter_link_flags = std::set<std::string>;
+
+quarter_link_flags linked(const zel::object& o)
+{
+    quarter_link_flags flags;
+    for (const char* flag :
+         {zel::FLAG_LINKED_TO_QUARTER_ELEMENT_LEFT, zel::FLAG_LINKED_TO_QUARTER_ELEMENT_RIGHT}) {
+        if (o.get_flag(flag)) {
+            flags.insert(flag);
+        }
+    }
+    return flags;
+}
+
+struct marked_interior : model_stubs::interior_stub<zel::interior>
+{
+    marked_interior() : interior_stub(nullptr) {}
+};
+
+struct marked_brantel_element : model_stubs::interior_object_stub<zel::brantel_element_base>
+{
+    marked_brantel_element() : interior_object_stub(nullptr) {}
+    int get_element_variant() const override { return 1; }
+};
+
+struct other_part : model_stubs::object_stub<zel::quorvane_object>
+{
+    other_part() : object_stub(nullptr) {}
+};
+
+TEST_F(assistants, preparing_for_an_order_renews_the_marks_of_the_whole_design)
+{
+    auto* side = new catalogue_panel_stand_ins::end_side_stand_in;
+    auto* run = new marked_interior;
+    auto* nested_side = new catalogue_panel_stand_ins::end_side_stand_in;
+    auto* element = new marked_brantel_element;
+    auto* other = new other_part;
+    for (zel::object* o : std::initializer_list<zel::object*>{side, run, other}) {
+        o->set_flag(zel::FLAG_LINKED_TO_QUARTER_ELEMENT_LEFT);
+        o->set_flag(zel::FLAG_LINKED_TO_QUARTER_ELEMENT_RIGHT);
+    }
+    nested_side->set_flag(zel::FLAG_LINKED_TO_QUARTER_ELEMENT_RIGHT);
+    element->set_under_top(true);
+    run->add_child_object(nested_side);
+    for (zel::object* o : std::initializer_list<zel::object*>{side, run, element, other}) {
+        ASSERT_TRUE(space.add_object(o));
+    }
+    ASSERT_EQ(space.find_object(nested_side->get_id()), nested_side)
+        << "the design lists parts of objects too";
+
+    host.space = nullptr;
+    prepare_design_for_order(*get_collection());
+    EXPECT_EQ(linked(*side).size(), 2u) << "without a design nothing changes";
+    EXPECT_TRUE(element->is_under_top());
+
+    host.space = &space;
+    prepare_design_for_order(*get_collection());
+    EXPECT_EQ(linked(*side), quarter_link_flags{});
+    EXPECT_EQ(linked(*run), quarter_link_flags{});
+    EXPECT_EQ(linked(*nested_side), quarter_link_flags{});
+    EXPECT_FALSE(element->is_under_top()) << "no top plate covers it";
+    EXPECT_EQ(linked(*other).size(), 2u) << "only end sides and interiors are linked";
+    EXPECT_EQ(manager.get_assistants().size(), 3u) << "the assistants are not touched";
 }
 
 // Edges of a mesh by their vertex pair, with the number of triangles using each.

@@ -211,4 +211,71 @@ TEST_F(prices, temporary_rates_add_to_the_region_and_can_withdraw_a_default_rate
     EXPECT_EQ(dmQuorvane->get_vat_rates(3, false), (std::vector<double>{19, 7})) << "19 once";
 }
 
+TEST_F(prices, equal_permanent_rates_are_all_kept_and_a_temporary_one_adds_no_copy)
+{
+    provide_data({"INSERT INTO VATRates VALUES (2, 6, 0), (2, 21, 1);"
+                  "INSERT INTO VATRatesTemporary VALUES (2, 6, 1, '2024-03-01', '2024-03-01');"});
+    set_catalogue_clock(first_of_march);
+    start();
+    EXPECT_EQ(dmQuorvane->get_vat_rates(2, false), (std::vector<double>{21, 6, 6, 21}));
+    EXPECT_EQ(dmQuorvane->get_vat_rates(2, true), (std::vector<double>{21, 21, 6}))
+        << "6 is a default rate today";
+}
+
+struct failure_case
+{
+    const char* dropped;
+    const char* logged;
+    std::vector<double> rates;      // of region 2 today
+    std::vector<std::string> names; // of the price regions
+};
+
+void PrintTo(const failure_case& c, std::ostream* out)
+{
+    *out << "without " << c.dropped;
+}
+
+const failure_case failure_cases[] = {
+    {"VATRates",
+     "[1] Database error while retrieving VAT rates for region: 2",
+     {9},
+     {"PR_NETHERLANDS", "PR_SALE", "PR_GERMANY"}},
+    {"VATRatesTemporary",
+     "[1] Database error while retrieving VAT rates for region: 2",
+     {21, 6},
+     {"PR_NETHERLANDS", "PR_SALE", "PR_GERMANY"}},
+    {"Priceregions", "[1] Database error while retrieving price regions", {21, 6, 9}, {}},
+    {"PriceregionsTemporary",
+     "[1] Database error while retrieving temporary adjustments to price regions",
+     {21, 6, 9},
+     {"PR_NETHERLANDS", "PR_BELGIUM", "PR_GERMANY"}},
+};
+
+struct failing_tables : prices, ::testing::WithParamInterface<failure_case>
+{
+};
+
+TEST_P(failing_tables, are_logged_and_the_look_up_keeps_what_it_read)
+{
+    const failure_case& c = GetParam();
+    provide_data(
+        {"INSERT INTO VATRatesTemporary VALUES (2, 9, 0, '2024-02-01', '2024-03-31');"
+         "INSERT INTO PriceregionsTemporary VALUES (2, 'PR_SALE', 0.9, 21, '€', 'Euro', '2024-02-01', "
+         "'2024-03-31');",
+         std::string("DROP TABLE ") + c.dropped + ";"});
+    set_catalogue_clock(first_of_march);
+    start();
+    const int before = log.count(c.logged);
+    EXPECT_EQ(dmQuorvane->get_vat_rates(2, false), c.rates);
+    std::vector<std::string> names;
+    for (const price_region& region : dmQuorvane->get_price_regions()) {
+        names.push_back(region.name);
+    }
+    EXPECT_EQ(names, c.names);
+    EXPECT_EQ(log.count(c.logged), before + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(cases, failing_tables, ::testing::ValuesIn(failure_cases),
+                         [](const auto& info) { return std::string("without_") + info.param.dropped; });
+
 } // namespace catalogue_prices_test
