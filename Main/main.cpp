@@ -13,6 +13,7 @@
 #include "Main/documents/design_model.h"
 #include "Main/documents/design_orders_module.h"
 #include "Main/forms/TfMain.h"
+#include "Main/forms/program_start.h"
 #include "Main/forms/test_hooks.h"
 #include "Main/shell/view_resources.h"
 #include "Main/shell/zel2_user_interaction.h"
@@ -89,27 +90,45 @@ int run(cls_global& global, QApplication& application, zel2_user_interaction& ui
 
     TfMain window(global);
     ui.set_parent_window(&window);
-    window.FormCreate();
-    window.FormShow();
-    if (!window.is_terminating()) {
-        if (global.start_minimised) {
-            window.showMinimized();
-        } else {
-            window.showMaximized();
-        }
-        get_debug().log(DEBUG_TRACE, "Main window shown after " + std::to_string(started.elapsed()) + " ms");
-    }
-
     design_orders_module startup_actions(design, [&window] { window.restore_quick_save_views(); });
     TdmOrderData orders(global, &startup_actions);
-    if (!window.is_terminating() && !global.startup_failed) {
-        orders.DataModuleCreate();
-        if (global.quit_requested) {
-            window.terminate();
+
+    // The program's own steps in the order start_program gives them.
+    class steps : public program_start_steps
+    {
+    public:
+        steps(cls_global& global, QApplication& application, TfMain& window, TdmOrderData& orders,
+              const QElapsedTimer& started)
+            : m_global(global), m_application(application), m_window(window), m_orders(orders), m_started(started)
+        {
         }
-    }
-    install_test_hooks(window);
-    application.exec();
+        void create_window() override { m_window.FormCreate(); }
+        void first_show() override { m_window.FormShow(); }
+        bool terminating() const override { return m_window.is_terminating(); }
+        void show_on_screen(bool minimised) override
+        {
+            if (minimised) {
+                m_window.showMinimized();
+            } else {
+                m_window.showMaximized();
+            }
+            get_debug().log(DEBUG_TRACE, "Main window shown after " + std::to_string(m_started.elapsed()) + " ms");
+        }
+        bool start_failed() const override { return m_global.startup_failed; }
+        void startup_actions() override { m_orders.DataModuleCreate(); }
+        bool quit_requested() const override { return m_global.quit_requested; }
+        void terminate() override { m_window.terminate(); }
+        void install_hooks() override { install_test_hooks(m_window); }
+        void message_loop() override { m_application.exec(); }
+
+    private:
+        cls_global& m_global;
+        QApplication& m_application;
+        TfMain& m_window;
+        TdmOrderData& m_orders;
+        const QElapsedTimer& m_started;
+    } program(global, application, window, orders, started);
+    start_program(program, global.start_minimised);
     // A start that could not create its folders ends as a failure.
     return global.startup_failed ? 1 : global.exit_status;
 }

@@ -13,6 +13,9 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -23,6 +26,11 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+// Offers a key press to the application's shortcuts first, as a key press
+// from the keyboard is (Qt's own test keyboard does the same).
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                               const QString& text, bool autorep, ushort count);
 
 namespace {
 
@@ -120,6 +128,50 @@ void post_click(QWidget* target)
                                                         Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
 }
 
+// One key as the keyboard gives it: a shortcut when one takes it, else a
+// press and release to the target.
+void send_key(QWidget* target, int key, Qt::KeyboardModifiers modifiers, const QString& text = {})
+{
+    if (qt_sendShortcutOverrideEvent(target, 0, key, modifiers, text, false, 1)) {
+        return;
+    }
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QCoreApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QCoreApplication::sendEvent(target, &release);
+}
+
+QMenu* open_menu()
+{
+    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    return popup && popup->isVisible() ? popup : nullptr;
+}
+
+void post_click_at(QWidget* target, const QPoint& local)
+{
+    const QPointF at(local);
+    const QPointF global(target->mapToGlobal(local));
+    QCoreApplication::postEvent(
+        target, new QMouseEvent(QEvent::MouseMove, at, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier));
+    QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton,
+                                                        Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton,
+                                                        Qt::NoButton, Qt::NoModifier));
+}
+
+// The shown view and the checked mouse-tool actions, for the log.
+std::string view_and_tool(TfMain& window)
+{
+    std::string text = window.is_top_view() ? "top view, tool" : "front view, tool";
+    for (QAction* tool : {window.aNeutralMode, window.aMeasure, window.aRegionZoom, window.aPositionCamera,
+                          window.aSetFrontView}) {
+        if (tool->isChecked()) {
+            text += " " + tool->objectName().toStdString();
+        }
+    }
+    return text;
+}
+
 void log_dialog()
 {
     QWidget* modal = QApplication::activeModalWidget();
@@ -163,13 +215,25 @@ private:
             schedule(std::atoi(step.argument.c_str()));
             return;
         }
-        if (step.verb == "await" && !awaited(step.argument)) {
-            // Polls until the modal window is of the class named ("none": no modal window).
+        const bool needs_menu = step.verb == "item" || step.verb == "itemkey";
+        // The keyboard reaches the menu bar's letters in the active window only.
+        const bool needs_active = step.verb == "menukey" && QApplication::activeWindow() != &m_window;
+        if (needs_active) {
+            m_window.activateWindow();
+        }
+        if ((step.verb == "await" && !awaited(step.argument)) || (needs_menu && !open_menu()) || needs_active) {
+            // Polls until the modal window is of the class named ("none": no modal
+            // window), until a menu is open for an item step, or until the main
+            // window is active for a menu's letter.
             if (m_waited < 20000) {
                 m_waited += 100;
                 --m_next;
             } else {
-                trace_hook("await timed out: " + step.argument);
+                trace_hook((needs_menu     ? "no open menu for "
+                            : needs_active ? "the main window is not active for "
+                                           : "await timed out: ") +
+                           step.argument);
+                m_waited = 0;
             }
             schedule(100);
             return;
@@ -205,6 +269,41 @@ private:
                             : k == "N"      ? Qt::Key_N
                                             : 0;
             post_key(key_target(), key, key == Qt::Key_Return ? QString("\r") : QString());
+        } else if (step.verb == "menu" || step.verb == "menukey") {
+            auto* menu = qobject_cast<QMenu*>(find_named(step.argument));
+            if (!menu) {
+                trace_hook("no menu " + step.argument);
+            } else if (step.verb == "menu") {
+                QMenuBar* bar = m_window.menuBar();
+                post_click_at(bar, bar->actionGeometry(menu->menuAction()).center());
+            } else {
+                const QKeySequence mnemonic = QKeySequence::mnemonic(menu->title());
+                if (mnemonic.isEmpty()) {
+                    trace_hook("no mnemonic in " + menu->title().toStdString());
+                } else {
+                    send_key(&m_window, mnemonic[0].key(), mnemonic[0].keyboardModifiers());
+                }
+            }
+        } else if (step.verb == "item" || step.verb == "itemkey") {
+            auto* action = qobject_cast<QAction*>(find_named(step.argument));
+            QMenu* menu = open_menu();
+            if (!action || !menu || !menu->actions().contains(action) || !action->isEnabled()) {
+                trace_hook("no item " + step.argument + " in the open menu");
+            } else if (step.verb == "item") {
+                post_click_at(menu, menu->actionGeometry(action).center());
+            } else {
+                // Down through the menu to the item, then Return.
+                for (qsizetype i = 0; i <= menu->actions().size() && menu->activeAction() != action; ++i) {
+                    send_key(menu, Qt::Key_Down, Qt::NoModifier);
+                }
+                if (menu->activeAction() == action) {
+                    send_key(menu, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+                } else {
+                    trace_hook("the keys do not reach " + step.argument);
+                }
+            }
+        } else if (step.verb == "state") {
+            trace_hook("state: " + view_and_tool(m_window));
         } else if (step.verb == "dialog") {
             log_dialog();
         } else if (step.verb == "close") {

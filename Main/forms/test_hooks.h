@@ -19,6 +19,12 @@
 //   trigger <name>       runs the action with that object name, as its menu item does
 //   type <text>          key presses of the text to the widget with the focus
 //   key <name>           one key: Return, Escape, Tab, Y or N (to the focus)
+//   menu <name>          clicks the title of that menu on the menu bar
+//   menukey <name>       opens that menu with Alt and its title's mnemonic letter
+//   item <name>          clicks the item of that action in the open menu
+//   itemkey <name>       moves to that action's item in the open menu with the
+//                        Down key and runs it with Return
+//   state                logs the shown view and the checked mouse-tool actions
 //   dialog               logs the open dialog's title and text ("Test hook: dialog ...")
 //   close                closes the main window (an orderly close)
 // Every step is logged ("Test hook: <step>"); the script's end too.

@@ -236,6 +236,38 @@ TEST_F(main_view_window, TheFrontViewFacesTheFirstWallFromInside)
     EXPECT_EQ(window->get_view_camera(), &space().plan_camera);
 }
 
+// Each view keeps its own slider position and magnification: switching back to
+// a view brings back the camera, slider and zoom it was left with.
+TEST_F(main_view_window, SwitchingBackToAViewRestoresItsCameraSliderAndZoom)
+{
+    window->tb_zoom->setValue(45);
+    const double plan_zoom = space().plan_camera.get_zoom_factor();
+    const vector3<double> plan_position = space().plan_camera.get_position();
+    window->set_view(0);
+    EXPECT_EQ(window->get_view_camera(), &space().front_camera);
+    window->tb_zoom->setValue(58);
+    const double front_zoom = space().front_camera.get_zoom_factor();
+    EXPECT_NE(front_zoom, plan_zoom);
+    EXPECT_EQ(space().plan_camera.get_zoom_factor(), plan_zoom) << "the hidden view keeps its zoom";
+
+    window->set_view(1);
+    EXPECT_TRUE(window->is_top_view());
+    EXPECT_EQ(window->get_view_camera(), &space().plan_camera);
+    EXPECT_EQ(window->tb_zoom->value(), 45);
+    EXPECT_DOUBLE_EQ(space().plan_camera.get_zoom_factor(), plan_zoom);
+    EXPECT_EQ(space().plan_camera.get_position(), plan_position);
+
+    window->set_view(1); // again: nothing to save or swap
+    EXPECT_EQ(window->tb_zoom->value(), 45);
+    window->set_view(0);
+    EXPECT_EQ(window->get_view_camera(), &space().front_camera);
+    EXPECT_EQ(window->tb_zoom->value(), 58);
+    EXPECT_DOUBLE_EQ(space().front_camera.get_zoom_factor(), front_zoom);
+    window->set_view(7); // no view of its own: camera and slider stay
+    EXPECT_EQ(window->get_view_camera(), &space().front_camera);
+    EXPECT_EQ(window->tb_zoom->value(), 58);
+}
+
 TEST_F(main_view_window, PickingInTheViewHitsTheWallUnderThePoint)
 {
     zel::p_interface& host = global->manager->get_host();

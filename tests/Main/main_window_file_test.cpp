@@ -150,6 +150,23 @@ TEST_F(main_window_files, SaveYesThenOverwriteNoKeepsTheWindowOpen)
     EXPECT_EQ(undo_files::snapshot_numbers(undo.folder(), undo.tag()).size(), 2u);
 }
 
+// Closing the window as a user does (its close button) and answering Cancel to
+// the save question leaves the window open on the unsaved design.
+TEST_F(main_window_files, CancelAtTheCloseQuestionKeepsTheWindowAndTheDesign)
+{
+    window->show();
+    add_boxes(2);
+    ui.answer_message(answer::cancel); // save the changes?
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->is_terminating());
+    EXPECT_EQ(global->design, model.get());
+    EXPECT_EQ(objects(), 2);
+    EXPECT_TRUE(model->can_undo());
+    const undo_object& undo = *model->get_undo();
+    EXPECT_EQ(undo_files::snapshot_numbers(undo.folder(), undo.tag()).size(), 2u);
+}
+
 TEST_F(main_window_files, TheOrderListExportWritesTheChosenFile)
 {
     ui.answer_save_file(file("list.xml").string(), "_ord");

@@ -7,6 +7,7 @@
 #include "Main/app/interface_impl.h"
 #include "Main/collection/collection_manager.h"
 #include "Main/forms/TfMain.h"
+#include "Main/forms/program_start.h"
 #include "Main/shell/room_selector.h"
 #include "Main/shell/shell_gui.h"
 #include "application_fixture.h"
@@ -167,6 +168,66 @@ TEST_F(main_window, ACollectionThatCannotBeActivatedEndsTheRun)
     EXPECT_EQ(global->exit_status, 1);
     EXPECT_FALSE(global->active_collection);
     EXPECT_EQ(window->pcMainTabs->count(), 1);
+}
+
+// The program's start-up steps recorded in the order they are taken, with
+// the window ending or the start failing at each point where that is asked.
+struct recording_start : program_start_steps
+{
+    std::vector<std::string> calls;
+    std::string ends_after; // the step after which the window is terminating
+    bool failed = false;
+    bool quit = false;
+    bool ending = false;
+
+    void step(const std::string& name)
+    {
+        calls.push_back(name);
+        ending = ending || name == ends_after;
+    }
+    void create_window() override { step("create"); }
+    void first_show() override { step("first show"); }
+    bool terminating() const override { return ending; }
+    void show_on_screen(bool minimised) override { step(minimised ? "show minimised" : "show maximised"); }
+    bool start_failed() const override { return failed; }
+    void startup_actions() override { step("start-up actions"); }
+    bool quit_requested() const override { return quit; }
+    void terminate() override { step("terminate"); }
+    void install_hooks() override { step("hooks"); }
+    void message_loop() override { step("message loop"); }
+};
+
+TEST(program_start_order, TheWindowIsCreatedShownAndStartedBeforeTheMessageLoop)
+{
+    const struct
+    {
+        const char* name;
+        const char* ends_after;
+        bool minimised, failed, quit;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {"a normal start", "", false, false, false,
+         {"create", "first show", "show maximised", "start-up actions", "hooks", "message loop"}},
+        {"minimised", "", true, false, false,
+         {"create", "first show", "show minimised", "start-up actions", "hooks", "message loop"}},
+        {"the create step ends the program", "create", false, false, false,
+         {"create", "first show", "hooks", "message loop"}},
+        {"the first show ends the program", "first show", false, false, false,
+         {"create", "first show", "hooks", "message loop"}},
+        {"a failed start", "", false, true, false,
+         {"create", "first show", "show maximised", "hooks", "message loop"}},
+        {"a start-up action asks to quit", "", false, false, true,
+         {"create", "first show", "show maximised", "start-up actions", "terminate", "hooks", "message loop"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        recording_start steps;
+        steps.ends_after = c.ends_after;
+        steps.failed = c.failed;
+        steps.quit = c.quit;
+        start_program(steps, c.minimised);
+        EXPECT_EQ(steps.calls, c.calls);
+    }
 }
 
 } // namespace Main_main_window_test

@@ -212,6 +212,63 @@ TEST_F(program_start, TheMenuWalkClicksEveryItemWithoutAnErrorOrWarning)
     EXPECT_EQ(output.find("Warning"), std::string::npos) << output;
 }
 
+// Every view and every mouse tool switched as a user does, once with the mouse
+// through the View menu and once with the keyboard (Alt and the menu's letter,
+// Down to the item, Return), on the shipped data with the catalogue plug-in.
+// The perspective view is its own window, closed with Escape. The log shows
+// each switch's result and no error; File > Exit ends the run.
+TEST_F(program_start, EveryViewAndToolSwitchesThroughTheMenuAndTheKeyboard)
+{
+    with_test_plugin = false;
+    time_limit_s = 180;
+    const struct
+    {
+        const char* action;
+        const char* state; // after the switch
+    } switches[] = {
+        {"aFrontView", "front view, tool aNeutralMode"},     {"aTopView", "top view, tool aNeutralMode"},
+        {"aMeasure", "top view, tool aMeasure"},             {"aRegionZoom", "top view, tool aRegionZoom"},
+        {"aPositionCamera", "top view, tool aPositionCamera"}, {"aSetFrontView", "top view, tool aSetFrontView"},
+        {"aNeutralMode", "top view, tool aNeutralMode"},     {"aPerspectiveView", "top view, tool aNeutralMode"},
+    };
+    std::string script = "state";
+    std::vector<std::string> expected = {"[4] Test hook: state: top view, tool aNeutralMode"};
+    for (const char* route : {"mouse", "keyboard"}) {
+        const bool keys = std::string(route) == "keyboard";
+        for (const auto& s : switches) {
+            script += std::string(keys ? "; menukey miView; itemkey " : "; menu miView; item ") + s.action;
+            expected.push_back(std::string("[4] Test hook: ") + (keys ? "itemkey " : "item ") + s.action);
+            if (std::string(s.action) == "aPerspectiveView") {
+                script += "; await QDialog; wait 500; dialog; key Escape; await none";
+                expected.push_back("[4] Test hook: dialog QDialog");
+            }
+            script += "; wait 300; state";
+            expected.push_back(std::string("[4] Test hook: state: ") + s.state);
+        }
+    }
+    script += "; menu miFile; item aExit";
+    const fs::path runtime = dir.path() / "runtime";
+    fs::create_directories(runtime);
+    fs::permissions(runtime, fs::perms::owner_all);
+    environment = "XDG_RUNTIME_DIR='" + runtime.string() + "'";
+    run("", 0); // the first start: the shipped settings
+    environment += " ZEL2_TEST_SCRIPT='" + script + "'";
+    const run_result r = run("", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    expected.push_back("[4] Test hook: item aExit");
+    EXPECT_EQ(shelltest::missing_in_order(r.log, expected), "");
+    std::string faults;
+    for (const std::string& line : r.log) {
+        if (line.find("[1]") != std::string::npos || line.find("Test hook: no ") != std::string::npos ||
+            line.find("timed out") != std::string::npos || line.find("not active") != std::string::npos ||
+            line.find("do not reach") != std::string::npos) {
+            faults += "\n  " + line;
+        }
+    }
+    EXPECT_EQ(faults, "");
+    EXPECT_EQ(r.output.find("Warning"), std::string::npos) << r.output;
+}
+
 // A user whose graphics driver fails switches hardware acceleration off; the
 // next start draws with the software rasteriser.
 TEST_F(program_start, WithDisableHWATheProgramDrawsInSoftware)

@@ -1,0 +1,18 @@
+#include "Main/forms/program_start.h"
+
+void start_program(program_start_steps& steps, bool minimised)
+{
+    steps.create_window();
+    steps.first_show();
+    if (!steps.terminating()) {
+        steps.show_on_screen(minimised);
+    }
+    if (!steps.terminating() && !steps.start_failed()) {
+        steps.startup_actions();
+        if (steps.quit_requested()) {
+            steps.terminate();
+        }
+    }
+    steps.install_hooks();
+    steps.message_loop();
+}

@@ -1,0 +1,28 @@
+// The order in which the program brings up its main window and runs: the
+// window's create step, its first show, its showing on the screen (minimised
+// or maximised), the start-up actions (the recovery of the last design or the
+// command-line action), the unattended-run hooks and the message loop. A window
+// that is ending after its create or show step is not shown and runs no
+// start-up action; neither does a start that failed; a start-up action that
+// asks to quit ends the window. The hooks and the message loop always run, so
+// that an ending window still closes orderly.
+#pragma once
+
+class program_start_steps
+{
+public:
+    virtual ~program_start_steps() = default;
+
+    virtual void create_window() = 0;
+    virtual void first_show() = 0;
+    virtual bool terminating() const = 0;
+    virtual void show_on_screen(bool minimised) = 0;
+    virtual bool start_failed() const = 0;
+    virtual void startup_actions() = 0;
+    virtual bool quit_requested() const = 0;
+    virtual void terminate() = 0;
+    virtual void install_hooks() = 0;
+    virtual void message_loop() = 0;
+};
+
+void start_program(program_start_steps& steps, bool minimised);
