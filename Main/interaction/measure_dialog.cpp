@@ -128,7 +128,10 @@ void measure_dialog::sbOKClick()
         m_last_edit->setFocus();
     }
     apply();
-    done(finish_result());
+    // 0 keeps the dialog open: the dialog has told the user why.
+    if (const int result = finish_result()) {
+        done(result);
+    }
 }
 
 void measure_dialog::sbCancelClick()

@@ -59,7 +59,7 @@ protected:
     // The object whose default front camera the view switch uses.
     virtual zel::object* edited_object() const = 0;
     virtual QLineEdit* first_edit() const = 0;
-    // The modal result of OK.
+    // The modal result of OK; 0 keeps the dialog open.
     virtual int finish_result() { return 1; }
     std::string text(const std::string& key) const;
 
