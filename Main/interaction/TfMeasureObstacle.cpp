@@ -292,3 +292,9 @@ void TfMeasureObstacle::showEvent(QShowEvent* event)
     measure_dialog::showEvent(event);
     util::update_controls(this);
 }
+
+void TfMeasureObstacle::view_switched(int view)
+{
+    eDistBack->setEnabled(view != 0);
+    eDistFront->setEnabled(view != 0);
+}

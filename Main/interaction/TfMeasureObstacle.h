@@ -69,6 +69,8 @@ protected:
     // OK with the obstacle in conflict keeps the dialog open and says why.
     int finish_result() override;
     void showEvent(QShowEvent* event) override;
+    // The front view hides depth: the back and front distances are off there.
+    void view_switched(int view) override;
 
 private:
     void world_extent(vector3<int>& min, vector3<int>& max) const;

@@ -147,8 +147,10 @@ void measure_dialog::sbChangeViewClick()
             space->front_camera.set_camera(o->get_default_camera(0));
         }
         m_view.set_view(0);
+        view_switched(0);
     } else {
         m_view.set_view(1);
+        view_switched(1);
     }
     m_view.reset_zoom();
     m_view.refresh_view();
