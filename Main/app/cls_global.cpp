@@ -9,6 +9,7 @@
 #include "Main/app/obj_mesh_import.h"
 #include "Main/app/translations.h"
 #include "Main/collection/collection_manager.h"
+#include "modelbase/colors/color_repository.h"
 #include "modelbase/debug.h"
 #include "modelbase/space/object_space.h"
 #include "platform/ini/ini_file.h"
@@ -33,6 +34,8 @@ cls_global::~cls_global()
     // A plug-in still loaded is released while the log and the settings exist.
     active_collection = refcount_ptr<collection>();
     manager.reset();
+    // The colours loaded in this run look their names up in this object's translations.
+    zel::clear_color_repositories();
     app_database.reset();
     settings.reset();
     if (m_log_bound) {

@@ -154,6 +154,7 @@ public:
     platform::ui::file_dialog save_dialog;
     platform::ui::file_dialog export_save_dialog;
     platform::ui::file_dialog custom_export_save_dialog;
+    platform::ui::file_dialog obj_save_dialog;
 
     // ---- Quick-save slots ----
 
@@ -193,8 +194,24 @@ public:
     // The collection's export of that name (an entry of the application's export names).
     bool run_export(int export_index);
     void save_drawings(const std::string& path_prefix, const refcount_ptr<printer::document>& document);
-    // The priced order document of the current design.
+    // The priced order document of the current design: the collection's
+    // document with the order's delivery address in front and its remarks
+    // behind; null without a collection or when it gives no document.
     refcount_ptr<printer::document> build_order_document();
+    // The Wavefront export: asks for a file, names the target <chosen name
+    // without extension>.obj, asks before replacing it and writes it with its
+    // material file; false when nothing was written (a failure is told).
+    bool export_wavefront();
+
+    // ---- Orders ----
+
+    // Clears the customer of the order and asks where to save the design
+    // without it; when nothing is saved, the customer comes back.
+    bool strip_client_information();
+    // Opens the design of an order from the order list: loads the design file
+    // and makes the order current. A design that cannot be loaded leaves the
+    // current design and its order as they were.
+    bool open_order(const admin::order& chosen, const std::string& design_file);
 
     // ---- Printing ----
 

@@ -9,8 +9,13 @@
 #include "Main/documents/file_utils.h"
 #include "Main/documents/xml_elements.h"
 #include "Main/printing/drawing_file_saver.h"
+#include "Main/printing/wavefront_exporter.h"
 #include "Main/printing/xml_orderlist_writer.h"
+#include "Main/orders/order.h"
 #include "modelbase/printer/document.h"
+#include "modelbase/printer/lines.h"
+#include "modelbase/space/object_space.h"
+#include "modelbase/translation_repository.h"
 #include "modelbase/xml/tag.h"
 
 #include <system_error>
@@ -47,10 +52,50 @@ void design_model::with_design_charge(const std::function<void()>& build) const
     collection->set_charge_percentage(kept, false);
 }
 
+// The collection's order document framed by the order's delivery address in
+// front and its remarks behind. The collection's document itself is never
+// changed, so a document it keeps and hands out again gains nothing.
 refcount_ptr<printer::document> design_model::build_order_document()
 {
     col_interface* collection = collection_interface();
-    return collection ? collection->build_order_document("ORDER") : refcount_ptr<printer::document>();
+    if (!collection) {
+        return {};
+    }
+    m_space->validate_remarks();
+    const refcount_ptr<printer::document> source = collection->build_order_document("ORDER");
+    if (!source) {
+        return {};
+    }
+    refcount_ptr<printer::document> result(new printer::document());
+    result->copy_vars(*source);
+    const auto add_line = [&](const std::string& text) {
+        result->add_part(refcount_ptr<printer::part>(new printer::regular_line(text)));
+    };
+    const auto add_heading = [&](const std::string& key) {
+        auto* line = new printer::regular_line(m_global.translations.get_string(key));
+        line->set_alignment(printer::ta_left_justify);
+        line->set_style(printer::PS_HEADING);
+        result->add_part(refcount_ptr<printer::part>(line));
+    };
+    const admin::order& order = m_global.order;
+    if (!order.get_delivery_street().empty()) {
+        add_line(" ");
+        add_heading("UIOF_DELADR");
+        add_line(order.get_delivery_street());
+        if (!order.get_delivery_city().empty()) {
+            add_line(order.get_delivery_city());
+        }
+        add_line(" ");
+    }
+    for (int i = 0; i < source->part_count(); ++i) {
+        result->add_part(source->get_part(i));
+    }
+    if (!order.get_remarks().empty()) {
+        add_line(" ");
+        add_heading("UIOF_REMARK");
+        add_line(order.get_remarks());
+    }
+    return result;
 }
 
 bool design_model::export_order_list()
@@ -83,6 +128,30 @@ bool design_model::export_order_list()
     });
     if (!save_xml(*chosen, root)) {
         tell_save_failure("UIERR_FILEWRITE");
+        return false;
+    }
+    return true;
+}
+
+bool design_model::export_wavefront()
+{
+    obj_save_dialog.filter = "Wavefront obj files (*.obj)|*.obj";
+    obj_save_dialog.default_extension = "obj";
+    const std::optional<std::string> chosen =
+        platform::ui::current_user_interaction().choose_file_to_save(obj_save_dialog);
+    if (!chosen) {
+        return false;
+    }
+    const std::string base = (fs::path(*chosen).parent_path() / fs::path(*chosen).stem()).string();
+    const std::string target = base + ".obj";
+    std::error_code ec;
+    if (fs::exists(target, ec) && !confirm_overwrite(target)) {
+        return false;
+    }
+    try {
+        exporter::wavefront(*m_space).export_files(base, 0.01, 1, 3, 5);
+    } catch (const std::exception& e) {
+        tell_failure("UIERR_FILEWRITE", e.what());
         return false;
     }
     return true;

@@ -100,6 +100,7 @@ TfMain::TfMain(cls_global& global) : m_global(global)
     m_shell->on_category_shown = [this](QWidget* sheet) { pcSubTabsChange(sheet); };
     m_shell->on_room_template_applied = [this](const ui_room& room) { refresh_room(room); };
     connect_file_commands();
+    connect_menu_commands();
     current_view_state = &ortho_projector;
     design_projector = &ortho_projector;
     m_scene = std::make_unique<scene::design_render_scene>(nullptr, &m_global.layers);
@@ -465,6 +466,7 @@ void TfMain::build_tab_pages(QWidget* parent)
     obstacles->addWidget(lbGeometry);
     obstacles->addStretch();
     pcSpaceDefinition->addTab(tsObstacles, "Objects");
+    build_decoration_page();
 
     static_cast<QVBoxLayout*>(parent->layout())->addWidget(pcMainTabs);
 }

@@ -9,16 +9,22 @@
 
 #include "Common/interaction/mouse_dispatch.h"
 #include "Main/app/host_window.h"
+#include "Main/orders/order.h"
 #include "Main/shell/cursor_table.h"
 #include "Main/views/main_view_host.h"
 #include "graphics/projector.h"
+#include "graphics/color.h"
+#include "modelbase/colors/object_color.h"
 #include "modelbase/space/view.h"
+#include "util/refcount_ptr.h"
 #include "platform/ui/user_interaction.h"
 
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,7 +35,14 @@ class room_tools;
 class room_view;
 struct intersection;
 class QActionGroup;
+class QCheckBox;
 class QLabel;
+class QRadioButton;
+class QStackedWidget;
+class TColorPanel;
+class TfrHSLColor;
+class TfAssistantsDetails;
+class QPrinter;
 class QLineEdit;
 class QListWidget;
 class QMenu;
@@ -58,10 +71,14 @@ class design_render_scene;
 }
 namespace zel {
 class assistant;
+class object_color;
 class object_space;
 }
 namespace platform::ui {
 class tab_control;
+}
+namespace printer {
+class document;
 }
 
 class TfMain : public QMainWindow, public zel::host_window, public main_view_host
@@ -249,6 +266,113 @@ public:
     void set_disable_hwa(bool on);
     void language_command(int language);
 
+    // The decoration page's colour and pattern pages (TfMain_colors.cpp).
+    // A colour group as the lists offer it: its key in the colour repository
+    // and the text key of its name.
+    struct ui_colgr_def
+    {
+        std::string group_key;
+        std::string display_key;
+    };
+    using color_pick_callback = void (TfMain::*)();
+    void fill_color_group_list(QListWidget* list, TColorPanel*& slot, bool materials, color_pick_callback pick,
+                               const std::vector<ui_colgr_def>& groups, QWidget* parent);
+    void show_selected_color_group(QListWidget* list, TColorPanel*& slot, bool materials,
+                                   color_pick_callback pick, QWidget* parent);
+    void build_color_panel(TColorPanel*& slot, QWidget* parent, bool materials, color_pick_callback pick,
+                           const std::string& group_key);
+    void fill_color_group_lists();
+    void on_ral_color_picked();
+    void on_material_picked();
+    void rbRalClick();
+    void rbColorPickerClick();
+    void lbRalColorGroupClick();
+    void lbMatColorGroupClick();
+    void sbColorClick();
+    void sbWallColorSettingClick();
+    void sbFloorColorSettingClick();
+    void tbScaleChange();
+    void sbTextureScaleClick();
+    void cbRotateTextureClick();
+    // What the colour pages chose last for the colour tools to paint with.
+    struct paint_choice
+    {
+        enum kind_type { nothing, swatch_color, custom_color, texture_color };
+        kind_type kind = nothing;
+        refcount_ptr<zel::object_color> color; // swatch and texture
+        graphics::color custom;                 // custom
+        std::string texture;
+        bool rotate = false;
+        double scale = 1.0;
+    };
+    const paint_choice& chosen_paint() const { return m_paint; }
+    // The colour tools that paint the choice (none until they exist).
+    mouse_handler* color_tool = nullptr;
+    mouse_handler* custom_color_tool = nullptr;
+    mouse_handler* texture_tool = nullptr;
+    std::vector<ui_colgr_def> ral_groups;
+    std::vector<ui_colgr_def> material_groups;
+    TColorPanel* ral_panel = nullptr;
+    TColorPanel* material_panel = nullptr;
+    QWidget* tsDecoration;
+    platform::ui::tab_control* pcDecorationObjects;
+    QWidget* tsGenericColors;
+    QWidget* tsPatterns;
+    QRadioButton* rbColorPicker;
+    QRadioButton* rbRal;
+    QStackedWidget* pcColors;
+    QWidget* tsRalColors;
+    QWidget* tsColorPicker;
+    QListWidget* lbRalColorGroup;
+    QWidget* pnlColors;
+    TfrHSLColor* frHSLColor1;
+    QToolButton* sbColor;
+    QLabel* lblStdColors;
+    QWidget* pnlWallColor;
+    QToolButton* sbWallColorSetting;
+    QWidget* pnlFloorColor;
+    QToolButton* sbFloorColorSetting;
+    QCheckBox* cbRotateTexture;
+    QLabel* lblScale;
+    QSlider* tbScale;
+    QLineEdit* eScaleValue;
+    QToolButton* sbTextureScale;
+    QListWidget* lbMatColorGroup;
+    QWidget* pnlMaterials;
+
+    // Menu commands of the export, order, tools and debug menus (TfMain_menu_commands.cpp).
+    void miExportDXFClick();
+    void miExportObjWavefrontClick();
+    void miStripClientInformationClick();
+    void aOrderListExecute();
+    void aBillExecute();
+    void aOptionsExecute();
+    void aShowDevSettingsExecute();
+    void Objectmap1Click();
+    void miShowbooltreeClick();
+    void miExportClick();
+    // The collection's help pages at their start; nothing without a collection or a help file.
+    void miCollectionHelpClick();
+    // The print dialog of the print screen; false: cancelled (null: the system's dialog).
+    std::function<bool(QPrinter&)> print_dialog;
+    // The order list's choice: the chosen order and its design file, or none
+    // when cancelled (null: the order list is not there yet).
+    struct chosen_order
+    {
+        admin::order order;
+        std::string design_file;
+    };
+    std::function<std::optional<chosen_order>()> choose_order;
+    // The bill preview of an order document (null: not there yet).
+    std::function<void(const refcount_ptr<printer::document>&)> show_bill_preview;
+    TfAssistantsDetails* assistants_details() const { return m_assistants_details; }
+    QAction* miStripClientInformation;
+    QAction* miExport;
+    QAction* Objectmap1;
+    QAction* Articlecodes1;
+    QAction* aBill;
+    QAction* miDevSettings;
+
     // File and edit commands on the design model (TfMain_file.cpp).
     void aOpenExecute();
     void aSaveExecute();
@@ -405,6 +529,12 @@ private:
     TfHtmlInfo* m_html_info = nullptr;
     TFormTreeView* m_tree_view = nullptr;
     TfAssistant* m_assistant_dialog = nullptr;
+    TfAssistantsDetails* m_assistants_details = nullptr;
+    QWidget* m_dev_settings = nullptr;
+    paint_choice m_paint;
+    void build_decoration_page();
+    void install_paint_tool(mouse_handler* tool);
+    void connect_menu_commands();
     std::unique_ptr<quick_save_files> m_quick_save_files;
     std::unique_ptr<TfPerspective> m_perspective;
     std::string m_base_caption;

@@ -40,11 +40,6 @@ void TfMain::aAdjustRoomExecute()
     m_shell->adjust_room();
 }
 
-void TfMain::miPrintscreenClick()
-{
-    get_debug().log(DEBUG_ERROR, "Printing the screen is not available yet");
-}
-
 void TfMain::miShowWebFormClick()
 {
     const std::string address =

@@ -166,6 +166,7 @@ void TfMain::FormShow()
         m_shell->bind_menu_extensions();
     }
     m_starting = false;
+    fill_color_group_lists();
     miAdjustRoom->setVisible(m_global.adjust_room_available);
     if (m_global.quit_requested || m_global.terminate_requested) {
         terminate();

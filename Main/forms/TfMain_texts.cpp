@@ -14,6 +14,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -87,6 +89,12 @@ const std::vector<caption>& caption_table()
         {"UIMFTH_OBJECTS", nullptr, nullptr, &TfMain::tsObstacles},
         {"UIMFTH_BASICSPACE", nullptr, nullptr, &TfMain::tsBasicSpace},
         {"UIMFTH_WALLSPECIFICATION", nullptr, nullptr, &TfMain::tsWallSpecification},
+        {"UIMFTH_ROOM_DECORATION", nullptr, nullptr, &TfMain::tsDecoration},
+        {"GT_COLORS", nullptr, nullptr, &TfMain::tsGenericColors},
+        {"GT_PATTERNS", nullptr, nullptr, &TfMain::tsPatterns},
+        {"GT_SCALE", nullptr, nullptr, nullptr, &TfMain::lblScale},
+        {"UIMF_STD_COLORS", nullptr, nullptr, nullptr, &TfMain::lblStdColors},
+        {"UIMFMM_BILL", &TfMain::aBill},
     };
     return table;
 }
@@ -117,6 +125,7 @@ const std::vector<hint_of_control>& hint_table()
         {"UIMFHINT_REGIONZOOM", &TfMain::aRegionZoom},
         {"UIMFHINT_POSCAM", &TfMain::aPositionCamera},
         {"UIMFHINT_SETFRONT", &TfMain::aSetFrontView},
+        {"UIMFHINT_BILL", &TfMain::aBill},
         {"UIMFHINT_ZSLIDER", nullptr, [](TfMain& w) -> QWidget* { return w.tb_zoom; }},
         {"UIMFHINT_ZOOMIN", nullptr, [](TfMain& w) -> QWidget* { return w.sbZoomIn; }},
         {"UIMFHINT_ZOOMALL", nullptr, [](TfMain& w) -> QWidget* { return w.sbResetZoom; }},
@@ -210,6 +219,13 @@ void TfMain::set_captions()
     miCollectionHelp->setEnabled(collection_help);
     if (!m_starting && m_about) {
         m_about->translate();
+    }
+    rbColorPicker->setText(QString::fromStdString(t.get_string("UIMF_MIX_COLOR")));
+    cbRotateTexture->setText(QString::fromStdString(t.get_string("UIMF_ROTATE_PATTERN")));
+    sbWallColorSetting->setToolTip(QString::fromStdString(t.get_string("ODN_WALL")));
+    sbFloorColorSetting->setToolTip(QString::fromStdString(t.get_string("ODN_FLOOR")));
+    if (!m_starting) {
+        fill_color_group_lists();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "Main/forms/TfMain.h"
 
 #include "Common/collection/extension_names.h"
+#include "Common/collection/extensions.h"
 #include "Common/render/glrenderpanel.h"
 #include "Common/render/opengl_renderer.h"
 #include "Main/app/cls_global.h"

@@ -59,6 +59,9 @@ refcount_ptr<printer::document> fake_collection::build_order_document(const std:
     if (key == throw_on_key) {
         throw std::runtime_error("document " + key + " not built");
     }
+    if (kept_document) {
+        return kept_document;
+    }
     for (const std::string& known : known_keys) {
         if (known == key) {
             return named_document(key);

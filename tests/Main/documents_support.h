@@ -87,6 +87,8 @@ struct fake_collection : col_interface
     std::vector<std::string> known_keys{"ORDER", "ORDER_DRAWINGS", "3D_DRAWING", "PROPOSAL"};
     std::vector<std::pair<std::string, int>> built; // key, charge while building
     std::string throw_on_key;
+    // When set, handed out for every key: a document the collection keeps.
+    refcount_ptr<printer::document> kept_document;
 
     fake_collection();
     refcount_ptr<printer::document> build_order_document(const std::string& key) override;

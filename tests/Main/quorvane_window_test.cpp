@@ -7,6 +7,9 @@
 #include "Main/app/cls_global.h"
 #include "Main/app/design_services.h"
 #include "Main/collection/collection.h"
+#include "Main/dialogs/TfBooltree.h"
+#include "Common/collection/col_interface.h"
+#include "modelbase/ui/context_help_handler.h"
 #include "Main/forms/TfMain.h"
 #include "platform/db/database_builder.h"
 #include "platform/dll/dll.h"
@@ -15,6 +18,8 @@
 #include "support/log_capture.h"
 #include "support/scoped_home.h"
 #include "support/temp_dir.h"
+
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -95,6 +100,92 @@ TEST(quorvane_window, FirstShowActivatesTheCatalogueAndBuildsItsPages)
                                                       "collection constructor end"}),
               "");
     EXPECT_FALSE(platform::dll::is_mapped(QUORVANE_PLUGIN));
+}
+
+// The tree below an item, one line per item, indented by two blanks per level.
+void tree_lines(const QTreeWidgetItem* item, int depth, std::vector<std::string>& out)
+{
+    out.push_back(std::string(2 * depth, ' ') + item->text(0).toStdString());
+    for (int i = 0; i < item->childCount(); ++i) {
+        tree_lines(item->child(i), depth + 1, out);
+    }
+}
+
+std::vector<std::string> row_of(const QTreeWidget& view, const std::string& id)
+{
+    for (int i = 0; i < view.topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = view.topLevelItem(i);
+        if (item->text(0).toStdString() == id) {
+            std::vector<std::string> cells;
+            for (int c = 0; c < item->columnCount(); ++c) {
+                cells.push_back(item->text(c).toStdString());
+            }
+            return cells;
+        }
+    }
+    return {};
+}
+
+// The article-rule viewer on the catalogue's own rules: the shelf's worked example.
+TEST(quorvane_window, TheArticleRuleViewerShowsTheCataloguesRules)
+{
+    zeltest::scoped_home home;
+    setenv("ZEL2_DATA", QUORVANE_STAGE_DIR, 1);
+    platform::ui::scripted_user_interaction ui{platform::ui::gtest_failure_handler()};
+    platform::ui::scoped_user_interaction installed{ui};
+    {
+        shown_main_window shown;
+        ASSERT_TRUE(shown.global.active_collection);
+        TfBooltree viewer(shown.main.get());
+        EXPECT_EQ(row_of(*viewer.LeafNodesView, "N_W60"),
+                  (std::vector<std::string>{"N_W60", "PT_WIDTH_TYPE", "equal", "-", "6000"}));
+        EXPECT_EQ(row_of(*viewer.CombineNodesView, "N_W60_T0"),
+                  (std::vector<std::string>{"N_W60_T0", "AND", "N_W60", "-", "N_T0", "-"}));
+        EXPECT_TRUE(row_of(*viewer.LeafNodesView, "N_W60_T0").empty()) << "a combine node is no leaf";
+        std::vector<std::string> shelf;
+        bool unknown = false;
+        for (int i = 0; i < viewer.MastercodeView->topLevelItemCount(); ++i) {
+            std::vector<std::string> lines;
+            tree_lines(viewer.MastercodeView->topLevelItem(i), 0, lines);
+            for (const std::string& line : lines) {
+                unknown = unknown || line.find("?? unknown ??") != std::string::npos;
+            }
+            if (lines.front() == "qrv_shelf") {
+                shelf = lines;
+            }
+        }
+        EXPECT_GT(viewer.MastercodeView->topLevelItemCount(), 1);
+
+        // The collection's help pages open at their start.
+        std::vector<std::string> opened;
+        context_help_handler::set_url_opener([&](const std::string& url) {
+            opened.push_back(url);
+            return true;
+        });
+        const std::string help = shown.global.active_collection->get_collection_interface()->get_help_file();
+        shown.main->miCollectionHelp->trigger();
+        context_help_handler::set_url_opener({});
+        if (fs::exists(help)) {
+            ASSERT_EQ(opened.size(), 1u);
+            EXPECT_NE(opened[0].find(fs::path(help).filename().string()), std::string::npos) << opened[0];
+        } else {
+            EXPECT_TRUE(opened.empty());
+        }
+        EXPECT_FALSE(unknown) << "every subcode of the catalogue has its kind";
+        EXPECT_EQ(shelf, (std::vector<std::string>{"qrv_shelf",
+                                                   "  Sequence: MC_SHELF",
+                                                   "    Atomic: A_PRE",
+                                                   "    Selector: SEL_W",
+                                                   "      Conditional subcode",
+                                                   "        Condition: N_W60_T0",
+                                                   "        Atomic: A_60",
+                                                   "      Conditional subcode",
+                                                   "        Condition: N_W80",
+                                                   "        Atomic: A_80",
+                                                   "      Default:",
+                                                   "        Atomic: A_XX"}));
+    }
+    unsetenv("ZEL2_DATA");
 }
 
 TEST(quorvane_window, CatalogueTextsReachTheScreenAsWritten)
