@@ -11,6 +11,8 @@
 #include "Main/forms/main_room_view.h"
 #include "Main/forms/view_picker.h"
 #include "Main/interaction/TfMeasureGuide.h"
+#include "Main/interaction/TfMeasureObstacle.h"
+#include "Main/interaction/TfMeasureWallObject.h"
 #include "Main/interaction/room_tools.h"
 #include "Main/scene/design_pick.h"
 #include "Main/scene/render_design_scene.h"
@@ -257,6 +259,27 @@ bool main_room_view::edit_guide(zel::object* marker, zel::guide& g)
     return true;
 }
 
+bool main_room_view::measure_obstacle(zel::placebox& ghost)
+{
+    if (!m_obstacle_dialog) {
+        m_obstacle_dialog = std::make_unique<TfMeasureObstacle>(*this, &m_window.global().translations, &m_window);
+    }
+    m_obstacle_dialog->set_texts();
+    m_obstacle_dialog->set_object(&ghost);
+    return zel::ui::exec_over(*m_obstacle_dialog, &m_window) == 1;
+}
+
+bool main_room_view::measure_wall_object(zel::placebox& ghost)
+{
+    if (!m_wall_object_dialog) {
+        m_wall_object_dialog =
+            std::make_unique<TfMeasureWallObject>(*this, &m_window.global().translations, &m_window);
+    }
+    m_wall_object_dialog->set_texts();
+    m_wall_object_dialog->set_object(&ghost);
+    return zel::ui::exec_over(*m_wall_object_dialog, &m_window) == 1;
+}
+
 bool main_room_view::edit_distance(zel::sized_object* main, zel::wall* target_wall, zel::sized_object* target_object)
 {
     refcount_ptr<TFormEditDistance> form = create_edit_distance_form(&m_window, &m_window.global().translations);
@@ -291,7 +314,7 @@ void TfMain::pick_all(int x, int y, const camera& cam, const projector& proj, st
 void TfMain::create_room_tools()
 {
     m_room_view = std::make_unique<main_room_view>(*this);
-    m_room_tools = std::make_unique<room_tools>(*m_room_view);
+    m_room_tools = std::make_unique<room_tools>(*m_room_view, *m_room_view);
     standard_tool = &m_room_tools->standard;
     region_zoom_tool = &m_room_tools->region_zoom;
     pan_tool = &m_room_tools->pan;

@@ -1,14 +1,17 @@
 // The main window as the room-editing tools see it (room_view).
 #pragma once
 
+#include "Main/interaction/placing_tool.h"
 #include "Main/interaction/room_view.h"
 
 #include <memory>
 
 class TfMain;
 class TfMeasureGuide;
+class TfMeasureObstacle;
+class TfMeasureWallObject;
 
-class main_room_view : public room_view
+class main_room_view : public room_view, public placing_dialogs
 {
 public:
     explicit main_room_view(TfMain& window);
@@ -54,6 +57,9 @@ public:
     bool edit_distance(zel::sized_object* main, zel::wall* target_wall, zel::sized_object* target_object) override;
     ext_collection_ui* collection_ui() override;
 
+    bool measure_obstacle(zel::placebox& ghost) override;
+    bool measure_wall_object(zel::placebox& ghost) override;
+
     // The guide dialog, made at its first use.
     TfMeasureGuide& guide_dialog();
 
@@ -61,4 +67,6 @@ private:
     TfMain& m_window;
     zel::assistant_icon* m_hover_icon = nullptr;
     std::unique_ptr<TfMeasureGuide> m_guide_dialog;
+    std::unique_ptr<TfMeasureObstacle> m_obstacle_dialog;
+    std::unique_ptr<TfMeasureWallObject> m_wall_object_dialog;
 };

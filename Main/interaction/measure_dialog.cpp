@@ -128,7 +128,10 @@ void measure_dialog::sbOKClick()
         m_last_edit->setFocus();
     }
     apply();
-    done(finish_result());
+    // 0 keeps the dialog open: the dialog has told the user why.
+    if (const int result = finish_result()) {
+        done(result);
+    }
 }
 
 void measure_dialog::sbCancelClick()
@@ -144,8 +147,10 @@ void measure_dialog::sbChangeViewClick()
             space->front_camera.set_camera(o->get_default_camera(0));
         }
         m_view.set_view(0);
+        view_switched(0);
     } else {
         m_view.set_view(1);
+        view_switched(1);
     }
     m_view.reset_zoom();
     m_view.refresh_view();

@@ -56,10 +56,12 @@ protected:
     // the field just read (null without a bound last edit).
     virtual void apply_values(int* edited) = 0;
     virtual void update_preview() {}
+    // After the view switch: 0 front view, 1 top view.
+    virtual void view_switched(int) {}
     // The object whose default front camera the view switch uses.
     virtual zel::object* edited_object() const = 0;
     virtual QLineEdit* first_edit() const = 0;
-    // The modal result of OK.
+    // The modal result of OK; 0 keeps the dialog open.
     virtual int finish_result() { return 1; }
     std::string text(const std::string& key) const;
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Main/interaction/distance_tool.h"
+#include "Main/interaction/placing_tool.h"
 #include "Main/interaction/room_drags.h"
 #include "Main/interaction/slope_tool.h"
 #include "Main/interaction/standard_tool.h"
@@ -11,7 +12,7 @@
 class room_tools
 {
 public:
-    explicit room_tools(room_view& view);
+    room_tools(room_view& view, placing_dialogs& dialogs);
     ~room_tools();
     room_tools(const room_tools&) = delete;
     room_tools& operator=(const room_tools&) = delete;
@@ -27,4 +28,8 @@ public:
     mouse_main_add_guide add_guide;
     mouse_set_slope slope;
     mouse_distance_to_object distance;
+    mouse_main_std_add add;
+    mouse_main_add_obstacle add_obstacle;
+    mouse_main_add_wall_obstacle add_wall_obstacle;
+    mouse_main_addwallobjects add_wall_objects;
 };

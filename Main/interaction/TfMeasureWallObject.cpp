@@ -1,0 +1,234 @@
+#include "Main/interaction/TfMeasureWallObject.h"
+
+#include "Main/interaction/room_view.h"
+#include "modelbase/objects/placebox.h"
+#include "modelbase/space/wall.h"
+#include "modelbase/space/wall_object.h"
+#include "modelbase/ui/member_wrapper.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+int held_in(int value, int limit)
+{
+    return std::max(0, std::min(value, std::max(0, limit)));
+}
+
+// The top of the wall's free face: where its slope starts, or its height
+// without a slope.
+int top_of(const zel::wall& w)
+{
+    return w.has_slope() ? w.get_slope_startheight() : w.get_height();
+}
+
+} // namespace
+
+TfMeasureWallObject::TfMeasureWallObject(room_view& view, zel::translation_repository* texts, QWidget* parent)
+    : measure_dialog(view, texts, parent)
+{
+    setObjectName("TfMeasureWallObject");
+    lblMeasurement = new QLabel(this);
+    gbMeasurements = new QGroupBox(this);
+    gbPosition = new QGroupBox(this);
+    gbDoor = new QGroupBox(this);
+    auto edit = [](QWidget* parent, const char* name) {
+        auto* e = new QLineEdit(parent);
+        e->setObjectName(name);
+        return e;
+    };
+    eWidth = edit(gbMeasurements, "eWidth");
+    eHeight = edit(gbMeasurements, "eHeight");
+    eDistLeft = edit(gbPosition, "eDistLeft");
+    eDistRight = edit(gbPosition, "eDistRight");
+    eDistFloor = edit(gbPosition, "eDistFloor");
+    eDistCeiling = edit(gbPosition, "eDistCeiling");
+    lblWidth = new QLabel(gbMeasurements);
+    lblHeight = new QLabel(gbMeasurements);
+    lblDistFloor = new QLabel(gbPosition);
+    lblDistCeiling = new QLabel(gbPosition);
+    imgDistLeft = new QLabel(QString::fromUtf8("\u2190"), gbPosition);
+    imgDistRight = new QLabel(QString::fromUtf8("\u2192"), gbPosition);
+    rbDoorLeft = new QRadioButton(gbDoor);
+    rbDoorRight = new QRadioButton(gbDoor);
+    rbDoorIn = new QRadioButton(gbDoor);
+    rbDoorOut = new QRadioButton(gbDoor);
+    lblChangeView = new QLabel(this);
+
+    auto* sizes = new QGridLayout(gbMeasurements);
+    sizes->addWidget(lblWidth, 0, 0);
+    sizes->addWidget(eWidth, 0, 1);
+    sizes->addWidget(lblHeight, 1, 0);
+    sizes->addWidget(eHeight, 1, 1);
+    auto* position = new QGridLayout(gbPosition);
+    position->addWidget(imgDistLeft, 0, 0);
+    position->addWidget(eDistLeft, 0, 1);
+    position->addWidget(eDistRight, 0, 2);
+    position->addWidget(imgDistRight, 0, 3);
+    position->addWidget(lblDistFloor, 1, 0, 1, 2);
+    position->addWidget(eDistFloor, 1, 2, 1, 2);
+    position->addWidget(lblDistCeiling, 2, 0, 1, 2);
+    position->addWidget(eDistCeiling, 2, 2, 1, 2);
+    auto* door = new QGridLayout(gbDoor);
+    door->addWidget(rbDoorLeft, 0, 0);
+    door->addWidget(rbDoorRight, 0, 1);
+    door->addWidget(rbDoorIn, 1, 0);
+    door->addWidget(rbDoorOut, 1, 1);
+    rbDoorLeft->setChecked(true);
+    rbDoorIn->setChecked(true);
+    // Wall objects keep no hinge side or swing: a choice here would reach nothing.
+    gbDoor->hide();
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(sbOK);
+    buttons->addWidget(sbCancel);
+    auto* view_row = new QHBoxLayout;
+    view_row->addWidget(lblChangeView);
+    view_row->addWidget(sbChangeView);
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(lblMeasurement);
+    column->addWidget(gbMeasurements);
+    column->addWidget(gbPosition);
+    column->addWidget(gbDoor);
+    column->addLayout(view_row);
+    column->addLayout(buttons);
+
+    bind(eWidth, &m_width);
+    bind(eHeight, &m_height);
+    bind(eDistLeft, &m_left);
+    bind(eDistRight, &m_right);
+    bind(eDistFloor, &m_floor);
+    bind(eDistCeiling, &m_ceiling);
+    sbChangeView->setText(QString::fromUtf8("\u21c5"));
+}
+
+TfMeasureWallObject::~TfMeasureWallObject() = default;
+
+void TfMeasureWallObject::set_texts()
+{
+    auto t = [this](const char* key) { return QString::fromStdString(text(key)); };
+    setWindowTitle(t("UICM_MEASUREMENTS"));
+    gbMeasurements->setTitle(t("UICM_MEASUREMENTS"));
+    lblMeasurement->setText(t("UIMSF_TABMEASURE"));
+    lblHeight->setText(t("GT_HEIGHT"));
+    lblWidth->setText(t("GT_WIDTH"));
+    lblDistFloor->setText(t("UIMSF_DISTFLOOR"));
+    lblDistCeiling->setText(t("UIMSF_DISTCEILING"));
+    rbDoorLeft->setText(t("UIMSF_DOORLEFT"));
+    rbDoorRight->setText(t("UIMSF_DOORRIGHT"));
+    rbDoorIn->setText(t("UIMSF_DOORIN"));
+    rbDoorOut->setText(t("UIMSF_DOOROUT"));
+    gbPosition->setTitle(t("GT_POSITION"));
+    gbDoor->setTitle(t("ODN_WALLDOOR"));
+    imgDistLeft->setToolTip(t("UIMSF_DISTLEFT"));
+    eDistLeft->setToolTip(t("UIMSF_DISTLEFT"));
+    imgDistRight->setToolTip(t("UIMSF_DISTRIGHT"));
+    eDistRight->setToolTip(t("UIMSF_DISTRIGHT"));
+    lblChangeView->setText(t("UIMFHINT_ADJUSTV"));
+    sbOK->setText(t("UIGEN_OK"));
+    sbCancel->setText(t("UIGEN_CANCEL"));
+}
+
+zel::object* TfMeasureWallObject::edited_object() const
+{
+    return m_object;
+}
+
+void TfMeasureWallObject::set_object(zel::placebox* object)
+{
+    m_object = object;
+    m_wall = object ? dynamic_cast<zel::wall*>(object->get_reference()) : nullptr;
+    if (!m_object) {
+        return;
+    }
+    vector3<int> position = m_object->get_position();
+    if (m_object->get_width() < 0) {
+        position.x += m_object->get_width();
+        m_object->set_position(position);
+        m_object->set_width(-m_object->get_width());
+    }
+    if (m_object->get_height() < 0) {
+        position = m_object->get_position();
+        position.y += m_object->get_height();
+        m_object->set_position(position);
+        m_object->set_height(-m_object->get_height());
+    }
+    if (auto* opening = dynamic_cast<zel::wall_object*>(m_object->get_master())) {
+        const bool door = opening->get_object_type() == zel::WALL_OBJECT_DOOR;
+        for (QWidget* w : {static_cast<QWidget*>(rbDoorLeft), static_cast<QWidget*>(rbDoorRight),
+                           static_cast<QWidget*>(rbDoorIn), static_cast<QWidget*>(rbDoorOut)}) {
+            w->setEnabled(door);
+        }
+        for (QWidget* w : {static_cast<QWidget*>(eDistFloor), static_cast<QWidget*>(lblDistFloor),
+                           static_cast<QWidget*>(eDistCeiling), static_cast<QWidget*>(lblDistCeiling)}) {
+            w->setEnabled(!door);
+        }
+    }
+    read_object();
+}
+
+void TfMeasureWallObject::read_object()
+{
+    if (!m_object || !m_wall) {
+        return;
+    }
+    m_height = m_object->get_height();
+    m_width = m_object->get_width();
+    m_left = m_object->get_position().x;
+    m_right = m_wall->get_width() - m_left - m_width;
+    m_floor = m_object->get_position().y;
+    m_ceiling = top_of(*m_wall) - m_height - m_floor;
+    util::update_controls(this);
+}
+
+void TfMeasureWallObject::apply_values(int* edited)
+{
+    if (!edited || !m_object || !m_wall) {
+        return;
+    }
+    const int w = m_wall->get_width();
+    const int s = top_of(*m_wall);
+    m_width = held_in(m_width, w);
+    m_height = held_in(m_height, s);
+    m_left = held_in(m_left, w - m_width);
+    m_right = held_in(m_right, w - m_width);
+    m_floor = held_in(m_floor, s - m_height);
+    m_ceiling = held_in(m_ceiling, s - m_height);
+    if (edited == &m_right) {
+        m_left = w - m_right - m_width;
+    } else if (edited == &m_left || edited == &m_width) {
+        m_right = w - m_left - m_width;
+    } else if (edited == &m_floor || edited == &m_height) {
+        m_ceiling = s - m_floor - m_height;
+    } else if (edited == &m_ceiling) {
+        m_floor = s - m_ceiling - m_height;
+    }
+    apply_to_object();
+}
+
+void TfMeasureWallObject::apply_to_object()
+{
+    m_object->set_position(vector3<int>(m_left, m_floor, 0));
+    // The depth is the wall object's own; the dialog does not edit it.
+    m_object->set_size(vector3<int>(m_width, m_height, m_object->get_depth()));
+}
+
+void TfMeasureWallObject::showEvent(QShowEvent* event)
+{
+    read_object();
+    measure_dialog::showEvent(event);
+}
+
+void TfMeasureWallObject::view_switched(int view)
+{
+    eDistFloor->setEnabled(view == 0);
+    eDistCeiling->setEnabled(view == 0);
+}

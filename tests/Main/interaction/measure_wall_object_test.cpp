@@ -1,0 +1,142 @@
+// The wall-object dialog offscreen: distances along the wall and to the
+// floor and ceiling, their clamps and couplings, a sloped wall, a door's
+// floor edits and the view switch, refused input.
+#include "Main/interaction/TfMeasureWallObject.h"
+#include "modelbase/objects/placebox.h"
+#include "modelbase/space/wall.h"
+#include "modelbase/space/wall_object.h"
+#include "platform/ui/scripted_user_interaction_gtest.h"
+#include "room_view_double.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace tests_Main_interaction_measure_wall_object_test {
+
+using namespace interactiontest;
+
+struct measure_wall_object : ::testing::Test
+{
+    platform::ui::scripted_user_interaction ui{platform::ui::gtest_failure_handler()};
+    platform::ui::scoped_user_interaction installed{ui};
+    scripted_view view;
+    zel::wall_object master{nullptr, zel::WALL_OBJECT_WINDOW};
+    zel::placebox ghost{nullptr};
+    TfMeasureWallObject dialog{view, nullptr};
+
+    void SetUp() override
+    {
+        ghost.set_master(&master);
+        view.space->add_object(&ghost);
+    }
+    void TearDown() override
+    {
+        dialog.hide();
+        ghost.set_master(nullptr);
+        ghost.set_reference(nullptr);
+        view.space->remove_object(&ghost);
+    }
+    // In wall W2 (3000 mm wide, 2500 mm high).
+    void open(const vector3<int>& position, const vector3<int>& size)
+    {
+        ghost.set_reference(&view.wall("W2"));
+        ghost.set_position(position);
+        ghost.set_size(size);
+        dialog.set_texts();
+        dialog.set_object(&ghost);
+        dialog.show();
+        QApplication::processEvents();
+    }
+    void type(QLineEdit* edit, const char* text)
+    {
+        edit->setText(text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+};
+
+TEST_F(measure_wall_object, distances_are_read_along_the_wall)
+{
+    open({10000, 9000, 0}, {8000, 12000, 1000});
+    EXPECT_EQ(dialog.distance_left(), 10000);
+    EXPECT_EQ(dialog.distance_right(), 12000);
+    EXPECT_EQ(dialog.distance_floor(), 9000);
+    EXPECT_EQ(dialog.distance_ceiling(), 4000);
+    EXPECT_EQ(dialog.eDistRight->text(), "1200");
+    EXPECT_TRUE(dialog.eDistFloor->isEnabled()) << "a window's sill is edited";
+}
+
+TEST_F(measure_wall_object, edits_are_held_in_the_wall_and_keep_their_partner)
+{
+    struct row
+    {
+        const char* edit;
+        const char* value;
+        int left, right, floor, ceiling, width, height;
+    };
+    const row rows[] = {
+        {"eWidth", "5000", 0, 0, 9000, 4000, 30000, 12000}, // wider than the wall: left gives way
+        {"eDistLeft", "2000", 20000, 2000, 9000, 4000, 8000, 12000},
+        {"eDistRight", "9999", 0, 22000, 9000, 4000, 8000, 12000},
+        {"eDistCeiling", "100", 10000, 12000, 12000, 1000, 8000, 12000},
+        {"eDistFloor", "9999", 10000, 12000, 13000, 0, 8000, 12000},
+        {"eHeight", "2000", 10000, 12000, 5000, 0, 8000, 20000}, // the sill gives way
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.edit);
+        open({10000, 9000, 0}, {8000, 12000, 1000});
+        type(dialog.findChild<QLineEdit*>(r.edit), r.value);
+        EXPECT_EQ(dialog.distance_left(), r.left);
+        EXPECT_EQ(dialog.distance_right(), r.right);
+        EXPECT_EQ(dialog.distance_floor(), r.floor);
+        EXPECT_EQ(dialog.distance_ceiling(), r.ceiling);
+        EXPECT_EQ(dialog.width(), r.width);
+        EXPECT_EQ(dialog.height(), r.height);
+        EXPECT_EQ(ghost.get_position().x, r.left);
+        EXPECT_EQ(ghost.get_size().x, r.width);
+        dialog.hide();
+    }
+}
+
+TEST_F(measure_wall_object, under_a_slope_the_ceiling_is_where_the_slope_starts)
+{
+    view.wall("W2").set_slope(20000, 5000);
+    open({10000, 0, 0}, {8000, 12000, 1000});
+    EXPECT_EQ(dialog.distance_ceiling(), 8000);
+    type(dialog.eHeight, "2400");
+    EXPECT_EQ(dialog.height(), 20000);
+    EXPECT_EQ(dialog.distance_ceiling(), 0);
+}
+
+TEST_F(measure_wall_object, a_doors_floor_edits_are_off_until_the_front_view)
+{
+    master.set_object_type(zel::WALL_OBJECT_DOOR);
+    open({10000, 0, 0}, {8000, 20000, 1000});
+    EXPECT_FALSE(dialog.eDistFloor->isEnabled());
+    EXPECT_FALSE(dialog.eDistCeiling->isEnabled());
+    QTest::mouseClick(dialog.sbChangeView, Qt::LeftButton);
+    EXPECT_EQ(view.views.back(), 0);
+    EXPECT_TRUE(dialog.eDistFloor->isEnabled());
+}
+
+TEST_F(measure_wall_object, a_negative_width_is_made_positive_by_moving_left)
+{
+    open({20000, 0, 0}, {-8000, 12000, 1000});
+    EXPECT_EQ(dialog.distance_left(), 12000);
+    EXPECT_EQ(dialog.width(), 8000);
+}
+
+TEST_F(measure_wall_object, a_negative_value_is_refused_and_changes_nothing)
+{
+    open({10000, 9000, 0}, {8000, 12000, 1000});
+    ui.answer_message(platform::ui::answer::ok, "ERR_NEGATIVEMEASURE");
+    type(dialog.eDistLeft, "-5");
+    ASSERT_EQ(ui.calls().size(), 1u);
+    EXPECT_EQ(ghost.get_position().x, 10000);
+    EXPECT_EQ(dialog.eDistLeft->text(), "1000");
+}
+
+} // namespace tests_Main_interaction_measure_wall_object_test
