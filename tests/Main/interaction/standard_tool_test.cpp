@@ -247,6 +247,7 @@ TEST_F(standard_tool, leaving_the_tool_makes_it_the_default)
     mouse_default other;
     view.install(&other);
     EXPECT_EQ(view.default_tool, &tool);
+    view.dispatch.close(); // before the local tool goes
 }
 
 } // namespace tests_Main_interaction_standard_tool_test

@@ -150,9 +150,10 @@ TEST_F(lowboard, lines_that_never_count_as_low_are_not_listed)
 {
     add_interior(d, kalder, 5000);
     add_interior(d, brekko, 5000, {20000, 0, 0});
-    lowboard_assistant_master* master = evaluate_design();
+    evaluate_design();
     EXPECT_TRUE(per_interior().empty());
-    EXPECT_TRUE(master->is_marked_for_removal()) << "no interior that could count as low";
+    // The master marks itself and the manager lets it go in the same evaluation.
+    EXPECT_TRUE(d.assistants_of<lowboard_assistant_master>().empty()) << "no interior that could count as low";
 }
 
 TEST_F(lowboard, an_interior_at_the_limit_height_gets_no_assistant_and_no_churn)
