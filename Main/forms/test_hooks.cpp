@@ -228,6 +228,13 @@ private:
             if (m_waited < 20000) {
                 m_waited += 100;
                 --m_next;
+                // A menu's letter lost while the program was busy is pressed again, as a user would.
+                if (needs_menu && m_waited % 4000 == 0 && m_menu_retries < 4 && m_next >= 1 &&
+                    m_steps[m_next - 1].verb == "menukey") {
+                    ++m_menu_retries;
+                    --m_next;
+                    trace_hook("menu letter again for " + step.argument);
+                }
             } else {
                 trace_hook((needs_menu     ? "no open menu for "
                             : needs_active ? "the main window is not active for "
@@ -239,6 +246,9 @@ private:
             return;
         }
         m_waited = 0;
+        if (needs_menu) {
+            m_menu_retries = 0;
+        }
         // The next step is due even while this one opens a dialog and waits in it.
         schedule(100);
         trace_hook(step.verb + (step.argument.empty() ? "" : " " + step.argument));
@@ -325,6 +335,7 @@ private:
     std::vector<script_step> m_steps;
     std::size_t m_next = 0;
     int m_waited = 0; // milliseconds the current await step has polled
+    int m_menu_retries = 0; // times the current menu letter was pressed again
 };
 
 // One log line per catalogue page: its caption, then its category tabs' captions.
