@@ -1315,7 +1315,8 @@ TEST_F(main_view_window, TheStartListsTheGeometryModelsAndFillsTheTextureTable)
         listed.push_back(window->lbGeometry->item(i)->text().toStdString());
     }
     std::sort(listed.begin(), listed.end());
-    EXPECT_EQ(listed, (std::vector<std::string>{"chair.obj", "lamp.obj", "plant.obj", "table.obj"}));
+    EXPECT_EQ(listed, (std::vector<std::string>{"boxspring.obj", "chair.obj", "houseplant1.obj", "houseplant5.obj",
+                                                "lamp.obj", "lamp5.obj", "plant.obj", "table.obj"}));
     const auto& table = space().get_texture_params_map();
     ASSERT_EQ(table.count("GEN_TEX_OAK"), 1u);
     EXPECT_NE(table.at("GEN_TEX_OAK").texture_id, 0u);
@@ -1441,7 +1442,7 @@ TEST_F(main_view_window, EveryWindowFitsA1366By768Screen)
 }
 
 // The ceiling height typed over the view: the room and its walls take it
-// (whole millimetres, held to 500..8000 mm), the saved design keeps it, a
+// (whole millimetres, held to 1500..8000 mm), the saved design keeps it, a
 // reopened design shows it again, and undo takes a change back.
 TEST_F(main_view_window, TheCeilingHeightReachesTheWallsAndStaysWithTheSavedDesign)
 {
@@ -1462,7 +1463,7 @@ TEST_F(main_view_window, TheCeilingHeightReachesTheWallsAndStaysWithTheSavedDesi
     {
         const char* typed;
         int height;
-    } cases[] = {{"2800", 28000}, {" 12345 ", 80000}, {"10", 5000}, {"2650", 26500}};
+    } cases[] = {{"2800", 28000}, {" 12345 ", 80000}, {"10", 15000}, {"2650", 26500}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         type(c.typed);
