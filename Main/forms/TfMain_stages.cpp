@@ -140,10 +140,10 @@ void TfMain::build_stage_controls()
     }
 
     // Clear room at the foot of the zoom bar.
+    aClearRoom->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
     sbRecycleBin = named(new QToolButton(psRightToolbar), "sbRecycleBin");
     sbRecycleBin->setDefaultAction(aClearRoom);
     sbRecycleBin->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    sbRecycleBin->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
     sbRecycleBin->setAutoRaise(true);
     sbRecycleBin->setFixedSize(28, 28);
     psRightToolbar->layout()->addWidget(sbRecycleBin);

@@ -296,6 +296,8 @@ std::string room_state(TfMain& window)
         }
     }
     out << ", title " << window.windowTitle().toStdString();
+    const QWidget* focus = QApplication::focusWidget();
+    out << ", focus " << (focus ? focus->objectName().toStdString() : std::string("none"));
     return out.str();
 }
 
@@ -344,7 +346,12 @@ private:
         }
         const bool needs_menu = step.verb == "item" || step.verb == "itemkey";
         // The keyboard reaches the menu bar's letters in the active window only.
-        const bool needs_active = step.verb == "menukey" && QApplication::activeWindow() != &m_window;
+        // A click into the main window too: its press gives the focus only in the active window.
+        const bool in_main_window = step.verb == "click" && !QApplication::activeModalWidget() &&
+                                    qobject_cast<QWidget*>(find_named(step.argument)) &&
+                                    qobject_cast<QWidget*>(find_named(step.argument))->window() == &m_window;
+        const bool needs_active =
+            (step.verb == "menukey" || in_main_window) && QApplication::activeWindow() != &m_window;
         if (needs_active) {
             m_window.activateWindow();
         }
@@ -381,8 +388,9 @@ private:
         trace_hook(step.verb + (step.argument.empty() ? "" : " " + step.argument));
         if (step.verb == "click") {
             if (auto* widget = qobject_cast<QWidget*>(find_named(step.argument))) {
-                if (widget->window() == &m_window && QApplication::activeWindow() != &m_window) {
-                    m_window.activateWindow();
+                // A press from the window system gives the focus first; a posted one does not.
+                if (widget->focusPolicy() & Qt::ClickFocus) {
+                    widget->setFocus(Qt::MouseFocusReason);
                 }
                 post_click(widget);
             } else {

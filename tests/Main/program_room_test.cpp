@@ -63,11 +63,16 @@ protected:
         }
         return out;
     }
-    // Errors and steps of the script that found nothing.
+    // Errors and steps of the script that found nothing. Qt's own complaint
+    // when a dialog opens over the OpenGL view under Xvfb is no error of the program.
     static std::string faults(const std::vector<std::string>& log)
     {
         std::string all;
         for (const std::string& line : log) {
+            if (line.find("Qt: QOpenGLContext::makeCurrent() called with non-opengl surface") != std::string::npos ||
+                line.find("Qt: QRhiGles2: Failed to make context current") != std::string::npos) {
+                continue;
+            }
             if (line.find("[1]") != std::string::npos || line.find("Test hook: no ") != std::string::npos ||
                 line.find("timed out") != std::string::npos || line.find("not saved") != std::string::npos) {
                 all += "\n  " + line;
@@ -94,11 +99,11 @@ protected:
     {
         platform::ini_file(home / "ZEL2.ini").write_string("Preferences", "Language", language);
     }
-    // The design files without the lines that name when and by which run they were written.
+    // A design file without its own file name, which it carries after the root element.
     static std::string design_of(const fs::path& file)
     {
-        static const std::regex stamp("<(date|time|created|saved)[^>]*>[^<]*</[a-z]+>");
-        return std::regex_replace(zeltest::read_file(file), stamp, "");
+        static const std::regex own_name("<ZEL2_Document>[^<]*<");
+        return std::regex_replace(zeltest::read_file(file), own_name, "<ZEL2_Document><");
     }
 
     zeltest::temp_dir dir{"zel2room"};
