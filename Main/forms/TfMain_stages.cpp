@@ -190,6 +190,8 @@ void TfMain::show_page_silently(QTabWidget* tabs, QWidget* page)
     m_silent_page = was;
     if (tabs == pcSpaceDefinition) {
         m_space_page = tabs->currentIndex();
+    } else if (tabs == pcMainTabs) {
+        m_main_page = tabs->currentIndex();
     }
 }
 
@@ -255,8 +257,8 @@ void TfMain::update_wall_width_edits()
                 edit->setText(QString::number(w->get_width() / 10));
             }
         }
+        show_room_height();
     }
-    show_room_height();
 }
 
 void TfMain::place_wall_width_edits()
@@ -381,7 +383,9 @@ void TfMain::ask_room_height()
     place_wall_width_edits();
     show_wall_width_edits(false);
     QCoreApplication::processEvents();
-    TfRoomHeight dialog(this);
+    // Not a child of the window: a dialog inside the window of the OpenGL view
+    // would be flushed through the view's OpenGL context. Shown over it all the same.
+    TfRoomHeight dialog(nullptr);
     dialog.translate_texts(m_global.translations);
     dialog.set_room_height(m_global.room_height);
     if (m_global.show_confirmations && m_global.ask_room_height_at_start && !dialog.isVisible()) {

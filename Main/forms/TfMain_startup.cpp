@@ -190,7 +190,10 @@ void TfMain::first_layout()
         return;
     }
     apply_start_page();
-    if (m_global.command_line_action.empty()) {
+    // The question is about the new room the start made (at the default
+    // height), not about a design that was opened or recovered.
+    if (m_global.command_line_action.empty() && !m_global.restored_from_undo) {
+        m_global.room_height = m_global.default_room_height;
         ask_room_height();
     }
     // The room was fitted to the view before the window had its size.

@@ -24,6 +24,7 @@
 #include "modelbase/xml/tag.h"
 #include "modelbase/geometry_helpers.h"
 #include "Main/forms/TfMain.h"
+#include "platform/ui/qt/tab_control.h"
 #include "Main/forms/view_picker.h"
 #include "Main/interaction/room_tools.h"
 #include "gui_plugin/host_call.h"
@@ -58,6 +59,7 @@
 #include <dlfcn.h>
 
 #include <QAction>
+#include <QTest>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -111,6 +113,13 @@ struct main_view_window : shelltest::application
         window->FormShow();
         window->resize(1200, 860);
         ASSERT_TRUE(zeltest::show_exposed(*window));
+        QTest::qWait(100); // the first layout
+        // The plug-in starts on a catalogue page; these tests work on the floor
+        // plan of the first template, as a plug-in without a start page leaves it.
+        window->show_page_silently(window->pcMainTabs, window->tsDefineSpace);
+        window->show_page_silently(window->pcSpaceDefinition, window->tsBasicSpace);
+        window->set_view_mode(0);
+        window->aWallMeasurements->setChecked(false);
         window->aResetZoomExecute();
     }
     void TearDown() override

@@ -63,16 +63,11 @@ protected:
         }
         return out;
     }
-    // Errors and steps of the script that found nothing. Qt's own complaint
-    // when a dialog opens over the OpenGL view under Xvfb is no error of the program.
+    // Errors and steps of the script that found nothing.
     static std::string faults(const std::vector<std::string>& log)
     {
         std::string all;
         for (const std::string& line : log) {
-            if (line.find("Qt: QOpenGLContext::makeCurrent() called with non-opengl surface") != std::string::npos ||
-                line.find("Qt: QRhiGles2: Failed to make context current") != std::string::npos) {
-                continue;
-            }
             if (line.find("[1]") != std::string::npos || line.find("Test hook: no ") != std::string::npos ||
                 line.find("timed out") != std::string::npos || line.find("not saved") != std::string::npos) {
                 all += "\n  " + line;
@@ -122,7 +117,7 @@ std::string first_run(const fs::path& saved, const std::string& prefix)
            "click pnlRooms/ROOM_SQUARE_3500; wait 300; room; "
            "click render_panel/W1; key SelectAll; type 3000; key Return; wait 200; room; "
            "tab pcSpaceDefinition 1; wait 300; room; texts " + prefix + "window_texts.txt; "
-           "click sbDoor; wait 200; clickwall W2; await TfMeasureWallObject; texts " + prefix +
+           "click sbDoor; wait 300; clickwall W2; wait 1000; clickwall W2; await TfMeasureWallObject; texts " + prefix +
            "door_texts.txt; shot " + prefix + "door_dialog; click TfMeasureWallObject/sbOK; await none; wait 200; room; "
            "menukey miFile; itemkey aSave; await QFileDialog; type " + saved.string() +
            "; key Return; await none; wait 200; room; "
@@ -161,7 +156,7 @@ TEST_F(program_room, ARoomDefinedSavedOpenedAndUndoneThroughTheWindow)
     log = play("await TfRoomHeight; key Return; await none; "
                "menukey miFile; itemkey aOpen; await QFileDialog; type " + saved.string() +
                "; key Return; await none; wait 300; room; "
-               "tab pcMainTabs 0; wait 300; click SpeedButton2; wait 200; clickwall W4; await TfMeasureWallObject; "
+               "tab pcMainTabs 0; wait 300; click SpeedButton2; wait 300; clickwall W4; wait 1000; clickwall W4; await TfMeasureWallObject; "
                "click TfMeasureWallObject/sbOK; await none; wait 200; room; "
                "menukey miEdit; itemkey aUndo; wait 300; room; "
                "menukey miFile; itemkey aSaveAs; await QFileDialog; type " + undone.string() +
