@@ -355,6 +355,19 @@ private:
         if (needs_active) {
             m_window.activateWindow();
         }
+        // Keys for an open dialog reach it once it is the active window (a
+        // window closed before may have left no window active).
+        QWidget* modal = QApplication::activeModalWidget();
+        const bool needs_dialog_active = (step.verb == "type" || step.verb == "key") && modal &&
+                                         QApplication::activeWindow() != modal->window() && m_dialog_tries < 10;
+        if (needs_dialog_active) {
+            ++m_dialog_tries;
+            modal->activateWindow();
+            schedule(100);
+            --m_next;
+            return;
+        }
+        m_dialog_tries = 0;
         if ((step.verb == "await" && !awaited(step.argument)) || (needs_menu && !open_menu()) || needs_active) {
             // Polls until the modal window is of the class named ("none": no modal
             // window), until a menu is open for an item step, or until the main
@@ -513,6 +526,7 @@ private:
     std::size_t m_next = 0;
     int m_waited = 0; // milliseconds the current await step has polled
     int m_menu_retries = 0; // times the current menu letter was pressed again
+    int m_dialog_tries = 0; // times the open dialog was made active for the current key step
 };
 
 // One log line per catalogue page: its caption, then its category tabs' captions.

@@ -73,6 +73,14 @@ protected:
                 all += "\n  " + line;
             }
         }
+        if (!all.empty()) {
+            all += "\n  the steps:";
+            for (const std::string& line : log) {
+                if (line.find("Test hook") != std::string::npos) {
+                    all += "\n    " + line;
+                }
+            }
+        }
         return all;
     }
     // The texts a "texts" step wrote, with their faults in the language.
@@ -113,13 +121,13 @@ protected:
 // the wall stage, a door in W2 through its dialog, Save, Exit.
 std::string first_run(const fs::path& saved, const std::string& prefix)
 {
-    return "await TfRoomHeight; texts " + prefix + "height_texts.txt; type 2600; key Return; await none; room; "
+    return "await TfRoomHeight; texts " + prefix + "height_texts.txt; key SelectAll; type 2600; key Return; await none; room; "
            "click pnlRooms/ROOM_SQUARE_3500; wait 300; room; "
            "click render_panel/W1; key SelectAll; type 3000; key Return; wait 200; room; "
            "tab pcSpaceDefinition 1; wait 300; room; texts " + prefix + "window_texts.txt; "
            "click sbDoor; wait 300; clickwall W2; wait 1000; clickwall W2; await TfMeasureWallObject; texts " + prefix +
            "door_texts.txt; shot " + prefix + "door_dialog; click TfMeasureWallObject/sbOK; await none; wait 200; room; "
-           "menukey miFile; itemkey aSave; await QFileDialog; type " + saved.string() +
+           "menukey miFile; itemkey aSave; await QFileDialog; wait 500; type " + saved.string() +
            "; key Return; await none; wait 200; room; "
            "menu miFile; item aExit; await QMessageBox; dialog; key N";
 }
@@ -154,15 +162,15 @@ TEST_F(program_room, ARoomDefinedSavedOpenedAndUndoneThroughTheWindow)
 
     // The second run: open, a door in W4 on the obstacles stage, undo, redo.
     log = play("await TfRoomHeight; key Return; await none; "
-               "menukey miFile; itemkey aOpen; await QFileDialog; type " + saved.string() +
+               "menukey miFile; itemkey aOpen; await QFileDialog; wait 500; type " + saved.string() +
                "; key Return; await none; wait 300; room; "
                "tab pcMainTabs 0; wait 300; click SpeedButton2; wait 300; clickwall W4; wait 1000; clickwall W4; await TfMeasureWallObject; "
                "click TfMeasureWallObject/sbOK; await none; wait 200; room; "
                "menukey miEdit; itemkey aUndo; wait 300; room; "
-               "menukey miFile; itemkey aSaveAs; await QFileDialog; type " + undone.string() +
+               "menukey miFile; itemkey aSaveAs; await QFileDialog; wait 500; type " + undone.string() +
                "; key Return; await none; "
                "menu miEdit; item aRedo; wait 300; room; "
-               "menukey miFile; itemkey aSaveAs; await QFileDialog; type " + redone.string() +
+               "menukey miFile; itemkey aSaveAs; await QFileDialog; wait 500; type " + redone.string() +
                "; key Return; await none; wait 300; shot plan_view; "
                "menu miView; item aPerspectiveView; await QDialog; wait 1500; shot view_3d; key Escape; await none; "
                "menu miFile; item aExit; await QMessageBox; key N");
