@@ -20,6 +20,17 @@ class corner_module : public walled_module
 public:
     explicit corner_module(translation_repository* repository) : walled_module(repository) {}
 
+    // ---- Overrides of the walled module's operations ----
+
+    // The walled module's keys and "left_depth", "right_depth",
+    // "left_shift_depth", "right_shift_depth", "std_width", "type",
+    // "extended_corner_side", "plinth_at_front".
+    void do_read_from_xml(const xml::tag& element, const version& application,
+                          const version& collection) override;
+    void do_write_to_xml(xml::tag& element) const override;
+    // A corner module never shows the cross marker.
+    bool check_standard_width() override;
+
     // ---- Virtual operations after walled_module's, in slot order ----
 
     virtual void prepare_resize_visitor(int old_left_depth, int old_right_depth, int new_left_depth,
@@ -64,6 +75,16 @@ public:
     corner_side* find_corner_side() const;
     // The highest corner shelf below y whose x range contains x.
     corner_shelf* find_corner_shelf_at(int x, int y) const;
+
+private:
+    int m_left_depth = 4520;
+    int m_right_depth = 4520;
+    int m_left_shift_depth = 0;
+    int m_right_shift_depth = 0;
+    int m_std_width = 10820;
+    int m_type = 0;
+    bool m_extended_corner_side = false;
+    bool m_plinth_at_front = false;
 };
 
 // The nearest corner module among an object's ancestors, or null.

@@ -82,6 +82,16 @@ struct policy_values
     int min_shelf_depth = 2020;
     bool slopes = true;
     int backpanel_depth = 200;
+    bool shift_depth_with_backpanel = false;
+    int backpanel_profile_size = 0;
+    int off_raster_ceiling_clearance = 0;
+    std::vector<int> standard_heights;
+    int height_extra = 0;
+    bool fixed_module_widths = false;
+    bool fits_room_height = false;
+    bool heights_include_allowance = false;
+    int corner_width_type0 = 0;
+    int corner_width_type1 = 0;
     // Article codes by the part's class id; other parts have none.
     std::map<std::string, std::string> article_codes;
     // The colour a mode (0 main, 1 second) turns a colour id into; a colour
@@ -416,14 +426,6 @@ public:
     }
 };
 
-// One call of connect_side: the side and the module on either side of it.
-struct side_connection
-{
-    zel::module_side* side;
-    zel::walled_module* left;
-    zel::walled_module* right;
-};
-
 // A walled interior whose module list is kept by the doubled interior
 // operations, and which records the sides it connects and removes.
 class walled_interior_double : public model_stubs::walled_interior_stub
@@ -438,13 +440,9 @@ public:
     }
     zel::module* create_module(int index) override;
     zel::module_side* create_module_side() override { return new module_side_double(get_repository()); }
-    std::vector<zel::module*> get_modules() const override { return modules; }
+    std::vector<zel::module*> get_modules() const override { return zel::walled_interior::get_modules(); }
     void relayout_modules() override { ++layouts; }
 
-    std::vector<zel::module*> modules;
-    zel::module_info info;
-    std::vector<side_connection> connections;
-    std::vector<std::string> removed_sides;
     int layouts = 0;
 };
 

@@ -191,6 +191,56 @@ int interior_info::get_backpanel_depth() const
     return catalogue_doubles_interior_info_double::values_of(*this).backpanel_depth;
 }
 
+bool interior_info::shift_depth_includes_backpanel() const
+{
+    return catalogue_doubles_interior_info_double::values_of(*this).shift_depth_with_backpanel;
+}
+
+int interior_info::get_backpanel_profile_size() const
+{
+    return catalogue_doubles_interior_info_double::values_of(*this).backpanel_profile_size;
+}
+
+int interior_info::get_off_raster_ceiling_clearance() const
+{
+    return catalogue_doubles_interior_info_double::values_of(*this).off_raster_ceiling_clearance;
+}
+
+std::vector<int> interior_info::get_standard_heights() const
+{
+    return catalogue_doubles_interior_info_double::values_of(*this).standard_heights;
+}
+
+int interior_info::get_height_extra() const
+{
+    return catalogue_doubles_interior_info_double::values_of(*this).height_extra;
+}
+
+bool interior_info::fits_to_room_height() const
+{
+    return catalogue_doubles_interior_info_double::values_of(*this).fits_room_height;
+}
+
+bool interior_info::has_fixed_module_widths() const
+{
+    return catalogue_doubles_interior_info_double::values_of(*this).fixed_module_widths;
+}
+
+bool interior_info::module_heights_include_allowance() const
+{
+    return catalogue_doubles_interior_info_double::values_of(*this).heights_include_allowance;
+}
+
+int interior_info::get_corner_width_type0() const
+{
+    return catalogue_doubles_interior_info_double::values_of(*this).corner_width_type0;
+}
+
+int interior_info::get_corner_width_type1() const
+{
+    return catalogue_doubles_interior_info_double::values_of(*this).corner_width_type1;
+}
+
 bool interior_info::creates_standard_filling() const
 {
     return catalogue_doubles_interior_info_double::values_of(*this).standard_filling;

@@ -154,7 +154,8 @@ public:
     void on_modules_changed() override {}
     zel::adapt_interior_position_visitor* get_adapt_position_visitor() override { return nullptr; }
     bool adapt_interior_position(vector3<int>&, sized_object*) override { return false; }
-    bool adapt_interior_size(sized_object*, vector3<int>&) override { return false; }
+    // Every size is taken as it is.
+    bool adapt_interior_size(sized_object*, vector3<int>&) override { return true; }
     bool allows_modules() const override { return false; }
     zel::module* create_module(int) override { return nullptr; }
     void delete_all_modules() override {}
