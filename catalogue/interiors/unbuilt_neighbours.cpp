@@ -210,6 +210,56 @@ int interior_info::get_corner_width_type1() const
     return 0;
 }
 
+int interior_info::get_first_step_value() const
+{
+    return -1;
+}
+
+int interior_info::get_layout_limit() const
+{
+    return -1;
+}
+
+int interior_info::get_steel_shelf_depth() const
+{
+    return 3940;
+}
+
+int interior_info::get_size_rule() const
+{
+    return 0;
+}
+
+bool interior_info::snaps_height_on_placing() const
+{
+    return false;
+}
+
+bool interior_info::depth_excludes_backpanel() const
+{
+    return false;
+}
+
+bool interior_info::keeps_layout_height() const
+{
+    return false;
+}
+
+bool interior_info::snap_position(int, int&) const
+{
+    return false;
+}
+
+// Within [low, high]: no line raster yet.
+bool interior_info::snap_height(int value, int& out, int low, int high) const
+{
+    if (low > high) {
+        return false;
+    }
+    out = value < low ? low : value > high ? high : value;
+    return true;
+}
+
 // ---- Interior drag handlers: an interior part has none yet ----
 
 drag_handler* get_interior_std_drag()

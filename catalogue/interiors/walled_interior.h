@@ -54,6 +54,15 @@ public:
     object* place(const vector3<int>& position, const vector3<int>& size) override;
     // While the run writes its own width after a layout the size is taken as it is.
     bool adapt_size(vector3<int>& size) override;
+    // The placing width of whole modules (the line's first step), the
+    // depth of the line, flipped towards the wall's start on the far half of
+    // the snap wall; then the size rule.
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+    // The width kept in the room and within the line's limits, the depth and
+    // height snapped to the line, the level of the obstacles under the
+    // footprint; false when the depth does not snap, the ceiling leaves less
+    // than the smallest height or the footprint stands on uneven obstacles.
+    bool adapt_interior_size(sized_object* positioned, vector3<int>& size) override;
     void on_set_size(const vector3<int>& old_size, const vector3<int>& new_size) override;
 
     // Snaps to the nearest wall while placing freely near it (or along a
@@ -132,9 +141,13 @@ public:
     corner_module* get_left_corner() const;
     corner_module* get_right_corner() const;
 
-private:
+protected:
     // The run's policy for the size and height rules: the record's override, else its own.
     const interior_info* sizing_policy() const;
+    // The module width, or the width of the line's first step of modules and sides.
+    int get_placing_width() const;
+
+private:
     // The width written after a layout, without the size rules.
     void write_width(int width);
     void sort_sides();

@@ -89,6 +89,16 @@ struct policy_values
     int height_extra = 0;
     bool fixed_module_widths = false;
     bool fits_room_height = false;
+    int first_step_value = -1;
+    int layout_limit = -1;
+    int steel_shelf_depth = 3940;
+    int size_rule = 0;
+    bool snaps_height_on_placing = false;
+    bool depth_excludes_backpanel = false;
+    bool keeps_layout_height = false;
+    int min_height = 0;
+    int min_depth = 0;
+    int max_depth = 0;
     bool heights_include_allowance = false;
     int corner_width_type0 = 0;
     int corner_width_type1 = 0;
@@ -119,6 +129,15 @@ public:
     int get_max_width(const zel::object*) const override { return max_width; }
     int get_outer_allowance(const zel::object*) const override { return outer_allowance; }
     int get_height_allowance(const zel::object*) const override { return height_allowance; }
+    int get_min_height(const zel::object*) const override { return min_height; }
+    int get_min_depth(const zel::object*) const override { return min_depth; }
+    int get_max_depth(const zel::object*) const override { return max_depth; }
+    // Any depth within [low, high].
+    bool snap_depth(int value, int& out, int low, int high) const override
+    {
+        out = value < low ? low : value > high ? high : value;
+        return low <= high;
+    }
     int get_raster_offset(const zel::object*, const zel::object*) const override { return raster_offset; }
     int query_module_value(const zel::object*, int key) const override { return key * 10; }
     bool uses_drawer_shelves() const override { return drawer_shelves; }

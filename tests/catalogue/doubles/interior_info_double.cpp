@@ -2,6 +2,7 @@
 // policy registry until the product-line policies are built.
 #include "doubles.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 
@@ -239,6 +240,68 @@ int interior_info::get_corner_width_type0() const
 int interior_info::get_corner_width_type1() const
 {
     return catalogue_doubles_interior_info_double::values_of(*this).corner_width_type1;
+}
+
+int interior_info::get_first_step_value() const
+{
+    return catalogue_doubles_interior_info_double::values_of(*this).first_step_value;
+}
+
+int interior_info::get_layout_limit() const
+{
+    return catalogue_doubles_interior_info_double::values_of(*this).layout_limit;
+}
+
+int interior_info::get_steel_shelf_depth() const
+{
+    return catalogue_doubles_interior_info_double::values_of(*this).steel_shelf_depth;
+}
+
+int interior_info::get_size_rule() const
+{
+    return catalogue_doubles_interior_info_double::values_of(*this).size_rule;
+}
+
+bool interior_info::snaps_height_on_placing() const
+{
+    return catalogue_doubles_interior_info_double::values_of(*this).snaps_height_on_placing;
+}
+
+bool interior_info::depth_excludes_backpanel() const
+{
+    return catalogue_doubles_interior_info_double::values_of(*this).depth_excludes_backpanel;
+}
+
+bool interior_info::keeps_layout_height() const
+{
+    return catalogue_doubles_interior_info_double::values_of(*this).keeps_layout_height;
+}
+
+bool interior_info::snap_position(int, int&) const
+{
+    return false;
+}
+
+// The nearest standard height within [low, high]; without standard heights
+// the value held within them.
+bool interior_info::snap_height(int value, int& out, int low, int high) const
+{
+    if (low > high) {
+        return false;
+    }
+    const std::vector<int>& heights = catalogue_doubles_interior_info_double::values_of(*this).standard_heights;
+    if (heights.empty()) {
+        out = std::clamp(value, low, high);
+        return true;
+    }
+    bool found = false;
+    for (int h : heights) {
+        if (h >= low && h <= high && (!found || std::abs(h - value) < std::abs(out - value))) {
+            out = h;
+            found = true;
+        }
+    }
+    return found;
 }
 
 bool interior_info::creates_standard_filling() const
