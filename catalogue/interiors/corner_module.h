@@ -30,6 +30,19 @@ public:
     void do_write_to_xml(xml::tag& element) const override;
     // A corner module never shows the cross marker.
     bool check_standard_width() override;
+    // The height under the ceiling at the six corners of the L-shaped floor
+    // (the lowest counts), less the clearance; snapped to the line when it
+    // adapts side positions.
+    bool adapt_size(vector3<int>& size) override;
+    // A back panel is kept only in the orientation of the corner type (0:
+    // not turned, 1: turned by 90); one in the other orientation is marked
+    // for deletion and the extended corner side stands in for it.
+    bool do_add_object(object* child, bool& handled) override;
+    // Too high for the run beside it (state 1), a floor corner outside the
+    // room (state 2, "ERR_NOT_IN_ROOM").
+    void calc_env_dependencies() override;
+    bool allow_delete(const vector3<double>& view_direction) const override;
+    std::pair<int, int> get_internal_x_range(const vector3<int>& point) const override;
 
     // ---- Virtual operations after walled_module's, in slot order ----
 
@@ -38,22 +51,22 @@ public:
     virtual void visit_children(visitor& v) = 0;
     virtual void fit_corner_under_slopes() = 0;
     virtual backpanel* create_backpanel() = 0;
-    virtual int get_corner_option_a() const = 0;
-    virtual int get_corner_option_b() const = 0;
-    virtual bool allows_corner_shelf() const = 0;
+    virtual int get_corner_option_a() const;
+    virtual int get_corner_option_b() const;
+    virtual bool allows_corner_shelf() const;
     virtual void build_corner_filling(int room_height) = 0;
     virtual void set_extended_corner_side(bool left, bool right) = 0;
     virtual corner_shelf* create_corner_shelf() = 0;
-    virtual int get_corner_side_width() const = 0;
-    virtual bool has_extended_side_backpanel() const = 0;
-    virtual int get_right_total_depth() const = 0;
-    virtual int get_left_total_depth() const = 0;
-    virtual int get_left_corner_width() const = 0;
-    virtual int get_right_corner_width() const = 0;
-    virtual int get_info_depth_a() const = 0;
-    virtual int get_info_depth_b() const = 0;
-    virtual int get_max_left_depth() const = 0;
-    virtual int get_max_right_depth() const = 0;
+    virtual int get_corner_side_width() const;
+    virtual bool has_extended_side_backpanel() const;
+    virtual int get_right_total_depth() const;
+    virtual int get_left_total_depth() const;
+    virtual int get_left_corner_width() const;
+    virtual int get_right_corner_width() const;
+    virtual int get_info_depth_a() const;
+    virtual int get_info_depth_b() const;
+    virtual int get_max_left_depth() const;
+    virtual int get_max_right_depth() const;
 
     // ---- Non-virtual operations ----
 

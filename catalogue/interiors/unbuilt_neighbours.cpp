@@ -260,6 +260,21 @@ bool interior_info::snap_height(int value, int& out, int low, int high) const
     return true;
 }
 
+int interior_info::get_corner_depth() const
+{
+    return 0;
+}
+
+std::vector<int> interior_info::get_standard_depths() const
+{
+    return {};
+}
+
+bool interior_info::adapts_side_positions() const
+{
+    return false;
+}
+
 // ---- Interior drag handlers: an interior part has none yet ----
 
 drag_handler* get_interior_std_drag()

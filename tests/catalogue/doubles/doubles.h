@@ -97,6 +97,9 @@ struct policy_values
     bool depth_excludes_backpanel = false;
     bool keeps_layout_height = false;
     int min_height = 0;
+    int corner_depth = 0;
+    std::vector<int> standard_depths;
+    bool adapts_side_positions = false;
     int min_depth = 0;
     int max_depth = 0;
     bool heights_include_allowance = false;

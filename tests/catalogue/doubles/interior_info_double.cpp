@@ -304,6 +304,21 @@ bool interior_info::snap_height(int value, int& out, int low, int high) const
     return found;
 }
 
+int interior_info::get_corner_depth() const
+{
+    return catalogue_doubles_interior_info_double::values_of(*this).corner_depth;
+}
+
+std::vector<int> interior_info::get_standard_depths() const
+{
+    return catalogue_doubles_interior_info_double::values_of(*this).standard_depths;
+}
+
+bool interior_info::adapts_side_positions() const
+{
+    return catalogue_doubles_interior_info_double::values_of(*this).adapts_side_positions;
+}
+
 bool interior_info::creates_standard_filling() const
 {
     return catalogue_doubles_interior_info_double::values_of(*this).standard_filling;

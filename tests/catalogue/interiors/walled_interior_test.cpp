@@ -44,6 +44,7 @@ public:
     object* do_clone() const override { return new line_corner(*this); }
     std::string class_id() const override { return "test_line_corner"; }
     const interior_info* get_interior_info() const override { return zel::module::get_interior_info(); }
+    bool check_standard_width() override { return zel::corner_module::check_standard_width(); }
     int adapt_to_parent_interior(const vector3<int>& size) override { return size.y; }
 };
 
@@ -550,6 +551,95 @@ TEST_F(CornerJoin, TheJoinedRunsSaveReadAndSaveAgainUnchanged)
     std::ostringstream expected;
     expected << in.rdbuf();
     EXPECT_EQ(with_numbers_in_order(saved), expected.str()) << "compare with " << golden;
+}
+
+// ---- The corner module ----
+
+class CornerModule : public WalledInterior
+{
+public:
+    void SetUp() override
+    {
+        WalledInterior::SetUp();
+        line.corner_width_type0 = 6500;
+        line.corner_width_type1 = 6000;
+        line.corner_depth = 1000;
+        line.standard_depths = {5000, 6000};
+        corner = add(new line_corner);
+        corner->set_interior_info(&line);
+        corner->set_size({12000, 20000, 11000});
+        corner->set_left_depth(5000);
+        corner->set_right_depth(4000);
+    }
+
+    line_corner* corner = nullptr;
+};
+
+TEST_F(CornerModule, LegDepthsAndCornerWidthsByType)
+{
+    struct by_type
+    {
+        int type;
+        int right_total, left_total, left_width, right_width, max_left, max_right;
+    };
+    // Side 190, back-panel space 250, corner depth 1000; width 12000, depth 11000.
+    for (const by_type& c : std::vector<by_type>{
+             {0, 1000 + 250 + 4000, 5000 + 190, 6000, 6500 + 190, 6000, 11000 - 250 - 1000},
+             {1, 4000 + 190, 1000 + 250 + 5000, 6500 + 190, 6000, 6000, 6000}}) {
+        corner->set_corner_type(c.type);
+        EXPECT_EQ(corner->get_right_total_depth(), c.right_total) << c.type;
+        EXPECT_EQ(corner->get_left_total_depth(), c.left_total) << c.type;
+        EXPECT_EQ(corner->get_left_corner_width(), c.left_width) << c.type;
+        EXPECT_EQ(corner->get_right_corner_width(), c.right_width) << c.type;
+        EXPECT_EQ(corner->get_max_left_depth(), c.max_left) << c.type;
+        EXPECT_EQ(corner->get_max_right_depth(), std::min(c.max_right, 6000)) << c.type;
+    }
+}
+
+TEST_F(CornerModule, ABackPanelInTheOtherOrientationGivesWayToTheExtendedCornerSide)
+{
+    auto* turned = new catalogue_doubles::backpanel_double;
+    turned->set_rotation(90.0);
+    ASSERT_TRUE(corner->add_object(turned));
+    EXPECT_TRUE(turned->is_marked_for_delete());
+    EXPECT_TRUE(corner->has_extended_corner_side());
+    EXPECT_FALSE(corner->has_back_panel());
+
+    auto* straight = new catalogue_doubles::backpanel_double;
+    ASSERT_TRUE(corner->add_object(straight));
+    EXPECT_FALSE(straight->is_marked_for_delete());
+    EXPECT_EQ(corner->get_back_panel(), straight);
+    EXPECT_TRUE(corner->has_extended_side_backpanel());
+}
+
+TEST_F(CornerModule, NeverTheCrossMarkerAndNotDeletedByTheUser)
+{
+    corner->set_size({12345, 20000, 11000});
+    EXPECT_TRUE(corner->check_standard_width());
+    EXPECT_FALSE(corner->allow_delete({0.0, 0.0, -1.0}));
+    EXPECT_EQ(corner->get_internal_x_range({100, 100, 100}), std::make_pair(0, 12345));
+}
+
+TEST_F(CornerModule, ItsHeightStaysUnderTheCeilingLessTheClearance)
+{
+    corner->set_position({0, 50, 0});
+    corner->set_size({12000, 30000, 11000});
+    EXPECT_EQ(corner->get_height(), 25000 - 220 - 50);
+}
+
+TEST_F(CornerModule, TheDesignKeysComeBack)
+{
+    corner->set_corner_type(1);
+    corner->set_std_width(12000);
+    space->calc_env_dependencies();
+    std::unique_ptr<zel::object_space> loaded = read_text(text_of(*space));
+    loaded->calc_env_dependencies();
+    auto* copy = dynamic_cast<zel::corner_module*>(loaded->find_object(corner->get_id()));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->get_left_depth(), 5000);
+    EXPECT_EQ(copy->get_right_depth(), 4000);
+    EXPECT_EQ(copy->get_corner_type(), 1);
+    EXPECT_EQ(text_of(*loaded), text_of(*space));
 }
 
 } // namespace tests_catalogue_interiors_walled_interior_test
