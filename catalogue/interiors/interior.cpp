@@ -132,6 +132,11 @@ void interior::on_xml_read(const version& application, const version& collection
     relayout_modules();
 }
 
+bool interior::accept(visitor& v, bool go_up)
+{
+    return accept_as<interior, interior_object>(*this, v, go_up);
+}
+
 bool interior::delete_child(object* child)
 {
     auto* m = dynamic_cast<module*>(child);

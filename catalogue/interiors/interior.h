@@ -42,6 +42,8 @@ public:
     bool delete_child(object* child) override;
     // Modules reaching above the new height are cut to it.
     void on_set_size(const vector3<int>& old_size, const vector3<int>& new_size) override;
+    // Visits as an interior when the visitor handles that class.
+    bool accept(visitor& v, bool go_up) override;
 
     // ---- Virtual operations after interior_object's, in slot order ----
 

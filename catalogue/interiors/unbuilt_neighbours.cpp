@@ -275,6 +275,16 @@ bool interior_info::adapts_side_positions() const
     return false;
 }
 
+int interior_info::get_backpanel_inset() const
+{
+    return 0;
+}
+
+bool interior_info::matches_door_frames() const
+{
+    return false;
+}
+
 // ---- Interior drag handlers: an interior part has none yet ----
 
 drag_handler* get_interior_std_drag()

@@ -3,13 +3,17 @@
 // check and reloading.
 #include "catalogue/interiors/walled_interior.h"
 
+#include "catalogue/boards/board_info.h"
+#include "catalogue/boards/has_board_info.h"
 #include "catalogue/carcass/module_side.h"
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/interiors/interior_util.h"
 #include "catalogue/interiors/run_layout.h"
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/policies/interior_info.h"
+#include "modelbase/objects/factories.h"
 #include "modelbase/objects/xml_values.h"
+#include "modelbase/settings.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/xml/tag.h"
 
@@ -57,17 +61,9 @@ walled_interior::walled_interior(const walled_interior& other)
     sort_sides();
 }
 
-walled_interior::~walled_interior()
-{
-    if (!m_sides.empty() && get_object_space()) {
-        if (m_sides.front()->get_left_module() && dynamic_cast<corner_module*>(m_sides.front()->get_left_module())) {
-            m_sides.front()->set_left_module(nullptr);
-        }
-        if (m_sides.back()->get_right_module() && dynamic_cast<corner_module*>(m_sides.back()->get_right_module())) {
-            m_sides.back()->set_right_module(nullptr);
-        }
-    }
-}
+// The sides go with the run as its children; a corner module beside it finds
+// them gone by their ids.
+walled_interior::~walled_interior() = default;
 
 void walled_interior::sort_sides()
 {
@@ -125,6 +121,32 @@ corner_module* walled_interior::get_left_corner() const
 corner_module* walled_interior::get_right_corner() const
 {
     return m_sides.empty() ? nullptr : dynamic_cast<corner_module*>(m_sides.back()->get_right_module());
+}
+
+void walled_interior::on_set_position(const vector3<int>& old_position, const vector3<int>& new_position)
+{
+    interior::on_set_position(old_position, new_position);
+    if (get_flag(passive_flag) || m_sides.empty()) {
+        return;
+    }
+    set_flag(passive_flag);
+    const vector3<int> moved = new_position - old_position;
+    const std::pair<corner_module*, module_side*> corners[] = {
+        {get_left_corner(), get_left_corner() ? get_left_corner()->get_left_side() : nullptr},
+        {get_right_corner(), get_right_corner() ? get_right_corner()->get_right_side() : nullptr}};
+    for (const auto& [corner, far_side] : corners) {
+        if (!corner) {
+            continue;
+        }
+        corner->set_position(corner->get_position() + moved);
+        auto* far_run = far_side ? dynamic_cast<walled_interior*>(far_side->get_parent()) : nullptr;
+        if (far_run && far_run != this && far_run->get_module_count() == 0) {
+            far_run->set_flag(passive_flag);
+            far_run->set_position(far_run->get_position() + moved);
+            far_run->remove_flag(passive_flag);
+        }
+    }
+    remove_flag(passive_flag);
 }
 
 // ---- XML ----
@@ -312,6 +334,11 @@ module_side* walled_interior::find_side_at(int x) const
     }
     const int index = find_side_index(spans, x);
     return index < 0 ? nullptr : m_sides[static_cast<std::size_t>(index)];
+}
+
+bool walled_interior::accept(visitor& v, bool go_up)
+{
+    return accept_as<walled_interior, interior>(*this, v, go_up);
 }
 
 bool walled_interior::delete_child(object* child)
@@ -681,7 +708,11 @@ object* walled_interior::place(const vector3<int>& position, const vector3<int>&
         s.z -= policy->get_depth_reduction(this);
     }
     const bool flipped = s.x < 0;
-    const int width = std::abs(s.x);
+    const board_info* left_board = info.get_left_end_side_board();
+    const board_info* right_board = info.get_right_end_side_board();
+    const int board_widths = (left_board ? left_board->get_thickness() : 0) +
+                             (right_board ? right_board->get_thickness() : 0);
+    const int width = std::abs(s.x) - board_widths;
     s.x = width;
 
     const bool equal = info.get_option_flag();
@@ -737,6 +768,10 @@ object* walled_interior::place(const vector3<int>& position, const vector3<int>&
         // W to the left along the interior's own x.
         at = at - (local_to_world(vector3<int>(width, 0, 0)) - local_to_world(vector3<int>(0, 0, 0)));
     }
+    if (left_board) {
+        at = at + (local_to_world(vector3<int>(left_board->get_thickness(), 0, 0)) -
+                   local_to_world(vector3<int>(0, 0, 0)));
+    }
     set_position(at);
     m_writing_size = true;
     set_size(s + vector3<int>(0, policy ? policy->get_height_extra() : 0, 0));
@@ -774,8 +809,77 @@ object* walled_interior::place(const vector3<int>& position, const vector3<int>&
     }
     on_modules_changed();
     relayout_modules();
+
+    if (equal && policy && policy->matches_door_frames()) {
+        for (doors::frame* door_frame : find_frames_in_front(this, settings::max_interior_door_match_distance)) {
+            match_frame(door_frame);
+        }
+    }
+    add_end_parts(size, backpanel_space);
     update_heights();
     return this;
+}
+
+void walled_interior::match_frame(doors::frame* door_frame)
+{
+    interior_frame_match().match(this, door_frame);
+}
+
+// The roof over the run and the end sides beside it, of the boards the
+// record names, as parts of the design beside the run; only where the
+// catalogue has those parts.
+void walled_interior::add_end_parts(const vector3<int>& placed_size, int backpanel_space)
+{
+    const module_info& info = get_module_info();
+    const board_info* roof_board = info.get_roof_board();
+    const board_info* left_board = info.get_left_end_side_board();
+    const board_info* right_board = info.get_right_end_side_board();
+    object_space* space = get_object_space();
+    const interior_info* policy = get_interior_info();
+    if (!space || (!roof_board && !left_board && !right_board)) {
+        return;
+    }
+    int depth = (policy ? policy->get_end_side_depth_extra() : 0) + std::abs(placed_size.z) +
+                (info.has_backpanel() ? backpanel_space : 0);
+    for (const board_info* board : {roof_board, left_board, right_board}) {
+        if (board) {
+            depth = std::min(depth, board->get_max_depth(get_color()));
+        }
+    }
+    const int height = roof_board ? roof_board->get_thickness() + std::abs(placed_size.y) : space->get_height();
+    auto make = [this](const char* class_id, const board_info* board) -> sized_object* {
+        object* made = create_object(class_id);
+        auto* part = dynamic_cast<sized_object*>(made);
+        auto* holder = dynamic_cast<has_board_info*>(made);
+        if (!part || !holder) {
+            delete made;
+            return nullptr;
+        }
+        part->set_rotation(get_rotation());
+        holder->set_board_info(board);
+        return part;
+    };
+    if (roof_board) {
+        if (sized_object* roof = make("qrv_extended_roof", roof_board)) {
+            const vector3<int> at = local_to_world(vector3<int>(0, get_height(), 0));
+            const vector3<int> roof_size(get_width(), roof_board->get_thickness(), depth);
+            roof->set_position(at);
+            roof->set_size(roof_size);
+            space->add_object(roof);
+            roof->place(at, roof_size);
+        }
+    }
+    for (const auto& [board, x] : {std::pair<const board_info*, int>(left_board, left_board ? -left_board->get_thickness() : 0),
+                                   std::pair<const board_info*, int>(right_board, get_width())}) {
+        if (!board) {
+            continue;
+        }
+        if (sized_object* end = make("qrv_end_side", board)) {
+            end->set_position(local_to_world(vector3<int>(x, 0, 0)));
+            end->set_size(vector3<int>(board->get_thickness(), height, depth));
+            space->add_object(end);
+        }
+    }
 }
 
 // ---- Heights ----
@@ -1001,13 +1105,12 @@ void move_along_x_to(object* o, const vector3<int>& world_point)
     }
 }
 
-} // namespace
-
-void join_at_corner(walled_interior* left, walled_interior* right, corner_module* corner)
+// The corner's policy (the left run's when the corner has none) with the
+// height raster flag shared by the runs and the corner; null when there is none.
+const interior_info* prepare_corner(walled_interior* left, walled_interior* right, corner_module* corner)
 {
-    object_space* space = left ? left->get_object_space() : nullptr;
-    if (!left || !right || !corner || !space) {
-        return;
+    if (!left || !right || !corner || !left->get_object_space()) {
+        return nullptr;
     }
     const interior_info* policy = corner->get_interior_info();
     if (!policy) {
@@ -1015,7 +1118,7 @@ void join_at_corner(walled_interior* left, walled_interior* right, corner_module
         corner->set_interior_info(policy);
     }
     if (!policy) {
-        return;
+        return nullptr;
     }
     if (left->get_flag(not_on_raster_flag) || right->get_flag(not_on_raster_flag)) {
         for (object* o : std::initializer_list<object*>{left, right, corner}) {
@@ -1024,16 +1127,21 @@ void join_at_corner(walled_interior* left, walled_interior* right, corner_module
     } else {
         corner->remove_flag(not_on_raster_flag);
     }
+    return policy;
+}
 
+// Makes room for the legs in both runs, places the corner between them and links the three.
+void join_with_legs(walled_interior* left, walled_interior* right, corner_module* corner,
+                    const interior_info* policy, corner_legs legs, int test_leg_right, int allowance)
+{
+    object_space* space = left->get_object_space();
     const int t = policy->get_side_thickness();
     const int min_width = policy->get_min_width(nullptr);
     const int corner_width = policy->get_corner_width_type1();
-    const int start_leg = std::min(policy->get_corner_width_type0(), policy->get_corner_width_type1());
-    const int allowance = policy->get_outer_allowance(right);
 
     // Along the left run: its modules make room for the leg at its right end.
     const corner_leg leg_left =
-        fit_corner_leg(start_leg, start_leg, left->get_width(), t, min_width, corner_width, allowance);
+        fit_corner_leg(legs.along_left, legs.along_left, left->get_width(), t, min_width, corner_width, allowance);
     module_side* left_end_side = left->get_sides().empty() ? nullptr : left->get_sides().back();
     walled_module* left_neighbour = left_end_side ? left_end_side->get_left_module() : nullptr;
     if (leg_left.takes_end_side && !left->get_sides().empty()) {
@@ -1053,7 +1161,7 @@ void join_at_corner(walled_interior* left, walled_interior* right, corner_module
 
     // Along the right run: its modules make room for the leg at its left end.
     const corner_leg leg_right =
-        fit_corner_leg(start_leg, start_leg, right->get_width(), t, min_width, corner_width, allowance);
+        fit_corner_leg(legs.along_right, test_leg_right, right->get_width(), t, min_width, corner_width, allowance);
     module_side* right_end_side = right->get_sides().empty() ? nullptr : right->get_sides().front();
     walled_module* right_neighbour = right_end_side ? right_end_side->get_right_module() : nullptr;
     if (leg_right.takes_end_side && !right->get_sides().empty()) {
@@ -1127,4 +1235,41 @@ void join_at_corner(walled_interior* left, walled_interior* right, corner_module
     right->update_heights();
 }
 
+} // namespace
+
+void join_at_corner(walled_interior* left, walled_interior* right, corner_module* corner)
+{
+    const interior_info* policy = prepare_corner(left, right, corner);
+    if (!policy) {
+        return;
+    }
+    const int leg = std::min(policy->get_corner_width_type0(), policy->get_corner_width_type1());
+    join_with_legs(left, right, corner, policy, {leg, leg}, leg, policy->get_outer_allowance(right));
+}
+
+// The legs follow the corner type, the corner depth and the runs' depth
+// offsets; no outer allowance is kept.
+void join_at_corner_by_type(walled_interior* left, walled_interior* right, corner_module* corner)
+{
+    const interior_info* policy = prepare_corner(left, right, corner);
+    if (!policy) {
+        return;
+    }
+    typed_corner_input in;
+    in.type = corner->get_corner_type();
+    in.min_corner_width = std::min(policy->get_corner_width_type0(), policy->get_corner_width_type1());
+    in.corner_depth = policy->get_corner_depth();
+    in.backpanel_margin = std::max(policy->get_backpanel_profile_size(), policy->get_backpanel_inset());
+    in.outer_side_thickness = policy->get_side_thickness();
+    const std::vector<module*> left_modules = left->get_modules();
+    const std::vector<module*> right_modules = right->get_modules();
+    in.left_last_has_backpanel = !left_modules.empty() && left_modules.back()->has_back_panel();
+    in.right_first_has_backpanel = !right_modules.empty() && right_modules.front()->has_back_panel();
+    in.left_depth_offset = left->get_depth_offset();
+    in.right_depth_offset = right->get_depth_offset();
+    in.left_depth = left->get_depth();
+    in.right_depth = right->get_depth();
+    const corner_legs legs = typed_corner_legs(in);
+    join_with_legs(left, right, corner, policy, legs, legs.along_right, 0);
+}
 } // namespace zel

@@ -29,7 +29,6 @@ public:
     explicit walled_interior(translation_repository* repository) : interior(repository) {}
     // Copies the four attributes and rebuilds the side list from the copied children.
     walled_interior(const walled_interior& other);
-    // Corner modules of the neighbouring runs lose their link to this run's end sides.
     ~walled_interior() override;
 
     // ---- Overrides of the model's and the interior's operations ----
@@ -43,6 +42,8 @@ public:
     // depth offset found again, and the first environment check re-lays the
     // run once more.
     void on_xml_read(const version& application, const version& collection) override;
+    // Visits as a walled interior when the visitor handles that class.
+    bool accept(visitor& v, bool go_up) override;
     // A side joins or drops the modules beside it (the run marks itself for
     // deletion when its last side goes); other children go to the interior.
     bool delete_child(object* child) override;
@@ -52,6 +53,9 @@ public:
     // Builds the run of modules and sides for the placed size; null when no
     // module fits.
     object* place(const vector3<int>& position, const vector3<int>& size) override;
+    // The corner modules at the run's ends move with it (and an empty run
+    // beyond a corner with them); nothing while the run moves passively.
+    void on_set_position(const vector3<int>& old_position, const vector3<int>& new_position) override;
     // While the run writes its own width after a layout the size is taken as it is.
     bool adapt_size(vector3<int>& size) override;
     // The placing width of whole modules (the line's first step), the
@@ -150,6 +154,7 @@ protected:
 private:
     // The width written after a layout, without the size rules.
     void write_width(int width);
+    void add_end_parts(const vector3<int>& placed_size, int backpanel_space);
     void sort_sides();
 
     int m_depth_offset = 0;

@@ -98,6 +98,8 @@ struct policy_values
     bool keeps_layout_height = false;
     int min_height = 0;
     int corner_depth = 0;
+    int backpanel_inset = 0;
+    bool matches_door_frames = false;
     std::vector<int> standard_depths;
     bool adapts_side_positions = false;
     int min_depth = 0;

@@ -319,6 +319,16 @@ bool interior_info::adapts_side_positions() const
     return catalogue_doubles_interior_info_double::values_of(*this).adapts_side_positions;
 }
 
+int interior_info::get_backpanel_inset() const
+{
+    return catalogue_doubles_interior_info_double::values_of(*this).backpanel_inset;
+}
+
+bool interior_info::matches_door_frames() const
+{
+    return catalogue_doubles_interior_info_double::values_of(*this).matches_door_frames;
+}
+
 bool interior_info::creates_standard_filling() const
 {
     return catalogue_doubles_interior_info_double::values_of(*this).standard_filling;

@@ -3,9 +3,12 @@
 // corner saved and read back unchanged.
 #include "interior_support.h"
 
+#include "catalogue/boards/board_info.h"
 #include "catalogue/carcass/module_side.h"
+#include "catalogue/extras/end_side.h"
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/interiors/walled_interior.h"
+#include "catalogue/roofs/roof.h"
 #include "modelbase/objects/factories.h"
 #include "modelbase/version_record.h"
 #include "modelbase/xml/tag.h"
@@ -45,6 +48,7 @@ public:
     std::string class_id() const override { return "test_line_corner"; }
     const interior_info* get_interior_info() const override { return zel::module::get_interior_info(); }
     bool check_standard_width() override { return zel::corner_module::check_standard_width(); }
+    void align_to_left_neighbour(zel::module* left) override { zel::module::align_to_left_neighbour(left); }
     int adapt_to_parent_interior(const vector3<int>& size) override { return size.y; }
 };
 
@@ -87,6 +91,38 @@ std::string with_numbers_in_order(const std::string& text)
     out.append(from, text.cend());
     return out;
 }
+
+class test_end_side : public zel::end_side
+{
+public:
+    test_end_side() : end_side(nullptr) { set_id("end_side"); }
+    object* do_clone() const override { return new test_end_side(*this); }
+    std::string class_id() const override { return "qrv_end_side"; }
+};
+
+class test_roof : public zel::extended_roof
+{
+public:
+    test_roof() : extended_roof(nullptr) { set_id("roof"); }
+    object* do_clone() const override { return new test_roof(*this); }
+    std::string class_id() const override { return "qrv_extended_roof"; }
+    object* place(const vector3<int>& position, const vector3<int>& size) override
+    {
+        placed_at = position;
+        return extended_roof::place(position, size);
+    }
+    vector3<int> placed_at{-1, -1, -1};
+};
+
+class test_board : public board_info
+{
+public:
+    test_board(int thickness, int max_depth) : board_info("test_board")
+    {
+        m_thickness = thickness;
+        m_max_depth = max_depth;
+    }
+};
 
 std::vector<int> widths_of(const zel::interior& run)
 {
@@ -277,6 +313,61 @@ TEST_F(WalledInterior, PlaceRefusesAModuleWithoutPitch)
     EXPECT_EQ(run->place({0, 0, 0}, {9000, 23000, 6000}), nullptr);
     EXPECT_TRUE(run->get_modules().empty());
     EXPECT_TRUE(run->get_sides().empty());
+}
+
+TEST_F(WalledInterior, EndSidesAndRoofOfTheRecordsBoardsStandBesideTheRun)
+{
+    auto& factory = zel::get_object_factory();
+    factory["qrv_end_side"] = [] { return new test_end_side; };
+    factory["qrv_extended_roof"] = [] { return new test_roof; };
+    const test_board side_board(250, 8000);
+    const test_board roof_board(300, 6100);
+    zel::module_info info;
+    info.set_left_end_side_board(&side_board);
+    info.set_right_end_side_board(&side_board);
+    info.set_roof_board(&roof_board);
+    // The boards take their thickness off the placed width.
+    line_interior* run = placed(9430 + 500, &line, {1000, 0, 0}, info);
+    factory.erase("qrv_end_side");
+    factory.erase("qrv_extended_roof");
+    ASSERT_NE(run, nullptr);
+    EXPECT_EQ(widths_of(*run), (std::vector<int>{4430, 4430}));
+    EXPECT_EQ(run->get_position(), vector3<int>(1250, 0, 0));
+
+    std::vector<zel::sized_object*> ends;
+    test_roof* roof = nullptr;
+    for (const auto& entry : space->get_objects()) {
+        if (auto* end = dynamic_cast<test_end_side*>(entry.second)) {
+            ends.push_back(end);
+        }
+        if (auto* r = dynamic_cast<test_roof*>(entry.second)) {
+            roof = r;
+        }
+    }
+    // The depth: placed depth and back-panel space, no deeper than the roof board allows.
+    const int depth = std::min(6000 + 250, 6100);
+    ASSERT_EQ(ends.size(), 2u);
+    std::sort(ends.begin(), ends.end(), [](auto* a, auto* b) { return a->get_position().x < b->get_position().x; });
+    EXPECT_EQ(ends[0]->get_position(), vector3<int>(1000, 0, 0));
+    EXPECT_EQ(ends[1]->get_position(), vector3<int>(1250 + 9430, 0, 0));
+    for (const zel::sized_object* end : ends) {
+        EXPECT_EQ(end->get_size(), vector3<int>(250, 300 + 23000, depth));
+        EXPECT_EQ(dynamic_cast<const zel::end_side*>(end)->get_board_info(), &side_board);
+    }
+    ASSERT_NE(roof, nullptr);
+    EXPECT_EQ(roof->placed_at, vector3<int>(1250, 23000, 0));
+    EXPECT_EQ(roof->get_size(), vector3<int>(9430, 300, depth));
+    EXPECT_EQ(roof->get_board_info(), &roof_board);
+}
+
+TEST_F(WalledInterior, WithoutTheBoardsPartsTheRunStandsAlone)
+{
+    const test_board side_board(250, 8000);
+    zel::module_info info;
+    info.set_right_end_side_board(&side_board);
+    line_interior* run = placed(9430 + 250, &line, {0, 0, 0}, info);
+    ASSERT_NE(run, nullptr);
+    EXPECT_EQ(space->get_toplevel_objects().size(), 1u) << "no end side class in this catalogue";
 }
 
 // ---- Layout ----
@@ -551,6 +642,82 @@ TEST_F(CornerJoin, TheJoinedRunsSaveReadAndSaveAgainUnchanged)
     std::ostringstream expected;
     expected << in.rdbuf();
     EXPECT_EQ(with_numbers_in_order(saved), expected.str()) << "compare with " << golden;
+}
+
+TEST_F(CornerJoin, TheCornerFollowsAMoveOfARun)
+{
+    const vector3<int> corner_at = corner->get_position();
+    const vector3<int> right_at = right->get_position();
+    left->set_position(left->get_position() + vector3<int>(0, 0, 700));
+    EXPECT_EQ(corner->get_position(), corner_at + vector3<int>(0, 0, 700));
+    EXPECT_EQ(right->get_position(), right_at) << "a run with modules keeps its place";
+}
+
+class TypedCornerJoin : public WalledInterior
+{
+};
+
+TEST_F(TypedCornerJoin, TheLegsFollowTheCornerDepth)
+{
+    line.corner_width_type0 = 6500;
+    line.corner_width_type1 = 6000;
+    line.corner_depth = 1000;
+    line_interior* left = placed(2 * 4430 + 3 * t, &line);
+    line_interior* right = placed(2 * 4430 + 3 * t, &line, {0, 0, 30000});
+    right->set_rotation(-90.0);
+    right->set_position(vector3<int>(left->get_width(), 0, 0));
+    auto* corner = new line_corner;
+    corner->set_interior_info(&line);
+    zel::join_at_corner_by_type(left, right, corner);
+    // Type 0: along the left run the larger of 6000 and 1000 + the right
+    // run's depth 6000; along the right run 6000.
+    EXPECT_EQ(corner->get_depth(), 7000);
+    EXPECT_EQ(corner->get_width(), 6000);
+    // The first module keeps its smallest width before the leg; the second goes.
+    EXPECT_EQ(widths_of(*left), std::vector<int>{3000});
+    EXPECT_EQ(corner->get_left_module(), left->get_module(0));
+    EXPECT_EQ(corner->get_right_module(), right->get_module(0));
+}
+
+TEST_F(WalledInterior, AModuleBetweenTwoCornersGoesWhenTheCornersMeet)
+{
+    line.corner_width_type0 = 6500;
+    line.corner_width_type1 = 6000;
+    struct between
+    {
+        int left_width, right_depth;
+        bool joins;
+    };
+    for (const between& c : std::vector<between>{{4000, 3000, true}, {5000, 5000, false}}) {
+        SCOPED_TRACE(c.left_width);
+        line_interior* run = placed(4430 + 2 * t, &line);
+        ASSERT_NE(run, nullptr);
+        auto* m = dynamic_cast<zel::walled_module*>(run->get_module(0));
+        auto* left_corner = add(new line_corner);
+        auto* right_corner = add(new line_corner);
+        for (line_corner* c2 : {left_corner, right_corner}) {
+            c2->set_interior_info(&line);
+        }
+        left_corner->set_size({c.left_width, 20000, 6000});
+        right_corner->set_size({6000, 20000, c.right_depth});
+        EXPECT_FALSE(run->can_join_modules(m)) << "no corners beside it yet";
+        m->set_left_module(left_corner);
+        m->set_right_module(right_corner);
+        // 6500 + 6000 + 190 against the corner, the run (4810) and the other corner.
+        EXPECT_EQ(run->can_join_modules(m), c.joins);
+        EXPECT_EQ(run->remove_module_between_corners(m), c.joins);
+        if (c.joins) {
+            EXPECT_EQ(run->get_module_count(), 0);
+            EXPECT_EQ(left_corner->get_right_module(), right_corner);
+            EXPECT_EQ(right_corner->get_left_module(), left_corner);
+            EXPECT_EQ(left_corner->get_width(), 6500);
+            EXPECT_EQ(right_corner->get_depth(), 6000);
+            EXPECT_EQ(right_corner->get_position().x, left_corner->get_position().x + 6500);
+        } else {
+            EXPECT_EQ(run->get_module_count(), 1);
+        }
+        space->clear();
+    }
 }
 
 // ---- The corner module ----
