@@ -197,6 +197,84 @@ TEST_F(InteriorPosition, TheLowestCeilingOverTheFootprint)
     EXPECT_EQ(zel::find_min_room_height(space.get(), run, {4000, 20000, 2000}), 25000);
 }
 
+// ---- The walled interior's size rule ----
+
+TEST_F(InteriorPosition, TheSizeKeepsWithinTheLinesWidthLimits)
+{
+    run->set_position({5000, 0, 5000});
+    zel::module_info info;
+    info.set_width(4430);
+    line.max_width = 6000;
+    struct sizing
+    {
+        const char* name;
+        bool whole_modules;
+        int layout_limit;
+        int wished;
+        int width;
+    };
+    for (const sizing& c : std::vector<sizing>{
+             {"free", false, -1, 12345, 12345},
+             // Two modules of at most 6000 with three sides.
+             {"largest module count", false, 2, 20000, 2 * 6000 + 3 * 190},
+             // Whole modules of 4430 with their sides: two fit into 12000.
+             {"whole modules", true, -1, 12000, 2 * 4430 + 3 * 190},
+             {"whole modules, at least one", true, -1, 1000, 4430 + 2 * 190}}) {
+        info.set_whole_module_widths(c.whole_modules);
+        run->set_module_info(info);
+        line.layout_limit = c.layout_limit;
+        vector3<int> size(c.wished, 20000, 6000);
+        EXPECT_TRUE(run->adapt_interior_size(run, size)) << c.name;
+        EXPECT_EQ(size.x, c.width) << c.name;
+        EXPECT_EQ(size.y, 20000) << c.name;
+    }
+}
+
+TEST_F(InteriorPosition, TheSizeStandsOnTheObstaclesOrIsRefused)
+{
+    run->set_position({5000, 0, 5000});
+    vector3<int> size(4000, 24500, 2000);
+    box_at({4000, 0, 4000}, {6000, 800, 4000});
+    EXPECT_TRUE(run->adapt_interior_size(run, size));
+    EXPECT_EQ(run->get_position().y, 800) << "on the box";
+    EXPECT_EQ(size.y, 25000 - 220 - 800) << "under the ceiling less the clearance";
+
+    run->set_position({5000, 0, 5000});
+    box_at({7000, 0, 4000}, {3000, 1200, 4000});
+    size = vector3<int>(4000, 20000, 2000);
+    EXPECT_FALSE(run->adapt_interior_size(run, size)) << "corners on different levels";
+}
+
+TEST_F(InteriorPosition, TheSizeIsRefusedWhereTheCeilingLeavesTooLittle)
+{
+    run->set_position({5000, 0, 5000});
+    line.min_height = 26000;
+    vector3<int> size(4000, 20000, 2000);
+    EXPECT_FALSE(run->adapt_interior_size(run, size));
+}
+
+TEST_F(InteriorPosition, ThePlacingSizeGrowsTowardsTheWallsStartOnItsFarHalf)
+{
+    zel::module_info info;
+    info.set_width(4430);
+    run->set_module_info(info);
+    line.min_depth = 5800;
+    vector3<int> p(10000, 0, 100);
+    run->adapt_interior_position(p, run);
+    ASSERT_EQ(run->get_snap_wall(), wall("W1"));
+
+    run->set_position({10000, 0, 100});
+    vector3<int> size(1, 1, 1);
+    EXPECT_TRUE(run->adapt_placing_size(run, size, nullptr));
+    EXPECT_EQ(size.x, 4430);
+    EXPECT_EQ(size.z, 5800);
+
+    run->set_position({30000, 0, 100});
+    size = vector3<int>(1, 1, 1);
+    run->adapt_placing_size(run, size, nullptr);
+    EXPECT_EQ(size.x, -4430);
+}
+
 class SteppedInterior : public InteriorPosition
 {
 public:
