@@ -358,6 +358,42 @@ void corner_module::calc_env_dependencies()
     update_backpanels();
 }
 
+namespace {
+
+void collect_corner_shelves(object* o, std::vector<interior_object*>& shelves)
+{
+    for (object* child : o->get_child_objects()) {
+        if (child->class_id() == "qrv_corner_shelf") {
+            if (auto* shelf = dynamic_cast<interior_object*>(child)) {
+                shelves.push_back(shelf);
+            }
+        }
+        collect_corner_shelves(child, shelves);
+    }
+}
+
+} // namespace
+
+void corner_module::distribute_shelves()
+{
+    const interior_info* policy = get_interior_info();
+    object_space* space = get_object_space();
+    if (!policy || !space) {
+        return;
+    }
+    std::vector<interior_object*> shelves;
+    collect_corner_shelves(this, shelves);
+    const int base = policy->get_base_height();
+    const std::vector<int> levels = distributed_shelf_levels(static_cast<int>(shelves.size()), base,
+                                                             get_max_height(space->get_height()) - base);
+    for (std::size_t i = 0; i < shelves.size(); ++i) {
+        vector3<int> position = shelves[i]->get_position();
+        position.y = levels[i];
+        shelves[i]->set_position(position);
+        shelves[i]->readapt_in_parent();
+    }
+}
+
 bool corner_module::allow_delete(const vector3<double>&) const
 {
     return false;

@@ -43,6 +43,10 @@ public:
     void calc_env_dependencies() override;
     bool allow_delete(const vector3<double>& view_direction) const override;
     std::pair<int, int> get_internal_x_range(const vector3<int>& point) const override;
+    // The corner shelves ("qrv_corner_shelf", anywhere below the module)
+    // spread evenly from the base height up to the top construction shelf's
+    // level; a single one stands at the base height.
+    void distribute_shelves() override;
 
     // ---- Virtual operations after walled_module's, in slot order ----
 

@@ -36,6 +36,7 @@ public:
     std::string class_id() const override { return "test_line_module"; }
     vector3<int> get_inner_origin(int) const override { return {t, 0, 0}; }
     void align_to_left_neighbour(zel::module* left) override { zel::module::align_to_left_neighbour(left); }
+    int get_max_height(int room_height) const override { return zel::walled_module::get_max_height(room_height); }
     int adapt_to_parent_interior(const vector3<int>& size) override { return size.y; }
     int get_backpanel_space() const override { return zel::module::get_backpanel_space(); }
 };
@@ -49,6 +50,7 @@ public:
     const interior_info* get_interior_info() const override { return zel::module::get_interior_info(); }
     bool check_standard_width() override { return zel::corner_module::check_standard_width(); }
     void align_to_left_neighbour(zel::module* left) override { zel::module::align_to_left_neighbour(left); }
+    int get_max_height(int room_height) const override { return zel::walled_module::get_max_height(room_height); }
     int adapt_to_parent_interior(const vector3<int>& size) override { return size.y; }
 };
 
@@ -792,6 +794,40 @@ TEST_F(CornerModule, ItsHeightStaysUnderTheCeilingLessTheClearance)
     corner->set_position({0, 50, 0});
     corner->set_size({12000, 30000, 11000});
     EXPECT_EQ(corner->get_height(), 25000 - 220 - 50);
+}
+
+// A corner shelf by its type identifier.
+class corner_shelf_part : public interior_test_support::part
+{
+public:
+    object* do_clone() const override { return new corner_shelf_part(*this); }
+    std::string class_id() const override { return "qrv_corner_shelf"; }
+};
+
+TEST_F(CornerModule, CornerShelvesSpreadFromTheBaseHeightAndOneStaysThere)
+{
+    corner->set_position({0, 0, 0});
+    corner->set_size({12000, 20000, 11000});
+    const int top = corner->get_max_height(25000);
+    ASSERT_GT(top, 1000);
+    for (int count : {1, 2, 4}) {
+        SCOPED_TRACE(count);
+        std::vector<corner_shelf_part*> shelves;
+        for (int i = 0; i < count; ++i) {
+            auto* shelf = new corner_shelf_part;
+            shelf->set_size({5000, 250, 5000});
+            corner->add_child_object(shelf);
+            shelves.push_back(shelf);
+        }
+        corner->distribute_shelves();
+        const int step = count > 1 ? (top - 1000) / (count - 1) : 0;
+        for (int i = 0; i < count; ++i) {
+            EXPECT_EQ(shelves[static_cast<std::size_t>(i)]->get_position().y, 1000 + i * step);
+        }
+        for (corner_shelf_part* shelf : shelves) {
+            delete shelf;
+        }
+    }
 }
 
 TEST_F(CornerModule, TheDesignKeysComeBack)
