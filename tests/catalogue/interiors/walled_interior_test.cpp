@@ -485,6 +485,59 @@ TEST_F(WalledInterior, RemovingALiveModuleTakesItOutOnce)
     EXPECT_EQ(run->get_module_count(), 0);
 }
 
+// ---- Heights and the environment check ----
+
+TEST_F(WalledInterior, ARunAboveItsStandardHeightIsTooHigh)
+{
+    line_interior* run = placed(2 * 4430 + 3 * t, &line);
+    ASSERT_NE(run, nullptr);
+    space->calc_env_dependencies();
+    EXPECT_EQ(run->get_error_state() & 1, 0) << "23000 under the room's 25000";
+
+    // The last standard height with the floor offset: 22050.
+    line.standard_heights = {20000, 22000};
+    EXPECT_EQ(run->get_standard_height(run, true), 22050);
+    space->calc_env_dependencies();
+    EXPECT_EQ(run->get_error_state() & 1, 1);
+    EXPECT_EQ(run->get_error_msg_id(), "ERR_OBJECT_TOO_HIGH");
+
+    // Without the room rule the ceiling clearance always counts.
+    line.standard_heights.clear();
+    EXPECT_EQ(run->get_standard_height(run, false), 25000 - 220);
+    EXPECT_EQ(run->get_standard_height(run, true), 25000) << "the line allows the full room height";
+}
+
+TEST_F(WalledInterior, TheRunStandsDeeperByTheLargestBackPanelSpace)
+{
+    line_interior* run = placed(2 * 4430 + 3 * t, &line);
+    ASSERT_NE(run, nullptr);
+    EXPECT_EQ(run->get_depth_offset(), 0);
+    auto* panel = new catalogue_doubles::backpanel_double;
+    run->get_module(1)->add_child_object(panel);
+    run->get_module(1)->set_back_panel(panel);
+    EXPECT_EQ(run->get_max_backpanel_space(true), 250);
+    run->update_heights();
+    EXPECT_EQ(run->get_depth_offset(), 250);
+    for (const zel::module* m : run->get_modules()) {
+        EXPECT_EQ(m->get_position().z, 250);
+    }
+    for (const zel::module_side* side : run->get_sides()) {
+        EXPECT_EQ(side->get_position().z, 250);
+    }
+}
+
+TEST_F(WalledInterior, AnEmptiedRunRemovesItselfAtTheCheck)
+{
+    line_interior* run = placed(4430 + 2 * t, &line);
+    ASSERT_NE(run, nullptr);
+    // One side left without modules: the side goes and the run is marked.
+    ASSERT_TRUE(run->delete_child(run->get_sides().back()));
+    ASSERT_EQ(run->get_child_objects().size(), 1u);
+    run->calc_env_dependencies();
+    EXPECT_TRUE(run->is_marked_for_delete());
+    EXPECT_TRUE(run->get_sides().empty());
+}
+
 // ---- Loading ----
 
 TEST_F(WalledInterior, ALoadedRunHasItsModulesInXOrderAndReLaysOnceAtTheFirstCheck)
