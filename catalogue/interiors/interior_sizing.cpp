@@ -157,6 +157,14 @@ bool walled_interior::adapt_interior_size(sized_object* o, vector3<int>& size)
         if (!heights.empty()) {
             const int top = std::min(heights.back() + f + e, available);
             size.y = std::min(size.y, top);
+            if (policy->subtracts_top_offset() && !get_flag("FLAG_HEIGHTS_NOT_ON_RASTER")) {
+                const object* first = o == this ? get_module(0) : nullptr;
+                int snapped = size.y - f - e;
+                if (policy->snap_module_position(size.y - f - e, snapped, min_height - f - e, top - f - e, first,
+                                                 this)) {
+                    size.y = snapped + f + e;
+                }
+            }
         }
     } else {
         int available = (space ? space->get_roomheight_at(o->get_position().x, o->get_position().z) : room_height) -
@@ -165,6 +173,14 @@ bool walled_interior::adapt_interior_size(sized_object* o, vector3<int>& size)
             available = std::min(available, heights.back() + f + e);
         }
         size.y = policy->keeps_layout_height() ? available : std::min(size.y, available);
+        if (policy->subtracts_top_offset() && !heights.empty()) {
+            const int top = heights.back() + f + e;
+            int snapped = size.y - f - e;
+            if (policy->snap_module_position(size.y - f - e, snapped, min_height - f - e, top + e - f, nullptr,
+                                             this)) {
+                size.y = snapped + f + e;
+            }
+        }
     }
 
     if (space) {

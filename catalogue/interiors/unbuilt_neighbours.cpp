@@ -285,6 +285,11 @@ bool interior_info::matches_door_frames() const
     return false;
 }
 
+bool interior_info::subtracts_top_offset() const
+{
+    return false;
+}
+
 // ---- Interior drag handlers: an interior part has none yet ----
 
 drag_handler* get_interior_std_drag()

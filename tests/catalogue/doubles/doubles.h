@@ -93,15 +93,16 @@ struct policy_values
     int layout_limit = -1;
     int steel_shelf_depth = 3940;
     int size_rule = 0;
-    bool snaps_height_on_placing = false;
-    bool depth_excludes_backpanel = false;
-    bool keeps_layout_height = false;
+    bool height_snaps_on_placing = false;
+    bool depth_without_backpanel = false;
+    bool layout_height_kept = false;
     int min_height = 0;
     int corner_depth = 0;
     int backpanel_inset = 0;
-    bool matches_door_frames = false;
+    bool door_frames_matched = false;
+    bool top_offset_subtracted = false;
     std::vector<int> standard_depths;
-    bool adapts_side_positions = false;
+    bool side_positions_adapted = false;
     int min_depth = 0;
     int max_depth = 0;
     bool heights_include_allowance = false;
@@ -137,6 +138,12 @@ public:
     int get_min_height(const zel::object*) const override { return min_height; }
     int get_min_depth(const zel::object*) const override { return min_depth; }
     int get_max_depth(const zel::object*) const override { return max_depth; }
+    // Module heights on the part raster.
+    bool snap_module_position(int value, int& out, int low, int high, const zel::object* part,
+                              const zel::object*) const override
+    {
+        return snap_part_position(value, out, low, high, part, 0);
+    }
     // Any depth within [low, high].
     bool snap_depth(int value, int& out, int low, int high) const override
     {

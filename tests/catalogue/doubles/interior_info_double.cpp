@@ -264,17 +264,17 @@ int interior_info::get_size_rule() const
 
 bool interior_info::snaps_height_on_placing() const
 {
-    return catalogue_doubles_interior_info_double::values_of(*this).snaps_height_on_placing;
+    return catalogue_doubles_interior_info_double::values_of(*this).height_snaps_on_placing;
 }
 
 bool interior_info::depth_excludes_backpanel() const
 {
-    return catalogue_doubles_interior_info_double::values_of(*this).depth_excludes_backpanel;
+    return catalogue_doubles_interior_info_double::values_of(*this).depth_without_backpanel;
 }
 
 bool interior_info::keeps_layout_height() const
 {
-    return catalogue_doubles_interior_info_double::values_of(*this).keeps_layout_height;
+    return catalogue_doubles_interior_info_double::values_of(*this).layout_height_kept;
 }
 
 bool interior_info::snap_position(int, int&) const
@@ -316,7 +316,7 @@ std::vector<int> interior_info::get_standard_depths() const
 
 bool interior_info::adapts_side_positions() const
 {
-    return catalogue_doubles_interior_info_double::values_of(*this).adapts_side_positions;
+    return catalogue_doubles_interior_info_double::values_of(*this).side_positions_adapted;
 }
 
 int interior_info::get_backpanel_inset() const
@@ -326,7 +326,12 @@ int interior_info::get_backpanel_inset() const
 
 bool interior_info::matches_door_frames() const
 {
-    return catalogue_doubles_interior_info_double::values_of(*this).matches_door_frames;
+    return catalogue_doubles_interior_info_double::values_of(*this).door_frames_matched;
+}
+
+bool interior_info::subtracts_top_offset() const
+{
+    return catalogue_doubles_interior_info_double::values_of(*this).top_offset_subtracted;
 }
 
 bool interior_info::creates_standard_filling() const

@@ -230,6 +230,27 @@ TEST_F(InteriorPosition, TheSizeKeepsWithinTheLinesWidthLimits)
     }
 }
 
+TEST_F(InteriorPosition, TheHeightKeepsToTheLastStandardHeightAndTheLinesRaster)
+{
+    run->set_position({5000, 0, 5000});
+    line.standard_heights = {20000, 22000};
+    vector3<int> size(4000, 24000, 2000);
+    EXPECT_TRUE(run->adapt_interior_size(run, size));
+    EXPECT_EQ(size.y, 22000 + 50) << "the last standard height with the floor offset";
+
+    // The module raster (320 from 0) below the top offset.
+    line.top_offset_subtracted = true;
+    line.raster_step = 320;
+    size = vector3<int>(4000, 21000, 2000);
+    EXPECT_TRUE(run->adapt_interior_size(run, size));
+    EXPECT_EQ(size.y, 20800 + 50) << "20950 snapped to 20800 on the raster";
+
+    run->set_precise_placing(true);
+    size = vector3<int>(4000, 24000, 2000);
+    EXPECT_TRUE(run->adapt_interior_size(run, size));
+    EXPECT_EQ(size.y, 21760 + 50) << "precisely: at most 22050, the raster below it";
+}
+
 TEST_F(InteriorPosition, TheSizeStandsOnTheObstaclesOrIsRefused)
 {
     run->set_position({5000, 0, 5000});
