@@ -17,7 +17,9 @@ namespace zel::doors {
 class ceiling_rail_attachment : public quorvane_sloped_object
 {
 public:
-    explicit ceiling_rail_attachment(translation_repository* repository) : quorvane_sloped_object(repository) {}
+    explicit ceiling_rail_attachment(translation_repository* repository) : quorvane_sloped_object(repository)
+    {
+    }
 };
 
 // A rail with up to six built-in lights that lights the doors from above.

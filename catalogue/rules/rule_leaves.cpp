@@ -554,7 +554,8 @@ refcount_ptr<object_color> grip_surface_color(const doors::base_grip& grip)
             color = !grip.is_on_front() && back ? back : part->get_color();
         }
     } else if (const auto* pair = dynamic_cast<const doors::double_filling*>(filling)) {
-        const auto* face = dynamic_cast<const doors::segmented_filling*>(pair->get_filling(!grip.is_on_front()));
+        const auto* face =
+            dynamic_cast<const doors::segmented_filling*>(pair->get_filling(!grip.is_on_front()));
         if (const doors::segment* part = face ? segment_under(*face) : nullptr) {
             color = part->get_color();
         }
@@ -768,7 +769,8 @@ bool eval_grip_attach_surface_color::evaluate(const evaluatable& object) const
 {
     return evaluate_guarded(*this, [&] {
         const auto* grip = dynamic_cast<const doors::base_grip*>(&object);
-        const refcount_ptr<object_color> color = grip ? grip_surface_color(*grip) : refcount_ptr<object_color>();
+        const refcount_ptr<object_color> color =
+            grip ? grip_surface_color(*grip) : refcount_ptr<object_color>();
         switch (get_operator()) {
         case PO_EQUAL:
             return color && compare_string(color->get_id(), false);
@@ -794,7 +796,7 @@ bool eval_lumo_ostrel_door_lock_variant::evaluate(const evaluatable& object) con
         const int cylinders = (lock->get_left() ? 1 : 0) + (lock->get_right() ? 1 : 0);
         const doors::door* door = doors::find_parent_door(lock);
         const doors::segment* part = door ? door->get_segment_at(lock->get_position().y, 0) : nullptr;
-        const std::string kind = !part                                    ? ""
+        const std::string kind = !part                                      ? ""
                                  : in_group("GLASS_ALL", part->get_color()) ? "LOCKTYPE_GLASS"
                                                                             : "LOCKTYPE_PANEL";
         return compare_string(kind + "_" + std::to_string(cylinders), false);

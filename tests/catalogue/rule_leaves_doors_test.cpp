@@ -475,7 +475,8 @@ class stranger : public zel::evaluatable
 class test_light_rail : public model_stubs::object_stub<zel::doors::light_rail>
 {
 public:
-    explicit test_light_rail(int lights, bool fails = false) : object_stub(nullptr), m_lights(lights), m_fails(fails)
+    explicit test_light_rail(int lights, bool fails = false)
+        : object_stub(nullptr), m_lights(lights), m_fails(fails)
     {
     }
     int get_light_count() const override
@@ -805,8 +806,8 @@ TEST_F(door_rule_leaves, the_gandor_interior_of_a_segment)
         {"its width type", in_gandor, "PT_WIDTH_TYPE_ALTERNATE", "9000", equal, false, true},
         {"another width, negated", in_gandor, "PT_WIDTH_TYPE_ALTERNATE", "8000", equal, true, true},
         {"wider", in_gandor, "PT_WIDTH_TYPE_ALTERNATE", "8000", greater, false, true},
-        {"a segment in no Gandor interior: the negate flag", &outside, "PT_WIDTH_TYPE_ALTERNATE", "9000", equal,
-         false, false},
+        {"a segment in no Gandor interior: the negate flag", &outside, "PT_WIDTH_TYPE_ALTERNATE", "9000",
+         equal, false, false},
         {"in no Gandor interior, negated", &outside, "PT_WIDTH_TYPE_ALTERNATE", "9000", unequal, true, true},
         {"not a segment", part_in_gandor, "PT_WIDTH_TYPE_ALTERNATE", "9000", equal, false, false},
         {"not a segment, negated", part_in_gandor, "PT_WIDTH_TYPE_ALTERNATE", "9000", equal, true, true},
@@ -830,7 +831,8 @@ TEST_F(door_rule_leaves, an_item_that_is_no_model_object_gets_the_answer_for_oth
         {"no grip: equal fails", &item, "PT_GRIP_ATTACH_SURF_COL", "", equal, false, false},
         {"no lock: the negate flag", &item, "PT_LO_DOOR_LOCK_TYPE", "_0", equal, true, true},
         {"no segment: the negate flag", &item, "PT_WIDTH_TYPE_ALTERNATE", "0", equal, true, true},
-        {"no Gandor interior nor filling: 1 compared", &item, "PT_NUMBER_OF_SEGMENTS", "1", equal, false, true},
+        {"no Gandor interior nor filling: 1 compared", &item, "PT_NUMBER_OF_SEGMENTS", "1", equal, false,
+         true},
     });
 }
 
