@@ -134,7 +134,8 @@ void TfMeasureDoorway::apply_values(int* edited)
     m_width = held_in(m_width, m_obstacle_width);
     m_left = held_in(m_left, m_obstacle_width - m_width);
     m_right = held_in(m_right, m_obstacle_width - m_width);
-    m_ceiling = held_in(m_ceiling, m_obstacle_height - m_height);
+    // The ceiling distance sets the height below it, so it may reach the piece's height.
+    m_ceiling = held_in(m_ceiling, edited == &m_ceiling ? m_obstacle_height : m_obstacle_height - m_height);
     if (edited == &m_left || edited == &m_width) {
         m_right = m_obstacle_width - m_left - m_width;
     } else if (edited == &m_right) {
@@ -142,7 +143,6 @@ void TfMeasureDoorway::apply_values(int* edited)
     } else if (edited == &m_height) {
         m_ceiling = m_obstacle_height - m_height;
     } else if (edited == &m_ceiling) {
-        // The ceiling distance sets the height below it.
         m_height = m_obstacle_height - m_ceiling;
     }
     if (m_height == m_obstacle_height) {

@@ -73,11 +73,11 @@ public:
     {
         QMenu* sub = submenu_for(m_menu, o);
         add_item(sub, o, "UIGEN_DELETE", m_commands.delete_icon, erase());
-        add_item(sub, o, "UICM_MAKE_DOORWAY", {}, [this](QObject* s, object* x) {
-            m_commands.measurements.on_make_doorway(s, x);
+        add_item(sub, o, "UICM_MAKE_DOORWAY", {}, [c = &m_commands](QObject* s, object* x) {
+            c->measurements.on_make_doorway(s, x);
         });
-        add_item(sub, o, "UICM_REMOVE_DOORWAY", {}, [this](QObject* s, object* x) {
-            m_commands.measurements.on_remove_doorway(s, x);
+        add_item(sub, o, "UICM_REMOVE_DOORWAY", {}, [c = &m_commands](QObject* s, object* x) {
+            c->measurements.on_remove_doorway(s, x);
         });
     }
 
@@ -93,22 +93,23 @@ public:
         QMenu* sub = submenu_for(m_menu, o);
         add_item(sub, o, "UIGEN_DELETE", m_commands.delete_icon, erase());
         add_item(sub, o, "UIGEN_PROPERTIES", {},
-                 [this](QObject* s, object* x) { m_commands.on_properties(s, x); });
+                 [c = &m_commands](QObject* s, object* x) { c->on_properties(s, x); });
         add_item(sub, o, "UIGEN_SET_DISTANCE_TO", {}, set_distance());
     }
 
 private:
+    // The items call the command objects; the visitor is gone by then.
     object_command erase()
     {
-        return [this](QObject* s, object* x) { m_commands.erase.on_delete(s, x); };
+        return [c = &m_commands](QObject* s, object* x) { c->erase.on_delete(s, x); };
     }
     object_command set_distance()
     {
-        return [this](QObject* s, object* x) { m_commands.measurements.on_set_distance_to(s, x); };
+        return [c = &m_commands](QObject* s, object* x) { c->measurements.on_set_distance_to(s, x); };
     }
     object_command measurements()
     {
-        return [this](QObject* s, object* x) { m_commands.measurements.on_measurements(s, x); };
+        return [c = &m_commands](QObject* s, object* x) { c->measurements.on_measurements(s, x); };
     }
 
     QMenu* m_menu;
