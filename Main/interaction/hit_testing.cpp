@@ -118,6 +118,22 @@ zel::object* pick_object_at(room_view& view, int x, int y, zel::object_space& sp
     if (picked) {
         *picked = hit;
     }
+    if (hit && hit->get_owner_id().empty()) {
+        // The room's own faces (the floor) belong to no object. The plan draws
+        // flat, so an object over the floor lies at the floor's depth: of the
+        // hits at that depth the first with an object counts.
+        std::vector<intersection> hits;
+        all_hits(view, x, y, cam, proj, hits);
+        for (const intersection& h : hits) {
+            if (h.z_min != hits.front().z_min) {
+                break;
+            }
+            if (h.primitive && find_owner(space, h.primitive->get_owner_id())) {
+                hit = h.primitive;
+                break;
+            }
+        }
+    }
     if (&cam == &space.plan_camera) {
         zel::object* result = find_wall_near(space, unproject(x, y, cam, proj), tolerance);
         if (zel::object* o = hit ? find_owner(space, hit->get_owner_id()) : nullptr) {
