@@ -73,7 +73,11 @@ void paint_tool::activate()
 
 primitives::basic_object* paint_tool::pick(int x, int y)
 {
-    return m_view.pick_primitive(x, y, m_view.view_camera(), m_view.view_projector());
+    zel::object_space* space = m_view.design_space();
+    if (!space) {
+        return nullptr;
+    }
+    return interaction::seen_primitive(m_view, x, y, *space, m_view.view_camera(), m_view.view_projector());
 }
 
 zel::object* paint_tool::owner_of(const primitives::basic_object* primitive)
@@ -97,8 +101,11 @@ void mouse_main_color::set_color(const refcount_ptr<zel::object_color>& color)
     m_visitor = std::make_unique<zel2_color_visitor>(m_view, color);
 }
 
-void mouse_main_color::click(QObject*, mouse_button, shift_state, int x, int y)
+void mouse_main_color::click(QObject*, mouse_button button, shift_state, int x, int y)
 {
+    if (button != mb_left) {
+        return;
+    }
     primitives::basic_object* primitive = pick(x, y);
     if (!primitive || !m_visitor) {
         return;
@@ -141,8 +148,11 @@ void mouse_main_custom_color::set_color(const graphics::color& color)
     m_visitor = std::make_unique<zel2_custom_color_visitor>(m_view, color);
 }
 
-void mouse_main_custom_color::click(QObject*, mouse_button, shift_state, int x, int y)
+void mouse_main_custom_color::click(QObject*, mouse_button button, shift_state, int x, int y)
 {
+    if (button != mb_left) {
+        return;
+    }
     primitives::basic_object* primitive = pick(x, y);
     if (!primitive || !m_visitor) {
         return;
@@ -189,8 +199,11 @@ void mouse_main_texture::set_texture(const std::string& name, graphics::texture_
     }
 }
 
-void mouse_main_texture::click(QObject*, mouse_button, shift_state, int x, int y)
+void mouse_main_texture::click(QObject*, mouse_button button, shift_state, int x, int y)
 {
+    if (button != mb_left) {
+        return;
+    }
     primitives::basic_object* primitive = pick(x, y);
     if (!primitive) {
         return;

@@ -1,10 +1,11 @@
 // The paint tools of the main view: mouse_main_color paints a named colour
 // of the colour tables, mouse_main_custom_color a free colour, and
-// mouse_main_texture a texture, on what the user clicks: the object that
-// owns the primitive under the mouse (a wall's face under its slope on its
-// own), or else the floor. The right button opens the tool's wall menu over
-// a paintable object and otherwise returns to the standard tool. Every paint
-// takes an undo snapshot; a colour an object does not take beeps.
+// mouse_main_texture a texture, on what the user clicks with the left
+// button: the object that owns the primitive under the mouse (a wall's face
+// under its slope on its own), or else the floor. The right button opens the
+// tool's wall menu over a paintable object and otherwise returns to the
+// standard tool. Every paint takes an undo snapshot; a colour an object does
+// not take beeps.
 #pragma once
 
 #include "Common/interaction/mouse_handler.h"

@@ -147,6 +147,23 @@ TEST_F(paint_tools, a_custom_colour_turns_a_walls_named_colour_off_and_beeps_on_
     EXPECT_EQ(box->get_custom_color(), paint);
 }
 
+TEST_F(paint_tools, an_obstacle_drawn_flat_over_the_floor_is_painted_and_not_the_floor)
+{
+    auto* box = new zel::box_obstacle(nullptr);
+    view.space->add_object(box);
+    primitives::box face;
+    face.set_owner_id(box->get_id());
+    view.script_hits(60, 60, {hit(*view.space->get_floor_primitive(), 5, 5), hit(face, 5, 5)});
+    const graphics::color paint(1, 200, 3);
+    custom_tool.set_color(paint);
+    click(custom_tool, 60, 60);
+    EXPECT_TRUE(box->has_custom_color());
+    EXPECT_FALSE(view.space->get_floor_look().custom);
+    view.script_hits(60, 60, {hit(*view.space->get_floor_primitive(), 5, 5), hit(face, 6, 9)});
+    click(custom_tool, 60, 60);
+    EXPECT_TRUE(view.space->get_floor_look().custom) << "an obstacle behind the floor is not seen";
+}
+
 TEST_F(paint_tools, the_floor_takes_the_rotate_flag_inverted)
 {
     zel::object_color::texture_params oak;
@@ -181,6 +198,13 @@ TEST_F(paint_tools, the_right_button_opens_the_wall_menu_or_returns_to_the_stand
     EXPECT_EQ(menus.shown, (std::vector<std::string>{"texture W1 oak", "colour W1", "custom W1"}));
     texture_tool.activate();
     EXPECT_EQ(view.cursor, "cur_brush");
+    // The click that follows the right button paints nothing.
+    for (mouse_handler* tool : {static_cast<mouse_handler*>(&color_tool), static_cast<mouse_handler*>(&custom_tool),
+                                static_cast<mouse_handler*>(&texture_tool)}) {
+        tool->click(nullptr, mb_right, {}, 10, 10);
+    }
+    EXPECT_EQ(view.snapshots, 0);
+    EXPECT_FALSE(w1->get_color());
 }
 
 } // namespace tests_Main_interaction_paint_tools_test
