@@ -392,7 +392,15 @@ void clip_indexed(const std::vector<vector2<double>>& contour, const std::vector
 
     // The working arrays live on between calls, so that a large outline does
     // not make the memory system hand out (and clear) fresh pages each time.
-    thread_local clip_workspace ws;
+    // They are used as a local object (which the compiler knows no other
+    // store to touch) and handed back at the end, thrown or not.
+    thread_local clip_workspace kept;
+    clip_workspace ws = std::move(kept);
+    struct hand_back
+    {
+        clip_workspace& ws;
+        ~hand_back() { kept = std::move(ws); }
+    } const handed{ws};
     std::vector<P2>& pts = ws.pts;
     std::vector<unsigned>&next = ws.next, &prev = ws.prev, &blocker = ws.blocker, &dep_head = ws.dep_head;
     std::vector<unsigned char>&state = ws.state, &removed = ws.removed;
