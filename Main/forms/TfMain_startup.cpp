@@ -142,6 +142,7 @@ void TfMain::FormShow()
             }
         }
         set_captions();
+        pnlZoomResize();
         if (m_shell->current_room_template) {
             eRoomHeight->setText(QString::number(m_global.default_room_height / 10));
             m_shell->apply_room_template(m_global.default_room_height);
@@ -150,6 +151,10 @@ void TfMain::FormShow()
     }
     lbGeometry->setVisible(true);
     m_shell->set_feedback_enabled(true);
+    // The quick saves start collapsed to their show button.
+    collapse_quick_saves();
+    pnlQuickSaves->setVisible(true);
+    aShowQuicksave->setChecked(true);
     if (m_global.design) {
         m_global.design->new_document();
         m_global.design->push_snapshot();
@@ -179,7 +184,13 @@ void TfMain::FormResize()
 {
     if (m_first_layout_pending && !m_starting && isVisible()) {
         m_first_layout_pending = false;
-        zel::ui::single_shot_guarded(0, this, "first layout", [this] { first_layout(); });
+        zel::ui::single_shot_guarded(0, this, "first layout", [this, step = m_first_layout_step] {
+            if (step) {
+                step();
+            } else {
+                first_layout();
+            }
+        });
     }
 }
 
@@ -188,6 +199,7 @@ void TfMain::first_layout()
     if (m_terminating) {
         return;
     }
+    log_trace("Main window: first layout");
     apply_start_page();
     if (m_global.command_line_action.empty()) {
         ask_room_height();
