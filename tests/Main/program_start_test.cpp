@@ -4,6 +4,7 @@
 // recovery or the command-line action, never both. The first run keeps a
 // screenshot of the main window under the build folder.
 #include "support/display.h"
+#include "support/sanitizers.h"
 #include "support/temp_dir.h"
 #include "window_support.h"
 
@@ -53,7 +54,7 @@ protected:
         if (!screenshot.empty()) {
             command << " ZEL2_SCREENSHOT='" << screenshot.string() << "'";
         }
-        command << " timeout " << time_limit_s << " '" << windowtest::zel2_program << "' " << arguments << " > '"
+        command << " timeout " << time_limit_s * slowdown << " '" << windowtest::zel2_program << "' " << arguments << " > '"
                 << (dir.path() / "output.txt").string() << "' 2>&1";
         const int raw = std::system(command.str().c_str());
         run_result result{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, {}, {}};
@@ -85,8 +86,10 @@ protected:
     }
 
     zeltest::temp_dir dir{"zel2program"};
-    // Seconds a run may take before it counts as hanging.
+    // Seconds a run may take before it counts as hanging; an instrumented
+    // program runs several times slower.
     int time_limit_s = 60;
+    static constexpr int slowdown = ZEL_TEST_ADDRESS_SANITIZER ? 4 : 1;
     fs::path data;
     fs::path home;
     // False: the data of the build's installation, with the catalogue plug-in.
