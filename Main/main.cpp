@@ -32,6 +32,7 @@
 #include <exception>
 #include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -115,6 +116,8 @@ int run(cls_global& global, QApplication& application, zel2_user_interaction& ui
             }
             get_debug().log(DEBUG_TRACE, "Main window shown after " + std::to_string(m_started.elapsed()) + " ms");
         }
+        void when_sized(std::function<void()> laid_out) override { m_window.when_sized(std::move(laid_out)); }
+        void first_layout() override { m_window.first_layout(); }
         bool start_failed() const override { return m_global.startup_failed; }
         void startup_actions() override { m_orders.DataModuleCreate(); }
         bool quit_requested() const override { return m_global.quit_requested; }
@@ -130,6 +133,7 @@ int run(cls_global& global, QApplication& application, zel2_user_interaction& ui
         const QElapsedTimer& m_started;
     } program(global, application, window, orders, started);
     start_program(program, global.start_minimised);
+    window.when_sized({}); // the steps end here
     // A start that could not create its folders ends as a failure.
     return global.startup_failed ? 1 : global.exit_status;
 }

@@ -9,6 +9,7 @@
 #include "Main/documents/design_model.h"
 #include "Main/forms/main_room_view.h"
 #include "Main/forms/quick_save_files.h"
+#include "Main/forms/view_icons.h"
 #include "Main/interaction/room_tools.h"
 #include "Main/scene/render_design_scene.h"
 #include "Main/shell/shell_gui.h"
@@ -54,6 +55,12 @@ void fill_with(QWidget& widget, const graphics::color& color)
     widget.setAutoFillBackground(true);
 }
 
+// The zoom bar's width; the quick-save slots' column and the strip of its
+// show and hide buttons.
+constexpr int zoom_bar_width = 42;
+constexpr int quick_save_panel_width = 177;
+constexpr int quick_save_button_width = 14;
+
 } // namespace
 
 TfMain::TfMain(cls_global& global) : m_global(global)
@@ -73,6 +80,7 @@ TfMain::TfMain(cls_global& global) : m_global(global)
     setCentralWidget(central);
     create_room_tools();
     build_stage_controls();
+    tbGuides->setMenu(pmGuides);
     StatusBar1 = statusBar();
     StatusBar1->setObjectName("StatusBar1");
     for (std::size_t i = 0; i < status_panels.size(); ++i) {
@@ -268,8 +276,7 @@ void TfMain::build_menus()
     zel::ui::connect_guarded(aPerspectiveView, &QAction::triggered, this,
                              [this] { aPerspectiveViewExecute(); });
     zel::ui::connect_guarded(aWallMeasurements, &QAction::toggled, this, [this] { refresh_view(); });
-    zel::ui::connect_guarded(aShowQuicksave, &QAction::toggled, this,
-                             [this](bool on) { psQuickSaves->setVisible(on); });
+    zel::ui::connect_guarded(aShowQuicksave, &QAction::triggered, this, [this] { aShowQuicksaveExecute(); });
     zel::ui::connect_guarded(aLineVisibility, &QAction::triggered, this,
                              [this] { aLineVisibilityExecute(); });
     zel::ui::connect_guarded(Toggleboundingboxes1, &QAction::triggered, this,
@@ -297,10 +304,6 @@ void TfMain::build_tool_bar()
     tbSystem->addActions({aUndo, aRedo});
     tbSystem->addSeparator();
     tbSystem->addAction(aLineVisibility);
-    tbSystem->addSeparator();
-    tbSystem->addActions({aNeutralMode, aMeasure, aRegionZoom, aPositionCamera, aSetFrontView});
-    tbSystem->addSeparator();
-    tbSystem->addActions({aTopView, aFrontView, aPerspectiveView});
 }
 
 void TfMain::build_view_area(QWidget* parent)
@@ -356,63 +359,165 @@ void TfMain::build_view_area(QWidget* parent)
     pnlFeedback->hide();
     imgFeedback->hide();
 
-    psRightToolbar = named(new QWidget(area), "psRightToolbar");
+    build_zoom_bar(area);
+    row->addWidget(pnlZoom);
+    build_quick_save_panel(area);
+    row->addWidget(pnlQuickSaves);
+
+    static_cast<QVBoxLayout*>(parent->layout())->addWidget(area, 1);
+}
+
+void TfMain::build_zoom_bar(QWidget* parent)
+{
+    pnlZoom = named(new QWidget(parent), "pnlZoom");
+    fill_with(*pnlZoom, UI::clMainBackground);
+    pnlZoom->setFixedWidth(zoom_bar_width);
+    psRightToolbar = named(new QScrollArea(pnlZoom), "psRightToolbar");
+    psRightToolbar->setFrameShape(QFrame::NoFrame);
+    psRightToolbar->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    psRightToolbar->setWidgetResizable(true);
     fill_with(*psRightToolbar, UI::clMainBackground);
-    auto* zoom = new QVBoxLayout(psRightToolbar);
-    zoom->setContentsMargins(4, 6, 4, 6);
-    auto tool_button = [this](const char* name, const QString& text) {
-        auto* button = named(new QToolButton(psRightToolbar), name);
-        button->setText(text);
-        button->setAutoRaise(true);
-        button->setFixedSize(28, 28);
-        return button;
+    auto* column = named(new QWidget, "pnlRightTools");
+    fill_with(*column, UI::clMainBackground);
+    auto* tools = new QVBoxLayout(column);
+    tools->setContentsMargins(0, 4, 0, 4);
+    tools->setSpacing(1);
+
+    auto button = [](QWidget* owner, const char* name) {
+        auto* b = named(new QToolButton(owner), name);
+        b->setAutoRaise(true);
+        b->setFixedSize(28, 28);
+        b->setIconSize(QSize(24, 24));
+        return b;
     };
-    sbZoomIn = tool_button("sbZoomIn", "+");
-    sbZoomOut = tool_button("sbZoomOut", QString::fromUtf8("\u2212"));
-    sbResetZoom = tool_button("sbResetZoom", QString::fromUtf8("\u25a3"));
-    tb_zoom = named(new QSlider(Qt::Vertical, psRightToolbar), "tb_zoom");
+    auto action_button = [&](QWidget* owner, const char* name, QAction* action, view_glyph glyph) {
+        action->setIcon(view_icon(glyph));
+        QToolButton* b = button(owner, name);
+        b->setDefaultAction(action);
+        return b;
+    };
+    auto bar = [&](const char* name) {
+        auto* w = named(new QWidget(column), name);
+        auto* l = new QVBoxLayout(w);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->setSpacing(1);
+        tools->addWidget(w, 0, Qt::AlignHCenter);
+        return l;
+    };
+
+    QVBoxLayout* vertical = bar("tbVerticalBar");
+    tbVerticalBar = vertical->parentWidget();
+    tbAdjustView = button(tbVerticalBar, "tbAdjustView");
+    tbAdjustView->setCheckable(true);
+    tbAdjustView->setIcon(view_icon(view_glyph::front_view));
+    zel::ui::connect_guarded(tbAdjustView, &QToolButton::clicked, this, [this] { tbAdjustViewClick(); });
+    vertical->addWidget(tbAdjustView);
+    vertical->addWidget(action_button(tbVerticalBar, "tbPerspective", aPerspectiveView, view_glyph::perspective));
+    vertical->addWidget(
+        action_button(tbVerticalBar, "tbPositionCamera", aPositionCamera, view_glyph::position_camera));
+    vertical->addWidget(action_button(tbVerticalBar, "tbSetFrontView", aSetFrontView, view_glyph::set_front_view));
+    vertical->addWidget(action_button(tbVerticalBar, "tbRegionZoom", aRegionZoom, view_glyph::region_zoom));
+
+    // Shown by no command: the set_view and perspective commands hide it.
+    QVBoxLayout* view_menu = bar("pnlViewMenu");
+    pnlViewMenu = view_menu->parentWidget();
+    tbFrontView = action_button(pnlViewMenu, "tbFrontView", aFrontView, view_glyph::front_view);
+    tbTopView = action_button(pnlViewMenu, "tbTopView", aTopView, view_glyph::top_view);
+    view_menu->addWidget(tbFrontView);
+    view_menu->addWidget(tbTopView);
+    pnlViewMenu->hide();
+
+    QVBoxLayout* mouse_mode = bar("tbMouseMode");
+    tbMouseMode = mouse_mode->parentWidget();
+    mouse_mode->addWidget(action_button(tbMouseMode, "tbNeutralMode", aNeutralMode, view_glyph::select));
+    mouse_mode->addWidget(action_button(tbMouseMode, "tbMeasureMode", aMeasure, view_glyph::measure));
+    tbGuides = button(tbMouseMode, "tbGuides");
+    tbGuides->setIcon(view_icon(view_glyph::guides));
+    tbGuides->setPopupMode(QToolButton::InstantPopup);
+    mouse_mode->addWidget(tbGuides);
+    tools->addSpacing(6);
+
+    sbZoomIn = button(column, "sbZoomIn");
+    sbZoomIn->setText("+");
+    sbZoomOut = button(column, "sbZoomOut");
+    sbZoomOut->setText(QString::fromUtf8("\u2212"));
+    sbResetZoom = button(column, "sbResetZoom");
+    sbResetZoom->setText(QString::fromUtf8("\u25a3"));
+    tb_zoom = named(new QSlider(Qt::Vertical, column), "tb_zoom");
     tb_zoom->setRange(1, 100);
     tb_zoom->setValue(50);
     tb_zoom->setPageStep(5);
+    tb_zoom->setMinimumHeight(60);
     // The top of the bar magnifies, as the position's lower values do.
     tb_zoom->setInvertedAppearance(true);
     zel::ui::connect_guarded(tb_zoom, &QSlider::valueChanged, this, [this] { aAdjustZoomExecute(); });
     zel::ui::connect_guarded(sbZoomIn, &QToolButton::clicked, this, [this] { aZoomInExecute(); });
     zel::ui::connect_guarded(sbZoomOut, &QToolButton::clicked, this, [this] { aZoomOutExecute(); });
     zel::ui::connect_guarded(sbResetZoom, &QToolButton::clicked, this, [this] { aResetZoomExecute(); });
-    zoom->addWidget(sbZoomIn, 0, Qt::AlignHCenter);
-    zoom->addWidget(tb_zoom, 1, Qt::AlignHCenter);
-    zoom->addWidget(sbZoomOut, 0, Qt::AlignHCenter);
-    zoom->addWidget(sbResetZoom, 0, Qt::AlignHCenter);
-    row->addWidget(psRightToolbar);
+    tools->addWidget(sbZoomIn, 0, Qt::AlignHCenter);
+    tools->addWidget(tb_zoom, 1, Qt::AlignHCenter);
+    tools->addWidget(sbZoomOut, 0, Qt::AlignHCenter);
+    tools->addWidget(sbResetZoom, 0, Qt::AlignHCenter);
+    psRightToolbar->setWidget(column);
+
+    sbRecycleBin = button(pnlZoom, "sbRecycleBin");
+    sbRecycleBin->setDefaultAction(aClearRoom);
+    aClearRoom->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
+    pnlZoom->installEventFilter(this);
+}
+
+void TfMain::build_quick_save_panel(QWidget* parent)
+{
+    pnlQuickSaves = named(new QWidget(parent), "pnlQuickSaves");
+    fill_with(*pnlQuickSaves, UI::clMainBackground);
+    auto* row = new QHBoxLayout(pnlQuickSaves);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    // The show and hide buttons in a strip at the panel's left edge.
+    auto* strip = named(new QWidget(pnlQuickSaves), "pnlQuickSaveButtons");
+    strip->setFixedWidth(quick_save_button_width);
+    row->addWidget(strip);
+    auto arrow = [strip](const char* name, Qt::ArrowType direction) {
+        auto* b = named(new QToolButton(strip), name);
+        b->setArrowType(direction);
+        b->setAutoRaise(true);
+        b->setFixedSize(quick_save_button_width, 48);
+        return b;
+    };
+    sbShowQuicksaves = arrow("sbShowQuicksaves", Qt::LeftArrow);
+    sbHideQuicksaves = arrow("sbHideQuicksaves", Qt::RightArrow);
+    sbHideQuicksaves->hide();
+    zel::ui::connect_guarded(sbShowQuicksaves, &QToolButton::clicked, this, [this] { sbShowQuicksavesClick(); });
+    zel::ui::connect_guarded(sbHideQuicksaves, &QToolButton::clicked, this, [this] { sbHideQuicksavesClick(); });
 
     // The four slots scroll when the window is lower than they are (a 768-pixel screen).
-    psQuickSaves = named(new QScrollArea(area), "psQuickSaves");
+    psQuickSaves = named(new QScrollArea(pnlQuickSaves), "psQuickSaves");
     psQuickSaves->setFrameShape(QFrame::NoFrame);
     psQuickSaves->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     psQuickSaves->setWidgetResizable(true);
-    pnlQuickSaves = named(new QWidget, "pnlQuickSaves");
-    fill_with(*pnlQuickSaves, UI::clMainBackground);
     fill_with(*psQuickSaves, UI::clMainBackground);
-    pnlQuickSaves->setFixedWidth(177);
-    auto* saves = new QVBoxLayout(pnlQuickSaves);
+    auto* slot_column = named(new QWidget, "pnlQuickSaveSlots");
+    fill_with(*slot_column, UI::clMainBackground);
+    slot_column->setFixedWidth(quick_save_panel_width);
+    auto* saves = new QVBoxLayout(slot_column);
     saves->setContentsMargins(6, 6, 6, 6);
     m_quick_save_files =
         std::make_unique<quick_save_files>([this] { return dynamic_cast<design_model*>(m_global.design); });
     static const std::array<const char*, 4> frame_names = {"frQuickSave1", "frQuickSave2", "frQuickSave3",
                                                            "frQuickSave4"};
     for (std::size_t i = 0; i < frQuickSave.size(); ++i) {
-        auto* frame = named(new TfrQuickSave(pnlQuickSaves, *this, *m_quick_save_files), frame_names[i]);
+        auto* frame = named(new TfrQuickSave(slot_column, *this, *m_quick_save_files), frame_names[i]);
         frame->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
         saves->addWidget(frame);
         frQuickSave[i] = frame;
     }
     saves->addStretch();
-    psQuickSaves->setWidget(pnlQuickSaves);
-    psQuickSaves->setFixedWidth(177 + psQuickSaves->verticalScrollBar()->sizeHint().width());
+    psQuickSaves->setWidget(slot_column);
+    psQuickSaves->setFixedWidth(quick_save_panel_width + psQuickSaves->verticalScrollBar()->sizeHint().width());
     row->addWidget(psQuickSaves);
-
-    static_cast<QVBoxLayout*>(parent->layout())->addWidget(area, 1);
+    pnlQuickSaves->setFixedWidth(quick_save_button_width + psQuickSaves->width());
+    pnlQuickSaves->installEventFilter(this);
+    pnlLeftInterface->installEventFilter(this);
 }
 
 void TfMain::build_tab_pages(QWidget* parent)
@@ -518,6 +623,11 @@ bool TfMain::eventFilter(QObject* watched, QEvent* event)
                 }
             }
         }
+    }
+    if (event->type() == QEvent::Resize && watched == pnlZoom) {
+        zel::ui::run_guarded("zoom bar", [this] { pnlZoomResize(); });
+    } else if (event->type() == QEvent::Resize && (watched == pnlQuickSaves || watched == pnlLeftInterface)) {
+        zel::ui::run_guarded("quick-save panel", [this] { pnlQuickSavesResize(); });
     }
     if (watched == render_panel && event->type() == QEvent::Resize) {
         // The fitted extents follow the panel's size, so that the room shows

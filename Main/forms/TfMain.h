@@ -101,8 +101,10 @@ public:
     // show (which activates the collection), then the first layout.
     void FormCreate();
     void FormShow();
-    // Runs the first layout once, after the first show.
+    // Runs the first layout once, after the first show, when the window is
+    // shown: the step given to when_sized, else first_layout itself.
     void FormResize();
+    void when_sized(std::function<void()> laid_out) { m_first_layout_step = std::move(laid_out); }
     void first_layout();
     // Shut-down: settings, the close question, closing the design. False keeps the window open.
     bool FormClose();
@@ -555,14 +557,39 @@ public:
     QWidget* pnlFeedback;
     QTextEdit* reFeedback;
     QLabel* imgFeedback;
-    QWidget* psRightToolbar;
+    // The zoom bar at the right of the view: the view and mouse-mode buttons
+    // and the zoom slider scroll in psRightToolbar, the recycle bin sits at its foot.
+    QWidget* pnlZoom;
+    QScrollArea* psRightToolbar;
+    QWidget* tbVerticalBar;
+    QToolButton* tbAdjustView;
+    QWidget* pnlViewMenu;
+    QToolButton* tbFrontView;
+    QToolButton* tbTopView;
+    QWidget* tbMouseMode;
+    QToolButton* tbGuides;
+    QToolButton* sbRecycleBin;
     QSlider* tb_zoom;
     QToolButton* sbZoomIn;
     QToolButton* sbZoomOut;
     QToolButton* sbResetZoom;
-    QScrollArea* psQuickSaves;
+    // The quick-save panel at the far right: the slots scroll in psQuickSaves;
+    // collapsed, only sbShowQuicksaves shows.
     QWidget* pnlQuickSaves;
+    QToolButton* sbShowQuicksaves;
+    QToolButton* sbHideQuicksaves;
+    QScrollArea* psQuickSaves;
     std::array<TfrQuickSave*, 4> frQuickSave{};
+    // The orthogonal button: the front view from the top view, else the top view.
+    void tbAdjustViewClick();
+    // The recycle bin and the scrolling part of the zoom bar follow its height.
+    void pnlZoomResize();
+    // The show and hide buttons stay in the middle of the quick-save panel's height.
+    void pnlQuickSavesResize();
+    // Collapsing and expanding the quick-save panel keep its right edge; both refresh.
+    void sbHideQuicksavesClick();
+    void sbShowQuicksavesClick();
+    void aShowQuicksaveExecute();
 
     // File dialogs: their filters, folders and proposed names.
     platform::ui::file_dialog SaveDialog1;
@@ -589,6 +616,10 @@ private:
     void build_menus();
     void build_tool_bar();
     void build_view_area(QWidget* parent);
+    void build_zoom_bar(QWidget* parent);
+    void build_quick_save_panel(QWidget* parent);
+    void collapse_quick_saves();
+    void expand_quick_saves();
     void build_tab_pages(QWidget* parent);
     void show_splash();
     void connect_file_commands();
@@ -618,6 +649,7 @@ private:
     std::string m_base_caption;
     bool m_terminating = false;
     bool m_first_layout_pending = true;
+    std::function<void()> m_first_layout_step;
     bool m_starting = false;
 
     void build_stage_controls();

@@ -14,10 +14,13 @@
 #include "Main/views/window3d_design.h"
 
 #include <QAction>
+#include <QToolButton>
 
 void TfMain::aPerspectiveViewExecute()
 {
     select_neutral_mode();
+    pnlViewMenu->hide();
+    tbAdjustView->setChecked(false);
     zel::object_space* space = object_space();
     if (!space) {
         aPerspectiveView->setChecked(false);

@@ -145,6 +145,7 @@ void TfMain::FormShow()
             }
         }
         set_captions();
+        pnlZoomResize();
         if (m_shell->current_room_template) {
             eRoomHeight->setText(QString::number(m_global.default_room_height / 10));
             m_shell->apply_room_template(m_global.default_room_height);
@@ -153,6 +154,10 @@ void TfMain::FormShow()
     }
     lbGeometry->setVisible(true);
     m_shell->set_feedback_enabled(true);
+    // The quick saves start collapsed to their show button.
+    collapse_quick_saves();
+    pnlQuickSaves->setVisible(true);
+    aShowQuicksave->setChecked(true);
     if (m_global.design) {
         m_global.design->new_document();
         m_global.design->push_snapshot();
@@ -182,7 +187,13 @@ void TfMain::FormResize()
 {
     if (m_first_layout_pending && !m_starting && isVisible()) {
         m_first_layout_pending = false;
-        zel::ui::single_shot_guarded(0, this, "first layout", [this] { first_layout(); });
+        zel::ui::single_shot_guarded(0, this, "first layout", [this, step = m_first_layout_step] {
+            if (step) {
+                step();
+            } else {
+                first_layout();
+            }
+        });
     }
 }
 
@@ -192,6 +203,7 @@ void TfMain::first_layout()
     if (m_terminating || !isVisible()) {
         return;
     }
+    log_trace("Main window: first layout");
     apply_start_page();
     // The question is about the new room the start made (at the default
     // height), not about a design that was opened or recovered.

@@ -130,6 +130,11 @@ const std::vector<hint_of_control>& hint_table()
         {"UIMFHINT_ZOOMIN", nullptr, [](TfMain& w) -> QWidget* { return w.sbZoomIn; }},
         {"UIMFHINT_ZOOMALL", nullptr, [](TfMain& w) -> QWidget* { return w.sbResetZoom; }},
         {"UIMFHINT_ZOOMOUT", nullptr, [](TfMain& w) -> QWidget* { return w.sbZoomOut; }},
+        {"UIMFHINT_ADJUSTV", nullptr, [](TfMain& w) -> QWidget* { return w.tbAdjustView; }},
+        {"UIMFHINT_GUIDELINES", nullptr, [](TfMain& w) -> QWidget* { return w.tbGuides; }},
+        {"UIMFHINT_RECYCLEBIN", &TfMain::aClearRoom},
+        {"UIMFMM_QUICKSAVES", nullptr, [](TfMain& w) -> QWidget* { return w.sbShowQuicksaves; }},
+        {"UIMFMM_QUICKSAVES", nullptr, [](TfMain& w) -> QWidget* { return w.sbHideQuicksaves; }},
     };
     return table;
 }

@@ -24,6 +24,8 @@
 #include "modelbase/ui_constants.h"
 
 #include <QAction>
+#include <QScrollArea>
+#include <QToolButton>
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -125,6 +127,12 @@ void TfMain::select_view(int view)
 
 void TfMain::set_view(int view)
 {
+    if (view == 0 || view == 1) {
+        pnlViewMenu->hide();
+        tbAdjustView->setChecked(false);
+        // The button shows the view it switches to.
+        tbAdjustView->setIcon(view == 0 ? tbTopView->icon() : tbFrontView->icon());
+    }
     if (view == 0) {
         aFrontView->setChecked(true);
         aTopView->setChecked(false);
@@ -433,4 +441,59 @@ void TfMain::restore_quick_save_views()
     for (TfrQuickSave* frame : frQuickSave) {
         m_quick_save_files->restore_slot(*frame);
     }
+}
+
+void TfMain::tbAdjustViewClick()
+{
+    set_view(m_top_view ? 0 : 1);
+}
+
+void TfMain::pnlZoomResize()
+{
+    const int height = pnlZoom->height() - 38;
+    sbRecycleBin->move((pnlZoom->width() - sbRecycleBin->width()) / 2, height);
+    psRightToolbar->setGeometry(0, 0, pnlZoom->width(), std::max(height, 0));
+    refresh_view();
+}
+
+void TfMain::pnlQuickSavesResize()
+{
+    const int top = pnlQuickSaves->contentsRect().height() / 2 - sbShowQuicksaves->height() / 2;
+    sbShowQuicksaves->move(0, top);
+    sbHideQuicksaves->move(0, top);
+}
+
+void TfMain::collapse_quick_saves()
+{
+    sbShowQuicksaves->show();
+    sbHideQuicksaves->hide();
+    psQuickSaves->hide();
+    // The layout keeps the panel at the right: its right edge stays.
+    pnlQuickSaves->setFixedWidth(sbShowQuicksaves->width());
+}
+
+void TfMain::expand_quick_saves()
+{
+    sbHideQuicksaves->show();
+    sbShowQuicksaves->hide();
+    psQuickSaves->show();
+    pnlQuickSaves->setFixedWidth(sbShowQuicksaves->width() + psQuickSaves->width());
+}
+
+void TfMain::sbHideQuicksavesClick()
+{
+    collapse_quick_saves();
+    refresh_view();
+}
+
+void TfMain::sbShowQuicksavesClick()
+{
+    expand_quick_saves();
+    refresh_view();
+}
+
+void TfMain::aShowQuicksaveExecute()
+{
+    pnlQuickSaves->setVisible(!pnlQuickSaves->isVisibleTo(pnlQuickSaves->parentWidget()));
+    aShowQuicksave->setChecked(pnlQuickSaves->isVisibleTo(pnlQuickSaves->parentWidget()));
 }

@@ -1,12 +1,16 @@
 // The order in which the program brings up its main window and runs: the
 // window's create step, its first show, its showing on the screen (minimised
 // or maximised), the start-up actions (the recovery of the last design or the
-// command-line action), the unattended-run hooks and the message loop. A window
+// command-line action), the unattended-run hooks and the message loop; inside
+// the loop, once the shown window has its size, its first layout. A window
 // that is ending after its create or show step is not shown and runs no
-// start-up action; neither does a start that failed; a start-up action that
-// asks to quit ends the window. The hooks and the message loop always run, so
-// that an ending window still closes orderly.
+// start-up action and no first layout; neither does a start that failed; a
+// start-up action that asks to quit ends the window, and a window that is
+// ending when its first layout is due skips it. The hooks and the message loop
+// always run, so that an ending window still closes orderly.
 #pragma once
+
+#include <functional>
 
 class program_start_steps
 {
@@ -17,6 +21,9 @@ public:
     virtual void first_show() = 0;
     virtual bool terminating() const = 0;
     virtual void show_on_screen(bool minimised) = 0;
+    // Runs `laid_out` once from the message loop, when the shown window has its size.
+    virtual void when_sized(std::function<void()> laid_out) = 0;
+    virtual void first_layout() = 0;
     virtual bool start_failed() const = 0;
     virtual void startup_actions() = 0;
     virtual bool quit_requested() const = 0;

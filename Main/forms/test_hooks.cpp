@@ -502,6 +502,19 @@ private:
             trace_hook("room: " + room_state(m_window));
         } else if (step.verb == "state") {
             trace_hook("state: " + view_and_tool(m_window));
+        } else if (step.verb == "geometry") {
+            if (auto* widget = qobject_cast<QWidget*>(find_named(step.argument))) {
+                const QRect r(widget->mapTo(&m_window, QPoint(0, 0)), widget->size());
+                trace_hook("geometry " + step.argument + ": " + (widget->isVisible() ? "shown" : "hidden") +
+                           " left " + std::to_string(r.left()) + " right " + std::to_string(r.right()) + " top " +
+                           std::to_string(r.top()) + " bottom " + std::to_string(r.bottom()));
+            } else {
+                trace_hook("no widget " + step.argument);
+            }
+        } else if (step.verb == "screenshot") {
+            const bool saved = m_window.grab().save(QString::fromStdString(step.argument), "PNG");
+            get_debug().log(saved ? DEBUG_TRACE : DEBUG_ERROR,
+                            std::string(saved ? "Screenshot saved: " : "Screenshot not saved: ") + step.argument);
         } else if (step.verb == "dialog") {
             log_dialog();
         } else if (step.verb == "close") {

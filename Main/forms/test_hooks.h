@@ -37,6 +37,9 @@
 //   room                 logs the view mode, whether Undo and Redo are on, every
 //                        wall's length ("+n": the objects in it) and the title
 //   state                logs the shown view and the checked mouse-tool actions
+//   geometry <name>      logs whether that widget is shown and its edges in
+//                        the main window ("left L right R top T bottom B")
+//   screenshot <file>    saves a picture of the main window as PNG
 //   dialog               logs the open dialog's title and text ("Test hook: dialog ...")
 //   close                closes the main window (an orderly close)
 // Every step is logged ("Test hook: <step>"); the script's end too.

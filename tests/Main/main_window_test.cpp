@@ -10,14 +10,20 @@
 #include "Main/forms/program_start.h"
 #include "Main/shell/room_selector.h"
 #include "Main/shell/shell_gui.h"
+#include "Main/views/TfrQuickSave.h"
 #include "application_fixture.h"
 #include "platform/ui/qt/tab_control.h"
 #include "window_support.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTest>
 #include <QTextEdit>
+#include <QToolButton>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +57,13 @@ struct main_window : shelltest::application
         window = std::make_unique<TfMain>(*global);
         window->FormCreate();
         window->FormShow();
+    }
+    // Shows the window laid out, as on the screen, without painting its view.
+    void show_laid_out()
+    {
+        window->setAttribute(Qt::WA_DontShowOnScreen);
+        window->show();
+        QCoreApplication::processEvents();
     }
     void TearDown() override
     {
@@ -172,6 +185,7 @@ TEST_F(main_window, ACollectionThatCannotBeActivatedEndsTheRun)
 
 // The program's start-up steps recorded in the order they are taken, with
 // the window ending or the start failing at each point where that is asked.
+// The message loop runs what was queued for the window's first layout.
 struct recording_start : program_start_steps
 {
     std::vector<std::string> calls;
@@ -179,6 +193,7 @@ struct recording_start : program_start_steps
     bool failed = false;
     bool quit = false;
     bool ending = false;
+    std::function<void()> queued;
 
     void step(const std::string& name)
     {
@@ -189,15 +204,31 @@ struct recording_start : program_start_steps
     void first_show() override { step("first show"); }
     bool terminating() const override { return ending; }
     void show_on_screen(bool minimised) override { step(minimised ? "show minimised" : "show maximised"); }
+    void when_sized(std::function<void()> laid_out) override
+    {
+        step("first layout queued");
+        queued = std::move(laid_out);
+    }
+    void first_layout() override { step("first layout"); }
     bool start_failed() const override { return failed; }
     void startup_actions() override { step("start-up actions"); }
     bool quit_requested() const override { return quit; }
-    void terminate() override { step("terminate"); }
+    void terminate() override
+    {
+        step("terminate");
+        ending = true;
+    }
     void install_hooks() override { step("hooks"); }
-    void message_loop() override { step("message loop"); }
+    void message_loop() override
+    {
+        step("message loop");
+        if (queued) {
+            queued();
+        }
+    }
 };
 
-TEST(program_start_order, TheWindowIsCreatedShownAndStartedBeforeTheMessageLoop)
+TEST(program_start_order, TheWindowIsCreatedShownStartedAndLaidOutInTheMessageLoop)
 {
     const struct
     {
@@ -207,17 +238,24 @@ TEST(program_start_order, TheWindowIsCreatedShownAndStartedBeforeTheMessageLoop)
         std::vector<std::string> calls;
     } cases[] = {
         {"a normal start", "", false, false, false,
-         {"create", "first show", "show maximised", "start-up actions", "hooks", "message loop"}},
+         {"create", "first show", "show maximised", "first layout queued", "start-up actions", "hooks",
+          "message loop", "first layout"}},
         {"minimised", "", true, false, false,
-         {"create", "first show", "show minimised", "start-up actions", "hooks", "message loop"}},
+         {"create", "first show", "show minimised", "first layout queued", "start-up actions", "hooks",
+          "message loop", "first layout"}},
         {"the create step ends the program", "create", false, false, false,
          {"create", "first show", "hooks", "message loop"}},
         {"the first show ends the program", "first show", false, false, false,
          {"create", "first show", "hooks", "message loop"}},
         {"a failed start", "", false, true, false,
-         {"create", "first show", "show maximised", "hooks", "message loop"}},
+         {"create", "first show", "show maximised", "first layout queued", "hooks", "message loop",
+          "first layout"}},
         {"a start-up action asks to quit", "", false, false, true,
-         {"create", "first show", "show maximised", "start-up actions", "terminate", "hooks", "message loop"}},
+         {"create", "first show", "show maximised", "first layout queued", "start-up actions", "terminate",
+          "hooks", "message loop"}},
+        {"the window ends while the start-up actions run", "start-up actions", false, false, false,
+         {"create", "first show", "show maximised", "first layout queued", "start-up actions", "hooks",
+          "message loop"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -228,6 +266,172 @@ TEST(program_start_order, TheWindowIsCreatedShownAndStartedBeforeTheMessageLoop)
         start_program(steps, c.minimised);
         EXPECT_EQ(steps.calls, c.calls);
     }
+}
+
+// The real window with the steps of the program: its first layout runs once,
+// from the message loop, after the window is shown, and not before.
+TEST_F(main_window, TheFirstLayoutRunsOnceFromTheMessageLoopAfterTheWindowIsShown)
+{
+    struct window_steps : recording_start
+    {
+        main_window& f;
+        explicit window_steps(main_window& fixture) : f(fixture) {}
+        void create_window() override
+        {
+            recording_start::create_window();
+            f.window->FormCreate();
+        }
+        void first_show() override
+        {
+            recording_start::first_show();
+            f.window->FormShow();
+        }
+        bool terminating() const override { return f.window->is_terminating(); }
+        void show_on_screen(bool minimised) override
+        {
+            recording_start::show_on_screen(minimised);
+            f.window->setAttribute(Qt::WA_DontShowOnScreen); // laid out, never painted
+            f.window->show();
+        }
+        void when_sized(std::function<void()> laid_out) override
+        {
+            step("first layout queued");
+            f.window->when_sized(std::move(laid_out));
+        }
+        void first_layout() override
+        {
+            recording_start::first_layout();
+            f.window->first_layout();
+        }
+        void message_loop() override
+        {
+            step("message loop");
+            for (int i = 0; i < 5; ++i) {
+                QCoreApplication::processEvents();
+            }
+        }
+    };
+    shelltest::install_collection(home.collections(), "demo", "009002", "2.0.1.0", windowtest::gui_plugin);
+    global = make();
+    design = std::make_unique<pending_design_services>(*global);
+    global->design = design.get();
+    window = std::make_unique<TfMain>(*global);
+    window_steps steps(*this);
+    start_program(steps, false);
+    EXPECT_EQ(steps.calls, (std::vector<std::string>{"create", "first show", "show maximised",
+                                                     "first layout queued", "start-up actions", "hooks",
+                                                     "message loop", "first layout"}));
+    EXPECT_EQ(shelltest::missing_in_order(debug_log(), {"[4] Main window: create", "[4] Main window: show",
+                                                        "[4] post_init, activating collection: 009002, 2.0.1.0",
+                                                        "[4] Main window: first layout"}),
+              "");
+    window->resize(window->width() + 10, window->height());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(std::count(steps.calls.begin(), steps.calls.end(), "first layout"), 1) << "once";
+}
+
+// The orthogonal button beside the view switches between the top and the
+// front view; it is released after each click and shows the view it leads
+// to. The view panel stays hidden: every view switch hides it.
+TEST_F(main_window, TheOrthogonalButtonSwitchesBetweenTheTopAndTheFrontView)
+{
+    start();
+    show_laid_out();
+    EXPECT_EQ(window->tbAdjustView->toolTip(), "Ansicht wechseln");
+    EXPECT_FALSE(window->pnlViewMenu->isVisible());
+    const struct
+    {
+        bool top;
+        QToolButton* TfMain::*shows;
+    } after_click[] = {{false, &TfMain::tbTopView}, {true, &TfMain::tbFrontView}, {false, &TfMain::tbTopView}};
+    for (const auto& c : after_click) {
+        window->pnlViewMenu->show();
+        QTest::mouseClick(window->tbAdjustView, Qt::LeftButton);
+        EXPECT_EQ(window->is_top_view(), c.top);
+        EXPECT_EQ(window->aTopView->isChecked(), c.top);
+        EXPECT_EQ(window->aFrontView->isChecked(), !c.top);
+        EXPECT_FALSE(window->tbAdjustView->isChecked()) << "released";
+        EXPECT_EQ(window->tbAdjustView->icon().cacheKey(), (window.get()->*c.shows)->icon().cacheKey());
+        EXPECT_FALSE(window->pnlViewMenu->isVisible());
+    }
+}
+
+// The quick-save panel starts collapsed to its show button; expanding and
+// collapsing keep its right edge, and its buttons stay in the middle of its
+// height (whole halves), also after the window's height changes.
+TEST_F(main_window, TheQuickSavePanelCollapsesAndExpandsAtItsRightEdge)
+{
+    start();
+    window->resize(1200, 801);
+    show_laid_out();
+    QWidget& panel = *window->pnlQuickSaves;
+    const auto settle = [] {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::processEvents();
+        }
+    };
+    const auto buttons_centred = [&] {
+        const int top = panel.contentsRect().height() / 2 - window->sbShowQuicksaves->height() / 2;
+        return window->sbShowQuicksaves->y() == top && window->sbHideQuicksaves->y() == top;
+    };
+    settle();
+    const int right = panel.geometry().right();
+    EXPECT_TRUE(panel.isVisible());
+    EXPECT_EQ(panel.width(), window->sbShowQuicksaves->width());
+    EXPECT_TRUE(window->sbShowQuicksaves->isVisible());
+    EXPECT_FALSE(window->sbHideQuicksaves->isVisible());
+    EXPECT_FALSE(window->frQuickSave[0]->isVisible());
+    EXPECT_TRUE(buttons_centred());
+
+    const int view_width = window->render_panel->width();
+    QTest::mouseClick(window->sbShowQuicksaves, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(panel.geometry().right(), right);
+    EXPECT_EQ(panel.width(), window->sbShowQuicksaves->width() + window->psQuickSaves->width());
+    EXPECT_GE(window->psQuickSaves->width(), 177);
+    EXPECT_TRUE(window->frQuickSave[0]->isVisible());
+    EXPECT_TRUE(window->sbHideQuicksaves->isVisible());
+    EXPECT_FALSE(window->sbShowQuicksaves->isVisible());
+    EXPECT_LT(window->render_panel->width(), view_width) << "the view makes room";
+    EXPECT_TRUE(buttons_centred());
+
+    window->resize(1200, 760);
+    settle();
+    EXPECT_TRUE(buttons_centred());
+    QTest::mouseClick(window->sbHideQuicksaves, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(panel.geometry().right(), right);
+    EXPECT_EQ(panel.width(), window->sbShowQuicksaves->width());
+    EXPECT_EQ(window->render_panel->width(), view_width);
+
+    // The View menu's item shows and hides the whole panel.
+    window->aShowQuicksave->trigger();
+    EXPECT_FALSE(panel.isVisible());
+    EXPECT_FALSE(window->aShowQuicksave->isChecked());
+    window->aShowQuicksave->trigger();
+    EXPECT_TRUE(panel.isVisible());
+    EXPECT_TRUE(window->aShowQuicksave->isChecked());
+}
+
+// The recycle bin sits 38 pixels above the zoom bar's foot, and the scrolling
+// view and zoom buttons above it take the rest of the bar's height.
+TEST_F(main_window, TheRecycleBinAndTheViewButtonsFollowTheZoomBarsHeight)
+{
+    start();
+    window->resize(1200, 860);
+    show_laid_out();
+    for (const int height : {860, 700, 640}) {
+        window->resize(1200, height);
+        QCoreApplication::processEvents();
+        const int bar = window->pnlZoom->height();
+        SCOPED_TRACE(bar);
+        EXPECT_EQ(window->sbRecycleBin->y(), bar - 38);
+        EXPECT_EQ(window->psRightToolbar->height(), bar - 38);
+        EXPECT_EQ(window->pnlZoom->width(), 42);
+    }
+    EXPECT_EQ(window->sbRecycleBin->toolTip(), "Papierkorb");
+    EXPECT_FALSE(window->tbGuides->toolTip().isEmpty());
+    EXPECT_EQ(window->tbGuides->menu(), window->pmGuides);
 }
 
 } // namespace Main_main_window_test

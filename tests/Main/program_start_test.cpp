@@ -4,6 +4,7 @@
 // recovery or the command-line action, never both. The first run keeps a
 // screenshot of the main window under the build folder.
 #include "support/display.h"
+#include "support/sanitizers.h"
 #include "support/temp_dir.h"
 #include "window_support.h"
 
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -52,7 +54,7 @@ protected:
         if (!screenshot.empty()) {
             command << " ZEL2_SCREENSHOT='" << screenshot.string() << "'";
         }
-        command << " timeout " << time_limit_s << " '" << windowtest::zel2_program << "' " << arguments << " > '"
+        command << " timeout " << time_limit_s * slowdown << " '" << windowtest::zel2_program << "' " << arguments << " > '"
                 << (dir.path() / "output.txt").string() << "' 2>&1";
         const int raw = std::system(command.str().c_str());
         run_result result{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, {}, {}};
@@ -84,8 +86,10 @@ protected:
     }
 
     zeltest::temp_dir dir{"zel2program"};
-    // Seconds a run may take before it counts as hanging.
+    // Seconds a run may take before it counts as hanging; an instrumented
+    // program runs several times slower.
     int time_limit_s = 60;
+    static constexpr int slowdown = ZEL_TEST_ADDRESS_SANITIZER ? 4 : 1;
     fs::path data;
     fs::path home;
     // False: the data of the build's installation, with the catalogue plug-in.
@@ -108,7 +112,8 @@ TEST_F(program_start, ReachesItsMessageLoopAndEndsOrderly)
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_EQ(shelltest::missing_in_order(r.log, {"[4] Main window: create", activation,
                                                   "[4] collection constructor end", "[4] Main window shown after",
-                                                  "[4] Initializing database...", "[4] Screenshot saved",
+                                                  "[4] Initializing database...", "[4] Main window: first layout",
+                                                  "[4] Screenshot saved",
                                                   "[4] Test hook: closing the main window"}),
               "");
     EXPECT_FALSE(logged(r, recovery));
@@ -268,6 +273,88 @@ TEST_F(program_start, EveryViewAndToolSwitchesThroughTheMenuAndTheKeyboard)
     }
     EXPECT_EQ(faults, "");
     EXPECT_EQ(r.output.find("Warning"), std::string::npos) << r.output;
+}
+
+// The panels beside the view as a user clicks them, on the shipped data: the
+// quick saves start collapsed to their show button, open to the left with
+// the right edge in place and collapse again; the orthogonal button switches
+// to the front view and back; the view panel stays hidden. A picture of the
+// open panels is kept under the build folder.
+TEST_F(program_start, TheViewButtonAndTheQuickSavePanelAnswerTheMouse)
+{
+    with_test_plugin = false;
+    time_limit_s = 120;
+    const fs::path shot = fs::path(ZEL_BINARY_DIR) / "artifacts" / "zel2_view_panels.png";
+    fs::create_directories(shot.parent_path());
+    fs::remove(shot);
+    const std::string script = "wait 500; state; geometry pnlQuickSaves; geometry sbShowQuicksaves; "
+                               "click sbShowQuicksaves; wait 300; geometry pnlQuickSaves; geometry frQuickSave1; "
+                               "click tbAdjustView; wait 300; state; geometry pnlViewMenu; screenshot " +
+                               shot.string() +
+                               "; click tbAdjustView; wait 300; state; click sbHideQuicksaves; wait 300; "
+                               "geometry pnlQuickSaves; menu miFile; item aExit";
+    const fs::path runtime = dir.path() / "runtime";
+    fs::create_directories(runtime);
+    fs::permissions(runtime, fs::perms::owner_all);
+    environment = "XDG_RUNTIME_DIR='" + runtime.string() + "'";
+    run("", 0); // the first start: the shipped settings
+    environment += " ZEL2_TEST_SCRIPT='" + script + "'";
+    const run_result r = run("", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(shelltest::missing_in_order(
+                  r.log, {"[4] Main window: first layout", "[4] Test hook: state: top view, tool aNeutralMode",
+                          "[4] Test hook: click sbShowQuicksaves", "[4] Test hook: click tbAdjustView",
+                          "[4] Test hook: state: front view, tool aNeutralMode",
+                          "[4] Test hook: geometry pnlViewMenu: hidden", "[4] Screenshot saved",
+                          "[4] Test hook: click tbAdjustView", "[4] Test hook: state: top view, tool aNeutralMode",
+                          "[4] Test hook: click sbHideQuicksaves", "[4] Test hook: item aExit"}),
+              "");
+    // The edges of each logged geometry of a widget, in the order logged.
+    struct edges
+    {
+        bool shown;
+        int left, right, top, bottom;
+    };
+    const auto geometries = [&](const std::string& name) {
+        std::vector<edges> found;
+        const std::string prefix = "Test hook: geometry " + name + ": ";
+        for (const std::string& line : r.log) {
+            const std::size_t at = line.find(prefix);
+            if (at == std::string::npos) {
+                continue;
+            }
+            char shown[16] = {};
+            edges e{};
+            if (std::sscanf(line.c_str() + at + prefix.size(), "%15s left %d right %d top %d bottom %d", shown,
+                            &e.left, &e.right, &e.top, &e.bottom) == 5) {
+                e.shown = std::string(shown) == "shown";
+                found.push_back(e);
+            }
+        }
+        return found;
+    };
+    const std::vector<edges> panel = geometries("pnlQuickSaves");
+    const std::vector<edges> button = geometries("sbShowQuicksaves");
+    const std::vector<edges> slot = geometries("frQuickSave1");
+    ASSERT_EQ(panel.size(), 3u);
+    ASSERT_EQ(button.size(), 1u);
+    ASSERT_EQ(slot.size(), 1u);
+    EXPECT_TRUE(panel[0].shown);
+    EXPECT_EQ(panel[0].right - panel[0].left, button[0].right - button[0].left) << "collapsed to the button";
+    EXPECT_GT(panel[1].right - panel[1].left, 177) << "expanded";
+    EXPECT_TRUE(slot[0].shown);
+    EXPECT_EQ(panel[1].right, panel[0].right) << "the right edge stays";
+    EXPECT_EQ(panel[2].right, panel[0].right);
+    EXPECT_EQ(panel[2].left, panel[0].left);
+    std::string faults;
+    for (const std::string& line : r.log) {
+        if (line.find("[1]") != std::string::npos || line.find("Test hook: no ") != std::string::npos) {
+            faults += "\n  " + line;
+        }
+    }
+    EXPECT_EQ(faults, "");
+    EXPECT_EQ(r.output.find("Warning"), std::string::npos) << r.output;
+    EXPECT_TRUE(fs::exists(shot));
 }
 
 // A user whose graphics driver fails switches hardware acceleration off; the

@@ -115,6 +115,7 @@ TEST(placing_tool, the_state_machine_follows_clicks_errors_and_cancel)
             EXPECT_EQ(tool.ghost(), nullptr) << "the ghost leaves with the tool";
         }
         EXPECT_EQ(view.design_xml().find("placebox"), std::string::npos) << "the ghost is never saved";
+        view.dispatch.close(); // before the local tools go
     }
 }
 
@@ -143,6 +144,7 @@ TEST(placing_tool, the_ghost_follows_the_pointer_in_whole_millimetres_and_places
     EXPECT_EQ(placed->get_position(), at);
     EXPECT_NE(tool.ghost(), nullptr) << "one step goes on with a new ghost";
     EXPECT_NE(tool.placed_clone(), placed);
+    view.dispatch.close(); // before the local tools go
 }
 
 TEST(placing_tool, a_door_is_centred_on_the_pointer_over_a_wall_and_refused_over_the_floor)
@@ -171,6 +173,7 @@ TEST(placing_tool, a_door_is_centred_on_the_pointer_over_a_wall_and_refused_over
     const int pointer_x = static_cast<int>(view.wall("W1").world_to_local(view.world_of(x, y)).x) / 10 * 10;
     EXPECT_EQ(tool.ghost()->get_position().x, pointer_x - 4175);
     EXPECT_EQ(tool.ghost()->get_position().y, 0) << "the plan view does not centre the height";
+    view.dispatch.close(); // before the local tools go
 }
 
 TEST(placing_tool, a_window_gets_a_sill_before_its_dialog_and_a_door_does_not)
@@ -323,6 +326,7 @@ TEST(placing_tool, a_wall_obstacle_turns_to_a_near_wall_and_keeps_it)
     EXPECT_EQ(tool.ghost()->get_position().y, 0);
     EXPECT_EQ(tool.ghost()->get_size().y, 25000) << "as high as the room";
     EXPECT_EQ(std::abs(tool.ghost()->get_size().z), 1000);
+    view.dispatch.close(); // before the local tools go
 }
 
 } // namespace tests_Main_interaction_placing_tool_test

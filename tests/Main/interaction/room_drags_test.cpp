@@ -110,6 +110,7 @@ TEST(wall_drag, a_refused_drag_leaves_the_saved_design_unchanged)
     EXPECT_NE(view.design_xml(), before);
     EXPECT_EQ(view.wall("W1").get_position().z, 5000);
     EXPECT_GE(view.wall_edit_updates, 1);
+    view.dispatch.close(); // before the local tools go
 }
 
 struct guide_drag : ::testing::Test

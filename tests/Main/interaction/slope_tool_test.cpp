@@ -28,6 +28,8 @@ struct slope_tool : ::testing::Test
         tool.set_side(1);
         view.install(&tool);
     }
+    // The view closes its tool: before the tools go.
+    void TearDown() override { view.dispatch.close(); }
     // Points at W1 and clicks.
     void choose_w1()
     {

@@ -48,6 +48,7 @@ TEST(measure_tool, two_clicks_measure_and_end_the_tool)
     EXPECT_EQ(view.messages[0], "500 mm") << "100 pixels of 50 units";
     EXPECT_EQ(view.dispatch.get_mouse_handler(), &standard);
     EXPECT_FALSE(tool.is_measuring());
+    view.dispatch.close(); // before the local tools go
 }
 
 TEST(measure_tool, the_right_button_cancels)
@@ -60,6 +61,7 @@ TEST(measure_tool, the_right_button_cancels)
     view.dispatch.down(nullptr, mb_right, 0, 100, 100);
     EXPECT_EQ(view.dispatch.get_mouse_handler(), &standard);
     EXPECT_TRUE(view.messages.empty());
+    view.dispatch.close(); // before the local tools go
 }
 
 TEST(region_zoom_tool, steps_the_zoom_bar_and_centres_the_clicked_point)
@@ -86,6 +88,7 @@ TEST(region_zoom_tool, steps_the_zoom_bar_and_centres_the_clicked_point)
     EXPECT_NEAR(view.space->plan_camera.get_position().x, target.x, 1e-6);
     EXPECT_NEAR(view.space->plan_camera.get_position().y, height, 1e-6);
     EXPECT_EQ(view.dispatch.get_mouse_handler(), &tool) << "the tool stays";
+    view.dispatch.close(); // before the local tools go
 }
 
 TEST(pan_tool, ctrl_moves_the_camera_along_its_view_and_plain_drags_follow_the_pointer)
@@ -108,6 +111,7 @@ TEST(pan_tool, ctrl_moves_the_camera_along_its_view_and_plain_drags_follow_the_p
     const vector3<double> after = cam.get_position();
     view.dispatch.move(nullptr, 0, 600, 395);
     EXPECT_EQ(cam.get_position(), after) << "no pan without a button";
+    view.dispatch.close(); // before the local tools go
 }
 
 struct front_view_tool : ::testing::Test
