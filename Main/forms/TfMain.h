@@ -226,7 +226,6 @@ public:
     QToolButton* SpeedButton2 = nullptr; // door, obstacles page
     QCheckBox* cbBackfaceCulling = nullptr;
     QToolButton* sbAddWalls = nullptr;
-    QToolButton* sbRecycleBin = nullptr;
     QWidget* tsFurniture = nullptr;
     QWidget* tsLights = nullptr;
     QWidget* tsPlants = nullptr;

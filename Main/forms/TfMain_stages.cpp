@@ -139,15 +139,6 @@ void TfMain::build_stage_controls()
         static_cast<QHBoxLayout*>(page->layout())->addStretch();
     }
 
-    // Clear room at the foot of the zoom bar.
-    aClearRoom->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
-    sbRecycleBin = named(new QToolButton(psRightToolbar), "sbRecycleBin");
-    sbRecycleBin->setDefaultAction(aClearRoom);
-    sbRecycleBin->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    sbRecycleBin->setAutoRaise(true);
-    sbRecycleBin->setFixedSize(28, 28);
-    psRightToolbar->layout()->addWidget(sbRecycleBin);
-    psRightToolbar->layout()->setAlignment(sbRecycleBin, Qt::AlignHCenter);
 
     zel::ui::connect_guarded(sbDoor, &QToolButton::clicked, this, [this] { sbDoorClick(); });
     zel::ui::connect_guarded(SpeedButton2, &QToolButton::clicked, this, [this] { sbDoorClick(); });
