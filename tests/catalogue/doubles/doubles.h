@@ -60,6 +60,8 @@ struct policy_values
     bool drawer_shelves = true;
     int backpanel_space = 250;
     int ceiling_clearance = 220;
+    int off_raster_clearance = 100;
+    bool side_positions = false;
     bool full_room_height = true;
     bool extends_last = true;
     bool outer_sides = true;
@@ -372,8 +374,11 @@ public:
         return found != bands.end() && found->second.is_type_allowed(t) && found->second.set_type(t);
     }
 
+    void fit_height_to_modules() override { ++height_fits; }
+
     // The bands by edge code; a code not listed answers an empty band.
     std::map<int, zel::edge_band> bands;
+    int height_fits = 0;
 };
 
 // ---- walled interior and walled modules ----
@@ -446,6 +451,8 @@ public:
     std::vector<side_connection> connections;
     std::vector<std::string> removed_sides;
     int layouts = 0;
+    // The (old, new) top drawers of every clear_drawer_range.
+    std::vector<std::pair<zel::object*, zel::object*>> cleared_drawer_ranges;
 };
 
 // A door system in a room, with its inner system, frame and door group, and

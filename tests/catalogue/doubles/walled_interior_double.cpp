@@ -62,6 +62,13 @@ void walled_interior::connect_side(module_side* side, walled_module* left, walle
     add_child_object(side);
 }
 
+void walled_interior::clear_drawer_range(object* old_drawer, object* new_drawer)
+{
+    if (auto* run = dynamic_cast<catalogue_doubles::walled_interior_double*>(this)) {
+        run->cleared_drawer_ranges.emplace_back(old_drawer, new_drawer);
+    }
+}
+
 void walled_interior::remove_side(module_side* side)
 {
     auto* run = catalogue_doubles_walled_interior_double::double_of(*this);
