@@ -69,6 +69,10 @@ public:
     // clears the parts between the old and the new top drawer level of the
     // interior; a side light set tells the side lighting ("LIGHT_REMOVED").
     bool delete_child(object* child) override;
+    // Set that dimension; the height handed on is the module's top level
+    // above the interior's bottom, which the height fitting expects.
+    void set_width(int width) override;
+    void set_depth(int depth) override;
     // The height follows the parent interior (or keeps a manual height).
     void on_set_position(const vector3<int>& old_position, const vector3<int>& new_position) override;
     // Lock changes of a turning door refit the shelves; a back mirror marks

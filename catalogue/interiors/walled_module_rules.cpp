@@ -254,6 +254,22 @@ void walled_module::recalc_height()
     set_size(size);
 }
 
+void walled_module::set_width(int width)
+{
+    vector3<int> size = get_size();
+    size.x = width;
+    size.y += get_position().y;
+    set_size(size);
+}
+
+void walled_module::set_depth(int depth)
+{
+    vector3<int> size = get_size();
+    size.z = depth;
+    size.y += get_position().y;
+    set_size(size);
+}
+
 void walled_module::on_set_position(const vector3<int>& old_position, const vector3<int>& new_position)
 {
     interior_object::on_set_position(old_position, new_position);

@@ -22,6 +22,7 @@
 #include "modelbase/space/wall.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -545,6 +546,69 @@ TEST_F(SlopeFitting, TheSidePanelsFollowTheSlopedDoorFlag)
     EXPECT_TRUE(m->get_flag("FLAG_SLOPED_TURNDOOR_VARIANT"));
     EXPECT_EQ(left->height_fits, 2);
     EXPECT_EQ(right->height_fits, 2);
+}
+
+TEST_F(SlopeFitting, AModuleAtASlopedSideWallReadsItsSlope)
+{
+    // The left wall's ceiling rises from 15000 over 15000 (angle 90 + 33.7):
+    // the module at the room's left end meets it across its width.
+    space->get_wall("W4")->set_slope(15000, 15000);
+    run->set_position({0, 0, 1000});
+    m->fit_under_slopes();
+    EXPECT_TRUE(m->has_slope());
+    EXPECT_NEAR(m->get_slope_angle(0), 90.0 + std::atan(10000.0 / 15000.0) * 180.0 / M_PI, 0.01);
+    EXPECT_EQ(m->get_slope_angle(1), 90.0);
+    EXPECT_TRUE(m->slope_angles_allowed());
+    const slope_record r = m->get_slope_info(0);
+    EXPECT_GT(r.height, 0);
+    EXPECT_GT(r.depth, 0);
+    // A slope that rises steeper than the line allows refuses the variant.
+    space->get_wall("W4")->set_slope(15000, 5000);
+    m->fit_under_slopes();
+    EXPECT_FALSE(m->slope_angles_allowed());
+}
+
+// ---- Height rules ----
+
+TEST_F(WalledModuleRules, TheHeightFollowsTheInteriorUnlessSetByHand)
+{
+    line.raster_step = 10; // heights stay as they are given
+    run->set_size({30000, 20000, 5800});
+    m->set_position({0, 0, 100});
+    EXPECT_EQ(m->get_height(), 20000) << "the interior's height";
+    m->set_manual_height(true);
+    m->set_size({10000, 15000, 5800});
+    m->set_position({0, 0, 200});
+    EXPECT_EQ(m->get_height(), 15000 + 50) << "its own height, the floor offset handed on";
+    m->set_manual_height(false);
+
+    // Width and depth keep the height above a raised bottom.
+    m->set_position({0, 960, 200});
+    const int height = m->get_height();
+    m->set_width(8000);
+    m->set_depth(5000);
+    EXPECT_EQ(m->get_size(), vector3<int>(8000, height, 5000));
+    EXPECT_EQ(m->get_internal_width(), 8000);
+}
+
+TEST_F(WalledModuleRules, NoOnlayingFrontsAnyMoreTakesTheSideLightsAway)
+{
+    walled_module_double* neighbour = module_in(run, {10000, 0, 0});
+    m->set_right_module(neighbour);
+    auto* own = child(m, new named<zel::side_light_set>("qrv_side_light_set"), {0, 0, 0}, {100, 100, 100});
+    auto* beside = child(neighbour, new named<zel::side_light_set>("qrv_side_light_set"), {0, 0, 0}, {100, 100, 100});
+    m->set_flag("FLAG_ONLAYING_DRAWERS");
+    m->remove_flag("FLAG_ONLAYING_DRAWERS");
+    EXPECT_EQ(m->get_child_objects().size(), 1u) << "no onlaying front: the lights stay";
+    (void)own;
+    child(m, new variable_size_drawer_double(true), {0, 1000, 0}, {10000, 2000, 5000});
+    m->set_raster_switch_height(3000);
+    m->set_flag("FLAG_ONLAYING_DRAWERS");
+    m->remove_flag("FLAG_ONLAYING_DRAWERS");
+    EXPECT_EQ(m->get_raster_switch_height(), 0);
+    EXPECT_EQ(m->get_child_objects().size(), 1u) << "only the drawer";
+    EXPECT_TRUE(neighbour->get_child_objects().empty());
+    (void)beside;
 }
 
 // ---- Children ----
