@@ -21,6 +21,7 @@
 #include "catalogue/extras/end_side.h"
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/grips/interior_grip.h"
+#include "catalogue/interiors/corner_module.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/lines/line_parts.h"
@@ -383,6 +384,13 @@ void conflict_visitor::visit(turning_door& v)
     }
     if (conflict_visitor_is<turning_door>(s) && m_box && m_box->get_parent() == v.get_parent()) {
         return;
+    }
+    // A corner module's shelves stand behind its own doors.
+    if (conflict_visitor_is<shelf>(s) && conflict_visitor_is<corner_module>(v.get_parent()) && m_box) {
+        const auto* ghost = dynamic_cast<const placebox*>(m_box);
+        if (ghost ? ghost->get_reference() == v.get_parent() : m_box->get_parent() == v.get_parent()) {
+            return;
+        }
     }
     conflict();
 }

@@ -35,10 +35,8 @@ namespace zel {
 namespace {
 
 // Policy values where a module has no line.
-constexpr int walled_module_floor_offset = 50;
 constexpr int walled_module_ceiling_clearance = 220;
 constexpr int walled_module_raster_free_clearance = 100;
-constexpr int walled_module_backpanel_depth_default = 200;
 
 // The children a walled module takes besides those of the classes tested by
 // type in accept_object, by class id.

@@ -137,6 +137,7 @@ public:
         return code == zel::edge_band::side_front ? band(m_front) : zel::edge_band();
     }
     bool set_edge_band_type(int, int) override { return false; }
+    void fit_height_to_modules() override {}
 
 private:
     int m_front;

@@ -403,6 +403,38 @@ TEST_F(ConflictVerdicts, ByTheClassesOfThePair)
     }
 }
 
+TEST_F(ConflictVerdicts, TurningDoorsAgainstDrawersAndShelves)
+{
+    catalogue_doubles::corner_module_double corner;
+    corner.set_size({10000, 23000, 10000});
+    auto* door = new turning_door_double;
+    door->set_position({0, 0, 10000});
+    door->set_size({5000, 20000, 190});
+    door->reference_position = {0, 0, 10000};
+    door->reference_size = {5000, 20000, 190};
+    ASSERT_TRUE(corner.add_child_object(door));
+    auto* own_shelf = new shelf_double(1);
+    own_shelf->set_position({0, 5000, 6000});
+    own_shelf->set_size({5000, 190, 4500});
+    ASSERT_TRUE(corner.add_child_object(own_shelf));
+    shelf_double loose_shelf;
+    loose_shelf.set_size({5000, 190, 4500});
+
+    auto* behind = new variable_size_drawer_double;
+    behind->set_position({0, 1000, 2000});
+    behind->set_size({5000, 2000, 4000});
+    ASSERT_TRUE(corner.add_child_object(behind));
+    auto* through = new variable_size_drawer_double;
+    through->set_position({0, 1000, 7000});
+    through->set_size({5000, 2000, 4000});
+    ASSERT_TRUE(corner.add_child_object(through));
+
+    EXPECT_FALSE(judge(*own_shelf, *door).second) << "the corner module's own shelf";
+    EXPECT_TRUE(judge(loose_shelf, *door).second) << "a shelf of no module";
+    EXPECT_FALSE(judge(*behind, *door).second) << "a drawer clear of the door";
+    EXPECT_TRUE(judge(*through, *door).second) << "a drawer reaching through the door";
+}
+
 TEST_F(ConflictVerdicts, AnInternalSideSplitsShelvesAndRodsAndRemovesOtherParts)
 {
     auto* m = add(new walled_module_double);
