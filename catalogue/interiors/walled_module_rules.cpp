@@ -23,7 +23,8 @@
 #include "modelbase/objects/messaging_object.h"
 #include "modelbase/objects/placebox.h"
 #include "modelbase/space/object_space.h"
-#include "modelbase/space/space_queries.h"
+#include "modelbase/space/wall.h"
+#include "modelbase/objects/collision.h"
 
 #include <algorithm>
 #include <cmath>
@@ -496,9 +497,21 @@ void walled_module::check_module_blocked()
     check.set_mode(0);
     check.set_placed_object(this);
     check.set_placing_box(this);
+    // The module's own interior never blocks it: its tree is not searched
+    // when it stands on its own in the design.
     object* parent = get_parent();
     const object* own_tree = parent ? parent : this;
-    for (sized_object* o : find_conflicting_objects(this, false)) {
+    object_space* space = get_object_space();
+    std::vector<object*> roots;
+    for (const auto& [key, w] : space->get_walls()) {
+        roots.push_back(w);
+    }
+    for (object* o : space->get_toplevel_objects()) {
+        if (o != own_tree) {
+            roots.push_back(o);
+        }
+    }
+    for (sized_object* o : find_conflicting_objects(collision_box(*this), roots, false)) {
         if (o == parent || is_part_of(own_tree, o) || dynamic_cast<placebox*>(o)) {
             continue;
         }
