@@ -466,6 +466,81 @@ TEST_F(ConflictVerdicts, AnInternalSideSplitsShelvesAndRodsAndRemovesOtherParts)
     delete upright;
 }
 
+class copyable_plinth : public named<zel::plinth>
+{
+public:
+    copyable_plinth() : named("qrv_plinth") {}
+    object* do_clone() const override { return new copyable_plinth(*this); }
+};
+
+TEST_F(ConflictVerdicts, WhatTheResolvePassChanges)
+{
+    auto* m = add(new walled_module_double);
+    m->set_size({10000, 23000, 5800});
+    m->set_internal_width(10000);
+    const auto put = [m](auto* p, vector3<int> position, vector3<int> size, object* parent = nullptr) {
+        p->set_position(position);
+        p->set_size(size);
+        EXPECT_TRUE((parent ? parent : m)->add_child_object(p));
+        return p;
+    };
+
+    // A plinth crossed by a new internal side becomes two plinths.
+    named<zel::module_internal_side> upright("qrv_module_internal_side");
+    upright.set_position({4000, 0, 0});
+    upright.set_size({190, 20000, 4800});
+    auto* plinth = put(new copyable_plinth, {0, 0, 0}, {10000, 1000, 5000});
+    EXPECT_FALSE(judge(upright, *plinth, 0).second);
+    EXPECT_EQ(m->get_child_objects().size(), 1u) << "a test only judges";
+    judge(upright, *plinth, 1);
+    std::vector<std::pair<int, int>> plinths;
+    for (object* c : m->get_child_objects()) {
+        plinths.emplace_back(c->get_position().x, dynamic_cast<zel::sized_object*>(c)->get_size().x);
+    }
+    EXPECT_EQ(plinths, (std::vector<std::pair<int, int>>{{0, 4000}, {4190, 5810}}));
+    m->clear_child_objects();
+
+    // A drawer in a drawer sub-module gives way to a new drawer.
+    auto* sub = put(new catalogue_doubles::drawer_sub_module_double, {0, 5000, 0}, {10000, 4000, 5000});
+    auto* old_drawer = put(new variable_size_drawer_double, {0, 0, 0}, {10000, 2000, 5000}, sub);
+    variable_size_drawer_double new_drawer;
+    EXPECT_FALSE(judge(new_drawer, *old_drawer, 0).second);
+    EXPECT_FALSE(old_drawer->is_marked_for_delete());
+    judge(new_drawer, *old_drawer, 1);
+    EXPECT_TRUE(old_drawer->is_marked_for_delete());
+
+    // An inlaying drawer makes room for a front beside it.
+    auto* inlaying = put(new variable_size_drawer_double(false), {0, 1000, 0}, {5000, 2000, 5000});
+    catalogue_doubles::variable_size_drawer_blende_double front;
+    front.set_position({0, 1000, 0});
+    front.set_size({500, 2000, 5000});
+    judge(front, *inlaying, 1);
+    EXPECT_EQ(inlaying->get_position().x, 500);
+    EXPECT_EQ(inlaying->get_size().x, 4500);
+
+    // A spacer on the left half of a drawer pushes the drawer and the
+    // internal side on its right along; not when the side would leave the
+    // module. A variable drawer does not move for it.
+    named<zel::distancing_side> spacer("qrv_distancing_side");
+    spacer.set_position({1000, 1000, 0});
+    spacer.set_size({300, 2000, 5000});
+    EXPECT_TRUE(judge(spacer, *inlaying, 1).second);
+    auto* plain = put(new model_stubs::drawer_stub<zel::drawer>(nullptr), {0, 4000, 0}, {5000, 2000, 5000});
+    auto* side = put(new named<zel::module_internal_side>("qrv_module_internal_side"), {5000, 0, 0},
+                     {190, 20000, 5000});
+    EXPECT_FALSE(judge(spacer, *plain, 0).second);
+    EXPECT_EQ(plain->get_position().x, 0) << "a test only judges";
+    EXPECT_FALSE(judge(spacer, *plain, 1).second);
+    EXPECT_EQ(plain->get_position().x, 300);
+    EXPECT_EQ(side->get_position().x, 5300);
+    side->set_position({9700, 0, 0});
+    plain->set_position({4700, 4000, 0});
+    spacer.set_position({5000, 4000, 0});
+    EXPECT_FALSE(judge(spacer, *plain, 1).second);
+    EXPECT_EQ(side->get_position().x, 9700) << "it would stick out of the module";
+    EXPECT_EQ(plain->get_position().x, 4700);
+}
+
 // ---- Slope fitting ----
 
 class SlopeFitting : public WalledModuleRules
