@@ -33,6 +33,11 @@ public:
     // Sets the side's height and position from the tops of the modules on
     // both sides (the higher one) and its notches for slopes.
     virtual void fit_height_to_modules() = 0;
+    // Whether the side follows a slope on its face towards side 0 (left) or
+    // 1 (right).
+    virtual bool has_slope_on_side(int side) const = 0;
+    // Whether one of its slopes cuts it over its full width.
+    virtual bool is_cut_full_width() const = 0;
 
     // ---- Non-virtual operations ----
 

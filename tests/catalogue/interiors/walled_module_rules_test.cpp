@@ -61,6 +61,18 @@ public:
     vector3<int> readapt_shift;
 };
 
+// A shelf that counts the sizes it applies (where it fits its depth).
+class sizing_shelf : public shelf_double
+{
+public:
+    bool adapt_size(vector3<int>& size) override
+    {
+        ++sizings;
+        return shelf_double::adapt_size(size);
+    }
+    int sizings = 0;
+};
+
 // A shelf that can be copied (split in two).
 class copyable_shelf : public shelf_double
 {
@@ -639,6 +651,46 @@ TEST_F(SlopeFitting, AModuleUnderASlopeKeepsTheClearanceBelowIt)
     EXPECT_EQ(m->walled_module::adapt_to_parent_interior({10000, 20000, 5800}), 20000);
 }
 
+TEST_F(SlopeFitting, BesideASlopedDoorModuleTheTopKeepsTheBackPanelUnderTheSlope)
+{
+    // The left wall's ceiling rises from 15000 by 1 per unit over 10000 (135
+    // degrees). n stands at the wall, 6000 wide, with the sloped door
+    // variant; m beside it from x 6000, where the ceiling is 21000 high.
+    space->get_wall("W4")->set_slope(15000, 10000);
+    auto* slope_run = add(new walled_interior_double);
+    slope_run->set_interior_info(&line);
+    slope_run->set_position({0, 0, 10000});
+    slope_run->set_size({16000, 24000, 5800});
+    walled_module_double* n = module_in(slope_run, {0, 0, 0});
+    n->set_size({6000, 23000, 5800});
+    n->set_internal_width(6000);
+    walled_module_double* m2 = module_in(slope_run, {6000, 0, 0});
+    n->fit_under_slopes();
+    ASSERT_NEAR(n->get_slope_angle(0), 135.0, 0.01);
+    n->set_slope_variant(1);
+    ASSERT_TRUE(n->is_sloped_door_variant_active());
+    const auto height = [m2] { return m2->walled_module::adapt_to_parent_interior({10000, 24000, 5800}); };
+    const int plain = 21000 - 220;
+    const int beside_sloped = 21000 - 283; // 200 / cos 45, rounded up
+
+    EXPECT_EQ(height(), plain);
+    m2->set_left_module(n);
+    EXPECT_EQ(height(), beside_sloped);
+    m2->set_left_module(nullptr);
+
+    // On the right it counts unless a plain side panel stands between.
+    m2->set_right_module(n);
+    EXPECT_EQ(height(), beside_sloped) << "no side panel";
+    auto* side = add(new module_side_double);
+    m2->set_right_side(side);
+    EXPECT_EQ(height(), plain) << "a side panel without slope";
+    side->sloped_left = true;
+    EXPECT_EQ(height(), beside_sloped) << "a side panel sloped on its left";
+    side->sloped_left = false;
+    side->cut_full_width = true;
+    EXPECT_EQ(height(), beside_sloped) << "a side panel cut over its full width";
+}
+
 TEST_F(SlopeFitting, TheSidePanelsFollowTheSlopedDoorFlag)
 {
     const int h = m->get_height();
@@ -794,6 +846,19 @@ TEST_F(WalledModuleRules, DeletingAChild)
 TEST_F(WalledModuleRules, MessagesOfItsDoorsAndBackPanel)
 {
     turning_door_double door;
+    // A lock on a door makes the shelves apply their sizes (depths) again.
+    auto* shelf = child(m, new sizing_shelf, {0, 3000, 250}, {10000, 190, 5000});
+    const int sizings = shelf->sizings;
+    m->on_message(refcount_ptr<zel::object_message>(
+                      new zel::property_message(&door, zel::MSG_ID_PROPERTY_CHANGED, "PROPERTY_COLOR")),
+                  zel::MSG_CHANNEL_OBJECT_PROPERTIES);
+    EXPECT_EQ(shelf->sizings, sizings);
+    m->on_message(refcount_ptr<zel::object_message>(
+                      new zel::property_message(&door, zel::MSG_ID_PROPERTY_CHANGED, "PROPERTY_HAS_LOCK")),
+                  zel::MSG_CHANNEL_OBJECT_PROPERTIES);
+    EXPECT_EQ(shelf->sizings, sizings + 1);
+    m->delete_child(shelf);
+
     part mirror;
     mirror.back_mirror = true;
     part plain;
