@@ -128,7 +128,8 @@ void slope_fit::fit_walls(const object* frame, object_space* space, int thicknes
         frame->local_to_world(vector3<double>(lo.x, lo.y, lo.z)), frame->local_to_world(vector3<double>(lo.x, lo.y, hi.z)),
         frame->local_to_world(vector3<double>(hi.x, lo.y, lo.z)), frame->local_to_world(vector3<double>(hi.x, lo.y, hi.z))};
     std::vector<const wall*> sloped;
-    for (const auto& [key, w] : space->get_walls()) {
+    for (const auto& entry : space->get_walls()) {
+        const wall* w = entry.second;
         if (!w || w->get_slope_depth() == 0) {
             continue;
         }

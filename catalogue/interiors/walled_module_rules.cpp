@@ -19,12 +19,13 @@
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/policies/interior_info.h"
 #include "catalogue/turning_doors/turning_door.h"
+#include "modelbase/objects/collision.h"
 #include "modelbase/objects/messages.h"
 #include "modelbase/objects/messaging_object.h"
 #include "modelbase/objects/placebox.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/space/wall.h"
-#include "modelbase/objects/collision.h"
+#include "modelbase/translation_repository.h"
 
 #include <algorithm>
 #include <cmath>
