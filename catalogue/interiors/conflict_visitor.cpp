@@ -197,6 +197,19 @@ void conflict_visitor::visit(shelf& v)
     if (conflict_visitor_is<wire_drawer>(s)) {
         if (resolving()) {
             conflict_visitor_remove(v);
+            // The separations beside the wire drawer lay themselves out anew.
+            auto* m = dynamic_cast<walled_module*>(s->get_parent());
+            const auto* placed = dynamic_cast<const interior_object*>(s);
+            if (m && placed && placed->get_interior_info()) {
+                const int left = s->get_position().x;
+                const int right = left + s->get_size().x;
+                for (object* child : m->get_child_objects()) {
+                    auto* sep = dynamic_cast<separation*>(child);
+                    if (sep && (sep->get_position().x + sep->get_size().x == left || sep->get_position().x == right)) {
+                        sep->set_size(sep->get_size());
+                    }
+                }
+            }
         }
         return;
     }

@@ -485,6 +485,60 @@ public:
     object* do_clone() const override { return new copyable_plinth(*this); }
 };
 
+// A separation that counts the sizes it applies (where it lays itself out).
+class counting_separation : public named<zel::separation>
+{
+public:
+    counting_separation() : named("qrv_separation") {}
+    bool adapt_size(vector3<int>& size) override
+    {
+        ++layouts;
+        return named::adapt_size(size);
+    }
+    int layouts = 0;
+};
+
+class wire_drawer_part : public named<zel::wire_drawer>
+{
+public:
+    wire_drawer_part() : named("qrv_wire_drawer") {}
+    const interior_info* get_interior_info() const override { return zel::interior_object::get_interior_info(); }
+};
+
+TEST_F(ConflictVerdicts, AWireDrawerTakesTheShelfAndRefreshesTheSeparationsBesideIt)
+{
+    auto* m = add(new walled_module_double);
+    m->set_size({10000, 23000, 5800});
+    auto* shelf = new shelf_double(1);
+    shelf->set_position({0, 5000, 0});
+    shelf->set_size({10000, 190, 5000});
+    ASSERT_TRUE(m->add_child_object(shelf));
+    auto* wire = new wire_drawer_part;
+    wire->set_position({3000, 4900, 0});
+    wire->set_size({4000, 1500, 5000});
+    ASSERT_TRUE(m->add_child_object(wire));
+    wire->set_interior_info(&line);
+    const auto separation_at = [m](int x) {
+        auto* sep = new counting_separation;
+        sep->set_position({x, 4000, 0});
+        sep->set_size({200, 3000, 5000});
+        EXPECT_TRUE(m->add_child_object(sep));
+        sep->layouts = 0;
+        return sep;
+    };
+    auto* left = separation_at(2800);
+    auto* right = separation_at(7000);
+    auto* apart = separation_at(8000);
+
+    EXPECT_FALSE(judge(*wire, *shelf, 0).second);
+    EXPECT_EQ(left->layouts, 0);
+    judge(*wire, *shelf, 1);
+    EXPECT_EQ(std::count(m->get_child_objects().begin(), m->get_child_objects().end(), shelf), 0);
+    EXPECT_EQ(left->layouts, 1);
+    EXPECT_EQ(right->layouts, 1);
+    EXPECT_EQ(apart->layouts, 0);
+}
+
 TEST_F(ConflictVerdicts, WhatTheResolvePassChanges)
 {
     auto* m = add(new walled_module_double);
