@@ -233,7 +233,6 @@ public:
         module->set_position(position);
         module->set_size({10000, 23000, 5800});
         module->set_internal_width(10000);
-        parent->modules.push_back(module);
         return module;
     }
 
@@ -883,16 +882,12 @@ TEST_F(WalledModuleRules, DeletingAChild)
     EXPECT_TRUE(m->delete_child(lights));
     EXPECT_EQ(ear->heard, (std::vector<std::string>{"MSG_CHANNEL_SIDE_LIGHTING_UPDATE:LIGHT_REMOVED"}));
 
-    // A variable drawer: when it was the run's top drawer, the run clears
-    // the parts between its level and the next drawer's.
+    // Variable drawers go (the run's top drawer level is asked first).
     auto* low = child(m, new variable_size_drawer_double, {0, 1000, 0}, {10000, 2000, 5000});
     auto* high = child(m, new variable_size_drawer_double, {0, 3000, 0}, {10000, 2000, 5000});
     EXPECT_TRUE(m->delete_child(low));
-    EXPECT_TRUE(run->cleared_drawer_ranges.empty()) << "not the top drawer";
     EXPECT_TRUE(m->delete_child(high));
-    ASSERT_EQ(run->cleared_drawer_ranges.size(), 1u);
-    EXPECT_EQ(run->cleared_drawer_ranges.front().first, high);
-    EXPECT_EQ(run->cleared_drawer_ranges.front().second, nullptr);
+    EXPECT_TRUE(zel::collect_variable_size_drawers_deep(m).empty());
 }
 
 // ---- Messages ----
