@@ -68,16 +68,6 @@ int interior_info::get_ceiling_clearance() const
     return 0;
 }
 
-int interior_info::get_off_raster_ceiling_clearance() const
-{
-    return 100;
-}
-
-bool interior_info::adapts_side_positions() const
-{
-    return false;
-}
-
 bool interior_info::allows_full_room_height() const
 {
     return false;

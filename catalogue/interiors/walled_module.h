@@ -69,12 +69,9 @@ public:
     // clears the parts between the old and the new top drawer level of the
     // interior; a side light set tells the side lighting ("LIGHT_REMOVED").
     bool delete_child(object* child) override;
-    // Set that dimension; the height handed on is the module's top level
-    // above the interior's bottom, which the height fitting expects.
+    // Set that dimension; the height is fitted again.
     void set_width(int width) override;
     void set_depth(int depth) override;
-    // The height follows the parent interior (or keeps a manual height).
-    void on_set_position(const vector3<int>& old_position, const vector3<int>& new_position) override;
     // Lock changes of a turning door refit the shelves; a back mirror marks
     // the shelf depths; a back panel turning to its line's colour group drops
     // the shelf lights and fixes the LED strips' wire sides.
@@ -131,7 +128,7 @@ public:
     // Spreads the shelves evenly from the base height up to the top
     // construction shelf's level; the lowest becomes the bottom shelf.
     virtual void distribute_shelves();
-    // Applies the current size again (the height follows the interior).
+    // Applies the current size again (the height is fitted again).
     virtual void recalc_height();
     // At a level: (usable depth, rear offset) under the slopes.
     virtual std::pair<double, double> get_depth_under_slope(int level);

@@ -247,18 +247,17 @@ std::string walled_module::get_display_name() const
 
 // ---- Height ----
 
+// The size handed on carries the module's height, which the height fitting
+// takes as it is.
 void walled_module::recalc_height()
 {
-    vector3<int> size = get_size();
-    size.y += get_position().y;
-    set_size(size);
+    set_size(get_size());
 }
 
 void walled_module::set_width(int width)
 {
     vector3<int> size = get_size();
     size.x = width;
-    size.y += get_position().y;
     set_size(size);
 }
 
@@ -266,24 +265,6 @@ void walled_module::set_depth(int depth)
 {
     vector3<int> size = get_size();
     size.z = depth;
-    size.y += get_position().y;
-    set_size(size);
-}
-
-void walled_module::on_set_position(const vector3<int>& old_position, const vector3<int>& new_position)
-{
-    interior_object::on_set_position(old_position, new_position);
-    if (old_position == new_position) {
-        return;
-    }
-    vector3<int> size = get_size();
-    const auto* parent = dynamic_cast<const sized_object*>(get_parent());
-    if (!m_manual_height && parent) {
-        size.y = parent->get_height();
-    } else {
-        const interior_info* policy = get_interior_info();
-        size.y += policy ? policy->get_height_allowance(this) : 0;
-    }
     set_size(size);
 }
 
@@ -338,7 +319,7 @@ int walled_module::adapt_to_parent_interior(const vector3<int>& size)
             lowest = std::min(lowest, space->limit_height_at(p.x, p.z, top));
         }
     }
-    int result = lowest - y0 - (policy ? drop : 0) - get_position().y;
+    int result = lowest - y0 - (policy ? drop : 0);
     if (policy && result < get_height() && policy->adapts_side_positions() &&
         !run->get_flag("FLAG_HEIGHTS_NOT_ON_RASTER")) {
         int snapped = result;

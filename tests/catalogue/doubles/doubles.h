@@ -60,8 +60,6 @@ struct policy_values
     bool drawer_shelves = true;
     int backpanel_space = 250;
     int ceiling_clearance = 220;
-    int off_raster_clearance = 100;
-    bool side_positions = false;
     bool full_room_height = true;
     bool extends_last = true;
     bool outer_sides = true;

@@ -117,16 +117,6 @@ int interior_info::get_ceiling_clearance() const
     return catalogue_doubles_interior_info_double::values_of(*this).ceiling_clearance;
 }
 
-int interior_info::get_off_raster_ceiling_clearance() const
-{
-    return catalogue_doubles_interior_info_double::values_of(*this).off_raster_clearance;
-}
-
-bool interior_info::adapts_side_positions() const
-{
-    return catalogue_doubles_interior_info_double::values_of(*this).side_positions;
-}
-
 bool interior_info::allows_full_room_height() const
 {
     return catalogue_doubles_interior_info_double::values_of(*this).full_room_height;

@@ -695,6 +695,7 @@ TEST_F(SlopeFitting, AModuleUnderASlopeKeepsTheClearanceBelowIt)
     // At the back the ceiling is 15000 high: the module ends 220 below it.
     m->set_size({10000, 24000, 5800});
     EXPECT_EQ(m->walled_module::adapt_to_parent_interior({10000, 24000, 5800}), 15000 - 220);
+    line.off_raster_ceiling_clearance = 100;
     m->set_flag("FLAG_HEIGHTS_NOT_ON_RASTER");
     EXPECT_EQ(m->walled_module::adapt_to_parent_interior({10000, 24000, 5800}), 15000 - 100);
     m->remove_flag("FLAG_HEIGHTS_NOT_ON_RASTER");
@@ -782,18 +783,11 @@ TEST_F(SlopeFitting, AModuleAtASlopedSideWallReadsItsSlope)
 
 // ---- Height rules ----
 
-TEST_F(WalledModuleRules, TheHeightFollowsTheInteriorUnlessSetByHand)
+TEST_F(WalledModuleRules, WidthAndDepthKeepTheHeight)
 {
     line.raster_step = 10; // heights stay as they are given
     run->set_size({30000, 20000, 5800});
-    m->set_position({0, 0, 100});
-    EXPECT_EQ(m->get_height(), 20000) << "the interior's height";
-    m->set_manual_height(true);
     m->set_size({10000, 15000, 5800});
-    m->set_position({0, 0, 200});
-    EXPECT_EQ(m->get_height(), 15000 + 50) << "its own height, the floor offset handed on";
-    m->set_manual_height(false);
-
     // Width and depth keep the height above a raised bottom.
     m->set_position({0, 960, 200});
     const int height = m->get_height();
