@@ -31,7 +31,13 @@
 class QAction;
 class view_picker;
 class main_room_view;
+class mouse_main_color;
+class mouse_main_custom_color;
+class mouse_main_texture;
 class room_tools;
+namespace zel::menus {
+class menu_commands;
+}
 class room_view;
 struct intersection;
 class QActionGroup;
@@ -170,6 +176,12 @@ public:
     // the guide menu and the slope buttons of the wall specification page.
     room_tools& tools();
     room_view& tool_view();
+    // The commands of the view's right-click menus.
+    zel::menus::menu_commands& menu_commands();
+    // The clicked point in the design under a view pixel; false outside the view.
+    bool view_point(int x, int y, vector3<double>& point);
+    // Pops ContextMenu up at a view pixel when it has items.
+    void popup_context_menu(int x, int y);
     void miTopViewVerticalGuideClick();
     void miTopViewHorizontalGuideClick();
     void miFrontViewGuideClick();
@@ -306,7 +318,7 @@ public:
         double scale = 1.0;
     };
     const paint_choice& chosen_paint() const { return m_paint; }
-    // The colour tools that paint the choice (none until they exist).
+    // The colour tools that paint the choice.
     mouse_handler* color_tool = nullptr;
     mouse_handler* custom_color_tool = nullptr;
     mouse_handler* texture_tool = nullptr;
@@ -553,6 +565,10 @@ private:
     view_picker* m_picker = nullptr;
     std::unique_ptr<main_room_view> m_room_view;
     std::unique_ptr<room_tools> m_room_tools;
+    std::unique_ptr<zel::menus::menu_commands> m_menu_commands;
+    std::unique_ptr<mouse_main_color> m_color_tool;
+    std::unique_ptr<mouse_main_custom_color> m_custom_color_tool;
+    std::unique_ptr<mouse_main_texture> m_texture_tool;
     mouse_handler* m_default_tool = nullptr;
     int m_view_mode = 0;
     bool m_top_view = true;

@@ -2,6 +2,8 @@
 // calls back.
 #include "Main/forms/TfMain.h"
 
+#include "Main/interaction/context_menus.h"
+
 #include "Common/collection/col_interface.h"
 #include "Common/collection/subcollection.h"
 #include "Common/render/glrenderpanel.h"
@@ -16,6 +18,7 @@
 #include "Main/dialogs/TfAssistant.h"
 #include "Main/dialogs/TfSplash.h"
 #include "Main/documents/design_model.h"
+#include "Main/interaction/context_menus.h"
 #include "Main/scene/render_design_scene.h"
 #include "Main/shell/shell_gui.h"
 #include "Main/views/TfPerspective.h"
@@ -325,32 +328,39 @@ QWidget* TfMain::get_left_panel()
 
 void TfMain::show_context_menu(int x, int y, bool fill, zel::object* clicked)
 {
-    const QPoint screen = render_panel->mapToGlobal(QPoint(x, y));
     if (fill) {
         if (!clicked) {
             return;
         }
         vector3<double> point;
-        try {
-            point = unproject(vector3<double>(x, y, -1.0), *current_camera(), *current_view_state);
-        } catch (const std::exception& e) {
-            get_debug().log(DEBUG_ERROR,
-                            std::string("Context menu: the point is outside the view: ") + e.what());
+        if (!view_point(x, y, point)) {
             return;
         }
-        ContextMenu->clear();
         // The program's own room objects get their items from the room-editing
         // commands; every other object is the collection's to fill.
-        if (!zel::is_room_object(*clicked) && m_global.active_collection) {
-            if (col_interface* collection = m_global.active_collection->get_collection_interface()) {
-                collection->build_context_menu(ContextMenu, clicked, point);
-            }
-        }
-        if (ContextMenu->isEmpty()) {
-            return;
-        }
+        col_interface* collection =
+            m_global.active_collection ? m_global.active_collection->get_collection_interface() : nullptr;
+        zel::menus::fill_main_context_menu(ContextMenu, clicked, point, menu_commands(), collection);
     }
-    ContextMenu->popup(screen);
+    popup_context_menu(x, y);
+}
+
+bool TfMain::view_point(int x, int y, vector3<double>& point)
+{
+    try {
+        point = unproject(vector3<double>(x, y, -1.0), *current_camera(), *current_view_state);
+    } catch (const std::exception& e) {
+        get_debug().log(DEBUG_ERROR, std::string("Context menu: the point is outside the view: ") + e.what());
+        return false;
+    }
+    return true;
+}
+
+void TfMain::popup_context_menu(int x, int y)
+{
+    if (!ContextMenu->isEmpty()) {
+        ContextMenu->popup(render_panel->mapToGlobal(QPoint(x, y)));
+    }
 }
 
 void TfMain::set_status_text(int panel, const std::string& text)

@@ -25,6 +25,7 @@
 #include "modelbase/geometry_helpers.h"
 #include "Main/forms/TfMain.h"
 #include "Main/forms/view_picker.h"
+#include "Main/interaction/TfMeasureDoorway.h"
 #include "Main/interaction/room_tools.h"
 #include "gui_plugin/host_call.h"
 #include "Main/shell/room_selector.h"
@@ -52,6 +53,7 @@
 #include "modelbase/space/object_space.h"
 #include "modelbase/space/obstacle.h"
 #include "modelbase/space/wall.h"
+#include "modelbase/space/wall_obstacle.h"
 #include "modelbase/ui/qt_colors.h"
 #include "modelbase/ui_constants.h"
 
@@ -75,6 +77,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QStatusBar>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -354,6 +357,96 @@ TEST_F(main_view_window, TheStandardToolDragsAWallOfThePlanAsOneUndoStep)
     EXPECT_GE(after_refusal_steps, steps);
     window->aUndoExecute();
     EXPECT_EQ(space().get_wall(id)->get_position(), start);
+}
+
+// Processes events until the condition holds; false after three seconds.
+bool wait_until(const std::function<bool()>& ready)
+{
+    for (int i = 0; i < 300 && !ready(); ++i) {
+        QTest::qWait(10);
+    }
+    return ready();
+}
+
+// The right-click menu of a piece of wall in the real window: a right click
+// in the plan opens its submenu with the translated items; choosing "make
+// doorway" with the mouse opens the doorway dialog over the piece, a
+// full-height doorway typed there splits it in two on OK, as one undo step.
+TEST_F(main_view_window, TheRightClickMenuOfAPieceOfWallMakesADoorwayThroughItsDialog)
+{
+    window->select_neutral_mode();
+    ASSERT_EQ(window->get_view_mode(), 0);
+    auto send = [&](QEvent::Type type, QPoint p, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent e(type, QPointF(p), QPointF(window->render_panel->mapToGlobal(p)), button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(window->render_panel, &e);
+    };
+    // A 3000 mm piece of wall across the middle of the room.
+    vector3<double> middle(0, 0, 0);
+    for (const zel::wall* w : walls()) {
+        middle = middle + vector3<double>(w->get_position());
+    }
+    middle = middle * (1.0 / static_cast<double>(walls().size()));
+    auto* piece = new zel::wall_obstacle(&global->translations);
+    piece->set_position(vector3<int>(static_cast<int>(middle.x) - 15000, 0, static_cast<int>(middle.z)));
+    piece->set_size(vector3<int>(30000, space().get_height(), 1000));
+    space().add_object(piece);
+    space().request_undo(piece);
+    window->refresh_view();
+    // A quarter along it, clear of the camera mark in the room's middle.
+    const vector3<double> top = project(piece->local_to_world(vector3<double>(7500, piece->get_height(), 500)),
+                                        *window->get_view_camera(), *window->get_view_projector());
+    const QPoint on_piece(static_cast<int>(top.x), static_cast<int>(top.y));
+
+    send(QEvent::MouseMove, on_piece, Qt::NoButton, Qt::NoButton);
+    ASSERT_EQ(space().hover_object, piece);
+    send(QEvent::MouseButtonPress, on_piece, Qt::RightButton, Qt::RightButton);
+    send(QEvent::MouseButtonRelease, on_piece, Qt::RightButton, Qt::NoButton);
+    QMenu* menu = window->ContextMenu;
+    ASSERT_TRUE(wait_until([&] { return menu->isVisible(); }));
+    ASSERT_EQ(menu->actions().size(), 1);
+    QMenu* sub = menu->actions().front()->menu();
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(menu->actions().front()->text().toStdString(), piece->get_display_name());
+    EXPECT_NE(piece->get_display_name(), zel::WALL_OBSTACLE_CLASS_ID) << "a translated name";
+    std::vector<std::string> items;
+    for (QAction* a : sub->actions()) {
+        items.push_back(a->text().toStdString());
+    }
+    const auto t = [&](const char* key) { return global->translations.get_string(key); };
+    EXPECT_EQ(items, (std::vector<std::string>{t("UIGEN_DELETE"), t("UICM_MAKE_DOORWAY"), t("UICM_REMOVE_DOORWAY")}));
+
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions().front()).center());
+    ASSERT_TRUE(wait_until([&] { return sub->isVisible(); }));
+    menu->grab().save(QString::fromStdString((zeltest::render_artifact_dir() / "piece_menu.png").string()));
+    sub->grab().save(QString::fromStdString((zeltest::render_artifact_dir() / "piece_submenu.png").string()));
+
+    undo_object& undo = *design->get_undo();
+    const int steps = undo.current_index();
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = dynamic_cast<TfMeasureDoorway*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        shown = true;
+        EXPECT_EQ(dialog->eWidth->text(), "1000");
+        EXPECT_TRUE(piece->has_doorway()) << "shown in the view while the dialog is open";
+        dialog->grab().save(QString::fromStdString((zeltest::render_artifact_dir() / "doorway_dialog.png").string()));
+        dialog->eHeight->setFocus();
+        dialog->eHeight->selectAll();
+        QTest::keyClicks(dialog->eHeight, QString::number(space().get_height() / 10));
+        QTest::keyClick(dialog->eHeight, Qt::Key_Return);
+        QTest::mouseClick(dialog->sbOK, Qt::LeftButton);
+    });
+    QAction* make = sub->actions().at(1);
+    QTest::mouseClick(sub, Qt::LeftButton, {}, sub->actionGeometry(make).center());
+    ASSERT_TRUE(wait_until([&] { return shown && !QApplication::activeModalWidget(); }));
+    EXPECT_EQ(piece->get_width(), 10000) << "the left part";
+    int pieces = 0;
+    for (auto it = space().get_objectmap_begin(); it != space().get_objectmap_end(); ++it) {
+        pieces += dynamic_cast<zel::wall_obstacle*>(it->second) ? 1 : 0;
+    }
+    EXPECT_EQ(pieces, 2);
+    EXPECT_EQ(undo.current_index(), steps + 1) << "one undo step";
+    frame("piece_split.png");
 }
 
 // The slope tool in the real window: a click on a wall of the plan turns to
