@@ -188,11 +188,15 @@ void TfMain::FormResize()
 
 void TfMain::first_layout()
 {
-    if (m_terminating) {
+    // A window closed before its first layout asks nothing any more.
+    if (m_terminating || !isVisible()) {
         return;
     }
     apply_start_page();
-    if (m_global.command_line_action.empty()) {
+    // The question is about the new room the start made (at the default
+    // height), not about a design that was opened or recovered.
+    if (m_global.command_line_action.empty() && !m_global.restored_from_undo) {
+        m_global.room_height = m_global.default_room_height;
         ask_room_height();
     }
     // The room was fitted to the view before the window had its size.
@@ -254,15 +258,6 @@ void TfMain::apply_start_page()
     }
 }
 
-void TfMain::ask_room_height()
-{
-    // The room-height dialog comes with the room-editing dialogs; until then the default height stays.
-    if (m_global.show_confirmations && m_global.ask_room_height_at_start) {
-        log_trace("Room height not asked: the room-height dialog is not available yet");
-    }
-    m_global.room_height = m_global.default_room_height;
-}
-
 void TfMain::document_changed()
 {
     if (!m_global.document_file.empty() && pcMainTabs->currentIndex() == 0 && pcMainTabs->count() > 1) {
@@ -278,6 +273,8 @@ void TfMain::document_changed()
 
 void TfMain::document_saved()
 {
+    // The title names the file the design now has.
+    update_caption();
     refresh_view();
     update_undo_actions();
 }
@@ -304,11 +301,6 @@ void TfMain::release_collection_widgets()
     for (TfrQuickSave* frame : frQuickSave) {
         frame->clear();
     }
-}
-
-void TfMain::pcSubTabsChange(QWidget*)
-{
-    refresh_view();
 }
 
 void TfMain::set_cursor(const std::string& cursor_name)

@@ -295,10 +295,13 @@ void main_room_view::push_snapshot()
     }
 }
 
+// The measuring dialogs are windows of their own, shown over the main window
+// (exec_over): inside the window of the OpenGL view they would be flushed
+// through the view's OpenGL context.
 TfMeasureGuide& main_room_view::guide_dialog()
 {
     if (!m_guide_dialog) {
-        m_guide_dialog = std::make_unique<TfMeasureGuide>(*this, &m_window.global().translations, &m_window);
+        m_guide_dialog = std::make_unique<TfMeasureGuide>(*this, &m_window.global().translations, nullptr);
     }
     return *m_guide_dialog;
 }
@@ -318,7 +321,7 @@ bool main_room_view::edit_guide(zel::object* marker, zel::guide& g)
 bool main_room_view::measure_obstacle(zel::placebox& ghost)
 {
     if (!m_obstacle_dialog) {
-        m_obstacle_dialog = std::make_unique<TfMeasureObstacle>(*this, &m_window.global().translations, &m_window);
+        m_obstacle_dialog = std::make_unique<TfMeasureObstacle>(*this, &m_window.global().translations, nullptr);
     }
     m_obstacle_dialog->set_texts();
     m_obstacle_dialog->set_object(&ghost);
@@ -329,7 +332,7 @@ bool main_room_view::measure_wall_object(zel::placebox& ghost)
 {
     if (!m_wall_object_dialog) {
         m_wall_object_dialog =
-            std::make_unique<TfMeasureWallObject>(*this, &m_window.global().translations, &m_window);
+            std::make_unique<TfMeasureWallObject>(*this, &m_window.global().translations, nullptr);
     }
     m_wall_object_dialog->set_texts();
     m_wall_object_dialog->set_object(&ghost);

@@ -24,6 +24,7 @@
 #include "modelbase/xml/tag.h"
 #include "modelbase/geometry_helpers.h"
 #include "Main/forms/TfMain.h"
+#include "platform/ui/qt/tab_control.h"
 #include "Main/forms/view_picker.h"
 #include "Main/interaction/TfMeasureDoorway.h"
 #include "Main/interaction/room_tools.h"
@@ -60,6 +61,7 @@
 #include <dlfcn.h>
 
 #include <QAction>
+#include <QTest>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -114,6 +116,13 @@ struct main_view_window : shelltest::application
         window->FormShow();
         window->resize(1200, 860);
         ASSERT_TRUE(zeltest::show_exposed(*window));
+        QTest::qWait(100); // the first layout
+        // The plug-in starts on a catalogue page; these tests work on the floor
+        // plan of the first template, as a plug-in without a start page leaves it.
+        window->show_page_silently(window->pcMainTabs, window->tsDefineSpace);
+        window->show_page_silently(window->pcSpaceDefinition, window->tsBasicSpace);
+        window->set_view_mode(0);
+        window->aWallMeasurements->setChecked(false);
         window->aResetZoomExecute();
     }
     void TearDown() override
@@ -1408,7 +1417,8 @@ TEST_F(main_view_window, TheStartListsTheGeometryModelsAndFillsTheTextureTable)
         listed.push_back(window->lbGeometry->item(i)->text().toStdString());
     }
     std::sort(listed.begin(), listed.end());
-    EXPECT_EQ(listed, (std::vector<std::string>{"chair.obj", "lamp.obj", "plant.obj", "table.obj"}));
+    EXPECT_EQ(listed, (std::vector<std::string>{"boxspring.obj", "chair.obj", "houseplant1.obj", "houseplant5.obj",
+                                                "lamp.obj", "lamp5.obj", "plant.obj", "table.obj"}));
     const auto& table = space().get_texture_params_map();
     ASSERT_EQ(table.count("GEN_TEX_OAK"), 1u);
     EXPECT_NE(table.at("GEN_TEX_OAK").texture_id, 0u);
@@ -1534,7 +1544,7 @@ TEST_F(main_view_window, EveryWindowFitsA1366By768Screen)
 }
 
 // The ceiling height typed over the view: the room and its walls take it
-// (whole millimetres, held to 500..8000 mm), the saved design keeps it, a
+// (whole millimetres, held to 1500..8000 mm), the saved design keeps it, a
 // reopened design shows it again, and undo takes a change back.
 TEST_F(main_view_window, TheCeilingHeightReachesTheWallsAndStaysWithTheSavedDesign)
 {
@@ -1555,7 +1565,7 @@ TEST_F(main_view_window, TheCeilingHeightReachesTheWallsAndStaysWithTheSavedDesi
     {
         const char* typed;
         int height;
-    } cases[] = {{"2800", 28000}, {" 12345 ", 80000}, {"10", 5000}, {"2650", 26500}};
+    } cases[] = {{"2800", 28000}, {" 12345 ", 80000}, {"10", 15000}, {"2650", 26500}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         type(c.typed);
