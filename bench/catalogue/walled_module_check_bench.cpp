@@ -1,8 +1,8 @@
 // The layout that runs on every module of an interior after each step of a
-// resize drag: 20 walled modules with a back panel, shelves, an internal
-// side, a rod and onlaying drawers, widened by 10 each step, their parts
-// refitted by the walled module's resize visitor, then checked (parts
-// settled, stability, room corners, slopes).
+// resize drag: an interior of 20 walled modules with a back panel, shelves,
+// an internal side, a rod and onlaying drawers, widened by 10 each step,
+// their parts refitted by the walled module's resize visitor, then checked
+// (parts settled, stability, blocking objects, room corners, slopes).
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/interiors/walled_module.h"
 #include "modelbase/space/object_space.h"
@@ -83,11 +83,16 @@ struct interior_of_modules
             space->add_object(w);
         }
         space->recalc_floor();
+        auto* run = new catalogue_doubles::walled_interior_double;
+        space->add_object(run);
+        run->set_interior_info(&line);
+        run->set_position({1000, 0, 1000});
+        run->set_size({count * 10200, 24000, 5800});
         for (int i = 0; i < count; ++i) {
             auto* m = new resizing_module;
-            space->add_object(m);
+            run->add_child_object(m);
             m->set_interior_info(&line);
-            m->set_position({1000 + i * 10200, 0, 1000});
+            m->set_position({i * 10200, 0, 0});
             m->set_size({10000, 23000, 5800});
             m->set_internal_width(10000);
             for (int level = 1000; level < 21000; level += 3840) {

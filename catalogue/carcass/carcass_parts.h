@@ -50,6 +50,10 @@ public:
     {
         return accept_as<module_internal_side, interior_object>(*this, v, go_up);
     }
+
+    // The level at which the side begins in the module (on the shelf below
+    // it); a side without a rule of its own stands where it stands.
+    virtual int get_bottom_level(const object* module) const { return module ? get_position().y : 0; }
 };
 
 class pull_shelf : public interior_object
@@ -124,5 +128,10 @@ public:
     virtual int get_left_depth() const = 0;
     virtual int get_right_depth() const = 0;
 };
+
+// Deletes, through the object's delete_child, every shelf child whose bottom
+// or top lies strictly between the two levels and whose left or right edge
+// lies within [left x, right x].
+void delete_shelves_in_area(object* o, int level1, int level2, int left_x, int right_x);
 
 } // namespace zel

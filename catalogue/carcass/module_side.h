@@ -35,6 +35,14 @@ public:
     // Gives the band of code 100 to 400 the type where the band allows that
     // type for the edge; answers whether the type changed.
     virtual bool set_edge_band_type(int code, int type) = 0;
+    // Sets the side's height and position from the tops of the modules on
+    // both sides (the higher one) and its notches for slopes.
+    virtual void fit_height_to_modules() = 0;
+    // Whether the side follows a slope on its face towards side 0 (left) or
+    // 1 (right).
+    virtual bool has_slope_on_side(int side) const = 0;
+    // Whether one of its slopes cuts it over its full width.
+    virtual bool is_cut_full_width() const = 0;
 
     // ---- Non-virtual operations ----
 
@@ -49,12 +57,19 @@ public:
     // No module stands beside the side towards side 0 (left) or 1 (right):
     // the side ends the run there.
     bool has_no_module_towards(int side) const;
+    // Whether a back panel adjoins the side on its left (right) face.
+    void set_backpanel_left(bool value) { m_backpanel_left = value; }
+    void set_backpanel_right(bool value) { m_backpanel_right = value; }
+    bool has_backpanel_left() const { return m_backpanel_left; }
+    bool has_backpanel_right() const { return m_backpanel_right; }
 
 private:
     walled_module* find_walled_module(const std::string& id) const;
 
     std::string m_left_module_id;
     std::string m_right_module_id;
+    bool m_backpanel_left = false;
+    bool m_backpanel_right = false;
 };
 
 } // namespace zel

@@ -20,6 +20,13 @@ public:
     }
 };
 
+// A drawer for hanging files.
+class file_drawer : public interior_object
+{
+public:
+    explicit file_drawer(translation_repository* repository) : interior_object(repository) {}
+};
+
 class variable_size_pullshelf : public interior_object
 {
 public:

@@ -52,6 +52,42 @@ class shelf_led_strip : public interior_object
 {
 public:
     explicit shelf_led_strip(translation_repository* repository) : interior_object(repository) {}
+
+    // Takes the line's default wire side when the present one is not
+    // allowed; may mark the strip for deletion.
+    virtual void fix_wire_side() = 0;
+};
+
+// The lights on a module side panel.
+class side_light_set : public interior_object
+{
+public:
+    explicit side_light_set(translation_repository* repository) : interior_object(repository) {}
+};
+
+// A glass panel standing between shelves of a module.
+class glass_inset : public interior_object
+{
+public:
+    explicit glass_inset(translation_repository* repository) : interior_object(repository) {}
+
+    // The part of the module below a position (kind 1: the shelf or drawer
+    // sub-module the inset stands on); null when none.
+    virtual object* find_part_below(object* module, const vector3<int>& position, int kind) const = 0;
+};
+
+// The glass top laid on a shelf or drawer sub-module.
+class glass_shelf_top : public interior_object
+{
+public:
+    explicit glass_shelf_top(translation_repository* repository) : interior_object(repository) {}
+};
+
+// A shoe shelf in a drawer section.
+class shoe_shelf : public interior_object
+{
+public:
+    explicit shoe_shelf(translation_repository* repository) : interior_object(repository) {}
 };
 
 class side_light_profile : public interior_object

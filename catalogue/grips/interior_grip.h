@@ -53,4 +53,11 @@ public:
     bool is_force_downward() const;
 };
 
+// The push-to-open fitting: a front that opens by pressing it.
+class grip_zubor : public interior_grip
+{
+public:
+    explicit grip_zubor(translation_repository* repository) : interior_grip(repository) {}
+};
+
 } // namespace zel

@@ -212,6 +212,11 @@ std::string interior_object::get_secondary_color_name() const
     return repository ? repository->get_string("ODN_SECONDARY_COLOR") : std::string("ODN_SECONDARY_COLOR");
 }
 
+bool interior_object::has_descriptor_group_color() const
+{
+    return false;
+}
+
 bool interior_object::is_secondary_color_primitive(const primitives::basic_object*) const
 {
     return false;

@@ -164,6 +164,12 @@ void mod_int_side_mv_visitor::visit(variable_size_drawer& part)
         part.mark_for_delete(true);
         return;
     }
+    // The depth place the module gives a drawer of that width, an onlaying
+    // front standing forward by its onlay depth.
+    p.z = module->get_usable_depth() - s.z;
+    if (part.is_onlaying()) {
+        p.z += part.get_onlay_depth();
+    }
     part.set_size(s);
     part.set_position(p);
 }

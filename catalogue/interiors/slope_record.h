@@ -11,6 +11,7 @@ namespace zel {
 class object;
 class object_space;
 class sized_object;
+class wall;
 
 struct slope_record
 {
@@ -28,31 +29,55 @@ struct slope_record
 bool slope_record_has_slope(const slope_record& record);
 
 // The slopes of the room's ceiling that a box meets: one record per side (0
-// and 1 across the width, 4 and 5 across the depth; 2 and 3 unused) and the
-// height the box keeps under them. The fitting finds the room's slopes above
-// the box.
+// left, 1 right, 4 front, 5 back; 2 and 3 never carry a cut), the height
+// the box keeps where no slope cuts it, the height under the deepest cut,
+// and the box that remains where a slope comes down below the box's bottom.
+// A wall's slope cuts the side that faces the wall: the back when the wall
+// stands turned like the object, the left at +90 degrees, the front at 180,
+// the right at 270; walls at other angles are ignored. Every fit starts
+// afresh; the flags stay.
 class slope_fit
 {
 public:
     const slope_record& get_record(int side) const;
     void set_record(int side, const slope_record& record);
+    int get_uncut_height() const { return m_uncut_height; }
     int get_fitted_height() const { return m_fitted_height; }
     void set_fitted_height(int height) { m_fitted_height = height; }
-    // Which sides the fitting looks at: across the width, across the depth.
-    void set_flags(bool across_width, bool across_depth);
+    // The remaining box: its origin in the frame of the parent given to the
+    // fit (world coordinates without one), and its size.
+    const vector3<int>& get_fitted_position() const { return m_fitted_position; }
+    const vector3<int>& get_fitted_size() const { return m_fitted_size; }
+    // The clearance thickness is measured along the slope (slanted), and
+    // walls count even where the box lies beyond a slope's reach; every
+    // caller sets both.
+    void set_flags(bool slanted_thickness, bool extended_reach);
 
-    // Fits the records to an object's box in its parent's frame.
-    void fit_object(const sized_object* o, const object* parent, object_space* space, int mode);
-    // Fits the records to a box of an object's frame whose back stands
-    // back_offset behind the object's back.
-    void fit_box(const object* frame, const vector3<int>& position, const vector3<int>& size, int back_offset,
+    // Fits the records to an object's own box; a board of the clearance
+    // thickness must still fit between the box and the slope.
+    void fit_object(const sized_object* o, const object* parent, object_space* space, int thickness);
+    // Fits the records to a box (corner and size in the frame object's own
+    // frame); the parent for the fitted position is the frame's parent.
+    void fit_box(const object* frame, const vector3<int>& position, const vector3<int>& size, int thickness,
                  object_space* space);
 
 private:
+    void reset(int height);
+    // The sloped walls under which the box stands, each on the side it cuts.
+    void fit_walls(const object* frame, object_space* space, int thickness, const vector3<int>& lo,
+                   const vector3<int>& hi);
+    bool is_under_wall_slope(const vector3<double>& point, const wall& w, int thickness) const;
+    void fit_under_slope(const object* frame, const wall& w, slope_record& record, int thickness,
+                         const vector3<int>& lo, const vector3<int>& hi);
+    void apply_records(const object* frame, const object* parent, vector3<int> size);
+
     slope_record m_records[6];
+    int m_uncut_height = 0;
     int m_fitted_height = 0;
-    bool m_across_width = false;
-    bool m_across_depth = false;
+    vector3<int> m_fitted_position;
+    vector3<int> m_fitted_size;
+    bool m_slanted_thickness = false;
+    bool m_extended_reach = false;
 };
 
 } // namespace zel

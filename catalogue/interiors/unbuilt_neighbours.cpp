@@ -1,6 +1,6 @@
 // The operations of the interior framework's neighbour classes that are not
 // built yet: line policies, door systems, turning doors, drawers, walled
-// modules, the conflict visitor and the interior drag handlers.
+// modules and the interior drag handlers.
 // The plug-in holds no object of these classes until their own step builds
 // them, so nothing here is reached in a design: the lookups answer "none"
 // (no line policy, no drag handler) and the rest answer neutral values.
@@ -21,9 +21,7 @@
 #include "catalogue/doors/system.h"
 #include "catalogue/drawers/variable_size_drawer.h"
 #include "catalogue/editing/interior_drags.h"
-#include "catalogue/interiors/conflict_visitor.h"
 #include "catalogue/interiors/interior.h"
-#include "catalogue/interiors/slope_record.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/policies/interior_info.h"
@@ -304,27 +302,9 @@ drag_handler* get_interior_width_pos_drag()
 
 namespace zel {
 
-// ---- Conflict visitor ----
+// ---- Walled interior: the parts between two drawer levels stay ----
 
-void conflict_visitor::set_mode(int) {}
-
-void conflict_visitor::set_placed_object(sized_object*) {}
-
-void conflict_visitor::set_placing_box(sized_object*) {}
-
-// ---- Slope fitting: no room slope reaches a box yet ----
-
-void slope_fit::fit_object(const sized_object* o, const object*, object_space*, int)
-{
-    *this = slope_fit();
-    m_fitted_height = o ? o->get_size().y : 0;
-}
-
-void slope_fit::fit_box(const object*, const vector3<int>&, const vector3<int>& size, int, object_space*)
-{
-    *this = slope_fit();
-    m_fitted_height = size.y;
-}
+void walled_interior::clear_drawer_range(object*, object*) {}
 
 // ---- Turning doors and drawers ----
 

@@ -540,6 +540,7 @@ void walled_module::calc_env_dependencies()
             panel->set_error_state(1);
         }
     }
+    check_module_blocked();
     if (object_space* space = get_object_space()) {
         const vector3<int> size = get_size();
         const vector3<int> corners[] = {{0, 0, 0}, {size.x, 0, 0}, {size.x, 0, size.z}, {0, 0, size.z}};
@@ -587,30 +588,6 @@ void walled_module::update_shelf_flags_2()
             s->readapt_in_parent();
         }
     }
-}
-
-bool walled_module::delete_child(object* child)
-{
-    if (auto* side = dynamic_cast<module_internal_side*>(child)) {
-        const vector3<int> position = side->get_position();
-        const vector3<int> size = side->get_size();
-        if (!module::delete_child(child)) {
-            return false;
-        }
-        close_internal_side_gap(position, size);
-        return true;
-    }
-    // Without a distancing side, the module's back panel or a drawer box
-    // blende the parts refit in place.
-    const bool refits = dynamic_cast<distancing_side*>(child) || dynamic_cast<drawer_box_blende*>(child) ||
-                        (child && child == get_back_panel());
-    if (!module::delete_child(child)) {
-        return false;
-    }
-    if (refits) {
-        resize_contents(get_size(), get_size());
-    }
-    return true;
 }
 
 void walled_module::move_internal_side(module_internal_side* side, const vector3<int>& position)

@@ -62,8 +62,27 @@ public:
     void do_read_from_xml(const xml::tag& element, const version& application,
                           const version& collection) override;
     void do_write_to_xml(xml::tag& element) const override;
-    // Deleting an internal side closes the gap it leaves.
+    // Deleting an internal side closes the gap it leaves; deleting a
+    // distancing side, the back panel or a drawer-box blende refits the
+    // parts; a shelf lets the internal sides stand on what is left; a glass
+    // inset lets the glass shelf tops re-adapt; a variable drawer or front
+    // clears the parts between the old and the new top drawer level of the
+    // interior; a side light set tells the side lighting ("LIGHT_REMOVED").
     bool delete_child(object* child) override;
+    // Set that dimension; the height is fitted again.
+    void set_width(int width) override;
+    void set_depth(int depth) override;
+    // Lock changes of a turning door refit the shelves; a back mirror marks
+    // the shelf depths; a back panel turning to its line's colour group drops
+    // the shelf lights and fixes the LED strips' wire sides.
+    void on_message(const refcount_ptr<object_message>& message, const std::string& channel) override;
+    // The line's name and the translation of "ODN_WALLED_MODULE".
+    std::string get_display_name() const override;
+    // The interior parts a module holds (see walled_module_accepted_class_ids).
+    bool accept_object(object* o) override;
+    // The height the module can take below the interior's top and the room's
+    // ceiling and slopes, keeping the line's clearance.
+    int adapt_to_parent_interior(const vector3<int>& size) override;
     // The internal width follows the width before the parts are refitted;
     // then the sloped shelf follows the new size.
     void on_set_size(const vector3<int>& old_size, const vector3<int>& new_size) override;
@@ -109,7 +128,8 @@ public:
     // Spreads the shelves evenly from the base height up to the top
     // construction shelf's level; the lowest becomes the bottom shelf.
     virtual void distribute_shelves();
-    virtual void recalc_height() = 0;
+    // Applies the current size again (the height is fitted again).
+    virtual void recalc_height();
     // At a level: (usable depth, rear offset) under the slopes.
     virtual std::pair<double, double> get_depth_under_slope(int level);
     // The highest level at which a shelf of the line's minimum depth fits
@@ -131,18 +151,25 @@ public:
     // The onlaying drawer fronts and turning doors that reach over side 0
     // (left) or 1 (right).
     virtual std::vector<front_height_range> get_fronts_over_side(int side) const;
-    virtual void apply_drawer_level(int old_level, int new_level) = 0;
+    // Raises the module (and its interior when lower) to the interior's new
+    // common drawer level, snapped onto the module raster.
+    virtual void apply_drawer_level(int old_level, int new_level);
     // Deletes shelves between two levels within [left x, right x], then the
     // drawer boxes, file drawers and shoe shelves below the higher level.
-    virtual void remove_drawers_in_range(int level1, int level2, int left_x, int right_x) = 0;
+    virtual void remove_drawers_in_range(int level1, int level2, int left_x, int right_x);
     // Every shelf applies its size again (its depth follows the module).
     virtual void update_shelf_sizes();
     virtual void update_shelf_flags();
     virtual void remove_duplicate_shelves();
-    virtual void update_glass_insets() = 0;
+    // Glass insets re-adapt (and the glass shelf tops under the part below a
+    // moved inset); shelves and drawer sub-modules take the groove and
+    // in-front flags of the insets that meet them.
+    virtual void update_glass_insets();
     virtual bool wants_shelf_below(const variable_size_drawer* drawer) const;
     virtual bool wants_shelf_above(const variable_size_drawer* drawer) const;
-    virtual void update_push_to_open_grips(variable_size_drawer* drawer, interior_grip* grip) = 0;
+    // Push-to-open is all or nothing across the interior: a drawer that got
+    // a push-to-open grip (or lost one) hands it to the interior's other drawers.
+    virtual void update_push_to_open_grips(variable_size_drawer* drawer, interior_grip* grip);
     // Shelves behind the bottom and top edges of the module's turning doors.
     virtual void update_shelf_flags_2();
     virtual int get_total_height() const;
@@ -201,7 +228,11 @@ public:
     std::vector<backpanel_base*> collect_backpanels() const;
     void move_internal_side(module_internal_side* side, const vector3<int>& position);
     void close_internal_side_gap(const vector3<int>& position, const vector3<int>& size);
+    // Every internal side stands on the level it asks for, keeping its top.
     void refit_internal_sides();
+    // Objects of other interiors or of the room that collide with the module
+    // and that the conflict check does not let pass put it in error state 4
+    // ("ERR_OBJECT_BLOCKED").
     void check_module_blocked();
 
 protected:

@@ -6,6 +6,7 @@
 #include "catalogue/carcass/backpanel_base.h"
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/drawers/variable_size_drawer.h"
+#include "catalogue/fittings/fittings.h"
 #include "catalogue/policies/interior_info.h"
 #include "catalogue/turning_doors/turning_door.h"
 
@@ -50,6 +51,16 @@ void walled_module_set_outer_overlaps(const std::vector<front_height_range>& own
     }
 }
 
+void walled_module_collect_side_lights(object* o, std::vector<side_light_set*>& found)
+{
+    for (object* child : o->get_child_objects()) {
+        if (auto* light = dynamic_cast<side_light_set*>(child)) {
+            found.push_back(light);
+        }
+        walled_module_collect_side_lights(child, found);
+    }
+}
+
 } // namespace
 
 void walled_module::on_set_flag(const std::string& name, bool removed)
@@ -72,6 +83,21 @@ void walled_module::on_set_flag(const std::string& name, bool removed)
     }
     if (name == "FLAG_ONLAYING_DRAWERS" && removed) {
         set_raster_switch_height(0);
+        // Side lights do not go beside onlaying fronts.
+        if (contains_drawer_or_door(this, true)) {
+            std::vector<side_light_set*> lights;
+            for (object* m : {static_cast<object*>(this), static_cast<object*>(get_left_module()),
+                              static_cast<object*>(get_right_module())}) {
+                if (m) {
+                    walled_module_collect_side_lights(m, lights);
+                }
+            }
+            for (side_light_set* light : lights) {
+                if (object* parent = light->get_parent()) {
+                    parent->delete_child(light);
+                }
+            }
+        }
     }
 }
 

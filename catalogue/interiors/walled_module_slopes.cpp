@@ -4,6 +4,7 @@
 #include "catalogue/interiors/walled_module.h"
 
 #include "catalogue/carcass/carcass_parts.h"
+#include "catalogue/carcass/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/policies/interior_info.h"
 #include "catalogue/turning_doors/turning_door.h"
@@ -234,6 +235,12 @@ void walled_module::update_slope_flag()
             set_flag("FLAG_SLOPED_TURNDOOR_VARIANT");
         } else {
             remove_flag("FLAG_SLOPED_TURNDOOR_VARIANT");
+        }
+    }
+    // The sides follow the module's top, which the variant may raise.
+    for (module_side* side : {get_left_side(), get_right_side()}) {
+        if (side) {
+            side->fit_height_to_modules();
         }
     }
 }

@@ -137,6 +137,9 @@ public:
         return code == zel::edge_band::side_front ? band(m_front) : zel::edge_band();
     }
     bool set_edge_band_type(int, int) override { return false; }
+    void fit_height_to_modules() override {}
+    bool has_slope_on_side(int) const override { return false; }
+    bool is_cut_full_width() const override { return false; }
 
 private:
     int m_front;

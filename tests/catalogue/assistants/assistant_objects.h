@@ -34,7 +34,12 @@ public:
     int get_light_count() const override { return 2; }
 };
 
-using test_led_strip = policy_part<zel::shelf_led_strip>;
+class test_led_strip : public policy_part<zel::shelf_led_strip>
+{
+public:
+    using policy_part::policy_part;
+    void fix_wire_side() override {}
+};
 using test_blende_led_set = policy_part<zel::brekko_blende_led_set>;
 using test_blende_led_strip = policy_part<zel::brekko_blende_led_strip>;
 

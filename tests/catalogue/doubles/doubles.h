@@ -431,8 +431,15 @@ public:
         return found != bands.end() && found->second.is_type_allowed(t) && found->second.set_type(t);
     }
 
+    void fit_height_to_modules() override { ++height_fits; }
+    bool has_slope_on_side(int side) const override { return side == 0 ? sloped_left : false; }
+    bool is_cut_full_width() const override { return cut_full_width; }
+
     // The bands by edge code; a code not listed answers an empty band.
     std::map<int, zel::edge_band> bands;
+    int height_fits = 0;
+    bool sloped_left = false;
+    bool cut_full_width = false;
 };
 
 // ---- walled interior and walled modules ----

@@ -571,10 +571,13 @@ public:
     }
 
     // A module at a position with a number of construction shelves and
-    // optionally a back panel, checked once.
+    // optionally a back panel, checked once; the module checked before it
+    // goes first (two modules in one place block each other).
     walled_module_double* checked(vector3<int> position, vector3<int> size, int shelves, bool back_panel)
     {
+        delete last_checked;
         walled_module_double* m = module_in_space(size.x, size.y, size.z);
+        last_checked = m;
         m->set_position(position);
         for (int i = 0; i < shelves; ++i) {
             child(m, new shelf_double(1), {0, 1000 + 4000 * i, 250}, {size.x, 190, size.z - 250});
@@ -586,6 +589,8 @@ public:
         m->calc_env_dependencies();
         return m;
     }
+
+    walled_module_double* last_checked = nullptr;
 };
 
 TEST_F(WalledModuleInRoom, StabilityWithAndWithoutBackPanel)
@@ -617,6 +622,8 @@ TEST_F(WalledModuleInRoom, StabilityWithAndWithoutBackPanel)
     line.module_stability = false;
     EXPECT_EQ(checked({1000, 0, 1000}, {10000, 23000, 5800}, 0, false)->get_error_state(), 0);
     line.module_stability = true;
+    delete last_checked;
+    last_checked = nullptr;
     walled_module_double* no_line = module_in_space();
     no_line->set_interior_info(nullptr);
     no_line->set_position({1000, 0, 1000});

@@ -108,11 +108,6 @@ public:
     zel::shelf* create_shelf() override { return nullptr; }
     zel::steel_shelf* create_steel_shelf() override { return nullptr; }
     zel::variable_size_drawer* create_variable_size_drawer() override { return nullptr; }
-    void recalc_height() override {}
-    void apply_drawer_level(int, int) override {}
-    void remove_drawers_in_range(int, int, int, int) override {}
-    void update_glass_insets() override {}
-    void update_push_to_open_grips(zel::variable_size_drawer*, zel::interior_grip*) override {}
     // The walled module's own filling, not the module stub's.
     void fill(int room_height, bool with_back_panel) override { Base::fill(room_height, with_back_panel); }
     void on_contents_changed(int kind, int room_height, const vector3<int>& point) override

@@ -1,0 +1,435 @@
+// zel::conflict_visitor: whether an object being placed conflicts with each
+// object it overlaps, and in resolve mode the room it makes: shelves and
+// parts in the way removed, shelves, rods and plinths split around a new
+// internal side, drawers giving way to a new drawer or front.
+#include "catalogue/interiors/conflict_visitor.h"
+
+#include "catalogue/carcass/backpanel_base.h"
+#include "catalogue/carcass/carcass_parts.h"
+#include "catalogue/carcass/module_side.h"
+#include "catalogue/doors/ceiling_rail.h"
+#include "catalogue/doors/closing_post.h"
+#include "catalogue/doors/door_group.h"
+#include "catalogue/doors/rail.h"
+#include "catalogue/doors/system.h"
+#include "catalogue/drawers/drawer.h"
+#include "catalogue/drawers/drawer_box.h"
+#include "catalogue/drawers/drawer_parts.h"
+#include "catalogue/drawers/drawer_sub_module.h"
+#include "catalogue/drawers/variable_size_drawer.h"
+#include "catalogue/drawers/variable_size_drawer_blende.h"
+#include "catalogue/extras/end_side.h"
+#include "catalogue/fittings/fittings.h"
+#include "catalogue/grips/interior_grip.h"
+#include "catalogue/interiors/corner_module.h"
+#include "catalogue/interiors/walled_interior.h"
+#include "catalogue/interiors/walled_module.h"
+#include "catalogue/lines/line_parts.h"
+#include "catalogue/roofs/roof.h"
+#include "catalogue/turning_doors/turning_door.h"
+#include "modelbase/objects/collision.h"
+#include "modelbase/objects/placebox.h"
+#include "modelbase/space/obstacle.h"
+
+#include <algorithm>
+
+namespace zel {
+
+namespace {
+
+template <class T> bool conflict_visitor_is(const object* o)
+{
+    return dynamic_cast<const T*>(o) != nullptr;
+}
+
+// Removes a part at once: it leaves its parent and is destroyed.
+void conflict_visitor_remove(object& part)
+{
+    if (object* parent = part.get_parent()) {
+        parent->delete_child(&part);
+    } else {
+        delete &part;
+    }
+}
+
+// Splits a part around an upright at [x1, x2): the part ends at x1, a copy
+// of it starts at x2 with the rest of its width.
+void conflict_visitor_split(sized_object& part, int x1, int x2)
+{
+    object* parent = part.get_parent();
+    object* cloned = part.clone();
+    auto* copy = dynamic_cast<sized_object*>(cloned);
+    if (!copy) {
+        delete cloned;
+        return;
+    }
+    vector3<int> size = part.get_size();
+    size.x = x1 - part.get_position().x;
+    part.set_size(size);
+    vector3<int> copy_position = copy->get_position();
+    vector3<int> copy_size = copy->get_size();
+    copy_size.x = copy_position.x + copy_size.x - x2;
+    copy_position.x = x2;
+    copy->set_size(copy_size);
+    copy->set_position(copy_position);
+    if (!parent || !parent->add_object(copy)) {
+        delete copy;
+    }
+}
+
+// Whether the collision boxes of two objects meet.
+bool conflict_visitor_collide(const sized_object& a, const sized_object& b)
+{
+    return detect_collision(a.get_collision_boxes(), b.get_collision_boxes(), 0.000001);
+}
+
+// Whether an object's floor corners lie within the floor area of a box.
+bool conflict_visitor_in_xz_area(const sized_object& box, const sized_object& o)
+{
+    const vector3<int> s = o.get_size();
+    const vector3<int> b = box.get_size();
+    for (const vector3<int>& corner : {vector3<int>(0, 0, 0), vector3<int>(s.x, 0, 0), vector3<int>(0, 0, s.z),
+                                       vector3<int>(s.x, 0, s.z)}) {
+        const vector3<int> p = box.world_to_local(o.local_to_world(corner));
+        if (p.x < std::min(0, b.x) || p.x > std::max(0, b.x) || p.z < std::min(0, b.z) || p.z > std::max(0, b.z)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+void conflict_visitor::set_mode(int mode)
+{
+    m_mode = mode;
+}
+
+int conflict_visitor::get_mode() const
+{
+    return m_mode;
+}
+
+void conflict_visitor::set_placed_object(sized_object* placed)
+{
+    m_placed = placed;
+}
+
+sized_object* conflict_visitor::get_placed_object() const
+{
+    return m_placed;
+}
+
+void conflict_visitor::set_placing_box(sized_object* box)
+{
+    m_box = box;
+}
+
+sized_object* conflict_visitor::get_placing_box() const
+{
+    return m_box;
+}
+
+void conflict_visitor::visit(box_obstacle& v)
+{
+    // Interiors and end sides may stand over an obstacle on the floor inside their area.
+    const bool stands_over = (conflict_visitor_is<walled_interior>(m_placed) || conflict_visitor_is<end_side>(m_placed)) &&
+                             m_box && v.get_position().y == 0 && conflict_visitor_in_xz_area(*m_box, v);
+    if (!stands_over) {
+        conflict();
+    }
+}
+
+void conflict_visitor::visit(shelf& v)
+{
+    sized_object* s = m_placed;
+    if (!s || conflict_visitor_is<placebox>(s)) {
+        return; // a ghost never conflicts
+    }
+    if (conflict_visitor_is<lift>(s) || conflict_visitor_is<rod>(s) || conflict_visitor_is<wire_part_holder>(s) ||
+        conflict_visitor_is<shoe_shelf>(s) || conflict_visitor_is<variable_size_drawer_blende>(s) ||
+        conflict_visitor_is<Vintra_variable>(s) || conflict_visitor_is<drawer_sub_module>(s) ||
+        conflict_visitor_is<drawer_sub_module_v2>(s)) {
+        if (resolving()) {
+            conflict_visitor_remove(v);
+        }
+        return;
+    }
+    if (conflict_visitor_is<module_internal_side>(s)) {
+        if (resolving()) {
+            vector3<int> size = v.get_size();
+            size.z = s->get_size().z - 10;
+            v.set_size(size);
+            conflict_visitor_split(v, s->get_position().x, s->get_position().x + s->get_size().x);
+        }
+        return;
+    }
+    if (conflict_visitor_is<drawer>(s)) {
+        if (!v.get_flag(FLAG_NO_DELETE)) {
+            if (resolving() && conflict_visitor_collide(v, *s)) {
+                conflict_visitor_remove(v);
+            }
+            return;
+        }
+        // An onlaying front may reach over a fixed shelf by its thickness at
+        // its top and at its bottom.
+        const auto* d = dynamic_cast<const variable_size_drawer*>(s);
+        if (d && d->is_onlaying() && m_box) {
+            const double h = v.get_size().y;
+            const vector3<double> b(m_box->get_size());
+            const collision_box inner(m_box, vector3<double>(0.0, h, 0.0), vector3<double>(b.x, b.y - 2.0 * h, b.z));
+            if (!detect_collision({inner}, v.get_collision_boxes(), 0.000001)) {
+                return;
+            }
+        }
+        conflict();
+        return;
+    }
+    if (conflict_visitor_is<drawer_box_blende>(s) || conflict_visitor_is<glass_inset>(s)) {
+        return;
+    }
+    if (conflict_visitor_is<backpanel_base>(s)) {
+        if (resolving() && !v.readapt_in_parent()) {
+            conflict_visitor_remove(v);
+        }
+        return;
+    }
+    if (conflict_visitor_is<wire_drawer>(s)) {
+        if (resolving()) {
+            conflict_visitor_remove(v);
+            // The separations beside the wire drawer lay themselves out anew.
+            auto* m = dynamic_cast<walled_module*>(s->get_parent());
+            const auto* placed = dynamic_cast<const interior_object*>(s);
+            if (m && placed && placed->get_interior_info()) {
+                const int left = s->get_position().x;
+                const int right = left + s->get_size().x;
+                for (object* child : m->get_child_objects()) {
+                    auto* sep = dynamic_cast<separation*>(child);
+                    if (sep && (sep->get_position().x + sep->get_size().x == left || sep->get_position().x == right)) {
+                        sep->set_size(sep->get_size());
+                    }
+                }
+            }
+        }
+        return;
+    }
+    conflict();
+}
+
+void conflict_visitor::visit(walled_module&)
+{
+    if (!(conflict_visitor_is<module_side>(m_placed) || conflict_visitor_is<Vintra_interior>(m_placed) ||
+          conflict_visitor_is<velmo_up_glass_plate>(m_placed))) {
+        conflict();
+    }
+}
+
+void conflict_visitor::visit(plinth& v)
+{
+    sized_object* s = m_placed;
+    if (conflict_visitor_is<shelf>(s) || conflict_visitor_is<variable_size_drawer>(s)) {
+        return;
+    }
+    if (conflict_visitor_is<module_internal_side>(s)) {
+        if (resolving()) {
+            conflict_visitor_split(v, s->get_position().x, s->get_position().x + s->get_size().x);
+        }
+        return;
+    }
+    conflict();
+}
+
+void conflict_visitor::visit(drawer& v)
+{
+    sized_object* s = m_placed;
+    if (conflict_visitor_is<distancing_side>(s) && m_box) {
+        // A spacer beside a drawer pushes the drawer and the internal side
+        // on its far side along by the spacer's width, when the side stays
+        // in the module.
+        auto* m = dynamic_cast<walled_module*>(v.get_parent());
+        if (!m) {
+            return;
+        }
+        const vector3<int> p = v.get_position();
+        const int width = v.get_size().x;
+        const bool left_half = m_box->get_position().x < p.x + width / 2;
+        module_internal_side* side = nullptr;
+        for (object* child : m->get_child_objects()) {
+            auto* candidate = dynamic_cast<module_internal_side*>(child);
+            if (candidate && (left_half ? candidate->get_position().x == p.x + width
+                                        : candidate->get_position().x + candidate->get_size().x == p.x)) {
+                side = candidate;
+                break;
+            }
+        }
+        if (!side) {
+            return;
+        }
+        const int shift = left_half ? m_box->get_size().x : -m_box->get_size().x;
+        vector3<int> side_position = side->get_position();
+        vector3<int> drawer_position = p;
+        side_position.x += shift;
+        drawer_position.x += shift;
+        if (side_position.x < 0 || side_position.x + side->get_size().x > m->get_width()) {
+            return;
+        }
+        if (resolving()) {
+            v.set_position(drawer_position);
+            m->move_internal_side(side, side_position);
+        }
+        return;
+    }
+    if (!conflict_visitor_is<module_internal_side>(s)) {
+        conflict();
+    }
+}
+
+void conflict_visitor::visit(variable_size_drawer& v)
+{
+    sized_object* s = m_placed;
+    const bool in_sub_module =
+        conflict_visitor_is<drawer_sub_module>(v.get_parent()) || conflict_visitor_is<drawer_sub_module_v2>(v.get_parent());
+    if (conflict_visitor_is<variable_size_drawer>(s) && in_sub_module) {
+        if (resolving()) {
+            const bool rack = v.class_id() == "qrv_pants_drawer_rack" || s->class_id() == "qrv_pants_drawer_rack";
+            if (rack) {
+                conflict_visitor_remove(v);
+            } else {
+                v.mark_for_delete(true);
+            }
+        }
+        return;
+    }
+    if (auto* blende = dynamic_cast<variable_size_drawer_blende*>(s); blende && !v.is_onlaying()) {
+        if (resolving()) {
+            vector3<int> position = v.get_position();
+            vector3<int> size = v.get_size();
+            if (blende->get_position().x <= position.x) {
+                position.x += blende->get_size().x;
+            }
+            size.x -= blende->get_size().x;
+            v.set_position(position);
+            v.set_size(size);
+        }
+        return;
+    }
+    if (conflict_visitor_is<module_internal_side>(s)) {
+        return;
+    }
+    if (conflict_visitor_is<shelf>(s)) {
+        if (m_box && conflict_visitor_collide(*m_box, v)) {
+            conflict();
+        }
+        return;
+    }
+    conflict();
+}
+
+void conflict_visitor::visit(drawer_sub_module_v2& v)
+{
+    if (conflict_visitor_is<glass_inset>(m_placed) && m_box) {
+        const int v_bottom = v.get_position().y;
+        const int v_top = v_bottom + v.get_size().y;
+        const int b_bottom = m_box->get_position().y;
+        const int b_top = b_bottom + m_box->get_size().y;
+        if (v_top - 100 < b_bottom || v_bottom + 100 > b_top) {
+            return;
+        }
+    }
+    conflict();
+}
+
+void conflict_visitor::visit(interior_object& v)
+{
+    sized_object* s = m_placed;
+    if (conflict_visitor_is<brekko_interior>(&v)) {
+        conflict();
+        return;
+    }
+    if (conflict_visitor_is<module_side>(&v)) {
+        if (!conflict_visitor_is<velmo_up_glass_plate>(s)) {
+            conflict();
+        }
+        return;
+    }
+    if (auto* d = dynamic_cast<drawer*>(&v)) {
+        visit(*d);
+        return;
+    }
+    if (conflict_visitor_is<shelf_light>(&v) || conflict_visitor_is<side_light_set>(&v) ||
+        conflict_visitor_is<interior_grip>(&v)) {
+        return;
+    }
+    if (conflict_visitor_is<velmo_up_glass_plate>(&v)) {
+        if (conflict_visitor_is<velmo_up_glass_plate>(s)) {
+            conflict();
+        }
+        return;
+    }
+    // Any other interior part: only an internal side placed over it makes
+    // room (rods split, lifts stay, anything else goes); every other placed
+    // object conflicts with it.
+    if (!conflict_visitor_is<module_internal_side>(s)) {
+        conflict();
+        return;
+    }
+    if (conflict_visitor_is<lift>(&v) || !resolving()) {
+        return;
+    }
+    if (conflict_visitor_is<rod>(&v)) {
+        conflict_visitor_split(v, s->get_position().x, s->get_position().x + s->get_size().x);
+        return;
+    }
+    conflict_visitor_remove(v);
+}
+
+void conflict_visitor::visit(turning_door& v)
+{
+    sized_object* s = m_placed;
+    if ((conflict_visitor_is<turning_door>(s) || conflict_visitor_is<variable_size_drawer>(s)) && m_box) {
+        const collision_box door(v.get_parent(), vector3<double>(v.get_reference_position()),
+                                 vector3<double>(v.get_reference_size()));
+        const collision_box placed(v.get_parent(), vector3<double>(m_box->get_position()),
+                                   vector3<double>(m_box->get_size()));
+        if (!detect_collision({door}, {placed}, 0.001)) {
+            return;
+        }
+    }
+    if (conflict_visitor_is<turning_door>(s) && m_box && m_box->get_parent() == v.get_parent()) {
+        return;
+    }
+    // A corner module's shelves stand behind its own doors.
+    if (conflict_visitor_is<shelf>(s) && conflict_visitor_is<corner_module>(v.get_parent()) && m_box) {
+        const auto* ghost = dynamic_cast<const placebox*>(m_box);
+        if (ghost ? ghost->get_reference() == v.get_parent() : m_box->get_parent() == v.get_parent()) {
+            return;
+        }
+    }
+    conflict();
+}
+
+void conflict_visitor::visit(quorvane_object& v)
+{
+    // A roof conflicts only with another roof; end sides, closing posts and
+    // the other catalogue objects always.
+    if (!conflict_visitor_is<interior_roof>(&v) || conflict_visitor_is<interior_roof>(m_placed)) {
+        conflict();
+    }
+}
+
+void conflict_visitor::visit(sloped_object& v)
+{
+    if (conflict_visitor_is<placebox>(&v)) {
+        return;
+    }
+    if (conflict_visitor_is<doors::ceiling_rail>(&v) || conflict_visitor_is<doors::door_group>(&v) ||
+        conflict_visitor_is<doors::floor_rail>(&v)) {
+        if (!conflict_visitor_is<doors::closing_post>(m_placed)) {
+            conflict();
+        }
+        return;
+    }
+    conflict();
+}
+
+} // namespace zel
