@@ -358,8 +358,10 @@ private:
         // Keys for an open dialog reach it once it is the active window (a
         // window closed before may have left no window active).
         QWidget* modal = QApplication::activeModalWidget();
-        const bool needs_dialog_active = (step.verb == "type" || step.verb == "key") && modal &&
-                                         QApplication::activeWindow() != modal->window() && m_dialog_tries < 10;
+        // A busy machine can take seconds to activate a dialog and focus its first edit.
+        const bool needs_dialog_active =
+            (step.verb == "type" || step.verb == "key") && modal &&
+            (QApplication::activeWindow() != modal->window() || !modal->focusWidget()) && m_dialog_tries < 100;
         if (needs_dialog_active) {
             ++m_dialog_tries;
             modal->activateWindow();
