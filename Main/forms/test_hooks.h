@@ -24,6 +24,11 @@
 //   item <name>          clicks the item of that action in the open menu
 //   itemkey <name>       moves to that action's item in the open menu with the
 //                        Down key and runs it with Return
+//   moveto <name> <x> <y>   moves the mouse to that point of the widget
+//   clickat <name> <x> <y>  moves there, then presses and releases the left button
+//   showtab <name>       clicks the tabs that bring the widget forward, outermost first
+//   shot <name> <file>   saves a PNG picture of the widget
+//   design               logs every top-level object of the design ("Test hook: design: ...")
 //   state                logs the shown view and the checked mouse-tool actions
 //   dialog               logs the open dialog's title and text ("Test hook: dialog ...")
 //   close                closes the main window (an orderly close)

@@ -6,6 +6,7 @@
 #include "catalogue/core/col_repos.h"
 #include "catalogue/core/color_tables.h"
 #include "catalogue/core/frame_cats.h"
+#include "catalogue/frames/catalogue_tools.h"
 #include "catalogue/core/grip_meshes.h"
 #include "catalogue/core/mail_templates.h"
 #include "catalogue/core/order_settings.h"
@@ -54,6 +55,7 @@ void free_collection()
     unregister_all_classes();
     release_layers();
     release_catalogue_window();
+    release_catalogue_tools();
     release_catalogue_colours();
     unregister_grip_meshes();
     // The rules hold leaves of the plug-in's classes: they go before it is unloaded.

@@ -13,6 +13,8 @@
 
 class catalogue_frame;
 class TfrCatBrantelHanging;
+class TfrCatInteriorAccessories;
+class TfrRundvikPaneling;
 
 class TfFrameCats : public QWidget
 {
@@ -29,7 +31,7 @@ public:
     catalogue_frame* frCatInteriorNewVardun19mm1;
     catalogue_frame* frCatRundvik1;
     catalogue_frame* frCatRundvik381;
-    catalogue_frame* frCatInteriorAccessories1;
+    TfrCatInteriorAccessories* frCatInteriorAccessories1;
     // Sliding doors.
     catalogue_frame* frOstrelDoors1;
     catalogue_frame* frLumoplusDoors1;
@@ -37,7 +39,7 @@ public:
     catalogue_frame* frTarvelFramelessDoors1;
     catalogue_frame* frArlenDoors1;
     catalogue_frame* frSelviDoors1;
-    catalogue_frame* frRundvikPaneling1;
+    TfrRundvikPaneling* frRundvikPaneling1;
     catalogue_frame* frCatDoorAccessories1;
     // Turning doors.
     catalogue_frame* frCatRundvikTurning1;

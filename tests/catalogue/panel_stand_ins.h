@@ -27,8 +27,12 @@ public:
     explicit panel_stand_in(vector3<int> size = {600, 220, 2000}, std::string type_id = "panel_stand_in")
         : Panel(nullptr), m_type_id(std::move(type_id))
     {
+        // No board and no rules of the panel: the test gives what it needs.
+        this->store_board_info(nullptr);
         this->set_size(size);
     }
+    bool adapt_size(vector3<int>&) override { return true; }
+    bool adapt_color(refcount_ptr<zel::object_color>&) override { return true; }
     zel::object* do_clone() const override { return nullptr; }
     std::string class_id() const override { return m_type_id; }
     int get_edge_band_type(int face) const override
