@@ -48,6 +48,7 @@ void create_collection(zel::p_interface* host, const plugin_locations& where)
 
 void free_collection()
 {
+    release_catalogue_tools();
     if (Quorvane_collection* collection = get_collection()) {
         collection->free();
     }
@@ -55,7 +56,6 @@ void free_collection()
     unregister_all_classes();
     release_layers();
     release_catalogue_window();
-    release_catalogue_tools();
     release_catalogue_colours();
     unregister_grip_meshes();
     // The rules hold leaves of the plug-in's classes: they go before it is unloaded.

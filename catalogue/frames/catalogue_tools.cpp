@@ -2,6 +2,7 @@
 #include "catalogue/frames/catalogue_tools.h"
 
 #include "catalogue/core/col_repos.h"
+#include "catalogue/core/collection_holder.h"
 #include "graphics/projection.h"
 #include "modelbase/colors/object_color.h"
 #include "modelbase/geometry_helpers.h"
@@ -41,6 +42,11 @@ catalogue_color_tool& catalogue_colouring_tool()
 
 void release_catalogue_tools()
 {
+    // The view must not keep a tool of a plug-in that goes.
+    const bool installed = (placing_tool && placing_tool->is_active()) || (colouring_tool && colouring_tool->is_active());
+    if (zel::p_interface* host = installed ? current_host() : nullptr) {
+        host->neutral_mode();
+    }
     placing_tool.reset();
     colouring_tool.reset();
 }
@@ -81,6 +87,7 @@ void catalogue_add_tool::set_object_to_add(zel::object* o, bool repeat, bool)
 
 void catalogue_add_tool::activate()
 {
+    m_active = true;
     delete_place_box();
     m_positioned = false;
     zel::p_interface* host = tools_host();
@@ -98,6 +105,7 @@ void catalogue_add_tool::activate()
 
 void catalogue_add_tool::deactivate()
 {
+    m_active = false;
     delete_place_box();
     if (zel::p_interface* host = tools_host()) {
         host->set_cursor(UI::cursors::cur_select);
@@ -126,8 +134,11 @@ void catalogue_add_tool::mouse_move(QObject*, shift_state, int x, int y)
     vector3<int> point = round_vector_to_mm(unproject(screen, *view_camera, *view_projector));
     point.y = 0;
     m_box->reset_error_state();
-    m_box->set_size(m_prototype->get_size());
     m_box->set_position(point);
+    // Asked without a height, the object's rules take the height its place offers.
+    vector3<int> size = m_prototype->get_size();
+    size.y = 0;
+    m_box->set_size(size);
     m_positioned = true;
     host->refresh();
 }
