@@ -48,6 +48,8 @@ public:
     QToolButton* sbCancel;
     // The spin box of each accessory shown.
     const std::map<zel::accessory*, QSpinBox*>& spin_edits() const { return m_spin_edits; }
+    // The spin box of the focus accessory; null when none was found.
+    QSpinBox* get_focus_edit() const { return m_focus_edit; }
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -365,7 +365,8 @@ TEST_F(catalogue_frames, the_accessories_dialog_shows_sets_and_tells_the_amounts
     ASSERT_NE(sub_pages, nullptr);
     EXPECT_EQ(sub_pages->currentIndex(), 1);
     QSpinBox* focus = dialog.spin_edits().at(acc.by_id["ACC_SHELF_LIGHT_SWITCH_1_CHANNEL"].get());
-    EXPECT_TRUE(focus->hasFocus() || QApplication::focusWidget() == focus || !dialog.isActiveWindow());
+    EXPECT_EQ(dialog.get_focus_edit(), focus);
+    EXPECT_TRUE(focus->hasFocus() || !dialog.isActiveWindow()) << "focused when the dialog has the keyboard";
     // Obsolete: no row at amount 0, a greyed row at 3.
     EXPECT_EQ(dialog.spin_edits().count(acc.by_id["ACC_OLD_ZERO"].get()), 0u);
     QSpinBox* three = dialog.spin_edits().at(acc.by_id["ACC_OLD_THREE"].get());
@@ -388,6 +389,7 @@ TEST_F(catalogue_frames, the_accessories_dialog_shows_sets_and_tells_the_amounts
     TfAccessories second(nullptr, acc.categories, &space);
     second.show();
     EXPECT_EQ(second.pcAccessories->currentIndex(), 0) << "no focus code: nothing activated";
+    EXPECT_EQ(second.get_focus_edit(), nullptr);
     second.spin_edits().at(acc.by_id["ACC_OLD_THREE"].get())->setValue(0);
     second.spin_edits().at(acc.by_id["ACC_CEILING_HOOKS"].get())->setValue(4);
     second.sbOKClick();
