@@ -28,7 +28,7 @@ struct accessories_window : catalogue
     void answer_dialog(bool ok, int amount)
     {
         QTimer::singleShot(0, [this, ok, amount] {
-            auto* dialog = qobject_cast<TfAccessories*>(QApplication::activeModalWidget());
+            auto* dialog = dynamic_cast<TfAccessories*>(QApplication::activeModalWidget());
             if (!dialog) {
                 return;
             }
