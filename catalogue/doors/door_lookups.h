@@ -3,12 +3,15 @@
 // frame or filling of any object (the search starts at the object's parent),
 // and every decor profile, divider profile, grip or lock below an object, in
 // the order of find_descendants. The sliding-door hardware owns them and
-// their names. A null argument gives null or an empty list.
+// their names; find_parent_gandor_interior, the nearest Gandor interior above
+// an object, is the door model core's. A null argument gives null or an empty
+// list.
 #pragma once
 
 #include <vector>
 
 namespace zel {
+class gandor_interior;
 class object;
 }
 
@@ -31,6 +34,7 @@ door_group* find_parent_door_group(const object* o);
 double_filling* find_parent_double_filling(const object* o);
 frame* find_parent_frame(const object* o);
 segmented_filling* find_parent_segmented_filling(const object* o);
+gandor_interior* find_parent_gandor_interior(const object* o);
 
 std::vector<decor_profile*> collect_decor_profiles(object* o);
 std::vector<div_profile*> collect_div_profiles(object* o);

@@ -343,6 +343,16 @@ unsigned segmented_filling::get_segment_count() const
     return 0;
 }
 
+segment* segmented_filling::get_segment_at_height(int) const
+{
+    return nullptr;
+}
+
+filling* double_filling::get_filling(bool) const
+{
+    return nullptr;
+}
+
 refcount_ptr<object_color> segment::get_back_color() const
 {
     return {};
@@ -374,6 +384,11 @@ door* find_parent_door(const object*)
 }
 
 system* find_parent_system(const object*)
+{
+    return nullptr;
+}
+
+gandor_interior* find_parent_gandor_interior(const object*)
 {
     return nullptr;
 }

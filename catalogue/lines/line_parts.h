@@ -2,10 +2,11 @@
 // read: the Kalder upright, the Sennet back panel, the Pellam commode and Velmo
 // interiors, the Brekko interior, blende and blende LED parts, the rounded
 // Vintra corner shelf and Vintra elements, the Torva panel, the Brantel
-// elements, the stepped bed and the Pellam interior with its drawers. Only the
-// operations that other parts of the catalogue read are declared here; each
-// product line owns its classes and their operation names, and the step that
-// builds a line implements its classes here (and places them in the class tree).
+// elements, the stepped bed, the Pellam interior with its drawers and the
+// Gandor interior. Only the operations that other parts of the catalogue read
+// are declared here; each product line owns its classes and their operation
+// names, and the step that builds a line implements its classes here (and
+// places them in the class tree).
 #pragma once
 
 #include "catalogue/interiors/interior_object.h"
@@ -169,6 +170,17 @@ class pellam_drawer : public interior_object
 {
 public:
     explicit pellam_drawer(translation_repository* repository) : interior_object(repository) {}
+};
+
+// The Gandor interior, behind the top-hung Gandor door system that it builds.
+// Its width type (get_width_type) is its own rule.
+class gandor_interior : public walled_interior
+{
+public:
+    explicit gandor_interior(translation_repository* repository) : walled_interior(repository) {}
+
+    // The order counts a Gandor interior as one segment.
+    int get_number_of_segments() const { return 1; }
 };
 
 } // namespace zel

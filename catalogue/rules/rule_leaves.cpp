@@ -1,15 +1,17 @@
 // The rule leaves of the catalogue: sizes, boards and the line of a board,
 // grips, carcass parts, fittings, drawer parts, the modules of an interior,
-// the parts of single product lines, colours, and the leaves whose classes
-// are not part of the plug-in yet.
+// the parts of single product lines, colours, and the sliding-door parts,
+// wall objects and Gandor and Pellam interiors.
 #include "catalogue/rules/rule_leaves.h"
 
 #include "catalogue/boards/board_info.h"
 #include "catalogue/boards/has_board_info.h"
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/carcass/module_side.h"
+#include "catalogue/doors/base_grip.h"
 #include "catalogue/doors/base_profile.h"
 #include "catalogue/doors/door.h"
+#include "catalogue/doors/door_hardware.h"
 #include "catalogue/doors/door_lookups.h"
 #include "catalogue/doors/doors_info.h"
 #include "catalogue/doors/filling.h"
@@ -31,6 +33,7 @@
 #include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/eo/eo_object.h"
+#include "modelbase/objects/frames.h"
 #include "modelbase/objects/sized_object.h"
 
 #include <algorithm>
@@ -466,9 +469,6 @@ namespace zel::article {
 
 namespace {
 
-// A colour compared under the leaf's operator: equal and unequal compare its
-// id (the empty text for no colour); member tests the group named by the
-// stored value; other operators fail. Negated once.
 // Whether the colour group of that name exists and holds the colour.
 bool in_group(const std::string& group_name, const refcount_ptr<object_color>& color)
 {
@@ -534,6 +534,42 @@ refcount_ptr<object_color> ordered_segment_color(const doors::segment& part)
     return color;
 }
 
+// The colour of the door surface under a grip: the segment of its door's
+// filling at the grip's origin gives its back colour to a grip on the back
+// face when it has one, else its colour; on a double filling, the segment of
+// the filling of the grip's face gives its colour. Unset without door,
+// filling or segment, and when the line descriptor that applies to the grip
+// does not colour grips by their surface.
+refcount_ptr<object_color> grip_surface_color(const doors::base_grip& grip)
+{
+    const auto segment_under = [&](const doors::segmented_filling& f) {
+        return f.get_segment_at_height(transform_coords(vector3<int>(0, 0, 0), &grip, &f).y);
+    };
+    const doors::door* door = doors::find_parent_door(&grip);
+    const doors::filling* filling = door ? door->get_filling() : nullptr;
+    refcount_ptr<object_color> color;
+    if (const auto* segmented = dynamic_cast<const doors::segmented_filling*>(filling)) {
+        if (const doors::segment* part = segment_under(*segmented)) {
+            const refcount_ptr<object_color> back = part->get_back_color();
+            color = !grip.is_on_front() && back ? back : part->get_color();
+        }
+    } else if (const auto* pair = dynamic_cast<const doors::double_filling*>(filling)) {
+        const auto* face =
+            dynamic_cast<const doors::segmented_filling*>(pair->get_filling(!grip.is_on_front()));
+        if (const doors::segment* part = face ? segment_under(*face) : nullptr) {
+            color = part->get_color();
+        }
+    }
+    const doors::doors_info* info = doors::get_doors_info(&grip);
+    if (info && !info->uses_grip_surface_color(&grip)) {
+        color = refcount_ptr<object_color>();
+    }
+    return color;
+}
+
+// A colour compared under the leaf's operator: equal and unequal compare its
+// id (the empty text for no colour); member tests the group named by the
+// stored value; other operators fail. Negated once.
 bool compare_color(const booltree_leaf& leaf, const refcount_ptr<object_color>& color)
 {
     switch (leaf.get_operator()) {
@@ -637,9 +673,12 @@ bool eval_number_of_tracks::evaluate(const evaluatable& object) const
     });
 }
 
-bool eval_lightrail_number_of_lights::evaluate(const evaluatable&) const
+bool eval_lightrail_number_of_lights::evaluate(const evaluatable& object) const
 {
-    return compare(0);
+    return evaluate_guarded(*this, [&] {
+        const auto* rail = dynamic_cast<const doors::light_rail*>(&object);
+        return compare(rail ? rail->get_light_count() : 0);
+    });
 }
 
 bool eval_door_width::evaluate(const evaluatable& object) const
@@ -692,6 +731,9 @@ bool eval_segment_back_color::evaluate(const evaluatable& object) const
 bool eval_door_number_of_segments::evaluate(const evaluatable& object) const
 {
     return evaluate_guarded(*this, [&] {
+        if (const auto* gandor = dynamic_cast<const gandor_interior*>(&object)) {
+            return compare(gandor->get_number_of_segments());
+        }
         const auto* filling = dynamic_cast<const doors::segmented_filling*>(&object);
         if (!filling) {
             const doors::door* door = door_part_above<doors::door>(object, doors::find_parent_door);
@@ -709,31 +751,65 @@ bool eval_door_number_of_decostrips::evaluate(const evaluatable& object) const
     });
 }
 
-bool eval_tube_color::evaluate(const evaluatable&) const
+bool eval_tube_color::evaluate(const evaluatable& object) const
 {
-    return false;
+    return evaluate_guarded(*this, [&] {
+        refcount_ptr<object_color> color;
+        if (const auto* cover = dynamic_cast<const doors::cover_short_tube*>(&object)) {
+            color = cover->get_tube_color();
+        } else if (const auto* cover = dynamic_cast<const doors::cover_long_tube*>(&object)) {
+            color = cover->get_tube_color();
+        }
+        return color && compare_color(*this, color);
+    });
 }
 
-bool eval_grip_attach_surface_color::evaluate(const evaluatable&) const
+// Without a colour, equal fails and unequal holds whatever the negation.
+bool eval_grip_attach_surface_color::evaluate(const evaluatable& object) const
 {
-    switch (get_operator()) {
-    case PO_EQUAL:
-        return false;
-    case PO_UNEQUAL:
-        return true;
-    default:
-        return compare_color(*this, refcount_ptr<object_color>());
-    }
+    return evaluate_guarded(*this, [&] {
+        const auto* grip = dynamic_cast<const doors::base_grip*>(&object);
+        const refcount_ptr<object_color> color =
+            grip ? grip_surface_color(*grip) : refcount_ptr<object_color>();
+        switch (get_operator()) {
+        case PO_EQUAL:
+            return color && compare_string(color->get_id(), false);
+        case PO_UNEQUAL:
+            return !color || compare_string(color->get_id(), false);
+        default:
+            return compare_color(*this, color);
+        }
+    });
 }
 
-bool eval_lumo_ostrel_door_lock_variant::evaluate(const evaluatable&) const
+// The lock text: "LOCKTYPE_GLASS" on a segment whose colour is in "GLASS_ALL",
+// "LOCKTYPE_PANEL" on another segment, empty without door or segment; then
+// "_" and the number of cylinders. The comparison already applies the
+// negation; it is not applied a second time.
+bool eval_lumo_ostrel_door_lock_variant::evaluate(const evaluatable& object) const
 {
-    return negate();
+    return evaluate_guarded(*this, [&] {
+        const auto* lock = dynamic_cast<const doors::lumo_ostrel_swivel_lock*>(&object);
+        if (!lock) {
+            return negate();
+        }
+        const int cylinders = (lock->get_left() ? 1 : 0) + (lock->get_right() ? 1 : 0);
+        const doors::door* door = doors::find_parent_door(lock);
+        const doors::segment* part = door ? door->get_segment_at(lock->get_position().y, 0) : nullptr;
+        const std::string kind = !part                                      ? ""
+                                 : in_group("GLASS_ALL", part->get_color()) ? "LOCKTYPE_GLASS"
+                                                                            : "LOCKTYPE_PANEL";
+        return compare_string(kind + "_" + std::to_string(cylinders), false);
+    });
 }
 
-bool eval_alternate_object_width_type::evaluate(const evaluatable&) const
+bool eval_alternate_object_width_type::evaluate(const evaluatable& object) const
 {
-    return negate();
+    return evaluate_guarded(*this, [&] {
+        const auto* part = dynamic_cast<const doors::segment*>(&object);
+        const gandor_interior* gandor = part ? doors::find_parent_gandor_interior(part) : nullptr;
+        return gandor ? compare(gandor->get_width_type()) : negate();
+    });
 }
 
 bool eval_wall_panel_type::evaluate(const evaluatable& object) const

@@ -341,13 +341,7 @@ public:
     bool evaluate(const evaluatable& object) const override;
 };
 
-// The leaves below up to "PT_WIDTH_TYPE_ALTERNATE" marked "not yet" read door
-// parts whose classes are not part of the plug-in yet (light rails, tube
-// covers, door grips, swivel locks, Gandor interiors): no object of them can
-// be in a design, so each answers what it answers for an object of none of
-// its classes (in brackets).
-
-// "PT_NR_OF_LIGHTRAIL_LIGHTS": The lights of a light rail; not yet (0 compared).
+// "PT_NR_OF_LIGHTRAIL_LIGHTS": The lights of a light rail; other objects 0 compared.
 class eval_lightrail_number_of_lights : public booltree_leaf
 {
 public:
@@ -392,8 +386,8 @@ public:
     bool evaluate(const evaluatable& object) const override;
 };
 
-// "PT_NUMBER_OF_SEGMENTS": The segments of a segmented filling, or of the segmented filling of the nearest
-// door above the object; otherwise 1 compared (Gandor interiors, which count 1, not yet).
+// "PT_NUMBER_OF_SEGMENTS": The segments of a Gandor interior (one), of a segmented filling, or of the
+// segmented filling of the nearest door above the object; otherwise 1 compared.
 class eval_door_number_of_segments : public booltree_leaf
 {
 public:
@@ -408,30 +402,34 @@ public:
     bool evaluate(const evaluatable& object) const override;
 };
 
-// "PT_TUBE_COLOR": The tube colour of a short-tube or long-tube cover; not yet (false).
+// "PT_TUBE_COLOR": The tube colour of a short-tube or long-tube cover, compared as the profile colour; no
+// tube colour and other objects false.
 class eval_tube_color : public booltree_leaf
 {
 public:
     bool evaluate(const evaluatable& object) const override;
 };
 
-// "PT_GRIP_ATTACH_SURF_COL": The colour of the door surface under a grip; not yet (no colour: equal fails,
-// unequal holds, member and others as the colour comparison of no colour).
+// "PT_GRIP_ATTACH_SURF_COL": The colour of the door surface under a door grip (the segment at its origin,
+// its back colour for a grip on the back face), unless the line's grips keep their own colour; compared as
+// the profile colour, except that without a colour (and for other objects) equal fails and unequal holds.
 class eval_grip_attach_surface_color : public booltree_leaf
 {
 public:
     bool evaluate(const evaluatable& object) const override;
 };
 
-// "PT_LO_DOOR_LOCK_TYPE": The lock text of a Lumo or Ostrel swivel lock; not yet (false, negated).
+// "PT_LO_DOOR_LOCK_TYPE": The lock text of a Lumo or Ostrel swivel lock: "LOCKTYPE_GLASS" or
+// "LOCKTYPE_PANEL" by the segment of its door's front filling at its height (empty without one), then "_" and
+// its number of cylinders (0 to 2); other objects the negate flag.
 class eval_lumo_ostrel_door_lock_variant : public booltree_leaf
 {
 public:
     bool evaluate(const evaluatable& object) const override;
 };
 
-// "PT_WIDTH_TYPE_ALTERNATE": The width type of the Gandor interior holding a segment; not yet (the negate
-// flag).
+// "PT_WIDTH_TYPE_ALTERNATE": The width type of the Gandor interior holding a segment; without one the negate
+// flag.
 class eval_alternate_object_width_type : public booltree_leaf
 {
 public:

@@ -1,11 +1,13 @@
 // The leaves of the article-code rules that read sliding-door parts, wall
-// objects and Pellam interiors, made by property name through the leaf
-// factory as the rule loader makes them.
+// objects and Gandor and Pellam interiors, made by property name through the
+// leaf factory as the rule loader makes them.
 //
 // The door parts are the doubles of the door model (doubles/doubles.h), each
-// named after the class that replaces it; the wall objects and the Pellam
-// parts implement only what the leaves ask and name the class that replaces
-// them.
+// named after the class that replaces it; the door hardware and grips, the
+// wall objects and the Gandor and Pellam interiors implement only what the
+// leaves ask and name the class that replaces them.
+#include "catalogue/doors/base_grip.h"
+#include "catalogue/doors/door_hardware.h"
 #include "catalogue/extras/wall_objects.h"
 #include "catalogue/lines/line_parts.h"
 #include "catalogue/rules/rule_parameters.h"
@@ -18,6 +20,7 @@
 
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -457,6 +460,379 @@ TEST_F(door_rule_leaves, a_pellam_interior_is_ordered_in_its_drawer_colour)
         {"not its own", &pellam, "PT_OBJECT_COLOR", "COL_WHITE", equal, false, false},
         {"no drawer colour is no colour", &without_drawer_colour, "PT_OBJECT_COLOR", "COL_OAK", unequal,
          false, true},
+    });
+}
+
+// An item of the rule trees that is no model object.
+class stranger : public zel::evaluatable
+{
+};
+
+// Each part below fails while it is read when told to, as a part of a broken
+// design might: the leaf answers false, negated or not, and throws nothing.
+
+// Replaced by zel::doors::light_rail of the door hardware.
+class test_light_rail : public model_stubs::object_stub<zel::doors::light_rail>
+{
+public:
+    explicit test_light_rail(int lights, bool fails = false)
+        : object_stub(nullptr), m_lights(lights), m_fails(fails)
+    {
+    }
+    int get_light_count() const override
+    {
+        if (m_fails) {
+            throw std::bad_cast();
+        }
+        return m_lights;
+    }
+
+private:
+    int m_lights;
+    bool m_fails;
+};
+
+// Replaced by zel::doors::cover_short_tube and zel::doors::cover_long_tube of the door hardware.
+template <class Cover> class test_tube_cover : public model_stubs::object_stub<Cover>
+{
+public:
+    explicit test_tube_cover(refcount_ptr<zel::object_color> tube, bool fails = false)
+        : model_stubs::object_stub<Cover>(nullptr), m_tube(std::move(tube)), m_fails(fails)
+    {
+    }
+    refcount_ptr<zel::object_color> get_tube_color() const override
+    {
+        if (m_fails) {
+            throw std::bad_cast();
+        }
+        return m_tube;
+    }
+
+private:
+    refcount_ptr<zel::object_color> m_tube;
+    bool m_fails;
+};
+using test_short_tube = test_tube_cover<zel::doors::cover_short_tube>;
+using test_long_tube = test_tube_cover<zel::doors::cover_long_tube>;
+
+// Replaced by the door grips of the door styles (zel::doors::base_grip).
+class test_door_grip : public model_stubs::object_stub<zel::doors::base_grip>
+{
+public:
+    test_door_grip(bool on_front, int x, int y, bool fails = false)
+        : object_stub(nullptr), m_on_front(on_front), m_fails(fails)
+    {
+        set_position(vector3<int>(x, y, 0));
+        set_size(vector3<int>(360, 1740, 40));
+    }
+    bool is_on_front() const override
+    {
+        if (m_fails) {
+            throw std::bad_cast();
+        }
+        return m_on_front;
+    }
+
+private:
+    bool m_on_front;
+    bool m_fails;
+};
+
+// Replaced by zel::doors::lumo_ostrel_swivel_lock of the door hardware.
+class test_swivel_lock : public model_stubs::object_stub<zel::doors::lumo_ostrel_swivel_lock>
+{
+public:
+    test_swivel_lock(bool left, bool right, int y = 0, bool fails = false)
+        : object_stub(nullptr), m_left(left), m_right(right), m_fails(fails)
+    {
+        set_position(vector3<int>(170, y, 30));
+    }
+    bool get_left() const override
+    {
+        if (m_fails) {
+            throw std::bad_cast();
+        }
+        return m_left;
+    }
+    bool get_right() const override { return m_right; }
+
+private:
+    bool m_left;
+    bool m_right;
+    bool m_fails;
+};
+
+// Replaced by zel::gandor_interior of the Gandor line.
+class test_gandor : public model_stubs::walled_interior_stub_of<zel::gandor_interior>
+{
+public:
+    explicit test_gandor(int width_type, bool fails = false)
+        : walled_interior_stub_of(nullptr), m_width_type(width_type), m_fails(fails)
+    {
+    }
+    int get_width_type() const override
+    {
+        if (m_fails) {
+            throw std::bad_cast();
+        }
+        return m_width_type;
+    }
+
+private:
+    int m_width_type;
+    bool m_fails;
+};
+
+// The door of door_tree with its four segments stacked 6000 high each in a
+// filling placed at (100, 500) in the door; the segments' front colours are
+// given, the second segment also has a back colour.
+struct stacked_door
+{
+    door_tree tree;
+
+    stacked_door(const std::vector<refcount_ptr<zel::object_color>>& fronts,
+                 const refcount_ptr<zel::object_color>& second_back)
+    {
+        tree.filling->set_position(vector3<int>(100, 500, 0));
+        tree.filling->set_size(vector3<int>(8800, 24000, 40));
+        for (std::size_t i = 0; i < tree.segments.size(); ++i) {
+            tree.segments[i]->set_position(vector3<int>(0, static_cast<int>(i) * 6000, 0));
+            tree.segments[i]->set_size(vector3<int>(8800, 6000, 40));
+            tree.segments[i]->set_color(fronts[i]);
+        }
+        tree.segments[1]->back_color = second_back;
+    }
+    // A part added to the door, which owns it.
+    template <class T> T* add(T* part)
+    {
+        tree.door->add_child_object(part);
+        return part;
+    }
+};
+
+TEST_F(door_rule_leaves, light_rails_and_tube_covers)
+{
+    registered_colours colours;
+    const auto black = colours.add("COL_TUBE_BLACK", {"TUBE_COLORS"});
+    const test_light_rail three(3);
+    const test_light_rail none(0);
+    const test_light_rail broken_rail(3, true);
+    const test_short_tube short_black(black);
+    const test_long_tube long_black(black);
+    const test_short_tube short_unset({});
+    const test_long_tube long_unset({});
+    const test_short_tube broken_cover(black, true);
+    const plain_part other;
+    check({
+        {"three lights", &three, "PT_NR_OF_LIGHTRAIL_LIGHTS", "3", equal, false, true},
+        {"three lights, negated", &three, "PT_NR_OF_LIGHTRAIL_LIGHTS", "3", equal, true, false},
+        {"more than two", &three, "PT_NR_OF_LIGHTRAIL_LIGHTS", "2", greater, false, true},
+        {"no lights", &none, "PT_NR_OF_LIGHTRAIL_LIGHTS", "0", equal, false, true},
+        {"not a light rail: 0 compared", &other, "PT_NR_OF_LIGHTRAIL_LIGHTS", "0", equal, false, true},
+        {"not a light rail, negated", &other, "PT_NR_OF_LIGHTRAIL_LIGHTS", "0", equal, true, false},
+        {"a failing rail", &broken_rail, "PT_NR_OF_LIGHTRAIL_LIGHTS", "3", equal, false, false},
+        {"a failing rail, negated", &broken_rail, "PT_NR_OF_LIGHTRAIL_LIGHTS", "3", equal, true, false},
+
+        {"a short tube's colour", &short_black, "PT_TUBE_COLOR", "COL_TUBE_BLACK", equal, false, true},
+        {"a long tube's colour", &long_black, "PT_TUBE_COLOR", "COL_TUBE_BLACK", equal, false, true},
+        {"its colour, negated", &short_black, "PT_TUBE_COLOR", "COL_TUBE_BLACK", equal, true, false},
+        {"another colour", &long_black, "PT_TUBE_COLOR", "COL_TUBE_WHITE", unequal, false, true},
+        {"in a group", &long_black, "PT_TUBE_COLOR", "TUBE_COLORS", member, false, true},
+        {"in a group, negated", &short_black, "PT_TUBE_COLOR", "TUBE_COLORS", member, true, false},
+        {"another operator fails", &short_black, "PT_TUBE_COLOR", "COL_TUBE_BLACK", greater, false, false},
+        {"another operator, negated", &short_black, "PT_TUBE_COLOR", "COL_TUBE_BLACK", greater, true, true},
+        {"no tube colour: equal", &short_unset, "PT_TUBE_COLOR", "", equal, false, false},
+        {"no tube colour: unequal", &long_unset, "PT_TUBE_COLOR", "COL_TUBE_BLACK", unequal, false, false},
+        {"no tube colour: member, negated", &long_unset, "PT_TUBE_COLOR", "TUBE_COLORS", member, true, false},
+        {"no tube colour: other, negated", &short_unset, "PT_TUBE_COLOR", "", greater, true, false},
+        {"not a cover", &other, "PT_TUBE_COLOR", "COL_TUBE_BLACK", unequal, false, false},
+        {"not a cover, negated", &other, "PT_TUBE_COLOR", "COL_TUBE_BLACK", equal, true, false},
+        {"a failing cover", &broken_cover, "PT_TUBE_COLOR", "COL_TUBE_BLACK", equal, false, false},
+        {"a failing cover, negated", &broken_cover, "PT_TUBE_COLOR", "COL_TUBE_BLACK", unequal, true, false},
+    });
+}
+
+TEST_F(door_rule_leaves, the_door_surface_under_a_grip)
+{
+    registered_colours colours;
+    const auto white = colours.add("COL_WHITE", {});
+    const auto glass = colours.add("COL_GLASS", {"GLASS_ALL"});
+    const auto oak = colours.add("COL_OAK", {});
+    const auto foil = colours.add("COL_FOIL", {});
+    stacked_door door({white, glass, oak, white}, foil);
+    // Door heights 500 to 6500 are the first segment, 6500 to 12500 the second.
+    const auto* front_on_glass = door.add(new test_door_grip(true, 600, 7000));
+    const auto* back_on_glass = door.add(new test_door_grip(false, 600, 7000));
+    const auto* back_on_oak = door.add(new test_door_grip(false, 600, 13000));
+    const auto* on_a_border = door.add(new test_door_grip(true, 600, 6500));
+    const auto* above_the_filling = door.add(new test_door_grip(true, 600, 24600));
+    const auto* broken = door.add(new test_door_grip(true, 600, 7000, true));
+    // A grip on a profile of the door finds the segment at its height as well.
+    auto* on_profile = new test_door_grip(true, 0, 13000);
+    door.tree.left->add_child_object(on_profile);
+    const test_door_grip on_no_door(true, 0, 7000);
+    const plain_part other;
+    check({
+        {"the segment's colour", front_on_glass, "PT_GRIP_ATTACH_SURF_COL", "COL_GLASS", equal, false, true},
+        {"in a group", front_on_glass, "PT_GRIP_ATTACH_SURF_COL", "GLASS_ALL", member, false, true},
+        {"in a group, negated", front_on_glass, "PT_GRIP_ATTACH_SURF_COL", "GLASS_ALL", member, true, false},
+        {"equal, negated", front_on_glass, "PT_GRIP_ATTACH_SURF_COL", "COL_GLASS", equal, true, false},
+        {"on the back: the back colour", back_on_glass, "PT_GRIP_ATTACH_SURF_COL", "COL_FOIL", equal, false,
+         true},
+        {"on the back without back colour", back_on_oak, "PT_GRIP_ATTACH_SURF_COL", "COL_OAK", equal, false,
+         true},
+        {"on a profile", on_profile, "PT_GRIP_ATTACH_SURF_COL", "COL_OAK", equal, false, true},
+        {"another colour", back_on_oak, "PT_GRIP_ATTACH_SURF_COL", "COL_WHITE", unequal, false, true},
+        {"another operator", front_on_glass, "PT_GRIP_ATTACH_SURF_COL", "COL_GLASS", greater, true, true},
+        {"on a border between segments: none", on_a_border, "PT_GRIP_ATTACH_SURF_COL", "COL_WHITE", unequal,
+         false, true},
+        {"none: equal fails", on_a_border, "PT_GRIP_ATTACH_SURF_COL", "COL_WHITE", equal, false, false},
+        {"none: equal fails, negated", above_the_filling, "PT_GRIP_ATTACH_SURF_COL", "COL_WHITE", equal, true,
+         false},
+        {"none: unequal holds, negated", above_the_filling, "PT_GRIP_ATTACH_SURF_COL", "COL_WHITE", unequal,
+         true, true},
+        {"none: member, negated", above_the_filling, "PT_GRIP_ATTACH_SURF_COL", "GLASS_ALL", member, true,
+         true},
+        {"on no door", &on_no_door, "PT_GRIP_ATTACH_SURF_COL", "", unequal, false, true},
+        {"on no door: equal", &on_no_door, "PT_GRIP_ATTACH_SURF_COL", "", equal, false, false},
+        {"not a grip: unequal holds", &other, "PT_GRIP_ATTACH_SURF_COL", "COL_WHITE", unequal, false, true},
+        {"not a grip: equal fails", &other, "PT_GRIP_ATTACH_SURF_COL", "COL_WHITE", equal, true, false},
+        {"a failing grip", broken, "PT_GRIP_ATTACH_SURF_COL", "COL_GLASS", unequal, false, false},
+        {"a failing grip, negated", broken, "PT_GRIP_ATTACH_SURF_COL", "COL_GLASS", equal, true, false},
+    });
+
+    // A line whose grips keep their own colour.
+    door.tree.info.grip_surface_color = false;
+    check({
+        {"the line keeps the grip's colour", front_on_glass, "PT_GRIP_ATTACH_SURF_COL", "COL_GLASS", equal,
+         false, false},
+        {"no surface colour: unequal", front_on_glass, "PT_GRIP_ATTACH_SURF_COL", "COL_GLASS", unequal, false,
+         true},
+    });
+}
+
+TEST_F(door_rule_leaves, the_grip_on_a_double_filling_takes_the_segment_of_its_face)
+{
+    registered_colours colours;
+    const auto white = colours.add("COL_WHITE", {});
+    const auto mirror = colours.add("COL_MIRROR", {});
+    const auto foil = colours.add("COL_FOIL", {});
+    door_tree tree;
+    auto* pair = new catalogue_doubles::double_filling_double;
+    tree.door->add_child_object(pair);
+    tree.door->filling = pair;
+    for (int face = 0; face < 2; ++face) {
+        auto* filling = new catalogue_doubles::segmented_filling_double;
+        pair->add_child_object(filling);
+        pair->fillings[face] = filling;
+        auto* part = new catalogue_doubles::segment_double;
+        filling->add_child_object(part);
+        part->set_size(vector3<int>(9000, 20000, 40));
+        part->set_color(face == 0 ? white : mirror);
+        part->back_color = foil;
+    }
+    auto* front = new test_door_grip(true, 600, 7000);
+    auto* back = new test_door_grip(false, 600, 7000);
+    auto* above = new test_door_grip(false, 600, 21000);
+    tree.door->add_child_object(front);
+    tree.door->add_child_object(back);
+    tree.door->add_child_object(above);
+    check({
+        {"on the front: the front filling's segment", front, "PT_GRIP_ATTACH_SURF_COL", "COL_WHITE", equal,
+         false, true},
+        {"on the back: the back filling's segment, not its back colour", back, "PT_GRIP_ATTACH_SURF_COL",
+         "COL_MIRROR", equal, false, true},
+        {"above the segments: none", above, "PT_GRIP_ATTACH_SURF_COL", "COL_MIRROR", unequal, false, true},
+    });
+    pair->fillings[1] = nullptr;
+    check({{"no back filling: none", back, "PT_GRIP_ATTACH_SURF_COL", "COL_MIRROR", equal, false, false}});
+}
+
+TEST_F(door_rule_leaves, the_lock_text_of_a_swivel_lock)
+{
+    registered_colours colours;
+    const auto white = colours.add("COL_WHITE", {});
+    const auto glass = colours.add("COL_GLASS", {"GLASS_ALL"});
+    stacked_door door({white, glass, white, white}, {});
+    // The door's heights 6500 to 12500 are the glass segment.
+    const auto* both_on_glass = door.add(new test_swivel_lock(true, true, 9890));
+    const auto* left_on_panel = door.add(new test_swivel_lock(true, false, 13000));
+    const auto* right_on_panel = door.add(new test_swivel_lock(false, true, 1000));
+    const auto* neither_on_panel = door.add(new test_swivel_lock(false, false, 1000));
+    const auto* above_the_filling = door.add(new test_swivel_lock(true, true, 24600));
+    const auto* broken = door.add(new test_swivel_lock(true, true, 9890, true));
+    const test_swivel_lock no_door_none(false, false);
+    const test_swivel_lock no_door_left(true, false);
+    const test_swivel_lock no_door_both(true, true);
+    const plain_part other;
+    check({
+        {"both cylinders on glass", both_on_glass, "PT_LO_DOOR_LOCK_TYPE", "LOCKTYPE_GLASS_2", equal, false,
+         true},
+        {"negated once", both_on_glass, "PT_LO_DOOR_LOCK_TYPE", "LOCKTYPE_GLASS_2", equal, true, false},
+        {"another text, negated once", both_on_glass, "PT_LO_DOOR_LOCK_TYPE", "LOCKTYPE_PANEL_2", equal, true,
+         true},
+        {"the left cylinder on a panel", left_on_panel, "PT_LO_DOOR_LOCK_TYPE", "LOCKTYPE_PANEL_1", equal,
+         false, true},
+        {"the right cylinder on a panel", right_on_panel, "PT_LO_DOOR_LOCK_TYPE", "LOCKTYPE_PANEL_1", equal,
+         false, true},
+        {"no cylinder", neither_on_panel, "PT_LO_DOOR_LOCK_TYPE", "LOCKTYPE_PANEL_0", equal, false, true},
+        {"no segment at its height", above_the_filling, "PT_LO_DOOR_LOCK_TYPE", "_2", equal, false, true},
+        {"on no door", &no_door_none, "PT_LO_DOOR_LOCK_TYPE", "_0", equal, false, true},
+        {"on no door, left", &no_door_left, "PT_LO_DOOR_LOCK_TYPE", "_1", equal, false, true},
+        {"on no door, both", &no_door_both, "PT_LO_DOOR_LOCK_TYPE", "_2", equal, false, true},
+        {"on no door, unequal", &no_door_both, "PT_LO_DOOR_LOCK_TYPE", "LOCKTYPE_PANEL_2", unequal, false,
+         true},
+        {"not a lock: the negate flag", &other, "PT_LO_DOOR_LOCK_TYPE", "_0", equal, false, false},
+        {"not a lock, negated", &other, "PT_LO_DOOR_LOCK_TYPE", "_0", unequal, true, true},
+        {"a failing lock", broken, "PT_LO_DOOR_LOCK_TYPE", "LOCKTYPE_GLASS_2", equal, false, false},
+        {"a failing lock, negated", broken, "PT_LO_DOOR_LOCK_TYPE", "LOCKTYPE_GLASS_2", unequal, true, false},
+    });
+}
+
+TEST_F(door_rule_leaves, the_gandor_interior_of_a_segment)
+{
+    test_gandor gandor(9000);
+    auto* door = new catalogue_doubles::door_double;
+    gandor.add_child_object(door);
+    auto* in_gandor = new catalogue_doubles::segment_double;
+    door->add_child_object(in_gandor);
+    auto* part_in_gandor = new plain_part;
+    door->add_child_object(part_in_gandor);
+    test_gandor broken(9000, true);
+    auto* in_broken = new catalogue_doubles::segment_double;
+    broken.add_child_object(in_broken);
+    const catalogue_doubles::segment_double outside;
+    check({
+        {"its width type", in_gandor, "PT_WIDTH_TYPE_ALTERNATE", "9000", equal, false, true},
+        {"another width, negated", in_gandor, "PT_WIDTH_TYPE_ALTERNATE", "8000", equal, true, true},
+        {"wider", in_gandor, "PT_WIDTH_TYPE_ALTERNATE", "8000", greater, false, true},
+        {"a segment in no Gandor interior: the negate flag", &outside, "PT_WIDTH_TYPE_ALTERNATE", "9000",
+         equal, false, false},
+        {"in no Gandor interior, negated", &outside, "PT_WIDTH_TYPE_ALTERNATE", "9000", unequal, true, true},
+        {"not a segment", part_in_gandor, "PT_WIDTH_TYPE_ALTERNATE", "9000", equal, false, false},
+        {"not a segment, negated", part_in_gandor, "PT_WIDTH_TYPE_ALTERNATE", "9000", equal, true, true},
+        {"the interior itself is no segment", &gandor, "PT_WIDTH_TYPE_ALTERNATE", "9000", equal, true, true},
+        {"a failing interior", in_broken, "PT_WIDTH_TYPE_ALTERNATE", "9000", equal, false, false},
+        {"a failing interior, negated", in_broken, "PT_WIDTH_TYPE_ALTERNATE", "9000", equal, true, false},
+
+        {"a Gandor interior counts one segment", &gandor, "PT_NUMBER_OF_SEGMENTS", "1", equal, false, true},
+        {"not two", &gandor, "PT_NUMBER_OF_SEGMENTS", "2", equal, false, false},
+        {"one, negated", &gandor, "PT_NUMBER_OF_SEGMENTS", "1", equal, true, false},
+    });
+}
+
+TEST_F(door_rule_leaves, an_item_that_is_no_model_object_gets_the_answer_for_other_objects)
+{
+    const stranger item;
+    check({
+        {"no light rail: 0 compared", &item, "PT_NR_OF_LIGHTRAIL_LIGHTS", "0", equal, false, true},
+        {"no cover", &item, "PT_TUBE_COLOR", "", equal, true, false},
+        {"no grip: unequal holds", &item, "PT_GRIP_ATTACH_SURF_COL", "", unequal, false, true},
+        {"no grip: equal fails", &item, "PT_GRIP_ATTACH_SURF_COL", "", equal, false, false},
+        {"no lock: the negate flag", &item, "PT_LO_DOOR_LOCK_TYPE", "_0", equal, true, true},
+        {"no segment: the negate flag", &item, "PT_WIDTH_TYPE_ALTERNATE", "0", equal, true, true},
+        {"no Gandor interior nor filling: 1 compared", &item, "PT_NUMBER_OF_SEGMENTS", "1", equal, false,
+         true},
     });
 }
 

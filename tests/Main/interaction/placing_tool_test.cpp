@@ -207,7 +207,9 @@ TEST(placing_tool, a_second_click_while_the_dialog_is_open_is_ignored)
     mouse_main_add_obstacle tool(view, dialogs);
     tool.start_placing(std::make_unique<zel::box_obstacle>(nullptr), false, false, true);
     view.install(&tool);
-    auto [x, y] = view.pixel_of(vector3<double>(10000, 0, 10000));
+    const auto first = view.pixel_of(vector3<double>(10000, 0, 10000));
+    const int x = first.first;
+    const int y = first.second;
     auto [x2, y2] = view.pixel_of(vector3<double>(15000, 0, 14000));
     dialogs.answer = [&](zel::placebox&) {
         // The events a nested event loop would deliver meanwhile.

@@ -73,10 +73,9 @@ scripted_view::scripted_view(const std::vector<plan_point>& corners)
     set_up_cameras();
 }
 
-scripted_view::~scripted_view()
-{
-    dispatch.close();
-}
+// Tools a test declares after the view are gone by now: the installed one is
+// dropped without being told, as the window drops its tools on closing.
+scripted_view::~scripted_view() = default;
 
 void scripted_view::set_up_cameras()
 {

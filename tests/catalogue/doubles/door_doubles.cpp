@@ -1,9 +1,10 @@
 // Stands in for the door group's door list and span clearing, the frame's,
 // inner system's and system's part links, the system's wall attachments,
-// collection id and options, the frame's track count, the door's parts, the
-// filling's segments, the segment's colours, the line descriptor's hanging
-// flag and the door-part lookups until the sliding-door model, hardware and
-// assembly are built.
+// collection id and options, the frame's track count, the door's parts and
+// its segment at a height, the filling's segments and its segment at a
+// height, the double filling's two fillings, the segment's colours, the line
+// descriptor's hanging flag and the door-part lookups until the sliding-door
+// model, hardware and assembly are built.
 #include "doubles.h"
 
 #include "catalogue/doors/door.h"
@@ -12,6 +13,8 @@
 #include "catalogue/doors/filling.h"
 #include "catalogue/doors/segment.h"
 #include "catalogue/doors/system_chain.h"
+#include "catalogue/lines/line_parts.h"
+#include "modelbase/objects/frames.h"
 
 namespace catalogue_doubles_door_doubles {
 
@@ -133,6 +136,24 @@ unsigned segmented_filling::get_segment_count() const
     return count;
 }
 
+// The first segment in list order strictly between its lower and upper edge.
+segment* segmented_filling::get_segment_at_height(int y) const
+{
+    for (object* child : get_child_objects()) {
+        auto* part = dynamic_cast<segment*>(child);
+        if (part && part->get_position().y < y && y < part->get_position().y + part->get_size().y) {
+            return part;
+        }
+    }
+    return nullptr;
+}
+
+filling* double_filling::get_filling(bool back) const
+{
+    const auto* pair = dynamic_cast<const catalogue_doubles::double_filling_double*>(this);
+    return pair ? pair->fillings[back ? 1 : 0] : nullptr;
+}
+
 refcount_ptr<object_color> segment::get_back_color() const
 {
     const auto* part = dynamic_cast<const catalogue_doubles::segment_double*>(this);
@@ -176,6 +197,11 @@ system* find_parent_system(const object* o)
     return catalogue_doubles_door_doubles::nearest_above<system>(o);
 }
 
+gandor_interior* find_parent_gandor_interior(const object* o)
+{
+    return catalogue_doubles_door_doubles::nearest_above<gandor_interior>(o);
+}
+
 std::vector<decor_profile*> collect_decor_profiles(object* o)
 {
     const auto* door = dynamic_cast<const catalogue_doubles::door_double*>(o);
@@ -205,6 +231,20 @@ void update_end_caps(system* s)
 } // namespace zel::doors
 
 namespace catalogue_doubles {
+
+zel::doors::segment* door_double::get_segment_at(int height, int side) const
+{
+    zel::doors::filling* part = filling;
+    if (const auto* pair = dynamic_cast<const zel::doors::double_filling*>(part)) {
+        part = pair->get_filling(side == 1);
+    }
+    const auto* segmented = dynamic_cast<const zel::doors::segmented_filling*>(part);
+    if (!segmented) {
+        return nullptr;
+    }
+    const vector3<int> at = zel::transform_coords(vector3<int>(get_size().x / 2, height, 0), this, segmented);
+    return segmented->get_segment_at_height(at.y);
+}
 
 door_system_fixture make_door_system(const std::vector<int>& door_widths, int depth)
 {

@@ -126,11 +126,14 @@ public:
 
 // Its side profiles and filling are the ones set here (children of the door
 // or not); it holds decor_profiles decor profiles, which the lookup answers
-// as that many empty entries until the decor profile class exists.
+// as that many empty entries until the decor profile class exists. It finds
+// its segment at a height as a door does: at the middle of its width, in its
+// filling or in the front (0) or back (1) filling of a double filling.
 class door_double : public model_stubs::door_stub
 {
 public:
     explicit door_double(translation_repository* repository = nullptr) : door_stub(repository) {}
+    zel::doors::segment* get_segment_at(int height, int side) const override;
     zel::doors::base_profile* side_profiles[2] = {nullptr, nullptr};
     zel::doors::filling* filling = nullptr;
     unsigned decor_profiles = 0;
@@ -146,6 +149,18 @@ public:
     }
 };
 
+// Its front and back fillings are the ones set here.
+class double_filling_double : public model_stubs::double_filling_stub
+{
+public:
+    explicit double_filling_double(translation_repository* repository = nullptr)
+        : double_filling_stub(repository)
+    {
+    }
+    // Front, back.
+    zel::doors::filling* fillings[2] = {nullptr, nullptr};
+};
+
 // A segment with the colours set here; its article colour is the one of its current face.
 class segment_double : public model_stubs::segment_stub
 {
@@ -156,11 +171,14 @@ public:
     refcount_ptr<object_color> article_color;
 };
 
-// A line descriptor whose only value is whether the line is top-hung.
+// A line descriptor whose only values are whether the line is top-hung and
+// whether its grips take the colour of the door surface under them.
 class doors_info_double : public zel::doors::model_stubs::doors_info_stub
 {
 public:
+    bool uses_grip_surface_color(const object*) const override { return grip_surface_color; }
     bool hanging = false;
+    bool grip_surface_color = true;
 };
 
 // The doors are the group's door children, in child order.

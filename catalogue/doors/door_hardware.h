@@ -1,0 +1,73 @@
+// The sliding-door hardware as far as the article rules read it: the light
+// rail on its ceiling-rail attachment base, the profile covers with a short
+// or a long tube on their cover base, and the swivel lock of the Lumo and
+// Ostrel lines. Only the operations that other parts of the catalogue read
+// are declared here, as pure virtual operations; the sliding-door hardware
+// owns these classes and their operation names, and the step that builds
+// them implements them here (with their other operations and bases).
+#pragma once
+
+#include "catalogue/base/quorvane_object.h"
+#include "catalogue/base/quorvane_sloped_object.h"
+#include "modelbase/colors/object_color.h"
+
+namespace zel::doors {
+
+// A part carried in front of or behind a ceiling rail.
+class ceiling_rail_attachment : public quorvane_sloped_object
+{
+public:
+    explicit ceiling_rail_attachment(translation_repository* repository) : quorvane_sloped_object(repository)
+    {
+    }
+};
+
+// A rail with up to six built-in lights that lights the doors from above.
+class light_rail : public ceiling_rail_attachment
+{
+public:
+    explicit light_rail(translation_repository* repository) : ceiling_rail_attachment(repository) {}
+
+    // The number of its lights.
+    virtual int get_light_count() const = 0;
+};
+
+// A cover that closes the channel of a door's side profile.
+class cover : public quorvane_object
+{
+public:
+    explicit cover(translation_repository* repository) : quorvane_object(repository) {}
+};
+
+class cover_short_tube : public cover
+{
+public:
+    explicit cover_short_tube(translation_repository* repository) : cover(repository) {}
+
+    // The colour of its tube; unset when its colour id names no colour.
+    virtual refcount_ptr<object_color> get_tube_color() const = 0;
+};
+
+class cover_long_tube : public cover
+{
+public:
+    explicit cover_long_tube(translation_repository* repository) : cover(repository) {}
+
+    // The colour of its tube; unset when its colour id names no colour.
+    virtual refcount_ptr<object_color> get_tube_color() const = 0;
+};
+
+// The lock bar across the back of a Lumo or Ostrel door's filling, with a
+// cylinder at either end or both.
+class lumo_ostrel_swivel_lock : public quorvane_object
+{
+public:
+    explicit lumo_ostrel_swivel_lock(translation_repository* repository) : quorvane_object(repository) {}
+
+    // Whether it has a cylinder at its left end (toward the door before it).
+    virtual bool get_left() const = 0;
+    // Whether it has a cylinder at its right end.
+    virtual bool get_right() const = 0;
+};
+
+} // namespace zel::doors
