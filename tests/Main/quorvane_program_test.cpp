@@ -162,8 +162,9 @@ TEST_F(quorvane_program, AnEndSidePlacedColouredAndSavedComesBackWithItsColourAn
              "click frRundvikPaneling1/sbEndSide; wait 500; item mi22mm; wait 500; "
              "moveto render_panel 717 70; wait 300; clickat render_panel 717 70; wait 800; design; "
              "click frRundvikPaneling1/swatch_COL_A001_ZWART; wait 500; clickat render_panel 717 110; wait 800; "
-             "design; trigger aSaveAs; await QFileDialog; wait 500; type " +
-             design.string() + "; key Return; await none; wait 500; trigger aExit; await QMessageBox; key N; await none";
+             "design; trigger aSaveAs; await QFileDialog; wait 2000; type " +
+             design.string() + "; wait 500; key Return; await none; wait 1000; trigger aExit; await QMessageBox; "
+                               "key N; await none";
     const run_result placed = run("", -1);
     EXPECT_EQ(placed.status, 0) << placed.output;
     EXPECT_EQ(zeltest::missing_in_order(
@@ -171,7 +172,7 @@ TEST_F(quorvane_program, AnEndSidePlacedColouredAndSavedComesBackWithItsColourAn
                                "Test hook: clickat render_panel 717 110",
                                "Test hook: design: qrv_end_side colour COL_A001_ZWART article ES22-070"}),
               "");
-    ASSERT_TRUE(fs::exists(design));
+    ASSERT_TRUE(fs::exists(design)) << zeltest::missing_in_order(placed.log, {"Test hook: key Return"});
 
     script = "wait 2500; design; shot render_panel " + plan.string() +
              "; trigger aPerspectiveView; await QDialog; wait 2000; shot Form3D " + window_3d.string() +
