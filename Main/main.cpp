@@ -10,6 +10,7 @@
 #include "Main/app/app_locations.h"
 #include "Main/app/cls_global.h"
 #include "Main/app/order_data.h"
+#include "Main/app/session_bus.h"
 #include "Main/documents/design_model.h"
 #include "Main/documents/design_orders_module.h"
 #include "Main/forms/TfMain.h"
@@ -147,6 +148,7 @@ int main(int argc, char** argv)
     // One share group for the views' contexts, their surface format, and the
     // software rasteriser when hardware acceleration is switched off.
     glutil::configure_opengl_before_app(software_rendering_requested(locations, arguments));
+    const bool no_session_bus = zel::app::skip_impossible_session_bus_start();
     zel::ui::guarded_application application(argc, argv);
     QApplication::setApplicationName("ZEL2");
     QApplication::setOrganizationName("ZEL2");
@@ -163,6 +165,9 @@ int main(int argc, char** argv)
     int status = 0;
     try {
         cls_global global(locations, arguments);
+        if (no_session_bus) {
+            get_debug().log(DEBUG_TRACE, "No session bus and no dbus-launch to start one: none is tried");
+        }
         const command_guard_texts texts(global.translations);
         try {
             status = run(global, application, ui, started);

@@ -18,7 +18,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <optional>
+#include <vector>
 
 namespace ear_clipping {
 
@@ -31,7 +31,12 @@ constexpr unsigned none = std::numeric_limits<unsigned>::max();
 class rank_set
 {
 public:
-    explicit rank_set(unsigned n) : m_words((n + 63) / 64), m_summary((m_words.size() + 63) / 64) {}
+    // Empty, for ranks below n.
+    void reset(unsigned n)
+    {
+        m_words.assign((n + 63) / 64, 0);
+        m_summary.assign((m_words.size() + 63) / 64, 0);
+    }
 
     void insert(unsigned i)
     {
@@ -89,7 +94,7 @@ public:
         unsigned rank;
     };
 
-    explicit point_grid(const std::vector<P2>& pts)
+    void reset(const std::vector<P2>& pts)
     {
         const unsigned n = static_cast<unsigned>(pts.size());
         m_min = m_max = pts[0];
@@ -208,9 +213,12 @@ class point_tree
 {
 public:
     // Over the points whose removed flag is not set.
-    point_tree(const std::vector<P2>& pts, const std::vector<unsigned char>& removed)
-        : m_pos(pts.size(), none), m_leaf(pts.size(), none)
+    void reset(const std::vector<P2>& pts, const std::vector<unsigned char>& removed)
     {
+        m_pos.assign(pts.size(), none);
+        m_leaf.assign(pts.size(), none);
+        m_entries.clear();
+        m_nodes.clear();
         for (unsigned i = 0; i < pts.size(); ++i)
             if (!removed[i])
                 m_entries.push_back(entry{pts[i], i});
@@ -348,6 +356,16 @@ bool in_safe_range(double v)
     return a == 0.0 || (a >= 1e-120 && a <= 1e150);
 }
 
+struct clip_workspace
+{
+    std::vector<P2> pts;
+    std::vector<unsigned> next, prev, blocker, dep_head, dep_corner, dep_next;
+    std::vector<unsigned char> state, removed;
+    rank_set to_test;
+    point_grid grid;
+    point_tree tree;
+};
+
 } // namespace
 
 bool indexable(const std::vector<vector2<double>>& contour)
@@ -372,23 +390,44 @@ void clip_indexed(const std::vector<vector2<double>>& contour, const std::vector
         clipped
     };
 
-    std::vector<P2> pts(m);
-    std::vector<unsigned> next(m), prev(m), blocker(m, none), dep_head(m, none);
-    std::vector<unsigned char> state(m, untested);
-    std::vector<unsigned char> removed(m, 0);
+    // The working arrays live on between calls, so that a large outline does
+    // not make the memory system hand out (and clear) fresh pages each time.
+    // They are used as a local object (which the compiler knows no other
+    // store to touch) and handed back at the end, thrown or not.
+    thread_local clip_workspace kept;
+    clip_workspace ws = std::move(kept);
+    struct hand_back
+    {
+        clip_workspace& ws;
+        ~hand_back() { kept = std::move(ws); }
+    } const handed{ws};
+    std::vector<P2>& pts = ws.pts;
+    std::vector<unsigned>&next = ws.next, &prev = ws.prev, &blocker = ws.blocker, &dep_head = ws.dep_head;
+    std::vector<unsigned char>&state = ws.state, &removed = ws.removed;
+    pts.resize(m);
+    next.resize(m);
+    prev.resize(m);
+    blocker.assign(m, none);
+    dep_head.assign(m, none);
+    state.assign(m, untested);
+    removed.assign(m, 0);
     for (unsigned r = 0; r < m; ++r) {
         pts[r] = contour[V[r]];
         next[r] = r + 1 == m ? 0 : r + 1;
         prev[r] = r == 0 ? m - 1 : r - 1;
     }
     // dep lists: the corners found blocked by a vertex, retested when it goes.
-    std::vector<unsigned> dep_corner, dep_next;
-    rank_set to_test(m);
+    std::vector<unsigned>&dep_corner = ws.dep_corner, &dep_next = ws.dep_next;
+    dep_corner.clear();
+    dep_next.clear();
+    rank_set& to_test = ws.to_test;
+    to_test.reset(m);
     for (unsigned r = 0; r < m; ++r)
         to_test.insert(r);
-    point_grid grid(pts);
+    point_grid& grid = ws.grid;
+    grid.reset(pts);
     // Made on the first search that the grid would serve badly.
-    std::optional<point_tree> tree;
+    point_tree* tree = nullptr;
     constexpr std::size_t most_cells = 64;
 
     auto find_blocker = [&](unsigned ia, unsigned ib, unsigned ic, double orientation) {
@@ -401,8 +440,10 @@ void clip_indexed(const std::vector<vector2<double>>& contour, const std::vector
         if (std::size_t(x1 - x0 + 1) * (y1 - y0 + 1) > most_cells) {
             // A triangle over many cells (long and thin across the outline):
             // the tree visits only the boxes near it.
-            if (!tree)
-                tree.emplace(pts, removed);
+            if (!tree) {
+                tree = &ws.tree;
+                tree->reset(pts, removed);
+            }
             return tree->find_inside(triangle_query{a, b, c, ia, ib, ic, P2(lo.x - margin, lo.y - margin),
                                                     P2(hi.x + margin, hi.y + margin)});
         }

@@ -158,6 +158,7 @@ namespace {
 // The distinct face normals that the half-edges ending at a vertex meet, in
 // the order first met; "distinct" by == per component, so a normal with a NaN
 // equals none. Few normals are compared directly, many through a hash table.
+// For each half-edge, the index of its face's normal in the list.
 class distinct_normals
 {
 public:
@@ -165,10 +166,13 @@ public:
                                                 const carray<face>& faces)
     {
         m_list.clear();
+        m_index_of_edge.clear();
         if (edges.size() <= direct_limit) {
             for (const std::uint32_t h : edges) {
                 const vector3<double>& m = faces[h / 3].m_normal;
-                if (std::find(m_list.begin(), m_list.end(), m) == m_list.end())
+                const auto it = std::find(m_list.begin(), m_list.end(), m);
+                m_index_of_edge.push_back(static_cast<std::uint32_t>(it - m_list.begin()));
+                if (it == m_list.end())
                     m_list.push_back(m);
             }
             return m_list;
@@ -178,21 +182,28 @@ public:
         for (const std::uint32_t h : edges) {
             const vector3<double>& m = faces[h / 3].m_normal;
             if (!(m == m)) {
+                m_index_of_edge.push_back(static_cast<std::uint32_t>(m_list.size()));
                 m_list.push_back(m);
                 continue;
             }
             for (std::size_t i = hash(m) & mask;; i = (i + 1) & mask) {
                 if (m_slots[i] == empty) {
                     m_slots[i] = static_cast<std::uint32_t>(m_list.size());
+                    m_index_of_edge.push_back(m_slots[i]);
                     m_list.push_back(m);
                     break;
                 }
-                if (m_list[m_slots[i]] == m)
+                if (m_list[m_slots[i]] == m) {
+                    m_index_of_edge.push_back(m_slots[i]);
                     break;
+                }
             }
         }
         return m_list;
     }
+
+    // The list index of the normal of the i-th half-edge given to collect.
+    std::uint32_t index_of_edge(std::size_t i) const { return m_index_of_edge[i]; }
 
 private:
     static constexpr std::size_t direct_limit = 24;
@@ -210,7 +221,165 @@ private:
     }
 
     std::vector<vector3<double>> m_list;
+    std::vector<std::uint32_t> m_index_of_edge;
     std::vector<std::uint32_t> m_slots;
+};
+
+double component(const vector3<double>& v, int axis)
+{
+    return axis == 0 ? v.x : axis == 1 ? v.y : v.z;
+}
+
+bool same_bits(const vector3<double>& a, const vector3<double>& b)
+{
+    return std::bit_cast<std::uint64_t>(a.x) == std::bit_cast<std::uint64_t>(b.x) &&
+           std::bit_cast<std::uint64_t>(a.y) == std::bit_cast<std::uint64_t>(b.y) &&
+           std::bit_cast<std::uint64_t>(a.z) == std::bit_cast<std::uint64_t>(b.z);
+}
+
+// n plus, in list order, every normal of the list other than n whose dot
+// product with n exceeds c.
+vector3<double> sum_in_order(const std::vector<vector3<double>>& normals, const vector3<double>& n, double c)
+{
+    vector3<double> sum = n;
+    for (const vector3<double>& m : normals)
+        if (!(m == n) && dot(m, n) > c)
+            sum = sum + m;
+    return sum;
+}
+
+// The same choice of normals as sum_in_order for a vertex of very many
+// distinct normals, summed through a tree of boxes that keeps the sum of each
+// box's normals: a box wholly within the angle adds its sum, one wholly
+// outside adds nothing, and only normals near the bound are tested one by
+// one. The order of the additions differs, so the last bits may too.
+class normal_tree
+{
+public:
+    void build(const std::vector<vector3<double>>& normals)
+    {
+        m_entries.clear();
+        m_nodes.clear();
+        m_position.assign(normals.size(), none);
+        m_scale = 0.0;
+        for (std::uint32_t i = 0; i < normals.size(); ++i) {
+            const vector3<double>& m = normals[i];
+            // A normal with a NaN is within no angle of another.
+            if (m == m) {
+                m_entries.push_back(entry{m, i});
+                m_scale = std::max({m_scale, std::fabs(m.x), std::fabs(m.y), std::fabs(m.z)});
+            }
+        }
+        if (!m_entries.empty())
+            build_node(0, static_cast<std::uint32_t>(m_entries.size()));
+        for (std::uint32_t p = 0; p < m_entries.size(); ++p)
+            m_position[m_entries[p].index] = p;
+    }
+
+    // n plus the normals m other than normals[self] with dot(m, n) > c, where
+    // normals[self] == n.
+    vector3<double> sum_within(std::uint32_t self, const vector3<double>& n, double c)
+    {
+        vector3<double> sum = n;
+        if (m_nodes.empty() || !(n == n))
+            return sum;
+        const std::uint32_t skip = m_position[self];
+        // Bounds the rounding of dot(m, n) for every m and of the box bounds.
+        const double slack =
+            1e-12 * (1.0 + m_scale * (std::fabs(n.x) + std::fabs(n.y) + std::fabs(n.z)));
+        m_stack.clear();
+        m_stack.push_back(0);
+        while (!m_stack.empty()) {
+            const node& b = m_nodes[m_stack.back()];
+            m_stack.pop_back();
+            double lo = 0.0, hi = 0.0;
+            for (int a = 0; a < 3; ++a) {
+                const double na = component(n, a);
+                const double p = na * component(b.lo, a), q = na * component(b.hi, a);
+                lo += std::min(p, q);
+                hi += std::max(p, q);
+            }
+            if (hi < c - slack)
+                continue;
+            const bool holds_skip = skip >= b.first && skip < b.first + b.count;
+            if (lo > c + slack && !holds_skip) {
+                sum = sum + b.sum;
+                continue;
+            }
+            if (b.left == none) {
+                for (std::uint32_t p = b.first; p < b.first + b.count; ++p)
+                    if (p != skip && dot(m_entries[p].m, n) > c)
+                        sum = sum + m_entries[p].m;
+                continue;
+            }
+            m_stack.push_back(b.right);
+            m_stack.push_back(b.left);
+        }
+        return sum;
+    }
+
+private:
+    static constexpr std::uint32_t none = ~std::uint32_t(0);
+    static constexpr std::uint32_t leaf_size = 8;
+
+    struct entry
+    {
+        vector3<double> m;
+        std::uint32_t index;
+    };
+    struct node
+    {
+        vector3<double> lo, hi, sum;
+        std::uint32_t first = 0, count = 0;
+        std::uint32_t left = none, right = none;
+    };
+
+    // The node of entries [first, first + count), split at the median of the
+    // longest side of their box.
+    std::uint32_t build_node(std::uint32_t first, std::uint32_t count)
+    {
+        const auto at = static_cast<std::uint32_t>(m_nodes.size());
+        m_nodes.emplace_back();
+        vector3<double> lo = m_entries[first].m, hi = lo;
+        for (std::uint32_t p = first; p < first + count; ++p) {
+            const vector3<double>& m = m_entries[p].m;
+            lo = vector3<double>(std::min(lo.x, m.x), std::min(lo.y, m.y), std::min(lo.z, m.z));
+            hi = vector3<double>(std::max(hi.x, m.x), std::max(hi.y, m.y), std::max(hi.z, m.z));
+        }
+        vector3<double> sum;
+        std::uint32_t left = none, right = none;
+        if (count <= leaf_size) {
+            for (std::uint32_t p = first; p < first + count; ++p)
+                sum = sum + m_entries[p].m;
+        } else {
+            const vector3<double> extent = hi - lo;
+            const int axis = extent.x >= extent.y && extent.x >= extent.z ? 0 : extent.y >= extent.z ? 1 : 2;
+            const std::uint32_t half = count / 2;
+            const auto begin = m_entries.begin() + first;
+            std::nth_element(begin, begin + half, begin + count, [axis](const entry& l, const entry& r) {
+                const double lc = component(l.m, axis), rc = component(r.m, axis);
+                return lc < rc || (lc == rc && l.index < r.index);
+            });
+            left = build_node(first, half);
+            right = build_node(first + half, count - half);
+            sum = m_nodes[left].sum + m_nodes[right].sum;
+        }
+        node& b = m_nodes[at];
+        b.lo = lo;
+        b.hi = hi;
+        b.sum = sum;
+        b.first = first;
+        b.count = count;
+        b.left = left;
+        b.right = right;
+        return at;
+    }
+
+    std::vector<entry> m_entries;
+    std::vector<node> m_nodes;
+    std::vector<std::uint32_t> m_position; // per list index: its entry, or none
+    std::vector<std::uint32_t> m_stack;
+    double m_scale = 0.0;
 };
 
 } // namespace
@@ -221,9 +390,14 @@ private:
 // first meeting of a value decides for all its repeats, and n itself is taken
 // first, so the sum is n plus, in order of first meeting, every distinct
 // normal other than n within the angle: the corners of a vertex share one
-// list of its distinct normals.
+// list of its distinct normals, and the corners whose normal has the same
+// bits share one sum. At a vertex of more than tree_from distinct normals
+// (a cone's apex, a fan of pages on one edge) the sums are taken through a
+// tree of the normals, as otherwise their cost grows with the square of the
+// vertex's valence.
 void indexedfaceset::smooth_mesh(double angle)
 {
+    constexpr std::size_t tree_from = 512;
     touch();
     const double c = std::cos(angle * std::numbers::pi / 180.0);
     const std::uint32_t nf = m_faces.size();
@@ -232,22 +406,39 @@ void indexedfaceset::smooth_mesh(double angle)
     m_bitangents.resize_for_overwrite(3 * static_cast<std::size_t>(nf));
     const vertex_edge_lists incoming(*this);
     distinct_normals around;
+    normal_tree tree;
+    std::vector<vector3<double>> sums;
+    std::vector<unsigned char> summed;
     for (std::uint32_t v = 0; v < m_vertices.size(); ++v) {
         const std::span<const std::uint32_t> edges = incoming.edges_ending_at(v);
         if (edges.empty())
             continue;
         const std::vector<vector3<double>>& normals = around.collect(edges, m_faces);
+        const bool use_tree = normals.size() > tree_from;
+        if (use_tree)
+            tree.build(normals);
+        sums.resize(normals.size());
+        summed.assign(normals.size(), 0);
         // Half-edge 3f + k ends at corner (k + 1) mod 3 of face f: one for each
         // corner at this vertex.
-        for (const std::uint32_t h : edges) {
+        for (std::size_t e = 0; e < edges.size(); ++e) {
+            const std::uint32_t h = edges[e];
             const std::uint32_t f = h / 3;
             const std::uint32_t corner = 3 * f + (h % 3 + 1) % 3;
             const face& fc = m_faces[f];
             const vector3<double>& n = fc.m_normal;
-            vector3<double> sum = n;
-            for (const vector3<double>& m : normals)
-                if (!(m == n) && dot(m, n) > c)
-                    sum = sum + m;
+            const std::uint32_t i = around.index_of_edge(e);
+            vector3<double> sum;
+            if (!same_bits(n, normals[i])) {
+                // Equal to the listed normal but for the sign of a zero.
+                sum = use_tree ? tree.sum_within(i, n, c) : sum_in_order(normals, n, c);
+            } else {
+                if (!summed[i]) {
+                    sums[i] = use_tree ? tree.sum_within(i, n, c) : sum_in_order(normals, n, c);
+                    summed[i] = 1;
+                }
+                sum = sums[i];
+            }
             vector3<double> t = fc.m_tangent;
             vector3<double> b = fc.m_bitangent;
             sum.normalize();

@@ -24,6 +24,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -71,6 +72,7 @@ TfMain::TfMain(cls_global& global) : m_global(global)
     build_tab_pages(central);
     setCentralWidget(central);
     create_room_tools();
+    build_stage_controls();
     StatusBar1 = statusBar();
     StatusBar1->setObjectName("StatusBar1");
     for (std::size_t i = 0; i < status_panels.size(); ++i) {
@@ -98,7 +100,7 @@ TfMain::TfMain(cls_global& global) : m_global(global)
     m_shell = std::make_unique<shell_gui>(m_global, widgets);
     m_shell->last_mouse_position = [this] { return QPoint(last_x, last_y); };
     m_shell->on_category_shown = [this](QWidget* sheet) { pcSubTabsChange(sheet); };
-    m_shell->on_room_template_applied = [this](const ui_room& room) { refresh_room(room); };
+    m_shell->on_room_template_applied = [this](const ui_room& room) { on_room_template_applied(room); };
     connect_file_commands();
     connect_menu_commands();
     current_view_state = &ortho_projector;
@@ -331,7 +333,7 @@ void TfMain::build_view_area(QWidget* parent)
     eRoomHeight = named(new QLineEdit(pnlRoomHeight), "eRoomHeight");
     eRoomHeight->setFixedWidth(60);
     eRoomHeight->setAlignment(Qt::AlignRight);
-    connect(eRoomHeight, &QLineEdit::editingFinished, this, [this] { eRoomHeightExit(); });
+    zel::ui::connect_guarded(eRoomHeight, &QLineEdit::editingFinished, this, [this] { eRoomHeightExit(); });
     height_row->addWidget(lblRoomHeight);
     height_row->addWidget(eRoomHeight);
     pnlRoomHeight->move(m_global.ruler_size + 3, m_global.ruler_size + 3);
@@ -501,6 +503,22 @@ void TfMain::resizeEvent(QResizeEvent* event)
 
 bool TfMain::eventFilter(QObject* watched, QEvent* event)
 {
+    // Enter in the room-height edit and in a wall-length edit: applied, then the next edit.
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (watched == eRoomHeight) {
+                zel::ui::run_guarded("eRoomHeight", [this] { eRoomHeightKeyPress(); });
+                return true;
+            }
+            for (QLineEdit* edit : m_wall_width_edits) {
+                if (edit && watched == edit) {
+                    zel::ui::run_guarded("wall length", [this, edit] { eWallWidthKeyPress(edit); });
+                    return true;
+                }
+            }
+        }
+    }
     if (watched == render_panel && event->type() == QEvent::Resize) {
         // The fitted extents follow the panel's size, so that the room shows
         // whole at the slider's middle; the slider's own zoom and the cameras stay.

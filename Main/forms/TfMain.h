@@ -20,6 +20,7 @@
 #include "platform/ui/user_interaction.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <functional>
@@ -31,7 +32,13 @@
 class QAction;
 class view_picker;
 class main_room_view;
+class mouse_main_color;
+class mouse_main_custom_color;
+class mouse_main_texture;
 class room_tools;
+namespace zel::menus {
+class menu_commands;
+}
 class room_view;
 struct intersection;
 class QActionGroup;
@@ -50,6 +57,7 @@ class QScrollArea;
 class QSlider;
 class QStatusBar;
 class QTextEdit;
+class QTabWidget;
 class QToolBar;
 class QToolButton;
 class TAboutBox;
@@ -73,6 +81,7 @@ namespace zel {
 class assistant;
 class object_color;
 class object_space;
+class wall;
 }
 namespace platform::ui {
 class tab_control;
@@ -106,7 +115,6 @@ public:
     void apply_start_page();
     void ask_room_height();
     void refresh_view() override;
-    void refresh_room(const ui_room& room);
     // The view of the design the panel draws; 0 the plan view (the only one).
     void select_view(int view);
     void document_changed() override;
@@ -166,10 +174,78 @@ public:
     // Every primitive under the point with its depth range, nearest first.
     void pick_all(int x, int y, const camera& cam, const projector& proj, std::vector<intersection>& out);
 
+    // ---- Room definition in stages (TfMain_stages.cpp) ----
+    // After a template was applied: neutral tool, one wall-length edit per
+    // template wall, zoom slider 50 on the plan camera, the view fitted.
+    void on_room_template_applied(const ui_room& room);
+    // The wall-length edits over the main view: one per wall, named by the
+    // wall's id, showing its length in millimetres.
+    void rebuild_wall_width_edits();
+    void update_wall_width_edits();
+    void place_wall_width_edits();
+    void place_wall_width_edit(const zel::wall& w, const camera& cam, const projector& proj, QLineEdit& edit);
+    void show_wall_width_edits(bool visible);
+    const std::vector<QPointer<QLineEdit>>& wall_width_edits() const { return m_wall_width_edits; }
+    // Applies the length typed into the edit to its wall (the next wall
+    // moves with the end, the one after takes up the difference).
+    void eWallWidthExit(QLineEdit* edit);
+    // Enter: applies, then the edit of the next wall gets the focus.
+    void eWallWidthKeyPress(QLineEdit* edit);
+    // Enter in the room-height edit: applies, then the first wall-length edit gets the focus.
+    void eRoomHeightKeyPress();
+    // The stages of the room definition page: 0 floor plan, 1 walls, 2 obstacles, 3 decoration.
+    void pcSpaceDefinitionChange(int index);
+    // The main tab pages: leaving one hides its layers, showing one shows them.
+    void pcMainTabsChanging(int old_index);
+    void pcMainTabsChange(int index);
+    // The placing buttons of the wall and obstacle stages.
+    void sbDoorClick();
+    void sbWindowClick();
+    void sbObstacleClick();
+    void sbExtraWallClick();
+    void lbGeometryDblClick();
+    // The decoration objects.
+    void sbBoxspringClick();
+    void sbLamp5Click();
+    void sbPlant1Click();
+    void sbPlant5Click();
+    void aClearRoomExecute();
+    void translate_stage_texts();
+    // Shows a page of a page control without running its change handler.
+    void show_page_silently(QTabWidget* tabs, QWidget* page);
+    QLabel* lblSlopes = nullptr;
+    QLabel* lblDoorsAndWindows = nullptr;
+    QLabel* lblDoorsAndWindows2 = nullptr;
+    QToolButton* sbDoor = nullptr;
+    QToolButton* sbWindow = nullptr;
+    QToolButton* sbObstacle = nullptr;
+    QToolButton* sbExtraWall = nullptr;
+    QToolButton* SpeedButton1 = nullptr; // window, obstacles page
+    QToolButton* SpeedButton2 = nullptr; // door, obstacles page
+    QCheckBox* cbBackfaceCulling = nullptr;
+    QToolButton* sbAddWalls = nullptr;
+    QToolButton* sbRecycleBin = nullptr;
+    QWidget* tsFurniture = nullptr;
+    QWidget* tsLights = nullptr;
+    QWidget* tsPlants = nullptr;
+    QToolButton* sbBoxspring = nullptr;
+    QToolButton* sbLamp5 = nullptr;
+    QToolButton* sbPlant1 = nullptr;
+    QToolButton* sbPlant5 = nullptr;
+    // The room-height question of a new room; returns the dialog's height
+    // (tenths of a millimetre). Null: the dialog is shown modally.
+    std::function<int(int height)> room_height_question;
+
     // The room-editing tools (TfMain_tools.cpp), the window as they see it,
     // the guide menu and the slope buttons of the wall specification page.
     room_tools& tools();
     room_view& tool_view();
+    // The commands of the view's right-click menus.
+    zel::menus::menu_commands& menu_commands();
+    // The clicked point in the design under a view pixel; false outside the view.
+    bool view_point(int x, int y, vector3<double>& point);
+    // Pops ContextMenu up at a view pixel when it has items.
+    void popup_context_menu(int x, int y);
     void miTopViewVerticalGuideClick();
     void miTopViewHorizontalGuideClick();
     void miFrontViewGuideClick();
@@ -256,7 +332,7 @@ public:
     // The OpenGL information dialog, modal, from the Help and the Debug menu.
     void miOpenGLInfoClick();
     // Applies the room-height edit (Enter or leaving it): the room, its walls
-    // and the plan camera take the height, clamped to 500..8000 mm.
+    // and the plan camera take the height, clamped to 1500..8000 mm.
     void eRoomHeightExit();
     // eRoomHeight := the design's room height in millimetres.
     void show_room_height();
@@ -306,7 +382,7 @@ public:
         double scale = 1.0;
     };
     const paint_choice& chosen_paint() const { return m_paint; }
-    // The colour tools that paint the choice (none until they exist).
+    // The colour tools that paint the choice.
     mouse_handler* color_tool = nullptr;
     mouse_handler* custom_color_tool = nullptr;
     mouse_handler* texture_tool = nullptr;
@@ -380,6 +456,8 @@ public:
     void aUndoExecute();
     void aRedoExecute();
     void aPrintExecute();
+    // After Undo or Redo: the wall-length edits of the restored room on the floor plan.
+    void after_history_step();
     // The quick-save frames' file operations; null without a design model.
     quick_save_shell* quick_saves();
 
@@ -542,6 +620,13 @@ private:
     bool m_first_layout_pending = true;
     bool m_starting = false;
 
+    void build_stage_controls();
+    std::vector<QPointer<QLineEdit>> m_wall_width_edits;
+    // The shown pages, for the page change handlers (the page left and a refused change).
+    int m_space_page = 0;
+    int m_main_page = 0;
+    // Set while a page is shown without its change handler.
+    bool m_silent_page = false;
     std::unique_ptr<scene::design_render_scene> m_scene;
     main_view_mouse_dispatch m_mouse;
     struct TViewChangeEvent
@@ -553,6 +638,10 @@ private:
     view_picker* m_picker = nullptr;
     std::unique_ptr<main_room_view> m_room_view;
     std::unique_ptr<room_tools> m_room_tools;
+    std::unique_ptr<zel::menus::menu_commands> m_menu_commands;
+    std::unique_ptr<mouse_main_color> m_color_tool;
+    std::unique_ptr<mouse_main_custom_color> m_custom_color_tool;
+    std::unique_ptr<mouse_main_texture> m_texture_tool;
     mouse_handler* m_default_tool = nullptr;
     int m_view_mode = 0;
     bool m_top_view = true;

@@ -8,6 +8,7 @@
 #include "Main/dialogs/named.h"
 #include "Main/forms/TfrHSLColor.h"
 #include "Main/forms/decoration_values.h"
+#include "Main/interaction/paint_tools.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/translation_repository.h"
 #include "modelbase/ui/TColorPanel.h"
@@ -265,6 +266,7 @@ void TfMain::on_ral_color_picked()
     m_paint = {};
     m_paint.kind = paint_choice::swatch_color;
     m_paint.color = ral_panel->SelectedColor;
+    m_color_tool->set_color(m_paint.color);
     install_paint_tool(color_tool);
 }
 
@@ -279,6 +281,9 @@ void TfMain::on_material_picked()
     m_paint.texture = m_global.get_color_texture(m_paint.color);
     m_paint.rotate = cbRotateTexture->isChecked();
     m_paint.scale = decoration::texture_scale(tbScale->value());
+    m_texture_tool->set_texture(m_paint.texture,
+                                graphics::texture_mode(m_paint.color->get_texture_params().texture_mode),
+                                m_paint.rotate, m_paint.scale);
     install_paint_tool(texture_tool);
 }
 
@@ -307,6 +312,7 @@ void TfMain::sbColorClick()
     m_paint = {};
     m_paint.kind = paint_choice::custom_color;
     m_paint.custom = decoration::to_color(frHSLColor1->get_color());
+    m_custom_color_tool->set_color(m_paint.custom);
     install_paint_tool(custom_color_tool);
     sbColor->setChecked(false);
 }
@@ -318,6 +324,7 @@ void TfMain::sbWallColorSettingClick()
     m_paint = {};
     m_paint.kind = paint_choice::custom_color;
     m_paint.custom = zel::clWall;
+    m_custom_color_tool->set_color(m_paint.custom);
     install_paint_tool(custom_color_tool);
     sbWallColorSetting->setChecked(false);
 }
@@ -329,6 +336,7 @@ void TfMain::sbFloorColorSettingClick()
     m_paint = {};
     m_paint.kind = paint_choice::custom_color;
     m_paint.custom = zel::clFloor;
+    m_custom_color_tool->set_color(m_paint.custom);
     install_paint_tool(custom_color_tool);
     sbFloorColorSetting->setChecked(false);
 }
@@ -347,5 +355,6 @@ void TfMain::cbRotateTextureClick()
 {
     if (m_paint.kind == paint_choice::texture_color) {
         m_paint.rotate = cbRotateTexture->isChecked();
+        m_texture_tool->set_rotate(m_paint.rotate);
     }
 }

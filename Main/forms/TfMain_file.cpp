@@ -8,7 +8,12 @@
 #include "Main/documents/data_texts.h"
 #include "Main/documents/design_model.h"
 #include "Main/forms/quick_save_files.h"
+#include "Main/shell/collection_extensions.h"
 #include "Main/shell/shell_gui.h"
+#include "Main/views/TfrQuickSave.h"
+#include "Common/collection/extension_names.h"
+#include "Common/collection/extensions.h"
+#include "platform/ui/qt/tab_control.h"
 #include "modelbase/debug.h"
 #include "modelbase/ui/command_guard.h"
 
@@ -53,29 +58,60 @@ void TfMain::aNewExecute()
     if (m_global.design && !m_global.design->confirm_close()) {
         return;
     }
-    m_shell->select_default_room_template();
-    eRoomHeight->setText(QString::number(m_global.default_room_height / 10));
-    m_shell->apply_room_template(m_global.default_room_height);
     if (m_global.design) {
         m_global.design->new_document();
     }
+    set_view_mode(0);
     if (design_model* design = model()) {
         design->clear_quick_saves();
-        design->restart_history();
     }
-    document_changed();
+    for (TfrQuickSave* frame : frQuickSave) {
+        frame->clear();
+    }
+    if (m_shell->current_room_template) {
+        eRoomHeight->setText(QString::number(m_global.default_room_height / 10));
+        // The first picture is the chosen one again, and shows it.
+        m_shell->select_default_room_template();
+        m_shell->apply_room_template(m_global.default_room_height);
+    }
+    show_page_silently(pcMainTabs, tsDefineSpace);
+    show_page_silently(pcSpaceDefinition, tsBasicSpace);
+    if (m_global.show_confirmations) {
+        ask_room_height();
+    }
+    apply_start_page();
+    aResetZoomExecute();
+    refresh_view();
+    if (design_model* design = model()) {
+        design->restart_history();
+    } else if (m_global.design) {
+        m_global.design->push_snapshot();
+    }
+    update_undo_actions();
 }
 
 void TfMain::aOpenExecute()
 {
-    if (design_model* design = model()) {
-        // A loaded design brings the window in line itself (document_changed).
-        design->open_with_dialog();
+    design_model* design = model();
+    if (!design) {
+        return;
     }
+    // A loaded design brings the window in line itself (document_changed).
+    if (design->open_with_dialog() && m_view_mode == 0) {
+        set_view_mode(2);
+        rebuild_wall_width_edits();
+    }
+    bool front = false;
+    if (auto* startup = active_extension<ext_collection_startup>(m_global, zel::extension_names::startup)) {
+        front = startup->start_in_front_view();
+    }
+    set_view(front ? 0 : 1);
+    aResetZoomExecute();
 }
 
 void TfMain::aSaveExecute()
 {
+    select_neutral_mode();
     if (design_model* design = model()) {
         design->save_as(m_global.document_file);
     }
@@ -83,6 +119,7 @@ void TfMain::aSaveExecute()
 
 void TfMain::aSaveAsExecute()
 {
+    select_neutral_mode();
     if (design_model* design = model()) {
         design->save_as("");
     }
@@ -93,19 +130,32 @@ void TfMain::aSaveAsExecute()
 void TfMain::aUndoExecute()
 {
     if (m_global.design) {
+        select_neutral_mode();
         zel::ui::run_guarded("aUndo", [&] { m_global.design->undo(); });
-        update_undo_actions();
-        show_room_height();
         refresh_view();
+        update_undo_actions();
+        after_history_step();
     }
 }
 
 void TfMain::aRedoExecute()
 {
     if (m_global.design) {
+        select_neutral_mode();
         zel::ui::run_guarded("aRedo", [&] { m_global.design->redo(); });
         update_undo_actions();
+        refresh_view();
+        after_history_step();
+    }
+}
+
+void TfMain::after_history_step()
+{
+    if (m_view_mode != 0) {
+        select_neutral_mode();
         show_room_height();
+    } else {
+        rebuild_wall_width_edits();
         refresh_view();
     }
 }

@@ -17,8 +17,8 @@
 
 namespace {
 
-// Room heights the edit accepts, tenths of a millimetre (500 mm to 8000 mm).
-constexpr int least_room_height = 5000;
+// Room heights the edit accepts, tenths of a millimetre (1500 mm to 8000 mm, as the room-height question).
+constexpr int least_room_height = 15000;
 constexpr int greatest_room_height = 80000;
 
 // A whole number of millimetres, blanks around it allowed.

@@ -2,6 +2,8 @@
 // calls back.
 #include "Main/forms/TfMain.h"
 
+#include "Main/interaction/context_menus.h"
+
 #include "Common/collection/col_interface.h"
 #include "Common/collection/subcollection.h"
 #include "Common/render/glrenderpanel.h"
@@ -16,6 +18,7 @@
 #include "Main/dialogs/TfAssistant.h"
 #include "Main/dialogs/TfSplash.h"
 #include "Main/documents/design_model.h"
+#include "Main/interaction/context_menus.h"
 #include "Main/scene/render_design_scene.h"
 #include "Main/shell/shell_gui.h"
 #include "Main/views/TfPerspective.h"
@@ -185,11 +188,15 @@ void TfMain::FormResize()
 
 void TfMain::first_layout()
 {
-    if (m_terminating) {
+    // A window closed before its first layout asks nothing any more.
+    if (m_terminating || !isVisible()) {
         return;
     }
     apply_start_page();
-    if (m_global.command_line_action.empty()) {
+    // The question is about the new room the start made (at the default
+    // height), not about a design that was opened or recovered.
+    if (m_global.command_line_action.empty() && !m_global.restored_from_undo) {
+        m_global.room_height = m_global.default_room_height;
         ask_room_height();
     }
     // The room was fitted to the view before the window had its size.
@@ -251,15 +258,6 @@ void TfMain::apply_start_page()
     }
 }
 
-void TfMain::ask_room_height()
-{
-    // The room-height dialog comes with the room-editing dialogs; until then the default height stays.
-    if (m_global.show_confirmations && m_global.ask_room_height_at_start) {
-        log_trace("Room height not asked: the room-height dialog is not available yet");
-    }
-    m_global.room_height = m_global.default_room_height;
-}
-
 void TfMain::document_changed()
 {
     if (!m_global.document_file.empty() && pcMainTabs->currentIndex() == 0 && pcMainTabs->count() > 1) {
@@ -275,6 +273,8 @@ void TfMain::document_changed()
 
 void TfMain::document_saved()
 {
+    // The title names the file the design now has.
+    update_caption();
     refresh_view();
     update_undo_actions();
 }
@@ -303,11 +303,6 @@ void TfMain::release_collection_widgets()
     }
 }
 
-void TfMain::pcSubTabsChange(QWidget*)
-{
-    refresh_view();
-}
-
 void TfMain::set_cursor(const std::string& cursor_name)
 {
     render_panel->setCursor(m_cursors.cursor(m_cursors.find_cursor(cursor_name)));
@@ -325,32 +320,39 @@ QWidget* TfMain::get_left_panel()
 
 void TfMain::show_context_menu(int x, int y, bool fill, zel::object* clicked)
 {
-    const QPoint screen = render_panel->mapToGlobal(QPoint(x, y));
     if (fill) {
         if (!clicked) {
             return;
         }
         vector3<double> point;
-        try {
-            point = unproject(vector3<double>(x, y, -1.0), *current_camera(), *current_view_state);
-        } catch (const std::exception& e) {
-            get_debug().log(DEBUG_ERROR,
-                            std::string("Context menu: the point is outside the view: ") + e.what());
+        if (!view_point(x, y, point)) {
             return;
         }
-        ContextMenu->clear();
         // The program's own room objects get their items from the room-editing
         // commands; every other object is the collection's to fill.
-        if (!zel::is_room_object(*clicked) && m_global.active_collection) {
-            if (col_interface* collection = m_global.active_collection->get_collection_interface()) {
-                collection->build_context_menu(ContextMenu, clicked, point);
-            }
-        }
-        if (ContextMenu->isEmpty()) {
-            return;
-        }
+        col_interface* collection =
+            m_global.active_collection ? m_global.active_collection->get_collection_interface() : nullptr;
+        zel::menus::fill_main_context_menu(ContextMenu, clicked, point, menu_commands(), collection);
     }
-    ContextMenu->popup(screen);
+    popup_context_menu(x, y);
+}
+
+bool TfMain::view_point(int x, int y, vector3<double>& point)
+{
+    try {
+        point = unproject(vector3<double>(x, y, -1.0), *current_camera(), *current_view_state);
+    } catch (const std::exception& e) {
+        get_debug().log(DEBUG_ERROR, std::string("Context menu: the point is outside the view: ") + e.what());
+        return false;
+    }
+    return true;
+}
+
+void TfMain::popup_context_menu(int x, int y)
+{
+    if (!ContextMenu->isEmpty()) {
+        ContextMenu->popup(render_panel->mapToGlobal(QPoint(x, y)));
+    }
 }
 
 void TfMain::set_status_text(int panel, const std::string& text)

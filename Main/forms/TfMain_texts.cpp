@@ -191,6 +191,7 @@ void TfMain::set_captions()
     }
     m_shell->translate_room_templates();
     translate_room_tool_texts();
+    translate_stage_texts();
     miAppHelp->setEnabled(QFileInfo(QString::fromStdString(get_help_file(m_global))).isFile());
 
     std::string collection_name;

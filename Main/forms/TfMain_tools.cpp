@@ -13,6 +13,7 @@
 #include "Main/interaction/TfMeasureGuide.h"
 #include "Main/interaction/TfMeasureObstacle.h"
 #include "Main/interaction/TfMeasureWallObject.h"
+#include "Main/interaction/context_menus.h"
 #include "Main/interaction/room_tools.h"
 #include "Main/scene/design_pick.h"
 #include "Main/scene/render_design_scene.h"
@@ -202,14 +203,69 @@ void main_room_view::show_object_context_menu(zel::object* o, int x, int y)
     m_window.show_context_menu(x, y, true, o);
 }
 
-void main_room_view::show_remark_context_menu(int, int, int)
+void main_room_view::show_remark_context_menu(int index, int x, int y)
 {
-    // The remark menu's items come with the remark commands; until then there is nothing to show.
+    vector3<double> point;
+    if (m_window.view_point(x, y, point)) {
+        zel::menus::fill_main_context_menu_at(m_window.ContextMenu, m_window.object_space(), index, point,
+                                              m_window.menu_commands());
+        m_window.popup_context_menu(x, y);
+    }
 }
 
-void main_room_view::show_guide_context_menu(const zel::guide&, int, int)
+void main_room_view::show_guide_context_menu(const zel::guide& g, int x, int y)
 {
-    // The guide menu's items come with the guide commands; until then there is nothing to show.
+    vector3<double> point;
+    if (m_window.view_point(x, y, point)) {
+        zel::menus::fill_guide_context_menu(m_window.ContextMenu, m_window.object_space(), g, point,
+                                            m_window.menu_commands());
+        m_window.popup_context_menu(x, y);
+    }
+}
+
+void main_room_view::show_color_context_menu(zel::object* o, primitives::basic_object* primitive,
+                                             const refcount_ptr<zel::object_color>& color, int x, int y)
+{
+    zel::menus::fill_color_context_menu(m_window.ContextMenu, o, color, primitive, m_window.menu_commands());
+    m_window.popup_context_menu(x, y);
+}
+
+void main_room_view::show_custom_color_context_menu(zel::object* o, primitives::basic_object* primitive,
+                                                    const graphics::color& color, int x, int y)
+{
+    zel::menus::fill_custom_color_context_menu(m_window.ContextMenu, o, color, primitive,
+                                               m_window.menu_commands());
+    m_window.popup_context_menu(x, y);
+}
+
+void main_room_view::show_texture_context_menu(zel::object* o, primitives::basic_object* primitive,
+                                               const zel::object_color::texture_params& params,
+                                               const std::string& name, graphics::texture_mode mode, bool rotate,
+                                               double scale, int x, int y)
+{
+    zel::menus::fill_texture_context_menu(m_window.ContextMenu, o, params, name, mode, rotate, scale, primitive,
+                                          m_window.menu_commands());
+    m_window.popup_context_menu(x, y);
+}
+
+int main_room_view::show_modal(QDialog& dialog)
+{
+    return zel::ui::exec_over(dialog, &m_window);
+}
+
+QWidget* main_room_view::dialog_owner()
+{
+    return &m_window;
+}
+
+zel::translation_repository* main_room_view::dialog_texts()
+{
+    return &m_window.global().translations;
+}
+
+std::map<std::string, zel::object_color::texture_params>* main_room_view::texture_table()
+{
+    return m_window.global().get_texture_params_map();
 }
 
 void main_room_view::set_mouse_handler(mouse_handler* handler)
@@ -239,10 +295,13 @@ void main_room_view::push_snapshot()
     }
 }
 
+// The measuring dialogs are windows of their own, shown over the main window
+// (exec_over): inside the window of the OpenGL view they would be flushed
+// through the view's OpenGL context.
 TfMeasureGuide& main_room_view::guide_dialog()
 {
     if (!m_guide_dialog) {
-        m_guide_dialog = std::make_unique<TfMeasureGuide>(*this, &m_window.global().translations, &m_window);
+        m_guide_dialog = std::make_unique<TfMeasureGuide>(*this, &m_window.global().translations, nullptr);
     }
     return *m_guide_dialog;
 }
@@ -262,7 +321,7 @@ bool main_room_view::edit_guide(zel::object* marker, zel::guide& g)
 bool main_room_view::measure_obstacle(zel::placebox& ghost)
 {
     if (!m_obstacle_dialog) {
-        m_obstacle_dialog = std::make_unique<TfMeasureObstacle>(*this, &m_window.global().translations, &m_window);
+        m_obstacle_dialog = std::make_unique<TfMeasureObstacle>(*this, &m_window.global().translations, nullptr);
     }
     m_obstacle_dialog->set_texts();
     m_obstacle_dialog->set_object(&ghost);
@@ -273,7 +332,7 @@ bool main_room_view::measure_wall_object(zel::placebox& ghost)
 {
     if (!m_wall_object_dialog) {
         m_wall_object_dialog =
-            std::make_unique<TfMeasureWallObject>(*this, &m_window.global().translations, &m_window);
+            std::make_unique<TfMeasureWallObject>(*this, &m_window.global().translations, nullptr);
     }
     m_wall_object_dialog->set_texts();
     m_wall_object_dialog->set_object(&ghost);
@@ -320,6 +379,15 @@ void TfMain::create_room_tools()
     pan_tool = &m_room_tools->pan;
     front_view_tool = &m_room_tools->front_view;
     measure_tool = &m_room_tools->measure;
+    m_menu_commands = std::make_unique<zel::menus::menu_commands>(*m_room_view, *m_room_view, m_room_tools->distance);
+    m_menu_commands->delete_icon = aClearRoom->icon();
+    m_menu_commands->measurements_icon = aLineVisibility->icon();
+    m_color_tool = std::make_unique<mouse_main_color>(*m_room_view, *m_room_view);
+    m_custom_color_tool = std::make_unique<mouse_main_custom_color>(*m_room_view, *m_room_view);
+    m_texture_tool = std::make_unique<mouse_main_texture>(*m_room_view, *m_room_view);
+    color_tool = m_color_tool.get();
+    custom_color_tool = m_custom_color_tool.get();
+    texture_tool = m_texture_tool.get();
 
     pmGuides = new QMenu(this);
     pmGuides->setObjectName("pmGuides");
@@ -375,6 +443,11 @@ room_tools& TfMain::tools()
 room_view& TfMain::tool_view()
 {
     return *m_room_view;
+}
+
+zel::menus::menu_commands& TfMain::menu_commands()
+{
+    return *m_menu_commands;
 }
 
 void TfMain::start_guide_tool(int axis, int view)

@@ -110,15 +110,8 @@ void TfMain::refresh_view()
     render_panel->view().set_shaders_only(m_global.shaders_only && !m_global.disable_hwa);
     render_panel->view().set_hide_ghosts(m_global.hide_ghosts);
     render_panel->update();
-}
-
-void TfMain::refresh_room(const ui_room&)
-{
-    select_neutral_mode();
-    pnlRoomHeight->move(m_global.ruler_size + 3, m_global.ruler_size + 3);
-    tb_zoom->setValue(50);
-    select_view(0);
-    aResetZoomExecute();
+    place_wall_width_edits();
+    show_wall_width_edits(m_view_mode == 0 && m_top_view);
 }
 
 void TfMain::select_view(int view)

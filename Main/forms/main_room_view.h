@@ -1,6 +1,8 @@
 // The main window as the room-editing tools see it (room_view).
 #pragma once
 
+#include "Main/interaction/menu_commands.h"
+#include "Main/interaction/paint_tools.h"
 #include "Main/interaction/placing_tool.h"
 #include "Main/interaction/room_view.h"
 
@@ -11,7 +13,7 @@ class TfMeasureGuide;
 class TfMeasureObstacle;
 class TfMeasureWallObject;
 
-class main_room_view : public room_view, public placing_dialogs
+class main_room_view : public room_view, public menu_dialogs, public paint_menus
 {
 public:
     explicit main_room_view(TfMain& window);
@@ -59,6 +61,21 @@ public:
 
     bool measure_obstacle(zel::placebox& ghost) override;
     bool measure_wall_object(zel::placebox& ghost) override;
+
+    // ---- menu_dialogs ----
+    int show_modal(QDialog& dialog) override;
+    QWidget* dialog_owner() override;
+    zel::translation_repository* dialog_texts() override;
+    std::map<std::string, zel::object_color::texture_params>* texture_table() override;
+
+    // ---- paint_menus ----
+    void show_color_context_menu(zel::object* o, primitives::basic_object* primitive,
+                                 const refcount_ptr<zel::object_color>& color, int x, int y) override;
+    void show_custom_color_context_menu(zel::object* o, primitives::basic_object* primitive,
+                                        const graphics::color& color, int x, int y) override;
+    void show_texture_context_menu(zel::object* o, primitives::basic_object* primitive,
+                                   const zel::object_color::texture_params& params, const std::string& name,
+                                   graphics::texture_mode mode, bool rotate, double scale, int x, int y) override;
 
     // The guide dialog, made at its first use.
     TfMeasureGuide& guide_dialog();

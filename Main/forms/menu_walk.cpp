@@ -61,6 +61,13 @@ menu_walk::~menu_walk() = default;
 void menu_walk::start()
 {
     QTimer::singleShot(settle_time, this, [this] {
+        // A question of the start (the room height) is answered with Escape first.
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            trace(QStringLiteral("a dialog at the start: ") + modal->objectName() + QStringLiteral(", Escape"));
+            press_key(modal->focusWidget() ? modal->focusWidget() : modal, Qt::Key_Escape);
+            start();
+            return;
+        }
         const QSize least = m_window.minimumSizeHint().expandedTo(m_window.minimumSize());
         trace(QStringLiteral("main window, at least %1x%2").arg(least.width()).arg(least.height()));
         if (least.width() > smallest_screen.width() || least.height() > smallest_screen.height()) {

@@ -5,15 +5,24 @@
 #include "Main/forms/TfMain.h"
 #include "Main/forms/menu_walk.h"
 #include "Main/shell/shell_gui.h"
+#include "Common/render/glrenderpanel.h"
+#include "graphics/projection.h"
 #include "modelbase/colors/object_color.h"
 #include "modelbase/debug.h"
 #include "modelbase/space/object_space.h"
+#include "modelbase/space/wall.h"
 #include "modelbase/ui/command_guard.h"
 #include "platform/ui/qt/tab_control.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
@@ -27,6 +36,9 @@
 #include <QWidget>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -103,8 +115,9 @@ QObject* find_named(const std::string& path)
     return found;
 }
 
-// Where typed keys go: the open dialog's focus, else the application's.
-QWidget* key_target()
+// Where typed keys go: the open dialog's focus, else the application's, else
+// the main window's focus widget (a window without a window manager may not be active).
+QWidget* key_target(QWidget& main_window)
 {
     if (QWidget* modal = QApplication::activeModalWidget()) {
         QWidget* focus = modal->focusWidget();
@@ -113,13 +126,17 @@ QWidget* key_target()
     if (QWidget* focus = QApplication::focusWidget()) {
         return focus;
     }
-    return QApplication::activeWindow();
+    if (QWidget* active = QApplication::activeWindow()) {
+        return active;
+    }
+    QWidget* focus = main_window.focusWidget();
+    return focus ? focus : &main_window;
 }
 
-void post_key(QWidget* target, int key, const QString& text)
+void post_key(QWidget* target, int key, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
-    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, text));
+    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key, modifiers, text));
+    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, key, modifiers, text));
 }
 
 void post_click(QWidget* target)
@@ -210,6 +227,117 @@ void log_dialog()
                modal->windowTitle().toStdString() + "': " + text);
 }
 
+// A file named in a step, in the folder of ZEL2_TEST_ARTIFACTS (the working folder without it).
+std::filesystem::path artifact_file(const std::string& name)
+{
+    const char* folder = std::getenv("ZEL2_TEST_ARTIFACTS");
+    const std::filesystem::path path = folder && *folder ? std::filesystem::path(folder) : std::filesystem::path(".");
+    std::filesystem::create_directories(path);
+    return path / std::filesystem::path(name).filename();
+}
+
+void add_text(std::ofstream& out, const QObject& owner, const char* what, const QString& text)
+{
+    if (!text.trimmed().isEmpty()) {
+        QString line = text;
+        line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        out << owner.objectName().toStdString() << ' ' << what << '\t' << line.toStdString() << '\n';
+    }
+}
+
+void add_action_text(std::ofstream& out, QAction* action, std::set<QAction*>& seen)
+{
+    if (!seen.insert(action).second || action->isSeparator() || !action->isVisible()) {
+        return;
+    }
+    add_text(out, *action, "text", action->text());
+    if (action->toolTip() != QString(action->text()).remove(QLatin1Char('&'))) {
+        add_text(out, *action, "tool tip", action->toolTip());
+    }
+    if (QMenu* menu = action->menu()) {
+        for (QAction* item : menu->actions()) {
+            add_action_text(out, item, seen);
+        }
+    }
+}
+
+// The texts of a window and of its widgets that are no windows of their own (menus count).
+void write_window_texts(std::ofstream& out, QWidget& root, std::set<QAction*>& seen)
+{
+    QList<QWidget*> widgets = root.findChildren<QWidget*>();
+    widgets.prepend(&root);
+    for (QWidget* w : widgets) {
+        bool own = true;
+        for (const QWidget* at = w; at && at != &root; at = at->parentWidget()) {
+            if (at->isWindow() && !qobject_cast<const QMenu*>(at)) {
+                own = false;
+            }
+        }
+        if (!own) {
+            continue;
+        }
+        if (w->isWindow()) {
+            add_text(out, *w, "title", w->windowTitle());
+        }
+        add_text(out, *w, "tool tip", w->toolTip());
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            add_text(out, *w, "text", label->text());
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            add_text(out, *w, "text", button->text());
+        } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
+            add_text(out, *w, "title", group->title());
+        } else if (auto* tabs = qobject_cast<QTabBar*>(w)) {
+            for (int i = 0; i < tabs->count(); ++i) {
+                if (tabs->isTabVisible(i)) {
+                    add_text(out, *w, "tab", tabs->tabText(i));
+                }
+            }
+        } else if (auto* menu = qobject_cast<QMenu*>(w)) {
+            add_text(out, *w, "title", menu->title());
+        }
+        for (QAction* action : w->actions()) {
+            add_action_text(out, action, seen);
+        }
+    }
+}
+
+// The room as the log shows it: view mode, undo and redo, every wall's
+// length with its doors and windows, the window's title.
+std::string room_state(TfMain& window)
+{
+    std::ostringstream out;
+    out << "mode " << window.get_view_mode() << ", undo " << (window.aUndo->isEnabled() ? "on" : "off") << ", redo "
+        << (window.aRedo->isEnabled() ? "on" : "off") << ", walls";
+    if (const zel::object_space* space = window.object_space()) {
+        for (const auto& [id, w] : space->get_walls()) {
+            out << ' ' << id << '=' << w->get_width();
+            const std::size_t in_wall = w->get_child_objects().size();
+            if (in_wall > 0) {
+                out << '+' << in_wall;
+            }
+        }
+    }
+    out << ", title " << window.windowTitle().toStdString();
+    const QWidget* focus = QApplication::focusWidget();
+    out << ", focus " << (focus ? focus->objectName().toStdString() : std::string("none"));
+    return out.str();
+}
+
+// Where the middle of the wall's body shows in the main view now; false without that wall.
+bool wall_point(TfMain& window, const std::string& id, QPoint& at)
+{
+    zel::object_space* space = window.object_space();
+    const zel::wall* w = space ? space->get_wall(id) : nullptr;
+    if (!w) {
+        return false;
+    }
+    const vector3<double> middle(w->get_width() / 2.0, w->get_height() / 2.0, -w->get_thickness() / 2.0);
+    const vector3<double> s =
+        project(w->local_to_world(middle), *window.current_camera(), *window.current_view_state);
+    at = QPoint(static_cast<int>(s.x), static_cast<int>(s.y));
+    return true;
+}
+
 // Plays the steps one after the other from the event loop.
 class script_player : public QObject
 {
@@ -240,10 +368,28 @@ private:
         }
         const bool needs_menu = step.verb == "item" || step.verb == "itemkey";
         // The keyboard reaches the menu bar's letters in the active window only.
-        const bool needs_active = step.verb == "menukey" && QApplication::activeWindow() != &m_window;
+        // A click into the main window too: its press gives the focus only in the active window.
+        const bool in_main_window = step.verb == "click" && !QApplication::activeModalWidget() &&
+                                    qobject_cast<QWidget*>(find_named(step.argument)) &&
+                                    qobject_cast<QWidget*>(find_named(step.argument))->window() == &m_window;
+        const bool needs_active =
+            (step.verb == "menukey" || in_main_window) && QApplication::activeWindow() != &m_window;
         if (needs_active) {
             m_window.activateWindow();
         }
+        // Keys for an open dialog reach it once it is the active window (a
+        // window closed before may have left no window active).
+        QWidget* modal = QApplication::activeModalWidget();
+        const bool needs_dialog_active = (step.verb == "type" || step.verb == "key") && modal &&
+                                         QApplication::activeWindow() != modal->window() && m_dialog_tries < 10;
+        if (needs_dialog_active) {
+            ++m_dialog_tries;
+            modal->activateWindow();
+            schedule(100);
+            --m_next;
+            return;
+        }
+        m_dialog_tries = 0;
         if ((step.verb == "await" && !awaited(step.argument)) || (needs_menu && !open_menu()) || needs_active) {
             // Polls until the modal window is of the class named ("none": no modal
             // window), until a menu is open for an item step, or until the main
@@ -277,6 +423,10 @@ private:
         trace_hook(step.verb + (step.argument.empty() ? "" : " " + step.argument));
         if (step.verb == "click") {
             if (auto* widget = qobject_cast<QWidget*>(find_named(step.argument))) {
+                // A press from the window system gives the focus first; a posted one does not.
+                if (widget->focusPolicy() & Qt::ClickFocus) {
+                    widget->setFocus(Qt::MouseFocusReason);
+                }
                 post_click(widget);
             } else {
                 trace_hook("no widget " + step.argument);
@@ -288,7 +438,7 @@ private:
                 trace_hook("no action " + step.argument);
             }
         } else if (step.verb == "type") {
-            QWidget* target = key_target();
+            QWidget* target = key_target(m_window);
             for (const QChar c : QString::fromStdString(step.argument)) {
                 // Qt's key codes of printable characters are their upper-case code points.
                 post_key(target, c.toUpper().unicode(), QString(c));
@@ -300,8 +450,10 @@ private:
                             : k == "Tab"    ? Qt::Key_Tab
                             : k == "Y"      ? Qt::Key_Y
                             : k == "N"      ? Qt::Key_N
+                            : k == "SelectAll" ? Qt::Key_A
                                             : 0;
-            post_key(key_target(), key, key == Qt::Key_Return ? QString("\r") : QString());
+            post_key(key_target(m_window), key, key == Qt::Key_Return ? QString("\r") : QString(),
+                     k == "SelectAll" ? Qt::ControlModifier : Qt::NoModifier);
         } else if (step.verb == "menu" || step.verb == "menukey") {
             auto* menu = qobject_cast<QMenu*>(find_named(step.argument));
             if (!menu) {
@@ -370,7 +522,7 @@ private:
             for (auto it = tabs.rbegin(); it != tabs.rend(); ++it) {
                 post_click_at(it->first, it->first->tabRect(it->second).center());
             }
-        } else if (step.verb == "shot") {
+        } else if (step.verb == "picture") {
             // "<path> <file>": a picture of the widget.
             std::istringstream in(step.argument);
             std::string path;
@@ -381,6 +533,41 @@ private:
             trace_hook(std::string(saved ? "picture saved: " : "picture not saved: ") + file);
         } else if (step.verb == "design") {
             log_design(m_window);
+        } else if (step.verb == "tab") {
+            const std::size_t blank = step.argument.rfind(' ');
+            auto* tabs = qobject_cast<QTabWidget*>(find_named(step.argument.substr(0, blank)));
+            const int index = blank == std::string::npos ? -1 : std::atoi(step.argument.c_str() + blank + 1);
+            if (!tabs || index < 0 || index >= tabs->count()) {
+                trace_hook("no tab " + step.argument);
+            } else {
+                post_click_at(tabs->tabBar(), tabs->tabBar()->tabRect(index).center());
+            }
+        } else if (step.verb == "clickwall") {
+            QPoint at;
+            if (!wall_point(m_window, step.argument, at)) {
+                trace_hook("no wall " + step.argument);
+            } else {
+                QWidget* view = m_window.render_panel;
+                const QPointF near(at.x() - 20, at.y() - 20);
+                QCoreApplication::postEvent(view, new QMouseEvent(QEvent::MouseMove, near, view->mapToGlobal(near),
+                                                                  Qt::NoButton, Qt::NoButton, Qt::NoModifier));
+                post_click_at(view, at);
+            }
+        } else if (step.verb == "shot") {
+            QWidget* shown = QApplication::activeModalWidget();
+            const std::filesystem::path file = artifact_file(step.argument + ".png");
+            const bool saved = (shown ? shown : &m_window)->grab().save(QString::fromStdString(file.string()), "PNG");
+            trace_hook(std::string(saved ? "picture saved: " : "picture not saved: ") + file.string());
+        } else if (step.verb == "texts") {
+            std::ofstream out(artifact_file(step.argument));
+            std::set<QAction*> seen;
+            write_window_texts(out, m_window, seen);
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                write_window_texts(out, *modal, seen);
+            }
+            trace_hook(out ? "texts written" : "texts not written");
+        } else if (step.verb == "room") {
+            trace_hook("room: " + room_state(m_window));
         } else if (step.verb == "state") {
             trace_hook("state: " + view_and_tool(m_window));
         } else if (step.verb == "dialog") {
@@ -397,7 +584,9 @@ private:
     {
         QWidget* modal = QApplication::activeModalWidget();
         return class_name == "none" ? modal == nullptr
-                                    : modal && modal->inherits(class_name.c_str()) && modal->isVisible();
+                                    : modal && modal->isVisible() &&
+                                          (modal->inherits(class_name.c_str()) ||
+                                           modal->objectName().toStdString() == class_name);
     }
 
     TfMain& m_window;
@@ -405,6 +594,7 @@ private:
     std::size_t m_next = 0;
     int m_waited = 0; // milliseconds the current await step has polled
     int m_menu_retries = 0; // times the current menu letter was pressed again
+    int m_dialog_tries = 0; // times the open dialog was made active for the current key step
 };
 
 // One log line per catalogue page: its caption, then its category tabs' captions.
@@ -423,6 +613,8 @@ void log_catalogue_pages(TfMain& window)
     }
 }
 
+void close_when_no_dialog(TfMain& window, int ms);
+
 void install_quit_timer(TfMain& window)
 {
     const char* quit_after = std::getenv("ZEL2_QUIT_AFTER_MS");
@@ -435,7 +627,20 @@ void install_quit_timer(TfMain& window)
         get_debug().log(DEBUG_ERROR, std::string("ZEL2_QUIT_AFTER_MS is not a number of milliseconds: ") + quit_after);
         return;
     }
-    zel::ui::single_shot_guarded(static_cast<int>(ms), &window, "quit timer", [&window] {
+    close_when_no_dialog(window, static_cast<int>(ms));
+}
+
+// The quit timer's end: a question still open (the room height at the start)
+// is cancelled first, and the window closes once it has gone.
+void close_when_no_dialog(TfMain& window, int ms)
+{
+    zel::ui::single_shot_guarded(ms, &window, "quit timer", [&window] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            trace_hook("cancelling the dialog " + dialog->objectName().toStdString());
+            dialog->reject();
+            close_when_no_dialog(window, 200);
+            return;
+        }
         if (const char* page = std::getenv("ZEL2_SCREENSHOT_PAGE"); page && *page) {
             window.pcMainTabs->setCurrentIndex(std::atoi(page));
             QCoreApplication::processEvents();

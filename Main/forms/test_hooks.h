@@ -13,12 +13,13 @@
 // (and after that step's own wait), also while a dialog is open:
 //   wait <ms>            waits before the next step (100 ms otherwise)
 //   await <class>        waits (up to 20 s) until the modal window is of that Qt
-//                        class, e.g. QMessageBox; "none": until no modal window is open
+//                        class, e.g. QMessageBox, or has that object name;
+//                        "none": until no modal window is open
 //   click <name>[/<name>...]  mouse press and release in the middle of the
 //                        widget with that object name (within the ones before)
 //   trigger <name>       runs the action with that object name, as its menu item does
 //   type <text>          key presses of the text to the widget with the focus
-//   key <name>           one key: Return, Escape, Tab, Y or N (to the focus)
+//   key <name>           one key: Return, Escape, Tab, Y, N or SelectAll (Ctrl+A) (to the focus)
 //   menu <name>          clicks the title of that menu on the menu bar
 //   menukey <name>       opens that menu with Alt and its title's mnemonic letter
 //   item <name>          clicks the item of that action in the open menu
@@ -27,8 +28,19 @@
 //   moveto <name> <x> <y>   moves the mouse to that point of the widget
 //   clickat <name> <x> <y>  moves there, then presses and releases the left button
 //   showtab <name>       clicks the tabs that bring the widget forward, outermost first
-//   shot <name> <file>   saves a PNG picture of the widget
+//   picture <name> <file>  saves a PNG picture of the widget
 //   design               logs every top-level object of the design ("Test hook: design: ...")
+//   tab <tabs> <index>   clicks the tab with that index of the page control with that name
+//   clickwall <wall id>  moves the mouse over the middle of that wall in the main
+//                        view, as the view shows it now, and clicks there
+//   shot <file>          saves a picture of the open dialog (else the main window)
+//                        as <file>.png in the folder ZEL2_TEST_ARTIFACTS
+//   texts <file>         writes every text the main window and the open dialog
+//                        show (title, labels, buttons, tabs, menus, tool tips), a
+//                        line "<object name> <what><tab><text>" each, to <file>
+//                        in ZEL2_TEST_ARTIFACTS
+//   room                 logs the view mode, whether Undo and Redo are on, every
+//                        wall's length ("+n": the objects in it) and the title
 //   state                logs the shown view and the checked mouse-tool actions
 //   dialog               logs the open dialog's title and text ("Test hook: dialog ...")
 //   close                closes the main window (an orderly close)

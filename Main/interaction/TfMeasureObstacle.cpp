@@ -1,6 +1,7 @@
 #include "Main/interaction/TfMeasureObstacle.h"
 
 #include "Main/interaction/room_view.h"
+#include "modelbase/objects/measure_marks.h"
 #include "modelbase/objects/placebox.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/space/space_queries.h"
@@ -9,11 +10,9 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -56,20 +55,15 @@ TfMeasureObstacle::TfMeasureObstacle(room_view& view, zel::translation_repositor
     lblMeasurement = new QLabel(this);
     gbMeasurements = new QGroupBox(this);
     gbPosition = new QGroupBox(this);
-    auto edit = [](QWidget* parent, const char* name) {
-        auto* e = new QLineEdit(parent);
-        e->setObjectName(name);
-        return e;
-    };
-    eWidth = edit(gbMeasurements, "eWidth");
-    eHeight = edit(gbMeasurements, "eHeight");
-    eDepth = edit(gbMeasurements, "eDepth");
-    eDistFront = edit(gbPosition, "eDistFront");
-    eDistBack = edit(gbPosition, "eDistBack");
-    eDistLeft = edit(gbPosition, "eDistLeft");
-    eDistRight = edit(gbPosition, "eDistRight");
-    eDistFloor = edit(gbPosition, "eDistFloor");
-    eDistCeiling = edit(gbPosition, "eDistCeiling");
+    eWidth = make_edit(gbMeasurements, "eWidth");
+    eHeight = make_edit(gbMeasurements, "eHeight");
+    eDepth = make_edit(gbMeasurements, "eDepth");
+    eDistFront = make_edit(gbPosition, "eDistFront");
+    eDistBack = make_edit(gbPosition, "eDistBack");
+    eDistLeft = make_edit(gbPosition, "eDistLeft");
+    eDistRight = make_edit(gbPosition, "eDistRight");
+    eDistFloor = make_edit(gbPosition, "eDistFloor");
+    eDistCeiling = make_edit(gbPosition, "eDistCeiling");
     lblWidth = new QLabel(gbMeasurements);
     lblHeight = new QLabel(gbMeasurements);
     lblDepth = new QLabel(gbMeasurements);
@@ -102,32 +96,22 @@ TfMeasureObstacle::TfMeasureObstacle(room_view& view, zel::translation_repositor
     position->addWidget(eDistFloor, 5, 3, 1, 2);
     position->addWidget(lblDistCeiling, 6, 0, 1, 3);
     position->addWidget(eDistCeiling, 6, 3, 1, 2);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(sbOK);
-    buttons->addWidget(sbCancel);
-    auto* view_row = new QHBoxLayout;
-    view_row->addWidget(lblChangeView);
-    view_row->addWidget(sbChangeView);
-    auto* column = new QVBoxLayout(this);
-    column->addWidget(lblMeasurement);
-    column->addWidget(gbMeasurements);
-    column->addWidget(gbPosition);
-    column->addLayout(view_row);
-    column->addLayout(buttons);
-
-    bind(eWidth, &m_width);
-    bind(eHeight, &m_height);
-    bind(eDepth, &m_depth);
-    bind(eDistFront, &m_front);
-    bind(eDistBack, &m_back);
-    bind(eDistLeft, &m_left);
-    bind(eDistRight, &m_right);
-    bind(eDistFloor, &m_floor);
-    bind(eDistCeiling, &m_ceiling);
-    sbChangeView->setText(QString::fromUtf8("\u21c5"));
+    lay_out(lblMeasurement, {gbMeasurements, gbPosition}, lblChangeView);
+    bind_all({{eWidth, &m_width},
+              {eHeight, &m_height},
+              {eDepth, &m_depth},
+              {eDistFront, &m_front},
+              {eDistBack, &m_back},
+              {eDistLeft, &m_left},
+              {eDistRight, &m_right},
+              {eDistFloor, &m_floor},
+              {eDistCeiling, &m_ceiling}});
 }
 
-TfMeasureObstacle::~TfMeasureObstacle() = default;
+TfMeasureObstacle::~TfMeasureObstacle()
+{
+    remove_arrow();
+}
 
 void TfMeasureObstacle::set_texts()
 {
@@ -146,8 +130,7 @@ void TfMeasureObstacle::set_texts()
     imgDistFront->setToolTip(t("UIMSF_DISTFRONT"));
     imgDistBack->setToolTip(t("UIMSF_DISTBACK"));
     lblChangeView->setText(t("UIMFHINT_ADJUSTV"));
-    sbOK->setText(t("UIGEN_OK"));
-    sbCancel->setText(t("UIGEN_CANCEL"));
+    set_button_texts();
 }
 
 zel::object* TfMeasureObstacle::edited_object() const
@@ -290,7 +273,64 @@ void TfMeasureObstacle::showEvent(QShowEvent* event)
 {
     read_object();
     measure_dialog::showEvent(event);
+    if (!m_arrow && m_space) {
+        m_arrow = std::make_unique<zel::arrow>(m_texts);
+        m_arrow->set_color(graphics::color(0, 0, 255));
+        m_space->add_object(m_arrow.get());
+    }
     util::update_controls(this);
+}
+
+void TfMeasureObstacle::hideEvent(QHideEvent* event)
+{
+    // The next showing makes a new arrow, in the design of that time.
+    remove_arrow();
+    measure_dialog::hideEvent(event);
+}
+
+void TfMeasureObstacle::remove_arrow()
+{
+    if (m_arrow) {
+        if (zel::object_space* space = m_arrow->get_object_space()) {
+            space->remove_object(m_arrow.get());
+        }
+        m_arrow.reset();
+    }
+}
+
+void TfMeasureObstacle::update_preview()
+{
+    if (!m_arrow || !m_object) {
+        return;
+    }
+    vector3<int> min;
+    vector3<int> max;
+    sorted_world_corners(*m_object, vector3<int>(0, 0, 0), m_object->get_size(), min, max);
+    const int level = m_room_height + 10000;
+    const int middle_x = (min.x + max.x) / 2;
+    const int middle_z = (min.z + max.z) / 2;
+    vector3<int> begin(0, 0, 0);
+    vector3<int> end(0, 0, 0);
+    const QWidget* focused = focusWidget();
+    if (focused == eDistLeft) {
+        begin = vector3<int>(min.x, level, middle_z);
+        end = vector3<int>(begin.x - m_left, level, middle_z);
+    } else if (focused == eDistRight) {
+        begin = vector3<int>(max.x, level, middle_z);
+        end = vector3<int>(begin.x + m_right, level, middle_z);
+    } else if (focused == eDistFront) {
+        begin = vector3<int>(middle_x, level, max.z);
+        end = vector3<int>(middle_x, level, begin.z + m_front);
+    } else if (focused == eDistBack) {
+        begin = vector3<int>(middle_x, level, min.z);
+        end = vector3<int>(middle_x, level, begin.z - m_back);
+    }
+    m_arrow->show();
+    if (begin == end) {
+        m_arrow->hide();
+    }
+    m_arrow->set_begin_point(begin);
+    m_arrow->set_end_point(end);
 }
 
 void TfMeasureObstacle::view_switched(int view)

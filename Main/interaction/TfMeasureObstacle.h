@@ -8,11 +8,14 @@
 #include "Main/interaction/measure_dialog.h"
 #include "graphics/vector3.h"
 
+#include <memory>
+
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 
 namespace zel {
+class arrow;
 class object_space;
 class placebox;
 } // namespace zel
@@ -38,6 +41,8 @@ public:
     int distance_back() const { return m_back; }
     int distance_floor() const { return m_floor; }
     int distance_ceiling() const { return m_ceiling; }
+    // The arrow over the distance being edited, shown while the dialog is; null otherwise.
+    zel::arrow* preview_arrow() const { return m_arrow.get(); }
 
     QLineEdit* eWidth;
     QLineEdit* eHeight;
@@ -69,6 +74,9 @@ protected:
     // OK with the obstacle in conflict keeps the dialog open and says why.
     int finish_result() override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    // The arrow runs above the room along the focused distance edit.
+    void update_preview() override;
     // The front view hides depth: the back and front distances are off there.
     void view_switched(int view) override;
 
@@ -76,8 +84,11 @@ private:
     void world_extent(vector3<int>& min, vector3<int>& max) const;
     void check_conflicts();
 
+    void remove_arrow();
+
     zel::placebox* m_object = nullptr;
     zel::object_space* m_space = nullptr;
+    std::unique_ptr<zel::arrow> m_arrow;
     int m_width = 0;
     int m_height = 0;
     int m_depth = 0;

@@ -1,6 +1,10 @@
 #include "Main/interaction/TfMeasureWallObject.h"
 
 #include "Main/interaction/room_view.h"
+#include "graphics/geometry.h"
+#include "graphics/primitives/arrow.h"
+#include "modelbase/geometry_helpers.h"
+#include "modelbase/space/object_space.h"
 #include "modelbase/objects/placebox.h"
 #include "modelbase/space/wall.h"
 #include "modelbase/space/wall_object.h"
@@ -8,12 +12,10 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -33,25 +35,31 @@ int top_of(const zel::wall& w)
 
 } // namespace
 
+void parent_wallobject_visitor::visit(zel::wall_object&)
+{
+    if (const auto* w = dynamic_cast<const zel::wall*>(get_parent())) {
+        set_box_position(vector3<double>(0.0, 0.0, 0.0));
+        set_box_size(vector3<double>(w->get_width(), w->get_height(), 0.0));
+    }
+}
+
 TfMeasureWallObject::TfMeasureWallObject(room_view& view, zel::translation_repository* texts, QWidget* parent)
     : measure_dialog(view, texts, parent)
 {
     setObjectName("TfMeasureWallObject");
+    m_arrow = std::make_unique<primitives::arrow>();
+    m_arrow->set_pen(graphics::pen(graphics::color(0, 0, 255)));
+    m_arrow->set_visible(true);
     lblMeasurement = new QLabel(this);
     gbMeasurements = new QGroupBox(this);
     gbPosition = new QGroupBox(this);
     gbDoor = new QGroupBox(this);
-    auto edit = [](QWidget* parent, const char* name) {
-        auto* e = new QLineEdit(parent);
-        e->setObjectName(name);
-        return e;
-    };
-    eWidth = edit(gbMeasurements, "eWidth");
-    eHeight = edit(gbMeasurements, "eHeight");
-    eDistLeft = edit(gbPosition, "eDistLeft");
-    eDistRight = edit(gbPosition, "eDistRight");
-    eDistFloor = edit(gbPosition, "eDistFloor");
-    eDistCeiling = edit(gbPosition, "eDistCeiling");
+    eWidth = make_edit(gbMeasurements, "eWidth");
+    eHeight = make_edit(gbMeasurements, "eHeight");
+    eDistLeft = make_edit(gbPosition, "eDistLeft");
+    eDistRight = make_edit(gbPosition, "eDistRight");
+    eDistFloor = make_edit(gbPosition, "eDistFloor");
+    eDistCeiling = make_edit(gbPosition, "eDistCeiling");
     lblWidth = new QLabel(gbMeasurements);
     lblHeight = new QLabel(gbMeasurements);
     lblDistFloor = new QLabel(gbPosition);
@@ -87,30 +95,27 @@ TfMeasureWallObject::TfMeasureWallObject(room_view& view, zel::translation_repos
     rbDoorIn->setChecked(true);
     // Wall objects keep no hinge side or swing: a choice here would reach nothing.
     gbDoor->hide();
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(sbOK);
-    buttons->addWidget(sbCancel);
-    auto* view_row = new QHBoxLayout;
-    view_row->addWidget(lblChangeView);
-    view_row->addWidget(sbChangeView);
-    auto* column = new QVBoxLayout(this);
-    column->addWidget(lblMeasurement);
-    column->addWidget(gbMeasurements);
-    column->addWidget(gbPosition);
-    column->addWidget(gbDoor);
-    column->addLayout(view_row);
-    column->addLayout(buttons);
-
-    bind(eWidth, &m_width);
-    bind(eHeight, &m_height);
-    bind(eDistLeft, &m_left);
-    bind(eDistRight, &m_right);
-    bind(eDistFloor, &m_floor);
-    bind(eDistCeiling, &m_ceiling);
-    sbChangeView->setText(QString::fromUtf8("\u21c5"));
+    lay_out(lblMeasurement, {gbMeasurements, gbPosition, gbDoor}, lblChangeView);
+    bind_all({{eWidth, &m_width},
+              {eHeight, &m_height},
+              {eDistLeft, &m_left},
+              {eDistRight, &m_right},
+              {eDistFloor, &m_floor},
+              {eDistCeiling, &m_ceiling}});
 }
 
-TfMeasureWallObject::~TfMeasureWallObject() = default;
+TfMeasureWallObject::~TfMeasureWallObject()
+{
+    remove_arrow();
+}
+
+void TfMeasureWallObject::remove_arrow()
+{
+    if (m_space) {
+        m_space->remove_symbol(m_arrow.get());
+        m_space = nullptr;
+    }
+}
 
 void TfMeasureWallObject::set_texts()
 {
@@ -133,8 +138,7 @@ void TfMeasureWallObject::set_texts()
     imgDistRight->setToolTip(t("UIMSF_DISTRIGHT"));
     eDistRight->setToolTip(t("UIMSF_DISTRIGHT"));
     lblChangeView->setText(t("UIMFHINT_ADJUSTV"));
-    sbOK->setText(t("UIGEN_OK"));
-    sbCancel->setText(t("UIGEN_CANCEL"));
+    set_button_texts();
 }
 
 zel::object* TfMeasureWallObject::edited_object() const
@@ -144,10 +148,20 @@ zel::object* TfMeasureWallObject::edited_object() const
 
 void TfMeasureWallObject::set_object(zel::placebox* object)
 {
+    remove_arrow();
     m_object = object;
     m_wall = object ? dynamic_cast<zel::wall*>(object->get_reference()) : nullptr;
     if (!m_object) {
         return;
+    }
+    m_space = m_object->get_object_space();
+    if (m_space) {
+        m_space->add_symbol(m_arrow.get());
+    }
+    if (m_wall) {
+        const vector3<double> d = m_wall->local_to_world(vector3<double>(1.0, 0.0, 0.0)) -
+                                  vector3<double>(m_wall->get_position());
+        m_wall_angle = geometry::global_angle(flatten(d));
     }
     vector3<int> position = m_object->get_position();
     if (m_object->get_width() < 0) {
@@ -172,6 +186,7 @@ void TfMeasureWallObject::set_object(zel::placebox* object)
             w->setEnabled(!door);
         }
     }
+    m_object->set_parent_box_visitor(&m_parent_box);
     read_object();
 }
 
@@ -225,6 +240,58 @@ void TfMeasureWallObject::showEvent(QShowEvent* event)
 {
     read_object();
     measure_dialog::showEvent(event);
+}
+
+void TfMeasureWallObject::hideEvent(QHideEvent* event)
+{
+    remove_arrow();
+    if (m_object && m_object->get_parent_box_visitor() == &m_parent_box) {
+        m_object->set_parent_box_visitor(nullptr);
+    }
+    measure_dialog::hideEvent(event);
+}
+
+void TfMeasureWallObject::update_preview()
+{
+    show_distance_arrow(focusWidget());
+}
+
+void TfMeasureWallObject::show_distance_arrow(const QWidget* control)
+{
+    m_arrow->set_visible(false);
+    if (!m_object) {
+        return;
+    }
+    const int d = m_object->get_depth();
+    vector3<double> start;
+    vector3<double> axis(0.0, 1.0, 0.0);
+    double angle = 0.0;
+    int length = 0;
+    if (control == eDistLeft) {
+        start = vector3<double>(0, m_height / 2, d);
+        angle = mod_angle(m_wall_angle - 180.0);
+        length = m_left;
+    } else if (control == eDistRight) {
+        start = vector3<double>(m_width, m_height / 2, d);
+        angle = mod_angle(m_wall_angle);
+        length = m_right;
+    } else if (control == eDistCeiling) {
+        start = vector3<double>(m_width / 2, m_height, d);
+        axis = vector3<double>(0.0, 0.0, 1.0);
+        angle = mod_angle(90.0);
+        length = m_ceiling;
+    } else if (control == eDistFloor) {
+        start = vector3<double>(m_width / 2, 0, d);
+        axis = vector3<double>(0.0, 0.0, 1.0);
+        angle = mod_angle(-90.0);
+        length = m_floor;
+    } else {
+        return;
+    }
+    m_arrow->set_visible(true);
+    m_arrow->set_position(m_object->local_to_world(start));
+    m_arrow->set_length(length);
+    m_arrow->set_orientation(axis, angle);
 }
 
 void TfMeasureWallObject::view_switched(int view)

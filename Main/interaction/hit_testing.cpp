@@ -110,11 +110,31 @@ zel::wall* find_wall_near(const zel::object_space& space, const vector3<double>&
     return found;
 }
 
+primitives::basic_object* seen_primitive(room_view& view, int x, int y, const zel::object_space& space,
+                                         const camera& cam, const projector& proj)
+{
+    primitives::basic_object* hit = nearest_primitive(view, x, y, cam, proj);
+    if (!hit || !hit->get_owner_id().empty()) {
+        return hit;
+    }
+    std::vector<intersection> hits;
+    all_hits(view, x, y, cam, proj, hits);
+    for (const intersection& h : hits) {
+        if (h.z_min != hits.front().z_min) {
+            break;
+        }
+        if (h.primitive && find_owner(space, h.primitive->get_owner_id())) {
+            return h.primitive;
+        }
+    }
+    return hit;
+}
+
 zel::object* pick_object_at(room_view& view, int x, int y, zel::object_space& space, const zel::view& cam,
                             const projector& proj, primitives::basic_object** picked)
 {
     const double tolerance = 1000.0 * cam.get_zoom_factor();
-    primitives::basic_object* hit = nearest_primitive(view, x, y, cam, proj);
+    primitives::basic_object* hit = seen_primitive(view, x, y, space, cam, proj);
     if (picked) {
         *picked = hit;
     }

@@ -46,6 +46,12 @@ struct guide_hit
 // The design's object (wall or other) with the owner id; null for none.
 zel::object* find_owner(const zel::object_space& space, const std::string& owner_id);
 
+// The primitive the user sees under the point: the nearest, except that a
+// room face without an object (the floor) gives way to an object's
+// primitive at the same depth (the plan draws flat). Null for none.
+primitives::basic_object* seen_primitive(room_view& view, int x, int y, const zel::object_space& space,
+                                         const camera& cam, const projector& proj);
+
 // The object under the point. In the plan camera a wall is found anywhere in
 // a band of half-width 1000 x zoom along it, and an object picked under the
 // point takes precedence.

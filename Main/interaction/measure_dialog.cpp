@@ -12,10 +12,13 @@
 
 #include <QFocusEvent>
 #include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QVBoxLayout>
 
 measure_dialog::measure_dialog(room_view& view, zel::translation_repository* texts, QWidget* parent)
     : QDialog(parent), m_view(view), m_texts(texts)
@@ -35,6 +38,7 @@ measure_dialog::measure_dialog(room_view& view, zel::translation_repository* tex
     zel::ui::connect_guarded(sbOK, &QPushButton::clicked, this, [this] { sbOKClick(); });
     zel::ui::connect_guarded(sbCancel, &QPushButton::clicked, this, [this] { sbCancelClick(); });
     zel::ui::connect_guarded(sbChangeView, &QPushButton::clicked, this, [this] { sbChangeViewClick(); });
+    sbChangeView->setText(QString::fromUtf8("\u21c5"));
 }
 
 measure_dialog::~measure_dialog() = default;
@@ -48,6 +52,43 @@ void measure_dialog::bind(QLineEdit* edit, int* field, double scale, bool allow_
 {
     m_bindings.emplace_back(new util::member_wrapper(edit, field, scale, allow_negative));
     edit->installEventFilter(this);
+}
+
+void measure_dialog::bind_all(std::initializer_list<std::pair<QLineEdit*, int*>> bindings)
+{
+    for (const auto& [edit, field] : bindings) {
+        bind(edit, field);
+    }
+}
+
+QLineEdit* measure_dialog::make_edit(QWidget* parent, const char* name)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    return edit;
+}
+
+void measure_dialog::lay_out(QLabel* heading, std::initializer_list<QWidget*> groups, QLabel* change_view_hint)
+{
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(sbOK);
+    buttons->addWidget(sbCancel);
+    auto* view_row = new QHBoxLayout;
+    view_row->addWidget(change_view_hint);
+    view_row->addWidget(sbChangeView);
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(heading);
+    for (QWidget* group : groups) {
+        column->addWidget(group);
+    }
+    column->addLayout(view_row);
+    column->addLayout(buttons);
+}
+
+void measure_dialog::set_button_texts()
+{
+    sbOK->setText(QString::fromStdString(text("UIGEN_OK")));
+    sbCancel->setText(QString::fromStdString(text("UIGEN_CANCEL")));
 }
 
 bool measure_dialog::eventFilter(QObject* watched, QEvent* event)

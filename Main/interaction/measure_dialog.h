@@ -12,8 +12,11 @@
 
 #include <QDialog>
 
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class room_view;
@@ -49,6 +52,15 @@ public:
 protected:
     // Binds the edit to the field for the dialog's lifetime and watches its focus and keys.
     void bind(QLineEdit* edit, int* field, double scale = 10.0, bool allow_negative = false);
+    // Binds the edits to their fields, in order.
+    void bind_all(std::initializer_list<std::pair<QLineEdit*, int*>> bindings);
+    // A named edit on the parent.
+    static QLineEdit* make_edit(QWidget* parent, const char* name);
+    // The dialog's column: the heading, the groups, the view row (the hint
+    // and the view switch) and the OK and Cancel row.
+    void lay_out(QLabel* heading, std::initializer_list<QWidget*> groups, QLabel* change_view_hint);
+    // The texts of OK and Cancel.
+    void set_button_texts();
     // Applies the last edit: read and report, then apply_values, the
     // controls, the preview and the main view.
     void apply();

@@ -108,7 +108,7 @@ public:
     std::function<QPoint()> last_mouse_position;        // in the main view
     std::function<void(QWidget* sheet)> on_category_shown; // TfMain::pcSubTabsChange
     std::function<void(int tag)> run_export;             // an export entry was clicked
-    std::function<void(const ui_room& room)> on_room_template_applied; // TfMain::refresh_room
+    std::function<void(const ui_room& room)> on_room_template_applied; // TfMain::on_room_template_applied
 
 private:
     cls_global& m_global;

@@ -2,9 +2,26 @@
 #include "catalogue/carcass/module_side.h"
 
 #include "catalogue/interiors/walled_module.h"
+#include "modelbase/objects/xml_values.h"
 #include "modelbase/space/object_space.h"
+#include "modelbase/xml/tag.h"
 
 namespace zel {
+
+void module_side::do_read_from_xml(const xml::tag& element, const version& application,
+                                   const version& collection)
+{
+    interior_object::do_read_from_xml(element, application, collection);
+    m_left_module_id = read_text_value(element, "left_module", "");
+    m_right_module_id = read_text_value(element, "right_module", "");
+}
+
+void module_side::do_write_to_xml(xml::tag& element) const
+{
+    interior_object::do_write_to_xml(element);
+    add_value(element, "left_module", m_left_module_id);
+    add_value(element, "right_module", m_right_module_id);
+}
 
 walled_module* module_side::find_walled_module(const std::string& id) const
 {

@@ -22,6 +22,11 @@ class module_side : public interior_object
 public:
     explicit module_side(translation_repository* repository) : interior_object(repository) {}
 
+    // The neighbour ids "left_module" and "right_module" after the part's keys.
+    void do_read_from_xml(const xml::tag& element, const version& application,
+                          const version& collection) override;
+    void do_write_to_xml(xml::tag& element) const override;
+
     // ---- Virtual operations ----
 
     // A copy of the side's band of code 100, 200, 300 or 400; an empty band

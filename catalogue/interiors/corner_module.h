@@ -20,6 +20,34 @@ class corner_module : public walled_module
 public:
     explicit corner_module(translation_repository* repository) : walled_module(repository) {}
 
+    // ---- Overrides of the walled module's operations ----
+
+    // The walled module's keys and "left_depth", "right_depth",
+    // "left_shift_depth", "right_shift_depth", "std_width", "type",
+    // "extended_corner_side", "plinth_at_front".
+    void do_read_from_xml(const xml::tag& element, const version& application,
+                          const version& collection) override;
+    void do_write_to_xml(xml::tag& element) const override;
+    // A corner module never shows the cross marker.
+    bool check_standard_width() override;
+    // The height under the ceiling at the six corners of the L-shaped floor
+    // (the lowest counts), less the clearance; snapped to the line when it
+    // adapts side positions.
+    bool adapt_size(vector3<int>& size) override;
+    // A back panel is kept only in the orientation of the corner type (0:
+    // not turned, 1: turned by 90); one in the other orientation is marked
+    // for deletion and the extended corner side stands in for it.
+    bool do_add_object(object* child, bool& handled) override;
+    // Too high for the run beside it (state 1), a floor corner outside the
+    // room (state 2, "ERR_NOT_IN_ROOM").
+    void calc_env_dependencies() override;
+    bool allow_delete(const vector3<double>& view_direction) const override;
+    std::pair<int, int> get_internal_x_range(const vector3<int>& point) const override;
+    // The corner shelves ("qrv_corner_shelf", anywhere below the module)
+    // spread evenly from the base height up to the top construction shelf's
+    // level; a single one stands at the base height.
+    void distribute_shelves() override;
+
     // ---- Virtual operations after walled_module's, in slot order ----
 
     virtual void prepare_resize_visitor(int old_left_depth, int old_right_depth, int new_left_depth,
@@ -27,22 +55,22 @@ public:
     virtual void visit_children(visitor& v) = 0;
     virtual void fit_corner_under_slopes() = 0;
     virtual backpanel* create_backpanel() = 0;
-    virtual int get_corner_option_a() const = 0;
-    virtual int get_corner_option_b() const = 0;
-    virtual bool allows_corner_shelf() const = 0;
+    virtual int get_corner_option_a() const;
+    virtual int get_corner_option_b() const;
+    virtual bool allows_corner_shelf() const;
     virtual void build_corner_filling(int room_height) = 0;
     virtual void set_extended_corner_side(bool left, bool right) = 0;
     virtual corner_shelf* create_corner_shelf() = 0;
-    virtual int get_corner_side_width() const = 0;
-    virtual bool has_extended_side_backpanel() const = 0;
-    virtual int get_right_total_depth() const = 0;
-    virtual int get_left_total_depth() const = 0;
-    virtual int get_left_corner_width() const = 0;
-    virtual int get_right_corner_width() const = 0;
-    virtual int get_info_depth_a() const = 0;
-    virtual int get_info_depth_b() const = 0;
-    virtual int get_max_left_depth() const = 0;
-    virtual int get_max_right_depth() const = 0;
+    virtual int get_corner_side_width() const;
+    virtual bool has_extended_side_backpanel() const;
+    virtual int get_right_total_depth() const;
+    virtual int get_left_total_depth() const;
+    virtual int get_left_corner_width() const;
+    virtual int get_right_corner_width() const;
+    virtual int get_info_depth_a() const;
+    virtual int get_info_depth_b() const;
+    virtual int get_max_left_depth() const;
+    virtual int get_max_right_depth() const;
 
     // ---- Non-virtual operations ----
 
@@ -64,6 +92,16 @@ public:
     corner_side* find_corner_side() const;
     // The highest corner shelf below y whose x range contains x.
     corner_shelf* find_corner_shelf_at(int x, int y) const;
+
+private:
+    int m_left_depth = 4520;
+    int m_right_depth = 4520;
+    int m_left_shift_depth = 0;
+    int m_right_shift_depth = 0;
+    int m_std_width = 10820;
+    int m_type = 0;
+    bool m_extended_corner_side = false;
+    bool m_plinth_at_front = false;
 };
 
 // The nearest corner module among an object's ancestors, or null.

@@ -17,11 +17,33 @@ namespace zel {
 class adapt_interior_position_visitor;
 class deviation;
 class interior_frame_match;
+class wall;
 
 class interior : public interior_object
 {
 public:
     explicit interior(translation_repository* repository) : interior_object(repository) {}
+    // The copy keeps the creation record and rebuilds its module list from
+    // the copied children.
+    interior(const interior& other);
+
+    // ---- Overrides of the model's operations ----
+
+    // The three flags of the creation record ("has_backpanel",
+    // "has_steel_shelves", "has_fixed_depth_394") after the part's keys.
+    void do_read_from_xml(const xml::tag& element, const version& application,
+                          const version& collection) override;
+    void do_write_to_xml(xml::tag& element) const override;
+    // The module list from the children, sorted by x; the record takes the
+    // line's first standard width (kept without a line or without standard
+    // widths); the run is laid out.
+    void on_xml_read(const version& application, const version& collection) override;
+    // A module is removed from the run; other children are refused.
+    bool delete_child(object* child) override;
+    // Modules reaching above the new height are cut to it.
+    void on_set_size(const vector3<int>& old_size, const vector3<int>& new_size) override;
+    // Visits as an interior when the visitor handles that class.
+    bool accept(visitor& v, bool go_up) override;
 
     // ---- Virtual operations after interior_object's, in slot order ----
 
@@ -59,6 +81,20 @@ public:
     bool has_no_back_panels() const;
     const deviation& get_deviation() const;
     void set_deviation(const deviation& values);
+    // The wall the interior last snapped to while it was placed; null until then.
+    const wall* get_snap_wall() const { return m_snap_wall; }
+    void set_snap_wall(const wall* w) { m_snap_wall = w; }
+
+protected:
+    // The module list as it stands, for the derived runs.
+    std::vector<module*>& module_list() { return m_modules; }
+    // Sorts the module list by x (stable: equal x keep their order).
+    void sort_modules();
+
+private:
+    module_info m_module_info;
+    const wall* m_snap_wall = nullptr;
+    std::vector<module*> m_modules;
 };
 
 } // namespace zel

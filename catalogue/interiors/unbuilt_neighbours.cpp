@@ -1,6 +1,6 @@
 // The operations of the interior framework's neighbour classes that are not
 // built yet: line policies, door systems, turning doors, drawers, walled
-// interiors and modules, the conflict visitor and the interior drag handlers.
+// modules, the conflict visitor and the interior drag handlers.
 // The plug-in holds no object of these classes until their own step builds
 // them, so nothing here is reached in a design: the lookups answer "none"
 // (no line policy, no drag handler) and the rest answer neutral values.
@@ -161,6 +161,136 @@ int interior_info::get_backpanel_depth() const
     return 200;
 }
 
+bool interior_info::shift_depth_includes_backpanel() const
+{
+    return false;
+}
+
+int interior_info::get_backpanel_profile_size() const
+{
+    return 0;
+}
+
+int interior_info::get_off_raster_ceiling_clearance() const
+{
+    return 0;
+}
+
+std::vector<int> interior_info::get_standard_heights() const
+{
+    return {};
+}
+
+int interior_info::get_height_extra() const
+{
+    return 0;
+}
+
+bool interior_info::fits_to_room_height() const
+{
+    return false;
+}
+
+bool interior_info::has_fixed_module_widths() const
+{
+    return false;
+}
+
+bool interior_info::module_heights_include_allowance() const
+{
+    return false;
+}
+
+int interior_info::get_corner_width_type0() const
+{
+    return 0;
+}
+
+int interior_info::get_corner_width_type1() const
+{
+    return 0;
+}
+
+int interior_info::get_first_step_value() const
+{
+    return -1;
+}
+
+int interior_info::get_layout_limit() const
+{
+    return -1;
+}
+
+int interior_info::get_steel_shelf_depth() const
+{
+    return 3940;
+}
+
+int interior_info::get_size_rule() const
+{
+    return 0;
+}
+
+bool interior_info::snaps_height_on_placing() const
+{
+    return false;
+}
+
+bool interior_info::depth_excludes_backpanel() const
+{
+    return false;
+}
+
+bool interior_info::keeps_layout_height() const
+{
+    return false;
+}
+
+bool interior_info::snap_position(int, int&) const
+{
+    return false;
+}
+
+// Within [low, high]: no line raster yet.
+bool interior_info::snap_height(int value, int& out, int low, int high) const
+{
+    if (low > high) {
+        return false;
+    }
+    out = value < low ? low : value > high ? high : value;
+    return true;
+}
+
+int interior_info::get_corner_depth() const
+{
+    return 0;
+}
+
+std::vector<int> interior_info::get_standard_depths() const
+{
+    return {};
+}
+
+bool interior_info::adapts_side_positions() const
+{
+    return false;
+}
+
+int interior_info::get_backpanel_inset() const
+{
+    return 0;
+}
+
+bool interior_info::matches_door_frames() const
+{
+    return false;
+}
+
+bool interior_info::subtracts_top_offset() const
+{
+    return false;
+}
+
 // ---- Interior drag handlers: an interior part has none yet ----
 
 drag_handler* get_interior_std_drag()
@@ -182,22 +312,6 @@ void conflict_visitor::set_mode(int) {}
 void conflict_visitor::set_placed_object(sized_object*) {}
 
 void conflict_visitor::set_placing_box(sized_object*) {}
-
-// ---- Interiors and walled modules ----
-
-const module_info& interior::get_module_info() const
-{
-    static const module_info none;
-    return none;
-}
-
-void interior::insert_module(module*, int) {}
-
-void interior::remove_module(module*) {}
-
-void walled_interior::connect_side(module_side*, walled_module*, walled_module*) {}
-
-void walled_interior::remove_side(module_side*) {}
 
 // ---- Slope fitting: no room slope reaches a box yet ----
 

@@ -7,6 +7,7 @@
 // The interior framework owns this class and its operation names.
 #pragma once
 
+#include "catalogue/interiors/corner_rules.h"
 #include "catalogue/interiors/interior.h"
 
 #include <vector>
@@ -26,30 +27,92 @@ class walled_interior : public interior
 {
 public:
     explicit walled_interior(translation_repository* repository) : interior(repository) {}
+    // Copies the four attributes and rebuilds the side list from the copied children.
+    walled_interior(const walled_interior& other);
+    ~walled_interior() override;
+
+    // ---- Overrides of the model's and the interior's operations ----
+
+    // "caps" (true when missing), "grooved_side_left", "grooved_side_right",
+    // "plinth_at_front" after the interior's keys.
+    void do_read_from_xml(const xml::tag& element, const version& application,
+                          const version& collection) override;
+    void do_write_to_xml(xml::tag& element) const override;
+    // The side list from the children, sorted by x; the run is laid out, the
+    // depth offset found again, and the first environment check re-lays the
+    // run once more.
+    void on_xml_read(const version& application, const version& collection) override;
+    // Visits as a walled interior when the visitor handles that class.
+    bool accept(visitor& v, bool go_up) override;
+    // A side joins or drops the modules beside it (the run marks itself for
+    // deletion when its last side goes); other children go to the interior.
+    bool delete_child(object* child) override;
+    // Re-lays a loaded run once, keeps heights and the drawer style, removes
+    // an emptied run and checks the height ("ERR_OBJECT_TOO_HIGH", state 1).
+    void calc_env_dependencies() override;
+    // Builds the run of modules and sides for the placed size; null when no
+    // module fits.
+    object* place(const vector3<int>& position, const vector3<int>& size) override;
+    // The corner modules at the run's ends move with it (and an empty run
+    // beyond a corner with them); nothing while the run moves passively.
+    void on_set_position(const vector3<int>& old_position, const vector3<int>& new_position) override;
+    // While the run writes its own width after a layout the size is taken as it is.
+    bool adapt_size(vector3<int>& size) override;
+    // The placing width of whole modules (the line's first step), the
+    // depth of the line, flipped towards the wall's start on the far half of
+    // the snap wall; then the size rule.
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+    // The width kept in the room and within the line's limits, the depth and
+    // height snapped to the line, the level of the obstacles under the
+    // footprint; false when the depth does not snap, the ceiling leaves less
+    // than the smallest height or the footprint stands on uneven obstacles.
+    bool adapt_interior_size(sized_object* positioned, vector3<int>& size) override;
+    void on_set_size(const vector3<int>& old_size, const vector3<int>& new_size) override;
+
+    // Snaps to the nearest wall while placing freely near it (or along a
+    // wall for placement kind 2), keeps that wall until the point has left
+    // it, pulls a point outside the room onto the wall's segment and
+    // magnetizes it. Always true.
+    bool adapt_interior_position(vector3<int>& position, sized_object* positioned) override;
+    void on_modules_changed() override {}
+    bool allows_modules() const override { return true; }
+    // Every side from the last to the first, then every module.
+    void delete_all_modules() override;
+    // Modules from the left allowance, widths carried in whole millimetres,
+    // sides beside their modules, the run's width from its ends.
+    void relayout_modules() override;
+    std::vector<module*> get_modules() const override;
+    std::vector<interior*> collect_connected_interiors() override;
+    bool is_placeable_type(int type) const override { return type == 2 || type == 4; }
+    int get_placement_mode() const override { return -1; }
+    interior_frame_match* get_frame_match() override { return nullptr; }
+    bool has_plateau_link() const override { return false; }
+    void on_layout_done() override {}
+    int get_drawing_height() const override { return -1; }
 
     // ---- Virtual operations after interior's, in slot order ----
 
     // The standard height of the run for an object in the present room; with
     // use_room_rule the policy may allow the full room height.
-    virtual int get_standard_height(const object* o, bool use_room_rule) const = 0;
-    virtual void set_heights_manual() = 0;
+    virtual int get_standard_height(const object* o, bool use_room_rule) const;
+    virtual void set_heights_manual();
     // Widest interior the policy allows; the size rule caps |width| at a
     // positive answer.
-    virtual int get_info_value(const object* o, const interior_info* policy) const = 0;
+    virtual int get_info_value(const object* o, const interior_info* policy) const;
     // Where a new side that splits the module at x would stand; false when none may.
-    virtual bool get_new_side_position(int x, int& position) const = 0;
-    virtual bool insert_side(int x, module_side* side) = 0;
+    virtual bool get_new_side_position(int x, int& position) const;
+    virtual bool insert_side(int x, module_side* side);
     virtual module_side* create_module_side() = 0;
-    virtual module_side* find_side_at(int x) const = 0;
+    virtual module_side* find_side_at(int x) const;
     // Removes a side and joins or drops the modules beside it.
-    virtual bool join_modules_at_side(module_side* side) = 0;
+    virtual bool join_modules_at_side(module_side* side);
     // Merges the right module into the left one.
-    virtual bool merge_modules(walled_module* left, walled_module* right) = 0;
-    virtual bool can_join_modules(const walled_module* m) const = 0;
-    virtual bool remove_module_between_corners(walled_module* m) = 0;
-    virtual int get_max_backpanel_space(bool with_corners) const = 0;
+    virtual bool merge_modules(walled_module* left, walled_module* right);
+    virtual bool can_join_modules(const walled_module* m) const;
+    virtual bool remove_module_between_corners(walled_module* m);
+    virtual int get_max_backpanel_space(bool with_corners) const;
     // The leftmost interior of the chain joined by corner modules.
-    virtual walled_interior* calc_connected() = 0;
+    virtual walled_interior* calc_connected();
 
     // ---- Non-virtual operations ----
 
@@ -76,6 +139,31 @@ public:
     void clear_parts_from_left();
     static bool find_corner_pair(walled_interior* a, walled_interior* b, walled_interior*& first,
                                  walled_interior*& second);
+    // The sides of the run, left to right.
+    const std::vector<module_side*>& get_sides() const { return m_sides; }
+    // The corner modules beyond the first and the last side, or null.
+    corner_module* get_left_corner() const;
+    corner_module* get_right_corner() const;
+
+protected:
+    // The run's policy for the size and height rules: the record's override, else its own.
+    const interior_info* sizing_policy() const;
+    // The module width, or the width of the line's first step of modules and sides.
+    int get_placing_width() const;
+
+private:
+    // The width written after a layout, without the size rules.
+    void write_width(int width);
+    void add_end_parts(const vector3<int>& placed_size, int backpanel_space);
+    void sort_sides();
+
+    int m_depth_offset = 0;
+    bool m_caps = true;
+    bool m_grooved_left = false;
+    bool m_grooved_right = false;
+    bool m_plinth_at_front = false;
+    std::vector<module_side*> m_sides;
+    bool m_writing_size = false;
 };
 
 // Joins two interiors that meet at a room corner with a corner module of the
@@ -83,6 +171,13 @@ public:
 // offsets. The lines' overlap resolution chooses the form.
 void join_at_corner(walled_interior* left, walled_interior* right, corner_module* corner);
 void join_at_corner_by_type(walled_interior* left, walled_interior* right, corner_module* corner);
+// The level under the footprint of o at a size: the lowest top of the box
+// obstacles on the floor under its four corners (0 where none holds a
+// corner), raised to the highest floor panel under it; level_footing is
+// false when the corners stand on different levels.
+obstacle_level find_obstacle_limits(const sized_object* o, const object_space* space, const vector3<int>& size);
+// The lowest ceiling over the footprint of o at a size.
+int find_min_room_height(const object_space* space, const sized_object* o, const vector3<int>& size);
 // Every plinth under an object, through the whole child tree.
 std::vector<plinth*> collect_plinths(object* o);
 

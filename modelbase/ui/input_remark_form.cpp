@@ -3,6 +3,7 @@
 
 #include "modelbase/translation_repository.h"
 #include "modelbase/ui/modal_dialog.h"
+#include "platform/ui/user_interaction.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -119,7 +120,9 @@ void TfInputRemark::set_remark(const zel::remark& r, int index)
     setWindowTitle(caption);
     meRemark->setPlainText(QString::fromStdString(r.get_text()));
     cbShowPrice->setChecked(r.get_show_price());
-    const QLocale locale;
+    // Plain fixed-point numbers in the user's format, without digit grouping.
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
     eCount->setText(locale.toString(r.get_count()));
     ePrice->setText(locale.toString(r.get_price(), 'f', 2));
 }
@@ -143,16 +146,27 @@ void TfInputRemark::sbOKClick()
         bool converted = false;
         const int count = locale.toInt(eCount->text().trimmed(), &converted);
         if (!converted) {
+            refuse("UIREMF_BAD_AMOUNT", eCount);
             return;
         }
         m_remark.set_count(count);
         const double price = locale.toDouble(ePrice->text().trimmed(), &converted);
         if (!converted) {
+            refuse("UIREMF_BAD_PRICE", ePrice);
             return;
         }
         m_remark.set_price(price);
     }
     done(result_ok);
+}
+
+void TfInputRemark::refuse(const char* key, QLineEdit* edit)
+{
+    platform::ui::message_box box;
+    box.text = text(key);
+    platform::ui::current_user_interaction().show_message(box);
+    edit->setFocus();
+    edit->selectAll();
 }
 
 void TfInputRemark::sbCancelClick()

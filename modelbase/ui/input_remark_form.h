@@ -3,7 +3,8 @@
 // object). It edits a copy of a zel::remark: the text, and with the price box
 // ticked an amount and a unit price that the order lists. Amount and price are
 // shown and read in the user's number format; a text that does not convert
-// keeps the dialog open. The caller reads the remark after OK.
+// is named in a message and keeps the dialog open. The caller reads the
+// remark after OK.
 #pragma once
 
 #include "modelbase/space/remark.h"
@@ -56,6 +57,8 @@ public:
 
 private:
     std::string text(const char* key) const;
+    // Tells the user what is wrong and puts the focus on the edit.
+    void refuse(const char* key, QLineEdit* edit);
 
     const zel::translation_repository* m_repository;
     QPointer<QWidget> m_owner;

@@ -54,7 +54,8 @@ TEST_F(geometry_import, TheStartImportsTheShippedModels)
     global->setup_document();
     std::vector<std::string> names = global->geometry_names;
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"chair.obj", "lamp.obj", "plant.obj", "table.obj"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"boxspring.obj", "chair.obj", "houseplant1.obj", "houseplant5.obj",
+                                               "lamp.obj", "lamp5.obj", "plant.obj", "table.obj"}));
     const graphics::custom_mesh* chair = mesh("chair.obj");
     ASSERT_NE(chair, nullptr);
     EXPECT_GT(chair->m_faces.size(), 12u);

@@ -24,7 +24,9 @@
 #include "modelbase/xml/tag.h"
 #include "modelbase/geometry_helpers.h"
 #include "Main/forms/TfMain.h"
+#include "platform/ui/qt/tab_control.h"
 #include "Main/forms/view_picker.h"
+#include "Main/interaction/TfMeasureDoorway.h"
 #include "Main/interaction/room_tools.h"
 #include "gui_plugin/host_call.h"
 #include "Main/shell/room_selector.h"
@@ -52,12 +54,14 @@
 #include "modelbase/space/object_space.h"
 #include "modelbase/space/obstacle.h"
 #include "modelbase/space/wall.h"
+#include "modelbase/space/wall_obstacle.h"
 #include "modelbase/ui/qt_colors.h"
 #include "modelbase/ui_constants.h"
 
 #include <dlfcn.h>
 
 #include <QAction>
+#include <QTest>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -75,6 +79,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QStatusBar>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -111,6 +116,13 @@ struct main_view_window : shelltest::application
         window->FormShow();
         window->resize(1200, 860);
         ASSERT_TRUE(zeltest::show_exposed(*window));
+        QTest::qWait(100); // the first layout
+        // The plug-in starts on a catalogue page; these tests work on the floor
+        // plan of the first template, as a plug-in without a start page leaves it.
+        window->show_page_silently(window->pcMainTabs, window->tsDefineSpace);
+        window->show_page_silently(window->pcSpaceDefinition, window->tsBasicSpace);
+        window->set_view_mode(0);
+        window->aWallMeasurements->setChecked(false);
         window->aResetZoomExecute();
     }
     void TearDown() override
@@ -354,6 +366,96 @@ TEST_F(main_view_window, TheStandardToolDragsAWallOfThePlanAsOneUndoStep)
     EXPECT_GE(after_refusal_steps, steps);
     window->aUndoExecute();
     EXPECT_EQ(space().get_wall(id)->get_position(), start);
+}
+
+// Processes events until the condition holds; false after three seconds.
+bool wait_until(const std::function<bool()>& ready)
+{
+    for (int i = 0; i < 300 && !ready(); ++i) {
+        QTest::qWait(10);
+    }
+    return ready();
+}
+
+// The right-click menu of a piece of wall in the real window: a right click
+// in the plan opens its submenu with the translated items; choosing "make
+// doorway" with the mouse opens the doorway dialog over the piece, a
+// full-height doorway typed there splits it in two on OK, as one undo step.
+TEST_F(main_view_window, TheRightClickMenuOfAPieceOfWallMakesADoorwayThroughItsDialog)
+{
+    window->select_neutral_mode();
+    ASSERT_EQ(window->get_view_mode(), 0);
+    auto send = [&](QEvent::Type type, QPoint p, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent e(type, QPointF(p), QPointF(window->render_panel->mapToGlobal(p)), button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(window->render_panel, &e);
+    };
+    // A 3000 mm piece of wall across the middle of the room.
+    vector3<double> middle(0, 0, 0);
+    for (const zel::wall* w : walls()) {
+        middle = middle + vector3<double>(w->get_position());
+    }
+    middle = middle * (1.0 / static_cast<double>(walls().size()));
+    auto* piece = new zel::wall_obstacle(&global->translations);
+    piece->set_position(vector3<int>(static_cast<int>(middle.x) - 15000, 0, static_cast<int>(middle.z)));
+    piece->set_size(vector3<int>(30000, space().get_height(), 1000));
+    space().add_object(piece);
+    space().request_undo(piece);
+    window->refresh_view();
+    // A quarter along it, clear of the camera mark in the room's middle.
+    const vector3<double> top = project(piece->local_to_world(vector3<double>(7500, piece->get_height(), 500)),
+                                        *window->get_view_camera(), *window->get_view_projector());
+    const QPoint on_piece(static_cast<int>(top.x), static_cast<int>(top.y));
+
+    send(QEvent::MouseMove, on_piece, Qt::NoButton, Qt::NoButton);
+    ASSERT_EQ(space().hover_object, piece);
+    send(QEvent::MouseButtonPress, on_piece, Qt::RightButton, Qt::RightButton);
+    send(QEvent::MouseButtonRelease, on_piece, Qt::RightButton, Qt::NoButton);
+    QMenu* menu = window->ContextMenu;
+    ASSERT_TRUE(wait_until([&] { return menu->isVisible(); }));
+    ASSERT_EQ(menu->actions().size(), 1);
+    QMenu* sub = menu->actions().front()->menu();
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(menu->actions().front()->text().toStdString(), piece->get_display_name());
+    EXPECT_NE(piece->get_display_name(), zel::WALL_OBSTACLE_CLASS_ID) << "a translated name";
+    std::vector<std::string> items;
+    for (QAction* a : sub->actions()) {
+        items.push_back(a->text().toStdString());
+    }
+    const auto t = [&](const char* key) { return global->translations.get_string(key); };
+    EXPECT_EQ(items, (std::vector<std::string>{t("UIGEN_DELETE"), t("UICM_MAKE_DOORWAY"), t("UICM_REMOVE_DOORWAY")}));
+
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions().front()).center());
+    ASSERT_TRUE(wait_until([&] { return sub->isVisible(); }));
+    menu->grab().save(QString::fromStdString((zeltest::render_artifact_dir() / "piece_menu.png").string()));
+    sub->grab().save(QString::fromStdString((zeltest::render_artifact_dir() / "piece_submenu.png").string()));
+
+    undo_object& undo = *design->get_undo();
+    const int steps = undo.current_index();
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = dynamic_cast<TfMeasureDoorway*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        shown = true;
+        EXPECT_EQ(dialog->eWidth->text(), "1000");
+        EXPECT_TRUE(piece->has_doorway()) << "shown in the view while the dialog is open";
+        dialog->grab().save(QString::fromStdString((zeltest::render_artifact_dir() / "doorway_dialog.png").string()));
+        dialog->eHeight->setFocus();
+        dialog->eHeight->selectAll();
+        QTest::keyClicks(dialog->eHeight, QString::number(space().get_height() / 10));
+        QTest::keyClick(dialog->eHeight, Qt::Key_Return);
+        QTest::mouseClick(dialog->sbOK, Qt::LeftButton);
+    });
+    QAction* make = sub->actions().at(1);
+    QTest::mouseClick(sub, Qt::LeftButton, {}, sub->actionGeometry(make).center());
+    ASSERT_TRUE(wait_until([&] { return shown && !QApplication::activeModalWidget(); }));
+    EXPECT_EQ(piece->get_width(), 10000) << "the left part";
+    int pieces = 0;
+    for (auto it = space().get_objectmap_begin(); it != space().get_objectmap_end(); ++it) {
+        pieces += dynamic_cast<zel::wall_obstacle*>(it->second) ? 1 : 0;
+    }
+    EXPECT_EQ(pieces, 2);
+    EXPECT_EQ(undo.current_index(), steps + 1) << "one undo step";
+    frame("piece_split.png");
 }
 
 // The slope tool in the real window: a click on a wall of the plan turns to
@@ -1315,7 +1417,8 @@ TEST_F(main_view_window, TheStartListsTheGeometryModelsAndFillsTheTextureTable)
         listed.push_back(window->lbGeometry->item(i)->text().toStdString());
     }
     std::sort(listed.begin(), listed.end());
-    EXPECT_EQ(listed, (std::vector<std::string>{"chair.obj", "lamp.obj", "plant.obj", "table.obj"}));
+    EXPECT_EQ(listed, (std::vector<std::string>{"boxspring.obj", "chair.obj", "houseplant1.obj", "houseplant5.obj",
+                                                "lamp.obj", "lamp5.obj", "plant.obj", "table.obj"}));
     const auto& table = space().get_texture_params_map();
     ASSERT_EQ(table.count("GEN_TEX_OAK"), 1u);
     EXPECT_NE(table.at("GEN_TEX_OAK").texture_id, 0u);
@@ -1441,7 +1544,7 @@ TEST_F(main_view_window, EveryWindowFitsA1366By768Screen)
 }
 
 // The ceiling height typed over the view: the room and its walls take it
-// (whole millimetres, held to 500..8000 mm), the saved design keeps it, a
+// (whole millimetres, held to 1500..8000 mm), the saved design keeps it, a
 // reopened design shows it again, and undo takes a change back.
 TEST_F(main_view_window, TheCeilingHeightReachesTheWallsAndStaysWithTheSavedDesign)
 {
@@ -1462,7 +1565,7 @@ TEST_F(main_view_window, TheCeilingHeightReachesTheWallsAndStaysWithTheSavedDesi
     {
         const char* typed;
         int height;
-    } cases[] = {{"2800", 28000}, {" 12345 ", 80000}, {"10", 5000}, {"2650", 26500}};
+    } cases[] = {{"2800", 28000}, {" 12345 ", 80000}, {"10", 15000}, {"2650", 26500}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         type(c.typed);

@@ -12,11 +12,13 @@
 #include "Main/dialogs/TfDevSettings.h"
 #include "Main/dialogs/TfOptions.h"
 #include "Main/documents/design_model.h"
+#include "Main/documents/undo_object.h"
 #include "Main/forms/TfMain.h"
 #include "Main/forms/TfrHSLColor.h"
 #include "Main/forms/decoration_values.h"
 #include "Main/shell/view_resources.h"
 #include "application_fixture.h"
+#include "graphics/projection.h"
 #include "gl_test_context.h"
 #include "modelbase/article/booltree.h"
 #include "modelbase/article/repositories.h"
@@ -25,6 +27,7 @@
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/evaluatable.h"
 #include "modelbase/space/object_space.h"
+#include "modelbase/space/wall.h"
 #include "modelbase/ui/TColorPanel.h"
 #include "modelbase/ui_constants.h"
 #include "platform/ui/qt/tab_control.h"
@@ -37,6 +40,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPageLayout>
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -187,6 +192,74 @@ TEST_F(panels_window, TheColourGroupsShowAsSwatchPanelsAndASwatchArmsTheColourTo
     EXPECT_EQ(window->get_mouse_handler(), &tool);
     window->select_neutral_mode();
     window->color_tool = nullptr;
+}
+
+// A swatch arms the colour tool: a click on a wall of the plan paints it as
+// one undo step; the right button offers the wall's four parts, and "this
+// part of every wall" paints the main face of every wall.
+TEST_F(panels_window, AChosenColourPaintsTheClickedWallAndItsMenuPaintsEveryWall)
+{
+    show_decoration(window->tsGenericColors);
+    click_box(window->rbRal);
+    ASSERT_NE(window->ral_panel, nullptr);
+    const refcount_ptr<zel::object_color> colour = window->ral_panel->items().front().color;
+    QTest::mouseClick(window->ral_panel->items().front().button, Qt::LeftButton);
+    ASSERT_NE(window->color_tool, nullptr);
+    ASSERT_EQ(window->get_mouse_handler(), window->color_tool);
+
+    auto send = [&](QEvent::Type type, QPoint p, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent e(type, QPointF(p), QPointF(window->render_panel->mapToGlobal(p)), button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(window->render_panel, &e);
+    };
+    auto wait_until = [](const std::function<bool()>& ready) {
+        for (int i = 0; i < 300 && !ready(); ++i) {
+            QTest::qWait(10);
+        }
+        return ready();
+    };
+    zel::object_space& space = *design->get_object_space();
+    std::vector<zel::wall*> walls;
+    for (const auto& entry : space.get_walls()) {
+        walls.push_back(entry.second);
+    }
+    ASSERT_GE(walls.size(), 3u);
+    zel::wall& w = *walls.front();
+    const vector3<double> top =
+        project(w.local_to_world(vector3<double>(w.get_width() / 2.0, w.get_height(), -w.get_thickness() / 2.0)),
+                *window->get_view_camera(), *window->get_view_projector());
+    const QPoint on_wall(static_cast<int>(top.x), static_cast<int>(top.y));
+    undo_object& undo = *design->get_undo();
+    const int steps = undo.current_index();
+    send(QEvent::MouseButtonPress, on_wall, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, on_wall, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(w.get_color().get(), colour.get());
+    EXPECT_EQ(undo.current_index(), steps + 1);
+    EXPECT_NE(walls[1]->get_color().get(), colour.get());
+
+    send(QEvent::MouseButtonPress, on_wall, Qt::RightButton, Qt::RightButton);
+    send(QEvent::MouseButtonRelease, on_wall, Qt::RightButton, Qt::NoButton);
+    QMenu* menu = window->ContextMenu;
+    ASSERT_TRUE(wait_until([&] { return menu->isVisible(); }));
+    ASSERT_EQ(menu->actions().size(), 1);
+    EXPECT_EQ(menu->actions().front()->text().toStdString(), w.get_display_name());
+    QMenu* parts = menu->actions().front()->menu();
+    ASSERT_NE(parts, nullptr);
+    std::vector<std::string> items;
+    for (QAction* a : parts->actions()) {
+        items.push_back(a->text().toStdString());
+    }
+    EXPECT_EQ(items, (std::vector<std::string>{text("UICM_WALL_THIS_PART"), text("UICM_WALL_ALL_PARTS"),
+                                               text("UICM_ROOM_THIS_PART"), text("UICM_ROOM_ALL_PARTS")}));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions().front()).center());
+    ASSERT_TRUE(wait_until([&] { return parts->isVisible(); }));
+    parts->grab().save(QString::fromStdString((zeltest::render_artifact_dir() / "wall_parts_menu.png").string()));
+    QTest::mouseClick(parts, Qt::LeftButton, {}, parts->actionGeometry(parts->actions().at(2)).center());
+    ASSERT_TRUE(wait_until([&] { return !menu->isVisible(); }));
+    for (const zel::wall* each : walls) {
+        EXPECT_EQ(each->get_color().get(), colour.get()) << each->get_id();
+    }
+    EXPECT_EQ(undo.current_index(), steps + 2);
+    window->select_neutral_mode();
 }
 
 TEST_F(panels_window, AMaterialArmsTheTextureToolWithItsTextureScaleAndRotation)

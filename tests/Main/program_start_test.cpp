@@ -231,7 +231,8 @@ TEST_F(program_start, EveryViewAndToolSwitchesThroughTheMenuAndTheKeyboard)
         {"aPositionCamera", "top view, tool aPositionCamera"}, {"aSetFrontView", "top view, tool aSetFrontView"},
         {"aNeutralMode", "top view, tool aNeutralMode"},     {"aPerspectiveView", "top view, tool aNeutralMode"},
     };
-    std::string script = "state";
+    // The room height asked at the start keeps its value.
+    std::string script = "await TfRoomHeight; key Return; await none; state";
     std::vector<std::string> expected = {"[4] Test hook: state: top view, tool aNeutralMode"};
     for (const char* route : {"mouse", "keyboard"}) {
         const bool keys = std::string(route) == "keyboard";

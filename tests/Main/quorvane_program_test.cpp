@@ -174,8 +174,8 @@ TEST_F(quorvane_program, AnEndSidePlacedColouredAndSavedComesBackWithItsColourAn
               "");
     ASSERT_TRUE(fs::exists(design)) << zeltest::missing_in_order(placed.log, {"Test hook: key Return"});
 
-    script = "wait 2500; design; shot render_panel " + plan.string() +
-             "; trigger aPerspectiveView; await QDialog; wait 2000; shot Form3D " + window_3d.string() +
+    script = "wait 2500; design; picture render_panel " + plan.string() +
+             "; trigger aPerspectiveView; await QDialog; wait 2000; picture Form3D " + window_3d.string() +
              "; key Escape; await none; trigger aExit";
     const run_result opened = run("'" + design.string() + "'", -1);
     EXPECT_EQ(opened.status, 0) << opened.output;

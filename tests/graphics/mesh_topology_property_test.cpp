@@ -168,4 +168,70 @@ TEST(MeshTopologyProperty, VerticesOfManyFacesLinkAndSmoothAsTheLiteralAlgorithm
     }
 }
 
+// An apex (vertex 0) over a ring of n vertices at random heights, every tenth
+// face repeated: a vertex of far more distinct normals than the literal sum
+// is kept for.
+void fill_apex(indexedfaceset& m, unsigned n, std::mt19937& rng)
+{
+    std::uniform_real_distribution<double> height(-1.0, 1.0);
+    m.m_vertices.resize(n + 1);
+    m.m_vertices[0] = V3(0, 0, 0.5);
+    for (unsigned i = 0; i < n; ++i) {
+        const double a = 2.0 * 3.14159 * i / n;
+        m.m_vertices[i + 1] = V3(std::cos(a), std::sin(a), height(rng));
+    }
+    std::vector<face> faces;
+    for (unsigned i = 0; i < n; ++i) {
+        const face f(0, i + 1, (i + 1) % n + 1);
+        faces.push_back(f);
+        if (i % 10 == 0)
+            faces.push_back(f);
+    }
+    m.m_faces.resize(faces.size());
+    for (std::uint32_t f = 0; f < faces.size(); ++f) {
+        m.m_faces[f] = faces[f];
+        m.m_faces[f].m_style = 0;
+    }
+    m.m_styles.resize(1);
+    m.compute_normals();
+    m.construct_halfedge_data();
+    m.gen_texcoords_box();
+    m.compute_tangent_space();
+}
+
+// At a vertex of very many distinct normals the sums are taken in another
+// order: the same normals are summed, so the corners agree with the literal
+// algorithm to rounding (one normal more or less would move a corner's by
+// about 1e-3); every other corner agrees bit for bit.
+TEST(MeshTopologyProperty, VertexOfVeryManyNormalsSumsTheSameNormals)
+{
+    std::mt19937 rng(77);
+    for (const unsigned n : {560u}) {
+        indexedfaceset m;
+        fill_apex(m, n, rng);
+        for (const double angle : {0.0, 10.0, 45.0, 80.0, 90.0, 120.0, 180.0}) {
+            const reference::smoothed expected = reference::smooth(m, angle);
+            m.smooth_mesh(angle);
+            std::size_t apex_corners = 0;
+            for (std::uint32_t f = 0; f < m.m_faces.size(); ++f)
+                for (std::uint32_t k = 0; k < 3; ++k) {
+                    const std::uint32_t c = 3 * f + k;
+                    const auto pairs = {std::pair(m.m_normals[c], expected.normals[c]),
+                                        std::pair(m.m_tangents[c], expected.tangents[c]),
+                                        std::pair(m.m_bitangents[c], expected.bitangents[c])};
+                    if (m.m_faces[f].m_vertex[k] != 0) {
+                        for (const auto& [got, want] : pairs)
+                            ASSERT_EQ(bits(std::vector<V3>{got}), bits(std::vector<V3>{want}))
+                                << "corner " << c << ", angle " << angle;
+                        continue;
+                    }
+                    ++apex_corners;
+                    for (const auto& [got, want] : pairs)
+                        ASSERT_LT((got - want).length(), 1e-9) << "apex corner " << c << ", angle " << angle;
+                }
+            EXPECT_EQ(apex_corners, m.m_faces.size());
+        }
+    }
+}
+
 } // namespace graphics_mesh_topology_property_test

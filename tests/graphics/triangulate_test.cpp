@@ -391,4 +391,18 @@ TEST(TriangulateProperty, IndexedPathMatchesOnLargePolygons)
     }
 }
 
+// The indexed path keeps its working memory between calls: a larger outline,
+// one that fails half-way and a smaller one in turn leave nothing behind
+// that changes the next one's triangles.
+TEST(TriangulateProperty, IndexedPathGivesTheSameTrianglesWhateverRanBefore)
+{
+    std::mt19937 rng(11);
+    const contour big = shapes::random_comb(rng, 400), small = shapes::random_star(rng, 60);
+    for (const contour& c : {big, star_polygon(401, 3), small, shapes::comb(200), big, small}) {
+        const outcome expected = run([&](indices& r) { reference::triangulate(c, r); });
+        ear_clipping::working_list wl = ear_clipping::prepare(c);
+        EXPECT_EQ(run([&](indices& r) { ear_clipping::clip_indexed(c, wl.V, wl.reversed, r); }), expected);
+    }
+}
+
 } // namespace graphics_triangulate_test

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the program's own decoration models for the Obstacles page: a chair,
-a table, a floor lamp and a plant in a pot, as Wavefront OBJ files in metres
+"""Writes the program's own decoration models for the Obstacles page (a chair,
+a table, a floor lamp, a plant in a pot) and for the decoration pages (a
+box-spring bed, a standard lamp, two house plants), as Wavefront OBJ files in metres
 with z up, one material group per part (the obstacle colours the groups by
 name). Faces are wound counter-clockwise seen from outside. Run from this
 folder."""
@@ -107,8 +108,72 @@ def plant():
     return m
 
 
+def boxspring():
+    m = Model("Box-spring bed")
+    m.material("MAT_FEET")
+    for x, y in [(0.05, 0.05), (1.55, 0.05), (0.05, 1.95), (1.55, 1.95)]:
+        m.box(x, y, 0.0, x + 0.06, y + 0.06, 0.10)
+    m.material("MAT_BOTTOM")
+    m.box(0.0, 0.0, 0.10, 1.66, 2.06, 0.40)
+    m.material("MAT_MATTRESS")
+    m.box(0.02, 0.02, 0.40, 1.64, 2.00, 0.62)
+    m.material("MAT_COVERS")
+    m.box(0.0, 0.0, 0.62, 1.66, 1.45, 0.66)
+    m.material("MAT_PILLOWS")
+    m.box(0.10, 1.60, 0.62, 0.78, 1.95, 0.72)
+    m.box(0.88, 1.60, 0.62, 1.56, 1.95, 0.72)
+    m.material("MAT_HEADBOARD")
+    m.box(0.0, 2.00, 0.10, 1.66, 2.08, 1.20)
+    m.material("MAT_FOOTBOARD")
+    m.box(0.0, -0.04, 0.10, 1.66, 0.0, 0.50)
+    return m
+
+
+def lamp5():
+    m = Model("Standard lamp")
+    m.material("main_color")
+    m.frustum(0.22, 0.22, 0.0, 0.18, 0.025, 0.18, 20)
+    m.frustum(0.22, 0.22, 0.025, 0.015, 1.45, 0.015, 8)
+    m.material("accents")
+    m.frustum(0.22, 0.22, 1.45, 0.03, 1.50, 0.03, 8)
+    m.material("lamp_inside_hood")
+    m.frustum(0.22, 0.22, 1.48, 0.21, 1.74, 0.13, 20, caps=False)
+    m.material("lightbulb")
+    m.octahedron(0.22, 0.22, 1.56, 0.04, 0.04, 0.06)
+    return m
+
+
+def houseplant1():
+    m = Model("House plant")
+    m.material("pot")
+    m.frustum(0.18, 0.18, 0.0, 0.12, 0.28, 0.16, 12)
+    m.material("dirt")
+    m.frustum(0.18, 0.18, 0.26, 0.15, 0.27, 0.15, 12)
+    m.material("leaves")
+    m.octahedron(0.18, 0.18, 0.55, 0.20, 0.20, 0.30)
+    return m
+
+
+def houseplant5():
+    m = Model("Large house plant")
+    m.material("pot")
+    m.frustum(0.25, 0.25, 0.0, 0.18, 0.45, 0.23, 16)
+    m.material("dirt")
+    m.frustum(0.25, 0.25, 0.43, 0.22, 0.44, 0.22, 16)
+    spots = [(0.25, 0.25, 1.05), (0.12, 0.30, 0.85), (0.38, 0.20, 0.90),
+             (0.20, 0.12, 1.25), (0.32, 0.36, 1.20), (0.25, 0.25, 1.50)]
+    for k, (x, y, z) in enumerate(spots, start=1):
+        m.material("leaves_%d" % k)
+        m.octahedron(x, y, z, 0.15, 0.15, 0.28)
+    return m
+
+
 if __name__ == "__main__":
     chair().write("chair.obj")
     table().write("table.obj")
     lamp().write("lamp.obj")
     plant().write("plant.obj")
+    boxspring().write("boxspring.obj")
+    lamp5().write("lamp5.obj")
+    houseplant1().write("houseplant1.obj")
+    houseplant5().write("houseplant5.obj")

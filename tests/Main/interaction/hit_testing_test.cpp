@@ -61,6 +61,28 @@ TEST(hit_testing, a_picked_object_takes_precedence_over_the_wall_band_in_the_pla
     EXPECT_EQ(pick_object_at(view, x, y, space, space.front_camera, view.ortho), item);
 }
 
+TEST(hit_testing, an_object_at_the_depth_of_the_floor_is_found_before_the_floor)
+{
+    scripted_view view;
+    test_item* item = view.add_item("pillar", {15000, 0, 10000}, {3000, 20000, 3000});
+    auto& space = *view.space;
+    primitives::basic_object& floor = *space.get_floor_primitive();
+    struct row
+    {
+        std::vector<intersection> hits;
+        zel::object* found;
+    };
+    const row rows[] = {
+        {{hit(floor, 10, 10), hit(*item, 10, 10)}, item},    // the flat plan: a tie
+        {{hit(floor, 10, 10), hit(*item, 11, 30)}, nullptr}, // the item lies behind the floor
+        {{hit(floor, 10, 10)}, nullptr},
+    };
+    for (const row& r : rows) {
+        view.script_hits(100, 100, r.hits);
+        EXPECT_EQ(pick_object_at(view, 100, 100, space, space.front_camera, view.ortho), r.found);
+    }
+}
+
 TEST(hit_testing, a_remark_is_found_by_its_shape)
 {
     scripted_view view;

@@ -2,6 +2,7 @@
 // their couplings and clamps, a turned obstacle, a negative size handed
 // over, refused input and OK while the obstacle overlaps another object.
 #include "Main/interaction/TfMeasureObstacle.h"
+#include "modelbase/objects/measure_marks.h"
 #include "modelbase/objects/placebox.h"
 #include "modelbase/space/obstacle.h"
 #include "platform/ui/scripted_user_interaction_gtest.h"
@@ -165,6 +166,41 @@ TEST_F(measure_obstacle, ok_in_free_space_closes_with_the_measured_box)
     QTest::mouseClick(dialog.sbOK, Qt::LeftButton);
     EXPECT_EQ(dialog.result(), 1);
     EXPECT_EQ(ghost.get_position().x, 20000);
+}
+
+TEST_F(measure_obstacle, the_arrow_above_the_room_runs_along_the_distance_being_edited)
+{
+    open({10000, 0, 10000}, {5000, 8000, 4000});
+    zel::arrow* arrow = dialog.preview_arrow();
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_EQ(arrow->get_object_space(), view.space.get());
+    EXPECT_EQ(arrow->get_line_color(), graphics::color(0, 0, 255));
+    struct row
+    {
+        const char* edit;
+        vector3<int> begin, end;
+    };
+    const int level = 25000 + 10000;
+    const row rows[] = {
+        {"eDistLeft", {10000, level, 12000}, {0, level, 12000}},
+        {"eDistRight", {15000, level, 12000}, {40000, level, 12000}},
+        {"eDistFront", {12500, level, 14000}, {12500, level, 30000}},
+        {"eDistBack", {12500, level, 10000}, {12500, level, 0}},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.edit);
+        auto* edit = dialog.findChild<QLineEdit*>(r.edit);
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_TRUE(arrow->is_shown());
+        EXPECT_EQ(arrow->get_begin_point(), r.begin);
+        EXPECT_EQ(arrow->get_end_point(), r.end);
+    }
+    dialog.eWidth->setFocus();
+    QTest::keyClick(dialog.eWidth, Qt::Key_Return);
+    EXPECT_FALSE(arrow->is_shown()) << "no distance: no arrow";
+    dialog.hide();
+    EXPECT_EQ(dialog.preview_arrow(), nullptr) << "taken out of the design when the dialog closes";
 }
 
 } // namespace tests_Main_interaction_measure_obstacle_test

@@ -2,6 +2,7 @@
 // floor and ceiling, their clamps and couplings, a sloped wall, a door's
 // floor edits and the view switch, refused input.
 #include "Main/interaction/TfMeasureWallObject.h"
+#include "graphics/primitives/arrow.h"
 #include "modelbase/objects/placebox.h"
 #include "modelbase/space/wall.h"
 #include "modelbase/space/wall_object.h"
@@ -137,6 +138,52 @@ TEST_F(measure_wall_object, a_negative_value_is_refused_and_changes_nothing)
     ASSERT_EQ(ui.calls().size(), 1u);
     EXPECT_EQ(ghost.get_position().x, 10000);
     EXPECT_EQ(dialog.eDistLeft->text(), "1000");
+}
+
+TEST_F(measure_wall_object, the_arrow_shows_the_distance_being_edited_from_the_objects_edge)
+{
+    open({10000, 9000, 0}, {8000, 12000, 1000});
+    const primitives::arrow& arrow = dialog.distance_arrow();
+    struct row
+    {
+        QLineEdit* edit;
+        vector3<double> local_start;
+        double length;
+    };
+    const row rows[] = {
+        {dialog.eDistLeft, {0, 6000, 1000}, 10000},
+        {dialog.eDistRight, {8000, 6000, 1000}, 12000},
+        {dialog.eDistFloor, {4000, 0, 1000}, 9000},
+        {dialog.eDistCeiling, {4000, 12000, 1000}, 4000},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.edit->objectName().toStdString());
+        r.edit->setFocus();
+        QTest::keyClick(r.edit, Qt::Key_Return);
+        EXPECT_TRUE(arrow.visible());
+        EXPECT_EQ(arrow.get_length(), r.length);
+        const vector3<double> start = ghost.local_to_world(r.local_start);
+        EXPECT_NEAR(arrow.get_position().x, start.x, 1e-6);
+        EXPECT_NEAR(arrow.get_position().y, start.y, 1e-6);
+        EXPECT_NEAR(arrow.get_position().z, start.z, 1e-6);
+    }
+    dialog.eWidth->setFocus();
+    QTest::keyClick(dialog.eWidth, Qt::Key_Return);
+    EXPECT_FALSE(arrow.visible());
+}
+
+TEST_F(measure_wall_object, the_ghost_stays_in_the_face_of_its_wall)
+{
+    open({10000, 9000, 0}, {8000, 12000, 1000});
+    EXPECT_EQ(ghost.get_parent_box_visitor(), &dialog.parent_box());
+    ghost.set_position(vector3<int>(39000, 20000, 0));
+    EXPECT_EQ(ghost.get_position().x, 30000 - 8000) << "W2 is 3000 mm wide";
+    EXPECT_EQ(ghost.get_position().y, 25000 - 12000);
+    ghost.set_position(vector3<int>(-500, -10, 0));
+    EXPECT_EQ(ghost.get_position().x, 0);
+    EXPECT_EQ(ghost.get_position().y, 0);
+    dialog.hide();
+    EXPECT_EQ(ghost.get_parent_box_visitor(), nullptr);
 }
 
 } // namespace tests_Main_interaction_measure_wall_object_test

@@ -82,6 +82,32 @@ struct policy_values
     int min_shelf_depth = 2020;
     bool slopes = true;
     int backpanel_depth = 200;
+    bool shift_depth_with_backpanel = false;
+    int backpanel_profile_size = 0;
+    int off_raster_ceiling_clearance = 0;
+    std::vector<int> standard_heights;
+    int height_extra = 0;
+    bool fixed_module_widths = false;
+    bool fits_room_height = false;
+    int first_step_value = -1;
+    int layout_limit = -1;
+    int steel_shelf_depth = 3940;
+    int size_rule = 0;
+    bool height_snaps_on_placing = false;
+    bool depth_without_backpanel = false;
+    bool layout_height_kept = false;
+    int min_height = 0;
+    int corner_depth = 0;
+    int backpanel_inset = 0;
+    bool door_frames_matched = false;
+    bool top_offset_subtracted = false;
+    std::vector<int> standard_depths;
+    bool side_positions_adapted = false;
+    int min_depth = 0;
+    int max_depth = 0;
+    bool heights_include_allowance = false;
+    int corner_width_type0 = 0;
+    int corner_width_type1 = 0;
     // Article codes by the part's class id; other parts have none.
     std::map<std::string, std::string> article_codes;
     // The colour a mode (0 main, 1 second) turns a colour id into; a colour
@@ -109,6 +135,21 @@ public:
     int get_max_width(const zel::object*) const override { return max_width; }
     int get_outer_allowance(const zel::object*) const override { return outer_allowance; }
     int get_height_allowance(const zel::object*) const override { return height_allowance; }
+    int get_min_height(const zel::object*) const override { return min_height; }
+    int get_min_depth(const zel::object*) const override { return min_depth; }
+    int get_max_depth(const zel::object*) const override { return max_depth; }
+    // Module heights on the part raster.
+    bool snap_module_position(int value, int& out, int low, int high, const zel::object* part,
+                              const zel::object*) const override
+    {
+        return snap_part_position(value, out, low, high, part, 0);
+    }
+    // Any depth within [low, high].
+    bool snap_depth(int value, int& out, int low, int high) const override
+    {
+        out = value < low ? low : value > high ? high : value;
+        return low <= high;
+    }
     int get_raster_offset(const zel::object*, const zel::object*) const override { return raster_offset; }
     int query_module_value(const zel::object*, int key) const override { return key * 10; }
     bool uses_drawer_shelves() const override { return drawer_shelves; }
@@ -437,14 +478,6 @@ public:
     }
 };
 
-// One call of connect_side: the side and the module on either side of it.
-struct side_connection
-{
-    zel::module_side* side;
-    zel::walled_module* left;
-    zel::walled_module* right;
-};
-
 // A walled interior whose module list is kept by the doubled interior
 // operations, and which records the sides it connects and removes.
 class walled_interior_double : public model_stubs::walled_interior_stub
@@ -459,13 +492,9 @@ public:
     }
     zel::module* create_module(int index) override;
     zel::module_side* create_module_side() override { return new module_side_double(get_repository()); }
-    std::vector<zel::module*> get_modules() const override { return modules; }
+    std::vector<zel::module*> get_modules() const override { return zel::walled_interior::get_modules(); }
     void relayout_modules() override { ++layouts; }
 
-    std::vector<zel::module*> modules;
-    zel::module_info info;
-    std::vector<side_connection> connections;
-    std::vector<std::string> removed_sides;
     int layouts = 0;
 };
 

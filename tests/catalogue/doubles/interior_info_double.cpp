@@ -2,6 +2,7 @@
 // policy registry until the product-line policies are built.
 #include "doubles.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 
@@ -189,6 +190,148 @@ bool interior_info::supports_slopes() const
 int interior_info::get_backpanel_depth() const
 {
     return catalogue_doubles_interior_info_double::values_of(*this).backpanel_depth;
+}
+
+bool interior_info::shift_depth_includes_backpanel() const
+{
+    return catalogue_doubles_interior_info_double::values_of(*this).shift_depth_with_backpanel;
+}
+
+int interior_info::get_backpanel_profile_size() const
+{
+    return catalogue_doubles_interior_info_double::values_of(*this).backpanel_profile_size;
+}
+
+int interior_info::get_off_raster_ceiling_clearance() const
+{
+    return catalogue_doubles_interior_info_double::values_of(*this).off_raster_ceiling_clearance;
+}
+
+std::vector<int> interior_info::get_standard_heights() const
+{
+    return catalogue_doubles_interior_info_double::values_of(*this).standard_heights;
+}
+
+int interior_info::get_height_extra() const
+{
+    return catalogue_doubles_interior_info_double::values_of(*this).height_extra;
+}
+
+bool interior_info::fits_to_room_height() const
+{
+    return catalogue_doubles_interior_info_double::values_of(*this).fits_room_height;
+}
+
+bool interior_info::has_fixed_module_widths() const
+{
+    return catalogue_doubles_interior_info_double::values_of(*this).fixed_module_widths;
+}
+
+bool interior_info::module_heights_include_allowance() const
+{
+    return catalogue_doubles_interior_info_double::values_of(*this).heights_include_allowance;
+}
+
+int interior_info::get_corner_width_type0() const
+{
+    return catalogue_doubles_interior_info_double::values_of(*this).corner_width_type0;
+}
+
+int interior_info::get_corner_width_type1() const
+{
+    return catalogue_doubles_interior_info_double::values_of(*this).corner_width_type1;
+}
+
+int interior_info::get_first_step_value() const
+{
+    return catalogue_doubles_interior_info_double::values_of(*this).first_step_value;
+}
+
+int interior_info::get_layout_limit() const
+{
+    return catalogue_doubles_interior_info_double::values_of(*this).layout_limit;
+}
+
+int interior_info::get_steel_shelf_depth() const
+{
+    return catalogue_doubles_interior_info_double::values_of(*this).steel_shelf_depth;
+}
+
+int interior_info::get_size_rule() const
+{
+    return catalogue_doubles_interior_info_double::values_of(*this).size_rule;
+}
+
+bool interior_info::snaps_height_on_placing() const
+{
+    return catalogue_doubles_interior_info_double::values_of(*this).height_snaps_on_placing;
+}
+
+bool interior_info::depth_excludes_backpanel() const
+{
+    return catalogue_doubles_interior_info_double::values_of(*this).depth_without_backpanel;
+}
+
+bool interior_info::keeps_layout_height() const
+{
+    return catalogue_doubles_interior_info_double::values_of(*this).layout_height_kept;
+}
+
+bool interior_info::snap_position(int, int&) const
+{
+    return false;
+}
+
+// The nearest standard height within [low, high]; without standard heights
+// the value held within them.
+bool interior_info::snap_height(int value, int& out, int low, int high) const
+{
+    if (low > high) {
+        return false;
+    }
+    const std::vector<int>& heights = catalogue_doubles_interior_info_double::values_of(*this).standard_heights;
+    if (heights.empty()) {
+        out = std::clamp(value, low, high);
+        return true;
+    }
+    bool found = false;
+    for (int h : heights) {
+        if (h >= low && h <= high && (!found || std::abs(h - value) < std::abs(out - value))) {
+            out = h;
+            found = true;
+        }
+    }
+    return found;
+}
+
+int interior_info::get_corner_depth() const
+{
+    return catalogue_doubles_interior_info_double::values_of(*this).corner_depth;
+}
+
+std::vector<int> interior_info::get_standard_depths() const
+{
+    return catalogue_doubles_interior_info_double::values_of(*this).standard_depths;
+}
+
+bool interior_info::adapts_side_positions() const
+{
+    return catalogue_doubles_interior_info_double::values_of(*this).side_positions_adapted;
+}
+
+int interior_info::get_backpanel_inset() const
+{
+    return catalogue_doubles_interior_info_double::values_of(*this).backpanel_inset;
+}
+
+bool interior_info::matches_door_frames() const
+{
+    return catalogue_doubles_interior_info_double::values_of(*this).door_frames_matched;
+}
+
+bool interior_info::subtracts_top_offset() const
+{
+    return catalogue_doubles_interior_info_double::values_of(*this).top_offset_subtracted;
 }
 
 bool interior_info::creates_standard_filling() const

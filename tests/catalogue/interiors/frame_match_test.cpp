@@ -203,19 +203,20 @@ TEST_F(FrameMatch, TheRunIsBuiltAgainAlongTheDoors)
     run->insert_module(old_module, 0);
     const std::string old_module_id = old_module->get_id();
     auto* old_side = new module_side_double;
-    run->add_child_object(old_side);
+    run->connect_side(old_side, nullptr, old_module);
     const std::string old_side_id = old_side->get_id();
 
     catalogue_doubles::door_system_fixture s = doors_at({0, 0, 7000}, 0.0);
     zel::interior_frame_match().match(run, s.frame);
 
-    ASSERT_EQ(run->modules.size(), 4u);
-    EXPECT_EQ(run->modules.front(), corner) << "the corner module stays";
-    EXPECT_EQ(run->removed_sides, std::vector<std::string>{old_side_id});
+    const std::vector<zel::module*> modules = run->get_modules();
+    ASSERT_EQ(modules.size(), 4u);
+    EXPECT_EQ(modules.front(), corner) << "the corner module stays";
+    EXPECT_EQ(space->find_object(old_side_id), nullptr) << "the old side is gone";
     const slots planned = {{190, 7620}, {8000, 7810}, {16000, 7810}};
     std::vector<walled_module_double*> built;
     for (std::size_t i = 0; i < planned.size(); ++i) {
-        auto* m = dynamic_cast<walled_module_double*>(run->modules[i + 1]);
+        auto* m = dynamic_cast<walled_module_double*>(modules[i + 1]);
         ASSERT_NE(m, nullptr);
         EXPECT_NE(m->get_id(), old_module_id);
         EXPECT_EQ(m->get_position(), vector3<int>(planned[i].x, 50, 0)) << "on the floor offset";
@@ -230,14 +231,15 @@ TEST_F(FrameMatch, TheRunIsBuiltAgainAlongTheDoors)
     EXPECT_EQ(built[2]->get_right_module(), nullptr);
 
     // A side before, between and after the new modules.
-    ASSERT_EQ(run->connections.size(), 4u);
-    EXPECT_EQ(run->connections[0].left, corner);
-    EXPECT_EQ(run->connections[0].right, built[0]);
-    EXPECT_EQ(run->connections[1].left, built[0]);
-    EXPECT_EQ(run->connections[3].left, built[2]);
-    EXPECT_EQ(run->connections[3].right, nullptr);
-    for (const catalogue_doubles::side_connection& c : run->connections) {
-        EXPECT_EQ(c.side->get_size(), vector3<int>(190, 24000, 5800 - 250));
+    const std::vector<zel::module_side*>& sides = run->get_sides();
+    ASSERT_EQ(sides.size(), 4u);
+    EXPECT_EQ(sides[0]->get_left_module(), corner);
+    EXPECT_EQ(sides[0]->get_right_module(), built[0]);
+    EXPECT_EQ(sides[1]->get_left_module(), built[0]);
+    EXPECT_EQ(sides[3]->get_left_module(), built[2]);
+    EXPECT_EQ(sides[3]->get_right_module(), nullptr);
+    for (const zel::module_side* side : sides) {
+        EXPECT_EQ(side->get_size(), vector3<int>(190, 24000, 5800 - 250));
     }
     EXPECT_EQ(run->layouts, 1);
 }
@@ -252,8 +254,8 @@ TEST_F(FrameMatch, NothingChangesForDoorsAtAnAngleOrBesideTheInterior)
         auto* old_module = new walled_module_double;
         run->insert_module(old_module, 0);
         zel::interior_frame_match().match(run, doors_at(position, rotation).frame);
-        EXPECT_EQ(run->modules, std::vector<zel::module*>{old_module});
-        EXPECT_TRUE(run->connections.empty());
+        EXPECT_EQ(run->get_modules(), std::vector<zel::module*>{old_module});
+        EXPECT_TRUE(run->get_sides().empty());
         EXPECT_EQ(run->layouts, 0);
     }
 }

@@ -372,9 +372,9 @@ TEST_F(Module, ADeletedModuleLeavesItsInterior)
     auto* b = new test_module;
     run->insert_module(a, 0);
     run->insert_module(b, 5000);
-    ASSERT_EQ(run->modules.size(), 2u);
+    ASSERT_EQ(run->get_modules().size(), 2u);
     run->delete_child(a);
-    EXPECT_EQ(run->modules, std::vector<zel::module*>{b});
+    EXPECT_EQ(run->get_modules(), std::vector<zel::module*>{b});
 }
 
 TEST_F(Module, TheTopmostInlayingDrawer)

@@ -129,22 +129,9 @@ public:
     void visit_children(zel::visitor&) override {}
     void fit_corner_under_slopes() override {}
     zel::backpanel* create_backpanel() override { return nullptr; }
-    int get_corner_option_a() const override { return 0; }
-    int get_corner_option_b() const override { return 0; }
-    bool allows_corner_shelf() const override { return false; }
     void build_corner_filling(int) override {}
     void set_extended_corner_side(bool, bool) override {}
     zel::corner_shelf* create_corner_shelf() override { return nullptr; }
-    int get_corner_side_width() const override { return 0; }
-    bool has_extended_side_backpanel() const override { return false; }
-    int get_right_total_depth() const override { return 0; }
-    int get_left_total_depth() const override { return 0; }
-    int get_left_corner_width() const override { return 0; }
-    int get_right_corner_width() const override { return 0; }
-    int get_info_depth_a() const override { return 0; }
-    int get_info_depth_b() const override { return 0; }
-    int get_max_left_depth() const override { return 0; }
-    int get_max_right_depth() const override { return 0; }
 };
 
 template <class Base> class interior_stub : public interior_object_stub<Base>
@@ -154,7 +141,8 @@ public:
     void on_modules_changed() override {}
     zel::adapt_interior_position_visitor* get_adapt_position_visitor() override { return nullptr; }
     bool adapt_interior_position(vector3<int>&, sized_object*) override { return false; }
-    bool adapt_interior_size(sized_object*, vector3<int>&) override { return false; }
+    // Every size is taken as it is.
+    bool adapt_interior_size(sized_object*, vector3<int>&) override { return true; }
     bool allows_modules() const override { return false; }
     zel::module* create_module(int) override { return nullptr; }
     void delete_all_modules() override {}

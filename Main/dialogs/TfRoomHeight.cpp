@@ -1,0 +1,117 @@
+#include "Main/dialogs/TfRoomHeight.h"
+
+#include "Main/dialogs/named.h"
+#include "modelbase/translation_repository.h"
+#include "modelbase/ui/member_wrapper.h"
+#include "modelbase/ui/qt_colors.h"
+#include "modelbase/ui_constants.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+
+TfRoomHeight::TfRoomHeight(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    setObjectName("TfRoomHeight");
+    setModal(true);
+    setFixedSize(137, 85);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, zel::ui::to_qcolor(UI::clMainBackground));
+    setPalette(background);
+    setAutoFillBackground(true);
+
+    Panel1 = named(new QFrame(this), "Panel1");
+    static_cast<QFrame*>(Panel1)->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setGeometry(0, 0, 137, 85);
+    lblRoomHeight = named(new QLabel(Panel1), "lblRoomHeight");
+    lblRoomHeight->setGeometry(9, 6, 125, 16);
+    eRoomHeight = named(new QLineEdit(Panel1), "eRoomHeight");
+    eRoomHeight->setGeometry(9, 24, 120, 22);
+    eRoomHeight->installEventFilter(this);
+    pnlOK = named(new QWidget(Panel1), "pnlOK");
+    pnlOK->setGeometry(12, 52, 117, 23);
+    sbOK = named(new QPushButton(QStringLiteral("OK"), pnlOK), "sbOK");
+    sbOK->setGeometry(0, 0, 117, 23);
+    sbOK->setAutoDefault(false);
+    connect(sbOK, &QPushButton::clicked, this, [this] { sbOKClick(); });
+    connect(eRoomHeight, &QLineEdit::editingFinished, this, [this] { eExit(); });
+
+    m_binding = refcount_ptr<util::member_wrapper>(new util::member_wrapper(eRoomHeight, &m_height));
+    beep = [] { QApplication::beep(); };
+}
+
+TfRoomHeight::~TfRoomHeight() = default;
+
+void TfRoomHeight::translate_texts(const zel::translation_repository& texts)
+{
+    const QString text = QString::fromStdString(texts.get_string("UIBSTLBL_MAXROOMHEIGHT"));
+    lblRoomHeight->setText(text);
+    setWindowTitle(text);
+}
+
+void TfRoomHeight::set_room_height(int height)
+{
+    m_height = std::clamp(height, least_height, greatest_height);
+    util::update_controls(this);
+}
+
+void TfRoomHeight::update_members()
+{
+    util::update_members(this);
+}
+
+void TfRoomHeight::sbOKClick()
+{
+    update_members();
+    const int clamped = std::clamp(m_height, least_height, greatest_height);
+    util::update_controls(this);
+    if (clamped == m_height) {
+        accept();
+    } else if (beep) {
+        beep();
+    }
+}
+
+void TfRoomHeight::eKeyUp(int key)
+{
+    update_members();
+    // Enter answers as OK does: a height out of range is refused here too.
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        sbOKClick();
+    }
+}
+
+void TfRoomHeight::eExit()
+{
+    update_members();
+    m_height = std::clamp(m_height, least_height, greatest_height);
+    util::update_controls(this);
+}
+
+bool TfRoomHeight::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == eRoomHeight && event->type() == QEvent::KeyRelease) {
+        eKeyUp(static_cast<QKeyEvent*>(event)->key());
+    }
+    // The dialog's own Enter handling (its default button) stays out: the key-up decides.
+    if (watched == eRoomHeight && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TfRoomHeight::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    eRoomHeight->setFocus(Qt::ActiveWindowFocusReason);
+    eRoomHeight->selectAll();
+}
