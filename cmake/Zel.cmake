@@ -34,10 +34,10 @@ function(zel_add_test_pch)
     <gtest/gtest.h> <gmock/gmock.h> <string> <vector> <map> <memory> <filesystem> <sstream> <fstream>)
 endfunction()
 
-# zel_add_gtest(<name> LABELS ... SOURCES ... [LIBS ...] [ENVIRONMENT ...] [RESOURCE_LOCK <name>])
+# zel_add_gtest(<name> LABELS ... SOURCES ... [LIBS ...] [ENVIRONMENT ...] [RESOURCE_LOCK <name>] [RUN_SERIAL])
 # One GoogleTest executable; its tests are listed to CTest at test time.
 function(zel_add_gtest name)
-  cmake_parse_arguments(ARG "" "RESOURCE_LOCK" "LABELS;SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "RUN_SERIAL" "RESOURCE_LOCK" "LABELS;SOURCES;LIBS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE zel_testsupport GTest::gtest GTest::gmock GTest::gtest_main ${ARG_LIBS})
   # Test code is compiled without optimisation (the code under test keeps its
@@ -57,6 +57,10 @@ function(zel_add_gtest name)
   set(lock "")
   if(ARG_RESOURCE_LOCK)
     set(lock RESOURCE_LOCK "${ARG_RESOURCE_LOCK}")
+  endif()
+  # Tests whose timed user input must not compete with other tests for the machine.
+  if(ARG_RUN_SERIAL)
+    list(APPEND lock RUN_SERIAL TRUE)
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST

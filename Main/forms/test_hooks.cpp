@@ -7,6 +7,7 @@
 #include "Main/shell/shell_gui.h"
 #include "Common/render/glrenderpanel.h"
 #include "graphics/projection.h"
+#include "modelbase/colors/object_color.h"
 #include "modelbase/debug.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/space/wall.h"
@@ -29,6 +30,8 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <QWidget>
 
@@ -175,6 +178,25 @@ void post_click_at(QWidget* target, const QPoint& local)
                                                         Qt::LeftButton, Qt::NoModifier));
     QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton,
                                                         Qt::NoButton, Qt::NoModifier));
+}
+
+// One log line per top-level object of the design: its type, colour and article code.
+void log_design(TfMain& window)
+{
+    zel::object_space* space = window.object_space();
+    if (!space) {
+        trace_hook("design: none");
+        return;
+    }
+    for (const auto& [id, o] : space->get_objects()) {
+        if (o->get_parent() || !o->allow_save_to_xml()) {
+            continue;
+        }
+        const refcount_ptr<zel::object_color> colour = o->get_color();
+        trace_hook("design: " + o->class_id() + " colour " + (colour ? colour->get_id() : std::string("none")) +
+                   " article " + o->get_article_code() + " rotation " + std::to_string(o->get_rotation()) +
+                   " at " + std::to_string(o->get_position().x) + "," + std::to_string(o->get_position().z));
+    }
 }
 
 // The shown view and the checked mouse-tool actions, for the log.
@@ -467,6 +489,52 @@ private:
                     trace_hook("the keys do not reach " + step.argument);
                 }
             }
+        } else if (step.verb == "moveto" || step.verb == "clickat") {
+            // "<path> <x> <y>": a point of the widget in its own pixels.
+            std::istringstream in(step.argument);
+            std::string path;
+            int x = 0;
+            int y = 0;
+            in >> path >> x >> y;
+            auto* widget = qobject_cast<QWidget*>(find_named(path));
+            if (!widget || !in) {
+                trace_hook("no widget or point in " + step.argument);
+            } else if (step.verb == "moveto") {
+                const QPointF at(x, y);
+                QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseMove, at, widget->mapToGlobal(at),
+                                                                    Qt::NoButton, Qt::NoButton, Qt::NoModifier));
+            } else {
+                post_click_at(widget, QPoint(x, y));
+            }
+        } else if (step.verb == "showtab") {
+            // Clicks the tab of every tab control around the widget, the outermost first.
+            QWidget* widget = qobject_cast<QWidget*>(find_named(step.argument));
+            std::vector<std::pair<QTabBar*, int>> tabs;
+            for (QWidget* w = widget; w && w->parentWidget(); w = w->parentWidget()) {
+                if (auto* control = qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget())) {
+                    const int index = control->indexOf(w);
+                    if (index >= 0) {
+                        tabs.emplace_back(control->tabBar(), index);
+                    }
+                }
+            }
+            if (!widget || tabs.empty()) {
+                trace_hook("no tab around " + step.argument);
+            }
+            for (auto it = tabs.rbegin(); it != tabs.rend(); ++it) {
+                post_click_at(it->first, it->first->tabRect(it->second).center());
+            }
+        } else if (step.verb == "picture") {
+            // "<path> <file>": a picture of the widget.
+            std::istringstream in(step.argument);
+            std::string path;
+            std::string file;
+            in >> path >> file;
+            auto* widget = qobject_cast<QWidget*>(find_named(path));
+            const bool saved = widget && widget->grab().save(QString::fromStdString(file), "PNG");
+            trace_hook(std::string(saved ? "picture saved: " : "picture not saved: ") + file);
+        } else if (step.verb == "design") {
+            log_design(m_window);
         } else if (step.verb == "tab") {
             const std::size_t blank = step.argument.rfind(' ');
             auto* tabs = qobject_cast<QTabWidget*>(find_named(step.argument.substr(0, blank)));

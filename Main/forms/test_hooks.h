@@ -25,6 +25,11 @@
 //   item <name>          clicks the item of that action in the open menu
 //   itemkey <name>       moves to that action's item in the open menu with the
 //                        Down key and runs it with Return
+//   moveto <name> <x> <y>   moves the mouse to that point of the widget
+//   clickat <name> <x> <y>  moves there, then presses and releases the left button
+//   showtab <name>       clicks the tabs that bring the widget forward, outermost first
+//   picture <name> <file>  saves a PNG picture of the widget
+//   design               logs every top-level object of the design ("Test hook: design: ...")
 //   tab <tabs> <index>   clicks the tab with that index of the page control with that name
 //   clickwall <wall id>  moves the mouse over the middle of that wall in the main
 //                        view, as the view shows it now, and clicks there

@@ -69,6 +69,9 @@ public:
     // Stores the board, then calls on_board_info_changed with the previous
     // and the new board, also when they are the same.
     void set_board_info(const board_info* board);
+    // Stores the board without the change hook (a panel read from a design
+    // keeps the colour and bands the design gives it).
+    void store_board_info(const board_info* board) { m_board = board; }
     // The order document sets each piece in turn before it asks for sizes,
     // texts and the price factor of that piece.
     void set_piece_index(unsigned index) { m_piece_index = index; }

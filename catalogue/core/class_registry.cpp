@@ -10,6 +10,7 @@
 #include "catalogue/core/col_repos.h"
 #include "catalogue/extras/eo_board_object.h"
 #include "catalogue/extras/eo_interior_object.h"
+#include "catalogue/extras/end_side.h"
 #include "modelbase/assistants/assistant.h"
 #include "modelbase/eo/eo_object.h"
 #include "modelbase/objects/object.h"
@@ -24,8 +25,8 @@ factory_filing<zel::assistant> assistant_filing;
 
 void register_all_classes(zel::object_factory& factory)
 {
-    factory_registrar<zel::object> registrar(factory, &catalogue_translations, object_filing);
-    (void)registrar;
+    factory_registrar<zel::object>(factory, &catalogue_translations, object_filing)
+        .add<zel::end_side>(zel::qrv_end_side);
 }
 
 void register_eo_classes(zel::eo_object_factory& factory)

@@ -6,6 +6,7 @@
 #include "catalogue/core/col_repos.h"
 #include "catalogue/core/color_tables.h"
 #include "catalogue/core/frame_cats.h"
+#include "catalogue/frames/catalogue_tools.h"
 #include "catalogue/core/grip_meshes.h"
 #include "catalogue/core/mail_templates.h"
 #include "catalogue/core/order_settings.h"
@@ -47,6 +48,7 @@ void create_collection(zel::p_interface* host, const plugin_locations& where)
 
 void free_collection()
 {
+    release_catalogue_tools();
     if (Quorvane_collection* collection = get_collection()) {
         collection->free();
     }

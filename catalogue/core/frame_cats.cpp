@@ -3,6 +3,8 @@
 
 #include "catalogue/frames/brantel_hanging_frame.h"
 #include "catalogue/frames/catalogue_frame.h"
+#include "catalogue/frames/interior_accessories_frame.h"
+#include "catalogue/frames/paneling_frame.h"
 
 #include <QApplication>
 
@@ -22,14 +24,14 @@ TfFrameCats::TfFrameCats()
       frCatInteriorNewVardun19mm1(make_frame<catalogue_frame>("frCatInteriorNewVardun19mm1")),
       frCatRundvik1(make_frame<catalogue_frame>("frCatRundvik1")),
       frCatRundvik381(make_frame<catalogue_frame>("frCatRundvik381")),
-      frCatInteriorAccessories1(make_frame<catalogue_frame>("frCatInteriorAccessories1")),
+      frCatInteriorAccessories1(make_frame<TfrCatInteriorAccessories>("frCatInteriorAccessories1")),
       frOstrelDoors1(make_frame<catalogue_frame>("frOstrelDoors1")),
       frLumoplusDoors1(make_frame<catalogue_frame>("frLumoplusDoors1")),
       frDornikDoors1(make_frame<catalogue_frame>("frDornikDoors1")),
       frTarvelFramelessDoors1(make_frame<catalogue_frame>("frTarvelFramelessDoors1")),
       frArlenDoors1(make_frame<catalogue_frame>("frArlenDoors1")),
       frSelviDoors1(make_frame<catalogue_frame>("frSelviDoors1")),
-      frRundvikPaneling1(make_frame<catalogue_frame>("frRundvikPaneling1")),
+      frRundvikPaneling1(make_frame<TfrRundvikPaneling>("frRundvikPaneling1")),
       frCatDoorAccessories1(make_frame<catalogue_frame>("frCatDoorAccessories1")),
       frCatRundvikTurning1(make_frame<catalogue_frame>("frCatRundvikTurning1")),
       frCatInteriorHalvoDeluxe1(make_frame<catalogue_frame>("frCatInteriorHalvoDeluxe1")),

@@ -29,7 +29,7 @@ public:
     catalogue_frame* frCatInteriorNewVardun19mm1;
     catalogue_frame* frCatRundvik1;
     catalogue_frame* frCatRundvik381;
-    catalogue_frame* frCatInteriorAccessories1;
+    catalogue_frame* frCatInteriorAccessories1; // a TfrCatInteriorAccessories
     // Sliding doors.
     catalogue_frame* frOstrelDoors1;
     catalogue_frame* frLumoplusDoors1;
@@ -37,7 +37,7 @@ public:
     catalogue_frame* frTarvelFramelessDoors1;
     catalogue_frame* frArlenDoors1;
     catalogue_frame* frSelviDoors1;
-    catalogue_frame* frRundvikPaneling1;
+    catalogue_frame* frRundvikPaneling1; // a TfrRundvikPaneling
     catalogue_frame* frCatDoorAccessories1;
     // Turning doors.
     catalogue_frame* frCatRundvikTurning1;

@@ -5,6 +5,8 @@
 #include "catalogue/core/collection_holder.h"
 #include "catalogue/core/frame_cats.h"
 #include "catalogue/frames/brantel_hanging_frame.h"
+#include "catalogue/frames/interior_accessories_frame.h"
+#include "catalogue/frames/paneling_frame.h"
 #include "modelbase/p_interface.h"
 #include "modelbase/space/layers.h"
 #include "modelbase/translation_repository.h"

@@ -1,13 +1,182 @@
-// The catalogue frames' base.
+// The catalogue frames' base: colour rows, page lists, the module-width combo
+// and board menus.
 #include "catalogue/frames/catalogue_frame.h"
+
+#include "catalogue/core/col_repos.h"
+#include "catalogue/frames/placing_tools.h"
+#include "catalogue/interiors/module.h"
+#include "modelbase/colors/color_group.h"
+#include "modelbase/colors/color_repository.h"
+#include "modelbase/p_interface.h"
+#include "modelbase/translation_repository.h"
+#include "modelbase/ui/TColorPanel.h"
+#include "util/zel_exception.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QMenu>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString catalogue_frame_text(const std::string& key)
+{
+    return QString::fromStdString(catalogue_translations.get_string(key));
+}
+
+} // namespace
 
 catalogue_frame::catalogue_frame(const char* name, QWidget* parent) : QFrame(parent)
 {
     setObjectName(name);
+    mark_component_owner(this);
 }
 
 catalogue_frame::~catalogue_frame() = default;
 
 void catalogue_frame::translate() {}
 
-void catalogue_frame::init_gui() {}
+void catalogue_frame::init_gui()
+{
+    release_all_speed_buttons(this);
+}
+
+// ---- Colour rows ----
+
+void catalogue_frame::fill_color_group_list(color_row& row)
+{
+    row.list->clear();
+    for (const refcount_ptr<ui_cg_def>& group : row.groups) {
+        auto* item = new QListWidgetItem(catalogue_frame_text(group->get_caption_key()), row.list);
+        item->setData(Qt::UserRole, QString::fromStdString(group->get_color_group()));
+    }
+    row.list->setCurrentRow(0);
+    lbColorGroupSelect(row);
+}
+
+void catalogue_frame::lbColorGroupSelect(color_row& row)
+{
+    const int index = row.list->currentRow();
+    if (index < 0 || index >= static_cast<int>(row.groups.size())) {
+        return;
+    }
+    show_color_group(row, *row.groups[static_cast<std::size_t>(index)]);
+}
+
+void catalogue_frame::show_color_group(color_row& row, const ui_cg_def& group)
+{
+    delete row.panel;
+    row.panel = nullptr;
+    const refcount_ptr<zel::color_group> colours = zel::find_ui_color_group(group.get_color_group());
+    if (!colours) {
+        return;
+    }
+    auto* panel = new TColorPanel(row.host);
+    panel->setObjectName(row.host->objectName() + "Panel");
+    panel->set_color_group(colours);
+    panel->update_hints();
+    panel->OnColorClick = [this, &row](QObject*) { color_click(row); };
+    if (!row.host->layout()) {
+        auto* layout = new QVBoxLayout(row.host);
+        layout->setContentsMargins(0, 0, 0, 0);
+    }
+    row.host->layout()->addWidget(panel);
+    panel->show();
+    row.panel = panel;
+}
+
+void catalogue_frame::color_click(color_row& row)
+{
+    if (!row.panel || !row.panel->SelectedColor) {
+        return;
+    }
+    if (row.on_color) {
+        row.on_color(row.panel->SelectedColor);
+        return;
+    }
+    frame_collection& collection = current_frame_collection();
+    object_coloring_tool* tool = collection.get_color_tool();
+    zel::p_interface* host = collection.get_frame_host();
+    if (!tool || !host) {
+        ZEL_THROW_MSG("the catalogue offers no colouring tool");
+    }
+    tool->set_color(row.panel->SelectedColor);
+    host->set_mouse_handler(tool->get_mouse_handler());
+}
+
+// ---- Product pages ----
+
+void catalogue_frame::fill_page_list(QListWidget* list, QStackedWidget* pages, const std::vector<std::string>& keys)
+{
+    list->clear();
+    for (const std::string& key : keys) {
+        list->addItem(catalogue_frame_text(key));
+    }
+    list->setCurrentRow(0);
+    lbAccessoriesSelect(list, pages);
+}
+
+void catalogue_frame::lbAccessoriesSelect(QListWidget* list, QStackedWidget* pages)
+{
+    const int index = list->currentRow();
+    if (index >= 0 && index < pages->count()) {
+        pages->setCurrentIndex(index);
+    }
+}
+
+// ---- Module widths ----
+
+void catalogue_frame::fill_module_widths(QComboBox* combo, const std::vector<int>& widths, zel::module_info& info)
+{
+    combo->clear();
+    for (int width : widths) {
+        combo->addItem(QString::number(width / 10));
+    }
+    combo->addItem(catalogue_frame_text("UITAB_CABINET_WISHSIZE"));
+    combo->setCurrentIndex(combo->count() - 1);
+    info.set_option_flag(true);
+}
+
+void catalogue_frame::cbModuleWidthsChange(QComboBox* combo, zel::module_info& info)
+{
+    if (zel::p_interface* host = current_frame_collection().get_frame_host()) {
+        host->neutral_mode();
+    }
+    if (combo->currentIndex() < combo->count() - 1) {
+        info.set_width(combo->currentText().toInt() * 10);
+        info.set_option_flag(false);
+    } else {
+        info.set_option_flag(true);
+    }
+}
+
+// ---- Board menus and buttons ----
+
+void catalogue_frame::set_pending_board_action(std::function<void(QObject* sender)> action)
+{
+    m_pending_board_action = std::move(action);
+}
+
+void catalogue_frame::run_pending_board_action(QObject* sender)
+{
+    if (m_pending_board_action) {
+        m_pending_board_action(sender);
+    }
+}
+
+void catalogue_frame::popup_at(QMenu* menu, QToolButton* button)
+{
+    menu->popup(button->mapToGlobal(QPoint(0, 0)));
+}
+
+QToolButton* catalogue_frame::speed_button(const char* name, int x, int y)
+{
+    auto* button = new QToolButton(this);
+    button->setObjectName(name);
+    button->setCheckable(true);
+    button->setAutoRaise(true);
+    button->setGeometry(x, y, 56, 56);
+    return button;
+}

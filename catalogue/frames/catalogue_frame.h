@@ -4,9 +4,40 @@
 // texts when the language changes (translate) and puts it into its opening
 // state when the program sets up the catalogue's pages (init_gui). The frame
 // of a product line that is not built yet is a plain catalogue_frame.
+//
+// What every frame shares is here, once:
+// - colour rows: a list of colour groups (ui_cg_def entries), a host panel
+//   that shows the chosen group's colours as a TColorPanel built when the
+//   group is chosen, and the row's colour handler, which arms the
+//   collection's colouring tool with the clicked colour;
+// - the product page list that switches the pages of a page stack;
+// - the module-width combo: the line's standard widths in whole millimetres
+//   and the wish-size entry last;
+// - board menus: a product button stores its pending action and opens the
+//   menu; the chosen board item stores the board and runs the action.
 #pragma once
 
+#include "catalogue/frames/placement_helpers.h"
+#include "util/refcount_ptr.h"
+
 #include <QFrame>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class QComboBox;
+class QListWidget;
+class QMenu;
+class QStackedWidget;
+class QToolButton;
+class TColorPanel;
+class board_info;
+
+namespace zel {
+class module_info;
+class object_color;
+} // namespace zel
 
 class catalogue_frame : public QFrame
 {
@@ -19,4 +50,53 @@ public:
     virtual void translate();
     // Puts the frame into its opening state; may run any number of times.
     virtual void init_gui();
+
+    // One colour row.
+    struct color_row
+    {
+        QListWidget* list = nullptr;
+        QWidget* host = nullptr;
+        TColorPanel* panel = nullptr;
+        std::vector<refcount_ptr<ui_cg_def>> groups;
+        // What a colour click does; by default the colouring tool takes the colour.
+        std::function<void(const refcount_ptr<zel::object_color>&)> on_color;
+    };
+
+    // Refills the row's list with the translated captions of its groups and
+    // shows the first group.
+    void fill_color_group_list(color_row& row);
+    // Shows the group of the list's selected entry.
+    void lbColorGroupSelect(color_row& row);
+    // Replaces the row's panel by one of the group's colours; no panel when the
+    // UI colour repository has no such group.
+    void show_color_group(color_row& row, const ui_cg_def& group);
+    // The row's colour handler: the last pressed colour goes to the colouring tool.
+    void color_click(color_row& row);
+
+    // Refills the list with the translated page keys, selects the first entry
+    // and shows its page.
+    void fill_page_list(QListWidget* list, QStackedWidget* pages, const std::vector<std::string>& keys);
+    // Shows the page of the selected entry; an entry without page does nothing.
+    static void lbAccessoriesSelect(QListWidget* list, QStackedWidget* pages);
+
+    // The standard widths (tenths of a millimetre) in whole millimetres, then
+    // the wish-size entry, selected; the record's option flag is set.
+    static void fill_module_widths(QComboBox* combo, const std::vector<int>& widths, zel::module_info& info);
+    // Ends any placing in progress; a width sets the record's width and clears
+    // its option flag, the wish-size entry sets the flag and keeps the width.
+    static void cbModuleWidthsChange(QComboBox* combo, zel::module_info& info);
+
+    // Board menus: the action the next board item runs.
+    void set_pending_board_action(std::function<void(QObject* sender)> action);
+    // Opens the menu at the button's top-left corner.
+    static void popup_at(QMenu* menu, QToolButton* button);
+
+protected:
+    // A checkable flat tool button with only a hint, owned by the frame.
+    QToolButton* speed_button(const char* name, int x, int y);
+    // Runs the pending action (the board already stored by the caller).
+    void run_pending_board_action(QObject* sender);
+
+private:
+    std::function<void(QObject* sender)> m_pending_board_action;
 };

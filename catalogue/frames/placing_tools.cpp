@@ -2,23 +2,34 @@
 #include "catalogue/frames/placing_tools.h"
 
 #include "catalogue/core/collection_holder.h"
+#include "catalogue/frames/catalogue_tools.h"
 
 object_placing_tool::~object_placing_tool() = default;
 multi_object_placing_tool::~multi_object_placing_tool() = default;
 frame_collection::~frame_collection() = default;
+object_coloring_tool::~object_coloring_tool() = default;
+
+void object_placing_tool::set_measure_mode(int) {}
+
+object_coloring_tool* frame_collection::get_color_tool()
+{
+    return nullptr;
+}
 
 namespace {
 
-// The plug-in's collection object. The placing tools come with the interior
-// editing; until the collection holds them it offers none.
+// The plug-in's collection object. Its own placing tool serves as the
+// precise interior tool and its colouring tool colours what is clicked; the
+// other tools come with the interior editing.
 class plugin_frame_collection : public frame_collection
 {
 public:
     zel::p_interface* get_frame_host() override { return current_host(); }
     object_placing_tool* get_interior_tool() override { return nullptr; }
     object_placing_tool* get_interior_measure_width_tool() override { return nullptr; }
-    object_placing_tool* get_precise_interior_tool() override { return nullptr; }
+    object_placing_tool* get_precise_interior_tool() override { return &catalogue_placing_tool(); }
     multi_object_placing_tool* get_multiple_objects_tool() override { return nullptr; }
+    object_coloring_tool* get_color_tool() override { return &catalogue_colouring_tool(); }
 };
 
 plugin_frame_collection plugin_collection_view;

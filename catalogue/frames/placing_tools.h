@@ -9,11 +9,14 @@
 // test installs with scoped_frame_collection.
 #pragma once
 
+#include "util/refcount_ptr.h"
+
 #include <vector>
 
 class mouse_handler;
 
 namespace zel {
+class object_color;
 class object;
 class p_interface;
 class sized_object;
@@ -37,6 +40,18 @@ public:
     // The added object becomes a child of the reference under the cursor;
     // otherwise it goes to the object space at its world position.
     virtual void set_attach_as_child(bool attach) = 0;
+    // The precise tool's measuring dialog: 2 interiors, 3 boards; others ignore it.
+    virtual void set_measure_mode(int mode);
+};
+
+// The collection's colouring tool (mouse_std_color): a click on an object
+// gives it the colour.
+class object_coloring_tool
+{
+public:
+    virtual ~object_coloring_tool();
+    virtual mouse_handler* get_mouse_handler() = 0;
+    virtual void set_color(const refcount_ptr<zel::object_color>& color) = 0;
 };
 
 class multi_object_placing_tool : public virtual object_placing_tool
@@ -67,6 +82,8 @@ public:
     virtual object_placing_tool* get_precise_interior_tool() = 0;
     // The collection's multi-object tool (mouse_add_multiple_objects).
     virtual multi_object_placing_tool* get_multiple_objects_tool() = 0;
+    // The collection's colouring tool; none here.
+    virtual object_coloring_tool* get_color_tool();
 };
 
 // The installed collection view; by default the plug-in's collection object

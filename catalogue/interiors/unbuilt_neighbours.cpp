@@ -19,6 +19,7 @@
 #include "catalogue/doors/frame.h"
 #include "catalogue/doors/segment.h"
 #include "catalogue/doors/system.h"
+#include "catalogue/doors/system_chain.h"
 #include "catalogue/drawers/variable_size_drawer.h"
 #include "catalogue/editing/interior_drags.h"
 #include "catalogue/interiors/interior.h"
@@ -490,5 +491,16 @@ std::vector<decor_profile*> collect_decor_profiles(object*)
 {
     return {};
 }
+
+// ---- Door systems name no side panel yet ----
+
+base_end_side* system::get_sidepanel(bool) const
+{
+    return nullptr;
+}
+
+void system::set_sidepanel(bool, base_end_side*) {}
+
+void update_end_caps(system*) {}
 
 } // namespace zel::doors

@@ -54,6 +54,9 @@ protected:
         if (!screenshot.empty()) {
             command << " ZEL2_SCREENSHOT='" << screenshot.string() << "' ZEL2_SCREENSHOT_PAGE=" << page;
         }
+        if (!script.empty()) {
+            command << " ZEL2_TEST_SCRIPT='" << script << "'";
+        }
         command << " timeout 60 '" << ZEL2_PROGRAM << "' " << arguments << " > '" << output.string() << "' 2>&1";
         const int raw = std::system(command.str().c_str());
         run_result result{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, {}, {}};
@@ -64,6 +67,8 @@ protected:
         return result;
     }
 
+    // ZEL2_TEST_SCRIPT of the next run; none when empty.
+    std::string script;
     zeltest::temp_dir dir{"quorvaneprogram"};
     fs::path root = dir.path() / "root";
     fs::path home = dir.path() / "home";
@@ -133,6 +138,62 @@ TEST_F(quorvane_program, ABatchRunWithAUsableFolderEndsOrderly)
     const run_result r = run("-col -drwsaveloc '" + (home / "drawings").string() + "'", -1);
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_EQ(zeltest::missing_in_order(r.log, {"generating production drawings."}), "");
+}
+
+// The first products from the catalogue: a room from a template, the
+// panelling category of the sliding doors' page, an end side of 22 mm placed
+// against a wall with the mouse, coloured black from the frame's colour row,
+// saved; started again on the file, the end side is there with its colour and
+// article code. Pictures of the plan and of the 3D window are kept under the
+// build folder.
+TEST_F(quorvane_program, AnEndSidePlacedColouredAndSavedComesBackWithItsColourAndCode)
+{
+    set_language("English");
+    const fs::path artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path plan = artifacts / "end_side_plan.png";
+    const fs::path window_3d = artifacts / "end_side_3d.png";
+    fs::remove(plan);
+    fs::remove(window_3d);
+    const fs::path design = dir.path() / "end_side.xml";
+    // The plan view shows the room of 3500 mm at about 8 mm a pixel, its wall
+    // W1 (z = 0) along the top at y 67: the click 3 pixels below it snaps there.
+    script = "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab frRundvikPaneling1; wait 800; "
+             "click frRundvikPaneling1/sbEndSide; wait 500; item mi22mm; wait 500; "
+             "moveto render_panel 717 70; wait 300; clickat render_panel 717 70; wait 800; design; "
+             "click frRundvikPaneling1/swatch_COL_A001_ZWART; wait 500; clickat render_panel 717 110; wait 800; "
+             "design; trigger aSaveAs; await QFileDialog; wait 2000; type " +
+             design.string() + "; wait 500; key Return; await none; wait 1000; trigger aExit; await QMessageBox; "
+                               "key N; await none";
+    const run_result placed = run("", -1);
+    EXPECT_EQ(placed.status, 0) << placed.output;
+    EXPECT_EQ(zeltest::missing_in_order(
+                  placed.log, {"Test hook: design: qrv_end_side colour COL_A003_WIT article ES22-070 rotation 0.000000 at ",
+                               "Test hook: clickat render_panel 717 110",
+                               "Test hook: design: qrv_end_side colour COL_A001_ZWART article ES22-070"}),
+              "");
+    ASSERT_TRUE(fs::exists(design)) << zeltest::missing_in_order(placed.log, {"Test hook: key Return"});
+
+    script = "wait 2500; design; picture render_panel " + plan.string() +
+             "; trigger aPerspectiveView; await QDialog; wait 2000; picture Form3D " + window_3d.string() +
+             "; key Escape; await none; trigger aExit";
+    const run_result opened = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(opened.status, 0) << opened.output;
+    EXPECT_EQ(zeltest::missing_in_order(
+                  opened.log,
+                  {"Test hook: design: qrv_end_side colour COL_A001_ZWART article ES22-070 rotation 0.000000 at ",
+                   "Test hook: picture saved: " + plan.string(), "Test hook: picture saved: " + window_3d.string()}),
+              "");
+    for (const run_result* r : {&placed, &opened}) {
+        for (const std::string& line : r->log) {
+            EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
+            EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+        }
+    }
+    ASSERT_TRUE(fs::exists(plan));
+    EXPECT_GT(fs::file_size(plan), 5000u);
+    ASSERT_TRUE(fs::exists(window_3d));
+    EXPECT_GT(fs::file_size(window_3d), 5000u);
 }
 
 } // namespace main_quorvane_program_test

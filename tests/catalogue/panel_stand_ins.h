@@ -27,8 +27,17 @@ public:
     explicit panel_stand_in(vector3<int> size = {600, 220, 2000}, std::string type_id = "panel_stand_in")
         : Panel(nullptr), m_type_id(std::move(type_id))
     {
+        // No board and no rules of the panel: the test gives what it needs.
+        this->store_board_info(nullptr);
         this->set_size(size);
     }
+    // The board holder's own answers, not those of the panel class.
+    bool face_along_width(int face) const override { return has_board_info::face_along_width(face); }
+    bool face_along_length(int face) const override { return has_board_info::face_along_length(face); }
+    zel::edge_band get_edge_band(int face) const override { return has_board_info::get_edge_band(face); }
+    bool set_edge_band_type(int face, int type) override { return has_board_info::set_edge_band_type(face, type); }
+    bool adapt_size(vector3<int>&) override { return true; }
+    bool adapt_color(refcount_ptr<zel::object_color>&) override { return true; }
     zel::object* do_clone() const override { return nullptr; }
     std::string class_id() const override { return m_type_id; }
     int get_edge_band_type(int face) const override

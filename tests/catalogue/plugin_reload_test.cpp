@@ -24,6 +24,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QPointer>
+#include <QToolButton>
 
 #include <link.h>
 
@@ -236,7 +238,22 @@ TEST_F(plugin_reload, after_the_unload_nothing_of_the_program_points_into_the_pl
             ASSERT_FALSE(plugin_memory.ranges.empty());
             EXPECT_NE(program_state::now(), before) << "the plug-in filed its classes";
 
+            // The panelling frame places an end side: the plug-in's tool is in the view.
+            const subcollection_map* map = plugin.get_map();
+            QPointer<QWidget> paneling(map->at("SUBCOL_2_DOORS")->get_categories().at(5)->get_frame());
+            ASSERT_FALSE(paneling.isNull());
+            auto* end_side_button = paneling->findChild<QToolButton*>("sbEndSide");
+            auto* board_22mm = paneling->findChild<QAction*>("mi22mm");
+            ASSERT_TRUE(end_side_button && board_22mm);
+            end_side_button->click();
+            board_22mm->trigger();
+            ASSERT_NE(host.handler, nullptr);
+            EXPECT_EQ(host.space.get_objects().size(), 1u) << "the place box";
+
             plugin.free_zellib();
+            EXPECT_TRUE(paneling.isNull()) << "the catalogue window and its frames go before the unload";
+            EXPECT_EQ(host.handler, nullptr) << "the view's neutral tool replaced the plug-in's";
+            EXPECT_TRUE(host.space.get_objects().empty());
             EXPECT_EQ(program_state::now(), before);
             for (int index = 0; index < host.layer_registry.size(); ++index) {
                 EXPECT_FALSE(host.layer_registry.is_registered(index)) << index;

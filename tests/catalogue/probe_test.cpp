@@ -187,9 +187,10 @@ TEST(probe, an_object_type_gets_its_article_code_and_price_line)
               std::vector<std::string>{"object qrv_no_such_type class no code - price -"});
 }
 
-// The shelf rules of the seed through the built plug-in, on objects of the
-// shelf's type id and a size. No shelf class is part of the plug-in yet, so
-// the rule on the shelf type never holds for them.
+// The shelf and end-side rules of the seed through the built plug-in, on
+// objects of a type id and a size. No shelf class is part of the plug-in yet,
+// so the rule on the shelf type never holds for them; the end side is made by
+// its class, in the Rundvik board, and priced.
 TEST(probe, an_object_given_by_type_and_size_gets_the_code_of_its_rules)
 {
     scoped_home home;
@@ -201,7 +202,7 @@ TEST(probe, an_object_given_by_type_and_size_gets_the_code_of_its_rules)
               (std::vector<std::string>{
                   "object qrv_shelf 8000,190,4000 class no code SH-080 price -",
                   "object qrv_shelf 6000,190,4000 class no code SH-XXX price -",
-                  "object qrv_end_side 220,24000,7000 class no code ESXX-070 price -",
+                  "object qrv_end_side 220,24000,7000 class yes code ES22-070 price 109",
               }));
     EXPECT_EQ(run.starting("failed "),
               std::vector<std::string>{"failed the size \"8000,190\" is not <width>,<height>,<depth>"});

@@ -4,6 +4,8 @@
 // the views.
 #pragma once
 
+#include "Common/interaction/mouse_handler.h"
+
 #include "fake_host.h"
 #include "modelbase/space/layers.h"
 #include "modelbase/space/object_space.h"
@@ -32,6 +34,19 @@ public:
         fake_host::unregister_layer(index);
         layer_registry.unregister_layer(index);
     }
+    // The main view's tool: the old one is deactivated, the new one activated.
+    void set_mouse_handler(mouse_handler* h) override
+    {
+        if (handler) {
+            handler->deactivate();
+        }
+        handler = h;
+        if (handler) {
+            handler->activate();
+        }
+    }
+    void neutral_mode() override { set_mouse_handler(nullptr); }
+    mouse_handler* handler = nullptr;
     zel::layers* get_layers() override { return &layer_registry; }
     zel::object_space* get_object_space() override { return &space; }
     void refresh() override { ++refreshes; }

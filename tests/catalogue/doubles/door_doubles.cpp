@@ -12,6 +12,7 @@
 #include "catalogue/doors/doors_info.h"
 #include "catalogue/doors/filling.h"
 #include "catalogue/doors/segment.h"
+#include "catalogue/doors/system_chain.h"
 #include "catalogue/lines/line_parts.h"
 #include "modelbase/objects/frames.h"
 
@@ -205,6 +206,26 @@ std::vector<decor_profile*> collect_decor_profiles(object* o)
 {
     const auto* door = dynamic_cast<const catalogue_doubles::door_double*>(o);
     return std::vector<decor_profile*>(door ? door->decor_profiles : 0, nullptr);
+}
+
+base_end_side* system::get_sidepanel(bool side) const
+{
+    const auto* system = dynamic_cast<const catalogue_doubles::system_double*>(this);
+    return system ? system->sidepanels[side ? 1 : 0] : nullptr;
+}
+
+void system::set_sidepanel(bool side, base_end_side* panel)
+{
+    if (auto* system = dynamic_cast<catalogue_doubles::system_double*>(this)) {
+        system->sidepanels[side ? 1 : 0] = panel;
+    }
+}
+
+void update_end_caps(system* s)
+{
+    if (auto* system = dynamic_cast<catalogue_doubles::system_double*>(s)) {
+        ++system->end_cap_updates;
+    }
 }
 
 } // namespace zel::doors

@@ -253,6 +253,9 @@ class system_double : public model_stubs::system_stub
 public:
     explicit system_double(translation_repository* repository = nullptr) : system_stub(repository) {}
     zel::doors::wall_attachment* attachments[2] = {nullptr, nullptr};
+    // The side panels the system names (left, right) and how often its end caps were renewed.
+    zel::base_end_side* sidepanels[2] = {nullptr, nullptr};
+    int end_cap_updates = 0;
     std::string collection_id;
     zel::doors::system_options options;
     // The descriptor that applies to the system and every part below it.

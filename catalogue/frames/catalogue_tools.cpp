@@ -1,0 +1,222 @@
+// The plug-in's placing and colouring tools.
+#include "catalogue/frames/catalogue_tools.h"
+
+#include "catalogue/core/col_repos.h"
+#include "catalogue/core/collection_holder.h"
+#include "graphics/projection.h"
+#include "modelbase/colors/object_color.h"
+#include "modelbase/geometry_helpers.h"
+#include "modelbase/objects/placebox.h"
+#include "modelbase/p_interface.h"
+#include "modelbase/space/object_space.h"
+#include "modelbase/ui_constants.h"
+#include "util/zel_exception.h"
+
+namespace {
+
+std::unique_ptr<catalogue_add_tool> placing_tool;
+std::unique_ptr<catalogue_color_tool> colouring_tool;
+
+zel::p_interface* tools_host()
+{
+    return current_frame_collection().get_frame_host();
+}
+
+} // namespace
+
+catalogue_add_tool& catalogue_placing_tool()
+{
+    if (!placing_tool) {
+        placing_tool = std::make_unique<catalogue_add_tool>();
+    }
+    return *placing_tool;
+}
+
+catalogue_color_tool& catalogue_colouring_tool()
+{
+    if (!colouring_tool) {
+        colouring_tool = std::make_unique<catalogue_color_tool>();
+    }
+    return *colouring_tool;
+}
+
+void release_catalogue_tools()
+{
+    // The view must not keep a tool of a plug-in that goes.
+    const bool installed = (placing_tool && placing_tool->is_active()) || (colouring_tool && colouring_tool->is_active());
+    if (zel::p_interface* host = installed ? current_host() : nullptr) {
+        host->neutral_mode();
+    }
+    placing_tool.reset();
+    colouring_tool.reset();
+}
+
+// ---- Placing ----
+
+catalogue_add_tool::catalogue_add_tool() = default;
+
+catalogue_add_tool::~catalogue_add_tool()
+{
+    delete_place_box();
+}
+
+void catalogue_add_tool::delete_place_box()
+{
+    // Deleting the box takes it out of the object space it is listed in.
+    delete m_box;
+    m_box = nullptr;
+}
+
+void catalogue_add_tool::set_object_to_add(zel::object* o, bool repeat, bool)
+{
+    auto* sized = dynamic_cast<zel::sized_object*>(o);
+    if (o && !sized) {
+        delete o;
+        ZEL_THROW_MSG("only sized objects can be placed with the mouse");
+    }
+    if (m_box) {
+        m_box->set_master(nullptr);
+    }
+    m_prototype.reset(sized);
+    m_repeat = repeat;
+    if (m_box && m_prototype) {
+        m_box->set_master(m_prototype.get());
+        m_box->set_size(m_prototype->get_size());
+    }
+}
+
+void catalogue_add_tool::activate()
+{
+    m_active = true;
+    delete_place_box();
+    m_positioned = false;
+    zel::p_interface* host = tools_host();
+    if (!host || !m_prototype) {
+        return;
+    }
+    m_box = new zel::placebox(&catalogue_translations);
+    m_box->set_master(m_prototype.get());
+    m_box->set_size(m_prototype->get_size());
+    if (zel::object_space* space = host->get_object_space()) {
+        space->add_object(m_box);
+    }
+    host->set_cursor(UI::cursors::cur_cross);
+}
+
+void catalogue_add_tool::deactivate()
+{
+    m_active = false;
+    delete_place_box();
+    if (zel::p_interface* host = tools_host()) {
+        host->set_cursor(UI::cursors::cur_select);
+    }
+}
+
+void catalogue_add_tool::mouse_move(QObject*, shift_state, int x, int y)
+{
+    zel::p_interface* host = tools_host();
+    if (!m_box || !host || !m_prototype) {
+        return;
+    }
+    zel::object_space* space = host->get_object_space();
+    camera* view_camera = host->get_view_camera();
+    projector* view_projector = host->get_view_projector();
+    if (!space || !view_camera || !view_projector) {
+        return;
+    }
+    if (m_box->get_object_space() != space) {
+        space->add_object(m_box);
+    }
+    // The floor point under the mouse, at the depth of the box's foot.
+    vector3<double> screen = project(vector3<double>(m_box->get_position()), *view_camera, *view_projector);
+    screen.x = x;
+    screen.y = y;
+    vector3<int> point = round_vector_to_mm(unproject(screen, *view_camera, *view_projector));
+    point.y = 0;
+    m_box->reset_error_state();
+    m_box->set_position(point);
+    // Asked without a height, the object's rules take the height its place offers.
+    vector3<int> size = m_prototype->get_size();
+    size.y = 0;
+    m_box->set_size(size);
+    m_positioned = true;
+    host->refresh();
+}
+
+void catalogue_add_tool::mouse_down(QObject*, mouse_button button, shift_state, int, int)
+{
+    if (button != mb_right) {
+        return;
+    }
+    if (zel::p_interface* host = tools_host()) {
+        host->neutral_mode();
+        host->refresh();
+    }
+}
+
+void catalogue_add_tool::click(QObject* sender, mouse_button button, shift_state shift, int x, int y)
+{
+    if (button != mb_left || !m_box || !m_prototype) {
+        return;
+    }
+    zel::p_interface* host = tools_host();
+    zel::object_space* space = host ? host->get_object_space() : nullptr;
+    if (!space) {
+        return;
+    }
+    if (!m_positioned) {
+        mouse_move(sender, shift, x, y);
+    }
+    if (m_box->get_error_state() != 0) {
+        host->set_status_text(0, catalogue_translations.get_string("ERR_NOT_IN_ROOM"));
+        return;
+    }
+    std::unique_ptr<zel::object> copy(m_prototype->clone());
+    auto* placed = dynamic_cast<zel::sized_object*>(copy.get());
+    if (!placed) {
+        ZEL_THROW_MSG("the object to place cannot be copied");
+    }
+    placed->set_rotation(m_box->get_rotation());
+    space->add_object(copy.release());
+    placed->place(m_box->get_position(), m_box->get_size());
+    placed->calc_env_dependencies();
+    space->request_undo(nullptr);
+    if (!m_repeat) {
+        host->neutral_mode();
+    }
+    host->refresh();
+}
+
+// ---- Colouring ----
+
+void catalogue_color_tool::click(QObject*, mouse_button button, shift_state, int x, int y)
+{
+    zel::p_interface* host = tools_host();
+    if (button != mb_left || !host || !m_color) {
+        return;
+    }
+    zel::object* o = host->pick_object(x, y, host->get_view_camera(), host->get_view_projector());
+    while (o && o->get_parent() && !o->is_toplevel_objecttype()) {
+        o = o->get_parent();
+    }
+    if (!o || dynamic_cast<zel::placebox*>(o)) {
+        return;
+    }
+    if (o->set_color(m_color)) {
+        if (zel::object_space* space = host->get_object_space()) {
+            space->request_undo(nullptr);
+        }
+    }
+    host->refresh();
+}
+
+void catalogue_color_tool::mouse_down(QObject*, mouse_button button, shift_state, int, int)
+{
+    if (button != mb_right) {
+        return;
+    }
+    if (zel::p_interface* host = tools_host()) {
+        host->neutral_mode();
+        host->refresh();
+    }
+}

@@ -1,0 +1,78 @@
+// The plug-in's own placing and colouring tools, offered to the frames by the
+// collection (placing_tools.h). The placing tool shows a place box for the
+// object to add under the mouse, on the floor, kept by the object's placing
+// rules (adapt_placing_position, adapt_placing_size: a refusal shows the box
+// in error); the size is asked with height 0, so that the object takes the
+// height its place offers; a left click adds a copy to the design with the box's rotation,
+// position and size and takes an undo step; the right button returns to the
+// neutral tool. The colouring tool gives its colour to the object clicked
+// (an undo step when the object took it).
+#pragma once
+
+#include "Common/interaction/mouse_handler.h"
+#include "catalogue/frames/placing_tools.h"
+
+#include <memory>
+
+namespace zel {
+class object_color;
+class placebox;
+class sized_object;
+} // namespace zel
+
+class catalogue_add_tool : public mouse_default, public virtual object_placing_tool
+{
+public:
+    catalogue_add_tool();
+    ~catalogue_add_tool() override;
+
+    mouse_handler* get_mouse_handler() override { return this; }
+    void set_object_to_add(zel::object* o, bool repeat, bool single_click) override;
+    void set_layer_filter(bool) override {}
+    void set_conflict_search_flag(bool) override {}
+    void set_attach_as_child(bool) override {}
+
+    void mouse_move(QObject* sender, shift_state shift, int x, int y) override;
+    void mouse_down(QObject* sender, mouse_button button, shift_state shift, int x, int y) override;
+    void click(QObject* sender, mouse_button button, shift_state shift, int x, int y) override;
+    void activate() override;
+    void deactivate() override;
+
+    zel::placebox* get_place_box() const { return m_box; }
+    bool is_active() const { return m_active; }
+    zel::sized_object* get_prototype() const { return m_prototype.get(); }
+
+private:
+    void delete_place_box();
+
+    std::unique_ptr<zel::sized_object> m_prototype;
+    zel::placebox* m_box = nullptr;
+    bool m_repeat = false;
+    bool m_positioned = false;
+    bool m_active = false;
+};
+
+class catalogue_color_tool : public mouse_default, public object_coloring_tool
+{
+public:
+    mouse_handler* get_mouse_handler() override { return this; }
+    void set_color(const refcount_ptr<zel::object_color>& color) override { m_color = color; }
+    const refcount_ptr<zel::object_color>& get_color() const { return m_color; }
+
+    void click(QObject* sender, mouse_button button, shift_state shift, int x, int y) override;
+    void mouse_down(QObject* sender, mouse_button button, shift_state shift, int x, int y) override;
+    void activate() override { m_active = true; }
+    void deactivate() override { m_active = false; }
+    bool is_active() const { return m_active; }
+
+private:
+    refcount_ptr<zel::object_color> m_color;
+    bool m_active = false;
+};
+
+// The tools the plug-in's collection offers; made on first use.
+catalogue_add_tool& catalogue_placing_tool();
+catalogue_color_tool& catalogue_colouring_tool();
+// Frees both before the plug-in is unloaded; an installed one is first
+// replaced by the view's neutral tool.
+void release_catalogue_tools();

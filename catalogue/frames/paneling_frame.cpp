@@ -1,0 +1,221 @@
+// The panelling frame: thickness menus, the end side's placing and the three
+// colour rows.
+#include "catalogue/frames/paneling_frame.h"
+
+#include "catalogue/boards/board_info.h"
+#include "catalogue/core/col_repos.h"
+#include "catalogue/core/plugin_settings.h"
+#include "catalogue/extras/end_side.h"
+#include "catalogue/frames/placing_tools.h"
+#include "modelbase/p_interface.h"
+#include "modelbase/translation_repository.h"
+#include "modelbase/ui/command_guard.h"
+#include "util/zel_exception.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QMenu>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+// Shared by every instance of the frame.
+const board_info* paneling_board = nullptr;
+
+QString paneling_text(const char* key)
+{
+    return QString::fromStdString(catalogue_translations.get_string(key));
+}
+
+// The precise placing tool with the end side's measuring mode.
+constexpr int paneling_board_measure_mode = 3;
+
+} // namespace
+
+const board_info* TfrRundvikPaneling::current_board()
+{
+    if (!paneling_board) {
+        paneling_board = find_board_info("board_rundvik");
+    }
+    return paneling_board;
+}
+
+void TfrRundvikPaneling::set_current_board(const board_info* board)
+{
+    paneling_board = board;
+}
+
+TfrRundvikPaneling::TfrRundvikPaneling(const char* name, QWidget* parent)
+    : catalogue_frame(name, parent), sbEndSide(speed_button("sbEndSide", 4, 4)),
+      sbInteriorRoof(speed_button("sbInteriorRoof", 64, 4)), sbFloorPanel(speed_button("sbFloorPanel", 124, 4)),
+      sbFittingPanelSide(speed_button("sbFittingPanelSide", 184, 4)),
+      sbFittingPanelTop(speed_button("sbFittingPanelTop", 244, 4)), sbBlende(speed_button("sbBlende", 304, 4)),
+      pmEndSides(new QMenu(this)), pmFittingPanel(new QMenu(this))
+{
+    resize(1016, 137);
+    sbEndSide->setText("ES");
+    for (QToolButton* hidden : {sbInteriorRoof, sbFloorPanel, sbFittingPanelSide, sbFittingPanelTop, sbBlende}) {
+        hidden->hide();
+    }
+    pmEndSides->setObjectName("pmEndSides");
+    pmFittingPanel->setObjectName("pmFittingPanel");
+    mi18mm = board_item(pmEndSides, "mi18mm", "18 mm", "board_interior18mm");
+    mi19mm = board_item(pmEndSides, "mi19mm", "19 mm", "board_interiornew19mm");
+    mi22mm = board_item(pmEndSides, "mi22mm", "22 mm", "board_rundvik");
+    mi22mmHighGloss = board_item(pmEndSides, "mi22mmHighGloss", "22 mm High Gloss", "board_highgloss");
+    mi22mmHighGloss->setVisible(false);
+    mi38mm = board_item(pmEndSides, "mi38mm", "38 mm", "board_rundvik38mm");
+    mi19mmOud = board_item(pmEndSides, "mi19mmOud", "19mm (Oud)", "board_interior19mm");
+    miFP18mm = board_item(pmFittingPanel, "miFP18mm", "18 mm", "board_interior18mm");
+    miFP19mm = board_item(pmFittingPanel, "miFP19mm", "19 mm", "board_interiornew19mm");
+    miFP22mm = board_item(pmFittingPanel, "miFP22mm", "22 mm", "board_rundvik");
+    miFP19mmOud = board_item(pmFittingPanel, "miFP19mmOud", "19mm (oud)", "board_interior19mm");
+    mi19mmOud->setVisible(false);
+    miFP19mmOud->setVisible(false);
+
+    zel::ui::connect_guarded(sbEndSide, &QToolButton::clicked, this, [this] { sbEndSideClick(); });
+    zel::ui::connect_guarded(sbInteriorRoof, &QToolButton::clicked, this, [this] { sbInteriorRoofClick(); });
+    zel::ui::connect_guarded(sbFloorPanel, &QToolButton::clicked, this, [this] { sbFloorPanelClick(); });
+    zel::ui::connect_guarded(sbFittingPanelSide, &QToolButton::clicked, this, [this] { sbFittingPanelSideClick(); });
+    zel::ui::connect_guarded(sbFittingPanelTop, &QToolButton::clicked, this, [this] { sbFittingPanelTopClick(); });
+    zel::ui::connect_guarded(sbBlende, &QToolButton::clicked, this, [this] { sbBlendeClick(); });
+
+    pcPanelColors = new QTabWidget(this);
+    pcPanelColors->setObjectName("pcPanelColors");
+    pcPanelColors->setGeometry(370, 0, 640, 135);
+    tsColors22_38mm = new QWidget;
+    tsColors22_38mm->setObjectName("tsColors22_38mm");
+    tsColors18mm = new QWidget;
+    tsColors18mm->setObjectName("tsColors18mm");
+    tsColors19mm = new QWidget;
+    tsColors19mm->setObjectName("tsColors19mm");
+    pcPanelColors->addTab(tsColors22_38mm, "tsColors22_38mm");
+    pcPanelColors->addTab(tsColors18mm, "tsColors18mm");
+    pcPanelColors->addTab(tsColors19mm, "tsColors19mm");
+    make_color_row(colors22_38, tsColors22_38mm, "lbColorGroups22_38", "pnlColors22_38");
+    make_color_row(colors18, tsColors18mm, "lbColorGroups18", "pnlColors18");
+    make_color_row(colors19, tsColors19mm, "lbColorGroups19", "pnlColors19");
+    colors22_38.groups.emplace_back(new ui_cg_def("MELAMINE_STD", "UICG_MELAMINE_STD"));
+    colors18.groups.emplace_back(new ui_cg_def("CLEAF_PG1", "UICG_CLEAF_01"));
+    colors18.groups.emplace_back(new ui_cg_def("CLEAF_PG2", "UICG_CLEAF_02"));
+    colors19.groups.emplace_back(new ui_cg_def("INTERIOR_NEW_19MM_ALL", "UICG_INTERIOR_DECOR"));
+    fill_color_group_list(colors22_38);
+    fill_color_group_list(colors18);
+    fill_color_group_list(colors19);
+    pcPanelColors->setCurrentIndex(0);
+}
+
+TfrRundvikPaneling::~TfrRundvikPaneling() = default;
+
+QAction* TfrRundvikPaneling::board_item(QMenu* menu, const char* name, const char* caption, const char* board_name)
+{
+    QAction* item = menu->addAction(QString::fromUtf8(caption));
+    item->setObjectName(name);
+    zel::ui::connect_guarded(item, &QAction::triggered, this,
+                             [this, item, board_name] { board_item_click(item, board_name); });
+    return item;
+}
+
+void TfrRundvikPaneling::make_color_row(color_row& row, QWidget* page, const char* list_name, const char* host_name)
+{
+    auto* layout = new QHBoxLayout(page);
+    layout->setContentsMargins(2, 2, 2, 2);
+    row.list = new QListWidget(page);
+    row.list->setObjectName(list_name);
+    row.list->setFixedWidth(150);
+    row.host = new QWidget(page);
+    row.host->setObjectName(host_name);
+    layout->addWidget(row.list);
+    layout->addWidget(row.host, 1);
+    zel::ui::connect_guarded(row.list, &QListWidget::itemClicked, this, [this, &row] { lbColorGroupSelect(row); });
+    zel::ui::connect_guarded(row.list, &QListWidget::currentRowChanged, this,
+                             [this, &row] { lbColorGroupSelect(row); });
+}
+
+void TfrRundvikPaneling::translate()
+{
+    sbEndSide->setToolTip(paneling_text("ODN_END_SIDE"));
+    sbFloorPanel->setToolTip(paneling_text("ODN_FLOOR_PANEL"));
+    sbFittingPanelSide->setToolTip(paneling_text("UITAB_FITTING_PANEL_SIDE"));
+    sbFittingPanelTop->setToolTip(paneling_text("UITAB_FITTING_PANEL_TOP"));
+    sbInteriorRoof->setToolTip(paneling_text("ODN_INTERIOR_ROOF"));
+    sbBlende->setToolTip(paneling_text("ODN_HANGING_RAIL_BLENDE"));
+    const QString colours = paneling_text("UITAB_COLORS");
+    pcPanelColors->setTabText(pcPanelColors->indexOf(tsColors22_38mm), colours + " (22/38mm)");
+    pcPanelColors->setTabText(pcPanelColors->indexOf(tsColors19mm), colours + " (19mm)");
+    pcPanelColors->setTabText(pcPanelColors->indexOf(tsColors18mm), colours + " (18mm)");
+    fill_color_group_list(colors22_38);
+    fill_color_group_list(colors18);
+    fill_color_group_list(colors19);
+}
+
+void TfrRundvikPaneling::init_gui()
+{
+    release_all_speed_buttons(this);
+    mi19mmOud->setVisible(qrv_settings.old_19mm_vardun);
+    miFP19mmOud->setVisible(qrv_settings.old_19mm_vardun);
+}
+
+void TfrRundvikPaneling::sbEndSideClick()
+{
+    set_pending_board_action([this](QObject*) { place_end_side(); });
+    popup_at(pmEndSides, sbEndSide);
+}
+
+void TfrRundvikPaneling::sbInteriorRoofClick()
+{
+    set_pending_board_action([](QObject*) { ZEL_THROW_MSG("the catalogue cannot place interior roofs yet"); });
+    popup_at(pmEndSides, sbInteriorRoof);
+}
+
+void TfrRundvikPaneling::sbFloorPanelClick()
+{
+    set_pending_board_action([](QObject*) { ZEL_THROW_MSG("the catalogue cannot place floor panels yet"); });
+    popup_at(pmEndSides, sbFloorPanel);
+}
+
+void TfrRundvikPaneling::sbFittingPanelSideClick()
+{
+    set_pending_board_action([](QObject*) { ZEL_THROW_MSG("the catalogue cannot place fitting panels yet"); });
+    popup_at(pmFittingPanel, sbFittingPanelSide);
+}
+
+void TfrRundvikPaneling::sbFittingPanelTopClick()
+{
+    set_pending_board_action([](QObject*) { ZEL_THROW_MSG("the catalogue cannot place fitting panels yet"); });
+    popup_at(pmFittingPanel, sbFittingPanelTop);
+}
+
+void TfrRundvikPaneling::sbBlendeClick()
+{
+    ZEL_THROW_MSG("the catalogue cannot place hanging-rail blendes yet");
+}
+
+void TfrRundvikPaneling::board_item_click(QAction* item, const char* board_name)
+{
+    const board_info* board = find_board_info(board_name);
+    if (!board) {
+        ZEL_THROW_MSG(std::string("the catalogue has no board ") + board_name);
+    }
+    set_current_board(board);
+    run_pending_board_action(item);
+}
+
+void TfrRundvikPaneling::place_end_side()
+{
+    frame_collection& collection = current_frame_collection();
+    object_placing_tool* tool = collection.get_precise_interior_tool();
+    zel::p_interface* host = collection.get_frame_host();
+    if (!tool || !host) {
+        ZEL_THROW_MSG("the catalogue offers no precise interior placing tool");
+    }
+    auto side = std::make_unique<zel::end_side>(&catalogue_translations);
+    side->set_board_info(current_board());
+    tool->set_object_to_add(side.release(), false, true);
+    tool->set_measure_mode(paneling_board_measure_mode);
+    host->set_mouse_handler(tool->get_mouse_handler());
+}

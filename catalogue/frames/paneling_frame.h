@@ -1,0 +1,71 @@
+// TfrRundvikPaneling: the catalogue frame of the loose boards that finish a
+// Rundvik installation (end sides, interior roof, floor panel, fitting panels,
+// the blende under a hanging rail). A board product's button does not place
+// at once: it opens the thickness menu, and the chosen thickness places the
+// product in that board. The chosen board is shared by every instance of the
+// frame. Three colour rows (22/38 mm, 18 mm, 19 mm) colour placed boards.
+//
+// Of the products, only the end side's class is built; the buttons of the
+// others stay hidden until their classes exist.
+#pragma once
+
+#include "catalogue/frames/catalogue_frame.h"
+
+class QAction;
+class QTabWidget;
+
+class TfrRundvikPaneling : public catalogue_frame
+{
+public:
+    explicit TfrRundvikPaneling(const char* name, QWidget* parent = nullptr);
+    ~TfrRundvikPaneling() override;
+
+    void translate() override;
+    // Releases the buttons; the old 19 mm items follow the plug-in setting.
+    void init_gui() override;
+
+    // The board that the next board product is made of (starts as the Rundvik board).
+    static const board_info* current_board();
+    static void set_current_board(const board_info* board);
+
+    void sbEndSideClick();
+    void sbInteriorRoofClick();
+    void sbFloorPanelClick();
+    void sbFittingPanelSideClick();
+    void sbFittingPanelTopClick();
+    void sbBlendeClick();
+    // A thickness item: stores its board and runs the pending product action.
+    void board_item_click(QAction* item, const char* board_name);
+
+    QToolButton* sbEndSide;
+    QToolButton* sbInteriorRoof;
+    QToolButton* sbFloorPanel;
+    QToolButton* sbFittingPanelSide;
+    QToolButton* sbFittingPanelTop;
+    QToolButton* sbBlende;
+    QMenu* pmEndSides;
+    QMenu* pmFittingPanel;
+    QAction* mi18mm;
+    QAction* mi19mm;
+    QAction* mi22mm;
+    QAction* mi22mmHighGloss;
+    QAction* mi38mm;
+    QAction* mi19mmOud;
+    QAction* miFP18mm;
+    QAction* miFP19mm;
+    QAction* miFP22mm;
+    QAction* miFP19mmOud;
+    QTabWidget* pcPanelColors;
+    QWidget* tsColors22_38mm;
+    QWidget* tsColors18mm;
+    QWidget* tsColors19mm;
+    color_row colors22_38;
+    color_row colors18;
+    color_row colors19;
+
+private:
+    // The end side in the current board, to the precise placing tool.
+    void place_end_side();
+    QAction* board_item(QMenu* menu, const char* name, const char* caption, const char* board_name);
+    void make_color_row(color_row& row, QWidget* page, const char* list_name, const char* host_name);
+};

@@ -1,0 +1,366 @@
+// The end side in a room of 4000 x 3000 mm, 2500 mm high: its links with door
+// systems (on the doubles of the door model), the front band and the door
+// systems it moves, the decor rule, the size rules, snapping against walls
+// and interiors, its two error states, the design keys and copies.
+#include "catalogue/boards/board_info.h"
+#include "catalogue/extras/end_side.h"
+#include "modelbase/colors/color_group.h"
+#include "modelbase/colors/color_repository.h"
+#include "modelbase/objects/factories.h"
+#include "modelbase/space/object_space.h"
+#include "modelbase/space/wall.h"
+#include "modelbase/translation_repository.h"
+#include "modelbase/version_record.h"
+#include "modelbase/xml/tag.h"
+
+#include "../doubles/doubles.h"
+#include "../panel_stand_ins.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <regex>
+#include <sstream>
+
+namespace tests_catalogue_extras_end_side_test {
+
+using catalogue_doubles::system_double;
+using zel::edge_band;
+using zel::end_side;
+
+class EndSide : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        zel::clear_color_repositories();
+        white = colour("COL_A003_WIT", {"BOARD_RUNDVIK_ALLOWED", "RUNDVIK_INTERIOR_DECOR1", "BOARD_RUNDVIK_3050",
+                                        "RUNDVIK38_INTERIOR_ALL"});
+        plain = colour("COL_PLAIN", {"BOARD_RUNDVIK_ALLOWED", "BOARD_RUNDVIK_2790"});
+        foreign = colour("COL_FOREIGN");
+        zel::add_default_color("qrv_end_side", white);
+        const struct
+        {
+            int x1, z1, x2, z2;
+            const char *id, *previous, *next;
+        } walls[] = {{0, 0, 40000, 0, "W1", "W4", "W2"},
+                     {40000, 0, 40000, 30000, "W2", "W1", "W3"},
+                     {40000, 30000, 0, 30000, "W3", "W2", "W4"},
+                     {0, 30000, 0, 0, "W4", "W3", "W1"}};
+        for (const auto& t : walls) {
+            auto* w = new zel::wall(t.x1, t.z1, t.x2, t.z2, 25000, nullptr);
+            w->set_id(t.id);
+            w->set_prev_wall_id(t.previous);
+            w->set_next_wall_id(t.next);
+            space->add_object(w);
+        }
+        space->set_height(25000);
+        space->recalc_floor();
+    }
+    void TearDown() override
+    {
+        space.reset();
+        zel::clear_color_repositories();
+    }
+
+    static refcount_ptr<zel::object_color> colour(const std::string& id, const std::vector<std::string>& groups = {})
+    {
+        refcount_ptr<zel::object_color> c(new zel::object_color(id, nullptr, 200, 200, 200, 255, 0, 0, 0, ""));
+        zel::get_color_repos().insert(c);
+        for (const std::string& name : groups) {
+            auto& group = zel::get_color_group_repos()[name];
+            if (!group) {
+                group = refcount_ptr<zel::color_group>(new zel::color_group(name));
+            }
+            group->add_color(c, 0);
+        }
+        return c;
+    }
+
+    // An end side in the room at the position, 2400 mm high, 700 mm deep.
+    end_side* add_end_side(vector3<int> position = {10000, 0, 5000})
+    {
+        auto* e = new end_side(nullptr);
+        space->add_object(e);
+        e->set_position(position);
+        e->set_size({220, 24000, 7000});
+        return e;
+    }
+
+    system_double* add_system(vector3<int> position, int width, int depth, double rotation = 0)
+    {
+        auto* s = new system_double;
+        space->add_object(s);
+        s->set_rotation(rotation);
+        s->set_position(position);
+        s->set_size({width, 20000, depth});
+        return s;
+    }
+
+    std::unique_ptr<zel::object_space> space = std::make_unique<zel::object_space>(nullptr);
+    refcount_ptr<zel::object_color> white, plain, foreign;
+};
+
+TEST_F(EndSide, ANewEndSideStandsInTheRundvikBoardWithAPvcFront)
+{
+    end_side e(nullptr);
+    const board_info* board = find_board_info("board_rundvik");
+    EXPECT_EQ(e.get_board_info(), board);
+    EXPECT_EQ(e.get_edge_band_type(edge_band::side_front), edge_band::type_pvc);
+    for (int face : {edge_band::side_back, edge_band::side_top, edge_band::side_bottom}) {
+        EXPECT_EQ(e.get_edge_band_type(face), edge_band::type_none) << face;
+    }
+    EXPECT_EQ(e.get_room_height_at_placement(), 0);
+    EXPECT_EQ(e.get_id().rfind("end_side", 0), 0u) << e.get_id();
+    EXPECT_EQ(e.class_id(), "qrv_end_side");
+    ASSERT_TRUE(e.get_color());
+    EXPECT_EQ(e.get_color()->get_id(), "COL_A003_WIT");
+    EXPECT_EQ(e.get_size(), vector3<int>(220, board->get_max_length(white), board->get_default_depth()));
+    EXPECT_EQ(e.get_edge_band_type(500), -1);
+    EXPECT_FALSE(e.set_edge_band_type(500, edge_band::type_pvc));
+    EXPECT_EQ(e.get_qtx_article_code(), "I008");
+    e.store_board_info(find_board_info("board_interiornew19mm"));
+    EXPECT_EQ(e.get_qtx_article_code(), "I908");
+    e.store_board_info(nullptr);
+    EXPECT_EQ(e.get_qtx_article_code(), "I008");
+}
+
+TEST_F(EndSide, ADoorSystemTouchingAFaceWithBothCornersIsLinked)
+{
+    struct link_case
+    {
+        const char* name;
+        vector3<int> position;
+        int depth;
+        bool linked;
+        bool right;
+    };
+    // The end side's faces are x 10000 and 10220, its depth z 5000 to 12000.
+    const link_case cases[] = {
+        {"left edge within 1.5 of the right face", {10221, 0, 5000}, 6000, true, true},
+        {"right edge on the left face", {-10000, 0, 5000}, 6000, true, false},
+        {"one corner beyond the depth", {10220, 0, 5000}, 8000, false, false},
+        {"2 away from the face", {10222, 0, 5000}, 6000, false, false},
+    };
+    for (const link_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        space = std::make_unique<zel::object_space>(nullptr);
+        system_double* s = add_system(c.position, 20000, c.depth);
+        end_side* e = add_end_side();
+        e->place(e->get_position(), e->get_size());
+        if (!c.linked) {
+            EXPECT_EQ(e->get_door_system(false), nullptr);
+            EXPECT_EQ(e->get_door_system(true), nullptr);
+            EXPECT_EQ(s->sidepanels[0], nullptr);
+            EXPECT_EQ(s->sidepanels[1], nullptr);
+            continue;
+        }
+        EXPECT_EQ(e->get_door_system(c.right), s);
+        EXPECT_EQ(e->get_door_system(!c.right), nullptr);
+        EXPECT_EQ(s->sidepanels[c.right ? 0 : 1], e) << "the end side is the system's side panel on that side";
+        EXPECT_GT(s->end_cap_updates, 0);
+        delete e;
+        EXPECT_EQ(s->sidepanels[0], nullptr) << "unlinked when the end side goes";
+        EXPECT_EQ(s->sidepanels[1], nullptr);
+    }
+}
+
+TEST_F(EndSide, AProfileFrontMovesTheDoorSystemsEdgeAndBothSystemsForbidIt)
+{
+    system_double* right = add_system({10220, 0, 5000}, 20000, 6000);
+    end_side* e = add_end_side();
+    e->place(e->get_position(), e->get_size());
+    ASSERT_EQ(e->get_door_system(true), right);
+
+    EXPECT_TRUE(e->set_edge_band_type(edge_band::side_front, edge_band::type_profile));
+    EXPECT_EQ(e->get_door_side_offset(), 60);
+    EXPECT_EQ(right->get_position().x, 10280);
+    EXPECT_EQ(right->get_size().x, 19940) << "the far edge stays";
+    EXPECT_TRUE(e->set_edge_band_type(edge_band::side_front, edge_band::type_pvc));
+    EXPECT_EQ(right->get_position().x, 10220);
+    EXPECT_EQ(right->get_size().x, 20000);
+
+    EXPECT_TRUE(e->set_edge_band_type(edge_band::side_front, edge_band::type_profile));
+    system_double* left = add_system({-10000, 0, 5000}, 20000, 6000);
+    e->set_door_system(false, left);
+    EXPECT_FALSE(e->get_edge_band(edge_band::side_front).is_type_allowed(edge_band::type_profile));
+    EXPECT_EQ(e->get_edge_band_type(edge_band::side_front), edge_band::type_pvc);
+    EXPECT_EQ(right->get_position().x, 10220) << "back at the face";
+}
+
+TEST_F(EndSide, APlainColourTakesPvcFromTheFrontAndADecorGivesItBack)
+{
+    end_side* e = add_end_side();
+    ASSERT_TRUE(e->set_color(plain));
+    EXPECT_EQ(e->get_edge_band_type(edge_band::side_front), edge_band::type_alu);
+    EXPECT_FALSE(e->set_edge_band_type(edge_band::side_front, edge_band::type_pvc)) << "PVC is taken away";
+    EXPECT_NE(e->get_display_name().find("UICM_EDGE_BANDING UICM_EDGE_BANDING_ALU)"), std::string::npos)
+        << e->get_display_name();
+    ASSERT_TRUE(e->set_color(white));
+    EXPECT_EQ(e->get_edge_band_type(edge_band::side_front), edge_band::type_alu) << "the band stays";
+    EXPECT_TRUE(e->set_edge_band_type(edge_band::side_front, edge_band::type_pvc)) << "PVC is back";
+    EXPECT_EQ(e->get_display_name(), "ODN_END_SIDE");
+
+    EXPECT_FALSE(e->set_color(foreign)) << "not in the board's colours";
+    EXPECT_EQ(e->allow_color(foreign), 2);
+    EXPECT_EQ(e->allow_color(plain), 1);
+}
+
+TEST_F(EndSide, SizesFollowTheBoard)
+{
+    const board_info* board = find_board_info("board_rundvik");
+    end_side* e = add_end_side();
+    ASSERT_TRUE(e->set_color(plain));
+    struct size_case
+    {
+        const char* name;
+        vector3<int> asked;
+        vector3<int> expected;
+        const char* colour;
+    };
+    const size_case cases[] = {
+        {"thickness from the board", {500, 20000, 6000}, {220, 20000, 6000}, "COL_PLAIN"},
+        {"no height: up to the ceiling", {220, 0, 6000}, {220, 25000, 6000}, "COL_PLAIN"},
+        {"no depth: the default depth", {220, 20000, 0}, {220, 20000, board->get_default_depth()}, "COL_PLAIN"},
+        {"at least the smallest size", {220, 20000, 100}, {220, 20000, board->get_min_size(plain)}, "COL_PLAIN"},
+        {"at most the deepest board", {220, 20000, 20000}, {220, 20000, board->get_max_depth(plain)}, "COL_PLAIN"},
+        {"taller than its colour: the longer default colour", {220, 29000, 6000}, {220, 25000, 6000},
+         "COL_A003_WIT"},
+    };
+    for (const size_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(e->set_color(plain));
+        vector3<int> size = c.asked;
+        EXPECT_TRUE(e->adapt_size(size));
+        // The room's ceiling is 25000: the slope fitting keeps the height.
+        EXPECT_EQ(size.x, c.expected.x);
+        EXPECT_EQ(size.z, c.expected.z);
+        if (c.asked.y != 29000) {
+            EXPECT_EQ(size.y, c.expected.y);
+        } else {
+            EXPECT_EQ(size.y, 29000) << "30500 long in the default colour";
+        }
+        EXPECT_EQ(e->get_color()->get_id(), c.colour);
+    }
+
+    // Beside an extended roof at the same depth position: the roof's depth.
+    auto* roof = new catalogue_panel_stand_ins::extended_roof_stand_in({20000, 220, 5000}, "test_roof");
+    space->add_object(roof);
+    roof->set_position({-10000, 20000, 5000});
+    vector3<int> size{220, 20000, 7000};
+    EXPECT_TRUE(e->adapt_size(size));
+    EXPECT_EQ(size.z, 5000);
+}
+
+TEST_F(EndSide, PlacedEndSidesSnapToWallsAndInteriors)
+{
+    end_side* e = add_end_side({5000, 0, 5000});
+    vector3<int> position{5000, 0, 300};
+    EXPECT_TRUE(e->adapt_placing_position(e, position, nullptr));
+    EXPECT_EQ(position, vector3<int>(5000, 0, 0)) << "against the wall";
+    EXPECT_DOUBLE_EQ(e->get_rotation(), space->get_wall("W1")->get_rotation());
+
+    auto* run = new catalogue_doubles::walled_interior_double;
+    space->add_object(run);
+    run->set_position({20000, 0, 5000});
+    run->set_size({10000, 20000, 6000});
+    position = {30100, 0, 8000};
+    EXPECT_TRUE(e->adapt_placing_position(e, position, nullptr));
+    EXPECT_EQ(position, vector3<int>(30000, 0, 5000)) << "flush beside the interior, flush with its back";
+    EXPECT_DOUBLE_EQ(e->get_rotation(), 0.0);
+
+    position = {30100, 0, 5200};
+    EXPECT_TRUE(e->adapt_placing_position(e, position, nullptr));
+    EXPECT_DOUBLE_EQ(e->get_rotation(), 90.0) << "near the back line it closes the corner";
+    EXPECT_EQ(position, vector3<int>(30000, 0, 5220));
+
+    e->set_rotation(0);
+    position = {60000, 0, 60000};
+    EXPECT_FALSE(e->adapt_placing_position(e, position, nullptr)) << "outside the room";
+}
+
+TEST_F(EndSide, ACeilingChangedAfterPlacingAndAnEndSideOutsideTheRoomAreErrors)
+{
+    end_side* e = add_end_side();
+    e->place(e->get_position(), e->get_size());
+    e->calc_env_dependencies();
+    EXPECT_EQ(e->get_error_state() & 3, 0);
+
+    space->set_height(24000);
+    e->calc_env_dependencies();
+    EXPECT_EQ(e->get_error_state() & 3, 1);
+    EXPECT_EQ(e->get_error_msg_id(), "ERR_CEILING_HEIGHT_CHANGED");
+    e->set_size({220, 23000, 7000});
+    e->calc_env_dependencies();
+    EXPECT_EQ(e->get_error_state() & 3, 0) << "resizing takes the new ceiling";
+
+    e->set_position({-20000, 0, -20000});
+    e->calc_env_dependencies();
+    EXPECT_EQ(e->get_error_state() & 2, 2);
+    EXPECT_EQ(e->get_error_msg_id(), "ERR_NOT_IN_ROOM");
+}
+
+TEST_F(EndSide, ADesignFileKeepsBoardBandsAndLinks)
+{
+    zel::get_object_factory()["qrv_end_side"] = [] { return new end_side(nullptr); };
+    system_double* right = add_system({10220, 0, 5000}, 20000, 6000);
+    right->set_id("doors");
+    end_side* e = add_end_side();
+    e->place(e->get_position(), e->get_size());
+    e->set_board_info(find_board_info("board_rundvik38mm"));
+    ASSERT_TRUE(e->set_color(white));
+    e->set_edge_band_type(edge_band::side_top, edge_band::type_pvc);
+
+    xml::tag element;
+    e->write_to_xml(element);
+    std::ostringstream out;
+    element.write_to_stream(out);
+    // Object numbers (and the ids made of them) count the objects of the process.
+    const std::string text = std::regex_replace(
+        std::regex_replace(out.str(), std::regex("  <mb_number>[0-9]+</mb_number>\n"), ""), std::regex("_[0-9]+</"),
+        "_N</");
+    const std::string golden_path = std::string(ZEL_TEST_FIXTURES_DIR) + "/catalogue/end_side.xml";
+    std::ifstream golden_file(golden_path);
+    ASSERT_TRUE(golden_file) << golden_path << "\n" << text;
+    const std::string golden((std::istreambuf_iterator<char>(golden_file)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, golden);
+
+    xml::tag parsed;
+    parsed.parse(golden, xml::ignore_whitespace_between_elements);
+    end_side read(nullptr);
+    read.read_from_xml(parsed, zel::version("1.4.1.0"), zel::version("1.21.10.0"));
+    EXPECT_EQ(read.get_board_info(), find_board_info("board_rundvik38mm"));
+    EXPECT_EQ(read.get_door_system_id(true), "doors_N");
+    EXPECT_EQ(read.get_door_system_id(false), "");
+    EXPECT_EQ(read.get_edge_band_type(edge_band::side_top), edge_band::type_pvc);
+    EXPECT_EQ(read.get_edge_band_type(edge_band::side_front), e->get_edge_band_type(edge_band::side_front));
+    EXPECT_EQ(read.get_size(), e->get_size());
+    EXPECT_EQ(read.get_room_height_at_placement(), 0);
+    zel::get_object_factory().erase("qrv_end_side");
+}
+
+TEST_F(EndSide, ACopyNamesNoDoorSystem)
+{
+    system_double* right = add_system({10220, 0, 5000}, 20000, 6000);
+    end_side* e = add_end_side();
+    e->place(e->get_position(), e->get_size());
+    ASSERT_EQ(e->get_door_system(true), right);
+    e->set_edge_band_type(edge_band::side_back, edge_band::type_pvc);
+
+    std::unique_ptr<zel::object> copy_object(e->clone());
+    auto* copy = dynamic_cast<end_side*>(copy_object.get());
+    ASSERT_NE(copy, nullptr);
+    space->add_object(copy_object.release());
+    EXPECT_EQ(copy->get_door_system(true), nullptr);
+    EXPECT_EQ(copy->get_door_system_id(true), "");
+    EXPECT_EQ(copy->get_edge_band_type(edge_band::side_back), edge_band::type_pvc);
+    EXPECT_EQ(copy->get_board_info(), e->get_board_info());
+    // Changing the copy's front leaves the original's door system where it is.
+    copy->set_edge_band_type(edge_band::side_front, edge_band::type_profile);
+    EXPECT_EQ(right->get_position().x, 10220);
+    delete copy;
+    EXPECT_EQ(right->sidepanels[0], e) << "deleting the copy leaves the original linked";
+}
+
+} // namespace tests_catalogue_extras_end_side_test
