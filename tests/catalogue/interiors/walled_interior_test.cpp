@@ -123,6 +123,8 @@ public:
     {
         m_thickness = thickness;
         m_max_depth = max_depth;
+        // Long enough for any room: an end side is cut to its board's length.
+        m_max_length = 40000;
     }
 };
 
