@@ -42,7 +42,8 @@ protected:
         std::ostringstream command;
         command << "cd '" << dir.path().string() << "' && env -u QT_QPA_PLATFORM ZEL2_HOME='" << home.string()
                 << "' XDG_RUNTIME_DIR='" << runtime.string() << "' ZEL2_TEST_ARTIFACTS='" << artifacts.string()
-                << "' ZEL2_TEST_SCRIPT='" << script << "' timeout 50 '" << windowtest::zel2_program << "' > '"
+                << "' ZEL2_TEST_SCRIPT='" << script << "' '" << windowtest::own_display << "' timeout 50 '"
+                << windowtest::zel2_program << "' > '"
                 << (dir.path() / "output.txt").string() << "' 2>&1";
         const int raw = std::system(command.str().c_str());
         status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

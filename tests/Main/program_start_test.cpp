@@ -54,7 +54,8 @@ protected:
         if (!screenshot.empty()) {
             command << " ZEL2_SCREENSHOT='" << screenshot.string() << "'";
         }
-        command << " timeout " << time_limit_s * slowdown << " '" << windowtest::zel2_program << "' " << arguments << " > '"
+        command << " '" << windowtest::own_display << "' timeout " << time_limit_s * slowdown << " '"
+                << windowtest::zel2_program << "' " << arguments << " > '"
                 << (dir.path() / "output.txt").string() << "' 2>&1";
         const int raw = std::system(command.str().c_str());
         run_result result{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, {}, {}};

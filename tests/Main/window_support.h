@@ -18,6 +18,9 @@ namespace fs = std::filesystem;
 
 inline const std::string gui_plugin = ZEL_GUI_TEST_COLLECTION;
 inline const std::string zel2_program = ZEL2_PROGRAM;
+// Prefix of a shell command that runs it on an X server of its own: a
+// scripted run types keys, and another program's window must not take the focus.
+inline const std::string own_display = ZEL_TEST_FIXTURES_DIR "/../support/own_display.sh";
 
 // <dir>/data: app/ with links to the shipped data and collections/demo with
 // the plug-in and its definition (id 009002); translations/ linked too.

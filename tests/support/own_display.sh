@@ -1,0 +1,26 @@
+#!/bin/sh
+# Runs the command on an X server of its own (Xvfb picks a free display and
+# names it on a pipe), so that no other test's window takes its keyboard focus.
+# Without Xvfb the command runs on the display it was given.
+command -v Xvfb >/dev/null 2>&1 || exec "$@"
+dir=$(mktemp -d) || exit 125
+Xvfb -displayfd 5 -screen 0 1600x1200x24 -nolisten tcp 5>"$dir/display" >/dev/null 2>&1 &
+server=$!
+tries=0
+while [ ! -s "$dir/display" ] && [ $tries -lt 200 ]; do
+  kill -0 "$server" 2>/dev/null || break
+  sleep 0.05
+  tries=$((tries + 1))
+done
+if [ ! -s "$dir/display" ]; then
+  echo "own_display: Xvfb did not start" >&2
+  kill "$server" 2>/dev/null
+  rm -rf "$dir"
+  exit 125
+fi
+DISPLAY=":$(head -n 1 "$dir/display")" "$@"
+status=$?
+kill "$server" 2>/dev/null
+wait "$server" 2>/dev/null
+rm -rf "$dir"
+exit $status
