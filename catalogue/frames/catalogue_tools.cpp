@@ -206,7 +206,7 @@ bool catalogue_add_tool::confirm_measures()
 {
     zel::p_interface* host = tools_host();
     QWidget* owner = host ? host->get_left_panel() : nullptr;
-    TfInteriorMeasure dialog(owner ? owner->window() : nullptr);
+    TfInteriorMeasure dialog;
     dialog.translate();
     dialog.set_measure_mode(m_measure_mode);
     dialog.set_turn_mode(m_turn_mode);

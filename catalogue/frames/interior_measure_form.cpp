@@ -94,12 +94,12 @@ TfInteriorMeasure::TfInteriorMeasure(QWidget* parent) : QDialog(parent)
     gbMeasurements = new QGroupBox(this);
     gbMeasurements->setObjectName("gbMeasurements");
     gbMeasurements->setGeometry(4, 2, 157, 126);
-    lblWidth = make_label(gbMeasurements, "lblWidth", 8, 22, 62);
-    lblHeight = make_label(gbMeasurements, "lblHeight", 8, 56, 62);
-    lblDepth = make_label(gbMeasurements, "lblDepth", 8, 90, 62);
-    eWidth = make_edit(gbMeasurements, "eWidth", 72, 22, 76);
-    cbxHeight = make_combo(gbMeasurements, "cbxHeight", 72, 56, 76, true);
-    cbxDepth = make_combo(gbMeasurements, "cbxDepth", 72, 90, 76, true);
+    lblWidth = make_label(gbMeasurements, "lblWidth", 6, 22, 72);
+    lblHeight = make_label(gbMeasurements, "lblHeight", 6, 56, 72);
+    lblDepth = make_label(gbMeasurements, "lblDepth", 6, 90, 72);
+    eWidth = make_edit(gbMeasurements, "eWidth", 80, 22, 70);
+    cbxHeight = make_combo(gbMeasurements, "cbxHeight", 80, 56, 70, true);
+    cbxDepth = make_combo(gbMeasurements, "cbxDepth", 80, 90, 70, true);
 
     gbPosition = new QGroupBox(this);
     gbPosition->setObjectName("gbPosition");
@@ -140,8 +140,8 @@ TfInteriorMeasure::TfInteriorMeasure(QWidget* parent) : QDialog(parent)
     Panel1->setGeometry(0, 0, 150, 30);
     sbRotate = new QPushButton(Panel1);
     sbRotate->setObjectName("sbRotate");
-    sbRotate->setGeometry(0, 2, 110, 26);
-    imgFlip = make_label(Panel1, "imgFlip", 116, 4, 24, QString::fromUtf8("\u21bb"));
+    sbRotate->setGeometry(0, 2, 96, 26);
+    imgFlip = make_label(Panel1, "imgFlip", 100, 4, 20, QString::fromUtf8("\u21bb"));
     sbOK = new QPushButton(pnlButtons);
     sbOK->setObjectName("sbOK");
     sbCancel = new QPushButton(pnlButtons);
@@ -265,8 +265,10 @@ void TfInteriorMeasure::layout_for_mode(int mode)
     Panel1->setVisible(m.turn);
     gbDeviations->move(4, m.extra_parts ? 241 : 132);
     pnlButtons->setGeometry(4, m.height - 34, m.width - 8, 30);
-    sbCancel->setGeometry(m.width - 8 - 72, 2, 72, 26);
-    sbOK->setGeometry(m.width - 8 - 148, 2, 72, 26);
+    // Two buttons side by side at the right, as wide as the narrowest form allows.
+    const int button = std::min(86, (m.width - 8 - 4) / 2);
+    sbCancel->setGeometry(m.width - 8 - button, 2, button, 26);
+    sbOK->setGeometry(m.width - 8 - 2 * button - 4, 2, button, 26);
     setFixedSize(m.width, m.height);
 }
 
