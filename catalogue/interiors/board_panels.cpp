@@ -6,6 +6,7 @@
 #include "catalogue/boards/board_info.h"
 #include "catalogue/core/col_repos.h"
 #include "catalogue/core/collection_holder.h"
+#include "catalogue/interiors/interior.h"
 #include "catalogue/interiors/interior_util.h"
 #include "catalogue/interiors/slope_record.h"
 #include "modelbase/geometry_helpers.h"
@@ -13,7 +14,9 @@
 #include "modelbase/objects/visitor.h"
 #include "modelbase/objects/xml_values.h"
 #include "modelbase/p_interface.h"
+#include "modelbase/settings.h"
 #include "modelbase/space/object_space.h"
+#include "modelbase/space/wall.h"
 #include "modelbase/translation_repository.h"
 #include "modelbase/version_record.h"
 
@@ -440,6 +443,89 @@ object* floor_panel::place(const vector3<int>& position, const vector3<int>& siz
     return placed;
 }
 
+namespace {
+
+// Beside the nearest interior whose box (grown by the attract distance) holds
+// the point: on its back line, at its left or right end, turned like it.
+void floor_panel_snap_to_interior(sized_object* placed, object_space& space, vector3<double>& position)
+{
+    const int attract = settings::attract_distance;
+    const vector3<int> size = placed->get_size();
+    double best = -1;
+    for (const auto& entry : space.get_objects()) {
+        auto* run = dynamic_cast<interior*>(entry.second);
+        if (!run || run->get_parent()) {
+            continue;
+        }
+        const vector3<int> rs = run->get_size();
+        const vector3<double> centre = placed->local_to_world(vector3<double>(size.x / 2.0, 0, size.z / 2.0));
+        const vector3<double> run_centre = run->local_to_world(vector3<double>(rs.x / 2.0, 0, rs.z / 2.0));
+        const double d = std::hypot(centre.x - run_centre.x, centre.z - run_centre.z);
+        vector3<double> l = run->world_to_local(position);
+        if (l.x < -attract || l.x > rs.x + attract || l.z < -attract || l.z > rs.z + attract) {
+            continue;
+        }
+        if (d < best || best < 0) {
+            best = d;
+            placed->set_rotation(run->get_rotation());
+            l.z = 0;
+            l.x = l.x < rs.x / 2 ? -size.x : rs.x;
+            position = run->local_to_world(l);
+        }
+    }
+}
+
+// Against the nearest wall within the attract distance: turned like it (unless
+// placed precisely), in front of it and within its length.
+void floor_panel_snap_to_wall(sized_object* placed, object_space& space, vector3<double>& position)
+{
+    const int attract = settings::attract_distance;
+    const auto [w, distance] = space.get_nearest_wall(position);
+    if (!w || distance > attract) {
+        return;
+    }
+    vector3<double> l = w->world_to_local(position);
+    if (!placed->precise_placing()) {
+        placed->set_rotation(w->get_rotation());
+    }
+    l.z = 0;
+    l.x = std::max(l.x, 0.0);
+    position = w->local_to_world(l);
+    bool snapped = false;
+    position = space.magnetize(position, attract, placed, true, false, false, snapped, false);
+    l = w->world_to_local(position);
+    l.x = std::min(l.x, static_cast<double>(w->get_width() - placed->get_size().x));
+    l.z = std::max(l.z, 0.0);
+    position = w->local_to_world(l);
+}
+
+// Keeps the footprint in front of every wall it overlaps that does not run
+// parallel to it.
+void floor_panel_keep_in_front(const sized_object* placed, const object_space& space, vector3<double>& position)
+{
+    const vector3<int> size = placed->get_size();
+    const double rotation = placed->get_rotation();
+    const double r = rotation * M_PI / 180.0;
+    const vector3<double> far(position.x + size.x * std::cos(r) + size.z * std::sin(r), position.y,
+                              position.z - size.x * std::sin(r) + size.z * std::cos(r));
+    for (const auto& entry : space.get_walls()) {
+        const wall* w = entry.second;
+        if (std::lround(w->get_rotation() - rotation) % 180 == 0) {
+            continue;
+        }
+        vector3<double> p1 = w->world_to_local(position);
+        vector3<double> p2 = w->world_to_local(far);
+        const double width = w->get_width();
+        if ((p1.x > 0 || p2.x > 0) && (p1.x < width || p2.x < width) && (p1.z > 0 || p2.z > 0)) {
+            const double dz = std::max({0.0, -p1.z, -p2.z});
+            p1.z += dz;
+            position = w->local_to_world(p1);
+        }
+    }
+}
+
+} // namespace
+
 bool floor_panel::adapt_placing_position(sized_object* placed, vector3<int>& position, object*)
 {
     sized_object* obj = placed ? placed : this;
@@ -449,11 +535,21 @@ bool floor_panel::adapt_placing_position(sized_object* placed, vector3<int>& pos
     if (!space) {
         return false;
     }
+    vector3<double> pos(position);
+    if (!obj->precise_placing()) {
+        bool snapped = false;
+        pos = space->magnetize(pos, settings::attract_distance, nullptr, true, false, true, snapped, true);
+        pos = vector3<double>(std::round(pos.x), std::round(pos.y), std::round(pos.z));
+        floor_panel_snap_to_interior(obj, *space, pos);
+        floor_panel_snap_to_wall(obj, *space, pos);
+    }
+    floor_panel_keep_in_front(obj, *space, pos);
+    position = round_vector_to_mm(pos);
     const vector3<int> size = obj->get_size();
     const double r = obj->get_rotation() * M_PI / 180.0;
     for (const vector3<double>& corner : {vector3<double>(0, 0, 0), vector3<double>(size.x, 0, 0),
                                           vector3<double>(0, 0, size.z), vector3<double>(size.x, 0, size.z)}) {
-        // The corner in the world, from the wished position in the object's frame.
+        // The corner in the world, from the position in the object's frame.
         const double x = position.x + corner.x * std::cos(r) + corner.z * std::sin(r);
         const double z = position.z - corner.x * std::sin(r) + corner.z * std::cos(r);
         if (!space->contains_point(x, z) && !space->point_is_on_wall(x, z)) {

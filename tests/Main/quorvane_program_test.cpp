@@ -165,7 +165,8 @@ TEST_F(quorvane_program, AnEndSidePlacedColouredAndSavedComesBackWithItsColourAn
     script = "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab frRundvikPaneling1; wait 800; "
              "click frRundvikPaneling1/sbEndSide; wait 500; item mi22mm; wait 500; "
              "moveto render_panel 717 70; wait 300; clickat render_panel 717 70; await fInteriorMeasure; wait 500; "
-             "click cbxHeight; key SelectAll; type 2400; key Return; wait 300; click sbOK; await none; wait 800; design; "
+             "click fInteriorMeasure/cbxHeight; key SelectAll; type 2400; key Return; wait 300; "
+             "click fInteriorMeasure/sbOK; await none; wait 800; design; "
              "click frRundvikPaneling1/swatch_COL_A001_ZWART; wait 500; clickat render_panel 717 110; wait 800; "
              "design; trigger aSaveAs; await QFileDialog; wait 2000; type " +
              design.string() + "; wait 500; key Return; await none; wait 1000; trigger aExit; await QMessageBox; "
@@ -173,7 +174,7 @@ TEST_F(quorvane_program, AnEndSidePlacedColouredAndSavedComesBackWithItsColourAn
     const run_result placed = run("", -1);
     EXPECT_EQ(placed.status, 0) << placed.output;
     EXPECT_EQ(zeltest::missing_in_order(
-                  placed.log, {"Test hook: click sbOK",
+                  placed.log, {"Test hook: click fInteriorMeasure/sbOK",
                                "Test hook: design: qrv_end_side colour COL_A003_WIT article ES22-070 rotation 0.000000 at ",
                                "Test hook: clickat render_panel 717 110",
                                "Test hook: design: qrv_end_side colour COL_A001_ZWART article ES22-070"}),

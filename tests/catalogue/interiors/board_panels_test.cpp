@@ -231,7 +231,28 @@ TEST_F(BoardPanels, AFloorPanelIsPlacedOnTheFloorOnlyWithinTheRoom)
     EXPECT_TRUE(panel->adapt_placing_position(panel, inside, nullptr));
     EXPECT_EQ(inside, vector3<int>(10000, 0, 10010)) << "on the floor, in whole millimetres";
     vector3<int> across(38000, 0, 10000);
-    EXPECT_FALSE(panel->adapt_placing_position(panel, across, nullptr)) << "a corner beyond the wall";
+    EXPECT_TRUE(panel->adapt_placing_position(panel, across, nullptr));
+    EXPECT_LE(across.x + 5000, 40000) << "kept in front of the wall it crossed";
+    vector3<int> outside(-20000, 0, -20000);
+    EXPECT_FALSE(panel->adapt_placing_position(panel, outside, nullptr)) << "no corner in the room";
+
+    // 30 mm in front of the wall W1: against it, turned like it.
+    const zel::wall* w1 = space->get_wall("W1");
+    ASSERT_NE(w1, nullptr);
+    const vector3<int> near_wall = vector3<int>(w1->local_to_world(vector3<double>(10000, 0, 300)));
+    vector3<int> snapped = near_wall;
+    EXPECT_TRUE(panel->adapt_placing_position(panel, snapped, nullptr));
+    EXPECT_EQ(std::lround(panel->get_rotation()), std::lround(w1->get_rotation()));
+    const vector3<double> on_wall = w1->world_to_local(vector3<double>(snapped));
+    EXPECT_NEAR(on_wall.z, 0, 1);
+    EXPECT_NEAR(on_wall.x, 10000, 1);
+
+    // Placed precisely, the panel keeps its place.
+    panel->set_precise_placing(true);
+    vector3<int> precise = vector3<int>(w1->local_to_world(vector3<double>(12000, 0, 300)));
+    const vector3<int> wished = precise;
+    EXPECT_TRUE(panel->adapt_placing_position(panel, precise, nullptr));
+    EXPECT_EQ(precise, wished);
 }
 
 TEST_F(BoardPanels, FloorPanelBandsAreReadOnlyFromNewerDesigns)
