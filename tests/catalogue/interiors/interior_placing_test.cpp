@@ -9,6 +9,7 @@
 #include "catalogue/interiors/interior_placing_host.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "modelbase/assistants/assistant_manager.h"
+#include "modelbase/objects/placebox.h"
 #include "modelbase/space/wall.h"
 #include "modelbase/version.h"
 #include "modelbase/xml/tag.h"
@@ -108,6 +109,24 @@ TEST_F(InteriorPlacing, ARunDraggedOverAnotherSnapsOntoItsFreeEdge)
     p = vector3<int>(12000, 0, 2500);
     EXPECT_TRUE(run->adapt_interior_position(p, run));
     EXPECT_EQ(p, vector3<int>(12000, 0, 2500));
+}
+
+TEST_F(InteriorPlacing, TheGhostOfANewRunSnapsAsTheRunWould)
+{
+    run_at({10000, 0, 0}, {9430, 23000, 6000});
+    auto* run = new placing_line;
+    run->set_interior_info(&line);
+    run->set_size({4430, 23000, 6000});
+    std::unique_ptr<placing_line> owned(run); // not in the design yet
+    auto* ghost = new zel::placebox(nullptr);
+    ghost->set_size({4430, 23000, 6000});
+    add(ghost);
+    ghost->set_master(run);
+    ghost->set_position({2000, 0, 20000});
+
+    ghost->set_position({12000, 0, 2500});
+    EXPECT_EQ(ghost->get_position(), vector3<int>(10000, 0, 2500));
+    ghost->set_master(nullptr);
 }
 
 TEST_F(InteriorPlacing, TheRunBeingPlacedDoesNotSnapToItself)
