@@ -552,6 +552,12 @@ void TfInteriorMeasure::apply_size()
         info.set_right_end_side_board(m_right_board);
         info.set_roof_board(m_top_board);
         master->set_module_info(info);
+        zel::deviation measured;
+        for (int i = 0; i < 3; ++i) {
+            measured.set_value(i, m_dev_heights[i]);
+            measured.set_value(3 + i, m_dev_widths[i]);
+        }
+        master->set_deviation(measured);
     }
     conflict_test();
 }

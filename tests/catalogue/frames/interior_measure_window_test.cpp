@@ -7,6 +7,7 @@
 #include "catalogue/core/col_repos.h"
 #include "catalogue/frames/catalogue_tools.h"
 #include "catalogue/frames/interior_measure_form.h"
+#include "../model/model_stubs.h"
 #include "frame_fakes.h"
 #include "support/display.h"
 #include "window_helpers.h"
@@ -264,6 +265,29 @@ TEST_F(interior_measure_window, OkAndCancelCommitTheLastFieldAndAnswerOneAndTwo)
         EXPECT_EQ(dynamic_cast<zel::arrow*>(entry.second), nullptr);
         EXPECT_EQ(dynamic_cast<zel::crosshair*>(entry.second), nullptr);
     }
+}
+
+// The deviations typed in the first mode go into the interior's record, six
+// values in the order of the fields; the box takes the smallest height and width.
+TEST_F(interior_measure_window, TypedDeviationsAreKeptInTheInteriorsRecord)
+{
+    model_stubs::interior_stub<zel::interior> run(nullptr);
+    run.set_size(vector3<int>(6000, 20000, 5000));
+    box->set_master(&run);
+    auto dialog = open(0);
+    const std::pair<QWidget*, const char*> typed[] = {
+        {dialog->eDevHeightL, "2300"}, {dialog->eDevHeightC, "2290"}, {dialog->eDevHeightR, "2310"},
+        {dialog->eDevWidthT, "805"},   {dialog->eDevWidthC, "800"},   {dialog->eDevWidthB, "810"}};
+    for (const auto& [field, text] : typed) {
+        enter(field, text);
+    }
+    const int expected[] = {23000, 22900, 23100, 8050, 8000, 8100};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(run.get_deviation().get_value(i), expected[i]) << zel::deviation::key_of(i);
+    }
+    EXPECT_EQ(box->get_size().x, 8000);
+    EXPECT_EQ(box->get_size().y, 22900);
+    box->set_master(&master);
 }
 
 // The plug-in's precise placing tool: a click opens the dialog; OK adds the
