@@ -107,6 +107,16 @@ QObject* find_named(const std::string& path)
                     break;
                 }
             }
+            // An item a plug-in put into a menu belongs to the plug-in, not to the menu.
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                for (const QMenu* menu : top->findChildren<QMenu*>()) {
+                    for (QAction* action : menu->actions()) {
+                        if (!next && action->objectName() == wanted) {
+                            next = action;
+                        }
+                    }
+                }
+            }
         }
         if (!next) {
             return nullptr;

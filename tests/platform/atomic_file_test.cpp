@@ -2,6 +2,7 @@
 
 #include "util/zel_exception.h"
 
+#include "support/flushed_files.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +83,30 @@ TEST(AtomicFile, LinksPermissionsAndReadOnlyFiles)
         EXPECT_FALSE(platform::is_read_only(dir / "link.txt"));
         EXPECT_FALSE(platform::is_read_only(dir / "missing.txt"));
     }
+}
+
+// A synced write flushes the new file and then, once it is renamed into
+// place, the folder that records the rename (the folder of the file a link
+// points to); a cached one flushes nothing.
+TEST(AtomicFile, ASyncedWriteFlushesTheFileAndThenItsFolder)
+{
+    zeltest::temp_dir dir;
+    fs::create_directory(dir / "real");
+    zeltest::write_file(dir / "real" / "f.txt", "old");
+    fs::create_symlink("real/f.txt", dir / "link.txt");
+    const fs::path folder = fs::canonical(dir / "real");
+
+    zeltest::flushed_files().clear();
+    platform::write_file_atomically(dir / "link.txt", "new", platform::durability::synced);
+    const std::vector<fs::path> flushed = zeltest::flushed_files();
+    ASSERT_EQ(flushed.size(), 2u);
+    EXPECT_EQ(flushed[0].parent_path(), folder) << flushed[0];
+    EXPECT_EQ(flushed[1], folder);
+
+    zeltest::flushed_files().clear();
+    platform::write_file_atomically(dir / "link.txt", "newer", platform::durability::cached);
+    EXPECT_TRUE(zeltest::flushed_files().empty());
+    EXPECT_EQ(zeltest::read_file(dir / "real" / "f.txt"), "newer");
 }
 
 } // namespace platform_atomic_file_test
