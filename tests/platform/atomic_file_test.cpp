@@ -85,6 +85,35 @@ TEST(AtomicFile, LinksPermissionsAndReadOnlyFiles)
     }
 }
 
+// A link whose file does not exist yet, or a chain of links, still leads to
+// the file, and the links stay links; a loop of links is an error naming it.
+TEST(AtomicFile, DanglingAndChainedLinksAreFollowedAndALoopIsRefused)
+{
+    zeltest::temp_dir dir;
+    fs::create_directory(dir / "real");
+    fs::create_symlink("real/new.txt", dir / "dangling.txt");
+    platform::write_file_atomically(dir / "dangling.txt", "first", platform::durability::cached);
+    EXPECT_TRUE(fs::is_symlink(dir / "dangling.txt"));
+    EXPECT_EQ(zeltest::read_file(dir / "real" / "new.txt"), "first");
+
+    fs::create_symlink("dangling.txt", dir / "chain.txt");
+    platform::write_file_atomically(dir / "chain.txt", "second", platform::durability::synced);
+    EXPECT_TRUE(fs::is_symlink(dir / "chain.txt"));
+    EXPECT_TRUE(fs::is_symlink(dir / "dangling.txt"));
+    EXPECT_EQ(zeltest::read_file(dir / "real" / "new.txt"), "second");
+    EXPECT_EQ(entries(dir / "real"), 1u);
+
+    fs::create_symlink("loop-b.txt", dir / "loop-a.txt");
+    fs::create_symlink("loop-a.txt", dir / "loop-b.txt");
+    try {
+        platform::write_file_atomically(dir / "loop-a.txt", "never", platform::durability::cached);
+        FAIL() << "a loop of links was written through";
+    } catch (const zel_msg_exception& e) {
+        EXPECT_NE(e.message().find("loop-a.txt"), std::string::npos) << e.message();
+    }
+    EXPECT_TRUE(fs::is_symlink(dir / "loop-a.txt"));
+}
+
 // A synced write flushes the new file and then, once it is renamed into
 // place, the folder that records the rename (the folder of the file a link
 // points to); a cached one flushes nothing.
