@@ -338,8 +338,10 @@ corner_sub_shelf_long* corner_shelf::get_long_sub_shelf() const
 
 // ---- Sub-shelves ----
 
-corner_sub_shelf::corner_sub_shelf(translation_repository* repository) : interior_object(repository)
+corner_sub_shelf::corner_sub_shelf(translation_repository* repository, const std::string& object_name)
+    : interior_object(repository)
 {
+    m_body.set_name(object_name);
     set_size({5000, 250, 4000});
     set_move_axes(vector3b(false, true, false));
     m_body.set_brush(graphics::brush(graphics::color(244, 220, 186)));
@@ -373,8 +375,6 @@ void corner_sub_shelf::recalc_primitives()
 {
     interior_object::recalc_primitives();
     const vector3<int> size = get_size();
-    // The object name: the type identifier without its prefix.
-    m_body.set_name(class_id().substr(4));
     m_body.set_size(vector3<double>(size));
     m_front_outline.set_position(vector3<double>(0.0, 0.0, size.z + 250.0));
     m_front_outline.set_size(vector3<double>(size.x, size.y, 20.0));

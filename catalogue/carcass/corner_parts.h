@@ -85,7 +85,8 @@ private:
 class corner_sub_shelf : public interior_object
 {
 public:
-    explicit corner_sub_shelf(translation_repository* repository);
+    // The body is named by the object name.
+    corner_sub_shelf(translation_repository* repository, const std::string& object_name);
     corner_sub_shelf(const corner_sub_shelf& other);
 
     void on_set_color(const refcount_ptr<object_color>& old_color,
@@ -109,7 +110,10 @@ private:
 class corner_sub_shelf_short : public corner_sub_shelf
 {
 public:
-    using corner_sub_shelf::corner_sub_shelf;
+    explicit corner_sub_shelf_short(translation_repository* repository)
+        : corner_sub_shelf(repository, "corner_sub_shelf_short")
+    {
+    }
     object* do_clone() const override;
     std::string class_id() const override;
     bool accept(visitor& v, bool go_up) override
@@ -121,7 +125,10 @@ public:
 class corner_sub_shelf_long : public corner_sub_shelf
 {
 public:
-    using corner_sub_shelf::corner_sub_shelf;
+    explicit corner_sub_shelf_long(translation_repository* repository)
+        : corner_sub_shelf(repository, "corner_sub_shelf_long")
+    {
+    }
     object* do_clone() const override;
     std::string class_id() const override;
     bool accept(visitor& v, bool go_up) override

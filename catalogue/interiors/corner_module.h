@@ -149,6 +149,9 @@ private:
     int m_type = 0;
     bool m_extended_corner_side = false;
     bool m_plinth_at_front = false;
+    // Set while visit_children runs: a part deleted by the visit does not
+    // start another refit.
+    bool m_visiting = false;
 };
 
 // The nearest corner module among an object's ancestors, or null.

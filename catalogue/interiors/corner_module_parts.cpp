@@ -152,7 +152,7 @@ bool corner_module::delete_child(object* child)
     } else {
         done = walled_module::delete_child(child);
     }
-    if (!corner_side_run(get_left_side()) && !corner_side_run(get_right_side())) {
+    if (!m_visiting && !corner_side_run(get_left_side()) && !corner_side_run(get_right_side())) {
         on_set_size(get_size(), get_size());
     }
     return done;
@@ -312,6 +312,14 @@ void corner_module::visit_children(visitor& v)
         ids.push_back(child->get_id());
     }
     std::sort(ids.begin(), ids.end());
+    // Restores the flag however the visits end.
+    struct visiting
+    {
+        bool& flag;
+        const bool before;
+        ~visiting() { flag = before; }
+    } guard{m_visiting, m_visiting};
+    m_visiting = true;
     for (const std::string& id : ids) {
         object* child = get_child_object(id); // a visit may have removed it
         if (child && !child->is_marked_for_delete()) {
@@ -359,7 +367,6 @@ void corner_module::fit_corner_under_slopes()
     }
     const bool on_raster = !get_flag("FLAG_HEIGHTS_NOT_ON_RASTER");
     const int base = policy->get_base_height();
-    const int step = std::max(1, policy->get_raster_step());
     for (corner_shelf* s : corner_module_shelves(*this)) {
         for (int i = 0; i < corner_slope_steps; ++i) {
             const vector3<int> at = s->get_position();
@@ -369,14 +376,21 @@ void corner_module::fit_corner_under_slopes()
             if (cut <= 0) {
                 break;
             }
-            int level = at.y - cut;
-            if (on_raster) {
-                int snapped = level;
-                while (snap_part_height(snapped, 0) && snapped > level) {
-                    level -= step;
-                    snapped = level;
+            // The highest level the slope leaves; on the raster, the highest
+            // raster level not above it.
+            const int target = at.y - cut;
+            int level = target;
+            int probe = target;
+            for (int j = 0; on_raster && j < corner_slope_steps; ++j) {
+                int snapped = probe;
+                if (!snap_part_height(snapped, 0)) {
+                    break;
                 }
-                level = std::min(level, snapped);
+                if (snapped <= target) {
+                    level = snapped;
+                    break;
+                }
+                probe -= snapped - target + 1;
             }
             if (level < base) {
                 s->mark_for_delete(true);
@@ -407,7 +421,8 @@ void adjust_top_corner_shelf(corner_module* m, const vector3<int>& old_size, con
     const int step = std::max(1, policy->get_raster_start_height(m->get_raster_variant()));
     for (corner_shelf* s : shelves) {
         vector3<int> at = s->get_position();
-        if (at.y <= limit) {
+        // Below the base height the refit drops what no longer fits.
+        if (at.y <= limit || limit < policy->get_base_height()) {
             break;
         }
         at.y = limit;

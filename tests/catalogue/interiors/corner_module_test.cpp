@@ -246,7 +246,7 @@ TEST_F(CornerParts, PlacingACornerShelfTakesThePlinthsInItsHeightRange)
     auto* low = new plinth_part("qrv_plinth");
     low->set_size({5000, 1000, 190});
     auto* touching = new plinth_part("qrv_plinth");
-    touching->set_position({0, 1190, 0});
+    touching->set_position({0, 1090, 0});
     touching->set_size({5000, 500, 190});
     m->add_child_object(low);
     m->add_child_object(touching);
@@ -492,9 +492,8 @@ TEST_F(CornerUnderSlope, TheCornerSideAndTheShelvesGoUnderTheSlope)
     space->get_wall("W1")->set_slope(15000, 5000);
     m->fit_corner_under_slopes();
 
-    // The side (4000 deep at the wall) keeps a back-panel depth of 200
-    // under the slope at its far edge: 15000 - 2 * 200 / ... at most the
-    // ceiling at the wall.
+    // The side stands at the wall and keeps a board of the back-panel depth
+    // (200) under the slope: lower than the ceiling at the wall.
     const corner_side* side = m->find_corner_side();
     EXPECT_LT(side->get_height(), 20000);
     EXPECT_LE(side->get_height(), 15000);
