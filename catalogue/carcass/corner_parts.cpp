@@ -6,6 +6,7 @@
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/interiors/interior_util.h"
 #include "catalogue/policies/interior_info.h"
+#include "catalogue/turning_doors/turning_door.h"
 #include "modelbase/objects/collision.h"
 #include "modelbase/objects/frames.h"
 #include "modelbase/objects/view_filter.h"
@@ -26,6 +27,21 @@ constexpr int corner_largest_depth = 1000000;
 // A sub-shelf this wide or deep is a large board.
 constexpr int corner_large_board = 4500;
 constexpr int corner_side_default_backpanel_depth = 200;
+// Rods hang only under boards this deep.
+constexpr int corner_rod_min_depth = 3300;
+// A board this close to the ceiling can be a sliding top.
+constexpr int corner_sliding_top_clearance = 220;
+constexpr int corner_default_corner_depth = 1500;
+
+template <class T> void corner_collect(object* o, std::vector<T*>& found)
+{
+    for (object* child : o->get_child_objects()) {
+        if (auto* t = dynamic_cast<T*>(child)) {
+            found.push_back(t);
+        }
+        corner_collect(child, found);
+    }
+}
 
 std::string corner_translate(const object& o, const std::string& key)
 {
@@ -392,6 +408,123 @@ bool corner_sub_shelf::accept_object(object* o)
 object* corner_sub_shelf::get_delete_object(const vector3<double>&)
 {
     return get_parent();
+}
+
+void corner_sub_shelf::on_set_size(const vector3<int>& old_size, const vector3<int>& new_size)
+{
+    interior_object::on_set_size(old_size, new_size);
+    std::vector<rod*> rods;
+    corner_collect(this, rods);
+    for (rod* r : rods) {
+        if (new_size.z < corner_rod_min_depth) {
+            r->mark_for_delete(true);
+        } else {
+            vector3<int> size = r->get_size();
+            size.x = new_size.x;
+            r->set_size(size);
+        }
+    }
+    std::vector<shelf_led_strip*> strips;
+    corner_collect(this, strips);
+    for (shelf_led_strip* strip : strips) {
+        if (!strip->readapt_in_parent()) {
+            strip->mark_for_delete(true);
+        }
+    }
+}
+
+void corner_sub_shelf::calc_env_dependencies()
+{
+    reset_error_state();
+    corner_module* corner = find_parent_corner_module(this);
+    if (!corner) {
+        return;
+    }
+    const vector3<int> size = get_size();
+    std::vector<turning_door*> doors;
+    corner_collect(corner, doors);
+    for (const turning_door* d : doors) {
+        if (std::lround(d->get_rotation()) != std::lround(get_rotation())) {
+            continue;
+        }
+        const vector3<int> p0 = transform_coords(vector3<int>(0, 0, 0), d, this);
+        const vector3<int> p1 = transform_coords(d->get_size(), d, this);
+        if (size.x < std::min(p0.x, p1.x) || std::max(p0.x, p1.x) < 0 || size.y < std::min(p0.y, p1.y) ||
+            std::max(p0.y, p1.y) < 0) {
+            continue;
+        }
+        for (const auto& [low, high] : d->get_hinge_ranges()) {
+            const int lower = transform_coords(vector3<int>(0, low, 0), d, this).y;
+            const int upper = transform_coords(vector3<int>(0, high, 0), d, this).y;
+            if (upper >= 0 && size.y >= lower) {
+                set_error_state(2);
+                set_error_msg_id("ERR_SHELF_HINGE_CONFLICT");
+            }
+        }
+    }
+}
+
+bool corner_sub_shelf::is_sliding_top() const
+{
+    const interior_info* policy = get_interior_info();
+    const object_space* space = get_object_space();
+    if (!policy || !policy->allows_shelf_option() || !space) {
+        return false;
+    }
+    const int top = local_to_world(get_size()).y;
+    return space->get_height() - corner_sliding_top_clearance < top && is_large();
+}
+
+corner_shelf* corner_sub_shelf::get_corner_shelf() const
+{
+    return dynamic_cast<corner_shelf*>(get_parent());
+}
+
+std::string corner_sub_shelf::with_line_and_rods(const std::string& text) const
+{
+    std::vector<rod*> rods;
+    corner_collect(const_cast<corner_sub_shelf*>(this), rods);
+    const std::string hung = rods.empty() ? "" : " (" + corner_translate(*this, "ODN_ROD") + ")";
+    return get_interior_info_name() + " " + text + hung;
+}
+
+std::string corner_sub_shelf_short::get_display_name() const
+{
+    std::string key = "ODN_CORNER_SUB_SHELF_SHORT";
+    if (const corner_shelf* s = get_corner_shelf(); s && s->is_bottom()) {
+        key = "ODN_CORNER_SUB_BOTTOM_PLATE_SHORT";
+    }
+    if (is_sliding_top()) {
+        key = "ODN_CORNER_SUB_SHELF_SHORT_SLIDING_TOP";
+    }
+    return with_line_and_rods(corner_translate(*this, key));
+}
+
+void corner_sub_shelf_short::calc_env_dependencies()
+{
+    corner_sub_shelf::calc_env_dependencies();
+    if (!find_parent_corner_module(this)) {
+        return;
+    }
+    const interior_info* policy = get_interior_info();
+    if (get_width() < (policy ? policy->get_corner_depth() : corner_default_corner_depth)) {
+        set_error_state(1);
+        add_error_msg_id_to_list("ERR_CORNER_SHORTSHELF_TOO_NARROW");
+    }
+}
+
+std::string corner_sub_shelf_long::get_display_name() const
+{
+    const bool sliding = is_sliding_top();
+    std::string key = sliding ? "ODN_CORNER_SUB_SHELF_LONG_SLIDING_TOP" : "ODN_CORNER_SUB_SHELF_LONG";
+    const corner_shelf* s = get_corner_shelf();
+    if (s && !s->get_short_sub_shelf()) {
+        key = sliding ? "ODN_SLIDING_TOP_SHELF" : "ODN_CONSTRUCTION_SHELF";
+    }
+    if (s && s->is_bottom()) {
+        key = s->get_short_sub_shelf() ? "ODN_CORNER_SUB_BOTTOM_PLATE_LONG" : "ODN_BOTTOM_SHELF";
+    }
+    return with_line_and_rods(corner_translate(*this, key));
 }
 
 std::string corner_sub_shelf::get_qtx_group_code() const

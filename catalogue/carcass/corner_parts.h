@@ -97,10 +97,25 @@ public:
     bool accept_object(object* o) override;
     // Deleting a sub-shelf deletes its corner shelf.
     object* get_delete_object(const vector3<double>& view_direction) override;
+    // A turning door of the corner module with the board's rotation whose
+    // hinge meets the board: state 2, "ERR_SHELF_HINGE_CONFLICT".
+    void calc_env_dependencies() override;
+    // Rods stay (as wide as the board) only on a board 3300 deep or more;
+    // LED strips that cannot re-adapt go.
+    void on_set_size(const vector3<int>& old_size, const vector3<int>& new_size) override;
     std::string get_qtx_group_code() const override;
 
+    // Within 220 of the ceiling on a line that offers the sliding top, a
+    // large board is a sliding top.
+    virtual bool is_sliding_top() const;
     // width >= 4500 or depth >= 4500.
     virtual bool is_large() const;
+
+protected:
+    // The parent corner shelf, or null.
+    corner_shelf* get_corner_shelf() const;
+    // The line's name, a blank and the text, with " (" rod ")" when rods hang below.
+    std::string with_line_and_rods(const std::string& text) const;
 
 private:
     primitives::box m_body;
@@ -116,6 +131,11 @@ public:
     }
     object* do_clone() const override;
     std::string class_id() const override;
+    // "ODN_CORNER_SUB_SHELF_SHORT", as bottom plate or sliding top by its place.
+    std::string get_display_name() const override;
+    // Also narrower than the line's corner depth: state 1 and
+    // "ERR_CORNER_SHORTSHELF_TOO_NARROW" in the message list.
+    void calc_env_dependencies() override;
     bool accept(visitor& v, bool go_up) override
     {
         return accept_as<corner_sub_shelf_short, interior_object>(*this, v, go_up);
@@ -131,6 +151,9 @@ public:
     }
     object* do_clone() const override;
     std::string class_id() const override;
+    // "ODN_CORNER_SUB_SHELF_LONG"; a plain shelf or bottom shelf when its
+    // corner shelf has no short board.
+    std::string get_display_name() const override;
     bool accept(visitor& v, bool go_up) override
     {
         return accept_as<corner_sub_shelf_long, interior_object>(*this, v, go_up);

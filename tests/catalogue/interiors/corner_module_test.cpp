@@ -86,7 +86,9 @@ public:
     object* do_clone() const override { return new door(*this); }
     bool adapt_placing_position(zel::sized_object*, vector3<int>&, object*) override { return accepts; }
     bool adapt_placing_size(zel::sized_object*, vector3<int>&, object*) override { return accepts; }
+    std::vector<std::pair<int, int>> get_hinge_ranges() const override { return hinges; }
     bool accepts = true;
+    std::vector<std::pair<int, int>> hinges;
 };
 
 class CornerParts : public interior_test_support::interior_test
@@ -255,6 +257,88 @@ TEST_F(CornerParts, PlacingACornerShelfTakesThePlinthsInItsHeightRange)
     std::vector<plinth_part*> left_over = children_of<plinth_part>(*m);
     ASSERT_EQ(left_over.size(), 1u);
     EXPECT_EQ(left_over.front(), touching) << "a plinth that only touches the shelf stays";
+}
+
+TEST_F(CornerParts, AShortBoardNarrowerThanTheCornerDepthIsListed)
+{
+    line.corner_depth = 1500;
+    corner_shelf* s = shelf_at(1000);
+    zel::corner_sub_shelf_short* small = s->get_short_sub_shelf();
+    for (int width : {1499, 1500}) {
+        small->set_size({width, 190, 4000});
+        small->calc_env_dependencies();
+        const bool listed = small->get_number_of_error_ids_in_list() > 0 &&
+                            small->get_error_msg_id(0) == "ERR_CORNER_SHORTSHELF_TOO_NARROW";
+        EXPECT_EQ(listed, width < 1500) << width;
+        EXPECT_EQ(small->get_error_state() & 1, width < 1500 ? 1 : 0) << width;
+    }
+}
+
+TEST_F(CornerParts, ADoorHingeAtABoardIsAConflict)
+{
+    corner_shelf* s = shelf_at(5000);
+    auto* d = new door;
+    d->set_position({200, 0, 11000});
+    d->set_size({5000, 20000, 190});
+    m->add_child_object(d);
+    zel::corner_sub_shelf_long* large = s->get_long_sub_shelf(); // type 0: unturned, like the door
+    for (const auto& [hinge, conflict] : std::vector<std::pair<std::pair<int, int>, bool>>{
+             {{4900, 5300}, true}, {{5000 + 190, 5500}, true}, {{5191, 5500}, false}, {{1000, 4999}, false}}) {
+        d->hinges = {hinge};
+        large->calc_env_dependencies();
+        EXPECT_EQ(large->get_error_state() == 2 && large->get_error_msg_id() == "ERR_SHELF_HINGE_CONFLICT", conflict)
+            << hinge.first << "-" << hinge.second;
+    }
+    d->set_rotation(90.0);
+    d->hinges = {{4900, 5300}};
+    large->calc_env_dependencies();
+    EXPECT_EQ(large->get_error_state(), 0) << "a door turned otherwise meets the other board";
+}
+
+TEST_F(CornerParts, RodsStayUnderBoardsDeepEnough)
+{
+    corner_shelf* s = shelf_at(5000);
+    zel::corner_sub_shelf_long* large = s->get_long_sub_shelf();
+    for (int depth : {3299, 3300}) {
+        auto* r = new rod_part("qrv_rod");
+        r->set_size({100, 300, 300});
+        ASSERT_TRUE(large->accept_object(r));
+        large->add_child_object(r);
+        large->set_size({7000, 190, depth});
+        EXPECT_EQ(r->is_marked_for_delete(), depth < 3300) << depth;
+        if (depth >= 3300) {
+            EXPECT_EQ(r->get_width(), 7000);
+        }
+    }
+    rod_part basic("qrv_rod_basic");
+    EXPECT_FALSE(large->accept_object(&basic));
+}
+
+TEST_F(CornerParts, TheBoardsNameThemselvesByTheirPlace)
+{
+    line.shelf_option = true;
+    corner_shelf* bottom = shelf_at(1000);
+    EXPECT_EQ(bottom->get_short_sub_shelf()->get_display_name(), "Test line ODN_CORNER_SUB_BOTTOM_PLATE_SHORT");
+    EXPECT_EQ(bottom->get_long_sub_shelf()->get_display_name(), "Test line ODN_CORNER_SUB_BOTTOM_PLATE_LONG");
+    bottom->delete_child(bottom->get_short_sub_shelf());
+    EXPECT_EQ(bottom->get_long_sub_shelf()->get_display_name(), "Test line ODN_BOTTOM_SHELF");
+
+    corner_shelf* middle = shelf_at(8000);
+    EXPECT_EQ(middle->get_short_sub_shelf()->get_display_name(), "Test line ODN_CORNER_SUB_SHELF_SHORT");
+    EXPECT_EQ(middle->get_long_sub_shelf()->get_display_name(), "Test line ODN_CORNER_SUB_SHELF_LONG");
+    auto* r = new rod_part("qrv_rod");
+    middle->get_long_sub_shelf()->add_child_object(r);
+    EXPECT_EQ(middle->get_long_sub_shelf()->get_display_name(), "Test line ODN_CORNER_SUB_SHELF_LONG (ODN_ROD)");
+
+    // Near the ceiling (25000) a large board is a sliding top.
+    m->set_position({0, 4900, 0});
+    corner_shelf* top = shelf_at(19810);
+    EXPECT_TRUE(top->get_long_sub_shelf()->is_sliding_top());
+    EXPECT_EQ(top->get_long_sub_shelf()->get_display_name(), "Test line ODN_CORNER_SUB_SHELF_LONG_SLIDING_TOP");
+    top->get_long_sub_shelf()->set_size({4499, 190, 4499});
+    EXPECT_FALSE(top->get_long_sub_shelf()->is_sliding_top());
+    line.shelf_option = false;
+    EXPECT_FALSE(top->get_short_sub_shelf()->is_sliding_top());
 }
 
 // ---- Type, back panels and sides ----
