@@ -12,6 +12,7 @@
 #include "catalogue/extras/eo_board_object.h"
 #include "catalogue/extras/eo_interior_object.h"
 #include "catalogue/extras/end_side.h"
+#include "catalogue/interiors/board_panels.h"
 #include "modelbase/assistants/assistant.h"
 #include "modelbase/eo/eo_object.h"
 #include "modelbase/objects/object.h"
@@ -28,6 +29,8 @@ void register_all_classes(zel::object_factory& factory)
 {
     factory_registrar<zel::object>(factory, &catalogue_translations, object_filing)
         .add<zel::end_side>(zel::qrv_end_side)
+        .add<zel::fitting_panel>(zel::qrv_fitting_panel)
+        .add<zel::floor_panel>(zel::qrv_floor_panel)
         .add<zel::corner_shelf>(zel::qrv_corner_shelf)
         .add<zel::corner_sub_shelf_short>(zel::qrv_corner_sub_shelf_short)
         .add<zel::corner_sub_shelf_long>(zel::qrv_corner_sub_shelf_long)
