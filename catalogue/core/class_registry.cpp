@@ -7,6 +7,7 @@
 #include "catalogue/assistants/lowboard_assistants.h"
 #include "catalogue/base/eo_type_ids.h"
 #include "catalogue/base/type_ids.h"
+#include "catalogue/carcass/corner_parts.h"
 #include "catalogue/core/col_repos.h"
 #include "catalogue/extras/eo_board_object.h"
 #include "catalogue/extras/eo_interior_object.h"
@@ -29,7 +30,11 @@ void register_all_classes(zel::object_factory& factory)
     factory_registrar<zel::object>(factory, &catalogue_translations, object_filing)
         .add<zel::end_side>(zel::qrv_end_side)
         .add<zel::fitting_panel>(zel::qrv_fitting_panel)
-        .add<zel::floor_panel>(zel::qrv_floor_panel);
+        .add<zel::floor_panel>(zel::qrv_floor_panel)
+        .add<zel::corner_shelf>(zel::qrv_corner_shelf)
+        .add<zel::corner_sub_shelf_short>(zel::qrv_corner_sub_shelf_short)
+        .add<zel::corner_sub_shelf_long>(zel::qrv_corner_sub_shelf_long)
+        .add<zel::corner_side>(zel::qrv_corner_side);
 }
 
 void register_eo_classes(zel::eo_object_factory& factory)
