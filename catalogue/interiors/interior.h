@@ -44,6 +44,13 @@ public:
     void on_set_size(const vector3<int>& old_size, const vector3<int>& new_size) override;
     // Visits as an interior when the visitor handles that class.
     bool accept(visitor& v, bool go_up) override;
+    bool is_toplevel_objecttype() const override { return true; }
+    // The user deletes the parts of a run, not the run as such.
+    bool allow_delete(const vector3<double>&) const override { return false; }
+    // View kind 1 looks from 600 in front of the run, any other from 600 behind its depth.
+    vector3<double> get_default_campos_local(int view_position) const override;
+    // The translated "ODN_CABINET", a blank and the line's name.
+    std::string get_display_name() const override;
 
     // ---- Virtual operations after interior_object's, in slot order ----
 

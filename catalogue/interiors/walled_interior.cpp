@@ -997,6 +997,7 @@ void walled_interior::calc_env_dependencies()
         remove_flag(depth_shift_flag);
         update_heights();
     }
+    update_drawer_style();
     reset_error_state();
     if (get_child_objects().empty()) {
         mark_for_delete(true);
