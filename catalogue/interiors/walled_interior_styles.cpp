@@ -1,12 +1,14 @@
 // The walled interior's drawer style and common drawer level, its grooved
 // outer sides, side lighting, collision boxes, camera and magnetizing size,
 // and the refits after a layout.
+#include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/carcass/module_side.h"
 #include "catalogue/drawers/double_vardrawer_set.h"
 #include "catalogue/drawers/drawer_sub_module.h"
 #include "catalogue/drawers/variable_size_drawer.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
+#include "catalogue/model/find_descendants.h"
 #include "catalogue/policies/interior_info.h"
 #include "catalogue/roofs/roof.h"
 #include "modelbase/objects/collision.h"
@@ -248,6 +250,36 @@ void walled_interior::on_layout_done()
             m->set_size(size);
         }
     }
+}
+
+// ---- Taking the run apart ----
+
+void walled_interior::clear_parts_from_right()
+{
+    const std::vector<module_side*> sides = m_sides;
+    for (std::size_t i = sides.size(); i-- > 1;) {
+        if (std::find(m_sides.begin(), m_sides.end(), sides[i]) != m_sides.end()) {
+            join_modules_at_side(sides[i]);
+        }
+    }
+    for (module* m : get_modules()) {
+        remove_module(m);
+    }
+}
+
+void walled_interior::clear_parts_from_left()
+{
+    // A side that cannot be joined ends the walk.
+    while (m_sides.size() > 1 && join_modules_at_side(m_sides.front())) {
+    }
+    for (module* m : get_modules()) {
+        remove_module(m);
+    }
+}
+
+std::vector<plinth*> collect_plinths(object* o)
+{
+    return find_descendants<plinth>(o);
 }
 
 // ---- Camera, magnetizing and collision ----

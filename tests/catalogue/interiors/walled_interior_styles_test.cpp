@@ -3,6 +3,7 @@
 // a layout, on a placed run of a test line.
 #include "interior_support.h"
 
+#include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/carcass/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/roofs/roof.h"
@@ -99,6 +100,12 @@ public:
     test_interior_roof() : interior_roof(nullptr) {}
     object* do_clone() const override { return new test_interior_roof(*this); }
     std::string class_id() const override { return "test_interior_roof"; }
+};
+
+class test_plinth : public model_stubs::interior_object_stub<zel::plinth>
+{
+public:
+    test_plinth() : interior_object_stub(nullptr) {}
 };
 
 class WalledInteriorStyles : public interior_test_support::interior_test
@@ -555,6 +562,57 @@ TEST_F(WalledInteriorStyles, AfterALayoutSidesFitTheirHeightsAndModulesComeUnder
         EXPECT_EQ(run->side(i)->height_fits, fits[i] + 1);
     }
     EXPECT_LE(tall->get_height(), run->get_height());
+}
+
+// ---- Taking the run apart ----
+
+TEST_F(WalledInteriorStyles, AnEndSideTakesTheRunApartFromEitherEnd)
+{
+    for (const bool from_right : {true, false}) {
+        SCOPED_TRACE(from_right ? "from the right" : "from the left");
+        styled_run* run = placed_run();
+        // The side at the far end from where the run is taken apart stays.
+        const zel::module_side* kept = from_right ? run->get_sides().front() : run->get_sides().back();
+        if (from_right) {
+            run->clear_parts_from_right();
+        } else {
+            run->clear_parts_from_left();
+        }
+        EXPECT_EQ(run->get_module_count(), 0);
+        ASSERT_EQ(run->get_sides().size(), 1u);
+        EXPECT_EQ(run->get_sides().front(), kept);
+        EXPECT_EQ(run->get_child_objects().size(), 1u);
+        // The lone side goes at the next check, and the run with it.
+        run->calc_env_dependencies();
+        EXPECT_TRUE(run->get_sides().empty());
+        EXPECT_TRUE(run->is_marked_for_delete());
+        delete space->remove_object(run);
+    }
+}
+
+TEST_F(WalledInteriorStyles, ThePlinthsOfARunAreFoundThroughItsWholeTree)
+{
+    styled_run* run = placed_run();
+    const std::vector<styled_module*> modules = run->modules();
+    auto* first = new test_plinth;
+    auto* nested_holder = new interior_test_support::part;
+    auto* nested = new test_plinth;
+    auto* last = new test_plinth;
+    modules[0]->add_child_object(first);
+    modules[1]->add_child_object(nested_holder);
+    nested_holder->add_child_object(nested);
+    modules[2]->add_child_object(last);
+    // A plinth's own plinth follows it.
+    auto* inner = new test_plinth;
+    first->add_child_object(inner);
+    const std::vector<zel::plinth*> found = zel::collect_plinths(run);
+    ASSERT_EQ(found.size(), 4u);
+    for (const zel::plinth* p : {static_cast<zel::plinth*>(first), static_cast<zel::plinth*>(nested),
+                                 static_cast<zel::plinth*>(last), static_cast<zel::plinth*>(inner)}) {
+        EXPECT_EQ(std::count(found.begin(), found.end(), p), 1);
+    }
+    EXPECT_EQ(std::find(found.begin(), found.end(), inner) - std::find(found.begin(), found.end(), first), 1);
+    EXPECT_TRUE(zel::collect_plinths(nullptr).empty());
 }
 
 } // namespace tests_catalogue_interiors_walled_interior_styles_test
