@@ -536,13 +536,30 @@ TEST_F(WalledInteriorStyles, HeightsOffTheRasterAreTakenFromTheTallestModule)
     styled_run* run = placed_run();
     const std::vector<styled_module*> modules = run->modules();
     for (styled_module* m : modules) {
-        m->set_size({m->get_width(), m == modules[1] ? 20000 : 15000, m->get_depth()});
+        m->set_size({m->get_width(), m == modules[0] ? 15000 : 20000, m->get_depth()});
     }
     // The module heights as the raster takes them.
     const int tallest = modules[1]->get_height();
     ASSERT_GT(tallest, modules[0]->get_height());
+    // The third module stands at the tallest height already, set by hand.
+    modules[2]->set_manual_height(true);
+    std::vector<int> fits;
+    for (std::size_t i = 0; i < run->get_sides().size(); ++i) {
+        fits.push_back(run->side(i)->height_fits);
+    }
     run->set_flag("FLAG_HEIGHTS_NOT_ON_RASTER");
     EXPECT_EQ(run->get_height(), line.height_allowance + tallest);
+    // Every module takes the tallest height; those that changed, or were
+    // set by hand, are marked as set by hand.
+    for (const styled_module* m : modules) {
+        EXPECT_EQ(m->get_height(), tallest);
+    }
+    EXPECT_TRUE(modules[0]->is_manual_height());
+    EXPECT_FALSE(modules[1]->is_manual_height());
+    EXPECT_TRUE(modules[2]->is_manual_height());
+    for (std::size_t i = 0; i < run->get_sides().size(); ++i) {
+        EXPECT_EQ(run->side(i)->height_fits, fits[i] + 1);
+    }
 }
 
 TEST_F(WalledInteriorStyles, AfterALayoutSidesFitTheirHeightsAndModulesComeUnderTheRun)
