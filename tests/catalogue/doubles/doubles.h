@@ -108,6 +108,9 @@ struct policy_values
     bool heights_include_allowance = false;
     int corner_width_type0 = 0;
     int corner_width_type1 = 0;
+    bool blende_text = true;
+    // The colour group of the back-wall glass colours; none when empty.
+    std::string backwall_glass_group;
     // Article codes by the part's class id; other parts have none.
     std::map<std::string, std::string> article_codes;
     // The colour a mode (0 main, 1 second) turns a colour id into; a colour
