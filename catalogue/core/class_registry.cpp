@@ -11,6 +11,7 @@
 #include "catalogue/extras/eo_board_object.h"
 #include "catalogue/extras/eo_interior_object.h"
 #include "catalogue/extras/end_side.h"
+#include "catalogue/interiors/board_panels.h"
 #include "modelbase/assistants/assistant.h"
 #include "modelbase/eo/eo_object.h"
 #include "modelbase/objects/object.h"
@@ -26,7 +27,9 @@ factory_filing<zel::assistant> assistant_filing;
 void register_all_classes(zel::object_factory& factory)
 {
     factory_registrar<zel::object>(factory, &catalogue_translations, object_filing)
-        .add<zel::end_side>(zel::qrv_end_side);
+        .add<zel::end_side>(zel::qrv_end_side)
+        .add<zel::fitting_panel>(zel::qrv_fitting_panel)
+        .add<zel::floor_panel>(zel::qrv_floor_panel);
 }
 
 void register_eo_classes(zel::eo_object_factory& factory)
