@@ -24,6 +24,14 @@ public:
     {
         return accept_as<drawer_box_blende, interior_object>(*this, v, go_up);
     }
+
+    // 0 when the drawer boxes stand to its right (its side board at its
+    // right end), 1 when they stand to its left.
+    unsigned get_type() const { return m_type; }
+    void set_type(unsigned type) { m_type = type; }
+
+private:
+    unsigned m_type = 0;
 };
 
 } // namespace zel

@@ -1,7 +1,8 @@
 // zel::conflict_visitor: whether an object being placed conflicts with each
 // object it overlaps, and in resolve mode the room it makes: shelves and
 // parts in the way removed, shelves, rods and plinths split around a new
-// internal side, drawers giving way to a new drawer or front.
+// internal side, drawers giving way to a new drawer or front, older covers
+// giving way to a new one.
 #include "catalogue/interiors/conflict_visitor.h"
 
 #include "catalogue/carcass/backpanel_base.h"
@@ -10,6 +11,7 @@
 #include "catalogue/doors/ceiling_rail.h"
 #include "catalogue/doors/closing_post.h"
 #include "catalogue/doors/door_group.h"
+#include "catalogue/doors/door_hardware.h"
 #include "catalogue/doors/rail.h"
 #include "catalogue/doors/system.h"
 #include "catalogue/drawers/drawer.h"
@@ -25,6 +27,7 @@
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/lines/line_parts.h"
+#include "catalogue/policies/interior_info.h"
 #include "catalogue/roofs/roof.h"
 #include "catalogue/turning_doors/turning_door.h"
 #include "modelbase/objects/collision.h"
@@ -96,6 +99,31 @@ bool conflict_visitor_in_xz_area(const sized_object& box, const sized_object& o)
         }
     }
     return true;
+}
+
+// Shortens a shelf beside a drawer-box blende by the blende's width; the
+// shelf starts at the blende's right edge when the boxes stand to the
+// blende's right. A shelf left no wider than the line allows goes.
+void conflict_visitor_shorten(shelf& s, const drawer_box_blende& blende)
+{
+    vector3<int> position = s.get_position();
+    vector3<int> size = s.get_size();
+    if (blende.get_type() == 0) {
+        position.x = blende.get_position().x + blende.get_size().x;
+    }
+    size.x -= blende.get_size().x;
+    s.set_position(position);
+    s.set_size(size);
+    const interior_info* policy = blende.get_interior_info();
+    if (policy && s.get_size().x <= policy->get_min_width(s.get_parent())) {
+        conflict_visitor_remove(s);
+    }
+}
+
+// Whether an end side has a door system on neither side.
+bool conflict_visitor_carries_no_system(const end_side& side)
+{
+    return !side.get_door_system(false) && !side.get_door_system(true);
 }
 
 } // namespace
@@ -185,7 +213,13 @@ void conflict_visitor::visit(shelf& v)
         conflict();
         return;
     }
-    if (conflict_visitor_is<drawer_box_blende>(s) || conflict_visitor_is<glass_inset>(s)) {
+    if (auto* blende = dynamic_cast<drawer_box_blende*>(s)) {
+        if (resolving()) {
+            conflict_visitor_shorten(v, *blende);
+        }
+        return;
+    }
+    if (conflict_visitor_is<glass_inset>(s)) {
         return;
     }
     if (conflict_visitor_is<backpanel_base>(s)) {
@@ -408,10 +442,26 @@ void conflict_visitor::visit(turning_door& v)
     conflict();
 }
 
+void conflict_visitor::visit(end_side& v)
+{
+    if (!conflict_visitor_is<doors::system>(m_placed) || !conflict_visitor_carries_no_system(v)) {
+        conflict();
+    }
+}
+
 void conflict_visitor::visit(quorvane_object& v)
 {
-    // A roof conflicts only with another roof; end sides, closing posts and
-    // the other catalogue objects always.
+    // A new cover replaces the older covers it meets.
+    if (conflict_visitor_is<doors::cover>(&v)) {
+        if (!conflict_visitor_is<doors::cover>(m_placed)) {
+            conflict();
+        } else if (resolving() && v.get_object_number() < m_placed->get_object_number()) {
+            v.mark_for_delete(true);
+        }
+        return;
+    }
+    // A roof conflicts only with another roof; closing posts and the other
+    // catalogue objects always.
     if (!conflict_visitor_is<interior_roof>(&v) || conflict_visitor_is<interior_roof>(m_placed)) {
         conflict();
     }
@@ -420,6 +470,14 @@ void conflict_visitor::visit(quorvane_object& v)
 void conflict_visitor::visit(sloped_object& v)
 {
     if (conflict_visitor_is<placebox>(&v)) {
+        return;
+    }
+    // An end side that carries no door system yet may meet a system.
+    if (conflict_visitor_is<doors::system>(&v)) {
+        const auto* side = dynamic_cast<const end_side*>(m_placed);
+        if (!side || !conflict_visitor_carries_no_system(*side)) {
+            conflict();
+        }
         return;
     }
     if (conflict_visitor_is<doors::ceiling_rail>(&v) || conflict_visitor_is<doors::door_group>(&v) ||

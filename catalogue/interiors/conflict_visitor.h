@@ -20,6 +20,7 @@ namespace zel {
 
 class drawer;
 class drawer_sub_module_v2;
+class end_side;
 class interior_object;
 class plinth;
 class quorvane_object;
@@ -41,6 +42,7 @@ class conflict_visitor : public visitor,
                          public base_visitor<drawer_sub_module_v2>,
                          public base_visitor<interior_object>,
                          public base_visitor<turning_door>,
+                         public base_visitor<end_side>,
                          public base_visitor<quorvane_object>,
                          public base_visitor<sloped_object>
 {
@@ -69,9 +71,12 @@ public:
     // interior-part rule.
     void visit(interior_object& v) override;
     void visit(turning_door& v) override;
-    // Catalogue objects outside the interiors: roofs and end sides.
+    // Only a door system may overlap an end side that carries none.
+    void visit(end_side& v) override;
+    // Catalogue objects outside the interiors: roofs, and covers replacing
+    // older covers.
     void visit(quorvane_object& v) override;
-    // The door systems' sloped parts: systems, rails and door groups.
+    // The door systems and their sloped parts: rails and door groups.
     void visit(sloped_object& v) override;
 
 private:

@@ -214,7 +214,12 @@ std::string interior_object::get_secondary_color_name() const
 
 bool interior_object::has_descriptor_group_color() const
 {
-    return false;
+    const interior_info* policy = get_interior_info();
+    if (!policy) {
+        return false;
+    }
+    const refcount_ptr<color_group> group = find_color_group(policy->get_backwall_glass_color_group());
+    return group && group->contains_color(get_color());
 }
 
 bool interior_object::is_secondary_color_primitive(const primitives::basic_object*) const

@@ -74,8 +74,8 @@ public:
     // Places the part again in its parent with its present position and size.
     virtual bool readapt_in_parent();
     virtual bool is_back_mirror() const;
-    // Whether the part's colour belongs to the colour group its line names
-    // for it; false here (parts whose line names a group answer it).
+    // Whether the part's colour belongs to the colour group of back-wall
+    // glass colours that its line names; false without a line or group.
     virtual bool has_descriptor_group_color() const;
 
     // ---- Overrides of the model's operations ----

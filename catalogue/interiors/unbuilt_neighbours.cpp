@@ -1,6 +1,6 @@
 // The operations of the interior framework's neighbour classes that are not
-// built yet: line policies, door systems, turning doors, drawers, walled
-// modules and the interior drag handlers.
+// built yet: line policies, door systems, turning doors, drawers and the
+// interior drag handlers.
 // The plug-in holds no object of these classes until their own step builds
 // them, so nothing here is reached in a design: the lookups answer "none"
 // (no line policy, no drag handler) and the rest answer neutral values.
@@ -294,6 +294,16 @@ bool interior_info::subtracts_top_offset() const
     return false;
 }
 
+bool interior_info::shows_blende_text() const
+{
+    return true;
+}
+
+std::string interior_info::get_backwall_glass_color_group() const
+{
+    return {};
+}
+
 // ---- Interior drag handlers: an interior part has none yet ----
 
 drag_handler* get_interior_std_drag()
@@ -307,10 +317,6 @@ drag_handler* get_interior_width_pos_drag()
 }
 
 namespace zel {
-
-// ---- Walled interior: the parts between two drawer levels stay ----
-
-void walled_interior::clear_drawer_range(object*, object*) {}
 
 // ---- Turning doors and drawers ----
 

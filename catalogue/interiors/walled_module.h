@@ -86,6 +86,9 @@ public:
     // The internal width follows the width before the parts are refitted;
     // then the sloped shelf follows the new size.
     void on_set_size(const vector3<int>& old_size, const vector3<int>& new_size) override;
+    // A moved module reaches up to its interior's top again, unless its
+    // height was set by hand; its height is then fitted under the room.
+    void on_set_position(const vector3<int>& old_position, const vector3<int>& new_position) override;
     // Drawer fronts turning onlaying or inlaying place the plinths again; no
     // onlaying drawers any more clears the raster switch height.
     void on_set_flag(const std::string& name, bool removed) override;

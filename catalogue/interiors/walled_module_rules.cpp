@@ -254,6 +254,22 @@ void walled_module::recalc_height()
     set_size(get_size());
 }
 
+void walled_module::on_set_position(const vector3<int>& old_position, const vector3<int>& new_position)
+{
+    interior_object::on_set_position(old_position, new_position);
+    if (old_position == new_position) {
+        return;
+    }
+    vector3<int> size = get_size();
+    // Up to the holder's top; a holder that does not reach above the new
+    // place leaves the height as it is.
+    const auto* holder = dynamic_cast<const sized_object*>(get_parent());
+    if (!m_manual_height && holder && holder->get_height() > new_position.y) {
+        size.y = holder->get_height() - new_position.y;
+    }
+    set_size(size);
+}
+
 void walled_module::set_width(int width)
 {
     vector3<int> size = get_size();
@@ -277,7 +293,9 @@ int walled_module::adapt_to_parent_interior(const vector3<int>& size)
     }
     const interior_info* policy = get_interior_info();
     const int y0 = run->get_position().y;
-    int top = std::min(size.y, run->get_height()) + y0;
+    // The module's top stands its own y above the interior's bottom.
+    const int own_y = get_position().y;
+    int top = std::min(size.y + own_y, run->get_height()) + y0;
     const bool off_raster = run->get_flag("FLAG_HEIGHTS_NOT_ON_RASTER") || get_flag("FLAG_HEIGHTS_NOT_ON_RASTER");
     int clearance = off_raster ? walled_module_raster_free_clearance : walled_module_ceiling_clearance;
     if (policy) {
@@ -319,7 +337,7 @@ int walled_module::adapt_to_parent_interior(const vector3<int>& size)
             lowest = std::min(lowest, space->limit_height_at(p.x, p.z, top));
         }
     }
-    int result = lowest - y0 - (policy ? drop : 0);
+    int result = lowest - y0 - (policy ? drop : 0) - own_y;
     if (policy && result < get_height() && policy->adapts_side_positions() &&
         !run->get_flag("FLAG_HEIGHTS_NOT_ON_RASTER")) {
         int snapped = result;

@@ -110,6 +110,9 @@ struct policy_values
     int corner_width_type1 = 0;
     // The line offers the sliding top on its shelves.
     bool shelf_option = false;
+    bool blende_text = true;
+    // The colour group of the back-wall glass colours; none when empty.
+    std::string backwall_glass_group;
     // Article codes by the part's class id; other parts have none.
     std::map<std::string, std::string> article_codes;
     // The colour a mode (0 main, 1 second) turns a colour id into; a colour

@@ -107,6 +107,16 @@ bool interior_info::checks_module_stability() const
     return catalogue_doubles_interior_info_double::values_of(*this).module_stability;
 }
 
+bool interior_info::shows_blende_text() const
+{
+    return catalogue_doubles_interior_info_double::values_of(*this).blende_text;
+}
+
+std::string interior_info::get_backwall_glass_color_group() const
+{
+    return catalogue_doubles_interior_info_double::values_of(*this).backwall_glass_group;
+}
+
 int interior_info::get_base_height() const
 {
     return catalogue_doubles_interior_info_double::values_of(*this).base_height;

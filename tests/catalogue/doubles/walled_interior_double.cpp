@@ -28,10 +28,3 @@ zel::module* walled_interior_double::create_module(int)
 }
 
 } // namespace catalogue_doubles
-
-namespace zel {
-
-// The walled interior does not clear the parts between two drawer levels yet.
-void walled_interior::clear_drawer_range(object*, object*) {}
-
-} // namespace zel

@@ -1,0 +1,171 @@
+// The conflict verdicts between end sides and door systems, between covers,
+// and a shelf shortened beside a new drawer-box blende.
+#include "interior_support.h"
+
+#include "catalogue/doors/door_hardware.h"
+#include "catalogue/drawers/drawer_box.h"
+#include "catalogue/extras/end_side.h"
+#include "catalogue/interiors/conflict_visitor.h"
+#include "catalogue/interiors/walled_module.h"
+#include "catalogue/roofs/roof.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+namespace tests_catalogue_interiors_conflict_rules_test {
+
+using catalogue_doubles::shelf_double;
+using catalogue_doubles::system_double;
+using catalogue_doubles::walled_module_double;
+using interior_test_support::part;
+using zel::object;
+
+class test_end_side : public zel::end_side
+{
+public:
+    test_end_side() : end_side(nullptr) { set_id("end_side"); }
+    object* do_clone() const override { return new test_end_side(*this); }
+    std::string class_id() const override { return "qrv_end_side"; }
+};
+
+class test_cover : public model_stubs::object_stub<zel::doors::cover>
+{
+public:
+    test_cover() : object_stub(nullptr) { set_id("cover"); }
+};
+
+class test_roof : public zel::extended_roof
+{
+public:
+    test_roof() : extended_roof(nullptr) { set_id("roof"); }
+    object* do_clone() const override { return new test_roof(*this); }
+    std::string class_id() const override { return "qrv_extended_roof"; }
+};
+
+class box_blende : public model_stubs::interior_object_stub<zel::drawer_box_blende>
+{
+public:
+    box_blende() : interior_object_stub(nullptr) { set_id("box_blende"); }
+    const interior_info* get_interior_info() const override { return line; }
+    const interior_info* line = nullptr;
+};
+
+class ConflictRules : public interior_test_support::interior_test
+{
+public:
+    // Whether the visited object took the visit, and the verdict.
+    std::pair<bool, bool> judge(zel::sized_object& placed, object& visited, int mode = 0)
+    {
+        zel::conflict_visitor v;
+        v.set_mode(mode);
+        v.set_placed_object(&placed);
+        v.set_placing_box(&placed);
+        const bool accepted = visited.accept(v, true);
+        return {accepted, v.get_conflict()};
+    }
+};
+
+TEST_F(ConflictRules, AnEndSideAndADoorSystemMeetWhileTheEndSideCarriesNone)
+{
+    auto* system = add(new system_double);
+    auto* free_side = add(new test_end_side);
+    auto* carrying = add(new test_end_side);
+    carrying->set_door_system(true, system);
+    auto* was_carrying = add(new test_end_side);
+    auto* gone = new system_double;
+    add(gone);
+    was_carrying->set_door_system(false, gone);
+    space->remove_object(gone);
+    delete gone;
+    walled_module_double module;
+
+    const struct
+    {
+        const char* what;
+        zel::sized_object* placed;
+        object* visited;
+        bool conflict;
+    } cases[] = {
+        {"free end side over a system", free_side, system, false},
+        {"system over a free end side", system, free_side, false},
+        {"end side carrying a system over a system", carrying, system, true},
+        {"system over an end side carrying one", system, carrying, true},
+        {"end side whose system was deleted", was_carrying, system, false},
+        {"module over a free end side", &module, free_side, true},
+        {"end side over an end side", carrying, free_side, true},
+        {"module over a system", &module, system, true},
+    };
+    for (const auto& c : cases) {
+        const auto [accepted, conflict] = judge(*c.placed, *c.visited);
+        EXPECT_TRUE(accepted) << c.what;
+        EXPECT_EQ(conflict, c.conflict) << c.what;
+    }
+}
+
+TEST_F(ConflictRules, ANewCoverReplacesTheOlderCoversItMeets)
+{
+    test_cover older;
+    test_cover newer;
+    test_roof roof;
+    part some_part;
+    ASSERT_LT(older.get_object_number(), newer.get_object_number());
+
+    EXPECT_EQ(judge(newer, older), std::make_pair(true, false));
+    EXPECT_FALSE(older.is_marked_for_delete()) << "a test only judges";
+    judge(older, newer, 1);
+    EXPECT_FALSE(newer.is_marked_for_delete()) << "the newer one stays";
+    judge(newer, older, 1);
+    EXPECT_TRUE(older.is_marked_for_delete());
+
+    EXPECT_TRUE(judge(some_part, newer).second) << "anything else over a cover";
+    EXPECT_TRUE(judge(newer, roof).second) << "a cover over a roof";
+}
+
+TEST_F(ConflictRules, AShelfBesideANewDrawerBoxBlendeIsShortened)
+{
+    auto* m = add(new walled_module_double);
+    m->set_size({10000, 23000, 5800});
+    const auto shelf_at = [m](int x, int width) {
+        auto* s = new shelf_double(1);
+        s->set_position({x, 5000, 0});
+        s->set_size({width, 190, 5000});
+        EXPECT_TRUE(m->add_child_object(s));
+        return s;
+    };
+    const auto holds = [m](const object* o) {
+        const auto& children = m->get_child_objects();
+        return std::find(children.begin(), children.end(), o) != children.end();
+    };
+    box_blende blende;
+    blende.set_position({2000, 4000, 0});
+    blende.set_size({190, 3000, 5000});
+
+    // Boxes to the blende's right (type 0): the shelf starts at its right edge.
+    auto* right_of = shelf_at(2000, 8000);
+    EXPECT_EQ(judge(blende, *right_of), std::make_pair(true, false));
+    EXPECT_EQ(right_of->get_size().x, 8000) << "a test only judges";
+    judge(blende, *right_of, 1);
+    EXPECT_EQ(right_of->get_position().x, 2190);
+    EXPECT_EQ(right_of->get_size().x, 7810);
+
+    // Boxes to its left (type 1): the shelf keeps its start.
+    blende.set_type(1);
+    auto* left_of = shelf_at(0, 2190);
+    judge(blende, *left_of, 1);
+    EXPECT_EQ(left_of->get_position().x, 0);
+    EXPECT_EQ(left_of->get_size().x, 2000);
+
+    // A shelf left no wider than the line's smallest width goes.
+    line.min_width = 2000;
+    blende.line = &line;
+    auto* narrow = shelf_at(0, 2190);
+    judge(blende, *narrow, 1);
+    EXPECT_FALSE(holds(narrow));
+    auto* wider = shelf_at(0, 2200);
+    judge(blende, *wider, 1);
+    EXPECT_TRUE(holds(wider));
+    EXPECT_EQ(wider->get_size().x, 2010);
+}
+
+} // namespace tests_catalogue_interiors_conflict_rules_test
