@@ -11,6 +11,11 @@ object_coloring_tool::~object_coloring_tool() = default;
 
 void object_placing_tool::set_measure_mode(int) {}
 
+zel::object* object_placing_tool::get_current_object()
+{
+    return nullptr;
+}
+
 object_coloring_tool* frame_collection::get_color_tool()
 {
     return nullptr;
