@@ -16,6 +16,9 @@ TfrCatBrantelHanging::TfrCatBrantelHanging(const char* name, QWidget* parent)
       frGripsAndStrips1(new TfrGripsAndStrips("frGripsAndStrips1", this))
 {
     frGripsAndStrips1->move(8, 36);
+    // The category page takes the frame's size when it is built.
+    resize(frGripsAndStrips1->x() + frGripsAndStrips1->width() + 8,
+           frGripsAndStrips1->y() + frGripsAndStrips1->height() + 4);
     cbShowFronts->setObjectName("cbShowFronts");
     cbShowFronts->setChecked(true);
     cbShowFronts->move(8, 8);

@@ -11,6 +11,7 @@
 #include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/sized_object.h"
+#include "modelbase/space/object_space.h"
 #include "modelbase/translation_repository.h"
 #include "modelbase/version_record.h"
 #include "modelbase/xml/tag.h"
@@ -33,6 +34,7 @@ public:
     front(const front&) = default;
     object* do_clone() const override { return new front(*this); }
     std::string class_id() const override { return "test_front"; }
+    bool is_physical_object() const override { return true; }
     bool adapt_grip_position(zel::interior_grip*, vector3<int>& position, const vector3<int>& size,
                              sized_object*) override
     {
@@ -55,6 +57,7 @@ public:
     plain_board(const plain_board&) = default;
     object* do_clone() const override { return new plain_board(*this); }
     std::string class_id() const override { return "test_board"; }
+    bool is_physical_object() const override { return true; }
 };
 
 struct grip_models : ::testing::Test
@@ -554,6 +557,39 @@ TEST_F(grip_models, AGripInErrorIsDrawnWithRedPens)
     EXPECT_EQ(grip.get_body().get_pen().get_width(), 2u);
     grip.reset_error_state();
     EXPECT_EQ(grip.get_body().get_pen().get_color(), graphics::color(0, 0, 0));
+}
+
+// ---- Blocked check ----
+
+TEST_F(grip_models, AGripIsBlockedByAPartItOverlapsButNeverByItsOwnFront)
+{
+    zel::object_space space(&catalogue_translations);
+    auto* holder = new front;
+    ASSERT_TRUE(space.add_object(holder));
+    auto* grip = new zel::grip_d_160(&catalogue_translations);
+    auto* push = new zel::grip_zubor(&catalogue_translations);
+    ASSERT_TRUE(holder->add_child_object(grip));
+    ASSERT_TRUE(holder->add_child_object(push));
+    grip->set_position(vector3<int>(100, 100, 190));
+    push->set_position(vector3<int>(100, 100, 190));
+    grip->check_blocked();
+    EXPECT_EQ(grip->get_error_state() & 1, 0) << "its front and the front's ancestors do not block it";
+
+    // A part in front of the door that the conflict rules do not know blocks it.
+    auto* board = new plain_board;
+    board->set_position(vector3<int>(0, 0, 300));
+    ASSERT_TRUE(space.add_object(board));
+    grip->check_blocked();
+    EXPECT_EQ(grip->get_error_state() & 1, 1);
+    EXPECT_EQ(grip->get_error_msg_id(0), "ERR_GRIP_BLOCKED");
+    EXPECT_EQ(grip->get_body().get_pen().get_color(), graphics::color(255, 0, 0));
+    push->check_blocked();
+    EXPECT_EQ(push->get_error_state() & 1, 0) << "the push-to-open fitting is never blocked";
+
+    // Moved out of the way, the next check clears the mark.
+    board->set_position(vector3<int>(0, 0, 3000));
+    grip->check_blocked();
+    EXPECT_EQ(grip->get_error_state() & 1, 0);
 }
 
 // ---- Grooves ----
