@@ -99,7 +99,7 @@ grip_model::grip_model(translation_repository* repository, const grip_model_data
     set_stays_on_parent(data.stays_on_parent);
     set_color_in_name(data.color_in_name);
     set_door_only(data.door_only);
-    m_body.set_brush(graphics::brush(data.type_id == std::string(qrv_grip_zubor)
+    m_body.set_brush(graphics::brush(&data == &grip_rows::grip_zubor
                                          ? graphics::color(255, 255, 255)
                                          : graphics::color(grip_grey_level, grip_grey_level, grip_grey_level)));
     set_fixing_ranges(fixing_ranges_of(data, data.size.x));
@@ -129,7 +129,7 @@ void grip_model::recalc_primitives()
     const vector3<int> size = get_size();
     m_body.set_size(vector3<double>(size));
     // A recessed grip lies in the front, every other grip on it.
-    m_body.set_position(vector3<double>(0, 0, m_data->type_id == std::string(qrv_grip_internal) ? -size.z : 0));
+    m_body.set_position(vector3<double>(0, 0, m_data == &grip_rows::grip_internal ? -size.z : 0));
     interior_grip::recalc_primitives();
 }
 

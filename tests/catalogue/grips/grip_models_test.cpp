@@ -581,7 +581,7 @@ TEST_F(grip_models, AGripIsBlockedByAPartItOverlapsButNeverByItsOwnFront)
     ASSERT_TRUE(space.add_object(board));
     grip->check_blocked();
     EXPECT_EQ(grip->get_error_state() & 1, 1);
-    EXPECT_EQ(grip->get_error_msg_id(0), "ERR_GRIP_BLOCKED");
+    EXPECT_EQ(grip->get_error_msg_id(), "ERR_GRIP_BLOCKED");
     EXPECT_EQ(grip->get_body().get_pen().get_color(), graphics::color(255, 0, 0));
     push->check_blocked();
     EXPECT_EQ(push->get_error_state() & 1, 0) << "the push-to-open fitting is never blocked";
