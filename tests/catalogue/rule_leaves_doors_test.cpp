@@ -12,6 +12,7 @@
 #include "catalogue/lines/line_parts.h"
 #include "catalogue/rules/rule_parameters.h"
 #include "doubles/doubles.h"
+#include "rule_leaf_cases.h"
 #include "modelbase/article/booltree_factory.h"
 #include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"
@@ -27,53 +28,16 @@
 namespace catalogue_rule_leaves_doors_test {
 
 using model_stubs::interior_object_stub;
+using rule_leaf_cases::check;
+using rule_leaf_cases::plain_part;
+using rule_leaf_cases::registered_colours;
+using rule_leaf_cases::stranger;
 using zel::article::property_operator;
 
 constexpr int equal = 0;
 constexpr int greater = 1;
 constexpr int member = 6;
 constexpr int unequal = 10;
-
-refcount_ptr<zel::article::booltree_leaf> make_leaf(const std::string& property, const std::string& value,
-                                                    int op, bool negate)
-{
-    refcount_ptr<zel::article::booltree_leaf> leaf(zel::article::get_booltree_factory().create(property));
-    if (leaf) {
-        leaf->set_compare_value(value);
-        leaf->set_property(property);
-        leaf->set_operator(static_cast<property_operator>(op));
-        leaf->set_negate(negate);
-    }
-    return leaf;
-}
-
-struct leaf_case
-{
-    const char* name;
-    const zel::evaluatable* object;
-    const char* property;
-    const char* value;
-    int op;
-    bool negate;
-    bool expected;
-};
-
-void check(const std::vector<leaf_case>& cases)
-{
-    for (const leaf_case& c : cases) {
-        SCOPED_TRACE(std::string(c.property) + ": " + c.name);
-        refcount_ptr<zel::article::booltree_leaf> leaf = make_leaf(c.property, c.value, c.op, c.negate);
-        ASSERT_TRUE(leaf);
-        EXPECT_EQ(leaf->evaluate(*c.object), c.expected);
-    }
-}
-
-// A sized catalogue object of no class that these leaves read.
-class plain_part : public model_stubs::object_stub<zel::quorvane_object>
-{
-public:
-    plain_part() : object_stub(nullptr) {}
-};
 
 // Replaced by the side profile classes of the door lines.
 class test_side_profile : public model_stubs::base_profile_stub
@@ -86,38 +50,6 @@ private:
     std::string m_type;
 };
 
-// Colours and the colour groups the door rules know, registered for one test.
-struct registered_colours
-{
-    std::vector<refcount_ptr<zel::object_color>> colours;
-    std::vector<refcount_ptr<zel::color_group>> groups;
-
-    refcount_ptr<zel::object_color> add(const std::string& id, const std::vector<std::string>& group_ids)
-    {
-        refcount_ptr<zel::object_color> c{new zel::object_color(id, nullptr, 1, 2, 3, 255, 0, 0, 0, "")};
-        zel::get_color_repos().insert(c);
-        colours.push_back(c);
-        for (const std::string& g : group_ids) {
-            refcount_ptr<zel::color_group> group = zel::find_color_group(g);
-            if (!group) {
-                group = refcount_ptr<zel::color_group>(new zel::color_group(g));
-                zel::get_color_group_repos().emplace(g, group);
-                groups.push_back(group);
-            }
-            group->add_color(c, 1);
-        }
-        return c;
-    }
-    ~registered_colours()
-    {
-        for (const auto& g : groups) {
-            zel::get_color_group_repos().erase(g->get_id());
-        }
-        for (const auto& c : colours) {
-            zel::get_color_repos().erase(c->get_id());
-        }
-    }
-};
 
 struct door_rule_leaves : ::testing::Test
 {
@@ -462,11 +394,6 @@ TEST_F(door_rule_leaves, a_pellam_interior_is_ordered_in_its_drawer_colour)
          false, true},
     });
 }
-
-// An item of the rule trees that is no model object.
-class stranger : public zel::evaluatable
-{
-};
 
 // Each part below fails while it is read when told to, as a part of a broken
 // design might: the leaf answers false, negated or not, and throws nothing.

@@ -23,6 +23,7 @@
 #include "modelbase/objects/object_color_leaf.h"
 #include "modelbase/space/object_space.h"
 #include "panel_stand_ins.h"
+#include "rule_leaf_cases.h"
 #include "support/log_capture.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,10 @@
 namespace catalogue_rule_leaves_test {
 
 using model_stubs::interior_object_stub;
+using rule_leaf_cases::check;
+using rule_leaf_cases::make_leaf;
+using rule_leaf_cases::plain_part;
+using rule_leaf_cases::stranger;
 using zel::article::property_operator;
 
 constexpr int equal = 0;
@@ -42,58 +47,11 @@ constexpr int greater = 1;
 constexpr int smaller_or_equal = 5;
 constexpr int unequal = 10;
 
-// The leaf the loader makes for a leaf row.
-refcount_ptr<zel::article::booltree_leaf> make_leaf(const std::string& property, const std::string& value,
-                                                    int op, bool negate)
-{
-    refcount_ptr<zel::article::booltree_leaf> leaf(zel::article::get_booltree_factory().create(property));
-    if (leaf) {
-        leaf->set_compare_value(value);
-        leaf->set_property(property);
-        leaf->set_operator(static_cast<property_operator>(op));
-        leaf->set_negate(negate);
-    }
-    return leaf;
-}
-
-struct leaf_case
-{
-    const char* name;
-    const zel::evaluatable* object;
-    const char* property;
-    const char* value;
-    int op;
-    bool negate;
-    bool expected;
-};
-
-void check(const std::vector<leaf_case>& cases)
-{
-    for (const leaf_case& c : cases) {
-        SCOPED_TRACE(std::string(c.property) + ": " + c.name);
-        refcount_ptr<zel::article::booltree_leaf> leaf = make_leaf(c.property, c.value, c.op, c.negate);
-        ASSERT_TRUE(leaf);
-        EXPECT_EQ(leaf->evaluate(*c.object), c.expected);
-    }
-}
-
 zel::edge_band band(int type)
 {
     return zel::edge_band(zel::edge_band::side_front, static_cast<zel::edge_band::edge_band_type>(type), true,
                           true, true, true);
 }
-
-// An evaluated object of no class that any leaf reads.
-class stranger : public zel::evaluatable
-{
-};
-
-// A sized catalogue object that no leaf reads by its class.
-class plain_part : public model_stubs::object_stub<zel::quorvane_object>
-{
-public:
-    plain_part() : object_stub(nullptr) {}
-};
 
 // Replaced by zel::shelf of the carcass parts.
 class test_shelf : public interior_object_stub<zel::shelf>
@@ -766,35 +724,18 @@ TEST_F(rule_leaves, a_part_that_fails_to_answer_gives_false_and_is_logged)
 
 namespace catalogue_rule_leaves_test {
 
-// A colour and a group holding it, registered for one test.
-struct registered_colour
-{
-    refcount_ptr<zel::object_color> color{new zel::object_color("COL_LEAF_TEST", nullptr, 1, 2, 3, 255, 0, 0, 0, "")};
-    refcount_ptr<zel::color_group> group{new zel::color_group("GROUP_LEAF_TEST")};
-    registered_colour()
-    {
-        group->add_color(color, 1);
-        zel::get_color_repos().insert(color);
-        zel::get_color_group_repos().emplace(group->get_id(), group);
-    }
-    ~registered_colour()
-    {
-        zel::get_color_group_repos().erase(group->get_id());
-        zel::get_color_repos().erase(color->get_id());
-    }
-};
-
 TEST_F(rule_leaves, colours_of_loose_objects_parts_and_interior_parts)
 {
-    const registered_colour colour;
+    rule_leaf_cases::registered_colours colours;
+    const refcount_ptr<zel::object_color> colour = colours.add("COL_LEAF_TEST", {"GROUP_LEAF_TEST"});
     constexpr int member = 6;
     zel::eo_board_object loose(nullptr);
-    loose.get_color_property()->set_color(colour.color);
+    loose.get_color_property()->set_color(colour);
     zel::eo_board_object loose_without(nullptr);
     plain_part part;
-    part.set_color(colour.color);
+    part.set_color(colour);
     interior_object_stub<zel::interior_object> with_second(nullptr);
-    with_second.set_secondary_color(colour.color);
+    with_second.set_secondary_color(colour);
     const interior_object_stub<zel::interior_object> without_second(nullptr);
     const stranger other;
     check({
