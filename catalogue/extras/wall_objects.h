@@ -24,6 +24,12 @@ class wall_panel_std : public base_wall_panel_object
 public:
     explicit wall_panel_std(translation_repository* repository) : base_wall_panel_object(repository) {}
 
+    // Visits as a standard wall panel when the visitor handles that class.
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<wall_panel_std, base_wall_panel_object>(*this, v, go_up);
+    }
+
     // Whether a side panel is present on side 0 (left) or 1 (right); false for any other side.
     virtual bool has_side_panel(int side) const = 0;
 };

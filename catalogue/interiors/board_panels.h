@@ -8,6 +8,7 @@
 
 #include "catalogue/base/quorvane_object.h"
 #include "catalogue/boards/has_board_info.h"
+#include "modelbase/objects/visitor.h"
 
 namespace zel {
 
@@ -21,6 +22,12 @@ class floor_panel : public quorvane_object, public has_board_info
 {
 public:
     explicit floor_panel(translation_repository* repository) : quorvane_object(repository) {}
+
+    // Visits as a floor panel when the visitor handles that class.
+    bool accept(visitor& v, bool go_up) override
+    {
+        return visit_as<floor_panel>(*this, v) || (go_up && quorvane_object::accept(v, go_up));
+    }
 };
 
 } // namespace zel

@@ -98,6 +98,7 @@ bool interior::has_no_back_panels() const
 void interior::do_read_from_xml(const xml::tag& element, const version& application, const version& collection)
 {
     interior_object::do_read_from_xml(element, application, collection);
+    m_deviation.read(element);
     m_module_info.set_has_backpanel(read_bool_value(element, has_backpanel_key, true));
     m_module_info.set_has_steel_shelves(read_bool_value(element, has_steel_shelves_key, false));
     m_module_info.set_has_fixed_depth_394(read_bool_value(element, has_fixed_depth_key, false));
@@ -106,6 +107,7 @@ void interior::do_read_from_xml(const xml::tag& element, const version& applicat
 void interior::do_write_to_xml(xml::tag& element) const
 {
     interior_object::do_write_to_xml(element);
+    m_deviation.write(element);
     add_value(element, has_backpanel_key, m_module_info.has_backpanel());
     add_value(element, has_steel_shelves_key, m_module_info.has_steel_shelves());
     add_value(element, has_fixed_depth_key, m_module_info.has_fixed_depth_394());
@@ -130,6 +132,11 @@ void interior::on_xml_read(const version& application, const version& collection
         }
     }
     relayout_modules();
+}
+
+bool interior::adapt_placing_position(sized_object* placed, vector3<int>& position, object*)
+{
+    return adapt_interior_position(position, placed ? placed : this);
 }
 
 bool interior::accept(visitor& v, bool go_up)

@@ -8,6 +8,7 @@
 // operation names.
 #pragma once
 
+#include "catalogue/doors/deviation.h"
 #include "catalogue/interiors/module.h"
 
 #include <vector>
@@ -15,7 +16,6 @@
 namespace zel {
 
 class adapt_interior_position_visitor;
-class deviation;
 class interior_frame_match;
 class wall;
 
@@ -24,13 +24,14 @@ class interior : public interior_object
 public:
     explicit interior(translation_repository* repository) : interior_object(repository) {}
     // The copy keeps the creation record and rebuilds its module list from
-    // the copied children.
+    // the copied children; its deviations start at 0.
     interior(const interior& other);
 
     // ---- Overrides of the model's operations ----
 
-    // The three flags of the creation record ("has_backpanel",
-    // "has_steel_shelves", "has_fixed_depth_394") after the part's keys.
+    // After the part's keys the six wall deviations, then the three flags of
+    // the creation record ("has_backpanel", "has_steel_shelves",
+    // "has_fixed_depth_394").
     void do_read_from_xml(const xml::tag& element, const version& application,
                           const version& collection) override;
     void do_write_to_xml(xml::tag& element) const override;
@@ -44,6 +45,11 @@ public:
     void on_set_size(const vector3<int>& old_size, const vector3<int>& new_size) override;
     // Visits as an interior when the visitor handles that class.
     bool accept(visitor& v, bool go_up) override;
+    // An interior stands on its own in the design.
+    bool is_toplevel_objecttype() const override { return true; }
+    // While the interior is placed with the mouse: its position rule
+    // (adapt_interior_position) on the object being moved.
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
 
     // ---- Virtual operations after interior_object's, in slot order ----
 
@@ -79,8 +85,9 @@ public:
     void insert_module(module* m, int x);
     void remove_module(module* m);
     bool has_no_back_panels() const;
-    const deviation& get_deviation() const;
-    void set_deviation(const deviation& values);
+    // The measured wall deviations of the niche; set copies all six values.
+    const deviation& get_deviation() const { return m_deviation; }
+    void set_deviation(const deviation& values) { m_deviation = values; }
     // The wall the interior last snapped to while it was placed; null until then.
     const wall* get_snap_wall() const { return m_snap_wall; }
     void set_snap_wall(const wall* w) { m_snap_wall = w; }
@@ -92,6 +99,7 @@ protected:
     void sort_modules();
 
 private:
+    deviation m_deviation;
     module_info m_module_info;
     const wall* m_snap_wall = nullptr;
     std::vector<module*> m_modules;

@@ -1,6 +1,7 @@
 // Where a walled interior may stand while it is placed: the wall it snaps
 // to, the point pulled into the room, and the level of the box obstacles and
 // floor panels under its footprint.
+#include "catalogue/interiors/adapt_position_visitor.h"
 #include "catalogue/interiors/board_panels.h"
 #include "catalogue/interiors/corner_rules.h"
 #include "catalogue/interiors/walled_interior.h"
@@ -97,9 +98,12 @@ int find_min_room_height(const object_space* space, const sized_object* o, const
 }
 
 // Without walls there is no wall to snap to or to pull the point onto: the
-// point keeps what the magnetizing gives it.
+// point keeps what the magnetizing and the line's visitor give it. The run
+// and the object being placed are no candidates of the visitor: a point
+// moved a little would snap back onto their own edges.
 bool walled_interior::adapt_interior_position(vector3<int>& position, sized_object* positioned)
 {
+    const vector3<int> requested = position;
     const int attract = settings::attract_distance;
     if (get_placement_step() == 0) {
         position.y = 0;
@@ -109,6 +113,12 @@ bool walled_interior::adapt_interior_position(vector3<int>& position, sized_obje
         return true;
     }
     const auto [nearest, distance] = space->get_nearest_wall(position);
+    adapt_interior_position_visitor* visitor = get_adapt_position_visitor();
+    if (visitor) {
+        visitor->set_reference_object(this);
+        visitor->set_context_object(positioned);
+        visitor->set_best_distance(2147483647.0);
+    }
     const module_info& info = get_module_info();
     const bool precise = positioned->precise_placing();
     if (nearest) {
@@ -119,6 +129,10 @@ bool walled_interior::adapt_interior_position(vector3<int>& position, sized_obje
             set_snap_wall(nearest);
             positioned->set_rotation(nearest->get_rotation());
         }
+    }
+    const interior_info* policy = get_interior_info();
+    const int size_rule = policy ? policy->get_size_rule() : 0;
+    if (nearest) {
         if (!space->contains_point(position.x, position.z)) {
             vector3<int> local = nearest->world_to_local(position);
             pull_onto_wall_segment(local.x, local.z, nearest->get_width());
@@ -130,6 +144,11 @@ bool walled_interior::adapt_interior_position(vector3<int>& position, sized_obje
             position = nearest->local_to_world(local);
         }
     }
+    // The free floor around the point, in the placed object's frame.
+    const vector3<int> local = positioned->world_to_local(position);
+    const xz_bounds bounds = space->get_xz_bounds(positioned, vector3<double>(local.x, local.y, local.z),
+                                                  vector3<double>(0.0, 0.0, 0.0), size_rule);
+    position = positioned->local_to_world(local);
     if (!precise) {
         bool snapped = false;
         const vector3<double> p = space->magnetize(
@@ -137,6 +156,32 @@ bool walled_interior::adapt_interior_position(vector3<int>& position, sized_obje
         position = vector3<int>(static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y)),
                                 static_cast<int>(std::lround(p.z)));
     }
+    if (!visitor) {
+        return true;
+    }
+    visitor->set_query_point(position);
+    visitor->set_result_point(position);
+    visitor->set_object_position(positioned->get_position());
+    visitor->set_requested_point(requested);
+    std::vector<sized_object*> candidates;
+    for (const auto& entry : space->get_objects()) {
+        auto* candidate = dynamic_cast<sized_object*>(entry.second);
+        if (candidate && candidate != this && candidate != positioned && candidate->is_toplevel_objecttype() &&
+            adapt_position_visitor::footprint_holds(*candidate, position)) {
+            candidates.push_back(candidate);
+        }
+    }
+    for (sized_object* candidate : candidates) {
+        if (!candidate->accept(*visitor, false)) {
+            visitor->visit_sized_object(*candidate);
+        }
+    }
+    const vector3<int> result = visitor->get_result_point();
+    if (precise) {
+        position.y = result.y;
+        return true;
+    }
+    position = positioned->local_to_world(bounds.enforce(positioned->world_to_local(result)));
     return true;
 }
 

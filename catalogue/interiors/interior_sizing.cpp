@@ -90,7 +90,21 @@ bool walled_interior::adapt_interior_size(sized_object* o, vector3<int>& size)
             size = vector3<int>(static_cast<int>(std::floor(m.x)), static_cast<int>(std::floor(m.y)),
                                 static_cast<int>(std::floor(m.z)));
         }
+        const int x0 = size.x;
         size = bounds.enforce(size);
+        // Placed precisely, a width that the room cuts by exactly the line's
+        // size rule is kept: the run moves away from what cut it.
+        const int cut = size.x - x0;
+        if (precise && cut != 0 && std::abs(cut) == policy->get_size_rule()) {
+            const vector3<int> p = o->get_position();
+            const vector3<int> along =
+                o->local_to_world(vector3<int>(cut, 0, 0)) - o->local_to_world(vector3<int>(0, 0, 0));
+            o->set_position(vector3<int>(p.x + along.x, p.y, p.z + along.z));
+            size.x = x0;
+            bounds = space->get_xz_bounds(o, vector3<double>(0, 0, 0), vector3<double>(size.x, size.y, size.z),
+                                          policy->get_size_rule());
+            size = bounds.enforce(size);
+        }
     }
     if (!policy) {
         return true;

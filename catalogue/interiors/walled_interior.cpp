@@ -7,6 +7,7 @@
 #include "catalogue/boards/has_board_info.h"
 #include "catalogue/carcass/module_side.h"
 #include "catalogue/interiors/corner_module.h"
+#include "catalogue/interiors/interior_placing_host.h"
 #include "catalogue/interiors/interior_util.h"
 #include "catalogue/interiors/run_layout.h"
 #include "catalogue/interiors/walled_module.h"
@@ -760,6 +761,7 @@ object* walled_interior::place(const vector3<int>& position, const vector3<int>&
     input.equal_narrower = division.excess;
     const std::optional<run_plan> plan = plan_run(input);
     if (!plan) {
+        beep_refused_placing();
         return nullptr;
     }
 
@@ -817,6 +819,7 @@ object* walled_interior::place(const vector3<int>& position, const vector3<int>&
     }
     add_end_parts(size, backpanel_space);
     update_heights();
+    reevaluate_after_placing(this);
     return this;
 }
 

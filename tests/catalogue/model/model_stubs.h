@@ -181,17 +181,6 @@ public:
     vector3<int> get_new_size() const override { return {}; }
 };
 
-class adapt_position_visitor_stub : public zel::adapt_position_visitor
-{
-public:
-    void adapt(object*, bool, bool) override {}
-    void collect_candidates() override {}
-    void visit_sized_object(sized_object&) override {}
-    void visit_wall_panel_std(zel::wall_panel_std&) override {}
-    void visit(sized_object&) override {}
-    void visit(zel::wall_panel_std&) override {}
-};
-
 // ---- grips, drawers, turning doors, stepped objects ----
 
 class grip_stub : public interior_object_stub<zel::interior_grip>

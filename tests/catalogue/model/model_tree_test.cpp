@@ -121,7 +121,7 @@ TEST(catalogue_model, a_board_holder_and_a_grip_holder_are_found_from_the_object
 
 TEST(catalogue_model, the_position_visitor_is_offered_to_sized_objects_and_wall_panels)
 {
-    adapt_position_visitor_stub visitor;
+    zel::adapt_position_visitor visitor;
     zel::visitor* v = &visitor;
     EXPECT_NE(dynamic_cast<zel::base_visitor<zel::sized_object>*>(v), nullptr);
     EXPECT_NE(dynamic_cast<zel::base_visitor<zel::wall_panel_std>*>(v), nullptr);

@@ -1,0 +1,23 @@
+// What placing a walled interior asks of the plug-in around the interior
+// framework: the design assistants look at a newly placed run, and a run
+// that cannot be built sounds the warning beep.
+#pragma once
+
+#include <functional>
+
+namespace zel {
+
+class walled_interior;
+
+// The low-interior master of the run's design evaluates the design again;
+// it is made first when the design's assistant manager has none and uses
+// assistants. Nothing without a design or an assistant manager.
+void reevaluate_after_placing(walled_interior* run);
+
+// The warning beep of a refused placing: the host application's beep.
+void beep_refused_placing();
+// Puts another sound in place of the host's beep (tests count it) and
+// answers the one it replaces; an empty function brings the host's back.
+std::function<void()> set_refusal_beep(std::function<void()> beep);
+
+} // namespace zel
