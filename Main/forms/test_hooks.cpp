@@ -9,6 +9,7 @@
 #include "graphics/projection.h"
 #include "modelbase/colors/object_color.h"
 #include "modelbase/debug.h"
+#include "modelbase/objects/sized_object.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/space/wall.h"
 #include "modelbase/ui/command_guard.h"
@@ -106,6 +107,16 @@ QObject* find_named(const std::string& path)
                     break;
                 }
             }
+            // An item a plug-in put into a menu belongs to the plug-in, not to the menu.
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                for (const QMenu* menu : top->findChildren<QMenu*>()) {
+                    for (QAction* action : menu->actions()) {
+                        if (!next && action->objectName() == wanted) {
+                            next = action;
+                        }
+                    }
+                }
+            }
         }
         if (!next) {
             return nullptr;
@@ -180,7 +191,19 @@ void post_click_at(QWidget* target, const QPoint& local)
                                                         Qt::NoButton, Qt::NoModifier));
 }
 
-// One log line per top-level object of the design: its type, colour and article code.
+// " size w,h,d" of a sized object; empty for others.
+std::string design_size_text(const zel::object* o)
+{
+    const auto* sized = dynamic_cast<const zel::sized_object*>(o);
+    if (!sized) {
+        return {};
+    }
+    const vector3<int> s = sized->get_size();
+    return " size " + std::to_string(s.x) + "," + std::to_string(s.y) + "," + std::to_string(s.z);
+}
+
+// One log line per top-level object of the design: its type, colour, article
+// code, rotation, plan position and, for a sized object, its size.
 void log_design(TfMain& window)
 {
     zel::object_space* space = window.object_space();
@@ -195,7 +218,8 @@ void log_design(TfMain& window)
         const refcount_ptr<zel::object_color> colour = o->get_color();
         trace_hook("design: " + o->class_id() + " colour " + (colour ? colour->get_id() : std::string("none")) +
                    " article " + o->get_article_code() + " rotation " + std::to_string(o->get_rotation()) +
-                   " at " + std::to_string(o->get_position().x) + "," + std::to_string(o->get_position().z));
+                   " at " + std::to_string(o->get_position().x) + "," + std::to_string(o->get_position().z) +
+                   design_size_text(o));
     }
 }
 

@@ -13,6 +13,7 @@
 #include "catalogue/extras/end_side.h"
 #include "catalogue/grips/grip_models.h"
 #include "catalogue/turning_doors/grooves_holder.h"
+#include "catalogue/interiors/board_panels.h"
 #include "modelbase/assistants/assistant.h"
 #include "modelbase/eo/eo_object.h"
 #include "modelbase/objects/object.h"
@@ -56,7 +57,9 @@ void register_all_classes(zel::object_factory& factory)
         .add<zel::grip_munsel_handle_500>(zel::qrv_grip_munsel_handle_500)
         .add<zel::grip_munsel_handle_1150>(zel::qrv_grip_munsel_handle_1150)
         .add<zel::grip_d_wood>(zel::qrv_grip_d_wood)
-        .add<zel::grip_knob_wood>(zel::qrv_grip_knob_wood);
+        .add<zel::grip_knob_wood>(zel::qrv_grip_knob_wood)
+        .add<zel::fitting_panel>(zel::qrv_fitting_panel)
+        .add<zel::floor_panel>(zel::qrv_floor_panel);
 }
 
 void register_eo_classes(zel::eo_object_factory& factory)

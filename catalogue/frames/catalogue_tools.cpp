@@ -3,12 +3,14 @@
 
 #include "catalogue/core/col_repos.h"
 #include "catalogue/core/collection_holder.h"
+#include "catalogue/frames/interior_measure_form.h"
 #include "graphics/projection.h"
 #include "modelbase/colors/object_color.h"
 #include "modelbase/geometry_helpers.h"
 #include "modelbase/objects/placebox.h"
 #include "modelbase/p_interface.h"
 #include "modelbase/space/object_space.h"
+#include "modelbase/ui/modal_dialog.h"
 #include "modelbase/ui_constants.h"
 #include "util/zel_exception.h"
 
@@ -79,6 +81,7 @@ void catalogue_add_tool::set_object_to_add(zel::object* o, bool repeat, bool)
     }
     m_prototype.reset(sized);
     m_repeat = repeat;
+    m_turn_mode = 0;
     if (m_box && m_prototype) {
         m_box->set_master(m_prototype.get());
         m_box->set_size(m_prototype->get_size());
@@ -171,6 +174,18 @@ void catalogue_add_tool::click(QObject* sender, mouse_button button, shift_state
         host->set_status_text(0, catalogue_translations.get_string("ERR_NOT_IN_ROOM"));
         return;
     }
+    if (!confirm_measures()) {
+        host->neutral_mode();
+        host->refresh();
+        return;
+    }
+    if (m_box->get_error_state() != 0) {
+        // The measures put the object where it cannot stand: nothing is added.
+        host->set_status_text(0, catalogue_translations.get_string("ERR_NOT_IN_ROOM"));
+        host->neutral_mode();
+        host->refresh();
+        return;
+    }
     std::unique_ptr<zel::object> copy(m_prototype->clone());
     auto* placed = dynamic_cast<zel::sized_object*>(copy.get());
     if (!placed) {
@@ -185,6 +200,25 @@ void catalogue_add_tool::click(QObject* sender, mouse_button button, shift_state
         host->neutral_mode();
     }
     host->refresh();
+}
+
+bool catalogue_add_tool::confirm_measures()
+{
+    zel::p_interface* host = tools_host();
+    QWidget* owner = host ? host->get_left_panel() : nullptr;
+    TfInteriorMeasure dialog;
+    dialog.translate();
+    dialog.set_measure_mode(m_measure_mode);
+    dialog.set_turn_mode(m_turn_mode);
+    dialog.set_placebox(m_box, m_conflict_search);
+    m_prototype->set_precise_placing(true);
+    const int result = zel::ui::exec_over(dialog, owner);
+    if (result != 1) {
+        m_prototype->set_precise_placing(false);
+        return false;
+    }
+    m_measure_mode = 2;
+    return true;
 }
 
 // ---- Colouring ----

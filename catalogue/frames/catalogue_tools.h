@@ -3,9 +3,11 @@
 // object to add under the mouse, on the floor, kept by the object's placing
 // rules (adapt_placing_position, adapt_placing_size: a refusal shows the box
 // in error); the size is asked with height 0, so that the object takes the
-// height its place offers; a left click adds a copy to the design with the box's rotation,
-// position and size and takes an undo step; the right button returns to the
-// neutral tool. The colouring tool gives its colour to the object clicked
+// height its place offers; a left click opens the measuring dialog on the
+// box (TfInteriorMeasure, in the tool's measure mode), and OK adds a copy to
+// the design with the box's rotation, position and size and takes an undo
+// step, while Cancel adds nothing and ends the tool; the right button returns
+// to the neutral tool. The colouring tool gives its colour to the object clicked
 // (an undo step when the object took it).
 #pragma once
 
@@ -29,8 +31,15 @@ public:
     mouse_handler* get_mouse_handler() override { return this; }
     void set_object_to_add(zel::object* o, bool repeat, bool single_click) override;
     void set_layer_filter(bool) override {}
-    void set_conflict_search_flag(bool) override {}
+    void set_conflict_search_flag(bool search) override { m_conflict_search = search; }
     void set_attach_as_child(bool) override {}
+    // The measuring dialog's mode: 2 after construction and after every
+    // confirmed placement.
+    void set_measure_mode(int mode) override { m_measure_mode = mode; }
+    int get_measure_mode() const { return m_measure_mode; }
+    // 1: the dialog's turn button turns by a quarter turn; cleared by set_object_to_add.
+    void set_turn_mode(int mode) { m_turn_mode = mode; }
+    int get_turn_mode() const { return m_turn_mode; }
 
     void mouse_move(QObject* sender, shift_state shift, int x, int y) override;
     void mouse_down(QObject* sender, mouse_button button, shift_state shift, int x, int y) override;
@@ -44,12 +53,17 @@ public:
 
 private:
     void delete_place_box();
+    // The measuring dialog on the place box; true after OK.
+    bool confirm_measures();
 
     std::unique_ptr<zel::sized_object> m_prototype;
     zel::placebox* m_box = nullptr;
     bool m_repeat = false;
     bool m_positioned = false;
     bool m_active = false;
+    bool m_conflict_search = true;
+    int m_measure_mode = 2;
+    int m_turn_mode = 0;
 };
 
 class catalogue_color_tool : public mouse_default, public object_coloring_tool

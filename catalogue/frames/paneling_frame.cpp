@@ -7,6 +7,7 @@
 #include "catalogue/core/plugin_settings.h"
 #include "catalogue/extras/end_side.h"
 #include "catalogue/frames/placing_tools.h"
+#include "catalogue/interiors/board_panels.h"
 #include "modelbase/p_interface.h"
 #include "modelbase/translation_repository.h"
 #include "modelbase/ui/command_guard.h"
@@ -58,7 +59,10 @@ TfrRundvikPaneling::TfrRundvikPaneling(const char* name, QWidget* parent)
 {
     resize(1016, 137);
     sbEndSide->setText("ES");
-    for (QToolButton* hidden : {sbInteriorRoof, sbFloorPanel, sbFittingPanelSide, sbFittingPanelTop, sbBlende}) {
+    sbFloorPanel->setText("FL");
+    sbFittingPanelSide->setText("FP|");
+    sbFittingPanelTop->setText("FP-");
+    for (QToolButton* hidden : {sbInteriorRoof, sbBlende}) {
         hidden->hide();
     }
     pmEndSides->setObjectName("pmEndSides");
@@ -174,19 +178,23 @@ void TfrRundvikPaneling::sbInteriorRoofClick()
 
 void TfrRundvikPaneling::sbFloorPanelClick()
 {
-    set_pending_board_action([](QObject*) { ZEL_THROW_MSG("the catalogue cannot place floor panels yet"); });
+    set_pending_board_action([this](QObject*) {
+        auto panel = std::make_unique<zel::floor_panel>(&catalogue_translations);
+        panel->set_board_info(current_board());
+        place_precisely(panel.release(), false);
+    });
     popup_at(pmEndSides, sbFloorPanel);
 }
 
 void TfrRundvikPaneling::sbFittingPanelSideClick()
 {
-    set_pending_board_action([](QObject*) { ZEL_THROW_MSG("the catalogue cannot place fitting panels yet"); });
+    set_pending_board_action([this](QObject*) { place_fitting_panel(1); });
     popup_at(pmFittingPanel, sbFittingPanelSide);
 }
 
 void TfrRundvikPaneling::sbFittingPanelTopClick()
 {
-    set_pending_board_action([](QObject*) { ZEL_THROW_MSG("the catalogue cannot place fitting panels yet"); });
+    set_pending_board_action([this](QObject*) { place_fitting_panel(2); });
     popup_at(pmFittingPanel, sbFittingPanelTop);
 }
 
@@ -207,15 +215,29 @@ void TfrRundvikPaneling::board_item_click(QAction* item, const char* board_name)
 
 void TfrRundvikPaneling::place_end_side()
 {
+    auto side = std::make_unique<zel::end_side>(&catalogue_translations);
+    side->set_board_info(current_board());
+    place_precisely(side.release(), true);
+}
+
+void TfrRundvikPaneling::place_fitting_panel(int variant)
+{
+    auto panel = std::make_unique<zel::fitting_panel>(&catalogue_translations);
+    panel->set_board_info(current_board());
+    panel->set_variant(variant);
+    place_precisely(panel.release(), true);
+}
+
+void TfrRundvikPaneling::place_precisely(zel::object* board_product, bool single_click)
+{
+    std::unique_ptr<zel::object> product(board_product);
     frame_collection& collection = current_frame_collection();
     object_placing_tool* tool = collection.get_precise_interior_tool();
     zel::p_interface* host = collection.get_frame_host();
     if (!tool || !host) {
         ZEL_THROW_MSG("the catalogue offers no precise interior placing tool");
     }
-    auto side = std::make_unique<zel::end_side>(&catalogue_translations);
-    side->set_board_info(current_board());
-    tool->set_object_to_add(side.release(), false, true);
+    tool->set_object_to_add(product.release(), false, single_click);
     tool->set_measure_mode(paneling_board_measure_mode);
     host->set_mouse_handler(tool->get_mouse_handler());
 }

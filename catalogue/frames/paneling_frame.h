@@ -5,14 +5,18 @@
 // product in that board. The chosen board is shared by every instance of the
 // frame. Three colour rows (22/38 mm, 18 mm, 19 mm) colour placed boards.
 //
-// Of the products, only the end side's class is built; the buttons of the
-// others stay hidden until their classes exist.
+// The interior roof and the blende are not offered yet: their buttons stay
+// hidden until their placing exists.
 #pragma once
 
 #include "catalogue/frames/catalogue_frame.h"
 
 class QAction;
 class QTabWidget;
+
+namespace zel {
+class object;
+}
 
 class TfrRundvikPaneling : public catalogue_frame
 {
@@ -66,6 +70,11 @@ public:
 private:
     // The end side in the current board, to the precise placing tool.
     void place_end_side();
+    // A fitting panel of the variant (1 side, 2 top) in the current board.
+    void place_fitting_panel(int variant);
+    // Hands the product (taken over) to the precise placing tool, repeat off,
+    // in the boards' measuring mode, and installs the tool.
+    void place_precisely(zel::object* board_product, bool single_click);
     QAction* board_item(QMenu* menu, const char* name, const char* caption, const char* board_name);
     void make_color_row(color_row& row, QWidget* page, const char* list_name, const char* host_name);
 };

@@ -1,33 +1,123 @@
 // The panels of the interior framework cut from a board material: the fitting
 // panel that closes a gap beside or above an interior, and the floor panel
-// that an interior stands on (with edge bands on its front, and for boards
-// that band three edges on its left and right). The interior framework owns
-// these classes and their operation names; the step that builds them
-// implements them here.
+// that an interior stands on (with edge bands on its four edges, the front one
+// banded). Both start in the Rundvik board, take the board's thickness, its
+// default colour and its article code for the panel, lie on the panelling
+// layer and are ordered as interior articles ("I008" without a board).
+//
+// Fitting panel: size x width, y height, z thickness; variant 1 side panel,
+// 2 top panel, 3 slope panel. Floor panel: size x width, y thickness, z depth.
 #pragma once
 
+#include "catalogue/base/edge_band.h"
 #include "catalogue/base/quorvane_object.h"
 #include "catalogue/boards/has_board_info.h"
-#include "modelbase/objects/visitor.h"
+#include "graphics/primitives/box.h"
+
+#include <string>
+#include <vector>
 
 namespace zel {
 
 class fitting_panel : public quorvane_object, public has_board_info
 {
 public:
-    explicit fitting_panel(translation_repository* repository) : quorvane_object(repository) {}
+    explicit fitting_panel(translation_repository* repository);
+    fitting_panel(const fitting_panel& other);
+    ~fitting_panel() override;
+
+    void set_variant(int variant) { m_variant = variant; }
+    int get_variant() const { return m_variant; }
+    double get_slope_ratio() const { return m_slope_ratio; }
+    void set_slope(double ratio) { m_slope_ratio = ratio; }
+
+    // ---- Overrides ----
+
+    bool adapt_color(refcount_ptr<object_color>& color) override;
+    void on_set_color(const refcount_ptr<object_color>& old_color, const refcount_ptr<object_color>& new_color) override;
+    object* do_clone() const override;
+    void do_publish(unsigned flags) override;
+    void do_read_from_xml(const xml::tag& element, const version& application, const version& collection) override;
+    void do_write_to_xml(xml::tag& element) const override;
+    void recalc_primitives() override;
+    bool accept(visitor& v, bool go_up) override;
+    std::string class_id() const override;
+    bool is_toplevel_objecttype() const override;
+    std::string get_display_name() const override;
+    // Flags a top above the ceiling and a panel outside the room.
+    void calc_env_dependencies() override;
+    // With a board: the board's thickness, and the height that the room's
+    // slopes leave.
+    bool adapt_size(vector3<int>& size) override;
+    object* place(const vector3<int>& position, const vector3<int>& size) override;
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    // Asked without a height, the panel reaches from its foot to the ceiling.
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+
+    std::string get_qtx_article_code() const override;
+    void on_board_info_changed(const board_info* previous, const board_info* board) override;
+    // Square metres of the height and thickness of v.
+    double get_area(const vector3<int>& v) const;
+    std::vector<vector3<int>> get_pieces() const override;
+
+    const primitives::box& get_shape() const { return m_shape; }
+
+private:
+    int m_variant = 1;
+    double m_slope_ratio = 0;
+    primitives::box m_shape;
 };
 
 class floor_panel : public quorvane_object, public has_board_info
 {
 public:
-    explicit floor_panel(translation_repository* repository) : quorvane_object(repository) {}
+    explicit floor_panel(translation_repository* repository);
+    floor_panel(const floor_panel& other);
+    ~floor_panel() override;
 
-    // Visits as a floor panel when the visitor handles that class.
-    bool accept(visitor& v, bool go_up) override
-    {
-        return visit_as<floor_panel>(*this, v) || (go_up && quorvane_object::accept(v, go_up));
-    }
+    // ---- Overrides ----
+
+    bool adapt_color(refcount_ptr<object_color>& color) override;
+    void on_set_color(const refcount_ptr<object_color>& old_color, const refcount_ptr<object_color>& new_color) override;
+    object* do_clone() const override;
+    void do_publish(unsigned flags) override;
+    void do_read_from_xml(const xml::tag& element, const version& application, const version& collection) override;
+    void do_write_to_xml(xml::tag& element) const override;
+    void recalc_primitives() override;
+    bool accept(visitor& v, bool go_up) override;
+    std::string class_id() const override;
+    bool is_toplevel_objecttype() const override;
+    std::string get_display_name() const override;
+    bool adapt_size(vector3<int>& size) override;
+    void on_set_size(const vector3<int>& old_size, const vector3<int>& new_size) override;
+    object* place(const vector3<int>& position, const vector3<int>& size) override;
+    // On the floor, whole millimetres; refused when a corner of the footprint
+    // is neither in the room nor on a wall.
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+
+    std::string get_qtx_article_code() const override;
+    void on_board_info_changed(const board_info* previous, const board_info* board) override;
+    // Square metres of the width and depth of v.
+    double get_area(const vector3<int>& v) const;
+    std::vector<vector3<int>> get_pieces() const override;
+    bool face_along_width(int face) const override;
+    bool face_along_length(int face) const override;
+    edge_band get_edge_band(int face) const override;
+    int get_edge_band_type(int face) const override;
+    bool set_edge_band_type(int face, int type) override;
+
+    const primitives::box& get_shape() const { return m_shape; }
+
+private:
+    const edge_band* band_of(int face) const;
+    void bind_bands();
+
+    primitives::box m_shape;
+    edge_band m_front;
+    edge_band m_back;
+    edge_band m_left;
+    edge_band m_right;
 };
 
 } // namespace zel

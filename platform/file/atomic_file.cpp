@@ -27,18 +27,28 @@ std::string system_error_text(int error)
     ZEL_THROW_MSG(what + " '" + file.string() + "': " + system_error_text(error));
 }
 
-// The file a write to `target` must replace: a symbolic link is followed so
-// that the link itself stays in place.
+// The file a write to `target` must replace: a symbolic link is followed,
+// link by link, so that the link itself stays in place, also when the file
+// it leads to does not exist yet.
 fs::path resolved_target(const fs::path& target)
 {
-    std::error_code ec;
-    if (fs::is_symlink(fs::symlink_status(target, ec))) {
-        fs::path resolved = fs::weakly_canonical(target, ec);
-        if (!ec) {
-            return resolved;
+    fs::path path = target;
+    for (int hop = 0; hop < 40; ++hop) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(path, ec))) {
+            if (hop == 0) {
+                return path;
+            }
+            fs::path resolved = fs::weakly_canonical(path, ec);
+            return ec ? path : resolved;
         }
+        const fs::path next = fs::read_symlink(path, ec);
+        if (ec) {
+            return path;
+        }
+        path = next.is_absolute() ? next : path.parent_path() / next;
     }
-    return target;
+    fail("Too many levels of symbolic links at", target, ELOOP);
 }
 
 int open_exclusive_temp(const fs::path& target, fs::path& temp)

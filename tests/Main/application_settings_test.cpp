@@ -151,4 +151,24 @@ TEST_F(application, set_language_switches_the_translations_and_saves)
     EXPECT_EQ(setting("Preferences", "Language"), "Dutch");
 }
 
+// A settings file that cannot be written: the user is told once a run, with
+// the file's name, and the values hold for the run; the file stays as it was.
+TEST_F(application, a_settings_file_that_cannot_be_written_is_told_once)
+{
+    auto global = make();
+    global->init();
+    global->setup_document();
+    global->set_language("English");
+    fs::permissions(settings_file(), fs::perms::owner_read | fs::perms::group_read);
+    const std::size_t before = ui.calls().size();
+    ui.answer_message(platform::ui::answer::ok, settings_file().filename().string());
+    global->set_language("Dutch");
+    global->set_language("German");
+    EXPECT_EQ(global->language, "German");
+    ASSERT_EQ(ui.calls().size(), before + 1) << "told once";
+    EXPECT_NE(ui.calls().back().text.find("read-only"), std::string::npos) << ui.calls().back().text;
+    EXPECT_EQ(setting("Preferences", "Language"), "English");
+    fs::permissions(settings_file(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
 } // namespace Main_application_settings_test

@@ -9,6 +9,7 @@
 #include "modelbase/space/remark.h"
 #include "modelbase/space/wall.h"
 #include "modelbase/xml/tag.h"
+#include "support/flushed_files.h"
 #include "support/unwritable_folder.h"
 #include "support/xmllint.h"
 
@@ -349,6 +350,27 @@ TEST_F(design_fixture, AFailedWriteKeepsTheOldFileAndIsReported)
         << told;
     EXPECT_EQ(global->document_file, target.string());
     EXPECT_EQ(window.saved, 0);
+}
+
+// A saved design survives a power failure: its file is flushed, and then
+// the folder that records its rename; an undo snapshot is left to the cache.
+TEST_F(design_fixture, ASaveFlushesTheFileAndThenItsFolder)
+{
+    start();
+    build_design(1);
+    fs::create_directories(file("designs"));
+    const fs::path folder = fs::canonical(file("designs"));
+    zeltest::flushed_files().clear();
+    ASSERT_TRUE(model->save_document((folder / "kitchen.zelqv").string()));
+    const std::vector<fs::path> flushed = zeltest::flushed_files();
+    ASSERT_EQ(flushed.size(), 2u);
+    EXPECT_EQ(flushed[0].parent_path(), folder) << flushed[0];
+    EXPECT_EQ(flushed[1], folder);
+
+    zeltest::flushed_files().clear();
+    build_design(2);
+    ASSERT_TRUE(model->push_snapshot_checked());
+    EXPECT_TRUE(zeltest::flushed_files().empty());
 }
 
 // Every way a design is written (Save, the plug-in's save through the host,

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace Main_exports_test {
 
 using doctest::design_fixture;
@@ -72,6 +74,36 @@ TEST_F(exports, AFailureWhileBuildingPutsTheChargeBackAndWritesNothing)
     EXPECT_THROW(model->export_order_list(), std::runtime_error);
     EXPECT_EQ(collection.charge, 12);
     EXPECT_FALSE(fs::exists(file("list.xml")));
+}
+
+// The order list and a collection's export into a folder where no file can
+// be made: each answers false and tells the user, naming the file; nothing is
+// written and the export's folder is not remembered.
+TEST_F(exports, AnExportThatCannotBeWrittenIsTold)
+{
+    global->export_names = {"PARTS"};
+    collection.exporter.to_file = true;
+    const fs::path missing = file("no such folder");
+    const std::string cannot = global->translations.get_string("UIERR_FILEWRITE");
+    const struct
+    {
+        const char* way;
+        std::function<bool()> run;
+    } ways[] = {
+        {"order list", [&] { return model->export_order_list(); }},
+        {"collection export", [&] { return model->run_export(0); }},
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.way);
+        const fs::path target = missing / (std::string(w.way) + ".xml");
+        ui.answer_save_file(target.string());
+        ui.answer_message(answer::ok, cannot);
+        EXPECT_FALSE(w.run());
+        ASSERT_EQ(ui.pending_answers(), 0u) << "not told";
+        EXPECT_NE(ui.calls().back().text.find(target.string()), std::string::npos) << ui.calls().back().text;
+        EXPECT_FALSE(fs::exists(missing));
+    }
+    EXPECT_TRUE(collection.exporter.base_paths_set.empty());
 }
 
 TEST_F(exports, CollectionExportsGoToAFileOrDirectly)

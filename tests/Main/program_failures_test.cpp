@@ -1,6 +1,6 @@
 // What the user of the program ZEL2 meets when something fails, driven by
-// synthetic mouse and key events on the X display: a command that fails is
-// told and the program goes on with its design; an export into a folder that
+// synthetic mouse and key events on the X display: a command that fails or
+// throws is told and the program goes on with its design; an export into a folder that
 // cannot be written is told; a save through a symbolic link keeps the link.
 #include "Main/documents/snapshot_files.h"
 #include "program_runs.h"
@@ -54,6 +54,27 @@ TEST_F(program_failures, AFailingCommandIsToldAndTheProgramKeepsItsDesign)
     EXPECT_NE(log.find("Test hook: dialog QMessageBox"), std::string::npos) << log;
     EXPECT_NE(log.find("could not be written"), std::string::npos) << log;
     EXPECT_NE(log.find("009002_1thmb.bmp"), std::string::npos) << log;
+    EXPECT_NE(log.find("Test hook: no dialog"), std::string::npos) << log;
+    ASSERT_TRUE(runs.running(run)) << runs.output();
+
+    EXPECT_TRUE(WIFSIGNALED(runs.kill(run)));
+    const std::optional<fs::path> kept = undo_files::last_snapshot_of_unfinished_run(runs.home() / "Undo");
+    ASSERT_TRUE(kept) << "the undo snapshots went";
+    EXPECT_EQ(object_space_of(*kept), object_space_of(design));
+}
+
+// A menu item whose command throws (the plug-in's price list): the error is
+// logged and told, the program goes on, and its design (with its undo
+// snapshots) is there for the next start when it is killed afterwards.
+TEST_F(program_failures, ACommandThatThrowsIsToldAndTheProgramKeepsItsDesign)
+{
+    const fs::path design = dir.path() / "design.zelqv";
+    runs.make_design(design, 3);
+
+    const std::string log =
+        play(design, "trigger actPriceList; await QMessageBox; dialog; key Return; await none; dialog");
+    EXPECT_NE(log.find("Command failed: actPriceList: no price list for this region"), std::string::npos) << log;
+    EXPECT_NE(log.find("Test hook: dialog QMessageBox"), std::string::npos) << log;
     EXPECT_NE(log.find("Test hook: no dialog"), std::string::npos) << log;
     ASSERT_TRUE(runs.running(run)) << runs.output();
 

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -145,7 +146,8 @@ TEST_F(quorvane_program, ABatchRunWithAUsableFolderEndsOrderly)
 
 // The first products from the catalogue: a room from a template, the
 // panelling category of the sliding doors' page, an end side of 22 mm placed
-// against a wall with the mouse, coloured black from the frame's colour row,
+// against a wall with the mouse, 2400 mm high as typed in the measuring
+// dialog, coloured black from the frame's colour row,
 // saved; started again on the file, the end side is there with its colour and
 // article code. Pictures of the plan and of the 3D window are kept under the
 // build folder.
@@ -163,7 +165,9 @@ TEST_F(quorvane_program, AnEndSidePlacedColouredAndSavedComesBackWithItsColourAn
     // W1 (z = 0) along the top at y 67: the click 3 pixels below it snaps there.
     script = "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab frRundvikPaneling1; wait 800; "
              "click frRundvikPaneling1/sbEndSide; wait 500; item mi22mm; wait 500; "
-             "moveto render_panel 717 70; wait 300; clickat render_panel 717 70; wait 800; design; "
+             "moveto render_panel 717 70; wait 300; clickat render_panel 717 70; await fInteriorMeasure; wait 500; "
+             "click fInteriorMeasure/cbxHeight; key SelectAll; type 2400; key Return; wait 300; "
+             "click fInteriorMeasure/sbOK; await none; wait 800; design; "
              "click frRundvikPaneling1/swatch_COL_A001_ZWART; wait 500; clickat render_panel 717 110; wait 800; "
              "design; trigger aSaveAs; await QFileDialog; wait 2000; type " +
              design.string() + "; wait 500; key Return; await none; wait 1000; trigger aExit; await QMessageBox; "
@@ -171,10 +175,18 @@ TEST_F(quorvane_program, AnEndSidePlacedColouredAndSavedComesBackWithItsColourAn
     const run_result placed = run("", -1);
     EXPECT_EQ(placed.status, 0) << placed.output;
     EXPECT_EQ(zeltest::missing_in_order(
-                  placed.log, {"Test hook: design: qrv_end_side colour COL_A003_WIT article ES22-070 rotation 0.000000 at ",
+                  placed.log, {"Test hook: click fInteriorMeasure/sbOK",
+                               "Test hook: design: qrv_end_side colour COL_A003_WIT article ES22-070 rotation 0.000000 at ",
                                "Test hook: clickat render_panel 717 110",
                                "Test hook: design: qrv_end_side colour COL_A001_ZWART article ES22-070"}),
               "");
+    // The height typed in the measuring dialog.
+    const auto placed_line =
+        std::find_if(placed.log.begin(), placed.log.end(), [](const std::string& line) {
+            return line.find("design: qrv_end_side colour COL_A003_WIT") != std::string::npos;
+        });
+    ASSERT_NE(placed_line, placed.log.end());
+    EXPECT_NE(placed_line->find(" size 220,24000,"), std::string::npos) << *placed_line;
     ASSERT_TRUE(fs::exists(design)) << zeltest::missing_in_order(placed.log, {"Test hook: key Return"});
 
     script = "wait 2500; design; picture render_panel " + plan.string() +

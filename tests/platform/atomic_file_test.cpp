@@ -2,6 +2,7 @@
 
 #include "util/zel_exception.h"
 
+#include "support/flushed_files.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +83,59 @@ TEST(AtomicFile, LinksPermissionsAndReadOnlyFiles)
         EXPECT_FALSE(platform::is_read_only(dir / "link.txt"));
         EXPECT_FALSE(platform::is_read_only(dir / "missing.txt"));
     }
+}
+
+// A link whose file does not exist yet, or a chain of links, still leads to
+// the file, and the links stay links; a loop of links is an error naming it.
+TEST(AtomicFile, DanglingAndChainedLinksAreFollowedAndALoopIsRefused)
+{
+    zeltest::temp_dir dir;
+    fs::create_directory(dir / "real");
+    fs::create_symlink("real/new.txt", dir / "dangling.txt");
+    platform::write_file_atomically(dir / "dangling.txt", "first", platform::durability::cached);
+    EXPECT_TRUE(fs::is_symlink(dir / "dangling.txt"));
+    EXPECT_EQ(zeltest::read_file(dir / "real" / "new.txt"), "first");
+
+    fs::create_symlink("dangling.txt", dir / "chain.txt");
+    platform::write_file_atomically(dir / "chain.txt", "second", platform::durability::synced);
+    EXPECT_TRUE(fs::is_symlink(dir / "chain.txt"));
+    EXPECT_TRUE(fs::is_symlink(dir / "dangling.txt"));
+    EXPECT_EQ(zeltest::read_file(dir / "real" / "new.txt"), "second");
+    EXPECT_EQ(entries(dir / "real"), 1u);
+
+    fs::create_symlink("loop-b.txt", dir / "loop-a.txt");
+    fs::create_symlink("loop-a.txt", dir / "loop-b.txt");
+    try {
+        platform::write_file_atomically(dir / "loop-a.txt", "never", platform::durability::cached);
+        FAIL() << "a loop of links was written through";
+    } catch (const zel_msg_exception& e) {
+        EXPECT_NE(e.message().find("loop-a.txt"), std::string::npos) << e.message();
+    }
+    EXPECT_TRUE(fs::is_symlink(dir / "loop-a.txt"));
+}
+
+// A synced write flushes the new file and then, once it is renamed into
+// place, the folder that records the rename (the folder of the file a link
+// points to); a cached one flushes nothing.
+TEST(AtomicFile, ASyncedWriteFlushesTheFileAndThenItsFolder)
+{
+    zeltest::temp_dir dir;
+    fs::create_directory(dir / "real");
+    zeltest::write_file(dir / "real" / "f.txt", "old");
+    fs::create_symlink("real/f.txt", dir / "link.txt");
+    const fs::path folder = fs::canonical(dir / "real");
+
+    zeltest::flushed_files().clear();
+    platform::write_file_atomically(dir / "link.txt", "new", platform::durability::synced);
+    const std::vector<fs::path> flushed = zeltest::flushed_files();
+    ASSERT_EQ(flushed.size(), 2u);
+    EXPECT_EQ(flushed[0].parent_path(), folder) << flushed[0];
+    EXPECT_EQ(flushed[1], folder);
+
+    zeltest::flushed_files().clear();
+    platform::write_file_atomically(dir / "link.txt", "newer", platform::durability::cached);
+    EXPECT_TRUE(zeltest::flushed_files().empty());
+    EXPECT_EQ(zeltest::read_file(dir / "real" / "f.txt"), "newer");
 }
 
 } // namespace platform_atomic_file_test

@@ -1,6 +1,6 @@
 // A catalogue plug-in with a user interface, for the window tests: three
 // subcollections whose categories carry frames, items for the Tools and Help
-// menus, two exports, the start-up, user-interface, room and adjust-room
+// menus (the price list's command throws), two exports, the start-up, user-interface, room and adjust-room
 // extensions, and two extra lines for the about box (the first one empty).
 // ZEL_TEST_ROOM_SCALE sets the factor of its room-template scaling (default 1).
 #include "Common/collection/col_interface.h"
@@ -25,6 +25,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -173,6 +174,9 @@ struct gui_collection
         tools->setObjectName("actCatalogueSettings");
         auto* help = new QAction("Catalogue price list");
         help->setObjectName("actPriceList");
+        // A command of the plug-in's own that fails: the program meets the
+        // exception, connected without any guard of its own.
+        QObject::connect(help, &QAction::triggered, [] { throw std::runtime_error("no price list for this region"); });
         actions = {tools, help};
         mainmenu.items[5] = {tools};
         mainmenu.items[6] = {help};

@@ -13,6 +13,7 @@
 #include "catalogue/frames/catalogue_frame.h"
 #include "catalogue/frames/interior_accessories_frame.h"
 #include "catalogue/frames/paneling_frame.h"
+#include "catalogue/interiors/board_panels.h"
 #include "catalogue/interiors/module.h"
 #include "frame_fakes.h"
 #include "modelbase/colors/color_group.h"
@@ -281,6 +282,54 @@ TEST_F(catalogue_frames, the_panelling_frame_places_an_end_side_in_the_chosen_bo
               catalogue_translations.get_string("UITAB_COLORS") + " (22/38mm)");
     EXPECT_EQ(frame.colors22_38.list->count(), 1);
     EXPECT_EQ(frame.colors18.list->count(), 2);
+    TfrRundvikPaneling::set_current_board(nullptr);
+}
+
+TEST_F(catalogue_frames, the_panelling_frame_places_floor_and_fitting_panels_in_the_chosen_board)
+{
+    TfrRundvikPaneling::set_current_board(nullptr);
+    TfrRundvikPaneling frame("frRundvikPaneling1");
+    for (QToolButton* shown : {frame.sbEndSide, frame.sbFloorPanel, frame.sbFittingPanelSide, frame.sbFittingPanelTop}) {
+        EXPECT_FALSE(shown->isHidden()) << shown->objectName().toStdString();
+    }
+    EXPECT_TRUE(frame.sbInteriorRoof->isHidden());
+    EXPECT_TRUE(frame.sbBlende->isHidden());
+
+    struct product_case
+    {
+        QToolButton* TfrRundvikPaneling::*button;
+        QAction* TfrRundvikPaneling::*item;
+        const char* board;
+        const char* class_id;
+        int variant; // fitting panels only
+        bool single_click;
+    };
+    const product_case cases[] = {
+        {&TfrRundvikPaneling::sbFloorPanel, &TfrRundvikPaneling::mi38mm, "board_rundvik38mm", "qrv_floor_panel", 0, false},
+        {&TfrRundvikPaneling::sbFittingPanelSide, &TfrRundvikPaneling::miFP19mm, "board_interiornew19mm",
+         "qrv_fitting_panel", 1, true},
+        {&TfrRundvikPaneling::sbFittingPanelTop, &TfrRundvikPaneling::miFP18mm, "board_interior18mm",
+         "qrv_fitting_panel", 2, true},
+    };
+    for (const product_case& c : cases) {
+        SCOPED_TRACE(std::string(c.class_id) + " " + c.board);
+        log.clear();
+        (frame.*c.button)->click();
+        (frame.*c.item)->trigger();
+        ASSERT_NE(precise.object, nullptr);
+        EXPECT_EQ(precise.object->class_id(), c.class_id);
+        auto* holder = dynamic_cast<has_board_info*>(precise.object.get());
+        ASSERT_NE(holder, nullptr);
+        EXPECT_EQ(holder->get_board_info(), find_board_info(c.board));
+        if (auto* fitting = dynamic_cast<zel::fitting_panel*>(precise.object.get())) {
+            EXPECT_EQ(fitting->get_variant(), c.variant);
+        }
+        std::erase_if(log, [](const std::string& line) { return line.find("activate") != std::string::npos; });
+        const std::vector<std::string> expected = {"precise: set_object_to_add " + precise.object->get_id() +
+                                                       " repeat 0 single_click " + (c.single_click ? "1" : "0"),
+                                                   "precise: set_measure_mode 3", "host: set_mouse_handler"};
+        EXPECT_EQ(log, expected);
+    }
     TfrRundvikPaneling::set_current_board(nullptr);
 }
 

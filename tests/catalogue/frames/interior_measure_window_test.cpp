@@ -1,0 +1,376 @@
+// The measuring dialog on the screen, on a place box in a room of 4000 x 3000
+// mm: the groups of the measure modes, sizes and distances typed and
+// confirmed with Enter, a distance too large cut to the free length, bad and
+// negative text, distances at a half turn, a box dragged open backwards,
+// the distance arrow, OK and Cancel; and the precise placing tool that opens
+// it on a click and adds the object only after OK.
+#include "catalogue/core/col_repos.h"
+#include "catalogue/frames/catalogue_tools.h"
+#include "catalogue/frames/interior_measure_form.h"
+#include "../model/model_stubs.h"
+#include "frame_fakes.h"
+#include "support/display.h"
+#include "window_helpers.h"
+
+#include "graphics/projection.h"
+#include "modelbase/objects/measure_marks.h"
+#include "modelbase/objects/placebox.h"
+#include "modelbase/space/wall.h"
+#include "platform/ui/scripted_user_interaction_gtest.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace tests_catalogue_frames_interior_measure_window_test {
+
+using namespace frametest;
+
+struct interior_measure_window : ::testing::Test
+{
+    void SetUp() override
+    {
+        ZEL_REQUIRE_DISPLAY();
+        const struct
+        {
+            int x1, z1, x2, z2;
+            const char *id, *previous, *next;
+        } walls[] = {{0, 0, 40000, 0, "W1", "W4", "W2"},
+                     {40000, 0, 40000, 30000, "W2", "W1", "W3"},
+                     {40000, 30000, 0, 30000, "W3", "W2", "W4"},
+                     {0, 30000, 0, 0, "W4", "W3", "W1"}};
+        for (const auto& t : walls) {
+            auto* w = new zel::wall(t.x1, t.z1, t.x2, t.z2, 25000, nullptr);
+            w->set_id(t.id);
+            w->set_prev_wall_id(t.previous);
+            w->set_next_wall_id(t.next);
+            space->add_object(w);
+        }
+        space->set_height(25000);
+        space->recalc_floor();
+        host.space = space.get();
+        collection.host = &host;
+        master.set_size(vector3<int>(6000, 20000, 5000));
+        box = new zel::placebox(nullptr);
+        space->add_object(box);
+        box->set_master(&master);
+        box->set_position(vector3<int>(10000, 0, 5000));
+        box->set_size(vector3<int>(6000, 20000, 5000));
+    }
+    void TearDown() override
+    {
+        delete box;
+        space.reset();
+    }
+
+    std::unique_ptr<TfInteriorMeasure> open(int mode)
+    {
+        auto dialog = std::make_unique<TfInteriorMeasure>();
+        dialog->translate();
+        dialog->set_measure_mode(mode);
+        dialog->set_placebox(box, true);
+        EXPECT_TRUE(show_and_wait(*dialog));
+        return dialog;
+    }
+
+    // Types the text into the field and confirms it with Enter.
+    static void enter(QWidget* field, const char* text)
+    {
+        QLineEdit* edit = qobject_cast<QLineEdit*>(field);
+        if (!edit) {
+            edit = qobject_cast<QComboBox*>(field)->lineEdit();
+        }
+        QTest::mouseClick(edit, Qt::LeftButton);
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+
+    std::unique_ptr<zel::object_space> space = std::make_unique<zel::object_space>(nullptr);
+    frame_host host;
+    fake_frame_collection collection;
+    scoped_frame_collection installed{collection};
+    box_part master{"measured"};
+    zel::placebox* box = nullptr;
+};
+
+TEST_F(interior_measure_window, EachMeasureModeShowsItsGroupsAtItsSize)
+{
+    struct mode_case
+    {
+        int mode;
+        QSize client;
+        bool deviations, turn, distances, extra_parts;
+    };
+    const mode_case cases[] = {{0, {333, 301}, true, true, true, false},  {1, {333, 289}, false, true, true, true},
+                               {2, {333, 170}, false, true, true, false}, {3, {333, 170}, false, false, true, false},
+                               {4, {165, 170}, false, false, false, false}};
+    for (const mode_case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        auto dialog = open(c.mode);
+        EXPECT_EQ(dialog->size(), c.client);
+        EXPECT_EQ(dialog->gbDeviations->isVisible(), c.deviations);
+        EXPECT_EQ(dialog->Panel1->isVisible(), c.turn);
+        EXPECT_EQ(dialog->gbPosition->isVisible(), c.distances);
+        EXPECT_EQ(dialog->gbExtraParts->isVisible(), c.extra_parts);
+        EXPECT_TRUE(dialog->sbOK->isVisible());
+        EXPECT_TRUE(dialog->eWidth->hasFocus()) << "the width has the focus when shown";
+        if (c.mode == 1) {
+            EXPECT_EQ(dialog->gbDeviations->y(), 241);
+            // A none entry and the four boards in each list of extra parts.
+            EXPECT_EQ(dialog->cmbEndSideLeft->count(), 5);
+            EXPECT_EQ(dialog->cmbRoof->count(), 5);
+            EXPECT_EQ(dialog->cmbRoof->itemText(4).toStdString(), "38 mm");
+            keep_picture(*dialog, "interior_measure_mode1");
+        }
+        dialog->set_measure_mode(7);
+        EXPECT_EQ(dialog->size(), c.client) << "an unknown mode changes nothing";
+    }
+}
+
+TEST_F(interior_measure_window, TypedSizesAndDistancesMoveAndResizeTheBox)
+{
+    auto dialog = open(3);
+    EXPECT_EQ(dialog->eWidth->text().toStdString(), "600");
+    EXPECT_EQ(dialog->cbxHeight->currentText().toStdString(), "2000");
+    EXPECT_EQ(dialog->cbxHeight->count(), 0) << "no standard heights for an object that is no interior";
+    const int free_x = dialog->get_left() + dialog->get_width() + dialog->get_right();
+    const int free_z = dialog->get_back() + dialog->get_depth() + dialog->get_front();
+    // The walls' inner faces bound the free rectangle around the box.
+    EXPECT_GT(dialog->get_left(), 0);
+    EXPECT_LE(free_x, 40000);
+    EXPECT_GT(free_x, 39000);
+    EXPECT_LE(free_z, 30000);
+
+    enter(dialog->cbxHeight, "2200");
+    EXPECT_EQ(box->get_size(), vector3<int>(6000, 22000, 5000));
+    enter(dialog->eWidth, "800");
+    EXPECT_EQ(box->get_size().x, 8000);
+    EXPECT_EQ(dialog->get_left() + dialog->get_width() + dialog->get_right(), free_x);
+
+    // A left distance: the right one follows, the box moves.
+    const int x_before = box->get_position().x;
+    const int left_before = dialog->get_left();
+    enter(dialog->eDistLeft, "500");
+    EXPECT_EQ(dialog->get_left(), 5000);
+    EXPECT_EQ(dialog->get_right(), free_x - 5000 - 8000);
+    EXPECT_EQ(box->get_position().x, x_before + 5000 - left_before);
+    EXPECT_EQ(dialog->eDistRight->text().toInt(), (free_x - 5000 - 8000) / 10);
+
+    // Too large: cut to the free length less the width; the right becomes 0.
+    enter(dialog->eDistLeft, "99999");
+    EXPECT_EQ(dialog->get_left(), free_x - 8000);
+    EXPECT_EQ(dialog->get_right(), 0);
+    EXPECT_EQ(dialog->eDistLeft->text().toInt(), (free_x - 8000) / 10);
+
+    // The back distance; entering the same value again keeps the box where it is.
+    enter(dialog->eDistBack, "100");
+    EXPECT_EQ(dialog->get_back(), 1000);
+    const vector3<int> placed = box->get_position();
+    enter(dialog->eDistBack, "100");
+    EXPECT_EQ(box->get_position(), placed);
+    EXPECT_EQ(dialog->get_front(), free_z - 1000 - 5000);
+}
+
+TEST_F(interior_measure_window, TextThatIsNoWholeNumberOrNegativeIsToldAndKeepsTheValue)
+{
+    platform::ui::scripted_user_interaction ui(platform::ui::gtest_failure_handler());
+    platform::ui::scoped_user_interaction use(ui);
+    auto dialog = open(3);
+    ui.answer_message(platform::ui::answer::ok, "'6a0'")
+        .answer_message(platform::ui::answer::ok, catalogue_translations.get_string("ERR_NEGATIVEMEASURE"));
+    enter(dialog->eWidth, "6a0");
+    EXPECT_EQ(box->get_size().x, 6000);
+    EXPECT_EQ(dialog->eWidth->text().toStdString(), "600");
+    enter(dialog->eWidth, "-5");
+    EXPECT_EQ(box->get_size().x, 6000);
+    ASSERT_EQ(ui.calls().size(), 2u);
+    EXPECT_EQ(ui.calls()[0].text, "'6a0'" + catalogue_translations.get_string("ERR_STRTOINT"));
+    EXPECT_EQ(ui.calls()[0].caption, "");
+}
+
+TEST_F(interior_measure_window, AtAHalfTurnTheDistancesComeFromTheFarSides)
+{
+    box->set_rotation(180);
+    box->set_position(vector3<int>(16000, 0, 10000));
+    auto dialog = open(3);
+    const int left = dialog->get_left();
+    const int right = dialog->get_right();
+    // Turned by 180 degrees about its origin, the footprint reaches from x 10000 to 16000.
+    EXPECT_NEAR(left, 10000, 300);
+    EXPECT_NEAR(right, 40000 - 16000, 300);
+    enter(dialog->eDistRight, "1000");
+    EXPECT_EQ(dialog->get_right(), 10000);
+    EXPECT_EQ(box->get_position().x, 16000 + right - 10000);
+    EXPECT_EQ(dialog->get_left(), left + right - 10000);
+}
+
+TEST_F(interior_measure_window, ABoxDraggedOpenBackwardsIsShownTurnedWithPositiveSizes)
+{
+    box->set_position(vector3<int>(20000, 0, 15000));
+    box->set_size(vector3<int>(-6000, 20000, -5000));
+    auto dialog = open(3);
+    EXPECT_EQ(box->get_size(), vector3<int>(6000, 20000, 5000));
+    EXPECT_EQ(std::lround(box->get_rotation()), 180);
+    // The same footprint: x 14000 to 20000, z 10000 to 15000.
+    const vector3<int> a = box->local_to_world(vector3<int>(0, 0, 0));
+    const vector3<int> b = box->local_to_world(vector3<int>(6000, 0, 5000));
+    EXPECT_EQ(std::min(a.x, b.x), 14000);
+    EXPECT_EQ(std::max(a.x, b.x), 20000);
+    EXPECT_EQ(std::min(a.z, b.z), 10000);
+    EXPECT_EQ(std::max(a.z, b.z), 15000);
+    EXPECT_EQ(dialog->eWidth->text().toStdString(), "600");
+}
+
+TEST_F(interior_measure_window, TheArrowShowsTheFocusedDistanceAboveTheCeiling)
+{
+    auto dialog = open(3);
+    zel::arrow* arrow = dialog->get_distance_arrow();
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_EQ(arrow->get_object_space(), space.get());
+    EXPECT_FALSE(arrow->is_shown()) << "no distance field has the focus";
+    enter(dialog->eDistLeft, "300");
+    EXPECT_TRUE(arrow->is_shown());
+    const vector3<int> position = box->get_position();
+    EXPECT_EQ(arrow->get_begin_point(), vector3<int>(position.x, 35000, position.z + 2500));
+    EXPECT_EQ(arrow->get_end_point(), vector3<int>(position.x - 3000, 35000, position.z + 2500));
+    enter(dialog->eDistLeft, "0");
+    EXPECT_FALSE(arrow->is_shown()) << "a distance of 0 has no arrow";
+    enter(dialog->eWidth, "600");
+    EXPECT_FALSE(arrow->is_shown());
+}
+
+TEST_F(interior_measure_window, OkAndCancelCommitTheLastFieldAndAnswerOneAndTwo)
+{
+    for (const char* button : {"sbOK", "sbCancel"}) {
+        SCOPED_TRACE(button);
+        box->set_size(vector3<int>(6000, 20000, 5000));
+        auto dialog = open(3);
+        QLineEdit* height = dialog->cbxHeight->lineEdit();
+        QTest::mouseClick(height, Qt::LeftButton);
+        height->selectAll();
+        QTest::keyClicks(height, "2100");
+        QTest::mouseClick(dialog->findChild<QPushButton*>(button), Qt::LeftButton);
+        EXPECT_EQ(dialog->result(), std::string(button) == "sbOK" ? 1 : 2);
+        EXPECT_EQ(box->get_size().y, 21000) << "the field typed last is committed";
+    }
+    // The marks leave the design with the dialog.
+    for (const auto& entry : space->get_objects()) {
+        EXPECT_EQ(dynamic_cast<zel::arrow*>(entry.second), nullptr);
+        EXPECT_EQ(dynamic_cast<zel::crosshair*>(entry.second), nullptr);
+    }
+}
+
+// The deviations typed in the first mode go into the interior's record, six
+// values in the order of the fields; the box takes the smallest height and width.
+TEST_F(interior_measure_window, TypedDeviationsAreKeptInTheInteriorsRecord)
+{
+    model_stubs::interior_stub<zel::interior> run(nullptr);
+    run.set_size(vector3<int>(6000, 20000, 5000));
+    box->set_master(&run);
+    auto dialog = open(0);
+    const std::pair<QWidget*, const char*> typed[] = {
+        {dialog->eDevHeightL, "2300"}, {dialog->eDevHeightC, "2290"}, {dialog->eDevHeightR, "2310"},
+        {dialog->eDevWidthT, "805"},   {dialog->eDevWidthC, "800"},   {dialog->eDevWidthB, "810"}};
+    for (const auto& [field, text] : typed) {
+        enter(field, text);
+    }
+    const int expected[] = {23000, 22900, 23100, 8050, 8000, 8100};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(run.get_deviation().get_value(i), expected[i]) << zel::deviation::key_of(i);
+    }
+    EXPECT_EQ(box->get_size().x, 8000);
+    EXPECT_EQ(box->get_size().y, 22900);
+    box->set_master(&master);
+}
+
+// The plug-in's precise placing tool: a click opens the dialog; OK adds the
+// object with the measures typed and sets the measure mode back to 2;
+// Cancel adds nothing and ends the tool.
+struct precise_placing_window : interior_measure_window
+{
+    void SetUp() override
+    {
+        interior_measure_window::SetUp();
+        view_camera.set_updir(vector3<double>(0, 0, -1));
+        view_projector.set_viewport(0, 0, 800, 600);
+        host.view_camera = &view_camera;
+        host.view_projector = &view_projector;
+    }
+
+    std::pair<int, int> pixel(const vector3<double>& world)
+    {
+        const vector3<double> p = project(world, view_camera, view_projector);
+        return {static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y))};
+    }
+
+    std::size_t parts_in_design() const
+    {
+        std::size_t n = 0;
+        for (const auto& entry : space->get_objects()) {
+            n += dynamic_cast<box_part*>(entry.second) ? 1 : 0;
+        }
+        return n;
+    }
+
+    camera view_camera{vector3<double>(20000, 20000, 15000), vector3<double>(0, -1, 0)};
+    orthographic_projector view_projector{20000, 15000, 1, 50000};
+};
+
+TEST_F(precise_placing_window, TheToolAddsTheObjectWithTheMeasuresConfirmedInTheDialog)
+{
+    catalogue_add_tool tool;
+    auto* part = new box_part("shelf_board");
+    part->set_size(vector3<int>(6000, 20000, 5000));
+    tool.set_object_to_add(part, false, true);
+    tool.set_measure_mode(3);
+    host.set_mouse_handler(&tool);
+    const auto [x, y] = pixel(vector3<double>(20000, 0, 15000));
+    tool.mouse_move(nullptr, 0, x, y);
+
+    int mode_seen = -1;
+    when_modal([&](QWidget* modal) {
+        auto* dialog = dynamic_cast<TfInteriorMeasure*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        mode_seen = dialog->get_measure_mode();
+        QLineEdit* height = dialog->cbxHeight->lineEdit();
+        QTest::mouseClick(height, Qt::LeftButton);
+        height->selectAll();
+        QTest::keyClicks(height, "2300");
+        QTest::keyClick(height, Qt::Key_Return);
+        QTest::mouseClick(dialog->sbOK, Qt::LeftButton);
+    });
+    tool.click(nullptr, mb_left, 0, x, y);
+    EXPECT_EQ(mode_seen, 3);
+    ASSERT_EQ(parts_in_design(), 1u);
+    for (const auto& entry : space->get_objects()) {
+        if (auto* added = dynamic_cast<box_part*>(entry.second)) {
+            EXPECT_EQ(added->get_size().y, 23000);
+        }
+    }
+    EXPECT_EQ(tool.get_measure_mode(), 2) << "a confirmed placement returns to mode 2";
+    EXPECT_EQ(host.neutral_calls, 1) << "no repeat: the tool ends";
+
+    // Cancel: nothing added, the tool ends, the mode stays.
+    auto* second = new box_part("second_board");
+    second->set_size(vector3<int>(6000, 20000, 5000));
+    tool.set_object_to_add(second, false, true);
+    tool.set_measure_mode(3);
+    host.set_mouse_handler(&tool);
+    tool.mouse_move(nullptr, 0, x, y);
+    when_modal([](QWidget* modal) {
+        QTest::mouseClick(modal->findChild<QPushButton*>("sbCancel"), Qt::LeftButton);
+    });
+    tool.click(nullptr, mb_left, 0, x, y);
+    EXPECT_EQ(parts_in_design(), 1u);
+    EXPECT_EQ(tool.get_measure_mode(), 3);
+    EXPECT_EQ(host.neutral_calls, 2);
+}
+
+} // namespace tests_catalogue_frames_interior_measure_window_test
