@@ -17,14 +17,15 @@ const GLvoid* offset(std::size_t bytes)
     return reinterpret_cast<const GLvoid*>(bytes);
 }
 
-// Vertex (and optionally normal and texture coordinate) arrays of the buffers
-// for the lifetime of the object.
+// Vertex (and optionally normal and texture coordinate) arrays of the buffers,
+// and their index buffer, for the lifetime of the object.
 class bound_arrays
 {
 public:
     bound_arrays(const glutil::mesh_buffers& b, bool normals_and_texcoords) : m_full(normals_and_texcoords)
     {
         glBindBuffer(GL_ARRAY_BUFFER, b.buffer);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.index_buffer);
         glEnableClientState(GL_VERTEX_ARRAY);
         glVertexPointer(3, GL_FLOAT, 0, offset(0));
         if (m_full) {
@@ -41,6 +42,7 @@ public:
             glDisableClientState(GL_NORMAL_ARRAY);
         }
         glDisableClientState(GL_VERTEX_ARRAY);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
         glBindBuffer(GL_ARRAY_BUFFER, 0);
     }
     bound_arrays(const bound_arrays&) = delete;
@@ -67,7 +69,7 @@ void draw_all_faces(const indexedfaceset& faceset)
         return;
     }
     bound_arrays arrays(b, false);
-    glDrawArrays(GL_TRIANGLES, 0, b.corners);
+    glDrawElements(GL_TRIANGLES, b.corners, b.index_type(), offset(0));
 }
 
 void draw_flagged_edges(const indexedfaceset& faceset, const graphics::color& color, unsigned width,
@@ -86,7 +88,10 @@ void draw_flagged_edges(const indexedfaceset& faceset, const graphics::color& co
     set_line_stipple(style);
     set_color(color);
     glLineWidth(static_cast<GLfloat>(width));
+    // Edge flags belong to corners, not to shared vertices: the corners'
+    // own positions, unindexed.
     bound_arrays arrays(b, false);
+    glVertexPointer(3, GL_FLOAT, 0, offset(b.corner_offset));
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glEnableClientState(GL_EDGE_FLAG_ARRAY);
     glEdgeFlagPointer(0, b.edge_flags.data());
@@ -205,7 +210,8 @@ void draw_faces(const indexedfaceset& faceset, unsigned program)
         default:
             break;
         }
-        glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
+        glDrawElements(GL_TRIANGLES, batch.count, b.index_type(),
+                       offset(static_cast<std::size_t>(batch.first) * b.index_size()));
     }
 
     if (tangents && tangent >= 0) {

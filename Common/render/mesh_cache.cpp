@@ -5,6 +5,9 @@
 
 #include "graphics/indexedfaceset.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace glutil {
 
 namespace {
@@ -21,7 +24,22 @@ void put(float*& out, const vector3<double>& v)
     *out++ = static_cast<float>(v.z);
 }
 
+void delete_buffers(const mesh_buffers& b)
+{
+    if (b.buffer) {
+        glDeleteBuffers(1, &b.buffer);
+    }
+    if (b.index_buffer) {
+        glDeleteBuffers(1, &b.index_buffer);
+    }
+}
+
 } // namespace
+
+unsigned mesh_buffers::index_type() const
+{
+    return short_indices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
+}
 
 mesh_cache::~mesh_cache() = default;
 
@@ -67,15 +85,91 @@ void mesh_cache::build(const indexedfaceset& mesh, mesh_buffers& b, bool stream)
     const bool normals = mesh.m_normals.size() >= 3 * faces;
     const bool tangents = mesh.m_tangents.size() >= 3 * faces && mesh.m_bitangents.size() >= 3 * faces;
     const int line_points = static_cast<int>(2 * mesh.num_lines());
+    const std::uint32_t nv = mesh.num_vertices();
+    const std::uint32_t nt = mesh.num_texcoords();
+    const vector3<double> none;
+
+    // Every corner's attributes as one record of floats: position, normal,
+    // texture coordinate, then tangent and bitangent when there are any.
+    const std::size_t stride = tangents ? 14 : 8;
+    std::vector<float> records(stride * static_cast<std::size_t>(corners));
+    b.batches.clear();
+    {
+        float* out = records.data();
+        for (std::uint32_t fi = 0; fi < faces; ++fi) {
+            const face& f = mesh.m_faces[fi];
+            if (b.batches.empty() || !same_batch(b.batches.back(), f)) {
+                mesh_batch batch;
+                batch.first = static_cast<int>(3 * fi);
+                batch.style = f.m_style;
+                batch.color = f.m_brush.get_color();
+                b.batches.push_back(batch);
+            }
+            b.batches.back().count += 3;
+            for (int k = 0; k < 3; ++k) {
+                const std::size_t corner = 3 * std::size_t(fi) + k;
+                put(out, f.m_vertex[k] < nv ? mesh.m_vertices[f.m_vertex[k]] : none);
+                put(out, normals ? mesh.m_normals[corner] : f.m_normal);
+                const texcoord t = f.m_texcoord[k] < nt ? mesh.m_texcoords[f.m_texcoord[k]] : texcoord();
+                *out++ = t.m_u;
+                *out++ = t.m_v;
+                if (tangents) {
+                    put(out, mesh.m_tangents[corner]);
+                    put(out, mesh.m_bitangents[corner]);
+                }
+            }
+        }
+    }
+
+    // Corners whose records are equal bit for bit share a vertex.
+    std::vector<std::uint32_t> index(static_cast<std::size_t>(corners));
+    std::vector<std::uint32_t> first_corner; // of each vertex
+    first_corner.reserve(static_cast<std::size_t>(corners));
+    {
+        std::size_t slots = 16;
+        while (slots < 2 * static_cast<std::size_t>(corners)) {
+            slots *= 2;
+        }
+        constexpr std::uint32_t empty = ~0u;
+        std::vector<std::uint32_t> table(slots, empty);
+        const std::size_t bytes = stride * sizeof(float);
+        for (std::size_t c = 0; c < static_cast<std::size_t>(corners); ++c) {
+            const float* r = records.data() + stride * c;
+            std::uint64_t h = 1469598103934665603ull;
+            const auto* p = reinterpret_cast<const unsigned char*>(r);
+            for (std::size_t i = 0; i < bytes; ++i) {
+                h = (h ^ p[i]) * 1099511628211ull;
+            }
+            std::size_t slot = static_cast<std::size_t>(h ^ (h >> 29)) & (slots - 1);
+            for (;;) {
+                const std::uint32_t v = table[slot];
+                if (v == empty) {
+                    table[slot] = static_cast<std::uint32_t>(first_corner.size());
+                    index[c] = table[slot];
+                    first_corner.push_back(static_cast<std::uint32_t>(c));
+                    break;
+                }
+                if (std::memcmp(records.data() + stride * first_corner[v], r, bytes) == 0) {
+                    index[c] = v;
+                    break;
+                }
+                slot = (slot + 1) & (slots - 1);
+            }
+        }
+    }
+    const std::size_t vertices = first_corner.size();
 
     b.corners = corners;
+    b.vertices = static_cast<int>(vertices);
     b.line_points = line_points;
     b.has_tangents = tangents;
-    b.normal_offset = sizeof(float) * 3 * corners;
-    b.texcoord_offset = b.normal_offset + sizeof(float) * 3 * corners;
-    b.tangent_offset = b.texcoord_offset + sizeof(float) * 2 * corners;
-    b.bitangent_offset = b.tangent_offset + (tangents ? sizeof(float) * 3 * corners : 0);
-    b.line_offset = b.bitangent_offset + (tangents ? sizeof(float) * 3 * corners : 0);
+    b.short_indices = vertices <= 65536;
+    b.normal_offset = sizeof(float) * 3 * vertices;
+    b.texcoord_offset = b.normal_offset + sizeof(float) * 3 * vertices;
+    b.tangent_offset = b.texcoord_offset + sizeof(float) * 2 * vertices;
+    b.bitangent_offset = b.tangent_offset + (tangents ? sizeof(float) * 3 * vertices : 0);
+    b.corner_offset = b.bitangent_offset + (tangents ? sizeof(float) * 3 * vertices : 0);
+    b.line_offset = b.corner_offset + sizeof(float) * 3 * static_cast<std::size_t>(corners);
     const std::size_t bytes = b.line_offset + sizeof(float) * 3 * line_points;
 
     std::vector<float> data(bytes / sizeof(float));
@@ -84,34 +178,21 @@ void mesh_cache::build(const indexedfaceset& mesh, mesh_buffers& b, bool stream)
     float* tex = data.data() + b.texcoord_offset / sizeof(float);
     float* tan = data.data() + b.tangent_offset / sizeof(float);
     float* bit = data.data() + b.bitangent_offset / sizeof(float);
+    float* cor = data.data() + b.corner_offset / sizeof(float);
     float* lin = data.data() + b.line_offset / sizeof(float);
-    const std::uint32_t nv = mesh.num_vertices();
-    const std::uint32_t nt = mesh.num_texcoords();
-    const vector3<double> none;
-
-    b.batches.clear();
-    for (std::uint32_t fi = 0; fi < faces; ++fi) {
-        const face& f = mesh.m_faces[fi];
-        if (b.batches.empty() || !same_batch(b.batches.back(), f)) {
-            mesh_batch batch;
-            batch.first = static_cast<int>(3 * fi);
-            batch.style = f.m_style;
-            batch.color = f.m_brush.get_color();
-            b.batches.push_back(batch);
+    for (const std::uint32_t c : first_corner) {
+        const float* r = records.data() + stride * c;
+        pos = std::copy(r, r + 3, pos);
+        nrm = std::copy(r + 3, r + 6, nrm);
+        tex = std::copy(r + 6, r + 8, tex);
+        if (tangents) {
+            tan = std::copy(r + 8, r + 11, tan);
+            bit = std::copy(r + 11, r + 14, bit);
         }
-        b.batches.back().count += 3;
-        for (int k = 0; k < 3; ++k) {
-            const std::size_t corner = 3 * std::size_t(fi) + k;
-            put(pos, f.m_vertex[k] < nv ? mesh.m_vertices[f.m_vertex[k]] : none);
-            put(nrm, normals ? mesh.m_normals[corner] : f.m_normal);
-            const texcoord t = f.m_texcoord[k] < nt ? mesh.m_texcoords[f.m_texcoord[k]] : texcoord();
-            *tex++ = t.m_u;
-            *tex++ = t.m_v;
-            if (tangents) {
-                put(tan, mesh.m_tangents[corner]);
-                put(bit, mesh.m_bitangents[corner]);
-            }
-        }
+    }
+    for (std::size_t c = 0; c < static_cast<std::size_t>(corners); ++c) {
+        const float* r = records.data() + stride * c;
+        cor = std::copy(r, r + 3, cor);
     }
     for (const line& l : mesh.m_lines) {
         put(lin, l.m_vertex[0] < nv ? mesh.m_vertices[l.m_vertex[0]] : none);
@@ -119,20 +200,33 @@ void mesh_cache::build(const indexedfaceset& mesh, mesh_buffers& b, bool stream)
     }
     b.edge_flags.assign(static_cast<std::size_t>(corners), 0);
 
+    const GLenum usage = stream ? GL_STREAM_DRAW : GL_STATIC_DRAW;
     if (b.buffer == 0) {
         glGenBuffers(1, &b.buffer);
     }
     glBindBuffer(GL_ARRAY_BUFFER, b.buffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), bytes ? data.data() : nullptr,
-                 stream ? GL_STREAM_DRAW : GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), bytes ? data.data() : nullptr, usage);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
+
+    if (b.index_buffer == 0) {
+        glGenBuffers(1, &b.index_buffer);
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.index_buffer);
+    const GLsizeiptr index_bytes = static_cast<GLsizeiptr>(b.index_size() * index.size());
+    if (b.short_indices) {
+        const std::vector<std::uint16_t> narrow(index.begin(), index.end());
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, index_bytes, narrow.empty() ? nullptr : narrow.data(), usage);
+    } else {
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, index_bytes, index.data(), usage);
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
 }
 
 void mesh_cache::end_frame(std::uint64_t max_age)
 {
     for (auto it = m_entries.begin(); it != m_entries.end();) {
         if (m_frame - it->second.last_used >= max_age) {
-            glDeleteBuffers(1, &it->second.buffer);
+            delete_buffers(it->second);
             it = m_entries.erase(it);
         } else {
             ++it;
@@ -144,11 +238,9 @@ void mesh_cache::end_frame(std::uint64_t max_age)
 void mesh_cache::clear()
 {
     for (auto& entry : m_entries) {
-        glDeleteBuffers(1, &entry.second.buffer);
+        delete_buffers(entry.second);
     }
-    if (m_transient.buffer) {
-        glDeleteBuffers(1, &m_transient.buffer);
-    }
+    delete_buffers(m_transient);
     forget_all();
 }
 

@@ -17,25 +17,32 @@ namespace glutil {
 // Consecutive faces with the same style and brush colour: drawn with one call.
 struct mesh_batch
 {
-    int first = 0; // first corner (3 per face)
+    int first = 0; // first corner (3 per face) in the index list
     int count = 0; // corners
     int style = -1;
     graphics::color color;
 };
 
-// The buffers of one face set: per corner (3 per face, in face order) the
-// position, normal, texture coordinate, tangent and bitangent as floats, then
-// two positions per line segment.
+// The buffers of one face set. Corners with the same position, normal,
+// texture coordinate, tangent and bitangent share one vertex: the vertex
+// buffer holds the distinct vertices' positions, normals, texture coordinates,
+// tangents and bitangents as floats, then per corner (3 per face, in face
+// order) its position again for edge drawing, then two positions per line
+// segment; the index buffer holds each corner's vertex.
 struct mesh_buffers
 {
     unsigned buffer = 0;
+    unsigned index_buffer = 0;
     int corners = 0;
+    int vertices = 0; // distinct corners
     int line_points = 0;
     bool has_tangents = false;
+    bool short_indices = false; // 16-bit indices, else 32-bit
     std::size_t normal_offset = 0;
     std::size_t texcoord_offset = 0;
     std::size_t tangent_offset = 0;
     std::size_t bitangent_offset = 0;
+    std::size_t corner_offset = 0;
     std::size_t line_offset = 0;
     std::vector<mesh_batch> batches;
     // Per corner: the drawn bit of the half-edge that starts there; refreshed
@@ -44,6 +51,9 @@ struct mesh_buffers
 
     std::uint64_t stamp = 0; // the face set's revision the buffers hold
     std::uint64_t last_used = 0;
+
+    unsigned index_type() const;
+    std::size_t index_size() const { return short_indices ? 2 : 4; }
 };
 
 class mesh_cache

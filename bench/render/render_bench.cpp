@@ -2,7 +2,8 @@
 // each a box and a smooth cylinder, about 10 000, 100 000 and 300 000
 // triangles, drawn at 1280 x 800 into a framebuffer object. Reports
 // milliseconds per frame (colour mode, single-pass and multipass lighting) and
-// per pick (select buffer and colours). Run under a display: xvfb-run -a.
+// per pick (select buffer and colours), and per frame the CPU time of all
+// threads. Run under a display: xvfb-run -a.
 #include "Common/render/framebuffer.h"
 #include "Common/render/gl_caps.h"
 #include "Common/render/gl_context.h"
@@ -29,6 +30,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <sys/resource.h>
 
 namespace {
 
@@ -118,6 +120,15 @@ room& room_of(int target_triangles)
     return *r;
 }
 
+// User and system time of the whole process so far.
+double process_cpu_ms()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
 enum frame_kind
 {
     colour,
@@ -159,9 +170,14 @@ void frame(benchmark::State& state, frame_kind kind)
         glutil::finish();
     };
     draw(); // builds the buffers
+    const double cpu_before = process_cpu_ms();
     for (auto _ : state) {
         draw();
     }
+    // The CPU time of every thread (the rasterizer's too) per frame: less
+    // sensitive to a loaded machine than the real time.
+    state.counters["all_cpu_ms"] =
+        benchmark::Counter(process_cpu_ms() - cpu_before, benchmark::Counter::kAvgIterations);
     state.counters["triangles"] = r.triangles;
     // A checksum of the frame's pixels: faster drawing must leave it as it is.
     graphics::bitmap image;

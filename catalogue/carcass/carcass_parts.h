@@ -119,19 +119,47 @@ public:
     virtual int get_top_level() const = 0;
 };
 
+// The base of the corner parts: the depths of the corner's two legs. The
+// left depth is the extent in x of the leg that runs along z, the right depth
+// the extent in z of the leg that runs along x.
 class corner_interior_object : public interior_object
 {
 public:
     explicit corner_interior_object(translation_repository* repository) : interior_object(repository) {}
 
-    // The depths of the corner's two legs.
-    virtual int get_left_depth() const = 0;
-    virtual int get_right_depth() const = 0;
+    // Put into a corner module, the part takes the module's legs less the
+    // line's front inset, and the module's floor less the shift depths.
+    void on_set_parent(object* old_parent, object* new_parent) override;
+    // "left_depth" and "right_depth" after the part's keys.
+    void do_read_from_xml(const xml::tag& element, const version& application,
+                          const version& collection) override;
+    void do_write_to_xml(xml::tag& element) const override;
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<corner_interior_object, interior_object>(*this, v, go_up);
+    }
+
+    // Hooks after a leg depth changed; nothing here.
+    virtual void on_left_depth_changed() {}
+    virtual void on_right_depth_changed() {}
+    virtual int get_left_depth() const { return m_left_depth; }
+    virtual int get_right_depth() const { return m_right_depth; }
+
+    // Store the depth, call the hook, rebuild the geometry.
+    void set_left_depth(int depth);
+    void set_right_depth(int depth);
+
+private:
+    int m_left_depth = 4520;
+    int m_right_depth = 4520;
 };
 
 // Deletes, through the object's delete_child, every shelf child whose bottom
 // or top lies strictly between the two levels and whose left or right edge
 // lies within [left x, right x].
 void delete_shelves_in_area(object* o, int level1, int level2, int left_x, int right_x);
+// Deletes, through the object's delete_child, every plinth child whose height
+// range [bottom, top] meets [low, high].
+void delete_plinths_in_height_range(object* o, int low, int high);
 
 } // namespace zel

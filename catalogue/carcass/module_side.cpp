@@ -23,6 +23,13 @@ void module_side::do_write_to_xml(xml::tag& element) const
     add_value(element, "right_module", m_right_module_id);
 }
 
+void module_side::update_side_lighting() {}
+
+bool module_side::has_side_lighting() const
+{
+    return false;
+}
+
 walled_module* module_side::find_walled_module(const std::string& id) const
 {
     object_space* space = get_object_space();

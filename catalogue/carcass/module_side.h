@@ -43,6 +43,10 @@ public:
     virtual bool has_slope_on_side(int side) const = 0;
     // Whether one of its slopes cuts it over its full width.
     virtual bool is_cut_full_width() const = 0;
+    // Re-lays the side's lighting parts; a plain side has none.
+    virtual void update_side_lighting();
+    // Whether the side carries lighting that shines in front of it.
+    virtual bool has_side_lighting() const;
 
     // ---- Non-virtual operations ----
 

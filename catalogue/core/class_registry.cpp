@@ -7,6 +7,7 @@
 #include "catalogue/assistants/lowboard_assistants.h"
 #include "catalogue/base/eo_type_ids.h"
 #include "catalogue/base/type_ids.h"
+#include "catalogue/carcass/corner_parts.h"
 #include "catalogue/core/col_repos.h"
 #include "catalogue/extras/eo_board_object.h"
 #include "catalogue/extras/eo_interior_object.h"
@@ -59,7 +60,11 @@ void register_all_classes(zel::object_factory& factory)
         .add<zel::grip_d_wood>(zel::qrv_grip_d_wood)
         .add<zel::grip_knob_wood>(zel::qrv_grip_knob_wood)
         .add<zel::fitting_panel>(zel::qrv_fitting_panel)
-        .add<zel::floor_panel>(zel::qrv_floor_panel);
+        .add<zel::floor_panel>(zel::qrv_floor_panel)
+        .add<zel::corner_shelf>(zel::qrv_corner_shelf)
+        .add<zel::corner_sub_shelf_short>(zel::qrv_corner_sub_shelf_short)
+        .add<zel::corner_sub_shelf_long>(zel::qrv_corner_sub_shelf_long)
+        .add<zel::corner_side>(zel::qrv_corner_side);
 }
 
 void register_eo_classes(zel::eo_object_factory& factory)

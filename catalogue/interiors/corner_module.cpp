@@ -125,19 +125,6 @@ int corner_module::get_corner_type() const
     return m_type;
 }
 
-void corner_module::set_corner_type(int type)
-{
-    const bool changed = type != m_type;
-    m_type = type;
-    if (changed) {
-        set_flag("FLAG_CORNER_MODULE_TYPE_CHANGED");
-    }
-    if (get_left_side() && get_right_side()) {
-        on_set_size(get_size(), get_size());
-    }
-    remove_flag("FLAG_CORNER_MODULE_TYPE_CHANGED");
-}
-
 bool corner_module::has_extended_corner_side() const
 {
     return m_extended_corner_side;

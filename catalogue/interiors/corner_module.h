@@ -11,9 +11,12 @@
 
 namespace zel {
 
-class backpanel;
+class backpanel_base;
+class corner_module_resize_visitor;
 class corner_shelf;
 class corner_side;
+class plinth;
+class rod;
 
 class corner_module : public walled_module
 {
@@ -42,6 +45,30 @@ public:
     // room (state 2, "ERR_NOT_IN_ROOM").
     void calc_env_dependencies() override;
     bool allow_delete(const vector3<double>& view_direction) const override;
+    // Visits as a corner module, else (going up) as a walled module.
+    bool accept(visitor& v, bool go_up) override;
+    // Corner shelves, plinths, back panels, shelves, rods, racks, wall-mounted
+    // objects and corner sides.
+    bool accept_object(object* o) override;
+    // A back panel goes with the walled module's rule and the side panels'
+    // back-panel flags follow; the corner side is not deleted, only the
+    // extended corner side is cleared.
+    bool delete_child(object* child) override;
+    // The shift depths follow the neighbour interiors, the shelves stay
+    // under the new height, the slopes are fitted again and every part is
+    // refitted to the new size and leg depths.
+    void on_set_size(const vector3<int>& old_size, const vector3<int>& new_size) override;
+    // Both legs as boxes from the origin.
+    std::vector<collision_box> get_collision_boxes() const override;
+    // Only corner shelves, plinths, corner sides and back panels.
+    bool check_children() const override;
+    // A slope on side 0, 1, 5 or 4 of the module's own fit.
+    bool has_slope() override;
+    // A corner module has no sloped shelf.
+    void update_sloped_shelf() override;
+    // Every back panel applies its size again; then the corner parts are
+    // fitted under the slopes.
+    void update_backpanels() override;
     std::pair<int, int> get_internal_x_range(const vector3<int>& point) const override;
     // The corner shelves ("qrv_corner_shelf", anywhere below the module)
     // spread evenly from the base height up to the top construction shelf's
@@ -50,17 +77,32 @@ public:
 
     // ---- Virtual operations after walled_module's, in slot order ----
 
+    // Hands every part to the module's resize visitor with the old and new
+    // leg depths (the size stays).
     virtual void prepare_resize_visitor(int old_left_depth, int old_right_depth, int new_left_depth,
-                                        int new_right_depth) = 0;
-    virtual void visit_children(visitor& v) = 0;
-    virtual void fit_corner_under_slopes() = 0;
-    virtual backpanel* create_backpanel() = 0;
+                                        int new_right_depth);
+    // Every child, in id order, accepts the visitor; then the corner parts
+    // are fitted under the slopes.
+    virtual void visit_children(visitor& v);
+    // The corner side takes the height the slopes leave it; a corner shelf
+    // that a slope cuts over one of its legs goes down (onto the raster when
+    // the module's heights are on it) until the slope passes over it, and is
+    // marked for deletion when that would take it below the base height.
+    virtual void fit_corner_under_slopes();
+    // A new back panel from the object factory ("qrv_backpanel").
+    virtual backpanel_base* create_backpanel();
     virtual int get_corner_option_a() const;
     virtual int get_corner_option_b() const;
     virtual bool allows_corner_shelf() const;
-    virtual void build_corner_filling(int room_height) = 0;
-    virtual void set_extended_corner_side(bool left, bool right) = 0;
-    virtual corner_shelf* create_corner_shelf() = 0;
+    // The filling of a new corner module: the corner side, the plinths of
+    // both legs when the line builds a standard filling, and corner shelves
+    // at the base height, at the top and on the raster between.
+    virtual void build_corner_filling(int room_height);
+    // For type 0 the left flag is the extended corner side and the right one
+    // the back panel; for other types the other way round (the back panel
+    // then turned by 90).
+    virtual void set_extended_corner_side(bool left, bool right);
+    virtual corner_shelf* create_corner_shelf();
     virtual int get_corner_side_width() const;
     virtual bool has_extended_side_backpanel() const;
     virtual int get_right_total_depth() const;
@@ -93,6 +135,11 @@ public:
     // The highest corner shelf below y whose x range contains x.
     corner_shelf* find_corner_shelf_at(int x, int y) const;
 
+protected:
+    // The module's resize visitor as a corner module's, ready for this
+    // module; null when the line answers none.
+    corner_module_resize_visitor* prepared_resize_visitor();
+
 private:
     int m_left_depth = 4520;
     int m_right_depth = 4520;
@@ -102,9 +149,61 @@ private:
     int m_type = 0;
     bool m_extended_corner_side = false;
     bool m_plinth_at_front = false;
+    // Set while visit_children runs: a part deleted by the visit does not
+    // start another refit.
+    bool m_visiting = false;
 };
 
 // The nearest corner module among an object's ancestors, or null.
 corner_module* find_parent_corner_module(const object* o);
+
+class turning_door;
+
+// Refits the parts of a corner module after its size or leg depths changed.
+// Parts that no longer fit are deleted (corner shelves) or marked for
+// deletion (the others).
+class corner_module_resize_visitor : public walled_module_resize_visitor,
+                                     public base_visitor<corner_shelf>,
+                                     public base_visitor<corner_side>,
+                                     public base_visitor<plinth>
+{
+public:
+    using walled_module_resize_visitor::visit;
+
+    // The shelf takes the new floor less the shift depths and the new leg
+    // depths less the front inset; deleted when it no longer fits in height.
+    void visit(corner_shelf& part) override;
+    // Turned by 90 for a type other than 0; placed again in the module.
+    void visit(backpanel_base& part) override;
+    // Runs the other way in the corner; placed again.
+    void visit(rod& part) override;
+    void visit(plinth& part) override;
+    // Stands across the leg of the long sub-shelves, as high as the module.
+    void visit(corner_side& part) override;
+    // Turns between 0 and 90 while the corner type changes; placed again
+    // unless the module is being read.
+    void visit(turning_door& part) override;
+
+    void set_old_left_depth(int depth) { m_old_left_depth = depth; }
+    void set_old_right_depth(int depth) { m_old_right_depth = depth; }
+    void set_new_left_depth(int depth) { m_new_left_depth = depth; }
+    void set_new_right_depth(int depth) { m_new_right_depth = depth; }
+    void set_left_shift_depth(int depth) { m_left_shift_depth = depth; }
+    void set_right_shift_depth(int depth) { m_right_shift_depth = depth; }
+    int get_new_left_depth() const { return m_new_left_depth; }
+    int get_new_right_depth() const { return m_new_right_depth; }
+    int get_left_shift_depth() const { return m_left_shift_depth; }
+    int get_right_shift_depth() const { return m_right_shift_depth; }
+
+private:
+    corner_module* get_corner_module() const;
+
+    int m_old_left_depth = 0;
+    int m_old_right_depth = 0;
+    int m_new_left_depth = 0;
+    int m_new_right_depth = 0;
+    int m_left_shift_depth = 0;
+    int m_right_shift_depth = 0;
+};
 
 } // namespace zel

@@ -50,6 +50,12 @@ public:
     // While the interior is placed with the mouse: its position rule
     // (adapt_interior_position) on the object being moved.
     bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    // The user deletes the parts of a run, not the run as such.
+    bool allow_delete(const vector3<double>&) const override { return false; }
+    // View kind 1 looks from 600 in front of the run, any other from 600 behind its depth.
+    vector3<double> get_default_campos_local(int view_position) const override;
+    // The translated "ODN_CABINET", a blank and the line's name.
+    std::string get_display_name() const override;
 
     // ---- Virtual operations after interior_object's, in slot order ----
 

@@ -264,6 +264,11 @@ int interior_info::get_corner_depth() const
     return 0;
 }
 
+bool interior_info::allows_shelf_option() const
+{
+    return false;
+}
+
 std::vector<int> interior_info::get_standard_depths() const
 {
     return {};

@@ -924,6 +924,36 @@ void walled_interior::set_heights_manual()
     size.y = f + tallest;
     set_size(size);
     set_precise_placing(precise);
+    // Every module, and the corners at the run's ends, take the tallest
+    // height; a module whose height changed (or was set by hand) keeps the
+    // manual-height mark.
+    std::vector<module*> targets;
+    if (corner_module* left = get_left_corner()) {
+        targets.push_back(left);
+    }
+    for (module* m : get_modules()) {
+        targets.push_back(m);
+    }
+    if (corner_module* right = get_right_corner()) {
+        targets.push_back(right);
+    }
+    for (module* m : targets) {
+        auto* walled = dynamic_cast<walled_module*>(m);
+        const bool changed = (walled && walled->is_manual_height()) || m->get_height() != tallest;
+        if (walled) {
+            walled->set_manual_height(false);
+        }
+        const interior_info* own = m->get_interior_info();
+        vector3<int> module_size = m->get_size();
+        module_size.y = own && own->module_heights_include_allowance() ? f + tallest : tallest;
+        m->set_size(module_size);
+        if (walled) {
+            walled->set_manual_height(changed);
+        }
+    }
+    for (module_side* side : m_sides) {
+        side->fit_height_to_modules();
+    }
 }
 
 int walled_interior::get_info_value(const object*, const interior_info* policy) const
@@ -1000,6 +1030,7 @@ void walled_interior::calc_env_dependencies()
         remove_flag(depth_shift_flag);
         update_heights();
     }
+    update_drawer_style();
     reset_error_state();
     if (get_child_objects().empty()) {
         mark_for_delete(true);

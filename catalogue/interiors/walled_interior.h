@@ -68,6 +68,24 @@ public:
     // than the smallest height or the footprint stands on uneven obstacles.
     bool adapt_interior_size(sized_object* positioned, vector3<int>& size) override;
     void on_set_size(const vector3<int>& old_size, const vector3<int>& new_size) override;
+    // Listens on the side-lighting channel of the design it belongs to.
+    void on_set_object_space(object_space* old_space, object_space* new_space) override;
+    // Every side re-lays its lighting on a side-lighting update.
+    void on_message(const refcount_ptr<object_message>& message, const std::string& channel) override;
+    // Setting "FLAG_HEIGHTS_NOT_ON_RASTER" takes the heights from the modules.
+    void on_set_flag(const std::string& name, bool removed) override;
+    // The error outline takes the run's size.
+    void recalc_primitives() override;
+    // An interior roof is taken as a child; other objects go to the model's rule.
+    bool accept_object(object* o) override;
+    // As the interior's, the depth counted from the deepest module.
+    vector3<double> get_default_campos_local(int view_position) const override;
+    vector3<int> get_magnetize_size() const override;
+    // The run's box down to its deepest module; a side with lighting adds
+    // the depth the light reaches in front of it.
+    collision_box get_bounding_collision_box() const override;
+    // The boxes of all children in the run's frame.
+    std::vector<collision_box> get_collision_boxes() const override;
 
     // Snaps to the nearest wall while placing freely near it (or along a
     // wall for placement kind 2), keeps that wall until the point has left
@@ -87,7 +105,8 @@ public:
     int get_placement_mode() const override { return -1; }
     interior_frame_match* get_frame_match() override { return nullptr; }
     bool has_plateau_link() const override { return false; }
-    void on_layout_done() override {}
+    // Sides fit their heights, modules fit under slopes and into the run.
+    void on_layout_done() override;
     int get_drawing_height() const override { return -1; }
 
     // ---- Virtual operations after interior's, in slot order ----
@@ -131,7 +150,8 @@ public:
     void shift_depth(int amount);
     void update_drawer_style();
     bool has_drawer_style(bool onlaying) const;
-    void apply_common_drawer_raster(object* drawer);
+    // The drawer that sets the common level, or null.
+    interior_object* apply_common_drawer_raster(object* drawer);
     void clear_drawer_range(object* old_drawer, object* new_drawer);
     void match_frame(doors::frame* door_frame);
     void update_side_lighting();

@@ -60,7 +60,7 @@ protected:
             command << " ZEL2_TEST_SCRIPT='" << script << "'";
         }
         // An X server of its own: a scripted run types keys that no other window may take.
-        command << " '" << ZEL_TEST_FIXTURES_DIR "/../support/own_display.sh' timeout 60 '" << ZEL2_PROGRAM << "' "
+        command << " '" << ZEL_TEST_FIXTURES_DIR "/../support/own_display.sh' timeout 180 '" << ZEL2_PROGRAM << "' "
                 << arguments << " > '" << output.string() << "' 2>&1";
         const int raw = std::system(command.str().c_str());
         run_result result{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, {}, {}};

@@ -1,6 +1,7 @@
 // The renderer's scene walk on small scenes: overlays on top, child objects,
 // primitive chains, translucent deferral, loose primitives through the
 // primitive renderer, stencil shadows, and meshes rebuilt after changes.
+#include "Common/render/gl_headers.h"
 #include "Common/render/mesh_cache.h"
 #include "Common/render/opengl_renderer.h"
 #include "Common/render/post_processor.h"
@@ -319,6 +320,83 @@ TEST(MeshCache, NewCornerNormalsAloneAreCopiedToTheBuffers)
     cache.get(round.get_mesh());
     EXPECT_EQ(cache.builds(), 2u);
 
+    cache.clear();
+}
+
+// Reads back a face set's buffers and checks that every corner's index leads
+// to a vertex with exactly that corner's position, normal and texture
+// coordinate, and that the corners' own positions follow for edge drawing.
+void expect_corners_in_buffers(const indexedfaceset& mesh, const glutil::mesh_buffers& b)
+{
+    ASSERT_EQ(b.corners, static_cast<int>(3 * mesh.num_faces()));
+    std::vector<float> data(b.line_offset / sizeof(float));
+    glBindBuffer(GL_ARRAY_BUFFER, b.buffer);
+    glGetBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(b.line_offset), data.data());
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    std::vector<std::uint32_t> index(static_cast<std::size_t>(b.corners));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.index_buffer);
+    if (b.short_indices) {
+        std::vector<std::uint16_t> narrow(index.size());
+        glGetBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(2 * narrow.size()),
+                           narrow.data());
+        index.assign(narrow.begin(), narrow.end());
+    } else {
+        glGetBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(4 * index.size()),
+                           index.data());
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    const float* pos = data.data();
+    const float* nrm = data.data() + b.normal_offset / sizeof(float);
+    const float* tex = data.data() + b.texcoord_offset / sizeof(float);
+    const float* cor = data.data() + b.corner_offset / sizeof(float);
+    int wrong = 0;
+    for (std::size_t c = 0; c < index.size() && wrong < 5; ++c) {
+        const face& f = mesh.get_face(c / 3);
+        const vector3<double>& p = mesh.get_vertex(f.m_vertex[c % 3]);
+        const vector3<double>& n = mesh.m_normals.size() > c ? mesh.get_normal(c) : f.m_normal;
+        const std::uint32_t ti = f.m_texcoord[c % 3];
+        const texcoord t = ti < mesh.num_texcoords() ? mesh.get_texcoord(ti) : texcoord();
+        const std::size_t v = index[c];
+        const bool same = v < static_cast<std::size_t>(b.vertices) && pos[3 * v] == float(p.x) &&
+                          pos[3 * v + 1] == float(p.y) && pos[3 * v + 2] == float(p.z) &&
+                          nrm[3 * v] == float(n.x) && nrm[3 * v + 1] == float(n.y) &&
+                          nrm[3 * v + 2] == float(n.z) && tex[2 * v] == t.m_u && tex[2 * v + 1] == t.m_v &&
+                          cor[3 * c] == float(p.x) && cor[3 * c + 1] == float(p.y) &&
+                          cor[3 * c + 2] == float(p.z);
+        if (!same) {
+            ++wrong;
+            ADD_FAILURE() << "corner " << c << " reads vertex " << v;
+        }
+    }
+}
+
+TEST(MeshCache, CornersShareVerticesOnlyWhenEverythingIsEqual)
+{
+    ZEL_REQUIRE_GL();
+    struct sample
+    {
+        const char* name;
+        std::unique_ptr<primitives::basic_object> shape;
+        bool short_indices;
+    };
+    std::vector<sample> samples;
+    samples.push_back({"flat box", std::make_unique<primitives::box>(1, 2, 3), true});
+    samples.push_back({"smooth cylinder", std::make_unique<primitives::cylinder>(10, 5, 48), true});
+    // More distinct corners than 16-bit indices reach.
+    samples.push_back(
+        {"cylinder of 20 000 sides", std::make_unique<primitives::cylinder>(10, 5, 20000), false});
+    glutil::mesh_cache cache;
+    for (const sample& s : samples) {
+        SCOPED_TRACE(s.name);
+        const indexedfaceset& mesh = s.shape->get_mesh();
+        const glutil::mesh_buffers& b = cache.get(mesh);
+        EXPECT_EQ(b.short_indices, s.short_indices);
+        EXPECT_LT(b.vertices, b.corners) << "corners meet at shared vertices";
+        expect_corners_in_buffers(mesh, b);
+    }
+    // The box's corners meet three faces of other normals at each of its 8
+    // points: at least 3 vertices per point stay apart.
+    EXPECT_GE(cache.get(samples[0].shape->get_mesh()).vertices, 24);
     cache.clear();
 }
 

@@ -108,6 +108,8 @@ struct policy_values
     bool heights_include_allowance = false;
     int corner_width_type0 = 0;
     int corner_width_type1 = 0;
+    // The line offers the sliding top on its shelves.
+    bool shelf_option = false;
     // Article codes by the part's class id; other parts have none.
     std::map<std::string, std::string> article_codes;
     // The colour a mode (0 main, 1 second) turns a colour id into; a colour

@@ -339,6 +339,11 @@ bool interior_info::creates_standard_filling() const
     return catalogue_doubles_interior_info_double::values_of(*this).standard_filling;
 }
 
+bool interior_info::allows_shelf_option() const
+{
+    return catalogue_doubles_interior_info_double::values_of(*this).shelf_option;
+}
+
 int interior_info::get_backpanel_thickness() const
 {
     return catalogue_doubles_interior_info_double::values_of(*this).backpanel_thickness;

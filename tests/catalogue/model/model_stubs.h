@@ -123,7 +123,7 @@ public:
     void prepare_resize_visitor(int, int, int, int) override {}
     void visit_children(zel::visitor&) override {}
     void fit_corner_under_slopes() override {}
-    zel::backpanel* create_backpanel() override { return nullptr; }
+    zel::backpanel_base* create_backpanel() override { return nullptr; }
     void build_corner_filling(int) override {}
     void set_extended_corner_side(bool, bool) override {}
     zel::corner_shelf* create_corner_shelf() override { return nullptr; }

@@ -1,0 +1,608 @@
+// The corner module's parts: the corner shelf's sub-shelves by corner type,
+// the doors turning with the type, the side panels' back-panel flags, the
+// extended corner side, the corner filling, the refit after a resize or a
+// change of the leg depths, and the corner parts under a sloped ceiling.
+#include "interior_support.h"
+
+#include "catalogue/carcass/corner_parts.h"
+#include "catalogue/fittings/fittings.h"
+#include "catalogue/interiors/corner_module.h"
+#include "modelbase/objects/factories.h"
+#include "modelbase/version_record.h"
+#include "modelbase/space/wall.h"
+#include "modelbase/xml/tag.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace tests_catalogue_interiors_corner_module_test {
+
+using catalogue_doubles::backpanel_double;
+using catalogue_doubles::module_side_double;
+using catalogue_doubles::turning_door_double;
+using zel::corner_shelf;
+using zel::corner_side;
+using zel::object;
+
+// A corner module with the framework's own rules and its resize visitor.
+class corner : public model_stubs::walled_module_stub<zel::corner_module>
+{
+public:
+    corner() : walled_module_stub(nullptr) { set_id("corner_module"); }
+    corner(const corner& other) : walled_module_stub(other) {}
+    object* do_clone() const override { return new corner(*this); }
+    std::string class_id() const override { return "test_corner"; }
+    const interior_info* get_interior_info() const override { return zel::module::get_interior_info(); }
+    bool check_standard_width() override { return zel::corner_module::check_standard_width(); }
+    int adapt_to_parent_interior(const vector3<int>& size) override { return size.y; }
+    int get_max_height(int room_height) const override { return zel::walled_module::get_max_height(room_height); }
+    bool snap_part_height(int& height, int kind) const override
+    {
+        return zel::module::snap_part_height(height, kind);
+    }
+    zel::module_resize_visitor* get_resize_visitor() override { return &visitor; }
+
+    zel::corner_module_resize_visitor visitor;
+};
+
+// A part that records being placed again and can refuse it.
+template <class Base> class placed_part : public model_stubs::interior_object_stub<Base>
+{
+public:
+    explicit placed_part(const std::string& id) : model_stubs::interior_object_stub<Base>(nullptr), type(id) {}
+    object* do_clone() const override { return new placed_part(*this); }
+    std::string class_id() const override { return type; }
+    const interior_info* get_interior_info() const override { return zel::interior_object::get_interior_info(); }
+    bool adapt_placing_position(zel::sized_object*, vector3<int>&, object*) override
+    {
+        ++adapted;
+        return accepts;
+    }
+    bool adapt_placing_size(zel::sized_object*, vector3<int>& size, object*) override
+    {
+        if (resizes) {
+            size = placed_size;
+        }
+        return accepts;
+    }
+    object* place(const vector3<int>& position, const vector3<int>& size) override
+    {
+        ++placed;
+        return zel::interior_object::place(position, size);
+    }
+    std::string type;
+    bool accepts = true;
+    bool resizes = true;
+    vector3<int> placed_size{1000, 1000, 190};
+    int adapted = 0;
+    int placed = 0;
+};
+using plinth_part = placed_part<zel::plinth>;
+using rod_part = placed_part<zel::rod>;
+
+class door : public turning_door_double
+{
+public:
+    object* do_clone() const override { return new door(*this); }
+    bool adapt_placing_position(zel::sized_object*, vector3<int>&, object*) override { return accepts; }
+    bool adapt_placing_size(zel::sized_object*, vector3<int>&, object*) override { return accepts; }
+    std::vector<std::pair<int, int>> get_hinge_ranges() const override { return hinges; }
+    bool accepts = true;
+    std::vector<std::pair<int, int>> hinges;
+};
+
+class CornerParts : public interior_test_support::interior_test
+{
+public:
+    void SetUp() override
+    {
+        interior_test::SetUp();
+        auto& factory = zel::get_object_factory();
+        factory["qrv_backpanel"] = [] { return new backpanel_double; };
+        factory["qrv_plinth"] = [] { return new plinth_part("qrv_plinth"); };
+        factory["test_corner"] = [] { return new corner; };
+        factory["qrv_corner_shelf"] = [] { return new corner_shelf(nullptr); };
+        factory["qrv_corner_sub_shelf_short"] = [] { return new zel::corner_sub_shelf_short(nullptr); };
+        factory["qrv_corner_sub_shelf_long"] = [] { return new zel::corner_sub_shelf_long(nullptr); };
+        factory["qrv_corner_side"] = [] { return new corner_side(nullptr); };
+        line.base_height = 1000;
+        line.raster_step = 320;
+        line.raster_offset = 90;
+        line.thickness = 190;
+        line.side_thickness = 190;
+        m = add(new corner);
+        m->set_interior_info(&line);
+        m->set_size({12000, 20000, 11000});
+        m->set_left_depth(5000);
+        m->set_right_depth(4000);
+    }
+    void TearDown() override
+    {
+        for (const char* key : {"qrv_backpanel", "qrv_plinth", "test_corner", "qrv_corner_shelf",
+                                "qrv_corner_sub_shelf_short", "qrv_corner_sub_shelf_long", "qrv_corner_side"}) {
+            zel::get_object_factory().erase(key);
+        }
+        interior_test::TearDown();
+    }
+
+    // Side panels on both legs.
+    void with_sides()
+    {
+        left = add(new module_side_double);
+        right = add(new module_side_double);
+        m->set_left_side(left);
+        m->set_right_side(right);
+    }
+
+    corner_shelf* shelf_at(int y)
+    {
+        auto* s = new corner_shelf(nullptr);
+        s->set_interior_info(&line);
+        s->set_position({0, y, 0});
+        EXPECT_TRUE(m->add_child_object(s));
+        s->create_sub_shelves();
+        return s;
+    }
+
+    template <class T> std::vector<T*> children_of(const object& o) const
+    {
+        std::vector<T*> found;
+        for (object* child : o.get_child_objects()) {
+            if (auto* t = dynamic_cast<T*>(child)) {
+                found.push_back(t);
+            }
+        }
+        return found;
+    }
+
+    corner* m = nullptr;
+    module_side_double* left = nullptr;
+    module_side_double* right = nullptr;
+};
+
+// ---- Corner shelf ----
+
+TEST_F(CornerParts, TheSubShelvesLieOnTheLegsByCornerType)
+{
+    struct layout
+    {
+        int type;
+        bool extended;
+        vector3<int> short_at, short_size;
+        double short_turn;
+        vector3<int> long_at, long_size;
+        double long_turn;
+    };
+    // Shelf 10820 x 190 x 10820, legs 4520; the corner side 190 wide (0 when extended).
+    for (const layout& c : std::vector<layout>{
+             {0, false, {0, 0, 10820}, {6300, 190, 4520}, 90.0, {190, 0, 0}, {10630, 190, 4520}, 0.0},
+             {1, false, {4520, 0, 0}, {6300, 190, 4520}, 0.0, {0, 0, 10820}, {10630, 190, 4520}, 90.0},
+             {0, true, {0, 0, 10820}, {6300, 190, 4520}, 90.0, {0, 0, 0}, {10820, 190, 4520}, 0.0}}) {
+        SCOPED_TRACE(c.type);
+        m->set_size({10820, 20000, 10820});
+        m->set_left_depth(4520);
+        m->set_right_depth(4520);
+        m->set_corner_type(c.type);
+        if (c.extended) {
+            ASSERT_TRUE(m->add_object([] {
+                auto* p = new backpanel_double;
+                p->set_rotation(90.0);
+                return p;
+            }()));
+        }
+        corner_shelf* s = shelf_at(1000);
+        EXPECT_EQ(s->get_size(), vector3<int>(10820, 190, 10820));
+        EXPECT_EQ(s->get_left_depth(), 4520);
+        const zel::corner_sub_shelf_short* small = s->get_short_sub_shelf();
+        const zel::corner_sub_shelf_long* large = s->get_long_sub_shelf();
+        ASSERT_TRUE(small && large);
+        EXPECT_EQ(small->get_position(), c.short_at);
+        EXPECT_EQ(small->get_size(), c.short_size);
+        EXPECT_DOUBLE_EQ(small->get_rotation(), c.short_turn);
+        EXPECT_EQ(large->get_position(), c.long_at);
+        EXPECT_EQ(large->get_size(), c.long_size);
+        EXPECT_DOUBLE_EQ(large->get_rotation(), c.long_turn);
+        m->delete_child(s);
+    }
+}
+
+TEST_F(CornerParts, ACornerShelfKeepsItsBoardsThroughTheDesignFile)
+{
+    corner_shelf* s = shelf_at(1000);
+    xml::tag saved;
+    s->write_to_xml(saved);
+    auto copy = std::make_unique<corner_shelf>(nullptr);
+    corner_shelf* read = copy.get();
+    read->read_from_xml(saved, {}, {});
+    EXPECT_EQ(read->get_left_depth(), 5000);
+    EXPECT_EQ(read->get_right_depth(), 4000);
+    ASSERT_NE(read->get_short_sub_shelf(), nullptr);
+    ASSERT_NE(read->get_long_sub_shelf(), nullptr);
+    EXPECT_EQ(read->get_short_sub_shelf()->get_size(), s->get_short_sub_shelf()->get_size());
+
+    // Deleting the short board leaves the long one alone; deleting a board
+    // deletes the whole corner shelf.
+    read->delete_child(read->get_short_sub_shelf());
+    EXPECT_EQ(read->get_short_sub_shelf(), nullptr);
+    EXPECT_NE(read->get_long_sub_shelf(), nullptr);
+    EXPECT_EQ(s->get_long_sub_shelf()->get_delete_object({0.0, 0.0, -1.0}), s);
+}
+
+TEST_F(CornerParts, ACornerShelfReadaptsOnlyBelowTheModuleTop)
+{
+    corner_shelf* s = shelf_at(1000);
+    EXPECT_TRUE(s->readapt_in_parent());
+    // A level off the raster is snapped: 5000 + 90 on the raster of 320 is 5120, less 90.
+    s->set_position({0, 5000, 0});
+    EXPECT_TRUE(s->readapt_in_parent());
+    EXPECT_EQ(s->get_position().y, 5120 - 90);
+    // The module top less the raster offset is the last level that stays.
+    s->set_position({0, 20000 - 90, 0});
+    EXPECT_TRUE(s->readapt_in_parent());
+    s->set_position({0, 20000 - 89, 0});
+    EXPECT_FALSE(s->readapt_in_parent());
+}
+
+TEST_F(CornerParts, PlacingACornerShelfTakesThePlinthsInItsHeightRange)
+{
+    auto* low = new plinth_part("qrv_plinth");
+    low->set_size({5000, 1000, 190});
+    auto* touching = new plinth_part("qrv_plinth");
+    touching->set_position({0, 1090, 0});
+    touching->set_size({5000, 500, 190});
+    m->add_child_object(low);
+    m->add_child_object(touching);
+    corner_shelf* s = shelf_at(900);
+    s->place(s->get_position(), s->get_size());
+    std::vector<plinth_part*> left_over = children_of<plinth_part>(*m);
+    ASSERT_EQ(left_over.size(), 1u);
+    EXPECT_EQ(left_over.front(), touching) << "a plinth that only touches the shelf stays";
+}
+
+TEST_F(CornerParts, AShortBoardNarrowerThanTheCornerDepthIsListed)
+{
+    line.corner_depth = 1500;
+    corner_shelf* s = shelf_at(1000);
+    zel::corner_sub_shelf_short* small = s->get_short_sub_shelf();
+    for (int width : {1499, 1500}) {
+        small->set_size({width, 190, 4000});
+        small->calc_env_dependencies();
+        const bool listed = small->get_number_of_error_ids_in_list() > 0 &&
+                            small->get_error_msg_id(0) == "ERR_CORNER_SHORTSHELF_TOO_NARROW";
+        EXPECT_EQ(listed, width < 1500) << width;
+        EXPECT_EQ(small->get_error_state() & 1, width < 1500 ? 1 : 0) << width;
+    }
+}
+
+TEST_F(CornerParts, ADoorHingeAtABoardIsAConflict)
+{
+    corner_shelf* s = shelf_at(5000);
+    auto* d = new door;
+    d->set_position({200, 0, 11000});
+    d->set_size({5000, 20000, 190});
+    m->add_child_object(d);
+    zel::corner_sub_shelf_long* large = s->get_long_sub_shelf(); // type 0: unturned, like the door
+    for (const auto& [hinge, conflict] : std::vector<std::pair<std::pair<int, int>, bool>>{
+             {{4900, 5300}, true}, {{5000 + 190, 5500}, true}, {{5191, 5500}, false}, {{1000, 4999}, false}}) {
+        d->hinges = {hinge};
+        large->calc_env_dependencies();
+        EXPECT_EQ(large->get_error_state() == 2 && large->get_error_msg_id() == "ERR_SHELF_HINGE_CONFLICT", conflict)
+            << hinge.first << "-" << hinge.second;
+    }
+    d->set_rotation(90.0);
+    d->hinges = {{4900, 5300}};
+    large->calc_env_dependencies();
+    EXPECT_EQ(large->get_error_state(), 0) << "a door turned otherwise meets the other board";
+}
+
+TEST_F(CornerParts, RodsStayUnderBoardsDeepEnough)
+{
+    corner_shelf* s = shelf_at(5000);
+    zel::corner_sub_shelf_long* large = s->get_long_sub_shelf();
+    for (int depth : {3299, 3300}) {
+        auto* r = new rod_part("qrv_rod");
+        r->set_size({100, 300, 300});
+        ASSERT_TRUE(large->accept_object(r));
+        large->add_child_object(r);
+        large->set_size({7000, 190, depth});
+        EXPECT_EQ(r->is_marked_for_delete(), depth < 3300) << depth;
+        if (depth >= 3300) {
+            EXPECT_EQ(r->get_width(), 7000);
+        }
+    }
+    rod_part basic("qrv_rod_basic");
+    EXPECT_FALSE(large->accept_object(&basic));
+}
+
+TEST_F(CornerParts, TheBoardsNameThemselvesByTheirPlace)
+{
+    line.shelf_option = true;
+    corner_shelf* bottom = shelf_at(1000);
+    EXPECT_EQ(bottom->get_short_sub_shelf()->get_display_name(), "Test line ODN_CORNER_SUB_BOTTOM_PLATE_SHORT");
+    EXPECT_EQ(bottom->get_long_sub_shelf()->get_display_name(), "Test line ODN_CORNER_SUB_BOTTOM_PLATE_LONG");
+    bottom->delete_child(bottom->get_short_sub_shelf());
+    EXPECT_EQ(bottom->get_long_sub_shelf()->get_display_name(), "Test line ODN_BOTTOM_SHELF");
+
+    corner_shelf* middle = shelf_at(8000);
+    EXPECT_EQ(middle->get_short_sub_shelf()->get_display_name(), "Test line ODN_CORNER_SUB_SHELF_SHORT");
+    EXPECT_EQ(middle->get_long_sub_shelf()->get_display_name(), "Test line ODN_CORNER_SUB_SHELF_LONG");
+    auto* r = new rod_part("qrv_rod");
+    middle->get_long_sub_shelf()->add_child_object(r);
+    EXPECT_EQ(middle->get_long_sub_shelf()->get_display_name(), "Test line ODN_CORNER_SUB_SHELF_LONG (ODN_ROD)");
+
+    // Near the ceiling (25000) a large board is a sliding top.
+    m->set_position({0, 4900, 0});
+    corner_shelf* top = shelf_at(19810);
+    EXPECT_TRUE(top->get_long_sub_shelf()->is_sliding_top());
+    EXPECT_EQ(top->get_long_sub_shelf()->get_display_name(), "Test line ODN_CORNER_SUB_SHELF_LONG_SLIDING_TOP");
+    top->get_long_sub_shelf()->set_size({4499, 190, 4499});
+    EXPECT_FALSE(top->get_long_sub_shelf()->is_sliding_top());
+    line.shelf_option = false;
+    EXPECT_FALSE(top->get_short_sub_shelf()->is_sliding_top());
+}
+
+// ---- Type, back panels and sides ----
+
+TEST_F(CornerParts, ChangingTheTypeTurnsTheDoorsBetweenZeroAndNinety)
+{
+    auto* d = new door;
+    d->set_rotation(0.0);
+    m->add_child_object(d);
+    m->set_corner_type(1);
+    EXPECT_DOUBLE_EQ(d->get_rotation(), 0.0) << "without both side panels nothing is refitted";
+
+    with_sides();
+    m->set_corner_type(0);
+    EXPECT_DOUBLE_EQ(d->get_rotation(), 90.0);
+    m->set_corner_type(1);
+    EXPECT_DOUBLE_EQ(d->get_rotation(), 0.0);
+    // Setting the same type refits the parts but does not turn the doors.
+    m->set_corner_type(1);
+    EXPECT_DOUBLE_EQ(d->get_rotation(), 0.0);
+    EXPECT_FALSE(m->get_flag("FLAG_CORNER_MODULE_TYPE_CHANGED"));
+
+    // A door that the module no longer takes goes.
+    d->accepts = false;
+    m->set_corner_type(0);
+    EXPECT_TRUE(d->is_marked_for_delete());
+}
+
+TEST_F(CornerParts, TheSidePanelsKnowWhichFaceTheBackPanelAdjoins)
+{
+    with_sides();
+    auto* panel = new backpanel_double;
+    ASSERT_TRUE(m->add_object(panel));
+    m->update_side_backpanel_flags();
+    EXPECT_TRUE(right->has_backpanel_left());
+    EXPECT_FALSE(left->has_backpanel_right());
+
+    // Type 1 turns the panel by 90 and moves the flag to the left side panel.
+    left->set_backpanel_left(true);
+    m->set_corner_type(1);
+    EXPECT_DOUBLE_EQ(panel->get_rotation(), 90.0);
+    EXPECT_TRUE(left->has_backpanel_right());
+    EXPECT_FALSE(right->has_backpanel_left());
+    EXPECT_TRUE(left->has_backpanel_left()) << "the flag of the other face is not the corner's";
+
+    ASSERT_TRUE(m->delete_child(panel));
+    EXPECT_FALSE(m->has_back_panel());
+    EXPECT_FALSE(left->has_backpanel_right());
+    EXPECT_FALSE(right->has_backpanel_left());
+}
+
+TEST_F(CornerParts, TheExtendedCornerSideStandsInForTheOtherBackPanel)
+{
+    struct flags
+    {
+        int type;
+        bool left, right;
+        bool extended, panel;
+        double turn;
+    };
+    for (const flags& c : std::vector<flags>{{0, true, false, true, false, 0.0},
+                                            {0, false, true, false, true, 0.0},
+                                            {1, true, false, false, true, 90.0},
+                                            {1, false, true, true, false, 0.0}}) {
+        SCOPED_TRACE(testing::Message() << c.type << c.left << c.right);
+        m->set_corner_type(c.type);
+        m->set_extended_corner_side(c.left, c.right);
+        EXPECT_EQ(m->has_extended_corner_side(), c.extended);
+        ASSERT_EQ(m->has_back_panel(), c.panel);
+        if (c.panel) {
+            EXPECT_DOUBLE_EQ(m->get_back_panel()->get_rotation(), c.turn);
+            EXPECT_FALSE(m->get_back_panel()->is_marked_for_delete());
+        }
+        m->set_extended_corner_side(false, false);
+        EXPECT_FALSE(m->has_back_panel());
+        EXPECT_FALSE(m->has_extended_corner_side());
+    }
+}
+
+TEST_F(CornerParts, DeletingTheCornerSideOnlyClearsItsExtension)
+{
+    m->build_corner_filling(25000);
+    corner_side* side = m->find_corner_side();
+    ASSERT_NE(side, nullptr);
+    auto* turned = new backpanel_double;
+    turned->set_rotation(90.0);
+    ASSERT_TRUE(m->add_object(turned));
+    ASSERT_TRUE(m->has_extended_corner_side());
+    EXPECT_TRUE(m->delete_child(side));
+    EXPECT_FALSE(m->has_extended_corner_side());
+    EXPECT_EQ(m->find_corner_side(), side);
+}
+
+// ---- Filling ----
+
+TEST_F(CornerParts, TheCornerFillingBuildsSidePlinthsAndShelvesOnTheRaster)
+{
+    line.standard_filling = true;
+    m->build_corner_filling(25000);
+
+    const corner_side* side = m->find_corner_side();
+    ASSERT_NE(side, nullptr);
+    EXPECT_EQ(side->get_position(), vector3<int>(0, 0, 0));
+    EXPECT_EQ(side->get_size(), vector3<int>(190, 20000, 4000));
+    // Measured with width and depth exchanged.
+    EXPECT_EQ(side->get_catalog_size(), vector3<int>(4000, 20000, 190));
+
+    const std::vector<plinth_part*> plinths = children_of<plinth_part>(*m);
+    ASSERT_EQ(plinths.size(), 2u);
+    EXPECT_DOUBLE_EQ(plinths[0]->get_rotation(), 0.0);
+    EXPECT_DOUBLE_EQ(plinths[1]->get_rotation(), 90.0);
+    for (const plinth_part* p : plinths) {
+        EXPECT_EQ(p->adapted, 1);
+        EXPECT_EQ(p->get_size(), p->placed_size);
+    }
+
+    // Base height, top shelf level, and the raster levels 1000 + i * 3840
+    // between (n = floor((20000 - 1090) / 3840 + 0.5) - 1 = 4).
+    std::vector<int> levels;
+    for (const corner_shelf* s : children_of<corner_shelf>(*m)) {
+        levels.push_back(s->get_position().y);
+        EXPECT_EQ(s->get_size(), vector3<int>(12000, 190, 11000));
+        EXPECT_EQ(s->get_left_depth(), 5000);
+        EXPECT_EQ(s->get_right_depth(), 4000);
+        EXPECT_NE(s->get_short_sub_shelf(), nullptr);
+        EXPECT_NE(s->get_long_sub_shelf(), nullptr);
+    }
+    EXPECT_EQ(levels, (std::vector<int>{1000, m->get_max_height(25000), 4840, 8680, 12520, 16360}));
+}
+
+TEST_F(CornerParts, WithoutStandardFillingOrPolicyThereAreNoPlinths)
+{
+    m->build_corner_filling(25000);
+    EXPECT_TRUE(children_of<plinth_part>(*m).empty());
+    EXPECT_NE(m->find_corner_side(), nullptr);
+
+    auto* bare = add(new corner);
+    bare->build_corner_filling(25000);
+    EXPECT_TRUE(bare->get_child_objects().empty());
+}
+
+// ---- Resize ----
+
+TEST_F(CornerParts, TheLegDepthsReachTheCornerParts)
+{
+    line.front_inset = 100;
+    m->build_corner_filling(25000);
+    m->set_left_depth(6000);
+    m->set_right_depth(3000);
+    for (const corner_shelf* s : children_of<corner_shelf>(*m)) {
+        EXPECT_EQ(s->get_left_depth(), 6000 - 100);
+        EXPECT_EQ(s->get_right_depth(), 3000 - 100);
+        // Type 0: the long board lies on the leg along x, as deep as that leg.
+        EXPECT_EQ(s->get_long_sub_shelf()->get_size().z, 3000 - 100);
+        EXPECT_EQ(s->get_short_sub_shelf()->get_size().z, 6000 - 100);
+    }
+    EXPECT_EQ(m->find_corner_side()->get_size().z, 3000);
+    m->set_corner_type(1);
+    EXPECT_EQ(m->find_corner_side()->get_size().z, 3000) << "refitted only with both side panels";
+    with_sides();
+    m->set_corner_type(0);
+    m->set_corner_type(1);
+    EXPECT_EQ(m->find_corner_side()->get_size().z, 6000);
+    EXPECT_DOUBLE_EQ(m->find_corner_side()->get_rotation(), 90.0);
+}
+
+TEST_F(CornerParts, AResizeRefitsOrDropsTheCornerParts)
+{
+    m->build_corner_filling(25000);
+    auto* r = new rod_part("qrv_rod");
+    r->resizes = false;
+    r->set_position({0, 5000, 100});
+    r->set_size({4000, 300, 3000});
+    m->add_child_object(r);
+    auto* refused = new plinth_part("qrv_plinth");
+    refused->accepts = false;
+    m->add_child_object(refused);
+
+    m->set_size({13000, 10000, 11500});
+    for (const corner_shelf* s : children_of<corner_shelf>(*m)) {
+        EXPECT_LE(s->get_position().y + s->get_height(), 10000);
+        EXPECT_EQ(s->get_size().x, 13000);
+        EXPECT_EQ(s->get_size().z, 11500);
+    }
+    EXPECT_FALSE(children_of<corner_shelf>(*m).empty());
+    // The rod runs the other way in the corner.
+    EXPECT_EQ(r->get_position().z, 3100);
+    EXPECT_EQ(r->get_size().z, -3000);
+    EXPECT_EQ(r->placed, 1);
+    EXPECT_TRUE(refused->is_marked_for_delete());
+    EXPECT_EQ(m->find_corner_side()->get_height(), 10000);
+}
+
+// ---- Slopes ----
+
+// The room (0, 0) to (40000, 30000), 25000 high; the back wall W1 along z = 0.
+class CornerUnderSlope : public CornerParts
+{
+public:
+    void SetUp() override
+    {
+        CornerParts::SetUp();
+        const struct
+        {
+            int x1, z1, x2, z2;
+            const char *id, *previous, *next;
+        } walls[] = {{0, 0, 40000, 0, "W1", "W4", "W2"},
+                     {40000, 0, 40000, 30000, "W2", "W1", "W3"},
+                     {40000, 30000, 0, 30000, "W3", "W2", "W4"},
+                     {0, 30000, 0, 0, "W4", "W3", "W1"}};
+        for (const auto& t : walls) {
+            auto* w = new zel::wall(t.x1, t.z1, t.x2, t.z2, 25000, nullptr);
+            w->set_id(t.id);
+            w->set_prev_wall_id(t.previous);
+            w->set_next_wall_id(t.next);
+            space->add_object(w);
+        }
+        space->recalc_floor();
+        ASSERT_TRUE(space->is_closed());
+        m->set_position({5000, 0, 0});
+    }
+};
+
+TEST_F(CornerUnderSlope, TheCornerSideAndTheShelvesGoUnderTheSlope)
+{
+    m->build_corner_filling(25000);
+    const std::vector<int> before = [&] {
+        std::vector<int> y;
+        for (const corner_shelf* s : children_of<corner_shelf>(*m)) {
+            y.push_back(s->get_position().y);
+        }
+        return y;
+    }();
+    // The back wall's ceiling starts at 15000 and rises by 2 per unit over 5000.
+    space->get_wall("W1")->set_slope(15000, 5000);
+    m->fit_corner_under_slopes();
+
+    // The side stands at the wall and keeps a board of the back-panel depth
+    // (200) under the slope: lower than the ceiling at the wall.
+    const corner_side* side = m->find_corner_side();
+    EXPECT_LT(side->get_height(), 20000);
+    EXPECT_LE(side->get_height(), 15000);
+    EXPECT_TRUE(zel::slope_record_has_slope(side->get_slope_fit().get_record(5)));
+
+    // Shelves under the slope go down onto the raster (level + 90 a multiple
+    // of 320) until the slope passes over them; those that would go below the
+    // base height are marked.
+    const std::vector<corner_shelf*> shelves = children_of<corner_shelf>(*m);
+    ASSERT_EQ(shelves.size(), before.size());
+    int lowered = 0;
+    for (std::size_t i = 0; i < shelves.size(); ++i) {
+        const corner_shelf* s = shelves[i];
+        if (s->is_marked_for_delete()) {
+            continue;
+        }
+        const int y = s->get_position().y;
+        EXPECT_LE(y, before[i]);
+        EXPECT_LE(y + s->get_height(), 15000) << "at the wall the ceiling is 15000";
+        if (y != before[i]) {
+            ++lowered;
+            EXPECT_EQ((y + 90) % 320, 0) << y;
+        }
+    }
+    EXPECT_GT(lowered, 0);
+}
+
+} // namespace tests_catalogue_interiors_corner_module_test
