@@ -3,6 +3,7 @@
 
 #include "catalogue/core/col_repos.h"
 #include "catalogue/core/collection_holder.h"
+#include "catalogue/frames/grips_and_strips_frame.h"
 #include "modelbase/p_interface.h"
 #include "modelbase/space/layers.h"
 #include "modelbase/translation_repository.h"
@@ -11,8 +12,13 @@
 #include <QCheckBox>
 
 TfrCatBrantelHanging::TfrCatBrantelHanging(const char* name, QWidget* parent)
-    : catalogue_frame(name, parent), cbShowFronts(new QCheckBox("cbShowFronts", this))
+    : catalogue_frame(name, parent), cbShowFronts(new QCheckBox("cbShowFronts", this)),
+      frGripsAndStrips1(new TfrGripsAndStrips("frGripsAndStrips1", this))
 {
+    frGripsAndStrips1->move(8, 36);
+    // The category page takes the frame's size when it is built.
+    resize(frGripsAndStrips1->x() + frGripsAndStrips1->width() + 8,
+           frGripsAndStrips1->y() + frGripsAndStrips1->height() + 4);
     cbShowFronts->setObjectName("cbShowFronts");
     cbShowFronts->setChecked(true);
     cbShowFronts->move(8, 8);
@@ -25,6 +31,7 @@ void TfrCatBrantelHanging::translate()
 {
     cbShowFronts->setText(QString::fromStdString(catalogue_translations.get_string("UITAB_SHOW_FRONTS")));
     cbShowFronts->adjustSize();
+    frGripsAndStrips1->translate();
 }
 
 void TfrCatBrantelHanging::cbShowFrontsClick()

@@ -9,6 +9,7 @@
 #include "catalogue/frames/catalogue_frame.h"
 
 class QCheckBox;
+class TfrGripsAndStrips;
 
 class TfrCatBrantelHanging : public catalogue_frame
 {
@@ -23,4 +24,6 @@ public:
     void cbShowFrontsClick();
 
     QCheckBox* cbShowFronts;
+    // The grips and groove strips for the cabinets' fronts.
+    TfrGripsAndStrips* frGripsAndStrips1;
 };

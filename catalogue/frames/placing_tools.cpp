@@ -11,6 +11,11 @@ object_coloring_tool::~object_coloring_tool() = default;
 
 void object_placing_tool::set_measure_mode(int) {}
 
+zel::object* object_placing_tool::get_current_object()
+{
+    return nullptr;
+}
+
 object_coloring_tool* frame_collection::get_color_tool()
 {
     return nullptr;
@@ -19,13 +24,13 @@ object_coloring_tool* frame_collection::get_color_tool()
 namespace {
 
 // The plug-in's collection object. Its own placing tool serves as the
-// precise interior tool and its colouring tool colours what is clicked; the
-// other tools come with the interior editing.
+// interior and the precise interior tool and its colouring tool colours what
+// is clicked; the other tools come with the interior editing.
 class plugin_frame_collection : public frame_collection
 {
 public:
     zel::p_interface* get_frame_host() override { return current_host(); }
-    object_placing_tool* get_interior_tool() override { return nullptr; }
+    object_placing_tool* get_interior_tool() override { return &catalogue_placing_tool(); }
     object_placing_tool* get_interior_measure_width_tool() override { return nullptr; }
     object_placing_tool* get_precise_interior_tool() override { return &catalogue_placing_tool(); }
     multi_object_placing_tool* get_multiple_objects_tool() override { return nullptr; }

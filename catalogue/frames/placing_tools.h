@@ -42,6 +42,9 @@ public:
     virtual void set_attach_as_child(bool attach) = 0;
     // The precise tool's measuring dialog: 2 interiors, 3 boards; others ignore it.
     virtual void set_measure_mode(int mode);
+    // The copy that follows the cursor and becomes the added object; null
+    // when the tool shows none (the base).
+    virtual zel::object* get_current_object();
 };
 
 // The collection's colouring tool (mouse_std_color): a click on an object

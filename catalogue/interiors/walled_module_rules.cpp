@@ -14,7 +14,7 @@
 #include "catalogue/drawers/variable_size_drawer.h"
 #include "catalogue/drawers/variable_size_drawer_blende.h"
 #include "catalogue/fittings/fittings.h"
-#include "catalogue/grips/interior_grip.h"
+#include "catalogue/grips/grip_models.h"
 #include "catalogue/interiors/conflict_visitor.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/policies/interior_info.h"

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 namespace main_quorvane_program_test {
@@ -208,6 +209,56 @@ TEST_F(quorvane_program, AnEndSidePlacedColouredAndSavedComesBackWithItsColourAn
     EXPECT_GT(fs::file_size(plan), 5000u);
     ASSERT_TRUE(fs::exists(window_3d));
     EXPECT_GT(fs::file_size(window_3d), 5000u);
+}
+
+TEST_F(quorvane_program, TheBrantelPageCarriesTheGripButtonsAndAGripButtonOpensItsColourMenu)
+{
+    set_language("English");
+    const fs::path artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path window = artifacts / "grips_brantel_page.png";
+    const fs::path menu = artifacts / "grips_colour_menu.png";
+    fs::remove(window);
+    fs::remove(menu);
+    const std::string grips = "frCatBrantelHanging1/frGripsAndStrips1";
+    script = "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab frCatBrantelHanging1; wait 800; geometry " +
+             grips + "; texts grips_texts.txt; screenshot " + window.string() + "; click " + grips +
+             "/sbGripDHandleLong; wait 800; geometry " + grips + "/pmGripColors; picture " + grips +
+             "/pmGripColors " + menu.string() + "; trigger aExit; await QMessageBox; key N; await none";
+    const run_result r = run("", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: geometry " + grips + ": shown",
+                                                "Test hook: texts written",
+                                                "Test hook: geometry " + grips + "/pmGripColors: shown",
+                                                "Test hook: picture saved: " + menu.string()}),
+              "");
+    for (const std::string& line : r.log) {
+        EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+    }
+    // Every grip button carries a translated hint.
+    std::ifstream texts(dir.path() / "grips_texts.txt");
+    std::map<std::string, std::string> hints;
+    for (std::string line; std::getline(texts, line);) {
+        const std::size_t tab = line.find('\t');
+        const std::size_t blank = line.find(' ');
+        if (tab != std::string::npos && line.compare(blank, 9, " tool tip") == 0) {
+            hints[line.substr(0, blank)] = line.substr(tab + 1);
+        }
+    }
+    EXPECT_EQ(hints["sbGripDHandleLong"], "D-handle 320 mm");
+    EXPECT_EQ(hints["sbGripSquareNarrowHorizontal"], "Square grip, narrow (horizontal)");
+    EXPECT_EQ(hints["sbGrooves"], "Grip grooves");
+    int grip_hints = 0;
+    for (const auto& [name, hint] : hints) {
+        if (name.rfind("sbGrip", 0) == 0 || name.rfind("sbKrellin", 0) == 0 || name == "sbGrooves") {
+            ++grip_hints;
+            EXPECT_EQ(hint.find("ODN_"), std::string::npos) << name;
+        }
+    }
+    EXPECT_EQ(grip_hints, 28);
+    ASSERT_TRUE(fs::exists(window));
+    EXPECT_GT(fs::file_size(window), 10000u);
 }
 
 } // namespace main_quorvane_program_test

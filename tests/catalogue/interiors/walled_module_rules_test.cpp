@@ -11,7 +11,7 @@
 #include "catalogue/drawers/drawer_box.h"
 #include "catalogue/drawers/drawer_parts.h"
 #include "catalogue/fittings/fittings.h"
-#include "catalogue/grips/interior_grip.h"
+#include "catalogue/grips/grip_models.h"
 #include "catalogue/interiors/conflict_visitor.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
