@@ -23,6 +23,7 @@
 #include "catalogue/extras/end_side.h"
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/grips/interior_grip.h"
+#include "catalogue/interiors/board_panels.h"
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
@@ -120,6 +121,13 @@ void conflict_visitor_shorten(shelf& s, const drawer_box_blende& blende)
     }
 }
 
+// Whether the placed object is a fitting panel of the variant.
+bool conflict_visitor_is_fitting_panel(const sized_object* placed, int variant)
+{
+    const auto* panel = dynamic_cast<const fitting_panel*>(placed);
+    return panel && panel->get_variant() == variant;
+}
+
 // Whether an end side has a door system on neither side.
 bool conflict_visitor_carries_no_system(const end_side& side)
 {
@@ -163,7 +171,9 @@ void conflict_visitor::visit(box_obstacle& v)
     // Interiors and end sides may stand over an obstacle on the floor inside their area.
     const bool stands_over = (conflict_visitor_is<walled_interior>(m_placed) || conflict_visitor_is<end_side>(m_placed)) &&
                              m_box && v.get_position().y == 0 && conflict_visitor_in_xz_area(*m_box, v);
-    if (!stands_over) {
+    // A side filler may stand beside or over anything on the floor.
+    const bool side_filler = conflict_visitor_is_fitting_panel(m_placed, 1) && v.get_position().y == 0;
+    if (!stands_over && !side_filler) {
         conflict();
     }
 }
@@ -472,10 +482,12 @@ void conflict_visitor::visit(sloped_object& v)
     if (conflict_visitor_is<placebox>(&v)) {
         return;
     }
-    // An end side that carries no door system yet may meet a system.
+    // An end side that carries no door system yet may meet a system, and so
+    // may a slope panel.
     if (conflict_visitor_is<doors::system>(&v)) {
         const auto* side = dynamic_cast<const end_side*>(m_placed);
-        if (!side || !conflict_visitor_carries_no_system(*side)) {
+        const bool free_side = side && conflict_visitor_carries_no_system(*side);
+        if (!free_side && !conflict_visitor_is_fitting_panel(m_placed, 3)) {
             conflict();
         }
         return;

@@ -5,6 +5,7 @@
 #include "catalogue/doors/door_hardware.h"
 #include "catalogue/drawers/drawer_box.h"
 #include "catalogue/extras/end_side.h"
+#include "catalogue/interiors/board_panels.h"
 #include "catalogue/interiors/conflict_visitor.h"
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/roofs/roof.h"
@@ -100,6 +101,39 @@ TEST_F(ConflictRules, AnEndSideAndADoorSystemMeetWhileTheEndSideCarriesNone)
         const auto [accepted, conflict] = judge(*c.placed, *c.visited);
         EXPECT_TRUE(accepted) << c.what;
         EXPECT_EQ(conflict, c.conflict) << c.what;
+    }
+}
+
+// A side filler meets what stands on the floor, a slope panel a door
+// system; the other variants and what hangs above the floor conflict.
+TEST_F(ConflictRules, FittingPanelsOfTheirVariantMeetFloorObstaclesAndDoorSystems)
+{
+    auto* system = add(new system_double);
+    auto* on_floor = add(new zel::box_obstacle(nullptr));
+    on_floor->set_size(vector3<int>(1000, 1000, 1000));
+    auto* above_floor = add(new zel::box_obstacle(nullptr));
+    above_floor->set_position(vector3<int>(0, 500, 0));
+    above_floor->set_size(vector3<int>(1000, 1000, 1000));
+    zel::fitting_panel panels[] = {zel::fitting_panel(nullptr), zel::fitting_panel(nullptr),
+                                   zel::fitting_panel(nullptr)};
+    for (int variant = 1; variant <= 3; ++variant) {
+        panels[variant - 1].set_variant(variant);
+    }
+    const struct
+    {
+        int variant;
+        object* visited;
+        bool conflict;
+    } cases[] = {
+        {1, on_floor, false}, {1, above_floor, true}, {1, system, true},
+        {2, on_floor, true},  {2, system, true},       {3, system, false},
+        {3, on_floor, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.variant) + " over " + c.visited->class_id());
+        const auto [accepted, conflict] = judge(panels[c.variant - 1], *c.visited);
+        EXPECT_TRUE(accepted);
+        EXPECT_EQ(conflict, c.conflict);
     }
 }
 
