@@ -2,6 +2,7 @@
 #include "catalogue/extras/eo_interior_object.h"
 
 #include "catalogue/base/eo_type_ids.h"
+#include "catalogue/policies/interior_info.h"
 
 namespace zel {
 
@@ -51,6 +52,12 @@ void eo_interior_object::add_class_properties()
 std::string eo_interior_object::class_id() const
 {
     return qrv_eo_interior_object;
+}
+
+std::string eo_interior_object::get_qtx_article_code() const
+{
+    const interior_info* line = m_line.get_interior_info();
+    return line ? line->get_eo_group_code(this) : std::string();
 }
 
 } // namespace zel

@@ -42,6 +42,9 @@ public:
     eo_object* do_clone() const override;
     void add_class_properties() override;
     std::string class_id() const override;
+    // The line's group code for this part ("I003" for a standard shelf);
+    // empty without a line.
+    std::string get_qtx_article_code() const override;
 
 private:
     eoo_interior_info_property m_line;

@@ -9,6 +9,7 @@
 #include "catalogue/interiors/board_panels.h"
 #include "catalogue/order/article_entry.h"
 #include "../catalogue_fixture.h"
+#include "../model/model_stubs.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/eo/eo_object.h"
 #include "modelbase/translation_repository.h"
@@ -74,6 +75,21 @@ TEST_F(catalogue, a_loose_board_and_a_loose_interior_part_become_order_lines)
     if (part.get_article_code().empty() || !dmQuorvane->get_price(part.get_article_code(), price)) {
         EXPECT_TRUE(std::isnan(part_line->get_price()));
     }
+
+    // With a line chosen, the line's group code: a standard shelf's "I003".
+    struct shelf_line : model_stubs::interior_info_stub
+    {
+        std::string get_eo_group_code(const zel::eo_object* o) const override
+        {
+            return o && o->get_base_id() == "EOO_TYPE_STD_SHELF" ? "I003" : "";
+        }
+    } line_of_shelves;
+    zel::eo_interior_object shelf(nullptr);
+    shelf.set_base_id("EOO_TYPE_STD_SHELF");
+    shelf.get_interior_info_property()->set_interior_info(&line_of_shelves);
+    EXPECT_EQ(tree.make_eo_entry(&shelf, 0)->get_qtx_article_code(), "I003");
+    part.get_interior_info_property()->set_interior_info(&line_of_shelves);
+    EXPECT_EQ(tree.make_eo_entry(&part, 0)->get_qtx_article_code(), "") << "no group code for other parts";
 
     // A plain extra orderable object has no size text.
     zel::eo_sized_object plain(nullptr);
