@@ -3,10 +3,14 @@
 
 #include "catalogue/carcass/backpanel_base.h"
 #include "catalogue/carcass/module_side.h"
+#include "catalogue/drawers/variable_size_drawer.h"
+#include "catalogue/turning_doors/turning_door.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/policies/interior_info.h"
 #include "modelbase/space/object_space.h"
+#include "modelbase/objects/view_filter.h"
 #include "modelbase/objects/xml_values.h"
+#include "modelbase/translation_repository.h"
 #include "modelbase/xml/tag.h"
 
 #include <algorithm>
@@ -27,6 +31,47 @@ constexpr char plinth_key[] = "plinth_at_front";
 constexpr int largest_length = 1000000;
 
 } // namespace
+
+corner_module::corner_module(translation_repository* repository) : walled_module(repository)
+{
+    make_error_box(m_error_outline);
+}
+
+void corner_module::recalc_primitives()
+{
+    walled_module::recalc_primitives();
+    const double w = get_width();
+    const double d = get_depth();
+    m_error_outline.clear();
+    for (const vector3<double>& p : {vector3<double>(0.0, 0.0, 0.0), vector3<double>(w, 0.0, 0.0),
+                                     vector3<double>(w, 0.0, m_right_depth),
+                                     vector3<double>(m_left_depth, 0.0, m_right_depth),
+                                     vector3<double>(m_left_depth, 0.0, d), vector3<double>(0.0, 0.0, d)}) {
+        m_error_outline.add_point(p);
+    }
+    m_error_outline.set_extrusion(vector3<double>(0.0, get_height(), 0.0));
+    set_need_prim_update();
+}
+
+void corner_module::do_publish(unsigned flags)
+{
+    walled_module::do_publish(flags);
+    if (get_error_state() != 0) {
+        add_primitive(&m_error_outline, CATEGORY_ALL_VIEWS, flags);
+    }
+}
+
+void corner_module::do_set_error_state(int state)
+{
+    walled_module::do_set_error_state(state);
+    m_error_outline.set_pen(graphics::pen(graphics::color(255, 0, 0), 2));
+}
+
+void corner_module::do_reset_error_state()
+{
+    walled_module::do_reset_error_state();
+    m_error_outline.set_pen(graphics::pen(graphics::color(0, 0, 0)));
+}
 
 void corner_module::do_read_from_xml(const xml::tag& element, const version& application,
                                      const version& collection)
@@ -389,6 +434,56 @@ bool corner_module::allow_delete(const vector3<double>&) const
 std::pair<int, int> corner_module::get_internal_x_range(const vector3<int>&) const
 {
     return {0, get_width()};
+}
+
+std::string corner_module::get_display_name() const
+{
+    translation_repository* repository = get_repository();
+    const std::string own = repository ? repository->get_string("ODN_CORNER_CABINET") : "ODN_CORNER_CABINET";
+    return get_interior_info_name() + " " + own;
+}
+
+void corner_module::on_xml_read(const version& application, const version& collection)
+{
+    module::on_xml_read(application, collection);
+    on_set_size(get_size(), get_size());
+}
+
+bool corner_module::use_detailed_collision_boxes_for_remarks() const
+{
+    return true;
+}
+
+int corner_module::get_remark_detailed_collision_box_front_offset() const
+{
+    return 600;
+}
+
+std::vector<front_height_range> corner_module::get_fronts_over_side(int side) const
+{
+    std::vector<front_height_range> ranges;
+    const int width = get_internal_width();
+    for (object* child : get_child_objects()) {
+        auto* d = dynamic_cast<variable_size_drawer*>(child);
+        if (!d) {
+            continue;
+        }
+        const vector3<int> p = d->get_position();
+        const vector3<int> s = d->get_size();
+        const bool over =
+            side == 0 ? p.x - d->get_front_overlap(0) <= 0 : p.x + s.x + d->get_front_overlap(1) >= width;
+        if (over) {
+            ranges.push_back({p.y - d->get_front_overlap(3), p.y + s.y + d->get_front_overlap(2), d});
+        }
+    }
+    for (turning_door* g : collect_turning_doors_deep(const_cast<corner_module*>(this))) {
+        const vector3<int> p = g->get_position();
+        const vector3<int> s = g->get_size();
+        if (side == 0 ? p.x <= 0 : p.x + s.x >= width) {
+            ranges.push_back({p.y, p.y + s.y, g});
+        }
+    }
+    return ranges;
 }
 
 } // namespace zel

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "catalogue/interiors/walled_module.h"
+#include "graphics/primitives/extruded_polygon.h"
 
 namespace zel {
 
@@ -21,9 +22,17 @@ class rod;
 class corner_module : public walled_module
 {
 public:
-    explicit corner_module(translation_repository* repository) : walled_module(repository) {}
+    explicit corner_module(translation_repository* repository);
 
     // ---- Overrides of the walled module's operations ----
+
+    // The L-shaped outline of the floor, as high as the module.
+    void recalc_primitives() override;
+    // The walled module's primitives and, in an error state, the outline.
+    void do_publish(unsigned flags) override;
+    // The outline turns red in an error state and black again after it.
+    void do_set_error_state(int state) override;
+    void do_reset_error_state() override;
 
     // The walled module's keys and "left_depth", "right_depth",
     // "left_shift_depth", "right_shift_depth", "std_width", "type",
@@ -70,6 +79,16 @@ public:
     // fitted under the slopes.
     void update_backpanels() override;
     std::pair<int, int> get_internal_x_range(const vector3<int>& point) const override;
+    // The line's name and "ODN_CORNER_CABINET".
+    std::string get_display_name() const override;
+    // Once read, the parts are fitted to the module's size and leg depths.
+    void on_xml_read(const version& application, const version& collection) override;
+    // Remarks are placed against the two leg boxes, 600 in front of them.
+    bool use_detailed_collision_boxes_for_remarks() const override;
+    int get_remark_detailed_collision_box_front_offset() const override;
+    // The module's own variable drawers (with their front overlaps) and
+    // turning doors that reach over the side.
+    std::vector<front_height_range> get_fronts_over_side(int side) const override;
     // The corner shelves ("qrv_corner_shelf", anywhere below the module)
     // spread evenly from the base height up to the top construction shelf's
     // level; a single one stands at the base height.
@@ -134,6 +153,7 @@ public:
     corner_side* find_corner_side() const;
     // The highest corner shelf below y whose x range contains x.
     corner_shelf* find_corner_shelf_at(int x, int y) const;
+    const primitives::extruded_polygon& get_error_outline() const { return m_error_outline; }
 
 protected:
     // The module's resize visitor as a corner module's, ready for this
@@ -149,6 +169,7 @@ private:
     int m_type = 0;
     bool m_extended_corner_side = false;
     bool m_plinth_at_front = false;
+    primitives::extruded_polygon m_error_outline;
     // Set while visit_children runs: a part deleted by the visit does not
     // start another refit.
     bool m_visiting = false;

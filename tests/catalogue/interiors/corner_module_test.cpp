@@ -8,6 +8,7 @@
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/interiors/corner_module.h"
 #include "modelbase/objects/factories.h"
+#include "modelbase/objects/view_filter.h"
 #include "modelbase/version_record.h"
 #include "modelbase/space/wall.h"
 #include "modelbase/xml/tag.h"
@@ -20,6 +21,7 @@ namespace tests_catalogue_interiors_corner_module_test {
 using catalogue_doubles::backpanel_double;
 using catalogue_doubles::module_side_double;
 using catalogue_doubles::turning_door_double;
+using catalogue_doubles::variable_size_drawer_double;
 using zel::corner_shelf;
 using zel::corner_side;
 using zel::object;
@@ -530,6 +532,137 @@ TEST_F(CornerParts, AResizeRefitsOrDropsTheCornerParts)
     EXPECT_EQ(r->placed, 1);
     EXPECT_TRUE(refused->is_marked_for_delete());
     EXPECT_EQ(m->find_corner_side()->get_height(), 10000);
+}
+
+// ---- Name, design file, remarks and fronts ----
+
+TEST_F(CornerParts, TheNameIsTheLinesCornerCabinet)
+{
+    EXPECT_EQ(m->get_display_name(), "Test line ODN_CORNER_CABINET");
+}
+
+TEST_F(CornerParts, ReadingFitsThePartsToTheSavedLegDepths)
+{
+    line.front_inset = 100;
+    m->build_corner_filling(25000);
+    xml::tag saved;
+    m->write_to_xml(saved);
+    // The parts in the file were saved for a left leg of 5000.
+    ASSERT_NE(saved.get_subtag("left_depth"), nullptr);
+    saved.get_subtag("left_depth")->set_value(6000);
+
+    corner* read = add(new corner);
+    read->set_interior_info(&line);
+    read->read_from_xml(saved, {}, {});
+    EXPECT_EQ(read->get_left_depth(), 6000);
+    EXPECT_EQ(read->get_right_depth(), 4000);
+    const std::vector<corner_shelf*> shelves = children_of<corner_shelf>(*read);
+    ASSERT_EQ(shelves.size(), children_of<corner_shelf>(*m).size());
+    for (const corner_shelf* s : shelves) {
+        EXPECT_EQ(s->get_left_depth(), 6000 - 100);
+        EXPECT_EQ(s->get_right_depth(), 4000 - 100);
+        EXPECT_EQ(s->get_short_sub_shelf()->get_size().z, 6000 - 100);
+    }
+}
+
+TEST_F(CornerParts, RemarksStandAgainstBothLegs)
+{
+    EXPECT_TRUE(m->use_detailed_collision_boxes_for_remarks());
+    EXPECT_EQ(m->get_remark_detailed_collision_box_front_offset(), 600);
+    const std::vector<zel::collision_box> boxes = m->get_collision_boxes();
+    ASSERT_EQ(boxes.size(), 2u);
+}
+
+TEST_F(CornerParts, FrontsOverASideAreTheOwnDrawersAndDoorsReachingIt)
+{
+    // Module 12000 wide. Overlaps: left, right, top, bottom.
+    const struct
+    {
+        const char* name;
+        bool is_door;
+        bool onlaying;
+        vector3<int> position, size;
+        int overlaps[4];
+        bool over_left, over_right;
+        int lower, upper;
+    } cases[] = {
+        {"drawer at the left edge", false, true, {0, 1000, 0}, {4000, 2000, 4000}, {0, 0, 50, 30}, true, false,
+         970, 3050},
+        {"drawer reaching the left side by its overlap", false, true, {500, 1000, 0}, {4000, 2000, 4000},
+         {500, 0, 0, 0}, true, false, 1000, 3000},
+        {"drawer short of the left side", false, true, {600, 1000, 0}, {4000, 2000, 4000}, {500, 0, 0, 0},
+         false, false, 0, 0},
+        {"drawer reaching the right side by its overlap", false, true, {7000, 1000, 0}, {4000, 2000, 4000},
+         {0, 1000, 0, 0}, false, true, 1000, 3000},
+        {"drawer with an inset front counts too", false, false, {8000, 1000, 0}, {4000, 2000, 4000},
+         {0, 0, 0, 0}, false, true, 1000, 3000},
+        {"door over the full width", true, false, {0, 0, 0}, {12000, 18000, 200}, {0, 0, 0, 0}, true, true, 0,
+         18000},
+        {"door inside", true, false, {100, 0, 0}, {11000, 18000, 200}, {0, 0, 0, 0}, false, false, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        corner* host = add(new corner);
+        host->set_interior_info(&line);
+        host->set_size({12000, 20000, 11000});
+        zel::sized_object* part = nullptr;
+        if (c.is_door) {
+            part = new door;
+        } else {
+            auto* d = new variable_size_drawer_double(c.onlaying);
+            for (int side = 0; side < 4; ++side) {
+                d->front_overlaps[side] = c.overlaps[side];
+            }
+            part = d;
+        }
+        part->set_position(c.position);
+        part->set_size(c.size);
+        ASSERT_TRUE(host->add_child_object(part));
+        for (int side = 0; side < 2; ++side) {
+            const std::vector<zel::front_height_range> ranges = host->get_fronts_over_side(side);
+            const bool expected = side == 0 ? c.over_left : c.over_right;
+            ASSERT_EQ(ranges.size(), expected ? 1u : 0u) << "side " << side;
+            if (expected) {
+                EXPECT_EQ(ranges[0].part, part);
+                EXPECT_EQ(ranges[0].lower, c.lower);
+                EXPECT_EQ(ranges[0].upper, c.upper);
+            }
+        }
+    }
+}
+
+// ---- Error outline ----
+
+TEST_F(CornerParts, TheErrorOutlineIsTheLShapedFloorAndShowsOnlyInAnErrorState)
+{
+    m->set_size({12000, 20000, 11000});
+    m->recalc_primitives();
+    const primitives::extruded_polygon& outline = m->get_error_outline();
+    EXPECT_EQ(outline.get_name(), "error_box");
+    const std::vector<vector3<double>> expected = {{0, 0, 0},       {12000, 0, 0},     {12000, 0, 4000},
+                                                   {5000, 0, 4000}, {5000, 0, 11000}, {0, 0, 11000}};
+    EXPECT_EQ(outline.get_points(), expected);
+    EXPECT_EQ(outline.get_extrusion(), vector3<double>(0, 20000, 0));
+
+    const auto outline_shown = [&] {
+        const std::vector<primitives::basic_object*> shown = m->get_primitives();
+        return std::find(shown.begin(), shown.end(), &outline) != shown.end();
+    };
+    EXPECT_FALSE(outline_shown());
+    for (int state : {1, 2}) {
+        SCOPED_TRACE(state);
+        m->set_error_state(state);
+        EXPECT_TRUE(outline_shown());
+        EXPECT_EQ(outline.get_pen(), graphics::pen(graphics::color(255, 0, 0), 2));
+        for (const auto& published : m->get_published_primitives()) {
+            if (published.primitive == &outline) {
+                EXPECT_EQ(published.category, zel::CATEGORY_ALL_VIEWS) << "drawn in every view";
+            }
+        }
+        m->reset_error_state();
+        EXPECT_FALSE(outline_shown());
+        EXPECT_EQ(outline.get_pen().get_color(), graphics::color(0, 0, 0));
+    }
 }
 
 // ---- Slopes ----
