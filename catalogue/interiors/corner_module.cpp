@@ -436,6 +436,11 @@ std::pair<int, int> corner_module::get_internal_x_range(const vector3<int>&) con
     return {0, get_width()};
 }
 
+bool corner_module::is_toplevel_objecttype() const
+{
+    return true;
+}
+
 std::string corner_module::get_display_name() const
 {
     translation_repository* repository = get_repository();

@@ -79,6 +79,7 @@ public:
     // fitted under the slopes.
     void update_backpanels() override;
     std::pair<int, int> get_internal_x_range(const vector3<int>& point) const override;
+    bool is_toplevel_objecttype() const override;
     // The line's name and "ODN_CORNER_CABINET".
     std::string get_display_name() const override;
     // Once read, the parts are fitted to the module's size and leg depths.

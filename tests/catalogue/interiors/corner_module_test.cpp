@@ -536,8 +536,9 @@ TEST_F(CornerParts, AResizeRefitsOrDropsTheCornerParts)
 
 // ---- Name, design file, remarks and fronts ----
 
-TEST_F(CornerParts, TheNameIsTheLinesCornerCabinet)
+TEST_F(CornerParts, ATopLevelObjectNamedAfterTheLinesCornerCabinet)
 {
+    EXPECT_TRUE(m->is_toplevel_objecttype());
     EXPECT_EQ(m->get_display_name(), "Test line ODN_CORNER_CABINET");
 }
 
