@@ -3,6 +3,7 @@
 // systems it moves, the decor rule, the size rules, snapping against walls
 // and interiors, its two error states, the design keys and copies.
 #include "catalogue/boards/board_info.h"
+#include "../room_walls.h"
 #include "catalogue/extras/end_side.h"
 #include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"
@@ -40,23 +41,7 @@ protected:
         plain = colour("COL_PLAIN", {"BOARD_RUNDVIK_ALLOWED", "BOARD_RUNDVIK_2790"});
         foreign = colour("COL_FOREIGN");
         zel::add_default_color("qrv_end_side", white);
-        const struct
-        {
-            int x1, z1, x2, z2;
-            const char *id, *previous, *next;
-        } walls[] = {{0, 0, 40000, 0, "W1", "W4", "W2"},
-                     {40000, 0, 40000, 30000, "W2", "W1", "W3"},
-                     {40000, 30000, 0, 30000, "W3", "W2", "W4"},
-                     {0, 30000, 0, 0, "W4", "W3", "W1"}};
-        for (const auto& t : walls) {
-            auto* w = new zel::wall(t.x1, t.z1, t.x2, t.z2, 25000, nullptr);
-            w->set_id(t.id);
-            w->set_prev_wall_id(t.previous);
-            w->set_next_wall_id(t.next);
-            space->add_object(w);
-        }
-        space->set_height(25000);
-        space->recalc_floor();
+        catalogue_rooms::add_room_walls(*space);
     }
     void TearDown() override
     {

@@ -5,6 +5,7 @@
 // the distance arrow, OK and Cancel; and the precise placing tool that opens
 // it on a click and adds the object only after OK.
 #include "catalogue/core/col_repos.h"
+#include "../room_walls.h"
 #include "catalogue/frames/catalogue_tools.h"
 #include "catalogue/frames/interior_measure_form.h"
 #include "../model/model_stubs.h"
@@ -37,23 +38,7 @@ struct interior_measure_window : ::testing::Test
     void SetUp() override
     {
         ZEL_REQUIRE_DISPLAY();
-        const struct
-        {
-            int x1, z1, x2, z2;
-            const char *id, *previous, *next;
-        } walls[] = {{0, 0, 40000, 0, "W1", "W4", "W2"},
-                     {40000, 0, 40000, 30000, "W2", "W1", "W3"},
-                     {40000, 30000, 0, 30000, "W3", "W2", "W4"},
-                     {0, 30000, 0, 0, "W4", "W3", "W1"}};
-        for (const auto& t : walls) {
-            auto* w = new zel::wall(t.x1, t.z1, t.x2, t.z2, 25000, nullptr);
-            w->set_id(t.id);
-            w->set_prev_wall_id(t.previous);
-            w->set_next_wall_id(t.next);
-            space->add_object(w);
-        }
-        space->set_height(25000);
-        space->recalc_floor();
+        catalogue_rooms::add_room_walls(*space);
         host.space = space.get();
         collection.host = &host;
         master.set_size(vector3<int>(6000, 20000, 5000));

@@ -3,6 +3,7 @@
 // heights a fitting panel takes, its two error states, the floor panel's
 // bands, pieces and placing refusal, and the design keys of both.
 #include "catalogue/boards/board_info.h"
+#include "../room_walls.h"
 #include "catalogue/core/col_repos.h"
 #include "catalogue/interiors/board_panels.h"
 #include "modelbase/colors/color_group.h"
@@ -30,23 +31,7 @@ protected:
         zel::clear_color_repositories();
         white = colour("COL_A003_WIT", {"BOARD_RUNDVIK_ALLOWED", "BOARD_RUNDVIK_3050", "RUNDVIK38_INTERIOR_ALL"});
         foreign = colour("COL_FOREIGN");
-        const struct
-        {
-            int x1, z1, x2, z2;
-            const char *id, *previous, *next;
-        } walls[] = {{0, 0, 40000, 0, "W1", "W4", "W2"},
-                     {40000, 0, 40000, 30000, "W2", "W1", "W3"},
-                     {40000, 30000, 0, 30000, "W3", "W2", "W4"},
-                     {0, 30000, 0, 0, "W4", "W3", "W1"}};
-        for (const auto& t : walls) {
-            auto* w = new zel::wall(t.x1, t.z1, t.x2, t.z2, 25000, nullptr);
-            w->set_id(t.id);
-            w->set_prev_wall_id(t.previous);
-            w->set_next_wall_id(t.next);
-            space->add_object(w);
-        }
-        space->set_height(25000);
-        space->recalc_floor();
+        catalogue_rooms::add_room_walls(*space);
     }
     void TearDown() override
     {
