@@ -10,6 +10,7 @@
 #include "Main/app/app_locations.h"
 #include "Main/app/cls_global.h"
 #include "Main/app/order_data.h"
+#include "Main/app/process_age.h"
 #include "Main/app/session_bus.h"
 #include "Main/documents/design_model.h"
 #include "Main/documents/design_orders_module.h"
@@ -114,7 +115,11 @@ int run(cls_global& global, QApplication& application, zel2_user_interaction& ui
             } else {
                 m_window.showMaximized();
             }
-            get_debug().log(DEBUG_TRACE, "Main window shown after " + std::to_string(m_started.elapsed()) + " ms");
+            // Counted from the process's start when the system tells it, which
+            // includes loading the libraries before main.
+            const long long age = process_age_ms();
+            get_debug().log(DEBUG_TRACE, "Main window shown after " +
+                                             std::to_string(age >= 0 ? age : m_started.elapsed()) + " ms");
         }
         void when_sized(std::function<void()> laid_out) override { m_window.when_sized(std::move(laid_out)); }
         void first_layout() override { m_window.first_layout(); }

@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QOpenGLContext>
+#include <QTimer>
 
 namespace {
 bool gl_info_written = false;
@@ -66,8 +67,19 @@ void glpanel::initializeGL()
             m_context_ok = false;
         });
         if (!gl_info_written) {
+            // Listing the pixel formats takes tens of milliseconds on software
+            // drivers: it waits for the first idle moment, after the window
+            // has shown its first picture.
             gl_info_written = true;
-            glutil::write_gl_info_file("glinfo.txt");
+            QTimer::singleShot(0, this, [this] {
+                if (!m_context_ok) {
+                    gl_info_written = false; // the next panel's context writes it
+                    return;
+                }
+                makeCurrent();
+                glutil::write_gl_info_file("glinfo.txt");
+                doneCurrent();
+            });
         }
     } catch (const glutil::gl_error& e) {
         get_debug().log(e);

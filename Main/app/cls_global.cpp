@@ -1,5 +1,6 @@
 // The application object's start-up steps and its destruction.
 #include "Main/app/cls_global.h"
+#include "Main/app/process_age.h"
 
 #include "Main/app/app_database.h"
 #include "Main/app/command_line.h"
@@ -198,6 +199,9 @@ void cls_global::post_init()
         const zel::version& version = collection_definition.get_version();
         log_trace("post_init, activating collection: " + id + ", " + version.str());
         active_collection = manager->activate_collection(id, version);
+        if (const long long age = process_age_ms(); active_collection && age >= 0) {
+            log_trace("Collection active after " + std::to_string(age) + " ms");
+        }
         read_collection_settings();
     }
     if (services) {

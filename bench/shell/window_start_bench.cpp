@@ -1,9 +1,10 @@
 // Start-up of the program ZEL2 to its shown main window, as a spawned process
 // on Qt's offscreen platform (or the X display when ZEL2_BENCH_XCB is set):
 // the real time from exec until the program has ended through its quit hook
-// right after the message loop started, and the program's own "Main window
-// shown after N ms" as the counter shown_ms. Runs with the staged collection
-// (Quorvane) and the splash screen off.
+// right after the message loop started, and the program's own start-up lines,
+// counted from the process's start: "Collection active after N ms" as the
+// counter active_ms and "Main window shown after N ms" as shown_ms. Runs with
+// the staged collection (Quorvane) and the splash screen off.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -65,11 +66,11 @@ int spawn_program(const window_home& home)
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// The last "Main window shown after N ms" of the log, or -1.
-int shown_after(const window_home& home)
+// The last "<what> after N ms" of the log, or -1.
+int logged_after(const window_home& home, const std::string& what)
 {
     std::ifstream in(home.log());
-    static const std::regex line(R"(Main window shown after (\d+) ms)");
+    const std::regex line(what + R"( after (\d+) ms)");
     int last = -1;
     for (std::string text; std::getline(in, text);) {
         std::smatch m;
@@ -88,16 +89,19 @@ void BM_program_start_to_shown_window(benchmark::State& state)
         return;
     }
     double shown = 0;
+    double active = 0;
     for (auto _ : state) {
         if (spawn_program(home) != 0) {
             state.SkipWithError("the program did not end orderly");
             return;
         }
         state.PauseTiming();
-        shown += shown_after(home);
+        shown += logged_after(home, "Main window shown");
+        active += logged_after(home, "Collection active");
         state.ResumeTiming();
     }
     state.counters["shown_ms"] = benchmark::Counter(shown, benchmark::Counter::kAvgIterations);
+    state.counters["active_ms"] = benchmark::Counter(active, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_program_start_to_shown_window)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
 
 #include <filesystem>
@@ -52,8 +53,10 @@ TEST(GlPanel, PaintClearsToThePanelColourAndRendersOnce)
     EXPECT_EQ(image.pixelColor(35, 5), QColor(255, 0, 0));
     EXPECT_EQ(image.pixelColor(5, 25), QColor(0, 255, 0));
 
-    // Only the first panel of the program writes the information text.
+    // Only the first panel of the program writes the information text, at
+    // the first idle moment after its context was made.
     const auto info = home.logs() / "glinfo.txt";
+    QCoreApplication::processEvents();
     ASSERT_TRUE(std::filesystem::exists(info));
     EXPECT_NE(zeltest::read_file(info).find("Renderer: "), std::string::npos);
     std::filesystem::remove(info);
@@ -62,6 +65,7 @@ TEST(GlPanel, PaintClearsToThePanelColourAndRendersOnce)
     ASSERT_TRUE(zeltest::show_exposed(second));
     second.grabFramebuffer();
     EXPECT_GE(second.renders, 1);
+    QCoreApplication::processEvents();
     EXPECT_FALSE(std::filesystem::exists(info));
 }
 
