@@ -17,6 +17,7 @@
 #include "Main/views/window3d_design.h"
 #include "graphics/custom_mesh.h"
 #include "modelbase/translation_repository.h"
+#include "modelbase/debug.h"
 #include "modelbase/ui/command_guard.h"
 #include "modelbase/ui/qt_colors.h"
 #include "modelbase/ui_constants.h"
@@ -24,7 +25,9 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QFrame>
 #include <QGuiApplication>
@@ -593,6 +596,20 @@ TfMain::~TfMain()
 
 void TfMain::closeEvent(QCloseEvent* event)
 {
+    // A modal dialog still open (a plug-in's placing dialog among them) runs
+    // its own message loop on the stack, over objects the close would free:
+    // it is cancelled first, and the window closes once it has gone.
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != this && !m_terminating) {
+        event->ignore();
+        log_trace(std::string("Close waits for the dialog ") + modal->objectName().toStdString());
+        if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            dialog->reject();
+        } else {
+            modal->close();
+        }
+        zel::ui::single_shot_guarded(50, this, "close after a dialog", [this] { close(); });
+        return;
+    }
     if (FormClose()) {
         event->accept();
     } else {

@@ -211,6 +211,28 @@ TEST_F(quorvane_program, AnEndSidePlacedColouredAndSavedComesBackWithItsColourAn
     EXPECT_GT(fs::file_size(window_3d), 5000u);
 }
 
+// Exit chosen while the measuring dialog of a placing is still open (a
+// script can, a user's menu is blocked by the dialog): the dialog is cancelled
+// first, nothing is placed, and the program then ends orderly, where it used
+// to free the plug-in under the dialog's message loop and crash.
+TEST_F(quorvane_program, ExitWithTheMeasuringDialogOpenCancelsItAndEndsOrderly)
+{
+    set_language("English");
+    script = "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab frRundvikPaneling1; wait 800; "
+             "click frRundvikPaneling1/sbEndSide; wait 500; item mi22mm; wait 500; "
+             "moveto render_panel 717 70; wait 300; clickat render_panel 717 70; await fInteriorMeasure; wait 500; "
+             "trigger aExit; wait 1000; design; await QMessageBox; key N; await none";
+    const run_result r = run("", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: await fInteriorMeasure", "Test hook: trigger aExit",
+                                                "Close waits for the dialog fInteriorMeasure"}),
+              "");
+    for (const std::string& line : r.log) {
+        EXPECT_EQ(line.find("qrv_end_side"), std::string::npos) << line;
+        EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
+    }
+}
+
 TEST_F(quorvane_program, TheBrantelPageCarriesTheGripButtonsAndAGripButtonOpensItsColourMenu)
 {
     set_language("English");
