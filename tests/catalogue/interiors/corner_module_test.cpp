@@ -3,6 +3,7 @@
 // extended corner side, the corner filling, the refit after a resize or a
 // change of the leg depths, and the corner parts under a sloped ceiling.
 #include "interior_support.h"
+#include "../room_walls.h"
 
 #include "catalogue/carcass/corner_parts.h"
 #include "catalogue/fittings/fittings.h"
@@ -675,22 +676,7 @@ public:
     void SetUp() override
     {
         CornerParts::SetUp();
-        const struct
-        {
-            int x1, z1, x2, z2;
-            const char *id, *previous, *next;
-        } walls[] = {{0, 0, 40000, 0, "W1", "W4", "W2"},
-                     {40000, 0, 40000, 30000, "W2", "W1", "W3"},
-                     {40000, 30000, 0, 30000, "W3", "W2", "W4"},
-                     {0, 30000, 0, 0, "W4", "W3", "W1"}};
-        for (const auto& t : walls) {
-            auto* w = new zel::wall(t.x1, t.z1, t.x2, t.z2, 25000, nullptr);
-            w->set_id(t.id);
-            w->set_prev_wall_id(t.previous);
-            w->set_next_wall_id(t.next);
-            space->add_object(w);
-        }
-        space->recalc_floor();
+        catalogue_rooms::add_room_walls(*space);
         ASSERT_TRUE(space->is_closed());
         m->set_position({5000, 0, 0});
     }

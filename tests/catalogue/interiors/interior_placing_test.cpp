@@ -3,6 +3,7 @@
 // precisely against a wall, the beep of a refused run, the design assistants
 // after placing, and the wall deviations an interior keeps.
 #include "interior_support.h"
+#include "../room_walls.h"
 
 #include "catalogue/assistants/lowboard_assistants.h"
 #include "catalogue/interiors/adapt_position_visitor.h"
@@ -51,24 +52,7 @@ public:
     void SetUp() override
     {
         interior_test::SetUp();
-        struct plan_wall
-        {
-            int x1, z1, x2, z2;
-            const char *id, *previous, *next;
-        };
-        const plan_wall walls[] = {
-            {0, 0, 40000, 0, "W1", "W4", "W2"},
-            {40000, 0, 40000, 30000, "W2", "W1", "W3"},
-            {40000, 30000, 0, 30000, "W3", "W2", "W4"},
-            {0, 30000, 0, 0, "W4", "W3", "W1"},
-        };
-        for (const plan_wall& p : walls) {
-            auto* w = new zel::wall(p.x1, p.z1, p.x2, p.z2, 25000, nullptr);
-            w->set_id(p.id);
-            w->set_prev_wall_id(p.previous);
-            w->set_next_wall_id(p.next);
-            space->add_object(w);
-        }
+        catalogue_rooms::add_room_walls(*space);
         previous_beep = zel::set_refusal_beep([this] { ++beeps; });
     }
     void TearDown() override

@@ -2,6 +2,7 @@
 // a point outside the room pulled onto a wall, the level of the box
 // obstacles under its footprint, and the stepped interior's widths.
 #include "interior_support.h"
+#include "../room_walls.h"
 
 #include "catalogue/interiors/stepped_interior.h"
 #include "catalogue/probe/fake_host.h"
@@ -52,24 +53,7 @@ public:
     void SetUp() override
     {
         interior_test::SetUp();
-        struct plan_wall
-        {
-            int x1, z1, x2, z2;
-            const char *id, *previous, *next;
-        };
-        const plan_wall walls[] = {
-            {0, 0, 40000, 0, "W1", "W4", "W2"},
-            {40000, 0, 40000, 30000, "W2", "W1", "W3"},
-            {40000, 30000, 0, 30000, "W3", "W2", "W4"},
-            {0, 30000, 0, 0, "W4", "W3", "W1"},
-        };
-        for (const plan_wall& p : walls) {
-            auto* w = new zel::wall(p.x1, p.z1, p.x2, p.z2, 25000, nullptr);
-            w->set_id(p.id);
-            w->set_prev_wall_id(p.previous);
-            w->set_next_wall_id(p.next);
-            space->add_object(w);
-        }
+        catalogue_rooms::add_room_walls(*space);
         run = add(new position_line);
         run->set_interior_info(&line);
         run->set_size({9430, 23000, 6000});

@@ -3,6 +3,7 @@
 // primitives, the door frames in front of an interior, keeping clear of
 // walls at an angle, and the conflict check of a placed part.
 #include "interior_support.h"
+#include "../room_walls.h"
 
 #include "catalogue/interiors/conflict_visitor.h"
 #include "catalogue/interiors/interior_util.h"
@@ -275,21 +276,7 @@ TEST_F(InteriorUtil, TheDoorFramesInFrontOfAnInterior)
 
 TEST_F(InteriorUtil, APointKeepsItsDistanceFromWallsAtAnAngle)
 {
-    const struct
-    {
-        int x1, z1, x2, z2;
-        const char *id, *previous, *next;
-    } walls[] = {{0, 0, 40000, 0, "W1", "W4", "W2"},
-                 {40000, 0, 40000, 30000, "W2", "W1", "W3"},
-                 {40000, 30000, 0, 30000, "W3", "W2", "W4"},
-                 {0, 30000, 0, 0, "W4", "W3", "W1"}};
-    for (const auto& t : walls) {
-        auto* w = new zel::wall(t.x1, t.z1, t.x2, t.z2, 25000, nullptr);
-        w->set_id(t.id);
-        w->set_prev_wall_id(t.previous);
-        w->set_next_wall_id(t.next);
-        space->add_object(w);
-    }
+    catalogue_rooms::add_room_walls(*space);
     part* panel = add(new part);
     panel->set_size({1000, 500, 2000});
 

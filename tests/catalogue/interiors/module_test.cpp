@@ -3,6 +3,7 @@
 // room, part heights on the raster, the resize step, and the questions the
 // lines ask of a module's subtree.
 #include "interior_support.h"
+#include "../room_walls.h"
 
 #include "modelbase/objects/view_filter.h"
 #include "modelbase/space/wall.h"
@@ -37,21 +38,7 @@ public:
     // The room (0, 0) to (40000, 30000), its wall along x = 0 .. 40000 at z = 0 sloped.
     void build_room_with_slope()
     {
-        const struct
-        {
-            int x1, z1, x2, z2;
-            const char *id, *previous, *next;
-        } walls[] = {{0, 0, 40000, 0, "W1", "W4", "W2"},
-                     {40000, 0, 40000, 30000, "W2", "W1", "W3"},
-                     {40000, 30000, 0, 30000, "W3", "W2", "W4"},
-                     {0, 30000, 0, 0, "W4", "W3", "W1"}};
-        for (const auto& t : walls) {
-            auto* w = new zel::wall(t.x1, t.z1, t.x2, t.z2, 25000, nullptr);
-            w->set_id(t.id);
-            w->set_prev_wall_id(t.previous);
-            w->set_next_wall_id(t.next);
-            space->add_object(w);
-        }
+        catalogue_rooms::add_room_walls(*space);
         // 15000 high at the wall, rising to the full height 10000 into the room.
         space->get_wall("W1")->set_slope(15000, 10000);
     }
