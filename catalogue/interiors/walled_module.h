@@ -249,6 +249,9 @@ private:
     shelf* place_shelf(const shelf* prototype, const vector3<int>& position, bool settle = true);
     // A new rod with its hanger hung under a shelf; false when none is made.
     bool hang_rod(shelf* on);
+    // A rod under the rod shelf when there is one, and shelves at the spacing
+    // from there (or from the top) up to the module's height.
+    void rod_and_shelves_above(shelf* rod_shelf, int top, int spacing, int offset, const shelf* prototype);
 
     std::string m_left_side_id;
     std::string m_right_side_id;

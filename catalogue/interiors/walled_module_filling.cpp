@@ -321,14 +321,20 @@ void walled_module::build_filling_variant_a(int room_height, bool with_back_pane
     }
     shelf* rod_shelf = top - s / 2 < hat ? walled_module_last_shelf_from(shelves, top)
                                          : place_shelf(prototype.get(), {0, hat, 0});
+    rod_and_shelves_above(rod_shelf, top, s, offset, prototype.get());
+}
+
+void walled_module::rod_and_shelves_above(shelf* rod_shelf, int top, int spacing, int offset,
+                                          const shelf* prototype)
+{
     int next = top;
     if (rod_shelf) {
         hang_rod(rod_shelf);
-        next = rod_shelf->get_position().y + s;
+        next = rod_shelf->get_position().y + spacing;
     }
-    const int m = static_cast<int>(std::floor(static_cast<double>(get_height() - next) / s + 0.5));
+    const int m = static_cast<int>(std::floor(static_cast<double>(get_height() - next) / spacing + 0.5));
     for (int j = 1; j <= m; ++j) {
-        place_shelf(prototype.get(), {0, (j - 1) * s + next - offset, 0});
+        place_shelf(prototype, {0, (j - 1) * spacing + next - offset, 0});
     }
 }
 
@@ -353,15 +359,7 @@ void walled_module::build_filling_variant_b(int room_height, bool with_back_pane
     }
     shelf* rod_shelf = top - s / 2 < hat + s ? walled_module_last_shelf_from(shelves, top)
                                              : place_shelf(prototype.get(), {0, hat + s, 0});
-    int next = top;
-    if (rod_shelf) {
-        hang_rod(rod_shelf);
-        next = rod_shelf->get_position().y + s;
-    }
-    const int m = static_cast<int>(std::floor(static_cast<double>(get_height() - next) / s + 0.5));
-    for (int j = 1; j <= m; ++j) {
-        place_shelf(prototype.get(), {0, (j - 1) * s + next - offset, 0});
-    }
+    rod_and_shelves_above(rod_shelf, top, s, offset, prototype.get());
 }
 
 void walled_module::build_filling_variant_c(int room_height, bool with_back_panel)
