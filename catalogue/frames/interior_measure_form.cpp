@@ -17,6 +17,7 @@
 #include "modelbase/space/space_queries.h"
 #include "modelbase/translation_repository.h"
 #include "modelbase/ui/command_guard.h"
+#include "modelbase/ui/field_events.h"
 #include "modelbase/ui/member_wrapper.h"
 #include "modelbase/ui/modal_dialog.h"
 #include "platform/ui/user_interaction.h"
@@ -289,25 +290,9 @@ bool TfInteriorMeasure::eventFilter(QObject* watched, QEvent* event)
         widget = widget->parentWidget();
     }
     if (widget && util::member_wrapper::of(widget)) {
-        switch (event->type()) {
-        case QEvent::FocusIn:
-            zel::ui::run_guarded("measuring dialog: field entered", [&] { editEnter(widget); });
-            break;
-        case QEvent::FocusOut: {
-            // A message box or a popup taking the focus does not leave the field.
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-                editExit(widget);
-            }
-            break;
-        }
-        case QEvent::KeyRelease:
-            zel::ui::run_guarded("measuring dialog: key",
-                                 [&] { editKeyUp(widget, static_cast<QKeyEvent*>(event)->key()); });
-            break;
-        default:
-            break;
-        }
+        zel::ui::dispatch_field_event(*event, "placing's measuring dialog",
+                                      {[&] { editEnter(widget); }, [&] { editExit(widget); },
+                                       [&](int key) { editKeyUp(widget, key); }});
     }
     return QDialog::eventFilter(watched, event);
 }
