@@ -5,6 +5,7 @@
 #include "catalogue/boards/has_board_info.h"
 #include "catalogue/extras/eo_board_object.h"
 #include "catalogue/extras/eo_quorvane_object.h"
+#include "grouped_colour.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/version.h"
 #include "modelbase/xml/tag.h"
@@ -17,6 +18,8 @@
 #include <vector>
 
 namespace catalogue_board_info_test {
+
+using test_colours::grouped_colour;
 
 using zel::edge_band;
 
@@ -31,21 +34,6 @@ struct boards : ::testing::Test
 {
     void SetUp() override { zel::clear_color_repositories(); }
     void TearDown() override { zel::clear_color_repositories(); }
-
-    // A colour in the repository, member of the groups named (made when missing).
-    static refcount_ptr<zel::object_color> colour(const std::string& id, std::vector<std::string> groups = {})
-    {
-        refcount_ptr<zel::object_color> c(new zel::object_color(id, nullptr, 1, 2, 3, 255, 0, 0, 0, ""));
-        zel::get_color_repos().insert(c);
-        for (const std::string& name : groups) {
-            auto& group = zel::get_color_group_repos()[name];
-            if (!group) {
-                group = refcount_ptr<zel::color_group>(new zel::color_group(name));
-            }
-            group->add_color(c, 0);
-        }
-        return c;
-    }
 };
 
 struct board_row
@@ -74,7 +62,7 @@ TEST_F(boards, the_ten_boards_are_found_by_their_exact_names)
         {"board_dalent18mm", 180, 12500, 27900, "", "dalent18", false},
     };
     ASSERT_EQ(all_board_infos().size(), std::size(rows));
-    const refcount_ptr<zel::object_color> plain = colour("PLAIN");
+    const refcount_ptr<zel::object_color> plain = grouped_colour("PLAIN");
     for (std::size_t i = 0; i < std::size(rows); ++i) {
         const board_row& row = rows[i];
         SCOPED_TRACE(row.name);
@@ -127,8 +115,8 @@ TEST_F(boards, a_saved_board_name_reads_back_as_the_same_board)
 TEST_F(boards, standard_sizes_and_allowed_colours)
 {
     const board_info* board = find_board_info("board_ostrel");
-    const auto in_group = colour("OSTREL_OAK", {"BOARD_OSTREL_ALLOWED"});
-    const auto outside = colour("OTHER");
+    const auto in_group = grouped_colour("OSTREL_OAK", {"BOARD_OSTREL_ALLOWED"});
+    const auto outside = grouped_colour("OTHER");
     EXPECT_TRUE(board->is_color_allowed(in_group));
     EXPECT_FALSE(board->is_color_allowed(outside));
     EXPECT_FALSE(find_board_info("board_quellin")->is_color_allowed(in_group)) << "its group is missing";
@@ -139,8 +127,8 @@ TEST_F(boards, standard_sizes_and_allowed_colours)
     }
     EXPECT_FALSE(board->is_standard_depth(5000, outside));
 
-    colour("COL_A003_WIT");
-    colour("COL_HG02_WIT");
+    grouped_colour("COL_A003_WIT");
+    grouped_colour("COL_HG02_WIT");
     EXPECT_EQ(board->get_default_color()->get_id(), "COL_A003_WIT");
     EXPECT_EQ(find_board_info("board_highgloss")->get_default_color()->get_id(), "COL_HG02_WIT");
     EXPECT_FALSE(find_board_info("board_interior18mm")->get_default_color())
@@ -168,12 +156,12 @@ TEST_F(boards, the_rundvik_board_limits_follow_the_colour)
     };
     int n = 0;
     for (const rundvik_case& c : cases) {
-        const auto col = colour("C" + std::to_string(n++), c.groups);
+        const auto col = grouped_colour("C" + std::to_string(n++), c.groups);
         EXPECT_EQ(board->get_max_length(col), c.max_length) << col->get_id();
         EXPECT_EQ(board->get_max_depth(col), c.max_depth) << col->get_id();
     }
     // The colour limits are the Rundvik board's own.
-    const auto short_colour = colour("SHORT", {"BOARD_RUNDVIK_2790", "BOARD_RUNDVIK_D1020"});
+    const auto short_colour = grouped_colour("SHORT", {"BOARD_RUNDVIK_2790", "BOARD_RUNDVIK_D1020"});
     EXPECT_EQ(find_board_info("board_ostrel")->get_max_length(short_colour), 27900);
     EXPECT_EQ(find_board_info("board_dalent18mm")->get_max_depth(short_colour), 12500);
 }
@@ -206,9 +194,9 @@ TEST_F(boards, pvc_is_allowed_by_the_length_and_width_of_the_current_piece)
 
 TEST_F(boards, melamine_and_zoom_pieces_below_13000_cost_less)
 {
-    const auto melamine = colour("MEL", {"MELAMINE_ALL"});
-    const auto zoom = colour("ZOOM", {"ZOOM_ALL"});
-    const auto lacquer = colour("LACQ");
+    const auto melamine = grouped_colour("MEL", {"MELAMINE_ALL"});
+    const auto zoom = grouped_colour("ZOOM", {"ZOOM_ALL"});
+    const auto lacquer = grouped_colour("LACQ");
     const board_info* rundvik = find_board_info("board_rundvik");
 
     end_side_stand_in panel({220, 5000, 12999});
@@ -370,7 +358,7 @@ struct clamp_case
 
 TEST_F(boards, a_loose_board_is_kept_within_its_board)
 {
-    const auto ordinary = colour("ORDINARY", {"BOARD_RUNDVIK_ALLOWED", "RUNDVIK38_INTERIOR_ALL"});
+    const auto ordinary = grouped_colour("ORDINARY", {"BOARD_RUNDVIK_ALLOWED", "RUNDVIK38_INTERIOR_ALL"});
     const clamp_case cases[] = {
         {"board_rundvik", 100, 5000, 900, 5000},         {"board_rundvik", 5000, 13000, 5000, 12500},
         {"board_rundvik", 31000, 100, 30500, 900},       {"board_rundvik", 900, 900, 900, 900},
@@ -388,7 +376,7 @@ TEST_F(boards, a_loose_board_is_kept_within_its_board)
     }
 
     // The limits of the colour: a short Rundvik colour ends at 27900.
-    const auto short_colour = colour("SHORT", {"BOARD_RUNDVIK_ALLOWED", "BOARD_RUNDVIK_2790"});
+    const auto short_colour = grouped_colour("SHORT", {"BOARD_RUNDVIK_ALLOWED", "BOARD_RUNDVIK_2790"});
     auto loose = loose_board(short_colour, 220, 29000, 5000);
     find_board_info("board_rundvik")->apply_to_extra_board(loose.get());
     EXPECT_EQ(loose->get_height(), 27900);
@@ -396,8 +384,8 @@ TEST_F(boards, a_loose_board_is_kept_within_its_board)
 
 TEST_F(boards, a_loose_board_in_a_refused_colour_takes_the_default_colour)
 {
-    const auto white = colour("COL_A003_WIT", {"BOARD_RUNDVIK_ALLOWED", "COLGR_EO_DISP_MELAMINE"});
-    const auto refused = colour("REFUSED");
+    const auto white = grouped_colour("COL_A003_WIT", {"BOARD_RUNDVIK_ALLOWED", "COLGR_EO_DISP_MELAMINE"});
+    const auto refused = grouped_colour("REFUSED");
     auto loose = loose_board(refused, 220, 5000, 5000);
     find_board_info("board_rundvik")->apply_to_extra_board(loose.get());
     EXPECT_EQ(loose->get_color_property()->get_color(), white);
@@ -540,7 +528,7 @@ struct grid_case
 
 TEST_F(boards, the_piece_grid_turns_the_raw_board_to_need_the_fewest_pieces)
 {
-    const auto plain = colour("PLAIN"); // the Rundvik board's 30500 x 12500
+    const auto plain = grouped_colour("PLAIN"); // the Rundvik board's 30500 x 12500
     const grid_case cases[] = {
         {3000, 1000, {1, 1}},   {35000, 8000, {2, 1}},  {12500, 30500, {1, 1}},
         {40000, 20000, {2, 2}}, {26000, 26000, {1, 3}}, {0, 0, {1, 1}},
@@ -550,7 +538,7 @@ TEST_F(boards, the_piece_grid_turns_the_raw_board_to_need_the_fewest_pieces)
             << c.a << " x " << c.b;
     }
     EXPECT_EQ(board_piece_grid(nullptr, 50000, 50000, plain), std::make_pair(1, 1));
-    const auto short_colour = colour("SHORT", {"BOARD_RUNDVIK_2790"});
+    const auto short_colour = grouped_colour("SHORT", {"BOARD_RUNDVIK_2790"});
     EXPECT_EQ(board_piece_grid(find_board_info("board_rundvik"), 30000, 1000, short_colour),
               std::make_pair(2, 1))
         << "the colour's 27900 raw board";

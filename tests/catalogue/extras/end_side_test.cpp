@@ -15,6 +15,7 @@
 #include "modelbase/xml/tag.h"
 
 #include "../doubles/doubles.h"
+#include "../grouped_colour.h"
 #include "../panel_stand_ins.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,8 @@
 
 namespace tests_catalogue_extras_end_side_test {
 
+using test_colours::grouped_colour;
+
 using catalogue_doubles::system_double;
 using zel::edge_band;
 using zel::end_side;
@@ -36,10 +39,10 @@ protected:
     void SetUp() override
     {
         zel::clear_color_repositories();
-        white = colour("COL_A003_WIT", {"BOARD_RUNDVIK_ALLOWED", "RUNDVIK_INTERIOR_DECOR1", "BOARD_RUNDVIK_3050",
-                                        "RUNDVIK38_INTERIOR_ALL"});
-        plain = colour("COL_PLAIN", {"BOARD_RUNDVIK_ALLOWED", "BOARD_RUNDVIK_2790"});
-        foreign = colour("COL_FOREIGN");
+        white = grouped_colour("COL_A003_WIT", {"BOARD_RUNDVIK_ALLOWED", "RUNDVIK_INTERIOR_DECOR1",
+                                                "BOARD_RUNDVIK_3050", "RUNDVIK38_INTERIOR_ALL"});
+        plain = grouped_colour("COL_PLAIN", {"BOARD_RUNDVIK_ALLOWED", "BOARD_RUNDVIK_2790"});
+        foreign = grouped_colour("COL_FOREIGN");
         zel::add_default_color("qrv_end_side", white);
         catalogue_rooms::add_room_walls(*space);
     }
@@ -47,20 +50,6 @@ protected:
     {
         space.reset();
         zel::clear_color_repositories();
-    }
-
-    static refcount_ptr<zel::object_color> colour(const std::string& id, const std::vector<std::string>& groups = {})
-    {
-        refcount_ptr<zel::object_color> c(new zel::object_color(id, nullptr, 200, 200, 200, 255, 0, 0, 0, ""));
-        zel::get_color_repos().insert(c);
-        for (const std::string& name : groups) {
-            auto& group = zel::get_color_group_repos()[name];
-            if (!group) {
-                group = refcount_ptr<zel::color_group>(new zel::color_group(name));
-            }
-            group->add_color(c, 0);
-        }
-        return c;
     }
 
     // An end side in the room at the position, 2400 mm high, 700 mm deep.

@@ -2,8 +2,9 @@
 // panel's board, colour, bands and article code, one without a board, the
 // heights a fitting panel takes, its two error states, the floor panel's
 // bands, pieces and placing refusal, and the design keys of both.
-#include "catalogue/boards/board_info.h"
+#include "../grouped_colour.h"
 #include "../room_walls.h"
+#include "catalogue/boards/board_info.h"
 #include "catalogue/core/col_repos.h"
 #include "catalogue/interiors/board_panels.h"
 #include "modelbase/colors/color_group.h"
@@ -19,6 +20,8 @@
 
 namespace tests_catalogue_interiors_board_panels_test {
 
+using test_colours::grouped_colour;
+
 using zel::edge_band;
 using zel::fitting_panel;
 using zel::floor_panel;
@@ -29,28 +32,15 @@ protected:
     void SetUp() override
     {
         zel::clear_color_repositories();
-        white = colour("COL_A003_WIT", {"BOARD_RUNDVIK_ALLOWED", "BOARD_RUNDVIK_3050", "RUNDVIK38_INTERIOR_ALL"});
-        foreign = colour("COL_FOREIGN");
+        white = grouped_colour("COL_A003_WIT",
+                               {"BOARD_RUNDVIK_ALLOWED", "BOARD_RUNDVIK_3050", "RUNDVIK38_INTERIOR_ALL"});
+        foreign = grouped_colour("COL_FOREIGN");
         catalogue_rooms::add_room_walls(*space);
     }
     void TearDown() override
     {
         space.reset();
         zel::clear_color_repositories();
-    }
-
-    static refcount_ptr<zel::object_color> colour(const std::string& id, const std::vector<std::string>& groups = {})
-    {
-        refcount_ptr<zel::object_color> c(new zel::object_color(id, nullptr, 200, 200, 200, 255, 0, 0, 0, ""));
-        zel::get_color_repos().insert(c);
-        for (const std::string& name : groups) {
-            auto& group = zel::get_color_group_repos()[name];
-            if (!group) {
-                group = refcount_ptr<zel::color_group>(new zel::color_group(name));
-            }
-            group->add_color(c, 0);
-        }
-        return c;
     }
 
     // Writes the object and reads it back into a new one of the same class

@@ -1,0 +1,28 @@
+// A colour of the catalogue tests: put into the colour repository and made a
+// member of the colour groups named (each group made when missing).
+#pragma once
+
+#include "modelbase/colors/color_group.h"
+#include "modelbase/colors/color_repository.h"
+
+#include <string>
+#include <vector>
+
+namespace test_colours {
+
+inline refcount_ptr<zel::object_color> grouped_colour(const std::string& id,
+                                                      const std::vector<std::string>& groups = {})
+{
+    refcount_ptr<zel::object_color> c(new zel::object_color(id, nullptr, 200, 200, 200, 255, 0, 0, 0, ""));
+    zel::get_color_repos().insert(c);
+    for (const std::string& name : groups) {
+        auto& group = zel::get_color_group_repos()[name];
+        if (!group) {
+            group = refcount_ptr<zel::color_group>(new zel::color_group(name));
+        }
+        group->add_color(c, 0);
+    }
+    return c;
+}
+
+} // namespace test_colours
