@@ -267,8 +267,6 @@ TEST_F(InteriorPlacing, AnInteriorKeepsItsDeviationsInItsOwnElement)
         << "directly in the interior's element, in order, before the record's flags";
     EXPECT_EQ(element.get_subtag("deviation_height_center")->get_value_as_int(), 24150);
 
-    const zel::version app{"1.4.1.0"};
-    const zel::version collection{"1.21.10.0"};
     placing_line back;
     back.do_read_from_xml(element, app, collection);
     EXPECT_EQ(back.get_deviation(), measured);

@@ -6,11 +6,14 @@
 #include "catalogue/interiors/module.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/space/object_space.h"
+#include "modelbase/version_record.h"
+#include "modelbase/xml/tag.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -170,9 +173,30 @@ public:
         return o;
     }
 
+    // A design's XML text, and a fresh design read from such a text as the
+    // program and collection versions below read it.
+    static std::string text_of(const zel::object_space& s)
+    {
+        xml::tag element;
+        s.write_to_xml(element);
+        std::ostringstream out;
+        element.write_to_stream(out);
+        return out.str();
+    }
+    std::unique_ptr<zel::object_space> read_text(const std::string& text) const
+    {
+        xml::tag element;
+        element.parse(text, xml::ignore_whitespace_between_elements);
+        auto fresh = std::make_unique<zel::object_space>(nullptr);
+        fresh->read_from_xml(element, app, collection);
+        return fresh;
+    }
+
     interior_info_double line;
     refcount_ptr<zel::object_color> oak, white, alu;
     std::unique_ptr<zel::object_space> space;
+    const zel::version app{"1.4.1.0"};
+    const zel::version collection{"1.21.10.0"};
 };
 
 } // namespace interior_test_support

@@ -40,31 +40,10 @@ public:
         interior_test::TearDown();
     }
 
-    std::string text_of(const zel::object_space& s) const
-    {
-        xml::tag element;
-        s.write_to_xml(element);
-        std::ostringstream out;
-        element.write_to_stream(out);
-        return out.str();
-    }
-
-    std::unique_ptr<zel::object_space> read_text(const std::string& text) const
-    {
-        xml::tag element;
-        element.parse(text, xml::ignore_whitespace_between_elements);
-        auto fresh = std::make_unique<zel::object_space>(nullptr);
-        fresh->read_from_xml(element, app, collection);
-        return fresh;
-    }
-
     template <class T> static T* find(const zel::object_space& s, const std::string& id)
     {
         return dynamic_cast<T*>(s.find_object(id));
     }
-
-    const zel::version app{"1.4.1.0"};
-    const zel::version collection{"1.21.10.0"};
 };
 
 void replace_all(std::string& text, const std::string& from, const std::string& to)

@@ -44,9 +44,6 @@ public:
         return m;
     }
 
-    const zel::version app{"1.4.1.0"};
-    const zel::version collection{"1.21.10.0"};
-
     template <class T> T* child(walled_module_double* m, T* part, vector3<int> position, vector3<int> size)
     {
         part->set_position(position);
