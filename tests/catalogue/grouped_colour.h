@@ -1,5 +1,6 @@
-// A colour of the catalogue tests: put into the colour repository and made a
-// member of the colour groups named (each group made when missing).
+// Colours of the catalogue tests: a colour put into the colour repository and
+// made a member of the colour groups named (each group made when missing); a
+// group of colours in order (sequence 10, 20, ...) replacing one of its name.
 #pragma once
 
 #include "modelbase/colors/color_group.h"
@@ -23,6 +24,17 @@ inline refcount_ptr<zel::object_color> grouped_colour(const std::string& id,
         group->add_color(c, 0);
     }
     return c;
+}
+
+inline void colour_group(const std::string& name, const std::vector<refcount_ptr<zel::object_color>>& colours)
+{
+    refcount_ptr<zel::color_group> g(new zel::color_group(name));
+    unsigned sequence = 10;
+    for (const auto& c : colours) {
+        g->add_color(c, sequence);
+        sequence += 10;
+    }
+    zel::get_color_group_repos()[name] = g;
 }
 
 } // namespace test_colours

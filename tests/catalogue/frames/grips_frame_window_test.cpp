@@ -13,6 +13,7 @@
 #include "support/display.h"
 #include "window_helpers.h"
 
+#include "../grouped_colour.h"
 #include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/translation_repository.h"
@@ -33,6 +34,9 @@
 #include <vector>
 
 namespace catalogue_frames_grips_frame_window_test {
+
+using test_colours::colour_group;
+using test_colours::grouped_colour;
 
 using namespace frametest;
 
@@ -55,40 +59,23 @@ struct grips_frame : ::testing::Test
     grips_frame()
     {
         zel::clear_color_repositories();
-        alu = colour("COL_GRIP_ALU_LOOK");
-        chrome = colour("COL_GRIP_CHROME");
-        black = colour("COL_Z002_ZWART");
-        leather = colour("COL_GRIP_LEATHER_BRUIN");
+        alu = grouped_colour("COL_GRIP_ALU_LOOK");
+        chrome = grouped_colour("COL_GRIP_CHROME");
+        black = grouped_colour("COL_Z002_ZWART");
+        leather = grouped_colour("COL_GRIP_LEATHER_BRUIN");
         for (const char* name :
              {"ALLOWED_GRIP_D_LOW", "ALLOWED_GRIP_D_HIGH", "ALLOWED_GRIP_STD_INTERNAL",
               "ALLOWED_GRIP_ALU_CHROME", "ALLOWED_GRIP_PULL", "ALLOWED_GRIP_SOFT", "ALLOWED_GRIP_ASMIRA",
               "ALLOWED_GRIP_DUMAREL", "ALLOWED_GRIP_MUNSEL_HANDLE", "ALLOWED_GRIP_KRELLIN_HANDLE",
               "ALLOWED_GRIP_D_WOOD", "ALLOWED_GRIP_KNOB_WOOD", "ALLOWED_GRIP_FENDRO"}) {
-            group(name, {alu, chrome, black});
+            colour_group(name, {alu, chrome, black});
         }
-        group("ALLOWED_GRIP_LEATHER", {leather});
+        colour_group("ALLOWED_GRIP_LEATHER", {leather});
         collection.host = &host;
         collection.interior = &tool;
         frame.setWindowTitle("grips");
     }
     ~grips_frame() override { zel::clear_color_repositories(); }
-
-    static refcount_ptr<zel::object_color> colour(const std::string& id)
-    {
-        refcount_ptr<zel::object_color> c(new zel::object_color(id, nullptr, 1, 2, 3, 255, 0, 0, 0, ""));
-        zel::get_color_repos().insert(c);
-        return c;
-    }
-    static void group(const std::string& name, const std::vector<refcount_ptr<zel::object_color>>& colours)
-    {
-        refcount_ptr<zel::color_group> g(new zel::color_group(name));
-        unsigned sequence = 10;
-        for (const auto& c : colours) {
-            g->add_color(c, sequence);
-            sequence += 10;
-        }
-        zel::get_color_group_repos()[name] = g;
-    }
 
     void click(QToolButton* button)
     {

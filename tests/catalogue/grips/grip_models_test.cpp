@@ -3,6 +3,7 @@
 // door, the design form and the grooves' count and layout.
 #include "../doubles/doubles.h"
 
+#include "../grouped_colour.h"
 #include "catalogue/base/type_ids.h"
 #include "catalogue/core/col_repos.h"
 #include "catalogue/grips/grip_holder.h"
@@ -23,6 +24,9 @@
 #include <vector>
 
 namespace tests_catalogue_grips_grip_models_test {
+
+using test_colours::colour_group;
+using test_colours::grouped_colour;
 
 using pairs = std::vector<std::pair<int, int>>;
 
@@ -65,34 +69,17 @@ struct grip_models : ::testing::Test
     grip_models()
     {
         zel::clear_color_repositories();
-        alu = colour("COL_GRIP_ALU_LOOK");
-        chrome = colour("COL_GRIP_CHROME");
-        black = colour("COL_Z002_ZWART");
-        profile = colour("COL_Z003_ALUMINIUM_NATUREL");
-        group("ALLOWED_GRIP_D_LOW", {alu, chrome, black, profile});
-        group("ALLOWED_GRIP_D_HIGH", {alu, chrome, black, profile});
-        group("ALLOWED_GRIP_ALU_CHROME", {alu, chrome});
+        alu = grouped_colour("COL_GRIP_ALU_LOOK");
+        chrome = grouped_colour("COL_GRIP_CHROME");
+        black = grouped_colour("COL_Z002_ZWART");
+        profile = grouped_colour("COL_Z003_ALUMINIUM_NATUREL");
+        colour_group("ALLOWED_GRIP_D_LOW", {alu, chrome, black, profile});
+        colour_group("ALLOWED_GRIP_D_HIGH", {alu, chrome, black, profile});
+        colour_group("ALLOWED_GRIP_ALU_CHROME", {alu, chrome});
         zel::add_default_color("DEFAULT_PROFILE_COLOR", profile);
         zel::add_default_color("GRIP_ALU", alu);
     }
     ~grip_models() override { zel::clear_color_repositories(); }
-
-    static refcount_ptr<zel::object_color> colour(const std::string& id)
-    {
-        refcount_ptr<zel::object_color> c(new zel::object_color(id, nullptr, 1, 2, 3, 255, 0, 0, 0, ""));
-        zel::get_color_repos().insert(c);
-        return c;
-    }
-    static void group(const std::string& name, const std::vector<refcount_ptr<zel::object_color>>& colours)
-    {
-        refcount_ptr<zel::color_group> g(new zel::color_group(name));
-        unsigned sequence = 10;
-        for (const auto& c : colours) {
-            g->add_color(c, sequence);
-            sequence += 10;
-        }
-        zel::get_color_group_repos()[name] = g;
-    }
 
     refcount_ptr<zel::object_color> alu, chrome, black, profile;
 };
@@ -411,7 +398,7 @@ TEST_F(grip_models, AGripTakesOnlyColoursOfItsGroupAndNamesItsColour)
 
 TEST_F(grip_models, OldDesignsTakeTheProfileColourForAGripColourTheGroupNoLongerOffers)
 {
-    group("ALLOWED_GRIP_D_LOW", {});
+    colour_group("ALLOWED_GRIP_D_LOW", {});
     zel::get_color_group_repos()["ALLOWED_GRIP_D_LOW"]->add_color(alu, 10);
     struct case_row
     {
@@ -426,11 +413,11 @@ TEST_F(grip_models, OldDesignsTakeTheProfileColourForAGripColourTheGroupNoLonger
         xml::tag element;
         written.write_to_xml(element);
         // The group no longer holds the stored colour.
-        group("ALLOWED_GRIP_D_LOW", {chrome, profile});
+        colour_group("ALLOWED_GRIP_D_LOW", {chrome, profile});
         zel::grip_d_160 read(&catalogue_translations);
         read.read_from_xml(element, zel::version("1.4.0.0"), zel::version(c.collection_version));
         EXPECT_EQ(read.get_color(), c.upgraded ? profile : alu);
-        group("ALLOWED_GRIP_D_LOW", {alu});
+        colour_group("ALLOWED_GRIP_D_LOW", {alu});
     }
 }
 
