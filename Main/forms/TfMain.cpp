@@ -601,7 +601,16 @@ void TfMain::closeEvent(QCloseEvent* event)
     // it is cancelled first, and the window closes once it has gone.
     if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != this && !m_terminating) {
         event->ignore();
-        log_trace(std::string("Close waits for the dialog ") + modal->objectName().toStdString());
+        const std::string name = modal->objectName().toStdString();
+        if (++m_close_waits > 40) {
+            // A dialog that does not let itself be cancelled keeps the window.
+            get_debug().log(DEBUG_ERROR, "Close given up: the dialog " + name + " stays open");
+            m_close_waits = 0;
+            return;
+        }
+        if (m_close_waits == 1) {
+            log_trace("Close waits for the dialog " + name);
+        }
         if (auto* dialog = qobject_cast<QDialog*>(modal)) {
             dialog->reject();
         } else {
@@ -610,6 +619,7 @@ void TfMain::closeEvent(QCloseEvent* event)
         zel::ui::single_shot_guarded(50, this, "close after a dialog", [this] { close(); });
         return;
     }
+    m_close_waits = 0;
     if (FormClose()) {
         event->accept();
     } else {

@@ -647,6 +647,8 @@ private:
     std::unique_ptr<TfPerspective> m_perspective;
     std::string m_base_caption;
     bool m_terminating = false;
+    // Tries of a close waiting for modal dialogs to go; it gives up after a while.
+    int m_close_waits = 0;
     bool m_first_layout_pending = true;
     std::function<void()> m_first_layout_step;
     bool m_starting = false;

@@ -16,7 +16,9 @@
 #include "window_support.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
@@ -154,6 +156,58 @@ TEST_F(main_window, ClosingFreesTheCollectionAndItsPages)
     EXPECT_TRUE(window->shell().tab_pages.empty());
     EXPECT_EQ(visible_texts(*window->miTools).filter("Catalogue").size(), 0);
     window.reset();
+}
+
+// A modal dialog still open when the window is closed (at the session's end,
+// by a script) is cancelled first; the window closes once it has gone, not
+// under the dialog's message loop.
+TEST_F(main_window, ACloseUnderAnOpenDialogCancelsTheDialogFirst)
+{
+    start();
+    show_laid_out();
+    QDialog dialog(window.get());
+    dialog.setObjectName("dlgOpen");
+    dialog.setModal(true);
+    dialog.show();
+    ASSERT_EQ(QApplication::activeModalWidget(), &dialog);
+    EXPECT_FALSE(window->close());
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(global->active_collection) << "nothing freed while the dialog was open";
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), 2000);
+    EXPECT_FALSE(global->active_collection);
+    EXPECT_EQ(shelltest::missing_in_order(debug_log(), {"Close waits for the dialog dlgOpen"}), "");
+}
+
+// A dialog that does not let itself be cancelled keeps the window open: the
+// close gives up, says so in the log, and a later close works.
+TEST_F(main_window, ADialogThatStaysOpenKeepsTheWindow)
+{
+    struct stubborn_dialog : QDialog
+    {
+        using QDialog::QDialog;
+        void reject() override {}
+    };
+    start();
+    show_laid_out();
+    stubborn_dialog dialog(window.get());
+    dialog.setObjectName("dlgStubborn");
+    dialog.setModal(true);
+    dialog.show();
+    EXPECT_FALSE(window->close());
+    QTest::qWait(2600);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(global->active_collection);
+    const std::vector<std::string> log = debug_log();
+    EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                            [](const std::string& line) {
+                                return line.find("Close waits for the dialog dlgStubborn") != std::string::npos;
+                            }),
+              1);
+    EXPECT_EQ(shelltest::missing_in_order(log, {"[1] Close given up: the dialog dlgStubborn stays open"}), "");
+    dialog.done(0);
+    EXPECT_TRUE(window->close());
+    EXPECT_FALSE(global->active_collection);
 }
 
 TEST_F(main_window, AStartWhoseFoldersCannotBeCreatedEndsAtOnce)
