@@ -3,11 +3,15 @@
 // triangles, drawn at 1280 x 800 into a framebuffer object. Reports
 // milliseconds per frame (colour mode, single-pass and multipass lighting) and
 // per pick (select buffer and colours), and per frame the CPU time of all
-// threads. Run under a display: xvfb-run -a.
+// threads. The reference: the same triangles in world coordinates, drawn from
+// one vertex buffer in one call by the fixed-function pipeline, unlit and with
+// two lights, under the same view: what the driver alone takes for the scene.
+// Run under a display: xvfb-run -a.
 #include "Common/render/framebuffer.h"
 #include "Common/render/gl_caps.h"
 #include "Common/render/gl_context.h"
 #include "Common/render/gl_draw_state.h"
+#include "Common/render/gl_headers.h"
 #include "Common/render/opengl_renderer.h"
 #include "Common/render/post_processor.h"
 #include "Common/render/render_modes.h"
@@ -27,10 +31,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <numbers>
 #include <sys/resource.h>
+#include <vector>
 
 namespace {
 
@@ -136,6 +143,18 @@ enum frame_kind
     lighting_multipass,
 };
 
+// The share of the frame's pixels that are not the white background.
+double covered_share(const glutil::framebuffer& target)
+{
+    graphics::bitmap image;
+    target.read(image);
+    std::size_t covered = 0, all = 0;
+    for (const auto* p = reinterpret_cast<const unsigned char*>(image.begin());
+         p + 3 < reinterpret_cast<const unsigned char*>(image.end()); p += 4, ++all)
+        covered += (p[0] != 255 || p[1] != 255 || p[2] != 255) ? 1 : 0;
+    return all ? double(covered) / double(all) : 0.0;
+}
+
 void frame(benchmark::State& state, frame_kind kind)
 {
     if (!have_context()) {
@@ -179,6 +198,7 @@ void frame(benchmark::State& state, frame_kind kind)
     state.counters["all_cpu_ms"] =
         benchmark::Counter(process_cpu_ms() - cpu_before, benchmark::Counter::kAvgIterations);
     state.counters["triangles"] = r.triangles;
+    state.counters["covered"] = covered_share(target);
     // A checksum of the frame's pixels: faster drawing must leave it as it is.
     graphics::bitmap image;
     target.read(image);
@@ -203,6 +223,134 @@ void BM_frame_lighting_single_pass(benchmark::State& state)
 void BM_frame_lighting_multipass(benchmark::State& state)
 {
     frame(state, lighting_multipass);
+}
+
+// The room's triangles in world coordinates: position, normal, colour.
+struct reference_vertex
+{
+    float position[3];
+    float normal[3];
+    unsigned char colour[4];
+};
+
+std::vector<reference_vertex> world_triangles(room& r)
+{
+    std::vector<reference_vertex> out;
+    std::vector<scene_object*> all;
+    r.space.get_objects(all);
+    for (scene_object* o : all) {
+        const primitives::basic_object* placed = o->get_orientation_primitive();
+        const double angle = placed->get_orientation().second * std::numbers::pi / 180.0;
+        const double c = std::cos(angle), s = std::sin(angle);
+        const auto world = [&](const vector3<double>& v) {
+            return vector3<double>(c * v.x + s * v.z, v.y, -s * v.x + c * v.z) + placed->get_position();
+        };
+        std::vector<primitives::basic_object*> prims;
+        o->get_primitives(0xFFFF, prims);
+        for (primitives::basic_object* p : prims) {
+            const indexedfaceset& mesh = p->get_mesh();
+            const graphics::color& colour = p->get_brush().get_color();
+            for (std::uint32_t f = 0; f < mesh.num_faces(); ++f) {
+                const face& fc = mesh.get_face(f);
+                const vector3<double> n = world(fc.m_normal) - placed->get_position();
+                for (const std::uint32_t corner : fc.m_vertex) {
+                    const vector3<double> w = world(mesh.get_vertex(corner) + p->get_position());
+                    out.push_back({{float(w.x), float(w.y), float(w.z)},
+                                   {float(n.x), float(n.y), float(n.z)},
+                                   {static_cast<unsigned char>(colour.get_red_component()),
+                                    static_cast<unsigned char>(colour.get_green_component()),
+                                    static_cast<unsigned char>(colour.get_blue_component()), 255}});
+                }
+            }
+        }
+    }
+    return out;
+}
+
+void reference_frame(benchmark::State& state, bool lit)
+{
+    if (!have_context()) {
+        state.SkipWithError("no OpenGL context: run under xvfb-run -a");
+        return;
+    }
+    room& r = room_of(static_cast<int>(state.range(0)));
+    const std::vector<reference_vertex> vertices = world_triangles(r);
+    glutil::framebuffer target(width, height, 1);
+    target.bind();
+    glUseProgram(0);
+    GLuint buffer = 0;
+    glGenBuffers(1, &buffer);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(reference_vertex)),
+                 vertices.data(), GL_STATIC_DRAW);
+    glViewport(0, 0, width, height);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    const double extent =
+        std::ceil(std::sqrt(static_cast<double>(r.triangles / triangles_per_object))) * 800.0;
+    // The room's projector takes 75 degrees across the width.
+    const double aspect = double(width) / height;
+    const double fovy =
+        2.0 * std::atan(std::tan(37.5 * std::numbers::pi / 180.0) / aspect) * 180.0 / std::numbers::pi;
+    gluPerspective(fovy, aspect, 100.0, 4.0 * extent + 10000.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    const vector3<double> eye = r.cam.get_position();
+    const vector3<double> at = eye + r.cam.get_direction();
+    gluLookAt(eye.x, eye.y, eye.z, at.x, at.y, at.z, 0.0, 1.0, 0.0);
+    glEnable(GL_DEPTH_TEST);
+    if (lit) {
+        glEnable(GL_LIGHTING);
+        glEnable(GL_COLOR_MATERIAL);
+        for (GLenum light : {GL_LIGHT0, GL_LIGHT1}) {
+            const GLfloat position[] = {float(extent / 2), 4000.0f, float(extent / 2), 1.0f};
+            const GLfloat diffuse[] = {0.4f, 0.4f, 0.4f, 1.0f};
+            glLightfv(light, GL_POSITION, position);
+            glLightfv(light, GL_DIFFUSE, diffuse);
+            glEnable(light);
+        }
+    }
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_NORMAL_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
+    glVertexPointer(3, GL_FLOAT, sizeof(reference_vertex), reinterpret_cast<const void*>(0));
+    glNormalPointer(GL_FLOAT, sizeof(reference_vertex),
+                    reinterpret_cast<const void*>(offsetof(reference_vertex, normal)));
+    glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(reference_vertex),
+                   reinterpret_cast<const void*>(offsetof(reference_vertex, colour)));
+    auto draw = [&] {
+        glutil::clear_color_and_depth(1.0f, 1.0f, 1.0f);
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+        glutil::finish();
+    };
+    draw();
+    const double cpu_before = process_cpu_ms();
+    for (auto _ : state) {
+        draw();
+    }
+    state.counters["all_cpu_ms"] =
+        benchmark::Counter(process_cpu_ms() - cpu_before, benchmark::Counter::kAvgIterations);
+    state.counters["triangles"] = static_cast<double>(vertices.size() / 3);
+    state.counters["covered"] = covered_share(target);
+    glDisableClientState(GL_VERTEX_ARRAY);
+    glDisableClientState(GL_NORMAL_ARRAY);
+    glDisableClientState(GL_COLOR_ARRAY);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_COLOR_MATERIAL);
+    glDisable(GL_LIGHT0);
+    glDisable(GL_LIGHT1);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glDeleteBuffers(1, &buffer);
+    target.release();
+}
+
+void BM_frame_reference_unlit(benchmark::State& state)
+{
+    reference_frame(state, false);
+}
+void BM_frame_reference_lit(benchmark::State& state)
+{
+    reference_frame(state, true);
 }
 
 void pick(benchmark::State& state, bool colours)
@@ -238,6 +386,8 @@ void BM_pick_colours(benchmark::State& state)
 BENCHMARK(BM_frame_colour) ROOM_SIZES;
 BENCHMARK(BM_frame_lighting_single_pass) ROOM_SIZES;
 BENCHMARK(BM_frame_lighting_multipass) ROOM_SIZES;
+BENCHMARK(BM_frame_reference_unlit) ROOM_SIZES;
+BENCHMARK(BM_frame_reference_lit) ROOM_SIZES;
 BENCHMARK(BM_pick_select_buffer) ROOM_SIZES;
 BENCHMARK(BM_pick_colours) ROOM_SIZES;
 
