@@ -4,7 +4,8 @@
 // right after the message loop started, and the program's own start-up lines,
 // counted from the process's start: "Collection active after N ms" as the
 // counter active_ms and "Main window shown after N ms" as shown_ms. Runs with
-// the staged collection (Quorvane) and the splash screen off.
+// the staged collection (Quorvane) and the splash screen off. The reference: a
+// bare Qt program showing a main window with an OpenGL widget, spawned alike.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -37,8 +38,8 @@ struct window_home
     fs::path log() const { return dir / "home" / "logs" / "debug.log"; }
 };
 
-// Runs the program once; answers its exit status.
-int spawn_program(const window_home& home)
+// Runs the program (ZEL2 unless told) once; answers its exit status.
+int spawn_program(const window_home& home, std::string program = ZEL_BENCH_PROGRAM)
 {
     std::vector<std::string> settings = {"ZEL2_HOME=" + (home.dir / "home").string(), "ZEL2_QUIT_AFTER_MS=0"};
     if (!std::getenv("ZEL2_BENCH_XCB")) {
@@ -55,7 +56,6 @@ int spawn_program(const window_home& home)
         }
     }
     env.push_back(nullptr);
-    std::string program = ZEL_BENCH_PROGRAM;
     char* argv[] = {program.data(), nullptr};
     pid_t pid = 0;
     if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, env.data()) != 0) {
@@ -104,5 +104,17 @@ void BM_program_start_to_shown_window(benchmark::State& state)
     state.counters["active_ms"] = benchmark::Counter(active, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_program_start_to_shown_window)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+
+void BM_reference_start_to_shown_window(benchmark::State& state)
+{
+    window_home home;
+    for (auto _ : state) {
+        if (spawn_program(home, ZEL_BENCH_REFERENCE) != 0) {
+            state.SkipWithError("the reference program did not end orderly");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_reference_start_to_shown_window)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 } // namespace
