@@ -2,7 +2,8 @@
 // object space, and that space deleted again, as replacing a design does):
 // n box obstacles in a 24-sided room; a room of 100 obstacles with n guides;
 // and a room of 100 obstacles with one decoration of n material styles. With
-// the same time per object, per guide and per style, the load is linear.
+// the same time per object, per guide and per style, the load is linear. The
+// reference: the XML text of the design of n obstacles parsed alone.
 #include "modelbase/objects/factories.h"
 #include "modelbase/space/geometry_obstacle.h"
 #include "modelbase/space/object_space.h"
@@ -110,6 +111,19 @@ void load(benchmark::State& state, family kind)
     state.counters["MB"] = static_cast<double>(text.size()) / 1e6;
 }
 
+void BM_ParseDesignTextOfObjects(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const std::string& text = design_of(objects, n);
+    for (auto _ : state) {
+        xml::tag element;
+        element.parse(text, xml::ignore_whitespace_between_elements);
+        benchmark::DoNotOptimize(element.get_subtags().size());
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * n);
+    state.counters["MB"] = static_cast<double>(text.size()) / 1e6;
+}
+
 void BM_LoadDesignOfObjects(benchmark::State& state)
 {
     load(state, objects);
@@ -125,6 +139,7 @@ void BM_LoadDesignWithStyles(benchmark::State& state)
 
 } // namespace
 
+BENCHMARK(BM_ParseDesignTextOfObjects)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadDesignOfObjects)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadDesignWithGuides)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadDesignWithStyles)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
