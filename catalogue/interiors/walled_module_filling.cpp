@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -301,27 +302,50 @@ shelf* walled_module_last_shelf_from(const std::vector<shelf*>& shelves, int lev
     return found;
 }
 
+// What the variants over the standard filling share: the standard filling
+// built, the shelf spacing, the hat shelf's height, the raster offset and a
+// shelf to copy; none without a line policy, a shelf or a spacing (the
+// standard filling stays built when only the shelf or the spacing is missing).
+struct variant_basis
+{
+    int spacing = 0;
+    int hat = 0;
+    int offset = 0;
+    std::unique_ptr<shelf> prototype;
+};
+
+std::optional<variant_basis> begin_filling_variant(walled_module& m, int room_height, bool with_back_panel)
+{
+    const interior_info* policy = m.get_interior_info();
+    if (!policy) {
+        return std::nullopt;
+    }
+    m.build_default_filling_simple(room_height, with_back_panel);
+    variant_basis basis;
+    basis.spacing = walled_module_shelf_spacing(m, policy);
+    basis.hat = policy->get_filling_height_limit();
+    basis.offset = policy->get_raster_offset(nullptr, &m);
+    basis.prototype = walled_module_variant_prototype(m);
+    if (!basis.prototype || basis.spacing <= 0) {
+        return std::nullopt;
+    }
+    return basis;
+}
+
 } // namespace
 
 void walled_module::build_filling_variant_a(int room_height, bool with_back_panel)
 {
-    const interior_info* policy = get_interior_info();
-    if (!policy) {
+    const std::optional<variant_basis> b = begin_filling_variant(*this, room_height, with_back_panel);
+    if (!b) {
         return;
     }
-    build_default_filling_simple(room_height, with_back_panel);
-    const std::vector<shelf*> shelves = walled_module_filling_shelves(*this);
-    const int s = walled_module_shelf_spacing(*this, policy);
-    const int hat = policy->get_filling_height_limit();
+    const int s = b->spacing;
     const int top = get_max_height(room_height);
-    const int offset = policy->get_raster_offset(nullptr, this);
-    const std::unique_ptr<shelf> prototype = walled_module_variant_prototype(*this);
-    if (!prototype || s <= 0) {
-        return;
-    }
-    shelf* rod_shelf = top - s / 2 < hat ? walled_module_last_shelf_from(shelves, top)
-                                         : place_shelf(prototype.get(), {0, hat, 0});
-    rod_and_shelves_above(rod_shelf, top, s, offset, prototype.get());
+    shelf* rod_shelf = top - s / 2 < b->hat
+                           ? walled_module_last_shelf_from(walled_module_filling_shelves(*this), top)
+                           : place_shelf(b->prototype.get(), {0, b->hat, 0});
+    rod_and_shelves_above(rod_shelf, top, s, b->offset, b->prototype.get());
 }
 
 void walled_module::rod_and_shelves_above(shelf* rod_shelf, int top, int spacing, int offset,
@@ -340,51 +364,30 @@ void walled_module::rod_and_shelves_above(shelf* rod_shelf, int top, int spacing
 
 void walled_module::build_filling_variant_b(int room_height, bool with_back_panel)
 {
-    const interior_info* policy = get_interior_info();
-    if (!policy) {
+    const std::optional<variant_basis> b = begin_filling_variant(*this, room_height, with_back_panel);
+    if (!b) {
         return;
     }
-    build_default_filling_simple(room_height, with_back_panel);
-    const std::vector<shelf*> shelves = walled_module_filling_shelves(*this);
-    const int s = walled_module_shelf_spacing(*this, policy);
-    const int hat = policy->get_filling_height_limit();
+    const int s = b->spacing;
     const int top = get_max_height(room_height);
-    const int offset = policy->get_raster_offset(nullptr, this);
-    const std::unique_ptr<shelf> prototype = walled_module_variant_prototype(*this);
-    if (!prototype || s <= 0) {
-        return;
-    }
-    if (shelf* lower = place_shelf(prototype.get(), {0, hat + offset - 2 * s, 0})) {
+    const std::vector<shelf*> shelves = walled_module_filling_shelves(*this);
+    if (shelf* lower = place_shelf(b->prototype.get(), {0, b->hat + b->offset - 2 * s, 0})) {
         hang_rod(lower);
     }
-    shelf* rod_shelf = top - s / 2 < hat + s ? walled_module_last_shelf_from(shelves, top)
-                                             : place_shelf(prototype.get(), {0, hat + s, 0});
-    rod_and_shelves_above(rod_shelf, top, s, offset, prototype.get());
+    shelf* rod_shelf = top - s / 2 < b->hat + s ? walled_module_last_shelf_from(shelves, top)
+                                                : place_shelf(b->prototype.get(), {0, b->hat + s, 0});
+    rod_and_shelves_above(rod_shelf, top, s, b->offset, b->prototype.get());
 }
 
 void walled_module::build_filling_variant_c(int room_height, bool with_back_panel)
 {
-    const interior_info* policy = get_interior_info();
-    if (!policy) {
+    const std::optional<variant_basis> b = begin_filling_variant(*this, room_height, with_back_panel);
+    if (!b) {
         return;
     }
-    build_default_filling_simple(room_height, with_back_panel);
-    const int s = walled_module_shelf_spacing(*this, policy);
-    const int hat = policy->get_filling_height_limit();
-    const int offset = policy->get_raster_offset(nullptr, this);
-    const std::unique_ptr<shelf> prototype = walled_module_variant_prototype(*this);
-    if (!prototype || s <= 0) {
-        return;
-    }
-    shelf* lower = place_shelf(prototype.get(), {0, hat + offset - 2 * s, 0});
-    if (!lower) {
-        return;
-    }
-    hang_rod(lower);
-    const int next = lower->get_position().y + s;
-    const int m = static_cast<int>(std::floor(static_cast<double>(get_height() - next) / s + 0.5));
-    for (int j = 1; j <= m; ++j) {
-        place_shelf(prototype.get(), {0, (j - 1) * s + next - offset, 0});
+    shelf* lower = place_shelf(b->prototype.get(), {0, b->hat + b->offset - 2 * b->spacing, 0});
+    if (lower) {
+        rod_and_shelves_above(lower, 0, b->spacing, b->offset, b->prototype.get());
     }
 }
 
