@@ -373,17 +373,9 @@ void corner_module::calc_env_dependencies()
             set_error_state(1);
         }
     }
-    if (object_space* space = get_object_space()) {
-        const vector3<int> size = get_size();
-        const vector3<int> corners[] = {{0, 0, 0}, {size.x, 0, 0}, {size.x, 0, size.z}, {0, 0, size.z}};
-        for (const vector3<int>& corner : corners) {
-            const vector3<int> p = local_to_world(corner);
-            if (!space->contains_point(p.x, p.z) && !space->point_is_on_wall(p.x, p.z)) {
-                set_error_msg_id("ERR_NOT_IN_ROOM");
-                set_error_state(2);
-                break;
-            }
-        }
+    if (!floor_corners_in_room()) {
+        set_error_msg_id("ERR_NOT_IN_ROOM");
+        set_error_state(2);
     }
     get_fronts_over_side(0);
     get_fronts_over_side(1);

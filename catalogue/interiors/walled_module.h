@@ -239,6 +239,10 @@ public:
     void check_module_blocked();
 
 protected:
+    // Whether the four corners of the module's floor lie in the room or on a
+    // wall; true outside an object space.
+    bool floor_corners_in_room() const;
+
     // The slope records, for the fitting of a line's module.
     slope_fit& own_slope_fit() { return m_own_slope_fit; }
     slope_fit& column_slope_fit() { return m_column_slope_fit; }

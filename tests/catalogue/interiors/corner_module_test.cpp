@@ -682,6 +682,30 @@ public:
     }
 };
 
+// A corner module with a floor corner outside the room (not on a wall) is in
+// error state 2 with the room's message.
+TEST_F(CornerUnderSlope, ACornerModuleOutsideTheRoomIsNotInTheRoom)
+{
+    const struct
+    {
+        vector3<int> position;
+        bool outside;
+        const char* what;
+    } cases[] = {
+        {{5000, 0, 0}, false, "against the back wall"},
+        {{0, 0, 0}, false, "in the room's corner"},
+        {{28000, 0, 19000}, false, "front right corner on the walls"},
+        {{30001, 0, 19000}, true, "right corners beyond the wall's body"},
+        {{-30000, 0, 5000}, true, "wholly outside"},
+    };
+    for (const auto& c : cases) {
+        m->set_position(c.position);
+        m->calc_env_dependencies();
+        EXPECT_EQ(m->get_error_state() == 2 && m->get_error_msg_id() == "ERR_NOT_IN_ROOM", c.outside)
+            << c.what;
+    }
+}
+
 TEST_F(CornerUnderSlope, TheCornerSideAndTheShelvesGoUnderTheSlope)
 {
     m->build_corner_filling(25000);
