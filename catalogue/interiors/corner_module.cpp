@@ -458,29 +458,14 @@ int corner_module::get_remark_detailed_collision_box_front_offset() const
 
 std::vector<front_height_range> corner_module::get_fronts_over_side(int side) const
 {
-    std::vector<front_height_range> ranges;
-    const int width = get_internal_width();
+    // Every drawer of the corner counts, onlaying or not.
+    std::vector<variable_size_drawer*> drawers;
     for (object* child : get_child_objects()) {
-        auto* d = dynamic_cast<variable_size_drawer*>(child);
-        if (!d) {
-            continue;
-        }
-        const vector3<int> p = d->get_position();
-        const vector3<int> s = d->get_size();
-        const bool over =
-            side == 0 ? p.x - d->get_front_overlap(0) <= 0 : p.x + s.x + d->get_front_overlap(1) >= width;
-        if (over) {
-            ranges.push_back({p.y - d->get_front_overlap(3), p.y + s.y + d->get_front_overlap(2), d});
+        if (auto* d = dynamic_cast<variable_size_drawer*>(child)) {
+            drawers.push_back(d);
         }
     }
-    for (turning_door* g : collect_turning_doors_deep(const_cast<corner_module*>(this))) {
-        const vector3<int> p = g->get_position();
-        const vector3<int> s = g->get_size();
-        if (side == 0 ? p.x <= 0 : p.x + s.x >= width) {
-            ranges.push_back({p.y, p.y + s.y, g});
-        }
-    }
-    return ranges;
+    return fronts_over_side(side, drawers);
 }
 
 } // namespace zel

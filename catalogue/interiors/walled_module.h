@@ -242,6 +242,10 @@ protected:
     // Whether the four corners of the module's floor lie in the room or on a
     // wall; true outside an object space.
     bool floor_corners_in_room() const;
+    // The height ranges of the given drawers' fronts and of the turning doors
+    // that reach over a side (0 left, 1 right).
+    std::vector<front_height_range> fronts_over_side(int side,
+                                                     const std::vector<variable_size_drawer*>& drawers) const;
 
     // The slope records, for the fitting of a line's module.
     slope_fit& own_slope_fit() { return m_own_slope_fit; }

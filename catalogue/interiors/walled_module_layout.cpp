@@ -114,9 +114,15 @@ int walled_module::get_usable_depth() const
 
 std::vector<front_height_range> walled_module::get_fronts_over_side(int side) const
 {
+    return fronts_over_side(side, walled_module_onlaying_drawers(*this));
+}
+
+std::vector<front_height_range>
+walled_module::fronts_over_side(int side, const std::vector<variable_size_drawer*>& drawers) const
+{
     std::vector<front_height_range> ranges;
     const int width = get_internal_width();
-    for (variable_size_drawer* d : walled_module_onlaying_drawers(*this)) {
+    for (variable_size_drawer* d : drawers) {
         const vector3<int> p = d->get_position();
         const vector3<int> s = d->get_size();
         const bool over =
