@@ -8,6 +8,7 @@
 #include "modelbase/space/object_space.h"
 #include "modelbase/space/wall.h"
 #include "tests/catalogue/doubles/doubles.h"
+#include "tests/catalogue/room_walls.h"
 
 #include <benchmark/benchmark.h>
 
@@ -66,23 +67,7 @@ struct interior_of_modules
 
     explicit interior_of_modules(int count)
     {
-        space->set_height(25000);
-        const struct
-        {
-            int x1, z1, x2, z2;
-            const char *id, *previous, *next;
-        } walls[] = {{0, 0, 400000, 0, "W1", "W4", "W2"},
-                     {400000, 0, 400000, 30000, "W2", "W1", "W3"},
-                     {400000, 30000, 0, 30000, "W3", "W2", "W4"},
-                     {0, 30000, 0, 0, "W4", "W3", "W1"}};
-        for (const auto& t : walls) {
-            auto* w = new zel::wall(t.x1, t.z1, t.x2, t.z2, 25000, nullptr);
-            w->set_id(t.id);
-            w->set_prev_wall_id(t.previous);
-            w->set_next_wall_id(t.next);
-            space->add_object(w);
-        }
-        space->recalc_floor();
+        catalogue_rooms::add_room_walls(*space, 400000);
         auto* run = new catalogue_doubles::walled_interior_double;
         space->add_object(run);
         run->set_interior_info(&line);

@@ -1,5 +1,6 @@
-// The room of the catalogue tests: four walls W1 … W4 around 4000 x 3000 mm,
-// 2500 mm high, with the floor computed.
+// The room of the catalogue tests: four walls W1 … W4 around 4000 x 3000 mm
+// (or the width and depth given, in tenths of a millimetre), 2500 mm high,
+// with the floor computed.
 #pragma once
 
 #include "modelbase/space/object_space.h"
@@ -7,16 +8,16 @@
 
 namespace catalogue_rooms {
 
-inline void add_room_walls(zel::object_space& space)
+inline void add_room_walls(zel::object_space& space, int width = 40000, int depth = 30000)
 {
     const struct
     {
         int x1, z1, x2, z2;
         const char *id, *previous, *next;
-    } walls[] = {{0, 0, 40000, 0, "W1", "W4", "W2"},
-                 {40000, 0, 40000, 30000, "W2", "W1", "W3"},
-                 {40000, 30000, 0, 30000, "W3", "W2", "W4"},
-                 {0, 30000, 0, 0, "W4", "W3", "W1"}};
+    } walls[] = {{0, 0, width, 0, "W1", "W4", "W2"},
+                 {width, 0, width, depth, "W2", "W1", "W3"},
+                 {width, depth, 0, depth, "W3", "W2", "W4"},
+                 {0, depth, 0, 0, "W4", "W3", "W1"}};
     for (const auto& t : walls) {
         auto* w = new zel::wall(t.x1, t.z1, t.x2, t.z2, 25000, nullptr);
         w->set_id(t.id);

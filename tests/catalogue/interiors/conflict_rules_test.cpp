@@ -19,6 +19,7 @@ namespace tests_catalogue_interiors_conflict_rules_test {
 using catalogue_doubles::shelf_double;
 using catalogue_doubles::system_double;
 using catalogue_doubles::walled_module_double;
+using interior_test_support::conflict_verdict;
 using interior_test_support::part;
 using zel::object;
 
@@ -54,17 +55,6 @@ public:
 
 class ConflictRules : public interior_test_support::interior_test
 {
-public:
-    // Whether the visited object took the visit, and the verdict.
-    std::pair<bool, bool> judge(zel::sized_object& placed, object& visited, int mode = 0)
-    {
-        zel::conflict_visitor v;
-        v.set_mode(mode);
-        v.set_placed_object(&placed);
-        v.set_placing_box(&placed);
-        const bool accepted = visited.accept(v, true);
-        return {accepted, v.get_conflict()};
-    }
 };
 
 TEST_F(ConflictRules, AnEndSideAndADoorSystemMeetWhileTheEndSideCarriesNone)
@@ -98,7 +88,7 @@ TEST_F(ConflictRules, AnEndSideAndADoorSystemMeetWhileTheEndSideCarriesNone)
         {"module over a system", &module, system, true},
     };
     for (const auto& c : cases) {
-        const auto [accepted, conflict] = judge(*c.placed, *c.visited);
+        const auto [accepted, conflict] = conflict_verdict(*c.placed, *c.visited);
         EXPECT_TRUE(accepted) << c.what;
         EXPECT_EQ(conflict, c.conflict) << c.what;
     }
@@ -131,7 +121,7 @@ TEST_F(ConflictRules, FittingPanelsOfTheirVariantMeetFloorObstaclesAndDoorSystem
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.variant) + " over " + c.visited->class_id());
-        const auto [accepted, conflict] = judge(panels[c.variant - 1], *c.visited);
+        const auto [accepted, conflict] = conflict_verdict(panels[c.variant - 1], *c.visited);
         EXPECT_TRUE(accepted);
         EXPECT_EQ(conflict, c.conflict);
     }
@@ -145,15 +135,15 @@ TEST_F(ConflictRules, ANewCoverReplacesTheOlderCoversItMeets)
     part some_part;
     ASSERT_LT(older.get_object_number(), newer.get_object_number());
 
-    EXPECT_EQ(judge(newer, older), std::make_pair(true, false));
+    EXPECT_EQ(conflict_verdict(newer, older), std::make_pair(true, false));
     EXPECT_FALSE(older.is_marked_for_delete()) << "a test only judges";
-    judge(older, newer, 1);
+    conflict_verdict(older, newer, 1);
     EXPECT_FALSE(newer.is_marked_for_delete()) << "the newer one stays";
-    judge(newer, older, 1);
+    conflict_verdict(newer, older, 1);
     EXPECT_TRUE(older.is_marked_for_delete());
 
-    EXPECT_TRUE(judge(some_part, newer).second) << "anything else over a cover";
-    EXPECT_TRUE(judge(newer, roof).second) << "a cover over a roof";
+    EXPECT_TRUE(conflict_verdict(some_part, newer).second) << "anything else over a cover";
+    EXPECT_TRUE(conflict_verdict(newer, roof).second) << "a cover over a roof";
 }
 
 TEST_F(ConflictRules, AShelfBesideANewDrawerBoxBlendeIsShortened)
@@ -177,16 +167,16 @@ TEST_F(ConflictRules, AShelfBesideANewDrawerBoxBlendeIsShortened)
 
     // Boxes to the blende's right (type 0): the shelf starts at its right edge.
     auto* right_of = shelf_at(2000, 8000);
-    EXPECT_EQ(judge(blende, *right_of), std::make_pair(true, false));
+    EXPECT_EQ(conflict_verdict(blende, *right_of), std::make_pair(true, false));
     EXPECT_EQ(right_of->get_size().x, 8000) << "a test only judges";
-    judge(blende, *right_of, 1);
+    conflict_verdict(blende, *right_of, 1);
     EXPECT_EQ(right_of->get_position().x, 2190);
     EXPECT_EQ(right_of->get_size().x, 7810);
 
     // Boxes to its left (type 1): the shelf keeps its start.
     blende.set_type(1);
     auto* left_of = shelf_at(0, 2190);
-    judge(blende, *left_of, 1);
+    conflict_verdict(blende, *left_of, 1);
     EXPECT_EQ(left_of->get_position().x, 0);
     EXPECT_EQ(left_of->get_size().x, 2000);
 
@@ -194,10 +184,10 @@ TEST_F(ConflictRules, AShelfBesideANewDrawerBoxBlendeIsShortened)
     line.min_width = 2000;
     blende.line = &line;
     auto* narrow = shelf_at(0, 2190);
-    judge(blende, *narrow, 1);
+    conflict_verdict(blende, *narrow, 1);
     EXPECT_FALSE(holds(narrow));
     auto* wider = shelf_at(0, 2200);
-    judge(blende, *wider, 1);
+    conflict_verdict(blende, *wider, 1);
     EXPECT_TRUE(holds(wider));
     EXPECT_EQ(wider->get_size().x, 2010);
 }

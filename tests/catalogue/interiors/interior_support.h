@@ -3,6 +3,7 @@
 #pragma once
 
 #include "../doubles/doubles.h"
+#include "catalogue/interiors/conflict_visitor.h"
 #include "catalogue/interiors/module.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/space/object_space.h"
@@ -15,6 +16,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace interior_test_support {
@@ -198,5 +200,17 @@ public:
     const zel::version app{"1.4.1.0"};
     const zel::version collection{"1.21.10.0"};
 };
+
+// Whether the visited object took a conflict visit for the placed one, and
+// the verdict.
+inline std::pair<bool, bool> conflict_verdict(zel::sized_object& placed, zel::object& visited, int mode = 0)
+{
+    zel::conflict_visitor v;
+    v.set_mode(mode);
+    v.set_placed_object(&placed);
+    v.set_placing_box(&placed);
+    const bool accepted = visited.accept(v, true);
+    return {accepted, v.get_conflict()};
+}
 
 } // namespace interior_test_support

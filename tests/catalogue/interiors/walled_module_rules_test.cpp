@@ -39,6 +39,7 @@ using catalogue_doubles::turning_door_double;
 using catalogue_doubles::variable_size_drawer_double;
 using catalogue_doubles::walled_interior_double;
 using catalogue_doubles::walled_module_double;
+using interior_test_support::conflict_verdict;
 using interior_test_support::part;
 using zel::object;
 using zel::slope_record;
@@ -346,18 +347,6 @@ TEST_F(WalledModuleRules, TheBlockedStateJoinsTheOtherChecks)
 
 class ConflictVerdicts : public interior_test_support::interior_test
 {
-public:
-    // The verdict for a placed object against a visited one, and whether the
-    // visited one took a visit.
-    std::pair<bool, bool> judge(zel::sized_object& placed, object& visited, int mode = 0)
-    {
-        zel::conflict_visitor v;
-        v.set_mode(mode);
-        v.set_placed_object(&placed);
-        v.set_placing_box(&placed);
-        const bool accepted = visited.accept(v, true);
-        return {accepted, v.get_conflict()};
-    }
 };
 
 TEST_F(ConflictVerdicts, ByTheClassesOfThePair)
@@ -394,7 +383,7 @@ TEST_F(ConflictVerdicts, ByTheClassesOfThePair)
         {"part over a shelf", &some_part, &shelf, true},
     };
     for (const auto& c : cases) {
-        const auto [accepted, conflict] = judge(*c.placed, *c.visited);
+        const auto [accepted, conflict] = conflict_verdict(*c.placed, *c.visited);
         EXPECT_TRUE(accepted) << c.what;
         EXPECT_EQ(conflict, c.conflict) << c.what;
     }
@@ -426,10 +415,10 @@ TEST_F(ConflictVerdicts, TurningDoorsAgainstDrawersAndShelves)
     through->set_size({5000, 2000, 4000});
     ASSERT_TRUE(corner.add_child_object(through));
 
-    EXPECT_FALSE(judge(*own_shelf, *door).second) << "the corner module's own shelf";
-    EXPECT_TRUE(judge(loose_shelf, *door).second) << "a shelf of no module";
-    EXPECT_FALSE(judge(*behind, *door).second) << "a drawer clear of the door";
-    EXPECT_TRUE(judge(*through, *door).second) << "a drawer reaching through the door";
+    EXPECT_FALSE(conflict_verdict(*own_shelf, *door).second) << "the corner module's own shelf";
+    EXPECT_TRUE(conflict_verdict(loose_shelf, *door).second) << "a shelf of no module";
+    EXPECT_FALSE(conflict_verdict(*behind, *door).second) << "a drawer clear of the door";
+    EXPECT_TRUE(conflict_verdict(*through, *door).second) << "a drawer reaching through the door";
 }
 
 TEST_F(ConflictVerdicts, AnInternalSideSplitsShelvesAndRodsAndRemovesOtherParts)
@@ -443,7 +432,7 @@ TEST_F(ConflictVerdicts, AnInternalSideSplitsShelvesAndRodsAndRemovesOtherParts)
     shelf->set_position({0, 5000, 0});
     shelf->set_size({10000, 190, 5000});
     ASSERT_TRUE(m->add_child_object(shelf));
-    judge(*upright, *shelf, 1);
+    conflict_verdict(*upright, *shelf, 1);
     std::vector<std::pair<int, int>> shelves;
     for (object* c : m->get_child_objects()) {
         if (auto* s = dynamic_cast<zel::shelf*>(c)) {
@@ -456,9 +445,9 @@ TEST_F(ConflictVerdicts, AnInternalSideSplitsShelvesAndRodsAndRemovesOtherParts)
     auto* other = new part;
     other->set_size({1000, 1000, 1000});
     ASSERT_TRUE(m->add_child_object(other));
-    judge(*upright, *other, 0);
+    conflict_verdict(*upright, *other, 0);
     EXPECT_EQ(other->get_parent(), m) << "a test only judges";
-    judge(*upright, *other, 1);
+    conflict_verdict(*upright, *other, 1);
     EXPECT_EQ(m->get_child_objects().size(), 2u) << "the part in the side's way is gone";
     delete upright;
 }
@@ -515,9 +504,9 @@ TEST_F(ConflictVerdicts, AWireDrawerTakesTheShelfAndRefreshesTheSeparationsBesid
     auto* right = separation_at(7000);
     auto* apart = separation_at(8000);
 
-    EXPECT_FALSE(judge(*wire, *shelf, 0).second);
+    EXPECT_FALSE(conflict_verdict(*wire, *shelf, 0).second);
     EXPECT_EQ(left->layouts, 0);
-    judge(*wire, *shelf, 1);
+    conflict_verdict(*wire, *shelf, 1);
     EXPECT_EQ(std::count(m->get_child_objects().begin(), m->get_child_objects().end(), shelf), 0);
     EXPECT_EQ(left->layouts, 1);
     EXPECT_EQ(right->layouts, 1);
@@ -541,9 +530,9 @@ TEST_F(ConflictVerdicts, WhatTheResolvePassChanges)
     upright.set_position({4000, 0, 0});
     upright.set_size({190, 20000, 4800});
     auto* plinth = put(new copyable_plinth, {0, 0, 0}, {10000, 1000, 5000});
-    EXPECT_FALSE(judge(upright, *plinth, 0).second);
+    EXPECT_FALSE(conflict_verdict(upright, *plinth, 0).second);
     EXPECT_EQ(m->get_child_objects().size(), 1u) << "a test only judges";
-    judge(upright, *plinth, 1);
+    conflict_verdict(upright, *plinth, 1);
     std::vector<std::pair<int, int>> plinths;
     for (object* c : m->get_child_objects()) {
         plinths.emplace_back(c->get_position().x, dynamic_cast<zel::sized_object*>(c)->get_size().x);
@@ -555,9 +544,9 @@ TEST_F(ConflictVerdicts, WhatTheResolvePassChanges)
     auto* sub = put(new catalogue_doubles::drawer_sub_module_double, {0, 5000, 0}, {10000, 4000, 5000});
     auto* old_drawer = put(new variable_size_drawer_double, {0, 0, 0}, {10000, 2000, 5000}, sub);
     variable_size_drawer_double new_drawer;
-    EXPECT_FALSE(judge(new_drawer, *old_drawer, 0).second);
+    EXPECT_FALSE(conflict_verdict(new_drawer, *old_drawer, 0).second);
     EXPECT_FALSE(old_drawer->is_marked_for_delete());
-    judge(new_drawer, *old_drawer, 1);
+    conflict_verdict(new_drawer, *old_drawer, 1);
     EXPECT_TRUE(old_drawer->is_marked_for_delete());
 
     // An inlaying drawer makes room for a front beside it.
@@ -565,7 +554,7 @@ TEST_F(ConflictVerdicts, WhatTheResolvePassChanges)
     catalogue_doubles::variable_size_drawer_blende_double front;
     front.set_position({0, 1000, 0});
     front.set_size({500, 2000, 5000});
-    judge(front, *inlaying, 1);
+    conflict_verdict(front, *inlaying, 1);
     EXPECT_EQ(inlaying->get_position().x, 500);
     EXPECT_EQ(inlaying->get_size().x, 4500);
 
@@ -575,19 +564,19 @@ TEST_F(ConflictVerdicts, WhatTheResolvePassChanges)
     named<zel::distancing_side> spacer("qrv_distancing_side");
     spacer.set_position({1000, 1000, 0});
     spacer.set_size({300, 2000, 5000});
-    EXPECT_TRUE(judge(spacer, *inlaying, 1).second);
+    EXPECT_TRUE(conflict_verdict(spacer, *inlaying, 1).second);
     auto* plain = put(new model_stubs::drawer_stub<zel::drawer>(nullptr), {0, 4000, 0}, {5000, 2000, 5000});
     auto* side = put(new named<zel::module_internal_side>("qrv_module_internal_side"), {5000, 0, 0},
                      {190, 20000, 5000});
-    EXPECT_FALSE(judge(spacer, *plain, 0).second);
+    EXPECT_FALSE(conflict_verdict(spacer, *plain, 0).second);
     EXPECT_EQ(plain->get_position().x, 0) << "a test only judges";
-    EXPECT_FALSE(judge(spacer, *plain, 1).second);
+    EXPECT_FALSE(conflict_verdict(spacer, *plain, 1).second);
     EXPECT_EQ(plain->get_position().x, 300);
     EXPECT_EQ(side->get_position().x, 5300);
     side->set_position({9700, 0, 0});
     plain->set_position({4700, 4000, 0});
     spacer.set_position({5000, 4000, 0});
-    EXPECT_FALSE(judge(spacer, *plain, 1).second);
+    EXPECT_FALSE(conflict_verdict(spacer, *plain, 1).second);
     EXPECT_EQ(side->get_position().x, 9700) << "it would stick out of the module";
     EXPECT_EQ(plain->get_position().x, 4700);
 }
