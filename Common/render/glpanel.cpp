@@ -13,7 +13,6 @@
 
 #include <QCoreApplication>
 #include <QOpenGLContext>
-#include <QTimer>
 
 namespace {
 bool gl_info_written = false;
@@ -71,7 +70,7 @@ void glpanel::initializeGL()
             // drivers: it waits for the first idle moment, after the window
             // has shown its first picture.
             gl_info_written = true;
-            QTimer::singleShot(0, this, [this] {
+            zel::ui::single_shot_guarded(0, this, "OpenGL information text", [this] {
                 if (!m_context_ok) {
                     gl_info_written = false; // the next panel's context writes it
                     return;
