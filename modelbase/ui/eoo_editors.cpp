@@ -5,6 +5,7 @@
 #include "modelbase/ui/command_guard.h"
 #include "platform/ui/user_interaction.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -39,6 +40,7 @@ public:
         : m_combo(new QComboBox), m_panel(eoo_editor_panel(parent, m_combo))
     {
         m_combo->setObjectName("cbxValue");
+        m_combo->view()->setObjectName("cbxValueList");
         connect_guarded(m_combo, qOverload<int>(&QComboBox::activated), m_combo,
                         [changed = std::move(changed)] { changed(); });
     }
