@@ -84,7 +84,7 @@ inline bool short_decimal(const char*& p, const char* end, float& out)
 // A corner index of at most nine digits, 1 … count or −count … −1, ended by a
 // slash or the token's end; zero-based into out. Moves p past it when it
 // answers true.
-inline bool short_index(const char*& p, const char* end, std::size_t count, std::int32_t& out)
+[[gnu::always_inline]] inline bool short_index(const char*& p, const char* end, std::size_t count, std::int32_t& out)
 {
     const char* q = p;
     const bool negative = q != end && *q == '-';
