@@ -13,7 +13,9 @@
 // Run: bench_obj_files_bench [--benchmark_filter=...]; ZEL_OBJ_BENCH_FILES
 // sets the number of generated files (default 160). The packaged corpus is
 // looked for where its packages install it (scripts/deps installs them); a
-// corpus that is not there is skipped with a message.
+// corpus that is not there is skipped with a message. The reading depends on
+// what the memory allocator holds from before: compare the readers with
+// --benchmark_repetitions=N --benchmark_enable_random_interleaving=true.
 #include "graphics/custom_mesh.h"
 #include "graphics/indexedfaceset.h"
 #include "graphics/obj_import.h"
