@@ -61,7 +61,7 @@ void ext_qrv_mainmenu::create_items()
     mi_order_settings = make_tools_item("mi_order_settings", catalogue_translations["UISF_VAT_INSTALLCOST_RATE"], false);
     mi_separator2 = make_tools_item("mi_separator2", "-", true);
     mi_production_drawings = make_tools_item("mi_production_drawings", catalogue_translations["DOC_PRODUCTION"], false);
-    mi_extra_orderable_objects = make_tools_item("mi_extra_orderable_objects", catalogue_translations["UIEO_TITLE"], false);
+    mi_extra_orderable_objects = make_tools_item("mi_extra_orderable_objects", "_extra orderable objects", false);
     mi_qtx_export = make_tools_item("mi_qtx_export", "_qtx export", false);
     // Each item's command runs guarded under the item's name.
     zel::ui::connect_guarded(mi_order_settings, &QAction::triggered, mi_order_settings,

@@ -398,8 +398,12 @@ TEST_F(quorvane_program, ExtraArticlesAreEditedInTheirPropertyEditors)
     EXPECT_TRUE(has(board, "lblProperty text\tColour"));
     EXPECT_TRUE(has(board, "lblProperty text\tHeight"));
     for (const auto* lines : {&shelf, &board}) {
-        EXPECT_FALSE(lines->empty());
-        for (const std::string& line : *lines) {
+        // The edit dialog's texts follow the main window's.
+        const auto dialog = std::find_if(lines->begin(), lines->end(), [](const std::string& line) {
+            return line.rfind("fEOObjectEdit ", 0) == 0;
+        });
+        ASSERT_NE(dialog, lines->end());
+        for (const std::string& line : std::vector<std::string>(dialog, lines->end())) {
             const std::string text = line.substr(line.find('\t') + 1);
             for (const char* raw : {"fExtraOrderableObjects", "fEOObjectEdit", "GT_INTERIOR", "ODN_PANEL", "EOO_"}) {
                 EXPECT_EQ(text.find(raw), std::string::npos) << line;

@@ -189,6 +189,9 @@ TEST_F(extra_objects_window, opens_at_the_first_category_with_its_types)
     EXPECT_FALSE(child<QPushButton>(dialog.get(), "btnDelete")->isEnabled());
     EXPECT_LE(dialog->width(), 1366);
     EXPECT_LE(dialog->height(), 768);
+    EXPECT_EQ(dialog->windowTitle().toStdString(), "Extra articles") << "translated, not the form's name";
+    EXPECT_EQ(child<QPushButton>(dialog.get(), "btnAdd")->text().toStdString(), "Add");
+    EXPECT_EQ(child<QTreeWidget>(dialog.get(), "lvEOObjects")->headerItem()->text(1).toStdString(), "Article type");
     keep_picture(*dialog, "extra_orderable_objects");
 
     refcount_ptr<zel::eoo_object_category> empty(new zel::eoo_object_category("EMPTY", "EMPTY", nullptr));
