@@ -417,6 +417,8 @@ void TfMain::pcSpaceDefinitionChange(int index)
             select_neutral_mode();
             set_view(1);
             set_view_mode(0);
+            // The floor plan shows the lengths in its edits, not as measures as well.
+            aWallMeasurements->setChecked(false);
         } else {
             // The room and everything in it go: the user agrees first, and the
             // step stays in the history, one undo away from the room.
@@ -435,6 +437,7 @@ void TfMain::pcSpaceDefinitionChange(int index)
             }
             eRoomHeightExit();
             set_view_mode(0);
+            aWallMeasurements->setChecked(false);
             if (m_global.design) {
                 m_global.design->push_snapshot();
             }
