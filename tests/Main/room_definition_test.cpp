@@ -320,6 +320,7 @@ TEST_F(room_definition, StagesSetTheViewModeAndStartANewUndoHistory)
     window->pcSpaceDefinition->setCurrentWidget(window->tsBasicSpace);
     EXPECT_EQ(window->get_view_mode(), 0);
     EXPECT_TRUE(walls().empty()) << "the room is chosen anew";
+    EXPECT_FALSE(window->aWallMeasurements->isChecked()) << "the floor plan's edits show the lengths";
     // The step is one undo away from the room.
     ASSERT_TRUE(window->aUndo->isEnabled());
     window->aUndo->trigger();
