@@ -11,6 +11,7 @@
 #include "modelbase/ui/command_guard.h"
 #include "modelbase/ui/modal_dialog.h"
 #include "platform/ui/user_interaction.h"
+#include "util/number_text.h"
 #include "util/zel_exception.h"
 
 #include <QCheckBox>
@@ -173,16 +174,7 @@ QString TfEditOrderSettings::format_rate(double rate)
 
 bool TfEditOrderSettings::parse_percentage(const QString& text, double& value)
 {
-    bool ok = false;
-    const QString trimmed = text.trimmed();
-    double read = QLocale().toDouble(trimmed, &ok);
-    if (!ok) {
-        read = QLocale::c().toDouble(trimmed, &ok);
-    }
-    if (ok) {
-        value = read;
-    }
-    return ok;
+    return util::parse_decimal(text.toStdString(), value);
 }
 
 void TfEditOrderSettings::fill_vat_list(int region_id, double vat_rate)
