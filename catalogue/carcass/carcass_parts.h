@@ -10,8 +10,8 @@
 #pragma once
 
 #include "catalogue/base/edge_band.h"
-#include "catalogue/interiors/interior_object.h"
-#include "catalogue/interiors/slope_record.h"
+#include "catalogue/part_base/interior_object.h"
+#include "catalogue/part_base/slope_record.h"
 
 namespace zel {
 

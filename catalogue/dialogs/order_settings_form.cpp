@@ -1,12 +1,12 @@
 // The order settings dialog.
 #include "catalogue/dialogs/order_settings_form.h"
 
-#include "catalogue/core/collection_holder.h"
-#include "catalogue/core/db_collection.h"
-#include "catalogue/core/order_settings.h"
-#include "catalogue/core/plugin_settings.h"
-#include "catalogue/core/quorvane_collection.h"
+#include "catalogue/data/collection_holder.h"
+#include "catalogue/data/db_collection.h"
+#include "catalogue/data/order_settings.h"
+#include "catalogue/data/plugin_settings.h"
 #include "catalogue/dialogs/manufacturer_options_form.h"
+#include "catalogue/plugin/quorvane_collection.h"
 #include "modelbase/translation_repository.h"
 #include "modelbase/ui/command_guard.h"
 #include "modelbase/ui/modal_dialog.h"

@@ -2,14 +2,14 @@
 #include "catalogue/interiors/corner_module.h"
 
 #include "catalogue/carcass/backpanel_base.h"
-#include "catalogue/carcass/module_side.h"
 #include "catalogue/drawers/variable_size_drawer.h"
-#include "catalogue/turning_doors/turning_door.h"
+#include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/policies/interior_info.h"
-#include "modelbase/space/object_space.h"
+#include "catalogue/turning_doors/turning_door.h"
 #include "modelbase/objects/view_filter.h"
 #include "modelbase/objects/xml_values.h"
+#include "modelbase/space/object_space.h"
 #include "modelbase/translation_repository.h"
 #include "modelbase/xml/tag.h"
 

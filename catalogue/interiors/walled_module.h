@@ -11,8 +11,8 @@
 // module's bottom, z from the back.
 #pragma once
 
-#include "catalogue/interiors/module.h"
-#include "catalogue/interiors/slope_record.h"
+#include "catalogue/part_base/module.h"
+#include "catalogue/part_base/slope_record.h"
 #include "graphics/primitives/box.h"
 #include "graphics/primitives/line.h"
 

@@ -4,7 +4,7 @@
 #include "catalogue/interiors/walled_module.h"
 
 #include "catalogue/carcass/carcass_parts.h"
-#include "catalogue/carcass/module_side.h"
+#include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/policies/interior_info.h"
 #include "catalogue/turning_doors/turning_door.h"

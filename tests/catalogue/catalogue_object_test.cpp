@@ -2,9 +2,9 @@
 // objects carry until their class names them, the sizes article rules
 // classify, the empty QTX answers and the placing tool's turn towards the viewer.
 #include "catalogue/base/placing_rotation.h"
+#include "catalogue/base/qtx_feature.h"
 #include "catalogue/base/quorvane_object.h"
 #include "catalogue/base/quorvane_sloped_object.h"
-#include "catalogue/qtx/qtx_feature.h"
 #include "modelbase/objects/visitor.h"
 
 #include <gtest/gtest.h>

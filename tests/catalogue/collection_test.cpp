@@ -2,10 +2,10 @@
 // the language switch, the help file, the pictures, the extensions and the
 // collection interface's own answers.
 #include "Common/collection/extension_names.h"
-#include "catalogue/core/col_repos.h"
-#include "catalogue/core/collection_holder.h"
-#include "catalogue/core/frame_cats.h"
-#include "catalogue/core/quorvane_collection.h"
+#include "catalogue/data/col_repos.h"
+#include "catalogue/data/collection_holder.h"
+#include "catalogue/plugin/frame_cats.h"
+#include "catalogue/plugin/quorvane_collection.h"
 #include "catalogue_fixture.h"
 #include "modelbase/printer/drawings_section.h"
 #include "modelbase/translation_repository.h"

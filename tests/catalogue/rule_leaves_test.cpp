@@ -7,11 +7,11 @@
 // it in these tables once that class is built.
 #include "catalogue/boards/board_info.h"
 #include "catalogue/carcass/carcass_parts.h"
-#include "catalogue/carcass/module_side.h"
 #include "catalogue/drawers/drawer_parts.h"
 #include "catalogue/drawers/drawer_sub_module.h"
 #include "catalogue/extras/eo_board_object.h"
 #include "catalogue/fittings/fittings.h"
+#include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/lines/line_parts.h"
 #include "catalogue/rules/rule_leaves.h"

@@ -1,11 +1,11 @@
 // The catalogue window in a widget application: created with the collection,
 // destroyed by free and when the construction fails after it was created.
-#include "catalogue/core/collection_holder.h"
-#include "catalogue/core/frame_cats.h"
-#include "catalogue/core/quorvane_collection.h"
+#include "catalogue/data/collection_holder.h"
+#include "catalogue/plugin/frame_cats.h"
+#include "catalogue/plugin/quorvane_collection.h"
 #include "catalogue_fixture.h"
-#include "widget_application.h"
 #include "util/zel_exception.h"
+#include "widget_application.h"
 
 #include <QApplication>
 #include <QPointer>

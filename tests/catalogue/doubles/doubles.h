@@ -15,13 +15,13 @@
 #include "../model/model_stubs.h"
 #include "catalogue/carcass/backpanel_base.h"
 #include "catalogue/carcass/carcass_parts.h"
-#include "catalogue/carcass/module_side.h"
 #include "catalogue/doors/closing_post.h"
 #include "catalogue/doors/wall_attachment.h"
 #include "catalogue/drawers/double_vardrawer_set.h"
 #include "catalogue/drawers/drawer_box_variable.h"
 #include "catalogue/drawers/drawer_sub_module.h"
 #include "catalogue/drawers/variable_size_drawer_blende.h"
+#include "catalogue/interiors/module_side.h"
 
 #include <map>
 #include <string>

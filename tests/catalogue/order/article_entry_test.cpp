@@ -2,14 +2,14 @@
 // a loose interior part (code, QTX code, description, colour, sizes, amount,
 // price), of a placed panel, the size texts of the flags, and the merging of
 // equal lines.
-#include "catalogue/boards/board_info.h"
-#include "catalogue/core/db_collection.h"
-#include "catalogue/extras/eo_board_object.h"
-#include "catalogue/extras/eo_interior_object.h"
-#include "catalogue/interiors/board_panels.h"
-#include "catalogue/order/article_entry.h"
 #include "../catalogue_fixture.h"
 #include "../model/model_stubs.h"
+#include "catalogue/boards/board_info.h"
+#include "catalogue/boards/board_panels.h"
+#include "catalogue/data/db_collection.h"
+#include "catalogue/extras/eo_board_object.h"
+#include "catalogue/extras/eo_interior_object.h"
+#include "catalogue/order/article_entry.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/eo/eo_object.h"
 #include "modelbase/translation_repository.h"
