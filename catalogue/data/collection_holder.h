@@ -1,11 +1,13 @@
 // The plug-in's one collection object, the accessors through which every part
-// of the plug-in reaches it, and the start-up step that creates it.
+// of the plug-in reaches it, and the start-up step that creates it. Declared
+// here for every level; defined by the assembly (plugin/collection_holder.cpp).
 #pragma once
 
 #include "catalogue/data/plugin_files.h"
 #include "util/refcount_ptr.h"
 
 class Quorvane_collection;
+class loaded_catalogue;
 namespace zel {
 class p_interface;
 }
@@ -15,6 +17,9 @@ extern refcount_ptr<Quorvane_collection> collection_holder;
 
 // The collection, or null before _init_zellib.
 Quorvane_collection* get_collection();
+// What the collection loaded, or null before _init_zellib: the collection
+// as the code below the assembly sees it.
+loaded_catalogue* get_loaded_catalogue();
 // The collection's host interface at the moment of the call, or null.
 zel::p_interface* current_host();
 

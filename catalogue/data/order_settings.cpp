@@ -3,8 +3,8 @@
 
 #include "catalogue/data/collection_constants.h"
 #include "catalogue/data/db_collection.h"
+#include "catalogue/data/loaded_catalogue.h"
 #include "catalogue/data/plugin_settings.h"
-#include "catalogue/plugin/quorvane_collection.h"
 #include "modelbase/debug.h"
 #include "platform/ini/ini_file.h"
 
@@ -34,7 +34,7 @@ int installation_price_region_id(const std::filesystem::path& settings_file)
     return platform::ini_file(settings_file).read_int(qrv_billing_section, "price_region_id", 1);
 }
 
-void load_order_settings(Quorvane_collection& collection)
+void load_order_settings(loaded_catalogue& collection)
 {
     platform::ini_file ini(collection.get_locations().settings_file);
     order_settings& s = current_order_settings;
@@ -66,7 +66,7 @@ void load_order_settings(Quorvane_collection& collection)
     s.list_article_price = ini.read_bool(qrv_billing_section, "list_article_price", true);
     s.list_subtotal_price = ini.read_bool(qrv_billing_section, "list_subtotal_price", true);
     s.list_total_price = ini.read_bool(qrv_billing_section, "list_total_price", true);
-    if (collection.get_edition() == Quorvane_collection::edition_without_prices) {
+    if (collection.get_edition() == loaded_catalogue::edition_without_prices) {
         s.list_no_price = true;
         s.list_article_price = false;
         s.list_subtotal_price = false;
@@ -74,14 +74,14 @@ void load_order_settings(Quorvane_collection& collection)
     }
 }
 
-void save_billing_defaults(const Quorvane_collection& collection)
+void save_billing_defaults(const loaded_catalogue& collection)
 {
     platform::ini_file ini(collection.get_locations().settings_file);
     const order_settings& s = current_order_settings;
     ini.write_int(qrv_billing_section, "price_region_id", s.price_region_id);
     ini.write_double(qrv_billing_section, "vat_rate", s.vat_rate);
     ini.write_double(qrv_billing_section, "installation_cost_percentage", s.installation_cost_percentage);
-    if (collection.get_edition() == Quorvane_collection::edition_without_prices) {
+    if (collection.get_edition() == loaded_catalogue::edition_without_prices) {
         return;
     }
     ini.write_bool(qrv_billing_section, "list_no_price", s.list_no_price);

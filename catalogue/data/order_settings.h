@@ -7,7 +7,7 @@
 
 #include <filesystem>
 
-class Quorvane_collection;
+class loaded_catalogue;
 
 struct order_settings
 {
@@ -42,14 +42,14 @@ extern order_settings current_order_settings;
 // says. A region the catalogue lacks, or one without a positive factor, is
 // logged (channel 1) naming the file. Sets the collection's default VAT rate.
 // Writes nothing.
-void load_order_settings(Quorvane_collection& collection);
+void load_order_settings(loaded_catalogue& collection);
 
 // Writes the current order settings to qrv.ini as the installation's billing
 // defaults: the price region, the VAT rate, the installation cost and, except
 // in the edition without prices (which decides them itself), the four list
 // flags. Every other line of the file stays. Throws zel_msg_exception naming
 // the file when it cannot be written.
-void save_billing_defaults(const Quorvane_collection& collection);
+void save_billing_defaults(const loaded_catalogue& collection);
 
 // The installation's price region: ("billing", "price_region_id") of the
 // settings file, 1 when missing or not a number.

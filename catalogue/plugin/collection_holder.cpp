@@ -24,6 +24,11 @@ Quorvane_collection* get_collection()
     return collection_holder.get();
 }
 
+loaded_catalogue* get_loaded_catalogue()
+{
+    return collection_holder.get();
+}
+
 zel::p_interface* current_host()
 {
     Quorvane_collection* collection = get_collection();

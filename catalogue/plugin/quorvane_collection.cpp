@@ -58,7 +58,7 @@ refcount_ptr<subcollection> make_into(refcount_ptr<S>& holder, const char* key)
 Quorvane_collection::Quorvane_collection(zel::p_interface* host, plugin_locations where)
     : dll_collection(host, &collection_interface, quorvane_collection_id, "logo.bmp", "Quorvane.bmp", "-none-",
                      where.data_folder),
-      locations(std::move(where)), exporter(locations.settings_file)
+      loaded_catalogue(std::move(where)), exporter(locations.settings_file)
 {
     dmQuorvane = refcount_ptr<TdmQuorvane>(new TdmQuorvane(locations.database_file));
     dmQuorvane->load_translations(&catalogue_translations);

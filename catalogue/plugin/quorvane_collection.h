@@ -8,8 +8,7 @@
 // unload.
 #pragma once
 
-#include "catalogue/data/accessories.h"
-#include "catalogue/data/catalogue_colors.h"
+#include "catalogue/data/loaded_catalogue.h"
 #include "catalogue/data/plugin_files.h"
 #include "catalogue/plugin/dll_collection.h"
 #include "catalogue/plugin/qrv_extensions.h"
@@ -36,7 +35,7 @@ inline constexpr const char* german = "German";
 inline constexpr const char* spanish = "Spanish";
 } // namespace quorvane_languages
 
-class Quorvane_collection : public dll_collection
+class Quorvane_collection : public dll_collection, public loaded_catalogue
 {
 public:
     // Exceptions of the construction (the database cannot be opened, the
@@ -55,21 +54,9 @@ public:
     // The base operation; then the main-menu and print extensions re-label theirs.
     void init_language(const std::string& language) override;
 
-    // Opens a document shipped in the data folder with the desktop's
-    // application for it; nothing when it does not exist.
-    void open_plugin_document(const std::string& relative_path) const;
+    // Opens the document with QDesktopServices.
+    void open_plugin_document(const std::string& relative_path) const override;
 
-    const plugin_locations& get_locations() const { return locations; }
-    double get_default_vat_rate() const { return default_vat_rate; }
-    void set_default_vat_rate(double rate) { default_vat_rate = rate; }
-
-    // The editions: the regular one and three made for particular dealers.
-    static constexpr int edition_regular = 1;
-    static constexpr int edition_retailer = 2;       // the retailer's texts, no logo
-    static constexpr int edition_without_prices = 3; // no logo, lists without prices
-    static constexpr int edition_without_logo = 4;
-
-    int get_edition() const { return edition; }
     // Stores the edition. The retailer edition puts the retailer's texts over
     // the catalogue's texts of the same keys (keys only the retailer has are
     // not added); every other edition puts the catalogue's own texts back.
@@ -78,26 +65,8 @@ public:
     // edition's list flags apply.
     void set_edition(int new_edition);
 
-    // The accessory catalogue in catalogue order, and every accessory (also
-    // those offered nowhere) by id.
-    const std::vector<refcount_ptr<zel::accessory_category>>& get_accessory_categories() const
-    {
-        return accessory_categories;
-    }
-    const std::map<std::string, refcount_ptr<zel::accessory>>& get_accessory_index() const
-    {
-        return accessory_index;
-    }
-    // The retailer edition's texts.
-    const zel::translation_repository& get_retailer_translations() const { return retailer_translations; }
-    // The assistants' button pictures by name (a picture that could not be
-    // read is there with texture 0 and size 0 x 0).
-    const std::map<std::string, texture_reference>& get_assistant_icons() const { return assistant_icons; }
     // (name, file in the image folder) of the assistants' pictures.
     static const std::vector<std::pair<const char*, const char*>>& assistant_icon_table();
-    // The root of the extra-object categories ("EOO_CAT_ROOT").
-    const refcount_ptr<zel::eoo_object_category>& get_extra_object_root() const { return extra_object_root; }
-
     // In the order get_extension tries them.
     std::array<interface_extension*, 10> get_extensions_in_order();
     interface_extension* get_mail_extension() { return &mail; }
@@ -110,16 +79,8 @@ private:
     void load_assistant_icons();
     void use_retailer_texts(bool use);
 
-    plugin_locations locations;
-    double default_vat_rate = 0.0;
-    int edition = edition_regular;
     // The catalogue's own texts of the keys the retailer edition replaced.
     std::map<std::string, std::unique_ptr<zel::dict_entry>> replaced_texts;
-    zel::translation_repository retailer_translations;
-    std::vector<refcount_ptr<zel::accessory_category>> accessory_categories;
-    std::map<std::string, refcount_ptr<zel::accessory>> accessory_index;
-    refcount_ptr<zel::eoo_object_category> extra_object_root;
-    std::map<std::string, texture_reference> assistant_icons;
 
     refcount_ptr<subcollection_doors> doors;
     refcount_ptr<subcollection_interiors> interiors;
