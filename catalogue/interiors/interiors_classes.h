@@ -1,0 +1,10 @@
+// The catalogue classes of interiors/ filed in the object factory.
+#pragma once
+
+#include "catalogue/base/class_registrar.h"
+
+namespace zel {
+class object;
+} // namespace zel
+
+void register_interiors_classes(factory_registrar<zel::object>& registrar);
