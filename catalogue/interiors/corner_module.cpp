@@ -277,7 +277,7 @@ int corner_module::get_max_left_depth() const
         return 0;
     }
     const int v = m_type == 1 ? get_width() - policy->get_backpanel_space() - policy->get_corner_depth()
-                              : get_width() - policy->get_side_thickness();
+                              : get_width() - policy->get_outer_side_thickness();
     return std::min(v, largest_standard_depth(*policy));
 }
 
@@ -287,7 +287,7 @@ int corner_module::get_max_right_depth() const
     if (!policy) {
         return 0;
     }
-    const int v = m_type != 0 ? get_depth() - policy->get_side_thickness()
+    const int v = m_type != 0 ? get_depth() - policy->get_outer_side_thickness()
                               : get_depth() - policy->get_backpanel_space() - policy->get_corner_depth();
     return std::min(v, largest_standard_depth(*policy));
 }

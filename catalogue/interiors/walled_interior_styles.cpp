@@ -237,7 +237,7 @@ bool walled_interior::accept_object(object* o)
 void walled_interior::on_layout_done()
 {
     for (module_side* side : m_sides) {
-        side->fit_height_to_modules();
+        side->update_height();
     }
     for (module* m : get_modules()) {
         if (auto* walled = dynamic_cast<walled_module*>(m)) {

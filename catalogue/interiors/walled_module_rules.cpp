@@ -375,7 +375,7 @@ void walled_module::apply_drawer_level(int old_level, int new_level)
     set_height(h);
     for (module_side* side : {get_left_side(), get_right_side()}) {
         if (side) {
-            side->fit_height_to_modules();
+            side->update_height();
         }
     }
     const std::vector<object*> children(get_child_objects().begin(), get_child_objects().end());

@@ -23,8 +23,10 @@ class custom;
 
 namespace zel {
 
+class floor_panel;
 class interior;
 class object;
+class object_space;
 class walled_interior;
 
 namespace doors {
@@ -69,6 +71,11 @@ std::vector<doors::frame*> find_frames_in_front(const interior* run, int max_dis
 // Moves a point (world coordinates) at which the object would stand so that
 // its footprint keeps the distance from every wall at an angle to it.
 bool keep_clear_of_angled_walls(const object* o, vector3<int>& point, int distance);
+// The top-level floor panels whose plan area overlaps the box of `o` at the
+// position and size (modelbase overlap_world_xz_area), in the object map's
+// order.
+std::vector<floor_panel*> find_floor_panels_under(object_space& space, const object* o,
+                                                  const vector3<int>& position, const vector3<int>& size);
 // The size unchanged when a pair holds it, else clamped to the nearest pair;
 // the pairs bound x and the second axis (2 depth, 1 height).
 vector3<int> fit_size_to_allowed_sizes(const vector3<int>& size,

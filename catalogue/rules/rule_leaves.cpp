@@ -227,7 +227,7 @@ bool eval_wire_holder_type::evaluate(const evaluatable& object) const
 {
     return evaluate_guarded(*this, [&] {
         const auto* holder = dynamic_cast<const wire_part_holder*>(&object);
-        return holder != nullptr && compare_string(holder->get_holder_type_text(), false);
+        return holder != nullptr && compare_string(holder->get_holder_kind(), false);
     });
 }
 
