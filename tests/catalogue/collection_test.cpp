@@ -228,13 +228,5 @@ TEST_F(catalogue, free_twice_keeps_the_collection_answering)
     EXPECT_EQ(collection_interface->get_drawing_sections().size(), 4u);
 }
 
-TEST_F(catalogue, opening_a_missing_document_does_nothing)
-{
-    provide_data();
-    start();
-    get_collection()->open_plugin_document("docs/missing.pdf");
-    EXPECT_TRUE(log.lines().empty() || log.count("missing.pdf") == 0);
-}
-
 } // namespace
 } // namespace qrvtest

@@ -72,9 +72,10 @@ TEST_F(catalogue, a_loose_board_and_a_loose_interior_part_become_order_lines)
     EXPECT_EQ(part_line->get_quantity(), 2);
     EXPECT_EQ(part_line->get_size_text(), " 800  x       x      ") << "no height and depth: blank places";
     EXPECT_EQ(part_line->get_color(), "");
-    if (part.get_article_code().empty() || !dmQuorvane->get_price(part.get_article_code(), price)) {
-        EXPECT_TRUE(std::isnan(part_line->get_price()));
-    }
+    double part_price = 0;
+    ASSERT_FALSE(dmQuorvane->get_price(part.get_article_code(), part_price))
+        << "the seed catalogue prices " << part.get_article_code();
+    EXPECT_TRUE(std::isnan(part_line->get_price()));
 
     // With a line chosen, the line's group code: a standard shelf's "I003".
     struct shelf_line : model_stubs::interior_info_stub
