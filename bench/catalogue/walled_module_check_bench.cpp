@@ -85,7 +85,7 @@ struct interior_of_modules
         run->set_size({count * 10200, 24000, 5800});
         for (int i = 0; i < count; ++i) {
             auto* m = new resizing_module;
-            run->add_child_object(m);
+            run->insert_module(m, i * 10200);
             m->set_interior_info(&line);
             m->set_position({i * 10200, 0, 0});
             m->set_size({10000, 23000, 5800});
