@@ -12,6 +12,7 @@
 // the callers count as a conflict. Classes whose own accept is not built
 // yet reach the visit of their nearest base (interior part, catalogue
 // object, sloped object), which tells them apart by their dynamic type.
+// Defined in catalogue/interiors/conflict_visitor.cpp: its visits know the parts.
 #pragma once
 
 #include "modelbase/objects/visitor.h"

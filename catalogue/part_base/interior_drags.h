@@ -3,6 +3,8 @@
 // a part hung under a shelf sideways. One static instance of each lives while
 // the plug-in is loaded; parts return a pointer to it and never own it. The
 // interior editing owns these handlers and their names.
+// Defined by the editing tools (catalogue/editing/) once built; until then
+// catalogue/interiors/unbuilt_neighbours.cpp answers none.
 #pragma once
 
 class drag_handler;

@@ -4,6 +4,7 @@
 // in front of an interior, keeping clear of angled walls, fitting a size to
 // a list of allowed sizes, and matching an interior's modules to the doors
 // in front of it. The interior framework owns them and their names.
+// Defined in catalogue/interiors/ (interior_util.cpp, interior_frame_match.cpp).
 #pragma once
 
 #include "graphics/vector3.h"

@@ -7,6 +7,8 @@
 // record of creation parameters a catalogue frame hands to a new interior;
 // zel::module_resize_visitor the base of the module resize visitors. The
 // interior framework owns these classes and their operation names.
+// Defined in catalogue/interiors/ (module.cpp, module_queries.cpp): its work
+// walks the parts of a module.
 #pragma once
 
 #include "catalogue/part_base/interior_object.h"
