@@ -1,11 +1,11 @@
 // The order settings dialog.
 #include "catalogue/dialogs/order_settings_form.h"
 
-#include "catalogue/core/collection_holder.h"
-#include "catalogue/core/db_collection.h"
-#include "catalogue/core/order_settings.h"
-#include "catalogue/core/plugin_settings.h"
-#include "catalogue/core/quorvane_collection.h"
+#include "catalogue/data/collection_holder.h"
+#include "catalogue/data/db_collection.h"
+#include "catalogue/data/loaded_catalogue.h"
+#include "catalogue/data/order_settings.h"
+#include "catalogue/data/plugin_settings.h"
 #include "catalogue/dialogs/manufacturer_options_form.h"
 #include "modelbase/translation_repository.h"
 #include "modelbase/ui/command_guard.h"
@@ -244,7 +244,7 @@ bool TfEditOrderSettings::eventFilter(QObject* watched, QEvent* event)
 
 void TfEditOrderSettings::open_manufacturer_options()
 {
-    const Quorvane_collection* collection = get_collection();
+    const loaded_catalogue* collection = get_loaded_catalogue();
     if (!collection) {
         return;
     }
@@ -277,7 +277,7 @@ void TfEditOrderSettings::BtnOkClick()
         eInstallCostPerc->selectAll();
         return;
     }
-    const Quorvane_collection* collection = get_collection();
+    const loaded_catalogue* collection = get_loaded_catalogue();
     if (!collection) {
         ZEL_THROW_MSG("The order settings cannot be stored: the catalogue is not loaded");
     }

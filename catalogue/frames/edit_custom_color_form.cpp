@@ -1,7 +1,7 @@
 // The custom colour dialog: layout, loading and storing the extension, OK and Cancel.
 #include "catalogue/frames/edit_custom_color_form.h"
 
-#include "catalogue/core/col_repos.h"
+#include "catalogue/data/col_repos.h"
 #include "catalogue/frames/placing_tools.h"
 #include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"
