@@ -30,6 +30,8 @@
 #include "modelbase/ui/member_wrapper.h"
 #include "modelbase/ui/modal_dialog.h"
 #include "platform/ui/qt/tab_control.h"
+#include "platform/ui/user_interaction.h"
+#include "util/number_text.h"
 
 #include <QAction>
 #include <QApplication>
@@ -300,14 +302,14 @@ void TfMain::eWallWidthExit(QLineEdit* edit)
         return;
     }
     const std::string id = edit->objectName().toStdString();
-    int millimetres = 0;
-    if (!util::parse_whole_number(edit->text().trimmed().toStdString(), millimetres)) {
+    int tenths = 0;
+    if (!util::parse_scaled_whole(edit->text().toStdString(), 10.0, tenths)) {
         get_debug().log(DEBUG_TRACE, "Wall " + id + " not changed: \"" + edit->text().toStdString() +
                                          "\" is not a whole number of millimetres");
         update_wall_width_edits();
         return;
     }
-    const int width = static_cast<int>(std::clamp<long long>(millimetres * 10LL, -longest_wall, longest_wall));
+    const int width = std::clamp(tenths, -static_cast<int>(longest_wall), static_cast<int>(longest_wall));
     const zel::wall_width_change result = zel::change_wall_width(*space, id, width);
     if (result == zel::wall_width_change::no_wall) {
         return;
@@ -416,19 +418,31 @@ void TfMain::pcSpaceDefinitionChange(int index)
             select_neutral_mode();
             set_view(1);
             set_view_mode(0);
+            // The floor plan shows the lengths in its edits, not as measures as well.
+            aWallMeasurements->setChecked(false);
         } else {
-            if (m_global.design && !m_global.design->confirm_close()) {
+            // The room and everything in it go: the user agrees first, and the
+            // step stays in the history, one undo away from the room.
+            if (space && !space->get_walls().empty() && m_global.show_confirmations &&
+                !platform::ui::confirm(platform::ui::current_user_interaction(),
+                                       m_global.translations.get_string("UIGEN_CONFIRM"),
+                                       m_global.translations.get_string("UIWARNING_ROOMCLEAR"),
+                                       platform::ui::icon::warning)) {
                 stay();
                 return;
             }
             select_neutral_mode();
-            restart_history();
             set_view(1);
             if (space) {
                 space->clear_room();
             }
             eRoomHeightExit();
             set_view_mode(0);
+            aWallMeasurements->setChecked(false);
+            if (m_global.design) {
+                m_global.design->push_snapshot();
+            }
+            update_undo_actions();
             // The edits still name the template's walls; the room is defined anew by choosing one.
             update_wall_width_edits();
         }
@@ -566,21 +580,25 @@ void TfMain::pcSubTabsChange(QWidget* sheet)
 
 // ---- Placing buttons ----
 
+void TfMain::start_placing_wall_object(int type)
+{
+    auto opening = std::make_unique<zel::wall_object>(&m_global.translations, type);
+    const zel::object_space* space = object_space();
+    vector3<int> size = zel::default_wall_object_size(type);
+    size.z = static_cast<int>(space ? space->get_wall_thickness() : zel::room_object::default_wall_thickness);
+    opening->set_size(size);
+    m_room_tools->add_wall_objects.start_placing(std::move(opening), false, true, false);
+    set_mouse_handler(&m_room_tools->add_wall_objects);
+}
+
 void TfMain::sbDoorClick()
 {
-    auto door = std::make_unique<zel::wall_object>(&m_global.translations, zel::WALL_OBJECT_DOOR);
-    const zel::object_space* space = object_space();
-    const int thickness = static_cast<int>(space ? space->get_wall_thickness() : zel::room_object::default_wall_thickness);
-    door->set_size(vector3<int>(8500, 22500, thickness));
-    m_room_tools->add_wall_objects.start_placing(std::move(door), false, true, false);
-    set_mouse_handler(&m_room_tools->add_wall_objects);
+    start_placing_wall_object(zel::WALL_OBJECT_DOOR);
 }
 
 void TfMain::sbWindowClick()
 {
-    m_room_tools->add_wall_objects.start_placing(
-        std::make_unique<zel::wall_object>(&m_global.translations, zel::WALL_OBJECT_WINDOW), false, true, false);
-    set_mouse_handler(&m_room_tools->add_wall_objects);
+    start_placing_wall_object(zel::WALL_OBJECT_WINDOW);
 }
 
 void TfMain::sbObstacleClick()

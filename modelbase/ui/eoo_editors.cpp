@@ -110,7 +110,7 @@ private:
             return;
         }
         if (typed < m_low || typed > m_high) {
-            tell(std::to_string(typed / m_scale) + " " + text("ERR_VALUE_OUT_OF_RANGE") + " " +
+            tell(std::to_string(typed / m_scale) + " " + text("ERR_VALUE_OUTSIDE") + " " +
                  std::to_string(m_low / m_scale) + " - " + std::to_string(m_high / m_scale) + ".");
             set_value(m_value);
             return;
@@ -118,7 +118,7 @@ private:
         m_value = static_cast<int>(typed);
         m_changed();
         if (m_value != typed) {
-            tell(std::to_string(typed / m_scale) + " " + text("ERR_VALUE_NOT_TAKEN") + " " +
+            tell(std::to_string(typed / m_scale) + ". " + text("ERR_VALUE_LIMITED") + " " +
                  std::to_string(std::lround(static_cast<double>(m_value) / m_scale)) + ".");
         }
     }

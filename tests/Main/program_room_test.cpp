@@ -16,6 +16,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -37,10 +43,12 @@ protected:
     }
 
     // Runs the program with the script on the installation of the build; answers its debug log.
-    std::vector<std::string> play(const std::string& script)
+    // window_manager: on a display with a window manager (when one is installed).
+    std::vector<std::string> play(const std::string& script, bool window_manager = false)
     {
         std::ostringstream command;
-        command << "cd '" << dir.path().string() << "' && env -u QT_QPA_PLATFORM ZEL2_HOME='" << home.string()
+        command << "cd '" << dir.path().string() << "' && env -u QT_QPA_PLATFORM " << environment << " "
+                << (window_manager ? "OWN_DISPLAY_WM=1 " : "") << "ZEL2_HOME='" << home.string()
                 << "' XDG_RUNTIME_DIR='" << runtime.string() << "' ZEL2_TEST_ARTIFACTS='" << artifacts.string()
                 << "' ZEL2_TEST_SCRIPT='" << script << "' '" << windowtest::own_display << "' timeout 50 '"
                 << windowtest::zel2_program << "' > '"
@@ -53,17 +61,22 @@ protected:
     }
 
     // The log's "room:" lines in order, without their prefix.
-    static std::vector<std::string> rooms(const std::vector<std::string>& log)
+    static std::vector<std::string> rooms(const std::vector<std::string>& log) { return lines(log, "room: "); }
+    // The log's lines of the script that start with the text, in order, without "Test hook: " and the text.
+    static std::vector<std::string> lines(const std::vector<std::string>& log, const std::string& start)
     {
         std::vector<std::string> out;
+        const std::string prefix = "Test hook: " + start;
         for (const std::string& line : log) {
-            const std::size_t at = line.find("Test hook: room: ");
+            const std::size_t at = line.find(prefix);
             if (at != std::string::npos) {
-                out.push_back(line.substr(at + 17));
+                out.push_back(line.substr(at + prefix.size()));
             }
         }
         return out;
     }
+    // A "room:" line up to its title.
+    static std::string walls_of(const std::string& room) { return room.substr(0, room.find(", title")); }
     // Errors and steps of the script that found nothing.
     static std::string faults(const std::vector<std::string>& log)
     {
@@ -110,6 +123,26 @@ protected:
         return std::regex_replace(zeltest::read_file(file), own_name, "<ZEL2_Document><");
     }
 
+    // The lines the hooks logged after "Test hook: <prefix>", without it.
+    static std::vector<std::string> hooked(const std::vector<std::string>& log, const std::string& prefix)
+    {
+        std::vector<std::string> out;
+        const std::string marker = "Test hook: " + prefix;
+        for (const std::string& line : log) {
+            const std::size_t at = line.find(marker);
+            // A "value" step is logged twice: the step, then the value after ": ".
+            const bool step_only = at != std::string::npos && prefix.rfind("value ", 0) == 0 &&
+                                   prefix.find(": ") == std::string::npos &&
+                                   line.find(": ", at + marker.size()) == std::string::npos;
+            if (at != std::string::npos && !step_only) {
+                out.push_back(line.substr(at + marker.size()));
+            }
+        }
+        return out;
+    }
+
+    // More variables for the program's environment ("NAME='value' ...").
+    std::string environment;
     zeltest::temp_dir dir{"zel2room"};
     fs::path home;
     fs::path runtime;
@@ -130,7 +163,8 @@ std::string first_run(const fs::path& saved, const std::string& prefix)
            "door_texts.txt; shot " + prefix + "door_dialog; click TfMeasureWallObject/sbOK; await none; wait 200; room; "
            "menukey miFile; itemkey aSave; await QFileDialog; wait 500; type " + saved.string() +
            "; key Return; await none; wait 200; room; "
-           "menu miFile; item aExit; await QMessageBox; dialog; key N";
+           // The design is saved: Exit ends the program without a question.
+           "menu miFile; item aExit; wait 2000; dialog; key N";
 }
 
 TEST_F(program_room, ARoomDefinedSavedOpenedAndUndoneThroughTheWindow)
@@ -157,6 +191,7 @@ TEST_F(program_room, ARoomDefinedSavedOpenedAndUndoneThroughTheWindow)
     EXPECT_EQ(r[4].substr(0, r[4].find(", title")), "mode 1, undo on, redo off, walls W1=30000 W2=35000+1 W3=30000 W4=35000")
         << "the door stands in W2";
     EXPECT_NE(r[5].find(" - room.zelqv"), std::string::npos) << r[5];
+    EXPECT_TRUE(lines(log, "dialog").empty()) << "Exit right after Save asked: " << lines(log, "dialog").front();
     ASSERT_TRUE(fs::exists(saved));
     const std::string first = design_of(saved);
     EXPECT_NE(first.find("<ZEL2_Document"), std::string::npos);
@@ -174,7 +209,7 @@ TEST_F(program_room, ARoomDefinedSavedOpenedAndUndoneThroughTheWindow)
                "menukey miFile; itemkey aSaveAs; await QFileDialog; wait 500; type " + redone.string() +
                "; key Return; await none; wait 300; shot plan_view; "
                "menu miView; item aPerspectiveView; await QDialog; wait 1500; shot view_3d; key Escape; await none; "
-               "menu miFile; item aExit; await QMessageBox; key N");
+               "menu miFile; item aExit; wait 2000; dialog; key N");
     EXPECT_EQ(status, 0);
     EXPECT_EQ(faults(log), "");
     r = rooms(log);
@@ -184,6 +219,7 @@ TEST_F(program_room, ARoomDefinedSavedOpenedAndUndoneThroughTheWindow)
     EXPECT_EQ(r[1].substr(0, r[1].find(", title")), "mode 2, undo on, redo off, walls W1=30000 W2=35000+1 W3=30000 W4=35000+1");
     EXPECT_EQ(r[2].substr(0, r[2].find(", title")), "mode 2, undo off, redo on, walls W1=30000 W2=35000+1 W3=30000 W4=35000");
     EXPECT_EQ(r[3].substr(0, r[3].find(", title")), "mode 2, undo on, redo off, walls W1=30000 W2=35000+1 W3=30000 W4=35000+1");
+    EXPECT_TRUE(lines(log, "dialog").empty()) << "Exit right after Save As asked: " << lines(log, "dialog").front();
     EXPECT_EQ(design_of(undone), first) << "undo gives back the design as it was opened";
     const std::string second = design_of(redone);
     EXPECT_NE(second, first);
@@ -192,6 +228,12 @@ TEST_F(program_room, ARoomDefinedSavedOpenedAndUndoneThroughTheWindow)
         ASSERT_TRUE(fs::exists(artifacts / picture)) << picture;
         EXPECT_GT(fs::file_size(artifacts / picture), 5000u) << picture;
     }
+
+    // The menus as the catalogue has them: client data can be stripped, and the
+    // program's OBJ export stays hidden since the catalogue does not ask for it.
+    const std::string menus = zeltest::read_file(artifacts / "window_texts.txt");
+    EXPECT_NE(menus.find("miStripClientInformation text\tRemove client information..."), std::string::npos);
+    EXPECT_EQ(menus.find("miExportObjWavefront"), std::string::npos);
 
     for (const char* file : {"height_texts.txt", "window_texts.txt", "door_texts.txt"}) {
         std::string all;
@@ -220,6 +262,287 @@ TEST_F(program_room, TheGermanWindowShowsOnlyGermanTexts)
         }
         EXPECT_EQ(all, "") << file;
     }
+}
+
+// Back from the walls to the floor plan takes the room away: the user is
+// asked first (No keeps it), and the step is one undo away from the room.
+TEST_F(program_room, BackToTheFloorPlanAsksFirstAndCanBeUndone)
+{
+    play("await TfRoomHeight; key Return; await none; close");
+    set_language("English");
+    const std::vector<std::string> log = play(
+        "await TfRoomHeight; key Return; await none; click pnlRooms/ROOM_L_5000_4000; wait 300; room; "
+        "tab pcSpaceDefinition 1; wait 300; room; "
+        "tab pcSpaceDefinition 0; await QMessageBox; dialog; key N; await none; wait 300; room; "
+        "tab pcSpaceDefinition 0; await QMessageBox; dialog; key Y; await none; wait 300; room; edits; "
+        "menu miEdit; item aUndo; wait 500; room; edits; shot undone_floor_plan; "
+        "menu miFile; item aExit; await QMessageBox; key N");
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(faults(log), "");
+    const std::vector<std::string> r = rooms(log);
+    ASSERT_EQ(r.size(), 5u) << faults(log);
+    const std::string l_room = "walls W1=30000 W2=15000 W3=20000 W4=25000 W5=50000 W6=40000";
+    EXPECT_EQ(walls_of(r[0]), "mode 0, undo on, redo off, " + l_room);
+    EXPECT_EQ(walls_of(r[1]), "mode 1, undo off, redo off, " + l_room);
+    EXPECT_EQ(walls_of(r[2]), "mode 1, undo off, redo off, " + l_room) << "No keeps the room and the stage";
+    EXPECT_EQ(walls_of(r[3]), "mode 0, undo on, redo off, walls") << "Yes: the room goes, one undo step";
+    EXPECT_EQ(walls_of(r[4]), "mode 0, undo off, redo on, " + l_room) << "undo gives the room back";
+    const std::vector<std::string> asked = lines(log, "dialog ");
+    ASSERT_EQ(asked.size(), 2u);
+    for (const std::string& question : asked) {
+        EXPECT_NE(question.find("The room and everything in it will be removed"), std::string::npos) << question;
+    }
+    const std::vector<std::string> edits = lines(log, "edits:");
+    ASSERT_EQ(edits.size(), 2u);
+    EXPECT_EQ(edits[1], " W1=3000 W2=1500 W3=2000 W4=2500 W5=5000 W6=4000") << "the floor plan's edits show the room";
+}
+
+// A wall dragged on the floor plan: its length edits show the lengths the walls have now.
+TEST_F(program_room, AWallDraggedOnTheFloorPlanShowsItsNewLengthsInTheEdits)
+{
+    play("await TfRoomHeight; key Return; await none; close");
+    const std::vector<std::string> log =
+        play("await TfRoomHeight; key Return; await none; click pnlRooms/ROOM_SQUARE_3500; wait 300; room; "
+             "dragwall W1 0 -60; wait 500; room; edits; dragwall W2 60 0; wait 500; room; edits; "
+             "shot dragged_walls; menu miFile; item aExit; await QMessageBox; key N");
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(faults(log), "");
+    const std::vector<std::string> r = rooms(log);
+    const std::vector<std::string> edits = lines(log, "edits:");
+    ASSERT_EQ(r.size(), 3u) << faults(log);
+    ASSERT_EQ(edits.size(), 2u);
+    EXPECT_NE(walls_of(r[1]), walls_of(r[0])) << "the first drag moved a wall";
+    EXPECT_NE(walls_of(r[2]), walls_of(r[1])) << "the second drag moved a wall";
+    for (std::size_t i = 0; i < edits.size(); ++i) {
+        // "W1=35000 W2=..." in tenths of a millimetre against " W1=3500 W2=..." in millimetres.
+        std::istringstream walls(walls_of(r[i + 1]).substr(walls_of(r[i + 1]).find("walls") + 5));
+        std::string shown;
+        std::string wall;
+        while (walls >> wall) {
+            const std::size_t equals = wall.find('=');
+            shown += " " + wall.substr(0, equals + 1) + std::to_string(std::stoi(wall.substr(equals + 1)) / 10);
+        }
+        EXPECT_EQ(edits[i], shown) << "after drag " << i + 1;
+    }
+}
+
+// The main window drawn on the screen after menus (opened and closed with
+// clicks on their titles) and a catalogue dialog is the one drawn before
+// them: no menu's picture stays over the menu bar or the
+// tool bar, no part of the window has a native window of its own, and Qt
+// reports no failed OpenGL composition. With a window manager, as on a desktop
+// (the dialog then opens over the active main window).
+TEST_F(program_room, MenusAndDialogsLeaveTheWindowDrawnAsBefore)
+{
+    const fs::path shots = fs::path(ZEL_BINARY_DIR) / "test-artifacts" / "repaint";
+    fs::remove_all(shots);
+    artifacts = shots;
+    play("await TfRoomHeight; key Return; await none; close");
+    set_language("English");
+    const std::vector<std::string> log = play(
+        "await TfRoomHeight; key Return; await none; showtab frCatInteriorAccessories1; wait 1500; "
+        "menu miFile; wait 700; menu miFile; wait 1000; screen before; native; "
+        "click frCatInteriorAccessories1/sbAccessories; await QDialog; wait 800; key Escape; await none; wait 800; "
+        "menu miFile; wait 700; menu miFile; wait 700; menu miTools; wait 700; menu miTools; wait 1000; "
+        "native; screen after; close",
+        true);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(faults(log), "");
+    for (const std::string& line : log) {
+        EXPECT_EQ(line.find("non-opengl surface"), std::string::npos) << line;
+        EXPECT_EQ(line.find("QRhiGles2"), std::string::npos) << line;
+    }
+    const std::vector<std::string> native = lines(log, "native windows in the main window: ");
+    ASSERT_EQ(native.size(), 2u) << faults(log);
+    EXPECT_EQ(native[0], "none");
+    EXPECT_EQ(native[1], "none") << "the dialog made parts of the main window native";
+
+    const QImage before(QString::fromStdString((shots / "before.png").string()));
+    const QImage after(QString::fromStdString((shots / "after.png").string()));
+    ASSERT_FALSE(before.isNull());
+    ASSERT_EQ(before.size(), after.size());
+    int differing = 0;
+    QRect where;
+    for (int y = 0; y < before.height(); ++y) {
+        for (int x = 0; x < before.width(); ++x) {
+            if (before.pixel(x, y) != after.pixel(x, y)) {
+                ++differing;
+                where |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    EXPECT_EQ(differing, 0) << "pixels in " << where.x() << "," << where.y() << " " << where.width() << "x"
+                            << where.height() << " differ (see " << shots.string() << ")";
+}
+
+// The pixels of two pictures that differ clearly, in a square of the given
+// half size around a point.
+int changed_pixels(const fs::path& before, const fs::path& after, QPoint at, int half)
+{
+    const QImage a(QString::fromStdString(before.string()));
+    const QImage b(QString::fromStdString(after.string()));
+    if (a.isNull() || b.isNull() || a.size() != b.size()) {
+        return -1;
+    }
+    int changed = 0;
+    for (int y = at.y() - half; y <= at.y() + half; ++y) {
+        for (int x = at.x() - half; x <= at.x() + half; ++x) {
+            if (!a.rect().contains(x, y)) {
+                continue;
+            }
+            const QColor p = a.pixelColor(x, y);
+            const QColor q = b.pixelColor(x, y);
+            changed += std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) + std::abs(p.blue() - q.blue()) > 25;
+        }
+    }
+    return changed;
+}
+
+QPoint point_in(const std::string& logged)
+{
+    std::istringstream in(logged.substr(logged.find(':') + 1));
+    int x = -1;
+    int y = -1;
+    in >> x >> y;
+    return {x, y};
+}
+
+// Walls > Window and Walls > Door as a user meets them: the ghost under the
+// pointer has the object's default size, the dialog opens with it, and the
+// placed window and door stand in the wall as deep as the wall and are drawn
+// in the plan (the pictures of the plan before and after differ at the wall).
+TEST_F(program_room, AWindowAndADoorShowTheirGhostAndDefaultSizesAndAreDrawnInThePlan)
+{
+    fs::remove_all(artifacts);
+    fs::create_directories(artifacts);
+    play("await TfRoomHeight; key Return; await none; close");
+    set_language("English");
+    const fs::path plan_before = artifacts / "openings_plan_before.png";
+    const fs::path plan_after = artifacts / "openings_plan_after.png";
+    const std::vector<std::string> log = play(
+        "await TfRoomHeight; key Return; await none; click pnlRooms/ROOM_SQUARE_3500; wait 300; "
+        "tab pcSpaceDefinition 1; wait 500; moveto render_panel 3 3; wait 500; wallpixel W2; wallpixel W4; "
+        "picture render_panel " + plan_before.string() + "; "
+        "click sbWindow; wait 300; hoverwall W2; wait 1000; hoverwall W2; wait 500; ghost; shot window_ghost; "
+        "clickwall W2; await TfMeasureWallObject; value TfMeasureWallObject/eWidth; value TfMeasureWallObject/eHeight; "
+        "value TfMeasureWallObject/eDistFloor; shot window_dialog; click TfMeasureWallObject/sbOK; await none; wait 300; "
+        "click sbDoor; wait 300; hoverwall W4; wait 1000; hoverwall W4; wait 500; ghost; "
+        "clickwall W4; await TfMeasureWallObject; value TfMeasureWallObject/eWidth; value TfMeasureWallObject/eHeight; "
+        "click TfMeasureWallObject/sbOK; await none; wait 300; openings; "
+        "moveto render_panel 3 3; wait 800; picture render_panel " + plan_after.string() + "; shot openings_plan; "
+        "menu miView; item aPerspectiveView; await QDialog; wait 1500; shot openings_3d; key Escape; await none; "
+        "menu miView; item aFrontView; wait 800; shot openings_front; "
+        "menu miFile; item aExit; await QMessageBox; key N");
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(faults(log), "");
+    const std::vector<std::string> ghosts = hooked(log, "ghost:");
+    ASSERT_EQ(ghosts.size(), 2u) << faults(log);
+    EXPECT_EQ(ghosts[0], " size 10000,12000,1000 in W2 error 0") << "the window's ghost over the wall";
+    EXPECT_EQ(ghosts[1], " size 8500,22500,1000 in W4 error 0") << "the door's ghost over the wall";
+    EXPECT_EQ(hooked(log, "value TfMeasureWallObject/"),
+              (std::vector<std::string>{"eWidth: 1000", "eHeight: 1200", "eDistFloor: 1000", "eWidth: 850",
+                                        "eHeight: 2250"}))
+        << "the dialogs open with the default sizes (a window 1 m above the floor)";
+    const std::vector<std::string> openings = hooked(log, "opening in ");
+    ASSERT_EQ(openings.size(), 2u);
+    EXPECT_NE(openings[0].find("W2: type 5 at "), std::string::npos) << openings[0];
+    EXPECT_NE(openings[0].find(",10000,-1000 size 10000,12000,1000"), std::string::npos) << openings[0];
+    EXPECT_NE(openings[1].find("W4: type 4 at "), std::string::npos) << openings[1];
+    EXPECT_NE(openings[1].find(",0,-1000 size 8500,22500,1000"), std::string::npos) << openings[1];
+    const std::vector<std::string> pixels = hooked(log, "wall pixel ");
+    ASSERT_EQ(pixels.size(), 2u);
+    for (const std::string& wall : pixels) {
+        const int changed = changed_pixels(plan_before, plan_after, point_in(wall), 6);
+        EXPECT_GT(changed, 40) << "the plan shows the opening in " << wall;
+    }
+}
+
+// The room-height question: 9000 mm and OK clicked with the mouse is refused
+// with the reason and the range, the question stays; 2600 mm is taken.
+TEST_F(program_room, TheRoomHeightQuestionRefusesAHeightOutOfRangeClickedWithTheMouse)
+{
+    play("await TfRoomHeight; key Return; await none; close");
+    set_language("English");
+    const std::vector<std::string> log = play(
+        "await TfRoomHeight; key SelectAll; type 9000; click TfRoomHeight/sbOK; wait 300; await QMessageBox; dialog; "
+        "key Return; wait 300; await TfRoomHeight; dialog; value TfRoomHeight/eRoomHeight; "
+        "key SelectAll; type 2600; click TfRoomHeight/sbOK; await none; wait 300; value fMain/eRoomHeight; "
+        "close; await QMessageBox; key N");
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(faults(log), "");
+    EXPECT_EQ(hooked(log, "dialog "),
+              (std::vector<std::string>{
+                  "QMessageBox 'Ceiling height (mm)': Ceiling height (mm): 9000 lies outside the range 1500 - 8000. "
+                  "It was not taken.",
+                  "QDialog 'Ceiling height (mm)': "}));
+    EXPECT_EQ(hooked(log, "value "),
+              (std::vector<std::string>{"TfRoomHeight/eRoomHeight: 9000", "fMain/eRoomHeight: 2600"}));
+}
+
+// A guide pressed and released without a move opens its dialog at the guide,
+// and OK leaves it where it was.
+TEST_F(program_room, AGuideClickedWithoutAMoveOpensItsDialogAtTheGuide)
+{
+    play("await TfRoomHeight; key Return; await none; close");
+    set_language("English");
+    const std::vector<std::string> log = play(
+        "await TfRoomHeight; key Return; await none; click pnlRooms/ROOM_SQUARE_3500; wait 300; "
+        "tab pcSpaceDefinition 2; wait 500; trigger miTopViewVerticalGuide; wait 300; clickat render_panel 400 300; "
+        "await TfMeasureGuide; value TfMeasureGuide/eValue; click TfMeasureGuide/sbOK; await none; wait 300; guides; "
+        "moveto render_panel 3 3; wait 300; clickat render_panel 400 300; await TfMeasureGuide; "
+        "value TfMeasureGuide/eValue; click TfMeasureGuide/sbOK; await none; wait 300; guides; "
+        "close; await QMessageBox; key N");
+    EXPECT_EQ(faults(log), "");
+    const std::vector<std::string> values = hooked(log, "value TfMeasureGuide/eValue: ");
+    ASSERT_EQ(values.size(), 2u);
+    EXPECT_EQ(values[1], values[0]) << "the dialog opens at the guide";
+    const std::vector<std::string> guides = hooked(log, "guides:");
+    ASSERT_EQ(guides.size(), 2u);
+    EXPECT_NE(guides[0], "");
+    EXPECT_EQ(guides[1], guides[0]) << "OK leaves the guide where it was";
+}
+
+// "7,5" and "7.5" as installation costs in the order settings, under the C,
+// an English and a German locale: both separators are taken.
+TEST_F(program_room, TheOrderSettingsTakeBothDecimalSeparatorsInEveryLocale)
+{
+    play("await TfRoomHeight; key Return; await none; close");
+    set_language("English");
+    for (const char* locale : {"C", "en_GB.UTF-8", "de_DE.UTF-8"}) {
+        for (const char* typed : {"7,5", "7.5"}) {
+            SCOPED_TRACE(std::string(locale) + " " + typed);
+            environment = std::string("LC_ALL=") + locale + " LANG=" + locale;
+            const std::vector<std::string> log = play(
+                std::string("await TfRoomHeight; key Return; await none; trigger mi_order_settings; "
+                            "await fEditOrderSettings; click fEditOrderSettings/eInstallCostPerc; key SelectAll; type ") +
+                typed + "; click fEditOrderSettings/BtnOk; wait 300; await none; close; await QMessageBox; key N");
+            EXPECT_EQ(faults(log), "") << "taken without a message";
+            std::string kept;
+            for (const auto& entry : fs::recursive_directory_iterator(home)) {
+                const std::string text = entry.is_regular_file() ? zeltest::read_file(entry.path()) : "";
+                if (text.find("installation_cost_percentage=") != std::string::npos) {
+                    kept = text.substr(text.find("installation_cost_percentage="));
+                    kept = kept.substr(0, kept.find_first_of("\r\n"));
+                }
+            }
+            EXPECT_EQ(kept, "installation_cost_percentage=7.5");
+        }
+    }
+}
+
+// The 3D window on a 1366 x 768 screen: it stands inside the screen.
+TEST_F(program_room, The3DWindowFitsASmallScreen)
+{
+    environment = "ZEL_TEST_SCREEN=1366x768x24";
+    play("await TfRoomHeight; key Return; await none; close");
+    set_language("English");
+    const std::vector<std::string> log =
+        play("await TfRoomHeight; key Return; await none; menu miView; item aPerspectiveView; await QDialog; "
+             "wait 1500; window; shot window_3d_small_screen; key Escape; await none; close");
+    EXPECT_EQ(faults(log), "");
+    const std::vector<std::string> windows = hooked(log, "window ");
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_NE(windows[0].find(" fits 1366x768"), std::string::npos) << windows[0];
 }
 
 } // namespace Main_program_room_test

@@ -89,8 +89,8 @@ struct room_definition : shelltest::application
     void to_floor_plan()
     {
         window->pcMainTabs->setCurrentWidget(window->tsDefineSpace);
-        if (model->can_undo() || model->can_redo()) {
-            ui.answer_message(answer::no, global->translations.get_string("UIWARNING_SAVEFILE"));
+        if (!space().get_walls().empty()) {
+            ui.answer_message(answer::yes, global->translations.get_string("UIWARNING_ROOMCLEAR"));
         }
         window->pcSpaceDefinition->setCurrentWidget(window->tsBasicSpace);
         ASSERT_EQ(window->get_view_mode(), 0);
@@ -230,10 +230,17 @@ TEST_F(room_definition, TheRoomHeightQuestionHoldsOneRangeOnOKAndOnEnter)
         {"9000", false, false, 90000}, {"9000", true, false, 90000}, {"1000", true, false, 10000},
         {"2600", true, true, 26000},   {"8000", false, true, 80000},
     };
+    const std::string not_taken = global->translations.get_string("ERR_VALUE_NOT_TAKEN");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         dialog.setResult(0);
         beeps = 0;
+        if (!c.closes) {
+            // The reason with the range: "<label>: 9000 lies outside the range 1500 - 8000. It was not taken."
+            ui.answer_message(answer::ok, std::string(c.typed) + " " +
+                                              global->translations.get_string("ERR_VALUE_OUTSIDE") + " 1500 - 8000. " +
+                                              not_taken);
+        }
         dialog.eRoomHeight->setText(c.typed);
         if (c.enter) {
             QTest::keyClick(dialog.eRoomHeight, Qt::Key_Return);
@@ -243,6 +250,7 @@ TEST_F(room_definition, TheRoomHeightQuestionHoldsOneRangeOnOKAndOnEnter)
         EXPECT_EQ(dialog.result() == QDialog::Accepted, c.closes);
         EXPECT_EQ(beeps, c.closes ? 0 : 1);
         EXPECT_EQ(dialog.get_room_height(), c.height);
+        EXPECT_EQ(ui.pending_answers(), 0u);
     }
     // Leaving the edit clamps; OK then closes.
     dialog.setResult(0);
@@ -308,17 +316,23 @@ TEST_F(room_definition, StagesSetTheViewModeAndStartANewUndoHistory)
     EXPECT_EQ(furniture(), 0);
     EXPECT_EQ(walls().size(), 4u);
 
-    // Back to the floor plan from the walls: Cancel stays on the walls.
+    // Back to the floor plan from the walls: the room goes, so the user is
+    // asked; No stays on the walls.
     add_furniture();
-    ui.answer_message(answer::cancel, global->translations.get_string("UIWARNING_SAVEFILE"));
+    ui.answer_message(answer::no, global->translations.get_string("UIWARNING_ROOMCLEAR"));
     window->pcSpaceDefinition->setCurrentWidget(window->tsBasicSpace);
     EXPECT_EQ(window->pcSpaceDefinition->currentWidget(), window->tsWallSpecification);
     EXPECT_EQ(window->get_view_mode(), 1);
     EXPECT_EQ(walls().size(), 4u);
-    ui.answer_message(answer::no, global->translations.get_string("UIWARNING_SAVEFILE"));
+    ui.answer_message(answer::yes, global->translations.get_string("UIWARNING_ROOMCLEAR"));
     window->pcSpaceDefinition->setCurrentWidget(window->tsBasicSpace);
     EXPECT_EQ(window->get_view_mode(), 0);
     EXPECT_TRUE(walls().empty()) << "the room is chosen anew";
+    EXPECT_FALSE(window->aWallMeasurements->isChecked()) << "the floor plan's edits show the lengths";
+    // The step is one undo away from the room.
+    ASSERT_TRUE(window->aUndo->isEnabled());
+    window->aUndo->trigger();
+    EXPECT_EQ(walls().size(), 4u);
 }
 
 TEST_F(room_definition, CataloguePagesShowTheirLayersAndLeaveTheFloorPlanWithANewHistory)
