@@ -292,10 +292,10 @@ TEST(program_start_order, TheWindowIsCreatedShownStartedAndLaidOutInTheMessageLo
         std::vector<std::string> calls;
     } cases[] = {
         {"a normal start", "", false, false, false,
-         {"create", "first show", "show maximised", "first layout queued", "start-up actions", "hooks",
+         {"create", "first show", "show maximised", "first layout queued", "hooks", "start-up actions",
           "message loop", "first layout"}},
         {"minimised", "", true, false, false,
-         {"create", "first show", "show minimised", "first layout queued", "start-up actions", "hooks",
+         {"create", "first show", "show minimised", "first layout queued", "hooks", "start-up actions",
           "message loop", "first layout"}},
         {"the create step ends the program", "create", false, false, false,
          {"create", "first show", "hooks", "message loop"}},
@@ -305,10 +305,10 @@ TEST(program_start_order, TheWindowIsCreatedShownStartedAndLaidOutInTheMessageLo
          {"create", "first show", "show maximised", "first layout queued", "hooks", "message loop",
           "first layout"}},
         {"a start-up action asks to quit", "", false, false, true,
-         {"create", "first show", "show maximised", "first layout queued", "start-up actions", "terminate",
-          "hooks", "message loop"}},
+         {"create", "first show", "show maximised", "first layout queued", "hooks", "start-up actions",
+          "terminate", "message loop"}},
         {"the window ends while the start-up actions run", "start-up actions", false, false, false,
-         {"create", "first show", "show maximised", "first layout queued", "start-up actions", "hooks",
+         {"create", "first show", "show maximised", "first layout queued", "hooks", "start-up actions",
           "message loop"}},
     };
     for (const auto& c : cases) {

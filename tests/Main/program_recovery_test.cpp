@@ -2,8 +2,8 @@
 // command line and is killed with SIGKILL; the next run, given another design,
 // brings back the killed run's design instead and removes the killed run's
 // snapshot files. A second program on the same folder that ends orderly in
-// between takes nothing from the killed one; a recovered design asks before
-// it is closed.
+// between takes nothing from the killed one; a recovered design is told and
+// asks before it is closed.
 #include "Main/documents/snapshot_files.h"
 #include "program_runs.h"
 #include "support/display.h"
@@ -103,9 +103,10 @@ TEST_F(program_recovery, ASecondProgramsOrderlyEndLeavesTheKilledOnesDesign)
     EXPECT_EQ(object_space_of(unfinished()), object_space_of(design));
 }
 
-// A recovered design is unsaved work without a history: closing the window
-// asks to save it, and Cancel keeps the program and the design.
-TEST_F(program_recovery, ARecoveredDesignAsksBeforeTheWindowCloses)
+// A recovered design is told when the window shows it, and it is unsaved
+// work without a history: closing the window asks to save it, and Cancel
+// keeps the program and the design.
+TEST_F(program_recovery, ARecoveredDesignIsToldAndAsksBeforeTheWindowCloses)
 {
     const fs::path design = dir.path() / "design.zelqv";
     runs.make_design(design, 3);
@@ -113,11 +114,15 @@ TEST_F(program_recovery, ARecoveredDesignAsksBeforeTheWindowCloses)
     fs::remove(runs.debug_log());
 
     programtest::run_options closing;
-    closing.script = "wait 1500; close; await QMessageBox; dialog; key Escape; await none; dialog";
+    closing.script = "await QMessageBox; dialog; key Return; await none; wait 500; "
+                     "close; await QMessageBox; dialog; key Escape; await none; dialog";
     const pid_t next = runs.start({}, closing);
     ASSERT_TRUE(runs.wait_for_log(next, "Test hook: script done")) << zeltest::read_file(runs.debug_log());
     const std::string log = zeltest::read_file(runs.debug_log());
     EXPECT_NE(log.find("Recovered the design of the last run"), std::string::npos) << log;
+    const std::size_t told = log.find("Its design has been recovered and is shown; it is not saved yet.");
+    EXPECT_NE(told, std::string::npos) << log;
+    EXPECT_LT(log.find("Test hook: dialog QMessageBox"), told) << log;
     EXPECT_NE(log.find("Test hook: dialog QMessageBox"), std::string::npos) << log;
     EXPECT_NE(log.find("Do you want to save the changes to the design?"), std::string::npos) << log;
     EXPECT_NE(log.find("Test hook: no dialog"), std::string::npos) << log;
