@@ -159,8 +159,16 @@ bool cls_global::tell_settings_problems()
 
 void cls_global::find_unfinished_run()
 {
+    // A run killed before it changed anything left nothing to recover; its
+    // files go with those of the runs that ended orderly.
     const std::optional<std::filesystem::path> last =
-        undo_files::last_snapshot_of_unfinished_run(undo_folder);
+        undo_files::last_snapshot_of_unfinished_run(undo_folder, true);
+    if (!last) {
+        if (const auto unchanged = undo_files::last_snapshot_of_unfinished_run(undo_folder)) {
+            get_debug().log(DEBUG_TRACE, "Not recovered: " + unchanged->string() +
+                                             " belongs to a run that changed nothing");
+        }
+    }
     non_orderly_exit = last.has_value();
     last_saved_undo = last ? last->string() : std::string();
 }

@@ -435,6 +435,7 @@ bool design_model::load_document(const std::string& path, bool keep_history, rep
         if (!keep_history) {
             m_global.document_file = path;
             m_global.restored_from_undo = false;
+            update_changed_mark();
             if (zel::host_window* w = window()) {
                 w->document_changed();
             }
@@ -566,6 +567,7 @@ bool design_model::save_as(std::string file_name)
     }
     m_global.document_file = file_name;
     m_global.restored_from_undo = false;
+    update_changed_mark();
     m_left_out_types.clear();
     if (m_global.active_collection) {
         m_global.write_last_used_path(file_name);

@@ -95,6 +95,9 @@ public:
     void reload_current();
     // The design's dependent state and the main window after a change of the undo history.
     void on_undo_changed();
+    // Keeps the run's changed mark (snapshot_files.h) as the design stands:
+    // set while it is unsaved work (a change in its history, or recovered).
+    void update_changed_mark();
 
     // ---- Design documents ----
 
@@ -283,6 +286,8 @@ private:
     std::unique_ptr<zel::assistant_manager> m_assistants;
     std::unique_ptr<undo_object> m_undo;
     bool m_snapshot_failure_told = false;
+    // The changed mark as last written: -1 none written yet, else 0 or 1.
+    int m_changed_mark = -1;
     std::string m_last_load_error;
     // The types left out when the design was opened, until it is saved or replaced.
     zel::type_counts m_left_out_types;
