@@ -62,33 +62,13 @@ std::string text_of_space(const zel::object_space& space)
     return out.str();
 }
 
-// n/6 of each kind; the walls close a room about 2 m a side.
+// n/6 of each kind; the walls close a room, each about 2 m long. The walls
+// are written one at a time into the design's tree: added to a space one
+// after another, each would lay the whole floor again.
 std::string mixed_design_text(int n)
 {
     zel::object_space space(nullptr);
     const int each = n / 6;
-    const double radius = each * 20000.0 / (2.0 * std::numbers::pi);
-    const auto corner = [&](int i) {
-        const double a = 2.0 * std::numbers::pi * i / each;
-        return vector3<int>(int(std::lround(radius * std::cos(a))), 0, int(std::lround(-radius * std::sin(a))));
-    };
-    // Linked once all stand: each wall added follows the floor round the loop.
-    std::vector<zel::wall*> walls;
-    for (int i = 0; i < each; ++i) {
-        const vector3<int> p = corner(i), q = corner(i + 1);
-        auto* w = new zel::wall(p.x, p.z, q.x, q.z, 25000, nullptr);
-        w->set_id("W" + std::to_string(i));
-        space.add_object(w);
-        walls.push_back(w);
-        auto* door = new zel::wall_object(nullptr);
-        door->set_size({8500, 22500, 1000});
-        w->add_object(door);
-        door->set_position({5000, 0, 0});
-    }
-    for (int i = 0; i < each; ++i) {
-        walls[i]->set_prev_wall_id("W" + std::to_string((i + each - 1) % each));
-        walls[i]->set_next_wall_id("W" + std::to_string((i + 1) % each));
-    }
     for (int i = 0; i < each; ++i) {
         auto* box = new zel::box_obstacle(nullptr);
         box->set_position({(i % 300) * 2000 - 300000, 0, (i / 300) * 2000 - 300000});
@@ -109,7 +89,31 @@ std::string mixed_design_text(int n)
         cabinet->add_child_object(part);
         space.add_object(cabinet);
     }
-    return text_of_space(space);
+    xml::tag element;
+    space.write_to_xml(element);
+    xml::tag* walls = element.get_subtag("mb_walls");
+    const double radius = each * 20000.0 / (2.0 * std::numbers::pi);
+    const auto corner = [&](int i) {
+        const double a = 2.0 * std::numbers::pi * i / each;
+        return vector3<int>(int(std::lround(radius * std::cos(a))), 0, int(std::lround(-radius * std::sin(a))));
+    };
+    for (int i = 0; i < each; ++i) {
+        const vector3<int> p = corner(i), q = corner(i + 1);
+        zel::wall w(p.x, p.z, q.x, q.z, 25000, nullptr);
+        w.set_id("W" + std::to_string(i));
+        w.set_prev_wall_id("W" + std::to_string((i + each - 1) % each));
+        w.set_next_wall_id("W" + std::to_string((i + 1) % each));
+        auto* door = new zel::wall_object(nullptr);
+        door->set_size({8500, 22500, 1000});
+        w.add_object(door);
+        door->set_position({5000, 0, 0});
+        auto* wall_element = new xml::tag();
+        w.write_to_xml(*wall_element);
+        walls->add_subtag(wall_element);
+    }
+    std::ostringstream out;
+    element.write_to_stream(out);
+    return out.str();
 }
 
 std::string design_text(family kind, int n)
