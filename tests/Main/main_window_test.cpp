@@ -373,7 +373,7 @@ TEST_F(main_window, TheFirstLayoutRunsOnceFromTheMessageLoopAfterTheWindowIsShow
     window_steps steps(*this);
     start_program(steps, false);
     EXPECT_EQ(steps.calls, (std::vector<std::string>{"create", "first show", "show maximised",
-                                                     "first layout queued", "start-up actions", "hooks",
+                                                     "first layout queued", "hooks", "start-up actions",
                                                      "message loop", "first layout"}));
     EXPECT_EQ(shelltest::missing_in_order(debug_log(), {"[4] Main window: create", "[4] Main window: show",
                                                         "[4] post_init, activating collection: 009002, 2.0.1.0",
