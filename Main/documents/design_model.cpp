@@ -239,6 +239,15 @@ bool design_model::push_snapshot_checked()
 {
     if (m_undo && m_undo->push_snapshot()) {
         m_snapshot_failure_told = false;
+        // The new step replaces every step from its number on; the first
+        // step of a history holds the design it started with.
+        const int step = m_undo->current_index();
+        if (step == 1 && m_unchanged_step == 0) {
+            m_unchanged_step = 1;
+        } else if (m_unchanged_step >= step) {
+            m_unchanged_step = -1;
+        }
+        update_changed_mark();
         return true;
     }
     if (!m_snapshot_failure_told) {
@@ -247,6 +256,18 @@ bool design_model::push_snapshot_checked()
         tell_user("UIERR_TITLE", translate("UIERR_UNDO_SNAPSHOT") + "\n" + where);
     }
     return false;
+}
+
+bool design_model::has_unsaved_changes() const
+{
+    // Without a history (a closed design) nothing tells of a change.
+    return m_global.restored_from_undo || (m_undo && m_undo->current_index() != m_unchanged_step);
+}
+
+void design_model::mark_unchanged()
+{
+    m_unchanged_step = m_undo ? m_undo->current_index() : 0;
+    update_changed_mark();
 }
 
 bool design_model::can_undo()
@@ -285,7 +306,7 @@ void design_model::update_changed_mark()
     if (!m_undo) {
         return;
     }
-    const int changed = (can_undo() || can_redo() || m_global.restored_from_undo) ? 1 : 0;
+    const int changed = has_unsaved_changes() ? 1 : 0;
     if (changed == m_changed_mark) {
         return;
     }

@@ -96,7 +96,7 @@ public:
     // The design's dependent state and the main window after a change of the undo history.
     void on_undo_changed();
     // Keeps the run's changed mark (snapshot_files.h) as the design stands:
-    // set while it is unsaved work (a change in its history, or recovered).
+    // set while it has unsaved changes (has_unsaved_changes).
     void update_changed_mark();
 
     // ---- Design documents ----
@@ -140,6 +140,12 @@ public:
     // overwriting, or a failed write, which the user is told of).
     bool save_as(std::string file_name);
     bool confirm_close() override;
+    // True when the design differs from the one last saved, opened or
+    // started new (an undo back to that state makes it unchanged again), and
+    // for a recovered design.
+    bool has_unsaved_changes() const;
+    // The design as it stands counts as saved (a new design).
+    void mark_unchanged();
     // Clear Room: a new order, the furniture removed, the plug-in told.
     void clear_furniture();
     // Reads a snapshot file into the design: the room, its objects, the
@@ -149,7 +155,8 @@ public:
     // Open: asks to save the current design first, then for a design file,
     // and loads it as a new history. False when nothing was loaded.
     bool open_with_dialog();
-    // A new design's undo history: the old snapshots go, the design is the first.
+    // A new undo history: the old snapshots go, the design is the first; a
+    // design with unsaved changes keeps them.
     void restart_history();
 
     // The dialogs of the design files, with their filters and folders.
@@ -286,6 +293,10 @@ private:
     std::unique_ptr<zel::assistant_manager> m_assistants;
     std::unique_ptr<undo_object> m_undo;
     bool m_snapshot_failure_told = false;
+    // The undo step that holds the design as last saved, opened or started
+    // new (0: the design before the first step, which that step then holds);
+    // -1 when that step is no longer in the history.
+    int m_unchanged_step = 0;
     // The changed mark as last written: -1 none written yet, else 0 or 1.
     int m_changed_mark = -1;
     std::string m_last_load_error;
