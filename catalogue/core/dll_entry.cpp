@@ -4,14 +4,34 @@
 // collection with the library's other static objects.
 #include "Common/collection/entry_points.h"
 #include "catalogue/core/collection_holder.h"
+#include "catalogue/core/frame_cats.h"
+#include "catalogue/core/plugin_settings.h"
 #include "catalogue/core/plugin_files.h"
 #include "catalogue/core/probe_report.h"
 #include "catalogue/core/quorvane_collection.h"
+#include "modelbase/ui/command_guard.h"
+
+namespace {
+
+// The program starts the plug-in before its window and event loop run: the
+// start problems are told once they run, and not at all when the catalogue
+// window goes first (the plug-in was freed meanwhile).
+void tell_start_problems_once_running()
+{
+    if (!fFrameCats) {
+        tell_start_problems();
+        return;
+    }
+    zel::ui::single_shot_guarded(0, fFrameCats, "catalogue start problems", [] { tell_start_problems(); });
+}
+
+} // namespace
 
 ZEL_COLLECTION_EXPORT void _init_zellib(zel::p_interface* host)
 {
     create_collection(host, plugin_locations::from_environment());
     get_collection()->init();
+    tell_start_problems_once_running();
 }
 
 // Also after a failed _init_zellib, and again after a first call: what the
