@@ -14,7 +14,8 @@
 namespace {
 
 // The program starts the plug-in before its window and event loop run: the
-// start problems are told once they run, and not at all when the catalogue
+// start problems are told as the first event once they run (before the
+// questions of the program's first layout), and not at all when the catalogue
 // window goes first (the plug-in was freed meanwhile).
 void tell_start_problems_once_running()
 {
@@ -22,7 +23,9 @@ void tell_start_problems_once_running()
         tell_start_problems();
         return;
     }
-    zel::ui::single_shot_guarded(0, fFrameCats, "catalogue start problems", [] { tell_start_problems(); });
+    QMetaObject::invokeMethod(
+        fFrameCats, zel::ui::guarded("catalogue start problems", [] { tell_start_problems(); }),
+        Qt::QueuedConnection);
 }
 
 } // namespace

@@ -248,8 +248,8 @@ TEST_F(quorvane_program, AnEndSidePlacedColouredAndSavedComesBackWithItsColourAn
 }
 
 // A value of qrv.ini that the catalogue cannot take: the program starts, and
-// the user is told once, in a message box over the window, what is wrong and
-// what is used instead.
+// the user is told once, in a message box, what is wrong and what is used
+// instead.
 TEST_F(quorvane_program, ASettingsValueNotTakenIsToldOnceAtStart)
 {
     set_language("English");
@@ -258,23 +258,28 @@ TEST_F(quorvane_program, ASettingsValueNotTakenIsToldOnceAtStart)
     fs::create_directories(artifacts);
     const fs::path box = artifacts / "start_problems.png";
     fs::remove(box);
-    script = "await QMessageBox; wait 500; dialog; picture modal " + box.string() +
+    // The box is shown as the first event; the room's ceiling height, which
+    // the first layout asks, comes over it and is answered first.
+    script = "await QDialog; wait 300; key Return; await QMessageBox; wait 500; dialog; picture modal " + box.string() +
              "; key Return; await none; wait 1500; dialog; trigger aExit";
     const run_result r = run("", -1);
     EXPECT_EQ(r.status, 0) << r.output;
     const std::string problem = "The value \"maybe\" of \"show_door_directions\" in section [debug] of " +
                                 (root / "qrv.ini").string() +
                                 " is neither 0 (no) nor 1 (yes); 1 (yes) is used instead.";
+    std::string log_text;
+    for (const std::string& line : r.log) {
+        log_text += line + "\n";
+    }
     EXPECT_EQ(zeltest::missing_in_order(r.log, {"[1] " + problem,
                                                 "Test hook: dialog QMessageBox 'Quorvane: problems at start-up': The "
                                                 "catalogue has started but found these problems.",
                                                 "Test hook: picture saved: " + box.string(), "Test hook: no dialog"}),
-              "");
+              "")
+        << log_text;
     // The box's text (logged over several lines) names the problem.
-    std::string log_text;
     int told = 0;
     for (const std::string& line : r.log) {
-        log_text += line + "\n";
         told += line.find("Test hook: dialog QMessageBox") != std::string::npos ? 1 : 0;
     }
     EXPECT_EQ(told, 1);
