@@ -283,11 +283,10 @@ void module::check_neighbour_links()
         if (!neighbour) {
             continue; // no module of that id: the link answers none
         }
+        // A neighbour may leave the link back out, but not name another module.
         const std::string& back = right ? neighbour->m_left_module_id : neighbour->m_right_module_id;
-        if (back != get_id()) {
-            drop(id, key,
-                 "its neighbour " + id + " names " + (back.empty() ? std::string("no module") : back) +
-                     " as its neighbour on this side");
+        if (!back.empty() && back != get_id()) {
+            drop(id, key, "its neighbour " + id + " names " + back + " as its neighbour on this side");
         }
     }
     // A ring through the right links: it stands only where runs join at corners.
@@ -301,10 +300,14 @@ void module::check_neighbour_links()
         corner = corner || dynamic_cast<const corner_module*>(m) != nullptr;
         last = m;
     }
-    if (last != this && last->get_right_module() == this && m_left_module_id == last->get_id() && !corner) {
+    if (last != this && last->get_right_module() == this && !corner) {
         const std::string ring_end = last->get_id();
-        drop(m_left_module_id, left_module_key, "its neighbours form a ring back to it through " + ring_end);
+        std::string closing = ring_end; // the log names the link; the ring opens on both of its ends
+        drop(closing, left_module_key, "its neighbours form a ring back to it through " + ring_end);
         last->m_right_module_id.clear();
+        if (m_left_module_id == ring_end) {
+            m_left_module_id.clear();
+        }
     }
 }
 
