@@ -5,6 +5,8 @@
 #include "Main/interaction/context_menus.h"
 
 #include "Common/collection/col_interface.h"
+#include "Common/collection/extension_names.h"
+#include "Common/collection/extensions.h"
 #include "Common/collection/subcollection.h"
 #include "Common/render/glrenderpanel.h"
 #include "Main/app/cls_global.h"
@@ -20,6 +22,7 @@
 #include "Main/documents/design_model.h"
 #include "Main/interaction/context_menus.h"
 #include "Main/scene/render_design_scene.h"
+#include "Main/shell/collection_extensions.h"
 #include "Main/shell/shell_gui.h"
 #include "Main/views/TfPerspective.h"
 #include "Main/views/TfrQuickSave.h"
@@ -153,6 +156,11 @@ void TfMain::FormShow()
         m_global.read_dealer_data();
     }
     lbGeometry->setVisible(true);
+    miStripClientSeparator->setVisible(true);
+    miStripClientInformation->setVisible(true);
+    // The program's own OBJ export only where the collection asks for it.
+    auto* main_menu = active_extension<ext_collection_mainmenu>(m_global, zel::extension_names::mainmenu);
+    miExportObjWavefront->setVisible(main_menu && main_menu->show_obj_export());
     m_shell->set_feedback_enabled(true);
     // The quick saves start collapsed to their show button.
     collapse_quick_saves();
