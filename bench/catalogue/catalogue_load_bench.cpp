@@ -7,10 +7,10 @@
 // hold both groups of the next, so the paths through it double with every
 // level (argument: the extra ColGrpGroups rows; 82 rows are 42 groups, 396
 // rows 200 groups).
-#include "catalogue/core/col_repos.h"
-#include "catalogue/core/collection_holder.h"
-#include "catalogue/core/db_collection.h"
-#include "catalogue/core/quorvane_collection.h"
+#include "catalogue/data/col_repos.h"
+#include "catalogue/data/collection_holder.h"
+#include "catalogue/data/db_collection.h"
+#include "catalogue/plugin/quorvane_collection.h"
 #include "catalogue/probe/fake_host.h"
 #include "graphics/texture_manager.h"
 #include "modelbase/translation_repository.h"

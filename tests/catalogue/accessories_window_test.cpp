@@ -1,12 +1,12 @@
 // The accessories dialog opened the ways the frames open it, on the seed
 // catalogue: focused on a category's first accessory that is not obsolete,
 // one undo step of the design after OK and none after Cancel.
-#include "catalogue/core/accessories.h"
-#include "catalogue/core/collection_holder.h"
-#include "catalogue/core/frame_cats.h"
-#include "catalogue/core/quorvane_collection.h"
+#include "catalogue/data/accessories.h"
+#include "catalogue/data/collection_holder.h"
 #include "catalogue/frames/accessories_dialog.h"
 #include "catalogue/frames/interior_accessories_frame.h"
+#include "catalogue/plugin/frame_cats.h"
+#include "catalogue/plugin/quorvane_collection.h"
 #include "catalogue_fixture.h"
 #include "modelbase/space/object_space.h"
 #include "widget_application.h"

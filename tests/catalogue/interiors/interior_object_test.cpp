@@ -3,7 +3,7 @@
 // framed error texts, the drag handler and placing again in the parent.
 #include "interior_support.h"
 
-#include "catalogue/editing/interior_drags.h"
+#include "catalogue/part_base/interior_drags.h"
 
 
 namespace catalogue_interiors_interior_object_test {
