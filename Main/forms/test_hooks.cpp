@@ -211,7 +211,8 @@ std::string design_size_text(const zel::object* o)
 }
 
 // One log line per top-level object of the design: its type, colour, article
-// code, rotation, plan position and, for a sized object, its size.
+// code, rotation, plan position, for a sized object its size, and its error
+// state and message key when it has one.
 void log_design(TfMain& window)
 {
     zel::object_space* space = window.object_space();
@@ -227,7 +228,9 @@ void log_design(TfMain& window)
         trace_hook("design: " + o->class_id() + " colour " + (colour ? colour->get_id() : std::string("none")) +
                    " article " + o->get_article_code() + " rotation " + std::to_string(o->get_rotation()) +
                    " at " + std::to_string(o->get_position().x) + "," + std::to_string(o->get_position().z) +
-                   design_size_text(o));
+                   design_size_text(o) +
+                   (o->get_error_state() ? " error " + std::to_string(o->get_error_state()) + " " + o->get_error_msg_id()
+                                         : std::string()));
     }
 }
 
@@ -577,7 +580,8 @@ private:
             std::string path;
             std::string file;
             in >> path >> file;
-            auto* widget = qobject_cast<QWidget*>(find_named(path));
+            // "modal": the modal window shown (a message box has no name).
+            auto* widget = path == "modal" ? QApplication::activeModalWidget() : qobject_cast<QWidget*>(find_named(path));
             const bool saved = widget && widget->grab().save(QString::fromStdString(file), "PNG");
             trace_hook(std::string(saved ? "picture saved: " : "picture not saved: ") + file);
         } else if (step.verb == "pixel") {

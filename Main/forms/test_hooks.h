@@ -28,7 +28,7 @@
 //   moveto <name> <x> <y>   moves the mouse to that point of the widget
 //   clickat <name> <x> <y>  moves there, then presses and releases the left button
 //   showtab <name>       clicks the tabs that bring the widget forward, outermost first
-//   picture <name> <file>  saves a PNG picture of the widget
+//   picture <name> <file>  saves a PNG picture of the widget ("modal": the modal window)
 //   pixel <name> <x> <y>   logs the colour of that pixel of the widget as drawn now
 //                        ("Test hook: pixel <name> <x> <y>: r,g,b")
 //   design               logs every top-level object of the design ("Test hook: design: ...")

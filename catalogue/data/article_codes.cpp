@@ -95,6 +95,7 @@ bool TdmQuorvane::load_booltree_nodes()
 
 bool TdmQuorvane::load_subcodes()
 {
+    m_article_code_problem.clear();
     try {
         bool failed = false;
         platform::db::statement& codes = run(qSubcodes);
@@ -228,6 +229,7 @@ bool TdmQuorvane::load_subcodes()
         }
     } catch (const zel_exception& e) {
         log_error(rules_failure + e.what());
+        m_article_code_problem = e.what();
         return false;
     }
     return true;

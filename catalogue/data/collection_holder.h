@@ -25,8 +25,10 @@ zel::p_interface* current_host();
 
 // Builds the collection for the host and loads what the plug-in needs before
 // the program sees it: settings, the installation's edition, billing values,
-// mail templates. An exception
-// while the collection is constructed leaves the holder empty.
+// mail templates. What it finds wrong without failing is kept for
+// tell_start_problems (plugin_settings.h). An exception while the collection
+// is constructed leaves the holder empty; a failure whose message does not
+// name the catalogue database gets the database named.
 void create_collection(zel::p_interface* host, const plugin_locations& where);
 
 // What _free_zellib does: the collection's free, then whatever the plug-in

@@ -156,7 +156,7 @@ double selling_price(double catalogue_price, double price_factor, int charge_per
 TdmQuorvane::TdmQuorvane(const fs::path& database_file) : m_file(database_file)
 {
     try {
-        m_database = std::make_unique<platform::db::database>(database_file, platform::db::open_mode::read_only);
+        m_database = std::make_unique<platform::db::database>(database_file, platform::db::open_mode::unchanging);
     } catch (const zel_exception& e) {
         ZEL_THROW_MSG("Unable to open collection database. Connection String used: \n\"" + database_file.string() +
                       "\"\n" + e.what());

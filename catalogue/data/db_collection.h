@@ -124,6 +124,9 @@ public:
     // codes; false (the failure logged) when a row was refused or the
     // database failed; the rules resolved stay.
     bool load_subcodes();
+    // Why the last load_subcodes answered false (the database's message, or
+    // that rows were refused); empty after a load without fault.
+    const std::string& article_code_problem() const { return m_article_code_problem; }
 
     // The accessory catalogue: categories, their sub-categories and their
     // accessories, in Sequence order; every accessory, lookup-only ones too,
@@ -163,6 +166,7 @@ public:
 
 private:
     std::filesystem::path m_file;
+    std::string m_article_code_problem;
     std::unique_ptr<platform::db::database> m_database;
     std::array<std::unique_ptr<platform::db::statement>, command_count> m_statements;
 };

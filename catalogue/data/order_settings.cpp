@@ -38,34 +38,35 @@ void load_order_settings(loaded_catalogue& collection)
 {
     platform::ini_file ini(collection.get_locations().settings_file);
     order_settings& s = current_order_settings;
-    const int id = ini.read_int(qrv_billing_section, "price_region_id", 1);
+    const int id = read_checked_int(ini, qrv_billing_section, "price_region_id", 1);
     price_region region;
     const bool known = find_price_region(id, region);
     if (!known || !(region.factor > 0.0)) {
-        log_error("The price region " + std::to_string(id) + " of " + ini.file_name().string() +
-                  (known ? " has no positive price factor" : " is none of the catalogue's price regions") +
-                  ": articles get no price until another region is chosen");
+        note_start_problem("The price region " + std::to_string(id) + " of " + ini.file_name().string() +
+                           (known ? " has no positive price factor" : " is none of the catalogue's price regions") +
+                           ": articles get no price until another region is chosen");
     }
     collection.set_default_vat_rate(region.default_vat);
 
     // A rate the dealer chose in the order settings is any of the region's
     // rates, so the file's rate is checked against all of them.
-    double vat_rate = ini.read_double(qrv_billing_section, "vat_rate", region.default_vat);
+    double vat_rate = read_checked_double(ini, qrv_billing_section, "vat_rate", region.default_vat);
     const std::vector<double> rates = dmQuorvane->get_vat_rates(id, false);
     if (vat_rate != 0.0 && !rates.empty() && !lists_rate(rates, vat_rate)) {
-        log_error("The VAT rate " + percent_text(vat_rate) + " of " + ini.file_name().string() +
-                  " is none of the rates of price region " + std::to_string(id) + "; its rate " +
-                  percent_text(region.default_vat) + " is used");
+        note_start_problem("The VAT rate " + percent_text(vat_rate) + " of " + ini.file_name().string() +
+                           " is none of the rates of price region " + std::to_string(id) + "; its rate " +
+                           percent_text(region.default_vat) + " is used");
         vat_rate = region.default_vat;
     }
     apply_price_region(id, region, known, vat_rate);
 
     s.installation_cost_percentage =
-        ini.read_double(qrv_billing_section, "installation_cost_percentage", get_default_installation_cost_percentage());
-    s.list_no_price = ini.read_bool(qrv_billing_section, "list_no_price", false);
-    s.list_article_price = ini.read_bool(qrv_billing_section, "list_article_price", true);
-    s.list_subtotal_price = ini.read_bool(qrv_billing_section, "list_subtotal_price", true);
-    s.list_total_price = ini.read_bool(qrv_billing_section, "list_total_price", true);
+        read_checked_double(ini, qrv_billing_section, "installation_cost_percentage",
+                            get_default_installation_cost_percentage());
+    s.list_no_price = read_checked_bool(ini, qrv_billing_section, "list_no_price", false);
+    s.list_article_price = read_checked_bool(ini, qrv_billing_section, "list_article_price", true);
+    s.list_subtotal_price = read_checked_bool(ini, qrv_billing_section, "list_subtotal_price", true);
+    s.list_total_price = read_checked_bool(ini, qrv_billing_section, "list_total_price", true);
     if (collection.get_edition() == loaded_catalogue::edition_without_prices) {
         s.list_no_price = true;
         s.list_article_price = false;

@@ -1,14 +1,21 @@
 // Reading and writing qrv.ini.
 #include "catalogue/data/plugin_settings.h"
 
+#include "catalogue/data/col_repos.h"
 #include "catalogue/data/order_settings.h"
 #include "catalogue/data/plugin_files.h"
 #include "modelbase/debug.h"
+#include "modelbase/translation_repository.h"
 #include "platform/file/private_file.h"
 #include "platform/ini/ini_file.h"
+#include "platform/ui/user_interaction.h"
 #include "util/zel_exception.h"
 
+#include <algorithm>
+#include <optional>
+#include <sstream>
 #include <system_error>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -17,6 +24,18 @@ plugin_settings qrv_settings;
 namespace {
 
 const char* const export_section = "QtxExport";
+
+// The problems of the start running now; none outside a start.
+std::optional<std::vector<std::string>> start_problems;
+
+// Notes a value of the key that the reader did not take.
+void note_bad_value(const platform::ini_file& ini, const char* section, const char* key, const char* expected,
+                    const std::string& used)
+{
+    note_start_problem("The value \"" + ini.read_string(section, key, "") + "\" of \"" + key + "\" in section [" +
+                       section + "] of " + ini.file_name().string() + " is " + expected + "; " + used +
+                       " is used instead.");
+}
 const char* const export_key = "QtxExportBasePath";
 
 // What a missing key of the fixed mail account asks the user to do.
@@ -54,12 +73,76 @@ fixed_mail_account read_fixed_account(const platform::ini_file& ini, bool with_p
         }
     }
     if (!account.problem.empty()) {
-        log_error(account.problem);
+        note_start_problem(account.problem + " Orders cannot be mailed through the fixed account.");
     }
     return account;
 }
 
 } // namespace
+
+void begin_start_problems()
+{
+    start_problems.emplace();
+}
+
+void note_start_problem(const std::string& text)
+{
+    log_error(text);
+    if (start_problems && std::find(start_problems->begin(), start_problems->end(), text) == start_problems->end()) {
+        start_problems->push_back(text);
+    }
+}
+
+void tell_start_problems()
+{
+    const std::optional<std::vector<std::string>> problems = std::move(start_problems);
+    start_problems.reset();
+    if (!problems || problems->empty()) {
+        return;
+    }
+    std::string text = catalogue_translations.get_string("QRV_START_PROBLEMS");
+    for (const std::string& problem : *problems) {
+        text += "\n\n" + problem;
+    }
+    platform::ui::tell(platform::ui::current_user_interaction(),
+                       catalogue_translations.get_string("QRV_START_PROBLEMS_TITLE"), text,
+                       platform::ui::icon::warning);
+}
+
+void discard_start_problems()
+{
+    start_problems.reset();
+}
+
+int read_checked_int(const platform::ini_file& ini, const char* section, const char* key, int fallback)
+{
+    const int value = ini.read_int(section, key, fallback);
+    // A value in a wrong form gives whatever default is asked.
+    if (ini.value_exists(section, key) && ini.read_int(section, key, fallback == 0 ? 1 : 0) != value) {
+        note_bad_value(ini, section, key, "no whole number", std::to_string(fallback));
+    }
+    return value;
+}
+
+bool read_checked_bool(const platform::ini_file& ini, const char* section, const char* key, bool fallback)
+{
+    const bool value = ini.read_bool(section, key, fallback);
+    if (ini.value_exists(section, key) && ini.read_bool(section, key, !fallback) != value) {
+        note_bad_value(ini, section, key, "neither 0 (no) nor 1 (yes)", fallback ? "1 (yes)" : "0 (no)");
+    }
+    return value;
+}
+
+double read_checked_double(const platform::ini_file& ini, const char* section, const char* key, double fallback)
+{
+    const double value = ini.read_double(section, key, fallback);
+    if (ini.value_exists(section, key) && ini.read_double(section, key, fallback == 0.0 ? 1.0 : 0.0) != value) {
+        std::ostringstream shown;
+        shown << fallback;
+        note_bad_value(ini, section, key, "no number", shown.str());
+    }
+    return value;
+}
 
 void provide_settings_file(const plugin_locations& where)
 {
@@ -79,20 +162,20 @@ void read_startup_settings(const fs::path& settings_file)
     platform::ini_file ini(settings_file);
     plugin_settings defaults;
     plugin_settings& s = qrv_settings;
-    current_order_settings.charge_percentage = ini.read_int(qrv_billing_section, "charge_percentage", 0);
-    s.show_door_directions = ini.read_bool("debug", "show_door_directions", defaults.show_door_directions);
-    s.quick_skip_forms = ini.read_bool("debug", "quick_skip_forms", defaults.quick_skip_forms);
-    s.profile_images = ini.read_bool("print", "profile_images", defaults.profile_images);
-    s.use_fixed_settings = ini.read_bool("mail", "use_fixed_settings", defaults.use_fixed_settings);
+    current_order_settings.charge_percentage = read_checked_int(ini, qrv_billing_section, "charge_percentage", 0);
+    s.show_door_directions = read_checked_bool(ini, "debug", "show_door_directions", defaults.show_door_directions);
+    s.quick_skip_forms = read_checked_bool(ini, "debug", "quick_skip_forms", defaults.quick_skip_forms);
+    s.profile_images = read_checked_bool(ini, "print", "profile_images", defaults.profile_images);
+    s.use_fixed_settings = read_checked_bool(ini, "mail", "use_fixed_settings", defaults.use_fixed_settings);
     s.override_fixed_settings_port =
-        ini.read_int("mail", "override_fixed_settings_port", defaults.override_fixed_settings_port);
+        read_checked_int(ini, "mail", "override_fixed_settings_port", defaults.override_fixed_settings_port);
     s.test_email_to_address = ini.read_string("mail", "test_email_to_address", defaults.test_email_to_address);
-    s.old_19mm_vardun = ini.read_bool("manufacturer_only", "old_19mm_vardun", defaults.old_19mm_vardun);
+    s.old_19mm_vardun = read_checked_bool(ini, "manufacturer_only", "old_19mm_vardun", defaults.old_19mm_vardun);
     s.qtx_export_path = ini.read_string("export", "qtx_export_path", defaults.qtx_export_path);
-    s.edition = ini.read_int("collection", "edition", defaults.edition);
+    s.edition = read_checked_int(ini, "collection", "edition", defaults.edition);
     if (s.edition < 1 || s.edition > 4) {
-        log_error("The edition " + std::to_string(s.edition) + " of " + settings_file.string() +
-                  " is none of 1 to 4; the regular edition 1 is used");
+        note_start_problem("The edition " + std::to_string(s.edition) + " of " + settings_file.string() +
+                           " is none of 1 to 4; the regular edition 1 is used");
         s.edition = defaults.edition;
     }
     s.fixed_account = read_fixed_account(ini, s.use_fixed_settings);

@@ -10,6 +10,10 @@
 
 struct plugin_locations;
 
+namespace platform {
+class ini_file;
+}
+
 // The section of the billing values.
 inline constexpr const char* qrv_billing_section = "billing";
 
@@ -49,11 +53,31 @@ void provide_settings_file(const plugin_locations& where);
 
 // Reads, in this order, "billing" "charge_percentage" (into the current order
 // settings), the eight start-up keys of qrv_settings, the edition (a value
-// other than 1 to 4 is logged and gives 1) and the fixed mail account. The
-// account's password file is read only when "use_fixed_settings" is set; a
-// relative path is taken from the settings file's folder. What the account
-// lacks is logged then (channel 1) and kept for the user.
+// other than 1 to 4 gives 1) and the fixed mail account. The account's
+// password file is read only when "use_fixed_settings" is set; a relative
+// path is taken from the settings file's folder. A value in a wrong form, a
+// bad edition and what the account lacks are noted as start problems; what
+// the account lacks is also kept for the mail.
 void read_startup_settings(const std::filesystem::path& settings_file);
+
+// What the start finds wrong in the catalogue database or in qrv.ini, each
+// text naming the file, what is wrong and what is used instead. A problem is
+// logged (channel 1) when noted; the problems noted between
+// begin_start_problems and tell_start_problems are told the user once, in one
+// message box of the installed user interaction (the program's message
+// channel). Outside a start a problem is only logged.
+void begin_start_problems();
+void note_start_problem(const std::string& text);
+void tell_start_problems();
+// Forgets the problems of a start that failed (its failure is told instead).
+void discard_start_problems();
+
+// Reads of one key that note a value in a wrong form (no number, trailing
+// text, out of range) as a start problem naming the file, section, key and
+// value, and give `fallback` then; a missing key gives `fallback` silently.
+int read_checked_int(const platform::ini_file& ini, const char* section, const char* key, int fallback);
+bool read_checked_bool(const platform::ini_file& ini, const char* section, const char* key, bool fallback);
+double read_checked_double(const platform::ini_file& ini, const char* section, const char* key, double fallback);
 
 // ("billing", "charge_percentage") as an integer.
 void save_charge_percentage(const std::filesystem::path& settings_file, int percentage);

@@ -3,7 +3,9 @@
 // is visited once). These free functions keep the chain's corner bumpers,
 // brush seals, bottom and top profiles, end caps, dampers, options and
 // height consistent. The sliding-door system assembly owns them and their
-// names. Every function does nothing when given null.
+// names. Every function does nothing when given null, and every walk visits a
+// system at most once: a ring, or neighbour links of a damaged design that
+// loop without coming back to the start, end it.
 #pragma once
 
 namespace zel {

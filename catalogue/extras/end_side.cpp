@@ -15,6 +15,7 @@
 #include "catalogue/roofs/roof.h"
 #include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"
+#include "modelbase/debug.h"
 #include "modelbase/geometry_helpers.h"
 #include "modelbase/objects/collision.h"
 #include "modelbase/objects/view_filter.h"
@@ -37,6 +38,8 @@ namespace {
 constexpr char end_side_left_doors_key[] = "left_doors_id";
 constexpr char end_side_right_doors_key[] = "right_doors_id";
 constexpr char end_side_board_key[] = "board_info_id";
+// Error-state bit: the design names a board the catalogue does not hold.
+constexpr int end_side_unknown_board_error = 4;
 constexpr char end_side_id_base[] = "end_side";
 constexpr char end_side_default_color_key[] = "qrv_end_side";
 // Two door-system corners closer than this to a face touch it.
@@ -322,7 +325,7 @@ end_side::end_side(const end_side& other)
     : base_end_side(other), has_board_info(other), m_board(other.m_board), m_front_swatch(other.m_front_swatch),
       m_back_swatch(other.m_back_swatch), m_top_swatch(other.m_top_swatch), m_profile(other.m_profile),
       m_front(other.m_front), m_back(other.m_back), m_top(other.m_top), m_bottom(other.m_bottom),
-      m_placed_room_height(other.m_placed_room_height)
+      m_placed_room_height(other.m_placed_room_height), m_unknown_board(other.m_unknown_board)
 {
     bind_bands();
 }
@@ -442,6 +445,7 @@ bool end_side::face_along_width(int face) const
 
 void end_side::on_board_info_changed(const board_info*, const board_info* board)
 {
+    m_unknown_board.clear();
     // The board says whether its panels may carry aluminium or a profile in front.
     const bool metal = board && board->allows_alu_and_profile();
     m_front.set_type_allowed(edge_band::type_alu, metal);
@@ -672,6 +676,10 @@ void end_side::calc_env_dependencies()
     if (!inside_room(false)) {
         set_error_state(2);
         set_error_msg_id("ERR_NOT_IN_ROOM");
+    }
+    if (!m_unknown_board.empty()) {
+        set_error_state(end_side_unknown_board_error);
+        set_error_msg_id("ERR_UNKNOWN_BOARD");
     }
 }
 
@@ -913,7 +921,14 @@ void end_side::do_read_from_xml(const xml::tag& element, const version& applicat
     const board_info* board = find_board_info(name);
     // Stored without the change hook: the file's colour and bands hold.
     store_board_info(board);
+    m_unknown_board = board ? std::string() : name;
     base_end_side::do_read_from_xml(element, application, collection);
+    if (!board) {
+        get_debug().log(DEBUG_ERROR, xml_read_source::current() + ": end side " + get_id() + " names the board \"" +
+                                         name +
+                                         "\", which the catalogue does not hold; the name is kept and the end side "
+                                         "shows an error until a board is chosen");
+    }
     for (edge_band* band : {&m_front, &m_back, &m_top, &m_bottom}) {
         band->read_from_xml(element);
     }
@@ -926,6 +941,8 @@ void end_side::do_write_to_xml(xml::tag& element) const
     base_end_side::do_write_to_xml(element);
     if (const board_info* board = get_board_info()) {
         add_value(element, end_side_board_key, board->get_name());
+    } else if (!m_unknown_board.empty()) {
+        add_value(element, end_side_board_key, m_unknown_board);
     }
     for (const edge_band* band : {&m_front, &m_back, &m_top, &m_bottom}) {
         band->write_to_xml(element);

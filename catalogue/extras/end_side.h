@@ -132,6 +132,9 @@ private:
     edge_band m_top;
     edge_band m_bottom;
     int m_placed_room_height = 0;
+    // The board a design named that the catalogue does not hold: kept and
+    // written back, shown as an error, until a board is chosen.
+    std::string m_unknown_board;
 };
 
 } // namespace zel

@@ -4,13 +4,16 @@
 
 #include "catalogue/carcass/backpanel_base.h"
 #include "catalogue/drawers/variable_size_drawer_blende.h"
+#include "catalogue/interiors/corner_module.h"
 #include "catalogue/part_base/interior.h"
 #include "catalogue/policies/interior_info.h"
+#include "modelbase/debug.h"
 #include "modelbase/objects/view_filter.h"
 #include "modelbase/objects/xml_values.h"
 #include "modelbase/space/object_space.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace zel {
 
@@ -255,7 +258,57 @@ void module::do_read_from_xml(const xml::tag& element, const version& applicatio
 void module::on_xml_read(const version& application, const version& collection)
 {
     interior_object::on_xml_read(application, collection);
+    check_neighbour_links();
     check_standard_width();
+}
+
+void module::check_neighbour_links()
+{
+    auto drop = [this](std::string& id, const char* key, const std::string& why) {
+        get_debug().log(DEBUG_ERROR, xml_read_source::current() + ": module " + get_id() + ", key " + key + ": " +
+                                         why + "; the link is dropped");
+        id.clear();
+    };
+    for (const bool right : {false, true}) {
+        std::string& id = right ? m_right_module_id : m_left_module_id;
+        const char* key = right ? right_module_key : left_module_key;
+        if (id.empty()) {
+            continue;
+        }
+        if (id == get_id()) {
+            drop(id, key, "the module names itself as its neighbour");
+            continue;
+        }
+        const module* neighbour = find_module(id);
+        if (!neighbour) {
+            continue; // no module of that id: the link answers none
+        }
+        // A neighbour may leave the link back out, but not name another module.
+        const std::string& back = right ? neighbour->m_left_module_id : neighbour->m_right_module_id;
+        if (!back.empty() && back != get_id()) {
+            drop(id, key, "its neighbour " + id + " names " + back + " as its neighbour on this side");
+        }
+    }
+    // A ring through the right links: it stands only where runs join at corners.
+    std::unordered_set<const module*> seen{this};
+    bool corner = dynamic_cast<const corner_module*>(this) != nullptr;
+    module* last = this;
+    for (module* m = get_right_module(); m && m != this; m = m->get_right_module()) {
+        if (!seen.insert(m).second) {
+            return; // a loop that does not come back here: its own module breaks it
+        }
+        corner = corner || dynamic_cast<const corner_module*>(m) != nullptr;
+        last = m;
+    }
+    if (last != this && last->get_right_module() == this && !corner) {
+        const std::string ring_end = last->get_id();
+        std::string closing = ring_end; // the log names the link; the ring opens on both of its ends
+        drop(closing, left_module_key, "its neighbours form a ring back to it through " + ring_end);
+        last->m_right_module_id.clear();
+        if (m_left_module_id == ring_end) {
+            m_left_module_id.clear();
+        }
+    }
 }
 
 void module::do_write_to_xml(xml::tag& element) const

@@ -19,6 +19,7 @@
 #include "modelbase/xml/tag.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <cstdlib>
 #include <memory>
 
@@ -538,20 +539,20 @@ std::vector<walled_module*> walled_interior::collect_modules_in_order() const
     if (!start) {
         return modules;
     }
+    // Each walk visits a module once: a ring, or links that loop without
+    // coming back to where the walk began, end it.
     module* first = start;
+    std::unordered_set<const module*> met{start};
     while (module* left = first->get_left_module()) {
-        if (left == start) {
+        if (!met.insert(left).second) {
             break;
         }
         first = left;
     }
-    for (module* m = first; m;) {
+    met.clear();
+    for (module* m = first; m && met.insert(m).second; m = m->get_right_module()) {
         if (auto* walled = dynamic_cast<walled_module*>(m)) {
             modules.push_back(walled);
-        }
-        m = m->get_right_module();
-        if (m == first) {
-            break;
         }
     }
     return modules;

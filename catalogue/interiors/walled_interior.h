@@ -138,6 +138,8 @@ public:
     void connect_side(module_side* side, walled_module* left, walled_module* right);
     // Unlinks and destroys a side.
     void remove_side(module_side* side);
+    // The chain of modules through the neighbour links, from its left end,
+    // each module once (a ring from the module after the run's first).
     std::vector<walled_module*> collect_modules_in_order() const;
     void set_grooved_side(int end, bool value);
     bool is_grooved_side(int end) const;

@@ -199,6 +199,12 @@ public:
 private:
     // The object with the id in the module's object space, as a module.
     module* find_module(const std::string& id) const;
+    // After a read: drops a neighbour link that names the module itself or a
+    // module whose link back names another module (a link back left out is
+    // allowed), and opens a ring of neighbours that passes no corner module
+    // between its last module and this one (runs joined at corners may close
+    // a ring); each with a log line naming the source and the modules.
+    void check_neighbour_links();
 
     std::string m_left_module_id;
     std::string m_right_module_id;

@@ -16,6 +16,7 @@
 #include "catalogue/rules/rule_parameters.h"
 #include "modelbase/article/repositories.h"
 #include "modelbase/translation_repository.h"
+#include "util/zel_exception.h"
 
 refcount_ptr<Quorvane_collection> collection_holder;
 
@@ -37,22 +38,37 @@ zel::p_interface* current_host()
 
 void create_collection(zel::p_interface* host, const plugin_locations& where)
 {
-    catalogue_translations.set_language("English");
-    register_rule_parameters();
-    collection_holder = refcount_ptr<Quorvane_collection>(new Quorvane_collection(host, where));
-    provide_settings_file(where);
-    read_startup_settings(where.settings_file);
-    register_catalogue_models(host, where.data_folder / "models");
-    if (qrv_settings.edition != Quorvane_collection::edition_regular) {
-        get_collection()->set_edition(qrv_settings.edition);
+    begin_start_problems();
+    try {
+        catalogue_translations.set_language("English");
+        register_rule_parameters();
+        collection_holder = refcount_ptr<Quorvane_collection>(new Quorvane_collection(host, where));
+        provide_settings_file(where);
+        read_startup_settings(where.settings_file);
+        register_catalogue_models(host, where.data_folder / "models");
+        if (qrv_settings.edition != Quorvane_collection::edition_regular) {
+            get_collection()->set_edition(qrv_settings.edition);
+        }
+        load_order_settings(*get_collection());
+        load_mail_templates();
+        install_plugin_dialogs();
+    } catch (const zel_msg_exception& e) {
+        discard_start_problems();
+        const std::string file = where.database_file.string();
+        if (e.message().find(file) != std::string::npos) {
+            throw;
+        }
+        // A fault in the database's content: the message names the database.
+        ZEL_THROW_MSG(e.message() + "\n(catalogue database " + file + ")");
+    } catch (...) {
+        discard_start_problems();
+        throw;
     }
-    load_order_settings(*get_collection());
-    load_mail_templates();
-    install_plugin_dialogs();
 }
 
 void free_collection()
 {
+    discard_start_problems();
     release_catalogue_tools();
     if (Quorvane_collection* collection = get_collection()) {
         collection->free();

@@ -5,13 +5,36 @@
 #include "Common/collection/entry_points.h"
 #include "catalogue/data/collection_holder.h"
 #include "catalogue/data/plugin_files.h"
+#include "catalogue/data/plugin_settings.h"
+#include "catalogue/plugin/frame_cats.h"
 #include "catalogue/plugin/probe_report.h"
 #include "catalogue/plugin/quorvane_collection.h"
+#include "modelbase/ui/command_guard.h"
+
+namespace {
+
+// The program starts the plug-in before its window and event loop run: the
+// start problems are told as the first event once they run (before the
+// questions of the program's first layout), and not at all when the catalogue
+// window goes first (the plug-in was freed meanwhile).
+void tell_start_problems_once_running()
+{
+    if (!fFrameCats) {
+        tell_start_problems();
+        return;
+    }
+    QMetaObject::invokeMethod(
+        fFrameCats, zel::ui::guarded("catalogue start problems", [] { tell_start_problems(); }),
+        Qt::QueuedConnection);
+}
+
+} // namespace
 
 ZEL_COLLECTION_EXPORT void _init_zellib(zel::p_interface* host)
 {
     create_collection(host, plugin_locations::from_environment());
     get_collection()->init();
+    tell_start_problems_once_running();
 }
 
 // Also after a failed _init_zellib, and again after a first call: what the

@@ -9,6 +9,7 @@
 #include "catalogue/data/grip_meshes.h"
 #include "catalogue/plugin/class_registry.h"
 #include "catalogue/plugin/frame_cats.h"
+#include "catalogue/data/plugin_settings.h"
 #include "modelbase/objects/factories.h"
 #include "modelbase/printer/drawings_section.h"
 #include "modelbase/translation_repository.h"
@@ -66,7 +67,11 @@ Quorvane_collection::Quorvane_collection(zel::p_interface* host, plugin_location
     dmQuorvane->load_colour_repository(locations.image_folder());
     register_colour_textures(locations.image_folder() / "textures");
     load_assistant_icons();
-    dmQuorvane->load_article_code_repository();
+    if (!dmQuorvane->load_article_code_repository()) {
+        note_start_problem("The article code rules of the catalogue database " + locations.database_file.string() +
+                           " cannot all be read (" + dmQuorvane->article_code_problem() +
+                           "): articles whose rule is missing get no article code.");
+    }
     dmQuorvane->load_accessory_categories(accessory_categories, accessory_index);
     extra_object_root = refcount_ptr<zel::eoo_object_category>(
         new zel::eoo_object_category("EOO_CAT_ROOT", "EOO_CAT_ROOT", &catalogue_translations));

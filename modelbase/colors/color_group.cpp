@@ -2,6 +2,7 @@
 #include "modelbase/colors/color_group.h"
 
 #include <set>
+#include <unordered_set>
 
 namespace zel {
 
@@ -27,63 +28,82 @@ bool color_group::add_subgroup(const refcount_ptr<color_group>& group, unsigned 
     return true;
 }
 
+namespace {
+
+// Every group reachable from `root` (itself included), each once, in the
+// order first met; a group shared by several nested groups is visited once.
+template <class Visit>
+bool any_group_reached(const color_group* root, Visit&& visit)
+{
+    std::unordered_set<const color_group*> seen{root};
+    std::vector<const color_group*> pending{root};
+    while (!pending.empty()) {
+        const color_group* group = pending.back();
+        pending.pop_back();
+        if (visit(*group)) {
+            return true;
+        }
+        for (const refcount_ptr<color_group>& sub : group->get_subgroups_sorted()) {
+            if (seen.insert(sub.get()).second) {
+                pending.push_back(sub.get());
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 bool color_group::contains_color(const refcount_ptr<object_color>& color) const
 {
     if (!color) {
         return false;
     }
-    for (const auto& [sequence, member] : m_colors) {
-        if (member->get_id() == color->get_id()) {
-            return true;
+    const std::string& id = color->get_id();
+    return any_group_reached(this, [&id](const color_group& group) {
+        for (const auto& [sequence, member] : group.m_colors) {
+            if (member->get_id() == id) {
+                return true;
+            }
         }
-    }
-    for (const auto& [sequence, group] : m_subgroups) {
-        if (group->contains_color(color)) {
-            return true;
-        }
-    }
-    return false;
+        return false;
+    });
 }
 
 bool color_group::contains_group(const color_group* group) const
 {
-    if (!group) {
-        return false;
-    }
-    if (group == this) {
-        return true;
-    }
-    for (const auto& [sequence, member] : m_subgroups) {
-        if (member->contains_group(group)) {
-            return true;
-        }
-    }
-    return false;
+    return group && any_group_reached(this, [group](const color_group& reached) { return &reached == group; });
 }
 
-color_group::color_map color_group::get_all_colors() const
+void color_group::collect_colors(unsigned key, bool own_keys, color_map& result, std::set<std::string>& colors,
+                                 std::unordered_set<const color_group*>& groups) const
 {
-    // Merge own colours and nested groups by sequence; own colours first on equal numbers.
-    color_map result;
-    std::set<std::string> seen;
-    auto take = [&](unsigned key, const refcount_ptr<object_color>& color) {
-        if (seen.insert(color->get_id()).second) {
-            result.emplace(key, color);
-        }
-    };
+    // A group met again adds nothing: its colours are all listed already.
+    if (!groups.insert(this).second) {
+        return;
+    }
+    // Own colours and nested groups by sequence; own colours first on equal numbers.
     auto own = m_colors.begin();
     auto nested = m_subgroups.begin();
     while (own != m_colors.end() || nested != m_subgroups.end()) {
         if (nested == m_subgroups.end() || (own != m_colors.end() && own->first <= nested->first)) {
-            take(own->first, own->second);
+            if (colors.insert(own->second->get_id()).second) {
+                result.emplace(own_keys ? own->first : key, own->second);
+            }
             ++own;
         } else {
-            for (const auto& [inner_key, color] : nested->second->get_all_colors()) {
-                take(nested->first, color);
-            }
+            nested->second->collect_colors(own_keys ? nested->first : key, false, result, colors, groups);
             ++nested;
         }
     }
+}
+
+color_group::color_map color_group::get_all_colors() const
+{
+    color_map result;
+    std::set<std::string> colors;
+    std::unordered_set<const color_group*> groups;
+    collect_colors(0, true, result, colors, groups);
     return result;
 }
 

@@ -1,13 +1,17 @@
 // zel::color_group: a named group of colours and of nested groups, each
 // member with a sequence number that orders the group. A group never
-// contains itself, directly or through nested groups.
+// contains itself, directly or through nested groups. Nested groups may share
+// groups; every walk over the nesting visits each group once, so its cost
+// grows with the number of groups and links, not with the paths between them.
 #pragma once
 
 #include "modelbase/colors/object_color.h"
 #include "util/refcount_ptr.h"
 
 #include <map>
+#include <set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace zel {
@@ -49,6 +53,12 @@ public:
     std::vector<refcount_ptr<color_group>> get_subgroups_sorted() const;
 
 private:
+    // Appends the colours of this group and its nested groups not listed yet,
+    // under their own sequence numbers (own_keys) or all under `key`; each
+    // group is resolved once.
+    void collect_colors(unsigned key, bool own_keys, color_map& result, std::set<std::string>& colors,
+                        std::unordered_set<const color_group*>& groups) const;
+
     std::string m_id;
     color_map m_colors;
     std::multimap<unsigned, refcount_ptr<color_group>> m_subgroups;

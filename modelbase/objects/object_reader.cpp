@@ -125,6 +125,8 @@ void object_reader::finish()
         return;
     }
     m_finished = true;
+    // What the on_xml_read passes log names the file read.
+    xml_read_source source(m_source);
     reserve_object_numbers_through(m_max_number);
     for (object* root : m_roots) {
         run_on_xml_read(*root);

@@ -90,6 +90,30 @@ void check_file(const fs::path& file, open_mode mode)
     }
 }
 
+// The file as an SQLite URI of a database that does not change while it is
+// open: characters with a meaning in a URI are escaped.
+std::string unchanging_uri(const fs::path& file)
+{
+    static const char hex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const unsigned char c : fs::absolute(file).string()) {
+        if (c == '%' || c == '?' || c == '#' || c < 0x21 || c >= 0x7f) {
+            uri += '%';
+            uri += hex[c >> 4];
+            uri += hex[c & 15];
+        } else {
+            uri += static_cast<char>(c);
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+bool has_wal_file(const fs::path& file)
+{
+    std::error_code ec;
+    return fs::file_size(fs::path(file.string() + "-wal"), ec) > 0 && !ec;
+}
+
 std::size_t line_of(std::string_view script, const char* at)
 {
     std::size_t line = 1;
@@ -106,10 +130,16 @@ database::database(const fs::path& file, open_mode mode)
     check_file(file, mode);
     auto conn = std::make_shared<detail::connection>();
     conn->file = file;
-    int flags = mode == open_mode::read_only ? SQLITE_OPEN_READONLY
-                : mode == open_mode::read_write ? SQLITE_OPEN_READWRITE
-                                                : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-    int result = sqlite3_open_v2(file.c_str(), &conn->handle, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+    int flags = mode == open_mode::read_only || mode == open_mode::unchanging ? SQLITE_OPEN_READONLY
+                : mode == open_mode::read_write                                  ? SQLITE_OPEN_READWRITE
+                                                  : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    // Opened as immutable, SQLite would not see the pages still in a WAL file.
+    const bool immutable = mode == open_mode::unchanging && !has_wal_file(file);
+    const std::string name = immutable ? unchanging_uri(file) : file.string();
+    if (immutable) {
+        flags |= SQLITE_OPEN_URI;
+    }
+    int result = sqlite3_open_v2(name.c_str(), &conn->handle, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     if (result != SQLITE_OK) {
         ZEL_THROW_DB(file, "cannot open: " + (conn->handle ? conn->last_error() : std::string(sqlite3_errstr(result))));
     }
@@ -118,7 +148,7 @@ database::database(const fs::path& file, open_mode mode)
     m_connection = std::move(conn);
     // Reading the schema makes SQLite look at the file now, not at the first query.
     prepare("SELECT COUNT(*) FROM sqlite_master").next();
-    if (mode != open_mode::read_only) {
+    if (mode == open_mode::read_write || mode == open_mode::create) {
         execute("PRAGMA foreign_keys = ON");
     }
 }

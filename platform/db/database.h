@@ -16,6 +16,11 @@ namespace platform::db {
 enum class open_mode
 {
     read_only,  // the file must exist
+    // Read only, for a file that nothing changes while it is open (a
+    // catalogue): no lock is taken and no journal, WAL or shared-memory file
+    // is made beside it, so its folder may be read-only. A WAL file already
+    // beside it is read (then SQLite may add its shared-memory file).
+    unchanging,
     read_write, // the file must exist
     create      // read and write; an absent file is created empty
 };

@@ -24,7 +24,9 @@ constexpr off_t largest_secret = 4096;
 
 std::string read_private_file(const std::filesystem::path& file)
 {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    // Without O_NONBLOCK opening a FIFO waits for a writer; the file is
+    // checked to be regular before anything is read from it.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) {
         refuse(file, std::string("cannot be read: ") + std::strerror(errno));
     }
@@ -40,6 +42,9 @@ std::string read_private_file(const std::filesystem::path& file)
     }
     if (!S_ISREG(status.st_mode)) {
         refuse(file, "is not a regular file");
+    }
+    if (const int flags = ::fcntl(fd, F_GETFL); flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        refuse(file, std::string("cannot be read: ") + std::strerror(errno));
     }
     if (status.st_uid != ::geteuid()) {
         refuse(file, "belongs to another user");

@@ -11,8 +11,9 @@ namespace platform {
 // The content of a small regular file owned by the current user whose
 // permissions give group and others nothing, without one trailing line break.
 // Throws zel_msg_exception naming the file (never its content) when it is
-// missing, unreadable, too large, empty, owned by someone else or open to
-// group or others.
+// missing, unreadable, too large, empty, owned by someone else, open to
+// group or others, or no regular file (a FIFO or device is refused without
+// waiting for a writer).
 std::string read_private_file(const std::filesystem::path& file);
 
 } // namespace platform

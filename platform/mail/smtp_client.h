@@ -14,7 +14,8 @@ namespace platform::mail {
 // settings, on a connection of its own. Throws zel_msg_exception with a
 // message for the user when the settings or the message lack what sending
 // needs (server, port, sender, recipient, a readable attachment) or name a
-// malformed address, when the server cannot be reached, offers no secure
+// malformed address, when a password would go over an unencrypted connection
+// (tls_mode::none), when the server cannot be reached, offers no secure
 // connection or refuses the login, a sender or a recipient, and when the
 // transfer fails. Messages name the server and the user, never the password.
 void send_mail(const smtp_settings& settings, const mail_message& message);

@@ -215,6 +215,84 @@ TEST_F(quorvane_program, AnEndSidePlacedColouredAndSavedComesBackWithItsColourAn
     EXPECT_GT(fs::file_size(plan), 5000u);
     ASSERT_TRUE(fs::exists(window_3d));
     EXPECT_GT(fs::file_size(window_3d), 5000u);
+
+    // The design names a board the catalogue does not hold: it opens with the
+    // end side in its error state, one log line, and a save keeps the name.
+    std::string text = zeltest::read_file(design);
+    const std::string known = "<board_info_id>board_rundvik</board_info_id>";
+    const std::size_t at = text.find(known);
+    ASSERT_NE(at, std::string::npos) << text;
+    text.replace(at, known.size(), "<board_info_id>board_from_elsewhere</board_info_id>");
+    zeltest::write_file(design, text);
+    const fs::path unknown_plan = artifacts / "end_side_unknown_board.png";
+    fs::remove(unknown_plan);
+    script = "wait 2500; design; picture render_panel " + unknown_plan.string() +
+             "; trigger aSave; wait 1500; trigger aExit; wait 500; dialog";
+    const run_result unknown = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(unknown.status, 0) << unknown.output;
+    EXPECT_EQ(zeltest::missing_in_order(unknown.log,
+                                        {"Test hook: design: qrv_end_side colour COL_A001_ZWART",
+                                         "Test hook: picture saved: " + unknown_plan.string()}),
+              "");
+    int board_lines = 0;
+    bool shown_as_error = false;
+    for (const std::string& line : unknown.log) {
+        board_lines += line.find("names the board \"board_from_elsewhere\", which the catalogue does not hold") !=
+                               std::string::npos
+                           ? 1
+                           : 0;
+        if (line.find("Test hook: design: qrv_end_side") != std::string::npos) {
+            shown_as_error = line.find(" error 4 ERR_UNKNOWN_BOARD") != std::string::npos;
+            EXPECT_TRUE(shown_as_error) << line;
+        }
+    }
+    EXPECT_EQ(board_lines, 1);
+    EXPECT_TRUE(shown_as_error);
+    const std::string saved = zeltest::read_file(design);
+    EXPECT_NE(saved.find("<board_info_id>board_from_elsewhere</board_info_id>"), std::string::npos) << saved;
+    EXPECT_EQ(saved.find(known), std::string::npos) << "no other board stands in";
+}
+
+// A value of qrv.ini that the catalogue cannot take: the program starts, and
+// the user is told once, in a message box, what is wrong and what is used
+// instead.
+TEST_F(quorvane_program, ASettingsValueNotTakenIsToldOnceAtStart)
+{
+    set_language("English");
+    std::ofstream(root / "qrv.ini") << "[debug]\nshow_door_directions=maybe\n";
+    const fs::path artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path box = artifacts / "start_problems.png";
+    fs::remove(box);
+    // The box is shown as the first event; the room's ceiling height, which
+    // the first layout asks, comes over it and is answered first.
+    script = "await QDialog; wait 300; key Return; await QMessageBox; wait 500; dialog; picture modal " + box.string() +
+             "; key Return; await none; wait 1500; dialog; trigger aExit";
+    const run_result r = run("", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    const std::string problem = "The value \"maybe\" of \"show_door_directions\" in section [debug] of " +
+                                (root / "qrv.ini").string() +
+                                " is neither 0 (no) nor 1 (yes); 1 (yes) is used instead.";
+    std::string log_text;
+    for (const std::string& line : r.log) {
+        log_text += line + "\n";
+    }
+    EXPECT_EQ(zeltest::missing_in_order(r.log, {"[1] " + problem,
+                                                "Test hook: dialog QMessageBox 'Quorvane: problems at start-up': The "
+                                                "catalogue has started but found these problems.",
+                                                "Test hook: picture saved: " + box.string(), "Test hook: no dialog"}),
+              "")
+        << log_text;
+    // The box's text (logged over several lines) names the problem.
+    int told = 0;
+    for (const std::string& line : r.log) {
+        told += line.find("Test hook: dialog QMessageBox") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(told, 1);
+    const std::size_t box_at = log_text.find("Test hook: dialog QMessageBox");
+    ASSERT_NE(box_at, std::string::npos);
+    EXPECT_NE(log_text.find(problem, box_at), std::string::npos) << log_text.substr(box_at);
+    EXPECT_TRUE(fs::exists(box));
 }
 
 // Exit chosen while the measuring dialog of a placing is still open (a

@@ -347,7 +347,8 @@ TEST_F(article_rules, a_refused_condition_stops_the_start_with_its_message)
                   "INSERT INTO BooltreeLeafNodes VALUES ('ODD', 'PT_NO_SUCH_PROPERTY', '', 0, 0);"});
     EXPECT_EQ(start_failure(), prefix + prefix +
                                    "Errors encountered during initialization of article codes repository, "
-                                   "conditions not valid.");
+                                   "conditions not valid.\n(catalogue database " +
+                                   where.database_file.string() + ")");
     EXPECT_EQ(get_collection(), nullptr);
 }
 

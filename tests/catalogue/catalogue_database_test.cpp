@@ -6,6 +6,9 @@
 #include "catalogue/data/plugin_files.h"
 #include "catalogue/plugin/quorvane_collection.h"
 #include "catalogue_fixture.h"
+#include "modelbase/article/repositories.h"
+#include "platform/db/database.h"
+#include "platform/ui/scripted_user_interaction_gtest.h"
 #include "util/zel_exception.h"
 
 namespace qrvtest {
@@ -32,6 +35,58 @@ TEST_F(catalogue, database_is_only_read_and_unchanged_byte_for_byte)
         }
     }
     EXPECT_EQ(beside, std::vector<std::string>{catalogue_database_name});
+}
+
+// The files in the database's folder but the SQL texts it was built from.
+std::vector<std::string> files_beside(const fs::path& database)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(database.parent_path())) {
+        if (entry.path().extension() != ".sql") {
+            names.push_back(entry.path().filename().string());
+        }
+    }
+    return names;
+}
+
+TEST_F(catalogue, a_database_in_wal_mode_is_read_with_nothing_made_beside_it)
+{
+    provide_data();
+    {
+        platform::db::database db(where.database_file, platform::db::open_mode::read_write);
+        db.prepare("PRAGMA journal_mode = WAL").next();
+    }
+    ASSERT_EQ(files_beside(where.database_file), std::vector<std::string>{catalogue_database_name});
+    const std::string bytes = zeltest::read_file(where.database_file);
+    start();
+    EXPECT_FALSE(dmQuorvane->get_price_regions().empty());
+    EXPECT_EQ(files_beside(where.database_file), std::vector<std::string>{catalogue_database_name})
+        << "no -wal or -shm file while it is open";
+    free_collection();
+    collection_holder = refcount_ptr<Quorvane_collection>();
+    dmQuorvane = refcount_ptr<TdmQuorvane>();
+    EXPECT_EQ(files_beside(where.database_file), std::vector<std::string>{catalogue_database_name});
+    EXPECT_EQ(zeltest::read_file(where.database_file), bytes);
+}
+
+TEST_F(catalogue, a_database_without_subcodes_starts_and_tells_the_user_once)
+{
+    platform::ui::scripted_user_interaction ui{platform::ui::gtest_failure_handler()};
+    platform::ui::scoped_user_interaction installed{ui};
+    provide_data({"DROP TABLE Subcodes;"});
+    ui.answer_message(platform::ui::answer::ok, where.database_file.string());
+    start();
+    ASSERT_NE(get_collection(), nullptr);
+    EXPECT_TRUE(zel::article::get_master_code_repos().empty()) << "no article code anywhere";
+    ASSERT_EQ(ui.calls().size(), 1u);
+    const std::string& text = ui.calls().front().text;
+    EXPECT_NE(text.find("The article code rules of the catalogue database " + where.database_file.string() +
+                        " cannot all be read (Database '" + where.database_file.string() +
+                        "': no such table: Subcodes"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("articles whose rule is missing get no article code."), std::string::npos) << text;
+    EXPECT_EQ(log.count("[1] The article code rules of the catalogue database "), 1);
 }
 
 TEST_F(catalogue, missing_or_damaged_database_stops_the_start_naming_the_file_and_no_secret)
@@ -126,6 +181,31 @@ TEST_F(catalogue, missing_installation_cost_constant_stops_the_start_naming_it)
     provide_data({"DELETE FROM CollectionConstants WHERE ID = 'INSTALL_COST_PERC_DEFAULT';"});
     std::string message = start_failure();
     EXPECT_EQ(message.rfind("Collection constant 'INSTALL_COST_PERC_DEFAULT': ", 0), 0u) << message;
+    EXPECT_NE(message.find("(catalogue database " + where.database_file.string() + ")"), std::string::npos)
+        << message;
+}
+
+TEST_F(catalogue, start_failures_name_the_database_once)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"a constant missing", "DELETE FROM CollectionConstants WHERE ID = 'INSTALL_COST_PERC_DEFAULT';"},
+        {"a condition with an unknown property", "INSERT INTO BooltreeNodes VALUES ('ODD', 0);"
+                                                 "INSERT INTO BooltreeLeafNodes VALUES ('ODD', 'PT_NO_SUCH', '1', 0, 0);"},
+        {"no Colors table", "DROP TABLE Colors;"},
+    };
+    for (const auto& [name, change] : cases) {
+        SCOPED_TRACE(name);
+        fs::remove_all(where.database_file.parent_path());
+        build_catalogue_database(where.database_file, {change});
+        const std::string message = start_failure();
+        ASSERT_FALSE(message.empty());
+        const std::string file = where.database_file.string();
+        const std::size_t first = message.find(file);
+        EXPECT_NE(first, std::string::npos) << message;
+        EXPECT_EQ(message.find(file, first + 1), std::string::npos) << "named once: " << message;
+        free_collection();
+        dmQuorvane = refcount_ptr<TdmQuorvane>();
+    }
 }
 
 } // namespace

@@ -46,6 +46,7 @@ void catalogue::start()
 {
     create_collection(&host, where);
     get_collection()->init();
+    tell_start_problems();
 }
 
 std::string catalogue::start_failure()

@@ -44,7 +44,8 @@ struct catalogue : ::testing::Test
     // folder with the shipped pictures and models.
     void provide_data(const std::vector<std::string>& extra_sql = {});
     void write_settings(const std::string& text) const;
-    // create_collection and init, as _init_zellib does.
+    // create_collection and init, then the start problems told, as _init_zellib
+    // does (there once the program's event loop runs).
     void start();
     // The message of the zel_msg_exception that start throws, or "" when it starts.
     std::string start_failure();

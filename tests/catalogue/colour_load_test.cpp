@@ -74,6 +74,34 @@ TEST_F(catalogue, a_group_inside_its_own_member_is_logged_and_skipped)
                         "B_GROUP."));
 }
 
+TEST_F(catalogue, groups_sharing_nested_groups_load_each_group_once)
+{
+    // A ladder of 60 levels read from the bottom up: both groups of a level
+    // hold both of the level below, so 2^59 paths lead from the top down.
+    constexpr int levels = 60;
+    auto name = [](int level, char side) {
+        return "LADDER_" + std::string(level < 10 ? "0" : "") + std::to_string(level) + "_" + side;
+    };
+    std::string sql = "INSERT INTO ColGrpColors VALUES ('" + name(0, 'B') + "', 'COL_A003_WIT', 1);";
+    for (int level = 0; level < levels; ++level) {
+        sql += "INSERT INTO ColorGroups VALUES ('" + name(level, 'A') + "'), ('" + name(level, 'B') + "');";
+        for (char side : {'A', 'B'}) {
+            if (level > 0) {
+                sql += "INSERT INTO ColGrpGroups VALUES ('" + name(level, side) + "', '" + name(level - 1, 'A') +
+                       "', 1), ('" + name(level, side) + "', '" + name(level - 1, 'B') + "', 2);";
+            }
+        }
+    }
+    provide_data({sql});
+    start();
+    refcount_ptr<zel::color_group> top = zel::find_color_group(name(levels - 1, 'A'));
+    ASSERT_TRUE(top);
+    EXPECT_TRUE(top->contains_color(zel::find_color("COL_A003_WIT")));
+    EXPECT_TRUE(top->contains_group(zel::find_color_group(name(0, 'A'))));
+    EXPECT_EQ(top->get_all_colors().size(), 1u);
+    EXPECT_FALSE(log.contains(1, "LADDER_")) << "nothing refused";
+}
+
 TEST_F(catalogue, references_to_absent_colours_and_groups_are_logged_and_the_load_goes_on)
 {
     provide_data({"INSERT INTO ColGrpColors VALUES ('NO_GROUP', 'NO_COLOR', 1);"

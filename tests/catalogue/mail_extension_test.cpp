@@ -194,6 +194,8 @@ const lack_case lack_cases[] = {
      "The password of the fixed mail account cannot be used. The secret file '"},
     {"a missing password file", "mail-password", "no-such-file", "The password of the fixed mail account cannot be "
                                                                   "used. The secret file '"},
+    {"a password file that is a FIFO", "", "",
+     "The password of the fixed mail account cannot be used. The secret file '"},
 };
 
 struct lacking : mail_extension, ::testing::WithParamInterface<lack_case>
@@ -212,6 +214,11 @@ TEST_P(lacking, account_gives_a_message_when_sending_and_a_log_line_at_start)
     if (std::string(c.what) == "a password file others may read") {
         ::chmod(password_file().c_str(), 0644);
     }
+    if (std::string(c.what) == "a password file that is a FIFO") {
+        // Opening it for reading would wait for a writer: the start would never end.
+        fs::remove(password_file());
+        ASSERT_EQ(::mkfifo(password_file().c_str(), 0600), 0);
+    }
     start();
     ext_collection_mail* extension =
         find_extension<ext_collection_mail>(get_collection()->get_interface(), zel::extension_names::mail);
@@ -223,6 +230,9 @@ TEST_P(lacking, account_gives_a_message_when_sending_and_a_log_line_at_start)
         message = e.message();
     }
     EXPECT_EQ(message.rfind(c.message, 0), 0u) << message;
+    if (std::string(c.what) == "a password file that is a FIFO") {
+        EXPECT_NE(message.find("' is not a regular file"), std::string::npos) << message;
+    }
     if (message.find("section [mail]") != std::string::npos) {
         EXPECT_NE(message.find(where.settings_file.string()), std::string::npos) << message;
     }

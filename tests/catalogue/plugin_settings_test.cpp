@@ -7,6 +7,7 @@
 #include "catalogue/plugin/quorvane_collection.h"
 #include "catalogue_fixture.h"
 #include "platform/ini/ini_file.h"
+#include "platform/ui/scripted_user_interaction_gtest.h"
 
 #include <csignal>
 #include <sys/wait.h>
@@ -62,6 +63,50 @@ TEST_F(catalogue, start_up_values_are_read_and_wrong_forms_give_defaults)
     EXPECT_EQ(s.test_email_to_address, "a@b.example");
     EXPECT_FALSE(s.old_19mm_vardun);
     EXPECT_EQ(s.qtx_export_path, "/srv/qtx");
+}
+
+TEST_F(catalogue, values_not_taken_are_told_once_naming_file_key_and_what_is_used)
+{
+    platform::ui::scripted_user_interaction ui{platform::ui::gtest_failure_handler()};
+    platform::ui::scoped_user_interaction installed{ui};
+    provide_data();
+    write_settings("[billing]\ncharge_percentage=15%\nvat_rate=lots\nprice_region_id=77\n"
+                   "[debug]\nshow_door_directions=maybe\n"
+                   "[collection]\nedition=9\n");
+    ui.answer_message(platform::ui::answer::ok, "The catalogue has started but found these problems.");
+    start();
+    ASSERT_EQ(ui.calls().size(), 1u) << "one message for every problem";
+    const platform::ui::recorded_call& told = ui.calls().front();
+    EXPECT_EQ(told.caption, "Quorvane: problems at start-up");
+    EXPECT_EQ(told.kind_of_icon, platform::ui::icon::warning);
+    const std::string file = where.settings_file.string();
+    for (const std::string& problem :
+         {"The value \"15%\" of \"charge_percentage\" in section [billing] of " + file +
+              " is no whole number; 0 is used instead.",
+          "The value \"maybe\" of \"show_door_directions\" in section [debug] of " + file +
+              " is neither 0 (no) nor 1 (yes); 1 (yes) is used instead.",
+          "The edition 9 of " + file + " is none of 1 to 4; the regular edition 1 is used",
+          "The price region 77 of " + file + " is none of the catalogue's price regions",
+          "The value \"lots\" of \"vat_rate\" in section [billing] of " + file + " is no number; "}) {
+        EXPECT_NE(told.text.find(problem), std::string::npos) << problem << "\n---\n" << told.text;
+        EXPECT_TRUE(log.contains(1, problem)) << problem;
+    }
+    EXPECT_EQ(current_order_settings.charge_percentage, 0);
+    EXPECT_TRUE(qrv_settings.show_door_directions);
+
+    // A new design reads the billing values again: logged, not told again.
+    load_order_settings(*get_collection());
+    EXPECT_EQ(ui.calls().size(), 1u);
+}
+
+TEST_F(catalogue, a_settings_file_without_faults_starts_without_a_message)
+{
+    platform::ui::scripted_user_interaction ui{platform::ui::gtest_failure_handler()};
+    platform::ui::scoped_user_interaction installed{ui};
+    provide_data();
+    write_settings("[billing]\ncharge_percentage=15\nvat_rate=21\n[debug]\nshow_door_directions=0\n");
+    start();
+    EXPECT_TRUE(ui.calls().empty());
 }
 
 TEST_F(catalogue, first_start_copies_the_shipped_defaults)

@@ -6,6 +6,8 @@
 #include "modelbase/objects/object_color_leaf.h"
 #include "modelbase/translation_repository.h"
 
+#include <array>
+
 namespace {
 
 using zeltest::make_color;
@@ -109,6 +111,46 @@ TEST_F(Colors, AGroupNeverClosesACircle)
     // The loader asks the sub-group whether it contains the group before adding.
     EXPECT_TRUE(b->contains_group(c));
     EXPECT_TRUE(a->get_all_colors().empty());
+}
+
+TEST_F(Colors, GroupsSharingNestedGroupsAreResolvedOnce)
+{
+    // A ladder of 64 levels: both groups of a level hold both of the next,
+    // so 2^64 paths lead to the bottom. A walk per path would never end.
+    constexpr int levels = 64;
+    std::vector<std::array<refcount_ptr<zel::color_group>, 2>> ladder(levels);
+    for (int i = 0; i < levels; ++i) {
+        for (int side = 0; side < 2; ++side) {
+            ladder[i][side] = refcount_ptr<zel::color_group>(
+                new zel::color_group("LEVEL_" + std::to_string(i) + (side ? "_B" : "_A")));
+            ladder[i][side]->add_color(make_color("OWN_" + std::to_string(i)), 5);
+        }
+    }
+    for (int i = levels - 2; i >= 0; --i) {
+        for (int side = 0; side < 2; ++side) {
+            EXPECT_TRUE(ladder[i][side]->add_subgroup(ladder[i + 1][0], 10));
+            EXPECT_TRUE(ladder[i][side]->add_subgroup(ladder[i + 1][1], 10));
+        }
+    }
+    auto bottom = make_color("BOTTOM");
+    ladder[levels - 1][1]->add_color(bottom, 1);
+    const refcount_ptr<zel::color_group>& top = ladder[0][0];
+
+    EXPECT_TRUE(top->contains_color(bottom));
+    EXPECT_FALSE(top->contains_color(make_color("ELSEWHERE")));
+    EXPECT_TRUE(top->contains_group(ladder[levels - 1][0]));
+    EXPECT_FALSE(ladder[1][0]->contains_group(top));
+    EXPECT_FALSE(ladder[levels - 1][0]->add_subgroup(top, 0)) << "still no circle";
+    // Each colour once, in the order of the first path that reaches it.
+    std::vector<std::string> order;
+    for (const auto& [key, color] : top->get_all_colors()) {
+        order.push_back(color->get_id());
+    }
+    ASSERT_EQ(order.size(), static_cast<std::size_t>(levels + 1));
+    EXPECT_EQ(order.front(), "OWN_0");
+    EXPECT_EQ(order[levels - 1], "OWN_" + std::to_string(levels - 1));
+    EXPECT_EQ(order.back(), "BOTTOM");
+    EXPECT_EQ(top->get_color_priority("BOTTOM"), 10);
 }
 
 TEST_F(Colors, DefaultColoursAndTextureTable)

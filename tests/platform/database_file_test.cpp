@@ -3,6 +3,7 @@
 
 #include "support/temp_dir.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -98,6 +99,53 @@ TEST(DatabaseFile, MissingFileIsCreatedOnlyWhenAsked)
     }
     database reopened(dir / "new.sqlite", open_mode::read_only);
     EXPECT_THROW(reopened.execute("INSERT INTO T VALUES (1)"), db_error);
+}
+
+std::vector<std::string> names_in(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+int count_of(const database& db)
+{
+    statement s = db.prepare("SELECT COUNT(*) AS N FROM T");
+    return s.next() ? static_cast<int>(s.current().get_int("N")) : -1;
+}
+
+TEST(DatabaseFile, AnUnchangingFileInWalModeIsReadWithNothingMadeBesideIt)
+{
+    zeltest::temp_dir dir;
+    // Characters with a meaning in an SQLite URI stand in the name.
+    const fs::path folder = dir / "cat 100% #1?";
+    fs::create_directories(folder);
+    const fs::path file = folder / "catalogue.sqlite";
+    {
+        database db(file, open_mode::create);
+        db.prepare("PRAGMA journal_mode = WAL").next();
+        db.execute("CREATE TABLE T (A)");
+        db.execute("INSERT INTO T VALUES (1), (2)");
+    }
+    ASSERT_EQ(names_in(folder), std::vector<std::string>{"catalogue.sqlite"});
+    {
+        database db(file, open_mode::unchanging);
+        EXPECT_EQ(count_of(db), 2);
+        EXPECT_EQ(names_in(folder), std::vector<std::string>{"catalogue.sqlite"}) << "while it is open";
+        EXPECT_THROW(db.execute("INSERT INTO T VALUES (3)"), db_error);
+    }
+    EXPECT_EQ(names_in(folder), std::vector<std::string>{"catalogue.sqlite"});
+
+    // Rows still in a WAL file beside it are read.
+    database writer(file, open_mode::read_write);
+    writer.execute("PRAGMA wal_autocheckpoint = 0");
+    writer.execute("INSERT INTO T VALUES (3)");
+    ASSERT_TRUE(fs::exists(folder / "catalogue.sqlite-wal"));
+    database reader(file, open_mode::unchanging);
+    EXPECT_EQ(count_of(reader), 3);
 }
 
 } // namespace platform_database_file_test

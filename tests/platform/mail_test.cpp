@@ -258,6 +258,13 @@ const incomplete incompletes[] = {
     {"recipient with a second address",
      [](mail::smtp_settings&, mail::mail_message& m) { m.to = {{"", "a@b.example>\r\nRCPT TO:<c@d.example"}}; },
      "The recipient address 'a@b.example>  RCPT TO:<c@d.example' is not a mail address."},
+    {"a password over a plain connection",
+     [](mail::smtp_settings& s, mail::mail_message&) {
+         s.user = "orders@maker.example";
+         s.password = "s3cret-Pa55";
+     },
+     "The connection to the mail server 127.0.0.1:1 is set to be unencrypted (TLS mode \"none\"): the password of "
+     "user 'orders@maker.example' is never sent in the clear; nothing was sent. Choose STARTTLS or TLS."},
     {"missing attachment",
      [](mail::smtp_settings&, mail::mail_message& m) { m.attachments = {{"/nonexistent/design.zelqv", ""}}; },
      "The attachment '/nonexistent/design.zelqv' cannot be read."},

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+#include <thread>
+
 #include <sys/stat.h>
 
 namespace platform_private_file_test {
@@ -64,6 +68,24 @@ TEST(private_file, open_missing_empty_or_odd_files_are_refused_naming_the_file_o
     std::filesystem::create_directory(dir / "folder");
     ::chmod((dir / "folder").c_str(), 0700);
     EXPECT_EQ(refusal(dir / "folder"), "The secret file '" + (dir / "folder").string() + "' is not a regular file");
+}
+
+TEST(private_file, a_fifo_or_device_is_refused_without_waiting_for_a_writer)
+{
+    zeltest::temp_dir dir;
+    const std::filesystem::path fifo = dir / "secret";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::filesystem::path& file : {fifo, std::filesystem::path("/dev/zero")}) {
+        // A read that waits for a writer would block for ever: it runs apart,
+        // and the test fails when it gives no answer in time.
+        auto answer = std::make_shared<std::promise<std::string>>();
+        std::future<std::string> message = answer->get_future();
+        std::thread([answer, file] { answer->set_value(refusal(file)); }).detach();
+        ASSERT_EQ(message.wait_for(std::chrono::seconds(20)), std::future_status::ready) << file << " blocks";
+        const std::string text = message.get();
+        EXPECT_NE(text.find("' is not a regular file"), std::string::npos) << text;
+        EXPECT_EQ(text.rfind("The secret file '" + file.string() + "'", 0), 0u) << text;
+    }
 }
 
 } // namespace platform_private_file_test

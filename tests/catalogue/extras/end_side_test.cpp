@@ -8,6 +8,7 @@
 #include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/factories.h"
+#include "modelbase/objects/xml_values.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/space/wall.h"
 #include "modelbase/translation_repository.h"
@@ -15,6 +16,7 @@
 #include "modelbase/xml/tag.h"
 
 #include "../doubles/doubles.h"
+#include "support/log_capture.h"
 #include "../grouped_colour.h"
 #include "../panel_stand_ins.h"
 
@@ -312,6 +314,53 @@ TEST_F(EndSide, ADesignFileKeepsBoardBandsAndLinks)
     EXPECT_EQ(read.get_size(), e->get_size());
     EXPECT_EQ(read.get_room_height_at_placement(), 0);
     zel::get_object_factory().erase("qrv_end_side");
+}
+
+TEST_F(EndSide, AnUnknownBoardIsKeptWrittenBackAndShownAsAnError)
+{
+    std::ifstream golden_file(std::string(ZEL_TEST_FIXTURES_DIR) + "/catalogue/end_side.xml");
+    std::string text((std::istreambuf_iterator<char>(golden_file)), std::istreambuf_iterator<char>());
+    text = std::regex_replace(text, std::regex("board_rundvik38mm"), "board_from_elsewhere");
+    xml::tag parsed;
+    parsed.parse(text, xml::ignore_whitespace_between_elements);
+    zeltest::log_capture log;
+    auto* read = new end_side(nullptr);
+    {
+        zel::xml_read_source source("design.zelqv");
+        read->read_from_xml(parsed, zel::version("1.4.1.0"), zel::version("1.21.10.0"));
+    }
+    space->add_object(read);
+    EXPECT_EQ(read->get_board_info(), nullptr) << "no other board stands in";
+    EXPECT_EQ(log.count("[1] design.zelqv: end side end_side_N names the board \"board_from_elsewhere\", which the "
+                        "catalogue does not hold; the name is kept and the end side shows an error until a board is "
+                        "chosen"),
+              1);
+    read->calc_env_dependencies();
+    EXPECT_NE(read->get_error_state() & 4, 0);
+    EXPECT_EQ(read->get_error_msg_id(), "ERR_UNKNOWN_BOARD");
+
+    // Saved, the name stays; read again, it is still unknown.
+    xml::tag written;
+    read->write_to_xml(written);
+    std::ostringstream out;
+    written.write_to_stream(out);
+    EXPECT_NE(out.str().find("<board_info_id>board_from_elsewhere</board_info_id>"), std::string::npos) << out.str();
+    std::unique_ptr<zel::object> copy(read->clone());
+    xml::tag copied;
+    copy->write_to_xml(copied);
+    std::ostringstream copy_out;
+    copied.write_to_stream(copy_out);
+    EXPECT_NE(copy_out.str().find("board_from_elsewhere"), std::string::npos) << "a copy keeps the name";
+
+    // Choosing a board ends the error.
+    read->set_board_info(find_board_info("board_rundvik"));
+    read->calc_env_dependencies();
+    EXPECT_EQ(read->get_error_state() & 4, 0);
+    xml::tag chosen;
+    read->write_to_xml(chosen);
+    std::ostringstream chosen_out;
+    chosen.write_to_stream(chosen_out);
+    EXPECT_NE(chosen_out.str().find("<board_info_id>board_rundvik</board_info_id>"), std::string::npos);
 }
 
 TEST_F(EndSide, ACopyNamesNoDoorSystem)
