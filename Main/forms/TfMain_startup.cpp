@@ -5,6 +5,8 @@
 #include "Main/interaction/context_menus.h"
 
 #include "Common/collection/col_interface.h"
+#include "Common/collection/extension_names.h"
+#include "Common/collection/extensions.h"
 #include "Common/collection/subcollection.h"
 #include "Common/render/glrenderpanel.h"
 #include "Main/app/cls_global.h"
@@ -20,6 +22,7 @@
 #include "Main/documents/design_model.h"
 #include "Main/interaction/context_menus.h"
 #include "Main/scene/render_design_scene.h"
+#include "Main/shell/collection_extensions.h"
 #include "Main/shell/shell_gui.h"
 #include "Main/views/TfPerspective.h"
 #include "Main/views/TfrQuickSave.h"
@@ -153,6 +156,9 @@ void TfMain::FormShow()
         m_global.read_dealer_data();
     }
     lbGeometry->setVisible(true);
+    // The design assistants run when the collection brings them.
+    auto* assistants = active_extension<ext_collection_assistants>(m_global, zel::extension_names::assistants);
+    m_shell->set_use_assistants(assistants && assistants->has_assistants());
     m_shell->set_feedback_enabled(true);
     // The quick saves start collapsed to their show button.
     collapse_quick_saves();
