@@ -57,11 +57,13 @@ struct offered_products : catalogue
         return std::unique_ptr<zel::object>(product ? product->clone() : nullptr);
     }
 
-    // Closes the dialog that the next modal run shows and keeps the
-    // accessories it offers.
-    void close_next_dialog()
+    // Runs `choose`; a dialog that it shows is closed, and the accessories it
+    // offers are kept.
+    void closing_dialogs(const std::function<void()>& choose)
     {
-        QTimer::singleShot(0, [this] {
+        QTimer closer;
+        closer.setSingleShot(true);
+        QObject::connect(&closer, &QTimer::timeout, [this] {
             QWidget* modal = QApplication::activeModalWidget();
             if (auto* accessories = dynamic_cast<TfAccessories*>(modal)) {
                 for (const auto& [accessory, edit] : accessories->spin_edits()) {
@@ -72,6 +74,8 @@ struct offered_products : catalogue
                 dialog->reject();
             }
         });
+        closer.start(0);
+        choose();
     }
 
     std::set<zel::accessory*> offered_accessories;
@@ -152,8 +156,8 @@ TEST_F(offered_products, every_product_a_frame_offers_has_a_code_and_a_price_at_
                 continue;
             }
             const std::string choice = frame->objectName().toStdString() + "/" + button->objectName().toStdString();
-            close_next_dialog();
-            std::unique_ptr<zel::object> product = offered_by([button] { button->click(); });
+            std::unique_ptr<zel::object> product =
+                offered_by([this, button] { closing_dialogs([button] { button->click(); }); });
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             if (!menu) {
                 if (product) {
