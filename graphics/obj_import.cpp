@@ -1,10 +1,8 @@
-// OBJ import: reading a stream, and the post-processing of the records into
-// flat face normals, y-up axes, the library's length unit and origin.
+// OBJ import: the records read (graphics/obj_reader.cpp) and post-processed
+// into flat face normals, y-up axes, the library's length unit and origin.
 #include "graphics/obj_import.h"
 
 #include <algorithm>
-#include <istream>
-#include <sstream>
 
 namespace obj_import {
 
@@ -37,40 +35,12 @@ obj_exception::obj_exception(const std::string& file_name, std::uint64_t line, c
 
 obj_exception::~obj_exception() = default;
 
-namespace {
-
-// The rest of the stream; in one read when its size is known.
-std::string read_all(std::istream& in, const std::string& file_name)
-{
-    std::string text;
-    const std::istream::pos_type start = in.tellg();
-    if (start != std::istream::pos_type(-1) && in.seekg(0, std::ios::end)) {
-        const std::istream::pos_type end = in.tellg();
-        in.seekg(start);
-        if (end != std::istream::pos_type(-1) && end > start) {
-            text.resize(static_cast<std::size_t>(end - start));
-            in.read(text.data(), static_cast<std::streamsize>(text.size()));
-            text.resize(static_cast<std::size_t>(in.gcount()));
-        }
-    }
-    in.clear(in.rdstate() & std::ios::badbit);
-    // Whatever a stream without a known size (or one that grew) still holds.
-    if (!in.bad() && in.peek() != std::char_traits<char>::eof()) {
-        std::ostringstream rest;
-        rest << in.rdbuf();
-        text += rest.view();
-    }
-    if (in.bad())
-        throw obj_exception(file_name, 0, "read error");
-    return text;
-}
-
-} // namespace
-
 void parse_obj(std::istream& in, obj_info& info, const std::string& file_name)
 {
-    const std::string text = read_all(in, file_name);
-    parse_obj(std::string_view(text), info, file_name);
+    obj_info result;
+    read_obj_records(in, result, file_name);
+    post_process(result);
+    info.swap(result);
 }
 
 void parse_obj(std::string_view text, obj_info& info, const std::string& file_name)

@@ -88,8 +88,10 @@ private:
 // Lines longer than this are refused.
 constexpr std::size_t max_line_length = 65536;
 
-// Reads the whole stream (file_name names it in errors) and post-processes the
-// model. Throws obj_exception for unreadable input; info is then unchanged.
+// Reads the stream from where it stands to its end (file_name names it in
+// errors) and post-processes the model. Throws obj_exception for unreadable
+// input; info is then unchanged. The stream is read in pieces; one that can go
+// back to where it stood is read twice, the first time to count the records.
 void parse_obj(std::istream& in, obj_info& info, const std::string& file_name);
 // The same for an OBJ text in memory.
 void parse_obj(std::string_view text, obj_info& info, const std::string& file_name);
@@ -99,6 +101,7 @@ void parse_obj(std::string_view text, obj_info& info, const std::string& file_na
 // with resolved zero-based indices, materials); post_process then gives every
 // face its flat normal and converts axes, unit and origin.
 void read_obj_records(std::string_view text, obj_info& info, const std::string& file_name);
+void read_obj_records(std::istream& in, obj_info& info, const std::string& file_name);
 void post_process(obj_info& info);
 
 // Per-axis minimum and maximum of the vertices; without vertices the box stays.

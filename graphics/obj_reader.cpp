@@ -3,10 +3,12 @@
 // Every index is resolved and range-checked; bad input raises obj_exception
 // with the file and line.
 //
-// The text is walked once. Numbers and indices of the usual short forms are
-// converted inline; every other token (exponents, long mantissas, bad input)
-// goes through the general conversion, which gives the same values and the
-// errors.
+// The lines are read in one walk, after a quicker one that counts the records
+// so that the lists are made at their size. A stream is walked in pieces
+// through a buffer that holds the unfinished line, never as a whole text.
+// Numbers and indices of the usual short forms are converted inline; every
+// other token (exponents, long mantissas, bad input) goes through the general
+// conversion, which gives the same values and the errors.
 #include "graphics/obj_import.h"
 
 #include <algorithm>
@@ -14,8 +16,13 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <memory>
+#include <istream>
 #include <string>
+#include <optional>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace obj_import {
 
@@ -77,7 +84,7 @@ inline bool short_decimal(const char*& p, const char* end, float& out)
 // A corner index of at most nine digits, 1 … count or −count … −1, ended by a
 // slash or the token's end; zero-based into out. Moves p past it when it
 // answers true.
-inline bool short_index(const char*& p, const char* end, std::size_t count, std::int32_t& out)
+[[gnu::always_inline]] inline bool short_index(const char*& p, const char* end, std::size_t count, std::int32_t& out)
 {
     const char* q = p;
     const bool negative = q != end && *q == '-';
@@ -256,6 +263,8 @@ public:
         m_info.materials.emplace_back("__default__");
     }
 
+    std::size_t faces() const { return m_info.faces.size(); }
+
     void line(std::uint64_t number, const char* begin, const char* end)
     {
         line_parser parser(m_file_name, number, begin, end);
@@ -404,23 +413,330 @@ template <std::size_t n> bool has_binary(const unsigned char* bytes)
     return bad != 0;
 }
 
-// Refuses a text with binary bytes, naming the line of the first.
-void check_text(std::string_view text, const std::string& file_name)
+// The first binary byte of [begin, end), or nullptr.
+const char* find_binary(const char* begin, const char* end)
 {
     constexpr std::size_t block = 4096;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-    const std::size_t size = text.size();
-    std::size_t start = 0;
-    while (start + block <= size && !has_binary<block>(bytes + start))
-        start += block;
-    const auto* bad = std::find_if(bytes + start, bytes + size, is_binary);
-    if (bad == bytes + size)
-        return;
-    const auto line = 1 + std::count(bytes, bad, '\n');
-    throw obj_exception(file_name, static_cast<std::uint64_t>(line), "binary data in a text line");
+    const auto* bytes = reinterpret_cast<const unsigned char*>(begin);
+    const auto* const last = reinterpret_cast<const unsigned char*>(end);
+    while (static_cast<std::size_t>(last - bytes) >= block && !has_binary<block>(bytes))
+        bytes += block;
+    const auto* bad = std::find_if(bytes, last, is_binary);
+    return bad == last ? nullptr : reinterpret_cast<const char*>(bad);
 }
 
 constexpr std::string_view utf8_byte_order_mark = "\xEF\xBB\xBF";
+
+// How many records of each kind a text holds, counted from the lines that
+// begin "v ", "vt ", "vn " or "f " followed by at least a character, so that
+// the lists get their room at once instead of growing (a copy and new pages
+// at every step). Lines indented or written otherwise are not counted; their
+// records make the lists grow as before. The text may come in pieces.
+class record_counter
+{
+public:
+    void text(const char* begin, const char* end)
+    {
+        const auto size = static_cast<std::size_t>(end - begin);
+        // Line feeds at the last bytes before this piece, with its first ones;
+        // those that stay among the last bytes are counted with the next.
+        unsigned char joint[2 * lookahead];
+        std::memcpy(joint, m_last, lookahead);
+        const std::size_t head = std::min(size, lookahead);
+        std::memcpy(joint + lookahead, begin, head);
+        add(count_from(joint, head, lookahead + head));
+        if (size > lookahead)
+            add(count_from(reinterpret_cast<const unsigned char*>(begin), size - lookahead, size));
+        // The last bytes wait for the next piece.
+        if (size >= lookahead) {
+            std::memcpy(m_last, end - lookahead, lookahead);
+        } else {
+            std::memmove(m_last, m_last + size, lookahead - size);
+            std::memcpy(m_last + lookahead - size, begin, size);
+        }
+    }
+
+    // Room for what was counted; a count there is no room for leaves the
+    // list to grow as it is read.
+    void reserve(obj_info& info) const
+    {
+        try {
+            info.vertices.reserve(std::min(m_counts.vertices, max_records));
+            info.texcoords.reserve(std::min(m_counts.texcoords, max_records));
+            info.normals.reserve(std::min(m_counts.normals, max_records));
+            info.faces.reserve(std::min(m_counts.faces, max_records));
+        } catch (const std::bad_alloc&) {
+        } catch (const std::length_error&) {
+        }
+    }
+
+private:
+    // Bytes a record's beginning needs after its line feed ("vt " and one).
+    static constexpr std::size_t lookahead = 4;
+
+    struct counts
+    {
+        std::size_t vertices = 0, texcoords = 0, normals = 0, faces = 0;
+    };
+
+    void add(const counts& c)
+    {
+        m_counts.vertices += c.vertices;
+        m_counts.texcoords += c.texcoords;
+        m_counts.normals += c.normals;
+        m_counts.faces += c.faces;
+    }
+
+    // The records beginning after the line feeds at [0, n) of t, which holds
+    // `lookahead` bytes more than n up to size (fewer only at the text's end).
+    static counts count_from(const unsigned char* t, std::size_t n, std::size_t size)
+    {
+        n = std::min(n, size >= lookahead ? size - lookahead + 1 : 0);
+        counts c;
+        std::size_t i = 0;
+        // Sixteen line starts at a time; one-byte sums of at most 255 blocks.
+        while (i + 16 + lookahead <= size && i + 16 <= n) {
+            bytes16 v = {}, vt = {}, vn = {}, f = {};
+            for (int k = 0; k < 255 && i + 16 + lookahead <= size && i + 16 <= n; ++k, i += 16) {
+                const bytes16 at0 = load16(t + i), at1 = load16(t + i + 1), at2 = load16(t + i + 2),
+                              at3 = load16(t + i + 3);
+                const bytes16 line = at0 == '\n';
+                const bytes16 record = line & (at2 == ' ') & (at3 != '\n');
+                const bytes16 is_v = at1 == 'v';
+                v -= is_v & record;
+                f -= (at1 == 'f') & record;
+                const bytes16 v_space3 = line & is_v & (at3 == ' ');
+                vt -= v_space3 & (at2 == 't');
+                vn -= v_space3 & (at2 == 'n');
+            }
+            c.vertices += sum(v);
+            c.texcoords += sum(vt);
+            c.normals += sum(vn);
+            c.faces += sum(f);
+        }
+        for (; i < n; ++i) {
+            if (t[i] != '\n')
+                continue;
+            const bool record = t[i + 2] == ' ' && t[i + 3] != '\n';
+            c.vertices += t[i + 1] == 'v' && record;
+            c.faces += t[i + 1] == 'f' && record;
+            c.texcoords += t[i + 1] == 'v' && t[i + 2] == 't' && t[i + 3] == ' ';
+            c.normals += t[i + 1] == 'v' && t[i + 2] == 'n' && t[i + 3] == ' ';
+        }
+        return c;
+    }
+
+    // Sixteen bytes compared at once (GCC's and Clang's vector types):
+    // a comparison gives -1 where it holds.
+    using bytes16 = signed char __attribute__((vector_size(16)));
+
+    static bytes16 load16(const unsigned char* p)
+    {
+        bytes16 v;
+        std::memcpy(&v, p, sizeof v);
+        return v;
+    }
+
+    static std::size_t sum(bytes16 v)
+    {
+        std::size_t total = 0;
+        for (int k = 0; k < 16; ++k)
+            total += static_cast<unsigned char>(v[k]);
+        return total;
+    }
+
+    counts m_counts;
+    // The last bytes of the text so far; the text begins as after a line feed.
+    unsigned char m_last[lookahead] = {0, 0, 0, '\n'};
+};
+
+// The walk of a text through records_reader, in one piece or in the pieces a
+// stream is read in. Errors keep their order of precedence however the text
+// is cut: a read error before binary data, binary data before the first bad
+// line, a bad line before a model without faces. After an error the rest is
+// only looked through for the errors that come first.
+class records_walk
+{
+public:
+    records_walk(obj_info& info, const std::string& file_name) : m_reader(info, file_name), m_file_name(file_name)
+    {
+    }
+
+    // Takes new text [data, end), which follows an unfinished line at
+    // [line_start, data). Reads the lines it completes and answers where the
+    // unfinished rest begins.
+    const char* text(const char* line_start, const char* data, const char* end)
+    {
+        if (!m_binary_line) {
+            if (const char* bad = find_binary(data, end)) {
+                m_binary_line = 1 + m_newlines + static_cast<std::uint64_t>(std::count(data, bad, '\n'));
+                m_failed = true;
+            }
+        }
+        if (m_failed) {
+            m_newlines += static_cast<std::uint64_t>(std::count(data, end, '\n'));
+            return end;
+        }
+        const char* p = line_start;
+        while (p != end) {
+            const char* nl = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+            if (nl == nullptr)
+                break;
+            if (!line(p, nl)) {
+                m_newlines += static_cast<std::uint64_t>(std::count(p, end, '\n'));
+                return end;
+            }
+            ++m_newlines;
+            p = nl + 1;
+        }
+        if (static_cast<std::size_t>(end - p) > max_line_length) {
+            fail_long_line(m_number + 1);
+            return end;
+        }
+        return p;
+    }
+
+    // The last line [begin, end), without a line feed, and the result; throws
+    // the error that comes first.
+    void finish(const char* begin, const char* end, bool read_failed)
+    {
+        if (begin != end && !m_failed)
+            line(begin, end);
+        if (read_failed)
+            throw obj_exception(m_file_name, 0, "read error");
+        if (m_binary_line)
+            throw obj_exception(m_file_name, m_binary_line, "binary data in a text line");
+        if (m_error)
+            throw *m_error;
+        if (m_reader.faces() == 0)
+            throw obj_exception(m_file_name, 0, m_number == 0 ? "empty file" : "no faces");
+    }
+
+private:
+    bool line(const char* begin, const char* end)
+    {
+        ++m_number;
+        if (static_cast<std::size_t>(end - begin) > max_line_length) {
+            fail_long_line(m_number);
+            return false;
+        }
+        try {
+            m_reader.line(m_number, begin, end);
+        } catch (const obj_exception& e) {
+            m_error.emplace(e);
+            m_failed = true;
+            return false;
+        }
+        return true;
+    }
+
+    void fail_long_line(std::uint64_t number)
+    {
+        m_error.emplace(m_file_name, number, "line longer than " + std::to_string(max_line_length) + " characters");
+        m_failed = true;
+    }
+
+    records_reader m_reader;
+    const std::string& m_file_name;
+    std::uint64_t m_number = 0;   // lines read
+    std::uint64_t m_newlines = 0; // line feeds before the new text
+    std::uint64_t m_binary_line = 0;
+    std::optional<obj_exception> m_error;
+    bool m_failed = false; // nothing more is read, the rest is only looked through
+};
+
+// A stream read from where it stands to its end in pieces through a buffer
+// that keeps the unfinished line; a stream that can go back there is first
+// read once to count the records.
+class stream_text
+{
+public:
+    explicit stream_text(std::istream& in) : m_in(in)
+    {
+        m_start = m_in.tellg();
+        m_in.clear(m_in.rdstate() & std::ios::badbit);
+        m_seekable = !m_in.bad() && m_start != std::istream::pos_type(-1);
+    }
+
+    bool bad() const { return m_in.bad(); }
+
+    // The records of the stream counted, and the stream back at its start;
+    // false (and nothing counted) where it cannot go back. A stream that
+    // does not go back where it could tell its place fails to be read.
+    bool count(record_counter& counter)
+    {
+        if (!m_seekable)
+            return false;
+        walk([&](const char*, const char* data, const char* end) {
+            counter.text(data, end);
+            return end;
+        });
+        m_in.clear(m_in.rdstate() & std::ios::badbit);
+        if (!m_in.bad() && !m_in.seekg(m_start))
+            m_lost = true;
+        return !m_in.bad() && !m_lost;
+    }
+
+    void read(records_walk& walk_of_records)
+    {
+        bool at_start = true;
+        const auto [last, last_end] = walk([&](const char* line_start, const char* data, const char* end) {
+            if (at_start) {
+                line_start = data = skip_mark(line_start, end);
+                at_start = false;
+            }
+            return walk_of_records.text(line_start, data, end);
+        });
+        const bool read_failed = m_in.bad() || m_lost;
+        if (!read_failed)
+            m_in.clear(std::ios::eofbit);
+        walk_of_records.finish(last, last_end, read_failed);
+    }
+
+private:
+    static const char* skip_mark(const char* begin, const char* end)
+    {
+        return std::string_view(begin, static_cast<std::size_t>(end - begin)).starts_with(utf8_byte_order_mark)
+                   ? begin + utf8_byte_order_mark.size()
+                   : begin;
+    }
+
+    // Reads the stream to its end, handing each piece to take(line_start,
+    // data, end): the unfinished line kept from before at [line_start, data),
+    // the new text at [data, end); take answers where its own unfinished line
+    // begins. Answers the last unfinished line. The first piece holds at least
+    // the byte-order mark's length unless the stream is shorter.
+    template <class Take> std::pair<const char*, const char*> walk(Take take)
+    {
+        // A line (at most max_line_length and its line feed) and a piece
+        // beside it, below the size that memory allocators map anew each
+        // time (128 KiB by default).
+        constexpr std::size_t piece = 32768;
+        constexpr std::size_t size = max_line_length + 1 + piece;
+        if (!m_buffer)
+            m_buffer.reset(new char[size]);
+        char* const buffer = m_buffer.get();
+        std::size_t kept = 0;
+        while (!m_in.bad() && !m_lost) {
+            m_in.read(buffer + kept, static_cast<std::streamsize>(size - kept));
+            const auto got = static_cast<std::size_t>(m_in.gcount());
+            if (got == 0)
+                break;
+            const char* rest = take(buffer, buffer + kept, buffer + kept + got);
+            kept = static_cast<std::size_t>(buffer + kept + got - rest);
+            std::memmove(buffer, rest, kept);
+            if (m_in.eof())
+                break;
+        }
+        return {buffer, buffer + kept};
+    }
+
+    std::istream& m_in;
+    std::istream::pos_type m_start;
+    bool m_seekable = false;
+    bool m_lost = false; // not back at the start after counting
+    std::unique_ptr<char[]> m_buffer;
+};
 
 } // namespace
 
@@ -429,24 +745,29 @@ void read_obj_records(std::string_view text, obj_info& info, const std::string& 
     // A byte-order mark belongs to the file, not to its first line.
     if (text.starts_with(utf8_byte_order_mark))
         text.remove_prefix(utf8_byte_order_mark.size());
-    check_text(text, file_name);
     obj_info result;
-    records_reader reader(result, file_name);
-    std::uint64_t number = 0;
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    while (p != end) {
-        ++number;
-        const char* nl = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
-        const char* line_end = nl ? nl : end;
-        if (static_cast<std::size_t>(line_end - p) > max_line_length)
-            throw obj_exception(file_name, number,
-                                "line longer than " + std::to_string(max_line_length) + " characters");
-        reader.line(number, p, line_end);
-        p = nl ? nl + 1 : end;
-    }
-    if (result.faces.empty())
-        throw obj_exception(file_name, 0, number == 0 ? "empty file" : "no faces");
+    record_counter counter;
+    counter.text(text.data(), text.data() + text.size());
+    counter.reserve(result);
+    records_walk walk(result, file_name);
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    const char* rest = walk.text(begin, begin, end);
+    walk.finish(rest, end, false);
+    info.swap(result);
+}
+
+void read_obj_records(std::istream& in, obj_info& info, const std::string& file_name)
+{
+    obj_info result;
+    stream_text text(in);
+    if (text.bad())
+        throw obj_exception(file_name, 0, "read error");
+    record_counter counter;
+    if (text.count(counter))
+        counter.reserve(result);
+    records_walk walk(result, file_name);
+    text.read(walk);
     info.swap(result);
 }
 

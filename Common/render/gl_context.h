@@ -7,7 +7,8 @@ namespace glutil {
 
 // Before the application object is made: one share group for every context,
 // and the default surface format of every panel (OpenGL compatibility profile,
-// RGBA 8 bits, depth 24, stencil 8, double buffer). `software` (the
+// RGBA 8 bits, depth 24, stencil 8, double buffer), no native windows for the
+// siblings of a widget given one. `software` (the
 // "DisableHWA" setting) selects Mesa's software rasteriser.
 void configure_opengl_before_app(bool software);
 

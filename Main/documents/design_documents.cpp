@@ -431,6 +431,7 @@ bool design_model::load_document(const std::string& path, bool keep_history, rep
         }
         push_snapshot_checked();
         if (!keep_history) {
+            mark_unchanged();
             m_global.document_file = path;
             m_global.restored_from_undo = false;
             if (zel::host_window* w = window()) {
@@ -564,6 +565,7 @@ bool design_model::save_as(std::string file_name)
     }
     m_global.document_file = file_name;
     m_global.restored_from_undo = false;
+    mark_unchanged();
     m_left_out_types.clear();
     if (m_global.active_collection) {
         m_global.write_last_used_path(file_name);
@@ -577,8 +579,7 @@ bool design_model::save_as(std::string file_name)
 bool design_model::confirm_close()
 {
     // A recovered design has no history yet, and no file: it is unsaved work all the same.
-    const bool unsaved = can_undo() || can_redo() || m_global.restored_from_undo;
-    if (!m_global.show_confirmations || !unsaved) {
+    if (!m_global.show_confirmations || !has_unsaved_changes()) {
         return true;
     }
     platform::ui::message_box box;

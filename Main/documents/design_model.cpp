@@ -241,6 +241,14 @@ bool design_model::push_snapshot_checked()
 {
     if (m_undo && m_undo->push_snapshot()) {
         m_snapshot_failure_told = false;
+        // The new step replaces every step from its number on; the first
+        // step of a history holds the design it started with.
+        const int step = m_undo->current_index();
+        if (step == 1 && m_unchanged_step == 0) {
+            m_unchanged_step = 1;
+        } else if (m_unchanged_step >= step) {
+            m_unchanged_step = -1;
+        }
         return true;
     }
     if (!m_snapshot_failure_told) {
@@ -249,6 +257,17 @@ bool design_model::push_snapshot_checked()
         tell_user("UIERR_TITLE", translate("UIERR_UNDO_SNAPSHOT") + "\n" + where);
     }
     return false;
+}
+
+bool design_model::has_unsaved_changes() const
+{
+    // Without a history (a closed design) nothing tells of a change.
+    return m_global.restored_from_undo || (m_undo && m_undo->current_index() != m_unchanged_step);
+}
+
+void design_model::mark_unchanged()
+{
+    m_unchanged_step = m_undo ? m_undo->current_index() : 0;
 }
 
 bool design_model::can_undo()

@@ -138,6 +138,12 @@ public:
     // overwriting, or a failed write, which the user is told of).
     bool save_as(std::string file_name);
     bool confirm_close() override;
+    // True when the design differs from the one last saved, opened or
+    // started new (an undo back to that state makes it unchanged again), and
+    // for a recovered design.
+    bool has_unsaved_changes() const;
+    // The design as it stands counts as saved (a new design).
+    void mark_unchanged();
     // Clear Room: a new order, the furniture removed, the plug-in told.
     void clear_furniture();
     // Reads a snapshot file into the design: the room, its objects, the
@@ -147,7 +153,8 @@ public:
     // Open: asks to save the current design first, then for a design file,
     // and loads it as a new history. False when nothing was loaded.
     bool open_with_dialog();
-    // A new design's undo history: the old snapshots go, the design is the first.
+    // A new undo history: the old snapshots go, the design is the first; a
+    // design with unsaved changes keeps them.
     void restart_history();
 
     // The dialogs of the design files, with their filters and folders.
@@ -284,6 +291,10 @@ private:
     std::unique_ptr<zel::assistant_manager> m_assistants;
     std::unique_ptr<undo_object> m_undo;
     bool m_snapshot_failure_told = false;
+    // The undo step that holds the design as last saved, opened or started
+    // new (0: the design before the first step, which that step then holds);
+    // -1 when that step is no longer in the history.
+    int m_unchanged_step = 0;
     std::string m_last_load_error;
     // The types left out when the design was opened, until it is saved or replaced.
     zel::type_counts m_left_out_types;

@@ -31,10 +31,12 @@ bool design_model::open_with_dialog()
 
 void design_model::restart_history()
 {
+    const bool unchanged = !has_unsaved_changes();
     if (m_undo) {
         m_undo->clear(true);
     }
     push_snapshot_checked();
+    m_unchanged_step = unchanged && m_undo ? m_undo->current_index() : -1;
 }
 
 void design_model::clear_quick_saves()

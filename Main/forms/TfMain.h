@@ -443,6 +443,7 @@ public:
     // The bill preview of an order document (null: not there yet).
     std::function<void(const refcount_ptr<printer::document>&)> show_bill_preview;
     TfAssistantsDetails* assistants_details() const { return m_assistants_details; }
+    QAction* miStripClientSeparator;
     QAction* miStripClientInformation;
     QAction* miExport;
     QAction* Objectmap1;

@@ -84,6 +84,7 @@ void TfMain::aNewExecute()
     refresh_view();
     if (design_model* design = model()) {
         design->restart_history();
+        design->mark_unchanged();
     } else if (m_global.design) {
         m_global.design->push_snapshot();
     }

@@ -51,6 +51,9 @@ const char* const before_order_view = "ASST_BEFORE_ORDER_VIEW";
 
 void TfMain::connect_menu_commands()
 {
+    // Both shown once the window is shown (TfMain::FormShow).
+    miStripClientSeparator = named(miAdministration->addSeparator(), "miStripClientSeparator");
+    miStripClientSeparator->setVisible(false);
     miStripClientInformation = named(miAdministration->addAction("Klantinformatie verwijderen"),
                                      "miStripClientInformation");
     miStripClientInformation->setVisible(false);

@@ -30,6 +30,7 @@
 #include "modelbase/ui/member_wrapper.h"
 #include "modelbase/ui/modal_dialog.h"
 #include "platform/ui/qt/tab_control.h"
+#include "platform/ui/user_interaction.h"
 
 #include <QAction>
 #include <QApplication>
@@ -416,19 +417,31 @@ void TfMain::pcSpaceDefinitionChange(int index)
             select_neutral_mode();
             set_view(1);
             set_view_mode(0);
+            // The floor plan shows the lengths in its edits, not as measures as well.
+            aWallMeasurements->setChecked(false);
         } else {
-            if (m_global.design && !m_global.design->confirm_close()) {
+            // The room and everything in it go: the user agrees first, and the
+            // step stays in the history, one undo away from the room.
+            if (space && !space->get_walls().empty() && m_global.show_confirmations &&
+                !platform::ui::confirm(platform::ui::current_user_interaction(),
+                                       m_global.translations.get_string("UIGEN_CONFIRM"),
+                                       m_global.translations.get_string("UIWARNING_ROOMCLEAR"),
+                                       platform::ui::icon::warning)) {
                 stay();
                 return;
             }
             select_neutral_mode();
-            restart_history();
             set_view(1);
             if (space) {
                 space->clear_room();
             }
             eRoomHeightExit();
             set_view_mode(0);
+            aWallMeasurements->setChecked(false);
+            if (m_global.design) {
+                m_global.design->push_snapshot();
+            }
+            update_undo_actions();
             // The edits still name the template's walls; the room is defined anew by choosing one.
             update_wall_width_edits();
         }

@@ -57,6 +57,7 @@ const std::vector<caption>& caption_table()
         {"UIMFMM_EXPORTDXF", &TfMain::miExportDXF},
         {"UIMFMM_EXPORTWAVEFRONT", &TfMain::miExportObjWavefront},
         {"UIMFMM_EXPORTORDERLIST", &TfMain::miExportOrderlist},
+        {"UIMFMM_STRIPCLIENTINFO", &TfMain::miStripClientInformation},
         {"UIMFMM_PRINTSCREEN", &TfMain::miPrintscreen},
         {"UIMFMM_EXIT", &TfMain::aExit},
         {"UIMFMM_OPEN", &TfMain::aOpen},

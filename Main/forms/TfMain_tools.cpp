@@ -110,7 +110,7 @@ void main_room_view::set_zoom_position(int position)
 
 void main_room_view::update_wall_width_edits()
 {
-    m_window.show_room_height();
+    m_window.update_wall_width_edits();
 }
 
 void main_room_view::place_on_view(QWidget* widget)

@@ -19,6 +19,8 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QApplication>
@@ -31,6 +33,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -347,6 +350,20 @@ std::string room_state(TfMain& window)
     return out.str();
 }
 
+// The widgets inside the window (windows of their own left out) that have a
+// native window; "none" when there is none.
+std::string native_children(QWidget& window)
+{
+    std::string names;
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        if (!w->isWindow() && w->internalWinId() != 0 && w->window() == &window) {
+            names += (names.empty() ? "" : " ") + (w->objectName().isEmpty() ? std::string(w->metaObject()->className())
+                                                                              : w->objectName().toStdString());
+        }
+    }
+    return names.empty() ? "none" : names;
+}
+
 // Where the middle of the wall's body shows in the main view now; false without that wall.
 bool wall_point(TfMain& window, const std::string& id, QPoint& at)
 {
@@ -591,11 +608,59 @@ private:
                                                                   Qt::NoButton, Qt::NoButton, Qt::NoModifier));
                 post_click_at(view, at);
             }
+        } else if (step.verb == "dragwall") {
+            // "<wall id> <dx> <dy>": presses on the wall's middle and moves
+            // the mouse by dx, dy pixels in ten steps before it lets go.
+            std::istringstream in(step.argument);
+            std::string id;
+            int dx = 0;
+            int dy = 0;
+            in >> id >> dx >> dy;
+            QPoint at;
+            if (!in || !wall_point(m_window, id, at)) {
+                trace_hook("no wall or distance in " + step.argument);
+            } else {
+                QWidget* view = m_window.render_panel;
+                const auto post = [view](QEvent::Type type, const QPointF& p, Qt::MouseButton button,
+                                         Qt::MouseButtons held) {
+                    QCoreApplication::postEvent(
+                        view, new QMouseEvent(type, p, view->mapToGlobal(p), button, held, Qt::NoModifier));
+                };
+                const QPointF start(at);
+                post(QEvent::MouseMove, start - QPointF(2, 2), Qt::NoButton, Qt::NoButton);
+                post(QEvent::MouseMove, start, Qt::NoButton, Qt::NoButton);
+                post(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+                for (int i = 1; i <= 10; ++i) {
+                    post(QEvent::MouseMove, start + QPointF(dx * i / 10.0, dy * i / 10.0), Qt::NoButton,
+                         Qt::LeftButton);
+                }
+                post(QEvent::MouseButtonRelease, start + QPointF(dx, dy), Qt::LeftButton, Qt::NoButton);
+            }
+        } else if (step.verb == "edits") {
+            // Every wall-length edit's wall and text, as the view shows them.
+            std::string text;
+            for (const QPointer<QLineEdit>& edit : m_window.wall_width_edits()) {
+                if (edit) {
+                    text += " " + edit->objectName().toStdString() + "=" + edit->text().toStdString();
+                }
+            }
+            trace_hook("edits:" + text);
         } else if (step.verb == "shot") {
             QWidget* shown = QApplication::activeModalWidget();
             const std::filesystem::path file = artifact_file(step.argument + ".png");
             const bool saved = (shown ? shown : &m_window)->grab().save(QString::fromStdString(file.string()), "PNG");
             trace_hook(std::string(saved ? "picture saved: " : "picture not saved: ") + file.string());
+        } else if (step.verb == "screen") {
+            // What the X server shows of the main window (a grab of the window
+            // itself would paint it anew and hide what was left unflushed).
+            const QRect area(m_window.mapToGlobal(QPoint(0, 0)), m_window.size());
+            QScreen* screen = m_window.screen();
+            const std::filesystem::path file = artifact_file(step.argument + ".png");
+            const bool saved = screen && screen->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+                                             .save(QString::fromStdString(file.string()), "PNG");
+            trace_hook(std::string(saved ? "picture saved: " : "picture not saved: ") + file.string());
+        } else if (step.verb == "native") {
+            trace_hook("native windows in the main window: " + native_children(m_window));
         } else if (step.verb == "texts") {
             std::ofstream out(artifact_file(step.argument));
             std::set<QAction*> seen;

@@ -33,8 +33,16 @@
 //   tab <tabs> <index>   clicks the tab with that index of the page control with that name
 //   clickwall <wall id>  moves the mouse over the middle of that wall in the main
 //                        view, as the view shows it now, and clicks there
+//   dragwall <wall id> <dx> <dy>  presses on the middle of that wall in the main
+//                        view and drags it by dx, dy pixels, then lets go
+//   edits                logs every wall-length edit's wall and text
 //   shot <file>          saves a picture of the open dialog (else the main window)
 //                        as <file>.png in the folder ZEL2_TEST_ARTIFACTS
+//   screen <file>        saves what the screen shows of the main window (as the
+//                        X server holds it, not painted anew) as <file>.png in
+//                        the folder ZEL2_TEST_ARTIFACTS
+//   native               logs the widgets of the main window that have a native
+//                        window of their own ("none" when none has)
 //   texts <file>         writes every text the main window and the open dialog
 //                        show (title, labels, buttons, tabs, menus, tool tips), a
 //                        line "<object name> <what><tab><text>" each, to <file>

@@ -1,12 +1,21 @@
-// OBJ import as the program meets it: many small furniture models (generated,
-// 1 000 to 50 000 triangles each, in five exporters' manners) read from their
-// files, against tinyobjloader reading the same files; and the custom mesh of
-// each model built as a custom primitive's face set. Models of high valence
-// (a cone's apex, triangles sharing one edge) at growing sizes show how the
-// mesh building scales.
+// OBJ import as the program meets it, on two corpora: many small furniture
+// models (generated, 1 000 to 50 000 triangles each, in five exporters'
+// manners) and the models that Debian packages ship (robot parts, game balls
+// and furniture made in CAD programs and Blender, a scanned bunny). Each is
+// read from its file and from a stream, against tinyobjloader reading the same
+// files the same ways; and the custom mesh of each model is built as a custom
+// primitive's face set. Models of high valence (a cone's apex, triangles
+// sharing one edge) at growing sizes show how the mesh building scales.
+//
+// "From a file" opens each file as the program does; "from a stream" hands
+// over a stream of the text in memory.
 //
 // Run: bench_obj_files_bench [--benchmark_filter=...]; ZEL_OBJ_BENCH_FILES
-// sets the number of small files (default 160).
+// sets the number of generated files (default 160). The packaged corpus is
+// looked for where its packages install it (scripts/deps installs them); a
+// corpus that is not there is skipped with a message. The reading depends on
+// what the memory allocator holds from before: compare the readers with
+// --benchmark_repetitions=N --benchmark_enable_random_interleaving=true.
 #include "graphics/custom_mesh.h"
 #include "graphics/indexedfaceset.h"
 #include "graphics/obj_import.h"
@@ -17,10 +26,12 @@
 #include <benchmark/benchmark.h>
 #include <tiny_obj_loader.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -31,14 +42,38 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct model_files
+struct corpus
+{
+    std::vector<std::string> paths;
+    std::vector<std::unique_ptr<std::istringstream>> streams; // the texts in memory
+    std::size_t bytes = 0;
+    std::string missing; // why the corpus is empty, or what part of it is
+
+    void add(const fs::path& path)
+    {
+        paths.push_back(path.string());
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        bytes += text.view().size();
+        streams.push_back(std::make_unique<std::istringstream>(std::move(text).str()));
+    }
+
+    // The stream of file i at its start.
+    std::istream& stream(std::size_t i) const
+    {
+        std::istringstream& in = *streams[i];
+        in.clear();
+        in.seekg(0);
+        return in;
+    }
+};
+
+struct generated_files : corpus
 {
     fs::path dir = fs::temp_directory_path() / ("zel_obj_files_bench_" + std::to_string(getpid()));
-    std::vector<std::string> paths;
-    std::size_t bytes = 0;
-    std::size_t triangles = 0;
 
-    model_files()
+    generated_files()
     {
         const char* count_setting = std::getenv("ZEL_OBJ_BENCH_FILES");
         const unsigned count = count_setting ? static_cast<unsigned>(std::atoi(count_setting)) : 160;
@@ -47,67 +82,140 @@ struct model_files
         for (unsigned i = 0; i < count; ++i) {
             // Triangle counts spread evenly on a log scale from 1 000 to 50 000.
             const auto target = static_cast<std::size_t>(1000.0 * std::pow(50.0, sizes.uniform()));
-            const std::string text = obj_models::furniture(1000 + i, target);
             const fs::path path = dir / ("model" + std::to_string(i) + ".obj");
-            std::ofstream(path, std::ios::binary) << text;
-            paths.push_back(path.string());
-            bytes += text.size();
+            std::ofstream(path, std::ios::binary) << obj_models::furniture(1000 + i, target);
+            add(path);
         }
     }
-    ~model_files() { fs::remove_all(dir); }
+    ~generated_files() { fs::remove_all(dir); }
 };
 
-const model_files& files()
+// Every OBJ file under the folders where these packages put their models.
+struct packaged_files : corpus
 {
-    static const model_files made;
+    struct source
+    {
+        const char* package;
+        const char* dir;
+    };
+    static constexpr source sources[] = {
+        {"libsimbody-dev", "/usr/share/doc/simbody/examples"},
+        {"neverball-common", "/usr/share/games/neverball"},
+        {"glmark2-data", "/usr/share/glmark2/models"},
+        {"minetest-mod-homedecor", "/usr/share/games/minetest/mods/homedecor"},
+    };
+
+    packaged_files()
+    {
+        std::string packages;
+        for (const source& s : sources) {
+            std::error_code error;
+            std::vector<fs::path> found;
+            for (fs::recursive_directory_iterator it(s.dir, error), end; !error && it != end; it.increment(error))
+                if (it->is_regular_file() && it->path().extension() == ".obj")
+                    found.push_back(it->path());
+            if (found.empty()) {
+                missing += std::string(missing.empty() ? "" : " ") + s.package;
+                continue;
+            }
+            std::sort(found.begin(), found.end());
+            for (const fs::path& path : found)
+                add(path);
+        }
+        if (!missing.empty())
+            missing = "packaged OBJ models not installed (apt-get install " + missing + ")";
+    }
+};
+
+const generated_files& generated()
+{
+    static const generated_files made;
     return made;
 }
 
-// Made before the first benchmark runs, so that none of them pays for it.
-const model_files& made_at_start = files();
-
-void count_files(benchmark::State& state)
+const packaged_files& packaged()
 {
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * files().bytes));
-    state.counters["files"] = static_cast<double>(files().paths.size());
-    state.counters["MB"] = static_cast<double>(files().bytes) / 1e6;
+    static const packaged_files found;
+    return found;
 }
 
-// Opening, reading and the records of every file.
+// Made before the first benchmark runs, so that none of them pays for it; a
+// corpus not (wholly) there is told at once.
+const bool corpora_ready = [] {
+    generated();
+    if (!packaged().missing.empty())
+        std::cerr << "bench_obj_files_bench: " << packaged().missing << '\n';
+    return true;
+}();
+
+// The corpus of the benchmark's first argument: 0 generated, 1 packaged.
+const corpus* corpus_of(benchmark::State& state)
+{
+    const corpus& c = state.range(0) == 0 ? static_cast<const corpus&>(generated()) : packaged();
+    if (c.paths.empty()) {
+        state.SkipWithError(c.missing.c_str());
+        return nullptr;
+    }
+    return &c;
+}
+
+void count_files(benchmark::State& state, const corpus& c, std::size_t faces)
+{
+    state.SetLabel(state.range(0) == 0 ? "generated" : "packaged");
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * c.bytes));
+    state.counters["files"] = static_cast<double>(c.paths.size());
+    state.counters["MB"] = static_cast<double>(c.bytes) / 1e6;
+    state.counters["faces"] = static_cast<double>(faces);
+}
+
+// The import of every file: reading, records and post-processing; from the
+// file as the program imports it (0) or from a stream in memory (1).
 void BM_ZelReadFiles(benchmark::State& state)
 {
+    const corpus* c = corpus_of(state);
+    if (c == nullptr)
+        return;
+    const bool stream = state.range(1) != 0;
     std::size_t faces = 0;
     for (auto _ : state) {
         faces = 0;
-        for (const std::string& path : files().paths) {
-            std::ifstream in(path, std::ios::binary | std::ios::ate);
-            std::string text(static_cast<std::size_t>(in.tellg()), '\0');
-            in.seekg(0);
-            in.read(text.data(), static_cast<std::streamsize>(text.size()));
+        for (std::size_t i = 0; i < c->paths.size(); ++i) {
             obj_import::obj_info info;
-            obj_import::read_obj_records(text, info, path);
+            if (stream) {
+                obj_import::parse_obj(c->stream(i), info, c->paths[i]);
+            } else {
+                std::ifstream in(c->paths[i], std::ios::binary);
+                obj_import::parse_obj(in, info, c->paths[i]);
+            }
             faces += info.faces.size();
         }
         benchmark::DoNotOptimize(faces);
     }
-    count_files(state);
-    state.counters["faces"] = static_cast<double>(faces);
+    count_files(state, *c, faces);
 }
 
-// The reference: tinyobjloader loading every file, without (0) and with (1)
-// its triangulation.
+// The reference: tinyobjloader loading every file from its name (0) or from
+// the stream in memory (1), without its triangulation.
 void BM_TinyobjReadFiles(benchmark::State& state)
 {
+    const corpus* c = corpus_of(state);
+    if (c == nullptr)
+        return;
+    const bool stream = state.range(1) != 0;
     std::size_t faces = 0;
     for (auto _ : state) {
         faces = 0;
-        for (const std::string& path : files().paths) {
+        for (std::size_t i = 0; i < c->paths.size(); ++i) {
             tinyobj::attrib_t attrib;
             std::vector<tinyobj::shape_t> shapes;
             std::vector<tinyobj::material_t> materials;
             std::string warn, err;
-            if (!tinyobj::LoadObj(&attrib, &shapes, &materials, &warn, &err, path.c_str(), "/nonexistent/",
-                                  state.range(0) != 0, false)) {
+            const bool read =
+                stream ? tinyobj::LoadObj(&attrib, &shapes, &materials, &warn, &err, &c->stream(i), nullptr, false,
+                                          false)
+                       : tinyobj::LoadObj(&attrib, &shapes, &materials, &warn, &err, c->paths[i].c_str(),
+                                          "/nonexistent/", false, false);
+            if (!read) {
                 state.SkipWithError(err.c_str());
                 return;
             }
@@ -116,22 +224,7 @@ void BM_TinyobjReadFiles(benchmark::State& state)
         }
         benchmark::DoNotOptimize(faces);
     }
-    count_files(state);
-    state.counters["faces"] = static_cast<double>(faces);
-}
-
-// parse_obj from a file stream: reading, records and post-processing, as the
-// program imports a file.
-void BM_ZelParseFiles(benchmark::State& state)
-{
-    for (auto _ : state)
-        for (const std::string& path : files().paths) {
-            std::ifstream in(path, std::ios::binary);
-            obj_import::obj_info info;
-            obj_import::parse_obj(in, info, path);
-            benchmark::DoNotOptimize(info.faces.data());
-        }
-    count_files(state);
+    count_files(state, *c, faces);
 }
 
 // The face set of a custom primitive showing the model: the mesh building of
@@ -152,17 +245,19 @@ std::size_t build_face_set(const obj_import::obj_info& info)
 
 void BM_ZelMeshOfFiles(benchmark::State& state)
 {
-    std::vector<obj_import::obj_info> models(files().paths.size());
-    for (std::size_t i = 0; i < models.size(); ++i) {
-        std::ifstream in(files().paths[i], std::ios::binary);
-        obj_import::parse_obj(in, models[i], files().paths[i]);
-    }
+    const corpus* c = corpus_of(state);
+    if (c == nullptr)
+        return;
+    std::vector<obj_import::obj_info> models(c->paths.size());
+    for (std::size_t i = 0; i < models.size(); ++i)
+        obj_import::parse_obj(c->stream(i), models[i], c->paths[i]);
     std::size_t triangles = 0;
     for (auto _ : state) {
         triangles = 0;
         for (const obj_import::obj_info& info : models)
             triangles += build_face_set(info);
     }
+    state.SetLabel(state.range(0) == 0 ? "generated" : "packaged");
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * triangles));
     state.counters["triangles"] = static_cast<double>(triangles);
 }
@@ -230,10 +325,12 @@ void high_valence_sizes(benchmark::internal::Benchmark* b)
 
 } // namespace
 
-BENCHMARK(BM_ZelReadFiles)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TinyobjReadFiles)->ArgName("triangulate")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ZelParseFiles)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ZelMeshOfFiles)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZelReadFiles)->ArgNames({"corpus", "stream"})->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TinyobjReadFiles)
+    ->ArgNames({"corpus", "stream"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZelMeshOfFiles)->ArgName("corpus")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZelReadHighValence)->Apply(high_valence_sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TinyobjReadHighValence)->Apply(high_valence_sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZelMeshHighValence)->Apply(high_valence_sizes)->Unit(benchmark::kMillisecond);

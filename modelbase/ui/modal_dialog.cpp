@@ -20,8 +20,15 @@ void use_main_background(QWidget& form)
 int exec_over(QDialog& dialog, QWidget* owner)
 {
     if (owner && owner->window()->windowHandle()) {
-        dialog.winId(); // creates the dialog's window
-        dialog.windowHandle()->setTransientParent(owner->window()->windowHandle());
+        // createWinId(), never winId(): winId() marks the dialog a native
+        // window, and Qt then turns every child of the dialog's parent (the
+        // menu bar, tool bars and panels of the main window) into native
+        // windows of their own, which the main window's OpenGL composition
+        // cannot draw.
+        dialog.createWinId();
+        if (QWindow* window = dialog.windowHandle()) {
+            window->setTransientParent(owner->window()->windowHandle());
+        }
     }
     return dialog.exec();
 }

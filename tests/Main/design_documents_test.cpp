@@ -539,6 +539,40 @@ TEST_F(design_fixture, NoQuestionWithoutChanges)
     EXPECT_TRUE(ui.calls().empty());
 }
 
+// The question comes when the design differs from the one saved: not right
+// after a save, again after an undo past it, not after the redo back to it,
+// and for good once a new step replaces it; a new history keeps the state.
+TEST_F(design_fixture, OnlyChangesSinceTheSaveAreAskedAbout)
+{
+    start();
+    model->push_snapshot();
+    build_design(2);
+    model->push_snapshot();
+    ui.answer_save_file(file("saved.zelqv").string());
+    ASSERT_TRUE(model->save_as(""));
+    const std::size_t after_save = ui.calls().size();
+    EXPECT_TRUE(model->confirm_close());
+    EXPECT_EQ(ui.calls().size(), after_save) << "nothing asked right after the save";
+
+    model->undo();
+    ui.answer_message(platform::ui::answer::no, "Do you want to save the changes");
+    EXPECT_TRUE(model->confirm_close());
+    EXPECT_EQ(ui.calls().size(), after_save + 1);
+    model->redo();
+    EXPECT_TRUE(model->confirm_close());
+    EXPECT_EQ(ui.calls().size(), after_save + 1) << "the redo is back at the saved design";
+    model->restart_history();
+    EXPECT_TRUE(model->confirm_close());
+    EXPECT_EQ(ui.calls().size(), after_save + 1) << "a new history of the saved design";
+
+    build_design(3);
+    model->push_snapshot();
+    model->restart_history();
+    ui.answer_message(platform::ui::answer::no, "Do you want to save the changes");
+    EXPECT_TRUE(model->confirm_close());
+    EXPECT_EQ(ui.calls().size(), after_save + 2) << "the change survives a new history";
+}
+
 TEST_F(design_fixture, SaveOfAReadOnlyOrRecoveredDesignAsksForAName)
 {
     start();

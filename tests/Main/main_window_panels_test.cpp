@@ -110,7 +110,7 @@ struct panels_window : shelltest::application
     void TearDown() override
     {
         if (window && !window->is_terminating()) {
-            if (global->show_confirmations && (design->can_undo() || design->can_redo())) {
+            if (global->show_confirmations && design->has_unsaved_changes()) {
                 ui.answer_message(platform::ui::answer::no, global->translations.get_string("UIWARNING_SAVEFILE"));
             }
             window->FormClose();

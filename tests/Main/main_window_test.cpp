@@ -89,6 +89,9 @@ TEST_F(main_window, TheFirstShowBuildsThePagesAndMenusOfTheCollection)
     EXPECT_EQ(exports.mid(exports.size() - 3),
               QStringList({"-", "Parts list (XML)...", "Cutting list (XML)..."}));
     EXPECT_TRUE(window->miAdjustRoom->isVisible());
+    EXPECT_TRUE(window->miExportObjWavefront->isVisible()) << "the collection asks for the OBJ export";
+    EXPECT_TRUE(window->miStripClientInformation->isVisible());
+    EXPECT_TRUE(window->miStripClientSeparator->isVisible());
     EXPECT_FALSE(window->language_items[4]->isVisible()); // the collection has no Italian
     EXPECT_TRUE(window->language_items[2]->isChecked()) << "a first start speaks German";
     EXPECT_EQ(window->windowTitle(), "ZEL2 Designer: Demonstration collection");

@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QRect>
+
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -37,10 +40,12 @@ protected:
     }
 
     // Runs the program with the script on the installation of the build; answers its debug log.
-    std::vector<std::string> play(const std::string& script)
+    // window_manager: on a display with a window manager (when one is installed).
+    std::vector<std::string> play(const std::string& script, bool window_manager = false)
     {
         std::ostringstream command;
-        command << "cd '" << dir.path().string() << "' && env -u QT_QPA_PLATFORM ZEL2_HOME='" << home.string()
+        command << "cd '" << dir.path().string() << "' && env -u QT_QPA_PLATFORM "
+                << (window_manager ? "OWN_DISPLAY_WM=1 " : "") << "ZEL2_HOME='" << home.string()
                 << "' XDG_RUNTIME_DIR='" << runtime.string() << "' ZEL2_TEST_ARTIFACTS='" << artifacts.string()
                 << "' ZEL2_TEST_SCRIPT='" << script << "' '" << windowtest::own_display << "' timeout 50 '"
                 << windowtest::zel2_program << "' > '"
@@ -53,17 +58,22 @@ protected:
     }
 
     // The log's "room:" lines in order, without their prefix.
-    static std::vector<std::string> rooms(const std::vector<std::string>& log)
+    static std::vector<std::string> rooms(const std::vector<std::string>& log) { return lines(log, "room: "); }
+    // The log's lines of the script that start with the text, in order, without "Test hook: " and the text.
+    static std::vector<std::string> lines(const std::vector<std::string>& log, const std::string& start)
     {
         std::vector<std::string> out;
+        const std::string prefix = "Test hook: " + start;
         for (const std::string& line : log) {
-            const std::size_t at = line.find("Test hook: room: ");
+            const std::size_t at = line.find(prefix);
             if (at != std::string::npos) {
-                out.push_back(line.substr(at + 17));
+                out.push_back(line.substr(at + prefix.size()));
             }
         }
         return out;
     }
+    // A "room:" line up to its title.
+    static std::string walls_of(const std::string& room) { return room.substr(0, room.find(", title")); }
     // Errors and steps of the script that found nothing.
     static std::string faults(const std::vector<std::string>& log)
     {
@@ -130,7 +140,8 @@ std::string first_run(const fs::path& saved, const std::string& prefix)
            "door_texts.txt; shot " + prefix + "door_dialog; click TfMeasureWallObject/sbOK; await none; wait 200; room; "
            "menukey miFile; itemkey aSave; await QFileDialog; wait 500; type " + saved.string() +
            "; key Return; await none; wait 200; room; "
-           "menu miFile; item aExit; await QMessageBox; dialog; key N";
+           // The design is saved: Exit ends the program without a question.
+           "menu miFile; item aExit; wait 2000; dialog; key N";
 }
 
 TEST_F(program_room, ARoomDefinedSavedOpenedAndUndoneThroughTheWindow)
@@ -157,6 +168,7 @@ TEST_F(program_room, ARoomDefinedSavedOpenedAndUndoneThroughTheWindow)
     EXPECT_EQ(r[4].substr(0, r[4].find(", title")), "mode 1, undo on, redo off, walls W1=30000 W2=35000+1 W3=30000 W4=35000")
         << "the door stands in W2";
     EXPECT_NE(r[5].find(" - room.zelqv"), std::string::npos) << r[5];
+    EXPECT_TRUE(lines(log, "dialog").empty()) << "Exit right after Save asked: " << lines(log, "dialog").front();
     ASSERT_TRUE(fs::exists(saved));
     const std::string first = design_of(saved);
     EXPECT_NE(first.find("<ZEL2_Document"), std::string::npos);
@@ -174,7 +186,7 @@ TEST_F(program_room, ARoomDefinedSavedOpenedAndUndoneThroughTheWindow)
                "menukey miFile; itemkey aSaveAs; await QFileDialog; wait 500; type " + redone.string() +
                "; key Return; await none; wait 300; shot plan_view; "
                "menu miView; item aPerspectiveView; await QDialog; wait 1500; shot view_3d; key Escape; await none; "
-               "menu miFile; item aExit; await QMessageBox; key N");
+               "menu miFile; item aExit; wait 2000; dialog; key N");
     EXPECT_EQ(status, 0);
     EXPECT_EQ(faults(log), "");
     r = rooms(log);
@@ -184,6 +196,7 @@ TEST_F(program_room, ARoomDefinedSavedOpenedAndUndoneThroughTheWindow)
     EXPECT_EQ(r[1].substr(0, r[1].find(", title")), "mode 2, undo on, redo off, walls W1=30000 W2=35000+1 W3=30000 W4=35000+1");
     EXPECT_EQ(r[2].substr(0, r[2].find(", title")), "mode 2, undo off, redo on, walls W1=30000 W2=35000+1 W3=30000 W4=35000");
     EXPECT_EQ(r[3].substr(0, r[3].find(", title")), "mode 2, undo on, redo off, walls W1=30000 W2=35000+1 W3=30000 W4=35000+1");
+    EXPECT_TRUE(lines(log, "dialog").empty()) << "Exit right after Save As asked: " << lines(log, "dialog").front();
     EXPECT_EQ(design_of(undone), first) << "undo gives back the design as it was opened";
     const std::string second = design_of(redone);
     EXPECT_NE(second, first);
@@ -192,6 +205,12 @@ TEST_F(program_room, ARoomDefinedSavedOpenedAndUndoneThroughTheWindow)
         ASSERT_TRUE(fs::exists(artifacts / picture)) << picture;
         EXPECT_GT(fs::file_size(artifacts / picture), 5000u) << picture;
     }
+
+    // The menus as the catalogue has them: client data can be stripped, and the
+    // program's OBJ export stays hidden since the catalogue does not ask for it.
+    const std::string menus = zeltest::read_file(artifacts / "window_texts.txt");
+    EXPECT_NE(menus.find("miStripClientInformation text\tRemove client information..."), std::string::npos);
+    EXPECT_EQ(menus.find("miExportObjWavefront"), std::string::npos);
 
     for (const char* file : {"height_texts.txt", "window_texts.txt", "door_texts.txt"}) {
         std::string all;
@@ -220,6 +239,117 @@ TEST_F(program_room, TheGermanWindowShowsOnlyGermanTexts)
         }
         EXPECT_EQ(all, "") << file;
     }
+}
+
+// Back from the walls to the floor plan takes the room away: the user is
+// asked first (No keeps it), and the step is one undo away from the room.
+TEST_F(program_room, BackToTheFloorPlanAsksFirstAndCanBeUndone)
+{
+    play("await TfRoomHeight; key Return; await none; close");
+    set_language("English");
+    const std::vector<std::string> log = play(
+        "await TfRoomHeight; key Return; await none; click pnlRooms/ROOM_L_5000_4000; wait 300; room; "
+        "tab pcSpaceDefinition 1; wait 300; room; "
+        "tab pcSpaceDefinition 0; await QMessageBox; dialog; key N; await none; wait 300; room; "
+        "tab pcSpaceDefinition 0; await QMessageBox; dialog; key Y; await none; wait 300; room; edits; "
+        "menu miEdit; item aUndo; wait 500; room; edits; shot undone_floor_plan; "
+        "menu miFile; item aExit; await QMessageBox; key N");
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(faults(log), "");
+    const std::vector<std::string> r = rooms(log);
+    ASSERT_EQ(r.size(), 5u) << faults(log);
+    const std::string l_room = "walls W1=30000 W2=15000 W3=20000 W4=25000 W5=50000 W6=40000";
+    EXPECT_EQ(walls_of(r[0]), "mode 0, undo on, redo off, " + l_room);
+    EXPECT_EQ(walls_of(r[1]), "mode 1, undo off, redo off, " + l_room);
+    EXPECT_EQ(walls_of(r[2]), "mode 1, undo off, redo off, " + l_room) << "No keeps the room and the stage";
+    EXPECT_EQ(walls_of(r[3]), "mode 0, undo on, redo off, walls") << "Yes: the room goes, one undo step";
+    EXPECT_EQ(walls_of(r[4]), "mode 0, undo off, redo on, " + l_room) << "undo gives the room back";
+    const std::vector<std::string> asked = lines(log, "dialog ");
+    ASSERT_EQ(asked.size(), 2u);
+    for (const std::string& question : asked) {
+        EXPECT_NE(question.find("The room and everything in it will be removed"), std::string::npos) << question;
+    }
+    const std::vector<std::string> edits = lines(log, "edits:");
+    ASSERT_EQ(edits.size(), 2u);
+    EXPECT_EQ(edits[1], " W1=3000 W2=1500 W3=2000 W4=2500 W5=5000 W6=4000") << "the floor plan's edits show the room";
+}
+
+// A wall dragged on the floor plan: its length edits show the lengths the walls have now.
+TEST_F(program_room, AWallDraggedOnTheFloorPlanShowsItsNewLengthsInTheEdits)
+{
+    play("await TfRoomHeight; key Return; await none; close");
+    const std::vector<std::string> log =
+        play("await TfRoomHeight; key Return; await none; click pnlRooms/ROOM_SQUARE_3500; wait 300; room; "
+             "dragwall W1 0 -60; wait 500; room; edits; dragwall W2 60 0; wait 500; room; edits; "
+             "shot dragged_walls; menu miFile; item aExit; await QMessageBox; key N");
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(faults(log), "");
+    const std::vector<std::string> r = rooms(log);
+    const std::vector<std::string> edits = lines(log, "edits:");
+    ASSERT_EQ(r.size(), 3u) << faults(log);
+    ASSERT_EQ(edits.size(), 2u);
+    EXPECT_NE(walls_of(r[1]), walls_of(r[0])) << "the first drag moved a wall";
+    EXPECT_NE(walls_of(r[2]), walls_of(r[1])) << "the second drag moved a wall";
+    for (std::size_t i = 0; i < edits.size(); ++i) {
+        // "W1=35000 W2=..." in tenths of a millimetre against " W1=3500 W2=..." in millimetres.
+        std::istringstream walls(walls_of(r[i + 1]).substr(walls_of(r[i + 1]).find("walls") + 5));
+        std::string shown;
+        std::string wall;
+        while (walls >> wall) {
+            const std::size_t equals = wall.find('=');
+            shown += " " + wall.substr(0, equals + 1) + std::to_string(std::stoi(wall.substr(equals + 1)) / 10);
+        }
+        EXPECT_EQ(edits[i], shown) << "after drag " << i + 1;
+    }
+}
+
+// The main window drawn on the screen after menus (opened and closed with
+// clicks on their titles) and a catalogue dialog is the one drawn before
+// them: no menu's picture stays over the menu bar or the
+// tool bar, no part of the window has a native window of its own, and Qt
+// reports no failed OpenGL composition. With a window manager, as on a desktop
+// (the dialog then opens over the active main window).
+TEST_F(program_room, MenusAndDialogsLeaveTheWindowDrawnAsBefore)
+{
+    const fs::path shots = fs::path(ZEL_BINARY_DIR) / "test-artifacts" / "repaint";
+    fs::remove_all(shots);
+    artifacts = shots;
+    play("await TfRoomHeight; key Return; await none; close");
+    set_language("English");
+    const std::vector<std::string> log = play(
+        "await TfRoomHeight; key Return; await none; showtab frCatInteriorAccessories1; wait 1500; "
+        "menu miFile; wait 700; menu miFile; wait 1000; screen before; native; "
+        "click frCatInteriorAccessories1/sbAccessories; await QDialog; wait 800; key Escape; await none; wait 800; "
+        "menu miFile; wait 700; menu miFile; wait 700; menu miTools; wait 700; menu miTools; wait 1000; "
+        "native; screen after; close",
+        true);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(faults(log), "");
+    for (const std::string& line : log) {
+        EXPECT_EQ(line.find("non-opengl surface"), std::string::npos) << line;
+        EXPECT_EQ(line.find("QRhiGles2"), std::string::npos) << line;
+    }
+    const std::vector<std::string> native = lines(log, "native windows in the main window: ");
+    ASSERT_EQ(native.size(), 2u) << faults(log);
+    EXPECT_EQ(native[0], "none");
+    EXPECT_EQ(native[1], "none") << "the dialog made parts of the main window native";
+
+    const QImage before(QString::fromStdString((shots / "before.png").string()));
+    const QImage after(QString::fromStdString((shots / "after.png").string()));
+    ASSERT_FALSE(before.isNull());
+    ASSERT_EQ(before.size(), after.size());
+    int differing = 0;
+    QRect where;
+    for (int y = 0; y < before.height(); ++y) {
+        for (int x = 0; x < before.width(); ++x) {
+            if (before.pixel(x, y) != after.pixel(x, y)) {
+                ++differing;
+                where |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    EXPECT_EQ(differing, 0) << "pixels in " << where.x() << "," << where.y() << " " << where.width() << "x"
+                            << where.height() << " differ (see " << shots.string() << ")";
 }
 
 } // namespace Main_program_room_test

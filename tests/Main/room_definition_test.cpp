@@ -89,8 +89,8 @@ struct room_definition : shelltest::application
     void to_floor_plan()
     {
         window->pcMainTabs->setCurrentWidget(window->tsDefineSpace);
-        if (model->can_undo() || model->can_redo()) {
-            ui.answer_message(answer::no, global->translations.get_string("UIWARNING_SAVEFILE"));
+        if (!space().get_walls().empty()) {
+            ui.answer_message(answer::yes, global->translations.get_string("UIWARNING_ROOMCLEAR"));
         }
         window->pcSpaceDefinition->setCurrentWidget(window->tsBasicSpace);
         ASSERT_EQ(window->get_view_mode(), 0);
@@ -308,17 +308,23 @@ TEST_F(room_definition, StagesSetTheViewModeAndStartANewUndoHistory)
     EXPECT_EQ(furniture(), 0);
     EXPECT_EQ(walls().size(), 4u);
 
-    // Back to the floor plan from the walls: Cancel stays on the walls.
+    // Back to the floor plan from the walls: the room goes, so the user is
+    // asked; No stays on the walls.
     add_furniture();
-    ui.answer_message(answer::cancel, global->translations.get_string("UIWARNING_SAVEFILE"));
+    ui.answer_message(answer::no, global->translations.get_string("UIWARNING_ROOMCLEAR"));
     window->pcSpaceDefinition->setCurrentWidget(window->tsBasicSpace);
     EXPECT_EQ(window->pcSpaceDefinition->currentWidget(), window->tsWallSpecification);
     EXPECT_EQ(window->get_view_mode(), 1);
     EXPECT_EQ(walls().size(), 4u);
-    ui.answer_message(answer::no, global->translations.get_string("UIWARNING_SAVEFILE"));
+    ui.answer_message(answer::yes, global->translations.get_string("UIWARNING_ROOMCLEAR"));
     window->pcSpaceDefinition->setCurrentWidget(window->tsBasicSpace);
     EXPECT_EQ(window->get_view_mode(), 0);
     EXPECT_TRUE(walls().empty()) << "the room is chosen anew";
+    EXPECT_FALSE(window->aWallMeasurements->isChecked()) << "the floor plan's edits show the lengths";
+    // The step is one undo away from the room.
+    ASSERT_TRUE(window->aUndo->isEnabled());
+    window->aUndo->trigger();
+    EXPECT_EQ(walls().size(), 4u);
 }
 
 TEST_F(room_definition, CataloguePagesShowTheirLayersAndLeaveTheFloorPlanWithANewHistory)

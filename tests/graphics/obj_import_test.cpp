@@ -5,6 +5,7 @@
 #include "graphics/obj_mesh.h"
 
 #include "support/temp_dir.h"
+#include "tests/graphics/obj_models.h"
 
 #include <gtest/gtest.h>
 
@@ -499,6 +500,334 @@ TEST(ObjImport, BoxFunctions)
     EXPECT_EQ(info.normals[0], V3(0, 0, -1));
     EXPECT_EQ(std::vector<double>({b.min_x, b.max_x, b.min_y, b.max_y, b.min_z, b.max_z}),
               (std::vector<double>{-1, 3, 1, 7, -7, 5}));
+}
+
+// The ways a text reaches the reader: in one piece, from a file as the program
+// opens it, from a stream in memory (both can go back, so they are counted
+// first) and from a stream that only goes forward. Streams are read in pieces
+// of a few tens of kilobytes, so long texts cut lines at many places.
+enum class way
+{
+    text,
+    file,
+    memory_stream,
+    forward_stream
+};
+
+struct outcome
+{
+    obj_info records;
+    std::string error; // the message, empty when read
+    std::uint64_t line = 0;
+};
+
+outcome read_by(way w, const std::string& text)
+{
+    outcome o;
+    try {
+        switch (w) {
+        case way::text:
+            read_obj_records(text, o.records, "m.obj");
+            break;
+        case way::file: {
+            const zeltest::temp_dir dir("zel_obj_ways");
+            zeltest::write_file(dir / "m.obj", text);
+            std::ifstream in(dir / "m.obj", std::ios::binary);
+            read_obj_records(in, o.records, "m.obj");
+            break;
+        }
+        case way::memory_stream: {
+            std::istringstream in(text);
+            read_obj_records(in, o.records, "m.obj");
+            break;
+        }
+        case way::forward_stream: {
+            forward_only_buffer pipe(text);
+            std::istream in(&pipe);
+            read_obj_records(in, o.records, "m.obj");
+            break;
+        }
+        }
+    } catch (const obj_exception& e) {
+        o.error = e.message();
+        o.line = e.line();
+    }
+    return o;
+}
+
+// Every record alike, every corner's three indices too.
+void expect_same_records(const obj_info& a, const obj_info& b)
+{
+    EXPECT_EQ(a.vertices, b.vertices);
+    EXPECT_EQ(a.normals, b.normals);
+    ASSERT_EQ(a.texcoords.size(), b.texcoords.size());
+    for (std::size_t i = 0; i < a.texcoords.size(); ++i)
+        ASSERT_TRUE(a.texcoords[i].u == b.texcoords[i].u && a.texcoords[i].v == b.texcoords[i].v) << i;
+    ASSERT_EQ(a.faces.size(), b.faces.size());
+    for (std::size_t i = 0; i < a.faces.size(); ++i) {
+        const face &f = a.faces[i], &g = b.faces[i];
+        ASSERT_EQ(f.count, g.count) << i;
+        ASSERT_EQ(f.material, g.material) << i;
+        for (int k = 0; k < 4; ++k)
+            ASSERT_TRUE(f.idx[k].v == g.idx[k].v && f.idx[k].vt == g.idx[k].vt && f.idx[k].vn == g.idx[k].vn)
+                << "face " << i << " corner " << k;
+    }
+    ASSERT_EQ(a.materials.size(), b.materials.size());
+    for (std::size_t i = 0; i < a.materials.size(); ++i)
+        EXPECT_EQ(a.materials[i].name, b.materials[i].name);
+}
+
+// The text read every way gives what it gives in one piece: the same records
+// or the same error on the same line.
+void expect_every_way_alike(const std::string& text)
+{
+    const outcome whole = read_by(way::text, text);
+    for (way w : {way::file, way::memory_stream, way::forward_stream}) {
+        SCOPED_TRACE("way " + std::to_string(static_cast<int>(w)));
+        const outcome o = read_by(w, text);
+        EXPECT_EQ(o.error, whole.error);
+        EXPECT_EQ(o.line, whole.line);
+        expect_same_records(o.records, whole.records);
+    }
+}
+
+// A comment line of n bytes and its line feed.
+std::string comment_line(std::size_t n)
+{
+    return "#" + std::string(n - 1, 'c') + "\n";
+}
+
+TEST(ObjImportWays, LongModelsAreReadAlikeWhereverThePiecesEnd)
+{
+    // About 300 KB in five exporters' manners (polygons of many corners, relative
+    // indices, groups, materials); the first line's length moves every cut.
+    const std::string model = obj_models::furniture(7, 20000);
+    ASSERT_GT(model.size(), 250000u);
+    for (std::size_t shift : {1u, 2u, 3u, 30u, 4095u, 32769u}) {
+        SCOPED_TRACE(shift);
+        expect_every_way_alike(comment_line(shift) + model);
+    }
+    const obj_info read = read_by(way::memory_stream, model).records;
+    EXPECT_GT(read.faces.size(), 10000u);
+}
+
+TEST(ObjImportWays, LinesUpToTheLongestAllowedAcrossPieces)
+{
+    const std::string start = triangle + "f 1 2 3\n";
+    // The longest line a reader takes, once with a carriage return, then a
+    // face; lines of all lengths around the pieces' size.
+    std::string text = start + comment_line(100) + comment_line(max_line_length) + "f 3 2 1\n" +
+                       std::string(max_line_length - 1, '#') + "\r\nf 1 3 2\n";
+    for (std::size_t n = 32700; n < 32800; n += 7)
+        text += comment_line(n) + "v 0 0 " + std::to_string(n) + "\nf -1 1 2\n";
+    expect_every_way_alike(text);
+    const outcome o = read_by(way::forward_stream, text);
+    EXPECT_EQ(o.error, "");
+    EXPECT_EQ(o.records.faces.size(), 3u + 15u);
+}
+
+TEST(ObjImportWays, LastLineWithoutLineFeedAndByteOrderMark)
+{
+    const std::string model = obj_models::furniture(3, 8000);
+    std::string text = "\xEF\xBB\xBF" + model;
+    while (text.back() == '\n')
+        text.pop_back();
+    text += "\nv 1 1 1\nf -1 1 2";
+    expect_every_way_alike(text);
+    const obj_info read = read_by(way::forward_stream, text).records;
+    ASSERT_FALSE(read.faces.empty());
+    EXPECT_EQ(read.faces.back().idx[0].v, static_cast<std::int32_t>(read.vertices.size() - 1));
+}
+
+// Indices at the ends of what the reader takes, relative and absolute, with
+// and without the other two indices.
+struct index_case
+{
+    const char* name;
+    std::string faces;
+    std::vector<std::int32_t> corner_vertices; // empty: refused
+    const char* message;
+};
+
+class IndexLimits : public testing::TestWithParam<index_case>
+{
+};
+
+TEST_P(IndexLimits, ReadAlikeEveryWay)
+{
+    const index_case& c = GetParam();
+    // Far into a long text, so that streams meet it in a later piece.
+    const std::string text = numbered_records(5) + comment_line(40000) + comment_line(50000) + c.faces;
+    expect_every_way_alike(text);
+    const outcome o = read_by(way::forward_stream, text);
+    if (c.corner_vertices.empty()) {
+        EXPECT_NE(o.error.find(c.message), std::string::npos) << o.error;
+        EXPECT_EQ(o.line, 18u);
+    } else {
+        EXPECT_EQ(o.error, "");
+        EXPECT_EQ(vertex_indices(o.records), c.corner_vertices);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, IndexLimits,
+    testing::Values(
+        index_case{"FirstAndLast", "f 1 5 -1 -5\n", {0, 4, 4, 0}, ""},
+        index_case{"LeadingZeros", "f 0001/01/1 000000002//2 -0000000003/-1/-1\n", {0, 1, 2}, ""},
+        index_case{"NineDigits", "f 1 2 000000003/000000005/-00000001\n", {0, 1, 2}, ""},
+        index_case{"TenDigits", "f 1 2 0000000003/0000000004\n", {0, 1, 2}, ""},
+        index_case{"AfterTheLast", "f 1 2 6\n", {}, "vertex index 6 out of range (5 defined)"},
+        index_case{"BeforeTheFirst", "f 1 2 -6\n", {}, "vertex index -6 out of range (5 defined)"},
+        index_case{"Int32Max", "f 1 2 2147483647\n", {}, "vertex index 2147483647 out of range"},
+        index_case{"BeyondInt32", "f 1 2 -2147483649\n", {}, "vertex index -2147483649 out of range"},
+        index_case{"BeyondInt64", "f 1 2 99999999999999999999\n", {}, "bad vertex index"},
+        index_case{"PlusSign", "f 1 2 +3\n", {}, "bad vertex index '+3'"},
+        index_case{"TextureIndexAfterTheLast", "f 1/1 2/2 3/6\n", {}, "texture coordinate index 6 out of range"},
+        index_case{"NormalIndexBeforeTheFirst", "f 1//1 2//2 3//-6\n", {}, "normal index -6 out of range"}),
+    [](const testing::TestParamInfo<index_case>& info) { return info.param.name; });
+
+// Bad input met in a later piece: the error that comes first in the whole
+// text is the one every way reports.
+struct late_error_case
+{
+    const char* name;
+    std::string tail; // after a valid model of about 200 KB
+    const char* message;
+    std::uint64_t lines_after_model; // the error's line counted from the model's end
+};
+
+class LateErrors : public testing::TestWithParam<late_error_case>
+{
+};
+
+const std::string& late_error_model()
+{
+    static const std::string model = [] {
+        std::string text = obj_models::furniture(11, 15000);
+        if (text.back() != '\n')
+            text += '\n';
+        return text;
+    }();
+    return model;
+}
+
+TEST_P(LateErrors, SameErrorEveryWay)
+{
+    const late_error_case& c = GetParam();
+    const std::string text = late_error_model() + c.tail;
+    expect_every_way_alike(text);
+    const outcome o = read_by(way::forward_stream, text);
+    EXPECT_NE(o.error.find(c.message), std::string::npos) << o.error;
+    const auto model_lines = static_cast<std::uint64_t>(std::count(late_error_model().begin(), late_error_model().end(), '\n'));
+    EXPECT_EQ(o.line, c.lines_after_model ? model_lines + c.lines_after_model : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LateErrors,
+    testing::Values(
+        late_error_case{"BadIndex", "f 1 2 x\nf 1 2 3\n", "bad vertex index 'x'", 1},
+        // Binary data anywhere comes before a bad line.
+        late_error_case{"BinaryAfterABadLine", "f 1 2 x\n" + padding_lines(4000) + "v 1 2 3\x01\n",
+                        "binary data", 4002},
+        late_error_case{"BinaryAfterAnOverlongLine",
+                        "g " + std::string(100000, 'a') + "\n" + padding_lines(10) + std::string(1, '\0'),
+                        "binary data", 12},
+        late_error_case{"OverlongLine", "g " + std::string(max_line_length, 'a') + "\nf 1 2 x\n",
+                        "line longer than", 1},
+        late_error_case{"OverlongLastLine", "f 1 2 3\ng " + std::string(200000, 'a'), "line longer than", 2},
+        late_error_case{"BadLastLineWithoutLineFeed", padding_lines(2000) + "v 1 2", "vertex needs three", 2001},
+        late_error_case{"NumberOutOfRange", "v 1e99 0 0\n", "number out of range", 1}),
+    [](const testing::TestParamInfo<late_error_case>& info) { return info.param.name; });
+
+TEST(ObjImportWays, ShortAndEmptyTexts)
+{
+    for (const std::string& text :
+         {std::string(), std::string("\xEF\xBB\xBF"), std::string("\xEF\xBB"), std::string("\n\n"),
+          std::string("\xEF\xBB\xBFv 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3"), std::string("f"), triangle + "f 1 2 3"}) {
+        SCOPED_TRACE(text);
+        expect_every_way_alike(text);
+    }
+    EXPECT_EQ(read_by(way::forward_stream, "\xEF\xBB\xBF").error, "empty file");
+    EXPECT_EQ(read_by(way::memory_stream, "\n").error, "no faces");
+}
+
+// Texts of records too short to be read do not make the reader reserve room
+// beyond what they hold: they are refused like any bad text.
+TEST(ObjImportWays, BareStatementsAreRefusedOnTheirFirstLine)
+{
+    std::string bare;
+    for (int i = 0; i < 200000; ++i)
+        bare += "f 1 2 3\nv 1\n";
+    for (way w : {way::text, way::memory_stream, way::forward_stream}) {
+        const outcome o = read_by(w, bare);
+        EXPECT_EQ(o.line, 1u);
+        EXPECT_EQ(o.error, "vertex index 1 out of range (0 defined)");
+    }
+}
+
+// A stream that fails part way reads as a read error, before any bad line;
+// one that tells its place but cannot go back to it too.
+class failing_buffer : public std::streambuf
+{
+public:
+    failing_buffer(std::string text, bool fail_at_end) : m_text(std::move(text)), m_fail_at_end(fail_at_end)
+    {
+        setg(m_text.data(), m_text.data(), m_text.data() + m_text.size());
+    }
+
+protected:
+    int_type underflow() override
+    {
+        if (m_fail_at_end)
+            throw std::runtime_error("device gone");
+        return traits_type::eof();
+    }
+    pos_type seekoff(off_type off, std::ios::seekdir dir, std::ios::openmode) override
+    {
+        if (off != 0 || dir != std::ios::cur)
+            return pos_type(off_type(-1));
+        return pos_type(gptr() - eback());
+    }
+
+private:
+    std::string m_text;
+    bool m_fail_at_end;
+};
+
+TEST(ObjImportWays, StreamsThatFailAreReadErrors)
+{
+    const std::string text = triangle + "f 1 2 x\n" + padding_lines(100);
+    for (bool fail_at_end : {true, false}) {
+        failing_buffer buffer(text, fail_at_end);
+        std::istream in(&buffer);
+        obj_info info;
+        info.vertices.emplace_back(1, 2, 3);
+        try {
+            parse_obj(in, info, "d.obj");
+            FAIL() << "no error";
+        } catch (const obj_exception& e) {
+            EXPECT_EQ(e.message(), "read error");
+            EXPECT_EQ(e.line(), 0u);
+        }
+        EXPECT_EQ(info.vertices.size(), 1u);
+    }
+}
+
+// The program's import and the reading of the same text in memory make the
+// same model.
+TEST(ObjImportWays, FileAndTextMakeTheSameModel)
+{
+    const std::string text = obj_models::furniture(5, 12000);
+    const zeltest::temp_dir dir("zel_obj_model");
+    zeltest::write_file(dir / "model.obj", text);
+    std::ifstream in(dir / "model.obj", std::ios::binary);
+    obj_info from_file;
+    parse_obj(in, from_file, "model.obj");
+    const obj_info from_text = parsed(text);
+    expect_same_records(from_file, from_text);
+    const bounding_box_3d &a = from_file.bounding_box, &b = from_text.bounding_box;
+    EXPECT_EQ(std::vector<double>({a.min_x, a.max_x, a.min_y, a.max_y, a.min_z, a.max_z}),
+              std::vector<double>({b.min_x, b.max_x, b.min_y, b.max_y, b.min_z, b.max_z}));
 }
 
 } // namespace graphics_obj_import_test

@@ -2,6 +2,7 @@
 # Runs the command on an X server of its own (Xvfb picks a free display and
 # names it on a pipe), so that no other test's window takes its keyboard focus.
 # Without Xvfb the command runs on the display it was given.
+# OWN_DISPLAY_WM=1 adds a window manager (below).
 command -v Xvfb >/dev/null 2>&1 || exec "$@"
 dir=$(mktemp -d) || exit 125
 Xvfb -displayfd 5 -screen 0 1600x1200x24 -nolisten tcp 5>"$dir/display" >/dev/null 2>&1 &
@@ -18,8 +19,18 @@ if [ ! -s "$dir/display" ]; then
   rm -rf "$dir"
   exit 125
 fi
-DISPLAY=":$(head -n 1 "$dir/display")" "$@"
+display=":$(head -n 1 "$dir/display")"
+# OWN_DISPLAY_WM=1: a window manager on the display when openbox is installed,
+# as on a desktop (windows get frames, and the one clicked becomes active).
+manager=
+if [ -n "${OWN_DISPLAY_WM:-}" ] && command -v openbox >/dev/null 2>&1; then
+  DISPLAY="$display" openbox --sm-disable >/dev/null 2>&1 &
+  manager=$!
+  sleep 0.5
+fi
+DISPLAY="$display" "$@"
 status=$?
+[ -n "$manager" ] && kill "$manager" 2>/dev/null
 kill "$server" 2>/dev/null
 wait "$server" 2>/dev/null
 rm -rf "$dir"

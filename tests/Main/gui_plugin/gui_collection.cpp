@@ -1,6 +1,7 @@
 // A catalogue plug-in with a user interface, for the window tests: three
 // subcollections whose categories carry frames, items for the Tools and Help
-// menus (the price list's command throws), two exports, the start-up, user-interface, room and adjust-room
+// menus (the price list's command throws), the program's OBJ export asked
+// for, two exports, the start-up, user-interface, room and adjust-room
 // extensions, and two extra lines for the about box (the first one empty).
 // ZEL_TEST_ROOM_SCALE sets the factor of its room-template scaling (default 1).
 #include "Common/collection/col_interface.h"
@@ -39,6 +40,7 @@ public:
         auto found = items.find(menu);
         return found == items.end() ? std::vector<QAction*>() : found->second;
     }
+    bool show_obj_export() override { return true; }
     std::map<int, std::vector<QAction*>> items;
 };
 
