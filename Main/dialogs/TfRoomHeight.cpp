@@ -3,11 +3,13 @@
 #include "Main/dialogs/named.h"
 #include "modelbase/translation_repository.h"
 #include "modelbase/ui/member_wrapper.h"
+#include "modelbase/ui/range_message.h"
 #include "modelbase/ui/qt_colors.h"
 #include "modelbase/ui_constants.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -39,8 +41,10 @@ TfRoomHeight::TfRoomHeight(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::Fra
     sbOK = named(new QPushButton(QStringLiteral("OK"), pnlOK), "sbOK");
     sbOK->setGeometry(0, 0, 117, 23);
     sbOK->setAutoDefault(false);
+    // A flat button that takes no focus: clicking it does not leave the edit,
+    // so a height out of range reaches OK as typed and is refused there.
+    sbOK->setFocusPolicy(Qt::NoFocus);
     connect(sbOK, &QPushButton::clicked, this, [this] { sbOKClick(); });
-    connect(eRoomHeight, &QLineEdit::editingFinished, this, [this] { eExit(); });
 
     m_binding = refcount_ptr<util::member_wrapper>(new util::member_wrapper(eRoomHeight, &m_height));
     beep = [] { QApplication::beep(); };
@@ -50,6 +54,7 @@ TfRoomHeight::~TfRoomHeight() = default;
 
 void TfRoomHeight::translate_texts(const zel::translation_repository& texts)
 {
+    m_texts = &texts;
     const QString text = QString::fromStdString(texts.get_string("UIBSTLBL_MAXROOMHEIGHT"));
     lblRoomHeight->setText(text);
     setWindowTitle(text);
@@ -63,6 +68,7 @@ void TfRoomHeight::set_room_height(int height)
 
 void TfRoomHeight::update_members()
 {
+    m_typed = eRoomHeight->text().trimmed().toStdString();
     util::update_members(this);
 }
 
@@ -73,9 +79,20 @@ void TfRoomHeight::sbOKClick()
     util::update_controls(this);
     if (clamped == m_height) {
         accept();
-    } else if (beep) {
+        return;
+    }
+    if (beep) {
         beep();
     }
+    tell_out_of_range(std::nullopt);
+}
+
+void TfRoomHeight::tell_out_of_range(std::optional<int> limited_to)
+{
+    const auto mm = [](int tenths) { return std::to_string(tenths / 10); };
+    util::tell_out_of_range(m_texts, windowTitle().toStdString(), lblRoomHeight->text().toStdString(),
+                            m_typed.empty() ? mm(m_height) : m_typed, mm(least_height), mm(greatest_height),
+                            limited_to ? std::optional<std::string>(mm(*limited_to)) : std::nullopt);
 }
 
 void TfRoomHeight::eKeyUp(int key)
@@ -90,12 +107,25 @@ void TfRoomHeight::eKeyUp(int key)
 void TfRoomHeight::eExit()
 {
     update_members();
+    const int typed = m_height;
     m_height = std::clamp(m_height, least_height, greatest_height);
     util::update_controls(this);
+    // Leaving the edit limits the height; the user hears why while the question is open.
+    if (m_height != typed && isVisible()) {
+        tell_out_of_range(m_height);
+    }
 }
 
 bool TfRoomHeight::eventFilter(QObject* watched, QEvent* event)
 {
+    // Leaving the edit for another control of the dialog; a window that opens
+    // over the dialog (the refusal's message) takes the focus without leaving it.
+    if (watched == eRoomHeight && event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            eExit();
+        }
+    }
     if (watched == eRoomHeight && event->type() == QEvent::KeyRelease) {
         eKeyUp(static_cast<QKeyEvent*>(event)->key());
     }

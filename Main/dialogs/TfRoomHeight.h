@@ -1,7 +1,8 @@
 // TfRoomHeight: the small borderless question for the room height of a new
 // room. The edit shows millimetres and the dialog holds tenths of a
 // millimetre; OK and Enter close it only for a height of 1.5 m to 8 m (a beep
-// otherwise), and leaving the edit clamps the value into that range.
+// and a message with the range otherwise), and leaving the edit limits the
+// value to that range, telling so.
 #pragma once
 
 #include "util/refcount_ptr.h"
@@ -9,6 +10,8 @@
 #include <QDialog>
 
 #include <functional>
+#include <optional>
+#include <string>
 
 class QLabel;
 class QLineEdit;
@@ -58,6 +61,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Tells the typed height, the range and, when given, the height it was limited to.
+    void tell_out_of_range(std::optional<int> limited_to);
+
     int m_height = 0;
+    std::string m_typed; // the edit's text at the last reading
+    const zel::translation_repository* m_texts = nullptr;
     refcount_ptr<util::member_wrapper> m_binding;
 };

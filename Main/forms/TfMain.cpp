@@ -79,6 +79,10 @@ TfMain::TfMain(cls_global& global) : m_global(global)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     build_view_area(central);
+    tmrObjectHint = new QTimer(this);
+    tmrObjectHint->setObjectName("tmrObjectHint");
+    tmrObjectHint->setInterval(1000);
+    zel::ui::connect_guarded(tmrObjectHint, &QTimer::timeout, this, [this] { tmrObjectHintTimer(); });
     build_tab_pages(central);
     setCentralWidget(central);
     create_room_tools();

@@ -60,6 +60,7 @@ class QTextEdit;
 class QTabWidget;
 class QToolBar;
 class QToolButton;
+class QTimer;
 class TAboutBox;
 class TfAssistant;
 class TFormTreeView;
@@ -236,6 +237,12 @@ public:
     // The room-height question of a new room; returns the dialog's height
     // (tenths of a millimetre). Null: the dialog is shown modally.
     std::function<int(int height)> room_height_question;
+
+    // The hint for the object under the mouse: shown one timer interval
+    // (tmrObjectHint, 1 s) after its last change, at the mouse position of then.
+    void show_object_hint(const std::string& text);
+    void tmrObjectHintTimer();
+    QTimer* tmrObjectHint = nullptr;
 
     // The room-editing tools (TfMain_tools.cpp), the window as they see it,
     // the guide menu and the slope buttons of the wall specification page.
@@ -613,6 +620,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A door or window of its default size, as deep as the room's walls, to place in a wall.
+    void start_placing_wall_object(int type);
+
     void build_menus();
     void build_tool_bar();
     void build_view_area(QWidget* parent);
@@ -647,6 +657,7 @@ private:
     std::unique_ptr<quick_save_files> m_quick_save_files;
     std::unique_ptr<TfPerspective> m_perspective;
     std::string m_base_caption;
+    QString m_object_hint; // the hint tmrObjectHint shows
     bool m_terminating = false;
     // Tries of a close waiting for modal dialogs to go; it gives up after a while.
     int m_close_waits = 0;

@@ -7,37 +7,22 @@
 #include "modelbase/debug.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/space/room_changes.h"
+#include "modelbase/ui/range_message.h"
 #include "platform/ui/user_interaction.h"
+#include "util/number_text.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QString>
 
 #include <algorithm>
-#include <charconv>
-#include <optional>
+#include <string>
 
 namespace {
 
 // Room heights the edit accepts, tenths of a millimetre (1500 mm to 8000 mm, as the room-height question).
 constexpr int least_room_height = 15000;
 constexpr int greatest_room_height = 80000;
-
-// A whole number of millimetres, blanks around it allowed.
-std::optional<long long> whole_millimetres(const std::string& text)
-{
-    const auto first = text.find_first_not_of(" \t");
-    const auto last = text.find_last_not_of(" \t");
-    if (first == std::string::npos) {
-        return std::nullopt;
-    }
-    long long value = 0;
-    const char* begin = text.data() + first;
-    const char* end = text.data() + last + 1;
-    const auto [at, error] = std::from_chars(begin, end, value);
-    if (error != std::errc() || at != end) {
-        return std::nullopt;
-    }
-    return value;
-}
 
 } // namespace
 
@@ -55,8 +40,8 @@ void TfMain::eRoomHeightExit()
         return;
     }
     const std::string text = eRoomHeight->text().toStdString();
-    const std::optional<long long> millimetres = whole_millimetres(text);
-    if (!millimetres) {
+    int typed = 0;
+    if (!util::parse_scaled_whole(text, 10.0, typed)) {
         get_debug().log(DEBUG_ERROR, "Room height not changed: \"" + text + "\" is not a whole number");
         show_room_height();
         platform::ui::tell(
@@ -64,9 +49,14 @@ void TfMain::eRoomHeightExit()
             "\"" + text + "\"" + m_global.translations.get_string("ERR_STRTOINT"), platform::ui::icon::error);
         return;
     }
-    const int height =
-        static_cast<int>(std::clamp<long long>(*millimetres * 10, least_room_height, greatest_room_height));
+    const int height = std::clamp(typed, least_room_height, greatest_room_height);
     eRoomHeight->setText(QString::number((height + 5) / 10));
+    if (height != typed) {
+        const auto mm = [](int tenths) { return std::to_string(tenths / 10); };
+        util::tell_out_of_range(&m_global.translations, m_global.translations.get_string("UIERR_TITLE"),
+                                lblRoomHeight->text().toStdString(), QString::fromStdString(text).trimmed().toStdString(),
+                                mm(least_room_height), mm(greatest_room_height), mm(height));
+    }
     m_global.room_height = height;
     const bool changed = zel::change_room_height(*space, height);
     vector3<double> plan = space->plan_camera.get_position();

@@ -31,6 +31,7 @@
 #include "modelbase/ui/modal_dialog.h"
 #include "platform/ui/qt/tab_control.h"
 #include "platform/ui/user_interaction.h"
+#include "util/number_text.h"
 
 #include <QAction>
 #include <QApplication>
@@ -301,14 +302,14 @@ void TfMain::eWallWidthExit(QLineEdit* edit)
         return;
     }
     const std::string id = edit->objectName().toStdString();
-    int millimetres = 0;
-    if (!util::parse_whole_number(edit->text().trimmed().toStdString(), millimetres)) {
+    int tenths = 0;
+    if (!util::parse_scaled_whole(edit->text().toStdString(), 10.0, tenths)) {
         get_debug().log(DEBUG_TRACE, "Wall " + id + " not changed: \"" + edit->text().toStdString() +
                                          "\" is not a whole number of millimetres");
         update_wall_width_edits();
         return;
     }
-    const int width = static_cast<int>(std::clamp<long long>(millimetres * 10LL, -longest_wall, longest_wall));
+    const int width = std::clamp(tenths, -static_cast<int>(longest_wall), static_cast<int>(longest_wall));
     const zel::wall_width_change result = zel::change_wall_width(*space, id, width);
     if (result == zel::wall_width_change::no_wall) {
         return;
@@ -579,21 +580,25 @@ void TfMain::pcSubTabsChange(QWidget* sheet)
 
 // ---- Placing buttons ----
 
+void TfMain::start_placing_wall_object(int type)
+{
+    auto opening = std::make_unique<zel::wall_object>(&m_global.translations, type);
+    const zel::object_space* space = object_space();
+    vector3<int> size = zel::default_wall_object_size(type);
+    size.z = static_cast<int>(space ? space->get_wall_thickness() : zel::room_object::default_wall_thickness);
+    opening->set_size(size);
+    m_room_tools->add_wall_objects.start_placing(std::move(opening), false, true, false);
+    set_mouse_handler(&m_room_tools->add_wall_objects);
+}
+
 void TfMain::sbDoorClick()
 {
-    auto door = std::make_unique<zel::wall_object>(&m_global.translations, zel::WALL_OBJECT_DOOR);
-    const zel::object_space* space = object_space();
-    const int thickness = static_cast<int>(space ? space->get_wall_thickness() : zel::room_object::default_wall_thickness);
-    door->set_size(vector3<int>(8500, 22500, thickness));
-    m_room_tools->add_wall_objects.start_placing(std::move(door), false, true, false);
-    set_mouse_handler(&m_room_tools->add_wall_objects);
+    start_placing_wall_object(zel::WALL_OBJECT_DOOR);
 }
 
 void TfMain::sbWindowClick()
 {
-    m_room_tools->add_wall_objects.start_placing(
-        std::make_unique<zel::wall_object>(&m_global.translations, zel::WALL_OBJECT_WINDOW), false, true, false);
-    set_mouse_handler(&m_room_tools->add_wall_objects);
+    start_placing_wall_object(zel::WALL_OBJECT_WINDOW);
 }
 
 void TfMain::sbObstacleClick()

@@ -32,7 +32,6 @@
 #include <QMenu>
 #include <QSlider>
 #include <QToolButton>
-#include <QToolTip>
 
 main_room_view::main_room_view(TfMain& window) : m_window(window) {}
 
@@ -152,11 +151,7 @@ void main_room_view::set_status_text(int panel, const std::string& text)
 
 void main_room_view::show_object_hint(const std::string& text)
 {
-    if (text.empty()) {
-        QToolTip::hideText();
-    } else if (m_window.render_panel) {
-        QToolTip::showText(QCursor::pos(), QString::fromStdString(text), m_window.render_panel);
-    }
+    m_window.show_object_hint(text);
 }
 
 void main_room_view::beep(bool)

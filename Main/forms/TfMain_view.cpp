@@ -12,6 +12,7 @@
 #include "Main/forms/quick_save_files.h"
 #include "Main/forms/view_picker.h"
 #include "Main/forms/view_zoom.h"
+#include "Main/interaction/slope_tool.h"
 #include "Main/scene/design_pick.h"
 #include "Main/scene/render_design_scene.h"
 #include "Main/scene/view_design_scene.h"
@@ -30,6 +31,8 @@
 #include <array>
 #include <utility>
 #include <QSlider>
+#include <QTimer>
+#include <QToolTip>
 
 namespace {
 
@@ -188,10 +191,30 @@ int TfMain::get_view_height() const
     return render_panel ? render_panel->height() : 0;
 }
 
+void TfMain::show_object_hint(const std::string& text)
+{
+    m_object_hint = QString::fromStdString(text);
+    tmrObjectHint->stop();
+    QToolTip::hideText();
+    tmrObjectHint->start();
+}
+
+void TfMain::tmrObjectHintTimer()
+{
+    tmrObjectHint->stop();
+    if (!m_object_hint.isEmpty() && render_panel && render_panel->isVisible()) {
+        QToolTip::showText(QCursor::pos(), m_object_hint, render_panel);
+    }
+}
+
 void TfMain::aAdjustZoomExecute()
 {
     current_camera()->set_zoom_factor(main_view::slider_zoom(tb_zoom->value()));
     refresh_view();
+    // The slope tool's edit boxes stand by the wall in the view: they follow the zoom.
+    if (auto* slope = dynamic_cast<mouse_set_slope*>(get_mouse_handler())) {
+        slope->place_edit_boxes();
+    }
 }
 
 void TfMain::aZoomInExecute()

@@ -9,10 +9,13 @@
 #include "graphics/projection.h"
 #include "modelbase/colors/object_color.h"
 #include "modelbase/debug.h"
+#include "modelbase/objects/placebox.h"
 #include "modelbase/objects/sized_object.h"
 #include "modelbase/space/object_space.h"
+#include "modelbase/space/guide.h"
 #include "modelbase/space/wall.h"
 #include "modelbase/ui/command_guard.h"
+#include "modelbase/ui/modal_dialog.h"
 #include "platform/ui/qt/tab_control.h"
 
 #include <QAbstractButton>
@@ -21,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QApplication>
@@ -688,6 +692,85 @@ private:
                             std::string(saved ? "Screenshot saved: " : "Screenshot not saved: ") + step.argument);
         } else if (step.verb == "dialog") {
             log_dialog();
+        } else if (step.verb == "value") {
+            // "<path>": the text of an edit (of a spin box or combo box too).
+            QWidget* widget = qobject_cast<QWidget*>(find_named(step.argument));
+            QLineEdit* edit = widget ? qobject_cast<QLineEdit*>(widget) : nullptr;
+            if (!edit && widget) {
+                edit = widget->findChild<QLineEdit*>();
+            }
+            trace_hook(edit ? "value " + step.argument + ": " + edit->text().toStdString()
+                            : "no edit " + step.argument);
+        } else if (step.verb == "guides") {
+            std::string text = "guides:";
+            if (const zel::object_space* space = m_window.object_space()) {
+                for (const zel::guide& g : space->get_all_guides()) {
+                    text += " " + std::to_string(g.get_axis()) + "@" + std::to_string(g.get_value());
+                }
+            }
+            trace_hook(text);
+        } else if (step.verb == "openings") {
+            // The doors and windows of every wall: type, position in the wall and size.
+            if (const zel::object_space* space = m_window.object_space()) {
+                for (const auto& [id, w] : space->get_walls()) {
+                    for (const zel::object* child : w->get_child_objects()) {
+                        const vector3<int> p = child->get_position();
+                        trace_hook("opening in " + id + ": type " + std::to_string(child->get_object_type()) + " at " +
+                                   std::to_string(p.x) + "," + std::to_string(p.y) + "," + std::to_string(p.z) +
+                                   design_size_text(child));
+                    }
+                }
+            }
+        } else if (step.verb == "hoverwall") {
+            // The pointer moved onto the middle of the wall's body, nothing pressed.
+            QPoint at;
+            if (!wall_point(m_window, step.argument, at)) {
+                trace_hook("no wall " + step.argument);
+            } else {
+                QWidget* view = m_window.render_panel;
+                for (const QPointF p : {QPointF(at.x() - 20, at.y() - 20), QPointF(at)}) {
+                    QCoreApplication::postEvent(view, new QMouseEvent(QEvent::MouseMove, p, view->mapToGlobal(p),
+                                                                      Qt::NoButton, Qt::NoButton, Qt::NoModifier));
+                }
+            }
+        } else if (step.verb == "ghost") {
+            // The placing ghosts in the design: size, the object they stand in, error state.
+            bool any = false;
+            if (const zel::object_space* space = m_window.object_space()) {
+                for (const auto& [id, o] : space->get_objects()) {
+                    if (const auto* box = dynamic_cast<const zel::placebox*>(o); box && box->get_master()) {
+                        const zel::object* reference = box->get_reference();
+                        trace_hook("ghost:" + design_size_text(box) + " in " +
+                                   (reference ? reference->get_id() : std::string("none")) + " error " +
+                                   std::to_string(box->get_error_state()));
+                        any = true;
+                    }
+                }
+            }
+            if (!any) {
+                trace_hook("ghost: none");
+            }
+        } else if (step.verb == "wallpixel") {
+            QPoint at;
+            trace_hook(wall_point(m_window, step.argument, at)
+                           ? "wall pixel " + step.argument + ": " + std::to_string(at.x()) + " " + std::to_string(at.y())
+                           : "no wall " + step.argument);
+        } else if (step.verb == "window") {
+            // The open dialog's (or the main window's) frame against the screen's free area.
+            QWidget* shown = QApplication::activeModalWidget();
+            shown = shown ? shown : &m_window;
+            QRect frame = shown->frameGeometry();
+            // Without a window manager there is no frame: the room one would take
+            // counts, growing from the window's position (its frame's) down and right.
+            if (frame == shown->geometry()) {
+                frame = QRect(shown->pos(), shown->size().grownBy(zel::ui::window_frame_allowance()));
+            }
+            const QScreen* screen = shown->screen();
+            const QRect free = screen ? screen->availableGeometry() : QRect();
+            trace_hook("window " + shown->objectName().toStdString() + ": " + std::to_string(frame.left()) + "," +
+                       std::to_string(frame.top()) + " " + std::to_string(frame.width()) + "x" +
+                       std::to_string(frame.height()) + (free.contains(frame) ? " fits " : " does not fit ") +
+                       std::to_string(free.width()) + "x" + std::to_string(free.height()));
         } else if (step.verb == "close") {
             m_window.close();
         } else if (step.verb == "await") {

@@ -97,6 +97,11 @@ TfMeasureObstacle::TfMeasureObstacle(room_view& view, zel::translation_repositor
     position->addWidget(lblDistCeiling, 6, 0, 1, 3);
     position->addWidget(eDistCeiling, 6, 3, 1, 2);
     lay_out(lblMeasurement, {gbMeasurements, gbPosition}, lblChangeView);
+    lblWidth->setBuddy(eWidth);
+    lblHeight->setBuddy(eHeight);
+    lblDepth->setBuddy(eDepth);
+    lblDistFloor->setBuddy(eDistFloor);
+    lblDistCeiling->setBuddy(eDistCeiling);
     bind_all({{eWidth, &m_width},
               {eHeight, &m_height},
               {eDepth, &m_depth},

@@ -96,6 +96,10 @@ TfMeasureWallObject::TfMeasureWallObject(room_view& view, zel::translation_repos
     // Wall objects keep no hinge side or swing: a choice here would reach nothing.
     gbDoor->hide();
     lay_out(lblMeasurement, {gbMeasurements, gbPosition, gbDoor}, lblChangeView);
+    lblWidth->setBuddy(eWidth);
+    lblHeight->setBuddy(eHeight);
+    lblDistFloor->setBuddy(eDistFloor);
+    lblDistCeiling->setBuddy(eDistCeiling);
     bind_all({{eWidth, &m_width},
               {eHeight, &m_height},
               {eDistLeft, &m_left},

@@ -9,6 +9,7 @@
 #include "modelbase/ui/field_events.h"
 #include "modelbase/ui/member_wrapper.h"
 #include "modelbase/ui/modal_dialog.h"
+#include "modelbase/ui/range_message.h"
 #include "platform/ui/user_interaction.h"
 
 #include <QFocusEvent>
@@ -126,10 +127,16 @@ void measure_dialog::editKeyUp(QWidget* sender, int key)
 void measure_dialog::apply()
 {
     int* edited = nullptr;
+    int typed = 0;
+    bool taken = false;
     if (util::member_wrapper* binding = m_last_edit ? util::member_wrapper::of(m_last_edit) : nullptr) {
+        const int before = *binding->get_member_reference();
         binding->update_member();
         std::string message;
         const int result = binding->get_result(message);
+        typed = *binding->get_member_reference();
+        // Only a value the user changed is told about.
+        taken = result == util::member_wrapper::ok && typed != before;
         if (result == util::member_wrapper::not_an_integer) {
             message += text("ERR_STRTOINT");
         } else if (result == util::member_wrapper::negative) {
@@ -142,10 +149,31 @@ void measure_dialog::apply()
         }
         edited = binding->get_member_reference();
     }
+    QWidget* typed_into = m_last_edit;
     apply_values(edited);
+    // Every field's least value is 0: a typed value above what the object and
+    // the room leave is limited to it, and the user is told so.
+    if (edited && taken && typed > *edited) {
+        util::member_wrapper* binding = util::member_wrapper::of(typed_into);
+        const double scale = binding && binding->scale() != 0 ? binding->scale() : 1.0;
+        const auto shown = [scale](int value) { return std::to_string(static_cast<long long>(value / scale)); };
+        util::tell_out_of_range(m_texts, windowTitle().toStdString(), field_label(typed_into), shown(typed), "0",
+                                shown(*edited), shown(*edited));
+    }
     util::update_controls(this);
     update_preview();
     m_view.refresh_view();
+}
+
+std::string measure_dialog::field_label(QWidget* edit) const
+{
+    for (const QLabel* label : findChildren<QLabel*>()) {
+        if (label->buddy() == edit && !label->text().isEmpty()) {
+            return label->text().toStdString();
+        }
+    }
+    return edit && !edit->toolTip().isEmpty() ? edit->toolTip().toStdString()
+                                              : (edit ? edit->objectName().toStdString() : std::string());
 }
 
 void measure_dialog::sbOKClick()

@@ -75,6 +75,8 @@ protected:
     virtual QLineEdit* first_edit() const = 0;
     // The modal result of OK; 0 keeps the dialog open.
     virtual int finish_result() { return 1; }
+    // The name of an edit for messages: its buddy label's text, else its hint.
+    std::string field_label(QWidget* edit) const;
     std::string text(const std::string& key) const;
 
     void showEvent(QShowEvent* event) override;

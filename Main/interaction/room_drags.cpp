@@ -190,6 +190,19 @@ void shape_guide_marker(zel::placebox& marker, int axis, int x, int y, room_view
     marker.set_size(size);
 }
 
+void place_guide_marker(zel::placebox& marker, const zel::guide& g, room_view& view)
+{
+    const int axis = g.get_axis();
+    vector3<double> on_guide(0.0, 0.0, 0.0);
+    (axis == zel::GUIDE_AXIS_X ? on_guide.x : axis == zel::GUIDE_AXIS_Y ? on_guide.y : on_guide.z) = g.get_value();
+    const vector3<double> s = project(on_guide, view.view_camera(), view.view_projector());
+    shape_guide_marker(marker, axis, static_cast<int>(std::lround(s.x)), static_cast<int>(std::lround(s.y)), view);
+    // The pixel is a rounding of the value: the marker stands on the value itself.
+    vector3<int> p = marker.get_position();
+    (axis == zel::GUIDE_AXIS_X ? p.x : axis == zel::GUIDE_AXIS_Y ? p.y : p.z) = g.get_value();
+    marker.set_position(p);
+}
+
 int guide_value_of_marker(const zel::placebox& marker, int axis)
 {
     const vector3<int>& p = marker.get_position();
@@ -223,6 +236,7 @@ void guide_drag_handler::set_guide(int axis, int value, zel::object_space* space
     if (space) {
         m_marker = std::make_unique<zel::placebox>(space->get_repository());
         space->add_object(m_marker.get());
+        place_guide_marker(*m_marker, m_guide, m_view);
     }
 }
 

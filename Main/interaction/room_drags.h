@@ -78,6 +78,9 @@ private:
 // Shapes a guide marker as a thin box across the whole view through the
 // pixel: for axis 1 along the column x, for axes 2 and 3 along the row y.
 void shape_guide_marker(zel::placebox& marker, int axis, int x, int y, room_view& view);
+// Shapes the marker over the view along the guide as it stands (a guide
+// pressed and released without a move keeps its value).
+void place_guide_marker(zel::placebox& marker, const zel::guide& g, room_view& view);
 // The marker position's coordinate on the axis, as a whole number.
 int guide_value_of_marker(const zel::placebox& marker, int axis);
 

@@ -21,6 +21,7 @@
 #include "modelbase/space/object_space.h"
 #include "modelbase/translation_repository.h"
 #include "modelbase/ui/command_guard.h"
+#include "modelbase/ui/modal_dialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -176,9 +177,6 @@ TForm3D::TForm3D(QWidget* owner, const window3d_design& design, window3d_setting
     pcControls->setCurrentWidget(tsGeneral);
     pcLightProperties->setCurrentWidget(tsLightGeneral);
     set_design(design, settings);
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
 }
 
 TForm3D::~TForm3D()
@@ -358,6 +356,9 @@ void TForm3D::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (!event->spontaneous()) {
         FormShow();
+        // After the captions, which may widen the side panel: the window with
+        // its title bar stays on the screen.
+        zel::ui::fit_on_screen(*this);
     }
 }
 

@@ -3,10 +3,10 @@
 // colours with their pictures and textures (through a texture manager that
 // only counts), accessories, extra-object categories, constants, settings and
 // mail templates, then everything released again.
-#include "catalogue/core/col_repos.h"
-#include "catalogue/core/collection_holder.h"
-#include "catalogue/core/db_collection.h"
-#include "catalogue/core/quorvane_collection.h"
+#include "catalogue/data/col_repos.h"
+#include "catalogue/data/collection_holder.h"
+#include "catalogue/data/db_collection.h"
+#include "catalogue/plugin/quorvane_collection.h"
 #include "catalogue/probe/fake_host.h"
 #include "graphics/texture_manager.h"
 #include "modelbase/translation_repository.h"

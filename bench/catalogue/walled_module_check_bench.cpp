@@ -1,8 +1,10 @@
-// The layout that runs on every module of an interior after each step of a
-// resize drag: an interior of 20 walled modules with a back panel, shelves,
-// an internal side, a rod and onlaying drawers, widened by 10 each step,
-// their parts refitted by the walled module's resize visitor, then checked
-// (parts settled, stability, blocking objects, room corners, slopes).
+// The layout that runs after each step of a resize drag: a walled interior of
+// 20 walled modules, linked by module sides, each with a back panel, shelves,
+// an internal side, a rod and onlaying drawers. Each step widens every module
+// by 10, refits its parts with the walled module's resize visitor and checks
+// it (parts settled, stability, blocking objects, room corners, slopes); then
+// the walled interior lays its run out again (modules side by side, the
+// sides at their edges, the run's width).
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/interiors/walled_module.h"
 #include "modelbase/space/object_space.h"
@@ -59,23 +61,31 @@ public:
     std::string class_id() const override { return "qrv_module_internal_side"; }
 };
 
+// A walled interior that lays its run out with the walled interior's own layout.
+class laid_out_interior : public catalogue_doubles::walled_interior_double
+{
+public:
+    void relayout_modules() override { zel::walled_interior::relayout_modules(); }
+};
+
 struct interior_of_modules
 {
     catalogue_doubles::interior_info_double line;
+    laid_out_interior* run = nullptr;
     std::unique_ptr<zel::object_space> space = std::make_unique<zel::object_space>(nullptr);
     std::vector<resizing_module*> modules;
 
     explicit interior_of_modules(int count)
     {
         catalogue_rooms::add_room_walls(*space, 400000);
-        auto* run = new catalogue_doubles::walled_interior_double;
+        run = new laid_out_interior;
         space->add_object(run);
         run->set_interior_info(&line);
         run->set_position({1000, 0, 1000});
         run->set_size({count * 10200, 24000, 5800});
         for (int i = 0; i < count; ++i) {
             auto* m = new resizing_module;
-            run->add_child_object(m);
+            run->insert_module(m, i * 10200);
             m->set_interior_info(&line);
             m->set_position({i * 10200, 0, 0});
             m->set_size({10000, 23000, 5800});
@@ -107,6 +117,10 @@ struct interior_of_modules
             m->set_back_panel(panel);
             modules.push_back(m);
         }
+        for (std::size_t i = 0; i <= modules.size(); ++i) {
+            run->connect_side(run->create_module_side(), i > 0 ? modules[i - 1] : nullptr,
+                              i < modules.size() ? modules[i] : nullptr);
+        }
     }
 };
 
@@ -122,10 +136,13 @@ void walled_module_layout_after_resize(benchmark::State& state)
         for (resizing_module* m : run.modules) {
             m->calc_env_dependencies();
         }
+        run.run->relayout_modules();
         benchmark::DoNotOptimize(run.modules.front()->get_error_state());
+        benchmark::DoNotOptimize(run.run->get_width());
     }
-    // Every part still stands after the resizes.
+    // Every part still stands after the resizes, and the run holds its modules.
     state.counters["parts_per_module"] = static_cast<double>(run.modules.front()->get_child_objects().size());
+    state.counters["run_width"] = static_cast<double>(run.run->get_width());
 }
 BENCHMARK(walled_module_layout_after_resize)->Arg(20)->Unit(benchmark::kMicrosecond);
 

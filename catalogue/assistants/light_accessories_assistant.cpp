@@ -2,11 +2,11 @@
 #include "catalogue/assistants/light_accessories_assistant.h"
 
 #include "catalogue/base/type_ids.h"
-#include "catalogue/core/accessories.h"
-#include "catalogue/core/col_repos.h"
-#include "catalogue/core/collection_holder.h"
-#include "catalogue/core/quorvane_collection.h"
-#include "catalogue/core/tools_dialogs.h"
+#include "catalogue/data/accessories.h"
+#include "catalogue/data/col_repos.h"
+#include "catalogue/data/collection_holder.h"
+#include "catalogue/data/loaded_catalogue.h"
+#include "catalogue/dialogs/tools_dialogs.h"
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/lines/line_parts.h"
 #include "catalogue/policies/interior_info.h"
@@ -177,7 +177,7 @@ void light_accessories_assistant::evaluate()
         set_active(false);
         return;
     }
-    const Quorvane_collection* collection = get_collection();
+    const loaded_catalogue* collection = get_loaded_catalogue();
     m_chosen = collection ? find_chosen_light_accessories(collection->get_accessory_categories())
                           : light_accessories_chosen{};
     set_active(!(m_chosen.switch_chosen && m_chosen.transformer_chosen && m_chosen.cable_chosen));
@@ -282,7 +282,7 @@ void light_accessories_assistant::open_document(const std::string& file_name)
 {
     const translation_repository* repository = get_repository();
     const std::string document = light_assistant_document(repository ? repository->get_language() : "", file_name);
-    const Quorvane_collection* collection = get_collection();
+    const loaded_catalogue* collection = get_loaded_catalogue();
     if (!document.empty() && collection) {
         collection->open_plugin_document(document);
     }

@@ -3,9 +3,9 @@
 
 #include "catalogue/base/edge_band.h"
 #include "catalogue/base/type_ids.h"
-#include "catalogue/carcass/module_side.h"
-#include "catalogue/core/col_repos.h"
-#include "catalogue/core/collection_holder.h"
+#include "catalogue/data/col_repos.h"
+#include "catalogue/data/collection_holder.h"
+#include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/policies/interior_info.h"
 #include "catalogue/roofs/roof.h"

@@ -3,9 +3,9 @@
 
 #include "catalogue/assistants/light_accessories_assistant.h"
 #include "catalogue/assistants/lowboard_assistants.h"
-#include "catalogue/core/col_repos.h"
-#include "catalogue/core/collection_holder.h"
-#include "catalogue/core/quorvane_collection.h"
+#include "catalogue/data/col_repos.h"
+#include "catalogue/data/collection_holder.h"
+#include "catalogue/data/loaded_catalogue.h"
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "modelbase/assistants/assistant_manager.h"
@@ -72,7 +72,7 @@ void quorvane_assistant::set_up_icon(const std::string& standard_image, const st
 {
     m_icon.set_std_color({1.0f, 1.0f, 1.0f, 0.8f});
     m_icon.set_mouseover_color({1.0f, 1.0f, 1.0f, 1.0f});
-    const Quorvane_collection* collection = get_collection();
+    const loaded_catalogue* collection = get_loaded_catalogue();
     if (!collection) {
         return;
     }

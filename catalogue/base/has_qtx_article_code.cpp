@@ -1,7 +1,7 @@
 // The QTX article-code interface's answers for objects that give no code.
 #include "catalogue/base/has_qtx_article_code.h"
 
-#include "catalogue/qtx/qtx_feature.h"
+#include "catalogue/base/qtx_feature.h"
 
 namespace zel {
 

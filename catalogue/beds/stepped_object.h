@@ -8,7 +8,7 @@
 // The beds subsystem owns these classes and their operation names.
 #pragma once
 
-#include "catalogue/interiors/interior_object.h"
+#include "catalogue/part_base/interior_object.h"
 
 #include <vector>
 

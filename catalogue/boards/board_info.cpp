@@ -1,12 +1,12 @@
 // The board materials: the base rules, the ten boards and their lookup.
 #include "catalogue/boards/board_info.h"
 
+#include "catalogue/boards/board_panels.h"
 #include "catalogue/boards/has_board_info.h"
-#include "catalogue/core/col_repos.h"
-#include "catalogue/core/collection_constants.h"
+#include "catalogue/data/col_repos.h"
+#include "catalogue/data/collection_constants.h"
 #include "catalogue/extras/end_side.h"
 #include "catalogue/extras/eo_quorvane_object.h"
-#include "catalogue/interiors/board_panels.h"
 #include "catalogue/roofs/roof.h"
 #include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"

@@ -3,7 +3,7 @@
 // interior carcass parts own this class and its operation names.
 #pragma once
 
-#include "catalogue/interiors/interior_object.h"
+#include "catalogue/part_base/interior_object.h"
 
 namespace zel {
 

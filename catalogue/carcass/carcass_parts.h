@@ -10,8 +10,8 @@
 #pragma once
 
 #include "catalogue/base/edge_band.h"
-#include "catalogue/interiors/interior_object.h"
-#include "catalogue/interiors/slope_record.h"
+#include "catalogue/part_base/interior_object.h"
+#include "catalogue/part_base/slope_record.h"
 
 namespace zel {
 
@@ -109,14 +109,22 @@ class sloped_shelf : public interior_object
 public:
     explicit sloped_shelf(translation_repository* repository) : interior_object(repository) {}
 
+    // The carcass parts own these names (the framework's get_sloped_length,
+    // get_depth_at_slope and get_top_level, D-269). Lengths are in tenths of
+    // a millimetre, rounded to whole millimetres; a caller that prints whole
+    // millimetres divides by 10. Declared virtual so that the framework's
+    // tests stand in for the shelf.
+
     // The slope cut of side 0 (left) or 1 (right).
     virtual void set_slope(int side, const slope_record& record) = 0;
-    // Length of the sloped front edge; 0 without slope.
-    virtual int get_sloped_length() const = 0;
-    // Depth of the shelf where the slope cuts it.
-    virtual int get_depth_at_slope() const = 0;
-    // Level of the shelf's top face.
-    virtual int get_top_level() const = 0;
+    // Length of the sloped part: of the left slope when set, else of the
+    // right one; 0 without slope.
+    virtual int get_slope_length() const = 0;
+    // Width of the straight part beside the slope (the width less the first
+    // present slope's run); the plain width without slopes.
+    virtual int get_flat_width() const = 0;
+    // The lowest point of the shelf's body in the parent's coordinates.
+    virtual int get_lowest_point() const = 0;
 };
 
 // The base of the corner parts: the depths of the corner's two legs. The

@@ -1,7 +1,7 @@
 // The manufacturer options dialog.
 #include "catalogue/dialogs/manufacturer_options_form.h"
 
-#include "catalogue/core/plugin_settings.h"
+#include "catalogue/data/plugin_settings.h"
 #include "modelbase/ui/command_guard.h"
 #include "modelbase/ui/modal_dialog.h"
 #include "platform/ini/ini_file.h"

@@ -1,16 +1,17 @@
 // The order settings dialog.
 #include "catalogue/dialogs/order_settings_form.h"
 
-#include "catalogue/core/collection_holder.h"
-#include "catalogue/core/db_collection.h"
-#include "catalogue/core/order_settings.h"
-#include "catalogue/core/plugin_settings.h"
-#include "catalogue/core/quorvane_collection.h"
+#include "catalogue/data/collection_holder.h"
+#include "catalogue/data/db_collection.h"
+#include "catalogue/data/loaded_catalogue.h"
+#include "catalogue/data/order_settings.h"
+#include "catalogue/data/plugin_settings.h"
 #include "catalogue/dialogs/manufacturer_options_form.h"
 #include "modelbase/translation_repository.h"
 #include "modelbase/ui/command_guard.h"
 #include "modelbase/ui/modal_dialog.h"
 #include "platform/ui/user_interaction.h"
+#include "util/number_text.h"
 #include "util/zel_exception.h"
 
 #include <QCheckBox>
@@ -173,16 +174,7 @@ QString TfEditOrderSettings::format_rate(double rate)
 
 bool TfEditOrderSettings::parse_percentage(const QString& text, double& value)
 {
-    bool ok = false;
-    const QString trimmed = text.trimmed();
-    double read = QLocale().toDouble(trimmed, &ok);
-    if (!ok) {
-        read = QLocale::c().toDouble(trimmed, &ok);
-    }
-    if (ok) {
-        value = read;
-    }
-    return ok;
+    return util::parse_decimal(text.toStdString(), value);
 }
 
 void TfEditOrderSettings::fill_vat_list(int region_id, double vat_rate)
@@ -252,7 +244,7 @@ bool TfEditOrderSettings::eventFilter(QObject* watched, QEvent* event)
 
 void TfEditOrderSettings::open_manufacturer_options()
 {
-    const Quorvane_collection* collection = get_collection();
+    const loaded_catalogue* collection = get_loaded_catalogue();
     if (!collection) {
         return;
     }
@@ -285,7 +277,7 @@ void TfEditOrderSettings::BtnOkClick()
         eInstallCostPerc->selectAll();
         return;
     }
-    const Quorvane_collection* collection = get_collection();
+    const loaded_catalogue* collection = get_loaded_catalogue();
     if (!collection) {
         ZEL_THROW_MSG("The order settings cannot be stored: the catalogue is not loaded");
     }

@@ -8,7 +8,7 @@
 // percentage field opens the manufacturer options.
 #pragma once
 
-#include "catalogue/core/price_region.h"
+#include "catalogue/data/price_region.h"
 
 #include <QDialog>
 

@@ -1,12 +1,12 @@
 // The plug-in's dialogs behind the Tools menu.
 #include "catalogue/dialogs/plugin_dialogs.h"
 
-#include "catalogue/core/col_repos.h"
-#include "catalogue/core/collection_holder.h"
-#include "catalogue/core/tools_dialogs.h"
+#include "catalogue/data/col_repos.h"
+#include "catalogue/data/collection_holder.h"
 #include "catalogue/dialogs/extra_objects_forms.h"
 #include "catalogue/dialogs/order_settings_form.h"
 #include "catalogue/dialogs/production_drawings_form.h"
+#include "catalogue/dialogs/tools_dialogs.h"
 #include "catalogue/frames/accessories_dialog.h"
 #include "modelbase/p_interface.h"
 #include "modelbase/space/object_space.h"

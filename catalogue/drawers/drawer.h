@@ -11,7 +11,7 @@
 // millimetre.
 #pragma once
 
-#include "catalogue/interiors/interior_object.h"
+#include "catalogue/part_base/interior_object.h"
 
 namespace zel {
 

@@ -6,6 +6,8 @@
 
 #include "catalogue/drawers/drawer.h"
 
+#include <string>
+
 namespace zel {
 
 class drawer_box : public drawer
@@ -13,6 +15,12 @@ class drawer_box : public drawer
 public:
     explicit drawer_box(translation_repository* repository) : drawer(repository) {}
     bool accept(visitor& v, bool go_up) override { return accept_as<drawer_box, drawer>(*this, v, go_up); }
+
+    // Thickness of a side board on the left (right) of the box; 0 without.
+    virtual int get_left_side_thickness() const = 0;
+    virtual int get_right_side_thickness() const = 0;
+    // The order text of the grain direction; empty for a colour without texture.
+    virtual std::string get_material_orientation_text() const = 0;
 };
 
 // A divider of the module's free width, like an internal side.

@@ -5,7 +5,7 @@
 // their operation names, and the step that builds them implements them here.
 #pragma once
 
-#include "catalogue/interiors/interior_object.h"
+#include "catalogue/part_base/interior_object.h"
 
 namespace zel {
 

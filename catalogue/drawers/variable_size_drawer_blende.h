@@ -4,7 +4,7 @@
 // names.
 #pragma once
 
-#include "catalogue/interiors/interior_object.h"
+#include "catalogue/part_base/interior_object.h"
 
 namespace zel {
 

@@ -6,7 +6,7 @@
 // here.
 #pragma once
 
-#include "catalogue/interiors/interior_object.h"
+#include "catalogue/part_base/interior_object.h"
 
 namespace zel {
 

@@ -6,7 +6,7 @@
 // implements them here.
 #pragma once
 
-#include "catalogue/interiors/interior_object.h"
+#include "catalogue/part_base/interior_object.h"
 
 #include <string>
 
@@ -19,7 +19,7 @@ public:
 
     // "HCT_DOUBLE_SHOERACK" with both wire parts, "HCT_DRAWER_SHOERACK" with
     // one missing, "HCT_DOUBLE_DRAWER" with both missing.
-    virtual std::string get_holder_type_text() const = 0;
+    virtual std::string get_holder_kind() const = 0;
 };
 
 class shoe_rack : public interior_object
@@ -113,6 +113,12 @@ class lift : public interior_object
 public:
     explicit lift(translation_repository* repository) : interior_object(repository) {}
     bool accept(visitor& v, bool go_up) override { return accept_as<lift, interior_object>(*this, v, go_up); }
+
+    // The thickeners switched on: 0, 1 or 2.
+    int count_thickeners() const;
+    // Whether the thickener of side 0 or 1 may be switched: always when it
+    // is on, else when the width leaves 200 per thickener above the minimum.
+    bool is_thickener_allowed(int side) const;
 };
 
 // A part hung under a shelf (racks, hooks, lights under the shelf).

@@ -2,10 +2,10 @@
 #include "catalogue/frames/accessories_dialog.h"
 
 #include "catalogue/assistants/light_accessories_assistant.h"
-#include "catalogue/core/accessories.h"
-#include "catalogue/core/col_repos.h"
-#include "catalogue/core/collection_holder.h"
-#include "catalogue/core/quorvane_collection.h"
+#include "catalogue/data/accessories.h"
+#include "catalogue/data/col_repos.h"
+#include "catalogue/data/collection_holder.h"
+#include "catalogue/data/loaded_catalogue.h"
 #include "modelbase/objects/messages.h"
 #include "modelbase/objects/messaging_object.h"
 #include "modelbase/p_interface.h"
@@ -220,7 +220,7 @@ void TfAccessories::sbCancelClick()
 
 bool show_accessories_dialog(const std::string& code)
 {
-    Quorvane_collection* collection = get_collection();
+    loaded_catalogue* collection = get_loaded_catalogue();
     zel::p_interface* host = current_host();
     zel::object_space* space = host ? host->get_object_space() : nullptr;
     std::vector<refcount_ptr<zel::accessory_category>> categories;
@@ -240,7 +240,7 @@ bool show_accessories_dialog(const std::string& code)
 bool show_accessories_category(const std::string& category_code)
 {
     std::string focus;
-    if (Quorvane_collection* collection = get_collection()) {
+    if (loaded_catalogue* collection = get_loaded_catalogue()) {
         for (const refcount_ptr<zel::accessory_category>& category : collection->get_accessory_categories()) {
             if (category->get_id() != category_code) {
                 continue;

@@ -1,8 +1,8 @@
 // The Brantel frame's fronts switch.
 #include "catalogue/frames/brantel_hanging_frame.h"
 
-#include "catalogue/core/col_repos.h"
-#include "catalogue/core/collection_holder.h"
+#include "catalogue/data/col_repos.h"
+#include "catalogue/data/collection_holder.h"
 #include "catalogue/frames/grips_and_strips_frame.h"
 #include "modelbase/p_interface.h"
 #include "modelbase/space/layers.h"

@@ -2,9 +2,9 @@
 // and board menus.
 #include "catalogue/frames/catalogue_frame.h"
 
-#include "catalogue/core/col_repos.h"
+#include "catalogue/data/col_repos.h"
 #include "catalogue/frames/placing_tools.h"
-#include "catalogue/interiors/module.h"
+#include "catalogue/part_base/module.h"
 #include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/p_interface.h"

@@ -1,8 +1,8 @@
 // The plug-in's placing and colouring tools.
 #include "catalogue/frames/catalogue_tools.h"
 
-#include "catalogue/core/col_repos.h"
-#include "catalogue/core/collection_holder.h"
+#include "catalogue/data/col_repos.h"
+#include "catalogue/data/collection_holder.h"
 #include "catalogue/frames/interior_measure_form.h"
 #include "graphics/projection.h"
 #include "modelbase/colors/object_color.h"

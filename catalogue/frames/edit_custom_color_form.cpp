@@ -1,7 +1,7 @@
 // The custom colour dialog: layout, loading and storing the extension, OK and Cancel.
 #include "catalogue/frames/edit_custom_color_form.h"
 
-#include "catalogue/core/col_repos.h"
+#include "catalogue/data/col_repos.h"
 #include "catalogue/frames/placing_tools.h"
 #include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"
@@ -12,6 +12,7 @@
 #include "modelbase/ui/modal_dialog.h"
 #include "modelbase/ui/qt_colors.h"
 #include "modelbase/ui_constants.h"
+#include "util/number_text.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -228,11 +229,10 @@ void TfEditCustomColor::store()
 {
     m_extension.set_id(cbSummary->currentText().toStdString());
     m_extension.set_description(mmDescription->toPlainText().toStdString());
-    bool parsed = false;
-    const double price = lePrice->text().trimmed().toDouble(&parsed);
-    m_extension.set_price(parsed ? price : 0.0);
+    double price = 0.0;
+    m_extension.set_price(util::parse_decimal(lePrice->text().toStdString(), price) ? price : 0.0);
     int samples = 0;
-    m_extension.set_samples(util::parse_whole_number(leSamples->text().toStdString(), samples) ? samples : 0);
+    m_extension.set_samples(util::parse_scaled_whole(leSamples->text().toStdString(), 1.0, samples) ? samples : 0);
     m_extension.set_ral(rbRal->isChecked());
     // An extension without a summary names nothing and is not kept.
     if (m_space && !m_extension.get_id().empty()) {

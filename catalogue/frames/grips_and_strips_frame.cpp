@@ -1,7 +1,7 @@
 // The grip buttons, their glyphs and the grip colour menu.
 #include "catalogue/frames/grips_and_strips_frame.h"
 
-#include "catalogue/core/col_repos.h"
+#include "catalogue/data/col_repos.h"
 #include "catalogue/frames/menu_item_ex.h"
 #include "catalogue/frames/placement_helpers.h"
 #include "catalogue/frames/placing_tools.h"

@@ -1,7 +1,7 @@
 // The interior accessories frame.
 #include "catalogue/frames/interior_accessories_frame.h"
 
-#include "catalogue/core/col_repos.h"
+#include "catalogue/data/col_repos.h"
 #include "catalogue/frames/accessories_dialog.h"
 #include "modelbase/translation_repository.h"
 #include "modelbase/ui/command_guard.h"

@@ -1,7 +1,7 @@
 // The hover tool base: place box, candidates under the cursor, click and cancel.
 #include "catalogue/frames/mouse_add_entity.h"
 
-#include "catalogue/core/col_repos.h"
+#include "catalogue/data/col_repos.h"
 #include "catalogue/frames/placing_tools.h"
 #include "graphics/projection.h"
 #include "modelbase/geometry_helpers.h"

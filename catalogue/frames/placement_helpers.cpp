@@ -2,7 +2,7 @@
 #include "catalogue/frames/placement_helpers.h"
 
 #include "catalogue/frames/placing_tools.h"
-#include "catalogue/interiors/interior_object.h"
+#include "catalogue/part_base/interior_object.h"
 #include "modelbase/objects/object.h"
 #include "modelbase/objects/sized_object.h"
 #include "modelbase/p_interface.h"

@@ -1,7 +1,7 @@
 // The collection view of the frames: the plug-in's collection by default.
 #include "catalogue/frames/placing_tools.h"
 
-#include "catalogue/core/collection_holder.h"
+#include "catalogue/data/collection_holder.h"
 #include "catalogue/frames/catalogue_tools.h"
 
 object_placing_tool::~object_placing_tool() = default;

@@ -1,7 +1,7 @@
 // Remark placement: the line-of-sight tests, the remark and the dialog.
 #include "catalogue/frames/remark_placement.h"
 
-#include "catalogue/core/col_repos.h"
+#include "catalogue/data/col_repos.h"
 #include "catalogue/frames/menu_item_ex.h"
 #include "graphics/camera.h"
 #include "modelbase/geometry_helpers.h"

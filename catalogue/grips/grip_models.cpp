@@ -2,7 +2,7 @@
 #include "catalogue/grips/grip_models.h"
 
 #include "catalogue/base/type_ids.h"
-#include "catalogue/interiors/interior_util.h"
+#include "catalogue/part_base/interior_util.h"
 #include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/view_filter.h"

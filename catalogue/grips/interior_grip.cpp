@@ -2,9 +2,9 @@
 // placing on a grip holder and the blocked check.
 #include "catalogue/grips/interior_grip.h"
 
-#include "catalogue/core/col_repos.h"
+#include "catalogue/data/col_repos.h"
 #include "catalogue/grips/grip_holder.h"
-#include "catalogue/interiors/conflict_visitor.h"
+#include "catalogue/part_base/conflict_visitor.h"
 #include "catalogue/turning_doors/turning_door.h"
 #include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"

@@ -7,7 +7,7 @@
 // names.
 #pragma once
 
-#include "catalogue/interiors/interior_object.h"
+#include "catalogue/part_base/interior_object.h"
 #include "graphics/appearance.h"
 
 #include <string>

@@ -3,11 +3,11 @@
 // parts in the way removed, shelves, rods and plinths split around a new
 // internal side, drawers giving way to a new drawer or front, older covers
 // giving way to a new one.
-#include "catalogue/interiors/conflict_visitor.h"
+#include "catalogue/part_base/conflict_visitor.h"
 
+#include "catalogue/boards/board_panels.h"
 #include "catalogue/carcass/backpanel_base.h"
 #include "catalogue/carcass/carcass_parts.h"
-#include "catalogue/carcass/module_side.h"
 #include "catalogue/doors/ceiling_rail.h"
 #include "catalogue/doors/closing_post.h"
 #include "catalogue/doors/door_group.h"
@@ -23,8 +23,8 @@
 #include "catalogue/extras/end_side.h"
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/grips/interior_grip.h"
-#include "catalogue/interiors/board_panels.h"
 #include "catalogue/interiors/corner_module.h"
+#include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/lines/line_parts.h"

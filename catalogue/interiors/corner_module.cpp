@@ -2,14 +2,14 @@
 #include "catalogue/interiors/corner_module.h"
 
 #include "catalogue/carcass/backpanel_base.h"
-#include "catalogue/carcass/module_side.h"
 #include "catalogue/drawers/variable_size_drawer.h"
-#include "catalogue/turning_doors/turning_door.h"
+#include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/policies/interior_info.h"
-#include "modelbase/space/object_space.h"
+#include "catalogue/turning_doors/turning_door.h"
 #include "modelbase/objects/view_filter.h"
 #include "modelbase/objects/xml_values.h"
+#include "modelbase/space/object_space.h"
 #include "modelbase/translation_repository.h"
 #include "modelbase/xml/tag.h"
 
@@ -277,7 +277,7 @@ int corner_module::get_max_left_depth() const
         return 0;
     }
     const int v = m_type == 1 ? get_width() - policy->get_backpanel_space() - policy->get_corner_depth()
-                              : get_width() - policy->get_side_thickness();
+                              : get_width() - policy->get_outer_side_thickness();
     return std::min(v, largest_standard_depth(*policy));
 }
 
@@ -287,7 +287,7 @@ int corner_module::get_max_right_depth() const
     if (!policy) {
         return 0;
     }
-    const int v = m_type != 0 ? get_depth() - policy->get_side_thickness()
+    const int v = m_type != 0 ? get_depth() - policy->get_outer_side_thickness()
                               : get_depth() - policy->get_backpanel_space() - policy->get_corner_depth();
     return std::min(v, largest_standard_depth(*policy));
 }

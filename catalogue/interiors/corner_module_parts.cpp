@@ -4,10 +4,10 @@
 
 #include "catalogue/base/type_ids.h"
 #include "catalogue/carcass/backpanel_base.h"
-#include "catalogue/carcass/corner_parts.h"
-#include "catalogue/carcass/module_side.h"
 #include "catalogue/extras/wall_objects.h"
 #include "catalogue/fittings/fittings.h"
+#include "catalogue/interiors/corner_parts.h"
+#include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/policies/interior_info.h"
 #include "catalogue/turning_doors/turning_door.h"

@@ -1,6 +1,6 @@
 // The interior container: its module list, creation record, XML flags and
 // the height rule of its modules.
-#include "catalogue/interiors/interior.h"
+#include "catalogue/part_base/interior.h"
 
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/policies/interior_info.h"

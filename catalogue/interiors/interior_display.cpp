@@ -1,5 +1,5 @@
 // The interior's name in order texts and its default camera place.
-#include "catalogue/interiors/interior.h"
+#include "catalogue/part_base/interior.h"
 #include "modelbase/translation_repository.h"
 
 namespace zel {

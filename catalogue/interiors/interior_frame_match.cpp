@@ -2,15 +2,15 @@
 // front of it: the doors become ranges of the interior's x, the ranges are
 // cut into module widths, and the interior's modules are built again along
 // them so that the module boundaries fall between the doors.
-#include "catalogue/carcass/module_side.h"
 #include "catalogue/doors/door.h"
 #include "catalogue/doors/door_group.h"
 #include "catalogue/doors/frame.h"
 #include "catalogue/doors/system.h"
 #include "catalogue/doors/wall_attachment.h"
 #include "catalogue/interiors/corner_module.h"
-#include "catalogue/interiors/interior_util.h"
+#include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
+#include "catalogue/part_base/interior_util.h"
 #include "catalogue/policies/interior_info.h"
 #include "modelbase/geometry_helpers.h"
 #include "modelbase/objects/frames.h"

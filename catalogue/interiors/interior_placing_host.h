@@ -1,6 +1,7 @@
 // What placing a walled interior asks of the plug-in around the interior
 // framework: the design assistants look at a newly placed run, and a run
 // that cannot be built sounds the warning beep.
+// Defined in catalogue/assistants/interior_placing_host.cpp.
 #pragma once
 
 #include <functional>

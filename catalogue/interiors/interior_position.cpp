@@ -1,14 +1,14 @@
 // Where a walled interior may stand while it is placed: the wall it snaps
 // to, the point pulled into the room, and the level of the box obstacles and
 // floor panels under its footprint.
+#include "catalogue/boards/board_panels.h"
 #include "catalogue/interiors/adapt_position_visitor.h"
-#include "catalogue/interiors/board_panels.h"
 #include "catalogue/interiors/corner_rules.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/policies/interior_info.h"
 #include "modelbase/settings.h"
-#include "modelbase/space/obstacle.h"
 #include "modelbase/space/object_space.h"
+#include "modelbase/space/obstacle.h"
 #include "modelbase/space/wall.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 // The size a walled interior takes while it is placed: the placing width
 // of whole modules, the width kept in the room and within the line's limits,
 // the depth and height snapped to the line and the level it stands on.
-#include "catalogue/interiors/interior_util.h"
 #include "catalogue/interiors/walled_interior.h"
+#include "catalogue/part_base/interior_util.h"
 #include "catalogue/policies/interior_info.h"
 #include "modelbase/settings.h"
 #include "modelbase/space/object_space.h"

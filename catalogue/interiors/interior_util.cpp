@@ -1,11 +1,11 @@
 // Colours on primitives, the conflict check of a placed part, quantised
 // directions, the equal division of a width, door frames in front of an
 // interior, keeping clear of angled walls and fitting sizes to allowed ones.
-#include "catalogue/interiors/interior_util.h"
+#include "catalogue/part_base/interior_util.h"
 
 #include "catalogue/doors/system.h"
-#include "catalogue/interiors/conflict_visitor.h"
-#include "catalogue/interiors/interior.h"
+#include "catalogue/part_base/conflict_visitor.h"
+#include "catalogue/part_base/interior.h"
 #include "catalogue/policies/interior_info.h"
 #include "graphics/primitives/custom.h"
 #include "modelbase/colors/color_repository.h"

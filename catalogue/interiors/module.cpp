@@ -1,10 +1,10 @@
 // The module base: neighbour and back-panel links by id, the cross marker of
 // non-standard widths, the height rules and the resize step.
-#include "catalogue/interiors/module.h"
+#include "catalogue/part_base/module.h"
 
 #include "catalogue/carcass/backpanel_base.h"
 #include "catalogue/drawers/variable_size_drawer_blende.h"
-#include "catalogue/interiors/interior.h"
+#include "catalogue/part_base/interior.h"
 #include "catalogue/policies/interior_info.h"
 #include "modelbase/objects/view_filter.h"
 #include "modelbase/objects/xml_values.h"

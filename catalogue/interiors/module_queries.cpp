@@ -1,15 +1,15 @@
 // Questions asked of a module's subtree: the height its fronts must cover,
 // the topmost inlaying drawer, whether it holds drawers or doors, and the
 // orders of modules by x.
-#include "catalogue/carcass/module_side.h"
 #include "catalogue/drawers/double_vardrawer_set.h"
 #include "catalogue/drawers/drawer_sub_module.h"
 #include "catalogue/drawers/variable_size_drawer.h"
 #include "catalogue/drawers/variable_size_drawer_blende.h"
 #include "catalogue/interiors/corner_module.h"
-#include "catalogue/interiors/module.h"
+#include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/model/find_descendants.h"
+#include "catalogue/part_base/module.h"
 #include "catalogue/turning_doors/turning_door.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 // the plan to its modules and sides.
 #pragma once
 
-#include "catalogue/frames/measure_obj.h"
+#include "catalogue/base/measure_obj.h"
 
 #include <optional>
 #include <vector>

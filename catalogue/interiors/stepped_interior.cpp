@@ -1,9 +1,9 @@
 // The stepped interior's placing width and size rule.
 #include "catalogue/interiors/stepped_interior.h"
 
-#include "catalogue/core/collection_holder.h"
-#include "catalogue/interiors/interior_util.h"
+#include "catalogue/data/collection_holder.h"
 #include "catalogue/interiors/run_layout.h"
+#include "catalogue/part_base/interior_util.h"
 #include "catalogue/policies/interior_info.h"
 #include "modelbase/settings.h"
 #include "modelbase/space/object_space.h"

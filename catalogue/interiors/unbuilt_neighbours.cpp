@@ -21,10 +21,10 @@
 #include "catalogue/doors/system.h"
 #include "catalogue/doors/system_chain.h"
 #include "catalogue/drawers/variable_size_drawer.h"
-#include "catalogue/editing/interior_drags.h"
-#include "catalogue/interiors/interior.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
+#include "catalogue/part_base/interior.h"
+#include "catalogue/part_base/interior_drags.h"
 #include "catalogue/policies/interior_info.h"
 #include "catalogue/turning_doors/turning_door.h"
 

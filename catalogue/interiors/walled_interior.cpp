@@ -5,12 +5,12 @@
 
 #include "catalogue/boards/board_info.h"
 #include "catalogue/boards/has_board_info.h"
-#include "catalogue/carcass/module_side.h"
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/interiors/interior_placing_host.h"
-#include "catalogue/interiors/interior_util.h"
+#include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/run_layout.h"
 #include "catalogue/interiors/walled_module.h"
+#include "catalogue/part_base/interior_util.h"
 #include "catalogue/policies/interior_info.h"
 #include "modelbase/objects/factories.h"
 #include "modelbase/objects/xml_values.h"
@@ -952,7 +952,7 @@ void walled_interior::set_heights_manual()
         }
     }
     for (module_side* side : m_sides) {
-        side->fit_height_to_modules();
+        side->update_height();
     }
 }
 
@@ -1294,7 +1294,7 @@ void join_at_corner_by_type(walled_interior* left, walled_interior* right, corne
     in.min_corner_width = std::min(policy->get_corner_width_type0(), policy->get_corner_width_type1());
     in.corner_depth = policy->get_corner_depth();
     in.backpanel_margin = std::max(policy->get_backpanel_profile_size(), policy->get_backpanel_inset());
-    in.outer_side_thickness = policy->get_side_thickness();
+    in.outer_side_thickness = policy->get_outer_side_thickness();
     const std::vector<module*> left_modules = left->get_modules();
     const std::vector<module*> right_modules = right->get_modules();
     in.left_last_has_backpanel = !left_modules.empty() && left_modules.back()->has_back_panel();

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "catalogue/interiors/corner_rules.h"
-#include "catalogue/interiors/interior.h"
+#include "catalogue/part_base/interior.h"
 
 #include <vector>
 

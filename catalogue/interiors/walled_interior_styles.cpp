@@ -2,10 +2,10 @@
 // outer sides, side lighting, collision boxes, camera and magnetizing size,
 // and the refits after a layout.
 #include "catalogue/carcass/carcass_parts.h"
-#include "catalogue/carcass/module_side.h"
 #include "catalogue/drawers/double_vardrawer_set.h"
 #include "catalogue/drawers/drawer_sub_module.h"
 #include "catalogue/drawers/variable_size_drawer.h"
+#include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/model/find_descendants.h"
@@ -237,7 +237,7 @@ bool walled_interior::accept_object(object* o)
 void walled_interior::on_layout_done()
 {
     for (module_side* side : m_sides) {
-        side->fit_height_to_modules();
+        side->update_height();
     }
     for (module* m : get_modules()) {
         if (auto* walled = dynamic_cast<walled_module*>(m)) {

@@ -11,8 +11,8 @@
 // module's bottom, z from the back.
 #pragma once
 
-#include "catalogue/interiors/module.h"
-#include "catalogue/interiors/slope_record.h"
+#include "catalogue/part_base/module.h"
+#include "catalogue/part_base/slope_record.h"
 #include "graphics/primitives/box.h"
 #include "graphics/primitives/line.h"
 
@@ -138,6 +138,15 @@ public:
     // The highest level at which a shelf of the line's minimum depth fits
     // under the slope.
     virtual int get_max_min_depth_shelf_level();
+    // The height up to which the module's inside is free under a sloped
+    // ceiling, taken at the module's depth less the line's depth; the
+    // module's height where no slope cuts it or without a line policy. The
+    // line policies' top-shelf rule (adjust_top_shelf) reads it.
+    virtual int get_top_under_slope() = 0;
+    // Re-lays the module's shelves onto its raster after a size change (the
+    // sloped shelf's slopes and lowest point included); the size hook runs it
+    // before adjust_top_shelf.
+    virtual void update_shelf_raster() = 0;
     // Free width (left x, right x) at a point, between the module's dividers.
     virtual std::pair<int, int> get_internal_x_range(const vector3<int>& point) const;
     // The dividers bounding a point (null where a side panel bounds it).

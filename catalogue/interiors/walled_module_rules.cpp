@@ -7,7 +7,6 @@
 
 #include "catalogue/carcass/backpanel_base.h"
 #include "catalogue/carcass/carcass_parts.h"
-#include "catalogue/carcass/module_side.h"
 #include "catalogue/drawers/drawer_box.h"
 #include "catalogue/drawers/drawer_parts.h"
 #include "catalogue/drawers/drawer_sub_module.h"
@@ -15,8 +14,9 @@
 #include "catalogue/drawers/variable_size_drawer_blende.h"
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/grips/grip_models.h"
-#include "catalogue/interiors/conflict_visitor.h"
+#include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
+#include "catalogue/part_base/conflict_visitor.h"
 #include "catalogue/policies/interior_info.h"
 #include "catalogue/turning_doors/turning_door.h"
 #include "modelbase/objects/collision.h"
@@ -375,7 +375,7 @@ void walled_module::apply_drawer_level(int old_level, int new_level)
     set_height(h);
     for (module_side* side : {get_left_side(), get_right_side()}) {
         if (side) {
-            side->fit_height_to_modules();
+            side->update_height();
         }
     }
     const std::vector<object*> children(get_child_objects().begin(), get_child_objects().end());

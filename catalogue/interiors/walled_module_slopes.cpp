@@ -4,7 +4,7 @@
 #include "catalogue/interiors/walled_module.h"
 
 #include "catalogue/carcass/carcass_parts.h"
-#include "catalogue/carcass/module_side.h"
+#include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/policies/interior_info.h"
 #include "catalogue/turning_doors/turning_door.h"
@@ -240,7 +240,7 @@ void walled_module::update_slope_flag()
     // The sides follow the module's top, which the variant may raise.
     for (module_side* side : {get_left_side(), get_right_side()}) {
         if (side) {
-            side->fit_height_to_modules();
+            side->update_height();
         }
     }
 }
@@ -325,11 +325,11 @@ void walled_module::update_sloped_shelf()
                     fail("ERR_STRAIGHT_LENGTH_TOO_SMALL");
                 }
             }
-            const int sloped_length = shelf->get_sloped_length();
+            const int sloped_length = shelf->get_slope_length();
             if (sloped_length > 0 && sloped_length < walled_module_min_shelf_part) {
                 fail("ERR_SLOPED_LENGTH_TOO_SMALL");
             }
-            const int depth_at_slope = shelf->get_depth_at_slope();
+            const int depth_at_slope = shelf->get_flat_width();
             if ((sloped_length < walled_module_min_section_depth ||
                  (depth_at_slope > walled_module_part_tolerance &&
                   depth_at_slope < walled_module_min_section_depth)) &&
@@ -337,7 +337,8 @@ void walled_module::update_sloped_shelf()
                 fail("ERR_SHELF_SECTIONS_NOT_DEEP_ENOUGH_FOR_WIDTH");
             }
             kept = 1;
-            m_sloped_shelf_level = shelf->get_top_level();
+            // The level of its top face: its lowest point plus its thickness (D-269).
+            m_sloped_shelf_level = shelf->get_lowest_point() + shelf->get_height();
         }
     }
     for (std::size_t i = kept; i < shelves.size(); ++i) {

@@ -9,8 +9,8 @@
 // places them in the class tree).
 #pragma once
 
-#include "catalogue/interiors/interior_object.h"
 #include "catalogue/interiors/walled_interior.h"
+#include "catalogue/part_base/interior_object.h"
 
 #include <string>
 

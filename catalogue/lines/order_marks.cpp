@@ -3,8 +3,8 @@
 
 #include "catalogue/base/flag_names.h"
 #include "catalogue/extras/end_side.h"
-#include "catalogue/interiors/interior.h"
 #include "catalogue/lines/line_parts.h"
+#include "catalogue/part_base/interior.h"
 #include "modelbase/space/object_space.h"
 
 void link_quarter_element_neighbours(zel::object_space* space)

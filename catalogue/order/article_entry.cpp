@@ -3,8 +3,8 @@
 #include "catalogue/order/article_entry.h"
 
 #include "catalogue/base/has_qtx_article_code.h"
-#include "catalogue/core/col_repos.h"
-#include "catalogue/core/db_collection.h"
+#include "catalogue/data/col_repos.h"
+#include "catalogue/data/db_collection.h"
 #include "catalogue/extras/eo_quorvane_object.h"
 #include "modelbase/colors/object_color.h"
 #include "modelbase/eo/eo_object.h"

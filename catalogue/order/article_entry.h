@@ -7,7 +7,7 @@
 // equal lines into one row with the summed quantity.
 #pragma once
 
-#include "catalogue/qtx/qtx_feature.h"
+#include "catalogue/base/qtx_feature.h"
 #include "graphics/vector3.h"
 #include "util/refcount_ptr.h"
 

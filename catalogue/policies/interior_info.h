@@ -53,6 +53,10 @@ public:
     virtual int get_front_setback(const zel::object* part, const zel::object* module) const = 0;
     virtual int get_shelf_thickness(const zel::object* module) const = 0;
     virtual int get_side_thickness() const = 0;
+    // Thickness of the run's outer sides: the side thickness in the base
+    // (Gandor 220 or 380). The corner joins, the corner module's leg depths
+    // and the order document's outer-side charge read it (D-138).
+    virtual int get_outer_side_thickness() const = 0;
     virtual int get_corner_side_thickness() const = 0;
     virtual int get_plinth_thickness() const = 0;
     virtual int get_pull_shelf_thickness() const = 0;
@@ -90,6 +94,9 @@ public:
     // The plinth's height: 700 with the flag, 670 without.
     virtual int get_plinth_height(bool flag) const = 0;
     virtual int get_turning_door_offset() const = 0;
+    // Distance of the lines in front of and behind a walled interior that the
+    // door-system tool's end search keeps (1300 unless the line sets another).
+    virtual int get_door_offset() const = 0;
     virtual int get_fitting_depth() const = 0;
     virtual int get_wire_drawer_depth() const = 0;
     virtual int get_wire_drawer_limit() const = 0;

@@ -7,7 +7,6 @@
 #include "catalogue/boards/board_info.h"
 #include "catalogue/boards/has_board_info.h"
 #include "catalogue/carcass/carcass_parts.h"
-#include "catalogue/carcass/module_side.h"
 #include "catalogue/doors/base_grip.h"
 #include "catalogue/doors/base_profile.h"
 #include "catalogue/doors/door.h"
@@ -28,8 +27,9 @@
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/grips/grip_holder.h"
 #include "catalogue/grips/interior_grip.h"
-#include "catalogue/interiors/interior.h"
+#include "catalogue/interiors/module_side.h"
 #include "catalogue/lines/line_parts.h"
+#include "catalogue/part_base/interior.h"
 #include "catalogue/policies/interior_info.h"
 #include "catalogue/rules/leaf_evaluation.h"
 #include "modelbase/colors/color_group.h"
@@ -237,7 +237,7 @@ bool eval_wire_holder_type::evaluate(const evaluatable& object) const
 {
     return evaluate_guarded(*this, [&] {
         const auto* holder = dynamic_cast<const wire_part_holder*>(&object);
-        return holder != nullptr && compare_string(holder->get_holder_type_text(), false);
+        return holder != nullptr && compare_string(holder->get_holder_kind(), false);
     });
 }
 

@@ -4,7 +4,7 @@
 // each the full height of the front.
 #pragma once
 
-#include "catalogue/interiors/interior_object.h"
+#include "catalogue/part_base/interior_object.h"
 #include "graphics/primitives/box.h"
 
 namespace zel {

@@ -11,7 +11,7 @@
 #pragma once
 
 #include "catalogue/grips/grip_holder.h"
-#include "catalogue/interiors/interior_object.h"
+#include "catalogue/part_base/interior_object.h"
 #include "graphics/appearance.h"
 
 #include <string>

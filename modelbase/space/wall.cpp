@@ -126,6 +126,10 @@ void wall::set_height(int height)
     if (height != m_height) {
         m_height = height;
         recalc_primitives();
+        // Doors and windows draw their plan footprint over the wall's top.
+        for (object* child : get_child_objects()) {
+            child->set_need_prim_update();
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "modelbase/objects/visitor.h"
 #include "modelbase/objects/xml_values.h"
+#include "modelbase/space/room_object.h"
 #include "modelbase/space/wall.h"
 #include "modelbase/translation_repository.h"
 
@@ -11,17 +12,26 @@
 
 namespace zel {
 
+vector3<int> default_wall_object_size(int type)
+{
+    const int depth = static_cast<int>(std::lround(room_object::default_wall_thickness));
+    return type == WALL_OBJECT_WINDOW ? vector3<int>(10000, 12000, depth) : vector3<int>(8500, 22500, depth);
+}
+
 wall_object::wall_object(translation_repository* repository, int type)
     : sized_object(repository), m_type(type)
 {
     set_id("wall_object");
     m_body.set_name("wall_object_body");
+    m_plan_footprint.set_name("wall_object_plan");
+    set_size(default_wall_object_size(type));
 }
 
 wall_object::wall_object(const wall_object& other)
-    : sized_object(other), m_type(other.m_type), m_body(other.m_body)
+    : sized_object(other), m_type(other.m_type), m_body(other.m_body), m_plan_footprint(other.m_plan_footprint)
 {
     m_body.set_owner_id("_null_");
+    m_plan_footprint.set_owner_id("_null_");
 }
 
 wall_object::~wall_object() = default;
@@ -67,6 +77,20 @@ bool wall_object::adapt_position(vector3<int>& position, int)
     return true;
 }
 
+bool wall_object::adapt_size(vector3<int>& size)
+{
+    if (const auto* w = dynamic_cast<const wall*>(get_parent())) {
+        size.z = static_cast<int>(std::lround(w->get_thickness()));
+    }
+    return true;
+}
+
+void wall_object::on_set_parent(object* old_parent, object* new_parent)
+{
+    sized_object::on_set_parent(old_parent, new_parent);
+    set_need_prim_update();
+}
+
 void wall_object::do_publish(unsigned flags)
 {
     sized_object::do_publish(flags);
@@ -76,8 +100,19 @@ void wall_object::do_publish(unsigned flags)
     m_body.set_size(vector3<double>(size.x, size.y, size.z + 2.0));
     const graphics::color c = m_type == WALL_OBJECT_WINDOW ? graphics::color(200, 230, 255, 160)
                                                            : graphics::color(150, 110, 70, 255);
-    m_body.set_brush(graphics::brush(get_color() ? get_color()->get_draw_color() : c));
+    const graphics::brush brush(get_color() ? get_color()->get_draw_color() : c);
+    m_body.set_brush(brush);
     add_primitive(&m_body, 2, flags);
+    // The plan looks down on the wall's top: the footprint lies just above it.
+    const auto* w = dynamic_cast<const wall*>(get_parent());
+    const double top = (w ? w->get_height() : get_position().y + size.y) - get_position().y + 1.0;
+    m_plan_footprint.set_position(vector3<double>(0.0, top, -1.0));
+    m_plan_footprint.set_size(vector3<double>(size.x, 1.0, size.z + 2.0));
+    // Opaque: the plan shows the footprint in the object's colour over the wall.
+    const graphics::color shown = brush.get_color();
+    m_plan_footprint.set_brush(graphics::brush(graphics::color(
+        shown.get_red_component(), shown.get_green_component(), shown.get_blue_component(), 255)));
+    add_primitive(&m_plan_footprint, 16, flags);
 }
 
 void wall_object::do_write_to_xml(xml::tag& element) const

@@ -1,7 +1,9 @@
 // zel::wall_object: a door, window or other opening in a wall, a child of
 // its wall. Its position is in the wall's frame (x along the wall from its
 // start, y up from the floor); in a wall it stands in the wall body
-// (z = -wall thickness, its depth the wall thickness).
+// (z = -wall thickness, its depth the wall thickness). It is drawn as its
+// body in every view and, in the plan, as its footprint over the wall's top,
+// which hides the body there.
 #pragma once
 
 #include "graphics/primitives/box.h"
@@ -12,6 +14,11 @@ namespace zel {
 inline constexpr const char WALL_OBJECT_CLASS_ID[] = "std_wall_obj";
 inline constexpr int WALL_OBJECT_DOOR = 4;
 inline constexpr int WALL_OBJECT_WINDOW = 5;
+
+// The size a new wall object of the type starts with (a door 850 x 2250 mm,
+// a window 1000 x 1200 mm, other types the door's), its depth the room's
+// default wall thickness.
+vector3<int> default_wall_object_size(int type);
 
 class wall_object : public sized_object
 {
@@ -31,6 +38,10 @@ public:
     std::string get_display_name() const override;
     // In a wall: z becomes minus the wall thickness and y is not below the floor.
     bool adapt_position(vector3<int>& position, int step) override;
+    // In a wall: the depth becomes the wall thickness.
+    bool adapt_size(vector3<int>& size) override;
+    // The plan footprint lies over the top of the wall the object enters.
+    void on_set_parent(object* old_parent, object* new_parent) override;
     void do_publish(unsigned flags) override;
     void do_write_to_xml(xml::tag& element) const override;
     void do_read_from_xml(const xml::tag& element, const version& application,
@@ -39,6 +50,7 @@ public:
 private:
     int m_type;
     primitives::box m_body;
+    primitives::box m_plan_footprint;
 };
 
 } // namespace zel

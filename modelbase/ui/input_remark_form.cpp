@@ -4,6 +4,7 @@
 #include "modelbase/translation_repository.h"
 #include "modelbase/ui/modal_dialog.h"
 #include "platform/ui/user_interaction.h"
+#include "util/number_text.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -142,16 +143,14 @@ void TfInputRemark::sbOKClick()
     m_remark.set_text(meRemark->toPlainText().toStdString());
     m_remark.set_show_price(cbShowPrice->isChecked());
     if (cbShowPrice->isChecked()) {
-        const QLocale locale;
-        bool converted = false;
-        const int count = locale.toInt(eCount->text().trimmed(), &converted);
-        if (!converted) {
+        int count = 0;
+        if (!util::parse_scaled_whole(eCount->text().toStdString(), 1.0, count)) {
             refuse("UIREMF_BAD_AMOUNT", eCount);
             return;
         }
         m_remark.set_count(count);
-        const double price = locale.toDouble(ePrice->text().trimmed(), &converted);
-        if (!converted) {
+        double price = 0.0;
+        if (!util::parse_decimal(ePrice->text().toStdString(), price)) {
             refuse("UIREMF_BAD_PRICE", ePrice);
             return;
         }

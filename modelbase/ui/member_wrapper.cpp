@@ -1,6 +1,8 @@
 // Reading and writing bound controls.
 #include "modelbase/ui/member_wrapper.h"
 
+#include "util/number_text.h"
+
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -129,7 +131,7 @@ void member_wrapper::read()
     const std::string text = text_of(m_control).toStdString();
     int number = 0;
     double scaled = 0;
-    if (parse_whole_number(text, number) &&
+    if (parse_scaled_whole(text, 1.0, number) &&
         (scaled = std::trunc(number * m_scale), scaled >= INT_MIN && scaled <= INT_MAX)) {
         *m_target = static_cast<int>(scaled);
     } else {

@@ -1,7 +1,8 @@
 // util::member_wrapper: binds one control of a dialog to one int variable.
 // Edits and combo boxes show the variable divided by the binding's scale and
 // read a whole number back multiplied by it (millimetres shown, tenths of a
-// millimetre stored); check boxes and radio buttons show a non-zero variable as
+// millimetre stored), read as every numeric field reads (util::number_text:
+// "812,0" is 812, "812,5" is no whole number); check boxes and radio buttons show a non-zero variable as
 // checked. The binding records itself on its control (the control's tag), so
 // util::update_controls and util::update_members move every binding of a form
 // one way or the other.

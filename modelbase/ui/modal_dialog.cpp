@@ -5,7 +5,11 @@
 #include "modelbase/ui_constants.h"
 
 #include <QDialog>
+#include <QScreen>
+#include <QWidget>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace zel::ui {
 
@@ -31,6 +35,42 @@ int exec_over(QDialog& dialog, QWidget* owner)
         }
     }
     return dialog.exec();
+}
+
+QMargins window_frame_allowance()
+{
+    // The tallest title bar of the common desktops and thin borders.
+    return QMargins(4, 38, 4, 4);
+}
+
+QRect fitted_frame(const QRect& free_area, QSize size, QSize least, const QMargins& frame)
+{
+    const QSize room(free_area.width() - frame.left() - frame.right(), free_area.height() - frame.top() - frame.bottom());
+    size = size.boundedTo(room).expandedTo(least);
+    const QSize outer(size.width() + frame.left() + frame.right(), size.height() + frame.top() + frame.bottom());
+    // Centred; a window larger than the area keeps its top left corner on it.
+    const int left = free_area.left() + std::max(0, (free_area.width() - outer.width()) / 2);
+    const int top = free_area.top() + std::max(0, (free_area.height() - outer.height()) / 2);
+    return QRect(QPoint(left, top), outer);
+}
+
+void fit_on_screen(QWidget& window)
+{
+    const QScreen* screen = window.screen();
+    if (!screen) {
+        return;
+    }
+    const QRect inner = window.geometry();
+    const QRect outer = window.frameGeometry();
+    const bool framed = window.isVisible() && outer != inner;
+    const QMargins frame = framed ? QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                                             outer.right() - inner.right(), outer.bottom() - inner.bottom())
+                                  : window_frame_allowance();
+    const QSize least = window.minimumSize().expandedTo(window.minimumSizeHint());
+    const QRect placed = fitted_frame(screen->availableGeometry(), window.size(), least, frame);
+    window.resize(placed.size().shrunkBy(frame));
+    // A top-level window's position is its frame's.
+    window.move(placed.topLeft());
 }
 
 } // namespace zel::ui

@@ -61,7 +61,10 @@
 #include <dlfcn.h>
 
 #include <QAction>
+#include <QCursor>
 #include <QTest>
+#include <QTimer>
+#include <QToolTip>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -487,6 +490,15 @@ TEST_F(main_view_window, TheSlopeToolEditsAWallsSlopeOverTheFrontView)
         EXPECT_TRUE(edit->isVisible());
         EXPECT_TRUE(window->render_panel->rect().contains(edit->geometry())) << edit->objectName().toStdString();
     }
+    // The zoom slider moves the view: the boxes stay by the wall.
+    const QPoint depth_at = tool.depth_edit()->pos();
+    const QPoint start_at = tool.start_height_edit()->pos();
+    window->tb_zoom->setFocus();
+    QTest::keyClick(window->tb_zoom, Qt::Key_PageDown);
+    QTest::keyClick(window->tb_zoom, Qt::Key_PageDown);
+    EXPECT_NE(tool.depth_edit()->pos(), depth_at) << "the depth box follows the zoom";
+    EXPECT_NE(tool.start_height_edit()->pos(), start_at) << "the start-height box follows the zoom";
+    EXPECT_TRUE(window->render_panel->rect().contains(tool.depth_edit()->geometry()));
     tool.depth_edit()->setText("800");
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QCoreApplication::sendEvent(tool.depth_edit(), &enter);
@@ -496,6 +508,33 @@ TEST_F(main_view_window, TheSlopeToolEditsAWallsSlopeOverTheFrontView)
     EXPECT_TRUE(window->is_top_view());
     EXPECT_EQ(window->get_mouse_handler(), window->standard_tool);
     EXPECT_FALSE(tool.depth_edit()->isVisible());
+}
+
+// The hint of the object under the mouse comes one timer interval after the
+// pointer reached it, not at once, and a move to the free floor takes it away.
+TEST_F(main_view_window, TheObjectHintShowsAfterTheTimersInterval)
+{
+    zel::wall* w = walls().front();
+    const QPoint p = pixel_of(*w);
+    QCursor::setPos(window->render_panel->mapToGlobal(p));
+    QMouseEvent move(QEvent::MouseMove, QPointF(p), QPointF(window->render_panel->mapToGlobal(p)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window->render_panel, &move);
+    EXPECT_EQ(window->tmrObjectHint->interval(), 1000);
+    EXPECT_TRUE(window->tmrObjectHint->isActive()) << "the hint waits for its timer";
+    EXPECT_FALSE(QToolTip::isVisible()) << "not at once";
+    QTest::qWait(400);
+    EXPECT_FALSE(QToolTip::isVisible()) << "not before the interval";
+    for (int waited = 0; waited < 3000 && !QToolTip::isVisible(); waited += 50) {
+        QTest::qWait(50);
+    }
+    ASSERT_TRUE(QToolTip::isVisible()) << "shown after the interval";
+    EXPECT_NE(QToolTip::text().toStdString().find(w->get_display_name()), std::string::npos)
+        << QToolTip::text().toStdString();
+    EXPECT_FALSE(window->tmrObjectHint->isActive());
+    window->show_object_hint("");
+    QTest::qWait(1300);
+    EXPECT_FALSE(QToolTip::isVisible()) << "an empty hint shows nothing";
 }
 
 // Records the calls the main view makes of its tool.
@@ -1565,11 +1604,26 @@ TEST_F(main_view_window, TheCeilingHeightReachesTheWallsAndStaysWithTheSavedDesi
     {
         const char* typed;
         int height;
-    } cases[] = {{"2800", 28000}, {" 12345 ", 80000}, {"10", 15000}, {"2650", 26500}};
+        const char* told; // the reason shown for a height limited to the range
+    } cases[] = {{"2800", 28000, nullptr},
+                 {" 12345 ", 80000, "12345 "},
+                 {"10", 15000, "10 "},
+                 {"2650,5", 26505, nullptr},
+                 {"2650", 26500, nullptr}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
+        if (c.told) {
+            ui.answer_message(platform::ui::answer::ok,
+                              c.told + global->translations.get_string("ERR_VALUE_OUTSIDE") + " 1500 - 8000. " +
+                                  global->translations.get_string("ERR_VALUE_LIMITED"));
+        }
         type(c.typed);
-        expect_height(c.height);
+        EXPECT_EQ(ui.pending_answers(), 0u);
+        if (c.height % 10 == 0) {
+            expect_height(c.height);
+        } else {
+            EXPECT_EQ(space().get_height(), c.height) << "a decimal comma is taken";
+        }
     }
     EXPECT_GT(space().plan_camera.get_position().y, 26500.0) << "the plan camera stays above the walls";
     ui.answer_message(platform::ui::answer::ok, "abc");

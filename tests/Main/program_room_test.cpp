@@ -16,8 +16,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QImage>
+#include <QPoint>
 #include <QRect>
+#include <QString>
 
 #include <fstream>
 #include <regex>
@@ -44,7 +47,7 @@ protected:
     std::vector<std::string> play(const std::string& script, bool window_manager = false)
     {
         std::ostringstream command;
-        command << "cd '" << dir.path().string() << "' && env -u QT_QPA_PLATFORM "
+        command << "cd '" << dir.path().string() << "' && env -u QT_QPA_PLATFORM " << environment << " "
                 << (window_manager ? "OWN_DISPLAY_WM=1 " : "") << "ZEL2_HOME='" << home.string()
                 << "' XDG_RUNTIME_DIR='" << runtime.string() << "' ZEL2_TEST_ARTIFACTS='" << artifacts.string()
                 << "' ZEL2_TEST_SCRIPT='" << script << "' '" << windowtest::own_display << "' timeout 50 '"
@@ -120,6 +123,26 @@ protected:
         return std::regex_replace(zeltest::read_file(file), own_name, "<ZEL2_Document><");
     }
 
+    // The lines the hooks logged after "Test hook: <prefix>", without it.
+    static std::vector<std::string> hooked(const std::vector<std::string>& log, const std::string& prefix)
+    {
+        std::vector<std::string> out;
+        const std::string marker = "Test hook: " + prefix;
+        for (const std::string& line : log) {
+            const std::size_t at = line.find(marker);
+            // A "value" step is logged twice: the step, then the value after ": ".
+            const bool step_only = at != std::string::npos && prefix.rfind("value ", 0) == 0 &&
+                                   prefix.find(": ") == std::string::npos &&
+                                   line.find(": ", at + marker.size()) == std::string::npos;
+            if (at != std::string::npos && !step_only) {
+                out.push_back(line.substr(at + marker.size()));
+            }
+        }
+        return out;
+    }
+
+    // More variables for the program's environment ("NAME='value' ...").
+    std::string environment;
     zeltest::temp_dir dir{"zel2room"};
     fs::path home;
     fs::path runtime;
@@ -350,6 +373,176 @@ TEST_F(program_room, MenusAndDialogsLeaveTheWindowDrawnAsBefore)
     }
     EXPECT_EQ(differing, 0) << "pixels in " << where.x() << "," << where.y() << " " << where.width() << "x"
                             << where.height() << " differ (see " << shots.string() << ")";
+}
+
+// The pixels of two pictures that differ clearly, in a square of the given
+// half size around a point.
+int changed_pixels(const fs::path& before, const fs::path& after, QPoint at, int half)
+{
+    const QImage a(QString::fromStdString(before.string()));
+    const QImage b(QString::fromStdString(after.string()));
+    if (a.isNull() || b.isNull() || a.size() != b.size()) {
+        return -1;
+    }
+    int changed = 0;
+    for (int y = at.y() - half; y <= at.y() + half; ++y) {
+        for (int x = at.x() - half; x <= at.x() + half; ++x) {
+            if (!a.rect().contains(x, y)) {
+                continue;
+            }
+            const QColor p = a.pixelColor(x, y);
+            const QColor q = b.pixelColor(x, y);
+            changed += std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) + std::abs(p.blue() - q.blue()) > 25;
+        }
+    }
+    return changed;
+}
+
+QPoint point_in(const std::string& logged)
+{
+    std::istringstream in(logged.substr(logged.find(':') + 1));
+    int x = -1;
+    int y = -1;
+    in >> x >> y;
+    return {x, y};
+}
+
+// Walls > Window and Walls > Door as a user meets them: the ghost under the
+// pointer has the object's default size, the dialog opens with it, and the
+// placed window and door stand in the wall as deep as the wall and are drawn
+// in the plan (the pictures of the plan before and after differ at the wall).
+TEST_F(program_room, AWindowAndADoorShowTheirGhostAndDefaultSizesAndAreDrawnInThePlan)
+{
+    fs::remove_all(artifacts);
+    fs::create_directories(artifacts);
+    play("await TfRoomHeight; key Return; await none; close");
+    set_language("English");
+    const fs::path plan_before = artifacts / "openings_plan_before.png";
+    const fs::path plan_after = artifacts / "openings_plan_after.png";
+    const std::vector<std::string> log = play(
+        "await TfRoomHeight; key Return; await none; click pnlRooms/ROOM_SQUARE_3500; wait 300; "
+        "tab pcSpaceDefinition 1; wait 500; moveto render_panel 3 3; wait 500; wallpixel W2; wallpixel W4; "
+        "picture render_panel " + plan_before.string() + "; "
+        "click sbWindow; wait 300; hoverwall W2; wait 1000; hoverwall W2; wait 500; ghost; shot window_ghost; "
+        "clickwall W2; await TfMeasureWallObject; value TfMeasureWallObject/eWidth; value TfMeasureWallObject/eHeight; "
+        "value TfMeasureWallObject/eDistFloor; shot window_dialog; click TfMeasureWallObject/sbOK; await none; wait 300; "
+        "click sbDoor; wait 300; hoverwall W4; wait 1000; hoverwall W4; wait 500; ghost; "
+        "clickwall W4; await TfMeasureWallObject; value TfMeasureWallObject/eWidth; value TfMeasureWallObject/eHeight; "
+        "click TfMeasureWallObject/sbOK; await none; wait 300; openings; "
+        "moveto render_panel 3 3; wait 800; picture render_panel " + plan_after.string() + "; shot openings_plan; "
+        "menu miView; item aPerspectiveView; await QDialog; wait 1500; shot openings_3d; key Escape; await none; "
+        "menu miView; item aFrontView; wait 800; shot openings_front; "
+        "menu miFile; item aExit; await QMessageBox; key N");
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(faults(log), "");
+    const std::vector<std::string> ghosts = hooked(log, "ghost:");
+    ASSERT_EQ(ghosts.size(), 2u) << faults(log);
+    EXPECT_EQ(ghosts[0], " size 10000,12000,1000 in W2 error 0") << "the window's ghost over the wall";
+    EXPECT_EQ(ghosts[1], " size 8500,22500,1000 in W4 error 0") << "the door's ghost over the wall";
+    EXPECT_EQ(hooked(log, "value TfMeasureWallObject/"),
+              (std::vector<std::string>{"eWidth: 1000", "eHeight: 1200", "eDistFloor: 1000", "eWidth: 850",
+                                        "eHeight: 2250"}))
+        << "the dialogs open with the default sizes (a window 1 m above the floor)";
+    const std::vector<std::string> openings = hooked(log, "opening in ");
+    ASSERT_EQ(openings.size(), 2u);
+    EXPECT_NE(openings[0].find("W2: type 5 at "), std::string::npos) << openings[0];
+    EXPECT_NE(openings[0].find(",10000,-1000 size 10000,12000,1000"), std::string::npos) << openings[0];
+    EXPECT_NE(openings[1].find("W4: type 4 at "), std::string::npos) << openings[1];
+    EXPECT_NE(openings[1].find(",0,-1000 size 8500,22500,1000"), std::string::npos) << openings[1];
+    const std::vector<std::string> pixels = hooked(log, "wall pixel ");
+    ASSERT_EQ(pixels.size(), 2u);
+    for (const std::string& wall : pixels) {
+        const int changed = changed_pixels(plan_before, plan_after, point_in(wall), 6);
+        EXPECT_GT(changed, 40) << "the plan shows the opening in " << wall;
+    }
+}
+
+// The room-height question: 9000 mm and OK clicked with the mouse is refused
+// with the reason and the range, the question stays; 2600 mm is taken.
+TEST_F(program_room, TheRoomHeightQuestionRefusesAHeightOutOfRangeClickedWithTheMouse)
+{
+    play("await TfRoomHeight; key Return; await none; close");
+    set_language("English");
+    const std::vector<std::string> log = play(
+        "await TfRoomHeight; key SelectAll; type 9000; click TfRoomHeight/sbOK; wait 300; await QMessageBox; dialog; "
+        "key Return; wait 300; await TfRoomHeight; dialog; value TfRoomHeight/eRoomHeight; "
+        "key SelectAll; type 2600; click TfRoomHeight/sbOK; await none; wait 300; value fMain/eRoomHeight; "
+        "close; await QMessageBox; key N");
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(faults(log), "");
+    EXPECT_EQ(hooked(log, "dialog "),
+              (std::vector<std::string>{
+                  "QMessageBox 'Ceiling height (mm)': Ceiling height (mm): 9000 lies outside the range 1500 - 8000. "
+                  "It was not taken.",
+                  "QDialog 'Ceiling height (mm)': "}));
+    EXPECT_EQ(hooked(log, "value "),
+              (std::vector<std::string>{"TfRoomHeight/eRoomHeight: 9000", "fMain/eRoomHeight: 2600"}));
+}
+
+// A guide pressed and released without a move opens its dialog at the guide,
+// and OK leaves it where it was.
+TEST_F(program_room, AGuideClickedWithoutAMoveOpensItsDialogAtTheGuide)
+{
+    play("await TfRoomHeight; key Return; await none; close");
+    set_language("English");
+    const std::vector<std::string> log = play(
+        "await TfRoomHeight; key Return; await none; click pnlRooms/ROOM_SQUARE_3500; wait 300; "
+        "tab pcSpaceDefinition 2; wait 500; trigger miTopViewVerticalGuide; wait 300; clickat render_panel 400 300; "
+        "await TfMeasureGuide; value TfMeasureGuide/eValue; click TfMeasureGuide/sbOK; await none; wait 300; guides; "
+        "moveto render_panel 3 3; wait 300; clickat render_panel 400 300; await TfMeasureGuide; "
+        "value TfMeasureGuide/eValue; click TfMeasureGuide/sbOK; await none; wait 300; guides; "
+        "close; await QMessageBox; key N");
+    EXPECT_EQ(faults(log), "");
+    const std::vector<std::string> values = hooked(log, "value TfMeasureGuide/eValue: ");
+    ASSERT_EQ(values.size(), 2u);
+    EXPECT_EQ(values[1], values[0]) << "the dialog opens at the guide";
+    const std::vector<std::string> guides = hooked(log, "guides:");
+    ASSERT_EQ(guides.size(), 2u);
+    EXPECT_NE(guides[0], "");
+    EXPECT_EQ(guides[1], guides[0]) << "OK leaves the guide where it was";
+}
+
+// "7,5" and "7.5" as installation costs in the order settings, under the C,
+// an English and a German locale: both separators are taken.
+TEST_F(program_room, TheOrderSettingsTakeBothDecimalSeparatorsInEveryLocale)
+{
+    play("await TfRoomHeight; key Return; await none; close");
+    set_language("English");
+    for (const char* locale : {"C", "en_GB.UTF-8", "de_DE.UTF-8"}) {
+        for (const char* typed : {"7,5", "7.5"}) {
+            SCOPED_TRACE(std::string(locale) + " " + typed);
+            environment = std::string("LC_ALL=") + locale + " LANG=" + locale;
+            const std::vector<std::string> log = play(
+                std::string("await TfRoomHeight; key Return; await none; trigger mi_order_settings; "
+                            "await fEditOrderSettings; click fEditOrderSettings/eInstallCostPerc; key SelectAll; type ") +
+                typed + "; click fEditOrderSettings/BtnOk; wait 300; await none; close; await QMessageBox; key N");
+            EXPECT_EQ(faults(log), "") << "taken without a message";
+            std::string kept;
+            for (const auto& entry : fs::recursive_directory_iterator(home)) {
+                const std::string text = entry.is_regular_file() ? zeltest::read_file(entry.path()) : "";
+                if (text.find("installation_cost_percentage=") != std::string::npos) {
+                    kept = text.substr(text.find("installation_cost_percentage="));
+                    kept = kept.substr(0, kept.find_first_of("\r\n"));
+                }
+            }
+            EXPECT_EQ(kept, "installation_cost_percentage=7.5");
+        }
+    }
+}
+
+// The 3D window on a 1366 x 768 screen: it stands inside the screen.
+TEST_F(program_room, The3DWindowFitsASmallScreen)
+{
+    environment = "ZEL_TEST_SCREEN=1366x768x24";
+    play("await TfRoomHeight; key Return; await none; close");
+    set_language("English");
+    const std::vector<std::string> log =
+        play("await TfRoomHeight; key Return; await none; menu miView; item aPerspectiveView; await QDialog; "
+             "wait 1500; window; shot window_3d_small_screen; key Escape; await none; close");
+    EXPECT_EQ(faults(log), "");
+    const std::vector<std::string> windows = hooked(log, "window ");
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_NE(windows[0].find(" fits 1366x768"), std::string::npos) << windows[0];
 }
 
 } // namespace Main_program_room_test

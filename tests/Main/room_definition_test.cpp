@@ -230,10 +230,17 @@ TEST_F(room_definition, TheRoomHeightQuestionHoldsOneRangeOnOKAndOnEnter)
         {"9000", false, false, 90000}, {"9000", true, false, 90000}, {"1000", true, false, 10000},
         {"2600", true, true, 26000},   {"8000", false, true, 80000},
     };
+    const std::string not_taken = global->translations.get_string("ERR_VALUE_NOT_TAKEN");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         dialog.setResult(0);
         beeps = 0;
+        if (!c.closes) {
+            // The reason with the range: "<label>: 9000 lies outside the range 1500 - 8000. It was not taken."
+            ui.answer_message(answer::ok, std::string(c.typed) + " " +
+                                              global->translations.get_string("ERR_VALUE_OUTSIDE") + " 1500 - 8000. " +
+                                              not_taken);
+        }
         dialog.eRoomHeight->setText(c.typed);
         if (c.enter) {
             QTest::keyClick(dialog.eRoomHeight, Qt::Key_Return);
@@ -243,6 +250,7 @@ TEST_F(room_definition, TheRoomHeightQuestionHoldsOneRangeOnOKAndOnEnter)
         EXPECT_EQ(dialog.result() == QDialog::Accepted, c.closes);
         EXPECT_EQ(beeps, c.closes ? 0 : 1);
         EXPECT_EQ(dialog.get_room_height(), c.height);
+        EXPECT_EQ(ui.pending_answers(), 0u);
     }
     // Leaving the edit clamps; OK then closes.
     dialog.setResult(0);

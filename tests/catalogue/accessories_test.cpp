@@ -1,5 +1,5 @@
 // The accessory records: amounts, display names and who owns whom.
-#include "catalogue/core/accessories.h"
+#include "catalogue/data/accessories.h"
 #include "modelbase/translation_repository.h"
 
 #include <gtest/gtest.h>

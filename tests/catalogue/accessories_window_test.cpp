@@ -3,13 +3,13 @@
 // one undo step of the design after OK and none after Cancel; the light
 // accessories assistant's action opens it on the one-channel switch.
 #include "catalogue/assistants/light_accessories_assistant.h"
-#include "catalogue/core/accessories.h"
-#include "catalogue/core/col_repos.h"
-#include "catalogue/core/collection_holder.h"
-#include "catalogue/core/frame_cats.h"
-#include "catalogue/core/quorvane_collection.h"
+#include "catalogue/data/accessories.h"
+#include "catalogue/data/col_repos.h"
+#include "catalogue/data/collection_holder.h"
 #include "catalogue/frames/accessories_dialog.h"
 #include "catalogue/frames/interior_accessories_frame.h"
+#include "catalogue/plugin/frame_cats.h"
+#include "catalogue/plugin/quorvane_collection.h"
 #include "catalogue_fixture.h"
 #include "modelbase/space/object_space.h"
 #include "widget_application.h"

@@ -3,8 +3,8 @@
 // the rule repositories, the codes they compose for objects, and every row the
 // loader refuses with the message naming it.
 #include "catalogue/base/quorvane_object.h"
-#include "catalogue/core/collection_holder.h"
-#include "catalogue/core/db_collection.h"
+#include "catalogue/data/collection_holder.h"
+#include "catalogue/data/db_collection.h"
 #include "catalogue/rules/rule_parameters.h"
 #include "catalogue_fixture.h"
 #include "modelbase/article/repositories.h"

@@ -1,10 +1,10 @@
 // The catalogue database: only read, clear failures when it is missing or
 // damaged; and the collection constants read from it.
-#include "catalogue/core/collection_constants.h"
-#include "catalogue/core/collection_holder.h"
-#include "catalogue/core/db_collection.h"
-#include "catalogue/core/plugin_files.h"
-#include "catalogue/core/quorvane_collection.h"
+#include "catalogue/data/collection_constants.h"
+#include "catalogue/data/collection_holder.h"
+#include "catalogue/data/db_collection.h"
+#include "catalogue/data/plugin_files.h"
+#include "catalogue/plugin/quorvane_collection.h"
 #include "catalogue_fixture.h"
 #include "util/zel_exception.h"
 

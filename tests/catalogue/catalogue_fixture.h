@@ -7,7 +7,7 @@
 
 #include "support/log_capture.h"
 
-#include "catalogue/core/plugin_files.h"
+#include "catalogue/data/plugin_files.h"
 #include "fake_host.h"
 #include "support/temp_dir.h"
 

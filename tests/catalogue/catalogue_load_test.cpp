@@ -2,9 +2,9 @@
 // the catalogue and of the retailer's edition, the accessory catalogue and the
 // tree of extra orderable objects. Each fixture is the seed catalogue with one
 // change.
-#include "catalogue/core/col_repos.h"
-#include "catalogue/core/collection_holder.h"
-#include "catalogue/core/quorvane_collection.h"
+#include "catalogue/data/col_repos.h"
+#include "catalogue/data/collection_holder.h"
+#include "catalogue/plugin/quorvane_collection.h"
 #include "catalogue_fixture.h"
 #include "modelbase/eo/eo_catalogue.h"
 #include "modelbase/translation_repository.h"

@@ -2,9 +2,9 @@
 // objects carry until their class names them, the sizes article rules
 // classify, the empty QTX answers and the placing tool's turn towards the viewer.
 #include "catalogue/base/placing_rotation.h"
+#include "catalogue/base/qtx_feature.h"
 #include "catalogue/base/quorvane_object.h"
 #include "catalogue/base/quorvane_sloped_object.h"
-#include "catalogue/qtx/qtx_feature.h"
 #include "modelbase/objects/visitor.h"
 
 #include <gtest/gtest.h>
@@ -255,13 +255,21 @@ TEST(CatalogueObject, WithoutOverridesThereIsNoQtxCodeNorFeature)
 
 TEST(CatalogueObject, ListingHookLeavesThePartsListed)
 {
+    // The base hook changes no part's listing: a listed part stays listed,
+    // an unlisted one unlisted, and both stay children.
     cabinet c;
-    auto* part = new cabinet;
-    c.add_child_object(part);
+    auto* listed = new cabinet;
+    auto* unlisted = new cabinet;
+    unlisted->set_listed(false);
+    c.add_child_object(listed);
+    c.add_child_object(unlisted);
+    ASSERT_TRUE(listed->is_listed());
+    ASSERT_FALSE(unlisted->is_listed());
     EXPECT_FALSE(c.turns_placed_objects_to_viewer());
     c.update_listed_parts();
-    EXPECT_TRUE(part->is_listed());
-    EXPECT_EQ(c.get_child_objects().size(), 1u);
+    EXPECT_TRUE(listed->is_listed());
+    EXPECT_FALSE(unlisted->is_listed());
+    EXPECT_EQ(c.get_child_objects().size(), 2u);
 }
 
 // The ray through the cursor for a viewer in the plan direction of the facing

@@ -2,10 +2,10 @@
 // import, the assistants' pictures kept by the collection, and the file names
 // of the seed and of the catalogue's tables, which must match the shipped
 // files letter for letter on a case-sensitive file system.
-#include "catalogue/core/catalogue_models.h"
-#include "catalogue/core/collection_holder.h"
-#include "catalogue/core/colour_texture_table.h"
-#include "catalogue/core/quorvane_collection.h"
+#include "catalogue/data/catalogue_models.h"
+#include "catalogue/data/collection_holder.h"
+#include "catalogue/data/colour_texture_table.h"
+#include "catalogue/plugin/quorvane_collection.h"
 #include "catalogue_fixture.h"
 #include "graphics/recording_texture_manager.h"
 #include "platform/db/database.h"

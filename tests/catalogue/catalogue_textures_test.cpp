@@ -3,9 +3,9 @@
 // first pixel, through a texture manager that records every image it is given;
 // the glass finishes and normal-map sets, missing files, the pictures kept by
 // name, and the release of every texture.
-#include "catalogue/core/catalogue_colors.h"
-#include "catalogue/core/color_tables.h"
-#include "catalogue/core/colour_texture_table.h"
+#include "catalogue/data/catalogue_colors.h"
+#include "catalogue/data/color_tables.h"
+#include "catalogue/data/colour_texture_table.h"
 #include "graphics/recording_texture_manager.h"
 #include "graphics/tga.h"
 #include "modelbase/colors/color_repository.h"

@@ -3,9 +3,9 @@
 // kind, no folder, a folder that is missing, not a folder, outside the places
 // the program may write to or without room for a file, no generator, a failed
 // generation) told to the user and answered with false.
-#include "catalogue/core/collection_holder.h"
-#include "catalogue/core/ext_cmdline.h"
-#include "catalogue/core/quorvane_collection.h"
+#include "catalogue/data/collection_holder.h"
+#include "catalogue/plugin/ext_cmdline.h"
+#include "catalogue/plugin/quorvane_collection.h"
 #include "catalogue_fixture.h"
 #include "platform/ui/scripted_user_interaction_gtest.h"
 #include "support/scoped_env.h"

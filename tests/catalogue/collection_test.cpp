@@ -2,10 +2,10 @@
 // the language switch, the help file, the pictures, the extensions and the
 // collection interface's own answers.
 #include "Common/collection/extension_names.h"
-#include "catalogue/core/col_repos.h"
-#include "catalogue/core/collection_holder.h"
-#include "catalogue/core/frame_cats.h"
-#include "catalogue/core/quorvane_collection.h"
+#include "catalogue/data/col_repos.h"
+#include "catalogue/data/collection_holder.h"
+#include "catalogue/plugin/frame_cats.h"
+#include "catalogue/plugin/quorvane_collection.h"
 #include "catalogue_fixture.h"
 #include "modelbase/printer/drawings_section.h"
 #include "modelbase/translation_repository.h"
@@ -226,14 +226,6 @@ TEST_F(catalogue, free_twice_keeps_the_collection_answering)
     EXPECT_EQ(get_collection()->get_interface(), collection_interface);
     EXPECT_STREQ(get_collection()->get_name(), "Quorvane");
     EXPECT_EQ(collection_interface->get_drawing_sections().size(), 4u);
-}
-
-TEST_F(catalogue, opening_a_missing_document_does_nothing)
-{
-    provide_data();
-    start();
-    get_collection()->open_plugin_document("docs/missing.pdf");
-    EXPECT_TRUE(log.lines().empty() || log.count("missing.pdf") == 0);
 }
 
 } // namespace

@@ -3,12 +3,12 @@
 // markers, textures read once through the texture manager, the side tables,
 // the QTX colour helpers and the release of everything at unload. Each
 // fixture is the seed catalogue with one change.
-#include "catalogue/core/catalogue_colors.h"
-#include "catalogue/core/col_repos.h"
-#include "catalogue/core/collection_holder.h"
-#include "catalogue/core/color_helpers.h"
-#include "catalogue/core/color_tables.h"
-#include "catalogue/core/db_collection.h"
+#include "catalogue/data/catalogue_colors.h"
+#include "catalogue/data/col_repos.h"
+#include "catalogue/data/collection_holder.h"
+#include "catalogue/data/color_helpers.h"
+#include "catalogue/data/color_tables.h"
+#include "catalogue/data/db_collection.h"
 #include "catalogue_fixture.h"
 #include "graphics/texture_manager.h"
 #include "modelbase/colors/color_repository.h"

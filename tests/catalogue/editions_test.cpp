@@ -1,10 +1,10 @@
 // The collection's editions: the retailer's texts and back, the blank and the
 // reloaded logo, the list flags of the edition without prices, and the
 // edition an installation runs from qrv.ini.
-#include "catalogue/core/col_repos.h"
-#include "catalogue/core/collection_holder.h"
-#include "catalogue/core/order_settings.h"
-#include "catalogue/core/quorvane_collection.h"
+#include "catalogue/data/col_repos.h"
+#include "catalogue/data/collection_holder.h"
+#include "catalogue/data/order_settings.h"
+#include "catalogue/plugin/quorvane_collection.h"
 #include "catalogue_fixture.h"
 #include "modelbase/translation_repository.h"
 

@@ -2,9 +2,9 @@
 // which it differs from its kind's base and those it keeps.
 #include "Common/collection/extension_names.h"
 #include "Common/collection/extensions.h"
-#include "catalogue/core/collection_holder.h"
-#include "catalogue/core/qrv_extensions.h"
-#include "catalogue/core/quorvane_collection.h"
+#include "catalogue/data/collection_holder.h"
+#include "catalogue/plugin/qrv_extensions.h"
+#include "catalogue/plugin/quorvane_collection.h"
 #include "catalogue_fixture.h"
 
 #include <functional>

@@ -3,10 +3,10 @@
 // change of language, what a click opens (an undo step only after OK, a
 // message for a dialog that is not there, a failing dialog caught), the
 // production options frame, and their release before the unload.
-#include "catalogue/core/collection_holder.h"
-#include "catalogue/core/quorvane_collection.h"
-#include "catalogue/core/tools_dialogs.h"
-#include "catalogue/drawings/prn_prod_options.h"
+#include "catalogue/data/collection_holder.h"
+#include "catalogue/dialogs/prn_prod_options.h"
+#include "catalogue/dialogs/tools_dialogs.h"
+#include "catalogue/plugin/quorvane_collection.h"
 #include "catalogue_fixture.h"
 #include "hosted_catalogue.h"
 #include "modelbase/space/object_space.h"

@@ -1,5 +1,5 @@
 // The feedback holder: what reaches the host's feedback panel.
-#include "catalogue/core/feedback.h"
+#include "catalogue/data/feedback.h"
 #include "catalogue_fixture.h"
 
 namespace qrvtest {

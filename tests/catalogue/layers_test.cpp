@@ -1,8 +1,8 @@
 // The catalogue layers: registration with the host, the table, and the
 // release before the plug-in is unloaded.
-#include "catalogue/core/col_repos.h"
-#include "catalogue/core/collection_holder.h"
-#include "catalogue/core/quorvane_collection.h"
+#include "catalogue/data/col_repos.h"
+#include "catalogue/data/collection_holder.h"
+#include "catalogue/plugin/quorvane_collection.h"
 #include "catalogue_fixture.h"
 #include "modelbase/objects/sized_object.h"
 #include "modelbase/space/layers.h"

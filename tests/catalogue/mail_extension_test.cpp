@@ -3,9 +3,9 @@
 // and an order mail through the real SMTP client to a local server.
 #include "Common/collection/extension_names.h"
 #include "Common/collection/extensions.h"
-#include "catalogue/core/collection_holder.h"
-#include "catalogue/core/plugin_settings.h"
-#include "catalogue/core/quorvane_collection.h"
+#include "catalogue/data/collection_holder.h"
+#include "catalogue/data/plugin_settings.h"
+#include "catalogue/plugin/quorvane_collection.h"
 #include "catalogue_fixture.h"
 #include "platform/mail/smtp_client.h"
 #include "support/smtp_test_server.h"

@@ -1,7 +1,7 @@
 // Mail templates: read from the catalogue database at start-up, handed out by
 // id through the collection interface, and a failed load that start-up survives.
-#include "catalogue/core/collection_holder.h"
-#include "catalogue/core/quorvane_collection.h"
+#include "catalogue/data/collection_holder.h"
+#include "catalogue/plugin/quorvane_collection.h"
 #include "catalogue_fixture.h"
 
 namespace qrvtest {

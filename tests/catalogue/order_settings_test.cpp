@@ -1,9 +1,9 @@
 // The billing values: price region, VAT validation, price factor and the
 // temporary rows of the price regions and VAT rates.
-#include "catalogue/core/collection_holder.h"
-#include "catalogue/core/db_collection.h"
-#include "catalogue/core/order_settings.h"
-#include "catalogue/core/quorvane_collection.h"
+#include "catalogue/data/collection_holder.h"
+#include "catalogue/data/db_collection.h"
+#include "catalogue/data/order_settings.h"
+#include "catalogue/plugin/quorvane_collection.h"
 #include "catalogue_fixture.h"
 #include "platform/ini/ini_file.h"
 

@@ -3,9 +3,9 @@
 // them when they are built.
 #pragma once
 
+#include "catalogue/boards/board_panels.h"
 #include "catalogue/boards/has_board_info.h"
 #include "catalogue/extras/end_side.h"
-#include "catalogue/interiors/board_panels.h"
 #include "catalogue/roofs/roof.h"
 
 #include <map>

@@ -1,10 +1,10 @@
 // qrv.ini: defaults, values in wrong forms, the first-start copy and writers
 // that keep the other lines.
 #include "Common/collection/extension_names.h"
-#include "catalogue/core/collection_holder.h"
-#include "catalogue/core/order_settings.h"
-#include "catalogue/core/plugin_settings.h"
-#include "catalogue/core/quorvane_collection.h"
+#include "catalogue/data/collection_holder.h"
+#include "catalogue/data/order_settings.h"
+#include "catalogue/data/plugin_settings.h"
+#include "catalogue/plugin/quorvane_collection.h"
 #include "catalogue_fixture.h"
 #include "platform/ini/ini_file.h"
 

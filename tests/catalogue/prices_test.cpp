@@ -1,8 +1,8 @@
 // Selling prices, transport costs and the days on which temporary VAT rates
 // and price regions apply (through a clock the tests set).
-#include "catalogue/core/collection_holder.h"
-#include "catalogue/core/db_collection.h"
-#include "catalogue/core/order_settings.h"
+#include "catalogue/data/collection_holder.h"
+#include "catalogue/data/db_collection.h"
+#include "catalogue/data/order_settings.h"
 #include "catalogue_fixture.h"
 
 #include <chrono>

@@ -7,11 +7,11 @@
 // it in these tables once that class is built.
 #include "catalogue/boards/board_info.h"
 #include "catalogue/carcass/carcass_parts.h"
-#include "catalogue/carcass/module_side.h"
 #include "catalogue/drawers/drawer_parts.h"
 #include "catalogue/drawers/drawer_sub_module.h"
 #include "catalogue/extras/eo_board_object.h"
 #include "catalogue/fittings/fittings.h"
+#include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/lines/line_parts.h"
 #include "catalogue/rules/rule_leaves.h"
@@ -86,16 +86,16 @@ private:
 
 // A module side with the band of its front; its neighbours are walled
 // modules that it finds by id in its object space (side_run).
-class test_module_side : public interior_object_stub<zel::module_side>
+class test_module_side : public model_stubs::module_side_stub<interior_object_stub<zel::module_side>>
 {
 public:
-    explicit test_module_side(int front_band) : interior_object_stub(nullptr), m_front(front_band) {}
+    explicit test_module_side(int front_band) : module_side_stub(nullptr), m_front(front_band) {}
     zel::edge_band get_edge_band(int code) const override
     {
         return code == zel::edge_band::side_front ? band(m_front) : zel::edge_band();
     }
     bool set_edge_band_type(int, int) override { return false; }
-    void fit_height_to_modules() override {}
+    void update_height() override {}
     bool has_slope_on_side(int) const override { return false; }
     bool is_cut_full_width() const override { return false; }
 
@@ -370,7 +370,7 @@ class test_wire_holder : public interior_object_stub<zel::wire_part_holder>
 {
 public:
     test_wire_holder() : interior_object_stub(nullptr) {}
-    std::string get_holder_type_text() const override { return "HCT_DRAWER_SHOERACK"; }
+    std::string get_holder_kind() const override { return "HCT_DRAWER_SHOERACK"; }
 };
 
 class test_shoe_rack : public interior_object_stub<zel::shoe_rack>

@@ -1,6 +1,6 @@
 // The seed catalogue as a user meets it: it starts without a logged error, and
 // every text it shows exists in the plug-in's five languages.
-#include "catalogue/core/plugin_files.h"
+#include "catalogue/data/plugin_files.h"
 #include "catalogue_fixture.h"
 #include "platform/db/database.h"
 

@@ -3,7 +3,7 @@
 // and depth, and every composed code of a panel in the demo's boards has a price.
 #include "catalogue/boards/board_info.h"
 #include "catalogue/carcass/carcass_parts.h"
-#include "catalogue/core/db_collection.h"
+#include "catalogue/data/db_collection.h"
 #include "catalogue/extras/eo_board_object.h"
 #include "catalogue_fixture.h"
 #include "model/model_stubs.h"

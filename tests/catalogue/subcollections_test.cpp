@@ -2,9 +2,9 @@
 // order with caption keys, ids, layers and translated captions, the category
 // the program opens first, and the layer switching of the turning-doors and
 // Brantel subcollections.
-#include "catalogue/core/col_repos.h"
-#include "catalogue/core/collection_holder.h"
-#include "catalogue/core/quorvane_collection.h"
+#include "catalogue/data/col_repos.h"
+#include "catalogue/data/collection_holder.h"
+#include "catalogue/plugin/quorvane_collection.h"
 #include "catalogue_fixture.h"
 #include "hosted_catalogue.h"
 

@@ -1,11 +1,11 @@
 // The subcollections with the catalogue window: each category shows its frame
 // of the window, relabel and init_gui reach the frames in their order, and the
 // Brantel frame's fronts switch decides the fronts layer.
-#include "catalogue/core/col_repos.h"
-#include "catalogue/core/collection_holder.h"
-#include "catalogue/core/frame_cats.h"
-#include "catalogue/core/quorvane_collection.h"
+#include "catalogue/data/col_repos.h"
+#include "catalogue/data/collection_holder.h"
 #include "catalogue/frames/brantel_hanging_frame.h"
+#include "catalogue/plugin/frame_cats.h"
+#include "catalogue/plugin/quorvane_collection.h"
 #include "catalogue_fixture.h"
 #include "hosted_catalogue.h"
 #include "modelbase/translation_repository.h"

@@ -1,14 +1,20 @@
 // The catalogue window in a widget application: created with the collection,
 // destroyed by free and when the construction fails after it was created.
-#include "catalogue/core/collection_holder.h"
-#include "catalogue/core/frame_cats.h"
-#include "catalogue/core/quorvane_collection.h"
+#include "catalogue/data/collection_holder.h"
+#include "catalogue/plugin/frame_cats.h"
+#include "catalogue/plugin/quorvane_collection.h"
 #include "catalogue_fixture.h"
-#include "widget_application.h"
 #include "util/zel_exception.h"
+#include "widget_application.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QPointer>
+#include <QTextBrowser>
+#include <QUrl>
+
+#include <filesystem>
+#include <fstream>
 
 namespace qrvtest {
 namespace {
@@ -38,6 +44,33 @@ TEST_F(window, failed_construction_leaves_no_window)
     EXPECT_EQ(get_collection(), nullptr);
     EXPECT_EQ(fFrameCats, nullptr);
     EXPECT_EQ(QApplication::topLevelWidgets().size(), 0);
+}
+
+// The desktop opens a document of the data folder only when the file exists:
+// a text browser stands in for the desktop's handler of file URLs and keeps
+// the URL it was asked to show.
+TEST_F(window, opening_a_missing_document_does_nothing)
+{
+    provide_data();
+    start();
+    const std::filesystem::path data = get_collection()->get_locations().data_folder;
+    std::filesystem::create_directories(data / "docs" / "folder.pdf");
+    std::ofstream(data / "docs" / "guide.txt") << "guide";
+    struct document_case
+    {
+        const char* document;
+        bool opens;
+    };
+    for (const document_case& c : {document_case{"docs/guide.txt", true}, document_case{"docs/missing.pdf", false},
+                                   document_case{"docs/folder.pdf", false}}) {
+        QTextBrowser desktop;
+        QDesktopServices::setUrlHandler("file", &desktop, "setSource");
+        get_collection()->open_plugin_document(c.document);
+        const QString expected =
+            c.opens ? QUrl::fromLocalFile(QString::fromStdString((data / c.document).string())).toString() : "";
+        EXPECT_EQ(desktop.source().toString().toStdString(), expected.toStdString()) << c.document;
+    }
+    QDesktopServices::unsetUrlHandler("file");
 }
 
 } // namespace

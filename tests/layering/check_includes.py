@@ -5,6 +5,12 @@ Fails when a core-library source (util/, graphics/, platform/, modelbase/, excep
 the Qt-bound folders modelbase/ui/ and platform/ui/qt/) includes a Qt, OpenGL or
 windowing header.
 
+Fails when a folder of catalogue/ includes a folder of a higher level than its
+own, when a folder of catalogue/ has no level, and when a folder of a level
+below the frames includes a Qt, OpenGL or windowing header. The levels are
+read from the table under "## Levels" in docs/catalogue-model.md. Each
+violation names the file and the line.
+
 Also reports, without failing, the program-side headers (Main/, Common/,
 catalogue/) that include a Qt class header although they only name the class
 through pointers or references, where a forward declaration would do: every
@@ -32,6 +38,8 @@ def strip_comments(text):
 def core_violations(root):
     bad = []
     for top in CORE:
+        if not (root / top).is_dir():
+            continue
         for path in sorted((root / top).rglob("*")):
             if path.suffix not in SOURCE_SUFFIXES:
                 continue
@@ -40,6 +48,67 @@ def core_violations(root):
                 continue
             for m in GUI_INCLUDE.finditer(strip_comments(path.read_text(errors="replace"))):
                 bad.append(f"{rel}: #include <{m.group(1)}>")
+    return bad
+
+
+CATALOGUE_INCLUDE = re.compile(r'^\s*#\s*include\s*"catalogue/([^/"]+)/[^"]*"')
+LEVEL_ROW = re.compile(r"^\|\s*(\d+)\s*\|[^|]*\|([^|]*)\|")
+FOLDER = re.compile(r"`(?:catalogue/)?([A-Za-z0-9_]+)/`")
+UI_FOLDER = "frames"
+
+
+def read_levels(root):
+    """{folder: level} from the levels table of docs/catalogue-model.md."""
+    levels = {}
+    in_section = False
+    for line in (root / "docs" / "catalogue-model.md").read_text().splitlines():
+        if line.startswith("## "):
+            in_section = line.strip() == "## Levels"
+            continue
+        row = LEVEL_ROW.match(line) if in_section else None
+        if row:
+            for folder in FOLDER.findall(row.group(2)):
+                levels[folder] = int(row.group(1))
+    return levels
+
+
+def source_lines(path):
+    """(line number, line) of the source with comments blanked, lines kept."""
+    text = path.read_text(errors="replace")
+    text = re.sub(r"/\*.*?\*/", lambda m: re.sub(r"[^\n]", " ", m.group(0)), text, flags=re.S)
+    for number, line in enumerate(text.splitlines(), 1):
+        yield number, re.sub(r"//.*", "", line)
+
+
+def catalogue_violations(root):
+    levels = read_levels(root)
+    catalogue = root / "catalogue"
+    if not levels:
+        return ["docs/catalogue-model.md: no levels table under '## Levels'"]
+    ui_level = levels.get(UI_FOLDER)
+    bad = []
+    for folder in sorted(p for p in catalogue.iterdir() if p.is_dir()):
+        level = levels.get(folder.name)
+        sources = sorted(p for p in folder.rglob("*") if p.suffix in SOURCE_SUFFIXES)
+        if level is None:
+            if sources:
+                bad.append(f"catalogue/{folder.name}/: folder has no level in docs/catalogue-model.md")
+            continue
+        for path in sources:
+            rel = path.relative_to(root).as_posix()
+            for number, line in source_lines(path):
+                m = CATALOGUE_INCLUDE.match(line)
+                if m:
+                    target = levels.get(m.group(1))
+                    if target is None:
+                        bad.append(f"{rel}:{number}: includes catalogue/{m.group(1)}/, which has no level")
+                    elif target > level:
+                        bad.append(f"{rel}:{number}: level {level} includes catalogue/{m.group(1)}/ "
+                                   f"of level {target}")
+                if ui_level is not None and level < ui_level:
+                    g = GUI_INCLUDE.match(line)
+                    if g:
+                        bad.append(f"{rel}:{number}: level {level} (below the frames) includes <{g.group(1)}>")
     return bad
 
 
@@ -63,6 +132,8 @@ def forward_declarable(text, cls):
 def program_report(root):
     found = []
     for top in PROGRAM:
+        if not (root / top).is_dir():
+            continue
         for path in sorted((root / top).rglob("*.h")):
             text = path.read_text(errors="replace")
             for m in QT_CLASS_INCLUDE.finditer(strip_comments(text)):
@@ -80,14 +151,25 @@ def main():
             print("  " + line)
     else:
         print("No program header includes a Qt header that a forward declaration would replace.")
+    status = 0
     bad = core_violations(root)
     if bad:
         print("GUI or OpenGL headers in core libraries:")
         for line in bad:
             print("  " + line)
-        return 1
-    print("Core libraries include no GUI or OpenGL headers.")
-    return 0
+        status = 1
+    else:
+        print("Core libraries include no GUI or OpenGL headers.")
+    if (root / "catalogue").is_dir():
+        bad = catalogue_violations(root)
+        if bad:
+            print("Catalogue includes against the levels of docs/catalogue-model.md:")
+            for line in bad:
+                print("  " + line)
+            status = 1
+        else:
+            print("Every catalogue folder includes only its own level and those below.")
+    return status
 
 
 if __name__ == "__main__":

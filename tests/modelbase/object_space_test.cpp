@@ -8,6 +8,7 @@
 #include "modelbase/objects/placebox.h"
 #include "modelbase/space/obstacle.h"
 #include "modelbase/space/wall_object.h"
+#include "modelbase/xml/tag.h"
 
 #include <algorithm>
 
@@ -203,6 +204,60 @@ TEST_F(ObjectSpace, EnvironmentPassVisitsWallsFirstThenDeletesMarked)
     EXPECT_EQ(space->get_toplevel_objects(), std::vector<zel::object*>{a});
 }
 
+// A door and a window placed in a wall as the placing tool does: their default
+// sizes, the wall's thickness as depth (also in the file), and a body in every
+// view plus, in the plan, a footprint above the wall's top (which hides the body there).
+TEST_F(ObjectSpace, DoorsAndWindowsInAWallShowInEveryViewWithTheWallsDepth)
+{
+    zeltest::apply_template(*space, zeltest::rectangle_template(), 25000);
+    const struct
+    {
+        int type;
+        vector3<int> size; // at construction
+        int sill;
+        int thickness; // of the walls
+    } cases[] = {
+        // As deep as the wall: placing changes no size, entering the wall still moves the footprint up.
+        {zel::WALL_OBJECT_DOOR, {8500, 22500, 1000}, 0, 1000},
+        {zel::WALL_OBJECT_WINDOW, {10000, 12000, 1000}, 10000, 1500},
+    };
+    for (const auto& c : cases) {
+        space->set_wall_thickness(c.thickness);
+        auto* opening = new zel::wall_object(nullptr, c.type);
+        EXPECT_EQ(opening->get_size(), c.size) << c.type;
+        // Shown as the placing tool's ghost first, outside any wall.
+        ASSERT_EQ(opening->get_primitives(22).size(), 2u);
+        EXPECT_EQ(zel::default_wall_object_size(c.type), c.size) << c.type;
+        zel::wall* w = wall("W1");
+        ASSERT_TRUE(w->add_object(opening));
+        opening->place({5000, c.sill, 0}, c.size);
+        EXPECT_EQ(opening->get_depth(), c.thickness) << "the depth is the wall's, type " << c.type;
+        EXPECT_EQ(opening->get_position().z, -c.thickness) << c.type;
+        xml::tag saved("object");
+        opening->write_to_xml(saved);
+        ASSERT_NE(saved.get_subtag("mb_size"), nullptr);
+        EXPECT_EQ(saved.get_subtag("mb_size")->get_as_vector3i(), vector3<int>(c.size.x, c.size.y, c.thickness))
+            << c.type;
+        for (unsigned mask : {22u, 38u, 10u, 2u}) {
+            const std::vector<primitives::basic_object*> shown = opening->get_primitives(mask);
+            ASSERT_EQ(shown.size(), mask == 22u ? 2u : 1u) << "type " << c.type << ", view " << mask;
+            EXPECT_EQ(shown[0]->get_name(), "wall_object_body");
+            if (mask == 22u) {
+                EXPECT_EQ(shown[1]->get_name(), "wall_object_plan");
+                EXPECT_GT(shown[1]->get_position().y + opening->get_position().y, w->get_height())
+                    << "the footprint lies over the wall's top, type " << c.type;
+            }
+        }
+        // A higher room: the footprint stays over the wall's top.
+        w->set_height(30000);
+        const std::vector<primitives::basic_object*> plan = opening->get_primitives(22);
+        ASSERT_EQ(plan.size(), 2u);
+        EXPECT_GT(plan[1]->get_position().y + opening->get_position().y, 30000) << c.type;
+        w->set_height(25000);
+        w->delete_child(opening);
+    }
+}
+
 TEST_F(ObjectSpace, ClearOperationsKeepWhatTheyShould)
 {
     zeltest::apply_template(*space, zeltest::rectangle_template(), 25000);
@@ -307,8 +362,8 @@ TEST_F(ObjectSpace, PrimitivesOfTheWholeDesignAndOfTheRoom)
     // The room's own primitives: the floor and the pieces at the four outer corners.
     ASSERT_EQ(space->zel::room_object::get_primitives(22).size(), 5u);
     EXPECT_EQ(space->zel::room_object::get_primitives(22)[0], space->get_floor_primitive());
-    // Everything: four walls, the door, the floor, four corner pieces, the box.
-    EXPECT_EQ(space->get_primitives(22).size(), 11u);
+    // Everything: four walls, the door (its body and its plan footprint), the floor, four corner pieces, the box.
+    EXPECT_EQ(space->get_primitives(22).size(), 12u);
 }
 
 } // namespace modelbase_object_space_test

@@ -89,19 +89,26 @@ TEST_F(measure_doorway, edits_are_held_in_the_piece_and_keep_their_partner)
         const char* edit;
         const char* value;
         int left, width, right, height, ceiling;
+        int limited_to; // the value a typed one too large was limited to; -1 when taken
     };
     const row rows[] = {
-        {"eWidth", "1500", 10000, 15000, 5000, 20000, 5000},  // the left distance stays
-        {"eWidth", "9999", 0, 30000, 0, 20000, 5000},         // as wide as the piece
-        {"eDistLeft", "9999", 20000, 10000, 0, 20000, 5000},  // flush right
-        {"eDistRight", "500", 15000, 10000, 5000, 20000, 5000},
-        {"eHeight", "2200", 10000, 10000, 10000, 22000, 3000},
-        {"eDistCeiling", "1000", 10000, 10000, 10000, 15000, 10000},
+        {"eWidth", "1500", 10000, 15000, 5000, 20000, 5000, -1},     // the left distance stays
+        {"eWidth", "9999", 0, 30000, 0, 20000, 5000, 30000},         // as wide as the piece
+        {"eDistLeft", "9999", 20000, 10000, 0, 20000, 5000, 20000},  // flush right
+        {"eDistRight", "500", 15000, 10000, 5000, 20000, 5000, -1},
+        {"eHeight", "2200", 10000, 10000, 10000, 22000, 3000, -1},
+        {"eDistCeiling", "1000", 10000, 10000, 10000, 15000, 10000, -1},
     };
     for (const row& r : rows) {
         SCOPED_TRACE(std::string(r.edit) + " " + r.value);
         piece->clear_doorway();
         open();
+        if (r.limited_to >= 0) {
+            // The reason and the range, in millimetres.
+            ui.answer_message(platform::ui::answer::ok, std::string(r.value) + " ERR_VALUE_OUTSIDE 0 - " +
+                                                            std::to_string(r.limited_to / 10) +
+                                                            ". ERR_VALUE_LIMITED " + std::to_string(r.limited_to / 10));
+        }
         type(dialog.findChild<QLineEdit*>(r.edit), r.value);
         EXPECT_EQ(dialog.distance_left(), r.left);
         EXPECT_EQ(dialog.width(), r.width);
@@ -111,6 +118,7 @@ TEST_F(measure_doorway, edits_are_held_in_the_piece_and_keep_their_partner)
         EXPECT_EQ(piece->get_doorway_begin(), r.left);
         EXPECT_EQ(piece->get_doorway_end(), r.left + r.width);
         EXPECT_EQ(piece->get_doorway_height(), r.height);
+        EXPECT_EQ(ui.pending_answers(), 0u) << "told when limited";
         dialog.hide();
     }
 }

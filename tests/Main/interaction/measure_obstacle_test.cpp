@@ -90,18 +90,25 @@ TEST_F(measure_obstacle, distances_and_sizes_are_held_inside_the_free_space)
         const char* edit;
         const char* value;
         int left, right, floor, ceiling, width, height;
+        int limited_to; // the value a typed one too large was limited to; -1 when taken
     };
     const row rows[] = {
-        {"eDistLeft", "9999", 35000, 0, 0, 17000, 5000, 8000},
-        {"eDistRight", "100", 34000, 1000, 0, 17000, 5000, 8000},
-        {"eDistFloor", "9999", 10000, 25000, 17000, 0, 5000, 8000},
-        {"eDistCeiling", "500", 10000, 25000, 12000, 5000, 5000, 8000},
-        {"eHeight", "9999", 10000, 25000, 0, 0, 5000, 25000},
-        {"eWidth", "9999", 0, 0, 0, 17000, 40000, 8000}, // as wide as the room: left gives way
+        {"eDistLeft", "9999", 35000, 0, 0, 17000, 5000, 8000, 35000},
+        {"eDistRight", "100", 34000, 1000, 0, 17000, 5000, 8000, -1},
+        {"eDistFloor", "9999", 10000, 25000, 17000, 0, 5000, 8000, 17000},
+        {"eDistCeiling", "500", 10000, 25000, 12000, 5000, 5000, 8000, -1},
+        {"eHeight", "9999", 10000, 25000, 0, 0, 5000, 25000, 25000},
+        {"eWidth", "9999", 0, 0, 0, 17000, 40000, 8000, 40000}, // as wide as the room: left gives way
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.edit);
         open({10000, 0, 10000}, {5000, 8000, 4000});
+        if (r.limited_to >= 0) {
+            // The reason and the range, in millimetres.
+            ui.answer_message(platform::ui::answer::ok, std::string(r.value) + " ERR_VALUE_OUTSIDE 0 - " +
+                                                            std::to_string(r.limited_to / 10) +
+                                                            ". ERR_VALUE_LIMITED " + std::to_string(r.limited_to / 10));
+        }
         type(dialog.findChild<QLineEdit*>(r.edit), r.value);
         EXPECT_EQ(dialog.distance_left(), r.left);
         EXPECT_EQ(dialog.distance_right(), r.right);
@@ -110,6 +117,7 @@ TEST_F(measure_obstacle, distances_and_sizes_are_held_inside_the_free_space)
         EXPECT_EQ(dialog.width(), r.width);
         EXPECT_EQ(dialog.height(), r.height);
         EXPECT_EQ(ghost.get_position().y, r.floor);
+        EXPECT_EQ(ui.pending_answers(), 0u) << "told when limited";
         dialog.hide();
     }
 }

@@ -77,18 +77,25 @@ TEST_F(measure_wall_object, edits_are_held_in_the_wall_and_keep_their_partner)
         const char* edit;
         const char* value;
         int left, right, floor, ceiling, width, height;
+        int limited_to; // the value a typed one too large was limited to; -1 when taken
     };
     const row rows[] = {
-        {"eWidth", "5000", 0, 0, 9000, 4000, 30000, 12000}, // wider than the wall: left gives way
-        {"eDistLeft", "2000", 20000, 2000, 9000, 4000, 8000, 12000},
-        {"eDistRight", "9999", 0, 22000, 9000, 4000, 8000, 12000},
-        {"eDistCeiling", "100", 10000, 12000, 12000, 1000, 8000, 12000},
-        {"eDistFloor", "9999", 10000, 12000, 13000, 0, 8000, 12000},
-        {"eHeight", "2000", 10000, 12000, 5000, 0, 8000, 20000}, // the sill gives way
+        {"eWidth", "5000", 0, 0, 9000, 4000, 30000, 12000, 30000}, // wider than the wall: left gives way
+        {"eDistLeft", "2000", 20000, 2000, 9000, 4000, 8000, 12000, -1},
+        {"eDistRight", "9999", 0, 22000, 9000, 4000, 8000, 12000, 22000},
+        {"eDistCeiling", "100", 10000, 12000, 12000, 1000, 8000, 12000, -1},
+        {"eDistFloor", "9999", 10000, 12000, 13000, 0, 8000, 12000, 13000},
+        {"eHeight", "2000", 10000, 12000, 5000, 0, 8000, 20000, -1}, // the sill gives way
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.edit);
         open({10000, 9000, 0}, {8000, 12000, 1000});
+        if (r.limited_to >= 0) {
+            // The reason and the range, in millimetres.
+            ui.answer_message(platform::ui::answer::ok, std::string(r.value) + " ERR_VALUE_OUTSIDE 0 - " +
+                                                            std::to_string(r.limited_to / 10) +
+                                                            ". ERR_VALUE_LIMITED " + std::to_string(r.limited_to / 10));
+        }
         type(dialog.findChild<QLineEdit*>(r.edit), r.value);
         EXPECT_EQ(dialog.distance_left(), r.left);
         EXPECT_EQ(dialog.distance_right(), r.right);
@@ -98,6 +105,7 @@ TEST_F(measure_wall_object, edits_are_held_in_the_wall_and_keep_their_partner)
         EXPECT_EQ(dialog.height(), r.height);
         EXPECT_EQ(ghost.get_position().x, r.left);
         EXPECT_EQ(ghost.get_size().x, r.width);
+        EXPECT_EQ(ui.pending_answers(), 0u) << "told when limited";
         dialog.hide();
     }
 }
@@ -107,7 +115,9 @@ TEST_F(measure_wall_object, under_a_slope_the_ceiling_is_where_the_slope_starts)
     view.wall("W2").set_slope(20000, 5000);
     open({10000, 0, 0}, {8000, 12000, 1000});
     EXPECT_EQ(dialog.distance_ceiling(), 8000);
+    ui.answer_message(platform::ui::answer::ok, "GT_HEIGHT: 2400 ERR_VALUE_OUTSIDE 0 - 2000. ERR_VALUE_LIMITED 2000.");
     type(dialog.eHeight, "2400");
+    EXPECT_EQ(ui.pending_answers(), 0u) << "told that the slope limits the height";
     EXPECT_EQ(dialog.height(), 20000);
     EXPECT_EQ(dialog.distance_ceiling(), 0);
 }

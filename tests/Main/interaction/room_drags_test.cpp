@@ -157,6 +157,25 @@ TEST_F(guide_drag, cancel_keeps_the_guide_where_it_was)
     EXPECT_EQ(view.design_xml(), before);
 }
 
+TEST_F(guide_drag, a_guide_pressed_and_released_without_a_move_keeps_its_value)
+{
+    for (int axis : {zel::GUIDE_AXIS_X, zel::GUIDE_AXIS_Y, zel::GUIDE_AXIS_Z}) {
+        view.space->add_guide(axis, 12345);
+        int offered = 0;
+        view.guide_answer = [&](zel::object* marker, zel::guide& g) {
+            EXPECT_NE(marker, nullptr);
+            offered = g.get_value();
+            return true;
+        };
+        handler.set_guide(axis, 12345, view.space.get());
+        ASSERT_NE(handler.marker(), nullptr);
+        EXPECT_EQ(guide_value_of_marker(*handler.marker(), axis), 12345) << axis;
+        handler.end();
+        EXPECT_EQ(offered, 12345) << "the dialog opens at the guide, axis " << axis;
+        EXPECT_EQ(view.space->get_guides(axis), std::vector<zel::guide>{zel::guide(axis, 12345)}) << axis;
+    }
+}
+
 TEST_F(guide_drag, the_marker_spans_the_view_across_the_guides_axis)
 {
     for (int axis : {1, 3}) {

@@ -7,9 +7,9 @@
 #include "../frames/window_helpers.h"
 #include "support/display.h"
 
-#include "catalogue/core/col_repos.h"
-#include "catalogue/core/collection_holder.h"
-#include "catalogue/core/quorvane_collection.h"
+#include "catalogue/data/col_repos.h"
+#include "catalogue/data/collection_holder.h"
+#include "catalogue/plugin/quorvane_collection.h"
 #include "modelbase/assistants/assistant_manager.h"
 #include "modelbase/space/object_space.h"
 #include "platform/ui/scripted_user_interaction_gtest.h"

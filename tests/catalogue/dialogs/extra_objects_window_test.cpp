@@ -4,10 +4,10 @@
 // menu, and the production drawings dialog with a fake export.
 #include "dialog_fixture.h"
 
-#include "catalogue/core/ext_mainmenu.h"
-#include "catalogue/core/tools_dialogs.h"
 #include "catalogue/dialogs/extra_objects_forms.h"
 #include "catalogue/dialogs/production_drawings_form.h"
+#include "catalogue/dialogs/tools_dialogs.h"
+#include "catalogue/plugin/ext_mainmenu.h"
 #include "modelbase/eo/eo_object.h"
 #include "modelbase/eo/eoo_property.h"
 #include "modelbase/objects/factories.h"

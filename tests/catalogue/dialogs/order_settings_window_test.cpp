@@ -3,11 +3,11 @@
 // written, bad percentages refused, Ctrl+Alt+O and the undo step.
 #include "dialog_fixture.h"
 
-#include "catalogue/core/order_settings.h"
-#include "catalogue/core/plugin_settings.h"
-#include "catalogue/core/tools_dialogs.h"
+#include "catalogue/data/order_settings.h"
+#include "catalogue/data/plugin_settings.h"
 #include "catalogue/dialogs/manufacturer_options_form.h"
 #include "catalogue/dialogs/order_settings_form.h"
+#include "catalogue/dialogs/tools_dialogs.h"
 #include "platform/ini/ini_file.h"
 
 #include <QCheckBox>

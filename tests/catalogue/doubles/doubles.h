@@ -15,13 +15,13 @@
 #include "../model/model_stubs.h"
 #include "catalogue/carcass/backpanel_base.h"
 #include "catalogue/carcass/carcass_parts.h"
-#include "catalogue/carcass/module_side.h"
 #include "catalogue/doors/closing_post.h"
 #include "catalogue/doors/wall_attachment.h"
 #include "catalogue/drawers/double_vardrawer_set.h"
 #include "catalogue/drawers/drawer_box_variable.h"
 #include "catalogue/drawers/drawer_sub_module.h"
 #include "catalogue/drawers/variable_size_drawer_blende.h"
+#include "catalogue/interiors/module_side.h"
 
 #include <map>
 #include <string>
@@ -311,11 +311,12 @@ public:
 };
 
 class drawer_box_variable_double
-    : public model_stubs::grip_holder_stub<model_stubs::drawer_stub<zel::drawer_box_variable>>
+    : public model_stubs::drawer_box_stub<
+          model_stubs::grip_holder_stub<model_stubs::drawer_stub<zel::drawer_box_variable>>>
 {
 public:
     explicit drawer_box_variable_double(translation_repository* repository = nullptr)
-        : grip_holder_stub(repository)
+        : drawer_box_stub(repository)
     {
     }
 };
@@ -418,10 +419,10 @@ public:
     }
 };
 
-class module_side_double : public zel::module_side
+class module_side_double : public model_stubs::module_side_stub<zel::module_side>
 {
 public:
-    explicit module_side_double(translation_repository* repository = nullptr) : module_side(repository)
+    explicit module_side_double(translation_repository* repository = nullptr) : module_side_stub(repository)
     {
         set_id("module_side");
     }
@@ -439,7 +440,7 @@ public:
         return found != bands.end() && found->second.is_type_allowed(t) && found->second.set_type(t);
     }
 
-    void fit_height_to_modules() override { ++height_fits; }
+    void update_height() override { ++height_fits; }
     bool has_slope_on_side(int side) const override { return side == 0 ? sloped_left : false; }
     bool is_cut_full_width() const override { return cut_full_width; }
 

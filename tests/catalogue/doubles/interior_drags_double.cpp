@@ -1,6 +1,6 @@
 // Stands in for the interior parts' two drag handlers until the interior
 // editing is built: two distinct addresses, never used as handlers.
-#include "catalogue/editing/interior_drags.h"
+#include "catalogue/part_base/interior_drags.h"
 
 namespace catalogue_doubles_interior_drags_double {
 

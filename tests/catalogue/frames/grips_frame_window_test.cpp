@@ -3,7 +3,7 @@
 // opens at the button and its colour goes to the grip and to the copy under
 // the cursor; the hints in every catalogue language; the frame embedded in
 // the Brantel frame.
-#include "catalogue/core/col_repos.h"
+#include "catalogue/data/col_repos.h"
 #include "catalogue/frames/brantel_hanging_frame.h"
 #include "catalogue/frames/grips_and_strips_frame.h"
 #include "catalogue/frames/menu_item_ex.h"

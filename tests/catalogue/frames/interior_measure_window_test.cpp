@@ -4,11 +4,11 @@
 // negative text, distances at a half turn, a box dragged open backwards,
 // the distance arrow, OK and Cancel; and the precise placing tool that opens
 // it on a click and adds the object only after OK.
-#include "catalogue/core/col_repos.h"
+#include "../model/model_stubs.h"
 #include "../room_walls.h"
+#include "catalogue/data/col_repos.h"
 #include "catalogue/frames/catalogue_tools.h"
 #include "catalogue/frames/interior_measure_form.h"
-#include "../model/model_stubs.h"
 #include "frame_fakes.h"
 #include "support/display.h"
 #include "window_helpers.h"

@@ -1,5 +1,5 @@
 // Allowed-size rasters: one range's snapping and the list's choice of range.
-#include "catalogue/frames/measure_obj.h"
+#include "catalogue/base/measure_obj.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 
 #include "../grouped_colour.h"
 #include "catalogue/base/type_ids.h"
-#include "catalogue/core/col_repos.h"
+#include "catalogue/data/col_repos.h"
 #include "catalogue/grips/grip_holder.h"
 #include "catalogue/grips/grip_models.h"
 #include "catalogue/turning_doors/grooves_holder.h"

@@ -2,11 +2,11 @@
 // snaps (nearest edge, free edges only, every edge within the attract
 // distance, clamping from outside), which candidate wins, and which objects
 // the interior framework's visitor offers itself to.
-#include "interior_support.h"
 #include "../room_walls.h"
+#include "interior_support.h"
 
+#include "catalogue/boards/board_panels.h"
 #include "catalogue/interiors/adapt_position_visitor.h"
-#include "catalogue/interiors/board_panels.h"
 #include "modelbase/settings.h"
 #include "modelbase/space/obstacle.h"
 #include "modelbase/space/wall.h"

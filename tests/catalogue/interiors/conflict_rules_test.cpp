@@ -2,12 +2,12 @@
 // and a shelf shortened beside a new drawer-box blende.
 #include "interior_support.h"
 
+#include "catalogue/boards/board_panels.h"
 #include "catalogue/doors/door_hardware.h"
 #include "catalogue/drawers/drawer_box.h"
 #include "catalogue/extras/end_side.h"
-#include "catalogue/interiors/board_panels.h"
-#include "catalogue/interiors/conflict_visitor.h"
 #include "catalogue/interiors/walled_module.h"
+#include "catalogue/part_base/conflict_visitor.h"
 #include "catalogue/roofs/roof.h"
 
 #include <algorithm>

@@ -2,16 +2,16 @@
 // the doors turning with the type, the side panels' back-panel flags, the
 // extended corner side, the corner filling, the refit after a resize or a
 // change of the leg depths, and the corner parts under a sloped ceiling.
-#include "interior_support.h"
 #include "../room_walls.h"
+#include "interior_support.h"
 
-#include "catalogue/carcass/corner_parts.h"
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/interiors/corner_module.h"
+#include "catalogue/interiors/corner_parts.h"
 #include "modelbase/objects/factories.h"
 #include "modelbase/objects/view_filter.h"
-#include "modelbase/version_record.h"
 #include "modelbase/space/wall.h"
+#include "modelbase/version_record.h"
 #include "modelbase/xml/tag.h"
 
 #include <algorithm>

@@ -3,8 +3,8 @@
 // framed error texts, the drag handler and placing again in the parent.
 #include "interior_support.h"
 
-#include "catalogue/editing/interior_drags.h"
 #include "catalogue/extras/eo_interior_object.h"
+#include "catalogue/part_base/interior_drags.h"
 #include "catalogue/rules/rule_leaves.h"
 
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "../doubles/doubles.h"
-#include "catalogue/interiors/conflict_visitor.h"
-#include "catalogue/interiors/module.h"
+#include "catalogue/part_base/conflict_visitor.h"
+#include "catalogue/part_base/module.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/version_record.h"

@@ -2,11 +2,11 @@
 // width into equal modules, fitting a size to allowed sizes, colours on
 // primitives, the door frames in front of an interior, keeping clear of
 // walls at an angle, and the conflict check of a placed part.
-#include "interior_support.h"
 #include "../room_walls.h"
+#include "interior_support.h"
 
-#include "catalogue/interiors/conflict_visitor.h"
-#include "catalogue/interiors/interior_util.h"
+#include "catalogue/part_base/conflict_visitor.h"
+#include "catalogue/part_base/interior_util.h"
 #include "graphics/primitives/custom.h"
 #include "modelbase/space/wall.h"
 #include "util/rounding_mode.h"

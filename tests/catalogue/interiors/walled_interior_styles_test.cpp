@@ -4,12 +4,12 @@
 #include "interior_support.h"
 
 #include "catalogue/carcass/carcass_parts.h"
-#include "catalogue/carcass/module_side.h"
+#include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/roofs/roof.h"
 #include "modelbase/objects/collision.h"
-#include "modelbase/objects/messaging_object.h"
 #include "modelbase/objects/messages.h"
+#include "modelbase/objects/messaging_object.h"
 #include "modelbase/xml/tag.h"
 
 #include <algorithm>

@@ -4,9 +4,9 @@
 #include "interior_support.h"
 
 #include "catalogue/boards/board_info.h"
-#include "catalogue/carcass/module_side.h"
 #include "catalogue/extras/end_side.h"
 #include "catalogue/interiors/corner_module.h"
+#include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/roofs/roof.h"
 #include "modelbase/objects/factories.h"

@@ -66,10 +66,10 @@ public:
     zel::edge_band get_edge_band(int) const override { return {}; }
 };
 
-class drawer_box_part : public model_stubs::drawer_stub<zel::drawer_box>
+class drawer_box_part : public model_stubs::drawer_box_stub<model_stubs::drawer_stub<zel::drawer_box>>
 {
 public:
-    drawer_box_part() : drawer_stub(nullptr) { set_id("qrv_drawer_box"); }
+    drawer_box_part() : drawer_box_stub(nullptr) { set_id("qrv_drawer_box"); }
     object* do_clone() const override { return new drawer_box_part(*this); }
     std::string class_id() const override { return "qrv_drawer_box"; }
     // Standard depths of 500 steps.

@@ -5,17 +5,17 @@
 // a moved divider, the children it takes and what deleting one does, the
 // messages of its doors and back panel, the common drawer level, glass
 // insets and push-to-open grips.
-#include "interior_support.h"
 #include "../room_walls.h"
+#include "interior_support.h"
 
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/drawers/drawer_box.h"
 #include "catalogue/drawers/drawer_parts.h"
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/grips/grip_models.h"
-#include "catalogue/interiors/conflict_visitor.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
+#include "catalogue/part_base/conflict_visitor.h"
 #include "modelbase/objects/messages.h"
 #include "modelbase/objects/messaging_object.h"
 #include "modelbase/objects/placebox.h"

@@ -37,9 +37,9 @@ public:
     object* do_clone() const override { return new sloped_shelf_part(*this); }
     std::string class_id() const override { return "qrv_sloped_shelf"; }
     void set_slope(int side, const slope_record& record) override { slopes[side] = record; }
-    int get_sloped_length() const override { return sloped_length; }
-    int get_depth_at_slope() const override { return depth_at_slope; }
-    int get_top_level() const override { return get_position().y + get_size().y; }
+    int get_slope_length() const override { return sloped_length; }
+    int get_flat_width() const override { return depth_at_slope; }
+    int get_lowest_point() const override { return get_position().y; }
     slope_record slopes[2];
     int sloped_length = 4500;
     int depth_at_slope = 0;

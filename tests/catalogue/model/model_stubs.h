@@ -108,12 +108,45 @@ public:
     zel::shelf* create_shelf() override { return nullptr; }
     zel::steel_shelf* create_steel_shelf() override { return nullptr; }
     zel::variable_size_drawer* create_variable_size_drawer() override { return nullptr; }
+    int get_top_under_slope() override { return this->get_height(); }
+    void update_shelf_raster() override {}
     // The walled module's own filling, not the module stub's.
     void fill(int room_height, bool with_back_panel) override { Base::fill(room_height, with_back_panel); }
     void on_contents_changed(int kind, int room_height, const vector3<int>& point) override
     {
         Base::on_contents_changed(kind, room_height, point);
     }
+};
+
+// The module side's own operations that the carcass parts build, answering
+// neutral values.
+template <class Base> class module_side_stub : public Base
+{
+public:
+    using Base::Base;
+    bool adapt_side_size(zel::sized_object*, vector3<int>&, zel::object*) override { return true; }
+    bool adapt_side_position(zel::sized_object*, vector3<int>&, zel::object*) override { return true; }
+    int get_back_z() const override { return 0; }
+    int get_front_z() const override { return 0; }
+    std::string get_shape_text() const override { return {}; }
+    bool accepts_side_slopes() const override { return true; }
+    bool is_edge_band_type_allowed(const zel::object*, bool own_answer, int, int) const override
+    {
+        return own_answer;
+    }
+    std::string get_backpanel_fitting_id() const override { return {}; }
+    std::string get_backpanel_fitting_text() const override { return {}; }
+    bool carries_backpanel_profile() const override { return false; }
+};
+
+// The side boards and grain text of the drawer boxes, answering neutral values.
+template <class Base> class drawer_box_stub : public Base
+{
+public:
+    using Base::Base;
+    int get_left_side_thickness() const override { return 0; }
+    int get_right_side_thickness() const override { return 0; }
+    std::string get_material_orientation_text() const override { return {}; }
 };
 
 class corner_module_stub : public walled_module_stub<zel::corner_module>
@@ -533,6 +566,7 @@ public:
     int get_front_setback(const zel::object*, const zel::object*) const override { return {}; }
     int get_shelf_thickness(const zel::object*) const override { return {}; }
     int get_side_thickness() const override { return {}; }
+    int get_outer_side_thickness() const override { return get_side_thickness(); }
     int get_corner_side_thickness() const override { return {}; }
     int get_plinth_thickness() const override { return {}; }
     int get_pull_shelf_thickness() const override { return {}; }
@@ -568,6 +602,7 @@ public:
     int get_depth_offset(int, int) const override { return {}; }
     int get_plinth_height(bool) const override { return {}; }
     int get_turning_door_offset() const override { return {}; }
+    int get_door_offset() const override { return 1300; }
     int get_fitting_depth() const override { return {}; }
     int get_wire_drawer_depth() const override { return {}; }
     int get_wire_drawer_limit() const override { return {}; }

@@ -2,14 +2,14 @@
 // a loose interior part (code, QTX code, description, colour, sizes, amount,
 // price), of a placed panel, the size texts of the flags, and the merging of
 // equal lines.
-#include "catalogue/boards/board_info.h"
-#include "catalogue/core/db_collection.h"
-#include "catalogue/extras/eo_board_object.h"
-#include "catalogue/extras/eo_interior_object.h"
-#include "catalogue/interiors/board_panels.h"
-#include "catalogue/order/article_entry.h"
 #include "../catalogue_fixture.h"
 #include "../model/model_stubs.h"
+#include "catalogue/boards/board_info.h"
+#include "catalogue/boards/board_panels.h"
+#include "catalogue/data/db_collection.h"
+#include "catalogue/extras/eo_board_object.h"
+#include "catalogue/extras/eo_interior_object.h"
+#include "catalogue/order/article_entry.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/eo/eo_object.h"
 #include "modelbase/translation_repository.h"
@@ -72,9 +72,10 @@ TEST_F(catalogue, a_loose_board_and_a_loose_interior_part_become_order_lines)
     EXPECT_EQ(part_line->get_quantity(), 2);
     EXPECT_EQ(part_line->get_size_text(), " 800  x       x      ") << "no height and depth: blank places";
     EXPECT_EQ(part_line->get_color(), "");
-    if (part.get_article_code().empty() || !dmQuorvane->get_price(part.get_article_code(), price)) {
-        EXPECT_TRUE(std::isnan(part_line->get_price()));
-    }
+    double part_price = 0;
+    ASSERT_FALSE(dmQuorvane->get_price(part.get_article_code(), part_price))
+        << "the seed catalogue prices " << part.get_article_code();
+    EXPECT_TRUE(std::isnan(part_line->get_price()));
 
     // With a line chosen, the line's group code: a standard shelf's "I003".
     struct shelf_line : model_stubs::interior_info_stub

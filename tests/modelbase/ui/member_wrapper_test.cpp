@@ -53,10 +53,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(read_case{"45", 10.0, false, 7, 450, 0, ""},        // millimetres typed, tenths kept
                       read_case{"-5", 10.0, false, 7, 7, 2, ""},          // negative refused
                       read_case{"4,5", 10.0, false, 7, 7, 1, "'4,5'"},    // not a whole number
+                      read_case{"4.5", 10.0, false, 7, 7, 1, "'4.5'"},    // with a point neither
+                      read_case{"4,0", 10.0, false, 7, 40, 0, ""},        // whole, with either separator
                       read_case{"", 10.0, false, 7, 7, 1, "''"},          // empty
                       read_case{"-3", 1.0, true, 7, -3, 0, ""},           // counts with negatives allowed
                       read_case{" 12", 10.0, false, 0, 120, 0, ""},       // leading blanks as the integer parse takes them
-                      read_case{"12 ", 10.0, false, 0, 0, 1, "'12 '"},    // nothing may follow
+                      read_case{"12 ", 10.0, false, 0, 120, 0, ""},       // trailing blanks too
+                      read_case{"12 mm", 10.0, false, 0, 0, 1, "'12 mm'"}, // nothing else may follow
                       read_case{"x", 10.0, false, -4, -4, 1, "'x'"},      // not a number, though the kept value is negative
                       read_case{"99999999999", 10.0, false, 5, 5, 1, "'99999999999'"},
                       read_case{"300000000", 10.0, false, 5, 5, 1, "'300000000'"})); // beyond int once scaled

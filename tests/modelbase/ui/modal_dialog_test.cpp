@@ -1,11 +1,16 @@
 // A modal dialog shown over its opener's window: the opener's window is its
 // transient parent, and the children of its Qt parent stay without native
 // windows of their own (a window that composes an OpenGL view cannot draw such
-// a child).
+// a child). A window placed on its screen with its frame: centred, inside the
+// free area, smaller where the area is small, never below its least size; and
+// the range message of typed values.
 #include "modelbase/ui/modal_dialog.h"
+#include "modelbase/ui/range_message.h"
 
 #include <QDialog>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
@@ -31,6 +36,58 @@ TEST(modal_dialog, ADialogOverAWindowLeavesTheWindowsChildrenWithoutNativeWindow
     EXPECT_EQ(transient, main_window.windowHandle());
     EXPECT_EQ(menu_bar->internalWinId(), 0u);
     EXPECT_EQ(panel->internalWinId(), 0u);
+}
+
+struct fit_case
+{
+    const char* what;
+    QRect area;
+    QSize size;
+    QSize least;
+    QRect frame; // expected
+};
+
+TEST(fitted_frame, the_window_and_its_frame_stand_on_the_free_area)
+{
+    const QMargins title(4, 38, 4, 4);
+    const fit_case cases[] = {
+        // 1000 x 720 plus a title bar on 1366 x 768: centred, bottom at 766.
+        {"3D window, small screen", QRect(0, 0, 1366, 768), QSize(1000, 720), QSize(700, 500), QRect(179, 3, 1008, 762)},
+        {"3D window, large screen", QRect(0, 0, 1600, 1200), QSize(1000, 720), QSize(700, 500),
+         QRect(296, 219, 1008, 762)},
+        {"a panel at the top", QRect(0, 27, 1366, 741), QSize(1000, 720), QSize(700, 500), QRect(179, 27, 1008, 741)},
+        {"too tall: made smaller", QRect(0, 0, 1024, 600), QSize(1000, 720), QSize(700, 500), QRect(8, 0, 1008, 600)},
+        {"least larger than the area: top left kept", QRect(0, 0, 800, 500), QSize(1000, 720), QSize(900, 520),
+         QRect(0, 0, 908, 562)},
+    };
+    for (const fit_case& c : cases) {
+        const QRect placed = zel::ui::fitted_frame(c.area, c.size, c.least, title);
+        EXPECT_EQ(placed, c.frame) << c.what;
+        EXPECT_GE(placed.left(), c.area.left()) << c.what;
+        EXPECT_GE(placed.top(), c.area.top()) << c.what;
+    }
+}
+
+TEST(fit_on_screen, a_window_not_shown_yet_keeps_room_for_its_title_bar)
+{
+    QDialog window;
+    window.resize(1000, 720);
+    window.move(183, 24); // where centring the window without its frame put it
+    zel::ui::fit_on_screen(window);
+    const QRect free = window.screen()->availableGeometry();
+    // A window's position is its frame's: the frame a window manager adds grows down and right from it.
+    const QRect with_frame(window.pos(), window.size().grownBy(zel::ui::window_frame_allowance()));
+    EXPECT_TRUE(free.contains(with_frame)) << with_frame.left() << "," << with_frame.top() << " " << with_frame.width()
+                                           << "x" << with_frame.height() << " on " << free.left() << "," << free.top()
+                                           << " " << free.width() << "x" << free.height();
+}
+
+TEST(out_of_range_text, names_the_field_the_value_the_range_and_what_became_of_it)
+{
+    EXPECT_EQ(util::out_of_range_text(nullptr, "Ceiling height (mm):", "9000", "1500", "8000"),
+              "Ceiling height (mm): 9000 ERR_VALUE_OUTSIDE 1500 - 8000. ERR_VALUE_NOT_TAKEN");
+    EXPECT_EQ(util::out_of_range_text(nullptr, "Width", "-5", "0", "3500", std::string("0")),
+              "Width: -5 ERR_VALUE_OUTSIDE 0 - 3500. ERR_VALUE_LIMITED 0.");
 }
 
 } // namespace modelbase_ui_modal_dialog_test

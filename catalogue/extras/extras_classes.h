@@ -1,0 +1,24 @@
+// The catalogue classes of extras/ filed in the object factory and the
+// extra-object factory.
+// Only the class registry (plugin/class_registry.cpp) includes it.
+#pragma once
+
+#include "catalogue/base/class_registrar.h"
+#include "catalogue/base/eo_type_ids.h"
+#include "catalogue/base/type_ids.h"
+#include "catalogue/extras/end_side.h"
+#include "catalogue/extras/eo_board_object.h"
+#include "catalogue/extras/eo_interior_object.h"
+#include "modelbase/eo/eo_object.h"
+#include "modelbase/objects/object.h"
+
+inline void register_extras_classes(factory_registrar<zel::object>& registrar)
+{
+    registrar.add<zel::end_side>(zel::qrv_end_side);
+}
+
+inline void register_extras_classes(factory_registrar<zel::eo_object>& registrar)
+{
+    registrar.add<zel::eo_interior_object>(zel::qrv_eo_interior_object)
+        .add<zel::eo_board_object>(zel::qrv_eo_board_object);
+}

@@ -1,0 +1,656 @@
+// The corner parts: leg depths, the corner shelf's sub-shelves and the corner side.
+#include "catalogue/interiors/corner_parts.h"
+
+#include "catalogue/base/type_ids.h"
+#include "catalogue/fittings/fittings.h"
+#include "catalogue/interiors/corner_module.h"
+#include "catalogue/part_base/interior_util.h"
+#include "catalogue/policies/interior_info.h"
+#include "catalogue/turning_doors/turning_door.h"
+#include "modelbase/objects/collision.h"
+#include "modelbase/objects/frames.h"
+#include "modelbase/objects/view_filter.h"
+#include "modelbase/objects/xml_values.h"
+#include "modelbase/space/object_space.h"
+#include "modelbase/translation_repository.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zel {
+
+namespace {
+
+constexpr char corner_left_depth_key[] = "left_depth";
+constexpr char corner_right_depth_key[] = "right_depth";
+constexpr int corner_largest_depth = 1000000;
+// A sub-shelf this wide or deep is a large board.
+constexpr int corner_large_board = 4500;
+constexpr int corner_side_default_backpanel_depth = 200;
+// Rods hang only under boards this deep.
+constexpr int corner_rod_min_depth = 3300;
+// A board this close to the ceiling can be a sliding top.
+constexpr int corner_sliding_top_clearance = 220;
+constexpr int corner_default_corner_depth = 1500;
+
+template <class T> void corner_collect(object* o, std::vector<T*>& found)
+{
+    for (object* child : o->get_child_objects()) {
+        if (auto* t = dynamic_cast<T*>(child)) {
+            found.push_back(t);
+        }
+        corner_collect(child, found);
+    }
+}
+
+std::string corner_translate(const object& o, const std::string& key)
+{
+    translation_repository* repository = o.get_repository();
+    return repository ? repository->get_string(key) : key;
+}
+
+// The front inset of the corner parts, with the back-panel space when the
+// line's shift depths include it.
+int corner_front_inset(const interior_info* policy)
+{
+    if (!policy) {
+        return 0;
+    }
+    return policy->get_front_inset() +
+           (policy->shift_depth_includes_backpanel() ? policy->get_backpanel_space() : 0);
+}
+
+} // namespace
+
+void delete_plinths_in_height_range(object* o, int low, int high)
+{
+    std::vector<object*> doomed;
+    for (object* child : o->get_child_objects()) {
+        const auto* p = dynamic_cast<const plinth*>(child);
+        if (!p) {
+            continue;
+        }
+        const int bottom = std::min(p->get_position().y, p->get_position().y + p->get_height());
+        const int top = std::max(p->get_position().y, p->get_position().y + p->get_height());
+        if ((bottom >= low && bottom < high) || (top > low && top <= high) || (bottom >= low && top <= high) ||
+            (low >= bottom && high <= top)) {
+            doomed.push_back(child);
+        }
+    }
+    for (object* child : doomed) {
+        o->delete_child(child);
+    }
+}
+
+// ---- Leg depths ----
+
+void corner_interior_object::on_set_parent(object* old_parent, object* new_parent)
+{
+    interior_object::on_set_parent(old_parent, new_parent);
+    auto* corner = dynamic_cast<corner_module*>(new_parent);
+    if (!corner || is_reading_from_xml()) {
+        return;
+    }
+    const int a = corner->get_left_shift_depth_total();
+    const int b = corner->get_right_shift_depth_total();
+    const int inset = corner_front_inset(get_interior_info());
+    set_left_depth(corner->get_left_depth() - inset);
+    set_right_depth(corner->get_right_depth() - inset);
+    set_size({corner->get_width() - a, get_size().y, corner->get_depth() - b});
+    set_position({a, get_position().y, b});
+}
+
+void corner_interior_object::do_read_from_xml(const xml::tag& element, const version& application,
+                                              const version& collection)
+{
+    interior_object::do_read_from_xml(element, application, collection);
+    m_left_depth = read_int_value(element, corner_left_depth_key, m_left_depth, 0, corner_largest_depth);
+    m_right_depth = read_int_value(element, corner_right_depth_key, m_right_depth, 0, corner_largest_depth);
+}
+
+void corner_interior_object::do_write_to_xml(xml::tag& element) const
+{
+    interior_object::do_write_to_xml(element);
+    add_value(element, corner_left_depth_key, m_left_depth);
+    add_value(element, corner_right_depth_key, m_right_depth);
+}
+
+void corner_interior_object::set_left_depth(int depth)
+{
+    m_left_depth = depth;
+    on_left_depth_changed();
+    recalc_primitives();
+}
+
+void corner_interior_object::set_right_depth(int depth)
+{
+    m_right_depth = depth;
+    on_right_depth_changed();
+    recalc_primitives();
+}
+
+// ---- Corner shelf ----
+
+corner_shelf::corner_shelf(translation_repository* repository) : corner_interior_object(repository)
+{
+    set_size({10820, 250, 10820});
+    set_move_axes(vector3b(false, true, false));
+}
+
+corner_shelf::corner_shelf(const corner_shelf& other) = default;
+
+object* corner_shelf::do_clone() const
+{
+    return new corner_shelf(*this);
+}
+
+std::string corner_shelf::class_id() const
+{
+    return qrv_corner_shelf;
+}
+
+std::string corner_shelf::get_display_name() const
+{
+    return get_interior_info_name() + " " + corner_translate(*this, "ODN_CORNER_SHELF");
+}
+
+void corner_shelf::on_xml_read(const version& application, const version& collection)
+{
+    corner_interior_object::on_xml_read(application, collection);
+    m_short_id.clear();
+    m_long_id.clear();
+    for (object* child : get_child_objects()) {
+        if (dynamic_cast<corner_sub_shelf_short*>(child)) {
+            m_short_id = child->get_id();
+        } else if (dynamic_cast<corner_sub_shelf_long*>(child)) {
+            m_long_id = child->get_id();
+        }
+    }
+}
+
+bool corner_shelf::accept_object(object* o)
+{
+    return dynamic_cast<shelf_light*>(o) != nullptr || corner_interior_object::accept_object(o);
+}
+
+bool corner_shelf::delete_child(object* child)
+{
+    if (child && child == get_short_sub_shelf()) {
+        m_short_id.clear();
+    }
+    return corner_interior_object::delete_child(child);
+}
+
+bool corner_shelf::adapt_size(vector3<int>& size)
+{
+    if (const interior_info* policy = get_interior_info()) {
+        size.y = policy->get_default_thickness(this, get_parent());
+    }
+    return true;
+}
+
+void corner_shelf::on_set_size(const vector3<int>& old_size, const vector3<int>& new_size)
+{
+    corner_interior_object::on_set_size(old_size, new_size);
+    for (object* child : get_child_objects()) {
+        if (auto* light = dynamic_cast<shelf_light*>(child)) {
+            light->set_size(new_size);
+        }
+    }
+    layout_sub_shelves();
+}
+
+object* corner_shelf::place(const vector3<int>& position, const vector3<int>& size)
+{
+    if (dynamic_cast<walled_module*>(get_parent())) {
+        const int low = std::min(get_position().y, get_position().y + get_height());
+        const int high = std::max(get_position().y, get_position().y + get_height());
+        delete_plinths_in_height_range(get_parent(), low, high);
+    }
+    return corner_interior_object::place(position, size);
+}
+
+bool corner_shelf::adapt_placing_position(sized_object*, vector3<int>& position, object* reference)
+{
+    auto* corner = dynamic_cast<corner_module*>(reference);
+    if (!corner) {
+        return false;
+    }
+    position.x = corner->get_left_shift_depth_total();
+    position.z = corner->get_right_shift_depth_total();
+    return corner->snap_part_height(position.y, 0);
+}
+
+bool corner_shelf::adapt_placing_size(sized_object*, vector3<int>& size, object* reference)
+{
+    auto* corner = dynamic_cast<corner_module*>(reference);
+    if (!corner) {
+        return false;
+    }
+    size.x = corner->get_width() - corner->get_left_shift_depth_total();
+    size.z = corner->get_depth() - corner->get_right_shift_depth_total();
+    const interior_info* policy = get_interior_info();
+    size.y = policy ? policy->get_default_thickness(this, corner) : size.y;
+    return true;
+}
+
+std::vector<collision_box> corner_shelf::get_collision_boxes() const
+{
+    std::vector<collision_box> boxes;
+    for (const object* sub : {static_cast<const object*>(get_short_sub_shelf()),
+                              static_cast<const object*>(get_long_sub_shelf())}) {
+        const auto* board = dynamic_cast<const sized_object*>(sub);
+        if (!board) {
+            continue;
+        }
+        const vector3<double> at = transform_coords(vector3<double>(0.0, 0.0, 0.0), board, this);
+        collision_box box(this, at, vector3<double>(board->get_size()));
+        box.set_rotation(board->get_rotation());
+        boxes.push_back(box);
+    }
+    return boxes;
+}
+
+bool corner_shelf::readapt_in_parent()
+{
+    auto* corner = dynamic_cast<corner_module*>(get_parent());
+    const interior_info* policy = get_interior_info();
+    if (!corner || !policy) {
+        return true;
+    }
+    vector3<int> position = get_position();
+    if (corner->get_height() < position.y + policy->get_raster_offset(this, corner)) {
+        return false;
+    }
+    vector3<int> size = get_size();
+    const bool position_taken = adapt_placing_position(this, position, corner);
+    set_position(position);
+    const bool size_taken = position_taken && adapt_placing_size(this, size, corner);
+    if (position_taken) {
+        set_size(size);
+    }
+    return position_taken && size_taken;
+}
+
+void corner_shelf::on_left_depth_changed()
+{
+    layout_sub_shelves();
+}
+
+void corner_shelf::on_right_depth_changed()
+{
+    layout_sub_shelves();
+}
+
+void corner_shelf::create_sub_shelves()
+{
+    for (object* old : {static_cast<object*>(get_short_sub_shelf()), static_cast<object*>(get_long_sub_shelf())}) {
+        if (old) {
+            corner_interior_object::delete_child(old);
+        }
+    }
+    m_short_id.clear();
+    m_long_id.clear();
+    auto* short_board = new corner_sub_shelf_short(get_repository());
+    auto* long_board = new corner_sub_shelf_long(get_repository());
+    for (interior_object* board : {static_cast<interior_object*>(short_board), static_cast<interior_object*>(long_board)}) {
+        board->set_interior_info(get_interior_info());
+        if (!add_child_object(board)) {
+            delete board;
+            return;
+        }
+    }
+    m_short_id = short_board->get_id();
+    m_long_id = long_board->get_id();
+    layout_sub_shelves();
+}
+
+void corner_shelf::layout_sub_shelves()
+{
+    const auto* corner = dynamic_cast<const corner_module*>(get_parent());
+    if (!corner || !get_interior_info()) {
+        return;
+    }
+    const vector3<int> size = get_size();
+    const int w = size.x;
+    const int h = size.y;
+    const int d = size.z;
+    const int l = get_left_depth();
+    const int r = get_right_depth();
+    const int csw = corner->has_extended_corner_side() ? 0 : corner->get_corner_side_width();
+    corner_sub_shelf_short* short_board = get_short_sub_shelf();
+    corner_sub_shelf_long* long_board = get_long_sub_shelf();
+    const auto lay = [](interior_object* board, const vector3<int>& at, const vector3<int>& extent, double turn) {
+        if (board) {
+            board->set_rotation(turn);
+            board->set_position(at);
+            board->set_size(extent);
+        }
+    };
+    if (corner->get_corner_type() == 0) {
+        lay(short_board, {0, 0, d}, {d - r, h, l}, 90.0);
+        lay(long_board, {csw, 0, 0}, {w - csw, h, r}, 0.0);
+    } else {
+        lay(short_board, {l, 0, 0}, {w - l, h, r}, 0.0);
+        lay(long_board, {0, 0, d}, {d - csw, h, l}, 90.0);
+    }
+}
+
+bool corner_shelf::is_bottom() const
+{
+    const interior_info* policy = get_interior_info();
+    return policy && get_position().y == policy->get_base_height();
+}
+
+corner_sub_shelf_short* corner_shelf::get_short_sub_shelf() const
+{
+    return m_short_id.empty() ? nullptr : dynamic_cast<corner_sub_shelf_short*>(get_child_object(m_short_id));
+}
+
+corner_sub_shelf_long* corner_shelf::get_long_sub_shelf() const
+{
+    return m_long_id.empty() ? nullptr : dynamic_cast<corner_sub_shelf_long*>(get_child_object(m_long_id));
+}
+
+// ---- Sub-shelves ----
+
+corner_sub_shelf::corner_sub_shelf(translation_repository* repository, const std::string& object_name)
+    : interior_object(repository)
+{
+    m_body.set_name(object_name);
+    set_size({5000, 250, 4000});
+    set_move_axes(vector3b(false, true, false));
+    m_body.set_brush(graphics::brush(graphics::color(244, 220, 186)));
+    m_front_outline.set_brush(graphics::brush(graphics::color(255, 255, 255, 1)));
+    m_front_outline.set_pen(graphics::pen(graphics::color(0, 0, 0), 1));
+}
+
+corner_sub_shelf::corner_sub_shelf(const corner_sub_shelf& other) = default;
+
+void corner_sub_shelf::on_set_color(const refcount_ptr<object_color>& old_color,
+                                    const refcount_ptr<object_color>& new_color)
+{
+    interior_object::on_set_color(old_color, new_color);
+    apply_color_to_primitive(&m_body, new_color, false);
+}
+
+void corner_sub_shelf::do_publish(unsigned flags)
+{
+    interior_object::do_publish(flags);
+    add_primitive(&m_body, CATEGORY_ALL_VIEWS, flags);
+    if (get_error_state() == 0) {
+        if (const corner_module* corner = find_parent_corner_module(this); corner && corner->get_error_state() != 0) {
+            set_error_state(corner->get_error_state());
+            set_error_msg_id(corner->get_error_msg_id());
+        }
+    }
+    add_primitive(&m_front_outline, CATEGORY_LINES | CATEGORY_FRONT, flags);
+}
+
+void corner_sub_shelf::recalc_primitives()
+{
+    interior_object::recalc_primitives();
+    const vector3<int> size = get_size();
+    m_body.set_size(vector3<double>(size));
+    m_front_outline.set_position(vector3<double>(0.0, 0.0, size.z + 250.0));
+    m_front_outline.set_size(vector3<double>(size.x, size.y, 20.0));
+    set_need_prim_update();
+}
+
+bool corner_sub_shelf::accept_object(object* o)
+{
+    if (dynamic_cast<shelf_led_strip*>(o)) {
+        return true;
+    }
+    return dynamic_cast<rod*>(o) != nullptr && o->class_id() != qrv_rod_basic;
+}
+
+object* corner_sub_shelf::get_delete_object(const vector3<double>&)
+{
+    return get_parent();
+}
+
+void corner_sub_shelf::on_set_size(const vector3<int>& old_size, const vector3<int>& new_size)
+{
+    interior_object::on_set_size(old_size, new_size);
+    std::vector<rod*> rods;
+    corner_collect(this, rods);
+    for (rod* r : rods) {
+        if (new_size.z < corner_rod_min_depth) {
+            r->mark_for_delete(true);
+        } else {
+            vector3<int> size = r->get_size();
+            size.x = new_size.x;
+            r->set_size(size);
+        }
+    }
+    std::vector<shelf_led_strip*> strips;
+    corner_collect(this, strips);
+    for (shelf_led_strip* strip : strips) {
+        if (!strip->readapt_in_parent()) {
+            strip->mark_for_delete(true);
+        }
+    }
+}
+
+void corner_sub_shelf::calc_env_dependencies()
+{
+    reset_error_state();
+    corner_module* corner = find_parent_corner_module(this);
+    if (!corner) {
+        return;
+    }
+    const vector3<int> size = get_size();
+    std::vector<turning_door*> doors;
+    corner_collect(corner, doors);
+    for (const turning_door* d : doors) {
+        if (std::lround(d->get_rotation()) != std::lround(get_rotation())) {
+            continue;
+        }
+        const vector3<int> p0 = transform_coords(vector3<int>(0, 0, 0), d, this);
+        const vector3<int> p1 = transform_coords(d->get_size(), d, this);
+        if (size.x < std::min(p0.x, p1.x) || std::max(p0.x, p1.x) < 0 || size.y < std::min(p0.y, p1.y) ||
+            std::max(p0.y, p1.y) < 0) {
+            continue;
+        }
+        for (const auto& [low, high] : d->get_hinge_ranges()) {
+            const int lower = transform_coords(vector3<int>(0, low, 0), d, this).y;
+            const int upper = transform_coords(vector3<int>(0, high, 0), d, this).y;
+            if (upper >= 0 && size.y >= lower) {
+                set_error_state(2);
+                set_error_msg_id("ERR_SHELF_HINGE_CONFLICT");
+            }
+        }
+    }
+}
+
+bool corner_sub_shelf::is_sliding_top() const
+{
+    const interior_info* policy = get_interior_info();
+    const object_space* space = get_object_space();
+    if (!policy || !policy->allows_shelf_option() || !space) {
+        return false;
+    }
+    const int top = local_to_world(get_size()).y;
+    return space->get_height() - corner_sliding_top_clearance < top && is_large();
+}
+
+corner_shelf* corner_sub_shelf::get_corner_shelf() const
+{
+    return dynamic_cast<corner_shelf*>(get_parent());
+}
+
+std::string corner_sub_shelf::with_line_and_rods(const std::string& text) const
+{
+    std::vector<rod*> rods;
+    corner_collect(const_cast<corner_sub_shelf*>(this), rods);
+    const std::string hung = rods.empty() ? "" : " (" + corner_translate(*this, "ODN_ROD") + ")";
+    return get_interior_info_name() + " " + text + hung;
+}
+
+std::string corner_sub_shelf_short::get_display_name() const
+{
+    std::string key = "ODN_CORNER_SUB_SHELF_SHORT";
+    if (const corner_shelf* s = get_corner_shelf(); s && s->is_bottom()) {
+        key = "ODN_CORNER_SUB_BOTTOM_PLATE_SHORT";
+    }
+    if (is_sliding_top()) {
+        key = "ODN_CORNER_SUB_SHELF_SHORT_SLIDING_TOP";
+    }
+    return with_line_and_rods(corner_translate(*this, key));
+}
+
+void corner_sub_shelf_short::calc_env_dependencies()
+{
+    corner_sub_shelf::calc_env_dependencies();
+    if (!find_parent_corner_module(this)) {
+        return;
+    }
+    const interior_info* policy = get_interior_info();
+    if (get_width() < (policy ? policy->get_corner_depth() : corner_default_corner_depth)) {
+        set_error_state(1);
+        add_error_msg_id_to_list("ERR_CORNER_SHORTSHELF_TOO_NARROW");
+    }
+}
+
+std::string corner_sub_shelf_long::get_display_name() const
+{
+    const bool sliding = is_sliding_top();
+    std::string key = sliding ? "ODN_CORNER_SUB_SHELF_LONG_SLIDING_TOP" : "ODN_CORNER_SUB_SHELF_LONG";
+    const corner_shelf* s = get_corner_shelf();
+    if (s && !s->get_short_sub_shelf()) {
+        key = sliding ? "ODN_SLIDING_TOP_SHELF" : "ODN_CONSTRUCTION_SHELF";
+    }
+    if (s && s->is_bottom()) {
+        key = s->get_short_sub_shelf() ? "ODN_CORNER_SUB_BOTTOM_PLATE_LONG" : "ODN_BOTTOM_SHELF";
+    }
+    return with_line_and_rods(corner_translate(*this, key));
+}
+
+std::string corner_sub_shelf::get_qtx_group_code() const
+{
+    return "I003";
+}
+
+bool corner_sub_shelf::is_large() const
+{
+    return get_width() >= corner_large_board || get_depth() >= corner_large_board;
+}
+
+object* corner_sub_shelf_short::do_clone() const
+{
+    return new corner_sub_shelf_short(*this);
+}
+
+std::string corner_sub_shelf_short::class_id() const
+{
+    return qrv_corner_sub_shelf_short;
+}
+
+object* corner_sub_shelf_long::do_clone() const
+{
+    return new corner_sub_shelf_long(*this);
+}
+
+std::string corner_sub_shelf_long::class_id() const
+{
+    return qrv_corner_sub_shelf_long;
+}
+
+// ---- Corner side ----
+
+corner_side::corner_side(translation_repository* repository) : interior_object(repository)
+{
+    set_size({5000, 250, 4000});
+    set_move_axes(vector3b(false, true, false));
+}
+
+object* corner_side::do_clone() const
+{
+    return new corner_side(*this);
+}
+
+void corner_side::on_set_color(const refcount_ptr<object_color>& old_color,
+                               const refcount_ptr<object_color>& new_color)
+{
+    interior_object::on_set_color(old_color, new_color);
+    apply_color_to_primitive(&m_body, new_color, false);
+}
+
+void corner_side::do_publish(unsigned flags)
+{
+    interior_object::do_publish(flags);
+    add_primitive(&m_body, CATEGORY_ALL_VIEWS, flags);
+    if (get_error_state() == 0) {
+        if (const auto* corner = dynamic_cast<const corner_module*>(get_parent());
+            corner && corner->get_error_state() != 0) {
+            set_error_state(corner->get_error_state());
+            set_error_msg_id(corner->get_error_msg_id());
+        }
+    }
+}
+
+void corner_side::recalc_primitives()
+{
+    interior_object::recalc_primitives();
+    m_body.set_size(vector3<double>(get_size()));
+    set_need_prim_update();
+}
+
+std::string corner_side::class_id() const
+{
+    return qrv_corner_side;
+}
+
+std::string corner_side::get_display_name() const
+{
+    return corner_translate(*this, "ODN_CORNER_SIDE");
+}
+
+void corner_side::calc_env_dependencies()
+{
+    reset_error_state();
+}
+
+vector3<int> corner_side::get_catalog_size() const
+{
+    const vector3<int> size = get_size();
+    return {size.z, size.y, size.x};
+}
+
+int corner_side::get_width_type() const
+{
+    return interior_object::get_depth_type();
+}
+
+int corner_side::get_depth_type() const
+{
+    return interior_object::get_width_type();
+}
+
+std::string corner_side::get_qtx_group_code() const
+{
+    return "I001";
+}
+
+void corner_side::fit_under_slopes()
+{
+    auto* corner = dynamic_cast<corner_module*>(get_parent());
+    if (!corner) {
+        return;
+    }
+    const interior_info* policy = corner->get_interior_info();
+    m_slope_fit.set_flags(true, true);
+    m_slope_fit.fit_box(this, {0, 0, 0}, get_size(),
+                        policy ? policy->get_backpanel_depth() : corner_side_default_backpanel_depth,
+                        get_object_space());
+    set_height(m_slope_fit.get_fitted_height());
+}
+
+std::string corner_side::get_backpanel_profile_text_key() const
+{
+    const auto* corner = dynamic_cast<const corner_module*>(get_parent());
+    return corner && corner->get_back_panel() ? "PRN_BACKPANEL_PROFILE" : "";
+}
+
+} // namespace zel

@@ -1,0 +1,16 @@
+// The catalogue classes of interiors/ filed in the object factory.
+// Only the class registry (plugin/class_registry.cpp) includes it.
+#pragma once
+
+#include "catalogue/base/class_registrar.h"
+#include "catalogue/base/type_ids.h"
+#include "catalogue/interiors/corner_parts.h"
+#include "modelbase/objects/object.h"
+
+inline void register_interiors_classes(factory_registrar<zel::object>& registrar)
+{
+    registrar.add<zel::corner_shelf>(zel::qrv_corner_shelf)
+        .add<zel::corner_sub_shelf_short>(zel::qrv_corner_sub_shelf_short)
+        .add<zel::corner_sub_shelf_long>(zel::qrv_corner_sub_shelf_long)
+        .add<zel::corner_side>(zel::qrv_corner_side);
+}

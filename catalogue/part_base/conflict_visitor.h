@@ -1,0 +1,93 @@
+// zel::conflict_visitor: the one conflict check between an object being
+// placed (or its placing box) and the objects it overlaps. Each overlapped
+// object accepts the visitor (falling back to its base classes); the visit of
+// its class judges the pair (test mode) or resolves it by cutting, moving or
+// deleting parts (resolve mode, 1). Placing tools, drag handlers, the
+// exact-position dialogs, the walled module's blocked check and the grip
+// check all run it the same way. The interior framework owns this class and
+// its operation names.
+//
+// The visits judge the classes that exist in the catalogue so far; a class
+// without a visit (nor one of a base class) makes accept answer false, which
+// the callers count as a conflict. Classes whose own accept is not built
+// yet reach the visit of their nearest base (interior part, catalogue
+// object, sloped object), which tells them apart by their dynamic type.
+// Defined in catalogue/interiors/conflict_visitor.cpp: its visits know the parts.
+#pragma once
+
+#include "modelbase/objects/visitor.h"
+
+namespace zel {
+
+class drawer;
+class drawer_sub_module_v2;
+class end_side;
+class interior_object;
+class plinth;
+class quorvane_object;
+class shelf;
+class sized_object;
+class sloped_object;
+class turning_door;
+class variable_size_drawer;
+class walled_module;
+class box_obstacle;
+
+class conflict_visitor : public visitor,
+                         public base_visitor<box_obstacle>,
+                         public base_visitor<shelf>,
+                         public base_visitor<walled_module>,
+                         public base_visitor<plinth>,
+                         public base_visitor<drawer>,
+                         public base_visitor<variable_size_drawer>,
+                         public base_visitor<drawer_sub_module_v2>,
+                         public base_visitor<interior_object>,
+                         public base_visitor<turning_door>,
+                         public base_visitor<end_side>,
+                         public base_visitor<quorvane_object>,
+                         public base_visitor<sloped_object>
+{
+public:
+    // 0 test, 1 resolve.
+    void set_mode(int mode);
+    int get_mode() const;
+    void set_placed_object(sized_object* placed);
+    sized_object* get_placed_object() const;
+    void set_placing_box(sized_object* box);
+    sized_object* get_placing_box() const;
+    // The verdict so far: a visit that finds a conflict sets it, one that
+    // adds none leaves it as it was.
+    bool get_conflict() const { return m_conflict; }
+    void set_conflict(bool conflict) { m_conflict = conflict; }
+
+    void visit(box_obstacle& v) override;
+    void visit(shelf& v) override;
+    void visit(walled_module& v) override;
+    void visit(plinth& v) override;
+    void visit(drawer& v) override;
+    void visit(variable_size_drawer& v) override;
+    void visit(drawer_sub_module_v2& v) override;
+    // Interior parts without a visit of their own class: side panels,
+    // interiors, lights, grips and the lines' parts by their type, then the
+    // interior-part rule.
+    void visit(interior_object& v) override;
+    void visit(turning_door& v) override;
+    // Only a door system may overlap an end side that carries none.
+    void visit(end_side& v) override;
+    // Catalogue objects outside the interiors: roofs, and covers replacing
+    // older covers.
+    void visit(quorvane_object& v) override;
+    // The door systems and their sloped parts: rails and door groups.
+    void visit(sloped_object& v) override;
+
+private:
+    bool resolving() const { return m_mode == 1; }
+    void conflict() { m_conflict = true; }
+
+    int m_mode = 0;
+    sized_object* m_placed = nullptr;
+    sized_object* m_box = nullptr;
+    bool m_conflict = false;
+};
+
+} // namespace zel

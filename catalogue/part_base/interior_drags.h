@@ -1,0 +1,13 @@
+// The drag handlers that interior parts hand out: interior_std_drag moves a
+// part within its module or into another one, interior_width_pos_drag moves
+// a part hung under a shelf sideways. One static instance of each lives while
+// the plug-in is loaded; parts return a pointer to it and never own it. The
+// interior editing owns these handlers and their names.
+// Defined by the editing tools (catalogue/editing/) once built; until then
+// catalogue/interiors/unbuilt_neighbours.cpp answers none.
+#pragma once
+
+class drag_handler;
+
+drag_handler* get_interior_std_drag();
+drag_handler* get_interior_width_pos_drag();

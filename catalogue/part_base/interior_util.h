@@ -1,0 +1,126 @@
+// Utilities of the interior framework that the product lines call: colours
+// on primitives, the conflict check of a placed part, the quantised
+// direction of a size, the division of a width into modules, the door frames
+// in front of an interior, keeping clear of angled walls, fitting a size to
+// a list of allowed sizes, and matching an interior's modules to the doors
+// in front of it. The interior framework owns them and their names.
+// Defined in catalogue/interiors/ (interior_util.cpp, interior_frame_match.cpp).
+#pragma once
+
+#include "graphics/vector3.h"
+#include "modelbase/colors/object_color.h"
+#include "util/refcount_ptr.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+class interior_info;
+
+namespace primitives {
+class basic_object;
+class custom;
+} // namespace primitives
+
+namespace zel {
+
+class floor_panel;
+class interior;
+class object;
+class object_space;
+class walled_interior;
+
+namespace doors {
+class frame;
+}
+
+// How a width divides into modules: count, how far the modules together
+// overshoot the available width (so many modules are 1 narrower), module width.
+struct module_division
+{
+    int count = 0;
+    int excess = 0;
+    int width = 0;
+};
+
+// The colour's brush, pen and texture on the primitive; a colour without
+// texture switches texturing off. Nothing for a null colour.
+void apply_color_to_primitive(primitives::basic_object* primitive, const refcount_ptr<object_color>& color,
+                              bool rotated);
+// Only brush and texture (a textured colour draws on a near-white brush); the pen stays.
+void apply_color_to_primitive_basic(primitives::basic_object* primitive,
+                                    const refcount_ptr<object_color>& color);
+// The colour as the named style of a custom shape.
+void apply_color_and_pen_to_primitive(primitives::custom* primitive, const refcount_ptr<object_color>& color,
+                                      const std::string& style_name);
+void copy_primitive_style(const primitives::basic_object* from, primitives::basic_object* to);
+// How far a is turned against b in the room, to whole degrees (halves to
+// even), in (-180, 180].
+int rounded_rotation_between(const object& a, const object& b);
+// Lets every object in conflict with a placed part accept a conflict visitor
+// of the mode (0 test, 1 resolve).
+void check_conflicts(object* part, int mode);
+// The rotation (0, 90, 180 or 270) of a size's direction, and the size turned into it.
+int quantize_direction(const vector3<int>& size, vector3<int>& out);
+// The equal division of an available width into modules with a gap between
+// them. A fixed count or a largest module width of -1 means none.
+module_division compute_module_division(const interior* run, int available_width, int gap, int fixed_count,
+                                        int max_module_width);
+// The door frames of the sliding-door systems parallel to the interior whose
+// front lies more than 0 and at most max_distance beyond the interior's depth.
+std::vector<doors::frame*> find_frames_in_front(const interior* run, int max_distance);
+// Moves a point (world coordinates) at which the object would stand so that
+// its footprint keeps the distance from every wall at an angle to it.
+bool keep_clear_of_angled_walls(const object* o, vector3<int>& point, int distance);
+// The top-level floor panels whose plan area overlaps the box of `o` at the
+// position and size (modelbase overlap_world_xz_area), in the object map's
+// order.
+std::vector<floor_panel*> find_floor_panels_under(object_space& space, const object* o,
+                                                  const vector3<int>& position, const vector3<int>& size);
+// The size unchanged when a pair holds it, else clamped to the nearest pair;
+// the pairs bound x and the second axis (2 depth, 1 height).
+vector3<int> fit_size_to_allowed_sizes(const vector3<int>& size,
+                                       const std::vector<std::pair<int, int>>& allowed, bool also_mirrored,
+                                       int second_axis = 2);
+
+// Rebuilds the modules of a walled interior so that the module boundaries
+// fall between the doors of a door frame in front of it. A working object,
+// made for one match.
+class interior_frame_match
+{
+public:
+    // (from, to) along the interior's x.
+    using position_range = std::pair<int, int>;
+
+    // One module of a planned run: its x and its width.
+    struct module_slot
+    {
+        int x = 0;
+        int width = 0;
+        bool operator==(const module_slot&) const = default;
+    };
+
+    // Nothing when the frame's system is not parallel to the interior or its
+    // doors lie beside it.
+    void match(walled_interior* run, doors::frame* door_frame);
+
+    // The doors of the frame as ranges of the interior's x, left to right:
+    // the outer ends at the system's wall attachments, pulled to the
+    // interior's ends when a module would not fit beside them. Empty when the
+    // system is not parallel to the interior.
+    static std::vector<position_range> collect_door_ranges(const walled_interior& run,
+                                                           const doors::frame& door_frame);
+    // Fills a stretch of the given length from x with modules of the line's
+    // two largest standard widths and one remainder of at least the smallest
+    // module width, or else with equal modules no wider than the widest
+    // module; side_thickness lies between neighbouring modules.
+    static std::vector<module_slot> split_range(int x, int length, int side_thickness, const interior_info& policy,
+                                                const object* sizing);
+    // The modules of the whole run between the outer allowances: equal
+    // modules left of the first and right of the last door range, the door
+    // ranges split where neighbouring doors meet.
+    static std::vector<module_slot> plan_modules(const walled_interior& run,
+                                                 const std::vector<position_range>& ranges);
+};
+
+} // namespace zel

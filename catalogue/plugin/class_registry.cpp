@@ -1,0 +1,56 @@
+// The registrations of the catalogue's classes: every folder's own function,
+// in each factory. A product line's classes are added to its folder's
+// function when the line is built; the registry's test lists the type
+// identifiers whose class does not exist yet.
+#include "catalogue/plugin/class_registry.h"
+
+#include "catalogue/assistants/assistants_classes.h"
+#include "catalogue/base/eo_type_ids.h"
+#include "catalogue/boards/boards_classes.h"
+#include "catalogue/data/col_repos.h"
+#include "catalogue/extras/extras_classes.h"
+#include "catalogue/grips/grips_classes.h"
+#include "catalogue/interiors/interiors_classes.h"
+#include "catalogue/turning_doors/turning_doors_classes.h"
+#include "modelbase/assistants/assistant.h"
+#include "modelbase/eo/eo_object.h"
+#include "modelbase/objects/object.h"
+
+namespace {
+
+factory_filing<zel::object> object_filing;
+factory_filing<zel::eo_object> eo_filing;
+factory_filing<zel::assistant> assistant_filing;
+
+} // namespace
+
+void register_all_classes(zel::object_factory& factory)
+{
+    factory_registrar<zel::object> registrar(factory, &catalogue_translations, object_filing);
+    register_extras_classes(registrar);
+    register_turning_doors_classes(registrar);
+    register_grips_classes(registrar);
+    register_boards_classes(registrar);
+    register_interiors_classes(registrar);
+}
+
+void register_eo_classes(zel::eo_object_factory& factory)
+{
+    // The two plain kinds are modelbase's; filed here so that they too get the catalogue translations.
+    factory_registrar<zel::eo_object> registrar(factory, &catalogue_translations, eo_filing);
+    registrar.add<zel::eo_object>(zel::EO_SIMPLE_CLASS_ID).add<zel::eo_sized_object>(zel::EO_SIZED_CLASS_ID);
+    register_extras_classes(registrar);
+}
+
+void register_assistant_classes(zel::assistant_factory& factory)
+{
+    factory_registrar<zel::assistant> registrar(factory, &catalogue_translations, assistant_filing);
+    register_assistants_classes(registrar);
+}
+
+void unregister_all_classes()
+{
+    object_filing.take_back();
+    eo_filing.take_back();
+    assistant_filing.take_back();
+}

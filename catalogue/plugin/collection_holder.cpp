@@ -1,0 +1,70 @@
+// The global collection holder and the plug-in's start-up.
+#include "catalogue/data/collection_holder.h"
+
+#include "catalogue/data/catalogue_models.h"
+#include "catalogue/data/col_repos.h"
+#include "catalogue/data/color_tables.h"
+#include "catalogue/data/grip_meshes.h"
+#include "catalogue/data/mail_templates.h"
+#include "catalogue/data/order_settings.h"
+#include "catalogue/data/plugin_settings.h"
+#include "catalogue/dialogs/plugin_dialogs.h"
+#include "catalogue/frames/catalogue_tools.h"
+#include "catalogue/plugin/class_registry.h"
+#include "catalogue/plugin/frame_cats.h"
+#include "catalogue/plugin/quorvane_collection.h"
+#include "catalogue/rules/rule_parameters.h"
+#include "modelbase/article/repositories.h"
+#include "modelbase/translation_repository.h"
+
+refcount_ptr<Quorvane_collection> collection_holder;
+
+Quorvane_collection* get_collection()
+{
+    return collection_holder.get();
+}
+
+loaded_catalogue* get_loaded_catalogue()
+{
+    return collection_holder.get();
+}
+
+zel::p_interface* current_host()
+{
+    Quorvane_collection* collection = get_collection();
+    return collection ? collection->get_host() : nullptr;
+}
+
+void create_collection(zel::p_interface* host, const plugin_locations& where)
+{
+    catalogue_translations.set_language("English");
+    register_rule_parameters();
+    collection_holder = refcount_ptr<Quorvane_collection>(new Quorvane_collection(host, where));
+    provide_settings_file(where);
+    read_startup_settings(where.settings_file);
+    register_catalogue_models(host, where.data_folder / "models");
+    if (qrv_settings.edition != Quorvane_collection::edition_regular) {
+        get_collection()->set_edition(qrv_settings.edition);
+    }
+    load_order_settings(*get_collection());
+    load_mail_templates();
+    install_plugin_dialogs();
+}
+
+void free_collection()
+{
+    release_catalogue_tools();
+    if (Quorvane_collection* collection = get_collection()) {
+        collection->free();
+    }
+    release_plugin_dialogs();
+    unregister_all_classes();
+    release_layers();
+    release_catalogue_window();
+    release_catalogue_colours();
+    unregister_grip_meshes();
+    // The rules hold leaves of the plug-in's classes: they go before it is unloaded.
+    zel::article::clear_subcode_repositories();
+    zel::article::clear_booltree_node_repositories();
+    unregister_rule_parameters();
+}

@@ -1,0 +1,65 @@
+// The catalogue window and its frames.
+#include "catalogue/plugin/frame_cats.h"
+
+#include "catalogue/frames/brantel_hanging_frame.h"
+#include "catalogue/frames/catalogue_frame.h"
+#include "catalogue/frames/interior_accessories_frame.h"
+#include "catalogue/frames/paneling_frame.h"
+
+#include <QApplication>
+
+TfFrameCats* fFrameCats = nullptr;
+
+template <class Frame>
+Frame* TfFrameCats::make_frame(const char* name)
+{
+    auto* frame = new Frame(name, this);
+    frame->hide();
+    m_frames.emplace_back(frame);
+    return frame;
+}
+
+TfFrameCats::TfFrameCats()
+    : QWidget(nullptr), frCatInterior19mm1(make_frame<catalogue_frame>("frCatInterior19mm1")),
+      frCatInteriorNewVardun19mm1(make_frame<catalogue_frame>("frCatInteriorNewVardun19mm1")),
+      frCatRundvik1(make_frame<catalogue_frame>("frCatRundvik1")),
+      frCatRundvik381(make_frame<catalogue_frame>("frCatRundvik381")),
+      frCatInteriorAccessories1(make_frame<TfrCatInteriorAccessories>("frCatInteriorAccessories1")),
+      frOstrelDoors1(make_frame<catalogue_frame>("frOstrelDoors1")),
+      frLumoplusDoors1(make_frame<catalogue_frame>("frLumoplusDoors1")),
+      frDornikDoors1(make_frame<catalogue_frame>("frDornikDoors1")),
+      frTarvelFramelessDoors1(make_frame<catalogue_frame>("frTarvelFramelessDoors1")),
+      frArlenDoors1(make_frame<catalogue_frame>("frArlenDoors1")),
+      frSelviDoors1(make_frame<catalogue_frame>("frSelviDoors1")),
+      frRundvikPaneling1(make_frame<TfrRundvikPaneling>("frRundvikPaneling1")),
+      frCatDoorAccessories1(make_frame<catalogue_frame>("frCatDoorAccessories1")),
+      frCatRundvikTurning1(make_frame<catalogue_frame>("frCatRundvikTurning1")),
+      frCatInteriorHalvoDeluxe1(make_frame<catalogue_frame>("frCatInteriorHalvoDeluxe1")),
+      frCatBrekko1(make_frame<catalogue_frame>("frCatBrekko1")),
+      frCatVelmoIn1(make_frame<catalogue_frame>("frCatVelmoIn1")),
+      frCatVelmoUp1(make_frame<catalogue_frame>("frCatVelmoUp1")),
+      frCatBrantelHanging1(make_frame<TfrCatBrantelHanging>("frCatBrantelHanging1")),
+      frCatPellamCommode1(make_frame<catalogue_frame>("frCatPellamCommode1"))
+{
+    setObjectName("fFrameCats");
+}
+
+TfFrameCats::~TfFrameCats()
+{
+    for (QPointer<catalogue_frame>& frame : m_frames) {
+        delete frame.data();
+    }
+}
+
+void create_catalogue_window()
+{
+    if (!fFrameCats && qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        fFrameCats = new TfFrameCats();
+    }
+}
+
+void release_catalogue_window()
+{
+    delete fFrameCats;
+    fFrameCats = nullptr;
+}

@@ -1,0 +1,105 @@
+#!/usr/bin/env python3
+"""The catalogue level check of check_includes.py on small fixture trees: it
+passes a tree that keeps its levels and fails, naming file and line, on each
+kind of wrong include."""
+import pathlib
+import subprocess
+import sys
+import tempfile
+import unittest
+
+CHECK = pathlib.Path(__file__).resolve().parent / "check_includes.py"
+
+LEVELS = """# The catalogue model
+
+## Levels
+
+| level | name | folders | what they hold |
+|---|---|---|---|
+| 1 | base | `base/` | the object base |
+| 2 | parts | `carcass/`, `drawers/` | parts |
+| 3 | assemblies | `interiors/` | interiors |
+| 4 | frames | `frames/` | windows |
+
+## The class tree
+
+| 9 | not a level | `stray/` | a table of another section |
+"""
+
+# A tree that keeps its levels: downward and same-level includes, Qt at the
+# frames' level, a wrong include only inside comments.
+GOOD = {
+    "catalogue/base/object.h": "#pragma once\n",
+    "catalogue/carcass/side.h": ('#pragma once\n#include "catalogue/base/object.h"\n'
+                                 '#include "catalogue/drawers/drawer.h"\n'),
+    "catalogue/drawers/drawer.h": '#pragma once\n#include "catalogue/carcass/side.h"\n',
+    "catalogue/interiors/module.cpp": '#include "catalogue/carcass/side.h"\n'
+                                      '// #include "catalogue/frames/window.h"\n'
+                                      '/* #include "catalogue/frames/window.h"\n   #include <QWidget> */\n',
+    "catalogue/frames/window.cpp": '#include "catalogue/interiors/module.h"\n#include <QWidget>\n',
+    "catalogue/CMakeLists.txt": "add_library(x OBJECT)\n",
+}
+
+# (case, file added to the good tree, its text, what the report must name)
+WRONG = [
+    ("upward include", "catalogue/carcass/corner.cpp",
+     '#include "catalogue/base/object.h"\n\n#include "catalogue/interiors/module.h"\n',
+     "catalogue/carcass/corner.cpp:3: level 2 includes catalogue/interiors/ of level 3"),
+    ("Qt header below the frames", "catalogue/interiors/host.cpp",
+     '#include "catalogue/carcass/side.h"\n#include <QApplication>\n',
+     "catalogue/interiors/host.cpp:2: level 3 (below the frames) includes <QApplication>"),
+    ("OpenGL header below the frames", "catalogue/base/mesh.h",
+     "#pragma once\n#include <GL/gl.h>\n",
+     "catalogue/base/mesh.h:2: level 1 (below the frames) includes <GL/gl.h>"),
+    ("folder without a level", "catalogue/core/service.cpp",
+     '#include "catalogue/base/object.h"\n',
+     "catalogue/core/: folder has no level in docs/catalogue-model.md"),
+    ("include of a folder without a level", "catalogue/drawers/box.cpp",
+     '#include "catalogue/stray/thing.h"\n',
+     "catalogue/drawers/box.cpp:1: includes catalogue/stray/, which has no level"),
+]
+
+
+def write_tree(root, files):
+    for rel, text in files.items():
+        path = root / rel
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_text(text)
+    (root / "docs").mkdir(exist_ok=True)
+    (root / "docs" / "catalogue-model.md").write_text(LEVELS)
+
+
+def run_check(root):
+    result = subprocess.run([sys.executable, str(CHECK), str(root)], capture_output=True, text=True)
+    return result.returncode, result.stdout
+
+
+class CatalogueLevelCheck(unittest.TestCase):
+    def test_a_tree_that_keeps_its_levels_passes(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            write_tree(pathlib.Path(tmp), GOOD)
+            status, out = run_check(pathlib.Path(tmp))
+            self.assertEqual(status, 0, out)
+            self.assertIn("Every catalogue folder includes only its own level and those below.", out)
+
+    def test_each_wrong_include_fails_naming_file_and_line(self):
+        for case, rel, text, expected in WRONG:
+            with self.subTest(case), tempfile.TemporaryDirectory() as tmp:
+                write_tree(pathlib.Path(tmp), {**GOOD, rel: text})
+                status, out = run_check(pathlib.Path(tmp))
+                self.assertEqual(status, 1, out)
+                self.assertIn(expected, out)
+                violations = [line for line in out.splitlines() if line.startswith("  catalogue/")]
+                self.assertEqual(violations, ["  " + expected], out)
+
+    def test_a_missing_levels_table_fails(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            write_tree(pathlib.Path(tmp), GOOD)
+            (pathlib.Path(tmp) / "docs" / "catalogue-model.md").write_text("# The catalogue model\n")
+            status, out = run_check(pathlib.Path(tmp))
+            self.assertEqual(status, 1, out)
+            self.assertIn("no levels table", out)
+
+
+if __name__ == "__main__":
+    unittest.main()
