@@ -19,6 +19,7 @@ inline constexpr const char* tools_3d = "ext_collection_3dtools";
 inline constexpr const char* exporter = "ext_collection_export";
 // Declared by the program; a plug-in may offer them.
 inline constexpr const char* startup = "ext_collection_startup";
+inline constexpr const char* assistants = "ext_collection_assistants";
 inline constexpr const char* mod_room_characteristics = "ext_collection_mod_room_characteristics";
 
 } // namespace zel::extension_names

@@ -174,6 +174,9 @@ void ext_collection_adjustroom::adjust_room() {}
 ext_collection_startup::ext_collection_startup() : interface_extension(names::startup) {}
 ext_collection_startup::~ext_collection_startup() = default;
 
+ext_collection_assistants::ext_collection_assistants() : interface_extension(names::assistants) {}
+ext_collection_assistants::~ext_collection_assistants() = default;
+
 ext_collection_modify_room_characteristics::ext_collection_modify_room_characteristics()
     : interface_extension(names::mod_room_characteristics)
 {

@@ -189,6 +189,17 @@ public:
     virtual std::string get_startup_subcollection() = 0;
 };
 
+// Declared by the program: whether the collection brings design assistants;
+// the program switches them on at its start when it does.
+class ext_collection_assistants : public interface_extension
+{
+public:
+    ext_collection_assistants();
+    ~ext_collection_assistants() override;
+
+    virtual bool has_assistants() = 0;
+};
+
 // Declared by the program: room values a collection may replace.
 class ext_collection_modify_room_characteristics : public interface_extension
 {

@@ -30,6 +30,8 @@ void pending_design_services::set_room_readjusted() {}
 
 void pending_design_services::use_assistants(bool) {}
 
+void pending_design_services::eval_assistant_states() {}
+
 void pending_design_services::new_document()
 {
     m_global.document_file.clear();

@@ -34,8 +34,10 @@ public:
     // Marks the room re-adjusted.
     virtual void set_room_readjusted() = 0;
 
-    // Design assistants: switches them on or off and evaluates their states.
+    // Design assistants: switches the assistant manager on or off (nothing
+    // else), and evaluates the assistants' states.
     virtual void use_assistants(bool on) = 0;
+    virtual void eval_assistant_states() = 0;
 
     // Design lifecycle.
     virtual void new_document() = 0;
@@ -65,6 +67,7 @@ public:
     void apply_room_plan(const room_template_plan& plan) override;
     void set_room_readjusted() override;
     void use_assistants(bool on) override;
+    void eval_assistant_states() override;
     void new_document() override;
     void push_snapshot() override;
     bool can_undo() override;

@@ -168,6 +168,12 @@ void design_model::use_assistants(bool on)
     m_global.use_assistants = on;
     if (m_assistants) {
         m_assistants->set_use_assistants(on);
+    }
+}
+
+void design_model::eval_assistant_states()
+{
+    if (m_assistants) {
         m_assistants->eval_assistant_states();
     }
 }

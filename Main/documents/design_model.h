@@ -76,6 +76,7 @@ public:
     void apply_room_plan(const room_template_plan& plan) override;
     void set_room_readjusted() override;
     void use_assistants(bool on) override;
+    void eval_assistant_states() override;
 
     // ---- New and closed designs, undo ----
 

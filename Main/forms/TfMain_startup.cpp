@@ -158,6 +158,9 @@ void TfMain::FormShow()
     lbGeometry->setVisible(true);
     miStripClientSeparator->setVisible(true);
     miStripClientInformation->setVisible(true);
+    // The design assistants run when the collection brings them.
+    auto* assistants = active_extension<ext_collection_assistants>(m_global, zel::extension_names::assistants);
+    m_shell->set_use_assistants(assistants && assistants->has_assistants());
     // The program's own OBJ export only where the collection asks for it.
     auto* main_menu = active_extension<ext_collection_mainmenu>(m_global, zel::extension_names::mainmenu);
     miExportObjWavefront->setVisible(main_menu && main_menu->show_obj_export());

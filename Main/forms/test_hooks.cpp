@@ -187,16 +187,16 @@ QMenu* open_menu()
     return popup && popup->isVisible() ? popup : nullptr;
 }
 
-void post_click_at(QWidget* target, const QPoint& local)
+void post_click_at(QWidget* target, const QPoint& local, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     const QPointF at(local);
     const QPointF global(target->mapToGlobal(local));
     QCoreApplication::postEvent(
-        target, new QMouseEvent(QEvent::MouseMove, at, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier));
+        target, new QMouseEvent(QEvent::MouseMove, at, global, Qt::NoButton, Qt::NoButton, modifiers));
     QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton,
-                                                        Qt::LeftButton, Qt::NoModifier));
+                                                        Qt::LeftButton, modifiers));
     QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton,
-                                                        Qt::NoButton, Qt::NoModifier));
+                                                        Qt::NoButton, modifiers));
 }
 
 // " size w,h,d" of a sized object; empty for others.
@@ -539,8 +539,9 @@ private:
                     trace_hook("the keys do not reach " + step.argument);
                 }
             }
-        } else if (step.verb == "moveto" || step.verb == "clickat") {
-            // "<path> <x> <y>": a point of the widget in its own pixels.
+        } else if (step.verb == "moveto" || step.verb == "clickat" || step.verb == "altclickat") {
+            // "<path> <x> <y>": a point of the widget in its own pixels;
+            // altclickat holds the Alt key (the delete modifier).
             std::istringstream in(step.argument);
             std::string path;
             int x = 0;
@@ -554,8 +555,19 @@ private:
                 QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseMove, at, widget->mapToGlobal(at),
                                                                     Qt::NoButton, Qt::NoButton, Qt::NoModifier));
             } else {
-                post_click_at(widget, QPoint(x, y));
+                post_click_at(widget, QPoint(x, y),
+                              step.verb == "altclickat" ? Qt::AltModifier : Qt::NoModifier);
             }
+        } else if (step.verb == "checked") {
+            // "<path>": whether the check box or button is checked.
+            auto* button = qobject_cast<QAbstractButton*>(find_named(step.argument));
+            trace_hook(!button                 ? "no button " + step.argument
+                       : button->isChecked() ? "checked " + step.argument + ": yes"
+                                             : "checked " + step.argument + ": no");
+        } else if (step.verb == "status") {
+            // The status bar's two panels.
+            trace_hook("status: " + m_window.status_panels[0]->text().toStdString() + " | " +
+                       m_window.status_panels[1]->text().toStdString());
         } else if (step.verb == "showtab") {
             // Clicks the tab of every tab control around the widget, the outermost first.
             QWidget* widget = qobject_cast<QWidget*>(find_named(step.argument));

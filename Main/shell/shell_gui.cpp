@@ -14,13 +14,18 @@ void shell_gui::set_use_assistants(bool on)
         return;
     }
     m_global.use_assistants = on;
+    // The plug-in reads the manager's switch: it scans the design for
+    // assistants when they are on and removes its own when they are off.
+    if (m_global.design) {
+        m_global.design->use_assistants(on);
+    }
     if (m_global.active_collection) {
         if (col_interface* collection = m_global.active_collection->get_collection_interface()) {
             collection->handle_message("ZEL2_TOGGLE_ASSISTANTS");
         }
     }
     if (m_global.design) {
-        m_global.design->use_assistants(on);
+        m_global.design->eval_assistant_states();
     }
 }
 

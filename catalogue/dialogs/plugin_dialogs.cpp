@@ -7,6 +7,7 @@
 #include "catalogue/dialogs/order_settings_form.h"
 #include "catalogue/dialogs/production_drawings_form.h"
 #include "catalogue/dialogs/tools_dialogs.h"
+#include "catalogue/frames/accessories_dialog.h"
 #include "modelbase/p_interface.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/ui/modal_dialog.h"
@@ -47,6 +48,7 @@ void install_plugin_dialogs()
         // The changes are in the design however the dialog was closed.
         return ok || dialog.changed_design();
     };
+    dialogs.accessories = [](const std::string& first_accessory) { return show_accessories_dialog(first_accessory); };
 }
 
 void release_plugin_dialogs()

@@ -3,6 +3,8 @@
 #include "catalogue/plugin/probe_report.h"
 
 #include "catalogue/base/quorvane_object.h"
+#include "catalogue/boards/board_info.h"
+#include "catalogue/boards/has_board_info.h"
 #include "catalogue/data/col_repos.h"
 #include "catalogue/data/collection_constants.h"
 #include "catalogue/data/collection_holder.h"
@@ -164,6 +166,22 @@ private:
     std::string m_type_id;
 };
 
+} // namespace
+
+probe_article probe_article_of(const zel::object& o)
+{
+    std::string code;
+    if (refcount_ptr<zel::article::subcode> master = zel::article::find_master_code(o.class_id())) {
+        code = master->get_code_string(o);
+    }
+    if (code.empty()) {
+        return {"-", "-"};
+    }
+    return {code, catalogue_price(code)};
+}
+
+namespace {
+
 // "<width>,<height>,<depth>" in tenths of a millimetre.
 bool parse_probe_size(const std::string& text, vector3<int>& size)
 {
@@ -174,8 +192,9 @@ bool parse_probe_size(const std::string& text, vector3<int>& size)
            comma2 == ',' && !(in >> rest);
 }
 
-// The object's code and price; with a size, the object is given that size first.
-std::string object_report(const std::string& type_id, const std::string& size_text)
+// The object's code and price; with a board, the object is made in that board,
+// and with a size, the object is given that size.
+std::string object_report(const std::string& type_id, const std::string& size_text, const std::string& board_name)
 {
     std::unique_ptr<zel::object> object(zel::create_object(type_id));
     const bool has_class = object != nullptr;
@@ -183,6 +202,16 @@ std::string object_report(const std::string& type_id, const std::string& size_te
         object = std::make_unique<probe_object>(type_id);
     }
     std::string line = "object " + type_id;
+    if (!board_name.empty()) {
+        auto* holder = dynamic_cast<has_board_info*>(object.get());
+        const board_info* board = find_board_info(board_name);
+        if (!holder || !board) {
+            ZEL_THROW_MSG(!board ? "the catalogue has no board \"" + board_name + "\""
+                                 : "an object of type " + type_id + " is not made of a board");
+        }
+        holder->set_board_info(board);
+        line += " @" + board_name;
+    }
     if (!size_text.empty()) {
         vector3<int> size;
         if (!parse_probe_size(size_text, size)) {
@@ -193,12 +222,8 @@ std::string object_report(const std::string& type_id, const std::string& size_te
         }
         line += " " + size_text;
     }
-    std::string code;
-    if (refcount_ptr<zel::article::subcode> master = zel::article::find_master_code(type_id)) {
-        code = master->get_code_string(*object);
-    }
-    return line + " class " + (has_class ? "yes" : "no") + " code " + (code.empty() ? "-" : code) +
-           " price " + (code.empty() ? "-" : catalogue_price(code)) + "\n";
+    const probe_article article = probe_article_of(*object);
+    return line + " class " + (has_class ? "yes" : "no") + " code " + article.code + " price " + article.price + "\n";
 }
 
 } // namespace
@@ -221,8 +246,9 @@ bool answer_probe_request(const std::vector<std::string>& request, std::string& 
             }
             return true;
         }
-        if ((request.size() == 2 || request.size() == 3) && request[0] == "object") {
-            answer = object_report(request[1], request.size() == 3 ? request[2] : std::string());
+        if (request.size() >= 2 && request.size() <= 4 && request[0] == "object") {
+            answer = object_report(request[1], request.size() >= 3 ? request[2] : std::string(),
+                                   request.size() == 4 ? request[3] : std::string());
             return true;
         }
     } catch (const zel_exception& e) {

@@ -43,6 +43,14 @@ bool ext_qrv_3dtools::show_camera_details()
     return true;
 }
 
+ext_qrv_assistants::ext_qrv_assistants() = default;
+ext_qrv_assistants::~ext_qrv_assistants() = default;
+
+bool ext_qrv_assistants::has_assistants()
+{
+    return true;
+}
+
 ext_qrv_export::ext_qrv_export(std::filesystem::path settings_file) : m_settings_file(std::move(settings_file)) {}
 ext_qrv_export::~ext_qrv_export() = default;
 

@@ -1,4 +1,4 @@
-// The collection's ten named extensions, each on the extension kind the
+// The collection's eleven named extensions, each on the extension kind the
 // program narrows it to, with the answers in which the catalogue differs from
 // the kind's base. The main menu, new/load/save, print, mail and command-line
 // extensions have their own files.
@@ -54,6 +54,16 @@ public:
     ~ext_qrv_3dtools() override;
 
     bool show_camera_details() override; // true
+};
+
+// The catalogue brings design assistants: the program switches them on at its start.
+class ext_qrv_assistants : public ext_collection_assistants
+{
+public:
+    ext_qrv_assistants();
+    ~ext_qrv_assistants() override;
+
+    bool has_assistants() override; // true
 };
 
 // The export to the QTX order system. It offers the program no export of its

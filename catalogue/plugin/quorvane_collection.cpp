@@ -137,9 +137,10 @@ void Quorvane_collection::open_plugin_document(const std::string& relative_path)
     QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file.string())));
 }
 
-std::array<interface_extension*, 10> Quorvane_collection::get_extensions_in_order()
+std::array<interface_extension*, 11> Quorvane_collection::get_extensions_in_order()
 {
-    return {&mainmenu, &newloadsave, &order_settings, &adjustroom, &print, &mail, &ui, &cmdline, &tools_3d, &exporter};
+    return {&mainmenu, &newloadsave, &order_settings, &adjustroom, &print,   &mail,
+            &ui,       &cmdline,     &tools_3d,       &exporter,   &assistants};
 }
 
 void Quorvane_collection::set_edition(int new_edition)

@@ -68,7 +68,7 @@ public:
     // (name, file in the image folder) of the assistants' pictures.
     static const std::vector<std::pair<const char*, const char*>>& assistant_icon_table();
     // In the order get_extension tries them.
-    std::array<interface_extension*, 10> get_extensions_in_order();
+    std::array<interface_extension*, 11> get_extensions_in_order();
     interface_extension* get_mail_extension() { return &mail; }
     ext_qrv_mainmenu& get_mainmenu() { return mainmenu; }
     ext_qrv_print& get_print() { return print; }
@@ -100,6 +100,7 @@ private:
     ext_qrv_cmdline cmdline;
     ext_qrv_3dtools tools_3d;
     ext_qrv_export exporter;
+    ext_qrv_assistants assistants;
 
     Quorvane_interface collection_interface;
 };

@@ -5,7 +5,9 @@
 //                       instead of the one beside the plug-in
 //   "counts"            "count <table> <n>" per table the start-up loaded
 //                       (also "count pictures" and "count textures")
-//   "object" <type id>  "object <id> class <yes|no> code <code|-> price <price|->"
+//   "object" <type id> [<size> [<board>]]
+//                       "object <id> [<size>] [@<board>] class <yes|no> code <code|-> price <price|->";
+//                       the object made in the board (empty: its own) and given the size (empty: its own)
 // Answers false (and a line saying why) for a request it does not know.
 #pragma once
 

@@ -8,10 +8,11 @@
 //   category <name id> <index> <id> layer <n> "<caption>"
 //   count <table> <n>                (also "count pictures" and "count textures")
 //   error <log line>                 (every error the start-up logged)
-//   object <type id> [<size>] class <yes|no> code <code|-> price <price|->
+//   object <type id> [<size>] [@<board>] class <yes|no> code <code|-> price <price|->
 // An object is made by its registered class, or else as a bare catalogue
 // object of that type id; "--object <type id>:<width>,<height>,<depth>" gives
-// it that size (tenths of a millimetre) first.
+// it that size (tenths of a millimetre), and "@<board name>" at the end makes
+// a panel in that board first.
 // or "failed <message>" when the plug-in does not start.
 // Exit status: 0 loaded without errors, 1 loaded with errors, 2 not started,
 // 3 bad arguments.
@@ -36,7 +37,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const usage = "usage: qrv_probe [--plugin <file>] [--database <file>] [--object <type "
-                          "id>[:<width>,<height>,<depth>]]...\n";
+                          "id>[:<width>,<height>,<depth>][@<board>]]...\n";
 
 struct probe_options
 {
@@ -165,12 +166,12 @@ int run_probe(const probe_options& options)
             status = errors.empty() ? 0 : 1;
             for (const std::string& object : options.objects) {
                 answer.clear();
-                const std::size_t colon = object.find(':');
-                if (colon == std::string::npos) {
-                    request({"object", object}, &answer);
-                } else {
-                    request({"object", object.substr(0, colon), object.substr(colon + 1)}, &answer);
-                }
+                const std::size_t at = object.find('@');
+                const std::string board = at == std::string::npos ? std::string() : object.substr(at + 1);
+                const std::string typed = object.substr(0, at);
+                const std::size_t colon = typed.find(':');
+                const std::string size = colon == std::string::npos ? std::string() : typed.substr(colon + 1);
+                request({"object", typed.substr(0, colon), size, board}, &answer);
                 std::cout << answer;
             }
         }

@@ -22,6 +22,7 @@
 #include "catalogue/drawers/variable_size_drawer.h"
 #include "catalogue/extras/end_side.h"
 #include "catalogue/extras/eo_board_object.h"
+#include "catalogue/extras/eo_interior_object.h"
 #include "catalogue/extras/wall_objects.h"
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/grips/grip_holder.h"
@@ -29,6 +30,7 @@
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/lines/line_parts.h"
 #include "catalogue/part_base/interior.h"
+#include "catalogue/policies/interior_info.h"
 #include "catalogue/rules/leaf_evaluation.h"
 #include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"
@@ -140,9 +142,17 @@ bool eval_board_collection::evaluate(const evaluatable& object) const
 bool eval_interior_collection::evaluate(const evaluatable& object) const
 {
     return evaluate_guarded(*this, [&] {
-        bool found = false;
-        const board_info* board = board_of(object, found);
-        return board != nullptr && compare_string(board->get_line_id(), false);
+        const interior_info* line = nullptr;
+        if (const auto* part = dynamic_cast<const interior_object*>(&object)) {
+            line = part->get_interior_info();
+        } else if (const auto* loose = dynamic_cast<const eo_interior_object*>(&object)) {
+            line = loose->get_interior_info_property()->get_interior_info();
+        } else {
+            bool found = false;
+            const board_info* board = board_of(object, found);
+            return board != nullptr && compare_string(board->get_line_id(), false);
+        }
+        return line != nullptr && compare_string(line->get_id(), false);
     });
 }
 

@@ -12,9 +12,8 @@
 
 namespace zel::article {
 
-// "PT_INTERIOR_COLLECTION": The id word of the part's product line (interior parts, loose interior parts) or
-// of its board's line (board holders, loose boards), as text. Interior parts and loose interior parts answer
-// false until the line policies give their id words.
+// "PT_INTERIOR_COLLECTION": The id word of the part's product line (interior parts, loose interior parts:
+// the line policy's id, false without a policy) or of its board's line (board holders, loose boards), as text.
 class eval_interior_collection : public booltree_leaf
 {
 public:

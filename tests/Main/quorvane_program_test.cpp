@@ -491,6 +491,101 @@ TEST_F(quorvane_program, ExtraArticlesAreEditedInTheirPropertyEditors)
     }
 }
 
+// The catalogue brings design assistants: they are on from the start (the
+// developer settings show them checked, and a saved design carries the
+// assistant manager), and the developer switch turns them off.
+TEST_F(quorvane_program, TheDesignAssistantsAreOnFromTheStartAndTheDeveloperSwitchTurnsThemOff)
+{
+    set_language("English");
+    const fs::path on = dir.path() / "assistants_on.xml";
+    const fs::path off = dir.path() / "assistants_off.xml";
+    const auto save_as = [](const fs::path& file) {
+        return "trigger aSaveAs; await QFileDialog; wait 2000; type " + file.string() +
+               "; wait 500; key Return; await none; wait 1000; ";
+    };
+    script = "wait 1500; click ROOM_SQUARE_3500; wait 800; trigger miDevSettings; wait 1000; "
+             "checked fDevSettings/cbAssistants; " +
+             save_as(on) + "click fDevSettings/cbAssistants; wait 800; checked fDevSettings/cbAssistants; " +
+             save_as(off) + "trigger aExit; await QMessageBox; key N; await none";
+    const run_result r = run("", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: checked fDevSettings/cbAssistants: yes",
+                                                "Test hook: click fDevSettings/cbAssistants",
+                                                "Test hook: checked fDevSettings/cbAssistants: no"}),
+              "");
+    for (const std::string& line : r.log) {
+        EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
+    }
+    ASSERT_TRUE(fs::exists(on));
+    ASSERT_TRUE(fs::exists(off));
+    std::ifstream on_file(on);
+    const std::string with(std::istreambuf_iterator<char>(on_file), {});
+    std::ifstream off_file(off);
+    const std::string without(std::istreambuf_iterator<char>(off_file), {});
+    EXPECT_NE(with.find("<assistant_manager"), std::string::npos) << "assistants on: the design carries them";
+    EXPECT_EQ(without.find("<assistant_manager"), std::string::npos) << "assistants off: the design has none";
+}
+
+// An end side of the 18 mm board chosen in the panelling frame's thickness
+// menu gets the 18 mm board's article code (it had the code of no board).
+TEST_F(quorvane_program, AnEndSideOfThe18mmBoardGetsItsBoardsArticleCode)
+{
+    set_language("English");
+    script = "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab frRundvikPaneling1; wait 800; "
+             "click frRundvikPaneling1/sbEndSide; wait 500; item mi18mm; wait 500; "
+             "moveto render_panel 717 70; wait 300; clickat render_panel 717 70; await fInteriorMeasure; wait 500; "
+             "click fInteriorMeasure/sbOK; await none; wait 800; design; "
+             "trigger aExit; await QMessageBox; key N; await none";
+    const run_result r = run("", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: item mi18mm", "Test hook: click fInteriorMeasure/sbOK",
+                                                "Test hook: design: qrv_end_side colour COL_CLEAF_C002 article ES18-0"}),
+              "");
+}
+
+// A placed end side under the mouse of the standard tool: the status bar
+// names it and its distances are measured (pictures under the build folder);
+// a click with the delete modifier deletes it, and Undo brings it back.
+TEST_F(quorvane_program, APlacedEndSideIsNamedUnderTheMouseDeletedWithTheModifierAndUndone)
+{
+    set_language("English");
+    const fs::path artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path hover = artifacts / "end_side_hovered.png";
+    fs::remove(hover);
+    // The room-height question is answered first, as a user does.
+    script = "wait 1500; key Return; await none; click ROOM_SQUARE_3500; wait 800; showtab frRundvikPaneling1; "
+             "wait 800; click frRundvikPaneling1/sbEndSide; wait 500; item mi22mm; wait 500; "
+             "moveto render_panel 717 70; wait 300; clickat render_panel 717 70; await fInteriorMeasure; wait 500; "
+             "click fInteriorMeasure/sbOK; await none; wait 800; design; moveto render_panel 600 300; wait 300; "
+             "status; moveto render_panel 717 80; wait 500; status; screenshot " +
+             hover.string() +
+             "; altclickat render_panel 717 80; wait 800; design; trigger aUndo; wait 800; design; "
+             "trigger aExit; await QMessageBox; key N; await none";
+    const run_result r = run("", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(zeltest::missing_in_order(
+                  r.log, {"Test hook: design: qrv_end_side colour COL_A003_WIT article ES22-070",
+                          "Test hook: status:  | (", "Test hook: status: End side", "Screenshot saved: " + hover.string(),
+                          "Test hook: altclickat render_panel 717 80", "Test hook: design",
+                          "Test hook: trigger aUndo", "Test hook: design: qrv_end_side colour COL_A003_WIT"}),
+              "");
+    // Nothing is left after the delete.
+    const auto containing = [](const std::string& text) {
+        return [text](const std::string& line) { return line.find(text) != std::string::npos; };
+    };
+    const auto deleted = std::find_if(r.log.begin(), r.log.end(), containing("Test hook: altclickat"));
+    ASSERT_NE(deleted, r.log.end());
+    const auto undo = std::find_if(deleted, r.log.end(), containing("Test hook: trigger aUndo"));
+    for (auto line = deleted; line != undo; ++line) {
+        EXPECT_EQ(line->find("design: qrv_end_side"), std::string::npos) << *line;
+    }
+    for (const std::string& line : r.log) {
+        EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
+    }
+    EXPECT_TRUE(fs::exists(hover));
+}
+
 TEST_F(quorvane_program, TheBrantelPageCarriesTheGripButtonsAndAGripButtonOpensItsColourMenu)
 {
     set_language("English");

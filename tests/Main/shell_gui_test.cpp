@@ -226,19 +226,25 @@ TEST_F(shell_window, AFeedbackPictureIsShownHiddenOrLogged)
     EXPECT_TRUE(feedback->isVisible());
 }
 
-TEST_F(shell_window, TheAssistantsSwitchTellsThePlugInOnlyOnAChange)
+// The plug-in reads the manager's switch when it is told: the manager is
+// switched first, the assistants are evaluated after the plug-in's answer.
+TEST_F(shell_window, TheAssistantsSwitchTellsThePlugInOnlyOnAChangeAfterTheManager)
 {
     start();
     using messages_fn = const std::vector<std::string>* (*)();
     auto messages = plugin_function<messages_fn>("zel_gui_test_messages");
     ASSERT_NE(messages, nullptr);
+    design.plugin_messages = [messages] { return messages()->size(); };
     global->use_assistants = false;
     shell->set_use_assistants(false);
     EXPECT_TRUE(messages()->empty());
     EXPECT_TRUE(design.assistants.empty());
     shell->set_use_assistants(true);
     EXPECT_EQ(*messages(), std::vector<std::string>({"ZEL2_TOGGLE_ASSISTANTS"}));
-    EXPECT_EQ(design.assistants, std::vector<bool>({true}));
+    EXPECT_EQ(design.assistants, std::vector<std::string>({"on after 0 messages", "eval after 1 messages"}));
+    shell->set_use_assistants(false);
+    EXPECT_EQ(design.assistants, std::vector<std::string>({"on after 0 messages", "eval after 1 messages",
+                                                           "off after 1 messages", "eval after 2 messages"}));
 }
 
 TEST_F(shell_window, TemplatePicturesStandInARowAndTheFirstIsSelected)

@@ -14,6 +14,7 @@
 #include <QTextEdit>
 
 #include <dlfcn.h>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -25,12 +26,20 @@ struct recording_design : design_services
     bool content = false;
     std::vector<room_template_plan> plans;
     int snapshots = 0, readjusted = 0, new_documents = 0, closed = 0;
-    std::vector<bool> assistants;
+    // "on", "off" (the manager's switch) and "eval", each with the number of
+    // messages the plug-in had been sent by then.
+    std::vector<std::string> assistants;
+    std::function<std::size_t()> plugin_messages = [] { return std::size_t{0}; };
 
     bool has_design_content() override { return content; }
     void apply_room_plan(const room_template_plan& plan) override { plans.push_back(plan); }
     void set_room_readjusted() override { ++readjusted; }
-    void use_assistants(bool on) override { assistants.push_back(on); }
+    void use_assistants(bool on) override { record_assistants(on ? "on" : "off"); }
+    void eval_assistant_states() override { record_assistants("eval"); }
+    void record_assistants(const std::string& call)
+    {
+        assistants.push_back(call + " after " + std::to_string(plugin_messages()) + " messages");
+    }
     void new_document() override { ++new_documents; }
     void push_snapshot() override { ++snapshots; }
     bool can_undo() override { return false; }

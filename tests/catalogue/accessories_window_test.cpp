@@ -1,7 +1,10 @@
 // The accessories dialog opened the ways the frames open it, on the seed
 // catalogue: focused on a category's first accessory that is not obsolete,
-// one undo step of the design after OK and none after Cancel.
+// one undo step of the design after OK and none after Cancel; the light
+// accessories assistant's action opens it on the one-channel switch.
+#include "catalogue/assistants/light_accessories_assistant.h"
 #include "catalogue/data/accessories.h"
+#include "catalogue/data/col_repos.h"
 #include "catalogue/data/collection_holder.h"
 #include "catalogue/frames/accessories_dialog.h"
 #include "catalogue/frames/interior_accessories_frame.h"
@@ -85,6 +88,23 @@ TEST_F(accessories_window, the_interior_button_opens_the_first_interior_accessor
     EXPECT_TRUE(show_accessories_dialog(first));
     EXPECT_EQ(focused, first);
     EXPECT_EQ(snapshots, 2);
+    host.space = nullptr;
+}
+
+TEST_F(accessories_window, the_light_assistants_list_action_opens_the_dialog_on_the_switch)
+{
+    provide_data();
+    start();
+    host.space = &space;
+    space.on_snapshot = [this](zel::object*) { ++snapshots; };
+    zel::light_accessories_assistant assistant(&catalogue_translations);
+    const zel::assistant_action open_list = assistant.get_action("ACTION_ACC_LIST");
+    ASSERT_TRUE(open_list);
+    answer_dialog(true, 1);
+    open_list(nullptr);
+    EXPECT_EQ(focused, "ACC_SHELF_LIGHT_SWITCH_1_CHANNEL");
+    EXPECT_EQ(get_collection()->get_accessory_index().at(focused)->get_amount(), 1);
+    EXPECT_EQ(snapshots, 1);
     host.space = nullptr;
 }
 

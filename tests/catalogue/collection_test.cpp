@@ -162,7 +162,7 @@ TEST_F(catalogue, ten_extensions_answer_by_their_exact_names)
     namespace names = zel::extension_names;
     const char* all[] = {names::mainmenu, names::newloadsave, names::order_settings, names::adjustroom,
                          names::print,    names::mail,        names::ui,             names::cmdline,
-                         names::tools_3d, names::exporter};
+                         names::tools_3d, names::exporter,    names::assistants};
     std::set<interface_extension*> distinct;
     for (const char* name : all) {
         interface_extension* extension = collection_interface->get_extension(name);
@@ -170,12 +170,12 @@ TEST_F(catalogue, ten_extensions_answer_by_their_exact_names)
         EXPECT_EQ(extension->get_name(), name);
         distinct.insert(extension);
     }
-    EXPECT_EQ(distinct.size(), 10u);
+    EXPECT_EQ(distinct.size(), 11u);
     EXPECT_NE(find_extension<ext_collection_ui>(collection_interface, names::ui), nullptr);
     EXPECT_NE(find_extension<ext_collection_print>(collection_interface, names::print), nullptr);
     EXPECT_EQ(collection_interface->get_extension("EXT_COLLECTION_UI"), nullptr);
     EXPECT_EQ(collection_interface->get_extension(names::startup), nullptr);
-    EXPECT_EQ(collection_interface->get_extensions().size(), 9u);
+    EXPECT_EQ(collection_interface->get_extensions().size(), 10u);
     EXPECT_EQ(collection_interface->get_extensions().count(names::mail), 0u);
 }
 
@@ -185,7 +185,7 @@ TEST_F(catalogue, fixed_mail_settings_add_the_mail_extension_to_the_list)
     write_settings("[mail]\nuse_fixed_settings=1\n");
     start();
     auto extensions = get_collection()->get_interface()->get_extensions();
-    EXPECT_EQ(extensions.size(), 10u);
+    EXPECT_EQ(extensions.size(), 11u);
     EXPECT_EQ(extensions.at(zel::extension_names::mail)->get_name(), zel::extension_names::mail);
 }
 

@@ -94,6 +94,9 @@ const std::vector<answer_row>& answer_rows()
          [](col_interface* c) { return yes_no(kind<print>(c, names::print)->replaces_order_drawings()); }, "false"},
         {"mainmenu show_obj_export",
          [](col_interface* c) { return yes_no(kind<mainmenu>(c, names::mainmenu)->show_obj_export()); }, "false"},
+        {"assistants has_assistants", [](col_interface* c) {
+             return yes_no(kind<ext_collection_assistants>(c, names::assistants)->has_assistants());
+         }, "true"},
         {"mail is of the mail kind",
          [](col_interface* c) { return yes_no(find_extension<ext_collection_mail>(c, names::mail) != nullptr); },
          "true"},

@@ -183,10 +183,11 @@ void use_the_plugin(bound_plugin& plugin, program_host& host, platform::ui::scri
     EXPECT_NE(find_extension<ext_collection_3dtools>(collection_interface, names::tools_3d), nullptr);
     EXPECT_NE(find_extension<ext_collection_export>(collection_interface, names::exporter), nullptr);
     EXPECT_NE(collection_interface->get_extension(names::mail), nullptr);
+    EXPECT_NE(find_extension<ext_collection_assistants>(collection_interface, names::assistants), nullptr);
     for (const auto& [name, extension] : collection_interface->get_extensions()) {
         EXPECT_EQ(extension->get_name(), name);
     }
-    EXPECT_EQ(collection_interface->get_extensions().size(), 9u) << "no mail extension without fixed settings";
+    EXPECT_EQ(collection_interface->get_extensions().size(), 10u) << "no mail extension without fixed settings";
     EXPECT_TRUE(collection_interface->is_language_supported("spanish"));
     EXPECT_FALSE(collection_interface->is_language_supported("Italian"));
     EXPECT_NE(collection_interface->get_text("TEXT_PLAIN"), "");

@@ -208,5 +208,25 @@ TEST(probe, an_object_given_by_type_and_size_gets_the_code_of_its_rules)
               std::vector<std::string>{"failed the size \"8000,190\" is not <width>,<height>,<depth>"});
 }
 
+// A panel made in a board named after "@": the board's code and price; a board
+// the catalogue does not have, or an object not made of a board, is refused.
+TEST(probe, an_object_in_a_board_gets_the_code_and_price_of_that_board)
+{
+    scoped_home home;
+    const probe_run run = run_probe("--plugin " + plugin_file +
+                                    " --object qrv_end_side:220,24000,7000@board_interior18mm"
+                                    " --object qrv_floor_panel@board_interior19mm"
+                                    " --object qrv_end_side@board_nowhere --object qrv_shelf@board_rundvik");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.starting("object "),
+              (std::vector<std::string>{
+                  "object qrv_end_side @board_interior18mm 220,24000,7000 class yes code ES18-070 price 105",
+                  "object qrv_floor_panel @board_interior19mm class yes code FLO19-050 price 40",
+              }));
+    EXPECT_EQ(run.starting("failed "),
+              (std::vector<std::string>{"failed the catalogue has no board \"board_nowhere\"",
+                                        "failed an object of type qrv_shelf is not made of a board"}));
+}
+
 } // namespace catalogue_probe_test
 } // namespace qrvtest

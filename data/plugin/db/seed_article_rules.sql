@@ -105,3 +105,152 @@ INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('LB22-050', 49.0), ('LB22-070', 65.0), ('LB22-102', 85.0), ('LB22-125', 99.0),
     ('LB38-050', 79.0), ('LB38-070', 95.0),
     ('LB19-050', 45.0), ('LB19-070', 59.0), ('LB19-102', 75.0);
+
+-- ---- The other boards of the panelling frame's thickness menus ----
+-- Stand-ins chosen for the demo, as above: "18" the interior 18 mm board,
+-- "HG" the 22 mm high-gloss board, "O19" the old 19 mm interior board; every
+-- panel the frame offers in a board (end sides and floor panels in its six
+-- boards, fitting panels in its four) is priced at every depth class the
+-- board's depth allows.
+INSERT INTO "BooltreeNodes" ("BooltreeNodeID", "BooltreeNodeType") VALUES
+    ('N_BOARD_18', 0), ('N_BOARD_HG', 0), ('N_BOARD_O19', 0);
+INSERT INTO "BooltreeLeafNodes" ("BooltreeNodeID", "PropertyType", "Value", "PropertyOperator", "Negate") VALUES
+    ('N_BOARD_18', 'PT_BOARD_COLLECTION', 'board_interior18mm', 0, 0),
+    ('N_BOARD_HG', 'PT_BOARD_COLLECTION', 'board_highgloss', 0, 0),
+    ('N_BOARD_O19', 'PT_BOARD_COLLECTION', 'board_interior19mm', 0, 0);
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('A_BOARD_18', 0), ('A_BOARD_HG', 0), ('A_BOARD_O19', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('A_BOARD_18', '18'), ('A_BOARD_HG', 'HG'), ('A_BOARD_O19', 'O19');
+INSERT INTO "ConditionalSubcodes" ("ConditionalSubcodeID", "SubcodeID", "BooltreeNodeID") VALUES
+    ('C_BOARD_18', 'A_BOARD_18', 'N_BOARD_18'), ('C_BOARD_HG', 'A_BOARD_HG', 'N_BOARD_HG'),
+    ('C_BOARD_O19', 'A_BOARD_O19', 'N_BOARD_O19');
+INSERT INTO "SubcodesSelector" ("SubCodeID", "ConditionalSubcodeID", "SequenceNr") VALUES
+    ('SEL_BOARD', 'C_BOARD_18', 5), ('SEL_BOARD', 'C_BOARD_HG', 6), ('SEL_BOARD', 'C_BOARD_O19', 7);
+-- Stand-in prices.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('ES18-050', 85.0), ('ES18-070', 105.0), ('ES18-102', 132.0),
+    ('ESHG-050', 149.0), ('ESHG-070', 179.0),
+    ('ESO19-050', 79.0), ('ESO19-070', 99.0), ('ESO19-102', 125.0),
+    ('FL18-050', 42.0), ('FL18-070', 55.0), ('FL18-102', 75.0),
+    ('FL19-050', 40.0), ('FL19-070', 52.0), ('FL19-102', 72.0),
+    ('FLHG-050', 69.0), ('FLHG-070', 89.0),
+    ('FL38-050', 65.0), ('FL38-070', 85.0),
+    ('FLO19-050', 40.0), ('FLO19-070', 52.0), ('FLO19-102', 72.0),
+    ('FP18-050', 37.0), ('FP18-070', 47.0), ('FP18-102', 62.0),
+    ('FP19-102', 60.0), ('FP22-102', 65.0), ('FP22-125', 79.0),
+    ('FPO19-050', 35.0), ('FPO19-070', 45.0), ('FPO19-102', 60.0);
+
+-- ---- Grips and grip grooves ----
+-- Stand-ins chosen for the demo: each grip the grips frame offers, and the
+-- grip grooves, is one article of its kind ("GR-" and its name) whatever its
+-- colour.
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('A_GRIP_INTERNAL', 0),
+    ('A_GRIP_KNOB', 0),
+    ('A_GRIP_D_160', 0),
+    ('A_GRIP_D_320', 0),
+    ('A_GRIP_D_1104', 0),
+    ('A_GRIP_ZUBOR', 0),
+    ('A_GRIP_HOLLIN_KNOB', 0),
+    ('A_GRIP_HOLLIN_DHANDLE', 0),
+    ('A_GRIP_HOLLIN_TAP', 0),
+    ('A_GRIP_SQUARE_NARROW', 0),
+    ('A_GRIP_SQUARE_WIDE', 0),
+    ('A_GRIP_KRELLIN', 0),
+    ('A_GRIP_LEATHER', 0),
+    ('A_GRIP_FENDRO', 0),
+    ('A_GRIP_PULL', 0),
+    ('A_GRIP_ASMIRA', 0),
+    ('A_GRIP_DUMAREL', 0),
+    ('A_GRIP_CUSTOM', 0),
+    ('A_GRIP_KRELLIN_HANDLE_240', 0),
+    ('A_GRIP_KRELLIN_HANDLE_1040', 0),
+    ('A_GRIP_MUNSEL_HANDLE_250', 0),
+    ('A_GRIP_MUNSEL_HANDLE_500', 0),
+    ('A_GRIP_MUNSEL_HANDLE_1150', 0),
+    ('A_GRIP_D_WOOD', 0),
+    ('A_GRIP_KNOB_WOOD', 0),
+    ('A_GROOVES_HOLDER', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('A_GRIP_INTERNAL', 'GR-INTERNAL'),
+    ('A_GRIP_KNOB', 'GR-KNOB'),
+    ('A_GRIP_D_160', 'GR-D-160'),
+    ('A_GRIP_D_320', 'GR-D-320'),
+    ('A_GRIP_D_1104', 'GR-D-1104'),
+    ('A_GRIP_ZUBOR', 'GR-ZUBOR'),
+    ('A_GRIP_HOLLIN_KNOB', 'GR-HOLLIN-KNOB'),
+    ('A_GRIP_HOLLIN_DHANDLE', 'GR-HOLLIN-DHANDLE'),
+    ('A_GRIP_HOLLIN_TAP', 'GR-HOLLIN-TAP'),
+    ('A_GRIP_SQUARE_NARROW', 'GR-SQUARE-NARROW'),
+    ('A_GRIP_SQUARE_WIDE', 'GR-SQUARE-WIDE'),
+    ('A_GRIP_KRELLIN', 'GR-KRELLIN'),
+    ('A_GRIP_LEATHER', 'GR-LEATHER'),
+    ('A_GRIP_FENDRO', 'GR-FENDRO'),
+    ('A_GRIP_PULL', 'GR-PULL'),
+    ('A_GRIP_ASMIRA', 'GR-ASMIRA'),
+    ('A_GRIP_DUMAREL', 'GR-DUMAREL'),
+    ('A_GRIP_CUSTOM', 'GR-CUSTOM'),
+    ('A_GRIP_KRELLIN_HANDLE_240', 'GR-KRELLIN-HANDLE-240'),
+    ('A_GRIP_KRELLIN_HANDLE_1040', 'GR-KRELLIN-HANDLE-1040'),
+    ('A_GRIP_MUNSEL_HANDLE_250', 'GR-MUNSEL-HANDLE-250'),
+    ('A_GRIP_MUNSEL_HANDLE_500', 'GR-MUNSEL-HANDLE-500'),
+    ('A_GRIP_MUNSEL_HANDLE_1150', 'GR-MUNSEL-HANDLE-1150'),
+    ('A_GRIP_D_WOOD', 'GR-D-WOOD'),
+    ('A_GRIP_KNOB_WOOD', 'GR-KNOB-WOOD'),
+    ('A_GROOVES_HOLDER', 'GR-GROOVES');
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('A_GRIP_INTERNAL', 'qrv_grip_internal'),
+    ('A_GRIP_KNOB', 'qrv_grip_knob'),
+    ('A_GRIP_D_160', 'qrv_grip_d_160'),
+    ('A_GRIP_D_320', 'qrv_grip_d_320'),
+    ('A_GRIP_D_1104', 'qrv_grip_d_1104'),
+    ('A_GRIP_ZUBOR', 'qrv_grip_zubor'),
+    ('A_GRIP_HOLLIN_KNOB', 'qrv_grip_hollin_knob'),
+    ('A_GRIP_HOLLIN_DHANDLE', 'qrv_grip_hollin_dhandle'),
+    ('A_GRIP_HOLLIN_TAP', 'qrv_grip_hollin_tap'),
+    ('A_GRIP_SQUARE_NARROW', 'qrv_grip_square_narrow'),
+    ('A_GRIP_SQUARE_WIDE', 'qrv_grip_square_wide'),
+    ('A_GRIP_KRELLIN', 'qrv_grip_krellin'),
+    ('A_GRIP_LEATHER', 'qrv_grip_leather'),
+    ('A_GRIP_FENDRO', 'qrv_grip_fendro'),
+    ('A_GRIP_PULL', 'qrv_grip_pull'),
+    ('A_GRIP_ASMIRA', 'qrv_grip_asmira'),
+    ('A_GRIP_DUMAREL', 'qrv_grip_dumarel'),
+    ('A_GRIP_CUSTOM', 'qrv_grip_custom'),
+    ('A_GRIP_KRELLIN_HANDLE_240', 'qrv_grip_krellin_handle_240'),
+    ('A_GRIP_KRELLIN_HANDLE_1040', 'qrv_grip_krellin_handle_1040'),
+    ('A_GRIP_MUNSEL_HANDLE_250', 'qrv_grip_munsel_handle_250'),
+    ('A_GRIP_MUNSEL_HANDLE_500', 'qrv_grip_munsel_handle_500'),
+    ('A_GRIP_MUNSEL_HANDLE_1150', 'qrv_grip_munsel_handle_1150'),
+    ('A_GRIP_D_WOOD', 'qrv_grip_d_wood'),
+    ('A_GRIP_KNOB_WOOD', 'qrv_grip_knob_wood'),
+    ('A_GROOVES_HOLDER', 'qrv_grooves_holder');
+-- Stand-in prices.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('GR-INTERNAL', 4.0),
+    ('GR-KNOB', 6.0),
+    ('GR-D-160', 9.0),
+    ('GR-D-320', 12.0),
+    ('GR-D-1104', 24.0),
+    ('GR-ZUBOR', 14.0),
+    ('GR-HOLLIN-KNOB', 8.0),
+    ('GR-HOLLIN-DHANDLE', 11.0),
+    ('GR-HOLLIN-TAP', 10.0),
+    ('GR-SQUARE-NARROW', 7.0),
+    ('GR-SQUARE-WIDE', 8.0),
+    ('GR-KRELLIN', 9.0),
+    ('GR-LEATHER', 15.0),
+    ('GR-FENDRO', 13.0),
+    ('GR-PULL', 10.0),
+    ('GR-ASMIRA', 12.0),
+    ('GR-DUMAREL', 12.0),
+    ('GR-CUSTOM', 15.0),
+    ('GR-KRELLIN-HANDLE-240', 16.0),
+    ('GR-KRELLIN-HANDLE-1040', 29.0),
+    ('GR-MUNSEL-HANDLE-250', 18.0),
+    ('GR-MUNSEL-HANDLE-500', 26.0),
+    ('GR-MUNSEL-HANDLE-1150', 39.0),
+    ('GR-D-WOOD', 19.0),
+    ('GR-KNOB-WOOD', 9.0),
+    ('GR-GROOVES', 18.0);

@@ -388,7 +388,9 @@ INSERT INTO "ColGrpColors" ("ColorGroupID", "ColorID", "Sequence") VALUES
     ('ALLOWED_SIDELIGHT_PROFILE', 'COL_Z002_ZWART', 20),
     ('MELAMINE_ACCENT', 'COL_A020_ANTRACIET', 10),
     ('MELAMINE_ACCENT', 'COL_A040_SATIJNGRIJS', 20),
-    ('MELAMINE_ACCENT', 'COL_A001_ZWART', 30);
+    ('MELAMINE_ACCENT', 'COL_A001_ZWART', 30),
+    -- The Dalent boards start in the boards' default white, so their group holds it.
+    ('DALENT_INTERIOR_ALL', 'COL_A003_WIT', 30);
 
 INSERT INTO "ColGrpGroups" ("ColorGroupID", "SubColorGroupID", "Sequence") VALUES
     ('ALL_TEXTILE', 'LLOYD_LOOM', 10),

@@ -33,6 +33,10 @@ struct plain_startup : ext_collection_startup
     bool use_perspective_projection() override { return false; }
     std::string get_startup_subcollection() override { return {}; }
 };
+struct plain_assistants : ext_collection_assistants
+{
+    bool has_assistants() override { return true; }
+};
 struct plain_room : ext_collection_modify_room_characteristics
 {
     double room_template_scale() override { return 1.0; }
@@ -69,12 +73,14 @@ TEST(extension_bases, each_kind_carries_its_name)
     kinds.emplace_back(std::make_unique<ext_collection_adjustroom>(), n::adjustroom);
     kinds.emplace_back(std::make_unique<plain_startup>(), n::startup);
     kinds.emplace_back(std::make_unique<plain_room>(), n::mod_room_characteristics);
+    kinds.emplace_back(std::make_unique<plain_assistants>(), n::assistants);
     for (const auto& [extension, name] : kinds) {
         EXPECT_EQ(extension->get_name(), name);
     }
     EXPECT_STREQ(n::exporter, "ext_collection_export");
     EXPECT_STREQ(n::tools_3d, "ext_collection_3dtools");
     EXPECT_STREQ(n::mod_room_characteristics, "ext_collection_mod_room_characteristics");
+    EXPECT_STREQ(n::assistants, "ext_collection_assistants");
 }
 
 TEST(extension_bases, answers_of_the_bases)

@@ -3,7 +3,9 @@
 // framed error texts, the drag handler and placing again in the parent.
 #include "interior_support.h"
 
+#include "catalogue/extras/eo_interior_object.h"
 #include "catalogue/part_base/interior_drags.h"
+#include "catalogue/rules/rule_leaves.h"
 
 
 namespace catalogue_interiors_interior_object_test {
@@ -256,6 +258,25 @@ TEST_F(InteriorObject, TheArticleCodeComesFromTheLineWithTheGroupCodeAsFallback)
         const zel::has_qtx_article_code& order_view = shelf;
         EXPECT_EQ(order_view.get_qtx_article_code(), r.expected) << "the order export's view";
     }
+}
+
+// "PT_INTERIOR_COLLECTION" compares the id word of the line of a part and of
+// a loose interior part; either without a line answers false.
+TEST_F(InteriorObject, TheLineRuleComparesTheLineOfAPartAndOfALooseInteriorPart)
+{
+    zel::article::eval_interior_collection rule;
+    rule.set_compare_value("test_line");
+    part shelf;
+    zel::eo_interior_object loose(nullptr);
+    EXPECT_FALSE(rule.evaluate(shelf)) << "a part without a line";
+    EXPECT_FALSE(rule.evaluate(loose)) << "a loose part without a line";
+    shelf.set_interior_info(&line);
+    loose.get_interior_info_property()->set_interior_info(&line);
+    EXPECT_TRUE(rule.evaluate(shelf));
+    EXPECT_TRUE(rule.evaluate(loose));
+    rule.set_compare_value("other_line");
+    EXPECT_FALSE(rule.evaluate(shelf));
+    EXPECT_FALSE(rule.evaluate(loose));
 }
 
 TEST_F(InteriorObject, ErrorTextsAreFramedAndWordedByTheLine)
