@@ -86,6 +86,12 @@ public:
     void write_dealer_data();
     void write_last_used_path(const std::string& file);
     void write_last_used_cam_path(const std::string& file);
+    // What load_settings could not read in the settings file (its lines and
+    // values, each with the value used instead); told once by tell_settings_problems.
+    std::vector<std::string> settings_problems;
+    // Tells the user the settings problems (once a run, not in a print run;
+    // the main window does when it first shows); true when told.
+    bool tell_settings_problems();
     // non_orderly_exit and last_saved_undo from the undo folder: the newest
     // snapshot of a run that did not end orderly (none: both cleared).
     void find_unfinished_run();

@@ -57,9 +57,51 @@ void cls_global::write_setting(Write write)
     }
 }
 
+namespace {
+
+// Reads values of the settings file and notes each one that is there but not
+// a number, with the value used instead.
+class settings_reader
+{
+public:
+    settings_reader(const platform::ini_file& file, std::vector<std::string>& problems)
+        : m_file(file), m_problems(problems)
+    {
+    }
+    bool read_bool(const char* section, const char* name, bool default_value) const
+    {
+        check(section, name, default_value ? "1" : "0");
+        return m_file.read_bool(section, name, default_value);
+    }
+    int read_int(const char* section, const char* name, int default_value) const
+    {
+        check(section, name, std::to_string(default_value));
+        return m_file.read_int(section, name, default_value);
+    }
+
+private:
+    void check(const char* section, const char* name, const std::string& used) const
+    {
+        // A value that is read takes neither default.
+        if (m_file.value_exists(section, name) && m_file.read_int(section, name, 0) != m_file.read_int(section, name, 1)) {
+            m_problems.push_back(std::string("[") + section + "] " + name + "=" +
+                                 m_file.read_string(section, name, "") + ": not a number; " + used + " is used");
+        }
+    }
+
+    const platform::ini_file& m_file;
+    std::vector<std::string>& m_problems;
+};
+
+} // namespace
+
 void cls_global::load_settings()
 {
-    const platform::ini_file& file = *settings;
+    settings_problems.clear();
+    for (const std::string& line : settings->unreadable_lines()) {
+        settings_problems.push_back(line + " (skipped)");
+    }
+    const settings_reader file(*settings, settings_problems);
     show_splash_screen = file.read_bool(key::debug, key::show_splash_screen, true);
     specular_highlights = file.read_bool(key::debug, key::specular_highlights, false);
     draw_contours = file.read_bool(key::debug, key::draw_contours, true);
@@ -76,18 +118,57 @@ void cls_global::load_settings()
     show_confirmations = file.read_bool(key::debug, key::show_confirmations, true);
     ruler_size = file.read_int(key::display, key::ruler_size, 22);
     room_selector_wall_width = file.read_int(key::display, key::room_selector_wall_width, 3);
-    language = file.read_string(key::preferences, key::language, zel::language_names[2]);
-    order_db_folder = file.read_string(key::preferences, key::order_db_path, order_db_folder.string());
-    order_folder = file.read_string(key::preferences, key::order_path, order_folder.string());
+    language = settings->read_string(key::preferences, key::language, zel::language_names[2]);
+    order_db_folder = settings->read_string(key::preferences, key::order_db_path, order_db_folder.string());
+    order_folder = settings->read_string(key::preferences, key::order_path, order_folder.string());
     start_monitor = file.read_int(key::display, key::start_monitor, -1);
+    for (const std::string& problem : settings_problems) {
+        get_debug().log(DEBUG_ERROR, "Settings file " + settings_file_path.string() + ": " + problem);
+    }
     // The run state is the undo folder's, not this shared file's (see snapshot_files.h).
     find_unfinished_run();
 }
 
+bool cls_global::tell_settings_problems()
+{
+    if (settings_problems.empty() || command_line_action == command_line_options::print) {
+        return false;
+    }
+    // Before the translations are read, in English.
+    auto text = [this](const char* text_key, const char* english) {
+        const std::string translated = translations.get_string(text_key);
+        return translated == text_key ? std::string(english) : translated;
+    };
+    std::string list;
+    constexpr std::size_t listed = 12;
+    for (std::size_t i = 0; i < settings_problems.size() && i < listed; ++i) {
+        list += "\n" + settings_problems[i];
+    }
+    if (settings_problems.size() > listed) {
+        list += "\n... (" + std::to_string(settings_problems.size() - listed) + " more in the log)";
+    }
+    settings_problems.clear();
+    platform::ui::tell(platform::ui::current_user_interaction(), text("UIGEN_WARNING", "Warning"),
+                       text("UIWARN_SETTINGS_UNREADABLE",
+                            "The settings file holds what the program cannot read; it is left as it is, "
+                            "and the standard values are used instead:") +
+                           "\n" + settings_file_path.string() + list,
+                       platform::ui::icon::warning);
+    return true;
+}
+
 void cls_global::find_unfinished_run()
 {
+    // A run killed before it changed anything left nothing to recover; its
+    // files go with those of the runs that ended orderly.
     const std::optional<std::filesystem::path> last =
-        undo_files::last_snapshot_of_unfinished_run(undo_folder);
+        undo_files::last_snapshot_of_unfinished_run(undo_folder, true);
+    if (!last) {
+        if (const auto unchanged = undo_files::last_snapshot_of_unfinished_run(undo_folder)) {
+            get_debug().log(DEBUG_TRACE, "Not recovered: " + unchanged->string() +
+                                             " belongs to a run that changed nothing");
+        }
+    }
     non_orderly_exit = last.has_value();
     last_saved_undo = last ? last->string() : std::string();
 }

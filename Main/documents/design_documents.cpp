@@ -347,7 +347,9 @@ bool design_model::load_document(const std::string& path, bool keep_history, rep
     m_last_load_error.clear();
     std::error_code ec;
     if (!fs::exists(path, ec)) {
-        get_debug().log(DEBUG_ERROR, "Design not loaded: no file " + path);
+        // Named on the command line or in a list of recent files: the user learns that it is gone.
+        report_load_error(translate("UIERR_FILEOPEN") + ":\n" + translate("UIERR_NO_SUCH_FILE") + " " + path,
+                          "There is no such file: " + path, how);
         return false;
     }
     const std::optional<std::string> text =
@@ -434,6 +436,7 @@ bool design_model::load_document(const std::string& path, bool keep_history, rep
             mark_unchanged();
             m_global.document_file = path;
             m_global.restored_from_undo = false;
+            update_changed_mark();
             if (zel::host_window* w = window()) {
                 w->document_changed();
             }

@@ -11,6 +11,7 @@
 #include "Main/collection/collection.h"
 #include "Main/collection/collection_manager.h"
 #include "Main/documents/data_texts.h"
+#include "Main/documents/snapshot_files.h"
 #include "Main/documents/undo_object.h"
 #include "Main/printing/room_layer.h"
 #include "graphics/texture_manager.h"
@@ -179,6 +180,7 @@ void design_model::new_document()
     m_global.order.reset();
     m_global.document_file.clear();
     m_global.restored_from_undo = false;
+    update_changed_mark();
     m_global.read_dealer_data();
     if (col_interface* collection = collection_interface()) {
         m_global.charge_percentage = collection->get_charge_percentage();
@@ -202,6 +204,8 @@ void design_model::close_document()
     // The orderly end: the run's snapshots go, and with them what the next start would recover.
     if (m_undo) {
         m_undo->clear(false);
+        undo_files::mark_changed(m_undo->folder(), m_undo->tag(), false);
+        m_changed_mark = -1;
     }
     m_undo.reset();
     if (m_assistants) {
@@ -243,6 +247,7 @@ bool design_model::push_snapshot_checked()
         } else if (m_unchanged_step >= step) {
             m_unchanged_step = -1;
         }
+        update_changed_mark();
         return true;
     }
     if (!m_snapshot_failure_told) {
@@ -262,6 +267,7 @@ bool design_model::has_unsaved_changes() const
 void design_model::mark_unchanged()
 {
     m_unchanged_step = m_undo ? m_undo->current_index() : 0;
+    update_changed_mark();
 }
 
 bool design_model::can_undo()
@@ -295,8 +301,26 @@ void design_model::reload_current()
     }
 }
 
+void design_model::update_changed_mark()
+{
+    if (!m_undo) {
+        return;
+    }
+    const int changed = has_unsaved_changes() ? 1 : 0;
+    if (changed == m_changed_mark) {
+        return;
+    }
+    if (undo_files::mark_changed(m_undo->folder(), m_undo->tag(), changed != 0)) {
+        m_changed_mark = changed;
+    } else {
+        get_debug().log(DEBUG_ERROR, "The run's changed mark not written: " +
+                                         undo_files::changed_mark_path(m_undo->folder(), m_undo->tag()).string());
+    }
+}
+
 void design_model::on_undo_changed()
 {
+    update_changed_mark();
     if (col_interface* collection = collection_interface()) {
         collection->on_design_changed();
     }

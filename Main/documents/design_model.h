@@ -95,6 +95,9 @@ public:
     void reload_current();
     // The design's dependent state and the main window after a change of the undo history.
     void on_undo_changed();
+    // Keeps the run's changed mark (snapshot_files.h) as the design stands:
+    // set while it has unsaved changes (has_unsaved_changes).
+    void update_changed_mark();
 
     // ---- Design documents ----
 
@@ -294,6 +297,8 @@ private:
     // new (0: the design before the first step, which that step then holds);
     // -1 when that step is no longer in the history.
     int m_unchanged_step = 0;
+    // The changed mark as last written: -1 none written yet, else 0 or 1.
+    int m_changed_mark = -1;
     std::string m_last_load_error;
     // The types left out when the design was opened, until it is saved or replaced.
     zel::type_counts m_left_out_types;

@@ -138,8 +138,10 @@ bool design_model::save_quick_save(int slot, const thumbnail_writer& write_thumb
 
 bool design_model::load_quick_save(int slot)
 {
+    // An empty slot loads nothing, and there is nothing to tell.
     const fs::path design = quick_save_design_file(slot);
-    return !design.empty() && load_document(design.string(), true);
+    std::error_code ec;
+    return !design.empty() && fs::exists(design, ec) && load_document(design.string(), true);
 }
 
 bool design_model::swap_quick_save(int slot, const thumbnail_writer& write_thumbnail)

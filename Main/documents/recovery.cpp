@@ -71,6 +71,7 @@ void design_model::recover_and_restore_views(const std::function<void()>& restor
         // Unsaved work without a file of the user's: Save asks for a name, and
         // nothing names the snapshot it came from.
         m_global.restored_from_undo = true;
+        update_changed_mark();
         m_global.document_file.clear();
         m_global.order.set_file_path("");
         if (zel::host_window* w = window()) {

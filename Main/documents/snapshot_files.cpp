@@ -23,6 +23,7 @@ namespace {
 constexpr const char* prefix = "undo";
 constexpr const char* snapshot_suffix = ".xml";
 constexpr const char* lock_suffix = ".lock";
+constexpr const char* changed_suffix = ".changed";
 
 bool ends_with(const std::string& text, const std::string& end)
 {
@@ -34,15 +35,15 @@ bool starts_with_prefix(const std::string& text)
     return text.rfind(prefix, 0) == 0;
 }
 
-// The tag of a lock file name; nothing for another name.
-std::optional<std::string> parse_lock_name(const std::string& file_name)
+// The tag of a lock file's (or a changed mark's) name; nothing for another name.
+std::optional<std::string> parse_lock_name(const std::string& file_name, const char* suffix = lock_suffix)
 {
     const std::size_t skip = std::strlen(prefix);
-    if (!starts_with_prefix(file_name) || !ends_with(file_name, lock_suffix) ||
-        file_name.size() <= skip + std::strlen(lock_suffix)) {
+    if (!starts_with_prefix(file_name) || !ends_with(file_name, suffix) ||
+        file_name.size() <= skip + std::strlen(suffix)) {
         return std::nullopt;
     }
-    return file_name.substr(skip, file_name.size() - skip - std::strlen(lock_suffix));
+    return file_name.substr(skip, file_name.size() - skip - std::strlen(suffix));
 }
 
 } // namespace
@@ -115,6 +116,8 @@ std::map<std::string, std::vector<fs::path>> files_by_tag(const fs::path& folder
             by_tag[snapshot->first].push_back(it->path());
         } else if (const auto lock = parse_lock_name(name)) {
             by_tag[*lock].push_back(it->path());
+        } else if (const auto mark = parse_lock_name(name, changed_suffix)) {
+            by_tag[*mark].push_back(it->path());
         }
     }
     return by_tag;
@@ -153,7 +156,28 @@ std::vector<fs::path> remove_orphan(const fs::path& folder, const std::string& t
     return removed;
 }
 
-std::optional<fs::path> last_snapshot_of_unfinished_run(const fs::path& folder)
+fs::path changed_mark_path(const fs::path& folder, const std::string& tag)
+{
+    return folder / (prefix + tag + changed_suffix);
+}
+
+bool mark_changed(const fs::path& folder, const std::string& tag, bool changed)
+{
+    const fs::path mark = changed_mark_path(folder, tag);
+    std::error_code ec;
+    if (!changed) {
+        fs::remove(mark, ec);
+        return !ec;
+    }
+    const int fd = ::open(mark.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        return false;
+    }
+    ::close(fd);
+    return true;
+}
+
+std::optional<fs::path> last_snapshot_of_unfinished_run(const fs::path& folder, bool changed_only)
 {
     std::optional<fs::path> newest;
     fs::file_time_type newest_time;
@@ -165,6 +189,10 @@ std::optional<fs::path> last_snapshot_of_unfinished_run(const fs::path& folder)
             }
         }
         if (highest == 0 || owner_alive(folder, tag)) {
+            continue;
+        }
+        std::error_code exists_error;
+        if (changed_only && !fs::exists(changed_mark_path(folder, tag), exists_error)) {
             continue;
         }
         const fs::path last = folder / snapshot_name(tag, highest);

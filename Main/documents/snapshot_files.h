@@ -30,7 +30,17 @@ std::vector<std::filesystem::path> remove_orphans(const std::filesystem::path& f
 std::vector<std::filesystem::path> remove_orphan(const std::filesystem::path& folder, const std::string& tag);
 // The newest snapshot of a run that ended without removing its snapshots; of
 // several such runs, the one that wrote last. Nothing when there is none.
-std::optional<std::filesystem::path> last_snapshot_of_unfinished_run(const std::filesystem::path& folder);
+// With changed_only, only runs that held unsaved work count (their mark, below).
+std::optional<std::filesystem::path> last_snapshot_of_unfinished_run(const std::filesystem::path& folder,
+                                                                     bool changed_only = false);
+
+// "undo<tag>.changed": set while the store's run holds unsaved work (a change
+// since its design was begun or opened, or a recovered design). A run killed
+// without it changed nothing: there is nothing of it to recover. Removed with
+// the tag's other files.
+std::filesystem::path changed_mark_path(const std::filesystem::path& folder, const std::string& tag);
+// Sets or removes the mark; false when that failed.
+bool mark_changed(const std::filesystem::path& folder, const std::string& tag, bool changed);
 
 // A lock held for a new, unused tag of this process.
 class store_lock

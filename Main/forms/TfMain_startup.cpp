@@ -219,6 +219,15 @@ void TfMain::first_layout()
         m_global.room_height = m_global.default_room_height;
         ask_room_height();
     }
+    m_global.tell_settings_problems();
+    // A design that comes back from a run that did not end orderly is no
+    // file of the user's: the user learns what is shown, and that it is unsaved.
+    if (m_global.restored_from_undo) {
+        log_trace("Main window: the recovered design is told");
+        platform::ui::tell(platform::ui::current_user_interaction(),
+                           m_global.translations.get_string("UIGEN_INFORMATION"),
+                           m_global.translations.get_string("UIINFO_DESIGN_RECOVERED"), platform::ui::icon::information);
+    }
     // The room was fitted to the view before the window had its size.
     aResetZoomExecute();
 }

@@ -12,12 +12,14 @@ void start_program(program_start_steps& steps, bool minimised)
             }
         });
     }
+    // Before the start-up actions: what they ask the user (a file that is
+    // not there) is answered by a test's script like any later dialog.
+    steps.install_hooks();
     if (!steps.terminating() && !steps.start_failed()) {
         steps.startup_actions();
         if (steps.quit_requested()) {
             steps.terminate();
         }
     }
-    steps.install_hooks();
     steps.message_loop();
 }

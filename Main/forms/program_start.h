@@ -1,7 +1,8 @@
 // The order in which the program brings up its main window and runs: the
 // window's create step, its first show, its showing on the screen (minimised
-// or maximised), the start-up actions (the recovery of the last design or the
-// command-line action), the unattended-run hooks and the message loop; inside
+// or maximised), the unattended-run hooks (so that they answer what the
+// start-up actions ask), the start-up actions (the recovery of the last design
+// or the command-line action) and the message loop; inside
 // the loop, once the shown window has its size, its first layout. A window
 // that is ending after its create or show step is not shown and runs no
 // start-up action and no first layout; neither does a start that failed; a

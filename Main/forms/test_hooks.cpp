@@ -36,6 +36,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QImage>
 #include <QPixmap>
 #include <QScreen>
 #include <QTabBar>
@@ -497,6 +498,7 @@ private:
                             : k == "Tab"    ? Qt::Key_Tab
                             : k == "Y"      ? Qt::Key_Y
                             : k == "N"      ? Qt::Key_N
+                            : k == "Down"   ? Qt::Key_Down
                             : k == "SelectAll" ? Qt::Key_A
                                             : 0;
             post_key(key_target(m_window), key, key == Qt::Key_Return ? QString("\r") : QString(),
@@ -578,6 +580,21 @@ private:
             auto* widget = qobject_cast<QWidget*>(find_named(path));
             const bool saved = widget && widget->grab().save(QString::fromStdString(file), "PNG");
             trace_hook(std::string(saved ? "picture saved: " : "picture not saved: ") + file);
+        } else if (step.verb == "pixel") {
+            // "<path> <x> <y>": the colour of a pixel of the widget as drawn now.
+            std::istringstream in(step.argument);
+            std::string path;
+            int x = 0;
+            int y = 0;
+            in >> path >> x >> y;
+            auto* widget = qobject_cast<QWidget*>(find_named(path));
+            if (!widget || !in) {
+                trace_hook("no widget or point in " + step.argument);
+            } else {
+                const QColor c = widget->grab().toImage().pixelColor(x, y);
+                trace_hook("pixel " + step.argument + ": " + std::to_string(c.red()) + "," +
+                           std::to_string(c.green()) + "," + std::to_string(c.blue()));
+            }
         } else if (step.verb == "design") {
             log_design(m_window);
         } else if (step.verb == "tab") {

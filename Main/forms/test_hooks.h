@@ -19,7 +19,7 @@
 //                        widget with that object name (within the ones before)
 //   trigger <name>       runs the action with that object name, as its menu item does
 //   type <text>          key presses of the text to the widget with the focus
-//   key <name>           one key: Return, Escape, Tab, Y, N or SelectAll (Ctrl+A) (to the focus)
+//   key <name>           one key: Return, Escape, Tab, Down, Y, N or SelectAll (Ctrl+A) (to the focus)
 //   menu <name>          clicks the title of that menu on the menu bar
 //   menukey <name>       opens that menu with Alt and its title's mnemonic letter
 //   item <name>          clicks the item of that action in the open menu
@@ -29,6 +29,8 @@
 //   clickat <name> <x> <y>  moves there, then presses and releases the left button
 //   showtab <name>       clicks the tabs that bring the widget forward, outermost first
 //   picture <name> <file>  saves a PNG picture of the widget
+//   pixel <name> <x> <y>   logs the colour of that pixel of the widget as drawn now
+//                        ("Test hook: pixel <name> <x> <y>: r,g,b")
 //   design               logs every top-level object of the design ("Test hook: design: ...")
 //   tab <tabs> <index>   clicks the tab with that index of the page control with that name
 //   clickwall <wall id>  moves the mouse over the middle of that wall in the main

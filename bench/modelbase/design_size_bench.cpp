@@ -1,15 +1,20 @@
 // Loading designs of growing size (the XML text parsed, read into a fresh
 // object space, and that space deleted again, as replacing a design does):
 // n box obstacles in a 24-sided room; a room of 100 obstacles with n guides;
-// and a room of 100 obstacles with one decoration of n material styles. With
-// the same time per object, per guide and per style, the load is linear. The
-// reference: the XML text of the design of n obstacles parsed alone.
+// a room of 100 obstacles with one decoration of n material styles; and a
+// design of n things of mixed kinds (a room of n/6 walls, each with a door,
+// and as many obstacles, guides, remarks linked to the obstacles and
+// catalogue objects of a nested part). With the same time per object, per
+// guide and per style, the load is linear. The references: the XML text of
+// the design of n obstacles, and of the mixed one, parsed alone.
 #include "modelbase/objects/factories.h"
+#include "modelbase/objects/sized_object.h"
 #include "modelbase/space/geometry_obstacle.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/space/obstacle.h"
 #include "modelbase/space/room_classes.h"
 #include "modelbase/space/wall.h"
+#include "modelbase/space/wall_object.h"
 #include "modelbase/version_record.h"
 #include "modelbase/xml/tag.h"
 
@@ -21,6 +26,7 @@
 #include <numbers>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -29,6 +35,16 @@ enum family
     objects,
     guides,
     styles,
+    mixed,
+};
+
+// Stands for a catalogue object: a class of its own from the factory, with a part inside.
+class size_bench_catalogue_part : public zel::sized_object
+{
+public:
+    size_bench_catalogue_part() : sized_object(nullptr) { set_id("size_bench_part"); }
+    object* do_clone() const override { return new size_bench_catalogue_part(*this); }
+    std::string class_id() const override { return "size_bench_part"; }
 };
 
 const zel::version& size_bench_version()
@@ -37,13 +53,79 @@ const zel::version& size_bench_version()
     return v;
 }
 
+std::string text_of_space(const zel::object_space& space)
+{
+    xml::tag element;
+    space.write_to_xml(element);
+    std::ostringstream out;
+    element.write_to_stream(out);
+    return out.str();
+}
+
+// n/6 of each kind; the walls close a room, each about 2 m long. The walls
+// are written one at a time into the design's tree: added to a space one
+// after another, each would lay the whole floor again.
+std::string mixed_design_text(int n)
+{
+    zel::object_space space(nullptr);
+    const int each = n / 6;
+    for (int i = 0; i < each; ++i) {
+        auto* box = new zel::box_obstacle(nullptr);
+        box->set_position({(i % 300) * 2000 - 300000, 0, (i / 300) * 2000 - 300000});
+        box->set_size({1500, 25000, 1500});
+        space.add_object(box);
+        space.add_guide(1 + i % 3, i * 10);
+        zel::remark r;
+        r.set_label("R" + std::to_string(i));
+        r.set_text("remark " + std::to_string(i));
+        r.set_position(vector3<double>(box->get_position()));
+        r.set_linked_object_id(box->get_id());
+        space.add_remark(r);
+        auto* cabinet = new size_bench_catalogue_part();
+        cabinet->set_position({(i % 300) * 2000 - 300000, 0, (i / 300) * 2000 + 10000});
+        cabinet->set_size({1500, 20000, 1500});
+        auto* part = new size_bench_catalogue_part();
+        part->set_size({1400, 190, 1400});
+        cabinet->add_child_object(part);
+        space.add_object(cabinet);
+    }
+    xml::tag element;
+    space.write_to_xml(element);
+    xml::tag* walls = element.get_subtag("mb_walls");
+    const double radius = each * 20000.0 / (2.0 * std::numbers::pi);
+    const auto corner = [&](int i) {
+        const double a = 2.0 * std::numbers::pi * i / each;
+        return vector3<int>(int(std::lround(radius * std::cos(a))), 0, int(std::lround(-radius * std::sin(a))));
+    };
+    for (int i = 0; i < each; ++i) {
+        const vector3<int> p = corner(i), q = corner(i + 1);
+        zel::wall w(p.x, p.z, q.x, q.z, 25000, nullptr);
+        w.set_id("W" + std::to_string(i));
+        w.set_prev_wall_id("W" + std::to_string((i + each - 1) % each));
+        w.set_next_wall_id("W" + std::to_string((i + 1) % each));
+        auto* door = new zel::wall_object(nullptr);
+        door->set_size({8500, 22500, 1000});
+        w.add_object(door);
+        door->set_position({5000, 0, 0});
+        auto* wall_element = new xml::tag();
+        w.write_to_xml(*wall_element);
+        walls->add_subtag(wall_element);
+    }
+    std::ostringstream out;
+    element.write_to_stream(out);
+    return out.str();
+}
+
 std::string design_text(family kind, int n)
 {
     static const bool registered = [] {
         zel::register_room_object_classes(nullptr);
+        zel::get_object_factory()["size_bench_part"] = [] { return new size_bench_catalogue_part(); };
         return true;
     }();
     (void)registered;
+    if (kind == mixed)
+        return mixed_design_text(n);
     zel::object_space space(nullptr);
     const int sides = 24;
     const double radius = 600000.0;
@@ -80,11 +162,7 @@ std::string design_text(family kind, int n)
                                   graphics::pen(graphics::color(0, 0, 0)));
         space.add_object(decoration);
     }
-    xml::tag element;
-    space.write_to_xml(element);
-    std::ostringstream out;
-    element.write_to_stream(out);
-    return out.str();
+    return text_of_space(space);
 }
 
 const std::string& design_of(family kind, int n)
@@ -111,10 +189,10 @@ void load(benchmark::State& state, family kind)
     state.counters["MB"] = static_cast<double>(text.size()) / 1e6;
 }
 
-void BM_ParseDesignTextOfObjects(benchmark::State& state)
+void parse_only(benchmark::State& state, family kind)
 {
     const int n = static_cast<int>(state.range(0));
-    const std::string& text = design_of(objects, n);
+    const std::string& text = design_of(kind, n);
     for (auto _ : state) {
         xml::tag element;
         element.parse(text, xml::ignore_whitespace_between_elements);
@@ -122,6 +200,19 @@ void BM_ParseDesignTextOfObjects(benchmark::State& state)
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * n);
     state.counters["MB"] = static_cast<double>(text.size()) / 1e6;
+}
+
+void BM_ParseDesignTextOfObjects(benchmark::State& state)
+{
+    parse_only(state, objects);
+}
+void BM_ParseDesignTextOfMixedKinds(benchmark::State& state)
+{
+    parse_only(state, mixed);
+}
+void BM_LoadDesignOfMixedKinds(benchmark::State& state)
+{
+    load(state, mixed);
 }
 
 void BM_LoadDesignOfObjects(benchmark::State& state)
@@ -143,3 +234,5 @@ BENCHMARK(BM_ParseDesignTextOfObjects)->Arg(1000)->Arg(10000)->Arg(100000)->Unit
 BENCHMARK(BM_LoadDesignOfObjects)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadDesignWithGuides)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadDesignWithStyles)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseDesignTextOfMixedKinds)->Arg(12000)->Arg(30000)->Arg(102000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadDesignOfMixedKinds)->Arg(12000)->Arg(30000)->Arg(102000)->Unit(benchmark::kMillisecond);

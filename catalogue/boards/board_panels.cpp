@@ -76,6 +76,15 @@ void correct_negative_size(vector3<int>& position, vector3<int>& size)
     }
 }
 
+// A colour read from a design is stored without the colour hook: the shape
+// takes it here, over the brush of a new panel.
+void show_read_color(const object& panel, primitives::box& shape, bool texture_rotated)
+{
+    if (const refcount_ptr<object_color> color = panel.get_color()) {
+        apply_color_to_primitive(&shape, color, texture_rotated);
+    }
+}
+
 object_space* panel_space(const object* o)
 {
     if (object_space* space = o->get_object_space()) {
@@ -92,10 +101,11 @@ object_space* panel_space(const object* o)
 fitting_panel::fitting_panel(translation_repository* repository) : quorvane_object(repository)
 {
     set_id("fitting_panel");
+    // The brush of a panel without colour; the board's colour goes over it.
+    m_shape.set_brush(graphics::brush(panel_brush_color));
     set_board_info(find_board_info("board_rundvik"));
     set_layer_index(get_layer(layer_panelling));
     set_size(vector3<int>(5000, 250, 4000));
-    m_shape.set_brush(graphics::brush(panel_brush_color));
     recalc_primitives();
 }
 
@@ -277,6 +287,7 @@ void fitting_panel::do_read_from_xml(const xml::tag& element, const version& app
     quorvane_object::do_read_from_xml(element, application, collection);
     m_variant = read_int_value(element, "variant", 1, 1, 3);
     m_slope_ratio = read_double_value(element, "slope_ratio", 0.0, -1000.0, 1000.0);
+    show_read_color(*this, m_shape, m_variant == 2);
     recalc_primitives();
 }
 
@@ -299,11 +310,12 @@ floor_panel::floor_panel(translation_repository* repository)
       m_right(edge_band::side_right, edge_band::type_none, true, true, false, false)
 {
     set_id("floor_panel");
+    // The brush of a panel without colour; the board's colour goes over it.
+    m_shape.set_brush(graphics::brush(panel_brush_color));
     set_board_info(find_board_info("board_rundvik"));
     bind_bands();
     set_layer_index(get_layer(layer_panelling));
     set_size(vector3<int>(5000, 250, 4000));
-    m_shape.set_brush(graphics::brush(panel_brush_color));
     recalc_primitives();
 }
 
@@ -679,6 +691,7 @@ void floor_panel::do_read_from_xml(const xml::tag& element, const version& appli
             band->read_from_xml(element);
         }
     }
+    show_read_color(*this, m_shape, false);
     recalc_primitives();
 }
 

@@ -6,6 +6,7 @@
 #include "modelbase/space/object_space.h"
 #include "modelbase/translation_repository.h"
 #include "modelbase/ui/command_guard.h"
+#include "modelbase/ui/eoo_editors.h"
 #include "modelbase/ui/modal_dialog.h"
 #include "modelbase/ui/qt_colors.h"
 #include "modelbase/ui_constants.h"
@@ -89,6 +90,11 @@ void eoo_property_line::update()
     }
 }
 
+QWidget* eoo_property_line::get_editor_panel() const
+{
+    return m_editor ? m_editor->get_editor_panel() : nullptr;
+}
+
 void eoo_property_line::set_position(int left, int top)
 {
     m_left = left;
@@ -138,17 +144,23 @@ TfEOObjectEdit::TfEOObjectEdit(QWidget* owner, const zel::translation_repository
     : QDialog(owner), m_repository(repository)
 {
     setObjectName("fEOObjectEdit");
-    setWindowTitle("fEOObjectEdit");
+    setWindowTitle(extra_objects_forms::q(extra_objects_forms::translated(m_repository, "UIEO_EDIT_TITLE")));
     resize(654, 577);
+    // The properties make their editors with the Qt controls.
+    zel::ui::install_eoo_editors();
     zel::ui::use_main_background(*this);
     lblObject = extra_objects_forms::named(new QLabel("---", this), "lblObject");
-    lblAmount = extra_objects_forms::named(new QLabel("_amount", this), "lblAmount");
+    lblAmount = extra_objects_forms::named(
+        new QLabel(extra_objects_forms::q(extra_objects_forms::translated(m_repository, "UIEO_AMOUNT")), this),
+        "lblAmount");
     seAmount = extra_objects_forms::named(new QSpinBox(this), "seAmount");
     seAmount->setRange(0, extra_objects_forms::max_amount);
     lblAmount->setBuddy(seAmount);
     hcProperties = extra_objects_forms::named(new QHeaderView(Qt::Horizontal, this), "hcProperties");
     auto* sections = new QStandardItemModel(0, 2, hcProperties);
-    sections->setHorizontalHeaderLabels({"_Name", "_Value"});
+    sections->setHorizontalHeaderLabels(
+        {extra_objects_forms::q(extra_objects_forms::translated(m_repository, "UIEO_PROPERTY_NAME")),
+         extra_objects_forms::q(extra_objects_forms::translated(m_repository, "UIEO_PROPERTY_VALUE"))});
     hcProperties->setModel(sections);
     hcProperties->setMinimumSectionSize(50);
     hcProperties->resizeSection(0, 250);
@@ -328,25 +340,29 @@ TfExtraOrderableObjects::TfExtraOrderableObjects(QWidget* owner, const zel::tran
     : QDialog(owner), m_repository(repository)
 {
     setObjectName("fExtraOrderableObjects");
-    setWindowTitle("fExtraOrderableObjects");
+    const auto text = [this](const char* key) {
+        return extra_objects_forms::q(extra_objects_forms::translated(m_repository, key));
+    };
+    setWindowTitle(text("UIEO_TITLE"));
     resize(984, 607);
     zel::ui::use_main_background(*this);
     tvEOTypeCats = extra_objects_forms::named(new QTreeWidget, "tvEOTypeCats");
     tvEOTypeCats->setHeaderHidden(true);
     lvEOObjectTypes = extra_objects_forms::named(new QTreeWidget, "lvEOObjectTypes");
     lvEOObjectTypes->setRootIsDecorated(false);
-    lvEOObjectTypes->setHeaderLabels({"_Object type"});
-    btnAdd = extra_objects_forms::named(new QPushButton("_Add"), "btnAdd");
+    lvEOObjectTypes->setHeaderLabels({text("UIEO_OBJECT_TYPE")});
+    btnAdd = extra_objects_forms::named(new QPushButton(text("UIEO_ADD")), "btnAdd");
     lvEOObjects = extra_objects_forms::named(new QTreeWidget, "lvEOObjects");
     lvEOObjects->setRootIsDecorated(false);
-    lvEOObjects->setHeaderLabels({"_Amount", "_Object Type", "_Color", "_Details"});
+    lvEOObjects->setHeaderLabels(
+        {text("UIEO_AMOUNT"), text("UIEO_OBJECT_TYPE"), text("GT_COLOR"), text("UIEO_DETAILS")});
     lvEOObjects->setSelectionBehavior(QAbstractItemView::SelectRows);
     lvEOObjects->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lvEOObjects->setColumnWidth(0, 60);
     lvEOObjects->setColumnWidth(1, 300);
     lvEOObjects->setColumnWidth(2, 300);
-    btnEdit = extra_objects_forms::named(new QPushButton("_Edit"), "btnEdit");
-    btnDelete = extra_objects_forms::named(new QPushButton("_Delete"), "btnDelete");
+    btnEdit = extra_objects_forms::named(new QPushButton(text("UIEO_EDIT")), "btnEdit");
+    btnDelete = extra_objects_forms::named(new QPushButton(text("UIEO_DELETE")), "btnDelete");
     sbOK = extra_objects_forms::named(new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), ""), "sbOK");
     sbOK->setFlat(true);
     sbOK->setToolTip(extra_objects_forms::q(extra_objects_forms::translated(m_repository, "UIGEN_OK")));

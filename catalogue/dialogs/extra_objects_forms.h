@@ -49,6 +49,8 @@ public:
     bool is_visible() const { return m_visible; }
     zel::eoo_property* get_property() const { return m_property; }
     QLabel* get_label() const { return m_label; }
+    // The editor's panel; null without an editor.
+    QWidget* get_editor_panel() const;
 
 private:
     void lay_out();

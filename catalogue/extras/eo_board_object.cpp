@@ -27,6 +27,40 @@ eoo_property* eoo_board_info_property::clone() const
     return new eoo_board_info_property(*this);
 }
 
+eoo_property_editor* eoo_board_info_property::create_editor(QWidget* parent)
+{
+    eoo_combo_property_editor* editor = make_combo_editor(parent);
+    update_editor(editor);
+    return editor;
+}
+
+void eoo_board_info_property::update_editor(eoo_property_editor* editor)
+{
+    std::vector<std::string> names;
+    int index = -1;
+    for (const board_info* board : m_choices) {
+        if (board == m_board) {
+            index = static_cast<int>(names.size());
+        }
+        names.push_back(board ? board->get_display_name() : std::string());
+    }
+    fill_combo_editor(editor, names, index);
+}
+
+bool eoo_board_info_property::update_from_editor(eoo_property_editor* editor)
+{
+    auto* combo = dynamic_cast<eoo_combo_property_editor*>(editor);
+    if (!combo) {
+        return false;
+    }
+    const int index = combo->get_index();
+    const board_info* chosen =
+        index >= 0 && index < static_cast<int>(m_choices.size()) ? m_choices[static_cast<std::size_t>(index)] : nullptr;
+    const bool differs = chosen != m_board;
+    set_board(chosen);
+    return differs;
+}
+
 void eoo_board_info_property::do_write_to_xml(xml::tag& element) const
 {
     eoo_property::do_write_to_xml(element);

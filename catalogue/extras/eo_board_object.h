@@ -31,6 +31,11 @@ public:
     const std::vector<const board_info*>& get_choices() const { return m_choices; }
 
     eoo_property* clone() const override;
+    // A choice of the boards by display name, the chosen one selected; a
+    // choice stores its board.
+    eoo_property_editor* create_editor(QWidget* parent) override;
+    void update_editor(eoo_property_editor* editor) override;
+    bool update_from_editor(eoo_property_editor* editor) override;
     void do_write_to_xml(xml::tag& element) const override;
     void do_read_from_xml(const xml::tag& element, const version& application,
                           const version& collection) override;

@@ -3,11 +3,35 @@
 
 #include "catalogue/base/eo_type_ids.h"
 #include "catalogue/policies/interior_info.h"
+#include "modelbase/objects/xml_values.h"
 
 namespace zel {
 
+const std::vector<std::string>& eo_interior_line_ids()
+{
+    static const std::vector<std::string> ids = {
+        "interior19mm_info", "interiornew19mm_info", "rundvik_info", "rundvik22_38_info", "rundvik38_38_info",
+        "brekko_info",       "kalder22_info",        "kalder38_info", "torva22_info",     "torva38_info"};
+    return ids;
+}
+
+namespace {
+
+std::vector<const interior_info*> eo_interior_line_choices()
+{
+    std::vector<const interior_info*> lines;
+    for (const std::string& id : eo_interior_line_ids()) {
+        if (const interior_info* line = find_interior_info(id)) {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+} // namespace
+
 eoo_interior_info_property::eoo_interior_info_property(translation_repository* repository)
-    : eoo_property(repository)
+    : eoo_property(repository), m_choices(eo_interior_line_choices())
 {
 }
 
@@ -26,12 +50,67 @@ eoo_property* eoo_interior_info_property::clone() const
     return new eoo_interior_info_property(*this);
 }
 
+eoo_property_editor* eoo_interior_info_property::create_editor(QWidget* parent)
+{
+    eoo_combo_property_editor* editor = make_combo_editor(parent);
+    update_editor(editor);
+    return editor;
+}
+
+void eoo_interior_info_property::update_editor(eoo_property_editor* editor)
+{
+    std::vector<std::string> names;
+    int index = -1;
+    for (const interior_info* line : m_choices) {
+        if (line == m_line) {
+            index = static_cast<int>(names.size());
+        }
+        names.push_back(line->get_display_name());
+    }
+    fill_combo_editor(editor, names, index);
+}
+
+bool eoo_interior_info_property::update_from_editor(eoo_property_editor* editor)
+{
+    auto* combo = dynamic_cast<eoo_combo_property_editor*>(editor);
+    if (!combo) {
+        return false;
+    }
+    const int index = combo->get_index();
+    const interior_info* chosen =
+        index >= 0 && index < static_cast<int>(m_choices.size()) ? m_choices[static_cast<std::size_t>(index)] : nullptr;
+    const bool differs = chosen != m_line;
+    set_interior_info(chosen);
+    return differs;
+}
+
+void eoo_interior_info_property::do_write_to_xml(xml::tag& element) const
+{
+    eoo_property::do_write_to_xml(element);
+    if (m_line) {
+        add_value(element, "interior_info", m_line->get_id());
+    }
+}
+
+void eoo_interior_info_property::do_read_from_xml(const xml::tag& element, const version& application,
+                                                  const version& collection)
+{
+    eoo_property::do_read_from_xml(element, application, collection);
+    const std::string id = read_text_value(element, "interior_info", std::string());
+    const interior_info* line = find_interior_info(id);
+    if (!line && !id.empty()) {
+        report_bad_value(element, "interior_info", "no interior line \"" + id + "\"; the loose part has none");
+    }
+    set_interior_info(line);
+}
+
 eo_interior_object::eo_interior_object(translation_repository* repository)
     : eo_quorvane_object(repository), m_line(repository)
 {
     m_line.set_id("EOO_INTERIOR_INFO");
     m_line.set_translation_id("GT_INTERIOR");
     add_class_property(&m_line);
+    m_last_line = m_line.get_interior_info();
 }
 
 eo_interior_object::eo_interior_object(const eo_interior_object& other) = default;
@@ -52,6 +131,39 @@ void eo_interior_object::add_class_properties()
 std::string eo_interior_object::class_id() const
 {
     return qrv_eo_interior_object;
+}
+
+void eo_interior_object::trigger_on_changed(eoo_property* property)
+{
+    if (property == &m_line && m_line.get_interior_info() != m_last_line) {
+        m_last_line = m_line.get_interior_info();
+        if (m_last_line) {
+            m_last_line->adapt_eo_edge_bands(this);
+        }
+    }
+    eo_quorvane_object::trigger_on_changed(property);
+}
+
+std::vector<eoo_property*> eo_interior_object::get_controling_properties() const
+{
+    return {const_cast<eoo_interior_info_property*>(&m_line)};
+}
+
+bool eo_interior_object::validate_properties()
+{
+    const interior_info* line = m_line.get_interior_info();
+    m_line.set_valid(line != nullptr);
+    if (line) {
+        line->adapt_eo_object(this);
+    }
+    return line != nullptr && eo_quorvane_object::validate_properties();
+}
+
+std::string eo_interior_object::get_display_name() const
+{
+    const std::string base = eo_quorvane_object::get_display_name();
+    const interior_info* line = m_line.get_interior_info();
+    return line ? line->get_display_name() + " " + base : base;
 }
 
 std::string eo_interior_object::get_qtx_article_code() const

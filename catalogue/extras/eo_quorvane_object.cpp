@@ -1,6 +1,8 @@
 // The catalogue's sized extra orderable objects and their edge-band properties.
 #include "catalogue/extras/eo_quorvane_object.h"
 
+#include "modelbase/translation_repository.h"
+
 namespace zel {
 
 namespace {
@@ -43,6 +45,54 @@ bool eoo_edge_band_property::set_type(int type)
 eoo_property* eoo_edge_band_property::clone() const
 {
     return new eoo_edge_band_property(*this);
+}
+
+std::vector<edge_band::edge_band_type> eoo_edge_band_property::offered_types() const
+{
+    std::vector<edge_band::edge_band_type> types;
+    for (const auto type : {edge_band::type_none, edge_band::type_pvc, edge_band::type_alu, edge_band::type_profile}) {
+        if (m_band.is_type_allowed(type)) {
+            types.push_back(type);
+        }
+    }
+    return types;
+}
+
+eoo_property_editor* eoo_edge_band_property::create_editor(QWidget* parent)
+{
+    eoo_combo_property_editor* editor = make_combo_editor(parent);
+    update_editor(editor);
+    return editor;
+}
+
+void eoo_edge_band_property::update_editor(eoo_property_editor* editor)
+{
+    std::vector<std::string> items;
+    int index = -1;
+    for (const edge_band::edge_band_type type : offered_types()) {
+        if (type == m_band.get_type()) {
+            index = static_cast<int>(items.size());
+        }
+        const std::string key = edge_band_type_key(type);
+        items.push_back(get_repository() ? get_repository()->get_string(key) : key);
+    }
+    fill_combo_editor(editor, items, index);
+}
+
+bool eoo_edge_band_property::update_from_editor(eoo_property_editor* editor)
+{
+    auto* combo = dynamic_cast<eoo_combo_property_editor*>(editor);
+    if (!combo) {
+        return false;
+    }
+    const std::vector<edge_band::edge_band_type> types = offered_types();
+    const int index = combo->get_index();
+    const bool taken = index >= 0 && index < static_cast<int>(types.size()) &&
+                       set_type(types[static_cast<std::size_t>(index)]);
+    if (taken) {
+        changed();
+    }
+    return taken;
 }
 
 void eoo_edge_band_property::do_write_to_xml(xml::tag& element) const

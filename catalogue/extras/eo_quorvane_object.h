@@ -11,6 +11,7 @@
 #include "modelbase/eo/eo_object.h"
 
 #include <string>
+#include <vector>
 
 namespace zel {
 
@@ -30,12 +31,20 @@ public:
     edge_band get_edge_band() const { return m_band; }
 
     eoo_property* clone() const override;
+    // A choice of the allowed types (none, PVC, aluminium, profile, in that
+    // order), the band's type chosen; a choice sets the type.
+    eoo_property_editor* create_editor(QWidget* parent) override;
+    void update_editor(eoo_property_editor* editor) override;
+    bool update_from_editor(eoo_property_editor* editor) override;
     void do_write_to_xml(xml::tag& element) const override;
     // The saved type is taken as it stands, allowed or not.
     void do_read_from_xml(const xml::tag& element, const version& application,
                           const version& collection) override;
 
 private:
+    // The allowed types in the editor's order.
+    std::vector<edge_band::edge_band_type> offered_types() const;
+
     edge_band m_band;
 };
 

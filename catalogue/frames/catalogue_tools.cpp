@@ -69,7 +69,7 @@ void catalogue_add_tool::delete_place_box()
     m_box = nullptr;
 }
 
-void catalogue_add_tool::set_object_to_add(zel::object* o, bool repeat, bool)
+void catalogue_add_tool::set_object_to_add(zel::object* o, bool repeat, bool single_click)
 {
     auto* sized = dynamic_cast<zel::sized_object*>(o);
     if (o && !sized) {
@@ -81,6 +81,7 @@ void catalogue_add_tool::set_object_to_add(zel::object* o, bool repeat, bool)
     }
     m_prototype.reset(sized);
     m_repeat = repeat;
+    m_single_click = single_click;
     m_turn_mode = 0;
     if (m_box && m_prototype) {
         m_box->set_master(m_prototype.get());
@@ -210,9 +211,20 @@ bool catalogue_add_tool::confirm_measures()
     dialog.translate();
     dialog.set_measure_mode(m_measure_mode);
     dialog.set_turn_mode(m_turn_mode);
+    // The object's placing rules see the box as the object placed: both
+    // are placed precisely, and in the sizing step when placed with two
+    // clicks, so that a typed size is not replaced by a snapped or default one.
+    const int step = m_single_click ? 0 : 1;
+    for (zel::sized_object* placed : {static_cast<zel::sized_object*>(m_box), m_prototype.get()}) {
+        placed->set_precise_placing(true);
+        placed->set_placement_step(step);
+    }
     dialog.set_placebox(m_box, m_conflict_search);
-    m_prototype->set_precise_placing(true);
     const int result = zel::ui::exec_over(dialog, owner);
+    for (zel::sized_object* placed : {static_cast<zel::sized_object*>(m_box), m_prototype.get()}) {
+        placed->set_placement_step(0);
+    }
+    m_box->set_precise_placing(false);
     if (result != 1) {
         m_prototype->set_precise_placing(false);
         return false;

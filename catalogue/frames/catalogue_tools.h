@@ -4,7 +4,9 @@
 // rules (adapt_placing_position, adapt_placing_size: a refusal shows the box
 // in error); the size is asked with height 0, so that the object takes the
 // height its place offers; a left click opens the measuring dialog on the
-// box (TfInteriorMeasure, in the tool's measure mode), and OK adds a copy to
+// box (TfInteriorMeasure, in the tool's measure mode; while it is open the
+// object and the box are placed precisely, and an object of two-click
+// placing is in its sizing step), and OK adds a copy to
 // the design with the box's rotation, position and size and takes an undo
 // step, while Cancel adds nothing and ends the tool; the right button returns
 // to the neutral tool. The colouring tool gives its colour to the object clicked
@@ -59,6 +61,8 @@ private:
     std::unique_ptr<zel::sized_object> m_prototype;
     zel::placebox* m_box = nullptr;
     bool m_repeat = false;
+    // Placed with one click: the measures are no sizing step.
+    bool m_single_click = true;
     bool m_positioned = false;
     bool m_active = false;
     bool m_conflict_search = true;

@@ -53,6 +53,12 @@ const mode_layout measure_modes[] = {
     {165, 170, false, false, false, false},
 };
 
+// Tenths of a millimetre as whole millimetres with the unit.
+std::string measure_form_mm_text(int tenths)
+{
+    return std::to_string(std::lround(tenths / 10.0)) + " mm";
+}
+
 int to_int(double value)
 {
     return static_cast<int>(std::clamp<double>(std::llround(value), INT_MIN, INT_MAX));
@@ -343,10 +349,15 @@ void TfInteriorMeasure::FormKeyPress(int key)
 
 void TfInteriorMeasure::sbOKClick()
 {
+    // A value refused here (also by the commit that the field's focus
+    // runs) keeps the dialog open on its field.
+    m_refused = false;
     if (m_last_field) {
         m_last_field->setFocus();
     }
-    commit();
+    if (!commit() || m_refused) {
+        return;
+    }
     done(1);
 }
 
@@ -420,8 +431,20 @@ void TfInteriorMeasure::compute_distances(int rotation)
     }
 }
 
-void TfInteriorMeasure::commit()
+bool TfInteriorMeasure::commit()
 {
+    // A message shown below gives the focus back to the field when it
+    // closes: that entry must not commit the same text again.
+    if (m_committing) {
+        return true;
+    }
+    bool taken = true;
+    const auto refuse = [&] {
+        taken = false;
+        m_refused = true;
+    };
+    m_committing = true;
+    const std::unique_ptr<bool, void (*)(bool*)> done_committing(&m_committing, [](bool* flag) { *flag = false; });
     if (m_last_field && m_box && m_space) {
         const int rotation = rounded_rotation();
         fetch_bounds();
@@ -442,11 +465,13 @@ void TfInteriorMeasure::commit()
         if (turned) {
             exchange();
         }
+        const vector3<int> before(m_width, m_height, m_depth);
         if (util::member_wrapper* binding = util::member_wrapper::of(field)) {
             binding->read();
             std::string message;
             const int result = binding->error(message);
             if (result != util::member_wrapper::ok) {
+                refuse();
                 platform::ui::message_box box;
                 box.text = result == util::member_wrapper::negative ? text("ERR_NEGATIVEMEASURE")
                                                                     : message + text("ERR_STRTOINT");
@@ -459,6 +484,20 @@ void TfInteriorMeasure::commit()
                 min_depth = info->get_min_depth(master);
             }
         }
+        // A typed width or depth outside the free rectangle is refused with
+        // the range it may take; the field shows its value again.
+        if (field == eWidth || field == cbxDepth) {
+            const bool width = field == eWidth;
+            int& value = width ? m_width : m_depth;
+            const int high = std::max(width ? m_free_x : m_free_z, 0);
+            const int low = width ? 0 : std::min(min_depth, high);
+            if (value < low || value > high) {
+                refuse();
+                tell_out_of_range(width ? lblWidth : lblDepth, low, high);
+                value = width ? before.x : before.z;
+            }
+        }
+        const vector3<int> typed(m_width, m_height, m_depth);
         m_width = std::clamp(m_width, 0, std::max(m_free_x, 0));
         m_depth = std::clamp(m_depth, std::min(min_depth, std::max(m_free_z, 0)), std::max(m_free_z, 0));
         m_left = std::clamp(m_left, 0, std::max(m_free_x - m_width, 0));
@@ -512,9 +551,39 @@ void TfInteriorMeasure::commit()
         apply_size();
         read_back();
         changed();
+        // A size the object's rules did not take is told, with what it took.
+        const vector3<int> taken(m_width, m_height, m_depth);
+        if (field == eWidth && taken.x != typed.x) {
+            tell_not_taken(lblWidth, typed.x, taken.x);
+        } else if (field == cbxHeight && taken.y != typed.y) {
+            tell_not_taken(lblHeight, typed.y, taken.y);
+        } else if (field == cbxDepth && taken.z != typed.z) {
+            tell_not_taken(lblDepth, typed.z, taken.z);
+        }
     }
     refresh_fields();
     update_height_mark();
+    return taken;
+}
+
+void TfInteriorMeasure::tell_out_of_range(const QLabel* field, int low, int high) const
+{
+    platform::ui::message_box box;
+    box.caption = windowTitle().toStdString();
+    box.text = field->text().toStdString() + ": " + text("ERR_MEASURE_RANGE") + " " + measure_form_mm_text(low) + " - " +
+               measure_form_mm_text(high) + ".";
+    box.kind = platform::ui::icon::warning;
+    platform::ui::current_user_interaction().show_message(box);
+}
+
+void TfInteriorMeasure::tell_not_taken(const QLabel* field, int typed, int taken) const
+{
+    platform::ui::message_box box;
+    box.caption = windowTitle().toStdString();
+    box.text = field->text().toStdString() + ": " + measure_form_mm_text(typed) + " " + text("ERR_MEASURE_NOT_TAKEN") + " " +
+               measure_form_mm_text(taken) + ".";
+    box.kind = platform::ui::icon::information;
+    platform::ui::current_user_interaction().show_message(box);
 }
 
 void TfInteriorMeasure::apply_size()

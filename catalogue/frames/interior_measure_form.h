@@ -9,7 +9,10 @@
 // left and right end side and of a top panel), 2 sizes and distances with
 // the turn button, 3 sizes and distances, 4 sizes only.
 //
-// Fields show whole millimetres and hold tenths of a millimetre. A field's
+// Fields show whole millimetres and hold tenths of a millimetre. A width or
+// depth beyond the free rectangle is refused with the range named; a size
+// that the object's placing rules change is taken as they change it, and
+// the user is told. A field's
 // text reaches its value when it is committed: entering a field commits the
 // field left last; Enter in a field and a choice from a list commit that
 // field; OK and Cancel commit the last field first.
@@ -136,8 +139,9 @@ private:
     void fetch_bounds();
     // The distances and free lengths from the free rectangle and the box's size.
     void compute_distances(int rotation);
-    // Reads the last field and moves and resizes the box from the values.
-    void commit();
+    // Reads the last field and moves and resizes the box from the values;
+    // false when the typed value was refused (and told).
+    bool commit();
     // Sets the box's size, follows what it took, stores the interior's
     // boards and runs the conflict test.
     void apply_size();
@@ -151,6 +155,10 @@ private:
     void fill_extra_part_lists();
     void choose_board(QComboBox* list, const board_info*& board);
     void place_window();
+    // Messages naming the field's caption: the range a typed size may take,
+    // and a typed size that the object's rules changed (tenths of a mm).
+    void tell_out_of_range(const QLabel* field, int low, int high) const;
+    void tell_not_taken(const QLabel* field, int typed, int taken) const;
     void changed();
     std::string text(const char* key) const;
     void layout_for_mode(int mode);
@@ -182,4 +190,6 @@ private:
     std::vector<std::string> m_board_names;
     int m_measure_mode = -1;
     bool m_filling_lists = false;
+    bool m_committing = false;
+    bool m_refused = false; // a typed value was refused since OK was pressed
 };

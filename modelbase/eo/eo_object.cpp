@@ -181,6 +181,10 @@ eo_sized_object::eo_sized_object(translation_repository* repository)
     m_height.set_translation_id("GT_HEIGHT");
     m_depth.set_id(EOO_DEPTH);
     m_depth.set_translation_id("GT_DEPTH");
+    // Tenths of a millimetre, edited in whole millimetres.
+    for (eoo_int_property* size : {&m_width, &m_height, &m_depth}) {
+        size->set_editor_scale(10);
+    }
     add_class_property(&m_width);
     add_class_property(&m_height);
     add_class_property(&m_depth);

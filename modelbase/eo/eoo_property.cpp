@@ -7,9 +7,28 @@
 #include "modelbase/translation_repository.h"
 #include "modelbase/xml/tag.h"
 
+#include <memory>
+
 namespace zel {
 
 eoo_property_editor::~eoo_property_editor() = default;
+eoo_editor_factory::~eoo_editor_factory() = default;
+
+namespace {
+
+eoo_editor_factory* installed_eoo_editor_factory = nullptr;
+
+} // namespace
+
+void set_eoo_editor_factory(eoo_editor_factory* factory)
+{
+    installed_eoo_editor_factory = factory;
+}
+
+eoo_editor_factory* get_eoo_editor_factory()
+{
+    return installed_eoo_editor_factory;
+}
 
 eoo_property::eoo_property(translation_repository* repository) : m_repository(repository) {}
 
@@ -47,6 +66,36 @@ void eoo_property::update_editor(eoo_property_editor*) {}
 bool eoo_property::update_from_editor(eoo_property_editor*)
 {
     return false;
+}
+
+eoo_combo_property_editor* eoo_property::make_combo_editor(QWidget* parent)
+{
+    eoo_editor_factory* factory = get_eoo_editor_factory();
+    if (!factory) {
+        return nullptr;
+    }
+    // The editor exists before its first change: the holder hands it over.
+    auto holder = std::make_shared<eoo_combo_property_editor*>(nullptr);
+    eoo_combo_property_editor* editor = factory->make_combo_editor(parent, [this, holder] {
+        if (*holder && !is_updating()) {
+            update_from_editor(*holder);
+        }
+    });
+    *holder = editor;
+    return editor;
+}
+
+void eoo_property::fill_combo_editor(eoo_property_editor* editor, const std::vector<std::string>& items, int index)
+{
+    auto* combo = dynamic_cast<eoo_combo_property_editor*>(editor);
+    if (!combo) {
+        return;
+    }
+    const bool was_updating = is_updating();
+    set_updating(true);
+    combo->set_items(items);
+    combo->set_index(index >= 0 && index < static_cast<int>(items.size()) ? index : -1);
+    set_updating(was_updating);
 }
 
 void eoo_property::changed()
@@ -103,6 +152,44 @@ std::string eoo_int_property::get_value_text() const
     return std::to_string(m_value);
 }
 
+eoo_property_editor* eoo_int_property::create_editor(QWidget* parent)
+{
+    eoo_editor_factory* factory = get_eoo_editor_factory();
+    if (!factory) {
+        return nullptr;
+    }
+    auto holder = std::make_shared<eoo_int_property_editor*>(nullptr);
+    eoo_int_property_editor* editor = factory->make_int_editor(parent, this, 0, m_max, m_scale, [this, holder] {
+        if (*holder && !is_updating()) {
+            update_from_editor(*holder);
+        }
+    });
+    *holder = editor;
+    update_editor(editor);
+    return editor;
+}
+
+void eoo_int_property::update_editor(eoo_property_editor* editor)
+{
+    if (auto* number = dynamic_cast<eoo_int_property_editor*>(editor)) {
+        const bool was_updating = is_updating();
+        set_updating(true);
+        number->set_value(m_value);
+        set_updating(was_updating);
+    }
+}
+
+bool eoo_int_property::update_from_editor(eoo_property_editor* editor)
+{
+    auto* number = dynamic_cast<eoo_int_property_editor*>(editor);
+    if (!number) {
+        return false;
+    }
+    const int before = m_value;
+    set_value(number->get_value());
+    return m_value != before;
+}
+
 eoo_property* eoo_int_property::clone() const
 {
     return new eoo_int_property(*this);
@@ -138,6 +225,54 @@ void eoo_color_property::set_color(const refcount_ptr<object_color>& color)
 std::string eoo_color_property::get_value_text() const
 {
     return m_color ? m_color->get_display_name(false) : std::string();
+}
+
+std::vector<refcount_ptr<object_color>> eoo_color_property::offered_colors() const
+{
+    std::vector<refcount_ptr<object_color>> colors;
+    const refcount_ptr<color_group>& group = m_display_group ? m_display_group : m_master_group;
+    if (group) {
+        for (const auto& entry : group->get_all_colors()) {
+            colors.push_back(entry.second);
+        }
+    }
+    return colors;
+}
+
+eoo_property_editor* eoo_color_property::create_editor(QWidget* parent)
+{
+    eoo_combo_property_editor* editor = make_combo_editor(parent);
+    update_editor(editor);
+    return editor;
+}
+
+void eoo_color_property::update_editor(eoo_property_editor* editor)
+{
+    std::vector<std::string> names;
+    int index = -1;
+    for (const refcount_ptr<object_color>& color : offered_colors()) {
+        if (m_color && color->get_id() == m_color->get_id()) {
+            index = static_cast<int>(names.size());
+        }
+        names.push_back(color->get_display_name(false));
+    }
+    fill_combo_editor(editor, names, index);
+}
+
+bool eoo_color_property::update_from_editor(eoo_property_editor* editor)
+{
+    auto* combo = dynamic_cast<eoo_combo_property_editor*>(editor);
+    if (!combo) {
+        return false;
+    }
+    const std::vector<refcount_ptr<object_color>> colors = offered_colors();
+    const int index = combo->get_index();
+    if (index < 0 || index >= static_cast<int>(colors.size())) {
+        return false;
+    }
+    const object_color* before = m_color.get();
+    set_color(colors[static_cast<std::size_t>(index)]);
+    return m_color.get() != before;
 }
 
 bool eoo_color_property::is_valid() const

@@ -10,7 +10,9 @@
 #include "modelbase/colors/object_color.h"
 #include "util/refcount_ptr.h"
 
+#include <functional>
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -21,6 +23,7 @@ class tag;
 namespace zel {
 
 class eo_object;
+class eoo_property;
 class translation_repository;
 class version;
 
@@ -40,6 +43,42 @@ public:
     virtual void set_panel_size(int width, int height) = 0;
     virtual void set_visible(bool visible) = 0;
 };
+
+// An editor choosing one of a list of texts; index -1: none chosen.
+class eoo_combo_property_editor : public eoo_property_editor
+{
+public:
+    virtual void set_items(const std::vector<std::string>& items) = 0;
+    virtual void set_index(int index) = 0;
+    virtual int get_index() const = 0;
+};
+
+// An editor of a typed whole number.
+class eoo_int_property_editor : public eoo_property_editor
+{
+public:
+    virtual void set_value(int value) = 0;
+    virtual int get_value() const = 0;
+};
+
+// Makes the editors' controls (the user-interface side installs one). An
+// editor calls `changed` when the user has chosen an item, or has confirmed
+// a typed number (Enter or leaving the field).
+class eoo_editor_factory
+{
+public:
+    virtual ~eoo_editor_factory();
+    virtual eoo_combo_property_editor* make_combo_editor(QWidget* parent, std::function<void()> changed) = 0;
+    // Values from `low` to `high`, shown divided by `scale`. A typed value
+    // that the object did not take as typed is told, with the property's
+    // name (`property`, not owned) and what it took.
+    virtual eoo_int_property_editor* make_int_editor(QWidget* parent, const eoo_property* property, int low,
+                                                     int high, int scale, std::function<void()> changed) = 0;
+};
+
+// The installed factory (not owned); null: properties make no editors.
+void set_eoo_editor_factory(eoo_editor_factory* factory);
+eoo_editor_factory* get_eoo_editor_factory();
 
 class eoo_property
 {
@@ -90,6 +129,11 @@ protected:
     // Tells the owner (when there is one) that the value changed.
     void changed();
     bool stored_valid() const { return m_valid; }
+    // A combo editor of the installed factory whose choice goes through
+    // update_from_editor (not while the property fills it); null without a factory.
+    eoo_combo_property_editor* make_combo_editor(QWidget* parent);
+    // Fills a combo editor with the items and the index, the change event held back.
+    void fill_combo_editor(eoo_property_editor* editor, const std::vector<std::string>& items, int index);
 
 private:
     translation_repository* m_repository;
@@ -110,8 +154,17 @@ public:
     int get_value() const { return m_value; }
     // Tells the owner when the value changed.
     void set_value(int value);
+    // The editor shows the value divided by the scale (10: tenths of a
+    // millimetre shown as millimetres) and takes values up to the maximum.
+    void set_editor_scale(int scale) { m_scale = scale > 0 ? scale : 1; }
+    int get_editor_scale() const { return m_scale; }
+    void set_editor_max(int max) { m_max = max; }
 
     std::string get_value_text() const override;
+    // A number editor of the installed factory.
+    eoo_property_editor* create_editor(QWidget* parent) override;
+    void update_editor(eoo_property_editor* editor) override;
+    bool update_from_editor(eoo_property_editor* editor) override;
     eoo_property* clone() const override;
     void do_write_to_xml(xml::tag& element) const override;
     void do_read_from_xml(const xml::tag& element, const version& application,
@@ -119,6 +172,8 @@ public:
 
 private:
     int m_value;
+    int m_scale = 1;
+    int m_max = 100000000;
 };
 
 class eoo_color_property : public eoo_property
@@ -138,6 +193,11 @@ public:
 
     // The colour's display name; empty without a colour.
     std::string get_value_text() const override;
+    // A combo editor of the display group's colours (the master group's when
+    // there is no display group), by display name.
+    eoo_property_editor* create_editor(QWidget* parent) override;
+    void update_editor(eoo_property_editor* editor) override;
+    bool update_from_editor(eoo_property_editor* editor) override;
     // A colour is set and lies in the master group (when there is one), and the stored flag allows it.
     bool is_valid() const override;
     eoo_property* clone() const override;
@@ -147,6 +207,9 @@ public:
 
 private:
     refcount_ptr<object_color> m_color;
+    // The colours offered by the editor, as the editor lists them.
+    std::vector<refcount_ptr<object_color>> offered_colors() const;
+
     refcount_ptr<color_group> m_display_group;
     refcount_ptr<color_group> m_master_group;
 };

@@ -2,6 +2,7 @@
 #include "modelbase/objects/xml_values.h"
 
 #include "modelbase/debug.h"
+#include "modelbase/xml/latin1.h"
 #include "modelbase/xml/tag.h"
 
 #include <charconv>
@@ -128,8 +129,9 @@ bool read_bool_value(const xml::tag& element, const char* key, bool default_valu
 
 std::string read_text_value(const xml::tag& element, const char* key, const std::string& default_value)
 {
+    // As the file will hold it: two texts (ids) that a write would make one are told apart now.
     const xml::tag* child = element.get_subtag(key);
-    return child ? child->get_value() : default_value;
+    return child ? xml::written_form(child->get_value()) : default_value;
 }
 
 vector3<int> read_vector3i_value(const xml::tag& element, const char* key, const vector3<int>& default_value,

@@ -43,6 +43,7 @@ std::int64_t read_int64_value(const xml::tag& element, const char* key, std::int
 double read_double_value(const xml::tag& element, const char* key, double default_value, double min,
                          double max);
 bool read_bool_value(const xml::tag& element, const char* key, bool default_value);
+// The text in the form the file will hold it (xml::written_form).
 std::string read_text_value(const xml::tag& element, const char* key, const std::string& default_value);
 // Each component in [min, max].
 vector3<int> read_vector3i_value(const xml::tag& element, const char* key, const vector3<int>& default_value,

@@ -139,7 +139,7 @@ void object_space::object_leaving(object& o)
         m_measured_reference = nullptr;
         m_parent_box_position = m_parent_box_size = vector3<double>();
     }
-    if (was_wall && !m_destroying && !m_reading) {
+    if (was_wall && !m_destroying && !m_reading && !m_clearing_walls) {
         recalc_floor();
     }
 }

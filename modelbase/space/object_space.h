@@ -247,7 +247,9 @@ public:
     void write_to_xml(xml::tag& element) const;
     // Replaces the design by the element's: unknown elements and classes,
     // bad values and dangling references are logged and skipped. Cameras and
-    // lights missing from the element keep their current values.
+    // lights missing from the element keep their current values. A wall held
+    // by another object throws EXML naming the source, the wall and its
+    // holder (the space then holds what was read before; clear it).
     void read_from_xml(const xml::tag& element, const version& application, const version& collection);
     bool is_reading_from_xml() const { return m_reading; }
 

@@ -224,6 +224,21 @@ void log_skipped(const std::string& what)
     get_debug().log(DEBUG_ERROR, xml_read_source::current() + ": object_space: " + what);
 }
 
+// A wall below the object (at any depth) and the object that holds it; null when none.
+const wall* find_held_wall(const object& o, const object*& holder)
+{
+    for (const object* child : o.get_child_objects()) {
+        if (const auto* w = dynamic_cast<const wall*>(child)) {
+            holder = &o;
+            return w;
+        }
+        if (const wall* w = find_held_wall(*child, holder)) {
+            return w;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void object_space::read_from_xml(const xml::tag& element, const version& application,
@@ -404,6 +419,13 @@ void object_space::read_objects(const xml::tag& element, const version& applicat
             log_skipped(t.get_name() + " " + o->get_id() + " is not part of a design; skipped");
             rejected.push_back(std::move(o));
             return;
+        }
+        // A wall belongs to the room alone: held by another object it would
+        // be a room wall and a child at once, deleted twice when cleared.
+        const object* holder = nullptr;
+        if (const wall* held = find_held_wall(*o, holder)) {
+            throw EXML(xml_read_source::current() + ": wall " + held->get_id() + " is held by " +
+                       holder->class_id() + " " + holder->get_id() + "; only the room holds walls");
         }
         if (wall_expected != (dynamic_cast<wall*>(o.get()) != nullptr)) {
             log_skipped(t.get_name() + " " + o->get_id() + (wall_expected ? " is not a wall" : " is a wall") +

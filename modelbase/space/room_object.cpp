@@ -42,10 +42,24 @@ void room_object::set_wall_thickness(double thickness)
 
 void room_object::clear()
 {
-    for (wall* w : walls_in_order()) {
+    // One wall at a time from the map as it stands: a wall deleted takes the
+    // walls it holds with it, and each leaves the map as it goes.
+    m_clearing_walls = true;
+    while (!m_walls.empty()) {
+        const auto first = m_walls.begin();
+        wall* w = first->second;
+        if (!w) {
+            m_walls.erase(first);
+            continue;
+        }
+        const std::string id = first->first;
         delete w;
+        // A wall outside any object space leaves no entry behind by itself.
+        if (const auto left = m_walls.find(id); left != m_walls.end() && left->second == w) {
+            m_walls.erase(left);
+        }
     }
-    m_walls.clear();
+    m_clearing_walls = false;
     m_readjusted = false;
     m_floor_look = floor_look();
     m_floor.enable_texturing(false);

@@ -151,6 +151,8 @@ public:
 protected:
     // Kept by the object space as walls enter and leave it.
     wall_map m_walls;
+    // While clear deletes the walls (the floor follows once, at the end).
+    bool m_clearing_walls = false;
 
     // Every wall, in map order.
     std::vector<wall*> walls_in_order() const;

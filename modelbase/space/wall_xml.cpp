@@ -90,8 +90,8 @@ void wall::do_read_from_xml(const xml::tag& element, const version& application,
 {
     object::do_read_from_xml(element, application, collection);
     // Walls keep their ids as given: the saved id is the whole id.
-    if (const xml::tag* id = element.get_subtag("mb_id"); id && !id->get_value().empty()) {
-        set_exact_id(id->get_value());
+    if (const std::string id = read_text_value(element, "mb_id", std::string()); !id.empty()) {
+        set_exact_id(id);
     }
     m_width = read_int_value(element, "mb_width", 0, 0, length_limit);
     m_height = read_int_value(element, "mb_height", 25000, 0, length_limit);

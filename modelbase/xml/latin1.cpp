@@ -14,6 +14,45 @@ void write_reference(std::ostream& out, char32_t cp)
     out << "&#" << static_cast<unsigned long>(cp) << ';';
 }
 
+// The code point at text[i] as the writer takes it (a byte that starts no
+// well-formed sequence is a Latin-1 character); answers its length.
+std::size_t written_code_point(std::string_view text, std::size_t i, char32_t& cp)
+{
+    const std::size_t len = zel::decode_utf8(text, i, cp);
+    if (len == 0) {
+        cp = static_cast<unsigned char>(text[i]);
+        return 1;
+    }
+    return len;
+}
+
+// XML 1.0 holds no control character but tab, line feed and carriage
+// return, no surrogate and neither U+FFFE nor U+FFFF, not even as a reference.
+bool unwritable(char32_t cp)
+{
+    return (cp < 0x20 && cp != '\t' && cp != '\n' && cp != '\r') || (cp >= 0xD800 && cp <= 0xDFFF) ||
+           cp == 0xFFFE || cp == 0xFFFF;
+}
+
+void append_utf8(std::string& out, char32_t cp)
+{
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
 } // namespace
 
 void write_latin1_text(std::ostream& out, std::string_view utf8, bool all_as_references)
@@ -22,16 +61,8 @@ void write_latin1_text(std::ostream& out, std::string_view utf8, bool all_as_ref
     buffer.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
         char32_t cp;
-        std::size_t len = zel::decode_utf8(utf8, i, cp);
-        if (len == 0) {
-            cp = static_cast<unsigned char>(utf8[i]);
-            len = 1;
-        }
-        i += len;
-        // XML 1.0 holds no control character but tab, line feed and carriage
-        // return, no surrogate and neither U+FFFE nor U+FFFF, not even as a reference.
-        if ((cp < 0x20 && cp != '\t' && cp != '\n' && cp != '\r') || (cp >= 0xD800 && cp <= 0xDFFF) ||
-            cp == 0xFFFE || cp == 0xFFFF) {
+        i += written_code_point(utf8, i, cp);
+        if (unwritable(cp)) {
             continue;
         }
         if (cp == '&') {
@@ -50,6 +81,20 @@ void write_latin1_text(std::ostream& out, std::string_view utf8, bool all_as_ref
         }
     }
     out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+}
+
+std::string written_form(std::string_view utf8)
+{
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        char32_t cp;
+        i += written_code_point(utf8, i, cp);
+        if (!unwritable(cp)) {
+            append_utf8(out, cp);
+        }
+    }
+    return out;
 }
 
 } // namespace xml

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <string>
 #include <string_view>
 
 namespace xml {
@@ -13,5 +14,11 @@ namespace xml {
 // With all_as_references, whitespace is written as references too (so that a
 // reader which drops whitespace-only text keeps it).
 void write_latin1_text(std::ostream& out, std::string_view utf8, bool all_as_references = false);
+
+// The text as write_latin1_text writes it and a reader reads it back (UTF-8):
+// the characters it drops are gone and bytes that are not well-formed UTF-8
+// became Latin-1 characters. Readers take ids in this form, so that two ids
+// of a design never become one in its file.
+std::string written_form(std::string_view utf8);
 
 } // namespace xml

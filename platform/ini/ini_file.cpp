@@ -324,6 +324,27 @@ std::vector<std::string> ini_file::keys(const std::string& section) const
     return names;
 }
 
+std::vector<std::string> ini_file::unreadable_lines() const
+{
+    const ini_detail::document& doc = m_state->current();
+    std::vector<std::string> found;
+    if (m_state->read_error) {
+        found.push_back("the file cannot be read: " + *m_state->read_error);
+    }
+    for (std::size_t i = 0; i < doc.lines.size(); ++i) {
+        const ini_detail::line& l = doc.lines[i];
+        const std::size_t start = l.raw.find_first_not_of(" \t");
+        if (l.kind != ini_detail::line_kind::other || start == std::string::npos || l.raw[start] == ';' ||
+            l.raw[start] == '#') {
+            continue;
+        }
+        constexpr std::size_t shown = 60;
+        found.push_back("line " + std::to_string(i + 1) + ": " + l.raw.substr(0, shown) +
+                        (l.raw.size() > shown ? "..." : ""));
+    }
+    return found;
+}
+
 bool ini_file::section_exists(const std::string& section) const
 {
     return ini_detail::find_section(m_state->current(), section).has_value();

@@ -50,6 +50,11 @@ public:
     bool section_exists(const std::string& section) const;
     bool value_exists(const std::string& section, const std::string& key) const;
 
+    // What a reader skips without a word: each line that is neither a section
+    // header, a "key=value" entry, a comment nor blank, as "line <n>: <text>"
+    // (the text cut to 60 bytes), and why an existing file could not be read.
+    std::vector<std::string> unreadable_lines() const;
+
     // Removes every line of the key in its section, or every section of that name with its lines.
     void erase_key(const std::string& section, const std::string& key);
     void erase_section(const std::string& section);

@@ -171,4 +171,39 @@ TEST_F(application, a_settings_file_that_cannot_be_written_is_told_once)
     fs::permissions(settings_file(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
+// A garbled settings file: what cannot be read is told once (the main window
+// asks when it first shows), naming the file,
+// each line and value, and the value used instead; the file stays as it was,
+// and a clean file tells nothing.
+TEST_F(application, a_garbled_settings_file_is_told_once_with_the_values_used)
+{
+    const std::string garbled = "[Display]\nRulerSize=big\n\x01\x02garbage\n[Debug]\nShowSplashScreen=yes\n"
+                                "ShowSubmenu=1\n";
+    preset(garbled);
+    ui.answer_message(platform::ui::answer::ok, "ZEL2.ini");
+    auto global = make();
+    global->init();
+    const std::size_t before = ui.calls().size();
+    EXPECT_TRUE(global->tell_settings_problems());
+    ASSERT_EQ(ui.calls().size(), before + 1);
+    const std::string told = ui.calls().back().text;
+    for (const std::string& named : {settings_file().string(), std::string("line 3: \x01\x02garbage"),
+                                     std::string("[Display] RulerSize=big: not a number; 22 is used"),
+                                     std::string("[Debug] ShowSplashScreen=yes: not a number; 1 is used")}) {
+        EXPECT_NE(told.find(named), std::string::npos) << told << "\n| " << named;
+    }
+    EXPECT_EQ(told.find("ShowSubmenu"), std::string::npos) << told;
+    EXPECT_EQ(global->ruler_size, 22);
+    EXPECT_TRUE(global->show_submenu);
+    EXPECT_FALSE(global->tell_settings_problems()) << "told once";
+    EXPECT_EQ(zeltest::read_file(settings_file()), garbled);
+
+    preset("[Display]\nRulerSize=30\n");
+    auto clean = make();
+    clean->init();
+    EXPECT_FALSE(clean->tell_settings_problems());
+    EXPECT_EQ(ui.calls().size(), before + 1);
+    EXPECT_EQ(clean->ruler_size, 30);
+}
+
 } // namespace Main_application_settings_test

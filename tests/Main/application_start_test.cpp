@@ -75,10 +75,18 @@ TEST_F(application, first_start_creates_folders_settings_and_database)
     EXPECT_EQ(global->language, "German"); // the start-up default, which the shipped settings keep
     EXPECT_FALSE(global->non_orderly_exit);
 
-    // A second start after a run that ended without closing its document left its snapshots.
+    // A second start after a run that ended without closing its document left
+    // its snapshots: without its changed mark it changed nothing, and there is
+    // nothing to recover; with it, its newest snapshot is.
     global.reset();
     zeltest::write_file(home.root() / "Undo" / "undo4242-0_1.xml", "<ZEL2_Document/>");
     zeltest::write_file(home.root() / "Undo" / "undo4242-0_2.xml", "<ZEL2_Document/>");
+    auto unchanged = make();
+    unchanged->init();
+    EXPECT_FALSE(unchanged->non_orderly_exit);
+    EXPECT_EQ(unchanged->last_saved_undo, "");
+    unchanged.reset();
+    zeltest::write_file(home.root() / "Undo" / "undo4242-0.changed", "");
     auto next = make();
     next->init();
     EXPECT_TRUE(next->non_orderly_exit);

@@ -37,6 +37,20 @@ protected:
             start();
             model->new_document();
             bool written = model->push_snapshot_checked();
+            if (open_only) {
+                // Opens a design and changes nothing.
+                written = written && model->load_document(open_only->string(), false, design_model::report::logged);
+                if (!written) {
+                    _exit(2);
+                }
+                const char opened = 1;
+                if (::write(ready_fd, &opened, 1) != 1) {
+                    _exit(4);
+                }
+                for (;;) {
+                    ::pause();
+                }
+            }
             build_design(3);
             collection.newloadsave.data = "three";
             written = written && model->push_snapshot_checked();
@@ -57,6 +71,9 @@ protected:
             ::pause();
         }
     }
+
+    // When set, the child only opens this design.
+    std::optional<fs::path> open_only;
 
     // Runs the child until it has pushed its snapshots, then kills it.
     void run_killed_child()
@@ -152,6 +169,34 @@ TEST_P(crash_recovery, TheKilledRunsDesignComesBackAndTheCommandLineFileIsNotUse
     EXPECT_TRUE(fs::is_empty(folder));
 }
 
+// A run that opened a design and was killed before it changed anything left
+// nothing to recover: the next start opens its own command-line file, and
+// the killed run's files go.
+TEST_F(killed_run, ARunKilledBeforeItChangedAnythingIsNotRecovered)
+{
+    const fs::path other = save_other_design();
+    const fs::path opened = file("opened.zelqv");
+    start();
+    build_design(5);
+    ASSERT_TRUE(model->save_document(opened.string()));
+    model->close_document();
+    model.reset();
+    global.reset();
+    open_only = opened;
+    run_killed_child();
+    const fs::path folder = home.root() / "Undo";
+    ASSERT_TRUE(undo_files::last_snapshot_of_unfinished_run(folder)) << "the killed run's files are there";
+
+    start({"-open", other.string()});
+    EXPECT_FALSE(global->non_orderly_exit);
+    design_orders_module actions(*model);
+    TdmOrderData orders(*global, &actions);
+    EXPECT_EQ(orders.DataModuleCreate(), TdmOrderData::outcome::action_processed);
+    EXPECT_EQ(object_count(), 2);
+    EXPECT_FALSE(global->restored_from_undo);
+    EXPECT_FALSE(undo_files::last_snapshot_of_unfinished_run(folder)) << "the killed run's files went";
+}
+
 // A second program on the same folder that starts and ends orderly while the
 // first one edits takes nothing from it: once the first is killed, the next
 // start recovers the first one's design.
@@ -216,6 +261,7 @@ TEST_F(killed_run, ARecoveryThatDoesNotHappenLeavesAnOrdinaryDesign)
         } else {
             zeltest::write_file(folder / "undo4242-0_1.xml", "<ZEL2_Document>cut");
             zeltest::write_file(folder / "undo4242-0_2.xml", "not even XML");
+            zeltest::write_file(undo_files::changed_mark_path(folder, "4242-0"), "");
             last = folder / "undo4242-0_2.xml";
             ui.answer_message(platform::ui::answer::ok, "could not be opened");
         }

@@ -240,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
                         true, "The design belongs to another collection (009002), unable to load: "},
         load_error_case{"malformed", "<ZEL2_Document><version_info></ZEL2_Document>", true, ""},
         load_error_case{"unreadable", "<folder>", true, "Unable to read "},
-        load_error_case{"missing", "<missing>", false, ""}),
+        load_error_case{"missing", "<missing>", true, "There is no such file: "}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(design_fixture, LoadErrorMessagesNameTheFile)

@@ -511,7 +511,14 @@ TEST_F(design_fixture, RefusedOrUnusableCollectionParametersEndTheRunAsAFailure)
         start(r.arguments);
         collection.cmdline.answer = r.plugin_answer;
         const std::size_t before = collection.cmdline.calls.size();
+        const bool missing = std::string(r.what) == "design not opened";
+        if (missing) {
+            ui.answer_message(platform::ui::answer::ok, "missing.zelqv"); // the user is told
+        }
         model->process_command_line_action();
+        if (missing) {
+            EXPECT_EQ(ui.pending_answers(), 0u);
+        }
         EXPECT_EQ(collection.cmdline.calls.size() - before, r.calls) << r.what;
         EXPECT_EQ(global->exit_status, r.status) << r.what;
         EXPECT_TRUE(global->quit_requested) << r.what;

@@ -295,10 +295,10 @@ TEST(program_start_order, TheWindowIsCreatedShownStartedAndLaidOutInTheMessageLo
         std::vector<std::string> calls;
     } cases[] = {
         {"a normal start", "", false, false, false,
-         {"create", "first show", "show maximised", "first layout queued", "start-up actions", "hooks",
+         {"create", "first show", "show maximised", "first layout queued", "hooks", "start-up actions",
           "message loop", "first layout"}},
         {"minimised", "", true, false, false,
-         {"create", "first show", "show minimised", "first layout queued", "start-up actions", "hooks",
+         {"create", "first show", "show minimised", "first layout queued", "hooks", "start-up actions",
           "message loop", "first layout"}},
         {"the create step ends the program", "create", false, false, false,
          {"create", "first show", "hooks", "message loop"}},
@@ -308,10 +308,10 @@ TEST(program_start_order, TheWindowIsCreatedShownStartedAndLaidOutInTheMessageLo
          {"create", "first show", "show maximised", "first layout queued", "hooks", "message loop",
           "first layout"}},
         {"a start-up action asks to quit", "", false, false, true,
-         {"create", "first show", "show maximised", "first layout queued", "start-up actions", "terminate",
-          "hooks", "message loop"}},
+         {"create", "first show", "show maximised", "first layout queued", "hooks", "start-up actions",
+          "terminate", "message loop"}},
         {"the window ends while the start-up actions run", "start-up actions", false, false, false,
-         {"create", "first show", "show maximised", "first layout queued", "start-up actions", "hooks",
+         {"create", "first show", "show maximised", "first layout queued", "hooks", "start-up actions",
           "message loop"}},
     };
     for (const auto& c : cases) {
@@ -376,7 +376,7 @@ TEST_F(main_window, TheFirstLayoutRunsOnceFromTheMessageLoopAfterTheWindowIsShow
     window_steps steps(*this);
     start_program(steps, false);
     EXPECT_EQ(steps.calls, (std::vector<std::string>{"create", "first show", "show maximised",
-                                                     "first layout queued", "start-up actions", "hooks",
+                                                     "first layout queued", "hooks", "start-up actions",
                                                      "message loop", "first layout"}));
     EXPECT_EQ(shelltest::missing_in_order(debug_log(), {"[4] Main window: create", "[4] Main window: show",
                                                         "[4] post_init, activating collection: 009002, 2.0.1.0",

@@ -63,6 +63,37 @@ TEST_F(program_failures, AFailingCommandIsToldAndTheProgramKeepsItsDesign)
     EXPECT_EQ(object_space_of(*kept), object_space_of(design));
 }
 
+// "ZEL2 <file>" with a file that is not there: the user is told, naming the
+// file, and works on in the new room.
+TEST_F(program_failures, AFileOnTheCommandLineThatIsNotThereIsTold)
+{
+    const fs::path missing = dir.path() / "gone.zelqv";
+    programtest::run_options options;
+    options.script = "await QMessageBox; dialog; key Return; await none; dialog";
+    run = runs.start({missing.string()}, options);
+    ASSERT_TRUE(runs.wait_for_log(run, "Test hook: script done")) << zeltest::read_file(runs.debug_log());
+    const std::string log = zeltest::read_file(runs.debug_log());
+    EXPECT_NE(log.find("Test hook: dialog QMessageBox"), std::string::npos) << log;
+    EXPECT_NE(log.find("There is no such file: " + missing.string()), std::string::npos) << log;
+    EXPECT_NE(log.find("Test hook: no dialog"), std::string::npos) << log;
+    EXPECT_TRUE(runs.running(run)) << runs.output();
+}
+
+// A garbled ZEL2.ini: the window tells once what it could not read and the
+// value used instead, and the program goes on.
+TEST_F(program_failures, AGarbledSettingsFileIsToldOnce)
+{
+    const fs::path design = dir.path() / "design.zelqv";
+    runs.make_design(design, 2);
+    zeltest::write_file(runs.home() / "ZEL2.ini", "[Display]\nRulerSize=big\n\x01\x02garbage\n");
+    const std::string log = play(design, "await QMessageBox; dialog; key Return; await none; dialog");
+    EXPECT_NE(log.find("Test hook: dialog QMessageBox"), std::string::npos) << log;
+    EXPECT_NE(log.find("[Display] RulerSize=big: not a number; 22 is used"), std::string::npos) << log;
+    EXPECT_NE(log.find("line 3: \x01\x02garbage"), std::string::npos) << log;
+    EXPECT_NE(log.find("Test hook: no dialog"), std::string::npos) << log;
+    EXPECT_TRUE(runs.running(run)) << runs.output();
+}
+
 // A menu item whose command throws (the plug-in's price list): the error is
 // logged and told, the program goes on, and its design (with its undo
 // snapshots) is there for the next start when it is killed afterwards.

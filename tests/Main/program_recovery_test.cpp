@@ -2,8 +2,9 @@
 // command line and is killed with SIGKILL; the next run, given another design,
 // brings back the killed run's design instead and removes the killed run's
 // snapshot files. A second program on the same folder that ends orderly in
-// between takes nothing from the killed one; a recovered design asks before
-// it is closed.
+// between takes nothing from the killed one; a recovered design is told and
+// asks before it is closed; a run killed before it changed anything is not
+// recovered.
 #include "Main/documents/snapshot_files.h"
 #include "program_runs.h"
 #include "support/display.h"
@@ -30,13 +31,24 @@ protected:
         return undo_files::last_snapshot_of_unfinished_run(undo_folder()).value_or(fs::path());
     }
 
-    // Opens the design in a run that is then killed; answers the run's newest snapshot.
+    // The room height typed in: a change of the design, with its snapshot.
+    static programtest::run_options changing_the_room()
+    {
+        programtest::run_options changing;
+        changing.script = "wait 1000; click eRoomHeight; key SelectAll; type 2300; key Return; wait 500";
+        return changing;
+    }
+
+    // Opens the design in a run that changes it and is then killed; answers
+    // the run's newest snapshot.
     fs::path killed_run_of(const fs::path& design)
     {
-        const pid_t run = runs.start({"-open", design.string()});
-        EXPECT_TRUE(runs.wait_for_log(run, "[4] Design loaded: " + design.string())) << runs.output();
+        const pid_t run = runs.start({"-open", design.string()}, changing_the_room());
+        EXPECT_TRUE(runs.wait_for_log(run, "Test hook: script done")) << runs.output();
         EXPECT_TRUE(WIFSIGNALED(runs.kill(run)));
-        return unfinished();
+        const fs::path last = unfinished();
+        EXPECT_NE(object_space_of(last), object_space_of(design)) << "the killed run changed its design";
+        return last;
     }
 
     zeltest::temp_dir dir{"zel2recovery"};
@@ -52,7 +64,7 @@ TEST_F(program_recovery, AKilledRunsDesignComesBackInsteadOfTheCommandLineFile)
     ASSERT_NE(object_space_of(design), object_space_of(other));
 
     const fs::path killed_snapshot = killed_run_of(design);
-    ASSERT_EQ(object_space_of(killed_snapshot), object_space_of(design));
+    const std::string killed_design = object_space_of(killed_snapshot);
     const auto killed = undo_files::parse_snapshot_name(killed_snapshot.filename().string());
     ASSERT_TRUE(killed);
     fs::remove(runs.debug_log());
@@ -69,7 +81,7 @@ TEST_F(program_recovery, AKilledRunsDesignComesBackInsteadOfTheCommandLineFile)
     // The second run's newest snapshot holds the recovered design; the killed run's files are gone.
     const fs::path recovered = unfinished();
     EXPECT_NE(recovered, killed_snapshot);
-    EXPECT_EQ(object_space_of(recovered), object_space_of(design));
+    EXPECT_EQ(object_space_of(recovered), killed_design);
     EXPECT_TRUE(undo_files::snapshot_numbers(killed_snapshot.parent_path(), killed->first).empty());
 }
 
@@ -80,8 +92,8 @@ TEST_F(program_recovery, ASecondProgramsOrderlyEndLeavesTheKilledOnesDesign)
 {
     const fs::path design = dir.path() / "design.zelqv";
     runs.make_design(design, 5);
-    const pid_t first = runs.start({"-open", design.string()});
-    ASSERT_TRUE(runs.wait_for_log(first, "[4] Design loaded: " + design.string())) << runs.output();
+    const pid_t first = runs.start({"-open", design.string()}, changing_the_room());
+    ASSERT_TRUE(runs.wait_for_log(first, "Test hook: script done")) << runs.output();
 
     programtest::run_options quitting;
     quitting.quit_after_ms = 300;
@@ -93,6 +105,8 @@ TEST_F(program_recovery, ASecondProgramsOrderlyEndLeavesTheKilledOnesDesign)
     runs.kill(first);
     const fs::path killed_snapshot = unfinished();
     ASSERT_FALSE(killed_snapshot.empty()) << "the first run's snapshots are gone";
+    const std::string killed_design = object_space_of(killed_snapshot);
+    EXPECT_NE(killed_design, object_space_of(design));
     fs::remove(runs.debug_log());
 
     const pid_t next = runs.start({});
@@ -100,31 +114,64 @@ TEST_F(program_recovery, ASecondProgramsOrderlyEndLeavesTheKilledOnesDesign)
         runs.wait_for_log(next, "Recovered the design of the last run from " + killed_snapshot.string()))
         << zeltest::read_file(runs.debug_log());
     runs.kill(next);
-    EXPECT_EQ(object_space_of(unfinished()), object_space_of(design));
+    EXPECT_EQ(object_space_of(unfinished()), killed_design);
 }
 
-// A recovered design is unsaved work without a history: closing the window
-// asks to save it, and Cancel keeps the program and the design.
-TEST_F(program_recovery, ARecoveredDesignAsksBeforeTheWindowCloses)
+// A recovered design is told when the window shows it, and it is unsaved
+// work without a history: closing the window asks to save it, and Cancel
+// keeps the program and the design.
+TEST_F(program_recovery, ARecoveredDesignIsToldAndAsksBeforeTheWindowCloses)
 {
     const fs::path design = dir.path() / "design.zelqv";
     runs.make_design(design, 3);
-    killed_run_of(design);
+    const std::string killed_design = object_space_of(killed_run_of(design));
     fs::remove(runs.debug_log());
 
     programtest::run_options closing;
-    closing.script = "wait 1500; close; await QMessageBox; dialog; key Escape; await none; dialog";
+    closing.script = "await QMessageBox; dialog; key Return; await none; wait 500; "
+                     "close; await QMessageBox; dialog; key Escape; await none; dialog";
     const pid_t next = runs.start({}, closing);
     ASSERT_TRUE(runs.wait_for_log(next, "Test hook: script done")) << zeltest::read_file(runs.debug_log());
     const std::string log = zeltest::read_file(runs.debug_log());
     EXPECT_NE(log.find("Recovered the design of the last run"), std::string::npos) << log;
+    const std::size_t told = log.find("Its design has been recovered and is shown; it is not saved yet.");
+    EXPECT_NE(told, std::string::npos) << log;
+    EXPECT_LT(log.find("Test hook: dialog QMessageBox"), told) << log;
     EXPECT_NE(log.find("Test hook: dialog QMessageBox"), std::string::npos) << log;
     EXPECT_NE(log.find("Do you want to save the changes to the design?"), std::string::npos) << log;
     EXPECT_NE(log.find("Test hook: no dialog"), std::string::npos) << log;
     EXPECT_TRUE(runs.running(next)) << "Cancel keeps the window open";
     runs.kill(next);
-    EXPECT_EQ(object_space_of(unfinished()), object_space_of(design))
-        << "the design is still there to recover";
+    EXPECT_EQ(object_space_of(unfinished()), killed_design) << "the design is still there to recover";
+}
+
+// A run that opened a design and was killed before it changed anything left
+// nothing to recover: the next start opens its own file and tells nothing.
+TEST_F(program_recovery, ARunKilledBeforeItChangedAnythingIsNotRecovered)
+{
+    const fs::path design = dir.path() / "design.zelqv";
+    const fs::path other = dir.path() / "other.zelqv";
+    runs.make_design(design, 4);
+    runs.make_design(other, 2);
+    const pid_t run = runs.start({"-open", design.string()});
+    ASSERT_TRUE(runs.wait_for_log(run, "[4] Design loaded: " + design.string())) << runs.output();
+    EXPECT_TRUE(WIFSIGNALED(runs.kill(run)));
+    const fs::path killed_snapshot = unfinished();
+    ASSERT_FALSE(killed_snapshot.empty());
+    fs::remove(runs.debug_log());
+
+    programtest::run_options watching;
+    watching.script = "wait 1500; dialog";
+    const pid_t next = runs.start({"-open", other.string()}, watching);
+    ASSERT_TRUE(runs.wait_for_log(next, "Test hook: script done")) << zeltest::read_file(runs.debug_log());
+    const std::string log = zeltest::read_file(runs.debug_log());
+    EXPECT_NE(log.find("Not recovered: " + killed_snapshot.string() + " belongs to a run that changed nothing"),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find("Design loaded: " + other.string()), std::string::npos) << log;
+    EXPECT_EQ(log.find("Recovered the design"), std::string::npos) << log;
+    EXPECT_NE(log.find("Test hook: no dialog"), std::string::npos) << log;
+    runs.kill(next);
 }
 
 } // namespace Main_program_recovery_test

@@ -83,6 +83,8 @@ protected:
         zeltest::write_file(home / "Undo" / "undo4242-0_1.xml",
                             "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><ZEL2_Document>x<version_info/>"
                             "</ZEL2_Document>");
+        // The run held unsaved work.
+        zeltest::write_file(home / "Undo" / "undo4242-0.changed", "");
         platform::ini_file(home / "ZEL2.ini").write_bool("Debug", "ShowConfirmations", false);
     }
 

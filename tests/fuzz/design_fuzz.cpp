@@ -1,7 +1,9 @@
 // Fuzz target of the design reader: any text either fails to parse (EXML) or
-// is read into an object space without a crash, a hang or a huge
-// allocation; the design read then writes to a text that reads back to the
-// same text, and the room queries and passes run over whatever was read.
+// is read into an object space (or refused with EXML) without a crash, a hang
+// or a huge allocation; the design read then writes to a text that reads back
+// to the same text, and the room queries and passes run over whatever was
+// read. As New and Open do, one space is cleared and read again: the design
+// read, cleared, the written text read into it, the input read over that.
 #include "modelbase/debug.h"
 #include "modelbase/eo/eo_object.h"
 #include "modelbase/objects/factories.h"
@@ -39,12 +41,17 @@ std::string text_of(const zel::object_space& space)
     return out.str();
 }
 
-std::unique_ptr<zel::object_space> read(const xml::tag& element)
+// Reads into the space as Open does: a refused design is cleared away.
+bool read_into(zel::object_space& space, const xml::tag& element)
 {
     static const zel::version version("1.0.0.0");
-    auto space = std::make_unique<zel::object_space>(nullptr);
-    space->read_from_xml(element, version, version);
-    return space;
+    try {
+        space.read_from_xml(element, version, version);
+        return true;
+    } catch (const EXML&) {
+        space.clear_room();
+        return false;
+    }
 }
 
 void exercise(zel::object_space& space)
@@ -81,21 +88,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const EXML&) {
         return 0;
     }
-    std::unique_ptr<zel::object_space> space = read(element);
+    auto space = std::make_unique<zel::object_space>(nullptr);
+    if (!read_into(*space, element)) {
+        return 0;
+    }
     std::string first;
     try {
         first = text_of(*space);
     } catch (const EXML&) {
         return 0; // names that the Latin-1 file cannot hold
     }
-    // As a design file holds it: the declaration, then the tree.
+    // New, then Open of the design as a file holds it: the declaration, then the tree.
+    space->clear_room();
     xml::tag again;
     again.parse(std::string(xml::iso_8859_1_declaration) + first, xml::ignore_whitespace_between_elements);
-    const std::string second = text_of(*read(again));
+    if (!read_into(*space, again)) {
+        std::fprintf(stderr, "written design refused:\n%s\n", first.c_str());
+        std::abort();
+    }
+    const std::string second = text_of(*space);
     if (second != first) {
         std::fprintf(stderr, "first write:\n%s\nsecond write:\n%s\n", first.c_str(), second.c_str());
         std::abort();
     }
+    // Open over a design: reading replaces it.
+    read_into(*space, element);
     exercise(*space);
     return 0;
 }

@@ -6,7 +6,10 @@
 // written to "fuzz-crash-<run>" in the working folder.
 //
 // replay <corpus folder> [-dict=<file>] [-runs=<n>] [-seed=<n>] [-max_len=<bytes>]
+//        [-max_total_time=<seconds>]
+// With a time limit, the mutations stop when it has passed (the count run is reported).
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -183,13 +186,16 @@ int main(int argc, char** argv)
     using namespace fuzz_replay;
     if (argc < 2) {
         std::cerr << "usage: " << argv[0]
-                  << " <corpus folder> [-dict=<file>] [-runs=<n>] [-seed=<n>] [-max_len=<n>]\n";
+                  << " <corpus folder> [-dict=<file>] [-runs=<n>] [-seed=<n>] [-max_len=<n>]"
+                     " [-max_total_time=<s>]\n";
         return 2;
     }
     const long runs = option(argc, argv, "-runs=", 10000);
     const auto seed = static_cast<std::uint64_t>(option(argc, argv, "-seed=", 1));
     const auto max_len = static_cast<std::size_t>(option(argc, argv, "-max_len=", 4096));
     const std::string dictionary_file = text_option(argc, argv, "-dict=");
+    const long max_seconds = option(argc, argv, "-max_total_time=", 0);
+    const auto started = std::chrono::steady_clock::now();
 
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(argv[1]))
@@ -221,7 +227,11 @@ int main(int argc, char** argv)
     }
     rng r(seed);
     bytes input;
-    for (long run = 0; run < runs; ++run) {
+    long run = 0;
+    for (; run < runs; ++run) {
+        if (max_seconds > 0 && run % 64 == 0 &&
+            std::chrono::steady_clock::now() - started > std::chrono::seconds(max_seconds))
+            break;
         // Mostly a fresh mutation of a seed; now and then one more of the last input.
         if (input.empty() || r.below(4) != 0)
             input = corpus[r.below(corpus.size())];
@@ -231,7 +241,7 @@ int main(int argc, char** argv)
         LLVMFuzzerTestOneInput(input.data(), input.size());
     }
     current_input = nullptr;
-    std::cout << "ran " << corpus.size() << " seed inputs and " << runs << " mutations (seed " << seed
+    std::cout << "ran " << corpus.size() << " seed inputs and " << run << " mutations (seed " << seed
               << ")\n";
     return 0;
 }

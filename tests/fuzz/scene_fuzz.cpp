@@ -1,7 +1,7 @@
 // libFuzzer target of the scene text reader. Whatever the input, read_objects
 // either reads a scene or throws; a scene it reads builds its meshes (or the
 // builder throws), and writing it, reading that back and writing again gives
-// the same bytes.
+// the same bytes (read into the first scene again once it is cleared).
 #include "graphics/indexedfaceset.h"
 #include "graphics/primitives/all.h"
 
@@ -19,10 +19,12 @@ namespace {
 struct scene
 {
     std::vector<primitives::basic_object*> objects;
-    ~scene()
+    ~scene() { clear(); }
+    void clear()
     {
         for (primitives::basic_object* o : objects)
             delete o;
+        objects.clear();
     }
 };
 
@@ -65,10 +67,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     const std::string written = write(first);
-    scene second;
-    if (!read(written, second))
+    // Cleared and read again, as a scene replaced by another.
+    first.clear();
+    if (!read(written, first))
         __builtin_trap(); // what the writer writes must read back
-    if (write(second) != written)
+    if (write(first) != written)
         __builtin_trap();
     return 0;
 }

@@ -1,6 +1,7 @@
 // Fuzz target of the TGA reader: any input is either refused with a
-// tga_exception or read into a bitmap. The reader takes a file name, so each
-// input is written to a file of this process first and removed after.
+// tga_exception or read into a bitmap, and read again into the same bitmap.
+// The reader takes a file name, so each input is written to a file of this
+// process first and removed after.
 #include "graphics/bitmap.h"
 #include "graphics/tga.h"
 
@@ -32,10 +33,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool written = std::fwrite(data, 1, size, f) == size;
     if (std::fclose(f) != 0 || !written)
         std::abort();
+    // Read twice into one bitmap: the second read replaces the first image.
     graphics::bitmap image;
+    bool read = false;
     try {
         graphics::read_tga(input_file().c_str(), image);
+        read = true;
     } catch (const graphics::tga_exception&) {
+    }
+    if (read) {
+        const graphics::bitmap first = image;
+        graphics::read_tga(input_file().c_str(), image);
+        if (image.width() != first.width() || image.height() != first.height())
+            std::abort();
     }
     std::remove(input_file().c_str());
     return 0;

@@ -12,8 +12,11 @@
 #include "modelbase/space/obstacle.h"
 #include "modelbase/space/wall_object.h"
 #include "modelbase/space/wall_obstacle.h"
+#include "modelbase/objects/xml_values.h"
+#include "modelbase/xml/exml.h"
 #include "modelbase/xml/tag.h"
 
+#include <fstream>
 #include <sstream>
 
 namespace modelbase_design_xml_test {
@@ -385,6 +388,88 @@ TEST_F(DesignXml, BadValuesTakeTheirDefaults)
     ASSERT_NE(copy->get_wall("A"), nullptr);
     EXPECT_EQ(copy->get_wall("A")->get_width(), 0);
     EXPECT_NE(log().find("key mb_height"), std::string::npos);
+}
+
+std::string fixture_text(const std::string& name)
+{
+    std::ifstream in(std::string(ZEL_TEST_FIXTURES_DIR) + "/modelbase/" + name);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A wall belongs to the room alone: one held by another object (read from a
+// damaged file) was both a child and a room wall, and clearing the design
+// deleted it twice. The file is refused naming itself, the wall and its
+// holder; the design read so far clears, and the next file reads.
+TEST_F(DesignXml, AWallHeldByAnotherObjectIsRefusedNamingTheFileAndTheObjects)
+{
+    struct case_
+    {
+        const char* file;
+        const char* wall;
+        const char* holder;
+    };
+    for (const case_& c : {case_{"wall_in_wall.xml", "inner", "A"}, case_{"wall_in_obstacle.xml", "deep", "box"}}) {
+        SCOPED_TRACE(c.file);
+        xml::tag element;
+        element.parse(fixture_text(c.file), xml::ignore_whitespace_between_elements);
+        const std::string path = std::string("/designs/") + c.file;
+        try {
+            zel::xml_read_source source(path);
+            space->read_from_xml(element, app, collection);
+            ADD_FAILURE() << "read without complaint";
+        } catch (const EXML& e) {
+            const std::string message = e.message();
+            for (const std::string& named : {path, std::string("wall ") + c.wall, std::string(c.holder)}) {
+                EXPECT_NE(message.find(named), std::string::npos) << message << " | " << named;
+            }
+        }
+        space->clear_room();
+        EXPECT_TRUE(space->get_walls().empty());
+        EXPECT_TRUE(space->get_objects().empty());
+        build_design();
+        const std::string design = text_of(*space);
+        xml::tag again;
+        again.parse(design, xml::ignore_whitespace_between_elements);
+        space->read_from_xml(again, app, collection);
+        EXPECT_EQ(text_of(*space), design);
+    }
+}
+
+// Clearing deletes each wall once, whatever it holds: here a wall that
+// another wall took as a child while both stood in the design.
+TEST_F(DesignXml, ClearingTheRoomDeletesAWallHeldByAnotherOnce)
+{
+    build_design();
+    auto* inner = new zel::wall(0, 0, 5000, 0, 25000, nullptr);
+    inner->set_id("inner");
+    space->add_object(inner);
+    ASSERT_TRUE(wall("W1")->add_child_object(inner));
+    space->clear();
+    space->zel::room_object::clear();
+    EXPECT_TRUE(space->get_walls().empty());
+    EXPECT_TRUE(space->get_toplevel_objects().empty());
+}
+
+// The file cannot hold control characters: ids that differ only in them
+// would become one id in the file. Read, they are told apart at once (one is
+// renamed), and the design writes and reads back to the same text.
+TEST_F(DesignXml, IdsThatTheFileWouldMakeOneAreToldApartOnReading)
+{
+    const char* text = "<object_space><mb_walls>"
+                       "<std_wall><mb_id>A&#1;</mb_id><mb_width>100</mb_width><mb_next_wall>A</mb_next_wall>"
+                       "</std_wall><std_wall><mb_id>A</mb_id><mb_width>100</mb_width></std_wall></mb_walls>"
+                       "<mb_objects><std_box_obstacle><mb_id>x&#2;</mb_id></std_box_obstacle>"
+                       "<std_box_obstacle><mb_id>x</mb_id></std_box_obstacle></mb_objects></object_space>";
+    std::unique_ptr<zel::object_space> copy = read_text(text);
+    EXPECT_EQ(copy->get_walls().size(), 2u);
+    EXPECT_EQ(copy->get_objects().size(), 2u);
+    ASSERT_NE(copy->get_wall("A"), nullptr);
+    EXPECT_EQ(copy->get_wall("A")->get_next_wall_id(), "A");
+    const std::string first = text_of(*copy);
+    EXPECT_EQ(first.find('\x01'), std::string::npos);
+    EXPECT_EQ(text_of(*read_text(first)), first);
 }
 
 } // namespace modelbase_design_xml_test

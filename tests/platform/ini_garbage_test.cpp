@@ -54,6 +54,27 @@ TEST(IniGarbage, CorruptFilesAreReadAsFarAsSensible)
     }
 }
 
+// What readers skip is there to be told: lines that are no header, entry,
+// comment or blank line, numbered and cut short; a clean file has none.
+TEST(IniGarbage, UnreadableLinesAreListedWithTheirNumbers)
+{
+    zeltest::temp_dir dir;
+    zeltest::write_file(dir / "g.ini", raw("; comment\n\n# also\n[A]\nk=1\nnonsense here\n\x01\x02\x03\n  \t\n") +
+                                           std::string(100, 'x') + "\n");
+    ini_file ini(dir / "g.ini");
+    const std::vector<std::string> lines = ini.unreadable_lines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "line 6: nonsense here");
+    EXPECT_EQ(lines[1], "line 7: \x01\x02\x03");
+    EXPECT_EQ(lines[2], "line 9: " + std::string(60, 'x') + "...");
+
+    zeltest::write_file(dir / "clean.ini", "[A]\nk=1\n; note\n\n");
+    EXPECT_TRUE(ini_file(dir / "clean.ini").unreadable_lines().empty());
+    EXPECT_TRUE(ini_file(dir / "missing.ini").unreadable_lines().empty());
+    std::filesystem::create_directories(dir / "folder.ini");
+    EXPECT_EQ(ini_file(dir / "folder.ini").unreadable_lines().size(), 1u);
+}
+
 TEST(IniGarbage, RandomBytesNeverCrashAndSurviveAWrite)
 {
     std::mt19937 random(20261217);

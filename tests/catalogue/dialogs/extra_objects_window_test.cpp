@@ -6,14 +6,21 @@
 
 #include "catalogue/dialogs/extra_objects_forms.h"
 #include "catalogue/dialogs/production_drawings_form.h"
+#include "catalogue/boards/board_info.h"
 #include "catalogue/dialogs/tools_dialogs.h"
+#include "catalogue/extras/eo_board_object.h"
+#include "catalogue/extras/eo_interior_object.h"
 #include "catalogue/plugin/ext_mainmenu.h"
+#include "catalogue/policies/interior_info.h"
 #include "modelbase/eo/eo_object.h"
 #include "modelbase/eo/eoo_property.h"
 #include "modelbase/objects/factories.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -182,6 +189,9 @@ TEST_F(extra_objects_window, opens_at_the_first_category_with_its_types)
     EXPECT_FALSE(child<QPushButton>(dialog.get(), "btnDelete")->isEnabled());
     EXPECT_LE(dialog->width(), 1366);
     EXPECT_LE(dialog->height(), 768);
+    EXPECT_EQ(dialog->windowTitle().toStdString(), "Extra articles") << "translated, not the form's name";
+    EXPECT_EQ(child<QPushButton>(dialog.get(), "btnAdd")->text().toStdString(), "Add");
+    EXPECT_EQ(child<QTreeWidget>(dialog.get(), "lvEOObjects")->headerItem()->text(1).toStdString(), "Article type");
     keep_picture(*dialog, "extra_orderable_objects");
 
     refcount_ptr<zel::eoo_object_category> empty(new zel::eoo_object_category("EMPTY", "EMPTY", nullptr));
@@ -289,6 +299,207 @@ TEST_F(extra_objects_window, rows_show_up_to_the_first_invalid_controlling_prope
     QTest::keyClicks(editors[2], "600");
     EXPECT_TRUE(ok->isEnabled());
     keep_picture(edit, "eo_object_edit");
+    edit.set_object(nullptr);
+}
+
+// The type of the seed catalogue with the id, found below the root.
+const zel::eoo_object_type* find_seed_type(const zel::eoo_object_category& category, const std::string& id)
+{
+    for (const auto& type : category.get_object_types()) {
+        if (type->get_id() == id) {
+            return type.get();
+        }
+    }
+    for (const auto& child_category : category.get_categories()) {
+        if (const zel::eoo_object_type* found = find_seed_type(*child_category, id)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+// The texts a user reads in the window: none is a raw key or a placeholder.
+void expect_translated_texts(QWidget& window)
+{
+    std::vector<QString> texts{window.windowTitle()};
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        texts.push_back(label->text());
+    }
+    for (const QPushButton* button : window.findChildren<QPushButton*>()) {
+        texts.push_back(button->text());
+    }
+    for (const QHeaderView* header : window.findChildren<QHeaderView*>()) {
+        for (int i = 0; i < header->count(); ++i) {
+            texts.push_back(header->model()->headerData(i, header->orientation()).toString());
+        }
+    }
+    for (const QComboBox* combo : window.findChildren<QComboBox*>()) {
+        for (int i = 0; i < combo->count(); ++i) {
+            texts.push_back(combo->itemText(i));
+        }
+    }
+    const QRegularExpression key("^_|^[A-Z][A-Z0-9]*_[A-Z0-9_]+$|^f[A-Z]");
+    for (const QString& text : texts) {
+        EXPECT_FALSE(key.match(text).hasMatch()) << text.toStdString();
+    }
+}
+
+// The edit dialog on a loose board of the seed catalogue: every property has
+// its editor; the board is chosen from its list, then the standard rows come
+// with the board's colour and sizes, OK may be used, and a height beyond the
+// board is cut to it and the user told.
+TEST_F(extra_objects_window, a_loose_board_is_edited_in_its_property_editors)
+{
+    const zel::eoo_object_type* type = find_seed_type(*get_collection()->get_extra_object_root(), "EOO_TYPE_LOOSE_BOARD");
+    ASSERT_NE(type, nullptr);
+    std::unique_ptr<zel::eo_object> created(type->create_instance());
+    auto* board = dynamic_cast<zel::eo_board_object*>(created.get());
+    ASSERT_NE(board, nullptr) << "the loose board is the catalogue's eo_board_object";
+    TfEOObjectEdit edit(nullptr, &catalogue_translations);
+    edit.set_object(board);
+    ASSERT_TRUE(show_and_wait(edit));
+    EXPECT_LE(edit.width(), 1366);
+    EXPECT_LE(edit.height(), 768);
+    const auto& lines = edit.get_lines();
+    auto shown = [&] {
+        std::vector<std::string> names;
+        for (const auto& line : lines) {
+            if (line->is_visible()) {
+                names.push_back(line->get_label()->text().toStdString());
+            }
+        }
+        return names;
+    };
+    EXPECT_EQ(shown(), std::vector<std::string>{"Board"});
+    auto* ok = child<QPushButton>(&edit, "sbOK");
+    EXPECT_FALSE(ok->isEnabled()) << "no board chosen";
+    // Every property row has an editor.
+    EXPECT_EQ(edit.findChildren<QWidget*>("eoo_editor").size(), static_cast<qsizetype>(lines.size()));
+
+    ASSERT_NE(lines[0]->get_editor_panel(), nullptr) << "the board has its editor";
+    auto* boards = lines[0]->get_editor_panel()->findChild<QComboBox*>("cbxValue");
+    ASSERT_NE(boards, nullptr);
+    ASSERT_EQ(boards->count(), 3);
+    EXPECT_EQ(boards->itemText(1).toStdString(), "22 mm");
+    EXPECT_EQ(boards->currentIndex(), -1);
+    boards->setFocus();
+    QTest::keyClick(boards, Qt::Key_Down);
+    QTest::keyClick(boards, Qt::Key_Down);
+    if (boards->currentIndex() != 1) {
+        boards->setCurrentIndex(1);
+        emit boards->activated(1);
+    }
+    EXPECT_EQ(board->get_board_info_property()->get_board(), find_board_info("board_rundvik"));
+    const std::vector<std::string> rows = shown();
+    ASSERT_GE(rows.size(), 5u) << "the board's colour and sizes come";
+    EXPECT_EQ(rows[0], "Board");
+    EXPECT_NE(std::find(rows.begin(), rows.end(), "Colour"), rows.end());
+    EXPECT_NE(std::find(rows.begin(), rows.end(), "Height"), rows.end());
+    EXPECT_TRUE(ok->isEnabled()) << "the board gave a colour and sizes it allows";
+    EXPECT_EQ(board->get_width(), 220) << "the board's thickness";
+
+    // A height beyond the board's length is cut to it, and told.
+    QList<QLineEdit*> numbers;
+    for (const auto& line : lines) {
+        if (QWidget* panel = line->get_editor_panel(); panel && line->is_visible()) {
+            if (auto* number = panel->findChild<QLineEdit*>("eValue")) {
+                numbers.push_back(number);
+            }
+        }
+    }
+    ASSERT_EQ(numbers.size(), 3) << "width, height and depth";
+    QLineEdit* height_edit = numbers[1];
+    ui.answer_message(platform::ui::answer::ok, "Height: 9000");
+    QTest::mouseClick(height_edit, Qt::LeftButton);
+    height_edit->selectAll();
+    QTest::keyClicks(height_edit, "9000");
+    QTest::keyClick(height_edit, Qt::Key_Return);
+    EXPECT_EQ(board->get_height(), 30500) << "the board's longest length";
+    EXPECT_EQ(height_edit->text().toStdString(), "3050");
+    ASSERT_EQ(ui.calls().size(), 1u);
+    EXPECT_NE(ui.calls()[0].text.find("3050"), std::string::npos) << ui.calls()[0].text;
+
+    QTest::mouseClick(height_edit, Qt::LeftButton);
+    height_edit->selectAll();
+    QTest::keyClicks(height_edit, "2000");
+    QTest::keyClick(height_edit, Qt::Key_Return);
+    EXPECT_EQ(board->get_height(), 20000);
+    EXPECT_EQ(ui.calls().size(), 1u) << "a size taken as typed is not told";
+    expect_translated_texts(edit);
+    keep_picture(edit, "eo_loose_board_edit");
+    edit.set_object(nullptr);
+}
+
+// An end-side board: its four banded edges are rows with a choice of the
+// types the board allows, the front one on PVC; a choice sets the band.
+TEST_F(extra_objects_window, an_end_side_board_chooses_its_edge_bands)
+{
+    const zel::eoo_object_type* type = find_seed_type(*get_collection()->get_extra_object_root(), "EOO_TYPE_END_SIDE");
+    ASSERT_NE(type, nullptr);
+    std::unique_ptr<zel::eo_object> created(type->create_instance());
+    auto* side = dynamic_cast<zel::eo_board_object*>(created.get());
+    ASSERT_NE(side, nullptr);
+    side->get_board_info_property()->set_board(find_board_info("board_rundvik"));
+    TfEOObjectEdit edit(nullptr, &catalogue_translations);
+    edit.set_object(side);
+    ASSERT_TRUE(show_and_wait(edit));
+    QComboBox* front = nullptr;
+    int bands = 0;
+    for (const auto& line : edit.get_lines()) {
+        if (!line->is_visible() || line->get_label()->text().indexOf("Edge band") != 0) {
+            continue;
+        }
+        ++bands;
+        ASSERT_NE(line->get_editor_panel(), nullptr);
+        auto* combo = line->get_editor_panel()->findChild<QComboBox*>("cbxValue");
+        ASSERT_NE(combo, nullptr);
+        EXPECT_EQ(combo->count(), 2) << line->get_label()->text().toStdString();
+        EXPECT_EQ(combo->itemText(0).toStdString(), "none");
+        EXPECT_EQ(combo->itemText(1).toStdString(), "PVC");
+        if (line->get_property() == side->get_edge_band_property(zel::edge_band::side_front)) {
+            front = combo;
+        }
+    }
+    EXPECT_EQ(bands, 4);
+    ASSERT_NE(front, nullptr);
+    EXPECT_EQ(front->currentIndex(), 1) << "the front starts on PVC";
+    front->setCurrentIndex(0);
+    emit front->activated(0);
+    EXPECT_EQ(side->get_edge_band_property(zel::edge_band::side_front)->get_edge_band().get_type(),
+              zel::edge_band::type_none);
+    EXPECT_TRUE(child<QPushButton>(&edit, "sbOK")->isEnabled());
+    expect_translated_texts(edit);
+    edit.set_object(nullptr);
+}
+
+// The edit dialog on a loose shelf of the seed catalogue: the line is the
+// controlling property with a choice editor listing the lines whose policy
+// the catalogue holds; without a line OK stays off.
+TEST_F(extra_objects_window, a_loose_shelf_offers_the_lines_the_catalogue_holds)
+{
+    const zel::eoo_object_type* type = find_seed_type(*get_collection()->get_extra_object_root(), "EOO_TYPE_STD_SHELF");
+    ASSERT_NE(type, nullptr);
+    std::unique_ptr<zel::eo_object> created(type->create_instance());
+    auto* shelf = dynamic_cast<zel::eo_interior_object*>(created.get());
+    ASSERT_NE(shelf, nullptr) << "the loose shelf is the catalogue's eo_interior_object";
+    TfEOObjectEdit edit(nullptr, &catalogue_translations);
+    edit.set_object(shelf);
+    ASSERT_TRUE(show_and_wait(edit));
+    const auto& lines = edit.get_lines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0]->get_property(), shelf->get_interior_info_property());
+    EXPECT_EQ(lines[0]->get_label()->text().toStdString(), "Interior line");
+    ASSERT_NE(lines[0]->get_editor_panel(), nullptr) << "the line has its editor";
+    auto* choice = lines[0]->get_editor_panel()->findChild<QComboBox*>("cbxValue");
+    ASSERT_NE(choice, nullptr);
+    std::size_t held = 0;
+    for (const std::string& id : zel::eo_interior_line_ids()) {
+        held += find_interior_info(id) ? 1 : 0;
+    }
+    EXPECT_EQ(static_cast<std::size_t>(choice->count()), held);
+    EXPECT_EQ(shelf->get_interior_info_property()->get_choices().size(), held);
+    EXPECT_FALSE(child<QPushButton>(&edit, "sbOK")->isEnabled()) << "no line chosen";
+    expect_translated_texts(edit);
     edit.set_object(nullptr);
 }
 

@@ -252,6 +252,43 @@ TEST_F(interior_measure_window, OkAndCancelCommitTheLastFieldAndAnswerOneAndTwo)
     }
 }
 
+// A width or depth beyond the free rectangle is refused with a message that
+// names the field and the range; the box keeps its size, and OK with such a
+// value typed keeps the dialog open. A size inside the range is taken.
+TEST_F(interior_measure_window, ASizeBeyondTheFreeRectangleIsRefusedWithItsRange)
+{
+    platform::ui::scripted_user_interaction ui(platform::ui::gtest_failure_handler());
+    platform::ui::scoped_user_interaction use(ui);
+    auto dialog = open(3);
+    const int free_x = dialog->get_left() + dialog->get_width() + dialog->get_right();
+    const int free_z = dialog->get_back() + dialog->get_depth() + dialog->get_front();
+    const std::string width_range = catalogue_translations.get_string("GT_WIDTH") + ": " +
+                                    catalogue_translations.get_string("ERR_MEASURE_RANGE") + " 0 mm - " +
+                                    std::to_string(free_x / 10) + " mm.";
+    const std::string depth_range = catalogue_translations.get_string("GT_DEPTH") + ": " +
+                                    catalogue_translations.get_string("ERR_MEASURE_RANGE") + " 0 mm - " +
+                                    std::to_string(free_z / 10) + " mm.";
+    ui.answer_message(platform::ui::answer::ok, width_range)
+        .answer_message(platform::ui::answer::ok, depth_range)
+        .answer_message(platform::ui::answer::ok, width_range);
+    enter(dialog->eWidth, "9000");
+    EXPECT_EQ(box->get_size().x, 6000);
+    EXPECT_EQ(dialog->eWidth->text().toStdString(), "600");
+    enter(dialog->cbxDepth, "5000");
+    EXPECT_EQ(box->get_size().z, 5000);
+    enter(dialog->cbxDepth, "600");
+    EXPECT_EQ(box->get_size().z, 6000) << "a depth inside the range is taken";
+
+    QTest::mouseClick(dialog->eWidth, Qt::LeftButton);
+    dialog->eWidth->selectAll();
+    QTest::keyClicks(dialog->eWidth, "9000");
+    QTest::mouseClick(dialog->sbOK, Qt::LeftButton);
+    EXPECT_TRUE(dialog->isVisible()) << "OK with a refused width keeps the dialog open";
+    EXPECT_EQ(box->get_size().x, 6000);
+    ASSERT_EQ(ui.calls().size(), 3u);
+    EXPECT_EQ(ui.calls()[0].text, width_range);
+}
+
 // The deviations typed in the first mode go into the interior's record, six
 // values in the order of the fields; the box takes the smallest height and width.
 TEST_F(interior_measure_window, TypedDeviationsAreKeptInTheInteriorsRecord)

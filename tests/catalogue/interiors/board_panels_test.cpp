@@ -230,6 +230,29 @@ TEST_F(BoardPanels, AFloorPanelIsPlacedOnTheFloorOnlyWithinTheRoom)
     EXPECT_EQ(precise, wished);
 }
 
+// A panel read from a design shows the colour the file names, never the
+// brush of a new panel (the colour is read without the colour hook).
+TEST_F(BoardPanels, APanelReadFromADesignShowsTheColourOfTheFile)
+{
+    const graphics::color peach(244, 220, 186);
+    floor_panel floor(nullptr);
+    ASSERT_TRUE(floor.set_color(white));
+    fitting_panel top(nullptr);
+    top.set_variant(2);
+    ASSERT_TRUE(top.set_color(white));
+    auto read_floor = round_trip(floor);
+    auto read_top = round_trip(top);
+    for (const zel::object* read : {static_cast<const zel::object*>(read_floor.get()),
+                                    static_cast<const zel::object*>(read_top.get())}) {
+        SCOPED_TRACE(read->class_id());
+        ASSERT_EQ(read->get_color(), white);
+    }
+    EXPECT_EQ(read_floor->get_shape().get_brush().get_color(), white->get_draw_color());
+    EXPECT_NE(read_floor->get_shape().get_brush().get_color(), peach);
+    EXPECT_EQ(read_top->get_shape().get_brush().get_color(), white->get_draw_color());
+    EXPECT_EQ(read_top->get_variant(), 2);
+}
+
 TEST_F(BoardPanels, FloorPanelBandsAreReadOnlyFromNewerDesigns)
 {
     floor_panel panel(nullptr);
