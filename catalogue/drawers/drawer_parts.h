@@ -35,6 +35,9 @@ public:
     // 1 top closed, 2 top open without front, 3 and 4 top open with a front of
     // 78 or 119, 5 top open without front with a D handle.
     virtual int get_variant() const = 0;
+    // Stores the variant and sets the front height it gives; a value outside
+    // 1 to 5 leaves the height alone.
+    void set_variant(int variant);
 };
 
 class drawer_variable_section_divider : public interior_object

@@ -33,6 +33,9 @@ public:
     // divided by 123 without remainder (1550 gives 1, 2460 gives 2); a line
     // with another scale answers its own.
     virtual double get_height_number() const { return get_height() / 10 / 123; }
+
+    // Marks the sub-module to follow the turning doors in front of it.
+    void mark_doors_changed();
 };
 
 } // namespace zel

@@ -1,9 +1,9 @@
 // The interior fittings that the article rules and the light assistant read:
 // wire part holders, shoe racks, shelf lights, shelf LED strips and side light
-// profiles. Only the operations that other
-// parts of the catalogue read are declared here; the interior fittings own
-// these classes and their operation names, and the step that builds them
-// implements them here.
+// profiles; the hanger carriers (rods, lifts) and section boxes. Only the
+// operations that other parts of the catalogue read or call are declared
+// here; the interior fittings own these classes and their operation names,
+// and the step that builds them implements them here.
 #pragma once
 
 #include "catalogue/part_base/interior_object.h"
@@ -45,6 +45,11 @@ public:
 
     // The number of lights the shelf light counts for.
     virtual int get_light_count() const = 0;
+
+    // This light's temperature (1 cold, 2 warm); every light of the design
+    // takes the temperature through set_light_temp_of_all (D-98).
+    void set_light_temp(int temperature);
+    void set_light_temp_of_all(int temperature);
 };
 
 // An LED strip under a shelf; like a shelf light it needs the light accessories.
@@ -56,6 +61,11 @@ public:
     // Takes the line's default wire side when the present one is not
     // allowed; may mark the strip for deletion.
     virtual void fix_wire_side() = 0;
+
+    // This strip's temperature; the design's through set_light_temp_of_all
+    // (D-98).
+    void set_light_temp(int temperature);
+    void set_light_temp_of_all(int temperature);
 };
 
 // The lights on a module side panel.
@@ -63,6 +73,13 @@ class side_light_set : public interior_object
 {
 public:
     explicit side_light_set(translation_repository* repository) : interior_object(repository) {}
+
+    // This set's temperature and motion sensor; the design's through the
+    // "_of_all" operations (D-98).
+    void set_light_temp(int temperature);
+    void set_motion_sensor(bool on);
+    void set_light_temp_of_all(int temperature);
+    void set_motion_sensor_of_all(bool on);
 };
 
 // A glass panel standing between shelves of a module.
@@ -97,28 +114,104 @@ public:
 
     virtual int get_side_light_set_count() const = 0;
     virtual bool has_motion_sensor() const = 0;
+
+    void set_light_temp(int temperature);
+    void set_motion_sensor(bool on);
+};
+
+// Every light of the object space (side light sets and profiles, shelf
+// lights, LED strips, the Brekko blende lights) takes the temperature;
+// nothing for a null space.
+void set_light_temp_of_all_lights(object_space* space, int temperature);
+// The temperature of the first light of the object space in `temperature`;
+// false when it has none.
+bool find_first_light_temp(object_space* space, int& temperature);
+
+// What carries clothes hangers (rods, lifts): where a hanger set hangs on
+// it, how long it is, how it is turned and how many hangers it gets. A second
+// base without data.
+class hanger_carrier
+{
+public:
+    // Writes the carrier-local position of the hanger set's origin; true when
+    // hangers can hang here.
+    virtual bool get_hanger_offset(vector3<int>& position) = 0;
+    // Writes the size of the hanger set at `position`: the hanger set's size
+    // with its width the usable hanging length on this carrier; true when
+    // hangers can hang here.
+    virtual bool get_hanger_span(const vector3<int>& position, vector3<int>& size) = 0;
+    // The rotation about the vertical axis given to a hanger set on it.
+    virtual double get_hanger_rotation() const;
+    // The number of hangers a hanger set placed on it gets.
+    virtual int get_default_hanger_amount() const;
+
+protected:
+    hanger_carrier() = default;
+    hanger_carrier(const hanger_carrier&) = default;
+    hanger_carrier& operator=(const hanger_carrier&) = default;
+    ~hanger_carrier() = default;
 };
 
 // A clothes rod under a shelf.
-class rod : public interior_object
+class rod : public interior_object, public hanger_carrier
 {
 public:
     explicit rod(translation_repository* repository) : interior_object(repository) {}
     bool accept(visitor& v, bool go_up) override { return accept_as<rod, interior_object>(*this, v, go_up); }
+
+    // Whether placing the rod keeps its top free of anything but shelves.
+    virtual bool checks_shelf_top() const;
+    bool get_hanger_offset(vector3<int>& position) override;
+    bool get_hanger_span(const vector3<int>& position, vector3<int>& size) override;
 };
 
 // A lowering clothes lift.
-class lift : public interior_object
+class lift : public interior_object, public hanger_carrier
 {
 public:
     explicit lift(translation_repository* repository) : interior_object(repository) {}
     bool accept(visitor& v, bool go_up) override { return accept_as<lift, interior_object>(*this, v, go_up); }
+
+    bool get_hanger_offset(vector3<int>& position) override;
+    bool get_hanger_span(const vector3<int>& position, vector3<int>& size) override;
 
     // The thickeners switched on: 0, 1 or 2.
     int count_thickeners() const;
     // Whether the thickener of side 0 or 1 may be switched: always when it
     // is on, else when the width leaves 200 per thickener above the minimum.
     bool is_thickener_allowed(int side) const;
+};
+
+// A box of compartments standing in a module: variant 0 three rows, 1 two
+// rows, 2 one row of a chosen number of columns.
+class section_box : public interior_object
+{
+public:
+    explicit section_box(translation_repository* repository) : interior_object(repository) {}
+
+    // The room left between the box's top and the shelf above it, and kept
+    // off the depth the module offers.
+    virtual int get_clearance() const = 0;
+
+    // The number of columns (variant 2: the chosen one, else from the width)
+    // and the bounds a one-row box may choose within.
+    int get_columns() const;
+    int get_min_columns() const;
+    int get_max_columns() const;
+    // Variant 2 takes the count within its bounds, the others their count by
+    // width; answers the count kept.
+    int set_columns(int count);
+};
+
+// A pull-out of the small Servetto kind (trouser and shoe pull-outs), with
+// an optional thickener on its side.
+class small_servetto_extendable : public interior_object
+{
+public:
+    explicit small_servetto_extendable(translation_repository* repository) : interior_object(repository) {}
+
+    bool has_thickener() const;
+    void set_has_thickener(bool on);
 };
 
 // A part hung under a shelf (racks, hooks, lights under the shelf).

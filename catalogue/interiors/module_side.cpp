@@ -23,7 +23,7 @@ void module_side::do_write_to_xml(xml::tag& element) const
     add_value(element, "right_module", m_right_module_id);
 }
 
-void module_side::update_side_lighting() {}
+void module_side::update_side_light_profiles() {}
 
 bool module_side::has_side_lighting() const
 {

@@ -71,13 +71,15 @@ public:
     // Gives the band of code 100 to 400 the type where the band allows that
     // type for the edge; answers whether the type changed.
     virtual bool set_edge_band_type(int code, int type) = 0;
-    // Whether the side follows a slope on its face towards side 0 (left) or
-    // 1 (right).
-    virtual bool has_slope_on_side(int side) const = 0;
-    // Whether one of its slopes cuts it over its full width.
+    // Whether the side's slope record 0 (left), 1 (right), 4 (front) or 5
+    // (back) has a slope (height and depth both above 0).
+    virtual bool has_slope_record(int record) const = 0;
+    // Whether one of its width slopes (record 0 or 1) cuts it over its full
+    // width.
     virtual bool is_cut_full_width() const = 0;
-    // Re-lays the side's lighting parts; a plain side has none.
-    virtual void update_side_lighting();
+    // Keeps the side light profiles the side light sets of its neighbour
+    // modules need; a plain side has none.
+    virtual void update_side_light_profiles();
     // Whether the side carries lighting that shines in front of it.
     virtual bool has_side_lighting() const;
 
@@ -91,6 +93,9 @@ public:
     // No module stands beside the side towards side 0 (left) or 1 (right):
     // the side ends the run there.
     bool has_no_module_towards(int side) const;
+    // Whether the side follows a slope across its width: record 0 or 1 has a
+    // slope.
+    bool has_width_slope() const { return has_slope_record(0) || has_slope_record(1); }
     // Whether a back panel adjoins the side on its left (right) face.
     void set_backpanel_left(bool value) { m_backpanel_left = value; }
     void set_backpanel_right(bool value) { m_backpanel_right = value; }

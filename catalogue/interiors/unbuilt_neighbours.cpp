@@ -1,6 +1,6 @@
 // The operations of the interior framework's neighbour classes that are not
-// built yet: line policies, door systems, turning doors, drawers and the
-// interior drag handlers.
+// built yet: line policies, door systems, turning doors, drawers, the hanger
+// carriers (rods, lifts) and the interior drag handlers.
 // The plug-in holds no object of these classes until their own step builds
 // them, so nothing here is reached in a design: the lookups answer "none"
 // (no line policy, no drag handler) and the rest answer neutral values.
@@ -21,6 +21,7 @@
 #include "catalogue/doors/system.h"
 #include "catalogue/doors/system_chain.h"
 #include "catalogue/drawers/variable_size_drawer.h"
+#include "catalogue/fittings/fittings.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/part_base/interior.h"
@@ -374,6 +375,43 @@ bool variable_size_drawer::is_onlaying() const
 int variable_size_drawer::get_front_overlap(int) const
 {
     return 0;
+}
+
+// ---- Hanger carriers: no hanger hangs on a rod or a lift yet ----
+
+double hanger_carrier::get_hanger_rotation() const
+{
+    return 0.0;
+}
+
+int hanger_carrier::get_default_hanger_amount() const
+{
+    return 5;
+}
+
+bool rod::checks_shelf_top() const
+{
+    return true;
+}
+
+bool rod::get_hanger_offset(vector3<int>&)
+{
+    return false;
+}
+
+bool rod::get_hanger_span(const vector3<int>&, vector3<int>&)
+{
+    return false;
+}
+
+bool lift::get_hanger_offset(vector3<int>&)
+{
+    return false;
+}
+
+bool lift::get_hanger_span(const vector3<int>&, vector3<int>&)
+{
+    return false;
 }
 
 } // namespace zel

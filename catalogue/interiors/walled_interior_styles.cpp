@@ -177,7 +177,7 @@ bool walled_interior::can_groove_side(int end) const
     if (end == 0 ? side->get_left_module() != nullptr : side->get_right_module() != nullptr) {
         return false;
     }
-    return !side->has_slope_on_side(0) && !side->has_slope_on_side(1);
+    return !side->has_width_slope();
 }
 
 // ---- Side lighting ----
@@ -206,7 +206,7 @@ void walled_interior::update_side_lighting()
 {
     const std::vector<module_side*> sides = m_sides;
     for (module_side* side : sides) {
-        side->update_side_lighting();
+        side->update_side_light_profiles();
     }
 }
 

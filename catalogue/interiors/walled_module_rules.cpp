@@ -323,7 +323,7 @@ int walled_module::adapt_to_parent_interior(const vector3<int>& size)
     if (right && right->is_sloped_door_variant_active()) {
         right_reach = 0;
         const module_side* side = get_right_side();
-        if (policy && (!side || side->has_slope_on_side(0) || side->is_cut_full_width())) {
+        if (policy && (!side || side->has_slope_record(0) || side->is_cut_full_width())) {
             drop_right = sloped_drop(right);
         }
     }

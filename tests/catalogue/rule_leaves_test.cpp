@@ -96,7 +96,7 @@ public:
     }
     bool set_edge_band_type(int, int) override { return false; }
     void update_height() override {}
-    bool has_slope_on_side(int) const override { return false; }
+    bool has_slope_record(int) const override { return false; }
     bool is_cut_full_width() const override { return false; }
 
 private:

@@ -441,7 +441,7 @@ public:
     }
 
     void update_height() override { ++height_fits; }
-    bool has_slope_on_side(int side) const override { return side == 0 ? sloped_left : false; }
+    bool has_slope_record(int record) const override { return record == 0 ? sloped_left : false; }
     bool is_cut_full_width() const override { return cut_full_width; }
 
     // The bands by edge code; a code not listed answers an empty band.

@@ -57,7 +57,7 @@ class lit_side : public module_side_double
 public:
     explicit lit_side(zel::translation_repository* repository = nullptr) : module_side_double(repository) {}
     object* do_clone() const override { return new lit_side(*this); }
-    void update_side_lighting() override { ++lighting_updates; }
+    void update_side_light_profiles() override { ++lighting_updates; }
     bool has_side_lighting() const override { return lit; }
 
     bool lit = false;
