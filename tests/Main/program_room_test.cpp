@@ -4,7 +4,7 @@
 // shorter in its length edit, the wall stage, a door through its dialog, the
 // design saved, the program ended and started again, the design opened, a
 // second door, undo and redo, each saved and compared. The pictures of the
-// plan and of the 3D view stay under <build>/test-artifacts/room_scenario/;
+// plan and of the 3D view stay under <build>/test-artifacts/room_scenario/<test>/;
 // every text the window and its dialogs show is checked against the
 // language's translations, once in English and once in German.
 #include "support/display.h"
@@ -36,6 +36,8 @@ protected:
     void SetUp() override
     {
         ZEL_REQUIRE_DISPLAY();
+        // A folder of the test's own: the tests run side by side and clear their folder first.
+        artifacts /= ::testing::UnitTest::GetInstance()->current_test_info()->name();
         home = dir.path() / "home";
         runtime = dir.path() / "runtime";
         fs::create_directories(runtime);
