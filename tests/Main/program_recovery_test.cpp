@@ -32,10 +32,12 @@ protected:
     }
 
     // The room height typed in: a change of the design, with its snapshot.
+    // Typed after the command line's design has been opened (a loaded
+    // machine takes about two seconds to its first layout), not over it.
     static programtest::run_options changing_the_room()
     {
         programtest::run_options changing;
-        changing.script = "wait 1000; click eRoomHeight; key SelectAll; type 2300; key Return; wait 500";
+        changing.script = "wait 3000; click eRoomHeight; key SelectAll; type 2300; key Return; wait 500";
         return changing;
     }
 
@@ -73,6 +75,8 @@ TEST_F(program_recovery, AKilledRunsDesignComesBackInsteadOfTheCommandLineFile)
     ASSERT_TRUE(
         runs.wait_for_log(next, "Recovered the design of the last run from " + killed_snapshot.string()))
         << zeltest::read_file(runs.debug_log());
+    // The killed run's files go right after the line above: killed before, the run would keep them.
+    EXPECT_TRUE(runs.wait_for_log(next, " undo files of the recovered run")) << zeltest::read_file(runs.debug_log());
     runs.kill(next);
     const std::string log = zeltest::read_file(runs.debug_log());
     EXPECT_EQ(log.find("Command-line action"), std::string::npos);
