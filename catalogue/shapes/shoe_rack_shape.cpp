@@ -65,13 +65,11 @@ void shoe_rack_shape::build()
     for (box* rail : {&m_right_rail, &m_left_rail})
         rail->set_size({static_cast<double>(o), static_cast<double>(o), m_size.z - 50.0});
 
-    m_bar_list.clear();
     for (cylinder& bar : m_bars) {
         bar.set_height(m_size.x - t - 2 * m_side_inset);
         // A turn of 270 degrees about +z carries a cylinder's axis from +y to +x.
         bar.set_orientation(vector3<double>(0.0, 0.0, 1.0), 270.0);
         bar.set_radius(w.q);
-        m_bar_list.push_back(&bar);
     }
 
     // The side bar rises at the back, slopes down to the middle, rises again
@@ -143,6 +141,15 @@ std::vector<basic_object*> shoe_rack_shape::get_primitives()
 {
     std::vector<basic_object*> out{&m_side_bars[0], &m_side_bars[1], &m_side_bars[2], &m_right_rail,
                                    &m_left_rail};
+    for (cylinder& bar : m_bars)
+        out.push_back(&bar);
+    return out;
+}
+
+std::vector<cylinder*> shoe_rack_shape::get_bars()
+{
+    // Taken from the bars themselves, so that a copy of the shape hands out its own.
+    std::vector<cylinder*> out;
     for (cylinder& bar : m_bars)
         out.push_back(&bar);
     return out;

@@ -44,7 +44,7 @@ public:
     // Left, middle and right side bar, right rail, left rail, bars 0 to 6.
     std::vector<basic_object*> get_primitives();
     // The cross bars "bar 0" to "bar 6".
-    const std::vector<cylinder*>& get_bars() const { return m_bar_list; }
+    std::vector<cylinder*> get_bars();
 
 private:
     void place();
@@ -59,7 +59,6 @@ private:
     box m_right_rail;
     box m_left_rail;
     std::array<cylinder, 7> m_bars;
-    std::vector<cylinder*> m_bar_list;
 };
 
 } // namespace primitives

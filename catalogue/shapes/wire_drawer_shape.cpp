@@ -150,13 +150,11 @@ void wire_drawer_shape::place()
 
     // The bars span the bottom loop at even steps over the depth.
     const int s = (D - 2 * t) / 7;
-    m_bar_list.clear();
     for (int i = 0; i < static_cast<int>(m_bars.size()); ++i) {
         cylinder& bar = m_bars[static_cast<std::size_t>(i)];
         bar.set_name("bar " + std::to_string(i));
         bar.set_position(P + vector3<double>(XA, h + o, t - q + (i + 1) * s));
         bar.set_height(L);
-        m_bar_list.push_back(&bar);
     }
 }
 
@@ -174,6 +172,15 @@ std::vector<basic_object*> wire_drawer_shape::get_primitives()
         out.push_back(&post);
     out.push_back(&m_right_rail);
     out.push_back(&m_left_rail);
+    for (cylinder& bar : m_bars)
+        out.push_back(&bar);
+    return out;
+}
+
+std::vector<cylinder*> wire_drawer_shape::get_bars()
+{
+    // Taken from the bars themselves, so that a copy of the shape hands out its own.
+    std::vector<cylinder*> out;
     for (cylinder& bar : m_bars)
         out.push_back(&bar);
     return out;

@@ -55,7 +55,7 @@ public:
     // right front), right rail, left rail, bars 0 to 5.
     std::vector<basic_object*> get_primitives();
     // The cross bars, "bar 0" to "bar 5" from the back to the front.
-    const std::vector<cylinder*>& get_bars() const { return m_bar_list; }
+    std::vector<cylinder*> get_bars();
 
 private:
     void set_defaults();
@@ -77,7 +77,6 @@ private:
     box m_right_rail;
     box m_left_rail;
     std::array<cylinder, 6> m_bars;
-    std::vector<cylinder*> m_bar_list;
 };
 
 } // namespace primitives

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -138,6 +139,26 @@ TEST(ShoeRackShape, RebuildingKeepsTheOwnersHierarchyAndPlacingMovesEverything)
     }
     EXPECT_TRUE(near(rack.get_primitives()[4]->get_position(), {1000, 2000, 3000})) << "left rail";
     EXPECT_TRUE(near(rack.get_primitives()[0]->get_position(), {1100, 2000, 3000})) << "left side bar";
+}
+
+TEST(ShoeRackShape, ACopyHandsOutItsOwnBarsAfterItsSourceIsGone)
+{
+    auto source = std::make_unique<shoe_rack_shape>();
+    source->set_side_inset(50);
+    source->build();
+    shoe_rack_shape copy(*source);
+    shoe_rack_shape assigned;
+    assigned = *source;
+    source.reset();
+    for (shoe_rack_shape* s : {&copy, &assigned}) {
+        const std::vector<basic_object*> parts = s->get_primitives();
+        ASSERT_EQ(s->get_bars().size(), 7U);
+        for (std::size_t i = 0; i < 7; ++i) {
+            EXPECT_EQ(s->get_bars()[i], parts[5 + i]);
+            EXPECT_EQ(s->get_bars()[i]->get_name(), "bar " + std::to_string(i));
+            EXPECT_NEAR(axis_of(*s->get_bars()[i]).bottom.x, 150.0, 1e-9);
+        }
+    }
 }
 
 TEST(PantsShape, StartsUnturnedInItsColourWithFourNamedParts)

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -182,6 +183,26 @@ TEST(WireDrawerShape, RebuildingAndPlacingKeepTheOwnersHierarchyBrushAndBarNames
     ASSERT_EQ(shape.get_bars().size(), 6U) << "the bar list is refilled, not extended";
     for (std::size_t i = 0; i < 6; ++i)
         EXPECT_EQ(shape.get_bars()[i]->get_name(), "bar " + std::to_string(i));
+}
+
+TEST(WireDrawerShape, ACopyHandsOutItsOwnBarsAfterItsSourceIsGone)
+{
+    // Owners are copied with their shapes; a copy must not point into its source.
+    auto source = std::make_unique<wire_drawer_shape>();
+    source->set_position({100, 0, 0});
+    wire_drawer_shape copy(*source);
+    wire_drawer_shape assigned;
+    assigned = *source;
+    source.reset();
+    for (wire_drawer_shape* s : {&copy, &assigned}) {
+        const std::vector<basic_object*> parts = s->get_primitives();
+        ASSERT_EQ(s->get_bars().size(), 6U);
+        for (std::size_t i = 0; i < 6; ++i) {
+            EXPECT_EQ(s->get_bars()[i], parts[8 + i]);
+            EXPECT_EQ(s->get_bars()[i]->get_name(), "bar " + std::to_string(i));
+            EXPECT_NEAR(axis_of(*s->get_bars()[i]).bottom.x, 150.0, 1e-9);
+        }
+    }
 }
 
 } // namespace tests_catalogue_shapes_wire_drawer_shape_test
