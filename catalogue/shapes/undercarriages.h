@@ -1,4 +1,4 @@
-// Undercarriages of free-standing pieces (plateaus, islands, bed-like
+// Undercarriages of free-standing furniture (plateaus, islands, bed-like
 // elements): round legs, block legs or castors. An owner holds one by value,
 // sets its size to its own footprint and height, colours it and appends its
 // primitives to its own when it publishes. Every primitive lies directly in
