@@ -360,6 +360,21 @@ bool turning_door::is_sloped() const
     return false;
 }
 
+int turning_door::get_door_variant() const
+{
+    return 0;
+}
+
+bool turning_door::has_alu_frame() const
+{
+    return false;
+}
+
+refcount_ptr<object_color> turning_door::get_back_color() const
+{
+    return {};
+}
+
 void variable_size_drawer::set_default_front_overlap(int, bool) {}
 
 bool check_off_raster_drawer_height(const vector3<int>&, const vector3<int>&, walled_module*, bool)

@@ -308,6 +308,9 @@ public:
     vector3<int> reference_size;
     bool sloped = false;
     bool lock = false;
+    int door_variant = 0;
+    bool alu_frame = false;
+    refcount_ptr<zel::object_color> back_color;
 };
 
 class drawer_box_variable_double
