@@ -2,6 +2,8 @@
 // the policies' cached colour groups.
 #include "catalogue/policies/interior_policies.h"
 
+#include "catalogue/policies/rundvik_info.h"
+
 #include "modelbase/colors/color_repository.h"
 
 #include <unordered_map>
@@ -85,6 +87,10 @@ const std::vector<interior_policy_maker>& interior_policy_table()
 {
     static const std::vector<interior_policy_maker> table = {
         policies_interior_policies::make_generic_policy, // 1
+        make_interior_policy<rundvik_info>,               // 2
+        make_interior_policy<rundvik38_info>,             // 3
+        make_interior_policy<rundvik22_38_info>,          // 4
+        make_interior_policy<rundvik38_38_info>,          // 5
     };
     return table;
 }

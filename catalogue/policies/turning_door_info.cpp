@@ -5,6 +5,7 @@
 #include "catalogue/data/feedback.h"
 #include "catalogue/grips/interior_grip.h"
 #include "catalogue/interiors/corner_module.h"
+#include "catalogue/policies/interior_policies.h"
 #include "catalogue/turning_doors/grooves_holder.h"
 #include "catalogue/turning_doors/turning_door.h"
 #include "modelbase/colors/color_group.h"
@@ -15,9 +16,18 @@
 #include <cstring>
 #include <initializer_list>
 
-// Colour groups are looked up at each call: a kept handle would outlive the
-// colour repository that the plug-in replaces when it reloads.
 namespace turning_door_info_rules {
+
+// "GLASS_ALL" and "CLEAF_ALL" are kept after the first lookup (until the
+// policies are freed); the lines' own groups are looked up at each call.
+bool in_kept_group(const char* key, const refcount_ptr<zel::object_color>& color)
+{
+    if (!color) {
+        return false;
+    }
+    refcount_ptr<zel::color_group> group = cached_color_group(key);
+    return group && group->contains_color(color);
+}
 
 bool in_group(const std::string& key, const refcount_ptr<zel::object_color>& color)
 {
@@ -111,7 +121,7 @@ refcount_ptr<zel::object_color> turning_door_info::get_allowed_color(const refco
     std::string key = m_plain_colors_key;
     if (door->has_alu_frame()) {
         key = m_alu_frame_colors_key;
-        if (in_group("GLASS_ALL", color)) {
+        if (in_kept_group("GLASS_ALL", color)) {
             const zel::interior_grip* grip = door->get_grip();
             if (is_flat_or_long_handle(grip)) {
                 return get_default_color();
@@ -315,7 +325,7 @@ turning_door_info::verdict turning_door_info::judge_back_mirror(const zel::turni
 
 bool turning_door_info::refuses_on_glass(const zel::turning_door* door, const zel::object* grip)
 {
-    return door && door->has_alu_frame() && in_group("GLASS_ALL", door->get_color()) &&
+    return door && door->has_alu_frame() && in_kept_group("GLASS_ALL", door->get_color()) &&
            is_flat_or_long_handle(grip);
 }
 
@@ -337,7 +347,7 @@ rundvik_turning_door_info::rundvik_turning_door_info()
 
 int rundvik_turning_door_info::get_thickness(const refcount_ptr<zel::object_color>& color) const
 {
-    return in_group("CLEAF_ALL", color) ? 180 : m_thickness;
+    return in_kept_group("CLEAF_ALL", color) ? 180 : m_thickness;
 }
 
 rundvik_38side_turning_door_info::rundvik_38side_turning_door_info()
@@ -413,7 +423,7 @@ pellam_commode_turning_door_info::get_supplementary_color(const refcount_ptr<zel
                                                           const refcount_ptr<zel::object_color>& second,
                                                           const zel::turning_door* door) const
 {
-    if (!in_group("GLASS_ALL", second)) {
+    if (!in_kept_group("GLASS_ALL", second)) {
         return {};
     }
     if (door && door->get_back_color()) {

@@ -10,6 +10,7 @@
 #include "catalogue/data/feedback.h"
 #include "catalogue/grips/grip_models.h"
 #include "catalogue/interiors/corner_module.h"
+#include "catalogue/policies/interior_policies.h"
 #include "catalogue/policies/turning_door_info.h"
 #include "catalogue/turning_doors/grooves_holder.h"
 #include "modelbase/colors/color_repository.h"
@@ -62,6 +63,8 @@ class TurningDoorPolicies : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // The kept glass and Cleaf groups of an earlier test go.
+        free_interior_policies();
         white = grouped_colour("TD_WHITE", {"ALLOWED_TURNING_DOOR_COLORS_RUNDVIK",
                                             "ALLOWED_TURNING_DOOR_COLORS_RUNDVIK_FRAMELESS",
                                             "ALLOWED_TURNING_DOOR_COLORS_HALVO_DELUXE"});
@@ -87,6 +90,7 @@ protected:
             zel::remove_default_color(key);
         }
         feedback.set_message(0, "", "");
+        free_interior_policies();
     }
 
     // A door of that width in that colour, with or without aluminium frame.
