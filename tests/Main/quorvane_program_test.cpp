@@ -527,18 +527,33 @@ TEST_F(quorvane_program, ALooseShelfInAKalderLineKeepsItsLineAndRaisedWidthAcros
     const std::vector<std::string> chosen = artifact_lines("eo_kalder_shelf.txt");
     EXPECT_NE(std::find(chosen.begin(), chosen.end(), "lblObject text\tKalder Loose shelf"), chosen.end());
     ASSERT_TRUE(fs::exists(design)) << placed.output;
+    // The value of the loose shelf's width property in a saved design.
+    const auto saved_width = [](const std::string& text) {
+        const std::size_t property = text.find("<mb_id>EOO_WIDTH</mb_id>");
+        const std::size_t value = text.find("<mb_value>", property);
+        if (property == std::string::npos || value == std::string::npos) {
+            return std::string("(none)");
+        }
+        const std::size_t from = value + std::string("<mb_value>").size();
+        return text.substr(from, text.find('<', from) - from);
+    };
     const std::string saved = zeltest::read_file(design);
     EXPECT_NE(saved.find("<interior_info>kalder_22</interior_info>"), std::string::npos) << saved;
+    EXPECT_EQ(saved_width(saved), "2000") << saved;
 
-    // Started again with the design: the shelf is listed in its line, and a
-    // save writes the line and width it read.
+    // Started again with the design: what it read of the shelf is saved anew
+    // under another name.
+    const fs::path again = dir.path() / "loose_shelf_again.xml";
     script = "wait 2500; menu miTools; wait 500; item mi_extra_orderable_objects; await fExtraOrderableObjects; "
              "wait 500; texts eo_kalder_reopened.txt; click fExtraOrderableObjects/sbOK; await none; "
-             "trigger aSave; wait 1500; trigger aExit; await none";
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " +
+             again.string() + "; wait 500; key Return; await none; wait 1000; trigger aExit; await none";
     const run_result opened = run("'" + design.string() + "'", -1);
     EXPECT_EQ(opened.status, 0) << opened.output;
-    const std::string reopened = zeltest::read_file(design);
+    ASSERT_TRUE(fs::exists(again)) << opened.output;
+    const std::string reopened = zeltest::read_file(again);
     EXPECT_NE(reopened.find("<interior_info>kalder_22</interior_info>"), std::string::npos) << reopened;
+    EXPECT_EQ(saved_width(reopened), "2000") << reopened;
     for (const run_result* r : {&placed, &opened}) {
         for (const std::string& line : r->log) {
             const bool menu_over_view = line.find("Qt: QOpenGLContext::makeCurrent") != std::string::npos ||
