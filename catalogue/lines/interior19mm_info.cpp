@@ -1,3 +1,5 @@
+// The Dalent 18 mm, Vardun and Pravik 19 mm line policies: their values and
+// the answers that read parts.
 #include "catalogue/policies/interior19mm_info.h"
 
 #include "catalogue/base/type_ids.h"

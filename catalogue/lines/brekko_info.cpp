@@ -1,3 +1,5 @@
+// The Brekko, Ostrel, Quellin and Vintra line policies: their values and the
+// answers that read parts.
 #include "catalogue/policies/brekko_info.h"
 
 #include "catalogue/boards/board_info.h"
