@@ -56,7 +56,8 @@ bool is_of_class(const object* part, const char* id)
 
 bool is_drawer_sub_module(const object* o)
 {
-    return dynamic_cast<const zel::drawer_sub_module*>(o) || dynamic_cast<const zel::drawer_sub_module_v2*>(o);
+    return dynamic_cast<const zel::drawer_sub_module*>(o) ||
+           dynamic_cast<const zel::drawer_sub_module_v2*>(o);
 }
 
 } // namespace policies_interior_colors
@@ -129,8 +130,9 @@ refcount_ptr<zel::object_color> interior_info::get_allowed_color(const refcount_
         rule.outside_default = zel::get_default_color("DEFAULT_LACQUERED_GLASS");
     } else if (dynamic_cast<const zel::section_box*>(part)) {
         rule.allowed = zel::find_color_group("MELAMINE_12MM");
-    } else if (mode == 2 && (dynamic_cast<const zel::shoe_rack*>(part) || is_of_class(part, zel::qrv_shoe_rack_new) ||
-                             dynamic_cast<const zel::shoe_shelf*>(part))) {
+    } else if (mode == 2 &&
+               (dynamic_cast<const zel::shoe_rack*>(part) || is_of_class(part, zel::qrv_shoe_rack_new) ||
+                dynamic_cast<const zel::shoe_shelf*>(part))) {
         rule.allowed = zel::find_color_group("PROF_ALU");
     } else {
         rule.allowed = group_named(m_allowed_colors_key);
@@ -140,8 +142,8 @@ refcount_ptr<zel::object_color> interior_info::get_allowed_color(const refcount_
         return get_default_color();
     }
     if (!rule.allowed->contains_color(color)) {
-        if (dynamic_cast<const zel::side_light_profile*>(part) || dynamic_cast<const zel::glass_shelf_top*>(part) ||
-            dynamic_cast<const zel::glass_inset*>(part)) {
+        if (dynamic_cast<const zel::side_light_profile*>(part) ||
+            dynamic_cast<const zel::glass_shelf_top*>(part) || dynamic_cast<const zel::glass_inset*>(part)) {
             return rule.outside_default ? rule.outside_default : get_default_color();
         }
         return rule.fallback ? rule.fallback : get_default_color();
@@ -165,7 +167,8 @@ refcount_ptr<zel::color_group> interior_info::get_denied_colors(const zel::objec
     return denied;
 }
 
-refcount_ptr<zel::color_group> interior_info::get_extra_allowed_colors(const zel::object* part, bool flag) const
+refcount_ptr<zel::color_group> interior_info::get_extra_allowed_colors(const zel::object* part,
+                                                                       bool flag) const
 {
     using namespace policies_interior_colors;
     const auto* drawer = dynamic_cast<const zel::variable_size_drawer*>(part);

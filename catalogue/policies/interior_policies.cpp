@@ -90,27 +90,27 @@ const interior_info* built_policy(const std::string& id)
 const std::vector<interior_policy_maker>& interior_policy_table()
 {
     static const std::vector<interior_policy_maker> table = {
-        policies_interior_policies::make_generic_policy,  // 1
-        make_interior_policy<rundvik_info>,               // 2
-        make_interior_policy<rundvik38_info>,             // 3
-        make_interior_policy<rundvik22_38_info>,          // 4
-        make_interior_policy<rundvik38_38_info>,          // 5
-        make_interior_policy<interiordalent18mm_info>,    // 6
-        make_interior_policy<interior19mm_info>,          // 7
-        make_interior_policy<interiornew19mm_info>,       // 8
-        make_interior_policy<brekko_info>,                // 9
-        make_interior_policy<ostrel_info>,                // 10
-        make_interior_policy<quellin_info>,               // 11
-        make_interior_policy<vintra_info>,                // 12
-        make_interior_policy<kalder_info>,                // 13
-        make_interior_policy<kalder19_info>,              // 14
-        make_interior_policy<kalder22_info>,              // 15
-        make_interior_policy<kalder38_info>,              // 16
-        make_interior_policy<tovan_info>,                 // 32
-        make_interior_policy<kestrin_info>,               // 33
-        make_interior_policy<ulmora_info>,                // 34
-        make_interior_policy<fenn_info>,                  // 35
-        make_interior_policy<mirel_info>,                 // 36
+        policies_interior_policies::make_generic_policy, // 1
+        make_interior_policy<rundvik_info>,              // 2
+        make_interior_policy<rundvik38_info>,            // 3
+        make_interior_policy<rundvik22_38_info>,         // 4
+        make_interior_policy<rundvik38_38_info>,         // 5
+        make_interior_policy<interiordalent18mm_info>,   // 6
+        make_interior_policy<interior19mm_info>,         // 7
+        make_interior_policy<interiornew19mm_info>,      // 8
+        make_interior_policy<brekko_info>,               // 9
+        make_interior_policy<ostrel_info>,               // 10
+        make_interior_policy<quellin_info>,              // 11
+        make_interior_policy<vintra_info>,               // 12
+        make_interior_policy<kalder_info>,               // 13
+        make_interior_policy<kalder19_info>,             // 14
+        make_interior_policy<kalder22_info>,             // 15
+        make_interior_policy<kalder38_info>,             // 16
+        make_interior_policy<tovan_info>,                // 32
+        make_interior_policy<kestrin_info>,              // 33
+        make_interior_policy<ulmora_info>,               // 34
+        make_interior_policy<fenn_info>,                 // 35
+        make_interior_policy<mirel_info>,                // 36
     };
     return table;
 }
