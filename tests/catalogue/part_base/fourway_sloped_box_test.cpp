@@ -192,6 +192,42 @@ TEST_F(FourwaySlopedBox, AMitreCutsTheCornerAndItsLegsAreClampedToTheBox)
     EXPECT_EQ(box.corner_mitre(1).leg_along_previous(), 30);
 }
 
+// Every corner cut 100 along x and 50 along z: the cut face joins the two
+// points on the sides that meet there, and the top loses the corner.
+TEST_F(FourwaySlopedBox, EachCornerIsCutByItsXAndZLegs)
+{
+    const struct
+    {
+        int corner;
+        double x, z;   // the corner
+        double dx, dz; // into the box
+    } corners[] = {{0, 0, 0, 1, 1}, {1, 0, 200, 1, -1}, {2, 1000, 0, -1, 1}, {3, 1000, 200, -1, -1}};
+    for (const auto& c : corners) {
+        SCOPED_TRACE(c.corner);
+        fourway_sloped_box box;
+        box.set_size(vector3<double>(1000, 500, 200));
+        box.set_mitre(c.corner, 100, 50);
+        publish(box);
+        const std::vector<vector3<double>> cut = node_points(box.corner_mitre(c.corner).face());
+        ASSERT_EQ(cut.size(), 4u);
+        for (const double y : {0.0, 500.0}) {
+            EXPECT_TRUE(has_point(cut, vector3<double>(c.x + 100 * c.dx, y, c.z)));
+            EXPECT_TRUE(has_point(cut, vector3<double>(c.x, y, c.z + 50 * c.dz)));
+        }
+        // Seen from outside the corner, the face runs counter-clockwise.
+        const vector3<double> n = normal_of(cut);
+        EXPECT_LT(n.x * c.dx + n.z * c.dz, 0);
+        const std::vector<vector3<double>> top = node_points(box.top());
+        EXPECT_FALSE(has_point(top, vector3<double>(c.x, 500, c.z)));
+        EXPECT_EQ(top.size(), 5u);
+        for (int other = 0; other < 4; ++other) {
+            if (other != c.corner) {
+                EXPECT_TRUE(box.corner_mitre(other).face().empty()) << "corner " << other;
+            }
+        }
+    }
+}
+
 TEST_F(FourwaySlopedBox, SlopeValuesRoundHalfUpWithoutAskingForARebuild)
 {
     const struct
