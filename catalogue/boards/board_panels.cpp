@@ -145,6 +145,18 @@ fitting_panel::fitting_panel(const fitting_panel& other)
 
 fitting_panel::~fitting_panel() = default;
 
+void fitting_panel::set_variant(int variant)
+{
+    if (variant == m_variant) {
+        return;
+    }
+    m_variant = variant;
+    if (const refcount_ptr<object_color> color = get_color()) {
+        m_shape.apply_color(color, m_variant == 2, false);
+    }
+    recalc_primitives();
+}
+
 void fitting_panel::on_board_info_changed(const board_info*, const board_info* board)
 {
     m_unknown_board.clear();

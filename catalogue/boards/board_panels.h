@@ -27,7 +27,8 @@ public:
     fitting_panel(const fitting_panel& other);
     ~fitting_panel() override;
 
-    void set_variant(int variant) { m_variant = variant; }
+    // A top panel shows its grain turned: a new variant shows the colour again.
+    void set_variant(int variant);
     int get_variant() const { return m_variant; }
     double get_slope_ratio() const { return m_slope_ratio; }
     void set_slope(double ratio) { m_slope_ratio = ratio; }

@@ -396,6 +396,30 @@ TEST_F(BoardPanels, ANewPanelIsDrawnInTheColourOfItsBoard)
     }
 }
 
+// The frames make a top panel by setting the variant of a new panel, which
+// already carries the board's colour: its grain turns with the variant.
+TEST_F(BoardPanels, ATopPanelShowsItsGrainTurned)
+{
+    zel::object_color::texture_params grain;
+    grain.texture_id = 7;
+    white->set_texture_params(grain);
+    fitting_panel panel(nullptr);
+    ASSERT_EQ(panel.get_color(), white);
+    const auto turned = [&] {
+        int count = 0;
+        for (const auto& p : panel.get_published_primitives()) {
+            count += p.primitive->texture_rotated() ? 1 : 0;
+        }
+        return count;
+    };
+    EXPECT_EQ(turned(), 0) << "a side panel";
+    panel.set_variant(2);
+    EXPECT_EQ(turned(), 18) << "every face of a top panel";
+    EXPECT_TRUE(panel.get_shape().texture_rotated());
+    panel.set_variant(3);
+    EXPECT_EQ(turned(), 0) << "a slope panel";
+}
+
 // A design from a catalogue with boards this one lacks: the name stays with
 // the panel and goes back into the file; bad values take their defaults. Each
 // problem is one log line naming the file, the panel and the key.
