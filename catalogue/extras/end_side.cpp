@@ -416,10 +416,11 @@ bool end_side::set_edge_band_type(int face, int type)
         return false;
     }
     const bool changed = band->set_type(static_cast<edge_band::edge_band_type>(type));
-    if (face == edge_band::side_front) {
-        if (changed) {
-            fit_door_systems(type == edge_band::type_profile ? end_side_profile_offset : 0);
-        }
+    if (face == edge_band::side_front && changed) {
+        fit_door_systems(type == edge_band::type_profile ? end_side_profile_offset : 0);
+    }
+    if (face == edge_band::side_front || changed) {
+        // An aluminium band shows on the board's face.
         recalc_primitives();
     }
     return changed;
@@ -509,6 +510,13 @@ void end_side::recalc_primitives()
     const refcount_ptr<object_color> color = get_color();
     if (color) {
         m_board.apply_color(color, false, false);
+    }
+    // Each aluminium band shows on its face of the board (the bottom one is not drawn).
+    const graphics::brush alu(end_side_alu_color);
+    for (const auto& [band, board_face] : {std::pair{&m_front, 2}, std::pair{&m_back, 3}, std::pair{&m_top, 4}}) {
+        if (band->get_type() == edge_band::type_alu) {
+            m_board.set_face_brush(board_face, alu);
+        }
     }
     // The top follows the room's slopes: each side's cut becomes its top slope.
     slope_fit fit;

@@ -386,6 +386,30 @@ TEST_F(EndSide, ACopyNamesNoDoorSystem)
     EXPECT_EQ(right->sidepanels[0], e) << "deleting the copy leaves the original linked";
 }
 
+// An aluminium band shows on its face of the board; the other faces keep the
+// board's colour.
+TEST_F(EndSide, AnAluminiumBandIsDrawnOnItsFaceOfTheBoard)
+{
+    end_side* e = add_end_side();
+    const primitives::fourway_sloped_box& board = e->get_board_shape();
+    const graphics::color alu(192, 192, 192);
+    const auto colours = [&] {
+        return std::vector<graphics::color>{board.side(2).face().get_brush().get_color(),
+                                            board.side(3).face().get_brush().get_color(),
+                                            board.top().get_brush().get_color(),
+                                            board.side(0).face().get_brush().get_color()};
+    };
+    const graphics::color w = white->get_draw_color();
+    EXPECT_EQ(colours(), (std::vector<graphics::color>{w, w, w, w})) << "PVC in front";
+    ASSERT_TRUE(e->set_color(plain));
+    const graphics::color p = plain->get_draw_color();
+    EXPECT_EQ(colours(), (std::vector<graphics::color>{alu, p, p, p})) << "a plain colour takes ALU in front";
+    ASSERT_TRUE(e->set_color(white));
+    EXPECT_EQ(colours(), (std::vector<graphics::color>{alu, w, w, w})) << "the band stays";
+    EXPECT_TRUE(e->set_edge_band_type(edge_band::side_front, edge_band::type_pvc));
+    EXPECT_EQ(colours(), (std::vector<graphics::color>{w, w, w, w}));
+}
+
 // W1's slope starts 1000 mm up and reaches the ceiling 2000 mm into the room:
 // an end side standing with its back against W1 is cut along the slope over
 // its whole depth.
