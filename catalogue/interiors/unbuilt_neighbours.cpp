@@ -86,6 +86,11 @@ bool turning_door::is_sloped() const
     return false;
 }
 
+std::vector<turning_door*> turning_door::get_partner_doors() const
+{
+    return {};
+}
+
 void variable_size_drawer::set_default_front_overlap(int, bool) {}
 
 bool check_off_raster_drawer_height(const vector3<int>&, const vector3<int>&, walled_module*, bool)

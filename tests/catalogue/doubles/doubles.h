@@ -328,6 +328,11 @@ public:
     vector3<int> reference_size;
     bool sloped = false;
     bool lock = false;
+    std::vector<turning_door*> partners;
+    // place_grip puts a grip of its current size at the mirrored x, stands it
+    // upright, and counts its calls.
+    int grips_placed = 0;
+    bool place_grip(zel::interior_grip* grip, vector3<int>& position, vector3<int>& size) override;
 };
 
 class drawer_box_variable_double
