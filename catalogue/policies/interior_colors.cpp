@@ -49,11 +49,6 @@ refcount_ptr<color_group> group_named(const std::string& key)
     return key.empty() ? refcount_ptr<color_group>() : zel::find_color_group(key);
 }
 
-bool is_of_class(const object* part, const char* id)
-{
-    return part->class_id() == id;
-}
-
 bool is_drawer_sub_module(const object* o)
 {
     return dynamic_cast<const zel::drawer_sub_module*>(o) ||
@@ -71,9 +66,11 @@ refcount_ptr<zel::object_color> interior_info::get_allowed_color(const refcount_
         return door_policy ? door_policy->get_allowed_color(color, door) : color;
     }
     color_rule rule;
+    // Classes the catalogue holds as type ids only are told by their id.
+    const std::string type = part ? part->class_id() : std::string();
     if (!part) {
         rule.allowed = group_named(m_allowed_colors_key);
-    } else if (is_of_class(part, zel::qrv_backpanel) || is_of_class(part, zel::qrv_corner_backpanel)) {
+    } else if (type == zel::qrv_backpanel || type == zel::qrv_corner_backpanel) {
         rule.allowed = group_named(part_color_key(11));
     } else if (const auto* box = dynamic_cast<const zel::drawer_box*>(part)) {
         const int front = box->get_front_type();
@@ -81,7 +78,7 @@ refcount_ptr<zel::object_color> interior_info::get_allowed_color(const refcount_
         if (front != 0 && front != 1) {
             rule.refused = zel::find_color_group(restricted_glass_group);
         }
-    } else if (dynamic_cast<const zel::drawer_box_variable*>(part)) {
+    } else if (dynamic_cast<const zel::drawer_box_variable*>(part) && mode >= 0 && mode <= 2) {
         if (mode == 1) {
             rule.allowed = group_named(part_color_key(10));
             rule.fallback = zel::find_color(standard_white);
@@ -94,12 +91,12 @@ refcount_ptr<zel::object_color> interior_info::get_allowed_color(const refcount_
     } else if (is_drawer_sub_module(part)) {
         rule.allowed = zel::find_color_group("RUNDVIK_INTERIOR_ALL_WITH_END_OF_LIFE");
         rule.fallback = zel::get_default_color(default_melamine);
-    } else if (is_of_class(part, zel::qrv_rod_lacquered)) {
+    } else if (type == zel::qrv_rod_lacquered) {
         rule.allowed = zel::find_color_group("LACQUERED_ROD_COLORS");
         rule.fallback = zel::get_default_color("DEFAULT_LACQUERED");
     } else if (dynamic_cast<const zel::rod*>(part)) {
         rule.allowed = zel::find_color_group("PROF_ALU");
-        rule.fallback = zel::get_default_color(part->class_id());
+        rule.fallback = zel::get_default_color(type);
     } else if (dynamic_cast<const zel::lift*>(part)) {
         rule.allowed = zel::find_color_group("ALLOWED_LIFT");
         rule.fallback = zel::get_default_color("DEFAULT_LIFT");
@@ -108,9 +105,9 @@ refcount_ptr<zel::object_color> interior_info::get_allowed_color(const refcount_
         rule.refused = zel::find_color_group(restricted_glass_group);
     } else if (dynamic_cast<const zel::double_vardrawer_set*>(part)) {
         rule.allowed = group_named(mode == 1 ? part_color_key(10) : m_allowed_colors_key);
-    } else if (is_of_class(part, zel::qrv_shoe_drawer)) {
+    } else if (type == zel::qrv_shoe_drawer) {
         rule.allowed = group_named(part_color_key(8));
-    } else if (is_of_class(part, zel::qrv_pants_drawer_rack)) {
+    } else if (type == zel::qrv_pants_drawer_rack) {
         if (mode == 2) {
             rule.allowed = zel::find_color_group("PROF_ALU");
         } else {
@@ -130,9 +127,8 @@ refcount_ptr<zel::object_color> interior_info::get_allowed_color(const refcount_
         rule.outside_default = zel::get_default_color("DEFAULT_LACQUERED_GLASS");
     } else if (dynamic_cast<const zel::section_box*>(part)) {
         rule.allowed = zel::find_color_group("MELAMINE_12MM");
-    } else if (mode == 2 &&
-               (dynamic_cast<const zel::shoe_rack*>(part) || is_of_class(part, zel::qrv_shoe_rack_new) ||
-                dynamic_cast<const zel::shoe_shelf*>(part))) {
+    } else if (mode == 2 && (dynamic_cast<const zel::shoe_rack*>(part) || type == zel::qrv_shoe_rack_new ||
+                             dynamic_cast<const zel::shoe_shelf*>(part))) {
         rule.allowed = zel::find_color_group("PROF_ALU");
     } else {
         rule.allowed = group_named(m_allowed_colors_key);

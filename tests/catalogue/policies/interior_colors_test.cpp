@@ -169,6 +169,7 @@ TEST_F(colour_policy, each_kind_of_part_keeps_to_its_group_and_falls_back_as_its
         {"variable box, second colour outside", var_box, 1, "IN_LINE_VARBOX", "COL_STD_WHITE"},
         {"variable box, third colour", var_box, 2, "IN_LINE_VARBOX_THIN", "IN_LINE_VARBOX_THIN"},
         {"variable box, third colour outside", var_box, 2, "OUTSIDE", "MELAMINE_DEFAULT"},
+        {"variable box, any further colour as any other part", var_box, 3, "IN_LINE_ALL", "IN_LINE_ALL"},
         {"drawer sub-module outside", sub_module, 0, "OUTSIDE", "MELAMINE_DEFAULT"},
         {"drawer sub-module", sub_module, 0, "IN_RUNDVIK_INTERIOR_ALL_WITH_END_OF_LIFE",
          "IN_RUNDVIK_INTERIOR_ALL_WITH_END_OF_LIFE"},
