@@ -33,6 +33,7 @@
 #include "catalogue/turning_doors/turning_door.h"
 #include "modelbase/objects/collision.h"
 #include "modelbase/objects/placebox.h"
+#include "modelbase/space/object_space.h"
 #include "modelbase/space/obstacle.h"
 
 #include <algorithm>
@@ -44,16 +45,6 @@ namespace {
 template <class T> bool conflict_visitor_is(const object* o)
 {
     return dynamic_cast<const T*>(o) != nullptr;
-}
-
-// Removes a part at once: it leaves its parent and is destroyed.
-void conflict_visitor_remove(object& part)
-{
-    if (object* parent = part.get_parent()) {
-        parent->delete_child(&part);
-    } else {
-        delete &part;
-    }
 }
 
 // Splits a part around an upright at [x1, x2): the part ends at x1, a copy
@@ -102,23 +93,25 @@ bool conflict_visitor_in_xz_area(const sized_object& box, const sized_object& o)
     return true;
 }
 
-// Shortens a shelf beside a drawer-box blende by the blende's width; the
-// shelf starts at the blende's right edge when the boxes stand to the
-// blende's right. A shelf left no wider than the line allows goes.
-void conflict_visitor_shorten(shelf& s, const drawer_box_blende& blende)
+// Shortens a shelf beside a drawer-box blende by the width they share; when
+// the boxes stand to the blende's right (type 0) and the blende covers the
+// shelf's start, the shelf starts at the blende's right edge (D-357).
+// Answers whether the shelf is left no wider than the line allows, and goes.
+bool conflict_visitor_shorten(shelf& s, const drawer_box_blende& blende)
 {
     vector3<int> position = s.get_position();
     vector3<int> size = s.get_size();
-    if (blende.get_type() == 0) {
-        position.x = blende.get_position().x + blende.get_size().x;
+    const int blende_left = blende.get_position().x;
+    const int blende_right = blende_left + blende.get_size().x;
+    const int shared = std::max(0, std::min(position.x + size.x, blende_right) - std::max(position.x, blende_left));
+    if (blende.get_type() == 0 && blende_left <= position.x) {
+        position.x += shared;
     }
-    size.x -= blende.get_size().x;
+    size.x -= shared;
     s.set_position(position);
     s.set_size(size);
     const interior_info* policy = blende.get_interior_info();
-    if (policy && s.get_size().x <= policy->get_min_width(s.get_parent())) {
-        conflict_visitor_remove(s);
-    }
+    return policy && s.get_size().x <= policy->get_min_width(s.get_parent());
 }
 
 // Whether the placed object is a fitting panel of the variant.
@@ -135,6 +128,55 @@ bool conflict_visitor_carries_no_system(const end_side& side)
 }
 
 } // namespace
+
+conflict_visitor::conflict_visitor() = default;
+
+conflict_visitor::~conflict_visitor() = default;
+
+void conflict_visitor::remove(object& part)
+{
+    if (object* parent = part.get_parent()) {
+        parent->remove_child_object(&part);
+    } else if (object_space* space = part.get_object_space()) {
+        space->remove_object(&part);
+    }
+    m_removed.emplace_back(&part);
+}
+
+bool conflict_visitor::removed(const object* o) const
+{
+    for (const auto& part : m_removed) {
+        if (part.get() == o || is_part_of(part.get(), o)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool run_conflict_loop(conflict_visitor& v, const std::vector<sized_object*>& listed,
+                       const std::function<bool(const sized_object*)>& skip)
+{
+    const sized_object* box = v.get_placing_box();
+    const auto* ghost = dynamic_cast<const placebox*>(box);
+    const object* reference = ghost ? ghost->get_reference() : nullptr;
+    const bool testing = v.get_mode() != 1;
+    for (sized_object* o : listed) {
+        if (!o || o == box || o == v.get_placed_object() || v.removed(o) || dynamic_cast<const placebox*>(o)) {
+            continue;
+        }
+        if (reference && (o == reference || is_part_of(o, reference))) {
+            continue;
+        }
+        if (skip && skip(o)) {
+            continue;
+        }
+        const bool accepted = o->accept(v, true);
+        if (testing && (!accepted || v.get_conflict())) {
+            return true;
+        }
+    }
+    return false;
+}
 
 void conflict_visitor::set_mode(int mode)
 {
@@ -189,7 +231,7 @@ void conflict_visitor::visit(shelf& v)
         conflict_visitor_is<Vintra_variable>(s) || conflict_visitor_is<drawer_sub_module>(s) ||
         conflict_visitor_is<drawer_sub_module_v2>(s)) {
         if (resolving()) {
-            conflict_visitor_remove(v);
+            remove(v);
         }
         return;
     }
@@ -205,7 +247,7 @@ void conflict_visitor::visit(shelf& v)
     if (conflict_visitor_is<drawer>(s)) {
         if (!v.get_flag(FLAG_NO_DELETE)) {
             if (resolving() && conflict_visitor_collide(v, *s)) {
-                conflict_visitor_remove(v);
+                remove(v);
             }
             return;
         }
@@ -225,7 +267,9 @@ void conflict_visitor::visit(shelf& v)
     }
     if (auto* blende = dynamic_cast<drawer_box_blende*>(s)) {
         if (resolving()) {
-            conflict_visitor_shorten(v, *blende);
+            if (conflict_visitor_shorten(v, *blende)) {
+                remove(v);
+            }
         }
         return;
     }
@@ -234,13 +278,13 @@ void conflict_visitor::visit(shelf& v)
     }
     if (conflict_visitor_is<backpanel_base>(s)) {
         if (resolving() && !v.readapt_in_parent()) {
-            conflict_visitor_remove(v);
+            remove(v);
         }
         return;
     }
     if (conflict_visitor_is<wire_drawer>(s)) {
         if (resolving()) {
-            conflict_visitor_remove(v);
+            remove(v);
             // The separations beside the wire drawer lay themselves out anew.
             auto* m = dynamic_cast<walled_module*>(s->get_parent());
             const auto* placed = dynamic_cast<const interior_object*>(s);
@@ -337,7 +381,7 @@ void conflict_visitor::visit(variable_size_drawer& v)
         if (resolving()) {
             const bool rack = v.class_id() == "qrv_pants_drawer_rack" || s->class_id() == "qrv_pants_drawer_rack";
             if (rack) {
-                conflict_visitor_remove(v);
+                remove(v);
             } else {
                 v.mark_for_delete(true);
             }
@@ -424,7 +468,7 @@ void conflict_visitor::visit(interior_object& v)
         conflict_visitor_split(v, s->get_position().x, s->get_position().x + s->get_size().x);
         return;
     }
-    conflict_visitor_remove(v);
+    remove(v);
 }
 
 void conflict_visitor::visit(turning_door& v)

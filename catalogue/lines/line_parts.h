@@ -10,6 +10,7 @@
 #pragma once
 
 #include "catalogue/interiors/walled_interior.h"
+#include "catalogue/interiors/walled_module.h"
 #include "catalogue/part_base/interior_object.h"
 
 #include <string>
@@ -78,6 +79,14 @@ class brekko_interior : public walled_interior
 {
 public:
     explicit brekko_interior(translation_repository* repository) : walled_interior(repository) {}
+};
+
+// A module of a Brekko interior; it is dragged between the sides next to its own.
+class brekko_module : public walled_module
+{
+public:
+    explicit brekko_module(translation_repository* repository) : walled_module(repository) {}
+    bool accept(visitor& v, bool go_up) override { return accept_as<brekko_module, walled_module>(*this, v, go_up); }
 };
 
 // A Brekko blende LED set; it supplies the LED strips of its interior.

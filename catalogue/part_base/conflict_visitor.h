@@ -17,6 +17,10 @@
 
 #include "modelbase/objects/visitor.h"
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 namespace zel {
 
 class drawer;
@@ -33,6 +37,8 @@ class variable_size_drawer;
 class walled_module;
 class box_obstacle;
 
+class object;
+
 class conflict_visitor : public visitor,
                          public base_visitor<box_obstacle>,
                          public base_visitor<shelf>,
@@ -48,6 +54,12 @@ class conflict_visitor : public visitor,
                          public base_visitor<sloped_object>
 {
 public:
+    conflict_visitor();
+    conflict_visitor(const conflict_visitor&) = delete;
+    conflict_visitor& operator=(const conflict_visitor&) = delete;
+    // Destroys the parts its visits removed.
+    ~conflict_visitor() override;
+
     // 0 test, 1 resolve.
     void set_mode(int mode);
     int get_mode() const;
@@ -80,14 +92,34 @@ public:
     // The door systems and their sloped parts: rails and door groups.
     void visit(sloped_object& v) override;
 
+    // Whether a visit removed the object, or a part that holds it. A removed
+    // part leaves its parent at once and is destroyed with the visitor, so
+    // that objects listed after it (its own children among them) are never
+    // visited after they were freed.
+    bool removed(const object* o) const;
+
 private:
     bool resolving() const { return m_mode == 1; }
+    // Takes a part out of the design for good (see removed).
+    void remove(object& part);
     void conflict() { m_conflict = true; }
 
     int m_mode = 0;
     sized_object* m_placed = nullptr;
     sized_object* m_box = nullptr;
     bool m_conflict = false;
+    std::vector<std::unique_ptr<object>> m_removed;
 };
+
+// The one conflict loop of every caller. Each listed object in turn accepts
+// the visitor (falling back to its base classes), except: placeboxes, the
+// placed object, the placing box, the placing box's reference with the
+// reference's ancestors (D-62), parts that a visit of this run removed (and
+// what they hold), and what `skip` names. Test mode (0) answers whether the
+// placed object conflicts: an object that accepts no visit counts as a
+// conflict, and the loop stops at the first conflict. Resolve mode (1) visits
+// every object and answers false.
+bool run_conflict_loop(conflict_visitor& v, const std::vector<sized_object*>& listed,
+                       const std::function<bool(const sized_object*)>& skip = {});
 
 } // namespace zel

@@ -388,6 +388,7 @@ public:
     {
         set_id("shelf");
     }
+    object* do_clone() const override { return new shelf_double(*this); }
     int get_shelf_type() const override { return shelf_type; }
     void set_shelf_type(int type) override { shelf_type = type; }
     zel::edge_band get_edge_band(int) const override { return zel::edge_band(); }
