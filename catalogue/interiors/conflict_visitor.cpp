@@ -48,28 +48,50 @@ template <class T> bool conflict_visitor_is(const object* o)
 }
 
 // Splits a part around an upright at [x1, x2): the part ends at x1, a copy
-// of it starts at x2 with the rest of its width.
-void conflict_visitor_split(sized_object& part, int x1, int x2)
+// of it starts at x2 with the rest of its width. A piece left without width
+// is not kept (D-359): where the upright covers one end the part is only
+// shortened; answers true when it covers the whole part, which then goes.
+bool conflict_visitor_split(sized_object& part, int x1, int x2)
 {
+    const int left = part.get_position().x;
+    const int right = left + part.get_size().x;
+    const int left_width = x1 - left;
+    const int right_width = right - x2;
+    if (left_width <= 0 && right_width <= 0) {
+        return true;
+    }
+    vector3<int> size = part.get_size();
+    if (left_width <= 0 || right_width <= 0) {
+        vector3<int> position = part.get_position();
+        if (left_width <= 0) {
+            position.x = x2;
+            size.x = right_width;
+        } else {
+            size.x = left_width;
+        }
+        part.set_size(size);
+        part.set_position(position);
+        return false;
+    }
     object* parent = part.get_parent();
     object* cloned = part.clone();
     auto* copy = dynamic_cast<sized_object*>(cloned);
     if (!copy) {
         delete cloned;
-        return;
+        return false;
     }
-    vector3<int> size = part.get_size();
-    size.x = x1 - part.get_position().x;
+    size.x = left_width;
     part.set_size(size);
     vector3<int> copy_position = copy->get_position();
     vector3<int> copy_size = copy->get_size();
-    copy_size.x = copy_position.x + copy_size.x - x2;
+    copy_size.x = right_width;
     copy_position.x = x2;
     copy->set_size(copy_size);
     copy->set_position(copy_position);
     if (!parent || !parent->add_object(copy)) {
         delete copy;
     }
+    return false;
 }
 
 // Whether the collision boxes of two objects meet.
@@ -240,7 +262,9 @@ void conflict_visitor::visit(shelf& v)
             vector3<int> size = v.get_size();
             size.z = s->get_size().z - 10;
             v.set_size(size);
-            conflict_visitor_split(v, s->get_position().x, s->get_position().x + s->get_size().x);
+            if (conflict_visitor_split(v, s->get_position().x, s->get_position().x + s->get_size().x)) {
+                remove(v);
+            }
         }
         return;
     }
@@ -320,7 +344,9 @@ void conflict_visitor::visit(plinth& v)
     }
     if (conflict_visitor_is<module_internal_side>(s)) {
         if (resolving()) {
-            conflict_visitor_split(v, s->get_position().x, s->get_position().x + s->get_size().x);
+            if (conflict_visitor_split(v, s->get_position().x, s->get_position().x + s->get_size().x)) {
+                remove(v);
+            }
         }
         return;
     }
@@ -465,7 +491,9 @@ void conflict_visitor::visit(interior_object& v)
         return;
     }
     if (conflict_visitor_is<rod>(&v)) {
-        conflict_visitor_split(v, s->get_position().x, s->get_position().x + s->get_size().x);
+        if (conflict_visitor_split(v, s->get_position().x, s->get_position().x + s->get_size().x)) {
+            remove(v);
+        }
         return;
     }
     remove(v);

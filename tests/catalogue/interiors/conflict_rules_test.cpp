@@ -180,6 +180,17 @@ TEST_F(ConflictRules, AShelfBesideANewDrawerBoxBlendeIsShortened)
     EXPECT_EQ(left_of->get_position().x, 0);
     EXPECT_EQ(left_of->get_size().x, 2000);
 
+    // A blende reaching only partly over the shelf's start takes only the
+    // width they share.
+    blende.set_type(0);
+    blende.set_position({1900, 4000, 0});
+    auto* partly = shelf_at(2000, 8000);
+    conflict_verdict(blende, *partly, 1);
+    EXPECT_EQ(partly->get_position().x, 2090);
+    EXPECT_EQ(partly->get_size().x, 7910);
+    blende.set_type(1);
+    blende.set_position({2000, 4000, 0});
+
     // A shelf left no wider than the line's smallest width goes.
     line.min_width = 2000;
     blende.line = &line;
