@@ -37,6 +37,7 @@
 #include "modelbase/space/obstacle.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace zel {
 
@@ -92,6 +93,22 @@ bool conflict_visitor_split(sized_object& part, int x1, int x2)
         delete copy;
     }
     return false;
+}
+
+// The placing box as a box in a frame: its origin and far corner taken from
+// its own frame (it may stand elsewhere in the tree, as a ghost does) into
+// the frame of `frame` (D-360).
+collision_box conflict_visitor_box_in(const object* frame, const sized_object& box)
+{
+    vector3<int> a = box.local_to_world(vector3<int>(0, 0, 0));
+    vector3<int> c = box.local_to_world(box.get_size());
+    if (frame) {
+        a = frame->world_to_local(a);
+        c = frame->world_to_local(c);
+    }
+    const vector3<double> low(std::min(a.x, c.x), std::min(a.y, c.y), std::min(a.z, c.z));
+    const vector3<double> extent(std::abs(c.x - a.x), std::abs(c.y - a.y), std::abs(c.z - a.z));
+    return collision_box(frame, low, extent);
 }
 
 // Whether the collision boxes of two objects meet.
@@ -505,8 +522,7 @@ void conflict_visitor::visit(turning_door& v)
     if ((conflict_visitor_is<turning_door>(s) || conflict_visitor_is<variable_size_drawer>(s)) && m_box) {
         const collision_box door(v.get_parent(), vector3<double>(v.get_reference_position()),
                                  vector3<double>(v.get_reference_size()));
-        const collision_box placed(v.get_parent(), vector3<double>(m_box->get_position()),
-                                   vector3<double>(m_box->get_size()));
+        const collision_box placed = conflict_visitor_box_in(v.get_parent(), *m_box);
         if (!detect_collision({door}, {placed}, 0.001)) {
             return;
         }

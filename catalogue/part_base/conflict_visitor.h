@@ -95,7 +95,7 @@ public:
     // Whether a visit removed the object, or a part that holds it. A removed
     // part leaves its parent at once and is destroyed with the visitor, so
     // that objects listed after it (its own children among them) are never
-    // visited after they were freed.
+    // visited after they were freed (D-361).
     bool removed(const object* o) const;
 
 private:

@@ -9,6 +9,8 @@
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/part_base/conflict_visitor.h"
 #include "catalogue/roofs/roof.h"
+#include "modelbase/objects/placebox.h"
+#include "catalogue/turning_doors/turning_door.h"
 
 #include <algorithm>
 #include <string>
@@ -18,6 +20,7 @@ namespace tests_catalogue_interiors_conflict_rules_test {
 
 using catalogue_doubles::shelf_double;
 using catalogue_doubles::system_double;
+using catalogue_doubles::turning_door_double;
 using catalogue_doubles::walled_module_double;
 using interior_test_support::conflict_verdict;
 using interior_test_support::part;
@@ -201,6 +204,41 @@ TEST_F(ConflictRules, AShelfBesideANewDrawerBoxBlendeIsShortened)
     conflict_verdict(blende, *wider, 1);
     EXPECT_TRUE(holds(wider));
     EXPECT_EQ(wider->get_size().x, 2010);
+}
+
+// A door in a module standing at x 20000: a new door's box is compared in
+// the module's frame wherever the box itself stands in the design.
+TEST_F(ConflictRules, ANewDoorIsComparedWithADoorInTheDoorsOwnFrame)
+{
+    auto* m = add(new walled_module_double);
+    m->set_position({20000, 0, 0});
+    m->set_size({10000, 23000, 5800});
+    auto* door = new turning_door_double;
+    ASSERT_TRUE(m->add_child_object(door));
+    door->set_reference_position({0, 0, 5800});
+    door->set_reference_size({5000, 20000, 190});
+    turning_door_double placed;
+
+    const struct
+    {
+        const char* what;
+        vector3<int> world;
+        bool conflict;
+    } cases[] = {
+        {"over the door", {21000, 0, 5800}, true},
+        {"far from it, where the module's frame would put it over the door", {1000, 0, 5800}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        zel::placebox ghost(nullptr);
+        ghost.set_position(c.world);
+        ghost.set_size({3000, 20000, 190});
+        zel::conflict_visitor v;
+        v.set_placed_object(&placed);
+        v.set_placing_box(&ghost);
+        EXPECT_TRUE(door->accept(v, true));
+        EXPECT_EQ(v.get_conflict(), c.conflict);
+    }
 }
 
 } // namespace tests_catalogue_interiors_conflict_rules_test
