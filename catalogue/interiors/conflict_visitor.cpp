@@ -48,6 +48,17 @@ template <class T> bool conflict_visitor_is(const object* o)
     return dynamic_cast<const T*>(o) != nullptr;
 }
 
+// The nearest ancestor of class T of an object, starting with its parent.
+template <class T> const T* conflict_visitor_ancestor(const object* o)
+{
+    for (const object* p = o ? o->get_parent() : nullptr; p; p = p->get_parent()) {
+        if (const auto* found = dynamic_cast<const T*>(p)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 // Splits a part around an upright at [x1, x2): the part ends at x1, a copy
 // of it starts at x2 with the rest of its width. A piece left without width
 // is not kept (D-359): where the upright covers one end the part is only
@@ -257,6 +268,189 @@ void conflict_visitor::visit(box_obstacle& v)
     if (!stands_over && !side_filler) {
         conflict();
     }
+}
+
+// ---- Interiors meeting at a corner ----
+
+bool conflict_visitor::corner_conflict(walled_interior& v, bool same_class, int tolerance)
+{
+    const auto* placed = dynamic_cast<const interior_object*>(m_placed);
+    if (!same_class || !m_box || !placed || placed->get_interior_info() != v.get_interior_info()) {
+        return true;
+    }
+    const int r = ((static_cast<int>(m_box->get_rotation()) - static_cast<int>(v.get_rotation())) % 360 + 360) % 360;
+    const vector3<int> a = v.world_to_local(m_box->local_to_world(vector3<int>(0, 0, 0)));
+    vector3<int> c = v.world_to_local(m_box->local_to_world(m_box->get_size()));
+    const int w = v.get_width();
+    const bool at_end = (r == 90 && a.x == 0) || (r == 270 && a.x >= w && a.x <= w + tolerance);
+    // The new interior starts in front of v's back plane (D-362).
+    if (!at_end || a.z < 0) {
+        return true;
+    }
+    if (const interior_info* line = v.get_interior_info()) {
+        const int least = line->get_side_thickness() + line->get_corner_free_width();
+        if (std::abs(w) < least || std::abs(m_box->get_width()) < least) {
+            return true;
+        }
+    }
+    // Reaching behind v's back plane it is cut to it: in the resolve pass,
+    // or on a ghost; a real object tested in a dialog keeps its size.
+    if (c.z < 0 && (resolving() || dynamic_cast<const placebox*>(m_box))) {
+        c.z = 0;
+        m_box->set_size(m_box->world_to_local(v.local_to_world(c)));
+    }
+    return false;
+}
+
+void conflict_visitor::visit(Rundvik_interior& v)
+{
+    judge(corner_conflict(v, conflict_visitor_is<Rundvik_interior>(m_placed), 0) &&
+          !conflict_visitor_is<Vintra_interior>(m_placed));
+}
+
+void conflict_visitor::visit(Rundvik38_interior& v)
+{
+    judge(corner_conflict(v, conflict_visitor_is<Rundvik38_interior>(m_placed), 0) &&
+          !conflict_visitor_is<Vintra_interior>(m_placed));
+}
+
+void conflict_visitor::visit(interior_19mm& v)
+{
+    judge(corner_conflict(v, conflict_visitor_is<interior_19mm>(m_placed), 0) &&
+          !conflict_visitor_is<Vintra_interior>(m_placed));
+}
+
+void conflict_visitor::visit(interior_new_19mm& v)
+{
+    judge(corner_conflict(v, conflict_visitor_is<interior_new_19mm>(m_placed), 0) &&
+          !conflict_visitor_is<Vintra_interior>(m_placed));
+}
+
+void conflict_visitor::visit(interior_dalent_18mm& v)
+{
+    judge(corner_conflict(v, conflict_visitor_is<interior_dalent_18mm>(m_placed), 0) &&
+          !conflict_visitor_is<Vintra_interior>(m_placed));
+}
+
+void conflict_visitor::visit(Ostrel_interior& v)
+{
+    judge(corner_conflict(v, conflict_visitor_is<Ostrel_interior>(m_placed), 0));
+}
+
+void conflict_visitor::visit(Quellin_interior& v)
+{
+    judge(corner_conflict(v, conflict_visitor_is<Quellin_interior>(m_placed), 0));
+}
+
+void conflict_visitor::visit(Kalder_interior& v)
+{
+    judge(corner_conflict(v, conflict_visitor_is<Kalder_interior>(m_placed), 0) &&
+          !conflict_visitor_is<Vintra_interior>(m_placed));
+}
+
+void conflict_visitor::visit(torva_interior& v)
+{
+    const bool in_commode = conflict_visitor_is<pellam_commode_interior>(m_placed) ||
+                            conflict_visitor_ancestor<pellam_commode_interior>(m_placed) != nullptr;
+    judge(corner_conflict(v, conflict_visitor_is<torva_interior>(m_placed), 5) && !in_commode);
+}
+
+// ---- Line parts ----
+
+void conflict_visitor::visit(vintra_var_drawer& v)
+{
+    auto* s = dynamic_cast<vintra_var_drawer*>(m_placed);
+    const auto* m = dynamic_cast<const walled_module*>(v.get_parent());
+    if (!s || !m || !v.snap_position_in_module(m, v.get_position())) {
+        return;
+    }
+    if (!resolving()) {
+        return;
+    }
+    constexpr int kept_front = 1190;
+    const vector3<int> vp = v.get_position();
+    const int v_height = v.get_size().y;
+    const int v_top = vp.y + v_height;
+    const int s_bottom = s->get_position().y;
+    const int s_top = s_bottom + s->get_size().y;
+    if (v_height > s->get_size().y) {
+        // The new drawer takes the upper part; the old one keeps the lowest 1190.
+        v.set_front_height(kept_front);
+        s->set_color(v.get_color());
+        if (m_box) {
+            m_box->set_position(vector3<int>(vp.x, vp.y + v_height - kept_front, vp.z));
+        }
+    } else if (vp.y < s_bottom && s_top > vp.y && v_top > s_bottom && v_top < s_top) {
+        v.set_front_height(kept_front);
+    } else {
+        remove(v);
+    }
+}
+
+void conflict_visitor::visit(Kalder_top_shelf& v)
+{
+    if (!conflict_visitor_is<Kalder_top_shelf>(m_placed) || !m_box) {
+        conflict();
+        return;
+    }
+    const interior_info* line = v.get_interior_info();
+    if (!line) {
+        return;
+    }
+    const int vx = v.get_position().x;
+    int vl = std::min(vx, vx + v.get_width());
+    int vr = std::max(vx, vx + v.get_width());
+    const int bx = m_box->get_position().x;
+    int bl = std::min(bx, bx + m_box->get_width());
+    int br = std::max(bx, bx + m_box->get_width());
+    const int d = line->get_side_thickness();
+    if (std::abs(vl - br) > d && std::abs(vr - bl) > d) {
+        return;
+    }
+    if (!resolving()) {
+        return;
+    }
+    const int h = d / 2;
+    vector3<int> v_position = v.get_position();
+    vector3<int> v_size = v.get_size();
+    vector3<int> b_position = m_box->get_position();
+    vector3<int> b_size = m_box->get_size();
+    if (vl <= bl && vr <= br) {
+        vr -= h;
+        bl += h;
+        v_size.x = vr - vl;
+        b_position.x = bl;
+        b_size.x = br - bl;
+    } else {
+        br -= h;
+        vl += h;
+        b_size.x = br - bl;
+        v_position.x = vl;
+        v_size.x = vr - vl;
+    }
+    v.set_position(v_position);
+    v.set_size(v_size);
+    m_box->set_position(b_position);
+    m_box->set_size(b_size);
+}
+
+void conflict_visitor::visit(Kalder_shoerack_variable& v)
+{
+    const auto* s = dynamic_cast<const Kalder_shoerack_variable*>(m_placed);
+    if (!s || !m_box) {
+        conflict();
+        return;
+    }
+    const vector3<int> b = m_box->get_position();
+    const vector3<int> p = v.get_position();
+    const bool placed_above = b.y > p.y;
+    const int upper_side = placed_above ? s->get_place_side() : v.get_place_side();
+    const int lower_side = placed_above ? v.get_place_side() : s->get_place_side();
+    const int upper_y = placed_above ? b.y : p.y;
+    const int lower_y = placed_above ? p.y : b.y;
+    const bool apart = b.x == p.x && ((upper_side == 1 && lower_side == 2 && upper_y >= lower_y + 2000) ||
+                                      (upper_side == 2 && lower_side == 1 && upper_y >= lower_y + 1500));
+    judge(!apart);
 }
 
 void conflict_visitor::visit(shelf& v)

@@ -70,6 +70,16 @@ int interior_info::get_ceiling_clearance() const
     return 0;
 }
 
+int interior_info::get_raster_step() const
+{
+    return 0;
+}
+
+int interior_info::get_corner_free_width() const
+{
+    return 0;
+}
+
 bool interior_info::allows_full_room_height() const
 {
     return false;

@@ -17,6 +17,123 @@
 
 namespace zel {
 
+// The walled interiors of the lines whose interiors meet at a right angle
+// (the conflict visitor's corner rule). Each line builds its interior here.
+class Rundvik_interior : public walled_interior
+{
+public:
+    explicit Rundvik_interior(translation_repository* repository) : walled_interior(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<Rundvik_interior, walled_interior>(*this, v, go_up);
+    }
+};
+
+class Rundvik38_interior : public walled_interior
+{
+public:
+    explicit Rundvik38_interior(translation_repository* repository) : walled_interior(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<Rundvik38_interior, walled_interior>(*this, v, go_up);
+    }
+};
+
+class interior_19mm : public walled_interior
+{
+public:
+    explicit interior_19mm(translation_repository* repository) : walled_interior(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<interior_19mm, walled_interior>(*this, v, go_up);
+    }
+};
+
+class interior_new_19mm : public walled_interior
+{
+public:
+    explicit interior_new_19mm(translation_repository* repository) : walled_interior(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<interior_new_19mm, walled_interior>(*this, v, go_up);
+    }
+};
+
+class interior_dalent_18mm : public walled_interior
+{
+public:
+    explicit interior_dalent_18mm(translation_repository* repository) : walled_interior(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<interior_dalent_18mm, walled_interior>(*this, v, go_up);
+    }
+};
+
+class Ostrel_interior : public walled_interior
+{
+public:
+    explicit Ostrel_interior(translation_repository* repository) : walled_interior(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<Ostrel_interior, walled_interior>(*this, v, go_up);
+    }
+};
+
+class Quellin_interior : public walled_interior
+{
+public:
+    explicit Quellin_interior(translation_repository* repository) : walled_interior(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<Quellin_interior, walled_interior>(*this, v, go_up);
+    }
+};
+
+class Kalder_interior : public walled_interior
+{
+public:
+    explicit Kalder_interior(translation_repository* repository) : walled_interior(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<Kalder_interior, walled_interior>(*this, v, go_up);
+    }
+};
+
+class torva_interior : public walled_interior
+{
+public:
+    explicit torva_interior(translation_repository* repository) : walled_interior(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<torva_interior, walled_interior>(*this, v, go_up);
+    }
+};
+
+// The Kalder top shelf over the uprights of a Kalder run.
+class Kalder_top_shelf : public interior_object
+{
+public:
+    explicit Kalder_top_shelf(translation_repository* repository) : interior_object(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<Kalder_top_shelf, interior_object>(*this, v, go_up);
+    }
+};
+
+// A Kalder shoe rack of variable width.
+class Kalder_shoerack_variable : public interior_object
+{
+public:
+    explicit Kalder_shoerack_variable(translation_repository* repository) : interior_object(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<Kalder_shoerack_variable, interior_object>(*this, v, go_up);
+    }
+
+    // 1 or 2: the side of the uprights the rack hangs on.
+    virtual int get_place_side() const = 0;
+};
+
 class Kalder_module_side : public interior_object
 {
 public:

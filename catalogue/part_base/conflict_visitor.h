@@ -36,20 +36,45 @@ class turning_door;
 class variable_size_drawer;
 class walled_module;
 class box_obstacle;
+class Rundvik_interior;
+class Rundvik38_interior;
+class interior_19mm;
+class interior_new_19mm;
+class interior_dalent_18mm;
+class Ostrel_interior;
+class Quellin_interior;
+class Kalder_interior;
+class torva_interior;
+class walled_interior;
+class vintra_var_drawer;
+class Kalder_top_shelf;
+class Kalder_shoerack_variable;
 
 class object;
 
 class conflict_visitor : public visitor,
                          public base_visitor<box_obstacle>,
+                         public base_visitor<Rundvik_interior>,
+                         public base_visitor<Rundvik38_interior>,
+                         public base_visitor<interior_19mm>,
+                         public base_visitor<interior_new_19mm>,
+                         public base_visitor<interior_dalent_18mm>,
+                         public base_visitor<Ostrel_interior>,
+                         public base_visitor<Quellin_interior>,
+                         public base_visitor<Kalder_interior>,
+                         public base_visitor<torva_interior>,
                          public base_visitor<shelf>,
                          public base_visitor<walled_module>,
                          public base_visitor<plinth>,
                          public base_visitor<drawer>,
                          public base_visitor<variable_size_drawer>,
+                         public base_visitor<vintra_var_drawer>,
                          public base_visitor<drawer_sub_module_v2>,
                          public base_visitor<interior_object>,
+                         public base_visitor<Kalder_top_shelf>,
                          public base_visitor<turning_door>,
                          public base_visitor<end_side>,
+                         public base_visitor<Kalder_shoerack_variable>,
                          public base_visitor<quorvane_object>,
                          public base_visitor<sloped_object>
 {
@@ -73,19 +98,38 @@ public:
     void set_conflict(bool conflict) { m_conflict = conflict; }
 
     void visit(box_obstacle& v) override;
+    // Interiors of one class and line meet at a right angle (D-362); a Vintra
+    // stand-alone interior meets the first five and Kalder's.
+    void visit(Rundvik_interior& v) override;
+    void visit(Rundvik38_interior& v) override;
+    void visit(interior_19mm& v) override;
+    void visit(interior_new_19mm& v) override;
+    void visit(interior_dalent_18mm& v) override;
+    void visit(Ostrel_interior& v) override;
+    void visit(Quellin_interior& v) override;
+    void visit(Kalder_interior& v) override;
+    // As the others, with its origin up to 5 beyond the far end; a commode
+    // interior meets it.
+    void visit(torva_interior& v) override;
     void visit(shelf& v) override;
     void visit(walled_module& v) override;
     void visit(plinth& v) override;
     void visit(drawer& v) override;
     void visit(variable_size_drawer& v) override;
+    // Two Vintra drawers share a place of the module's raster.
+    void visit(vintra_var_drawer& v) override;
     void visit(drawer_sub_module_v2& v) override;
     // Interior parts without a visit of their own class: side panels,
     // interiors, lights, grips and the lines' parts by their type, then the
     // interior-part rule.
     void visit(interior_object& v) override;
+    // Two abutting top shelves are trimmed to meet on the upright between them.
+    void visit(Kalder_top_shelf& v) override;
     void visit(turning_door& v) override;
     // Only a door system may overlap an end side that carries none.
     void visit(end_side& v) override;
+    // Two racks at one x hang one above the other far enough apart.
+    void visit(Kalder_shoerack_variable& v) override;
     // Catalogue objects outside the interiors: roofs, and covers replacing
     // older covers.
     void visit(quorvane_object& v) override;
@@ -100,6 +144,17 @@ public:
 
 private:
     bool resolving() const { return m_mode == 1; }
+    // The corner rule's verdict for an interior of the placed object's class
+    // (same_class) against v: true for a conflict. The placing box is cut to
+    // v's back plane when it reaches behind it and the verdict is none, in
+    // the resolve pass or when the box is a ghost.
+    bool corner_conflict(walled_interior& v, bool same_class, int tolerance);
+    void judge(bool conflicts)
+    {
+        if (conflicts) {
+            conflict();
+        }
+    }
     // Takes a part out of the design for good (see removed).
     void remove(object& part);
     void conflict() { m_conflict = true; }

@@ -108,6 +108,7 @@ struct policy_values
     bool heights_include_allowance = false;
     int corner_width_type0 = 0;
     int corner_width_type1 = 0;
+    int corner_free_width = 6820;
     // The line offers the sliding top on its shelves.
     bool shelf_option = false;
     bool blende_text = true;

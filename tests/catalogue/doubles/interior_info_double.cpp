@@ -117,6 +117,11 @@ std::string interior_info::get_backwall_glass_color_group() const
     return catalogue_doubles_interior_info_double::values_of(*this).backwall_glass_group;
 }
 
+int interior_info::get_corner_free_width() const
+{
+    return catalogue_doubles_interior_info_double::values_of(*this).corner_free_width;
+}
+
 int interior_info::get_raster_step() const
 {
     return catalogue_doubles_interior_info_double::values_of(*this).raster_step;
