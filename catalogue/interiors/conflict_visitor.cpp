@@ -456,7 +456,13 @@ void conflict_visitor::visit(Kalder_shoerack_variable& v)
 void conflict_visitor::visit(shelf& v)
 {
     sized_object* s = m_placed;
-    if (!s || conflict_visitor_is<placebox>(s)) {
+    if (!s) {
+        return;
+    }
+    specialized_conflict_visitor by_class;
+    by_class.set_mode(m_mode);
+    by_class.set_placing_box(m_box);
+    if (s->accept(by_class, false)) {
         return; // a ghost never conflicts
     }
     if (conflict_visitor_is<lift>(s) || conflict_visitor_is<rod>(s) || conflict_visitor_is<wire_part_holder>(s) ||

@@ -51,6 +51,30 @@ class Kalder_top_shelf;
 class Kalder_shoerack_variable;
 
 class object;
+class placebox;
+
+// The base of the visitors that judge a placed object against one visited
+// part by the placed object's own class (the placed object accepts it). A
+// ghost never conflicts: the visit of a place box answers no conflict.
+class specialized_conflict_visitor : public visitor, public base_visitor<placebox>
+{
+public:
+    void set_placing_box(sized_object* box) { m_box = box; }
+    sized_object* get_placing_box() const { return m_box; }
+    void set_mode(int mode) { m_mode = mode; }
+    int get_mode() const { return m_mode; }
+    bool get_conflict() const { return m_conflict; }
+
+    void visit(placebox&) override { m_conflict = false; }
+
+protected:
+    void set_conflict(bool conflict) { m_conflict = conflict; }
+
+private:
+    sized_object* m_box = nullptr;
+    int m_mode = 0;
+    bool m_conflict = false;
+};
 
 class conflict_visitor : public visitor,
                          public base_visitor<box_obstacle>,

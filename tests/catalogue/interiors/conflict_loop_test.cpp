@@ -217,4 +217,20 @@ TEST_F(ConflictLoop, AnInternalSideOverAPlinthEndShortensItWithoutAnEmptyPiece)
     EXPECT_TRUE(m.get_child_objects().empty()) << "a plinth the side covers goes";
 }
 
+// The place box's accept, in the object model's library, finds the
+// catalogue's visitor of place boxes; a shelf does not conflict with a ghost.
+TEST_F(ConflictLoop, AGhostAcceptsTheVisitorOfPlaceBoxesAndNeverConflictsWithAShelf)
+{
+    zel::placebox ghost(nullptr);
+    zel::specialized_conflict_visitor by_class;
+    EXPECT_TRUE(ghost.accept(by_class, false));
+    EXPECT_FALSE(by_class.get_conflict());
+    part plain;
+    EXPECT_FALSE(plain.accept(by_class, false)) << "only its own class";
+
+    catalogue_doubles::shelf_double shelf;
+    EXPECT_EQ(interior_test_support::conflict_verdict(ghost, shelf), std::make_pair(true, false));
+    EXPECT_EQ(interior_test_support::conflict_verdict(plain, shelf), std::make_pair(true, true));
+}
+
 } // namespace tests_catalogue_interiors_conflict_loop_test
