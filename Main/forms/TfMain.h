@@ -107,6 +107,8 @@ public:
     void FormResize();
     void when_sized(std::function<void()> laid_out) { m_first_layout_step = std::move(laid_out); }
     void first_layout();
+    // Whether the first layout has run (the window is ready for the user's input).
+    bool laid_out() const { return m_laid_out; }
     // Shut-down: settings, the close question, closing the design. False keeps the window open.
     bool FormClose();
 
@@ -662,6 +664,7 @@ private:
     // Tries of a close waiting for modal dialogs to go; it gives up after a while.
     int m_close_waits = 0;
     bool m_first_layout_pending = true;
+    bool m_laid_out = false;
     std::function<void()> m_first_layout_step;
     bool m_starting = false;
 

@@ -233,6 +233,7 @@ void TfMain::first_layout()
     }
     // The room was fitted to the view before the window had its size.
     aResetZoomExecute();
+    m_laid_out = true;
 }
 
 bool TfMain::FormClose()

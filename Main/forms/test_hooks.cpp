@@ -443,7 +443,7 @@ private:
         m_dialog_tries = 0;
         if ((step.verb == "await" && !awaited(step.argument)) || (needs_menu && !open_menu()) || needs_active) {
             // Polls until the modal window is of the class named ("none": no modal
-            // window), until a menu is open for an item step, or until the main
+            // window; "layout": the main window's first layout has run), until a menu is open for an item step, or until the main
             // window is active for a menu's letter.
             if (m_waited < 20000) {
                 m_waited += 100;
@@ -542,20 +542,15 @@ private:
         } else if (step.verb == "moveto" || step.verb == "clickat" || step.verb == "altclickat") {
             // "<path> <x> <y>": a point of the widget in its own pixels;
             // altclickat holds the Alt key (the delete modifier).
-            std::istringstream in(step.argument);
-            std::string path;
-            int x = 0;
-            int y = 0;
-            in >> path >> x >> y;
-            auto* widget = qobject_cast<QWidget*>(find_named(path));
-            if (!widget || !in) {
+            const auto [widget, point] = widget_point(step.argument);
+            if (!widget) {
                 trace_hook("no widget or point in " + step.argument);
             } else if (step.verb == "moveto") {
-                const QPointF at(x, y);
+                const QPointF at(point);
                 QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseMove, at, widget->mapToGlobal(at),
                                                                     Qt::NoButton, Qt::NoButton, Qt::NoModifier));
             } else {
-                post_click_at(widget, QPoint(x, y),
+                post_click_at(widget, point,
                               step.verb == "altclickat" ? Qt::AltModifier : Qt::NoModifier);
             }
         } else if (step.verb == "checked") {
@@ -598,16 +593,11 @@ private:
             trace_hook(std::string(saved ? "picture saved: " : "picture not saved: ") + file);
         } else if (step.verb == "pixel") {
             // "<path> <x> <y>": the colour of a pixel of the widget as drawn now.
-            std::istringstream in(step.argument);
-            std::string path;
-            int x = 0;
-            int y = 0;
-            in >> path >> x >> y;
-            auto* widget = qobject_cast<QWidget*>(find_named(path));
-            if (!widget || !in) {
+            const auto [widget, point] = widget_point(step.argument);
+            if (!widget) {
                 trace_hook("no widget or point in " + step.argument);
             } else {
-                const QColor c = widget->grab().toImage().pixelColor(x, y);
+                const QColor c = widget->grab().toImage().pixelColor(point);
                 trace_hook("pixel " + step.argument + ": " + std::to_string(c.red()) + "," +
                            std::to_string(c.green()) + "," + std::to_string(c.blue()));
             }
@@ -800,8 +790,24 @@ private:
         }
     }
 
-    static bool awaited(const std::string& class_name)
+    // "<path> <x> <y>": the named widget and a point in its own pixels; no
+    // widget when the name or the point is missing.
+    static std::pair<QWidget*, QPoint> widget_point(const std::string& argument)
     {
+        std::istringstream in(argument);
+        std::string path;
+        int x = 0;
+        int y = 0;
+        in >> path >> x >> y;
+        auto* widget = qobject_cast<QWidget*>(find_named(path));
+        return {in ? widget : nullptr, QPoint(x, y)};
+    }
+
+    bool awaited(const std::string& class_name) const
+    {
+        if (class_name == "layout") {
+            return m_window.laid_out();
+        }
         QWidget* modal = QApplication::activeModalWidget();
         return class_name == "none" ? modal == nullptr
                                     : modal && modal->isVisible() &&

@@ -14,7 +14,8 @@
 //   wait <ms>            waits before the next step (100 ms otherwise)
 //   await <class>        waits (up to 20 s) until the modal window is of that Qt
 //                        class, e.g. QMessageBox, or has that object name;
-//                        "none": until no modal window is open
+//                        "none": until no modal window is open; "layout":
+//                        until the main window's first layout has run
 //   click <name>[/<name>...]  mouse press and release in the middle of the
 //                        widget with that object name (within the ones before)
 //   trigger <name>       runs the action with that object name, as its menu item does

@@ -32,12 +32,12 @@ protected:
     }
 
     // The room height typed in: a change of the design, with its snapshot.
-    // Typed after the command line's design has been opened (a loaded
-    // machine takes about two seconds to its first layout), not over it.
+    // Typed after the window's first layout (which comes seconds after the
+    // command line's design was opened on a loaded machine), not over it.
     static programtest::run_options changing_the_room()
     {
         programtest::run_options changing;
-        changing.script = "wait 3000; click eRoomHeight; key SelectAll; type 2300; key Return; wait 500";
+        changing.script = "await layout; click eRoomHeight; key SelectAll; type 2300; key Return; wait 500";
         return changing;
     }
 
@@ -49,7 +49,8 @@ protected:
         EXPECT_TRUE(runs.wait_for_log(run, "Test hook: script done")) << runs.output();
         EXPECT_TRUE(WIFSIGNALED(runs.kill(run)));
         const fs::path last = unfinished();
-        EXPECT_NE(object_space_of(last), object_space_of(design)) << "the killed run changed its design";
+        EXPECT_NE(object_space_of(last), object_space_of(design))
+            << "the killed run changed its design\n" << zeltest::read_file(runs.debug_log());
         return last;
     }
 
@@ -110,7 +111,7 @@ TEST_F(program_recovery, ASecondProgramsOrderlyEndLeavesTheKilledOnesDesign)
     const fs::path killed_snapshot = unfinished();
     ASSERT_FALSE(killed_snapshot.empty()) << "the first run's snapshots are gone";
     const std::string killed_design = object_space_of(killed_snapshot);
-    EXPECT_NE(killed_design, object_space_of(design));
+    EXPECT_NE(killed_design, object_space_of(design)) << zeltest::read_file(runs.debug_log());
     fs::remove(runs.debug_log());
 
     const pid_t next = runs.start({});
