@@ -24,6 +24,7 @@
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/grips/interior_grip.h"
 #include "catalogue/interiors/corner_module.h"
+#include "catalogue/interiors/corner_parts.h"
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
@@ -543,6 +544,40 @@ void conflict_visitor::visit(shelf& v)
         return;
     }
     conflict();
+}
+
+void conflict_visitor::visit(corner_shelf& v)
+{
+    sized_object* s = m_placed;
+    if (!s) {
+        return;
+    }
+    specialized_conflict_visitor by_class;
+    by_class.set_mode(m_mode);
+    by_class.set_placing_box(m_box);
+    if (s->accept(by_class, false)) {
+        return; // a ghost never conflicts
+    }
+    if (conflict_visitor_is<rod>(s) || conflict_visitor_is<wire_part_holder>(s) || conflict_visitor_is<drawer>(s)) {
+        if (resolving()) {
+            remove(v);
+        }
+        return;
+    }
+    if (!conflict_visitor_is<turning_door>(s)) {
+        conflict();
+    }
+}
+
+void conflict_visitor::visit(corner_sub_shelf_long&) {}
+
+void conflict_visitor::visit(corner_sub_shelf_short&) {}
+
+void conflict_visitor::visit(corner_side&)
+{
+    if (!conflict_visitor_is<corner_shelf>(m_placed) && !conflict_visitor_is<shelf>(m_placed)) {
+        conflict();
+    }
 }
 
 void conflict_visitor::visit(walled_module&)

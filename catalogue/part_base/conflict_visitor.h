@@ -49,6 +49,10 @@ class walled_interior;
 class vintra_var_drawer;
 class Kalder_top_shelf;
 class Kalder_shoerack_variable;
+class corner_shelf;
+class corner_sub_shelf_long;
+class corner_sub_shelf_short;
+class corner_side;
 
 class object;
 class placebox;
@@ -88,6 +92,10 @@ class conflict_visitor : public visitor,
                          public base_visitor<Kalder_interior>,
                          public base_visitor<torva_interior>,
                          public base_visitor<shelf>,
+                         public base_visitor<corner_shelf>,
+                         public base_visitor<corner_sub_shelf_long>,
+                         public base_visitor<corner_sub_shelf_short>,
+                         public base_visitor<corner_side>,
                          public base_visitor<walled_module>,
                          public base_visitor<plinth>,
                          public base_visitor<drawer>,
@@ -136,6 +144,14 @@ public:
     // interior meets it.
     void visit(torva_interior& v) override;
     void visit(shelf& v) override;
+    // Rods, wire holders and drawers take a corner shelf's place; a turning
+    // door meets it.
+    void visit(corner_shelf& v) override;
+    // The sub-shelves of a corner shelf meet everything.
+    void visit(corner_sub_shelf_long& v) override;
+    void visit(corner_sub_shelf_short& v) override;
+    // Only shelves meet a corner module's side panel.
+    void visit(corner_side& v) override;
     void visit(walled_module& v) override;
     void visit(plinth& v) override;
     void visit(drawer& v) override;

@@ -6,6 +6,8 @@
 #include "catalogue/doors/door_hardware.h"
 #include "catalogue/drawers/drawer_box.h"
 #include "catalogue/extras/end_side.h"
+#include "catalogue/fittings/fittings.h"
+#include "catalogue/interiors/corner_parts.h"
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/part_base/conflict_visitor.h"
 #include "catalogue/roofs/roof.h"
@@ -238,6 +240,63 @@ TEST_F(ConflictRules, ANewDoorIsComparedWithADoorInTheDoorsOwnFrame)
         v.set_placing_box(&ghost);
         EXPECT_TRUE(door->accept(v, true));
         EXPECT_EQ(v.get_conflict(), c.conflict);
+    }
+}
+
+class test_rod : public model_stubs::interior_object_stub<zel::rod>
+{
+public:
+    test_rod() : interior_object_stub(nullptr) { set_id("rod"); }
+};
+
+// The parts of a corner module, each held by a module, with what is placed
+// over them: (conflict, still held) after the pass.
+TEST_F(ConflictRules, TheCornerPartsMeetTheirOwnNeighbours)
+{
+    test_rod rod;
+    turning_door_double door;
+    part other;
+    shelf_double shelf;
+    zel::corner_shelf corner_shelf_placed(nullptr);
+    catalogue_doubles::module_internal_side_double internal_side;
+    zel::placebox ghost(nullptr);
+    const struct
+    {
+        const char* what;
+        const char* visited;
+        zel::sized_object* placed;
+        int mode;
+        bool conflict;
+        bool kept;
+    } cases[] = {
+        {"a rod over a corner shelf, tested", "corner_shelf", &rod, 0, false, true},
+        {"a rod over a corner shelf, resolved", "corner_shelf", &rod, 1, false, false},
+        {"a turning door over a corner shelf", "corner_shelf", &door, 1, false, true},
+        {"a ghost over a corner shelf", "corner_shelf", &ghost, 1, false, true},
+        {"another part over a corner shelf", "corner_shelf", &other, 1, true, true},
+        {"anything over a long sub-shelf", "long", &other, 1, false, true},
+        {"anything over a short sub-shelf", "short", &other, 1, false, true},
+        {"a shelf over the corner side", "corner_side", &shelf, 1, false, true},
+        {"a corner shelf over the corner side", "corner_side", &corner_shelf_placed, 1, false, true},
+        {"an internal side over the corner side", "corner_side", &internal_side, 1, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        walled_module_double holder;
+        zel::interior_object* visited = nullptr;
+        const std::string kind = c.visited;
+        if (kind == "corner_shelf") {
+            visited = new zel::corner_shelf(nullptr);
+        } else if (kind == "long") {
+            visited = new zel::corner_sub_shelf_long(nullptr);
+        } else if (kind == "short") {
+            visited = new zel::corner_sub_shelf_short(nullptr);
+        } else {
+            visited = new zel::corner_side(nullptr);
+        }
+        ASSERT_TRUE(holder.add_child_object(visited));
+        EXPECT_EQ(conflict_verdict(*c.placed, *visited, c.mode), std::make_pair(true, c.conflict));
+        EXPECT_EQ(!holder.get_child_objects().empty(), c.kept);
     }
 }
 
