@@ -356,6 +356,49 @@ void conflict_visitor::visit(torva_interior& v)
     judge(corner_conflict(v, conflict_visitor_is<torva_interior>(m_placed), 5) && !in_commode);
 }
 
+// ---- Interiors linked to a walled module ----
+
+bool conflict_visitor::linked_conflict(const object& v, const std::string& module_id) const
+{
+    if (module_id.empty()) {
+        return true;
+    }
+    if (const auto* m = dynamic_cast<const walled_module*>(m_placed); m && m->get_id() == module_id) {
+        return false;
+    }
+    if (const auto* side = dynamic_cast<const module_side*>(m_placed)) {
+        for (const walled_module* m : {side->get_left_module(), side->get_right_module()}) {
+            if (m && m->get_id() == module_id) {
+                return false;
+            }
+        }
+    }
+    if (const object_space* space = v.get_object_space()) {
+        const auto* m = dynamic_cast<const walled_module*>(space->find_object(module_id));
+        if (m && m_placed && m->get_parent() == m_placed) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void conflict_visitor::visit(Vintravar_interior& v)
+{
+    judge(linked_conflict(v, v.get_module_id()));
+}
+
+void conflict_visitor::visit(pellam_commode_interior& v)
+{
+    judge(linked_conflict(v, v.get_module_id()));
+}
+
+void conflict_visitor::visit(pellam_commode_side& v)
+{
+    const auto* commode = dynamic_cast<const pellam_commode_interior*>(v.get_parent());
+    const auto* m = dynamic_cast<const walled_module*>(m_placed);
+    judge(!(commode && m && !commode->get_module_id().empty() && m->get_id() == commode->get_module_id()));
+}
+
 // ---- Line parts ----
 
 void conflict_visitor::visit(vintra_var_drawer& v)
@@ -580,12 +623,38 @@ void conflict_visitor::visit(corner_side&)
     }
 }
 
-void conflict_visitor::visit(walled_module&)
+void conflict_visitor::visit(walled_module& v)
 {
-    if (!(conflict_visitor_is<module_side>(m_placed) || conflict_visitor_is<Vintra_interior>(m_placed) ||
-          conflict_visitor_is<velmo_up_glass_plate>(m_placed))) {
-        conflict();
+    const object* s = m_placed;
+    if (conflict_visitor_is<module_side>(s) || conflict_visitor_is<Vintra_interior>(s) ||
+        conflict_visitor_is<velmo_up_glass_plate>(s)) {
+        return;
     }
+    // An interior linked to this module, or a part inside one.
+    const auto* linked = dynamic_cast<const Vintravar_interior*>(s);
+    if (!linked) {
+        linked = conflict_visitor_ancestor<Vintravar_interior>(s);
+    }
+    if (linked && linked->get_module_id() == v.get_id()) {
+        return;
+    }
+    // A module inside an interior linked to the placed object.
+    const auto* holder = dynamic_cast<const Vintravar_interior*>(v.get_parent());
+    if (holder && s && holder->get_module_id() == s->get_id()) {
+        return;
+    }
+    const auto* commode = dynamic_cast<const pellam_commode_interior*>(s);
+    if (!commode) {
+        commode = conflict_visitor_ancestor<pellam_commode_interior>(s);
+    }
+    if (commode && commode->get_module_id() == v.get_id()) {
+        return;
+    }
+    const auto* held_by = dynamic_cast<const pellam_commode_interior*>(v.get_parent());
+    if (held_by && s && held_by->get_module_id() == s->get_id()) {
+        return;
+    }
+    conflict();
 }
 
 void conflict_visitor::visit(plinth& v)
@@ -730,6 +799,15 @@ void conflict_visitor::visit(interior_object& v)
         if (conflict_visitor_is<velmo_up_glass_plate>(s)) {
             conflict();
         }
+        return;
+    }
+    // A part of an interior linked to the placed module.
+    if (const auto* linked = dynamic_cast<const Vintravar_interior*>(v.get_parent());
+        linked && s && linked->get_module_id() == s->get_id()) {
+        return;
+    }
+    if (const auto* commode = conflict_visitor_ancestor<pellam_commode_interior>(&v);
+        commode && s && commode->get_module_id() == s->get_id()) {
         return;
     }
     // Any other interior part: only an internal side placed over it makes

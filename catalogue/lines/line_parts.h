@@ -158,8 +158,39 @@ class pellam_commode_interior : public interior_object
 {
 public:
     explicit pellam_commode_interior(translation_repository* repository) : interior_object(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<pellam_commode_interior, interior_object>(*this, v, go_up);
+    }
 
     virtual int get_top_thickness() const = 0;
+    // The id of the walled module the commode interior belongs to.
+    virtual std::string get_module_id() const = 0;
+};
+
+// A side panel of a Pellam commode interior.
+class pellam_commode_side : public interior_object
+{
+public:
+    explicit pellam_commode_side(translation_repository* repository) : interior_object(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<pellam_commode_side, interior_object>(*this, v, go_up);
+    }
+};
+
+// The interior of a Vintra variable element, linked to a walled module.
+class Vintravar_interior : public interior_object
+{
+public:
+    explicit Vintravar_interior(translation_repository* repository) : interior_object(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<Vintravar_interior, interior_object>(*this, v, go_up);
+    }
+
+    // The id of the walled module the interior belongs to.
+    virtual std::string get_module_id() const = 0;
 };
 
 class velmo_in_interior : public interior_object

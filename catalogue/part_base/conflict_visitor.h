@@ -53,6 +53,9 @@ class corner_shelf;
 class corner_sub_shelf_long;
 class corner_sub_shelf_short;
 class corner_side;
+class Vintravar_interior;
+class pellam_commode_interior;
+class pellam_commode_side;
 
 class object;
 class placebox;
@@ -91,6 +94,7 @@ class conflict_visitor : public visitor,
                          public base_visitor<Quellin_interior>,
                          public base_visitor<Kalder_interior>,
                          public base_visitor<torva_interior>,
+                         public base_visitor<Vintravar_interior>,
                          public base_visitor<shelf>,
                          public base_visitor<corner_shelf>,
                          public base_visitor<corner_sub_shelf_long>,
@@ -107,6 +111,8 @@ class conflict_visitor : public visitor,
                          public base_visitor<turning_door>,
                          public base_visitor<end_side>,
                          public base_visitor<Kalder_shoerack_variable>,
+                         public base_visitor<pellam_commode_interior>,
+                         public base_visitor<pellam_commode_side>,
                          public base_visitor<quorvane_object>,
                          public base_visitor<sloped_object>
 {
@@ -143,6 +149,9 @@ public:
     // As the others, with its origin up to 5 beyond the far end; a commode
     // interior meets it.
     void visit(torva_interior& v) override;
+    // Only its own walled module, that module's sides and what holds the
+    // module meet an interior linked to a module.
+    void visit(Vintravar_interior& v) override;
     void visit(shelf& v) override;
     // Rods, wire holders and drawers take a corner shelf's place; a turning
     // door meets it.
@@ -170,6 +179,9 @@ public:
     void visit(end_side& v) override;
     // Two racks at one x hang one above the other far enough apart.
     void visit(Kalder_shoerack_variable& v) override;
+    void visit(pellam_commode_interior& v) override;
+    // Only the commode's own walled module meets its side.
+    void visit(pellam_commode_side& v) override;
     // Catalogue objects outside the interiors: roofs, and covers replacing
     // older covers.
     void visit(quorvane_object& v) override;
@@ -189,6 +201,8 @@ private:
     // v's back plane when it reaches behind it and the verdict is none, in
     // the resolve pass or when the box is a ghost.
     bool corner_conflict(walled_interior& v, bool same_class, int tolerance);
+    // The linked-interior rule for an interior linked to the module of the id.
+    bool linked_conflict(const object& v, const std::string& module_id) const;
     void judge(bool conflicts)
     {
         if (conflicts) {

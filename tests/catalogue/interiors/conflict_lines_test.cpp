@@ -64,6 +64,37 @@ public:
     int front_height = 0;
 };
 
+// An interior linked to the walled module of an id.
+template <class Base> class linked_interior : public model_stubs::interior_object_stub<Base>
+{
+public:
+    explicit linked_interior(std::string module) : model_stubs::interior_object_stub<Base>(nullptr), module_id(std::move(module))
+    {
+        this->set_id("linked");
+    }
+    std::string get_module_id() const override { return module_id; }
+    std::string module_id;
+};
+
+class vintravar : public linked_interior<zel::Vintravar_interior>
+{
+public:
+    using linked_interior::linked_interior;
+};
+
+class commode : public linked_interior<zel::pellam_commode_interior>
+{
+public:
+    using linked_interior::linked_interior;
+    int get_top_thickness() const override { return 190; }
+};
+
+class commode_side : public model_stubs::interior_object_stub<zel::pellam_commode_side>
+{
+public:
+    commode_side() : interior_object_stub(nullptr) { set_id("commode_side"); }
+};
+
 using rundvik = line_interior<zel::Rundvik_interior>;
 using ostrel = line_interior<zel::Ostrel_interior>;
 using torva = line_interior<zel::torva_interior>;
@@ -267,6 +298,58 @@ TEST_F(ConflictLines, TwoVintraDrawersShareAPlaceOfTheRaster)
             EXPECT_EQ(older->front_height, c.front_height);
             EXPECT_EQ(placed.get_color() == oak, c.placed_y_after != c.placed_y);
         }
+    }
+}
+
+// A Vintra variable interior and a commode interior linked to one module:
+// that module, a side beside it and the part holding it meet them and their
+// parts; other modules do not.
+TEST_F(ConflictLines, InteriorsLinkedToAModuleMeetOnlyThatModuleAndItsNeighbours)
+{
+    auto* holder = add(new interior_test_support::part);
+    auto* own = new walled_module_double;
+    ASSERT_TRUE(holder->add_child_object(own));
+    const std::string own_id = own->get_id();
+    walled_module_double other;
+    other.set_id("other");
+    ASSERT_NE(other.get_id(), own_id);
+    auto* beside = add(new catalogue_doubles::module_side_double);
+    beside->set_left_module(own);
+    catalogue_doubles::module_side_double elsewhere;
+
+    auto* linked = add(new vintravar(own_id));
+    auto* commode_interior = add(new commode(own_id));
+    auto* side = new commode_side;
+    ASSERT_TRUE(commode_interior->add_child_object(side));
+    auto* commode_part = new interior_test_support::part;
+    ASSERT_TRUE(commode_interior->add_child_object(commode_part));
+
+    const struct
+    {
+        const char* what;
+        zel::sized_object* placed;
+        object* visited;
+        bool conflict;
+    } cases[] = {
+        {"its module over the Vintra interior", own, linked, false},
+        {"another module over it", &other, linked, true},
+        {"a side beside its module", beside, linked, false},
+        {"a side elsewhere", &elsewhere, linked, true},
+        {"what holds its module", holder, linked, false},
+        {"its module over the commode interior", own, commode_interior, false},
+        {"another module over the commode", &other, commode_interior, true},
+        {"its module over the commode's side", own, side, false},
+        {"another module over the commode's side", &other, side, true},
+        {"its module over a part of the commode", own, commode_part, false},
+        {"another module over a part of the commode", &other, commode_part, true},
+        {"the Vintra interior over its module", linked, own, false},
+        {"the commode interior over its module", commode_interior, own, false},
+        {"the commode interior over another module", commode_interior, &other, true},
+    };
+    for (const auto& c : cases) {
+        const auto [accepted, conflict] = conflict_verdict(*c.placed, *c.visited);
+        EXPECT_TRUE(accepted) << c.what;
+        EXPECT_EQ(conflict, c.conflict) << c.what;
     }
 }
 
