@@ -344,6 +344,25 @@ TEST(MeshBuild, PathTurningBackOnItselfStaysFinite)
     EXPECT_EQ(m.num_vertices(), 12u);
 }
 
+TEST(MeshBuild, PathWithAPointGivenTwiceStaysFiniteOpenOrClosed)
+{
+    // The second point is given twice: a segment of no length between two
+    // mitres, on an open path and on one joined back to its start.
+    for (const bool closed : {false, true}) {
+        SCOPED_TRACE(closed ? "closed" : "open");
+        path_extrusion p;
+        square_profile(p);
+        for (V3 v : {V3(0, 0, 0), V3(0, 0, 100), V3(0, 0, 100), V3(100, 0, 100), V3(100, 0, 0)})
+            p.add_path_vertex(v);
+        p.set_closed(closed);
+        const indexedfaceset& m = p.get_mesh();
+        expect_consistent(m);
+        EXPECT_EQ(m.num_vertices(), closed ? 20u : 16u);
+        for (std::uint32_t i = 0; i < 3 * m.num_faces(); ++i)
+            EXPECT_TRUE(std::isfinite(m.get_normal(i).length())) << "corner normal " << i;
+    }
+}
+
 TEST(MeshBuild, MeshWithBadIndexThrowsAndStaysDirty)
 {
     mesh bad;

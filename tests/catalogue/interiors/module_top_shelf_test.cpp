@@ -115,6 +115,8 @@ TEST_F(TopShelf, NothingMovesWithoutAHeightChangeOrALineOrShelves)
     m->set_interior_info(nullptr);
     zel::adjust_top_shelf(m, {10000, 10000, 5800}, {10000, 15190, 5800});
     EXPECT_EQ(shelves_of(*m), (shelves{{10000, 0}})) << "a module without a line";
+    m->set_size({10000, 20190, 5800});
+    EXPECT_EQ(shelves_of(*m), (shelves{{10000, 0}})) << "a module without a line resized";
 
     sloped_module* empty = module_of(15190);
     zel::adjust_top_shelf(empty, {10000, 10000, 5800}, {10000, 15190, 5800});
