@@ -303,57 +303,60 @@ bool conflict_visitor::corner_conflict(walled_interior& v, bool same_class, int 
     return false;
 }
 
+template <class C> void conflict_visitor::judge_interior(C& v, bool vintra_meets, int tolerance)
+{
+    judge(corner_conflict(v, conflict_visitor_is<C>(m_placed), tolerance) &&
+          !(vintra_meets && conflict_visitor_is<Vintra_interior>(m_placed)));
+}
+
 void conflict_visitor::visit(Rundvik_interior& v)
 {
-    judge(corner_conflict(v, conflict_visitor_is<Rundvik_interior>(m_placed), 0) &&
-          !conflict_visitor_is<Vintra_interior>(m_placed));
+    judge_interior(v, true);
 }
 
 void conflict_visitor::visit(Rundvik38_interior& v)
 {
-    judge(corner_conflict(v, conflict_visitor_is<Rundvik38_interior>(m_placed), 0) &&
-          !conflict_visitor_is<Vintra_interior>(m_placed));
+    judge_interior(v, true);
 }
 
 void conflict_visitor::visit(interior_19mm& v)
 {
-    judge(corner_conflict(v, conflict_visitor_is<interior_19mm>(m_placed), 0) &&
-          !conflict_visitor_is<Vintra_interior>(m_placed));
+    judge_interior(v, true);
 }
 
 void conflict_visitor::visit(interior_new_19mm& v)
 {
-    judge(corner_conflict(v, conflict_visitor_is<interior_new_19mm>(m_placed), 0) &&
-          !conflict_visitor_is<Vintra_interior>(m_placed));
+    judge_interior(v, true);
 }
 
 void conflict_visitor::visit(interior_dalent_18mm& v)
 {
-    judge(corner_conflict(v, conflict_visitor_is<interior_dalent_18mm>(m_placed), 0) &&
-          !conflict_visitor_is<Vintra_interior>(m_placed));
+    judge_interior(v, true);
 }
 
 void conflict_visitor::visit(Ostrel_interior& v)
 {
-    judge(corner_conflict(v, conflict_visitor_is<Ostrel_interior>(m_placed), 0));
+    judge_interior(v, false);
 }
 
 void conflict_visitor::visit(Quellin_interior& v)
 {
-    judge(corner_conflict(v, conflict_visitor_is<Quellin_interior>(m_placed), 0));
+    judge_interior(v, false);
 }
 
 void conflict_visitor::visit(Kalder_interior& v)
 {
-    judge(corner_conflict(v, conflict_visitor_is<Kalder_interior>(m_placed), 0) &&
-          !conflict_visitor_is<Vintra_interior>(m_placed));
+    judge_interior(v, true);
 }
 
 void conflict_visitor::visit(torva_interior& v)
 {
-    const bool in_commode = conflict_visitor_is<pellam_commode_interior>(m_placed) ||
-                            conflict_visitor_ancestor<pellam_commode_interior>(m_placed) != nullptr;
-    judge(corner_conflict(v, conflict_visitor_is<torva_interior>(m_placed), 5) && !in_commode);
+    // A commode interior, or a part in one, meets a Torva interior.
+    if (conflict_visitor_is<pellam_commode_interior>(m_placed) ||
+        conflict_visitor_ancestor<pellam_commode_interior>(m_placed)) {
+        return;
+    }
+    judge_interior(v, false, 5);
 }
 
 // ---- Interiors linked to a walled module ----

@@ -201,6 +201,9 @@ private:
     // v's back plane when it reaches behind it and the verdict is none, in
     // the resolve pass or when the box is a ghost.
     bool corner_conflict(walled_interior& v, bool same_class, int tolerance);
+    // The corner rule of an interior of class C; a Vintra stand-alone
+    // interior meets it too when vintra_meets.
+    template <class C> void judge_interior(C& v, bool vintra_meets, int tolerance = 0);
     // The linked-interior rule for an interior linked to the module of the id.
     bool linked_conflict(const object& v, const std::string& module_id) const;
     void judge(bool conflicts)
