@@ -184,7 +184,7 @@ void catalogue_add_tool::click(QObject* sender, mouse_button button, shift_state
         mouse_move(sender, shift, x, y);
     }
     if (m_box->get_error_state() != 0) {
-        host->set_status_text(0, catalogue_translations.get_string("ERR_NOT_IN_ROOM"));
+        host->set_status_text(0, refusal_text());
         return;
     }
     if (!confirm_measures()) {
@@ -193,10 +193,8 @@ void catalogue_add_tool::click(QObject* sender, mouse_button button, shift_state
         return;
     }
     if (m_box->get_error_state() != 0) {
-        // The measures put the object where it cannot stand: nothing is
-        // added, and the status line says whether another object is in the way.
-        const bool blocked = catalogue_tools_blocked(*m_box, m_conflict_search);
-        host->set_status_text(0, catalogue_translations.get_string(blocked ? "ERR_OBJECT_BLOCKED" : "ERR_NOT_IN_ROOM"));
+        // The measures put the object where it cannot stand: nothing is added.
+        host->set_status_text(0, refusal_text());
         host->neutral_mode();
         host->refresh();
         return;
@@ -215,6 +213,18 @@ void catalogue_add_tool::click(QObject* sender, mouse_button button, shift_state
         host->neutral_mode();
     }
     host->refresh();
+}
+
+std::string catalogue_add_tool::refusal_text() const
+{
+    // The object's rules name why they refuse the place; otherwise another
+    // object is in the way, or it lies outside the room.
+    const std::string id = m_box ? m_box->get_error_msg_id() : std::string();
+    if (!id.empty()) {
+        return catalogue_translations.get_string(id);
+    }
+    const bool blocked = m_box && catalogue_tools_blocked(*m_box, m_conflict_search);
+    return catalogue_translations.get_string(blocked ? "ERR_OBJECT_BLOCKED" : "ERR_NOT_IN_ROOM");
 }
 
 bool catalogue_add_tool::confirm_measures()

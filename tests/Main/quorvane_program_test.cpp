@@ -414,6 +414,96 @@ TEST_F(quorvane_program, AWhiteFloorPanelSavedAndOpenedAgainIsDrawnWhite)
     ASSERT_TRUE(fs::exists(window_3d));
 }
 
+// Under sloped ceilings as a user builds it: the slope tool gives the walls
+// W1 (the back, at the top of the plan) and W4 (the left) a slope starting
+// 1000 mm up and reaching the ceiling 1500 mm into the room; an end side
+// against W1 and a side fitting panel beside W4 are placed with the mouse,
+// the design saved, the program ended and started again on it. The end side
+// keeps the height of its front edge (1700 mm; it used to fall back to the
+// 1000 mm at the wall), the panel the height of its far edge (1994 mm);
+// board, variant and colour come back, and the 3D window shows both tops
+// cut along the slopes.
+TEST_F(quorvane_program, BoardsUnderSlopedCeilingsAreCutAlongTheSlopesAndComeBackFromTheFile)
+{
+    set_language("English");
+    const fs::path artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path window_3d = artifacts / "sloped_boards_3d.png";
+    const fs::path plan = artifacts / "sloped_boards_plan.png";
+    fs::remove(window_3d);
+    fs::remove(plan);
+    const fs::path design = dir.path() / "sloped_boards.xml";
+    const auto slope = [](const char* wall) {
+        return std::string("showtab tsWallSpecification; wait 500; click sbSlopeRight; wait 500; clickwall ") + wall +
+               "; wait 800; click eSlopeStartHeight; key SelectAll; type 1000; key Return; wait 300; "
+               "click eSlopeDepth; key SelectAll; type 1500; key Return; wait 300; key Escape; wait 500; ";
+    };
+    // The plan shows the room of 3500 mm at 8 mm a pixel: W1 along y 67, W4 along x 391.
+    script = "wait 1500; await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 800; " +
+             slope("W1") + slope("W4") +
+             "showtab frRundvikPaneling1; wait 800; "
+             "click frRundvikPaneling1/sbEndSide; wait 500; item mi22mm; wait 500; "
+             "moveto render_panel 717 70; wait 300; clickat render_panel 717 70; await fInteriorMeasure; wait 500; "
+             "click fInteriorMeasure/sbOK; await none; wait 800; "
+             "click frRundvikPaneling1/sbFittingPanelSide; wait 500; item miFP22mm; wait 500; "
+             "moveto render_panel 453 286; wait 300; clickat render_panel 453 286; await fInteriorMeasure; wait 500; "
+             "click fInteriorMeasure/cbxHeight; key SelectAll; type 2500; key Return; await QMessageBox; wait 300; "
+             "dialog; key Return; await fInteriorMeasure; wait 300; "
+             "click fInteriorMeasure/sbOK; await none; wait 800; design; "
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " +
+             design.string() + "; wait 500; key Return; await none; wait 1000; trigger aExit; await QMessageBox; "
+                               "key N; await none";
+    const run_result placed = run("", -1);
+    EXPECT_EQ(placed.status, 0) << placed.output;
+    const auto line_of = [](const std::vector<std::string>& log, const std::string& what) {
+        const auto line = std::find_if(log.begin(), log.end(), [&](const std::string& l) {
+            return l.find("design: " + what + " ") != std::string::npos;
+        });
+        return line == log.end() ? std::string() : *line;
+    };
+    EXPECT_NE(line_of(placed.log, "qrv_end_side").find(" size 220,17000,7000"), std::string::npos)
+        << line_of(placed.log, "qrv_end_side");
+    // The panel stands 494 mm from W4: 2500 mm typed are limited to its far
+    // edge's 1994 mm, and the dialog says so.
+    EXPECT_EQ(zeltest::missing_in_order(placed.log, {"Test hook: dialog QMessageBox 'Measurements': Height: 2500 mm "
+                                                     "cannot be taken here; the object takes 1994 mm."}),
+              "");
+    EXPECT_NE(line_of(placed.log, "qrv_fitting_panel").find(" size 5000,19940,220"), std::string::npos)
+        << line_of(placed.log, "qrv_fitting_panel");
+    ASSERT_TRUE(fs::exists(design)) << zeltest::missing_in_order(placed.log, {"Test hook: key Return"});
+
+    script = "wait 2500; design; picture render_panel " + plan.string() +
+             "; trigger aPerspectiveView; await QDialog; wait 2000; "
+             // On the room's map: the camera stands near the front right
+             // corner and looks at the corner of W1 and W4.
+             "clickat NavigationBox 161 141; wait 300; clickat NavigationBox 89 37; wait 1500; picture Form3D " +
+             window_3d.string() + "; key Escape; await none; trigger aSave; wait 1500; trigger aExit";
+    const run_result opened = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(opened.status, 0) << opened.output;
+    for (const char* what : {"qrv_end_side", "qrv_fitting_panel"}) {
+        const std::string before = line_of(placed.log, what);
+        const std::string after = line_of(opened.log, what);
+        ASSERT_FALSE(after.empty()) << what;
+        EXPECT_EQ(after.substr(after.find("design: ")), before.substr(before.find("design: ")))
+            << "colour, code, place and size come back";
+        EXPECT_NE(after.find(" colour COL_A003_WIT "), std::string::npos) << after;
+    }
+    const std::string saved = zeltest::read_file(design);
+    const std::size_t panel = saved.find("qrv_fitting_panel");
+    ASSERT_NE(panel, std::string::npos) << saved;
+    const std::string panel_text = saved.substr(panel);
+    EXPECT_NE(panel_text.find("<board_info_id>board_rundvik</board_info_id>"), std::string::npos) << panel_text;
+    EXPECT_NE(panel_text.find("<variant>1</variant>"), std::string::npos) << panel_text;
+    for (const run_result* r : {&placed, &opened}) {
+        for (const std::string& line : r->log) {
+            EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
+            EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+        }
+    }
+    ASSERT_TRUE(fs::exists(window_3d));
+    EXPECT_GT(fs::file_size(window_3d), 5000u);
+}
+
 // The lines "<object name> <what>\t<text>" of a texts file of the run.
 std::vector<std::string> artifact_lines(const std::string& name)
 {
@@ -487,6 +577,80 @@ TEST_F(quorvane_program, ExtraArticlesAreEditedInTheirPropertyEditors)
                 EXPECT_EQ(text.find(raw), std::string::npos) << line;
             }
             EXPECT_NE(text.front(), '_') << line;
+        }
+    }
+}
+
+// A loose shelf ordered in a Kalder line: its line list offers the Kalder 22
+// and 38 mm lines by their full names; in Kalder 22 mm a width below the
+// line's smallest is raised to it; the design saved, the program ended and
+// started again with it, the shelf comes back in its line and width.
+TEST_F(quorvane_program, ALooseShelfInAKalderLineKeepsItsLineAndRaisedWidthAcrossARestart)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    for (const char* name : {"eo_kalder_lines.png", "eo_kalder_lines.txt", "eo_kalder_shelf.txt", "eo_kalder_reopened.txt"}) {
+        fs::remove(artifacts / name);
+    }
+    const fs::path design = dir.path() / "loose_shelf.xml";
+    script = "wait 1500; await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 800; "
+             "menu miTools; wait 500; item mi_extra_orderable_objects; await fExtraOrderableObjects; wait 500; "
+             "clickat fExtraOrderableObjects/lvEOObjectTypes/qt_scrollarea_viewport 40 8; wait 300; "
+             "click fExtraOrderableObjects/btnAdd; await fEOObjectEdit; wait 500; click fEOObjectEdit/cbxValue; "
+             "wait 800; screen eo_kalder_lines; texts eo_kalder_lines.txt; type K; key Return; wait 500; "
+             "click fEOObjectEdit/eValue; key SelectAll; type 50; key Return; await QMessageBox; wait 300; dialog; "
+             "key Return; await fEOObjectEdit; wait 300; value fEOObjectEdit/eValue; texts eo_kalder_shelf.txt; "
+             "click fEOObjectEdit/sbOK; "
+             "await fExtraOrderableObjects; wait 300; click fExtraOrderableObjects/sbOK; await none; "
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " +
+             design.string() + "; wait 500; key Return; await none; wait 1000; trigger aExit; await none";
+    const run_result placed = run("", -1);
+    EXPECT_EQ(placed.status, 0) << placed.output;
+    EXPECT_EQ(zeltest::missing_in_order(placed.log, {"Test hook: picture saved: ", "Test hook: texts written",
+                                                     "Test hook: dialog QMessageBox", "Test hook: value fEOObjectEdit/eValue: 200",
+                                                     "Test hook: click fExtraOrderableObjects/sbOK"}),
+              "");
+    const std::vector<std::string> offered = artifact_lines("eo_kalder_lines.txt");
+    const auto kalder_22 = std::find(offered.begin(), offered.end(), "cbxValue item\tKalder 22mm");
+    EXPECT_NE(kalder_22, offered.end());
+    EXPECT_NE(std::find(kalder_22, offered.end(), "cbxValue item\tKalder 38mm"), offered.end()) << "after 22 mm";
+    const std::vector<std::string> chosen = artifact_lines("eo_kalder_shelf.txt");
+    EXPECT_NE(std::find(chosen.begin(), chosen.end(), "lblObject text\tKalder Loose shelf"), chosen.end());
+    ASSERT_TRUE(fs::exists(design)) << placed.output;
+    // The value of the loose shelf's width property in a saved design.
+    const auto saved_width = [](const std::string& text) {
+        const std::size_t property = text.find("<mb_id>EOO_WIDTH</mb_id>");
+        const std::size_t value = text.find("<mb_value>", property);
+        if (property == std::string::npos || value == std::string::npos) {
+            return std::string("(none)");
+        }
+        const std::size_t from = value + std::string("<mb_value>").size();
+        return text.substr(from, text.find('<', from) - from);
+    };
+    const std::string saved = zeltest::read_file(design);
+    EXPECT_NE(saved.find("<interior_info>kalder_22</interior_info>"), std::string::npos) << saved;
+    EXPECT_EQ(saved_width(saved), "2000") << saved;
+
+    // Started again with the design: what it read of the shelf is saved anew
+    // under another name.
+    const fs::path again = dir.path() / "loose_shelf_again.xml";
+    script = "wait 2500; menu miTools; wait 500; item mi_extra_orderable_objects; await fExtraOrderableObjects; "
+             "wait 500; texts eo_kalder_reopened.txt; click fExtraOrderableObjects/sbOK; await none; "
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " +
+             again.string() + "; wait 500; key Return; await none; wait 1000; trigger aExit; await none";
+    const run_result opened = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(opened.status, 0) << opened.output;
+    ASSERT_TRUE(fs::exists(again)) << opened.output;
+    const std::string reopened = zeltest::read_file(again);
+    EXPECT_NE(reopened.find("<interior_info>kalder_22</interior_info>"), std::string::npos) << reopened;
+    EXPECT_EQ(saved_width(reopened), "2000") << reopened;
+    for (const run_result* r : {&placed, &opened}) {
+        for (const std::string& line : r->log) {
+            const bool menu_over_view = line.find("Qt: QOpenGLContext::makeCurrent") != std::string::npos ||
+                                        line.find("Qt: QRhiGles2: Failed to make context current") != std::string::npos;
+            EXPECT_TRUE(menu_over_view || line.find("[1]") == std::string::npos) << line;
+            EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+            EXPECT_EQ(line.find("await timed out"), std::string::npos) << line;
         }
     }
 }
