@@ -86,6 +86,21 @@ bool turning_door::is_sloped() const
     return false;
 }
 
+int turning_door::get_door_variant() const
+{
+    return 0;
+}
+
+bool turning_door::has_alu_frame() const
+{
+    return false;
+}
+
+refcount_ptr<object_color> turning_door::get_back_color() const
+{
+    return {};
+}
+
 std::vector<turning_door*> turning_door::get_partner_doors() const
 {
     return {};

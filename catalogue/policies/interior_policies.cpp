@@ -4,6 +4,7 @@
 
 #include "catalogue/policies/bed_info.h"
 #include "catalogue/policies/kalder_info.h"
+#include "catalogue/policies/rundvik_info.h"
 
 #include "modelbase/colors/color_repository.h"
 
@@ -88,6 +89,10 @@ const std::vector<interior_policy_maker>& interior_policy_table()
 {
     static const std::vector<interior_policy_maker> table = {
         policies_interior_policies::make_generic_policy, // 1
+        make_interior_policy<rundvik_info>,              // 2
+        make_interior_policy<rundvik38_info>,            // 3
+        make_interior_policy<rundvik22_38_info>,         // 4
+        make_interior_policy<rundvik38_38_info>,         // 5
         make_interior_policy<kalder_info>,               // 13
         make_interior_policy<kalder19_info>,             // 14
         make_interior_policy<kalder22_info>,             // 15

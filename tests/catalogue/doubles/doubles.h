@@ -329,6 +329,9 @@ public:
     vector3<int> reference_size;
     bool sloped = false;
     bool lock = false;
+    int door_variant = 0;
+    bool alu_frame = false;
+    refcount_ptr<zel::object_color> back_color;
     std::vector<turning_door*> partners;
     // place_grip puts a grip of its current size at the mirrored x, stands it
     // upright, and counts its calls.
