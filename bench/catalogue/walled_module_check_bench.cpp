@@ -5,8 +5,18 @@
 // it (parts settled, stability, blocking objects, room corners, slopes); then
 // the walled interior lays its run out again (modules side by side, the
 // sides at their edges, the run's width).
+//
+// Beside it, what one mouse move over such an interior costs while a new
+// shelf is placed: the conflicting objects of the ghost found in the design
+// and judged by the one conflict loop; and the snap of a placed point to the
+// footprints of 500 cabinets standing in the room. Both against one frame
+// (16 ms).
 #include "catalogue/fittings/fittings.h"
+#include "catalogue/interiors/adapt_position_visitor.h"
 #include "catalogue/interiors/walled_module.h"
+#include "catalogue/part_base/conflict_visitor.h"
+#include "modelbase/objects/placebox.h"
+#include "modelbase/space/space_queries.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/space/wall.h"
 #include "tests/catalogue/doubles/doubles.h"
@@ -145,5 +155,79 @@ void walled_module_layout_after_resize(benchmark::State& state)
     state.counters["run_width"] = static_cast<double>(run.run->get_width());
 }
 BENCHMARK(walled_module_layout_after_resize)->Arg(20)->Unit(benchmark::kMicrosecond);
+
+// A new shelf hovering in the middle module: each move places the ghost one
+// raster step higher and runs the test pass of the conflict loop.
+void conflict_loop_per_mouse_move(benchmark::State& state)
+{
+    interior_of_modules run(20);
+    resizing_module* middle = run.modules[10];
+    shelf_double shelf(0);
+    shelf.set_size({10000, 190, 5000});
+    auto* ghost = new zel::placebox(nullptr);
+    ghost->set_master(&shelf);
+    ghost->set_size({10000, 190, 5000});
+    run.space->add_object(ghost);
+    ghost->set_reference(middle);
+    int step = 0;
+    std::size_t listed = 0;
+    int conflicts = 0;
+    for (auto _ : state) {
+        step = (step + 1) % 60;
+        ghost->set_position({0, 1000 + 320 * step, 250});
+        zel::conflict_visitor v;
+        v.set_placed_object(&shelf);
+        v.set_placing_box(ghost);
+        const std::vector<zel::sized_object*> found = zel::find_conflicting_objects(ghost, true);
+        listed = found.size();
+        conflicts += zel::run_conflict_loop(v, found) ? 1 : 0;
+        benchmark::DoNotOptimize(conflicts);
+    }
+    std::size_t parts = 0;
+    for (const resizing_module* m : run.modules) {
+        parts += m->get_child_objects().size();
+    }
+    state.counters["parts"] = static_cast<double>(parts);
+    state.counters["listed_last"] = static_cast<double>(listed);
+}
+BENCHMARK(conflict_loop_per_mouse_move)->Unit(benchmark::kMicrosecond);
+
+class cabinet : public zel::sized_object
+{
+public:
+    cabinet() : sized_object(nullptr) { set_id("cabinet"); }
+    object* do_clone() const override { return new cabinet(*this); }
+    std::string class_id() const override { return "bench_cabinet"; }
+    bool is_toplevel_objecttype() const override { return true; }
+};
+
+// 500 cabinets in rows across a large room; the placed point moves over them.
+void collect_candidates_among_500(benchmark::State& state)
+{
+    zel::object_space space(nullptr);
+    catalogue_rooms::add_room_walls(space, 400000);
+    for (int i = 0; i < 500; ++i) {
+        auto* c = new cabinet;
+        c->set_position({1000 + (i % 25) * 12000, 0, 1000 + (i / 25) * 9000});
+        c->set_size({10000, 20000, 6000});
+        space.add_object(c);
+    }
+    cabinet context;
+    space.add_object(&context);
+    int step = 0;
+    for (auto _ : state) {
+        step = (step + 1) % 500;
+        const vector3<int> point(1300 + (step % 25) * 12000, 0, 1400 + (step / 25) * 9000);
+        zel::adapt_interior_position_visitor v;
+        v.set_context_object(&context);
+        v.set_best_distance(2147483647.0);
+        v.set_query_point(point);
+        v.set_result_point(point);
+        v.collect_candidates();
+        benchmark::DoNotOptimize(v.get_result_point());
+    }
+    space.remove_object(&context);
+}
+BENCHMARK(collect_candidates_among_500)->Unit(benchmark::kMicrosecond);
 
 } // namespace bench_walled_module_check

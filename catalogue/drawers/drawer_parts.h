@@ -5,6 +5,7 @@
 // their operation names, and the step that builds them implements them here.
 #pragma once
 
+#include "catalogue/drawers/variable_size_drawer.h"
 #include "catalogue/part_base/interior_object.h"
 
 namespace zel {
@@ -50,6 +51,23 @@ public:
     // The compartments across the width and across the depth.
     virtual int get_width_sections() const = 0;
     virtual int get_depth_sections() const = 0;
+};
+
+class walled_module;
+
+// A variable drawer of the Vintra variable interiors: two of them may share
+// one place in a module, the upper taking over the older one's upper part.
+class vintra_var_drawer : public variable_size_drawer
+{
+public:
+    explicit vintra_var_drawer(translation_repository* repository) : variable_size_drawer(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<vintra_var_drawer, variable_size_drawer>(*this, v, go_up);
+    }
+
+    // Whether the position is a place of the module's drawer raster.
+    virtual bool snap_position_in_module(const walled_module* module, const vector3<int>& position) const = 0;
 };
 
 } // namespace zel

@@ -4,12 +4,14 @@
 #include "catalogue/data/col_repos.h"
 #include "catalogue/data/collection_holder.h"
 #include "catalogue/frames/interior_measure_form.h"
+#include "catalogue/part_base/conflict_visitor.h"
 #include "graphics/projection.h"
 #include "modelbase/colors/object_color.h"
 #include "modelbase/geometry_helpers.h"
 #include "modelbase/objects/placebox.h"
 #include "modelbase/p_interface.h"
 #include "modelbase/space/object_space.h"
+#include "modelbase/space/space_queries.h"
 #include "modelbase/ui/modal_dialog.h"
 #include "modelbase/ui_constants.h"
 #include "util/zel_exception.h"
@@ -22,6 +24,16 @@ std::unique_ptr<catalogue_color_tool> colouring_tool;
 zel::p_interface* tools_host()
 {
     return current_frame_collection().get_frame_host();
+}
+
+// Whether the box at its measures overlaps an object that its object may
+// not meet (the placing tools' conflict test).
+bool catalogue_tools_blocked(zel::placebox& box, bool detailed)
+{
+    zel::conflict_visitor check;
+    check.set_placed_object(box.get_master());
+    check.set_placing_box(&box);
+    return zel::run_conflict_loop(check, zel::find_conflicting_objects(&box, detailed));
 }
 
 } // namespace
@@ -205,10 +217,14 @@ void catalogue_add_tool::click(QObject* sender, mouse_button button, shift_state
 
 std::string catalogue_add_tool::refusal_text() const
 {
-    // The object's rules name why they refuse the place; otherwise it lies
-    // outside the room.
+    // The object's rules name why they refuse the place; otherwise another
+    // object is in the way, or it lies outside the room.
     const std::string id = m_box ? m_box->get_error_msg_id() : std::string();
-    return catalogue_translations.get_string(id.empty() ? "ERR_NOT_IN_ROOM" : id);
+    if (!id.empty()) {
+        return catalogue_translations.get_string(id);
+    }
+    const bool blocked = m_box && catalogue_tools_blocked(*m_box, m_conflict_search);
+    return catalogue_translations.get_string(blocked ? "ERR_OBJECT_BLOCKED" : "ERR_NOT_IN_ROOM");
 }
 
 bool catalogue_add_tool::confirm_measures()

@@ -625,13 +625,8 @@ void TfInteriorMeasure::conflict_test()
     zel::conflict_visitor visitor;
     visitor.set_placed_object(master);
     visitor.set_placing_box(m_box);
-    for (zel::sized_object* o : zel::find_conflicting_objects(m_box, m_conflict_search)) {
-        if (!o || o == m_box || o == master) {
-            continue;
-        }
-        if (!o->accept(visitor, true) || visitor.get_conflict()) {
-            m_box->set_error_state(1);
-        }
+    if (zel::run_conflict_loop(visitor, zel::find_conflicting_objects(m_box, m_conflict_search))) {
+        m_box->set_error_state(1);
     }
 }
 

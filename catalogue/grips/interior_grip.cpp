@@ -236,16 +236,9 @@ void interior_grip::check_blocked()
     visitor.set_mode(0);
     visitor.set_placed_object(this);
     visitor.set_placing_box(this);
-    bool blocked = false;
-    for (sized_object* other : find_conflicting_objects(box, *space, false)) {
-        if (other == this || dynamic_cast<placebox*>(other) || has_ancestor(this, other)) {
-            continue;
-        }
-        if (!other->accept(visitor, true) || visitor.get_conflict()) {
-            blocked = true;
-        }
-    }
-    if (blocked) {
+    // The grip's own front and what holds it never block it.
+    const auto own_holder = [this](const sized_object* o) { return has_ancestor(this, o); };
+    if (run_conflict_loop(visitor, find_conflicting_objects(box, *space, false), own_holder)) {
         set_error_state(1);
         set_error_msg_id(grip_blocked_key);
     }

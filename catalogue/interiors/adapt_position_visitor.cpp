@@ -104,8 +104,13 @@ void adapt_position_visitor::adapt(object* v, bool free_sides, bool attract)
                 q.z = 0;
             }
             if (d - p.z < best && (!free_sides || bounds.z_max > d + edge_tolerance)) {
+                best = d - p.z;
                 q = p;
                 q.z = d;
+            }
+            // Walls at every edge: this object offers no edge (D-358).
+            if (best == std::numeric_limits<int>::max()) {
+                return;
             }
         } else {
             if (p.x < reach) {

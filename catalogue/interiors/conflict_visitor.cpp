@@ -24,6 +24,7 @@
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/grips/interior_grip.h"
 #include "catalogue/interiors/corner_module.h"
+#include "catalogue/interiors/corner_parts.h"
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
@@ -33,9 +34,11 @@
 #include "catalogue/turning_doors/turning_door.h"
 #include "modelbase/objects/collision.h"
 #include "modelbase/objects/placebox.h"
+#include "modelbase/space/object_space.h"
 #include "modelbase/space/obstacle.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace zel {
 
@@ -46,39 +49,78 @@ template <class T> bool conflict_visitor_is(const object* o)
     return dynamic_cast<const T*>(o) != nullptr;
 }
 
-// Removes a part at once: it leaves its parent and is destroyed.
-void conflict_visitor_remove(object& part)
+// The nearest ancestor of class T of an object, starting with its parent.
+template <class T> const T* conflict_visitor_ancestor(const object* o)
 {
-    if (object* parent = part.get_parent()) {
-        parent->delete_child(&part);
-    } else {
-        delete &part;
+    for (const object* p = o ? o->get_parent() : nullptr; p; p = p->get_parent()) {
+        if (const auto* found = dynamic_cast<const T*>(p)) {
+            return found;
+        }
     }
+    return nullptr;
 }
 
 // Splits a part around an upright at [x1, x2): the part ends at x1, a copy
-// of it starts at x2 with the rest of its width.
-void conflict_visitor_split(sized_object& part, int x1, int x2)
+// of it starts at x2 with the rest of its width. A piece left without width
+// is not kept (D-359): where the upright covers one end the part is only
+// shortened; answers true when it covers the whole part, which then goes.
+bool conflict_visitor_split(sized_object& part, int x1, int x2)
 {
+    const int left = part.get_position().x;
+    const int right = left + part.get_size().x;
+    const int left_width = x1 - left;
+    const int right_width = right - x2;
+    if (left_width <= 0 && right_width <= 0) {
+        return true;
+    }
+    vector3<int> size = part.get_size();
+    if (left_width <= 0 || right_width <= 0) {
+        vector3<int> position = part.get_position();
+        if (left_width <= 0) {
+            position.x = x2;
+            size.x = right_width;
+        } else {
+            size.x = left_width;
+        }
+        part.set_size(size);
+        part.set_position(position);
+        return false;
+    }
     object* parent = part.get_parent();
     object* cloned = part.clone();
     auto* copy = dynamic_cast<sized_object*>(cloned);
     if (!copy) {
         delete cloned;
-        return;
+        return false;
     }
-    vector3<int> size = part.get_size();
-    size.x = x1 - part.get_position().x;
+    size.x = left_width;
     part.set_size(size);
     vector3<int> copy_position = copy->get_position();
     vector3<int> copy_size = copy->get_size();
-    copy_size.x = copy_position.x + copy_size.x - x2;
+    copy_size.x = right_width;
     copy_position.x = x2;
     copy->set_size(copy_size);
     copy->set_position(copy_position);
     if (!parent || !parent->add_object(copy)) {
         delete copy;
     }
+    return false;
+}
+
+// The placing box as a box in a frame: its origin and far corner taken from
+// its own frame (it may stand elsewhere in the tree, as a ghost does) into
+// the frame of `frame` (D-360).
+collision_box conflict_visitor_box_in(const object* frame, const sized_object& box)
+{
+    vector3<int> a = box.local_to_world(vector3<int>(0, 0, 0));
+    vector3<int> c = box.local_to_world(box.get_size());
+    if (frame) {
+        a = frame->world_to_local(a);
+        c = frame->world_to_local(c);
+    }
+    const vector3<double> low(std::min(a.x, c.x), std::min(a.y, c.y), std::min(a.z, c.z));
+    const vector3<double> extent(std::abs(c.x - a.x), std::abs(c.y - a.y), std::abs(c.z - a.z));
+    return collision_box(frame, low, extent);
 }
 
 // Whether the collision boxes of two objects meet.
@@ -102,23 +144,25 @@ bool conflict_visitor_in_xz_area(const sized_object& box, const sized_object& o)
     return true;
 }
 
-// Shortens a shelf beside a drawer-box blende by the blende's width; the
-// shelf starts at the blende's right edge when the boxes stand to the
-// blende's right. A shelf left no wider than the line allows goes.
-void conflict_visitor_shorten(shelf& s, const drawer_box_blende& blende)
+// Shortens a shelf beside a drawer-box blende by the width they share; when
+// the boxes stand to the blende's right (type 0) and the blende covers the
+// shelf's start, the shelf starts at the blende's right edge (D-357).
+// Answers whether the shelf is left no wider than the line allows, and goes.
+bool conflict_visitor_shorten(shelf& s, const drawer_box_blende& blende)
 {
     vector3<int> position = s.get_position();
     vector3<int> size = s.get_size();
-    if (blende.get_type() == 0) {
-        position.x = blende.get_position().x + blende.get_size().x;
+    const int blende_left = blende.get_position().x;
+    const int blende_right = blende_left + blende.get_size().x;
+    const int shared = std::max(0, std::min(position.x + size.x, blende_right) - std::max(position.x, blende_left));
+    if (blende.get_type() == 0 && blende_left <= position.x) {
+        position.x += shared;
     }
-    size.x -= blende.get_size().x;
+    size.x -= shared;
     s.set_position(position);
     s.set_size(size);
     const interior_info* policy = blende.get_interior_info();
-    if (policy && s.get_size().x <= policy->get_min_width(s.get_parent())) {
-        conflict_visitor_remove(s);
-    }
+    return policy && s.get_size().x <= policy->get_min_width(s.get_parent());
 }
 
 // Whether the placed object is a fitting panel of the variant.
@@ -135,6 +179,55 @@ bool conflict_visitor_carries_no_system(const end_side& side)
 }
 
 } // namespace
+
+conflict_visitor::conflict_visitor() = default;
+
+conflict_visitor::~conflict_visitor() = default;
+
+void conflict_visitor::remove(object& part)
+{
+    if (object* parent = part.get_parent()) {
+        parent->remove_child_object(&part);
+    } else if (object_space* space = part.get_object_space()) {
+        space->remove_object(&part);
+    }
+    m_removed.emplace_back(&part);
+}
+
+bool conflict_visitor::removed(const object* o) const
+{
+    for (const auto& part : m_removed) {
+        if (part.get() == o || is_part_of(part.get(), o)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool run_conflict_loop(conflict_visitor& v, const std::vector<sized_object*>& listed,
+                       const std::function<bool(const sized_object*)>& skip)
+{
+    const sized_object* box = v.get_placing_box();
+    const auto* ghost = dynamic_cast<const placebox*>(box);
+    const object* reference = ghost ? ghost->get_reference() : nullptr;
+    const bool testing = v.get_mode() != 1;
+    for (sized_object* o : listed) {
+        if (!o || o == box || o == v.get_placed_object() || v.removed(o) || dynamic_cast<const placebox*>(o)) {
+            continue;
+        }
+        if (reference && (o == reference || is_part_of(o, reference))) {
+            continue;
+        }
+        if (skip && skip(o)) {
+            continue;
+        }
+        const bool accepted = o->accept(v, true);
+        if (testing && (!accepted || v.get_conflict())) {
+            return true;
+        }
+    }
+    return false;
+}
 
 void conflict_visitor::set_mode(int mode)
 {
@@ -178,10 +271,245 @@ void conflict_visitor::visit(box_obstacle& v)
     }
 }
 
+// ---- Interiors meeting at a corner ----
+
+bool conflict_visitor::corner_conflict(walled_interior& v, bool same_class, int tolerance)
+{
+    const auto* placed = dynamic_cast<const interior_object*>(m_placed);
+    if (!same_class || !m_box || !placed || placed->get_interior_info() != v.get_interior_info()) {
+        return true;
+    }
+    const int r = ((static_cast<int>(m_box->get_rotation()) - static_cast<int>(v.get_rotation())) % 360 + 360) % 360;
+    const vector3<int> a = v.world_to_local(m_box->local_to_world(vector3<int>(0, 0, 0)));
+    vector3<int> c = v.world_to_local(m_box->local_to_world(m_box->get_size()));
+    const int w = v.get_width();
+    const bool at_end = (r == 90 && a.x == 0) || (r == 270 && a.x >= w && a.x <= w + tolerance);
+    // The new interior starts in front of v's back plane (D-362).
+    if (!at_end || a.z < 0) {
+        return true;
+    }
+    if (const interior_info* line = v.get_interior_info()) {
+        const int least = line->get_side_thickness() + line->get_corner_free_width();
+        if (std::abs(w) < least || std::abs(m_box->get_width()) < least) {
+            return true;
+        }
+    }
+    // Reaching behind v's back plane it is cut to it: in the resolve pass,
+    // or on a ghost; a real object tested in a dialog keeps its size.
+    if (c.z < 0 && (resolving() || dynamic_cast<const placebox*>(m_box))) {
+        c.z = 0;
+        m_box->set_size(m_box->world_to_local(v.local_to_world(c)));
+    }
+    return false;
+}
+
+template <class C> void conflict_visitor::judge_interior(C& v, bool vintra_meets, int tolerance)
+{
+    judge(corner_conflict(v, conflict_visitor_is<C>(m_placed), tolerance) &&
+          !(vintra_meets && conflict_visitor_is<Vintra_interior>(m_placed)));
+}
+
+void conflict_visitor::visit(Rundvik_interior& v)
+{
+    judge_interior(v, true);
+}
+
+void conflict_visitor::visit(Rundvik38_interior& v)
+{
+    judge_interior(v, true);
+}
+
+void conflict_visitor::visit(interior_19mm& v)
+{
+    judge_interior(v, true);
+}
+
+void conflict_visitor::visit(interior_new_19mm& v)
+{
+    judge_interior(v, true);
+}
+
+void conflict_visitor::visit(interior_dalent_18mm& v)
+{
+    judge_interior(v, true);
+}
+
+void conflict_visitor::visit(Ostrel_interior& v)
+{
+    judge_interior(v, false);
+}
+
+void conflict_visitor::visit(Quellin_interior& v)
+{
+    judge_interior(v, false);
+}
+
+void conflict_visitor::visit(Kalder_interior& v)
+{
+    judge_interior(v, true);
+}
+
+void conflict_visitor::visit(torva_interior& v)
+{
+    // A commode interior, or a part in one, meets a Torva interior.
+    if (conflict_visitor_is<pellam_commode_interior>(m_placed) ||
+        conflict_visitor_ancestor<pellam_commode_interior>(m_placed)) {
+        return;
+    }
+    judge_interior(v, false, 5);
+}
+
+// ---- Interiors linked to a walled module ----
+
+bool conflict_visitor::linked_conflict(const object& v, const std::string& module_id) const
+{
+    if (module_id.empty()) {
+        return true;
+    }
+    if (const auto* m = dynamic_cast<const walled_module*>(m_placed); m && m->get_id() == module_id) {
+        return false;
+    }
+    if (const auto* side = dynamic_cast<const module_side*>(m_placed)) {
+        for (const walled_module* m : {side->get_left_module(), side->get_right_module()}) {
+            if (m && m->get_id() == module_id) {
+                return false;
+            }
+        }
+    }
+    if (const object_space* space = v.get_object_space()) {
+        const auto* m = dynamic_cast<const walled_module*>(space->find_object(module_id));
+        if (m && m_placed && m->get_parent() == m_placed) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void conflict_visitor::visit(Vintravar_interior& v)
+{
+    judge(linked_conflict(v, v.get_module_id()));
+}
+
+void conflict_visitor::visit(pellam_commode_interior& v)
+{
+    judge(linked_conflict(v, v.get_module_id()));
+}
+
+void conflict_visitor::visit(pellam_commode_side& v)
+{
+    const auto* commode = dynamic_cast<const pellam_commode_interior*>(v.get_parent());
+    const auto* m = dynamic_cast<const walled_module*>(m_placed);
+    judge(!(commode && m && !commode->get_module_id().empty() && m->get_id() == commode->get_module_id()));
+}
+
+// ---- Line parts ----
+
+void conflict_visitor::visit(vintra_var_drawer& v)
+{
+    auto* s = dynamic_cast<vintra_var_drawer*>(m_placed);
+    const auto* m = dynamic_cast<const walled_module*>(v.get_parent());
+    if (!s || !m || !v.snap_position_in_module(m, v.get_position())) {
+        return;
+    }
+    if (!resolving()) {
+        return;
+    }
+    constexpr int kept_front = 1190;
+    const vector3<int> vp = v.get_position();
+    const int v_height = v.get_size().y;
+    const int v_top = vp.y + v_height;
+    const int s_bottom = s->get_position().y;
+    const int s_top = s_bottom + s->get_size().y;
+    if (v_height > s->get_size().y) {
+        // The new drawer takes the upper part; the old one keeps the lowest 1190.
+        v.set_front_height(kept_front);
+        s->set_color(v.get_color());
+        if (m_box) {
+            m_box->set_position(vector3<int>(vp.x, vp.y + v_height - kept_front, vp.z));
+        }
+    } else if (vp.y < s_bottom && s_top > vp.y && v_top > s_bottom && v_top < s_top) {
+        v.set_front_height(kept_front);
+    } else {
+        remove(v);
+    }
+}
+
+void conflict_visitor::visit(Kalder_top_shelf& v)
+{
+    if (!conflict_visitor_is<Kalder_top_shelf>(m_placed) || !m_box) {
+        conflict();
+        return;
+    }
+    const interior_info* line = v.get_interior_info();
+    if (!line) {
+        return;
+    }
+    const int vx = v.get_position().x;
+    int vl = std::min(vx, vx + v.get_width());
+    int vr = std::max(vx, vx + v.get_width());
+    const int bx = m_box->get_position().x;
+    int bl = std::min(bx, bx + m_box->get_width());
+    int br = std::max(bx, bx + m_box->get_width());
+    const int d = line->get_side_thickness();
+    if (std::abs(vl - br) > d && std::abs(vr - bl) > d) {
+        return;
+    }
+    if (!resolving()) {
+        return;
+    }
+    const int h = d / 2;
+    vector3<int> v_position = v.get_position();
+    vector3<int> v_size = v.get_size();
+    vector3<int> b_position = m_box->get_position();
+    vector3<int> b_size = m_box->get_size();
+    if (vl <= bl && vr <= br) {
+        vr -= h;
+        bl += h;
+        v_size.x = vr - vl;
+        b_position.x = bl;
+        b_size.x = br - bl;
+    } else {
+        br -= h;
+        vl += h;
+        b_size.x = br - bl;
+        v_position.x = vl;
+        v_size.x = vr - vl;
+    }
+    v.set_position(v_position);
+    v.set_size(v_size);
+    m_box->set_position(b_position);
+    m_box->set_size(b_size);
+}
+
+void conflict_visitor::visit(Kalder_shoerack_variable& v)
+{
+    const auto* s = dynamic_cast<const Kalder_shoerack_variable*>(m_placed);
+    if (!s || !m_box) {
+        conflict();
+        return;
+    }
+    const vector3<int> b = m_box->get_position();
+    const vector3<int> p = v.get_position();
+    const bool placed_above = b.y > p.y;
+    const int upper_side = placed_above ? s->get_place_side() : v.get_place_side();
+    const int lower_side = placed_above ? v.get_place_side() : s->get_place_side();
+    const int upper_y = placed_above ? b.y : p.y;
+    const int lower_y = placed_above ? p.y : b.y;
+    const bool apart = b.x == p.x && ((upper_side == 1 && lower_side == 2 && upper_y >= lower_y + 2000) ||
+                                      (upper_side == 2 && lower_side == 1 && upper_y >= lower_y + 1500));
+    judge(!apart);
+}
+
 void conflict_visitor::visit(shelf& v)
 {
     sized_object* s = m_placed;
-    if (!s || conflict_visitor_is<placebox>(s)) {
+    if (!s) {
+        return;
+    }
+    specialized_conflict_visitor by_class;
+    by_class.set_mode(m_mode);
+    by_class.set_placing_box(m_box);
+    if (s->accept(by_class, false)) {
         return; // a ghost never conflicts
     }
     if (conflict_visitor_is<lift>(s) || conflict_visitor_is<rod>(s) || conflict_visitor_is<wire_part_holder>(s) ||
@@ -189,7 +517,7 @@ void conflict_visitor::visit(shelf& v)
         conflict_visitor_is<Vintra_variable>(s) || conflict_visitor_is<drawer_sub_module>(s) ||
         conflict_visitor_is<drawer_sub_module_v2>(s)) {
         if (resolving()) {
-            conflict_visitor_remove(v);
+            remove(v);
         }
         return;
     }
@@ -198,14 +526,16 @@ void conflict_visitor::visit(shelf& v)
             vector3<int> size = v.get_size();
             size.z = s->get_size().z - 10;
             v.set_size(size);
-            conflict_visitor_split(v, s->get_position().x, s->get_position().x + s->get_size().x);
+            if (conflict_visitor_split(v, s->get_position().x, s->get_position().x + s->get_size().x)) {
+                remove(v);
+            }
         }
         return;
     }
     if (conflict_visitor_is<drawer>(s)) {
         if (!v.get_flag(FLAG_NO_DELETE)) {
             if (resolving() && conflict_visitor_collide(v, *s)) {
-                conflict_visitor_remove(v);
+                remove(v);
             }
             return;
         }
@@ -225,7 +555,9 @@ void conflict_visitor::visit(shelf& v)
     }
     if (auto* blende = dynamic_cast<drawer_box_blende*>(s)) {
         if (resolving()) {
-            conflict_visitor_shorten(v, *blende);
+            if (conflict_visitor_shorten(v, *blende)) {
+                remove(v);
+            }
         }
         return;
     }
@@ -234,13 +566,13 @@ void conflict_visitor::visit(shelf& v)
     }
     if (conflict_visitor_is<backpanel_base>(s)) {
         if (resolving() && !v.readapt_in_parent()) {
-            conflict_visitor_remove(v);
+            remove(v);
         }
         return;
     }
     if (conflict_visitor_is<wire_drawer>(s)) {
         if (resolving()) {
-            conflict_visitor_remove(v);
+            remove(v);
             // The separations beside the wire drawer lay themselves out anew.
             auto* m = dynamic_cast<walled_module*>(s->get_parent());
             const auto* placed = dynamic_cast<const interior_object*>(s);
@@ -260,12 +592,72 @@ void conflict_visitor::visit(shelf& v)
     conflict();
 }
 
-void conflict_visitor::visit(walled_module&)
+void conflict_visitor::visit(corner_shelf& v)
 {
-    if (!(conflict_visitor_is<module_side>(m_placed) || conflict_visitor_is<Vintra_interior>(m_placed) ||
-          conflict_visitor_is<velmo_up_glass_plate>(m_placed))) {
+    sized_object* s = m_placed;
+    if (!s) {
+        return;
+    }
+    specialized_conflict_visitor by_class;
+    by_class.set_mode(m_mode);
+    by_class.set_placing_box(m_box);
+    if (s->accept(by_class, false)) {
+        return; // a ghost never conflicts
+    }
+    if (conflict_visitor_is<rod>(s) || conflict_visitor_is<wire_part_holder>(s) || conflict_visitor_is<drawer>(s)) {
+        if (resolving()) {
+            remove(v);
+        }
+        return;
+    }
+    if (!conflict_visitor_is<turning_door>(s)) {
         conflict();
     }
+}
+
+void conflict_visitor::visit(corner_sub_shelf_long&) {}
+
+void conflict_visitor::visit(corner_sub_shelf_short&) {}
+
+void conflict_visitor::visit(corner_side&)
+{
+    if (!conflict_visitor_is<corner_shelf>(m_placed) && !conflict_visitor_is<shelf>(m_placed)) {
+        conflict();
+    }
+}
+
+void conflict_visitor::visit(walled_module& v)
+{
+    const object* s = m_placed;
+    if (conflict_visitor_is<module_side>(s) || conflict_visitor_is<Vintra_interior>(s) ||
+        conflict_visitor_is<velmo_up_glass_plate>(s)) {
+        return;
+    }
+    // An interior linked to this module, or a part inside one.
+    const auto* linked = dynamic_cast<const Vintravar_interior*>(s);
+    if (!linked) {
+        linked = conflict_visitor_ancestor<Vintravar_interior>(s);
+    }
+    if (linked && linked->get_module_id() == v.get_id()) {
+        return;
+    }
+    // A module inside an interior linked to the placed object.
+    const auto* holder = dynamic_cast<const Vintravar_interior*>(v.get_parent());
+    if (holder && s && holder->get_module_id() == s->get_id()) {
+        return;
+    }
+    const auto* commode = dynamic_cast<const pellam_commode_interior*>(s);
+    if (!commode) {
+        commode = conflict_visitor_ancestor<pellam_commode_interior>(s);
+    }
+    if (commode && commode->get_module_id() == v.get_id()) {
+        return;
+    }
+    const auto* held_by = dynamic_cast<const pellam_commode_interior*>(v.get_parent());
+    if (held_by && s && held_by->get_module_id() == s->get_id()) {
+        return;
+    }
+    conflict();
 }
 
 void conflict_visitor::visit(plinth& v)
@@ -276,7 +668,9 @@ void conflict_visitor::visit(plinth& v)
     }
     if (conflict_visitor_is<module_internal_side>(s)) {
         if (resolving()) {
-            conflict_visitor_split(v, s->get_position().x, s->get_position().x + s->get_size().x);
+            if (conflict_visitor_split(v, s->get_position().x, s->get_position().x + s->get_size().x)) {
+                remove(v);
+            }
         }
         return;
     }
@@ -337,7 +731,7 @@ void conflict_visitor::visit(variable_size_drawer& v)
         if (resolving()) {
             const bool rack = v.class_id() == "qrv_pants_drawer_rack" || s->class_id() == "qrv_pants_drawer_rack";
             if (rack) {
-                conflict_visitor_remove(v);
+                remove(v);
             } else {
                 v.mark_for_delete(true);
             }
@@ -410,6 +804,15 @@ void conflict_visitor::visit(interior_object& v)
         }
         return;
     }
+    // A part of an interior linked to the placed module.
+    if (const auto* linked = dynamic_cast<const Vintravar_interior*>(v.get_parent());
+        linked && s && linked->get_module_id() == s->get_id()) {
+        return;
+    }
+    if (const auto* commode = conflict_visitor_ancestor<pellam_commode_interior>(&v);
+        commode && s && commode->get_module_id() == s->get_id()) {
+        return;
+    }
     // Any other interior part: only an internal side placed over it makes
     // room (rods split, lifts stay, anything else goes); every other placed
     // object conflicts with it.
@@ -421,10 +824,12 @@ void conflict_visitor::visit(interior_object& v)
         return;
     }
     if (conflict_visitor_is<rod>(&v)) {
-        conflict_visitor_split(v, s->get_position().x, s->get_position().x + s->get_size().x);
+        if (conflict_visitor_split(v, s->get_position().x, s->get_position().x + s->get_size().x)) {
+            remove(v);
+        }
         return;
     }
-    conflict_visitor_remove(v);
+    remove(v);
 }
 
 void conflict_visitor::visit(turning_door& v)
@@ -433,8 +838,7 @@ void conflict_visitor::visit(turning_door& v)
     if ((conflict_visitor_is<turning_door>(s) || conflict_visitor_is<variable_size_drawer>(s)) && m_box) {
         const collision_box door(v.get_parent(), vector3<double>(v.get_reference_position()),
                                  vector3<double>(v.get_reference_size()));
-        const collision_box placed(v.get_parent(), vector3<double>(m_box->get_position()),
-                                   vector3<double>(m_box->get_size()));
+        const collision_box placed = conflict_visitor_box_in(v.get_parent(), *m_box);
         if (!detect_collision({door}, {placed}, 0.001)) {
             return;
         }

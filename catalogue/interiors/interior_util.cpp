@@ -140,11 +140,7 @@ void check_conflicts(object* part, int mode)
     visitor.set_mode(mode);
     visitor.set_placing_box(placed);
     visitor.set_placed_object(placed);
-    for (sized_object* other : find_conflicting_objects(placed, true)) {
-        if (other != placed) {
-            other->accept(visitor, true);
-        }
-    }
+    run_conflict_loop(visitor, find_conflicting_objects(placed, true));
 }
 
 // ---- Directions and divisions ----

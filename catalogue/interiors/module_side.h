@@ -23,6 +23,10 @@ class module_side : public interior_object
 {
 public:
     explicit module_side(translation_repository* repository) : interior_object(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<module_side, interior_object>(*this, v, go_up);
+    }
 
     // The neighbour ids "left_module" and "right_module" after the part's keys.
     void do_read_from_xml(const xml::tag& element, const version& application,

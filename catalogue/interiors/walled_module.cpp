@@ -215,6 +215,8 @@ void walled_module::on_set_size(const vector3<int>& old_size, const vector3<int>
     module::on_set_size(old_size, new_size);
     if (allows_contents()) {
         update_sloped_shelf();
+        update_shelf_raster();
+        adjust_top_shelf(this, old_size, new_size);
     }
 }
 

@@ -512,19 +512,16 @@ void walled_module::check_module_blocked()
             roots.push_back(o);
         }
     }
-    for (sized_object* o : find_conflicting_objects(collision_box(*this), roots, false)) {
-        if (o == parent || is_part_of(own_tree, o) || dynamic_cast<placebox*>(o)) {
-            continue;
+    const auto skip = [parent, own_tree](const sized_object* o) {
+        if (o == parent || is_part_of(own_tree, o)) {
+            return true;
         }
         const auto* holder = dynamic_cast<const sized_object*>(o->get_parent());
-        if (holder && holder->filter_external_conflicts_for_child_objects()) {
-            continue;
-        }
-        if (!o->accept(check, true) || check.get_conflict()) {
-            set_error_msg_id(ERR_OBJECT_BLOCKED);
-            set_error_state(4);
-            return;
-        }
+        return holder && holder->filter_external_conflicts_for_child_objects();
+    };
+    if (run_conflict_loop(check, find_conflicting_objects(collision_box(*this), roots, false), skip)) {
+        set_error_msg_id(ERR_OBJECT_BLOCKED);
+        set_error_state(4);
     }
 }
 

@@ -21,6 +21,123 @@
 
 namespace zel {
 
+// The walled interiors of the lines whose interiors meet at a right angle
+// (the conflict visitor's corner rule). Each line builds its interior here.
+class Rundvik_interior : public walled_interior
+{
+public:
+    explicit Rundvik_interior(translation_repository* repository) : walled_interior(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<Rundvik_interior, walled_interior>(*this, v, go_up);
+    }
+};
+
+class Rundvik38_interior : public walled_interior
+{
+public:
+    explicit Rundvik38_interior(translation_repository* repository) : walled_interior(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<Rundvik38_interior, walled_interior>(*this, v, go_up);
+    }
+};
+
+class interior_19mm : public walled_interior
+{
+public:
+    explicit interior_19mm(translation_repository* repository) : walled_interior(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<interior_19mm, walled_interior>(*this, v, go_up);
+    }
+};
+
+class interior_new_19mm : public walled_interior
+{
+public:
+    explicit interior_new_19mm(translation_repository* repository) : walled_interior(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<interior_new_19mm, walled_interior>(*this, v, go_up);
+    }
+};
+
+class interior_dalent_18mm : public walled_interior
+{
+public:
+    explicit interior_dalent_18mm(translation_repository* repository) : walled_interior(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<interior_dalent_18mm, walled_interior>(*this, v, go_up);
+    }
+};
+
+class Ostrel_interior : public walled_interior
+{
+public:
+    explicit Ostrel_interior(translation_repository* repository) : walled_interior(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<Ostrel_interior, walled_interior>(*this, v, go_up);
+    }
+};
+
+class Quellin_interior : public walled_interior
+{
+public:
+    explicit Quellin_interior(translation_repository* repository) : walled_interior(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<Quellin_interior, walled_interior>(*this, v, go_up);
+    }
+};
+
+class Kalder_interior : public walled_interior
+{
+public:
+    explicit Kalder_interior(translation_repository* repository) : walled_interior(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<Kalder_interior, walled_interior>(*this, v, go_up);
+    }
+};
+
+class torva_interior : public walled_interior
+{
+public:
+    explicit torva_interior(translation_repository* repository) : walled_interior(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<torva_interior, walled_interior>(*this, v, go_up);
+    }
+};
+
+// The Kalder top shelf over the uprights of a Kalder run.
+class Kalder_top_shelf : public interior_object
+{
+public:
+    explicit Kalder_top_shelf(translation_repository* repository) : interior_object(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<Kalder_top_shelf, interior_object>(*this, v, go_up);
+    }
+};
+
+// A Kalder shoe rack of variable width.
+class Kalder_shoerack_variable : public interior_object
+{
+public:
+    explicit Kalder_shoerack_variable(translation_repository* repository) : interior_object(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<Kalder_shoerack_variable, interior_object>(*this, v, go_up);
+    }
+
+    // 1 or 2: the side of the uprights the rack hangs on.
+    virtual int get_place_side() const = 0;
+};
+
 class Kalder_module_side : public interior_object
 {
 public:
@@ -45,8 +162,39 @@ class pellam_commode_interior : public interior_object
 {
 public:
     explicit pellam_commode_interior(translation_repository* repository) : interior_object(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<pellam_commode_interior, interior_object>(*this, v, go_up);
+    }
 
     virtual int get_top_thickness() const = 0;
+    // The id of the walled module the commode interior belongs to.
+    virtual std::string get_module_id() const = 0;
+};
+
+// A side panel of a Pellam commode interior.
+class pellam_commode_side : public interior_object
+{
+public:
+    explicit pellam_commode_side(translation_repository* repository) : interior_object(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<pellam_commode_side, interior_object>(*this, v, go_up);
+    }
+};
+
+// The interior of a Vintra variable element, linked to a walled module.
+class Vintravar_interior : public interior_object
+{
+public:
+    explicit Vintravar_interior(translation_repository* repository) : interior_object(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<Vintravar_interior, interior_object>(*this, v, go_up);
+    }
+
+    // The id of the walled module the interior belongs to.
+    virtual std::string get_module_id() const = 0;
 };
 
 class velmo_in_interior : public interior_object
@@ -143,6 +291,14 @@ class interior_new_19mm_separation : public separation
 {
 public:
     explicit interior_new_19mm_separation(translation_repository* repository) : separation(repository) {}
+};
+
+// A module of a Brekko interior; it is dragged between the sides next to its own.
+class brekko_module : public walled_module
+{
+public:
+    explicit brekko_module(translation_repository* repository) : walled_module(repository) {}
+    bool accept(visitor& v, bool go_up) override { return accept_as<brekko_module, walled_module>(*this, v, go_up); }
 };
 
 // A Brekko blende LED set; it supplies the LED strips of its interior.

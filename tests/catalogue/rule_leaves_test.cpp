@@ -601,6 +601,7 @@ class test_pellam_commode : public interior_object_stub<zel::pellam_commode_inte
 public:
     test_pellam_commode() : interior_object_stub(nullptr) {}
     int get_top_thickness() const override { return 190; }
+    std::string get_module_id() const override { return {}; }
 };
 
 class test_brekko_blende : public interior_object_stub<zel::brekko_horizontal_blende>

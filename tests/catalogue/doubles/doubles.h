@@ -181,6 +181,7 @@ public:
     bool& heights_include_allowance = m_module_heights_include_allowance;
     int& corner_width_type0 = m_corner_width_type0;
     int& corner_width_type1 = m_corner_width_type1;
+    int& corner_free_width = m_corner_free_width;
     // The line offers the sliding top on its shelves.
     bool& shelf_option = m_allows_shelf_option;
     bool& blende_text = m_shows_blende_text;
@@ -416,6 +417,7 @@ public:
     {
         set_id("shelf");
     }
+    object* do_clone() const override { return new shelf_double(*this); }
     int get_shelf_type() const override { return shelf_type; }
     void set_shelf_type(int type) override { shelf_type = type; }
     zel::edge_band get_edge_band(int) const override { return zel::edge_band(); }

@@ -395,4 +395,43 @@ TEST_F(precise_placing_window, TheToolAddsTheObjectWithTheMeasuresConfirmedInThe
     EXPECT_EQ(host.neutral_calls, 2);
 }
 
+// A board that stands in the way of other objects.
+class solid_board : public box_part
+{
+public:
+    using box_part::box_part;
+    object* do_clone() const override { return new solid_board(*this); }
+    bool is_physical_object() const override { return true; }
+};
+
+// A second board confirmed where the first stands: OK adds nothing, and the
+// status line says that another object takes the place.
+TEST_F(precise_placing_window, APartConfirmedOverAnotherIsNotAddedAndTheStatusLineSaysWhy)
+{
+    catalogue_add_tool tool;
+    const auto [x, y] = pixel(vector3<double>(20000, 0, 15000));
+    for (const char* id : {"first_board", "second_board"}) {
+        auto* part = new solid_board(id);
+        part->set_size(vector3<int>(6000, 20000, 5000));
+        tool.set_object_to_add(part, false, true);
+        tool.set_measure_mode(3);
+        host.set_mouse_handler(&tool);
+        tool.mouse_move(nullptr, 0, x, y);
+        when_modal([](QWidget* modal) {
+            auto* dialog = dynamic_cast<TfInteriorMeasure*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            QLineEdit* height = dialog->cbxHeight->lineEdit();
+            QTest::mouseClick(height, Qt::LeftButton);
+            height->selectAll();
+            QTest::keyClicks(height, "2300");
+            QTest::keyClick(height, Qt::Key_Return);
+            QTest::mouseClick(dialog->sbOK, Qt::LeftButton);
+        });
+        tool.click(nullptr, mb_left, 0, x, y);
+    }
+    EXPECT_EQ(parts_in_design(), 1u);
+    ASSERT_FALSE(host.status_texts.empty());
+    EXPECT_EQ(host.status_texts.back().second, catalogue_translations.get_string("ERR_OBJECT_BLOCKED"));
+}
+
 } // namespace tests_catalogue_frames_interior_measure_window_test

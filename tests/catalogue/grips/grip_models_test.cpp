@@ -13,6 +13,7 @@
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/sized_object.h"
 #include "modelbase/space/object_space.h"
+#include "modelbase/space/obstacle.h"
 #include "modelbase/translation_repository.h"
 #include "modelbase/version_record.h"
 #include "modelbase/xml/tag.h"
@@ -577,6 +578,34 @@ TEST_F(grip_models, AGripIsBlockedByAPartItOverlapsButNeverByItsOwnFront)
     board->set_position(vector3<int>(0, 0, 3000));
     grip->check_blocked();
     EXPECT_EQ(grip->get_error_state() & 1, 0);
+}
+
+// An obstacle in front of the grip blocks it; another grip listed after the
+// obstacle judges no conflict, and the grip stays blocked.
+TEST_F(grip_models, AGripBlockedByOnePartStaysBlockedWhenALaterOneDoesNotBlockIt)
+{
+    zel::object_space space(&catalogue_translations);
+    auto* holder = new front;
+    ASSERT_TRUE(space.add_object(holder));
+    auto* grip = new zel::grip_d_160(&catalogue_translations);
+    ASSERT_TRUE(holder->add_child_object(grip));
+    grip->set_position(vector3<int>(100, 100, 190));
+    auto* obstacle = new zel::box_obstacle(&catalogue_translations);
+    obstacle->set_position(vector3<int>(0, 0, 300));
+    obstacle->set_size(vector3<int>(4000, 3000, 1000));
+    ASSERT_TRUE(space.add_object(obstacle));
+    auto* other = new zel::grip_d_160(&catalogue_translations);
+    other->set_position(vector3<int>(100, 100, 190));
+    ASSERT_TRUE(space.add_object(other));
+
+    grip->check_blocked();
+    EXPECT_EQ(grip->get_error_state() & 1, 1);
+    EXPECT_EQ(grip->get_error_msg_id(), "ERR_GRIP_BLOCKED");
+
+    space.remove_object(obstacle);
+    delete obstacle;
+    grip->check_blocked();
+    EXPECT_EQ(grip->get_error_state() & 1, 0) << "a grip alone does not block it";
 }
 
 // ---- Grooves ----

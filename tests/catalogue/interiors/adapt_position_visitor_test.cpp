@@ -113,6 +113,24 @@ TEST_F(AdaptPosition, WithFreeSidesAWallAtAnEdgeSendsThePointToAnotherEdge)
     EXPECT_DOUBLE_EQ(bounds.z_max, 20000.0);
 }
 
+// A cabinet filling the room has a wall at every edge: with free sides it
+// offers no edge, and a point on it keeps the snap found before.
+TEST_F(AdaptPosition, WithFreeSidesAnObjectWithWallsAllRoundOffersNoEdge)
+{
+    cabinet* wall_to_wall = stand(new cabinet, {0, 0, 0}, {40000, 20000, 30000});
+    zel::adapt_position_visitor v;
+    start(v, {800, 0, 12000});
+    v.run(wall_to_wall, true);
+    EXPECT_EQ(v.get_result_point(), vector3<int>(800, 0, 12000));
+    EXPECT_EQ(v.get_best_distance(), 2147483647.0);
+
+    cabinet* beside = stand(new cabinet, {1000, 0, 12100}, {2000, 20000, 2000});
+    start(v, {800, 0, 12000});
+    v.run(beside, true);
+    v.run(wall_to_wall, true);
+    EXPECT_EQ(v.get_result_point(), vector3<int>(1000, 0, 12100)) << "the earlier snap stays";
+}
+
 TEST_F(AdaptPosition, ACandidateReplacesTheResultOnlyWhenStrictlyNearer)
 {
     cabinet* first = stand(new cabinet, {10000, 0, 10000}, {2000, 20000, 2000});

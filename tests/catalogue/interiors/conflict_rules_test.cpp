@@ -6,9 +6,13 @@
 #include "catalogue/doors/door_hardware.h"
 #include "catalogue/drawers/drawer_box.h"
 #include "catalogue/extras/end_side.h"
+#include "catalogue/fittings/fittings.h"
+#include "catalogue/interiors/corner_parts.h"
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/part_base/conflict_visitor.h"
 #include "catalogue/roofs/roof.h"
+#include "modelbase/objects/placebox.h"
+#include "catalogue/turning_doors/turning_door.h"
 
 #include <algorithm>
 #include <string>
@@ -18,6 +22,7 @@ namespace tests_catalogue_interiors_conflict_rules_test {
 
 using catalogue_doubles::shelf_double;
 using catalogue_doubles::system_double;
+using catalogue_doubles::turning_door_double;
 using catalogue_doubles::walled_module_double;
 using interior_test_support::conflict_verdict;
 using interior_test_support::part;
@@ -180,6 +185,17 @@ TEST_F(ConflictRules, AShelfBesideANewDrawerBoxBlendeIsShortened)
     EXPECT_EQ(left_of->get_position().x, 0);
     EXPECT_EQ(left_of->get_size().x, 2000);
 
+    // A blende reaching only partly over the shelf's start takes only the
+    // width they share.
+    blende.set_type(0);
+    blende.set_position({1900, 4000, 0});
+    auto* partly = shelf_at(2000, 8000);
+    conflict_verdict(blende, *partly, 1);
+    EXPECT_EQ(partly->get_position().x, 2090);
+    EXPECT_EQ(partly->get_size().x, 7910);
+    blende.set_type(1);
+    blende.set_position({2000, 4000, 0});
+
     // A shelf left no wider than the line's smallest width goes.
     line.min_width = 2000;
     blende.line = &line;
@@ -190,6 +206,98 @@ TEST_F(ConflictRules, AShelfBesideANewDrawerBoxBlendeIsShortened)
     conflict_verdict(blende, *wider, 1);
     EXPECT_TRUE(holds(wider));
     EXPECT_EQ(wider->get_size().x, 2010);
+}
+
+// A door in a module standing at x 20000: a new door's box is compared in
+// the module's frame wherever the box itself stands in the design.
+TEST_F(ConflictRules, ANewDoorIsComparedWithADoorInTheDoorsOwnFrame)
+{
+    auto* m = add(new walled_module_double);
+    m->set_position({20000, 0, 0});
+    m->set_size({10000, 23000, 5800});
+    auto* door = new turning_door_double;
+    ASSERT_TRUE(m->add_child_object(door));
+    door->set_reference_position({0, 0, 5800});
+    door->set_reference_size({5000, 20000, 190});
+    turning_door_double placed;
+
+    const struct
+    {
+        const char* what;
+        vector3<int> world;
+        bool conflict;
+    } cases[] = {
+        {"over the door", {21000, 0, 5800}, true},
+        {"far from it, where the module's frame would put it over the door", {1000, 0, 5800}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        zel::placebox ghost(nullptr);
+        ghost.set_position(c.world);
+        ghost.set_size({3000, 20000, 190});
+        zel::conflict_visitor v;
+        v.set_placed_object(&placed);
+        v.set_placing_box(&ghost);
+        EXPECT_TRUE(door->accept(v, true));
+        EXPECT_EQ(v.get_conflict(), c.conflict);
+    }
+}
+
+class test_rod : public model_stubs::interior_object_stub<zel::rod>
+{
+public:
+    test_rod() : interior_object_stub(nullptr) { set_id("rod"); }
+};
+
+// The parts of a corner module, each held by a module, with what is placed
+// over them: (conflict, still held) after the pass.
+TEST_F(ConflictRules, TheCornerPartsMeetTheirOwnNeighbours)
+{
+    test_rod rod;
+    turning_door_double door;
+    part other;
+    shelf_double shelf;
+    zel::corner_shelf corner_shelf_placed(nullptr);
+    catalogue_doubles::module_internal_side_double internal_side;
+    zel::placebox ghost(nullptr);
+    const struct
+    {
+        const char* what;
+        const char* visited;
+        zel::sized_object* placed;
+        int mode;
+        bool conflict;
+        bool kept;
+    } cases[] = {
+        {"a rod over a corner shelf, tested", "corner_shelf", &rod, 0, false, true},
+        {"a rod over a corner shelf, resolved", "corner_shelf", &rod, 1, false, false},
+        {"a turning door over a corner shelf", "corner_shelf", &door, 1, false, true},
+        {"a ghost over a corner shelf", "corner_shelf", &ghost, 1, false, true},
+        {"another part over a corner shelf", "corner_shelf", &other, 1, true, true},
+        {"anything over a long sub-shelf", "long", &other, 1, false, true},
+        {"anything over a short sub-shelf", "short", &other, 1, false, true},
+        {"a shelf over the corner side", "corner_side", &shelf, 1, false, true},
+        {"a corner shelf over the corner side", "corner_side", &corner_shelf_placed, 1, false, true},
+        {"an internal side over the corner side", "corner_side", &internal_side, 1, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        walled_module_double holder;
+        zel::interior_object* visited = nullptr;
+        const std::string kind = c.visited;
+        if (kind == "corner_shelf") {
+            visited = new zel::corner_shelf(nullptr);
+        } else if (kind == "long") {
+            visited = new zel::corner_sub_shelf_long(nullptr);
+        } else if (kind == "short") {
+            visited = new zel::corner_sub_shelf_short(nullptr);
+        } else {
+            visited = new zel::corner_side(nullptr);
+        }
+        ASSERT_TRUE(holder.add_child_object(visited));
+        EXPECT_EQ(conflict_verdict(*c.placed, *visited, c.mode), std::make_pair(true, c.conflict));
+        EXPECT_EQ(!holder.get_child_objects().empty(), c.kept);
+    }
 }
 
 } // namespace tests_catalogue_interiors_conflict_rules_test

@@ -579,6 +579,13 @@ TEST_F(ConflictVerdicts, WhatTheResolvePassChanges)
     EXPECT_FALSE(conflict_verdict(spacer, *plain, 1).second);
     EXPECT_EQ(side->get_position().x, 9700) << "it would stick out of the module";
     EXPECT_EQ(plain->get_position().x, 4700);
+
+    // In a drawer sub-module there is no module side list to look in: the
+    // spacer meets the drawer and nothing moves.
+    auto* held = put(new model_stubs::drawer_stub<zel::drawer>(nullptr), {0, 0, 0}, {5000, 2000, 5000}, sub);
+    spacer.set_position({1000, 0, 0});
+    EXPECT_FALSE(conflict_verdict(spacer, *held, 1).second);
+    EXPECT_EQ(held->get_position().x, 0);
 }
 
 // ---- Slope fitting ----

@@ -1,0 +1,236 @@
+// The one conflict loop: what it passes over, where a test stops, and parts
+// removed while it runs.
+#include "interior_support.h"
+
+#include "catalogue/carcass/carcass_parts.h"
+#include "catalogue/drawers/drawer_sub_module.h"
+#include "catalogue/part_base/conflict_visitor.h"
+#include "modelbase/objects/placebox.h"
+
+#include <string>
+#include <vector>
+
+namespace tests_catalogue_interiors_conflict_loop_test {
+
+using catalogue_doubles::module_internal_side_double;
+using catalogue_doubles::variable_size_drawer_double;
+using catalogue_doubles::walled_module_double;
+using interior_test_support::part;
+using zel::object;
+using zel::sized_object;
+
+// A part that counts the visitors it accepted.
+class counted_part : public part
+{
+public:
+    object* do_clone() const override { return new counted_part(*this); }
+    bool accept(zel::visitor& v, bool go_up) override
+    {
+        ++accepted;
+        return part::accept(v, go_up);
+    }
+    int accepted = 0;
+};
+
+// An object no conflict rule knows.
+class unknown_object : public sized_object
+{
+public:
+    unknown_object() : sized_object(nullptr) { set_id("unknown"); }
+    object* do_clone() const override { return new unknown_object(*this); }
+    std::string class_id() const override { return "test_unknown"; }
+};
+
+class pants_rack : public variable_size_drawer_double
+{
+public:
+    object* do_clone() const override { return new pants_rack(*this); }
+    std::string class_id() const override { return "qrv_pants_drawer_rack"; }
+};
+
+class sub_module : public model_stubs::interior_object_stub<zel::drawer_sub_module>
+{
+public:
+    sub_module() : interior_object_stub(nullptr) { set_id("sub_module"); }
+};
+
+class plinth_board : public model_stubs::interior_object_stub<zel::plinth>
+{
+public:
+    plinth_board() : interior_object_stub(nullptr) { set_id("plinth"); }
+    object* do_clone() const override { return new plinth_board(*this); }
+};
+
+class ConflictLoop : public interior_test_support::interior_test
+{
+};
+
+// A part placed through a ghost in a module of a run. Every object listed
+// alone conflicts when it is visited; the loop passes over the ghost (and
+// any ghost), the part, the ghost's reference and what holds the reference
+// (D-62), but not what the reference holds.
+TEST_F(ConflictLoop, TheLoopPassesOverTheGhostThePartAndTheReferenceWithWhatHoldsIt)
+{
+    part holder;
+    auto* reference = new walled_module_double;
+    ASSERT_TRUE(holder.add_child_object(reference));
+    auto* inside = new counted_part;
+    ASSERT_TRUE(reference->add_child_object(inside));
+    part placed;
+    zel::placebox ghost(nullptr);
+    ghost.set_master(&placed);
+    ghost.set_reference(reference);
+    zel::placebox other_ghost(nullptr);
+    counted_part beside;
+    unknown_object unknown;
+
+    const struct
+    {
+        const char* what;
+        sized_object* listed;
+        bool conflict;
+    } cases[] = {
+        {"the ghost", &ghost, false},
+        {"another ghost", &other_ghost, false},
+        {"the placed part", &placed, false},
+        {"the reference", reference, false},
+        {"what holds the reference", &holder, false},
+        {"a part in the reference", inside, true},
+        {"a part beside", &beside, true},
+        {"an object no rule knows", &unknown, true},
+    };
+    for (const auto& c : cases) {
+        zel::conflict_visitor v;
+        v.set_placed_object(&placed);
+        v.set_placing_box(&ghost);
+        EXPECT_EQ(zel::run_conflict_loop(v, {c.listed}), c.conflict) << c.what;
+    }
+
+    zel::conflict_visitor v;
+    v.set_placed_object(&placed);
+    v.set_placing_box(&ghost);
+    EXPECT_FALSE(zel::run_conflict_loop(v, {&beside}, [&](const sized_object* o) { return o == &beside; }))
+        << "a caller's own skip";
+}
+
+TEST_F(ConflictLoop, ATestStopsAtTheFirstConflictAndAResolvePassVisitsEveryObject)
+{
+    part placed;
+    unknown_object unknown;
+    counted_part first;
+    counted_part second;
+    zel::conflict_visitor test;
+    test.set_placed_object(&placed);
+    test.set_placing_box(&placed);
+    EXPECT_TRUE(zel::run_conflict_loop(test, {&unknown, &second}));
+    EXPECT_EQ(second.accepted, 0) << "an object without a rule ends the test";
+    EXPECT_TRUE(zel::run_conflict_loop(test, {&first, &second}));
+    EXPECT_EQ(first.accepted, 1);
+    EXPECT_EQ(second.accepted, 0);
+
+    zel::conflict_visitor resolve;
+    resolve.set_mode(1);
+    resolve.set_placed_object(&placed);
+    resolve.set_placing_box(&placed);
+    EXPECT_FALSE(zel::run_conflict_loop(resolve, {&unknown, &first, &second}));
+    EXPECT_EQ(first.accepted, 2);
+    EXPECT_EQ(second.accepted, 1);
+}
+
+// A pants rack placed over a drawer of a sub-module removes the drawer at
+// once; the drawer's own part, listed after it, is not visited any more and
+// goes with the drawer when the check ends.
+TEST_F(ConflictLoop, APartRemovedByAVisitIsNotVisitedAgainNorWhatItHolds)
+{
+    auto* holder = add(new sub_module);
+    auto* old_drawer = new variable_size_drawer_double;
+    ASSERT_TRUE(holder->add_child_object(old_drawer));
+    auto* mat = new counted_part;
+    ASSERT_TRUE(old_drawer->add_child_object(mat));
+    pants_rack rack;
+    {
+        zel::conflict_visitor v;
+        v.set_mode(1);
+        v.set_placed_object(&rack);
+        v.set_placing_box(&rack);
+        zel::run_conflict_loop(v, {old_drawer, mat, old_drawer});
+        EXPECT_EQ(mat->accepted, 0);
+        EXPECT_TRUE(v.removed(old_drawer));
+        EXPECT_TRUE(v.removed(mat));
+        EXPECT_TRUE(holder->get_child_objects().empty()) << "the drawer left its holder at once";
+    }
+    EXPECT_TRUE(holder->get_child_objects().empty());
+}
+
+// An internal side over a plinth splits it; a piece the side leaves without
+// width is not kept, and a plinth the side covers goes.
+TEST_F(ConflictLoop, AnInternalSideOverAPlinthEndShortensItWithoutAnEmptyPiece)
+{
+    const struct
+    {
+        const char* what;
+        int side_x;
+        std::vector<std::pair<int, int>> plinths; // (x, width)
+    } cases[] = {
+        {"in the middle", 4000, {{0, 4000}, {4190, 5810}}},
+        {"over the left end", -50, {{140, 9860}}},
+        {"flush with the left end", 0, {{190, 9810}}},
+        {"over the right end", 9900, {{0, 9900}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        walled_module_double m;
+        auto* board = new plinth_board;
+        board->set_size({10000, 1000, 500});
+        ASSERT_TRUE(m.add_child_object(board));
+        module_internal_side_double side;
+        side.set_position({c.side_x, 0, 0});
+        side.set_size({190, 20000, 5000});
+        zel::conflict_visitor v;
+        v.set_mode(1);
+        v.set_placed_object(&side);
+        v.set_placing_box(&side);
+        EXPECT_FALSE(zel::run_conflict_loop(v, {board}));
+        std::vector<std::pair<int, int>> found;
+        for (const object* child : m.get_child_objects()) {
+            if (const auto* p = dynamic_cast<const plinth_board*>(child)) {
+                found.emplace_back(p->get_position().x, p->get_size().x);
+            }
+        }
+        std::sort(found.begin(), found.end());
+        EXPECT_EQ(found, c.plinths);
+    }
+
+    walled_module_double m;
+    auto* narrow = new plinth_board;
+    narrow->set_position({1000, 0, 0});
+    narrow->set_size({100, 1000, 500});
+    ASSERT_TRUE(m.add_child_object(narrow));
+    module_internal_side_double side;
+    side.set_position({950, 0, 0});
+    side.set_size({190, 20000, 5000});
+    zel::conflict_visitor v;
+    v.set_mode(1);
+    v.set_placed_object(&side);
+    v.set_placing_box(&side);
+    zel::run_conflict_loop(v, {narrow});
+    EXPECT_TRUE(m.get_child_objects().empty()) << "a plinth the side covers goes";
+}
+
+// The place box's accept, in the object model's library, finds the
+// catalogue's visitor of place boxes; a shelf does not conflict with a ghost.
+TEST_F(ConflictLoop, AGhostAcceptsTheVisitorOfPlaceBoxesAndNeverConflictsWithAShelf)
+{
+    zel::placebox ghost(nullptr);
+    zel::specialized_conflict_visitor by_class;
+    EXPECT_TRUE(ghost.accept(by_class, false));
+    EXPECT_FALSE(by_class.get_conflict());
+    part plain;
+    EXPECT_FALSE(plain.accept(by_class, false)) << "only its own class";
+
+    catalogue_doubles::shelf_double shelf;
+    EXPECT_EQ(interior_test_support::conflict_verdict(ghost, shelf), std::make_pair(true, false));
+    EXPECT_EQ(interior_test_support::conflict_verdict(plain, shelf), std::make_pair(true, true));
+}
+
+} // namespace tests_catalogue_interiors_conflict_loop_test
