@@ -240,17 +240,6 @@ private:
     int m_size_variant = 0;
 };
 
-// A module of the Brekko line.
-class brekko_module : public walled_module
-{
-public:
-    explicit brekko_module(translation_repository* repository) : walled_module(repository) {}
-
-    // Its "module_type": 0 a blende module of 3860 and wider, 1 a narrow
-    // blende module, 2 and 3 further module kinds.
-    virtual int get_module_type() const = 0;
-};
-
 // A side of a Brekko module; one with the standard blende on its side
 // carries "FLAG_SIDE_STD_BLENDE_ON_SIDE".
 class brekko_module_side : public module_side
@@ -299,6 +288,14 @@ class brekko_module : public walled_module
 public:
     explicit brekko_module(translation_repository* repository) : walled_module(repository) {}
     bool accept(visitor& v, bool go_up) override { return accept_as<brekko_module, walled_module>(*this, v, go_up); }
+
+    // Its "module_type": 0 a blende module of 3860 and wider, 1 a narrow
+    // blende module, 2 and 3 further module kinds.
+    virtual int get_module_type() const { return m_module_type; }
+    void set_module_type(int type) { m_module_type = type; }
+
+private:
+    int m_module_type = 0;
 };
 
 // A Brekko blende LED set; it supplies the LED strips of its interior.
