@@ -20,6 +20,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -296,7 +297,8 @@ void add_action_text(std::ofstream& out, QAction* action, std::set<QAction*>& se
     }
 }
 
-// The texts of a window and of its widgets that are no windows of their own (menus count).
+// The texts of a window and of its widgets that are no windows of their own
+// (menus count), a choice with each of its items.
 void write_window_texts(std::ofstream& out, QWidget& root, std::set<QAction*>& seen)
 {
     QList<QWidget*> widgets = root.findChildren<QWidget*>();
@@ -329,6 +331,10 @@ void write_window_texts(std::ofstream& out, QWidget& root, std::set<QAction*>& s
             }
         } else if (auto* menu = qobject_cast<QMenu*>(w)) {
             add_text(out, *w, "title", menu->title());
+        } else if (auto* choice = qobject_cast<QComboBox*>(w)) {
+            for (int i = 0; i < choice->count(); ++i) {
+                add_text(out, *w, "item", choice->itemText(i));
+            }
         }
         for (QAction* action : w->actions()) {
             add_action_text(out, action, seen);

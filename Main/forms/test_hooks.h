@@ -47,9 +47,9 @@
 //   native               logs the widgets of the main window that have a native
 //                        window of their own ("none" when none has)
 //   texts <file>         writes every text the main window and the open dialog
-//                        show (title, labels, buttons, tabs, menus, tool tips), a
-//                        line "<object name> <what><tab><text>" each, to <file>
-//                        in ZEL2_TEST_ARTIFACTS
+//                        show (title, labels, buttons, tabs, menus, tool tips,
+//                        the items of a choice), a line "<object name>
+//                        <what><tab><text>" each, to <file> in ZEL2_TEST_ARTIFACTS
 //   room                 logs the view mode, whether Undo and Redo are on, every
 //                        wall's length ("+n": the objects in it) and the title
 //   state                logs the shown view and the checked mouse-tool actions

@@ -21,6 +21,13 @@ public:
     virtual int get_right_side_thickness() const = 0;
     // The order text of the grain direction; empty for a colour without texture.
     virtual std::string get_material_orientation_text() const = 0;
+    // The kind of front (saved as "front_type"): 0 aluminium frame, 1 wood,
+    // any other a plain front.
+    virtual int get_front_type() const { return m_front_type; }
+    void set_front_type(int type) { m_front_type = type; }
+
+private:
+    int m_front_type = 0;
 };
 
 // A divider of the module's free width, like an internal side.

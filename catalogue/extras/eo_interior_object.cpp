@@ -65,7 +65,8 @@ void eoo_interior_info_property::update_editor(eoo_property_editor* editor)
         if (line == m_line) {
             index = static_cast<int>(names.size());
         }
-        names.push_back(line->get_display_name());
+        // Lines of one display name (the Kalder boards) differ in their full name (D-310).
+        names.push_back(line->get_full_name());
     }
     fill_combo_editor(editor, names, index);
 }

@@ -31,7 +31,7 @@ public:
     const std::vector<const interior_info*>& get_choices() const { return m_choices; }
 
     eoo_property* clone() const override;
-    // A choice of the lines by display name; a choice stores its line.
+    // A choice of the lines by full name; a choice stores its line.
     eoo_property_editor* create_editor(QWidget* parent) override;
     void update_editor(eoo_property_editor* editor) override;
     bool update_from_editor(eoo_property_editor* editor) override;

@@ -1,9 +1,9 @@
 // The operations of the interior framework's neighbour classes that are not
-// built yet: line policies, door systems, turning doors, drawers, the hanger
+// built yet: door systems, turning doors, drawers, the hanger
 // carriers (rods, lifts) and the interior drag handlers.
 // The plug-in holds no object of these classes until their own step builds
 // them, so nothing here is reached in a design: the lookups answer "none"
-// (no line policy, no drag handler) and the rest answer neutral values.
+// (no drag handler) and the rest answer neutral values.
 //
 // This file is its own static library, linked after the framework: its
 // definitions are taken only where nothing else defines them (the tests
@@ -26,284 +26,10 @@
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/part_base/interior.h"
 #include "catalogue/part_base/interior_drags.h"
-#include "catalogue/policies/interior_info.h"
 #include "catalogue/turning_doors/turning_door.h"
 
 #include <string>
 #include <vector>
-
-// ---- Line policies: none is registered yet ----
-
-const interior_info* find_interior_info(const std::string&)
-{
-    return nullptr;
-}
-
-const std::string& interior_info::get_id() const
-{
-    static const std::string none;
-    return none;
-}
-
-std::vector<int> interior_info::get_standard_widths() const
-{
-    return {};
-}
-
-int interior_info::get_backpanel_space() const
-{
-    return 0;
-}
-
-bool interior_info::checks_module_stability() const
-{
-    return true;
-}
-
-int interior_info::get_base_height() const
-{
-    return 0;
-}
-
-int interior_info::get_ceiling_clearance() const
-{
-    return 0;
-}
-
-bool interior_info::allows_full_room_height() const
-{
-    return false;
-}
-
-bool interior_info::duplicates_outer_sides() const
-{
-    return true;
-}
-
-bool interior_info::has_lighting_accessories() const
-{
-    return false;
-}
-
-bool interior_info::extends_last_module() const
-{
-    return false;
-}
-
-bool interior_info::snap_width(int, int&, int, int) const
-{
-    return false;
-}
-
-bool interior_info::creates_standard_filling() const
-{
-    return false;
-}
-
-int interior_info::get_backpanel_thickness() const
-{
-    return 80;
-}
-
-int interior_info::get_front_inset() const
-{
-    return 0;
-}
-
-int interior_info::get_backpanel_position_offset() const
-{
-    return 0;
-}
-
-int interior_info::get_side_groove_allowance() const
-{
-    return 100;
-}
-
-int interior_info::get_pull_shelf_min_width() const
-{
-    return 9000;
-}
-
-int interior_info::get_pull_shelf_min_depth() const
-{
-    return 3500;
-}
-
-double interior_info::get_shelf_angle_min() const
-{
-    return 100.0;
-}
-
-double interior_info::get_shelf_angle_max() const
-{
-    return 135.0;
-}
-
-int interior_info::get_module_width_limit() const
-{
-    return 6000;
-}
-
-int interior_info::get_min_shelf_depth() const
-{
-    return 2020;
-}
-
-bool interior_info::supports_slopes() const
-{
-    return false;
-}
-
-int interior_info::get_backpanel_depth() const
-{
-    return 200;
-}
-
-bool interior_info::shift_depth_includes_backpanel() const
-{
-    return false;
-}
-
-int interior_info::get_backpanel_profile_size() const
-{
-    return 0;
-}
-
-int interior_info::get_off_raster_ceiling_clearance() const
-{
-    return 0;
-}
-
-std::vector<int> interior_info::get_standard_heights() const
-{
-    return {};
-}
-
-int interior_info::get_height_extra() const
-{
-    return 0;
-}
-
-bool interior_info::fits_to_room_height() const
-{
-    return false;
-}
-
-bool interior_info::has_fixed_module_widths() const
-{
-    return false;
-}
-
-bool interior_info::module_heights_include_allowance() const
-{
-    return false;
-}
-
-int interior_info::get_corner_width_type0() const
-{
-    return 0;
-}
-
-int interior_info::get_corner_width_type1() const
-{
-    return 0;
-}
-
-int interior_info::get_first_step_value() const
-{
-    return -1;
-}
-
-int interior_info::get_layout_limit() const
-{
-    return -1;
-}
-
-int interior_info::get_steel_shelf_depth() const
-{
-    return 3940;
-}
-
-int interior_info::get_size_rule() const
-{
-    return 0;
-}
-
-bool interior_info::snaps_height_on_placing() const
-{
-    return false;
-}
-
-bool interior_info::depth_excludes_backpanel() const
-{
-    return false;
-}
-
-bool interior_info::keeps_layout_height() const
-{
-    return false;
-}
-
-bool interior_info::snap_position(int, int&) const
-{
-    return false;
-}
-
-// Within [low, high]: no line raster yet.
-bool interior_info::snap_height(int value, int& out, int low, int high) const
-{
-    if (low > high) {
-        return false;
-    }
-    out = value < low ? low : value > high ? high : value;
-    return true;
-}
-
-int interior_info::get_corner_depth() const
-{
-    return 0;
-}
-
-bool interior_info::allows_shelf_option() const
-{
-    return false;
-}
-
-std::vector<int> interior_info::get_standard_depths() const
-{
-    return {};
-}
-
-bool interior_info::adapts_side_positions() const
-{
-    return false;
-}
-
-int interior_info::get_backpanel_inset() const
-{
-    return 0;
-}
-
-bool interior_info::matches_door_frames() const
-{
-    return false;
-}
-
-bool interior_info::subtracts_top_offset() const
-{
-    return false;
-}
-
-bool interior_info::shows_blende_text() const
-{
-    return true;
-}
-
-std::string interior_info::get_backwall_glass_color_group() const
-{
-    return {};
-}
 
 // ---- Interior drag handlers: an interior part has none yet ----
 
@@ -358,6 +84,21 @@ bool turning_door::has_lock() const
 bool turning_door::is_sloped() const
 {
     return false;
+}
+
+int turning_door::get_door_variant() const
+{
+    return 0;
+}
+
+bool turning_door::has_alu_frame() const
+{
+    return false;
+}
+
+refcount_ptr<object_color> turning_door::get_back_color() const
+{
+    return {};
 }
 
 void variable_size_drawer::set_default_front_overlap(int, bool) {}

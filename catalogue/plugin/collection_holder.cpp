@@ -13,6 +13,7 @@
 #include "catalogue/plugin/class_registry.h"
 #include "catalogue/plugin/frame_cats.h"
 #include "catalogue/plugin/quorvane_collection.h"
+#include "catalogue/policies/interior_policies.h"
 #include "catalogue/rules/rule_parameters.h"
 #include "modelbase/article/repositories.h"
 #include "modelbase/translation_repository.h"
@@ -42,6 +43,7 @@ void create_collection(zel::p_interface* host, const plugin_locations& where)
     try {
         catalogue_translations.set_language("English");
         register_rule_parameters();
+        build_interior_policies();
         collection_holder = refcount_ptr<Quorvane_collection>(new Quorvane_collection(host, where));
         provide_settings_file(where);
         read_startup_settings(where.settings_file);
@@ -77,6 +79,8 @@ void free_collection()
     unregister_all_classes();
     release_layers();
     release_catalogue_window();
+    // The policies' cached colour groups go before the colours.
+    free_interior_policies();
     release_catalogue_colours();
     unregister_grip_meshes();
     // The rules hold leaves of the plug-in's classes: they go before it is unloaded.

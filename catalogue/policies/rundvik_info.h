@@ -5,32 +5,164 @@
 // own this class and its operation names (docs/NAMES.md lists the drawers'
 // names for them).
 //
+// The family: rundvik_info (22 mm boards, hole raster of 32 mm steps from
+// 17 mm), rundvik38_info (38 mm boards), rundvik22_38_info and
+// rundvik38_38_info (the same with 38 mm outer sides, without turning doors).
+//
 // Lengths are tenths of a millimetre.
 #pragma once
 
+#include "catalogue/base/measure_obj.h"
 #include "catalogue/policies/interior_info.h"
+#include "catalogue/policies/turning_door_info.h"
 #include "graphics/vector3.h"
+
+#include <string>
 
 class rundvik_info : public interior_info
 {
 public:
+    // "rundvik", "22 mm", 220, with the Rundvik values.
+    rundvik_info();
+    // For the lines built on Rundvik: the Rundvik values are set only when
+    // `apply` is true.
+    rundvik_info(const std::string& id, const std::string& display_name, int thickness, bool apply);
+
+    // ---- Overridden operations ----
+
+    bool offers_custom_heights(const zel::object* part) const override;
+    // 180 for a Cleaf colour ("CLEAF_ALL"), else the drawer-front value.
+    int get_drawer_front_thickness(const refcount_ptr<zel::object_color>& color,
+                                   const zel::object* drawer) const override;
+    // Below the module's raster switch height on raster C, above it on the
+    // part raster; without a module on the part raster.
+    bool snap_part_position(int value, int& out, int low, int high, const zel::object* module,
+                            int option) const override;
+    // A place for a Halvo deluxe door snaps onto the door heights (within
+    // [low, high], D-346); any other board by its middle on snap_part_position.
+    bool snap_module_position(int value, int& out, int low, int high, const zel::object* module,
+                              const zel::object* object) const override;
+    bool uses_line_raster() const override;
+    refcount_ptr<zel::object_color> get_allowed_color(const refcount_ptr<zel::object_color>& color,
+                                                      const zel::object* part, int mode) const override;
+    // Door variant 1 the high-gloss policy, 2 the Halvo deluxe one, else the standard one.
+    const turning_door_info* get_turning_door_info(const zel::object* door) const override;
+    const board_info* get_board_info() const override;
+
     // ---- Own virtual operations, after those of interior_info ----
 
     // The top of the lower (0) or the upper (1) drawer block.
-    virtual int get_drawer_block_top(int which) const = 0;
+    virtual int get_drawer_block_top(int which) const;
     // which 0 and 1: as get_drawer_block_top; which 2: the height of
     // `position` less `offset` snapped within [low, high] onto drawer raster E
-    // (fine) or D, plus `offset`; the unsnapped height plus `offset` when no
-    // raster value lies in the range.
+    // (fine) or D, plus `offset`; the height of `position` unchanged when no
+    // raster value lies in the range (D-347).
     virtual int snap_drawer_position(int which, bool fine, const vector3<int>& position, int low, int high,
-                                     int offset) const = 0;
+                                     int offset) const;
     // snap_drawer_position(2, fine, position, low, high, 840) + 50.
-    virtual int snap_blende_position(bool fine, const vector3<int>& position, int low, int high) const = 0;
+    virtual int snap_blende_position(bool fine, const vector3<int>& position, int low, int high) const;
     // The same as snap_blende_position.
-    virtual int snap_blende_placing_position(bool fine, const vector3<int>& position, int low,
-                                             int high) const = 0;
-    // Whether the line offers the shelf raster variant (-1, 0, 1).
-    virtual bool allows_raster_variant(int variant) const = 0;
-    // The shelf distance of a raster variant, in millimetres (330 or 362).
-    virtual int get_raster_variant_distance(int variant) const = 0;
+    virtual int snap_blende_placing_position(bool fine, const vector3<int>& position, int low, int high) const;
+    // Whether the line offers the shelf raster variant (-1 office, 0 standard, 1).
+    virtual bool allows_raster_variant(int variant) const;
+    // The shelf distance of a raster variant, in millimetres (330 for -1, else 362).
+    virtual int get_raster_variant_distance(int variant) const;
+
+    // ---- Own values ----
+
+    const std::string& get_side_color_key() const { return m_side_color_key; }
+    const measure_obj& get_drawer_raster_d() const { return m_drawer_raster_d; }
+    const measure_obj& get_drawer_raster_e() const { return m_drawer_raster_e; }
+    const measure_obj& get_raster_c() const { return m_raster_c; }
+    const rundvik_halvo_deluxe_turning_door_info& get_halvo_deluxe_door_info() const
+    {
+        return m_halvo_deluxe_door;
+    }
+    const rundvik_halvo_deluxe_custom_turning_door_info& get_halvo_deluxe_custom_door_info() const
+    {
+        return m_halvo_deluxe_custom_door;
+    }
+
+protected:
+    // Sets the values of the 22 mm line.
+    void set_rundvik_parameters();
+    // Raster C of the 22 mm line.
+    void set_raster_c();
+
+    int m_lower_block_top = 0;
+    int m_upper_block_top = 0;
+    int m_pull_shelf_thickness = 0;
+    // The side thickness of the lines that answer it (0: the line thickness).
+    int m_rundvik_side_thickness = 0;
+    std::string m_side_color_key;
+    measure_obj m_drawer_raster_d;
+    measure_obj m_drawer_raster_e;
+    measure_obj m_raster_c;
+    rundvik_turning_door_info m_door;
+    high_gloss_turning_door_info m_high_gloss_door;
+    rundvik_halvo_deluxe_turning_door_info m_halvo_deluxe_door;
+    rundvik_halvo_deluxe_custom_turning_door_info m_halvo_deluxe_custom_door;
+};
+
+class rundvik38_info : public rundvik_info
+{
+public:
+    // "rundvik38", "38 mm", 380.
+    rundvik38_info();
+    rundvik38_info(const std::string& id, const std::string& display_name, int thickness);
+
+    int get_default_thickness(const zel::object* part, const zel::object* module) const override;
+    int get_blende_thickness() const override;
+    int get_part_thickness(const zel::object* part) const override;
+    int get_side_thickness() const override;
+    int get_corner_side_thickness() const override;
+    int get_plinth_thickness() const override;
+    int get_pull_shelf_thickness() const override;
+    // 3440 for section and drawer boxes.
+    int get_standard_part_height(const zel::object* part, const std::string& key) const override;
+    std::vector<int> get_standard_element_heights(const zel::object* part) const override;
+    // On the part raster for onlaying drawers (or when `option` asks), else as Rundvik.
+    bool snap_part_position(int value, int& out, int low, int high, const zel::object* module,
+                            int option) const override;
+    int get_part_top_offset(const zel::object* part) const override;
+    bool snap_module_position(int value, int& out, int low, int high, const zel::object* module,
+                              const zel::object* object) const override;
+    refcount_ptr<zel::object_color> get_allowed_color(const refcount_ptr<zel::object_color>& color,
+                                                      const zel::object* part, int mode) const override;
+    // Door variant 1 its high-gloss policy, else its standard one.
+    const turning_door_info* get_turning_door_info(const zel::object* door) const override;
+    const board_info* get_board_info() const override;
+    bool allows_raster_variant(int variant) const override;
+
+    // Always true: the Rundvik 38 modules lay out their filling on the new hole raster.
+    bool uses_new_hole_raster() const { return m_uses_new_hole_raster; }
+
+protected:
+    void set_rundvik38_parameters();
+    // Raster C of the 38 mm line.
+    void set_raster_c38();
+
+    rundvik_turning_door_info m_door38;
+    high_gloss_turning_door_info m_high_gloss_door38;
+    bool m_uses_new_hole_raster = true;
+};
+
+// The 22 mm line with 38 mm outer sides.
+class rundvik22_38_info : public rundvik_info
+{
+public:
+    rundvik22_38_info();
+    int get_side_thickness() const override;
+    int get_corner_side_thickness() const override;
+    // None: the line has no turning doors.
+    const turning_door_info* get_turning_door_info(const zel::object* door) const override;
+};
+
+// The 38 mm line with 38 mm outer sides.
+class rundvik38_38_info : public rundvik38_info
+{
+public:
+    rundvik38_38_info();
+    // None: the line has no turning doors.
+    const turning_door_info* get_turning_door_info(const zel::object* door) const override;
 };

@@ -1,10 +1,16 @@
 // turning_door_info: the policy of the turning (hinged) doors of one interior
 // line: size limits, how far a door overlaps or stays inside the module
 // edges, thickness and depth, colours, and which grips, back mirrors, locks,
-// styles and menu options the line allows. A line policy hands the right one
-// out through interior_info::get_turning_door_info. The product-line policies
-// own this class and its operation names; docs/NAMES.md lists the names the
-// turning door's own code uses for them.
+// styles and menu options the line allows. A line policy holds its door
+// policies by value and hands the right one out through
+// interior_info::get_turning_door_info. The product-line policies own this
+// class and its operation names; docs/NAMES.md lists the names the turning
+// door's own code uses for them.
+//
+// The answers are queries without side effects: a door that is only hovered
+// over leaves no message. The committing caller asks confirm_grip and
+// confirm_back_mirror, which answer the same and leave the refusal's message
+// in the feedback record (D-345).
 //
 // Lengths are tenths of a millimetre.
 #pragma once
@@ -16,6 +22,7 @@
 #include <vector>
 
 namespace zel {
+class interior_grip;
 class object;
 class turning_door;
 } // namespace zel
@@ -32,80 +39,317 @@ public:
 
     // ---- Virtual operations, in slot order ----
 
-    virtual std::string get_door_name() const = 0;
+    // The translation of "ODN_TURNING_DOOR_HALVO".
+    virtual std::string get_door_name() const;
     // Overlap at an edge where the door is extended (310).
-    virtual int get_extended_overlap() const = 0;
-    // Depth of a door that faces the corner of a corner module.
-    virtual int get_door_depth(const zel::turning_door* door) const = 0;
+    virtual int get_extended_overlap() const;
+    // Depth of a door that faces the corner of a corner module: the thickness
+    // of its colour + 10 + get_depth_allowance, + 20 with an aluminium frame.
+    virtual int get_door_depth(const zel::turning_door* door) const;
     // Side inset + 40.
-    virtual int get_depth_allowance() const = 0;
-    // Door thickness for a front colour (220 whatever the colour in the base).
-    virtual int get_thickness(const refcount_ptr<zel::object_color>& color) const = 0;
+    virtual int get_depth_allowance() const;
+    // Door thickness for a front colour (the thickness member whatever the colour in the base).
+    virtual int get_thickness(const refcount_ptr<zel::object_color>& color) const;
+    // The colour a door takes when asked for `color`: the colour when the
+    // door's group allows it (or the door keeps it as expired), else the
+    // default colour. A door is required.
     virtual refcount_ptr<zel::object_color> get_allowed_color(const refcount_ptr<zel::object_color>& color,
-                                                              const zel::turning_door* door) const = 0;
+                                                              const zel::turning_door* door) const;
+    // The door has the colour now and the line's expired group holds it.
     virtual bool keeps_expired_color(const refcount_ptr<zel::object_color>& color,
-                                     const zel::turning_door* door) const = 0;
+                                     const zel::turning_door* door) const;
     // The back colour a door keeps or gains for a front colour (second colour).
     virtual refcount_ptr<zel::object_color>
     get_supplementary_color(const refcount_ptr<zel::object_color>& color,
                             const refcount_ptr<zel::object_color>& second,
-                            const zel::turning_door* door) const = 0;
-    virtual bool allows_style(const zel::turning_door* door, int style) const = 0;
-    virtual bool is_high_gloss() const = 0;
-    virtual bool applies_height_clearance(const zel::turning_door* door) const = 0;
+                            const zel::turning_door* door) const;
+    // Style 0 only in the base.
+    virtual bool allows_style(const zel::turning_door* door, int style) const;
+    virtual bool is_high_gloss() const;
+    virtual bool applies_height_clearance(const zel::turning_door* door) const;
     // False: the door's height position snaps on the line's part raster.
-    virtual bool keeps_free_height(const zel::turning_door* door) const = 0;
-    virtual bool accepts_grip(const zel::turning_door* door, const zel::object* grip) const = 0;
-    virtual bool allows_back_mirror(const zel::turning_door* door, const zel::object* part) const = 0;
-    virtual bool allows_lock(const zel::turning_door* door) const = 0;
-    virtual bool offers_155_degree_hinges(const zel::turning_door* door) const = 0;
-    virtual bool offers_extra_extend(const zel::turning_door* door) const = 0;
-    virtual bool needs_wide_door_article(const zel::turning_door* door) const = 0;
-    virtual bool uses_fixed_sizes() const = 0;
-    virtual std::vector<int> get_standard_heights() const = 0;
+    virtual bool keeps_free_height(const zel::turning_door* door) const;
+    virtual bool accepts_grip(const zel::turning_door* door, const zel::object* grip) const;
+    virtual bool allows_back_mirror(const zel::turning_door* door, const zel::object* part) const;
+    virtual bool allows_lock(const zel::turning_door* door) const;
+    // The context menu offers "UICM_155_DEG_HINGES" / "UICM_EXTRA_EXTEND".
+    virtual bool offers_155_degree_hinges(const zel::turning_door* door) const;
+    virtual bool offers_extra_extend(const zel::turning_door* door) const;
+    // The line orders a wide-door article for doors wider than 6000.
+    virtual bool needs_wide_door_article(const zel::turning_door* door) const;
+    virtual bool uses_fixed_sizes() const;
+    virtual std::vector<int> get_standard_heights() const;
     // How many door-width variants the line offers (1, 2 or 3).
-    virtual int get_size_variant_count() const = 0;
-    virtual std::vector<int> get_inner_widths() const = 0;
-    virtual std::vector<int> get_pair_widths() const = 0;
-    virtual bool has_custom_width(const zel::turning_door* door) const = 0;
-    virtual bool is_deluxe() const = 0;
+    virtual int get_size_variant_count() const;
+    virtual std::vector<int> get_inner_widths() const;
+    virtual std::vector<int> get_pair_widths() const;
+    virtual bool has_custom_width(const zel::turning_door* door) const;
+    virtual bool is_deluxe() const;
 
     // Operations the turning door needs and no line defined (false in the base).
 
     // The door's thickness follows its colour (get_thickness of the colour).
-    virtual bool has_color_dependent_thickness() const = 0;
+    virtual bool has_color_dependent_thickness() const;
     // The width snaps to the side boards already while the door follows the cursor.
-    virtual bool snaps_width_at_first_step() const = 0;
+    virtual bool snaps_width_at_first_step() const;
+
+    // ---- Committing a grip or a back mirror (D-345) ----
+
+    // accepts_grip; a refusal by the glass rule leaves kind 2, the translation
+    // of "FEEDBACK_ERROR_GRIP_ALUFRAME_GLASS" and "GripFramedDoorsGlass.jpg"
+    // in the feedback record.
+    bool confirm_grip(const zel::turning_door* door, const zel::object* grip) const;
+    // allows_back_mirror; a refusal in a corner module leaves kind 2 and the
+    // translation of "FEEDBACK_ERROR_TDOOR_MIRROR_IN_CORNER".
+    bool confirm_back_mirror(const zel::turning_door* door, const zel::object* part) const;
 
     // ---- Non-virtual accessors of the policy's values ----
 
-    int get_min_width() const;
-    int get_max_width() const;
+    int get_min_width() const { return m_min_width; }
+    int get_max_width() const { return m_max_width; }
     // The smallest door height, which a new door also takes while it is
     // placed (5000).
-    int get_placing_width() const;
-    int get_max_height() const;
+    int get_placing_width() const { return m_placing_width; }
+    int get_max_height() const { return m_max_height; }
     // The lowest bottom edge of a door above its module's base (100); the
     // turning door reads it as its bottom clearance.
-    int get_top_clearance() const;
+    int get_top_clearance() const { return m_top_clearance; }
+    // The colour of the default colour key (empty when the key has none).
     refcount_ptr<zel::object_color> get_default_color() const;
+    const std::string& get_default_color_key() const { return m_default_color_key; }
+    const std::string& get_alu_frame_colors_key() const { return m_alu_frame_colors_key; }
+    const std::string& get_plain_colors_key() const { return m_plain_colors_key; }
+    const std::string& get_expired_colors_key() const { return m_expired_colors_key; }
     // Overlap where the door covers a module side (70) and inset where it does not (-20).
-    int get_side_overlap() const;
-    int get_side_inset() const;
+    int get_side_overlap() const { return m_side_overlap; }
+    int get_side_inset() const { return m_side_inset; }
     // The same at the top and bottom edges.
-    int get_vertical_overlap() const;
-    int get_vertical_inset() const;
+    int get_vertical_overlap() const { return m_vertical_overlap; }
+    int get_vertical_inset() const { return m_vertical_inset; }
     // Thickness of the horizontal boards the door meets (220; Dalent 180, the
     // 19 mm lines 190), read by the overlap text.
-    int get_grip_distance() const;
+    int get_grip_distance() const { return m_grip_distance; }
     // Allowance at the top of a door (0; Dalent island and commode 180).
-    int get_side_offset() const;
-    bool uses_alu_frame_rules() const;
+    int get_side_offset() const { return m_side_offset; }
+    // The thickness member (what get_thickness answers for most colours).
+    int get_thickness_value() const { return m_thickness; }
+    bool uses_alu_frame_rules() const { return m_alu_frame_rules; }
     // The turning door's own limits under slopes: smallest sloped length
     // (value a, 3000) and smallest straight length (value b, 300).
-    int get_damper_value_a() const;
-    int get_damper_value_b() const;
+    int get_damper_value_a() const { return m_damper_value_a; }
+    int get_damper_value_b() const { return m_damper_value_b; }
+    // The answer of allows_lock without a door or for a door without obstacles.
+    bool get_lock_flag() const { return m_lock; }
     // 90 plus the steepest slope angle, in degrees, under which a door may
     // reach up into the slope (150).
-    int get_clearance_value() const;
+    int get_clearance_value() const { return m_clearance_value; }
+    bool get_back_mirror_flag() const { return m_back_mirror; }
+    bool has_wide_door_article() const { return m_wide_door_article; }
+
+protected:
+    // How the grip and back-mirror rules decided; the refusals with a message
+    // are told apart so that confirm_grip and confirm_back_mirror can leave it.
+    enum class verdict
+    {
+        allowed,
+        refused,
+        refused_glass,
+        refused_in_corner,
+    };
+    // The rules of accepts_grip (the base: corner, then glass).
+    virtual verdict judge_grip(const zel::turning_door* door, const zel::object* grip) const;
+    // The rules of allows_back_mirror.
+    virtual verdict judge_back_mirror(const zel::turning_door* door, const zel::object* part) const;
+    // The glass rule alone: an aluminium-frame door in a "GLASS_ALL" colour
+    // refuses the flat and long handles.
+    static bool refuses_on_glass(const zel::turning_door* door, const zel::object* grip);
+
+    // ---- Values, set by the line constructors only ----
+
+    int m_min_width = 2000;
+    int m_max_width = 6000;
+    int m_placing_width = 5000;
+    int m_max_height = 27800;
+    int m_top_clearance = 100;
+    std::string m_default_color_key;
+    std::string m_alu_frame_colors_key;
+    std::string m_plain_colors_key;
+    std::string m_expired_colors_key;
+    int m_side_overlap = 70;
+    int m_side_inset = -20;
+    int m_vertical_overlap = 70;
+    int m_extended_overlap = 310;
+    int m_vertical_inset = -20;
+    int m_grip_distance = 220;
+    int m_side_offset = 0;
+    int m_thickness = 220;
+    bool m_alu_frame_rules = false;
+    int m_damper_value_a = 3000;
+    int m_damper_value_b = 300;
+    bool m_lock = true;
+    int m_clearance_value = 150;
+    bool m_height_clearance = true;
+    bool m_back_mirror = false;
+    bool m_free_height = true;
+    bool m_fixed_sizes = false;
+    bool m_155_degree_hinges = false;
+    bool m_extra_extend = false;
+    bool m_wide_door_article = false;
+    std::vector<int> m_standard_heights;
+    int m_size_variant_count = 1;
+    std::vector<int> m_inner_widths;
+    std::vector<int> m_pair_widths;
+    bool m_deluxe = false;
+};
+
+// ---- The lines' turning-door policies ----
+
+// Rundvik: aluminium-frame and frameless colour groups, 155-degree hinges,
+// back mirrors, the wide-door article and the 20 mm extension; Cleaf fronts
+// are 18 mm thick.
+class rundvik_turning_door_info : public turning_door_info
+{
+public:
+    rundvik_turning_door_info();
+    int get_thickness(const refcount_ptr<zel::object_color>& color) const override;
+};
+
+class rundvik_38side_turning_door_info : public rundvik_turning_door_info
+{
+public:
+    rundvik_38side_turning_door_info();
+};
+
+class interior19mm_turning_door_info : public rundvik_turning_door_info
+{
+public:
+    interior19mm_turning_door_info();
+};
+
+class interiornew19mm_turning_door_info : public rundvik_turning_door_info
+{
+public:
+    interiornew19mm_turning_door_info();
+};
+
+// Brekko: the front thickness of the colour's board.
+class brekko_turning_door_info : public rundvik_turning_door_info
+{
+public:
+    brekko_turning_door_info();
+    int get_thickness(const refcount_ptr<zel::object_color>& color) const override;
+};
+
+class high_gloss_turning_door_info : public turning_door_info
+{
+public:
+    high_gloss_turning_door_info();
+    // Style 5 never; other styles only on a door without grooves holder.
+    bool allows_style(const zel::turning_door* door, int style) const override;
+    bool is_high_gloss() const override;
+};
+
+class high_gloss_38side_turning_door_info : public high_gloss_turning_door_info
+{
+public:
+    high_gloss_38side_turning_door_info();
+};
+
+class dalent_turning_door_info : public turning_door_info
+{
+public:
+    dalent_turning_door_info();
+    std::string get_door_name() const override;
+
+protected:
+    // The corner rule only for Dalent doors, without the push-to-open part.
+    verdict judge_grip(const zel::turning_door* door, const zel::object* grip) const override;
+};
+
+class dalent_island_turning_door_info : public turning_door_info
+{
+public:
+    dalent_island_turning_door_info();
+    std::string get_door_name() const override;
+};
+
+class dalent_commode_turning_door_info : public turning_door_info
+{
+public:
+    dalent_commode_turning_door_info();
+    std::string get_door_name() const override;
+};
+
+// Halvo deluxe: fixed widths and heights, only the Halvo deluxe grip.
+class halvo_deluxe_turning_door_info : public turning_door_info
+{
+public:
+    halvo_deluxe_turning_door_info();
+    int get_door_depth(const zel::turning_door* door) const override;
+    int get_depth_allowance() const override;
+    bool has_custom_width(const zel::turning_door* door) const override;
+    // A new Halvo deluxe grip made with the door's translations; the caller owns it.
+    virtual zel::interior_grip* create_default_grip(const zel::turning_door* door) const;
+    // The door widths the line makes as standard (4000, 5000, 6000).
+    const std::vector<int>& get_own_standard_widths() const { return m_own_standard_widths; }
+
+protected:
+    verdict judge_grip(const zel::turning_door* door, const zel::object* grip) const override;
+    std::vector<int> m_own_standard_widths;
+};
+
+class rundvik_halvo_deluxe_turning_door_info : public halvo_deluxe_turning_door_info
+{
+public:
+    rundvik_halvo_deluxe_turning_door_info();
+};
+
+class rundvik_halvo_deluxe_custom_turning_door_info : public rundvik_halvo_deluxe_turning_door_info
+{
+public:
+    rundvik_halvo_deluxe_custom_turning_door_info() = default;
+};
+
+class brekko_halvo_deluxe_turning_door_info : public halvo_deluxe_turning_door_info
+{
+public:
+    brekko_halvo_deluxe_turning_door_info();
+};
+
+class brekko_halvo_deluxe_custom_turning_door_info : public brekko_halvo_deluxe_turning_door_info
+{
+public:
+    brekko_halvo_deluxe_custom_turning_door_info() = default;
+};
+
+class velmo_turning_door_info : public rundvik_turning_door_info
+{
+public:
+    velmo_turning_door_info();
+};
+
+class velmo_high_gloss_turning_door_info : public high_gloss_turning_door_info
+{
+public:
+    velmo_high_gloss_turning_door_info();
+};
+
+// Pellam commode: glass fronts take the door's back colour (or "DEFAULT_MELAMINE").
+class pellam_commode_turning_door_info : public rundvik_turning_door_info
+{
+public:
+    pellam_commode_turning_door_info();
+    refcount_ptr<zel::object_color> get_supplementary_color(const refcount_ptr<zel::object_color>& color,
+                                                            const refcount_ptr<zel::object_color>& second,
+                                                            const zel::turning_door* door) const override;
+};
+
+class brantel_turning_door_info : public rundvik_turning_door_info
+{
+public:
+    brantel_turning_door_info();
+    std::string get_door_name() const override;
+    refcount_ptr<zel::object_color> get_supplementary_color(const refcount_ptr<zel::object_color>& color,
+                                                            const refcount_ptr<zel::object_color>& second,
+                                                            const zel::turning_door* door) const override;
 };

@@ -36,92 +36,29 @@ using zel::translation_repository;
 
 // ---- line policy ----
 
-// The values of the policy double, apart so that the doubled policy
-// operations can read them from any policy (a policy without them answers
-// these defaults).
-struct policy_values
-{
-    virtual ~policy_values() = default;
+class interior_info_double;
 
-    std::string id;
-    std::string display_name = "Test line";
-    std::vector<int> standard_widths;
-    int thickness = 190;
-    int side_thickness = 190;
-    int min_width = 0;
-    int max_width = 0;
-    int outer_allowance = 0;
-    int height_allowance = 50;
-    int raster_offset = 90;
-    int raster_origin = 0;
-    int raster_step = 320;
-    int base_height = 1000;
-    bool module_stability = true;
-    bool drawer_shelves = true;
-    int backpanel_space = 250;
-    int ceiling_clearance = 220;
-    bool full_room_height = true;
-    bool extends_last = true;
-    bool outer_sides = true;
-    bool lists_article_codes = true;
-    bool lighting_accessories = true;
-    int lowboard_limit = -1;
-    const board_info* top_panel_board = nullptr;
-    bool standard_filling = false;
-    int backpanel_thickness = 80;
-    int hat_shelf_level = 19800;
-    int drawer_front_height = 2420;
-    int front_inset = 0;
-    int backpanel_position_offset = 0;
-    int side_groove_allowance = 100;
-    int pull_shelf_min_width = 9000;
-    int pull_shelf_min_depth = 3500;
-    double min_slope_angle = 100.0;
-    double max_slope_angle = 135.0;
-    int max_sloped_width = 6000;
-    int min_shelf_depth = 2020;
-    bool slopes = true;
-    int backpanel_depth = 200;
-    bool shift_depth_with_backpanel = false;
-    int backpanel_profile_size = 0;
-    int off_raster_ceiling_clearance = 0;
-    std::vector<int> standard_heights;
-    int height_extra = 0;
-    bool fixed_module_widths = false;
-    bool fits_room_height = false;
-    int first_step_value = -1;
-    int layout_limit = -1;
-    int steel_shelf_depth = 3940;
-    int size_rule = 0;
-    bool height_snaps_on_placing = false;
-    bool depth_without_backpanel = false;
-    bool layout_height_kept = false;
-    int min_height = 0;
-    int corner_depth = 0;
-    int backpanel_inset = 0;
-    bool door_frames_matched = false;
-    bool top_offset_subtracted = false;
-    std::vector<int> standard_depths;
-    bool side_positions_adapted = false;
-    int min_depth = 0;
-    int max_depth = 0;
-    bool heights_include_allowance = false;
-    int corner_width_type0 = 0;
-    int corner_width_type1 = 0;
-    // The line offers the sliding top on its shelves.
-    bool shelf_option = false;
-    bool blende_text = true;
-    // The colour group of the back-wall glass colours; none when empty.
-    std::string backwall_glass_group;
-    // Article codes by the part's class id; other parts have none.
-    std::map<std::string, std::string> article_codes;
-    // The colour a mode (0 main, 1 second) turns a colour id into; a colour
-    // not listed is allowed as it is.
-    std::map<std::pair<int, std::string>, refcount_ptr<object_color>> replaced_colors;
+// A standard-size list of the double: assigning or clearing it sets the
+// policy's list and its raster as the line constructors do.
+class policy_size_list
+{
+public:
+    policy_size_list(interior_info_double& owner, int which) : m_owner(owner), m_which(which) {}
+    policy_size_list(const policy_size_list&) = delete;
+    policy_size_list& operator=(const policy_size_list&) = delete;
+    policy_size_list& operator=(const std::vector<int>& sizes);
+    void clear() { *this = std::vector<int>(); }
+    operator std::vector<int>() const;
+
+private:
+    interior_info_double& m_owner;
+    int m_which;
 };
 
-// A line policy with plain, settable values; found by its id while it lives.
-class interior_info_double : public model_stubs::interior_info_stub, public policy_values
+// A line policy on the real base with plain, settable values; found by its
+// id while it lives. The values that the base keeps are the base's own
+// members under the names below; the others answer the double's overrides.
+class interior_info_double : public model_stubs::interior_info_stub
 {
 public:
     explicit interior_info_double(std::string line_id = "test_line");
@@ -166,6 +103,89 @@ public:
     int get_drawer_max_height(bool wide) const override { return wide ? 2840 : drawer_front_height; }
     // The part raster: raster_origin + k * raster_step, the nearest within [low, high].
     bool snap_part_position(int value, int& out, int low, int high, const zel::object*, int) const override;
+
+    // Sets the list (0 widths, 1 heights, 2 depths) and its raster.
+    void set_standard_sizes(int which, const std::vector<int>& sizes);
+    std::vector<int> standard_sizes(int which) const;
+
+    // ---- The double's own values ----
+    std::string display_name = "Test line";
+    int thickness = 190;
+    int side_thickness = 190;
+    int min_width = 0;
+    int max_width = 0;
+    int outer_allowance = 0;
+    int height_allowance = 50;
+    int raster_offset = 90;
+    bool drawer_shelves = true;
+    bool lists_article_codes = true;
+    int lowboard_limit = -1;
+    const board_info* top_panel_board = nullptr;
+    int hat_shelf_level = 19800;
+    int drawer_front_height = 2420;
+    int min_height = 0;
+    int min_depth = 0;
+    int max_depth = 0;
+    // Article codes by the part's class id; other parts have none.
+    std::map<std::string, std::string> article_codes;
+    // The colour a mode (0 main, 1 second) turns a colour id into; a colour
+    // not listed is allowed as it is.
+    std::map<std::pair<int, std::string>, refcount_ptr<object_color>> replaced_colors;
+
+    // ---- The base's values ----
+    std::string& id = m_id;
+    policy_size_list standard_widths{*this, 0};
+    policy_size_list standard_heights{*this, 1};
+    policy_size_list standard_depths{*this, 2};
+    int& raster_origin = m_raster_origin;
+    int& raster_step = m_raster_step;
+    int& base_height = m_base_height;
+    bool& module_stability = m_checks_module_stability;
+    int& backpanel_space = m_backpanel_space;
+    int& ceiling_clearance = m_ceiling_clearance;
+    bool& full_room_height = m_allows_full_room_height;
+    bool& extends_last = m_extends_last_module;
+    bool& outer_sides = m_duplicates_outer_sides;
+    bool& lighting_accessories = m_has_lighting_accessories;
+    bool& standard_filling = m_creates_standard_filling;
+    int& backpanel_thickness = m_backpanel_thickness;
+    int& front_inset = m_front_inset;
+    int& backpanel_position_offset = m_backpanel_position_offset;
+    int& side_groove_allowance = m_side_groove_allowance;
+    int& pull_shelf_min_width = m_pull_shelf_min_width;
+    int& pull_shelf_min_depth = m_pull_shelf_min_depth;
+    double& min_slope_angle = m_shelf_angle_min;
+    double& max_slope_angle = m_shelf_angle_max;
+    int& max_sloped_width = m_module_width_limit;
+    int& min_shelf_depth = m_min_shelf_depth;
+    bool& slopes = m_supports_slopes;
+    int& backpanel_depth = m_backpanel_depth;
+    bool& shift_depth_with_backpanel = m_shift_depth_includes_backpanel;
+    int& backpanel_profile_size = m_backpanel_profile_size;
+    int& off_raster_ceiling_clearance = m_off_raster_ceiling_clearance;
+    int& height_extra = m_height_extra;
+    bool& fixed_module_widths = m_has_fixed_module_widths;
+    bool& fits_room_height = m_fits_to_room_height;
+    int& first_step_value = m_first_step_value;
+    int& layout_limit = m_layout_limit;
+    int& steel_shelf_depth = m_steel_shelf_depth;
+    int& size_rule = m_size_rule;
+    bool& height_snaps_on_placing = m_snaps_height_on_placing;
+    bool& depth_without_backpanel = m_depth_excludes_backpanel;
+    bool& layout_height_kept = m_keeps_layout_height;
+    int& corner_depth = m_corner_depth;
+    int& backpanel_inset = m_backpanel_inset;
+    bool& door_frames_matched = m_matches_door_frames;
+    bool& top_offset_subtracted = m_subtracts_top_offset;
+    bool& side_positions_adapted = m_adapts_side_positions;
+    bool& heights_include_allowance = m_module_heights_include_allowance;
+    int& corner_width_type0 = m_corner_width_type0;
+    int& corner_width_type1 = m_corner_width_type1;
+    // The line offers the sliding top on its shelves.
+    bool& shelf_option = m_allows_shelf_option;
+    bool& blende_text = m_shows_blende_text;
+    // The colour group of the back-wall glass colours; none when empty.
+    std::string& backwall_glass_group = m_part_color_keys[12];
 };
 
 // ---- sliding doors ----
@@ -308,6 +328,9 @@ public:
     vector3<int> reference_size;
     bool sloped = false;
     bool lock = false;
+    int door_variant = 0;
+    bool alu_frame = false;
+    refcount_ptr<zel::object_color> back_color;
 };
 
 class drawer_box_variable_double

@@ -1,5 +1,5 @@
-// Stands in for the turning door's hinge side and overlaps until the turning
-// doors are built.
+// Stands in for the turning door's hinge side, overlaps, variant, frame and
+// back colour until the turning doors are built.
 #include "doubles.h"
 
 namespace zel {
@@ -58,6 +58,45 @@ bool turning_door::is_sloped() const
 {
     const auto* door = dynamic_cast<const catalogue_doubles::turning_door_double*>(this);
     return door && door->sloped;
+}
+
+int turning_door::get_door_variant() const
+{
+    const auto* door = dynamic_cast<const catalogue_doubles::turning_door_double*>(this);
+    return door ? door->door_variant : 0;
+}
+
+void turning_door::set_door_variant(int variant)
+{
+    if (auto* door = dynamic_cast<catalogue_doubles::turning_door_double*>(this)) {
+        door->door_variant = variant;
+    }
+}
+
+bool turning_door::has_alu_frame() const
+{
+    const auto* door = dynamic_cast<const catalogue_doubles::turning_door_double*>(this);
+    return door && door->alu_frame;
+}
+
+void turning_door::set_has_alu_frame(bool value)
+{
+    if (auto* door = dynamic_cast<catalogue_doubles::turning_door_double*>(this)) {
+        door->alu_frame = value;
+    }
+}
+
+refcount_ptr<object_color> turning_door::get_back_color() const
+{
+    const auto* door = dynamic_cast<const catalogue_doubles::turning_door_double*>(this);
+    return door ? door->back_color : refcount_ptr<object_color>();
+}
+
+void turning_door::set_back_color(const refcount_ptr<object_color>& color)
+{
+    if (auto* door = dynamic_cast<catalogue_doubles::turning_door_double*>(this)) {
+        door->back_color = color;
+    }
 }
 
 } // namespace zel

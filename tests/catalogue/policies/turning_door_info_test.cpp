@@ -1,0 +1,401 @@
+// The turning-door policies: each line's values, the colours a door may take
+// and keep, the grips, back mirrors and locks a door allows, the sizes of the
+// Halvo deluxe doors, and that only a committed grip or mirror leaves a
+// message for the feedback panel.
+#include "../doubles/doubles.h"
+#include "../grouped_colour.h"
+#include "../model/model_stubs.h"
+
+#include "catalogue/base/type_ids.h"
+#include "catalogue/data/feedback.h"
+#include "catalogue/grips/grip_models.h"
+#include "catalogue/interiors/corner_module.h"
+#include "catalogue/policies/interior_policies.h"
+#include "catalogue/policies/turning_door_info.h"
+#include "catalogue/turning_doors/grooves_holder.h"
+#include "modelbase/colors/color_repository.h"
+#include "modelbase/objects/factories.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tests_catalogue_policies_turning_door_info_test {
+
+using test_colours::grouped_colour;
+
+// A door whose grip is its first grip child, which may face a corner and
+// stand beside other doors.
+class door : public catalogue_doubles::turning_door_double
+{
+public:
+    zel::interior_grip* get_grip() const override
+    {
+        for (zel::object* c : get_child_objects()) {
+            if (auto* g = dynamic_cast<zel::interior_grip*>(c)) {
+                return g;
+            }
+        }
+        return nullptr;
+    }
+    bool faces_corner(const zel::object*, const zel::corner_module*) const override { return facing_corner; }
+    std::vector<zel::turning_door*> get_doors_beside() override { return beside; }
+
+    bool facing_corner = false;
+    std::vector<zel::turning_door*> beside;
+};
+
+// An object of a given type identifier (for the grips only named by it).
+class typed_object : public model_stubs::interior_object_stub<zel::interior_object>
+{
+public:
+    explicit typed_object(std::string id) : interior_object_stub(nullptr), type(std::move(id)) {}
+    zel::object* do_clone() const override { return new typed_object(*this); }
+    std::string class_id() const override { return type; }
+    std::string type;
+};
+
+class TurningDoorPolicies : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // The kept glass and Cleaf groups of an earlier test go.
+        free_interior_policies();
+        white = grouped_colour("TD_WHITE", {"ALLOWED_TURNING_DOOR_COLORS_RUNDVIK",
+                                            "ALLOWED_TURNING_DOOR_COLORS_RUNDVIK_FRAMELESS",
+                                            "ALLOWED_TURNING_DOOR_COLORS_HALVO_DELUXE"});
+        glass = grouped_colour("TD_GLASS", {"ALLOWED_TURNING_DOOR_COLORS_RUNDVIK", "GLASS_ALL"});
+        cleaf = grouped_colour("TD_CLEAF", {"ALLOWED_TURNING_DOOR_COLORS_RUNDVIK_FRAMELESS", "CLEAF_ALL"});
+        expired = grouped_colour("TD_EXPIRED", {"EXPIRED_TURNING_DOOR_COLORS_RUNDVIK"});
+        foreign = grouped_colour("TD_FOREIGN");
+        zel::add_default_color("DEFAULT_RUNDVIK_TURNING_DOOR", white);
+        feedback.set_message(0, "", "");
+    }
+    void TearDown() override
+    {
+        for (const char* key : {"ALLOWED_TURNING_DOOR_COLORS_RUNDVIK", "ALLOWED_TURNING_DOOR_COLORS_RUNDVIK_FRAMELESS",
+                                "ALLOWED_TURNING_DOOR_COLORS_HALVO_DELUXE", "GLASS_ALL", "CLEAF_ALL",
+                                "EXPIRED_TURNING_DOOR_COLORS_RUNDVIK", "ALLOW_SUPPLEMENTARY_PANEL"}) {
+            zel::get_color_group_repos().erase(key);
+        }
+        for (const char* id : {"TD_WHITE", "TD_GLASS", "TD_CLEAF", "TD_EXPIRED", "TD_FOREIGN", "TD_BACK"}) {
+            zel::get_color_repos().erase(id);
+        }
+        for (const char* key : {"DEFAULT_RUNDVIK_TURNING_DOOR", "DEFAULT_SUPPLEMENTARY_COLOR_TURNING_DOORS",
+                                "DEFAULT_MELAMINE"}) {
+            zel::remove_default_color(key);
+        }
+        feedback.set_message(0, "", "");
+        free_interior_policies();
+    }
+
+    // A door of that width in that colour, with or without aluminium frame.
+    static std::unique_ptr<door> make_door(int width, const refcount_ptr<zel::object_color>& color,
+                                           bool alu_frame = false)
+    {
+        auto d = std::make_unique<door>();
+        d->set_size({width, 20000, 220});
+        d->set_color(color);
+        d->alu_frame = alu_frame;
+        return d;
+    }
+
+    refcount_ptr<zel::object_color> white, glass, cleaf, expired, foreign;
+    rundvik_turning_door_info rundvik;
+};
+
+TEST(TurningDoorPolicyValues, EachLineSetsItsOwnValues)
+{
+    struct row
+    {
+        const char* name;
+        std::function<std::unique_ptr<turning_door_info>()> make;
+        int side_overlap, side_inset, vertical_overlap, vertical_inset, extended_overlap;
+        int grip_distance, thickness, top_clearance, placing_width, max_height, side_offset;
+        bool lock, hinges_155, extra_extend, free_height, fixed_sizes;
+        int size_variants;
+        const char* plain_key;
+        const char* default_key;
+    };
+    const row rows[] = {
+        {"base", [] { return std::make_unique<turning_door_info>(); }, 70, -20, 70, -20, 310, 220, 220, 100, 5000,
+         27800, 0, true, false, false, true, false, 1, "", ""},
+        {"rundvik", [] { return std::make_unique<rundvik_turning_door_info>(); }, 70, -20, 70, -20, 310, 220, 220,
+         100, 5000, 27800, 0, true, true, true, true, false, 1, "ALLOWED_TURNING_DOOR_COLORS_RUNDVIK_FRAMELESS",
+         "DEFAULT_RUNDVIK_TURNING_DOOR"},
+        {"rundvik 38 sides", [] { return std::make_unique<rundvik_38side_turning_door_info>(); }, -20, -20, 70, -20,
+         310, 220, 220, 100, 5000, 27800, 0, true, true, false, true, false, 1,
+         "ALLOWED_TURNING_DOOR_COLORS_RUNDVIK_FRAMELESS", "DEFAULT_RUNDVIK_TURNING_DOOR"},
+        {"19 mm", [] { return std::make_unique<interior19mm_turning_door_info>(); }, 65, -25, 65, -25, 310, 190, 190,
+         100, 5000, 27800, 0, false, true, false, true, false, 1, "ALLOWED_TURNING_DOOR_COLORS_INTERIOR_19MM",
+         "DEFAULT_RUNDVIK_TURNING_DOOR"},
+        {"new 19 mm", [] { return std::make_unique<interiornew19mm_turning_door_info>(); }, 70, -20, 70, -20, 290,
+         190, 190, 135, 5000, 27800, 0, false, true, true, true, false, 1, "INTERIOR_NEW_19MM_ALL",
+         "DEFAULT_INTERIOR_PRAVIK_19MM"},
+        {"high gloss", [] { return std::make_unique<high_gloss_turning_door_info>(); }, 70, -20, 70, -20, 310, 220,
+         220, 100, 5000, 24140, 0, true, true, false, true, false, 1, "ALLOWED_TURNING_DOOR_COLORS_HIGHGLOSS",
+         "DEFAULT_RUNDVIK_TURNING_DOOR_HIGH_GLOSS"},
+        {"dalent island", [] { return std::make_unique<dalent_island_turning_door_info>(); }, -20, -20, -20, -20, 310,
+         180, 180, 100, 5000, 27800, 180, true, false, false, true, false, 1, "DALENT_INTERIOR_ALL",
+         "DEFAULT_DALENT_INTERIOR"},
+        {"rundvik halvo deluxe", [] { return std::make_unique<rundvik_halvo_deluxe_turning_door_info>(); }, -20, -20,
+         -20, -20, 310, 220, 350, 830, 19980, 27800, 0, false, false, false, false, true, 3,
+         "ALLOWED_TURNING_DOOR_COLORS_HALVO_DELUXE", "DEFAULT_TURNING_DOOR_HALVO_DELUXE"},
+        {"brekko halvo deluxe", [] { return std::make_unique<brekko_halvo_deluxe_turning_door_info>(); }, -20, -20,
+         -20, -20, 310, 220, 350, 810, 20120, 27800, 0, false, false, false, false, true, 3,
+         "ALLOWED_TURNING_DOOR_COLORS_HALVO_DELUXE", "DEFAULT_TURNING_DOOR_HALVO_DELUXE"},
+        {"brantel", [] { return std::make_unique<brantel_turning_door_info>(); }, 90, -20, 70, -20, 310, 220, 220, 10,
+         3800, 27800, 0, true, false, true, true, false, 1, "RUNDVIK_INTERIOR_ALL", "DEFAULT_RUNDVIK_TURNING_DOOR"},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const std::unique_ptr<turning_door_info> p = r.make();
+        EXPECT_EQ(p->get_side_overlap(), r.side_overlap);
+        EXPECT_EQ(p->get_side_inset(), r.side_inset);
+        EXPECT_EQ(p->get_vertical_overlap(), r.vertical_overlap);
+        EXPECT_EQ(p->get_vertical_inset(), r.vertical_inset);
+        EXPECT_EQ(p->get_extended_overlap(), r.extended_overlap);
+        EXPECT_EQ(p->get_grip_distance(), r.grip_distance);
+        EXPECT_EQ(p->get_thickness(refcount_ptr<zel::object_color>()), r.thickness);
+        EXPECT_EQ(p->get_top_clearance(), r.top_clearance);
+        EXPECT_EQ(p->get_placing_width(), r.placing_width);
+        EXPECT_EQ(p->get_max_height(), r.max_height);
+        EXPECT_EQ(p->get_side_offset(), r.side_offset);
+        EXPECT_EQ(p->allows_lock(nullptr), r.lock);
+        EXPECT_EQ(p->offers_155_degree_hinges(nullptr), r.hinges_155);
+        EXPECT_EQ(p->offers_extra_extend(nullptr), r.extra_extend);
+        EXPECT_EQ(p->keeps_free_height(nullptr), r.free_height);
+        EXPECT_EQ(p->uses_fixed_sizes(), r.fixed_sizes);
+        EXPECT_EQ(p->get_size_variant_count(), r.size_variants);
+        EXPECT_EQ(p->get_plain_colors_key(), r.plain_key);
+        EXPECT_EQ(p->get_default_color_key(), r.default_key);
+    }
+}
+
+TEST(TurningDoorPolicyValues, HalvoDeluxeListsItsDoorSizes)
+{
+    const rundvik_halvo_deluxe_turning_door_info halvo;
+    EXPECT_EQ(halvo.get_standard_heights(), (std::vector<int>{20160, 22080, 24000}));
+    EXPECT_EQ(halvo.get_inner_widths(), (std::vector<int>{3820, 4820, 5820}));
+    EXPECT_EQ(halvo.get_pair_widths(), (std::vector<int>{7860, 9860, 11860}));
+    EXPECT_TRUE(halvo.is_deluxe());
+    EXPECT_FALSE(halvo.applies_height_clearance(nullptr));
+    // Side inset -20: depth -20 + 410, allowance -20 + 280.
+    EXPECT_EQ(halvo.get_door_depth(nullptr), 390);
+    EXPECT_EQ(halvo.get_depth_allowance(), 260);
+}
+
+TEST_F(TurningDoorPolicies, DoorDepthFollowsColourAndFrame)
+{
+    // 220 + 10 + (-20 + 40), plus 20 for the frame; Cleaf fronts are 180.
+    EXPECT_EQ(rundvik.get_door_depth(make_door(5000, white).get()), 250);
+    EXPECT_EQ(rundvik.get_door_depth(make_door(5000, white, true).get()), 270);
+    EXPECT_EQ(rundvik.get_door_depth(make_door(5000, cleaf).get()), 210);
+    EXPECT_EQ(rundvik.get_thickness(cleaf), 180);
+    EXPECT_EQ(turning_door_info().get_thickness(cleaf), 220);
+}
+
+TEST_F(TurningDoorPolicies, WideDoorArticleAboveSixHundredMillimetres)
+{
+    EXPECT_FALSE(rundvik.needs_wide_door_article(make_door(6000, white).get()));
+    EXPECT_TRUE(rundvik.needs_wide_door_article(make_door(6010, white).get()));
+    EXPECT_FALSE(rundvik.needs_wide_door_article(nullptr));
+    EXPECT_FALSE(high_gloss_turning_door_info().needs_wide_door_article(make_door(6010, white).get()));
+}
+
+TEST_F(TurningDoorPolicies, HalvoDeluxeCustomWidthIsAnyButItsOwn)
+{
+    const rundvik_halvo_deluxe_turning_door_info halvo;
+    EXPECT_FALSE(halvo.has_custom_width(make_door(5000, white).get()));
+    EXPECT_TRUE(halvo.has_custom_width(make_door(5500, white).get()));
+    EXPECT_FALSE(halvo.has_custom_width(nullptr));
+}
+
+TEST_F(TurningDoorPolicies, HalvoDeluxeDoorTakesOnlyItsOwnGrip)
+{
+    const rundvik_halvo_deluxe_turning_door_info halvo;
+    auto d = make_door(5000, white);
+    typed_object halvo_grip(zel::qrv_grip_halvo_deluxe);
+    zel::grip_knob knob(nullptr);
+    EXPECT_TRUE(halvo.accepts_grip(d.get(), &halvo_grip));
+    EXPECT_FALSE(halvo.accepts_grip(d.get(), &knob));
+    EXPECT_FALSE(halvo.confirm_grip(d.get(), &knob));
+    EXPECT_EQ(feedback.get_kind(), 0);
+}
+
+TEST_F(TurningDoorPolicies, StylesOfPlainAndHighGlossDoors)
+{
+    const turning_door_info base;
+    const high_gloss_turning_door_info high_gloss;
+    auto plain = make_door(5000, white);
+    auto grooved = make_door(5000, white);
+    grooved->add_child_object(new zel::grooves_holder(nullptr));
+    EXPECT_TRUE(base.allows_style(plain.get(), 0));
+    EXPECT_FALSE(base.allows_style(plain.get(), 1));
+    EXPECT_TRUE(high_gloss.allows_style(plain.get(), 1));
+    EXPECT_FALSE(high_gloss.allows_style(plain.get(), 5));
+    EXPECT_FALSE(high_gloss.allows_style(grooved.get(), 1));
+    EXPECT_TRUE(high_gloss.is_high_gloss());
+}
+
+TEST_F(TurningDoorPolicies, ColoursOfFramedAndPlainDoors)
+{
+    auto plain = make_door(5000, white);
+    auto framed = make_door(5000, white, true);
+    // The framed group holds glass, the frameless group Cleaf.
+    EXPECT_EQ(rundvik.get_allowed_color(glass, framed.get()), glass);
+    EXPECT_EQ(rundvik.get_allowed_color(glass, plain.get()), white);
+    EXPECT_EQ(rundvik.get_allowed_color(cleaf, plain.get()), cleaf);
+    EXPECT_EQ(rundvik.get_allowed_color(foreign, plain.get()), white);
+    EXPECT_EQ(rundvik.get_allowed_color(refcount_ptr<zel::object_color>(), plain.get()), white);
+    // A framed door with a flat handle cannot turn glass.
+    framed->add_child_object(new zel::grip_asmira(nullptr));
+    EXPECT_EQ(rundvik.get_allowed_color(glass, framed.get()), white);
+    // A line whose group is missing answers its default colour.
+    const velmo_turning_door_info velmo;
+    EXPECT_EQ(velmo.get_allowed_color(cleaf, plain.get()), white);
+}
+
+TEST_F(TurningDoorPolicies, ExpiredColourStaysOnlyOnTheDoorThatHasIt)
+{
+    auto keeper = make_door(5000, expired);
+    auto other = make_door(5000, white);
+    EXPECT_TRUE(rundvik.keeps_expired_color(expired, keeper.get()));
+    EXPECT_EQ(rundvik.get_allowed_color(expired, keeper.get()), expired);
+    EXPECT_FALSE(rundvik.keeps_expired_color(expired, other.get()));
+    EXPECT_EQ(rundvik.get_allowed_color(expired, other.get()), white);
+}
+
+TEST_F(TurningDoorPolicies, FramedGlassDoorRefusesFlatHandlesAndTellsOnlyOnCommit)
+{
+    auto d = make_door(5000, glass, true);
+    std::vector<std::unique_ptr<zel::object>> refused;
+    refused.emplace_back(new zel::grip_asmira(nullptr));
+    refused.emplace_back(new zel::grip_soft(nullptr));
+    refused.emplace_back(new zel::grip_fendro(nullptr));
+    refused.emplace_back(new zel::grip_dumarel(nullptr));
+    refused.emplace_back(new zel::grip_munsel_handle_250(nullptr));
+    refused.emplace_back(new zel::grip_munsel_handle_500(nullptr));
+    refused.emplace_back(new zel::grip_munsel_handle_1150(nullptr));
+    for (const auto& grip : refused) {
+        SCOPED_TRACE(grip->class_id());
+        EXPECT_FALSE(rundvik.accepts_grip(d.get(), grip.get()));
+        // Hovering a grip over the door leaves the panel alone.
+        EXPECT_EQ(feedback.get_kind(), 0);
+        EXPECT_FALSE(rundvik.confirm_grip(d.get(), grip.get()));
+        EXPECT_EQ(feedback.get_kind(), 2);
+        EXPECT_EQ(feedback.get_text(), "FEEDBACK_ERROR_GRIP_ALUFRAME_GLASS");
+        EXPECT_EQ(feedback.get_picture(), "GripFramedDoorsGlass.jpg");
+        feedback.set_message(0, "", "");
+    }
+    zel::grip_knob knob(nullptr);
+    EXPECT_TRUE(rundvik.accepts_grip(d.get(), &knob));
+    EXPECT_TRUE(rundvik.confirm_grip(d.get(), &knob));
+    zel::grip_asmira asmira(nullptr);
+    EXPECT_TRUE(rundvik.accepts_grip(make_door(5000, glass).get(), &asmira));
+    EXPECT_TRUE(rundvik.accepts_grip(make_door(5000, white, true).get(), &asmira));
+    EXPECT_EQ(feedback.get_kind(), 0);
+}
+
+TEST_F(TurningDoorPolicies, CornerDoorsTakeNoGripUnlessFacingTheCorner)
+{
+    model_stubs::corner_module_stub corner(nullptr);
+    auto* d = new door;
+    d->alu_frame = true;
+    corner.add_child_object(d);
+    typed_object none(zel::qrv_grip_none);
+    zel::grip_knob knob(nullptr);
+    zel::grip_zubor push(nullptr);
+    EXPECT_TRUE(rundvik.accepts_grip(d, &none));
+    EXPECT_FALSE(rundvik.accepts_grip(d, &knob));
+    d->facing_corner = true;
+    EXPECT_TRUE(rundvik.accepts_grip(d, &knob));
+    EXPECT_FALSE(rundvik.accepts_grip(d, &push));
+    d->alu_frame = false;
+    EXPECT_TRUE(rundvik.accepts_grip(d, &push));
+    // The Dalent rule holds only for Dalent doors.
+    d->facing_corner = false;
+    EXPECT_TRUE(dalent_turning_door_info().accepts_grip(d, &knob));
+}
+
+TEST_F(TurningDoorPolicies, BackMirrorRules)
+{
+    typed_object mirror(zel::qrv_turning_door_back_mirror);
+    typed_object shelf("qrv_shelf");
+    auto d = make_door(5000, white);
+    EXPECT_TRUE(rundvik.allows_back_mirror(d.get(), &mirror));
+    EXPECT_FALSE(rundvik.allows_back_mirror(d.get(), &shelf));
+    EXPECT_FALSE(rundvik.allows_back_mirror(nullptr, &mirror));
+    EXPECT_FALSE(turning_door_info().allows_back_mirror(d.get(), &mirror));
+    d->sloped = true;
+    EXPECT_FALSE(rundvik.allows_back_mirror(d.get(), &mirror));
+    d->sloped = false;
+    d->alu_frame = true;
+    EXPECT_FALSE(rundvik.allows_back_mirror(d.get(), &mirror));
+    EXPECT_FALSE(rundvik.confirm_back_mirror(d.get(), &mirror));
+    EXPECT_EQ(feedback.get_kind(), 0);
+
+    model_stubs::corner_module_stub corner(nullptr);
+    auto* in_corner = new door;
+    corner.add_child_object(in_corner);
+    EXPECT_FALSE(rundvik.allows_back_mirror(in_corner, &mirror));
+    EXPECT_EQ(feedback.get_kind(), 0);
+    EXPECT_FALSE(rundvik.confirm_back_mirror(in_corner, &mirror));
+    EXPECT_EQ(feedback.get_kind(), 2);
+    EXPECT_EQ(feedback.get_text(), "FEEDBACK_ERROR_TDOOR_MIRROR_IN_CORNER");
+    EXPECT_EQ(feedback.get_picture(), "");
+}
+
+TEST_F(TurningDoorPolicies, LockRefusedBesidePushToOpenAndLongHandles)
+{
+    struct lock_case
+    {
+        const char* name;
+        std::function<void(door&, door&)> arrange;
+        bool allowed;
+    };
+    const lock_case cases[] = {
+        {"plain door", [](door&, door&) {}, true},
+        {"push to open on the door", [](door& d, door&) { d.add_child_object(new zel::grip_zubor(nullptr)); }, false},
+        {"push to open beside", [](door&, door& n) { n.add_child_object(new zel::grip_zubor(nullptr)); }, false},
+        {"long D handle", [](door& d, door&) { d.add_child_object(new zel::grip_d_1104(nullptr)); }, false},
+        {"Munsel 1150", [](door& d, door&) { d.add_child_object(new zel::grip_munsel_handle_1150(nullptr)); },
+         false},
+        {"Krellin 1040", [](door& d, door&) { d.add_child_object(new zel::grip_krellin_handle_1040(nullptr)); },
+         false},
+        {"knob", [](door& d, door&) { d.add_child_object(new zel::grip_knob(nullptr)); }, true},
+    };
+    for (const lock_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        door d, neighbour;
+        d.beside = {&neighbour};
+        c.arrange(d, neighbour);
+        EXPECT_EQ(rundvik.allows_lock(&d), c.allowed);
+        EXPECT_FALSE(interior19mm_turning_door_info().allows_lock(&d));
+    }
+}
+
+TEST_F(TurningDoorPolicies, SupplementaryColourOfGlassFronts)
+{
+    auto back = grouped_colour("TD_BACK");
+    zel::add_default_color("DEFAULT_SUPPLEMENTARY_COLOR_TURNING_DOORS", white);
+    zel::add_default_color("DEFAULT_MELAMINE", cleaf);
+    test_colours::colour_group("ALLOW_SUPPLEMENTARY_PANEL", {glass});
+    auto with_back = make_door(5000, white);
+    with_back->back_color = back;
+    auto without_back = make_door(5000, white);
+    const pellam_commode_turning_door_info pellam;
+    const brantel_turning_door_info brantel;
+    EXPECT_EQ(rundvik.get_supplementary_color(white, glass, with_back.get()), back);
+    EXPECT_EQ(rundvik.get_supplementary_color(white, glass, without_back.get()), white);
+    EXPECT_FALSE(rundvik.get_supplementary_color(white, cleaf, with_back.get()));
+    EXPECT_EQ(pellam.get_supplementary_color(white, glass, without_back.get()), cleaf);
+    EXPECT_EQ(pellam.get_supplementary_color(white, glass, with_back.get()), back);
+    EXPECT_FALSE(brantel.get_supplementary_color(white, glass, with_back.get()));
+}
+
+} // namespace tests_catalogue_policies_turning_door_info_test
