@@ -329,9 +329,11 @@ void interior_object::do_read_from_xml(const xml::tag& element, const version& a
                                        const version& collection)
 {
     quorvane_object::do_read_from_xml(element, application, collection);
-    const std::string id = read_text_value(element, interior_info_key, "");
-    const interior_info* policy = find_interior_info(id);
-    if (!policy && !id.empty()) {
+    // A part without a line saves no id word; a saved one, empty or not, names a line.
+    static const std::string absent("\x01");
+    const std::string id = read_text_value(element, interior_info_key, absent);
+    const interior_info* policy = id == absent ? nullptr : find_interior_info(id);
+    if (!policy && id != absent) {
         report_bad_value(element, interior_info_key, "no product line \"" + id + "\"; the part has none");
     }
     set_interior_info(policy);

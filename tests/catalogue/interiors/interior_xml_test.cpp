@@ -186,6 +186,31 @@ TEST_F(InteriorXml, UnknownAndMissingValuesGiveDefaults)
     EXPECT_TRUE(log.contains(1, "raster_variant")) << log.text();
 }
 
+TEST_F(InteriorXml, AnEmptyOrUnknownLineIsToldOnceAndThePartHasNone)
+{
+    auto* m = add(new test_module);
+    m->set_interior_info(&line);
+    const std::string saved = text_of(*space);
+    for (const char* word : {"", "Test_line", "no_such_line"}) {
+        std::string text = saved;
+        replace_all(text, "<interior_info>test_line</interior_info>",
+                    std::string("<interior_info>") + word + "</interior_info>");
+        zeltest::log_capture log;
+        std::unique_ptr<zel::object_space> back = read_text(text);
+        auto* m_back = find<test_module>(*back, m->get_id());
+        ASSERT_NE(m_back, nullptr) << word;
+        EXPECT_EQ(m_back->get_interior_info(), nullptr) << word;
+        EXPECT_EQ(log.count("no product line \"" + std::string(word) + "\""), 1) << log.text();
+    }
+    // A part saved without a line reads back without one, silently.
+    std::string text = saved;
+    replace_all(text, "<interior_info>test_line</interior_info>", "");
+    zeltest::log_capture log;
+    std::unique_ptr<zel::object_space> back = read_text(text);
+    EXPECT_EQ(find<test_module>(*back, m->get_id())->get_interior_info(), nullptr);
+    EXPECT_EQ(log.count("product line"), 0) << log.text();
+}
+
 TEST_F(InteriorXml, AModuleReadBackShowsWhetherItsWidthIsStandard)
 {
     auto* standard = add(new test_module);

@@ -492,6 +492,39 @@ TEST_F(WalledInterior, ARunAboveItsStandardHeightIsTooHigh)
     EXPECT_EQ(run->get_standard_height(run, true), 25000) << "the line allows the full room height";
 }
 
+// A line on the base policy's values whose standard heights end at 22360.
+class base_values_line : public interior_info
+{
+public:
+    base_values_line() : interior_info("base_values_line", "Base", 190)
+    {
+        for (int h : {15000, 20000, 22360}) {
+            add_standard_height(h);
+        }
+    }
+};
+
+TEST_F(WalledInterior, TheBasePolicyHoldsAStandardHeightBelowTheCeiling)
+{
+    const base_values_line base;
+    auto* run = add(new line_interior);
+    run->set_interior_info(&base);
+    struct height_case
+    {
+        int room;
+        bool room_rule;
+        int height;
+    };
+    for (const height_case& c : {height_case{25000, false, 22410}, height_case{22000, false, 21780},
+                                 height_case{22000, true, 22000}, height_case{25000, true, 22410}}) {
+        space->set_height(c.room);
+        EXPECT_EQ(run->get_standard_height(run, c.room_rule), c.height) << c.room << (c.room_rule ? " full" : "");
+    }
+    run->set_flag("FLAG_HEIGHTS_NOT_ON_RASTER");
+    space->set_height(22000);
+    EXPECT_EQ(run->get_standard_height(run, false), 21900) << "the off-raster clearance";
+}
+
 TEST_F(WalledInterior, TheRunStandsDeeperByTheLargestBackPanelSpace)
 {
     line_interior* run = placed(2 * 4430 + 3 * t, &line);

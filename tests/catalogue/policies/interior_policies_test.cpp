@@ -1,0 +1,288 @@
+// The registry of the line policies: what find_interior_info answers for the
+// table of 36 lines, the lines offered to loose interior parts, the order of
+// building and freeing with the cached colour groups, and the retailer
+// edition's line names.
+#include "../catalogue_fixture.h"
+
+#include "catalogue/data/collection_holder.h"
+#include "catalogue/plugin/quorvane_collection.h"
+#include "catalogue/policies/interior_policies.h"
+#include "modelbase/colors/color_repository.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+namespace catalogue_policies_interior_policies_test {
+
+struct line_row
+{
+    const char* id;
+    const char* name;
+    int thickness;
+};
+
+// The 36 lines in table order.
+const line_row line_rows[] = {
+    {"", "", 0},
+    {"rundvik", "22 mm", 220},
+    {"rundvik38", "38 mm", 380},
+    {"rundvik2238", "22 mm", 220},
+    {"rundvik3838", "38 mm", 380},
+    {"dalent18", "Dalent", 180},
+    {"qrvvardun19", "19 mm", 190},
+    {"qrvpravik19", "Pravik 19 mm", 190},
+    {"qrvbrekko", "brekko", 220},
+    {"ostrel", "19 mm", 190},
+    {"quellin", "19 mm", 190},
+    {"vintra", "Vintra", 220},
+    {"kalder", "Kalder", 220},
+    {"kalder_19", "Kalder", 190},
+    {"kalder_22", "Kalder", 220},
+    {"kalder_38", "Kalder", 380},
+    {"Interior_Sennet", "Sennet", 380},
+    {"vintravar_22", "Vintra", 220},
+    {"vintravar_38", "Vintra", 380},
+    {"gandor_22", "Gandor", 220},
+    {"gandor_38", "Gandor", 220},
+    {"wall", "Wall", 380},
+    {"pellam", "Pellam", 220},
+    {"pellam_commode", "Pellam", 220},
+    {"dalent_island", "Dalent", 180},
+    {"dalent_commode", "Dalent", 180},
+    {"brantel", "Brantel", 220},
+    {"velmo_up", "Velmo-Up", 220},
+    {"velmo_in", "Velmo-In", 220},
+    {"torva_22", "Torva 22 mm", 220},
+    {"torva_38", "Torva 38 mm", 380},
+    {"tovan", "Tovan", 380},
+    {"kestrin", "kestrin", 380},
+    {"ulmora", "Ulmora", 380},
+    {"fenn", "Fenn", 380},
+    {"mirel", "Mirel", 380},
+};
+constexpr std::size_t line_count = sizeof(line_rows) / sizeof(line_rows[0]);
+
+// A stand-in of the line of a row; building and freeing write to the trace.
+std::vector<std::string>* trace = nullptr;
+
+class row_line : public interior_info
+{
+public:
+    explicit row_line(std::size_t row)
+        : interior_info(line_rows[row].id, line_rows[row].name, line_rows[row].thickness), number(row + 1)
+    {
+        if (trace) {
+            trace->push_back("+" + std::to_string(number));
+        }
+    }
+    ~row_line() override
+    {
+        if (trace) {
+            trace->push_back("-" + std::to_string(number) + " cached " + std::to_string(cached_color_group_count()));
+        }
+    }
+    std::size_t number;
+};
+
+template <std::size_t Row>
+std::unique_ptr<interior_info> make_row()
+{
+    return std::make_unique<row_line>(Row);
+}
+
+template <std::size_t... Rows>
+std::vector<interior_policy_maker> makers(std::index_sequence<Rows...>)
+{
+    return {make_row<Rows>...};
+}
+
+const std::vector<interior_policy_maker>& full_table()
+{
+    static const std::vector<interior_policy_maker> table = makers(std::make_index_sequence<line_count>());
+    return table;
+}
+
+// The registry rebuilt from the stand-ins of every line; freed at the end.
+struct registry : ::testing::Test
+{
+    registry()
+    {
+        free_interior_policies();
+        build_interior_policies(full_table());
+    }
+    ~registry() override
+    {
+        free_interior_policies();
+        trace = nullptr;
+    }
+    static const interior_info* row(std::size_t number) { return get_interior_policies().at(number - 1); }
+};
+
+struct find_case
+{
+    const char* id;
+    std::size_t line; // 0: none
+};
+
+TEST_F(registry, finds_a_line_by_its_exact_id_word)
+{
+    for (const find_case& c : {
+             find_case{"kalder_22", 15},
+             find_case{"kalder", 13}, // D-58: saved Kalder uprights keep their line
+             find_case{"qrvpravik19", 8},
+             find_case{"qrvnewvardun19", 8}, // the former id word of the Pravik line
+             find_case{"qrvvardun19", 7},
+             find_case{"gandor_38", 21},
+             find_case{"Interior_Sennet", 17},
+             find_case{"Rundvik", 0},
+             find_case{"", 0},
+             find_case{"kalder_23", 0},
+             find_case{"rundvik ", 0},
+         }) {
+        EXPECT_EQ(find_interior_info(c.id), c.line ? row(c.line) : nullptr) << '"' << c.id << '"';
+    }
+}
+
+// D-57: 36 lines, each but the generic one found by its id word.
+TEST_F(registry, every_line_of_the_table_is_built_and_all_but_the_generic_one_found)
+{
+    ASSERT_EQ(get_interior_policies().size(), 36u);
+    for (std::size_t number = 2; number <= line_count; ++number) {
+        const interior_info* line = row(number);
+        EXPECT_EQ(find_interior_info(line->get_id()), line) << line->get_id();
+    }
+    EXPECT_EQ(row(1)->get_id(), "");
+    EXPECT_EQ(row(21)->get_line_thickness(), 220) << "Gandor 38 has the thickness of Gandor 22";
+}
+
+TEST_F(registry, offers_ten_lines_to_loose_interior_parts)
+{
+    std::vector<std::string> ids;
+    for (const interior_info* line : list_eo_line_policies()) {
+        ids.push_back(line->get_id());
+    }
+    EXPECT_EQ(ids, (std::vector<std::string>{"qrvvardun19", "qrvpravik19", "rundvik", "rundvik2238", "rundvik3838",
+                                             "qrvbrekko", "kalder_22", "kalder_38", "torva_22", "torva_38"}));
+}
+
+TEST_F(registry, lines_not_built_are_neither_found_nor_offered)
+{
+    free_interior_policies();
+    build_interior_policies({full_table()[0], full_table()[14]}); // generic, kalder_22
+    EXPECT_EQ(find_interior_info("kalder_22"), get_interior_policies()[1]);
+    EXPECT_EQ(find_interior_info("rundvik"), nullptr);
+    ASSERT_EQ(list_eo_line_policies().size(), 1u);
+    free_interior_policies();
+    EXPECT_EQ(find_interior_info("kalder_22"), nullptr) << "freed";
+    EXPECT_TRUE(get_interior_policies().empty());
+    EXPECT_TRUE(list_eo_line_policies().empty());
+}
+
+// D-60: the cached groups go first, then the lines in reverse order.
+TEST_F(registry, frees_the_cached_groups_then_the_lines_in_reverse_order)
+{
+    free_interior_policies();
+    std::vector<std::string> events;
+    trace = &events;
+    build_interior_policies({full_table()[0], full_table()[1], full_table()[2]});
+    build_interior_policies({full_table()[0]}); // built already: nothing happens
+    EXPECT_EQ(events, (std::vector<std::string>{"+1", "+2", "+3"}));
+
+    refcount_ptr<zel::color_group> group(new zel::color_group("TEST_CACHED_GROUP"));
+    zel::get_color_group_repos()["TEST_CACHED_GROUP"] = group;
+    EXPECT_EQ(cached_color_group("TEST_CACHED_GROUP"), group);
+    EXPECT_FALSE(cached_color_group("TEST_MISSING_GROUP"));
+    EXPECT_FALSE(cached_color_group(""));
+    EXPECT_EQ(cached_color_group_count(), 1u) << "a missing group is not kept";
+    zel::get_color_group_repos().erase("TEST_CACHED_GROUP");
+    EXPECT_EQ(cached_color_group("TEST_CACHED_GROUP"), group) << "kept until the lines are freed";
+
+    events.clear();
+    free_interior_policies();
+    free_interior_policies();
+    EXPECT_EQ(events, (std::vector<std::string>{"-3 cached 0", "-2 cached 0", "-1 cached 0"}));
+    EXPECT_EQ(group.use_count(), 1) << "the cache let go of the group";
+}
+
+TEST(interior_policy_table, starts_with_the_generic_line_and_holds_at_most_36)
+{
+    const auto& table = interior_policy_table();
+    ASSERT_FALSE(table.empty());
+    ASSERT_LE(table.size(), 36u);
+    const std::unique_ptr<interior_info> generic = table.front()();
+    EXPECT_EQ(generic->get_id(), "");
+    EXPECT_EQ(generic->get_line_thickness(), 0);
+    EXPECT_EQ(generic->get_height_allowance(nullptr), 0);
+}
+
+// ---- The retailer edition ----
+
+struct retailer_names : qrvtest::catalogue
+{
+    void SetUp() override
+    {
+        provide_data();
+        start();
+        free_interior_policies();
+        build_interior_policies(full_table());
+    }
+    static std::string name_of(const char* id) { return find_interior_info(id)->get_display_name(); }
+};
+
+TEST_F(retailer_names, the_retailer_edition_shows_the_retailers_names_and_the_own_name_otherwise)
+{
+    struct name_case
+    {
+        const char* id;
+        const char* regular;
+        const char* retailer;
+    };
+    const name_case cases[] = {
+        {"rundvik", "22 mm", "Standard 22mm"},
+        {"rundvik3838", "38 mm", "Standard 38mm"},
+        {"gandor_22", "Gandor", "Fialo"},
+        {"gandor_38", "Gandor", "Fialo"},
+        {"velmo_in", "Velmo-In", "Velmo-Closed"},
+        {"qrvpravik19", "Pravik 19 mm", "Pravik 19 mm"}, // D-59: no retailer name
+        {"kalder_22", "Kalder", "Kalder"},
+    };
+    for (const name_case& c : cases) {
+        EXPECT_EQ(name_of(c.id), c.regular) << c.id;
+    }
+    get_collection()->set_edition(Quorvane_collection::edition_retailer);
+    for (const name_case& c : cases) {
+        EXPECT_EQ(name_of(c.id), c.retailer) << c.id;
+        EXPECT_EQ(find_interior_info(c.id)->get_full_name(), c.retailer) << c.id;
+    }
+    get_collection()->set_edition(Quorvane_collection::edition_without_prices);
+    EXPECT_EQ(name_of("rundvik"), "22 mm") << "only the retailer edition renames";
+}
+
+TEST_F(retailer_names, the_table_holds_the_nine_names_of_the_built_lines)
+{
+    const solmeda_interior_replacement_names names(get_interior_policies());
+    EXPECT_EQ(names.size(), 9u);
+    EXPECT_EQ(names.find_name("rundvik2238"), "Standard 22mm");
+    EXPECT_EQ(names.find_name("qrvvardun19"), "Standard 19mm");
+    EXPECT_EQ(names.find_name("qrvpravik19"), "Unknown collection");
+    const solmeda_interior_replacement_names without_lines({});
+    EXPECT_EQ(without_lines.size(), 0u) << "keys come from the built lines";
+}
+
+TEST_F(retailer_names, the_plugin_frees_the_lines_and_their_cached_groups)
+{
+    free_interior_policies();
+    build_interior_policies();
+    ASSERT_FALSE(get_interior_policies().empty()) << "built at the start";
+    refcount_ptr<zel::color_group> group(new zel::color_group("TEST_PLUGIN_CACHED"));
+    zel::get_color_group_repos()["TEST_PLUGIN_CACHED"] = group;
+    ASSERT_EQ(cached_color_group("TEST_PLUGIN_CACHED"), group);
+    free_collection();
+    EXPECT_EQ(cached_color_group_count(), 0u);
+    EXPECT_TRUE(get_interior_policies().empty());
+    zel::get_color_group_repos().erase("TEST_PLUGIN_CACHED");
+    EXPECT_EQ(group.use_count(), 1);
+}
+
+} // namespace catalogue_policies_interior_policies_test
