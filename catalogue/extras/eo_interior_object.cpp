@@ -3,35 +3,13 @@
 
 #include "catalogue/base/eo_type_ids.h"
 #include "catalogue/policies/interior_info.h"
+#include "catalogue/policies/interior_policies.h"
 #include "modelbase/objects/xml_values.h"
 
 namespace zel {
 
-const std::vector<std::string>& eo_interior_line_ids()
-{
-    static const std::vector<std::string> ids = {
-        "interior19mm_info", "interiornew19mm_info", "rundvik_info", "rundvik22_38_info", "rundvik38_38_info",
-        "brekko_info",       "kalder22_info",        "kalder38_info", "torva22_info",     "torva38_info"};
-    return ids;
-}
-
-namespace {
-
-std::vector<const interior_info*> eo_interior_line_choices()
-{
-    std::vector<const interior_info*> lines;
-    for (const std::string& id : eo_interior_line_ids()) {
-        if (const interior_info* line = find_interior_info(id)) {
-            lines.push_back(line);
-        }
-    }
-    return lines;
-}
-
-} // namespace
-
 eoo_interior_info_property::eoo_interior_info_property(translation_repository* repository)
-    : eoo_property(repository), m_choices(eo_interior_line_choices())
+    : eoo_property(repository), m_choices(list_eo_line_policies())
 {
 }
 

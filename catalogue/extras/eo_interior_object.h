@@ -4,7 +4,7 @@
 // edge bands, and the line checks the part and gives its group code. The
 // extra orderable and wall-mounted objects own these classes and their
 // operation names. The lines offered are those of the ten interior lines
-// whose policy the catalogue holds (find_interior_info), in the lines' order.
+// whose policy the catalogue holds (list_eo_line_policies), in the lines' order.
 #pragma once
 
 #include "catalogue/extras/eo_quorvane_object.h"
@@ -43,9 +43,6 @@ private:
     const interior_info* m_line = nullptr;
     std::vector<const interior_info*> m_choices;
 };
-
-// The id words of the lines a loose interior part may be of, in order.
-const std::vector<std::string>& eo_interior_line_ids();
 
 class eo_interior_object : public eo_quorvane_object
 {

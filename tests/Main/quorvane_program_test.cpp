@@ -491,6 +491,80 @@ TEST_F(quorvane_program, ExtraArticlesAreEditedInTheirPropertyEditors)
     }
 }
 
+// A loose shelf ordered in a Kalder line: its line list offers the Kalder 22
+// and 38 mm lines by their full names; in Kalder 22 mm a width below the
+// line's smallest is raised to it; the design saved, the program ended and
+// started again with it, the shelf comes back in its line and width.
+TEST_F(quorvane_program, ALooseShelfInAKalderLineKeepsItsLineAndRaisedWidthAcrossARestart)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    for (const char* name : {"eo_kalder_lines.png", "eo_kalder_lines.txt", "eo_kalder_shelf.txt", "eo_kalder_reopened.txt"}) {
+        fs::remove(artifacts / name);
+    }
+    const fs::path design = dir.path() / "loose_shelf.xml";
+    script = "wait 1500; await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 800; "
+             "menu miTools; wait 500; item mi_extra_orderable_objects; await fExtraOrderableObjects; wait 500; "
+             "clickat fExtraOrderableObjects/lvEOObjectTypes/qt_scrollarea_viewport 40 8; wait 300; "
+             "click fExtraOrderableObjects/btnAdd; await fEOObjectEdit; wait 500; click fEOObjectEdit/cbxValue; "
+             "wait 800; screen eo_kalder_lines; texts eo_kalder_lines.txt; type K; key Return; wait 500; "
+             "click fEOObjectEdit/eValue; key SelectAll; type 50; key Return; await QMessageBox; wait 300; dialog; "
+             "key Return; await fEOObjectEdit; wait 300; value fEOObjectEdit/eValue; texts eo_kalder_shelf.txt; "
+             "click fEOObjectEdit/sbOK; "
+             "await fExtraOrderableObjects; wait 300; click fExtraOrderableObjects/sbOK; await none; "
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " +
+             design.string() + "; wait 500; key Return; await none; wait 1000; trigger aExit; await none";
+    const run_result placed = run("", -1);
+    EXPECT_EQ(placed.status, 0) << placed.output;
+    EXPECT_EQ(zeltest::missing_in_order(placed.log, {"Test hook: picture saved: ", "Test hook: texts written",
+                                                     "Test hook: dialog QMessageBox", "Test hook: value fEOObjectEdit/eValue: 200",
+                                                     "Test hook: click fExtraOrderableObjects/sbOK"}),
+              "");
+    const std::vector<std::string> offered = artifact_lines("eo_kalder_lines.txt");
+    const auto kalder_22 = std::find(offered.begin(), offered.end(), "cbxValue item\tKalder 22mm");
+    EXPECT_NE(kalder_22, offered.end());
+    EXPECT_NE(std::find(kalder_22, offered.end(), "cbxValue item\tKalder 38mm"), offered.end()) << "after 22 mm";
+    const std::vector<std::string> chosen = artifact_lines("eo_kalder_shelf.txt");
+    EXPECT_NE(std::find(chosen.begin(), chosen.end(), "lblObject text\tKalder Loose shelf"), chosen.end());
+    ASSERT_TRUE(fs::exists(design)) << placed.output;
+    // The value of the loose shelf's width property in a saved design.
+    const auto saved_width = [](const std::string& text) {
+        const std::size_t property = text.find("<mb_id>EOO_WIDTH</mb_id>");
+        const std::size_t value = text.find("<mb_value>", property);
+        if (property == std::string::npos || value == std::string::npos) {
+            return std::string("(none)");
+        }
+        const std::size_t from = value + std::string("<mb_value>").size();
+        return text.substr(from, text.find('<', from) - from);
+    };
+    const std::string saved = zeltest::read_file(design);
+    EXPECT_NE(saved.find("<interior_info>kalder_22</interior_info>"), std::string::npos) << saved;
+    EXPECT_EQ(saved_width(saved), "2000") << saved;
+
+    // Started again with the design: what it read of the shelf is saved anew
+    // under another name.
+    const fs::path again = dir.path() / "loose_shelf_again.xml";
+    script = "wait 2500; menu miTools; wait 500; item mi_extra_orderable_objects; await fExtraOrderableObjects; "
+             "wait 500; texts eo_kalder_reopened.txt; click fExtraOrderableObjects/sbOK; await none; "
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " +
+             again.string() + "; wait 500; key Return; await none; wait 1000; trigger aExit; await none";
+    const run_result opened = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(opened.status, 0) << opened.output;
+    ASSERT_TRUE(fs::exists(again)) << opened.output;
+    const std::string reopened = zeltest::read_file(again);
+    EXPECT_NE(reopened.find("<interior_info>kalder_22</interior_info>"), std::string::npos) << reopened;
+    EXPECT_EQ(saved_width(reopened), "2000") << reopened;
+    for (const run_result* r : {&placed, &opened}) {
+        for (const std::string& line : r->log) {
+            const bool menu_over_view = line.find("Qt: QOpenGLContext::makeCurrent") != std::string::npos ||
+                                        line.find("Qt: QRhiGles2: Failed to make context current") != std::string::npos;
+            EXPECT_TRUE(menu_over_view || line.find("[1]") == std::string::npos) << line;
+            EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+            EXPECT_EQ(line.find("await timed out"), std::string::npos) << line;
+        }
+    }
+}
+
 // The catalogue brings design assistants: they are on from the start (the
 // developer settings show them checked, and a saved design carries the
 // assistant manager), and the developer switch turns them off.

@@ -1,10 +1,13 @@
 // The article-code rules of the seed catalogue as the plug-in reads them:
 // panels cut from a board and loose boards get the code of their kind, board
-// and depth, and every composed code of a panel in the demo's boards has a price.
+// and depth, loose shelves that of their line and depth, and every composed
+// code of a panel or loose shelf in the demo's lines and boards has a price.
 #include "catalogue/boards/board_info.h"
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/data/db_collection.h"
 #include "catalogue/extras/eo_board_object.h"
+#include "catalogue/extras/eo_interior_object.h"
+#include "catalogue/policies/kalder_info.h"
 #include "catalogue_fixture.h"
 #include "model/model_stubs.h"
 #include "modelbase/article/repositories.h"
@@ -72,6 +75,39 @@ TEST_F(catalogue, loose_boards_of_the_seed_are_coded_by_their_catalogue_entry)
     board.get_board_info_property()->set_board(find_board_info("board_interiornew19mm"));
     board.get_depth_property()->set_value(6500);
     EXPECT_EQ(board.get_article_code(), "ES19-070");
+}
+
+// A loose shelf is coded by its line and depth; each line offered to loose
+// shelves has a price at every depth class its shelves reach.
+TEST_F(catalogue, loose_shelves_of_the_seed_are_coded_by_their_line)
+{
+    provide_data();
+    start();
+    const kalder22_info kalder_22;
+    const kalder38_info kalder_38;
+    struct shelf_case
+    {
+        const interior_info* line;
+        int depth;
+        const char* code;
+    };
+    const shelf_case cases[] = {
+        {&kalder_22, 5030, "LSK22-050"},
+        {&kalder_22, 6000, "LSK22-070"},
+        {&kalder_38, 2300, "LSK38-050"},
+        {&kalder_38, 6000, "LSK38-070"},
+        {nullptr, 5000, "LSXX-050"},
+    };
+    for (const shelf_case& c : cases) {
+        zel::eo_interior_object shelf(nullptr);
+        shelf.set_base_id("EOO_TYPE_STD_SHELF");
+        shelf.get_interior_info_property()->set_interior_info(c.line);
+        shelf.get_depth_property()->set_value(c.depth);
+        EXPECT_EQ(shelf.get_article_code(), c.code) << c.depth;
+        if (c.line) {
+            EXPECT_TRUE(has_price(c.code)) << c.code;
+        }
+    }
 }
 
 // A shelf of a type and width; replaced by zel::shelf of the carcass parts.

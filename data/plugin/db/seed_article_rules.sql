@@ -141,6 +141,58 @@ INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('FP19-102', 60.0), ('FP22-102', 65.0), ('FP22-125', 79.0),
     ('FPO19-050', 35.0), ('FPO19-070', 45.0), ('FPO19-102', 60.0);
 
+-- ---- Loose shelves of an interior line ----
+-- Stand-ins chosen for the demo: "LS", the line ("K22" and "K38" Kalder 22
+-- and 38 mm, "22" and "38" Rundvik and its 38 mm sides variants, "19" Vardun
+-- and Pravik 19 mm, "BR" Brekko, "T22" and "T38" Torva, "XX" none), a dash
+-- and the depth class of the panels above.
+INSERT INTO "BooltreeNodes" ("BooltreeNodeID", "BooltreeNodeType") VALUES
+    ('N_LINE_K22', 0), ('N_LINE_K38', 0), ('N_LINE_R22', 0), ('N_LINE_R2238', 0), ('N_LINE_R3838', 0),
+    ('N_LINE_V19', 0), ('N_LINE_P19', 0), ('N_LINE_BR', 0), ('N_LINE_T22', 0), ('N_LINE_T38', 0);
+INSERT INTO "BooltreeLeafNodes" ("BooltreeNodeID", "PropertyType", "Value", "PropertyOperator", "Negate") VALUES
+    ('N_LINE_K22', 'PT_INTERIOR_COLLECTION', 'kalder_22', 0, 0),
+    ('N_LINE_K38', 'PT_INTERIOR_COLLECTION', 'kalder_38', 0, 0),
+    ('N_LINE_R22', 'PT_INTERIOR_COLLECTION', 'rundvik', 0, 0),
+    ('N_LINE_R2238', 'PT_INTERIOR_COLLECTION', 'rundvik2238', 0, 0),
+    ('N_LINE_R3838', 'PT_INTERIOR_COLLECTION', 'rundvik3838', 0, 0),
+    ('N_LINE_V19', 'PT_INTERIOR_COLLECTION', 'qrvvardun19', 0, 0),
+    ('N_LINE_P19', 'PT_INTERIOR_COLLECTION', 'qrvpravik19', 0, 0),
+    ('N_LINE_BR', 'PT_INTERIOR_COLLECTION', 'qrvbrekko', 0, 0),
+    ('N_LINE_T22', 'PT_INTERIOR_COLLECTION', 'torva_22', 0, 0),
+    ('N_LINE_T38', 'PT_INTERIOR_COLLECTION', 'torva_38', 0, 0);
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_LOOSE_SHELF', 2), ('A_LS', 0), ('SEL_LINE', 1), ('A_LINE_K22', 0), ('A_LINE_K38', 0), ('A_LINE_19', 0),
+    ('A_LINE_BR', 0), ('A_LINE_T22', 0), ('A_LINE_T38', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('A_LS', 'LS'), ('A_LINE_K22', 'K22'), ('A_LINE_K38', 'K38'), ('A_LINE_19', '19'), ('A_LINE_BR', 'BR'),
+    ('A_LINE_T22', 'T22'), ('A_LINE_T38', 'T38');
+INSERT INTO "ConditionalSubcodes" ("ConditionalSubcodeID", "SubcodeID", "BooltreeNodeID") VALUES
+    ('C_LINE_K22', 'A_LINE_K22', 'N_LINE_K22'), ('C_LINE_K38', 'A_LINE_K38', 'N_LINE_K38'),
+    ('C_LINE_R22', 'A_BOARD_22', 'N_LINE_R22'), ('C_LINE_R2238', 'A_BOARD_22', 'N_LINE_R2238'),
+    ('C_LINE_R3838', 'A_BOARD_38', 'N_LINE_R3838'), ('C_LINE_V19', 'A_LINE_19', 'N_LINE_V19'),
+    ('C_LINE_P19', 'A_LINE_19', 'N_LINE_P19'), ('C_LINE_BR', 'A_LINE_BR', 'N_LINE_BR'),
+    ('C_LINE_T22', 'A_LINE_T22', 'N_LINE_T22'), ('C_LINE_T38', 'A_LINE_T38', 'N_LINE_T38');
+INSERT INTO "SubcodesSelector" ("SubCodeID", "ConditionalSubcodeID", "SequenceNr") VALUES
+    ('SEL_LINE', 'C_LINE_K22', 1), ('SEL_LINE', 'C_LINE_K38', 2), ('SEL_LINE', 'C_LINE_R22', 3),
+    ('SEL_LINE', 'C_LINE_R2238', 4), ('SEL_LINE', 'C_LINE_R3838', 5), ('SEL_LINE', 'C_LINE_V19', 6),
+    ('SEL_LINE', 'C_LINE_P19', 7), ('SEL_LINE', 'C_LINE_BR', 8), ('SEL_LINE', 'C_LINE_T22', 9),
+    ('SEL_LINE', 'C_LINE_T38', 10);
+INSERT INTO "SubcodesSelectorDefaults" ("SubCodeID", "DefaultCodeID") VALUES
+    ('SEL_LINE', 'A_BOARD_XX');
+INSERT INTO "SubcodesSequence" ("SubCodeID", "SequencedSubcodeID", "SequenceNr") VALUES
+    ('MC_LOOSE_SHELF', 'A_LS', 1), ('MC_LOOSE_SHELF', 'SEL_LINE', 2), ('MC_LOOSE_SHELF', 'A_DASH', 3),
+    ('MC_LOOSE_SHELF', 'SEL_DEPTH', 4);
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_LOOSE_SHELF', 'EOO_TYPE_STD_SHELF');
+-- Stand-in prices: every depth class a line's shelves reach.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('LSK22-050', 29.0), ('LSK22-070', 35.0), ('LSK38-050', 42.0), ('LSK38-070', 49.0),
+    ('LS22-050', 25.0), ('LS22-070', 31.0), ('LS22-102', 39.0), ('LS22-125', 45.0),
+    ('LS38-050', 38.0), ('LS38-070', 45.0), ('LS38-102', 55.0), ('LS38-125', 62.0),
+    ('LS19-050', 23.0), ('LS19-070', 29.0), ('LS19-102', 36.0),
+    ('LSBR-050', 27.0), ('LSBR-070', 33.0), ('LSBR-102', 41.0),
+    ('LST22-050', 28.0), ('LST22-070', 34.0), ('LST38-050', 40.0), ('LST38-070', 47.0);
+
 -- ---- Grips and grip grooves ----
 -- Stand-ins chosen for the demo: each grip the grips frame offers, and the
 -- grip grooves, is one article of its kind ("GR-" and its name) whatever its

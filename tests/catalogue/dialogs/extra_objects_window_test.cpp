@@ -12,6 +12,7 @@
 #include "catalogue/extras/eo_interior_object.h"
 #include "catalogue/plugin/ext_mainmenu.h"
 #include "catalogue/policies/interior_info.h"
+#include "catalogue/policies/interior_policies.h"
 #include "modelbase/eo/eo_object.h"
 #include "modelbase/eo/eoo_property.h"
 #include "modelbase/objects/factories.h"
@@ -492,12 +493,13 @@ TEST_F(extra_objects_window, a_loose_shelf_offers_the_lines_the_catalogue_holds)
     ASSERT_NE(lines[0]->get_editor_panel(), nullptr) << "the line has its editor";
     auto* choice = lines[0]->get_editor_panel()->findChild<QComboBox*>("cbxValue");
     ASSERT_NE(choice, nullptr);
-    std::size_t held = 0;
-    for (const std::string& id : zel::eo_interior_line_ids()) {
-        held += find_interior_info(id) ? 1 : 0;
+    const std::vector<const interior_info*> held = list_eo_line_policies();
+    ASSERT_FALSE(held.empty());
+    EXPECT_EQ(static_cast<std::size_t>(choice->count()), held.size());
+    EXPECT_EQ(shelf->get_interior_info_property()->get_choices(), held);
+    for (int i = 0; i < choice->count(); ++i) {
+        EXPECT_EQ(choice->itemText(i).toStdString(), held[static_cast<std::size_t>(i)]->get_full_name());
     }
-    EXPECT_EQ(static_cast<std::size_t>(choice->count()), held);
-    EXPECT_EQ(shelf->get_interior_info_property()->get_choices().size(), held);
     EXPECT_FALSE(child<QPushButton>(&edit, "sbOK")->isEnabled()) << "no line chosen";
     expect_translated_texts(edit);
     edit.set_object(nullptr);

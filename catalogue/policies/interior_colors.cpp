@@ -1,0 +1,198 @@
+// The colour rules of interior_info: which colour a part gets when a colour
+// is asked for it, the colours refused or allowed beyond its group, and the
+// colour most of an object's parts carry.
+#include "catalogue/policies/interior_info.h"
+
+#include "catalogue/base/type_ids.h"
+#include "catalogue/drawers/double_vardrawer_set.h"
+#include "catalogue/drawers/drawer_box.h"
+#include "catalogue/drawers/drawer_box_variable.h"
+#include "catalogue/drawers/drawer_parts.h"
+#include "catalogue/drawers/drawer_sub_module.h"
+#include "catalogue/drawers/variable_size_drawer.h"
+#include "catalogue/fittings/fittings.h"
+#include "catalogue/lines/line_parts.h"
+#include "catalogue/model/find_descendants.h"
+#include "catalogue/part_base/interior.h"
+#include "catalogue/part_base/module.h"
+#include "catalogue/policies/turning_door_info.h"
+#include "catalogue/turning_doors/turning_door.h"
+#include "modelbase/colors/color_repository.h"
+
+#include <map>
+
+namespace policies_interior_colors {
+
+using zel::color_group;
+using zel::object;
+using zel::object_color;
+
+// Colour-repository names the base rules use.
+constexpr const char* restricted_glass_group = "GELAKT_GLAS_RESTRICTED";
+constexpr const char* standard_white = "COL_STD_WHITE";
+constexpr const char* default_melamine = "DEFAULT_MELAMINE";
+
+// Where a part's colour is looked up: the group it must lie in, a group that
+// refuses colours of it, and the colour taken instead of one outside.
+struct color_rule
+{
+    refcount_ptr<color_group> allowed;
+    refcount_ptr<color_group> refused;
+    refcount_ptr<object_color> fallback;
+    // Outside the allowed group this default wins over the line's default.
+    refcount_ptr<object_color> outside_default;
+};
+
+// An empty key names no group (a part-kind key a line leaves empty).
+refcount_ptr<color_group> group_named(const std::string& key)
+{
+    return key.empty() ? refcount_ptr<color_group>() : zel::find_color_group(key);
+}
+
+bool is_of_class(const object* part, const char* id)
+{
+    return part->class_id() == id;
+}
+
+bool is_drawer_sub_module(const object* o)
+{
+    return dynamic_cast<const zel::drawer_sub_module*>(o) || dynamic_cast<const zel::drawer_sub_module_v2*>(o);
+}
+
+} // namespace policies_interior_colors
+
+refcount_ptr<zel::object_color> interior_info::get_allowed_color(const refcount_ptr<zel::object_color>& color,
+                                                                 const zel::object* part, int mode) const
+{
+    using namespace policies_interior_colors;
+    if (const auto* door = dynamic_cast<const zel::turning_door*>(part)) {
+        const turning_door_info* door_policy = get_turning_door_info(door);
+        return door_policy ? door_policy->get_allowed_color(color, door) : color;
+    }
+    color_rule rule;
+    if (!part) {
+        rule.allowed = group_named(m_allowed_colors_key);
+    } else if (is_of_class(part, zel::qrv_backpanel) || is_of_class(part, zel::qrv_corner_backpanel)) {
+        rule.allowed = group_named(part_color_key(11));
+    } else if (const auto* box = dynamic_cast<const zel::drawer_box*>(part)) {
+        const int front = box->get_front_type();
+        rule.allowed = group_named(part_color_key(front == 1 ? 3 : 2));
+        if (front != 0 && front != 1) {
+            rule.refused = zel::find_color_group(restricted_glass_group);
+        }
+    } else if (dynamic_cast<const zel::drawer_box_variable*>(part)) {
+        if (mode == 1) {
+            rule.allowed = group_named(part_color_key(10));
+            rule.fallback = zel::find_color(standard_white);
+        } else if (mode == 2) {
+            rule.allowed = group_named(part_color_key(6));
+            rule.fallback = zel::get_default_color(default_melamine);
+        } else {
+            rule.allowed = group_named(part_color_key(5));
+        }
+    } else if (is_drawer_sub_module(part)) {
+        rule.allowed = zel::find_color_group("RUNDVIK_INTERIOR_ALL_WITH_END_OF_LIFE");
+        rule.fallback = zel::get_default_color(default_melamine);
+    } else if (is_of_class(part, zel::qrv_rod_lacquered)) {
+        rule.allowed = zel::find_color_group("LACQUERED_ROD_COLORS");
+        rule.fallback = zel::get_default_color("DEFAULT_LACQUERED");
+    } else if (dynamic_cast<const zel::rod*>(part)) {
+        rule.allowed = zel::find_color_group("PROF_ALU");
+        rule.fallback = zel::get_default_color(part->class_id());
+    } else if (dynamic_cast<const zel::lift*>(part)) {
+        rule.allowed = zel::find_color_group("ALLOWED_LIFT");
+        rule.fallback = zel::get_default_color("DEFAULT_LIFT");
+    } else if (dynamic_cast<const zel::Vintra_variable*>(part)) {
+        rule.allowed = group_named(part_color_key(7));
+        rule.refused = zel::find_color_group(restricted_glass_group);
+    } else if (dynamic_cast<const zel::double_vardrawer_set*>(part)) {
+        rule.allowed = group_named(mode == 1 ? part_color_key(10) : m_allowed_colors_key);
+    } else if (is_of_class(part, zel::qrv_shoe_drawer)) {
+        rule.allowed = group_named(part_color_key(8));
+    } else if (is_of_class(part, zel::qrv_pants_drawer_rack)) {
+        if (mode == 2) {
+            rule.allowed = zel::find_color_group("PROF_ALU");
+        } else {
+            rule.allowed = group_named(part_color_key(8));
+            rule.refused = zel::find_color_group("GLASS_ALL");
+        }
+    } else if (dynamic_cast<const zel::variable_size_pullshelf*>(part)) {
+        rule.allowed = zel::find_color_group(mode == 2 ? "PROF_ALU" : "RUNDVIK_INTERIOR_ALL");
+    } else if (dynamic_cast<const zel::side_light_profile*>(part)) {
+        rule.allowed = zel::find_color_group("ALLOWED_SIDELIGHT_PROFILE");
+        rule.outside_default = zel::get_default_color("DEFAULT_PROFILE");
+    } else if (dynamic_cast<const zel::glass_shelf_top*>(part)) {
+        rule.allowed = zel::find_color_group("ALLOWED_GLASS_SHELF_TOP");
+        rule.outside_default = zel::get_default_color("DEFAULT_LACQUERED_GLASS");
+    } else if (dynamic_cast<const zel::glass_inset*>(part)) {
+        rule.allowed = zel::find_color_group("ALLOWED_COLORS_GLASS_INSET");
+        rule.outside_default = zel::get_default_color("DEFAULT_LACQUERED_GLASS");
+    } else if (dynamic_cast<const zel::section_box*>(part)) {
+        rule.allowed = zel::find_color_group("MELAMINE_12MM");
+    } else if (mode == 2 && (dynamic_cast<const zel::shoe_rack*>(part) || is_of_class(part, zel::qrv_shoe_rack_new) ||
+                             dynamic_cast<const zel::shoe_shelf*>(part))) {
+        rule.allowed = zel::find_color_group("PROF_ALU");
+    } else {
+        rule.allowed = group_named(m_allowed_colors_key);
+    }
+
+    if (!rule.allowed || !color) {
+        return get_default_color();
+    }
+    if (!rule.allowed->contains_color(color)) {
+        if (dynamic_cast<const zel::side_light_profile*>(part) || dynamic_cast<const zel::glass_shelf_top*>(part) ||
+            dynamic_cast<const zel::glass_inset*>(part)) {
+            return rule.outside_default ? rule.outside_default : get_default_color();
+        }
+        return rule.fallback ? rule.fallback : get_default_color();
+    }
+    if (rule.refused && rule.refused->contains_color(color)) {
+        return rule.fallback ? rule.fallback : get_default_color();
+    }
+    return color;
+}
+
+refcount_ptr<zel::color_group> interior_info::get_denied_colors(const zel::object* part, bool flag) const
+{
+    using namespace policies_interior_colors;
+    refcount_ptr<zel::color_group> denied(new zel::color_group("TEMP_DENIED"));
+    const auto* drawer = dynamic_cast<const zel::variable_size_drawer*>(part);
+    if (drawer && !flag && !is_drawer_sub_module(drawer->get_parent()) && !drawer->is_onlaying()) {
+        if (refcount_ptr<zel::color_group> cleaf = zel::find_color_group("CLEAF_ALL")) {
+            denied->add_subgroup(cleaf, 0);
+        }
+    }
+    return denied;
+}
+
+refcount_ptr<zel::color_group> interior_info::get_extra_allowed_colors(const zel::object* part, bool flag) const
+{
+    using namespace policies_interior_colors;
+    const auto* drawer = dynamic_cast<const zel::variable_size_drawer*>(part);
+    if (drawer && !flag && is_drawer_sub_module(drawer->get_parent())) {
+        return zel::find_color_group("ALLOWED_COLORS_VARSIZE_DRW_BEHIND_TURNING_DOORS");
+    }
+    return {};
+}
+
+refcount_ptr<zel::object_color> interior_info::get_most_used_color(const zel::object* object) const
+{
+    std::map<std::string, int> counts;
+    for (const zel::object* part : zel::find_descendants_const<zel::object>(object)) {
+        if (dynamic_cast<const zel::module*>(part) || dynamic_cast<const zel::interior*>(part)) {
+            continue;
+        }
+        if (refcount_ptr<zel::object_color> color = part->get_color()) {
+            ++counts[color->get_id()];
+        }
+    }
+    std::string most_used;
+    int most = 0;
+    for (const auto& [id, count] : counts) {
+        if (count > most) {
+            most = count;
+            most_used = id;
+        }
+    }
+    return most_used.empty() ? refcount_ptr<zel::object_color>() : zel::find_color(most_used);
+}
