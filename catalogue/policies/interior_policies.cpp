@@ -94,14 +94,14 @@ const std::vector<interior_policy_maker>& interior_policy_table()
         make_interior_policy<rundvik22_38_info>,          // 4
         make_interior_policy<rundvik38_38_info>,          // 5
         make_interior_policy<kalder_info>,                // 13
-        make_interior_policy<kalder19_info>,                // 14
-        make_interior_policy<kalder22_info>,                // 15
-        make_interior_policy<kalder38_info>,                // 16
-        make_interior_policy<tovan_info>,                // 32
-        make_interior_policy<kestrin_info>,                // 33
+        make_interior_policy<kalder19_info>,              // 14
+        make_interior_policy<kalder22_info>,              // 15
+        make_interior_policy<kalder38_info>,              // 16
+        make_interior_policy<tovan_info>,                 // 32
+        make_interior_policy<kestrin_info>,               // 33
         make_interior_policy<ulmora_info>,                // 34
-        make_interior_policy<fenn_info>,                // 35
-        make_interior_policy<mirel_info>,                // 36
+        make_interior_policy<fenn_info>,                  // 35
+        make_interior_policy<mirel_info>,                 // 36
     };
     return table;
 }
