@@ -13,6 +13,7 @@
 #include "catalogue/data/mail_templates.h"
 #include "catalogue/data/plugin_files.h"
 #include "catalogue/plugin/quorvane_collection.h"
+#include "catalogue/policies/interior_policies.h"
 #include "modelbase/article/repositories.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/factories.h"
@@ -226,12 +227,34 @@ std::string object_report(const std::string& type_id, const std::string& size_te
     return line + " class " + (has_class ? "yes" : "no") + " code " + article.code + " price " + article.price + "\n";
 }
 
+// "built <n>", a line "line <number> <id>|<name>|<thickness>" per built line
+// policy in table order, then "cached <n>" (the colour groups they hold).
+std::string lines_report()
+{
+    const std::vector<const interior_info*>& lines = get_interior_policies();
+    std::string report = "built " + std::to_string(lines.size()) + "\n";
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        report += "line " + std::to_string(i + 1) + " " + lines[i]->get_id() + "|" + lines[i]->get_display_name() +
+                  "|" + std::to_string(lines[i]->get_line_thickness()) + "\n";
+    }
+    return report + "cached " + std::to_string(cached_color_group_count()) + "\n";
+}
+
 } // namespace
 
 bool answer_probe_request(const std::vector<std::string>& request, std::string& answer)
 {
     if (request.size() == 2 && request[0] == "database") {
         set_database_override(request[1]);
+        return true;
+    }
+    if (request.size() == 1 && request[0] == "lines") {
+        answer = lines_report();
+        return true;
+    }
+    if (request.size() == 2 && request[0] == "line") {
+        const interior_info* line = find_interior_info(request[1]);
+        answer = line ? "found " + line->get_id() + "\n" : std::string("none\n");
         return true;
     }
     Quorvane_collection* collection = get_collection();

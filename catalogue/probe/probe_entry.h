@@ -8,6 +8,10 @@
 //   "object" <type id> [<size> [<board>]]
 //                       "object <id> [<size>] [@<board>] class <yes|no> code <code|-> price <price|->";
 //                       the object made in the board (empty: its own) and given the size (empty: its own)
+//   "lines"             also before the start and after the free: "built <n>",
+//                       "line <number> <id>|<name>|<thickness>" per line
+//                       policy in table order, "cached <n>" colour groups
+//   "line" <id word>    "found <id>" or "none": the line a part saved with it gets
 // Answers false (and a line saying why) for a request it does not know.
 #pragma once
 
