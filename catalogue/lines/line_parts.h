@@ -250,6 +250,15 @@ public:
     explicit stepped_bed(translation_repository* repository) : interior_object(repository) {}
 
     virtual int get_headboard_height() const = 0;
+
+    // Keeps the height, held between the smallest and the largest headboard
+    // height of the bed's line when its line is a bed line.
+    void set_headboard_height(int height);
+    // The kept headboard height; 0 while none was set.
+    int get_stored_headboard_height() const { return m_headboard_height; }
+
+private:
+    int m_headboard_height = 0;
 };
 
 // A Pellam interior; its drawers are zel::pellam_drawer objects below it.

@@ -1,7 +1,8 @@
 // The bed line policies.
 #include "catalogue/policies/bed_info.h"
 
-bed_info::bed_info(const std::string& id, const std::string& display_name) : interior_info(id, display_name, 380)
+bed_info::bed_info(const std::string& id, const std::string& display_name)
+    : interior_info(id, display_name, 380)
 {
     m_height_offset = 20760;
 }

@@ -49,14 +49,10 @@ refcount_ptr<color_group> group_named(const std::string& key)
     return key.empty() ? refcount_ptr<color_group>() : zel::find_color_group(key);
 }
 
-bool is_of_class(const object* part, const char* id)
-{
-    return part->class_id() == id;
-}
-
 bool is_drawer_sub_module(const object* o)
 {
-    return dynamic_cast<const zel::drawer_sub_module*>(o) || dynamic_cast<const zel::drawer_sub_module_v2*>(o);
+    return dynamic_cast<const zel::drawer_sub_module*>(o) ||
+           dynamic_cast<const zel::drawer_sub_module_v2*>(o);
 }
 
 } // namespace policies_interior_colors
@@ -70,9 +66,11 @@ refcount_ptr<zel::object_color> interior_info::get_allowed_color(const refcount_
         return door_policy ? door_policy->get_allowed_color(color, door) : color;
     }
     color_rule rule;
+    // Classes the catalogue holds as type ids only are told by their id.
+    const std::string type = part ? part->class_id() : std::string();
     if (!part) {
         rule.allowed = group_named(m_allowed_colors_key);
-    } else if (is_of_class(part, zel::qrv_backpanel) || is_of_class(part, zel::qrv_corner_backpanel)) {
+    } else if (type == zel::qrv_backpanel || type == zel::qrv_corner_backpanel) {
         rule.allowed = group_named(part_color_key(11));
     } else if (const auto* box = dynamic_cast<const zel::drawer_box*>(part)) {
         const int front = box->get_front_type();
@@ -80,7 +78,7 @@ refcount_ptr<zel::object_color> interior_info::get_allowed_color(const refcount_
         if (front != 0 && front != 1) {
             rule.refused = zel::find_color_group(restricted_glass_group);
         }
-    } else if (dynamic_cast<const zel::drawer_box_variable*>(part)) {
+    } else if (dynamic_cast<const zel::drawer_box_variable*>(part) && mode >= 0 && mode <= 2) {
         if (mode == 1) {
             rule.allowed = group_named(part_color_key(10));
             rule.fallback = zel::find_color(standard_white);
@@ -93,12 +91,12 @@ refcount_ptr<zel::object_color> interior_info::get_allowed_color(const refcount_
     } else if (is_drawer_sub_module(part)) {
         rule.allowed = zel::find_color_group("RUNDVIK_INTERIOR_ALL_WITH_END_OF_LIFE");
         rule.fallback = zel::get_default_color(default_melamine);
-    } else if (is_of_class(part, zel::qrv_rod_lacquered)) {
+    } else if (type == zel::qrv_rod_lacquered) {
         rule.allowed = zel::find_color_group("LACQUERED_ROD_COLORS");
         rule.fallback = zel::get_default_color("DEFAULT_LACQUERED");
     } else if (dynamic_cast<const zel::rod*>(part)) {
         rule.allowed = zel::find_color_group("PROF_ALU");
-        rule.fallback = zel::get_default_color(part->class_id());
+        rule.fallback = zel::get_default_color(type);
     } else if (dynamic_cast<const zel::lift*>(part)) {
         rule.allowed = zel::find_color_group("ALLOWED_LIFT");
         rule.fallback = zel::get_default_color("DEFAULT_LIFT");
@@ -107,9 +105,9 @@ refcount_ptr<zel::object_color> interior_info::get_allowed_color(const refcount_
         rule.refused = zel::find_color_group(restricted_glass_group);
     } else if (dynamic_cast<const zel::double_vardrawer_set*>(part)) {
         rule.allowed = group_named(mode == 1 ? part_color_key(10) : m_allowed_colors_key);
-    } else if (is_of_class(part, zel::qrv_shoe_drawer)) {
+    } else if (type == zel::qrv_shoe_drawer) {
         rule.allowed = group_named(part_color_key(8));
-    } else if (is_of_class(part, zel::qrv_pants_drawer_rack)) {
+    } else if (type == zel::qrv_pants_drawer_rack) {
         if (mode == 2) {
             rule.allowed = zel::find_color_group("PROF_ALU");
         } else {
@@ -129,7 +127,7 @@ refcount_ptr<zel::object_color> interior_info::get_allowed_color(const refcount_
         rule.outside_default = zel::get_default_color("DEFAULT_LACQUERED_GLASS");
     } else if (dynamic_cast<const zel::section_box*>(part)) {
         rule.allowed = zel::find_color_group("MELAMINE_12MM");
-    } else if (mode == 2 && (dynamic_cast<const zel::shoe_rack*>(part) || is_of_class(part, zel::qrv_shoe_rack_new) ||
+    } else if (mode == 2 && (dynamic_cast<const zel::shoe_rack*>(part) || type == zel::qrv_shoe_rack_new ||
                              dynamic_cast<const zel::shoe_shelf*>(part))) {
         rule.allowed = zel::find_color_group("PROF_ALU");
     } else {
@@ -140,8 +138,8 @@ refcount_ptr<zel::object_color> interior_info::get_allowed_color(const refcount_
         return get_default_color();
     }
     if (!rule.allowed->contains_color(color)) {
-        if (dynamic_cast<const zel::side_light_profile*>(part) || dynamic_cast<const zel::glass_shelf_top*>(part) ||
-            dynamic_cast<const zel::glass_inset*>(part)) {
+        if (dynamic_cast<const zel::side_light_profile*>(part) ||
+            dynamic_cast<const zel::glass_shelf_top*>(part) || dynamic_cast<const zel::glass_inset*>(part)) {
             return rule.outside_default ? rule.outside_default : get_default_color();
         }
         return rule.fallback ? rule.fallback : get_default_color();
@@ -165,7 +163,8 @@ refcount_ptr<zel::color_group> interior_info::get_denied_colors(const zel::objec
     return denied;
 }
 
-refcount_ptr<zel::color_group> interior_info::get_extra_allowed_colors(const zel::object* part, bool flag) const
+refcount_ptr<zel::color_group> interior_info::get_extra_allowed_colors(const zel::object* part,
+                                                                       bool flag) const
 {
     using namespace policies_interior_colors;
     const auto* drawer = dynamic_cast<const zel::variable_size_drawer*>(part);

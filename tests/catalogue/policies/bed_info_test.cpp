@@ -1,5 +1,8 @@
-// The bed line policies: their sizes and headboard limits, and the
-// conversion between the outer size of a bed frame and its mattress size.
+// The bed line policies: their sizes and headboard limits, the conversion
+// between the outer size of a bed frame and its mattress size, and the
+// headboard height a bed keeps.
+#include "../model/model_stubs.h"
+#include "catalogue/lines/line_parts.h"
 #include "catalogue/policies/bed_info.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +80,42 @@ TEST(bed_info, outer_and_inner_sizes_differ_by_two_boards)
             EXPECT_EQ(line.get_outer_width(line.get_inner_width(outer)), outer);
             EXPECT_EQ(line.get_outer_depth(line.get_inner_depth(outer)), outer);
         }
+    }
+}
+
+// A bed of a line, its headboard as high as the bed.
+class bed : public model_stubs::interior_object_stub<zel::stepped_bed>
+{
+public:
+    explicit bed(const interior_info* line) : interior_object_stub(nullptr), m_line(line) {}
+    const interior_info* get_interior_info() const override { return m_line; }
+    int get_headboard_height() const override { return get_height(); }
+
+private:
+    const interior_info* m_line;
+};
+
+TEST(bed_info, a_bed_holds_its_headboard_height_within_its_lines_limits)
+{
+    const kestrin_info kestrin;
+    const fenn_info fenn;
+    const interior_info wardrobe("wardrobe", "Wardrobe", 220);
+    struct headboard_case
+    {
+        const interior_info* line;
+        int asked;
+        int kept;
+    };
+    const headboard_case cases[] = {
+        {&kestrin, 3000, 4190}, {&kestrin, 13000, 12000}, {&kestrin, 8000, 8000},
+        {&fenn, 4190, 4500},    {&wardrobe, 3000, 3000},  {nullptr, 3000, 3000},
+    };
+    for (const headboard_case& c : cases) {
+        bed b(c.line);
+        EXPECT_EQ(b.get_stored_headboard_height(), 0);
+        b.set_headboard_height(c.asked);
+        EXPECT_EQ(b.get_stored_headboard_height(), c.kept)
+            << (c.line ? c.line->get_id() : "no line") << " " << c.asked;
     }
 }
 

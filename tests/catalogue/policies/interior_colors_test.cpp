@@ -97,10 +97,11 @@ protected:
         line_default = grouped_colour("C_LINE_DEFAULT", {"LINE_ALL"});
         zel::add_default_color("LINE_DEFAULT", line_default);
         // One colour of every group the rules read, and one that lies in none.
-        for (const char* group : {"LINE_ALL", "LINE_DRAWERBOX", "LINE_DRAWERBOX_WOOD", "LINE_VARBOX",
-                                  "LINE_VARBOX_THIN", "LINE_VARSIZE", "LINE_SHOE", "LINE_PAN", "LINE_BACKWALL",
-                                  "RUNDVIK_INTERIOR_ALL_WITH_END_OF_LIFE", "LACQUERED_ROD_COLORS", "PROF_ALU",
-                                  "ALLOWED_COLORS_GLASS_INSET", "MELAMINE_12MM"}) {
+        for (const char* group :
+             {"LINE_ALL", "LINE_DRAWERBOX", "LINE_DRAWERBOX_WOOD", "LINE_VARBOX", "LINE_VARBOX_THIN",
+              "LINE_VARSIZE", "LINE_SHOE", "LINE_PAN", "LINE_BACKWALL",
+              "RUNDVIK_INTERIOR_ALL_WITH_END_OF_LIFE", "LACQUERED_ROD_COLORS", "PROF_ALU",
+              "ALLOWED_COLORS_GLASS_INSET", "MELAMINE_12MM"}) {
             grouped_colour(std::string("IN_") + group, {group});
         }
         grouped_colour("OUTSIDE");
@@ -140,13 +141,19 @@ std::unique_ptr<zel::object> of_class(const char* id)
 
 TEST_F(colour_policy, each_kind_of_part_keeps_to_its_group_and_falls_back_as_its_row_says)
 {
-    const auto box = [](int front) { return [front] { return std::unique_ptr<zel::object>(new drawer_box_part(front)); }; };
-    const auto var_box = [] { return std::unique_ptr<zel::object>(new catalogue_doubles::drawer_box_variable_double); };
+    const auto box = [](int front) {
+        return [front] { return std::unique_ptr<zel::object>(new drawer_box_part(front)); };
+    };
+    const auto var_box = [] {
+        return std::unique_ptr<zel::object>(new catalogue_doubles::drawer_box_variable_double);
+    };
     const auto backpanel = [] { return of_class(zel::qrv_backpanel); };
     const auto rod = [] { return std::unique_ptr<zel::object>(new rod_part(zel::qrv_rod)); };
     const auto lacquered = [] { return of_class(zel::qrv_rod_lacquered); };
     const auto inset = [] { return std::unique_ptr<zel::object>(new inset_part); };
-    const auto sub_module = [] { return std::unique_ptr<zel::object>(new catalogue_doubles::drawer_sub_module_double); };
+    const auto sub_module = [] {
+        return std::unique_ptr<zel::object>(new catalogue_doubles::drawer_sub_module_double);
+    };
     const std::vector<colour_case> cases = {
         {"back panel inside its group", backpanel, 0, "IN_LINE_BACKWALL", "IN_LINE_BACKWALL"},
         {"back panel outside its group", backpanel, 0, "IN_LINE_ALL", "C_LINE_DEFAULT"},
@@ -162,6 +169,7 @@ TEST_F(colour_policy, each_kind_of_part_keeps_to_its_group_and_falls_back_as_its
         {"variable box, second colour outside", var_box, 1, "IN_LINE_VARBOX", "COL_STD_WHITE"},
         {"variable box, third colour", var_box, 2, "IN_LINE_VARBOX_THIN", "IN_LINE_VARBOX_THIN"},
         {"variable box, third colour outside", var_box, 2, "OUTSIDE", "MELAMINE_DEFAULT"},
+        {"variable box, any further colour as any other part", var_box, 3, "IN_LINE_ALL", "IN_LINE_ALL"},
         {"drawer sub-module outside", sub_module, 0, "OUTSIDE", "MELAMINE_DEFAULT"},
         {"drawer sub-module", sub_module, 0, "IN_RUNDVIK_INTERIOR_ALL_WITH_END_OF_LIFE",
          "IN_RUNDVIK_INTERIOR_ALL_WITH_END_OF_LIFE"},
@@ -254,11 +262,7 @@ TEST_F(colour_policy, the_most_used_colour_counts_parts_and_a_tie_keeps_the_smal
         const char* expected;
     };
     const std::vector<most_used_case> cases = {
-        {{b, a, b, a}, "A"},
-        {{b, b, a}, "B"},
-        {{a, b, b}, "B"},
-        {{{}, b, {}, {}}, "B"},
-        {{}, "(none)"},
+        {{b, a, b, a}, "A"}, {{b, b, a}, "B"}, {{a, b, b}, "B"}, {{{}, b, {}, {}}, "B"}, {{}, "(none)"},
     };
     for (const most_used_case& c : cases) {
         plain_part holder(zel::qrv_shelf);

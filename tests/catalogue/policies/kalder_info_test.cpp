@@ -94,12 +94,43 @@ TEST(kalder_info, the_variants_differ_in_board_base_setback_and_depths)
 TEST(kalder_info, the_depth_values_are_3000_from_5515_to_6000_and_2515_else)
 {
     const kalder22_info line;
-    const std::vector<std::pair<int, int>> cases = {
-        {0, 2515}, {5050, 2515}, {5514, 2515}, {5515, 3000}, {5800, 3000}, {6000, 3000}, {6001, 2515}};
+    const std::vector<std::pair<int, int>> cases = {{0, 2515},    {5050, 2515}, {5514, 2515}, {5515, 3000},
+                                                    {5800, 3000}, {6000, 3000}, {6001, 2515}};
     for (const auto& [depth, value] : cases) {
         EXPECT_EQ(line.get_depth_value_a(depth), value) << depth;
         EXPECT_EQ(line.get_depth_value_b(depth), value) << depth;
     }
+}
+
+// Each variant's part raster: the single value of board and base, then its
+// steps; the 38 mm raster in 32 mm steps with 16 mm steps about 900 and 1300.
+TEST(kalder_info, each_variant_snaps_parts_to_its_own_raster)
+{
+    const kalder_info plain;
+    const kalder19_info k19;
+    const kalder22_info k22;
+    const kalder38_info k38;
+    struct raster_case
+    {
+        const kalder_info* line;
+        int value;
+        int snapped;
+    };
+    const raster_case cases[] = {
+        {&plain, 220, 220}, {&plain, 900, 890},   {&k19, 440, 440},     {&k19, 700, 695}, {&k22, 1170, 1170},
+        {&k22, 1100, 1060}, {&k22, 400, 420},     {&k38, 1105, 1105},   {&k38, 750, 710}, {&k38, 9030, 9105},
+        {&k38, 8990, 8945}, {&k38, 13000, 12945}, {&k38, 30000, 27825},
+    };
+    for (const raster_case& c : cases) {
+        int snapped = -1;
+        EXPECT_TRUE(c.line->get_part_raster().snap(c.value, snapped));
+        EXPECT_EQ(snapped, c.snapped) << c.line->get_id() << " " << c.value;
+    }
+    EXPECT_EQ(plain.get_raster_origin(), 570);
+    EXPECT_EQ(k19.get_raster_origin(), 375);
+    EXPECT_EQ(k22.get_raster_origin(), 420);
+    EXPECT_EQ(k38.get_raster_origin(), 570) << "the 38 mm raster keeps the plain origin";
+    EXPECT_EQ(k38.get_raster_step(), 320);
 }
 
 class kalder_colours : public ::testing::Test
