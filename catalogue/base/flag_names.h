@@ -15,6 +15,9 @@ inline constexpr char FLAG_REDETERMINE_COLOR[] = "FLAG_REDETERMINE_COLOR";
 // On a door while a linked grip adds a copy of itself to it, so that the door
 // does not pass the grip on again.
 inline constexpr char FLAG_PASSIVE_ADD[] = "FLAG_PASSIVE_ADD";
+// On a turning door while the next grip placed on it is copied onto the
+// door's partner doors; the grip removes it after the copies.
+inline constexpr char FLAG_CLONE_GRIP_TO_MATCHING_DOORS[] = "FLAG_CLONE_GRIP_TO_MATCHING_DOORS";
 // On a separation that a module deletes itself while merging, so that its
 // handling of a deleted child passes it over.
 inline constexpr char FLAG_PASSIVE_DELETE[] = "FLAG_PASSIVE_DELETE";

@@ -69,7 +69,7 @@ QPixmap glyph(const TfrGripsAndStrips::button_def& def, bool lying, bool pressed
     const QRectF shape(margin + (room - gw) / 2, margin + (room - gh) / 2, gw, gh);
     if (def.model->orientation == zel::grip_orientation_rule::store_only) {
         painter.drawEllipse(shape);
-    } else if (!def.model->shown) {
+    } else if (def.model->shape == zel::grip_shape::nothing) {
         painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(QColor(40, 40, 40), 1, Qt::DashLine));
         painter.drawRect(shape);

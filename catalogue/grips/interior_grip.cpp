@@ -2,6 +2,7 @@
 // placing on a grip holder and the blocked check.
 #include "catalogue/grips/interior_grip.h"
 
+#include "catalogue/base/flag_names.h"
 #include "catalogue/data/col_repos.h"
 #include "catalogue/grips/grip_holder.h"
 #include "catalogue/part_base/conflict_visitor.h"
@@ -128,9 +129,28 @@ object* interior_grip::place(const vector3<int>& position, const vector3<int>& s
 {
     set_handle_orientation(get_flag(flag_place_vertical) ? 1 : 0);
     object* placed = sized_object::place(position, size);
-    if (auto* door = dynamic_cast<turning_door*>(get_parent())) {
-        const int offset = door->get_reference_position().y - door->get_position().y;
-        set_reference_position(vector3<int>(position.x, position.y - offset, position.z));
+    auto* door = dynamic_cast<turning_door*>(get_parent());
+    if (!door) {
+        return placed;
+    }
+    const int offset = door->get_reference_position().y - door->get_position().y;
+    set_reference_position(vector3<int>(position.x, position.y - offset, position.z));
+    if (door->get_flag(FLAG_CLONE_GRIP_TO_MATCHING_DOORS)) {
+        for (turning_door* partner : door->get_partner_doors()) {
+            partner->set_flag(FLAG_PASSIVE_ADD);
+            auto* copy = static_cast<interior_grip*>(clone());
+            copy->set_handle_orientation(1);
+            if (partner->add_object(copy)) {
+                vector3<int> copy_position = position;
+                vector3<int> copy_size = size;
+                partner->place_grip(copy, copy_position, copy_size);
+                copy->place(copy_position, copy_size);
+            } else {
+                delete copy;
+            }
+            partner->remove_flag(FLAG_PASSIVE_ADD);
+        }
+        door->remove_flag(FLAG_CLONE_GRIP_TO_MATCHING_DOORS);
     }
     return placed;
 }

@@ -101,6 +101,11 @@ refcount_ptr<object_color> turning_door::get_back_color() const
     return {};
 }
 
+std::vector<turning_door*> turning_door::get_partner_doors() const
+{
+    return {};
+}
+
 void variable_size_drawer::set_default_front_overlap(int, bool) {}
 
 bool check_off_raster_drawer_height(const vector3<int>&, const vector3<int>&, walled_module*, bool)

@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
 """Writes the catalogue's own 3D models: the grips of the fronts, the side of the
-Kalder shoe rack and the wall spot, as Wavefront OBJ files in tenths of a
-millimetre, z away from the mounting face, one material group per part. The
-file names are those the plug-in's model table names, spaces and case as
-written. Run from any folder; standard library only."""
+Kalder shoe rack and the wall spot, as Wavefront OBJ files, one material group
+per part. The shapes are built in tenths of a millimetre with x along the
+width, y up the front and z away from the mounting face; the files hold them
+as the host's OBJ import reads them: metres, y up, the mounting face toward
++y (file (x, y, z) = (x, -z, y) / 10000). The file names are those the plug-in's
+model table names, spaces and case as written. Run from any folder; standard
+library only."""
 import os
 import sys
 
@@ -14,53 +17,55 @@ from make_geometry import Model  # noqa: E402
 
 def write(model, name):
     with open(os.path.join(HERE, name), 'w', newline='\n') as f:
-        f.write('# %s, in 0.1 mm, z away from the mounting face. Made by make_models.py.\n' % model.title)
+        f.write('# %s, in metres, y up. Stand-in made by make_models.py.\n' % model.title)
         for x, y, z in model.vertices:
-            f.write('v %.1f %.1f %.1f\n' % (x, y, z))
+            f.write('v %.5f %.5f %.5f\n' % (x / 10000.0, -z / 10000.0, y / 10000.0))
         for material, faces in model.groups:
             f.write('usemtl %s\n' % material)
             for face in faces:
                 f.write('f %s\n' % ' '.join(str(i) for i in face))
 
 
-def knob(title, radius, height):
+# The grips fill the box from (0, 0, 0) to their width, height and depth at
+# orientation 0, as the grip models size and centre them.
+
+def knob(title, width, depth):
+    """A knob on a stem, centred in its width x width square."""
     m = Model(title)
     m.material('metal')
-    m.frustum(0, 0, 0, radius * 0.5, height * 0.6, radius * 0.4, 16)
-    m.frustum(0, 0, height * 0.6, radius, height, radius * 0.8, 16)
+    c = width / 2.0
+    m.frustum(c, c, 0, c * 0.4, depth * 0.6, c * 0.3, 16)
+    m.frustum(c, c, depth * 0.6, c, depth, c * 0.8, 16)
     return m
 
 
-def bar_handle(title, length, standoff=300, bar=60):
-    """A bar on two feet, its length along x and centred on the origin."""
+def bar_handle(title, length, height, depth, material='metal'):
+    """A bar along x on two feet at its ends, as high as the grip."""
     m = Model(title)
-    m.material('metal')
-    half = length / 2.0
-    for x in (-half, half - bar):
-        m.box(x, -bar / 2, 0, x + bar, bar / 2, standoff)
-    m.box(-half, -bar / 2, standoff, half, bar / 2, standoff + bar)
+    m.material(material)
+    foot = min(120.0, length / 6.0)
+    bar = min(80.0, depth / 3.0)
+    for x in (0.0, length - foot):
+        m.box(x, 0, 0, x + foot, height, depth - bar)
+    m.box(0, 0, depth - bar, length, height, depth)
     return m
 
 
 def tap():
+    """A round foot and a lever along x, 450 x 180 x 400."""
     m = Model('Hollin tap grip')
     m.material('metal')
-    m.frustum(0, 0, 0, 90, 250, 70, 12)
-    m.box(-60, -40, 250, 350, 40, 330)
+    m.frustum(90, 90, 0, 90, 250, 70, 12)
+    m.box(0, 50, 250, 450, 130, 400)
     return m
 
 
 def fendro():
+    """A plate and a lip, 400 x 400 x 300."""
     m = Model('Fendro grip')
     m.material('metal')
-    m.box(-800, -120, 0, 800, 120, 60)
-    m.box(-800, 60, 60, 800, 120, 220)
-    return m
-
-
-def d_grip():
-    m = bar_handle('Wooden D grip', 1600, 350, 120)
-    m.groups[0] = ('wood', m.groups[0][1])
+    m.box(0, 0, 0, 400, 400, 60)
+    m.box(0, 280, 60, 400, 400, 300)
     return m
 
 
@@ -88,16 +93,16 @@ def wall_spot():
 MODELS = {
     'kalder_shoerack.obj': shoerack_side,
     'kraangreep_model.obj': tap,
-    'hollin_knop_model.obj': lambda: knob('Hollin knob', 150, 280),
+    'hollin_knop_model.obj': lambda: knob('Hollin knob', 300, 260),
     'grip_Fendro.obj': fendro,
-    'hollin_handle_model.obj': lambda: bar_handle('Hollin handle', 1280),
-    'greep 3157.obj': lambda: bar_handle('Grip 3157', 960),
-    'greep 3158.obj': lambda: bar_handle('Grip 3158', 1280),
-    'greep 3159.obj': lambda: bar_handle('Grip 3159', 1600),
-    'Munsel grip 250.obj': lambda: bar_handle('Munsel handle 250', 2500),
-    'Munsel grip 500.obj': lambda: bar_handle('Munsel handle 500', 5000),
-    'Munsel grip 1150.obj': lambda: bar_handle('Munsel handle 1150', 11500),
-    'd grip wood.obj': d_grip,
+    'hollin_handle_model.obj': lambda: bar_handle('Hollin handle', 1630, 200, 260),
+    'greep 3157.obj': lambda: bar_handle('Grip 3157', 1750, 180, 210),
+    'greep 3158.obj': lambda: bar_handle('Grip 3158', 1450, 100, 350),
+    'greep 3159.obj': lambda: bar_handle('Grip 3159', 1500, 100, 350),
+    'Munsel grip 250.obj': lambda: bar_handle('Munsel handle 250', 2500, 80, 350),
+    'Munsel grip 500.obj': lambda: bar_handle('Munsel handle 500', 5000, 80, 350),
+    'Munsel grip 1150.obj': lambda: bar_handle('Munsel handle 1150', 11500, 80, 350),
+    'd grip wood.obj': lambda: bar_handle('Wooden D grip', 2080, 160, 350, 'wood'),
     'wall_spot.obj': wall_spot,
 }
 

@@ -331,6 +331,11 @@ public:
     int door_variant = 0;
     bool alu_frame = false;
     refcount_ptr<zel::object_color> back_color;
+    std::vector<turning_door*> partners;
+    // place_grip puts a grip of its current size at the mirrored x, stands it
+    // upright, and counts its calls.
+    int grips_placed = 0;
+    bool place_grip(zel::interior_grip* grip, vector3<int>& position, vector3<int>& size) override;
 };
 
 class drawer_box_variable_double

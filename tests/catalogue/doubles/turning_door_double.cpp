@@ -2,6 +2,8 @@
 // back colour until the turning doors are built.
 #include "doubles.h"
 
+#include "catalogue/grips/interior_grip.h"
+
 namespace zel {
 
 int turning_door::get_hinge_side() const
@@ -97,6 +99,31 @@ void turning_door::set_back_color(const refcount_ptr<object_color>& color)
     if (auto* door = dynamic_cast<catalogue_doubles::turning_door_double*>(this)) {
         door->back_color = color;
     }
+}
+
+} // namespace zel
+
+namespace catalogue_doubles {
+
+bool turning_door_double::place_grip(zel::interior_grip* grip, vector3<int>& position, vector3<int>& size)
+{
+    ++grips_placed;
+    size = grip->get_size();
+    position.x = get_width() - size.x - position.x;
+    if (!grip->get_flag(zel::flag_place_horizontal)) {
+        grip->set_flag(zel::flag_place_vertical);
+    }
+    return true;
+}
+
+} // namespace catalogue_doubles
+
+namespace zel {
+
+std::vector<turning_door*> turning_door::get_partner_doors() const
+{
+    const auto* door = dynamic_cast<const catalogue_doubles::turning_door_double*>(this);
+    return door ? door->partners : std::vector<turning_door*>();
 }
 
 } // namespace zel

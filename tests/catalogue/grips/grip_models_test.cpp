@@ -303,7 +303,7 @@ TEST_F(grip_models, EveryModelOfTheTableClonesAsItsOwnClassAndOnlyTwoAreDoorHand
         door_only += row->door_only ? 1 : 0;
     }
     EXPECT_EQ(door_only, 2);
-    EXPECT_EQ(zel::grip_rows::all().size(), 26u);
+    EXPECT_EQ(zel::grip_rows::all().size(), 34u);
     zel::grip_d_320 grip(&catalogue_translations);
     grip.set_handle_orientation(1);
     grip.set_reference_position(vector3<int>(1, 2, 3));
