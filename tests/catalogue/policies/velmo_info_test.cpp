@@ -1,10 +1,17 @@
 // The Velmo, Torva and Brantel line policies: their values, the Velmo drawer
 // limit and door policies, the Torva snaps and part heights, the Brantel
-// element limits and height snap.
+// element limits and height snap; the registry's lines from Sennet to Torva;
+// the colour rules of the wall, commode, island, Torva and Brantel lines.
 #include "../doubles/doubles.h"
+#include "../grouped_colour.h"
 #include "../model/model_stubs.h"
+#include "catalogue/extras/wall_objects.h"
+#include "catalogue/fittings/fittings.h"
+#include "catalogue/lines/line_parts.h"
+#include "catalogue/policies/commode_info.h"
 #include "catalogue/policies/interior_policies.h"
 #include "catalogue/policies/velmo_info.h"
+#include "modelbase/colors/color_repository.h"
 
 #include <gtest/gtest.h>
 
@@ -217,6 +224,141 @@ TEST(line_registry, builds_the_lines_from_sennet_to_torva_in_table_order)
     EXPECT_NE(dynamic_cast<const gandor_info*>(find_interior_info("gandor_38")), nullptr);
     EXPECT_NE(dynamic_cast<const torva_info*>(find_interior_info("torva_38")), nullptr);
     free_interior_policies();
+}
+
+} // namespace catalogue_policies_velmo_info_test
+
+// The colour rules of the wall, commode, island, Torva and Brantel lines on a
+// fixture repository (the seed catalogue holds none of these groups).
+
+namespace catalogue_policies_velmo_info_test {
+
+using test_colours::grouped_colour;
+using zel::object_color;
+
+template <class Base> class coloured : public Base
+{
+public:
+    explicit coloured(int height = 0, refcount_ptr<object_color> colour = {}) : Base(nullptr), m_colour(colour)
+    {
+        this->set_height(height);
+    }
+    refcount_ptr<object_color> get_color() const override { return m_colour; }
+
+private:
+    refcount_ptr<object_color> m_colour;
+};
+
+class addon_panel : public coloured<model_stubs::interior_object_stub<zel::wall_addon_panel>>
+{
+public:
+    using coloured::coloured;
+    bool is_rotated() const override { return false; }
+};
+
+class box : public coloured<model_stubs::interior_object_stub<zel::section_box>>
+{
+public:
+    using coloured::coloured;
+    int get_clearance() const override { return 0; }
+};
+
+using bracket = coloured<model_stubs::interior_object_stub<zel::torva_mounting_bracket>>;
+using side_profile = coloured<model_stubs::interior_object_stub<zel::torva_side_profile>>;
+using closing_profile = coloured<model_stubs::interior_object_stub<zel::torva_closing_profile>>;
+using torva_rod = coloured<model_stubs::interior_object_stub<zel::rod>>;
+using top_plate = coloured<model_stubs::interior_object_stub<zel::pellam_commode_top_plate>>;
+using island_top = coloured<model_stubs::interior_object_stub<zel::velmo_top>>;
+using board = coloured<model_stubs::interior_object_stub<zel::interior_object>>;
+
+class own_colours : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        zel::clear_color_repositories();
+        rundvik_default = grouped_colour("C_RUNDVIK_DEFAULT", {"RUNDVIK_INTERIOR_ALL", "RUNDVIK38_INTERIOR_ALL"});
+        zel::add_default_color("DEFAULT_RUNDVIK_INTERIOR", rundvik_default);
+        velmo_default = grouped_colour("C_VELMO_DEFAULT", {"VELMO_ALL"});
+        zel::add_default_color("DEFAULT_VELMO", velmo_default);
+        lacquer_default = grouped_colour("C_LACQUER_DEFAULT", {"TORVA_LACQUERED_COLORS"});
+        zel::add_default_color("DEFAULT_LACQUERED", lacquer_default);
+        black = grouped_colour("C_BLACK", {"TORVA_LACQUERED_COLORS"});
+        grey_12 = grouped_colour("C_GREY_12", {"MELAMINE_12MM"});
+        oak = grouped_colour("C_OAK", {"RUNDVIK_INTERIOR_ALL", "RUNDVIK38_INTERIOR_ALL", "VELMO_ALL",
+                                       "RUNDVIK_INTERIOR_ALL_WITH_END_OF_LIFE"});
+    }
+    void TearDown() override { zel::clear_color_repositories(); }
+
+    refcount_ptr<object_color> rundvik_default, velmo_default, lacquer_default, black, grey_12, oak;
+};
+
+TEST_F(own_colours, each_line_keeps_its_own_part_kinds_to_their_groups)
+{
+    const wall_info wall;
+    const brantel_info brantel;
+    const pellam_commode_info commode;
+    const velmo_in_info velmo_in;
+    const velmo_up_info velmo_up;
+    const torva22_info torva;
+    const addon_panel panel;
+    const top_plate plate_12(120);
+    const top_plate plate_22(220);
+    const island_top top_12(120);
+    const box section_box;
+    const bracket mounting_bracket;
+    const closing_profile closing;
+    const torva_rod rod;
+    const board shelf;
+    struct colour_case
+    {
+        const interior_info* line;
+        const zel::object* part;
+        refcount_ptr<object_color> asked, answered;
+        const char* what;
+    };
+    const std::vector<colour_case> cases = {
+        {&wall, &panel, grey_12, grey_12, "wall add-on panel in the 12 mm group"},
+        {&wall, &panel, oak, rundvik_default, "wall add-on panel outside it"},
+        {&wall, &shelf, oak, oak, "other wall parts: the line's group"},
+        {&brantel, &panel, grey_12, grey_12, "Brantel add-on panel"},
+        {&brantel, &panel, oak, rundvik_default, "Brantel add-on panel outside"},
+        {&commode, &plate_12, grey_12, grey_12, "12 mm commode top"},
+        {&commode, &plate_12, oak, rundvik_default, "12 mm commode top outside"},
+        {&commode, &plate_22, oak, oak, "22 mm commode top: the line's group"},
+        {&velmo_in, &top_12, grey_12, grey_12, "12 mm Velmo-In top"},
+        {&velmo_in, &top_12, oak, velmo_default, "12 mm Velmo-In top outside"},
+        {&velmo_up, &top_12, oak, oak, "Velmo-Up tops follow the line's group"},
+        {&torva, &section_box, grey_12, grey_12, "Torva section box"},
+        {&torva, &section_box, black, rundvik_default, "Torva section box outside"},
+        {&torva, &mounting_bracket, black, black, "Torva bracket lacquered"},
+        {&torva, &mounting_bracket, oak, lacquer_default, "Torva bracket outside"},
+        {&torva, &rod, oak, lacquer_default, "Torva rod outside"},
+        {&torva, &closing, grey_12, lacquer_default, "Torva closing profile outside"},
+        {&torva, &shelf, oak, oak, "Torva shelf: the line's group"},
+    };
+    for (const colour_case& c : cases) {
+        EXPECT_EQ(c.line->get_allowed_color(c.asked, c.part, 0), c.answered) << c.what;
+    }
+    // Without the group the base rules answer.
+    zel::get_color_group_repos().erase("TORVA_LACQUERED_COLORS");
+    EXPECT_EQ(torva.get_allowed_color(oak, &mounting_bracket, 0), oak);
+}
+
+TEST_F(own_colours, torva_profiles_do_not_count_for_the_most_used_colour)
+{
+    const torva22_info torva;
+    board panel;
+    for (int i = 0; i < 3; ++i) {
+        panel.add_child_object(new bracket(0, black));
+        panel.add_child_object(new side_profile(0, black));
+    }
+    panel.add_child_object(new closing_profile(0, black));
+    panel.add_child_object(new board(0, oak));
+    EXPECT_EQ(torva.get_most_used_color(&panel), oak);
+    const velmo_up_info velmo;
+    const board island(0, grey_12);
+    EXPECT_EQ(velmo.get_most_used_color(&island), grey_12) << "Velmo answers the island's own colour";
 }
 
 } // namespace catalogue_policies_velmo_info_test
