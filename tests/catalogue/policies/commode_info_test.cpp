@@ -2,11 +2,13 @@
 // their values, the wall shelf depth, the front allowance, the commode's
 // width and snaps, the Dalent drawer snap and inner sides.
 #include "../grouped_colour.h"
+#include "../doubles/doubles.h"
 #include "../model/model_stubs.h"
 #include "catalogue/grips/grip_models.h"
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/lines/line_parts.h"
 #include "catalogue/policies/commode_info.h"
+#include "catalogue/policies/velmo_info.h"
 #include "modelbase/space/wall.h"
 
 #include <gtest/gtest.h>
@@ -204,6 +206,55 @@ TEST_F(fronts, the_allowance_grows_with_lacquered_fronts_and_push_to_open_grips)
     front b(lacquer, &push_to_open);
     EXPECT_EQ(front_allowance_of({&a, &b}), 280) << "the largest need wins";
     EXPECT_EQ(front_allowance_of({}), 100);
+}
+
+TEST_F(fronts, the_commode_counts_the_fronts_of_its_linked_modules)
+{
+    const pellam_commode_info line;
+    commode unit(120);
+    EXPECT_EQ(line.get_glass_plate_inset(&unit), 100) << "no modules";
+    EXPECT_EQ(line.get_glass_plate_inset(nullptr), 100);
+    auto* module = new catalogue_doubles::walled_module_double;
+    ASSERT_TRUE(unit.add_child_object(module));
+    ASSERT_TRUE(module->add_child_object(new front(glass, &push_to_open)));
+    EXPECT_EQ(line.get_glass_plate_inset(&unit), 100) << "a glass front opened by pushing";
+    ASSERT_TRUE(module->add_child_object(new front(lacquer, &push_to_open)));
+    EXPECT_EQ(line.get_glass_plate_inset(&unit), 280);
+
+    // A first module that is no walled module offers no fronts.
+    commode other(120);
+    auto* plain = new model_stubs::module_stub<zel::module>(nullptr);
+    ASSERT_TRUE(other.add_child_object(plain));
+    ASSERT_TRUE(plain->add_child_object(new front(lacquer, &push_to_open)));
+    EXPECT_EQ(line.get_glass_plate_inset(&other), 100);
+}
+
+// A Brantel cabinet holding one front of each kind.
+class brantel_cabinet : public plain_part, public zel::brantel_front_holder
+{
+public:
+    brantel_cabinet() : plain_part(nullptr) {}
+    std::vector<const zel::object*> get_brantel_drawers() const override { return drawers; }
+    std::vector<const zel::object*> get_brantel_turning_doors() const override { return doors; }
+    std::vector<const zel::object*> get_brantel_flaps() const override { return flaps; }
+    std::vector<const zel::object*> drawers, doors, flaps;
+};
+
+TEST_F(fronts, brantel_counts_its_drawers_doors_and_flaps)
+{
+    const brantel_info line;
+    brantel_cabinet cabinet;
+    front glass_flap(glass, &knob);
+    front lacquered_door(lacquer, &push_to_open);
+    EXPECT_EQ(line.get_front_allowance(&cabinet), 100);
+    cabinet.flaps = {&glass_flap};
+    EXPECT_EQ(line.get_front_allowance(&cabinet), 250);
+    cabinet.doors = {&lacquered_door};
+    EXPECT_EQ(line.get_front_allowance(&cabinet), 280);
+    lacquered_door.mark_for_delete(true);
+    EXPECT_EQ(line.get_front_allowance(&cabinet), 250) << "a deleted front";
+    const plain_part other(nullptr);
+    EXPECT_EQ(line.get_front_allowance(&other), 100) << "no Brantel cabinet";
 }
 
 TEST(pellam_commode_info, a_commode_under_a_low_wall_module_may_be_wider)

@@ -5,6 +5,7 @@
 #include "../doubles/doubles.h"
 #include "../grouped_colour.h"
 #include "../model/model_stubs.h"
+#include "catalogue/extras/eo_quorvane_object.h"
 #include "catalogue/extras/wall_objects.h"
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/lines/line_parts.h"
@@ -12,6 +13,7 @@
 #include "catalogue/policies/interior_policies.h"
 #include "catalogue/policies/velmo_info.h"
 #include "modelbase/colors/color_repository.h"
+#include "modelbase/eo/eoo_property.h"
 
 #include <gtest/gtest.h>
 
@@ -359,6 +361,29 @@ TEST_F(own_colours, torva_profiles_do_not_count_for_the_most_used_colour)
     const velmo_up_info velmo;
     const board island(0, grey_12);
     EXPECT_EQ(velmo.get_most_used_color(&island), grey_12) << "Velmo answers the island's own colour";
+}
+
+} // namespace catalogue_policies_velmo_info_test
+
+namespace catalogue_policies_velmo_info_test {
+
+TEST(torva_info, loose_boards_get_every_band_inactive_and_banded_on_two_sides)
+{
+    const torva22_info line;
+    zel::eo_quorvane_object shelf{nullptr};
+    shelf.set_id("shelf_1");
+    shelf.set_base_id("EOO_TYPE_STD_SHELF");
+    for (int face = 100; face <= 600; face += 100) {
+        ASSERT_NE(shelf.get_edge_band_property(face), nullptr) << face;
+        shelf.get_edge_band_property(face)->set_active(true);
+    }
+    line.adapt_eo_edge_bands(&shelf);
+    for (int face = 100; face <= 600; face += 100) {
+        const zel::eoo_edge_band_property* band = shelf.get_edge_band_property(face);
+        EXPECT_FALSE(band->is_active()) << face << ": also the back of a standard shelf";
+        EXPECT_TRUE(band->get_edge_band().is_type_allowed(zel::edge_band::type_pvc)) << face;
+        EXPECT_FALSE(band->get_edge_band().is_type_allowed(zel::edge_band::type_alu)) << face;
+    }
 }
 
 } // namespace catalogue_policies_velmo_info_test
