@@ -368,8 +368,8 @@ dalent_unit_info<Door>::dalent_unit_info(const std::string& id) : interior_info(
         add_standard_height(h);
     }
     m_raster_step = 1920;
-    // 430, 750 and on without end.
-    m_part_raster.add_step(430, 750, 320, false, true);
+    // 430, 750 ... 10760 and on without end.
+    m_part_raster.add_step(430, 10760, 320, false, true);
     add_raster_range(90, 27720, 960, &m_drawer_raster);
     m_first_step_value = 1;
     m_layout_limit = 1;

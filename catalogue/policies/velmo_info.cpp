@@ -69,8 +69,8 @@ void velmo_info::set_velmo_parameters()
     add_standard_depth(8000);
     add_standard_depth(10000);
     m_raster_step = 1920;
-    // 400, 720 and on without end.
-    m_part_raster.add_step(400, 720, 320, false, true);
+    // 400, 720 ... 9680 and on without end.
+    m_part_raster.add_step(400, 9680, 320, false, true);
     add_raster_range(1980, 9660, 960, &m_drawer_raster);
     m_first_step_value = 1;
     m_layout_limit = 2;

@@ -387,3 +387,25 @@ TEST(torva_info, loose_boards_get_every_band_inactive_and_banded_on_two_sides)
 }
 
 } // namespace catalogue_policies_velmo_info_test
+
+namespace catalogue_policies_velmo_info_test {
+
+TEST(part_rasters, run_on_above_their_last_listed_value)
+{
+    const velmo_in_info velmo;
+    const torva38_info torva;
+    const brantel_info brantel;
+    const dalent_island_info island;
+    const dalent_commode_info commode;
+    const std::vector<std::tuple<const interior_info*, int, int>> cases = {
+        {&velmo, 12000, 11920}, {&velmo, 300, 400},     {&torva, 12000, 12130}, {&torva, 700, 610},
+        {&brantel, 12000, 11920}, {&island, 12000, 11950}, {&commode, 12000, 11950}, {&island, 100, 430},
+    };
+    for (const auto& [line, value, snapped] : cases) {
+        int out = 0;
+        ASSERT_TRUE(line->snap_part_position(value, out, -100000, 100000, nullptr, 1)) << line->get_id();
+        EXPECT_EQ(out, snapped) << line->get_id() << " " << value;
+    }
+}
+
+} // namespace catalogue_policies_velmo_info_test
