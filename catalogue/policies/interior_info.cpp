@@ -140,47 +140,60 @@ void interior_info::add_raster_range(int from, int to, int step, measure_obj* ra
     (raster ? *raster : m_part_raster).add_step(from, to, step);
 }
 
+namespace policies_interior_info_tables {
+
+using height_table = std::vector<std::pair<int, int>>;
+
+// Levels 2 to 12, 960 apart from the start.
+void add_onlaying_levels(height_table& t, int start)
+{
+    for (int level = 2; level <= 12; ++level) {
+        t.emplace_back(level, start + 960 * (level - 2));
+    }
+}
+
+// Levels 1 to the last, 1230 apart from the start, then the rows of the tail.
+void add_inlaying_levels(height_table& t, int start, int last, std::initializer_list<std::pair<int, int>> tail)
+{
+    for (int level = 1; level <= last; ++level) {
+        t.emplace_back(level, start + 1230 * (level - 1));
+    }
+    t.insert(t.end(), tail);
+}
+
+} // namespace policies_interior_info_tables
+
 void interior_info::fill_height_table_a(int table, bool flag)
 {
+    using namespace policies_interior_info_tables;
     auto& t = m_height_tables[table == 0 ? 0 : 1];
     if (flag) {
-        for (int level = 2; level <= 12; ++level) {
-            t.emplace_back(level, 2810 + 960 * (level - 2));
-        }
-        return;
+        add_onlaying_levels(t, 2810);
+    } else {
+        add_inlaying_levels(t, 2400, 7, {{8, 11020}, {9, 12240}, {10, 13470}});
     }
-    for (int level = 1; level <= 7; ++level) {
-        t.emplace_back(level, 2400 + 1230 * (level - 1));
-    }
-    t.insert(t.end(), {{8, 11020}, {9, 12240}, {10, 13470}});
 }
 
 void interior_info::fill_height_table_b(int table, bool flag)
 {
+    using namespace policies_interior_info_tables;
     auto& t = m_height_tables[table == 0 ? 0 : 1];
     if (flag) {
-        for (int level = 2; level <= 12; ++level) {
-            t.emplace_back(level, 2840 + 960 * (level - 2));
-        }
-        return;
+        add_onlaying_levels(t, 2840);
+    } else {
+        add_inlaying_levels(t, 2430, 7, {{8, 11050}, {9, 12270}, {10, 13500}});
     }
-    for (int level = 1; level <= 7; ++level) {
-        t.emplace_back(level, 2430 + 1230 * (level - 1));
-    }
-    t.insert(t.end(), {{8, 11050}, {9, 12270}, {10, 13500}});
 }
 
 void interior_info::fill_height_table_c(int table, bool flag)
 {
-    if (flag) {
-        fill_height_table_b(table, true);
-        return;
-    }
+    using namespace policies_interior_info_tables;
     auto& t = m_height_tables[table == 0 ? 0 : 1];
-    for (int level = 1; level <= 9; ++level) {
-        t.emplace_back(level, 2750 + 1230 * (level - 1));
+    if (flag) {
+        add_onlaying_levels(t, 2840);
+    } else {
+        add_inlaying_levels(t, 2750, 9, {{10, 13890}});
     }
-    t.emplace_back(10, 13890);
 }
 
 // ---- Virtual operations ----

@@ -259,6 +259,14 @@ TEST_F(retailer_names, the_retailer_edition_shows_the_retailers_names_and_the_ow
     EXPECT_EQ(name_of("rundvik"), "22 mm") << "only the retailer edition renames";
 }
 
+TEST_F(retailer_names, a_lines_messages_are_the_catalogues_translations)
+{
+    const interior_info* line = find_interior_info("kalder_22");
+    EXPECT_EQ(line->get_message_text("ERR_OBJECT_TOO_HIGH"), "This object reaches above the ceiling.");
+    EXPECT_EQ(get_interior_policies().front()->get_message_text("ERR_MODULE_UNSTABLE"),
+              "The module is not stable: it has too few construction shelves.");
+}
+
 TEST_F(retailer_names, the_table_holds_the_nine_names_of_the_built_lines)
 {
     const solmeda_interior_replacement_names names(get_interior_policies());
