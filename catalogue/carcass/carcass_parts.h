@@ -27,6 +27,8 @@ public:
     // 0 shelf, 1 construction shelf, 2 bottom shelf, 3 sliding-top shelf.
     virtual int get_shelf_type() const = 0;
     virtual void set_shelf_type(int type) = 0;
+    // A sliding-top shelf (type 3); a line's shelf may also be one by its height under the ceiling.
+    virtual bool is_sliding_top() const { return get_shelf_type() == 3; }
     // A copy of the shelf's band for code 300 (its visible edge), an empty
     // band (type -1) for any other code.
     virtual edge_band get_edge_band(int code) const = 0;

@@ -1,8 +1,9 @@
-// Parts of single product lines that the article rules and the assistants
-// read: the Kalder upright, the Sennet back panel and glass door, the Pellam
-// commode with its sides, drawers and top plate, the Velmo interiors and top,
-// the Vintra variable interior, the Torva brackets and profiles, the Brantel
-// fronts, the Brekko interior, blende and blende LED parts, the rounded
+// Parts of single product lines that the article rules, the assistants and
+// the line policies read: the Kalder upright, the Sennet back panel and glass
+// door, the Pellam commode with its sides, drawers and top plate, the Velmo
+// interiors and top, the Vintra variable interior, the Torva brackets and
+// profiles, the Brantel fronts, the Brekko interior, module, side, blende and
+// blende LED parts, the 19 mm drawers and separation, the rounded
 // Vintra corner shelf and Vintra elements, the Torva panel, the Brantel
 // elements, the stepped bed, the Pellam interior with its drawers and the
 // Gandor interior. Only the operations that other parts of the catalogue read
@@ -11,7 +12,11 @@
 // places them in the class tree).
 #pragma once
 
+#include "catalogue/carcass/carcass_parts.h"
+#include "catalogue/drawers/variable_size_drawer.h"
+#include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
+#include "catalogue/interiors/walled_module.h"
 #include "catalogue/part_base/interior_object.h"
 
 #include <string>
@@ -120,6 +125,66 @@ class brekko_interior : public walled_interior
 {
 public:
     explicit brekko_interior(translation_repository* repository) : walled_interior(repository) {}
+
+    // Its "size_variant": 1 keeps the standard heights only.
+    int get_size_variant() const { return m_size_variant; }
+    void set_size_variant(int variant) { m_size_variant = variant; }
+
+private:
+    int m_size_variant = 0;
+};
+
+// A module of the Brekko line.
+class brekko_module : public walled_module
+{
+public:
+    explicit brekko_module(translation_repository* repository) : walled_module(repository) {}
+
+    // Its "module_type": 0 a blende module of 3860 and wider, 1 a narrow
+    // blende module, 2 and 3 further module kinds.
+    virtual int get_module_type() const = 0;
+};
+
+// A side of a Brekko module; one with the standard blende on its side
+// carries "FLAG_SIDE_STD_BLENDE_ON_SIDE".
+class brekko_module_side : public module_side
+{
+public:
+    explicit brekko_module_side(translation_repository* repository) : module_side(repository) {}
+};
+
+// A Brekko blende (the vertical and horizontal blendes derive from it).
+class brekko_blende : public interior_object
+{
+public:
+    explicit brekko_blende(translation_repository* repository) : interior_object(repository) {}
+};
+
+// The variable-size drawer of the Vardun 19 mm interior.
+class interior_19mm_variable_size_drawer : public variable_size_drawer
+{
+public:
+    explicit interior_19mm_variable_size_drawer(translation_repository* repository)
+        : variable_size_drawer(repository)
+    {
+    }
+};
+
+// The variable-size drawer of the Pravik 19 mm interior.
+class interior_new_19mm_variable_size_drawer : public variable_size_drawer
+{
+public:
+    explicit interior_new_19mm_variable_size_drawer(translation_repository* repository)
+        : variable_size_drawer(repository)
+    {
+    }
+};
+
+// The separation of the Pravik 19 mm interior; its depth decides its lowest height.
+class interior_new_19mm_separation : public separation
+{
+public:
+    explicit interior_new_19mm_separation(translation_repository* repository) : separation(repository) {}
 };
 
 // A Brekko blende LED set; it supplies the LED strips of its interior.

@@ -308,7 +308,7 @@ int interior_info::get_min_depth(const zel::object*) const
     return m_min_size.z;
 }
 
-bool interior_info::uses_max_depth_for_side(int) const
+bool interior_info::uses_max_depth_for_side(const zel::object*) const
 {
     return false;
 }

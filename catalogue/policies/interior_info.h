@@ -76,7 +76,8 @@ public:
     // smallest fitting depth in it.
     virtual int get_height_offset(const zel::object* part) const;
     virtual int get_min_depth(const zel::object* part) const;
-    virtual bool uses_max_depth_for_side(int side) const;
+    // Whether the module side takes its depth from get_max_depth.
+    virtual bool uses_max_depth_for_side(const zel::object* side) const;
     virtual int get_max_depth(const zel::object* object) const;
     virtual int get_corner_width_limit() const;
     virtual int get_corner_depth_limit() const;

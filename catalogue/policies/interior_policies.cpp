@@ -3,8 +3,10 @@
 #include "catalogue/policies/interior_policies.h"
 
 #include "catalogue/policies/bed_info.h"
+#include "catalogue/policies/brekko_info.h"
 #include "catalogue/policies/commode_info.h"
 #include "catalogue/policies/gandor_info.h"
+#include "catalogue/policies/interior19mm_info.h"
 #include "catalogue/policies/kalder_info.h"
 #include "catalogue/policies/rundvik_info.h"
 #include "catalogue/policies/velmo_info.h"
@@ -91,11 +93,18 @@ const interior_info* built_policy(const std::string& id)
 const std::vector<interior_policy_maker>& interior_policy_table()
 {
     static const std::vector<interior_policy_maker> table = {
-        policies_interior_policies::make_generic_policy, // 1
+        policies_interior_policies::make_generic_policy,  // 1
         make_interior_policy<rundvik_info>,               // 2
         make_interior_policy<rundvik38_info>,             // 3
         make_interior_policy<rundvik22_38_info>,          // 4
         make_interior_policy<rundvik38_38_info>,          // 5
+        make_interior_policy<interiordalent18mm_info>,    // 6
+        make_interior_policy<interior19mm_info>,          // 7
+        make_interior_policy<interiornew19mm_info>,       // 8
+        make_interior_policy<brekko_info>,                // 9
+        make_interior_policy<ostrel_info>,                // 10
+        make_interior_policy<quellin_info>,               // 11
+        make_interior_policy<vintra_info>,                // 12
         make_interior_policy<kalder_info>,                // 13
         make_interior_policy<kalder19_info>,              // 14
         make_interior_policy<kalder22_info>,              // 15

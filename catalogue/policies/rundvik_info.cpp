@@ -228,6 +228,23 @@ refcount_ptr<zel::object_color> rundvik_info::get_allowed_color(const refcount_p
     return interior_info::get_allowed_color(color, part, mode);
 }
 
+refcount_ptr<zel::object_color> rundvik_info::decide_allowed_color(const refcount_ptr<zel::object_color>& color,
+                                                                   const zel::object* part, int mode,
+                                                                   const refcount_ptr<zel::color_group>& allowed,
+                                                                   const refcount_ptr<zel::object_color>& fallback) const
+{
+    if (allowed && color) {
+        if (allowed->contains_color(color)) {
+            return color;
+        }
+        return fallback ? fallback : get_default_color();
+    }
+    if (!color && fallback) {
+        return fallback;
+    }
+    return rundvik_info::get_allowed_color(color, part, mode);
+}
+
 const turning_door_info* rundvik_info::get_turning_door_info(const zel::object* door) const
 {
     switch (door_variant(door)) {

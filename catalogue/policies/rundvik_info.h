@@ -84,6 +84,15 @@ public:
     }
 
 protected:
+    // The colour rule of the lines built on Rundvik, once a line has chosen
+    // the part's allowed group and fallback colour (either may be empty): a
+    // colour of the group stands, one outside it becomes the fallback or the
+    // line's default colour; no colour becomes the fallback; without a group
+    // (or with neither colour) the Rundvik rule decides with this line's keys.
+    refcount_ptr<zel::object_color> decide_allowed_color(const refcount_ptr<zel::object_color>& color,
+                                                         const zel::object* part, int mode,
+                                                         const refcount_ptr<zel::color_group>& allowed,
+                                                         const refcount_ptr<zel::object_color>& fallback) const;
     // Sets the values of the 22 mm line.
     void set_rundvik_parameters();
     // Raster C of the 22 mm line.

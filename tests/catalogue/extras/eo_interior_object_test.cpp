@@ -1,7 +1,7 @@
 // Loose interior parts: a new one has no line; choosing a line sets up its
 // edge bands once and gives the line's group code; validation holds the
-// sizes within the line's limits; the line is saved by its id word, and a
-// word no line bears reads as none.
+// sizes within the line's limits; the line is saved by its id word (a former
+// word reads as its line), and a word no line bears reads as none.
 #include "../grouped_colour.h"
 #include "catalogue/base/edge_band.h"
 #include "catalogue/extras/eo_interior_object.h"
@@ -137,6 +137,38 @@ TEST_F(loose_shelf, the_line_is_saved_by_its_id_word)
     none.write_to_xml(empty);
     read.read_from_xml(empty, zel::version("1.0.0.0"), zel::version("1.0.0.0"));
     EXPECT_EQ(read.get_interior_info_property()->get_interior_info(), nullptr);
+}
+
+// Every line offered to loose parts comes back from a file; a part saved in
+// Pravik 19 mm under the line's former word reads as Pravik, silently.
+TEST_F(loose_shelf, every_offered_line_comes_back_and_the_former_pravik_word_reads_as_pravik)
+{
+    const std::vector<const interior_info*> offered = list_eo_line_policies();
+    ASSERT_FALSE(offered.empty());
+    for (const interior_info* line : offered) {
+        SCOPED_TRACE(line->get_id());
+        zel::eo_interior_object written(nullptr);
+        written.get_interior_info_property()->set_interior_info(line);
+        xml::tag element("eo_object");
+        written.write_to_xml(element);
+        zel::eo_interior_object read(nullptr);
+        read.read_from_xml(element, zel::version("1.0.0.0"), zel::version("1.0.0.0"));
+        EXPECT_EQ(read.get_interior_info_property()->get_interior_info(), line);
+    }
+
+    const interior_info* pravik = find_interior_info("qrvpravik19");
+    ASSERT_TRUE(pravik);
+    zel::eo_interior_object written(nullptr);
+    written.get_interior_info_property()->set_interior_info(pravik);
+    xml::tag element("eo_object");
+    written.write_to_xml(element);
+    ASSERT_TRUE(rename_value(element, "qrvpravik19", "qrvnewvardun19"));
+    zeltest::log_capture log;
+    zel::eo_interior_object read(nullptr);
+    read.read_from_xml(element, zel::version("1.0.0.0"), zel::version("1.0.0.0"));
+    EXPECT_EQ(read.get_interior_info_property()->get_interior_info(), pravik);
+    EXPECT_EQ(log.count("qrvnewvardun19"), 0u) << log.text();
+    EXPECT_EQ(read.get_interior_info_property()->get_interior_info()->get_display_name(), "Pravik 19 mm");
 }
 
 // A word no line bears reads as no line, told once with the word; the

@@ -579,7 +579,7 @@ public:
     int get_max_height(const zel::object*) const override { return {}; }
     int get_height_offset(const zel::object*) const override { return {}; }
     int get_min_depth(const zel::object*) const override { return {}; }
-    bool uses_max_depth_for_side(int) const override { return {}; }
+    bool uses_max_depth_for_side(const zel::object*) const override { return {}; }
     int get_max_depth(const zel::object*) const override { return {}; }
     int get_corner_width_limit() const override { return {}; }
     int get_corner_depth_limit() const override { return {}; }

@@ -6,12 +6,17 @@
 
 #include "catalogue/data/collection_holder.h"
 #include "catalogue/plugin/quorvane_collection.h"
+#include "catalogue/policies/brekko_info.h"
+#include "catalogue/policies/interior19mm_info.h"
 #include "catalogue/policies/interior_policies.h"
 #include "modelbase/colors/color_repository.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace catalogue_policies_interior_policies_test {
 
@@ -214,6 +219,53 @@ TEST(interior_policy_table, starts_with_the_generic_line_and_holds_at_most_36)
     EXPECT_EQ(generic->get_id(), "");
     EXPECT_EQ(generic->get_line_thickness(), 0);
     EXPECT_EQ(generic->get_height_allowance(nullptr), 0);
+}
+
+// The program's own table: every line it builds has the identity of its row,
+// in the rows' order.
+TEST(interior_policy_table, builds_each_line_with_the_identity_of_its_row_in_row_order)
+{
+    std::size_t next_row = 0;
+    for (interior_policy_maker make : interior_policy_table()) {
+        const std::unique_ptr<interior_info> line = make();
+        while (next_row < line_count && line->get_id() != line_rows[next_row].id) {
+            ++next_row;
+        }
+        ASSERT_LT(next_row, line_count) << "unknown or out of order: \"" << line->get_id() << '"';
+        EXPECT_EQ(line->get_display_name(), line_rows[next_row].name) << line->get_id();
+        EXPECT_EQ(line->get_line_thickness(), line_rows[next_row].thickness) << line->get_id();
+        ++next_row;
+    }
+}
+
+// The program's own registry: each id word finds its line's class, the former
+// Pravik word included, and loose parts are offered the built lines in order.
+TEST(interior_policy_table, the_built_lines_are_found_by_their_words_and_offered_in_order)
+{
+    free_interior_policies();
+    build_interior_policies();
+    EXPECT_TRUE(dynamic_cast<const interiordalent18mm_info*>(find_interior_info("dalent18")));
+    EXPECT_TRUE(dynamic_cast<const interior19mm_info*>(find_interior_info("qrvvardun19")));
+    EXPECT_TRUE(dynamic_cast<const interiornew19mm_info*>(find_interior_info("qrvpravik19")));
+    EXPECT_EQ(find_interior_info("qrvnewvardun19"), find_interior_info("qrvpravik19"));
+    EXPECT_TRUE(dynamic_cast<const brekko_info*>(find_interior_info("qrvbrekko")));
+    EXPECT_TRUE(dynamic_cast<const ostrel_info*>(find_interior_info("ostrel")));
+    EXPECT_TRUE(dynamic_cast<const quellin_info*>(find_interior_info("quellin")));
+    EXPECT_TRUE(dynamic_cast<const vintra_info*>(find_interior_info("vintra")));
+
+    const std::vector<std::string> order = {"qrvvardun19", "qrvpravik19", "rundvik",   "rundvik2238", "rundvik3838",
+                                            "qrvbrekko",   "kalder_22",   "kalder_38", "torva_22",    "torva_38"};
+    std::vector<std::string> offered;
+    for (const interior_info* line : list_eo_line_policies()) {
+        offered.push_back(line->get_id());
+    }
+    ASSERT_GE(offered.size(), 8u);
+    EXPECT_EQ(std::vector<std::string>(offered.begin(), offered.begin() + 8),
+              std::vector<std::string>(order.begin(), order.begin() + 8));
+    for (std::size_t i = 8; i < offered.size(); ++i) {
+        EXPECT_EQ(offered[i], order[i]);
+    }
+    free_interior_policies();
 }
 
 // ---- The retailer edition ----
