@@ -57,9 +57,9 @@ primitives::path_extrusion& grip_add_extrusion(std::vector<grip_part>& parts, co
 
 // A cylinder standing out of the front (turned 90 about x) at the position.
 primitives::cylinder& grip_add_cylinder(std::vector<grip_part>& parts, double height, double radius,
-                                        const vec& position, unsigned divisions = 6)
+                                        const vec& position, unsigned divisions = 6, bool recoloured = true)
 {
-    auto& cylinder = grip_add_part<primitives::cylinder>(parts, grip_shown, true);
+    auto& cylinder = grip_add_part<primitives::cylinder>(parts, grip_shown, recoloured);
     cylinder.set_height(height);
     cylinder.set_radius(radius);
     cylinder.set_number_of_divisions(divisions);
@@ -166,8 +166,7 @@ void grip_build_soft(std::vector<grip_part>& parts, int w, int h, int d)
                                      vec(-x + 40, y, 0), vec(-x, y - 40, 0)},
                                     {vec(0, 0, 0), vec(0, 0, 60), vec(0, 0, 61)});
     head.set_position(vec(w / 2, h / 2, d - 60));
-    grip_add_cylinder(parts, d - 60, 40, vec(w / 2, h / 2, 0)).set_brush(grip_grey_brush());
-    parts.back().recoloured = false;
+    grip_add_cylinder(parts, d - 60, 40, vec(w / 2, h / 2, 0), 6, false);
 }
 
 void grip_build_asmira(std::vector<grip_part>& parts, int w, int h, int d)

@@ -3,6 +3,7 @@
 #include "catalogue/base/type_ids.h"
 #include "catalogue/data/col_repos.h"
 #include "catalogue/data/feedback.h"
+#include "catalogue/grips/grip_models.h"
 #include "catalogue/grips/interior_grip.h"
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/policies/interior_policies.h"
@@ -10,7 +11,6 @@
 #include "catalogue/turning_doors/turning_door.h"
 #include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"
-#include "modelbase/objects/factories.h"
 
 #include <algorithm>
 #include <cstring>
@@ -597,20 +597,9 @@ bool halvo_deluxe_turning_door_info::has_custom_width(const zel::turning_door* d
            m_own_standard_widths.end();
 }
 
-zel::interior_grip* halvo_deluxe_turning_door_info::create_default_grip(const zel::turning_door*) const
+zel::interior_grip* halvo_deluxe_turning_door_info::create_default_grip(const zel::turning_door* door) const
 {
-    zel::object_factory& factory = zel::get_object_factory();
-    auto creator = factory.find(zel::qrv_grip_halvo_deluxe);
-    if (creator == factory.end() || !creator->second) {
-        return nullptr;
-    }
-    zel::object* made = creator->second();
-    auto* grip = dynamic_cast<zel::interior_grip*>(made);
-    if (!grip) {
-        delete made;
-        return nullptr;
-    }
-    return grip;
+    return zel::new_grip_model(zel::qrv_grip_halvo_deluxe, door ? door->get_repository() : &catalogue_translations);
 }
 
 turning_door_info::verdict halvo_deluxe_turning_door_info::judge_grip(const zel::turning_door*,

@@ -288,7 +288,8 @@ public:
     int get_door_depth(const zel::turning_door* door) const override;
     int get_depth_allowance() const override;
     bool has_custom_width(const zel::turning_door* door) const override;
-    // A new Halvo deluxe grip made with the door's translations; the caller owns it.
+    // A new Halvo deluxe grip made with the door's translations (the
+    // catalogue's without a door); the caller owns it.
     virtual zel::interior_grip* create_default_grip(const zel::turning_door* door) const;
     // The door widths the line makes as standard (4000, 5000, 6000).
     const std::vector<int>& get_own_standard_widths() const { return m_own_standard_widths; }

@@ -565,6 +565,66 @@ TEST_F(quorvane_program, ALooseShelfInAKalderLineKeepsItsLineAndRaisedWidthAcros
     }
 }
 
+// The retailer edition names the Rundvik lines by the retailer's names: a
+// loose shelf's line list offers "Standard 22mm" and "Standard 38mm"; the
+// 38 mm line chosen, the design saved, the program ended and started again
+// with it, the shelf keeps its line.
+TEST_F(quorvane_program, ALooseShelfInARundvikLineOfTheRetailerEditionKeepsItsLineAcrossARestart)
+{
+    set_language("English");
+    std::ofstream(root / "qrv.ini") << "[collection]\nedition=2\n";
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    for (const char* name : {"eo_rundvik_lines.png", "eo_rundvik_lines.txt", "eo_rundvik_shelf.txt"}) {
+        fs::remove(artifacts / name);
+    }
+    const fs::path design = dir.path() / "rundvik_shelf.xml";
+    script = "wait 1500; await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 800; "
+             "menu miTools; wait 500; item mi_extra_orderable_objects; await fExtraOrderableObjects; wait 500; "
+             "clickat fExtraOrderableObjects/lvEOObjectTypes/qt_scrollarea_viewport 40 8; wait 300; "
+             "click fExtraOrderableObjects/btnAdd; await fEOObjectEdit; wait 500; click fEOObjectEdit/cbxValue; "
+             "wait 800; screen eo_rundvik_lines; texts eo_rundvik_lines.txt; "
+             "clickat fEOObjectEdit/cbxValue/cbxValueList/qt_scrollarea_viewport 30 55; wait 500; "
+             "texts eo_rundvik_shelf.txt; click fEOObjectEdit/sbOK; await fExtraOrderableObjects; wait 300; "
+             "click fExtraOrderableObjects/sbOK; await none; trigger aSaveAs; await QFileDialog; wait 2000; type " +
+             design.string() + "; wait 500; key Return; await none; wait 1000; trigger aExit; await none";
+    const run_result placed = run("", -1);
+    EXPECT_EQ(placed.status, 0) << placed.output;
+    EXPECT_EQ(zeltest::missing_in_order(placed.log, {"Test hook: picture saved: ", "Test hook: texts written",
+                                                     "Test hook: texts written",
+                                                     "Test hook: click fExtraOrderableObjects/sbOK"}),
+              "");
+    const std::vector<std::string> offered = artifact_lines("eo_rundvik_lines.txt");
+    const auto standard_22 = std::find(offered.begin(), offered.end(), "cbxValue item\tStandard 22mm");
+    EXPECT_NE(standard_22, offered.end());
+    EXPECT_NE(std::find(standard_22, offered.end(), "cbxValue item\tStandard 38mm"), offered.end());
+    for (const std::string& line : offered) {
+        EXPECT_NE(line, "cbxValue item\t22 mm") << "the own name shows in the retailer edition";
+    }
+    const std::vector<std::string> chosen = artifact_lines("eo_rundvik_shelf.txt");
+    EXPECT_NE(std::find(chosen.begin(), chosen.end(), "lblObject text\tStandard 38mm Loose shelf"), chosen.end());
+    ASSERT_TRUE(fs::exists(design)) << placed.output;
+    const std::string saved = zeltest::read_file(design);
+    EXPECT_NE(saved.find("<interior_info>rundvik3838</interior_info>"), std::string::npos) << saved;
+
+    // Started again with the design and saved: the shelf keeps its line.
+    script = "wait 2500; menu miTools; wait 500; item mi_extra_orderable_objects; await fExtraOrderableObjects; "
+             "wait 500; click fExtraOrderableObjects/sbOK; await none; trigger aSave; wait 1500; trigger aExit; "
+             "await none";
+    const run_result opened = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(opened.status, 0) << opened.output;
+    const std::string reopened = zeltest::read_file(design);
+    EXPECT_NE(reopened.find("<interior_info>rundvik3838</interior_info>"), std::string::npos) << reopened;
+    for (const run_result* r : {&placed, &opened}) {
+        for (const std::string& line : r->log) {
+            const bool menu_over_view = line.find("Qt: QOpenGLContext::makeCurrent") != std::string::npos ||
+                                        line.find("Qt: QRhiGles2: Failed to make context current") != std::string::npos;
+            EXPECT_TRUE(menu_over_view || line.find("[1]") == std::string::npos) << line;
+            EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+            EXPECT_EQ(line.find("await timed out"), std::string::npos) << line;
+        }
+    }
+}
+
 // The catalogue brings design assistants: they are on from the start (the
 // developer settings show them checked, and a saved design carries the
 // assistant manager), and the developer switch turns them off.

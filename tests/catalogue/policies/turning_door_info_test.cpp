@@ -14,7 +14,6 @@
 #include "catalogue/policies/turning_door_info.h"
 #include "catalogue/turning_doors/grooves_holder.h"
 #include "modelbase/colors/color_repository.h"
-#include "modelbase/objects/factories.h"
 
 #include <gtest/gtest.h>
 
@@ -396,6 +395,16 @@ TEST_F(TurningDoorPolicies, SupplementaryColourOfGlassFronts)
     EXPECT_EQ(pellam.get_supplementary_color(white, glass, without_back.get()), cleaf);
     EXPECT_EQ(pellam.get_supplementary_color(white, glass, with_back.get()), back);
     EXPECT_FALSE(brantel.get_supplementary_color(white, glass, with_back.get()));
+}
+
+TEST_F(TurningDoorPolicies, DefaultGripOfAHalvoDeluxeDoorComesFromItsClass)
+{
+    const rundvik_halvo_deluxe_turning_door_info halvo;
+    auto d = make_door(5000, white);
+    std::unique_ptr<zel::interior_grip> grip(halvo.create_default_grip(d.get()));
+    ASSERT_TRUE(grip);
+    EXPECT_EQ(grip->class_id(), zel::qrv_grip_halvo_deluxe);
+    EXPECT_TRUE(halvo.accepts_grip(d.get(), grip.get()));
 }
 
 } // namespace tests_catalogue_policies_turning_door_info_test
