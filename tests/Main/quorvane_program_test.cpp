@@ -625,6 +625,67 @@ TEST_F(quorvane_program, ALooseShelfInARundvikLineOfTheRetailerEditionKeepsItsLi
     }
 }
 
+// The line list of a loose shelf offers the wardrobe lines in their order,
+// the Vardun 19 mm line first; a shelf in Pravik 19 mm is saved under the
+// line's word and comes back in it after a restart.
+TEST_F(quorvane_program, TheLooseShelfOffersTheWardrobeLinesInOrderAndKeepsPravikAcrossARestart)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    for (const char* name : {"eo_wardrobe_lines.png", "eo_wardrobe_lines.txt", "eo_pravik_shelf.txt"}) {
+        fs::remove(artifacts / name);
+    }
+    const fs::path design = dir.path() / "pravik_shelf.xml";
+    script = "wait 1500; await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 800; "
+             "menu miTools; wait 500; item mi_extra_orderable_objects; await fExtraOrderableObjects; wait 500; "
+             "clickat fExtraOrderableObjects/lvEOObjectTypes/qt_scrollarea_viewport 40 8; wait 300; "
+             "click fExtraOrderableObjects/btnAdd; await fEOObjectEdit; wait 500; click fEOObjectEdit/cbxValue; "
+             "wait 800; screen eo_wardrobe_lines; texts eo_wardrobe_lines.txt; type P; key Return; wait 500; "
+             "texts eo_pravik_shelf.txt; click fEOObjectEdit/sbOK; "
+             "await fExtraOrderableObjects; wait 300; click fExtraOrderableObjects/sbOK; await none; "
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " +
+             design.string() + "; wait 500; key Return; await none; wait 1000; trigger aExit; await none";
+    const run_result placed = run("", -1);
+    EXPECT_EQ(placed.status, 0) << placed.output;
+    EXPECT_EQ(zeltest::missing_in_order(placed.log, {"Test hook: picture saved: ", "Test hook: texts written",
+                                                     "Test hook: click fExtraOrderableObjects/sbOK"}),
+              "");
+    std::vector<std::string> offered;
+    for (const std::string& line : artifact_lines("eo_wardrobe_lines.txt")) {
+        if (line.rfind("cbxValue item\t", 0) == 0) {
+            offered.push_back(line.substr(line.find('\t') + 1));
+        }
+    }
+    // Vardun, Pravik, Rundvik, Rundvik 22/38, Rundvik 38/38, Brekko, Kalder 22 and 38 mm (D-310).
+    const std::vector<std::string> first = {"19 mm", "Pravik 19 mm", "22 mm", "22 mm", "38 mm", "brekko",
+                                            "Kalder 22mm", "Kalder 38mm"};
+    ASSERT_GE(offered.size(), first.size());
+    EXPECT_EQ(std::vector<std::string>(offered.begin(), offered.begin() + first.size()), first);
+    const std::vector<std::string> chosen = artifact_lines("eo_pravik_shelf.txt");
+    EXPECT_NE(std::find(chosen.begin(), chosen.end(), "lblObject text\tPravik 19 mm Loose shelf"), chosen.end());
+    ASSERT_TRUE(fs::exists(design)) << placed.output;
+    EXPECT_NE(zeltest::read_file(design).find("<interior_info>qrvpravik19</interior_info>"), std::string::npos);
+
+    const fs::path again = dir.path() / "pravik_shelf_again.xml";
+    script = "wait 2500; menu miTools; wait 500; item mi_extra_orderable_objects; await fExtraOrderableObjects; "
+             "wait 500; click fExtraOrderableObjects/sbOK; await none; "
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " +
+             again.string() + "; wait 500; key Return; await none; wait 1000; trigger aExit; await none";
+    const run_result opened = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(opened.status, 0) << opened.output;
+    ASSERT_TRUE(fs::exists(again)) << opened.output;
+    EXPECT_NE(zeltest::read_file(again).find("<interior_info>qrvpravik19</interior_info>"), std::string::npos);
+    for (const run_result* r : {&placed, &opened}) {
+        for (const std::string& line : r->log) {
+            const bool menu_over_view = line.find("Qt: QOpenGLContext::makeCurrent") != std::string::npos ||
+                                        line.find("Qt: QRhiGles2: Failed to make context current") != std::string::npos;
+            EXPECT_TRUE(menu_over_view || line.find("[1]") == std::string::npos) << line;
+            EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+            EXPECT_EQ(line.find("await timed out"), std::string::npos) << line;
+        }
+    }
+}
+
 // The catalogue brings design assistants: they are on from the start (the
 // developer settings show them checked, and a saved design carries the
 // assistant manager), and the developer switch turns them off.
