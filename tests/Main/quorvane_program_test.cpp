@@ -567,7 +567,7 @@ TEST_F(quorvane_program, ALooseShelfInAKalderLineKeepsItsLineAndRaisedWidthAcros
 
 // The retailer edition names the Rundvik lines by the retailer's names: a
 // loose shelf's line list offers "Standard 22mm" and "Standard 38mm"; the
-// 38 mm line chosen, the design saved, the program ended and started again
+// 38 mm line chosen (the fifth of the list), the design saved, the program ended and started again
 // with it, the shelf keeps its line.
 TEST_F(quorvane_program, ALooseShelfInARundvikLineOfTheRetailerEditionKeepsItsLineAcrossARestart)
 {
@@ -583,7 +583,7 @@ TEST_F(quorvane_program, ALooseShelfInARundvikLineOfTheRetailerEditionKeepsItsLi
              "clickat fExtraOrderableObjects/lvEOObjectTypes/qt_scrollarea_viewport 40 8; wait 300; "
              "click fExtraOrderableObjects/btnAdd; await fEOObjectEdit; wait 500; click fEOObjectEdit/cbxValue; "
              "wait 800; screen eo_rundvik_lines; texts eo_rundvik_lines.txt; "
-             "clickat fEOObjectEdit/cbxValue/cbxValueList/qt_scrollarea_viewport 30 55; wait 500; "
+             "clickat fEOObjectEdit/cbxValue/cbxValueList/qt_scrollarea_viewport 30 95; wait 500; "
              "texts eo_rundvik_shelf.txt; click fEOObjectEdit/sbOK; await fExtraOrderableObjects; wait 300; "
              "click fExtraOrderableObjects/sbOK; await none; trigger aSaveAs; await QFileDialog; wait 2000; type " +
              design.string() + "; wait 500; key Return; await none; wait 1000; trigger aExit; await none";
