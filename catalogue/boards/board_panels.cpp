@@ -9,6 +9,7 @@
 #include "catalogue/part_base/interior.h"
 #include "catalogue/part_base/interior_util.h"
 #include "catalogue/part_base/slope_record.h"
+#include "modelbase/debug.h"
 #include "modelbase/geometry_helpers.h"
 #include "modelbase/objects/view_filter.h"
 #include "modelbase/objects/visitor.h"
@@ -51,12 +52,32 @@ std::string panel_article_code(const has_board_info& holder)
 }
 
 // The board named in the design (the current one when the key is missing),
-// stored without the change hook: the file's colour and bands hold.
-void read_panel_board(has_board_info& holder, const xml::tag& element)
+// stored without the change hook: the file's colour and bands hold. A name
+// the catalogue does not hold leaves the panel without a board and is
+// answered (and logged) so that the panel keeps it and writes it back.
+std::string read_panel_board(has_board_info& holder, const object& panel, const xml::tag& element)
 {
     const board_info* current = holder.get_board_info();
     const std::string name = read_text_value(element, panel_board_key, current ? current->get_name() : std::string());
-    holder.store_board_info(name.empty() ? nullptr : find_board_info(name));
+    const board_info* board = name.empty() ? nullptr : find_board_info(name);
+    holder.store_board_info(board);
+    if (board || name.empty()) {
+        return {};
+    }
+    get_debug().log(DEBUG_ERROR, xml_read_source::current() + ": " + panel.class_id() + " " + panel.get_id() +
+                                     " names the board \"" + name +
+                                     "\", which the catalogue does not hold; the name is kept until a board is chosen");
+    return name;
+}
+
+// The board's name, or the unknown one read from the design.
+void write_panel_board(const has_board_info& holder, const std::string& unknown_board, xml::tag& element)
+{
+    if (const board_info* board = holder.get_board_info()) {
+        add_value(element, panel_board_key, board->get_name());
+    } else if (!unknown_board.empty()) {
+        add_value(element, panel_board_key, unknown_board);
+    }
 }
 
 // A size made non-negative: the origin moves by the offset that this needs.
@@ -82,6 +103,13 @@ void show_read_color(const object& panel, primitives::box& shape, bool texture_r
 {
     if (const refcount_ptr<object_color> color = panel.get_color()) {
         apply_color_to_primitive(&shape, color, texture_rotated);
+    }
+}
+
+void show_read_color(const object& panel, primitives::fourway_sloped_box& shape, bool texture_rotated)
+{
+    if (const refcount_ptr<object_color> color = panel.get_color()) {
+        shape.apply_color(color, texture_rotated, false);
     }
 }
 
@@ -111,14 +139,27 @@ fitting_panel::fitting_panel(translation_repository* repository) : quorvane_obje
 
 fitting_panel::fitting_panel(const fitting_panel& other)
     : quorvane_object(other), has_board_info(other), m_variant(other.m_variant), m_slope_ratio(other.m_slope_ratio),
-      m_shape(other.m_shape)
+      m_shape(other.m_shape), m_unknown_board(other.m_unknown_board)
 {
 }
 
 fitting_panel::~fitting_panel() = default;
 
+void fitting_panel::set_variant(int variant)
+{
+    if (variant == m_variant) {
+        return;
+    }
+    m_variant = variant;
+    if (const refcount_ptr<object_color> color = get_color()) {
+        m_shape.apply_color(color, m_variant == 2, false);
+    }
+    recalc_primitives();
+}
+
 void fitting_panel::on_board_info_changed(const board_info*, const board_info* board)
 {
+    m_unknown_board.clear();
     if (board) {
         set_color(board->get_default_color());
     }
@@ -136,7 +177,7 @@ void fitting_panel::on_set_color(const refcount_ptr<object_color>& old_color,
     quorvane_object::on_set_color(old_color, new_color);
     if (new_color) {
         // A top panel shows its grain across.
-        apply_color_to_primitive(&m_shape, new_color, m_variant == 2);
+        m_shape.apply_color(new_color, m_variant == 2, false);
     }
 }
 
@@ -148,13 +189,59 @@ object* fitting_panel::do_clone() const
 void fitting_panel::do_publish(unsigned flags)
 {
     quorvane_object::do_publish(flags);
-    add_primitive(&m_shape, CATEGORY_ALL_VIEWS, flags);
+    std::vector<primitives::basic_object*> faces;
+    m_shape.publish(faces, *this, 2, flags);
+    for (primitives::basic_object* face : faces) {
+        add_primitive(face, CATEGORY_ALL_VIEWS, flags);
+    }
 }
 
 void fitting_panel::recalc_primitives()
 {
     m_shape.set_size(vector3<double>(get_size()));
+    // The top follows the room's slopes: each side's cut becomes its top slope.
+    slope_fit fit;
+    if (object_space* space = get_object_space()) {
+        fit.fit_object(this, get_parent(), space, 0);
+    }
+    const struct
+    {
+        int record;
+        int side;
+    } sides[] = {{5, 3}, {0, 0}, {1, 1}, {4, 2}};
+    for (const auto& s : sides) {
+        const slope_record& r = fit.get_record(s.record);
+        m_shape.set_side_slope(s.side, 0, r.height, r.depth);
+    }
+    // A slope panel's lower edge rises along its width.
+    const int width = get_size().x;
+    const bool sloped = m_variant == 3 && m_slope_ratio != 0;
+    m_shape.set_side_slope(1, 1, sloped ? std::trunc(width * m_slope_ratio) : 0, sloped ? width : 0);
     quorvane_object::recalc_primitives();
+}
+
+void fitting_panel::on_set_size(const vector3<int>& old_size, const vector3<int>& new_size)
+{
+    quorvane_object::on_set_size(old_size, new_size);
+    recalc_primitives();
+}
+
+void fitting_panel::on_set_position(const vector3<int>& old_position, const vector3<int>& new_position)
+{
+    quorvane_object::on_set_position(old_position, new_position);
+    recalc_primitives();
+}
+
+void fitting_panel::on_set_rotation(double old_rotation, double new_rotation)
+{
+    quorvane_object::on_set_rotation(old_rotation, new_rotation);
+    recalc_primitives();
+}
+
+void fitting_panel::on_set_object_space(object_space* old_space, object_space* new_space)
+{
+    quorvane_object::on_set_object_space(old_space, new_space);
+    recalc_primitives();
 }
 
 bool fitting_panel::accept(visitor& v, bool go_up)
@@ -256,9 +343,26 @@ double fitting_panel::get_area(const vector3<int>& v) const
     return (v.y * 0.0001) * (v.z * 0.0001);
 }
 
+vector3<int> fitting_panel::get_sloped_size() const
+{
+    vector3<int> size = get_size();
+    object_space* space = get_object_space();
+    if (m_variant != 3 || !space || m_slope_ratio == 0) {
+        return size;
+    }
+    slope_fit fit;
+    fit.fit_object(this, get_parent(), space, 0);
+    const slope_record& left = fit.get_record(0);
+    const double alpha = std::atan(m_slope_ratio);
+    const int h = static_cast<int>(std::trunc(std::cos(alpha) * (size.y - left.height)));
+    const int w = std::max(left.depth + static_cast<int>(std::floor(std::sin(alpha) * h + 0.5)), size.x);
+    size.x = static_cast<int>(std::floor(w / std::cos(alpha) + 0.5));
+    return size;
+}
+
 std::vector<vector3<int>> fitting_panel::get_pieces() const
 {
-    const vector3<int> s = get_size();
+    const vector3<int> s = get_sloped_size();
     const board_info* board = get_board_info();
     if (!board) {
         return {s};
@@ -283,7 +387,7 @@ std::vector<vector3<int>> fitting_panel::get_pieces() const
 
 void fitting_panel::do_read_from_xml(const xml::tag& element, const version& application, const version& collection)
 {
-    read_panel_board(*this, element);
+    m_unknown_board = read_panel_board(*this, *this, element);
     quorvane_object::do_read_from_xml(element, application, collection);
     m_variant = read_int_value(element, "variant", 1, 1, 3);
     m_slope_ratio = read_double_value(element, "slope_ratio", 0.0, -1000.0, 1000.0);
@@ -294,9 +398,7 @@ void fitting_panel::do_read_from_xml(const xml::tag& element, const version& app
 void fitting_panel::do_write_to_xml(xml::tag& element) const
 {
     quorvane_object::do_write_to_xml(element);
-    if (const board_info* board = get_board_info()) {
-        add_value(element, panel_board_key, board->get_name());
-    }
+    write_panel_board(*this, m_unknown_board, element);
     add_value(element, "variant", m_variant);
     add_value(element, "slope_ratio", m_slope_ratio);
 }
@@ -321,7 +423,7 @@ floor_panel::floor_panel(translation_repository* repository)
 
 floor_panel::floor_panel(const floor_panel& other)
     : quorvane_object(other), has_board_info(other), m_shape(other.m_shape), m_front(other.m_front),
-      m_back(other.m_back), m_left(other.m_left), m_right(other.m_right)
+      m_back(other.m_back), m_left(other.m_left), m_right(other.m_right), m_unknown_board(other.m_unknown_board)
 {
     bind_bands();
 }
@@ -356,6 +458,7 @@ const edge_band* floor_panel::band_of(int face) const
 
 void floor_panel::on_board_info_changed(const board_info*, const board_info* board)
 {
+    m_unknown_board.clear();
     if (!board) {
         return;
     }
@@ -612,30 +715,21 @@ std::vector<vector3<int>> floor_panel::get_pieces() const
     const int cx = static_cast<int>(std::floor(s.x / static_cast<double>(nx) / 10.0)) * 10;
     const int cz = static_cast<int>(std::floor(s.z / static_cast<double>(nz) / 10.0)) * 10;
     const int trim = board->get_allowance(c);
-    int px = trim + cx;
-    int pz = trim + cz;
-    int rx = s.x - cx * nx;
-    int rz = s.z - cz * nz;
     const int length = board->get_max_length(c) + trim;
     const int width = board->get_max_depth(c) + trim;
-    if (px < pz && px <= length && pz <= width) {
-        std::swap(px, pz);
-        std::swap(rx, rz);
-    }
+    // Laid lengthwise when the board allows it.
+    const bool turned = trim + cx < trim + cz && trim + cx <= length && trim + cz <= width;
+    // The left-over millimetres go one by one to the first columns (along
+    // x) and the first rows (along z), so that the pieces of a row or column
+    // share their size and the grid covers the panel.
+    const int wider_columns = (s.x - cx * nx + 9) / 10;
+    const int deeper_rows = (s.z - cz * nz + 9) / 10;
     std::vector<vector3<int>> pieces;
     for (int i = 0; i < nx; ++i) {
         for (int j = 0; j < nz; ++j) {
-            int a = px;
-            int b = pz;
-            if (rx > 0) {
-                a += 10;
-                rx -= 10;
-            }
-            if (rz > 0) {
-                b += 10;
-                rz -= 10;
-            }
-            pieces.emplace_back(s.y, a, b);
+            const int a = trim + cx + (i < wider_columns ? 10 : 0);
+            const int b = trim + cz + (j < deeper_rows ? 10 : 0);
+            pieces.emplace_back(s.y, turned ? b : a, turned ? a : b);
         }
     }
     return pieces;
@@ -684,9 +778,9 @@ bool floor_panel::set_edge_band_type(int face, int type)
 
 void floor_panel::do_read_from_xml(const xml::tag& element, const version& application, const version& collection)
 {
-    read_panel_board(*this, element);
+    m_unknown_board = read_panel_board(*this, *this, element);
     quorvane_object::do_read_from_xml(element, application, collection);
-    if (get_board_info() && application >= version("1.4.1.0")) {
+    if ((get_board_info() || !m_unknown_board.empty()) && application >= version("1.4.1.0")) {
         for (edge_band* band : {&m_front, &m_back, &m_left, &m_right}) {
             band->read_from_xml(element);
         }
@@ -698,8 +792,8 @@ void floor_panel::do_read_from_xml(const xml::tag& element, const version& appli
 void floor_panel::do_write_to_xml(xml::tag& element) const
 {
     quorvane_object::do_write_to_xml(element);
-    if (const board_info* board = get_board_info()) {
-        add_value(element, panel_board_key, board->get_name());
+    write_panel_board(*this, m_unknown_board, element);
+    if (get_board_info() || !m_unknown_board.empty()) {
         for (const edge_band* band : {&m_front, &m_back, &m_left, &m_right}) {
             band->write_to_xml(element);
         }

@@ -12,6 +12,7 @@
 #include "catalogue/base/edge_band.h"
 #include "catalogue/base/quorvane_object.h"
 #include "catalogue/boards/has_board_info.h"
+#include "catalogue/part_base/fourway_sloped_box.h"
 #include "graphics/primitives/box.h"
 
 #include <string>
@@ -26,7 +27,8 @@ public:
     fitting_panel(const fitting_panel& other);
     ~fitting_panel() override;
 
-    void set_variant(int variant) { m_variant = variant; }
+    // A top panel shows its grain turned: a new variant shows the colour again.
+    void set_variant(int variant);
     int get_variant() const { return m_variant; }
     double get_slope_ratio() const { return m_slope_ratio; }
     void set_slope(double ratio) { m_slope_ratio = ratio; }
@@ -53,19 +55,33 @@ public:
     bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
     // Asked without a height, the panel reaches from its foot to the ceiling.
     bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+    // The shape is fitted under the room's slopes again after each change
+    // of size, place, turn or room.
+    void on_set_size(const vector3<int>& old_size, const vector3<int>& new_size) override;
+    void on_set_position(const vector3<int>& old_position, const vector3<int>& new_position) override;
+    void on_set_rotation(double old_rotation, double new_rotation) override;
+    void on_set_object_space(object_space* old_space, object_space* new_space) override;
 
     std::string get_qtx_article_code() const override;
     void on_board_info_changed(const board_info* previous, const board_info* board) override;
     // Square metres of the height and thickness of v.
     double get_area(const vector3<int>& v) const;
+    // A slope panel's size with its width along the sloped edge (the plain
+    // size for other variants, without a room or without a slope).
+    vector3<int> get_sloped_size() const;
+    // The pieces of the (sloped) size.
     std::vector<vector3<int>> get_pieces() const override;
 
-    const primitives::box& get_shape() const { return m_shape; }
+    const primitives::fourway_sloped_box& get_shape() const { return m_shape; }
+    // The board name of a design whose board the catalogue does not hold;
+    // kept and written back until a board is chosen.
+    const std::string& get_unknown_board() const { return m_unknown_board; }
 
 private:
     int m_variant = 1;
     double m_slope_ratio = 0;
-    primitives::box m_shape;
+    primitives::fourway_sloped_box m_shape;
+    std::string m_unknown_board;
 };
 
 class floor_panel : public quorvane_object, public has_board_info
@@ -108,6 +124,7 @@ public:
     bool set_edge_band_type(int face, int type) override;
 
     const primitives::box& get_shape() const { return m_shape; }
+    const std::string& get_unknown_board() const { return m_unknown_board; }
 
 private:
     const edge_band* band_of(int face) const;
@@ -118,6 +135,7 @@ private:
     edge_band m_back;
     edge_band m_left;
     edge_band m_right;
+    std::string m_unknown_board;
 };
 
 } // namespace zel

@@ -416,10 +416,11 @@ bool end_side::set_edge_band_type(int face, int type)
         return false;
     }
     const bool changed = band->set_type(static_cast<edge_band::edge_band_type>(type));
-    if (face == edge_band::side_front) {
-        if (changed) {
-            fit_door_systems(type == edge_band::type_profile ? end_side_profile_offset : 0);
-        }
+    if (face == edge_band::side_front && changed) {
+        fit_door_systems(type == edge_band::type_profile ? end_side_profile_offset : 0);
+    }
+    if (face == edge_band::side_front || changed) {
+        // An aluminium band shows on the board's face.
         recalc_primitives();
     }
     return changed;
@@ -491,7 +492,9 @@ void end_side::on_set_color(const refcount_ptr<object_color>& old_color, const r
     } else {
         m_front.set_type_allowed(edge_band::type_pvc, true);
     }
-    apply_color_to_primitive(&m_board, new_color, false);
+    if (new_color) {
+        m_board.apply_color(new_color, false, false);
+    }
     for (primitives::box* swatch : {&m_front_swatch, &m_back_swatch, &m_top_swatch}) {
         apply_color_to_primitive(swatch, new_color, false);
     }
@@ -506,10 +509,24 @@ void end_side::recalc_primitives()
     const double w = size.x, h = size.y, d = size.z;
     const refcount_ptr<object_color> color = get_color();
     if (color) {
-        apply_color_to_primitive(&m_board, color, false);
+        m_board.apply_color(color, false, false);
     }
+    // Each aluminium band shows on its face of the board (the bottom one is not drawn).
+    const graphics::brush alu(end_side_alu_color);
+    for (const auto& [band, board_face] : {std::pair{&m_front, 2}, std::pair{&m_back, 3}, std::pair{&m_top, 4}}) {
+        if (band->get_type() == edge_band::type_alu) {
+            m_board.set_face_brush(board_face, alu);
+        }
+    }
+    // The top follows the room's slopes: each side's cut becomes its top slope.
     slope_fit fit;
-    fit.fit_object(this, nullptr, get_object_space(), 0);
+    if (object_space* space = get_object_space()) {
+        fit.fit_object(this, get_parent(), space, 0);
+    }
+    for (const auto& [record, side] : {std::pair{5, 3}, std::pair{0, 0}, std::pair{1, 1}, std::pair{4, 2}}) {
+        const slope_record& r = fit.get_record(record);
+        m_board.set_side_slope(side, 0, r.height, r.depth);
+    }
     m_board.set_size(vector3<double>(w, h, d));
     m_front_swatch.set_position(vector3<double>(0, 0, d + 100));
     m_front_swatch.set_size(vector3<double>(w, 2 * w, 0));
@@ -548,7 +565,11 @@ void end_side::recalc_primitives()
 void end_side::do_publish(unsigned flags)
 {
     base_end_side::do_publish(flags);
-    add_primitive(&m_board, CATEGORY_ALL_VIEWS, flags);
+    std::vector<primitives::basic_object*> faces;
+    m_board.publish(faces, *this, 2, flags);
+    for (primitives::basic_object* face : faces) {
+        add_primitive(face, CATEGORY_ALL_VIEWS, flags);
+    }
     if (m_back.get_type() == edge_band::type_alu) {
         add_primitive(&m_back_swatch, 36, flags);
     }
@@ -760,9 +781,18 @@ bool end_side::adapt_end_side_size(sized_object* obj, vector3<int>& size)
         obj->set_position(position);
         size.y -= obstacle_height;
     }
+    // Under a slope the board keeps the height it has where the slope does
+    // not cut it; its top is cut along the slope (recalc_primitives).
     slope_fit fit;
     fit.fit_box(obj, vector3<int>(0, 0, 0), size, 0, space);
-    size.y = fit.get_fitted_height();
+    const vector3<int> fitted = fit.get_fitted_size();
+    if (fitted.y <= 0 || fitted.x < size.x || fitted.z < size.z) {
+        // The slope comes down below the board's foot: no end side of this
+        // footprint stands there.
+        obj->set_error_msg_id("ERR_END_SIDE_UNDER_SLOPE");
+        return false;
+    }
+    size.y = fitted.y;
     return result;
 }
 
@@ -787,6 +817,24 @@ void end_side::on_set_size(const vector3<int>& old_size, const vector3<int>& new
     if (!m_front.current_type_allowed() && m_front.is_type_allowed(edge_band::type_pvc)) {
         m_front.change_type(edge_band::type_pvc);
     }
+    recalc_primitives();
+}
+
+void end_side::on_set_position(const vector3<int>& old_position, const vector3<int>& new_position)
+{
+    base_end_side::on_set_position(old_position, new_position);
+    recalc_primitives();
+}
+
+void end_side::on_set_rotation(double old_rotation, double new_rotation)
+{
+    base_end_side::on_set_rotation(old_rotation, new_rotation);
+    recalc_primitives();
+}
+
+void end_side::on_set_object_space(object_space* old_space, object_space* new_space)
+{
+    base_end_side::on_set_object_space(old_space, new_space);
     recalc_primitives();
 }
 

@@ -15,6 +15,7 @@
 #include "catalogue/base/edge_band.h"
 #include "catalogue/base/quorvane_object.h"
 #include "catalogue/boards/has_board_info.h"
+#include "catalogue/part_base/fourway_sloped_box.h"
 #include "graphics/primitives/box.h"
 #include "graphics/primitives/path_extrusion.h"
 
@@ -107,10 +108,15 @@ public:
     std::vector<collision_box> get_collision_boxes() const override;
 
     int get_room_height_at_placement() const { return m_placed_room_height; }
-    const primitives::box& get_board_shape() const { return m_board; }
+    // The board, its top cut along the slopes of the room above it.
+    const primitives::fourway_sloped_box& get_board_shape() const { return m_board; }
 
     void on_set_color(const refcount_ptr<object_color>& old_color, const refcount_ptr<object_color>& new_color) override;
     void on_set_size(const vector3<int>& old_size, const vector3<int>& new_size) override;
+    // Moved, turned or put in a room, the board is fitted under the slopes again.
+    void on_set_position(const vector3<int>& old_position, const vector3<int>& new_position) override;
+    void on_set_rotation(double old_rotation, double new_rotation) override;
+    void on_set_object_space(object_space* old_space, object_space* new_space) override;
     void do_read_from_xml(const xml::tag& element, const version& application, const version& collection) override;
     void do_write_to_xml(xml::tag& element) const override;
 
@@ -122,7 +128,7 @@ private:
     bool adapt_end_side_size(sized_object* obj, vector3<int>& size);
     object_space* working_space() const;
 
-    primitives::box m_board;
+    primitives::fourway_sloped_box m_board;
     primitives::box m_front_swatch;
     primitives::box m_back_swatch;
     primitives::box m_top_swatch;

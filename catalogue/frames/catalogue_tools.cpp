@@ -172,7 +172,7 @@ void catalogue_add_tool::click(QObject* sender, mouse_button button, shift_state
         mouse_move(sender, shift, x, y);
     }
     if (m_box->get_error_state() != 0) {
-        host->set_status_text(0, catalogue_translations.get_string("ERR_NOT_IN_ROOM"));
+        host->set_status_text(0, refusal_text());
         return;
     }
     if (!confirm_measures()) {
@@ -182,7 +182,7 @@ void catalogue_add_tool::click(QObject* sender, mouse_button button, shift_state
     }
     if (m_box->get_error_state() != 0) {
         // The measures put the object where it cannot stand: nothing is added.
-        host->set_status_text(0, catalogue_translations.get_string("ERR_NOT_IN_ROOM"));
+        host->set_status_text(0, refusal_text());
         host->neutral_mode();
         host->refresh();
         return;
@@ -201,6 +201,14 @@ void catalogue_add_tool::click(QObject* sender, mouse_button button, shift_state
         host->neutral_mode();
     }
     host->refresh();
+}
+
+std::string catalogue_add_tool::refusal_text() const
+{
+    // The object's rules name why they refuse the place; otherwise it lies
+    // outside the room.
+    const std::string id = m_box ? m_box->get_error_msg_id() : std::string();
+    return catalogue_translations.get_string(id.empty() ? "ERR_NOT_IN_ROOM" : id);
 }
 
 bool catalogue_add_tool::confirm_measures()

@@ -57,6 +57,8 @@ private:
     void delete_place_box();
     // The measuring dialog on the place box; true after OK.
     bool confirm_measures();
+    // The status-line text of a refused place, translated.
+    std::string refusal_text() const;
 
     std::unique_ptr<zel::sized_object> m_prototype;
     zel::placebox* m_box = nullptr;

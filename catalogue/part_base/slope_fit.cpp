@@ -141,8 +141,15 @@ void slope_fit::fit_walls(const object* frame, object_space* space, int thicknes
     const double r = slope_fit_total_rotation(frame);
     for (const wall* w : sloped) {
         const int side = slope_fit_side_for_angle(w->get_rotation() - r);
-        if (side >= 0) {
-            fit_under_slope(frame, *w, m_records[side], thickness, lo, hi);
+        if (side < 0) {
+            continue;
+        }
+        // Of two walls cutting one side, the deeper cut holds.
+        slope_record cut = m_records[side];
+        fit_under_slope(frame, *w, cut, thickness, lo, hi);
+        slope_record& kept = m_records[side];
+        if (cut.height > kept.height || (cut.height == kept.height && cut.depth > kept.depth)) {
+            kept = cut;
         }
     }
 }
@@ -192,7 +199,7 @@ void slope_fit::fit_under_slope(const object* frame, const wall& w, slope_record
     if (cut > extent) {
         // The slope passes over the whole box.
         const int over_far = static_cast<int>(std::trunc(level - (w.get_slope_startheight() + far * k - t)));
-        record.rest_height = hi.y - over_far;
+        record.rest_height = std::max(hi.y - over_far, 0);
         slope_fit_set(record, over - over_far, static_cast<int>(std::lround(extent)));
     } else {
         record.rest_height = hi.y;
@@ -217,8 +224,12 @@ void slope_fit::apply_records(const object* frame, const object* parent, vector3
         m_uncut_height = std::min(m_uncut_height, r->rest_height);
         deepest = std::max(deepest, r->height);
     }
+    // A box wholly under the slopes keeps nothing, never less.
+    size.x = std::max(size.x, 0);
+    size.z = std::max(size.z, 0);
+    m_uncut_height = std::max(m_uncut_height, 0);
     size.y = m_uncut_height;
-    m_fitted_height = m_uncut_height - deepest;
+    m_fitted_height = std::max(m_uncut_height - deepest, 0);
     m_fitted_size = size;
     m_fitted_position = parent ? transform_coords(offset, frame, parent) : frame->local_to_world(offset);
 }

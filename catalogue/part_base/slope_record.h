@@ -34,7 +34,9 @@ bool slope_record_has_slope(const slope_record& record);
 // and the box that remains where a slope comes down below the box's bottom.
 // A wall's slope cuts the side that faces the wall: the back when the wall
 // stands turned like the object, the left at +90 degrees, the front at 180,
-// the right at 270; walls at other angles are ignored. Every fit starts
+// the right at 270; walls at other angles are ignored; of two walls cutting
+// one side the deeper cut holds. Fitted sizes and heights never go below 0
+// (a box wholly under the slopes keeps nothing). Every fit starts
 // afresh; the flags stay.
 class slope_fit
 {

@@ -414,6 +414,96 @@ TEST_F(quorvane_program, AWhiteFloorPanelSavedAndOpenedAgainIsDrawnWhite)
     ASSERT_TRUE(fs::exists(window_3d));
 }
 
+// Under sloped ceilings as a user builds it: the slope tool gives the walls
+// W1 (the back, at the top of the plan) and W4 (the left) a slope starting
+// 1000 mm up and reaching the ceiling 1500 mm into the room; an end side
+// against W1 and a side fitting panel beside W4 are placed with the mouse,
+// the design saved, the program ended and started again on it. The end side
+// keeps the height of its front edge (1700 mm; it used to fall back to the
+// 1000 mm at the wall), the panel the height of its far edge (1994 mm);
+// board, variant and colour come back, and the 3D window shows both tops
+// cut along the slopes.
+TEST_F(quorvane_program, BoardsUnderSlopedCeilingsAreCutAlongTheSlopesAndComeBackFromTheFile)
+{
+    set_language("English");
+    const fs::path artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path window_3d = artifacts / "sloped_boards_3d.png";
+    const fs::path plan = artifacts / "sloped_boards_plan.png";
+    fs::remove(window_3d);
+    fs::remove(plan);
+    const fs::path design = dir.path() / "sloped_boards.xml";
+    const auto slope = [](const char* wall) {
+        return std::string("showtab tsWallSpecification; wait 500; click sbSlopeRight; wait 500; clickwall ") + wall +
+               "; wait 800; click eSlopeStartHeight; key SelectAll; type 1000; key Return; wait 300; "
+               "click eSlopeDepth; key SelectAll; type 1500; key Return; wait 300; key Escape; wait 500; ";
+    };
+    // The plan shows the room of 3500 mm at 8 mm a pixel: W1 along y 67, W4 along x 391.
+    script = "wait 1500; await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 800; " +
+             slope("W1") + slope("W4") +
+             "showtab frRundvikPaneling1; wait 800; "
+             "click frRundvikPaneling1/sbEndSide; wait 500; item mi22mm; wait 500; "
+             "moveto render_panel 717 70; wait 300; clickat render_panel 717 70; await fInteriorMeasure; wait 500; "
+             "click fInteriorMeasure/sbOK; await none; wait 800; "
+             "click frRundvikPaneling1/sbFittingPanelSide; wait 500; item miFP22mm; wait 500; "
+             "moveto render_panel 453 286; wait 300; clickat render_panel 453 286; await fInteriorMeasure; wait 500; "
+             "click fInteriorMeasure/cbxHeight; key SelectAll; type 2500; key Return; await QMessageBox; wait 300; "
+             "dialog; key Return; await fInteriorMeasure; wait 300; "
+             "click fInteriorMeasure/sbOK; await none; wait 800; design; "
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " +
+             design.string() + "; wait 500; key Return; await none; wait 1000; trigger aExit; await QMessageBox; "
+                               "key N; await none";
+    const run_result placed = run("", -1);
+    EXPECT_EQ(placed.status, 0) << placed.output;
+    const auto line_of = [](const std::vector<std::string>& log, const std::string& what) {
+        const auto line = std::find_if(log.begin(), log.end(), [&](const std::string& l) {
+            return l.find("design: " + what + " ") != std::string::npos;
+        });
+        return line == log.end() ? std::string() : *line;
+    };
+    EXPECT_NE(line_of(placed.log, "qrv_end_side").find(" size 220,17000,7000"), std::string::npos)
+        << line_of(placed.log, "qrv_end_side");
+    // The panel stands 494 mm from W4: 2500 mm typed are limited to its far
+    // edge's 1994 mm, and the dialog says so.
+    EXPECT_EQ(zeltest::missing_in_order(placed.log, {"Test hook: dialog QMessageBox 'Measurements': Height: 2500 mm "
+                                                     "cannot be taken here; the object takes 1994 mm."}),
+              "");
+    EXPECT_NE(line_of(placed.log, "qrv_fitting_panel").find(" size 5000,19940,220"), std::string::npos)
+        << line_of(placed.log, "qrv_fitting_panel");
+    ASSERT_TRUE(fs::exists(design)) << zeltest::missing_in_order(placed.log, {"Test hook: key Return"});
+
+    script = "wait 2500; design; picture render_panel " + plan.string() +
+             "; trigger aPerspectiveView; await QDialog; wait 2000; "
+             // On the room's map: the camera stands near the front right
+             // corner and looks at the corner of W1 and W4.
+             "clickat NavigationBox 161 141; wait 300; clickat NavigationBox 89 37; wait 1500; picture Form3D " +
+             window_3d.string() + "; key Escape; await none; trigger aSave; wait 1500; trigger aExit";
+    const run_result opened = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(opened.status, 0) << opened.output;
+    for (const char* what : {"qrv_end_side", "qrv_fitting_panel"}) {
+        const std::string before = line_of(placed.log, what);
+        const std::string after = line_of(opened.log, what);
+        ASSERT_FALSE(after.empty()) << what;
+        EXPECT_EQ(after.substr(after.find("design: ")), before.substr(before.find("design: ")))
+            << "colour, code, place and size come back";
+        EXPECT_NE(after.find(" colour COL_A003_WIT "), std::string::npos) << after;
+    }
+    const std::string saved = zeltest::read_file(design);
+    const std::size_t panel = saved.find("qrv_fitting_panel");
+    ASSERT_NE(panel, std::string::npos) << saved;
+    const std::string panel_text = saved.substr(panel);
+    EXPECT_NE(panel_text.find("<board_info_id>board_rundvik</board_info_id>"), std::string::npos) << panel_text;
+    EXPECT_NE(panel_text.find("<variant>1</variant>"), std::string::npos) << panel_text;
+    for (const run_result* r : {&placed, &opened}) {
+        for (const std::string& line : r->log) {
+            EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
+            EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+        }
+    }
+    ASSERT_TRUE(fs::exists(window_3d));
+    EXPECT_GT(fs::file_size(window_3d), 5000u);
+}
+
 // The lines "<object name> <what>\t<text>" of a texts file of the run.
 std::vector<std::string> artifact_lines(const std::string& name)
 {

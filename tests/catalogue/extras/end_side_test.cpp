@@ -386,4 +386,67 @@ TEST_F(EndSide, ACopyNamesNoDoorSystem)
     EXPECT_EQ(right->sidepanels[0], e) << "deleting the copy leaves the original linked";
 }
 
+// An aluminium band shows on its face of the board; the other faces keep the
+// board's colour.
+TEST_F(EndSide, AnAluminiumBandIsDrawnOnItsFaceOfTheBoard)
+{
+    end_side* e = add_end_side();
+    const primitives::fourway_sloped_box& board = e->get_board_shape();
+    const graphics::color alu(192, 192, 192);
+    const auto colours = [&] {
+        return std::vector<graphics::color>{board.side(2).face().get_brush().get_color(),
+                                            board.side(3).face().get_brush().get_color(),
+                                            board.top().get_brush().get_color(),
+                                            board.side(0).face().get_brush().get_color()};
+    };
+    const graphics::color w = white->get_draw_color();
+    EXPECT_EQ(colours(), (std::vector<graphics::color>{w, w, w, w})) << "PVC in front";
+    ASSERT_TRUE(e->set_color(plain));
+    const graphics::color p = plain->get_draw_color();
+    EXPECT_EQ(colours(), (std::vector<graphics::color>{alu, p, p, p})) << "a plain colour takes ALU in front";
+    ASSERT_TRUE(e->set_color(white));
+    EXPECT_EQ(colours(), (std::vector<graphics::color>{alu, w, w, w})) << "the band stays";
+    EXPECT_TRUE(e->set_edge_band_type(edge_band::side_front, edge_band::type_pvc));
+    EXPECT_EQ(colours(), (std::vector<graphics::color>{w, w, w, w}));
+}
+
+// W1's slope starts 1000 mm up and reaches the ceiling 2000 mm into the room:
+// an end side standing with its back against W1 is cut along the slope over
+// its whole depth.
+TEST_F(EndSide, UnderAKneeSlopeTheBoardKeepsItsFrontHeightAndIsCutAlongTheSlope)
+{
+    space->get_wall("W1")->set_slope(10000, 20000);
+    end_side* e = add_end_side({10000, 0, 0});
+    EXPECT_EQ(e->get_size().y, 15250) << "the height at its front edge, not the 1000 mm at the wall";
+    const primitives::fourway_sloped_box& board = e->get_board_shape();
+    EXPECT_EQ(board.side(3).get_slope_length(0), 5250);
+    EXPECT_EQ(board.side(3).get_slope_depth(0), 7000);
+    e->get_published_primitives();
+    double back_top = 0;
+    for (const vector3<double>& p : board.side(3).face().get_points()) {
+        back_top = std::max(back_top, p.y);
+    }
+    EXPECT_EQ(back_top, 10000) << "the back edge stands 1000 mm high under the slope";
+
+    // Moved out from under the slope, the board is whole again.
+    e->set_position({10000, 0, 25000 - 7000});
+    EXPECT_EQ(e->get_board_shape().side(3).get_slope_length(0), 0);
+}
+
+// Standing 1000 mm up (on a box), the slope comes down below the board's
+// foot at the wall: no end side of that footprint fits, and the rules say why.
+TEST_F(EndSide, WhereTheSlopeComesBelowItsFootTheSizeIsRefusedWithTheReason)
+{
+    space->get_wall("W1")->set_slope(5000, 20000);
+    auto* e = new end_side(nullptr);
+    space->add_object(e);
+    e->set_position({10000, 10000, 0});
+    vector3<int> size(220, 3000, 7000);
+    EXPECT_FALSE(e->adapt_size(size));
+    EXPECT_EQ(e->get_error_msg_id(), "ERR_END_SIDE_UNDER_SLOPE");
+    size = vector3<int>(220, 3000, 7000);
+    e->set_position({10000, 10000, 20000});
+    EXPECT_TRUE(e->adapt_size(size)) << "beyond the slope it stands";
+}
+
 } // namespace tests_catalogue_extras_end_side_test

@@ -12,7 +12,9 @@
 #include "modelbase/space/object_space.h"
 #include "modelbase/space/wall.h"
 #include "modelbase/version_record.h"
+#include "modelbase/objects/xml_values.h"
 #include "modelbase/xml/tag.h"
+#include "support/log_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -267,6 +269,230 @@ TEST_F(BoardPanels, FloorPanelBandsAreReadOnlyFromNewerDesigns)
     panel.do_write_to_xml(element);
     EXPECT_EQ(element.get_subtag("board_info_id"), nullptr);
     EXPECT_EQ(element.get_subtag("edge_band_300"), nullptr);
+}
+
+// W1's slope starts 1000 mm up and reaches the ceiling 2000 mm into the room;
+// a side panel turned across it ends at W1 with its right edge.
+TEST_F(BoardPanels, AFittingPanelUnderASlopeKeepsItsUncutHeightAndIsCutAlongTheSlope)
+{
+    space->get_wall("W1")->set_slope(10000, 20000);
+    auto* panel = new fitting_panel(nullptr);
+    space->add_object(panel);
+    panel->set_rotation(90);
+    panel->set_position(vector3<int>(10000, 0, 5000));
+    panel->set_size(vector3<int>(5000, 25000, 220));
+    EXPECT_EQ(panel->get_size().y, 13750) << "the height at its far edge";
+    const primitives::fourway_sloped_box& shape = panel->get_shape();
+    EXPECT_EQ(shape.side(1).get_slope_length(0), 3750) << "the right side faces W1";
+    EXPECT_EQ(shape.side(1).get_slope_depth(0), 5000);
+    for (const int side : {0, 2, 3}) {
+        EXPECT_EQ(shape.side(side).get_slope_length(0), 0) << side;
+    }
+    panel->get_published_primitives();
+    const auto top_of = [](const primitives::polygon& p) {
+        double top = 0;
+        for (const vector3<double>& q : p.get_points()) {
+            top = std::max(top, q.y);
+        }
+        return top;
+    };
+    EXPECT_EQ(top_of(shape.side(1).face()), 10000) << "1000 mm high at the wall";
+    EXPECT_EQ(top_of(shape.side(0).face()), 13750);
+
+    // Moved away from the slope, the panel is a plain board again.
+    panel->set_position(vector3<int>(10000, 0, 25000));
+    EXPECT_EQ(panel->get_shape().side(1).get_slope_length(0), 0);
+}
+
+// A slope panel against the sloped wall W4 on its left: its pieces take the
+// width along the sloped edge.
+TEST_F(BoardPanels, ASlopePanelIsOrderedWithTheWidthAlongItsSlope)
+{
+    space->get_wall("W4")->set_slope(10000, 20000);
+    auto* panel = new fitting_panel(nullptr);
+    space->add_object(panel);
+    panel->set_position(vector3<int>(0, 0, 10000));
+    panel->set_size(vector3<int>(5000, 25000, 220));
+    ASSERT_EQ(panel->get_size().y, 13750);
+    EXPECT_EQ(panel->get_sloped_size(), panel->get_size()) << "a side panel keeps its size";
+    panel->set_variant(3);
+    panel->set_slope(0.5);
+    // h = trunc(cos a x (13750 - 3750)) = 8944; w = 5000 + 4000; 9000 / cos a.
+    EXPECT_EQ(panel->get_sloped_size(), vector3<int>(10062, 13750, 220));
+    const board_info* board = panel->get_board_info();
+    const int trim = board->get_allowance(panel->get_color());
+    EXPECT_EQ(panel->get_pieces(), (std::vector<vector3<int>>{{220, trim + 13750, trim + 10060}}));
+    panel->recalc_primitives();
+    EXPECT_EQ(panel->get_shape().side(1).get_slope_length(1), 2500) << "the lower edge rises by width x ratio";
+    EXPECT_EQ(panel->get_shape().side(1).get_slope_depth(1), 5000);
+}
+
+TEST_F(BoardPanels, AFittingPanelWithinOneRawBoardIsOnePieceWithTheTrim)
+{
+    fitting_panel panel(nullptr);
+    const board_info* board = panel.get_board_info();
+    ASSERT_GE(board->get_max_length(white), 24000);
+    ASSERT_GE(board->get_max_depth(white), 8000);
+    panel.set_size(vector3<int>(8000, 24000, 220));
+    const int trim = board->get_allowance(white);
+    EXPECT_EQ(panel.get_pieces(), (std::vector<vector3<int>>{{220, trim + 24000, trim + 8000}}));
+}
+
+// The left-over millimetres go to the first column and the first row: the
+// pieces of one column are equally wide and those of one row equally deep.
+TEST_F(BoardPanels, FloorPanelPiecesOfOneRowOrColumnShareTheirSize)
+{
+    const struct
+    {
+        const char* board;
+        vector3<int> size;
+        std::vector<vector3<int>> pieces; // without the trim
+    } cases[] = {
+        // 12345 across two pieces of the 700 mm deep board, one along its depth.
+        {"board_rundvik38mm", {12345, 380, 20000}, {{380, 6180, 20000}, {380, 6170, 20000}}},
+        // Two by two on the 3050 x 1250 board.
+        {"board_rundvik", {50005, 220, 24985},
+         {{220, 25010, 12500}, {220, 25010, 12490}, {220, 25000, 12500}, {220, 25000, 12490}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.board);
+        floor_panel panel(nullptr);
+        panel.store_board_info(find_board_info(c.board));
+        panel.set_color(white);
+        panel.store_board_info(find_board_info(c.board));
+        const board_info* board = panel.get_board_info();
+        ASSERT_NE(board, nullptr);
+        panel.set_size(c.size);
+        ASSERT_EQ(panel.get_size(), c.size);
+        const int trim = board->get_allowance(panel.get_color());
+        std::vector<vector3<int>> expected;
+        for (const vector3<int>& p : c.pieces) {
+            expected.emplace_back(p.x, p.y + trim, p.z + trim);
+        }
+        EXPECT_EQ(panel.get_pieces(), expected);
+    }
+}
+
+// Every face of a new panel shows the board's default colour, not the
+// brush of a panel without colour.
+TEST_F(BoardPanels, ANewPanelIsDrawnInTheColourOfItsBoard)
+{
+    const graphics::color peach(244, 220, 186);
+    fitting_panel fitting(nullptr);
+    floor_panel floor(nullptr);
+    ASSERT_EQ(fitting.get_color(), white);
+    ASSERT_EQ(floor.get_color(), white);
+    std::vector<primitives::basic_object*> faces;
+    for (const auto& p : fitting.get_published_primitives()) {
+        faces.push_back(p.primitive);
+    }
+    for (const auto& p : floor.get_published_primitives()) {
+        faces.push_back(p.primitive);
+    }
+    ASSERT_EQ(faces.size(), 19u);
+    for (const primitives::basic_object* face : faces) {
+        EXPECT_EQ(face->get_brush().get_color(), white->get_draw_color()) << face->get_name();
+        EXPECT_NE(face->get_brush().get_color(), peach) << face->get_name();
+    }
+}
+
+// The frames make a top panel by setting the variant of a new panel, which
+// already carries the board's colour: its grain turns with the variant.
+TEST_F(BoardPanels, ATopPanelShowsItsGrainTurned)
+{
+    zel::object_color::texture_params grain;
+    grain.texture_id = 7;
+    white->set_texture_params(grain);
+    fitting_panel panel(nullptr);
+    ASSERT_EQ(panel.get_color(), white);
+    const auto turned = [&] {
+        int count = 0;
+        for (const auto& p : panel.get_published_primitives()) {
+            count += p.primitive->texture_rotated() ? 1 : 0;
+        }
+        return count;
+    };
+    EXPECT_EQ(turned(), 0) << "a side panel";
+    panel.set_variant(2);
+    EXPECT_EQ(turned(), 18) << "every face of a top panel";
+    EXPECT_TRUE(panel.get_shape().texture_rotated());
+    panel.set_variant(3);
+    EXPECT_EQ(turned(), 0) << "a slope panel";
+}
+
+// A design from a catalogue with boards this one lacks: the name stays with
+// the panel and goes back into the file; bad values take their defaults. Each
+// problem is one log line naming the file, the panel and the key.
+TEST_F(BoardPanels, BadPanelKeysTakeDefaultsAndAnUnknownBoardIsKept)
+{
+    const auto element_with = [](std::vector<std::pair<const char*, const char*>> keys) {
+        auto element = std::make_unique<xml::tag>("object");
+        for (const auto& [key, value] : keys) {
+            auto* t = new xml::tag(key);
+            t->set_value(value);
+            element->add_subtag(t);
+        }
+        return element;
+    };
+    const struct
+    {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> keys;
+        int variant;
+        double ratio;
+        const char* log; // the line expected, empty for none
+    } cases[] = {
+        {"no variant", {{"slope_ratio", "0.5"}}, 1, 0.5, ""},
+        {"variant out of range", {{"variant", "7"}}, 1, 0, "key variant"},
+        {"variant no number", {{"variant", "top"}}, 1, 0, "key variant"},
+        {"slope_ratio no number", {{"variant", "3"}, {"slope_ratio", "steep"}}, 3, 0, "key slope_ratio"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        zeltest::log_capture log;
+        fitting_panel panel(nullptr);
+        {
+            zel::xml_read_source source("attic.zelqv");
+            panel.do_read_from_xml(*element_with(c.keys), zel::version("2.0.0.0"), zel::version("1.0.0.0"));
+        }
+        EXPECT_EQ(panel.get_variant(), c.variant);
+        EXPECT_EQ(panel.get_slope_ratio(), c.ratio);
+        EXPECT_EQ(panel.get_board_info(), find_board_info("board_rundvik"));
+        if (*c.log) {
+            ASSERT_EQ(log.lines().size(), 1u) << log.text();
+            EXPECT_NE(log.lines()[0].find("attic.zelqv"), std::string::npos) << log.text();
+            EXPECT_NE(log.lines()[0].find(c.log), std::string::npos) << log.text();
+        } else {
+            EXPECT_TRUE(log.lines().empty()) << log.text();
+        }
+    }
+
+    fitting_panel fitting(nullptr);
+    floor_panel floor(nullptr);
+    for (zel::quorvane_object* o : {static_cast<zel::quorvane_object*>(&fitting), static_cast<zel::quorvane_object*>(&floor)}) {
+        SCOPED_TRACE(o->class_id());
+        zeltest::log_capture log;
+        {
+            zel::xml_read_source source("attic.zelqv");
+            o->do_read_from_xml(*element_with({{"board_info_id", "board_plywood"}}), zel::version("2.0.0.0"),
+                                zel::version("1.0.0.0"));
+        }
+        auto* holder = dynamic_cast<has_board_info*>(o);
+        EXPECT_EQ(holder->get_board_info(), nullptr);
+        EXPECT_EQ(log.count("[1] attic.zelqv: " + o->class_id() + " " + o->get_id() +
+                            " names the board \"board_plywood\", which the catalogue does not hold; the name is kept "
+                            "until a board is chosen"),
+                  1)
+            << log.text();
+        xml::tag written("object");
+        o->do_write_to_xml(written);
+        ASSERT_NE(written.get_subtag("board_info_id"), nullptr);
+        EXPECT_EQ(written.get_subtag("board_info_id")->get_value(), "board_plywood") << "written back";
+        holder->set_board_info(find_board_info("board_rundvik"));
+        xml::tag chosen("object");
+        o->do_write_to_xml(chosen);
+        EXPECT_EQ(chosen.get_subtag("board_info_id")->get_value(), "board_rundvik") << "a board chosen replaces it";
+    }
 }
 
 } // namespace tests_catalogue_interiors_board_panels_test

@@ -103,6 +103,8 @@ TEST_F(InteriorPlacing, TheGhostOfANewRunSnapsAsTheRunWould)
     run->set_size({4430, 23000, 6000});
     std::unique_ptr<placing_line> owned(run); // not in the design yet
     auto* ghost = new zel::placebox(nullptr);
+    // The design lists a place box but leaves it to its owner (the placing tool).
+    std::unique_ptr<zel::placebox> owned_ghost(ghost);
     ghost->set_size({4430, 23000, 6000});
     add(ghost);
     ghost->set_master(run);
