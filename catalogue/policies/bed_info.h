@@ -5,7 +5,7 @@
 // product-line policies own these classes and their operation names
 // (docs/NAMES.md lists the beds' names for the conversions).
 //
-// Lengths are tenths of a millimetre.
+// Lengths are tenths of a millimetre. Defined in catalogue/lines/bed_info.cpp.
 #pragma once
 
 #include "catalogue/policies/interior_info.h"

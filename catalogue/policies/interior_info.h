@@ -8,7 +8,8 @@
 // per line exists while the plug-in is loaded; policies never change after
 // construction.
 //
-// Lengths are tenths of a millimetre, angles degrees.
+// Lengths are tenths of a millimetre, angles degrees. The colour rules are
+// defined in catalogue/lines/interior_info_colors.cpp.
 #pragma once
 
 #include "catalogue/base/measure_obj.h"

@@ -1,6 +1,7 @@
 // The colour rules of interior_info: which colour a part gets when a colour
 // is asked for it, the colours refused or allowed beyond its group, and the
-// colour most of an object's parts carry.
+// colour most of an object's parts carry. They tell parts by their classes:
+// the line policy's class is declared in catalogue/policies/interior_info.h.
 #include "catalogue/policies/interior_info.h"
 
 #include "catalogue/base/type_ids.h"
@@ -21,7 +22,7 @@
 
 #include <map>
 
-namespace policies_interior_colors {
+namespace lines_interior_info_colors {
 
 using zel::color_group;
 using zel::object;
@@ -55,12 +56,12 @@ bool is_drawer_sub_module(const object* o)
            dynamic_cast<const zel::drawer_sub_module_v2*>(o);
 }
 
-} // namespace policies_interior_colors
+} // namespace lines_interior_info_colors
 
 refcount_ptr<zel::object_color> interior_info::get_allowed_color(const refcount_ptr<zel::object_color>& color,
                                                                  const zel::object* part, int mode) const
 {
-    using namespace policies_interior_colors;
+    using namespace lines_interior_info_colors;
     if (const auto* door = dynamic_cast<const zel::turning_door*>(part)) {
         const turning_door_info* door_policy = get_turning_door_info(door);
         return door_policy ? door_policy->get_allowed_color(color, door) : color;
@@ -152,7 +153,7 @@ refcount_ptr<zel::object_color> interior_info::get_allowed_color(const refcount_
 
 refcount_ptr<zel::color_group> interior_info::get_denied_colors(const zel::object* part, bool flag) const
 {
-    using namespace policies_interior_colors;
+    using namespace lines_interior_info_colors;
     refcount_ptr<zel::color_group> denied(new zel::color_group("TEMP_DENIED"));
     const auto* drawer = dynamic_cast<const zel::variable_size_drawer*>(part);
     if (drawer && !flag && !is_drawer_sub_module(drawer->get_parent()) && !drawer->is_onlaying()) {
@@ -166,7 +167,7 @@ refcount_ptr<zel::color_group> interior_info::get_denied_colors(const zel::objec
 refcount_ptr<zel::color_group> interior_info::get_extra_allowed_colors(const zel::object* part,
                                                                        bool flag) const
 {
-    using namespace policies_interior_colors;
+    using namespace lines_interior_info_colors;
     const auto* drawer = dynamic_cast<const zel::variable_size_drawer*>(part);
     if (drawer && !flag && is_drawer_sub_module(drawer->get_parent())) {
         return zel::find_color_group("ALLOWED_COLORS_VARSIZE_DRW_BEHIND_TURNING_DOORS");

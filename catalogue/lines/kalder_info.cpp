@@ -1,4 +1,4 @@
-// The Kalder line policies.
+// The Kalder line policies, declared in catalogue/policies/kalder_info.h.
 #include "catalogue/policies/kalder_info.h"
 
 #include "catalogue/base/type_ids.h"
