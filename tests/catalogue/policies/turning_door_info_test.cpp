@@ -218,7 +218,7 @@ TEST_F(TurningDoorPolicies, HalvoDeluxeDoorTakesOnlyItsOwnGrip)
 {
     const rundvik_halvo_deluxe_turning_door_info halvo;
     auto d = make_door(5000, white);
-    typed_object halvo_grip(zel::qrv_grip_halvo_deluxe);
+    zel::grip_halvo_deluxe halvo_grip(nullptr);
     zel::grip_knob knob(nullptr);
     EXPECT_TRUE(halvo.accepts_grip(d.get(), &halvo_grip));
     EXPECT_FALSE(halvo.accepts_grip(d.get(), &knob));
@@ -306,7 +306,7 @@ TEST_F(TurningDoorPolicies, CornerDoorsTakeNoGripUnlessFacingTheCorner)
     auto* d = new door;
     d->alu_frame = true;
     corner.add_child_object(d);
-    typed_object none(zel::qrv_grip_none);
+    zel::grip_none none(nullptr);
     zel::grip_knob knob(nullptr);
     zel::grip_zubor push(nullptr);
     EXPECT_TRUE(rundvik.accepts_grip(d, &none));
