@@ -21,7 +21,11 @@ using fix = grip_fixing;
 using styles = grip_style_colouring;
 
 // clang-format off
-//                                 type id                            name key                            default size              allowed colours               default colour           S      C      D      orientation        fixing          a    b   edge  above side  flag   never  shown  upgrade
+// Columns: type id, name key, default size, allowed colours, default colour,
+// S(tays on parent), C(olour in name), D(oor only), orientation rule, fixing
+// (with a, b), edge distance, height above base, side distance, model flag,
+// never blocked, colour upgrade, shape, turning rule, mesh, style colouring,
+// fixed colour.
 const grip_model_data grip_internal{qrv_grip_internal, "ODN_INTERNAL_GRIP", {1400, 410, 130}, "ALLOWED_GRIP_STD_INTERNAL", "DEFAULT_PROFILE_COLOR", true, true, false, orient::fixed_size, fix::whole_width, 0, 0, 500, 0, 0, true, true, true, grip_shape::recessed, grip_turn::recessed, "AN_GRIP_INTERNAL", styles::styles_after, ""};
 const grip_model_data grip_knob{qrv_grip_knob, "ODN_KNOB_GRIP", {100, 100, 200}, "", "", true, false, false, orient::store_only, fix::whole_width, 0, 0, 1000, 0, 350, false, false, false, grip_shape::knob, grip_turn::none, "", styles::none, ""};
 const grip_model_data grip_d_160{qrv_grip_d_160, "ODN_D_GRIP_LOW", {1720, 120, 380}, "ALLOWED_GRIP_D_LOW", "DEFAULT_PROFILE_COLOR", true, true, false, orient::fixed_size, fix::legs, 120, 0, 1000, 0, 350, true, false, true, grip_shape::d_handle, grip_turn::d_handle, "", styles::none, ""};
