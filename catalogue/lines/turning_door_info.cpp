@@ -30,7 +30,7 @@ bool in_kept_group(const char* key, const refcount_ptr<zel::object_color>& color
     return group && group->contains_color(color);
 }
 
-bool in_group(const std::string& key, const refcount_ptr<zel::object_color>& color)
+bool in_door_group(const std::string& key, const refcount_ptr<zel::object_color>& color)
 {
     if (!color) {
         return false;
@@ -39,12 +39,12 @@ bool in_group(const std::string& key, const refcount_ptr<zel::object_color>& col
     return group && group->contains_color(color);
 }
 
-bool same_color(const refcount_ptr<zel::object_color>& a, const refcount_ptr<zel::object_color>& b)
+bool same_door_color(const refcount_ptr<zel::object_color>& a, const refcount_ptr<zel::object_color>& b)
 {
     return a && b && (a.get() == b.get() || a->get_id() == b->get_id());
 }
 
-bool is_one_of(const zel::object* o, std::initializer_list<const char*> type_ids)
+bool is_door_part_of(const zel::object* o, std::initializer_list<const char*> type_ids)
 {
     if (!o) {
         return false;
@@ -56,7 +56,7 @@ bool is_one_of(const zel::object* o, std::initializer_list<const char*> type_ids
 // The grips an aluminium-frame glass door refuses.
 bool is_flat_or_long_handle(const zel::object* grip)
 {
-    return is_one_of(grip, {zel::qrv_grip_asmira, zel::qrv_grip_soft, zel::qrv_grip_fendro, zel::qrv_grip_dumarel,
+    return is_door_part_of(grip, {zel::qrv_grip_asmira, zel::qrv_grip_soft, zel::qrv_grip_fendro, zel::qrv_grip_dumarel,
                             zel::qrv_grip_munsel_handle_250, zel::qrv_grip_munsel_handle_500,
                             zel::qrv_grip_munsel_handle_1150});
 }
@@ -65,7 +65,7 @@ bool carries_push_to_open(const zel::turning_door* door)
 {
     const auto& children = door->get_child_objects();
     return std::any_of(children.begin(), children.end(),
-                       [](const zel::object* c) { return is_one_of(c, {zel::qrv_grip_zubor}); });
+                       [](const zel::object* c) { return is_door_part_of(c, {zel::qrv_grip_zubor}); });
 }
 
 bool holds_grooves(const zel::turning_door* door)
@@ -142,7 +142,7 @@ refcount_ptr<zel::object_color> turning_door_info::get_allowed_color(const refco
 bool turning_door_info::keeps_expired_color(const refcount_ptr<zel::object_color>& color,
                                             const zel::turning_door* door) const
 {
-    return door && same_color(door->get_color(), color) && in_group(m_expired_colors_key, color);
+    return door && same_door_color(door->get_color(), color) && in_door_group(m_expired_colors_key, color);
 }
 
 refcount_ptr<zel::object_color>
@@ -150,7 +150,7 @@ turning_door_info::get_supplementary_color(const refcount_ptr<zel::object_color>
                                            const refcount_ptr<zel::object_color>& second,
                                            const zel::turning_door* door) const
 {
-    if (!in_group("ALLOW_SUPPLEMENTARY_PANEL", second)) {
+    if (!in_door_group("ALLOW_SUPPLEMENTARY_PANEL", second)) {
         return {};
     }
     if (door && door->get_back_color()) {
@@ -202,7 +202,7 @@ bool turning_door_info::allows_lock(const zel::turning_door* door) const
             return false;
         }
     }
-    if (is_one_of(door->get_grip(),
+    if (is_door_part_of(door->get_grip(),
                   {zel::qrv_grip_d_1104, zel::qrv_grip_munsel_handle_1150, zel::qrv_grip_krellin_handle_1040})) {
         return false;
     }
@@ -302,9 +302,9 @@ turning_door_info::verdict turning_door_info::judge_grip(const zel::turning_door
 {
     if (const zel::corner_module* corner = corner_of(door)) {
         if (!const_cast<zel::turning_door*>(door)->faces_corner(door, corner)) {
-            return is_one_of(grip, {zel::qrv_grip_none}) ? verdict::allowed : verdict::refused;
+            return is_door_part_of(grip, {zel::qrv_grip_none}) ? verdict::allowed : verdict::refused;
         }
-        if (door->has_alu_frame() && is_one_of(grip, {zel::qrv_grip_zubor})) {
+        if (door->has_alu_frame() && is_door_part_of(grip, {zel::qrv_grip_zubor})) {
             return verdict::refused;
         }
     }
@@ -314,7 +314,7 @@ turning_door_info::verdict turning_door_info::judge_grip(const zel::turning_door
 turning_door_info::verdict turning_door_info::judge_back_mirror(const zel::turning_door* door,
                                                                 const zel::object* part) const
 {
-    if (!is_one_of(part, {zel::qrv_turning_door_back_mirror}) || !door || door->is_sloped() ||
+    if (!is_door_part_of(part, {zel::qrv_turning_door_back_mirror}) || !door || door->is_sloped() ||
         door->has_alu_frame()) {
         return verdict::refused;
     }
@@ -398,10 +398,10 @@ int brekko_turning_door_info::get_thickness(const refcount_ptr<zel::object_color
     if (!color) {
         return m_thickness;
     }
-    if (in_group("BREKKO_18MM", color)) {
+    if (in_door_group("BREKKO_18MM", color)) {
         return 180;
     }
-    if (in_group("BREKKO_19MM", color)) {
+    if (in_door_group("BREKKO_19MM", color)) {
         return 190;
     }
     return 220;
@@ -524,9 +524,9 @@ turning_door_info::verdict dalent_turning_door_info::judge_grip(const zel::turni
                                                                 const zel::object* grip) const
 {
     const zel::corner_module* corner = corner_of(door);
-    if (corner && is_one_of(door, {zel::qrv_turning_door_dalent}) &&
+    if (corner && is_door_part_of(door, {zel::qrv_turning_door_dalent}) &&
         !const_cast<zel::turning_door*>(door)->faces_corner(door, corner)) {
-        return is_one_of(grip, {zel::qrv_grip_none}) ? verdict::allowed : verdict::refused;
+        return is_door_part_of(grip, {zel::qrv_grip_none}) ? verdict::allowed : verdict::refused;
     }
     return refuses_on_glass(door, grip) ? verdict::refused_glass : verdict::allowed;
 }
@@ -606,7 +606,7 @@ zel::interior_grip* halvo_deluxe_turning_door_info::create_default_grip(const ze
 turning_door_info::verdict halvo_deluxe_turning_door_info::judge_grip(const zel::turning_door*,
                                                                       const zel::object* grip) const
 {
-    return is_one_of(grip, {zel::qrv_grip_halvo_deluxe}) ? verdict::allowed : verdict::refused;
+    return is_door_part_of(grip, {zel::qrv_grip_halvo_deluxe}) ? verdict::allowed : verdict::refused;
 }
 
 rundvik_halvo_deluxe_turning_door_info::rundvik_halvo_deluxe_turning_door_info()

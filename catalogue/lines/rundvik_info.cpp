@@ -15,7 +15,7 @@
 
 namespace rundvik_info_rules {
 
-bool in_color_group(const std::string& key, const refcount_ptr<zel::object_color>& color)
+bool in_rundvik_group(const std::string& key, const refcount_ptr<zel::object_color>& color)
 {
     if (!color) {
         return false;
@@ -24,7 +24,7 @@ bool in_color_group(const std::string& key, const refcount_ptr<zel::object_color
     return group && group->contains_color(color);
 }
 
-bool has_class(const zel::object* o, const char* type_id)
+bool has_rundvik_class(const zel::object* o, const char* type_id)
 {
     return o && o->class_id() == type_id;
 }
@@ -201,14 +201,14 @@ refcount_ptr<zel::object_color> rundvik_info::get_allowed_color(const refcount_p
         allowed = "MELAMINE_12MM";
     } else if (dynamic_cast<const zel::variable_size_pullshelf*>(part)) {
         allowed = mode == 2 ? "ALU_AND_POWDER_COLORS" : "RUNDVIK_INTERIOR_ALL";
-    } else if (has_class(part, zel::qrv_pants_drawer_rack)) {
+    } else if (has_rundvik_class(part, zel::qrv_pants_drawer_rack)) {
         if (mode == 2) {
             allowed = "ALU_AND_POWDER_COLORS";
         } else {
             allowed = part_color_key(8);
             refused = "GLASS_ALL";
         }
-    } else if (has_class(part, zel::qrv_shoe_rack_new) || dynamic_cast<const zel::shoe_rack*>(part) ||
+    } else if (has_rundvik_class(part, zel::qrv_shoe_rack_new) || dynamic_cast<const zel::shoe_rack*>(part) ||
                dynamic_cast<const zel::shoe_shelf*>(part)) {
         allowed = mode == 2 ? "ALU_AND_POWDER_COLORS" : get_allowed_colors_key();
     }
@@ -223,7 +223,7 @@ refcount_ptr<zel::object_color> rundvik_info::get_allowed_color(const refcount_p
         return get_default_color();
     }
     if (dynamic_cast<const zel::module_side*>(part) || dynamic_cast<const zel::module_internal_side*>(part)) {
-        return in_color_group(m_side_color_key, color) ? color : get_default_color();
+        return in_rundvik_group(m_side_color_key, color) ? color : get_default_color();
     }
     return interior_info::get_allowed_color(color, part, mode);
 }
@@ -458,10 +458,10 @@ refcount_ptr<zel::object_color> rundvik38_info::get_allowed_color(const refcount
                                                                   const zel::object* part, int mode) const
 {
     if (dynamic_cast<const zel::plinth*>(part)) {
-        return in_color_group("RUNDVIK_INTERIOR_ALL", color) ? color : get_default_color();
+        return in_rundvik_group("RUNDVIK_INTERIOR_ALL", color) ? color : get_default_color();
     }
     if (dynamic_cast<const zel::module_side*>(part) || dynamic_cast<const zel::module_internal_side*>(part)) {
-        return in_color_group(m_side_color_key, color) ? color : get_default_color();
+        return in_rundvik_group(m_side_color_key, color) ? color : get_default_color();
     }
     return interior_info::get_allowed_color(color, part, mode);
 }
