@@ -177,9 +177,16 @@ refcount_ptr<zel::color_group> interior_info::get_extra_allowed_colors(const zel
 
 refcount_ptr<zel::object_color> interior_info::get_most_used_color(const zel::object* object) const
 {
+    return most_used_color_except(object, nullptr);
+}
+
+refcount_ptr<zel::object_color> interior_info::most_used_color_except(const zel::object* object,
+                                                                      bool (*skip)(const zel::object*)) const
+{
     std::map<std::string, int> counts;
     for (const zel::object* part : zel::find_descendants_const<zel::object>(object)) {
-        if (dynamic_cast<const zel::module*>(part) || dynamic_cast<const zel::interior*>(part)) {
+        if (dynamic_cast<const zel::module*>(part) || dynamic_cast<const zel::interior*>(part) ||
+            (skip && skip(part))) {
             continue;
         }
         if (refcount_ptr<zel::object_color> color = part->get_color()) {

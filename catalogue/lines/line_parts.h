@@ -1,7 +1,9 @@
 // Parts of single product lines that the article rules, the assistants and
-// the line policies read: the Kalder upright, the Sennet back panel, the
-// Pellam commode and Velmo interiors, the Brekko interior, module, side,
-// blende and blende LED parts, the 19 mm drawers and separation, the rounded
+// the line policies read: the Kalder upright, the Sennet back panel and glass
+// door, the Pellam commode with its sides, drawers and top plate, the Velmo
+// interiors and top, the Vintra variable interior, the Torva brackets and
+// profiles, the Brantel fronts, the Brekko interior, module, side, blende and
+// blende LED parts, the 19 mm drawers and separation, the rounded
 // Vintra corner shelf and Vintra elements, the Torva panel, the Brantel
 // elements, the stepped bed, the Pellam interior with its drawers and the
 // Gandor interior. Only the operations that other parts of the catalogue read
@@ -18,6 +20,7 @@
 #include "catalogue/part_base/interior_object.h"
 
 #include <string>
+#include <vector>
 
 namespace zel {
 
@@ -158,6 +161,7 @@ public:
     virtual int count_glass_panels() const = 0;
 };
 
+// A commode interior linked to a walled module.
 class pellam_commode_interior : public interior_object
 {
 public:
@@ -167,12 +171,21 @@ public:
         return accept_as<pellam_commode_interior, interior_object>(*this, v, go_up);
     }
 
+    // 0 when the commode has no top plate.
     virtual int get_top_thickness() const = 0;
-    // The id of the walled module the commode interior belongs to.
-    virtual std::string get_module_id() const = 0;
+    // The saved "base_type" (1 when none was saved).
+    int get_base_type() const { return m_base_type; }
+    void set_base_type(int base_type) { m_base_type = base_type; }
+    // The id of the walled module the commode stands under; empty for none.
+    virtual std::string get_module_id() const { return m_module_id; }
+    void set_module_id(const std::string& id) { m_module_id = id; }
+
+private:
+    int m_base_type = 1;
+    std::string m_module_id;
 };
 
-// A side panel of a Pellam commode interior.
+// A side of a Pellam commode; its parent is the commode interior.
 class pellam_commode_side : public interior_object
 {
 public:
@@ -183,18 +196,17 @@ public:
     }
 };
 
-// The interior of a Vintra variable element, linked to a walled module.
-class Vintravar_interior : public interior_object
+class pellam_commode_drawer : public interior_object
 {
 public:
-    explicit Vintravar_interior(translation_repository* repository) : interior_object(repository) {}
-    bool accept(visitor& v, bool go_up) override
-    {
-        return accept_as<Vintravar_interior, interior_object>(*this, v, go_up);
-    }
+    explicit pellam_commode_drawer(translation_repository* repository) : interior_object(repository) {}
+};
 
-    // The id of the walled module the interior belongs to.
-    virtual std::string get_module_id() const = 0;
+// Its height is the plate's thickness.
+class pellam_commode_top_plate : public interior_object
+{
+public:
+    explicit pellam_commode_top_plate(translation_repository* repository) : interior_object(repository) {}
 };
 
 class velmo_in_interior : public interior_object
@@ -210,6 +222,13 @@ class velmo_up_interior : public interior_object
 {
 public:
     explicit velmo_up_interior(translation_repository* repository) : interior_object(repository) {}
+};
+
+// The top plate of a Velmo island; its height is the plate's thickness.
+class velmo_top : public interior_object
+{
+public:
+    explicit velmo_top(translation_repository* repository) : interior_object(repository) {}
 };
 
 class velmo_up_glass_plate : public interior_object
@@ -341,6 +360,54 @@ public:
     virtual int get_filling_type() const = 0;
 };
 
+// A Vintra variable interior linked to a walled module.
+class Vintravar_interior : public interior_object
+{
+public:
+    explicit Vintravar_interior(translation_repository* repository) : interior_object(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<Vintravar_interior, interior_object>(*this, v, go_up);
+    }
+
+    // The saved "base_type" (1 when none was saved).
+    int get_base_type() const { return m_base_type; }
+    void set_base_type(int base_type) { m_base_type = base_type; }
+    // The id of the walled module the interior belongs to.
+    virtual std::string get_module_id() const { return m_module_id; }
+    void set_module_id(const std::string& id) { m_module_id = id; }
+
+private:
+    int m_base_type = 1;
+    std::string m_module_id;
+};
+
+// The glass door of a Sennet bookshelf.
+class glass_door_sennet : public interior_object
+{
+public:
+    explicit glass_door_sennet(translation_repository* repository) : interior_object(repository) {}
+};
+
+// The lacquered Torva parts that carry the panels and rods.
+class torva_mounting_bracket : public interior_object
+{
+public:
+    explicit torva_mounting_bracket(translation_repository* repository) : interior_object(repository) {}
+};
+
+class torva_side_profile : public interior_object
+{
+public:
+    explicit torva_side_profile(translation_repository* repository) : interior_object(repository) {}
+};
+
+class torva_closing_profile : public interior_object
+{
+public:
+    explicit torva_closing_profile(translation_repository* repository) : interior_object(repository) {}
+};
+
 // A start panel carries the flag "FLAG_TORVA_START_PANEL".
 class torva_panel : public interior_object
 {
@@ -361,6 +428,18 @@ public:
 
 private:
     bool m_under_top = false;
+};
+
+// An object that holds Brantel fronts (a Brantel cabinet): its drawers,
+// turning doors and flaps, each with its colour and (as a grip_holder) its grip.
+class brantel_front_holder
+{
+public:
+    virtual ~brantel_front_holder() = default;
+
+    virtual std::vector<const object*> get_brantel_drawers() const = 0;
+    virtual std::vector<const object*> get_brantel_turning_doors() const = 0;
+    virtual std::vector<const object*> get_brantel_flaps() const = 0;
 };
 
 // Without a headboard its headboard height is its own height.
@@ -391,6 +470,12 @@ public:
     virtual std::string get_type_code() const = 0;
     // The colour of its drawer fronts, the colour it is ordered in; may be unset.
     virtual refcount_ptr<object_color> get_drawer_color() const = 0;
+    // The saved "base_type" (1 when none was saved).
+    int get_base_type() const { return m_base_type; }
+    void set_base_type(int base_type) { m_base_type = base_type; }
+
+private:
+    int m_base_type = 1;
 };
 
 class pellam_drawer : public interior_object

@@ -11,6 +11,7 @@
 #include "catalogue/turning_doors/turning_door.h"
 #include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"
+#include "modelbase/translation_repository.h"
 
 #include <algorithm>
 #include <cstring>

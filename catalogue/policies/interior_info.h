@@ -316,6 +316,9 @@ protected:
     void fill_height_table_a(int table, bool flag);
     void fill_height_table_b(int table, bool flag);
     void fill_height_table_c(int table, bool flag);
+    // get_most_used_color with the parts `skip` answers true for left out too.
+    refcount_ptr<zel::object_color> most_used_color_except(const zel::object* object,
+                                                           bool (*skip)(const zel::object*)) const;
 
     // ---- Values, set by the constructors ----
 

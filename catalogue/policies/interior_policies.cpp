@@ -4,9 +4,12 @@
 
 #include "catalogue/policies/bed_info.h"
 #include "catalogue/policies/brekko_info.h"
+#include "catalogue/policies/commode_info.h"
+#include "catalogue/policies/gandor_info.h"
 #include "catalogue/policies/interior19mm_info.h"
 #include "catalogue/policies/kalder_info.h"
 #include "catalogue/policies/rundvik_info.h"
+#include "catalogue/policies/velmo_info.h"
 
 #include "modelbase/colors/color_repository.h"
 
@@ -106,6 +109,21 @@ const std::vector<interior_policy_maker>& interior_policy_table()
         make_interior_policy<kalder19_info>,             // 14
         make_interior_policy<kalder22_info>,             // 15
         make_interior_policy<kalder38_info>,             // 16
+        make_interior_policy<interior_sennet_info>,      // 17
+        make_interior_policy<vintravar22_info>,          // 18
+        make_interior_policy<vintravar38_info>,          // 19
+        make_interior_policy<gandor22_info>,             // 20
+        make_interior_policy<gandor38_info>,             // 21
+        make_interior_policy<wall_info>,                 // 22
+        make_interior_policy<pellam_info>,               // 23
+        make_interior_policy<pellam_commode_info>,       // 24
+        make_interior_policy<dalent_island_info>,        // 25
+        make_interior_policy<dalent_commode_info>,       // 26
+        make_interior_policy<brantel_info>,              // 27
+        make_interior_policy<velmo_up_info>,             // 28
+        make_interior_policy<velmo_in_info>,             // 29
+        make_interior_policy<torva22_info>,              // 30
+        make_interior_policy<torva38_info>,              // 31
         make_interior_policy<tovan_info>,                // 32
         make_interior_policy<kestrin_info>,              // 33
         make_interior_policy<ulmora_info>,               // 34

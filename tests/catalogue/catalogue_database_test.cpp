@@ -5,6 +5,7 @@
 #include "catalogue/data/db_collection.h"
 #include "catalogue/data/plugin_files.h"
 #include "catalogue/plugin/quorvane_collection.h"
+#include "catalogue/policies/gandor_info.h"
 #include "catalogue_fixture.h"
 #include "modelbase/article/repositories.h"
 #include "platform/db/database.h"
@@ -174,6 +175,25 @@ TEST(collection_constants, decimals_take_a_point_or_a_comma)
     for (const char* bad : {"", "abc", "1.234,5", "12 ", "nan", "inf"}) {
         EXPECT_THROW(parse_decimal(bad), zel_msg_exception) << bad;
     }
+}
+
+TEST_F(catalogue, the_gandor_38mm_outer_sides_take_their_article_from_the_constants)
+{
+    provide_data();
+    start();
+    const gandor38_info line;
+    EXPECT_EQ(line.get_outer_sides_article(), "QV-60510");
+    EXPECT_EQ(log.count("ART_GANDOR_OUTERSIDES_38MM"), 0);
+}
+
+TEST_F(catalogue, a_missing_outer_sides_constant_gives_no_article_and_a_log_line_naming_it)
+{
+    provide_data({"DELETE FROM CollectionConstants WHERE ID = 'ART_GANDOR_OUTERSIDES_38MM';"});
+    start();
+    ASSERT_NE(get_collection(), nullptr);
+    const gandor38_info line;
+    EXPECT_EQ(line.get_outer_sides_article(), "");
+    EXPECT_EQ(log.count("[1] collection constant ART_GANDOR_OUTERSIDES_38MM missing"), 1);
 }
 
 TEST_F(catalogue, missing_installation_cost_constant_stops_the_start_naming_it)
