@@ -716,6 +716,54 @@ TEST_F(quorvane_program, TheLooseShelfOffersTheWardrobeLinesInOrderAndKeepsPravi
     }
 }
 
+// One loose shelf in each line the list offers, each chosen with the mouse
+// from its row of the open list: saved, the program ended and started again
+// with the design and saved again, every shelf keeps its line.
+TEST_F(quorvane_program, ALooseShelfInEachOfferedLineKeepsItsLineAcrossARestart)
+{
+    set_language("English");
+    const std::vector<std::string> words = {"qrvvardun19", "qrvpravik19", "rundvik",   "rundvik2238", "rundvik3838",
+                                            "qrvbrekko",   "kalder_22",   "kalder_38", "torva_22",    "torva_38"};
+    const fs::path design = dir.path() / "lines_shelves.xml";
+    script = "wait 1500; await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 800; "
+             "menu miTools; wait 500; item mi_extra_orderable_objects; await fExtraOrderableObjects; wait 500; ";
+    for (std::size_t row = 0; row < words.size(); ++row) {
+        script += "clickat fExtraOrderableObjects/lvEOObjectTypes/qt_scrollarea_viewport 40 8; wait 300; "
+                  "click fExtraOrderableObjects/btnAdd; await fEOObjectEdit; wait 500; click fEOObjectEdit/cbxValue; "
+                  "wait 800; clickat fEOObjectEdit/cbxValue/cbxValueList/qt_scrollarea_viewport 30 " +
+                  std::to_string(11 + 22 * row) + "; wait 500; click fEOObjectEdit/sbOK; await fExtraOrderableObjects; "
+                  "wait 300; ";
+    }
+    script += "click fExtraOrderableObjects/sbOK; await none; trigger aSaveAs; await QFileDialog; wait 2000; type " +
+              design.string() + "; wait 500; key Return; await none; wait 1000; trigger aExit; await none";
+    const run_result placed = run("", -1);
+    EXPECT_EQ(placed.status, 0) << placed.output;
+    ASSERT_TRUE(fs::exists(design)) << placed.output;
+
+    const fs::path again = dir.path() / "lines_shelves_again.xml";
+    script = "wait 2500; trigger aSaveAs; await QFileDialog; wait 2000; type " + again.string() +
+             "; wait 500; key Return; await none; wait 1000; trigger aExit; await none";
+    const run_result opened = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(opened.status, 0) << opened.output;
+    ASSERT_TRUE(fs::exists(again)) << opened.output;
+    for (const fs::path& file : {design, again}) {
+        const std::string saved = zeltest::read_file(file);
+        for (const std::string& word : words) {
+            EXPECT_NE(saved.find("<interior_info>" + word + "</interior_info>"), std::string::npos)
+                << file << " lacks " << word;
+        }
+    }
+    for (const run_result* r : {&placed, &opened}) {
+        for (const std::string& line : r->log) {
+            const bool menu_over_view = line.find("Qt: QOpenGLContext::makeCurrent") != std::string::npos ||
+                                        line.find("Qt: QRhiGles2: Failed to make context current") != std::string::npos;
+            EXPECT_TRUE(menu_over_view || line.find("[1]") == std::string::npos) << line;
+            EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+            EXPECT_EQ(line.find("await timed out"), std::string::npos) << line;
+        }
+    }
+}
+
 // The retailer edition names the Rundvik lines by the retailer's names: a
 // loose shelf's line list offers "Standard 22mm" and "Standard 38mm"; the
 // 38 mm line chosen, the design saved, the program ended and started again
@@ -748,6 +796,8 @@ TEST_F(quorvane_program, ALooseShelfInARundvikLineOfTheRetailerEditionKeepsItsLi
     const auto standard_22 = std::find(offered.begin(), offered.end(), "cbxValue item\tStandard 22mm");
     EXPECT_NE(standard_22, offered.end());
     EXPECT_NE(std::find(standard_22, offered.end(), "cbxValue item\tStandard 38mm"), offered.end());
+    // A line without a retailer name keeps its own.
+    EXPECT_NE(std::find(offered.begin(), offered.end(), "cbxValue item\tPravik 19 mm"), offered.end());
     for (const std::string& line : offered) {
         EXPECT_NE(line, "cbxValue item\t22 mm") << "the own name shows in the retailer edition";
     }
