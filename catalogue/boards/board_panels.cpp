@@ -319,25 +319,6 @@ bool fitting_panel::adapt_placing_position(sized_object*, vector3<int>&, object*
     return true;
 }
 
-bool fitting_panel::adapt_placing_size(sized_object* placed, vector3<int>& size, object*)
-{
-    sized_object* obj = placed ? placed : this;
-    object_space* space = panel_space(this);
-    if (size.y == 0 && space) {
-        const vector3<int>& p = obj->get_position();
-        size.y = std::max(space->get_roomheight_at(p.x, p.z) - p.y, 0);
-    }
-    if (const board_info* board = get_board_info()) {
-        size.z = board->get_thickness();
-    }
-    if (space) {
-        slope_fit fit;
-        fit.fit_box(obj, vector3<int>(0, 0, 0), size, 0, space);
-        size.y = fit.get_fitted_size().y;
-    }
-    return true;
-}
-
 double fitting_panel::get_area(const vector3<int>& v) const
 {
     return (v.y * 0.0001) * (v.z * 0.0001);

@@ -20,6 +20,21 @@
 
 namespace zel {
 
+class object;
+
+// One place a fitting panel could attach to while it is being placed; it
+// lives only during one search.
+struct panel_attach_info
+{
+    double distance = 2147483647;
+    double slope_ratio = 0;
+    double rotation = 0;
+    object* target = nullptr;
+    vector3<int> position{0, 0, 0};
+    vector3<int> size{0, 0, 0};
+    int variant = 1;
+};
+
 class fitting_panel : public quorvane_object, public has_board_info
 {
 public:
@@ -53,8 +68,19 @@ public:
     bool adapt_size(vector3<int>& size) override;
     object* place(const vector3<int>& position, const vector3<int>& size) override;
     bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
-    // Asked without a height, the panel reaches from its foot to the ceiling.
+    // Attaches the panel to the cabinet part near the placed object's
+    // position (find_attachment), then raises a side or slope panel's foot
+    // onto the obstacles under it, its top kept. False, nothing changed,
+    // when no part is near.
     bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+    // The part the panel belongs to near position (within the attract
+    // distance; the first of equally near ones): the panel turns parallel
+    // to it and takes the gap between the obstacles left and right of it
+    // as its width (position and size set, variant and slope taken). With
+    // precise placing the panel keeps its place and only the gap there is
+    // measured. False without an object space, without a near part, or when
+    // the gap is open on a side.
+    bool find_attachment(sized_object* placed, vector3<int>& position, vector3<int>& size);
     // The shape is fitted under the room's slopes again after each change
     // of size, place, turn or room.
     void on_set_size(const vector3<int>& old_size, const vector3<int>& new_size) override;

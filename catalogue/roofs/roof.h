@@ -7,6 +7,7 @@
 
 #include "catalogue/base/quorvane_object.h"
 #include "catalogue/boards/has_board_info.h"
+#include "modelbase/objects/visitor.h"
 
 namespace zel {
 
@@ -14,6 +15,12 @@ class roof : public quorvane_object, public has_board_info
 {
 public:
     explicit roof(translation_repository* repository) : quorvane_object(repository) {}
+
+    // Every roof is visited as a roof.
+    bool accept(visitor& v, bool go_up) override
+    {
+        return visit_as<roof>(*this, v) || (go_up && quorvane_object::accept(v, go_up));
+    }
 };
 
 class interior_roof : public roof

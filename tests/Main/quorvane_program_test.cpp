@@ -504,6 +504,76 @@ TEST_F(quorvane_program, BoardsUnderSlopedCeilingsAreCutAlongTheSlopesAndComeBac
     EXPECT_GT(fs::file_size(window_3d), 5000u);
 }
 
+// A side fitting panel brought with the mouse near an end side standing
+// against W1 attaches to it: it turns like the end side, stands at its back
+// against its right face, reaches W2 and takes the room's height. Saved, the
+// program ended and started again on the design: it comes back unchanged.
+TEST_F(quorvane_program, ASideFittingPanelAttachesToAnEndSideAndComesBackFromTheFile)
+{
+    set_language("English");
+    const fs::path artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path plan = artifacts / "attached_panel_plan.png";
+    const fs::path reopened = artifacts / "attached_panel_reopened.png";
+    fs::remove(plan);
+    fs::remove(reopened);
+    const fs::path design = dir.path() / "attached_panel.xml";
+    // The plan shows the room of 3500 mm at 8 mm a pixel: W1 along y 67, W4 along x 391.
+    script = "wait 1500; await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 800; "
+             "showtab frRundvikPaneling1; wait 800; "
+             "click frRundvikPaneling1/sbEndSide; wait 500; item mi22mm; wait 500; "
+             "moveto render_panel 717 70; wait 300; clickat render_panel 717 70; await fInteriorMeasure; wait 500; "
+             "click fInteriorMeasure/sbOK; await none; wait 800; design; "
+             "click frRundvikPaneling1/sbFittingPanelSide; wait 500; item miFP22mm; wait 500; "
+             "moveto render_panel 724 90; wait 300; moveto render_panel 723 90; wait 300; "
+             "clickat render_panel 723 90; await fInteriorMeasure; wait 500; "
+             "click fInteriorMeasure/sbOK; await none; wait 800; design; picture render_panel " +
+             plan.string() + "; trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
+             "; wait 500; key Return; await none; wait 1000; trigger aExit; await QMessageBox; key N; await none";
+    const run_result placed = run("", -1);
+    EXPECT_EQ(placed.status, 0) << placed.output;
+    const auto last_line_of = [](const std::vector<std::string>& log, const std::string& what) {
+        const auto line = std::find_if(log.rbegin(), log.rend(), [&](const std::string& l) {
+            return l.find("design: " + what + " ") != std::string::npos;
+        });
+        return line == log.rend() ? std::string() : *line;
+    };
+    const std::string end_side = last_line_of(placed.log, "qrv_end_side");
+    const std::string panel = last_line_of(placed.log, "qrv_fitting_panel");
+    ASSERT_FALSE(panel.empty()) << zeltest::missing_in_order(placed.log, {"Test hook: design: qrv_fitting_panel"});
+    int ex = 0, ez = 0, ew = 0, eh = 0, ed = 0;
+    ASSERT_EQ(std::sscanf(end_side.substr(end_side.find(" at ")).c_str(), " at %d,%d size %d,%d,%d", &ex, &ez, &ew,
+                          &eh, &ed),
+              5)
+        << end_side;
+    int px = 0, pz = 0, pw = 0, ph = 0, pd = 0;
+    ASSERT_EQ(
+        std::sscanf(panel.substr(panel.find(" at ")).c_str(), " at %d,%d size %d,%d,%d", &px, &pz, &pw, &ph, &pd), 5)
+        << panel;
+    EXPECT_NE(panel.find(" rotation 0.000000 "), std::string::npos) << panel;
+    EXPECT_EQ(px, ex + ew) << "against the end side's right face: " << panel;
+    EXPECT_EQ(pz, ez) << "at its back: " << panel;
+    EXPECT_EQ(px + pw, 35000) << "up to W2: " << panel;
+    EXPECT_EQ(ph, 25000) << "the room's height: " << panel;
+    EXPECT_EQ(pd, 220) << panel;
+    ASSERT_TRUE(fs::exists(design)) << zeltest::missing_in_order(placed.log, {"Test hook: key Return"});
+
+    script = "wait 2500; design; picture render_panel " + reopened.string() + "; trigger aExit";
+    const run_result opened = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(opened.status, 0) << opened.output;
+    const std::string after = last_line_of(opened.log, "qrv_fitting_panel");
+    ASSERT_FALSE(after.empty());
+    EXPECT_EQ(after.substr(after.find("design: ")), panel.substr(panel.find("design: "))) << "kept";
+    for (const run_result* r : {&placed, &opened}) {
+        for (const std::string& line : r->log) {
+            EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
+            EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+        }
+    }
+    ASSERT_TRUE(fs::exists(plan));
+    ASSERT_TRUE(fs::exists(reopened));
+}
+
 // The lines "<object name> <what>\t<text>" of a texts file of the run.
 std::vector<std::string> artifact_lines(const std::string& name)
 {

@@ -102,14 +102,15 @@ TEST_F(BoardPanels, APanelWithoutABoardOrdersI008AndRefusesEveryColour)
     EXPECT_TRUE(floor.adapt_color(c));
 }
 
-TEST_F(BoardPanels, AFittingPanelReachesTheCeilingAndIsFlaggedAboveItOrOutsideTheRoom)
+TEST_F(BoardPanels, AFittingPanelNearNoPartStaysAsItIsAndIsFlaggedAboveTheCeilingOrOutsideTheRoom)
 {
     auto* panel = new fitting_panel(nullptr);
     space->add_object(panel);
     panel->set_position(vector3<int>(10000, 0, 200));
     vector3<int> size(4000, 0, 999);
-    EXPECT_TRUE(panel->adapt_placing_size(panel, size, nullptr));
-    EXPECT_EQ(size, vector3<int>(4000, 25000, 220)) << "asked without a height: up to the ceiling, the board's thickness";
+    EXPECT_FALSE(panel->adapt_placing_size(panel, size, nullptr));
+    EXPECT_EQ(size, vector3<int>(4000, 0, 999));
+    EXPECT_EQ(panel->get_position(), vector3<int>(10000, 0, 200));
 
     panel->place(vector3<int>(10000, 0, 200), vector3<int>(4000, 25000, 220));
     panel->calc_env_dependencies();

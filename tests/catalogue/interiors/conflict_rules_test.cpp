@@ -12,6 +12,7 @@
 #include "catalogue/part_base/conflict_visitor.h"
 #include "catalogue/roofs/roof.h"
 #include "modelbase/objects/placebox.h"
+#include "modelbase/space/obstacle.h"
 #include "catalogue/turning_doors/turning_door.h"
 
 #include <algorithm>
