@@ -430,6 +430,10 @@ bool fitting_panel::adapt_placing_size(sized_object* placed, vector3<int>& size,
         p.y = h;
         obj->set_position(p);
     }
+    // The box shows the height the panel keeps under the room's slopes.
+    slope_fit fit;
+    fit.fit_box(obj, vector3<int>(0, 0, 0), size, 0, panel_attachment_impl::attach_space(obj));
+    size.y = fit.get_fitted_size().y;
     return true;
 }
 

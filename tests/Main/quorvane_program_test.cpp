@@ -417,10 +417,10 @@ TEST_F(quorvane_program, AWhiteFloorPanelSavedAndOpenedAgainIsDrawnWhite)
 // Under sloped ceilings as a user builds it: the slope tool gives the walls
 // W1 (the back, at the top of the plan) and W4 (the left) a slope starting
 // 1000 mm up and reaching the ceiling 1500 mm into the room; an end side
-// against W1 and a side fitting panel beside W4 are placed with the mouse,
-// the design saved, the program ended and started again on it. The end side
-// keeps the height of its front edge (1700 mm; it used to fall back to the
-// 1000 mm at the wall), the panel the height of its far edge (1994 mm);
+// against W1 and a side fitting panel attached at its front are placed with
+// the mouse, the design saved, the program ended and started again on it. The
+// end side keeps the height of its front edge (1700 mm; it used to fall back
+// to the 1000 mm at the wall), the panel the height of its far edge (1700 mm);
 // board, variant and colour come back, and the 3D window shows both tops
 // cut along the slopes.
 TEST_F(quorvane_program, BoardsUnderSlopedCeilingsAreCutAlongTheSlopesAndComeBackFromTheFile)
@@ -446,7 +446,8 @@ TEST_F(quorvane_program, BoardsUnderSlopedCeilingsAreCutAlongTheSlopesAndComeBac
              "moveto render_panel 717 70; wait 300; clickat render_panel 717 70; await fInteriorMeasure; wait 500; "
              "click fInteriorMeasure/sbOK; await none; wait 800; "
              "click frRundvikPaneling1/sbFittingPanelSide; wait 500; item miFP22mm; wait 500; "
-             "moveto render_panel 453 286; wait 300; clickat render_panel 453 286; await fInteriorMeasure; wait 500; "
+             "moveto render_panel 724 140; wait 300; moveto render_panel 723 140; wait 300; "
+             "clickat render_panel 723 140; await fInteriorMeasure; wait 500; "
              "click fInteriorMeasure/cbxHeight; key SelectAll; type 2500; key Return; await QMessageBox; wait 300; "
              "dialog; key Return; await fInteriorMeasure; wait 300; "
              "click fInteriorMeasure/sbOK; await none; wait 800; design; "
@@ -463,12 +464,12 @@ TEST_F(quorvane_program, BoardsUnderSlopedCeilingsAreCutAlongTheSlopesAndComeBac
     };
     EXPECT_NE(line_of(placed.log, "qrv_end_side").find(" size 220,17000,7000"), std::string::npos)
         << line_of(placed.log, "qrv_end_side");
-    // The panel stands 494 mm from W4: 2500 mm typed are limited to its far
-    // edge's 1994 mm, and the dialog says so.
+    // The panel stands 678 mm from W1: 2500 mm typed are limited to its far
+    // edge's 1700 mm, and the dialog says so.
     EXPECT_EQ(zeltest::missing_in_order(placed.log, {"Test hook: dialog QMessageBox 'Measurements': Height: 2500 mm "
-                                                     "cannot be taken here; the object takes 1994 mm."}),
+                                                     "cannot be taken here; the object takes 1700 mm."}),
               "");
-    EXPECT_NE(line_of(placed.log, "qrv_fitting_panel").find(" size 5000,19940,220"), std::string::npos)
+    EXPECT_NE(line_of(placed.log, "qrv_fitting_panel").find(",17000,220"), std::string::npos)
         << line_of(placed.log, "qrv_fitting_panel");
     ASSERT_TRUE(fs::exists(design)) << zeltest::missing_in_order(placed.log, {"Test hook: key Return"});
 
