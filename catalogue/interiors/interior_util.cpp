@@ -43,6 +43,19 @@ int sign_of_length(int v)
 
 } // namespace
 
+bool set_flag_to(object* o, const char* name, bool value)
+{
+    if (o->get_flag(name) == value) {
+        return false;
+    }
+    if (value) {
+        o->set_flag(name);
+    } else {
+        o->remove_flag(name);
+    }
+    return true;
+}
+
 int rounded_rotation_between(const object& a, const object& b)
 {
     const util::scoped_rounding_mode nearest(FE_TONEAREST);

@@ -10,6 +10,7 @@
 #include "catalogue/drawers/variable_size_drawer_blende.h"
 #include "catalogue/interiors/mod_int_side_mv_visitor.h"
 #include "catalogue/interiors/module_side.h"
+#include "catalogue/part_base/interior_util.h"
 #include "catalogue/policies/interior_info.h"
 #include "catalogue/turning_doors/turning_door.h"
 #include "modelbase/objects/view_filter.h"
@@ -101,20 +102,6 @@ bool walled_module_x_overlap(const sized_object* a, const sized_object* b)
 {
     return a->get_position().x < b->get_position().x + b->get_size().x &&
            b->get_position().x < a->get_position().x + a->get_size().x;
-}
-
-// Sets or removes a flag; true when it changed.
-bool walled_module_make_flag(object* o, const char* name, bool value)
-{
-    if (o->get_flag(name) == value) {
-        return false;
-    }
-    if (value) {
-        o->set_flag(name);
-    } else {
-        o->remove_flag(name);
-    }
-    return true;
 }
 
 bool walled_module_is_pants_rack(const object* o)
@@ -449,8 +436,8 @@ void walled_module::update_shelf_flags()
             }
             continue;
         }
-        const bool bottom_changed = walled_module_make_flag(s, "FLAG_BEHIND_DRAWER_BOTTOM", below_hit);
-        const bool top_changed = walled_module_make_flag(s, "FLAG_BEHIND_DRAWER_TOP", above_hit);
+        const bool bottom_changed = set_flag_to(s, "FLAG_BEHIND_DRAWER_BOTTOM", below_hit);
+        const bool top_changed = set_flag_to(s, "FLAG_BEHIND_DRAWER_TOP", above_hit);
         if (bottom_changed || top_changed) {
             s->readapt_in_parent();
         }
@@ -593,8 +580,8 @@ void walled_module::update_shelf_flags_2()
             bottom_hit = bottom_hit || (g_low < base_height && s_low <= base_height) || (s_low < g_low && g_low < s_high);
             top_hit = top_hit || (s_low < g_high && g_high < s_high);
         }
-        const bool bottom_changed = walled_module_make_flag(s, "FLAG_BEHIND_DOOR_BOTTOM", bottom_hit);
-        const bool top_changed = walled_module_make_flag(s, "FLAG_BEHIND_DOOR_TOP", top_hit);
+        const bool bottom_changed = set_flag_to(s, "FLAG_BEHIND_DOOR_BOTTOM", bottom_hit);
+        const bool top_changed = set_flag_to(s, "FLAG_BEHIND_DOOR_TOP", top_hit);
         if (bottom_changed || top_changed) {
             s->readapt_in_parent();
         }

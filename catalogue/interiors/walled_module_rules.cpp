@@ -17,6 +17,7 @@
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/part_base/conflict_visitor.h"
+#include "catalogue/part_base/interior_util.h"
 #include "catalogue/policies/interior_info.h"
 #include "catalogue/turning_doors/turning_door.h"
 #include "modelbase/objects/collision.h"
@@ -79,19 +80,6 @@ template <class T> std::vector<T*> walled_module_children_of(const object* o)
         }
     }
     return found;
-}
-
-bool walled_module_set_flag(object* o, const char* name, bool value)
-{
-    if (o->get_flag(name) == value) {
-        return false;
-    }
-    if (value) {
-        o->set_flag(name);
-    } else {
-        o->remove_flag(name);
-    }
-    return true;
 }
 
 bool walled_module_has_ancestor_of_class_v2(const object* o)
@@ -440,9 +428,9 @@ void walled_module::update_glass_insets()
                 groove_below = groove_below || g1 > y0;
             }
         }
-        walled_module_set_flag(p, "FLAG_SHELF_GROOVE_FOR_GLASS_INSET_ABOVE", false);
-        walled_module_set_flag(p, "FLAG_SHELF_GROOVE_FOR_GLASS_INSET_BELOW", groove_below);
-        walled_module_set_flag(p, "FLAG_SHELF_IN_FRONT_OF_GLASS_INSET", in_front);
+        set_flag_to(p, "FLAG_SHELF_GROOVE_FOR_GLASS_INSET_ABOVE", false);
+        set_flag_to(p, "FLAG_SHELF_GROOVE_FOR_GLASS_INSET_BELOW", groove_below);
+        set_flag_to(p, "FLAG_SHELF_IN_FRONT_OF_GLASS_INSET", in_front);
     }
 }
 

@@ -69,6 +69,9 @@ module_division compute_module_division(const interior* run, int available_width
 // The door frames of the sliding-door systems parallel to the interior whose
 // front lies more than 0 and at most max_distance beyond the interior's depth.
 std::vector<doors::frame*> find_frames_in_front(const interior* run, int max_distance);
+// Sets the named flag when `value` is true and removes it otherwise; true
+// when the flag changed.
+bool set_flag_to(object* o, const char* name, bool value);
 // Moves a point (world coordinates) at which the object would stand so that
 // its footprint keeps the distance from every wall at an angle to it.
 bool keep_clear_of_angled_walls(const object* o, vector3<int>& point, int distance);
