@@ -14,6 +14,8 @@
 #include "modelbase/version_record.h"
 #include "modelbase/xml/tag.h"
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 
@@ -35,11 +37,11 @@ public:
     zel::interior_grip* get_grip() const override { return nullptr; }
 };
 
-// A board the conflict rules do not know.
+// A board 4000 x 3000 x 190 that carries no grips and that the conflict rules do not know.
 class unknown_board : public zel::sized_object
 {
 public:
-    unknown_board() : zel::sized_object(nullptr) {}
+    unknown_board() : zel::sized_object(nullptr) { set_size(vector3<int>(4000, 3000, 190)); }
     unknown_board(const unknown_board&) = default;
     object* do_clone() const override { return new unknown_board(*this); }
     std::string class_id() const override { return "test_unknown_board"; }
@@ -87,7 +89,6 @@ inline bool blocked_by_a_board_in_front(const std::string& type_id)
     front->add_child_object(grip);
     grip->set_position(vector3<int>(100, 100, 190));
     auto* board = new unknown_board;
-    board->set_size(vector3<int>(4000, 3000, 190));
     board->set_position(vector3<int>(0, 0, 195));
     space.add_object(board);
     grip->check_blocked();
@@ -136,6 +137,21 @@ inline old_design_colour read_old_design_colour(const std::string& type_id, cons
     zel::get_color_repos().erase("TEST_DROPPED_GRIP_COLOUR");
     zel::get_color_repos().erase("TEST_PROFILE_COLOUR");
     return result;
+}
+
+// The colour columns and the blocking column of a model table's row: the
+// allowed-colour key, the colour the new grip shows, whether a board in
+// front blocks it and whether an old design's dropped colour gives way.
+inline void expect_colours_and_blocking(const zel::grip_model& grip, const std::string& allowed_key,
+                                        const refcount_ptr<zel::object_color>& colour, bool never_blocked,
+                                        bool colour_upgrade)
+{
+    EXPECT_EQ(grip.get_allowed_colors_key(), allowed_key);
+    EXPECT_EQ(grip.get_color(), colour);
+    EXPECT_EQ(blocked_by_a_board_in_front(grip.class_id()), !never_blocked);
+    const old_design_colour old = read_old_design_colour(grip.class_id(), allowed_key);
+    EXPECT_EQ(old.written, !allowed_key.empty());
+    EXPECT_EQ(old.upgraded, colour_upgrade);
 }
 
 } // namespace tests_catalogue_grips_grip_checks

@@ -57,15 +57,7 @@ public:
 };
 
 // A sized object that carries no grips.
-class plain_board : public zel::sized_object
-{
-public:
-    plain_board() : zel::sized_object(nullptr) { set_size(vector3<int>(4000, 3000, 190)); }
-    plain_board(const plain_board&) = default;
-    object* do_clone() const override { return new plain_board(*this); }
-    std::string class_id() const override { return "test_board"; }
-    bool is_physical_object() const override { return true; }
-};
+using plain_board = grip_checks::unknown_board;
 
 struct grip_models : ::testing::Test
 {
@@ -152,12 +144,8 @@ TEST_F(grip_models, EachModelAnswersItsRowOfTheTable)
         EXPECT_EQ(grip->get_fixing_ranges(), row.fixing);
         EXPECT_TRUE(grip->get_colored_manual());
         EXPECT_EQ(grip->get_layer_index(), get_layer(layer_fronts));
-        EXPECT_EQ(grip->get_allowed_colors_key(), row.allowed_colors);
-        EXPECT_EQ(grip->get_color(), colour);
-        EXPECT_EQ(grip_checks::blocked_by_a_board_in_front(row.type_id), !row.never_blocked);
-        const grip_checks::old_design_colour old = grip_checks::read_old_design_colour(row.type_id, row.allowed_colors);
-        EXPECT_EQ(old.written, *row.allowed_colors != 0);
-        EXPECT_EQ(old.upgraded, row.colour_upgrade);
+        grip_checks::expect_colours_and_blocking(*grip, row.allowed_colors, colour, row.never_blocked,
+                                                 row.colour_upgrade);
     }
 }
 

@@ -40,20 +40,7 @@ using vec = vector3<double>;
 using pairs = std::vector<std::pair<int, int>>;
 
 // A front 6000 wide and 2000 high that carries grips where they are put.
-class panel : public zel::sized_object, public zel::grip_holder
-{
-public:
-    panel() : zel::sized_object(nullptr) { set_size(vector3<int>(6000, 2000, 190)); }
-    panel(const panel&) = default;
-    object* do_clone() const override { return new panel(*this); }
-    std::string class_id() const override { return "test_panel"; }
-    bool is_physical_object() const override { return true; }
-    bool adapt_grip_position(zel::interior_grip*, vector3<int>&, const vector3<int>&, sized_object*) override
-    {
-        return true;
-    }
-    zel::interior_grip* get_grip() const override { return nullptr; }
-};
+using panel = grip_checks::carrying_front;
 
 struct grip_shapes : ::testing::Test
 {
@@ -170,12 +157,7 @@ TEST_F(grip_shapes, TheOtherModelsAnswerTheirRowsOfTheTable)
         EXPECT_EQ(grip->model_flag(), r.flag);
         EXPECT_EQ(grip->get_fixing_ranges(), r.fixing);
         EXPECT_FALSE(catalogue_translations.get_string(r.name_key).empty());
-        EXPECT_EQ(grip->get_allowed_colors_key(), r.allowed_colors);
-        EXPECT_EQ(grip->get_color(), colour);
-        EXPECT_EQ(grip_checks::blocked_by_a_board_in_front(r.type_id), !r.never_blocked);
-        const grip_checks::old_design_colour old = grip_checks::read_old_design_colour(r.type_id, r.allowed_colors);
-        EXPECT_EQ(old.written, *r.allowed_colors != 0);
-        EXPECT_EQ(old.upgraded, r.colour_upgrade);
+        grip_checks::expect_colours_and_blocking(*grip, r.allowed_colors, colour, r.never_blocked, r.colour_upgrade);
     }
     // Every model of the table exists once, and the factory function builds each by its identifier.
     std::set<std::string> ids;
