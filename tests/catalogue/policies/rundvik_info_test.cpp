@@ -263,6 +263,9 @@ TEST(RundvikLines, PartsSnapOnRasterCBelowTheSwitchHeightAndOnThePartRasterAbove
         {"22 below, bounded by the switch", r22, &m, 7900, 7700, 27800, false, 0},
         {"22 part raster from 17 mm", r22, nullptr, 1000, 0, 27800, true, 1130},
         {"38 below the switch", r38, &m, 7000, 0, 27800, true, 6960},
+        // Raster C of the 22 mm line has 2320 + 1230 k, that of the 38 mm line 2480 + 1230 k.
+        {"22 below the switch, second row of raster C", r22, &m, 7250, 0, 27800, true, 7240},
+        {"38 below the switch, second row of raster C", r38, &m, 7250, 0, 27800, true, 7400},
         {"38 onlaying drawers on the part raster", r38, &onlaying, 7000, 0, 27800, true, 6890},
         {"38 without module", r38, nullptr, 800, 0, 27800, true, 810},
     };
