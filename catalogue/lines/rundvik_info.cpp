@@ -441,12 +441,10 @@ int rundvik38_info::get_part_top_offset(const zel::object* part) const
 }
 
 bool rundvik38_info::snap_module_position(int value, int& out, int low, int high, const zel::object* module,
-                                          const zel::object* object) const
+                                          const zel::object*) const
 {
-    if (place_for_halvo_deluxe(module, object)) {
-        return rundvik_info::snap_module_position(value, out, low, high, module, object);
-    }
-    const int d = get_line_thickness() - 110;
+    // No Halvo deluxe step: the 38 mm lines have no Halvo deluxe doors (D-430).
+    const int d = get_line_thickness() - get_front_setback(nullptr, nullptr);
     const bool adapts = module && module->get_flag("FLAG_ADAPT_TO_22MM_TOPSHELF");
     const int add_back = adapts ? 110 : d;
     const bool snapped = snap_part_position(value - d, out, low, high - add_back, module, 0);

@@ -134,6 +134,10 @@ public:
     bool snap_part_position(int value, int& out, int low, int high, const zel::object* module,
                             int option) const override;
     int get_part_top_offset(const zel::object* part) const override;
+    // The value and the upper bound less d (the board thickness less the
+    // front setback, 270) on snap_part_position, then d added back; on a
+    // module that adapts to a 22 mm top shelf the bound is lowered and the
+    // result raised by 110 instead of d. No Halvo deluxe step (D-430).
     bool snap_module_position(int value, int& out, int low, int high, const zel::object* module,
                               const zel::object* object) const override;
     refcount_ptr<zel::object_color> get_allowed_color(const refcount_ptr<zel::object_color>& color,

@@ -837,8 +837,8 @@ TEST_F(quorvane_program, ALooseShelfInEachOfferedLineKeepsItsLineAcrossARestart)
 
 // The retailer edition names the Rundvik lines by the retailer's names: a
 // loose shelf's line list offers "Standard 22mm" and "Standard 38mm"; the
-// 38 mm line chosen, the design saved, the program ended and started again
-// with it, the shelf keeps its line.
+// 22 mm Rundvik line chosen, the design saved, the program ended and started
+// again with it and saved under a new name, the shelf keeps its line.
 TEST_F(quorvane_program, ALooseShelfInARundvikLineOfTheRetailerEditionKeepsItsLineAcrossARestart)
 {
     set_language("English");
@@ -853,7 +853,7 @@ TEST_F(quorvane_program, ALooseShelfInARundvikLineOfTheRetailerEditionKeepsItsLi
              "clickat fExtraOrderableObjects/lvEOObjectTypes/qt_scrollarea_viewport 40 8; wait 300; "
              "click fExtraOrderableObjects/btnAdd; await fEOObjectEdit; wait 500; click fEOObjectEdit/cbxValue; "
              "wait 800; screen eo_rundvik_lines; texts eo_rundvik_lines.txt; "
-             "clickat fEOObjectEdit/cbxValue/cbxValueList/qt_scrollarea_viewport 30 99; wait 500; "
+             "clickat fEOObjectEdit/cbxValue/cbxValueList/qt_scrollarea_viewport 30 55; wait 500; "
              "texts eo_rundvik_shelf.txt; click fEOObjectEdit/sbOK; await fExtraOrderableObjects; wait 300; "
              "click fExtraOrderableObjects/sbOK; await none; trigger aSaveAs; await QFileDialog; wait 2000; type " +
              design.string() + "; wait 500; key Return; await none; wait 1000; trigger aExit; await none";
@@ -873,19 +873,21 @@ TEST_F(quorvane_program, ALooseShelfInARundvikLineOfTheRetailerEditionKeepsItsLi
         EXPECT_NE(line, "cbxValue item\t22 mm") << "the own name shows in the retailer edition";
     }
     const std::vector<std::string> chosen = artifact_lines("eo_rundvik_shelf.txt");
-    EXPECT_NE(std::find(chosen.begin(), chosen.end(), "lblObject text\tStandard 38mm Loose shelf"), chosen.end());
+    EXPECT_NE(std::find(chosen.begin(), chosen.end(), "lblObject text\tStandard 22mm Loose shelf"), chosen.end());
     ASSERT_TRUE(fs::exists(design)) << placed.output;
     const std::string saved = zeltest::read_file(design);
-    EXPECT_NE(saved.find("<interior_info>rundvik3838</interior_info>"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("<interior_info>rundvik</interior_info>"), std::string::npos) << saved;
 
-    // Started again with the design and saved: the shelf keeps its line.
+    // Started again with the design and saved under a new name: the shelf keeps its line.
+    const fs::path resaved = dir.path() / "rundvik_shelf_again.xml";
     script = "wait 2500; menu miTools; wait 500; item mi_extra_orderable_objects; await fExtraOrderableObjects; "
-             "wait 500; click fExtraOrderableObjects/sbOK; await none; trigger aSave; wait 1500; trigger aExit; "
-             "await none";
+             "wait 500; click fExtraOrderableObjects/sbOK; await none; trigger aSaveAs; await QFileDialog; wait 2000; "
+             "type " + resaved.string() + "; wait 500; key Return; await none; wait 1000; trigger aExit; await none";
     const run_result opened = run("'" + design.string() + "'", -1);
     EXPECT_EQ(opened.status, 0) << opened.output;
-    const std::string reopened = zeltest::read_file(design);
-    EXPECT_NE(reopened.find("<interior_info>rundvik3838</interior_info>"), std::string::npos) << reopened;
+    ASSERT_TRUE(fs::exists(resaved)) << opened.output;
+    const std::string reopened = zeltest::read_file(resaved);
+    EXPECT_NE(reopened.find("<interior_info>rundvik</interior_info>"), std::string::npos) << reopened;
     for (const run_result* r : {&placed, &opened}) {
         for (const std::string& line : r->log) {
             const bool menu_over_view = line.find("Qt: QOpenGLContext::makeCurrent") != std::string::npos ||

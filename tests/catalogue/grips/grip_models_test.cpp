@@ -4,6 +4,7 @@
 #include "../doubles/doubles.h"
 
 #include "../grouped_colour.h"
+#include "grip_checks.h"
 #include "catalogue/base/type_ids.h"
 #include "catalogue/data/col_repos.h"
 #include "catalogue/grips/grip_holder.h"
@@ -26,6 +27,7 @@
 
 namespace tests_catalogue_grips_grip_models_test {
 
+namespace grip_checks = tests_catalogue_grips_grip_checks;
 using test_colours::colour_group;
 using test_colours::grouped_colour;
 
@@ -55,15 +57,7 @@ public:
 };
 
 // A sized object that carries no grips.
-class plain_board : public zel::sized_object
-{
-public:
-    plain_board() : zel::sized_object(nullptr) { set_size(vector3<int>(4000, 3000, 190)); }
-    plain_board(const plain_board&) = default;
-    object* do_clone() const override { return new plain_board(*this); }
-    std::string class_id() const override { return "test_board"; }
-    bool is_physical_object() const override { return true; }
-};
+using plain_board = grip_checks::unknown_board;
 
 struct grip_models : ::testing::Test
 {
@@ -97,6 +91,9 @@ struct model_row
     int edge, above_base, side;
     bool flag;
     pairs fixing;
+    const char* allowed_colors;
+    const char* default_colour; // a default-colour key
+    bool never_blocked, colour_upgrade;
 };
 
 template <class T> std::unique_ptr<zel::grip_model> make()
@@ -107,178 +104,31 @@ template <class T> std::unique_ptr<zel::grip_model> make()
 TEST_F(grip_models, EachModelAnswersItsRowOfTheTable)
 {
     using namespace zel;
+    // clang-format off
     const model_row rows[] = {
-        {make<grip_internal>,
-         qrv_grip_internal,
-         "ODN_INTERNAL_GRIP",
-         {1400, 410, 130},
-         true,
-         true,
-         false,
-         500,
-         0,
-         0,
-         true,
-         {{0, 1400}}},
-        {make<grip_knob>,
-         qrv_grip_knob,
-         "ODN_KNOB_GRIP",
-         {100, 100, 200},
-         true,
-         false,
-         false,
-         1000,
-         0,
-         350,
-         false,
-         {{0, 100}}},
-        {make<grip_d_160>,
-         qrv_grip_d_160,
-         "ODN_D_GRIP_LOW",
-         {1720, 120, 380},
-         true,
-         true,
-         false,
-         1000,
-         0,
-         350,
-         true,
-         {{0, 120}, {1600, 1720}}},
-        {make<grip_d_1104>,
-         qrv_grip_d_1104,
-         "ODN_D_GRIP_LONG",
-         {11040, 120, 380},
-         true,
-         false,
-         false,
-         520,
-         540,
-         350,
-         false,
-         {{0, 120}, {10920, 11040}}},
-        {make<grip_zubor>,
-         qrv_grip_zubor,
-         "ODN_PUSH_TO_OPEN",
-         {500, 500, 10},
-         false,
-         false,
-         false,
-         1000,
-         0,
-         0,
-         false,
-         {}},
-        {make<grip_custom>,
-         qrv_grip_custom,
-         "ODN_GRIP_CUSTOM",
-         {500, 500, 320},
-         false,
-         false,
-         false,
-         1000,
-         0,
-         0,
-         false,
-         {}},
-        {make<grip_hollin_knob>,
-         qrv_grip_hollin_knob,
-         "ODN_GRIP_HOLLIN_KNOB",
-         {300, 300, 260},
-         true,
-         false,
-         false,
-         1000,
-         0,
-         350,
-         false,
-         {{90, 210}}},
-        {make<grip_hollin_dhandle>,
-         qrv_grip_hollin_dhandle,
-         "ODN_GRIP_HOLLIN_DHANDLE",
-         {1630, 200, 260},
-         true,
-         false,
-         false,
-         1000,
-         0,
-         350,
-         false,
-         {{0, 250}, {1380, 1630}}},
-        {make<grip_hollin_tap>,
-         qrv_grip_hollin_tap,
-         "ODN_GRIP_HOLLIN_TAP",
-         {450, 180, 400},
-         true,
-         false,
-         false,
-         1000,
-         0,
-         350,
-         false,
-         {{150, 300}}},
-        {make<grip_square_narrow>,
-         qrv_grip_square_narrow,
-         "ODN_GRIP_SQUARE_NARROW",
-         {520, 520, 220},
-         true,
-         true,
-         false,
-         1000,
-         0,
-         0,
-         false,
-         {{0, 520}}},
-        {make<grip_krellin_handle_1040>,
-         qrv_grip_krellin_handle_1040,
-         "ODN_GRIP_KRELLIN_HANDLE_LONG",
-         {10400, 80, 330},
-         true,
-         true,
-         true,
-         370,
-         390,
-         350,
-         true,
-         {{0, 10400}}},
-        {make<grip_munsel_handle_1150>,
-         qrv_grip_munsel_handle_1150,
-         "ODN_GRIP_MUNSEL_HANDLE_LONG",
-         {11500, 80, 350},
-         true,
-         true,
-         true,
-         570,
-         590,
-         350,
-         true,
-         {{0, 11500}}},
-        {make<grip_munsel_handle_250>,
-         qrv_grip_munsel_handle_250,
-         "ODN_GRIP_MUNSEL_HANDLE_SHORT",
-         {2500, 80, 350},
-         true,
-         true,
-         false,
-         1000,
-         0,
-         350,
-         true,
-         {{0, 2500}}},
-        {make<grip_knob_wood>,
-         qrv_grip_knob_wood,
-         "ODN_GRIP_KNOB_WOOD",
-         {330, 330, 280},
-         true,
-         true,
-         false,
-         1000,
-         0,
-         350,
-         true,
-         {{0, 330}}},
+        // make, type id, name key, size, stays on parent, colour in name, door only,
+        // edge distance, height above base, side distance, model flag, fixing ranges,
+        // allowed colours, default colour, never blocked, colour upgrade
+        {make<grip_internal>, qrv_grip_internal, "ODN_INTERNAL_GRIP", {1400, 410, 130}, true, true, false, 500, 0, 0, true, {{0, 1400}}, "ALLOWED_GRIP_STD_INTERNAL", "DEFAULT_PROFILE_COLOR", true, true},
+        {make<grip_knob>, qrv_grip_knob, "ODN_KNOB_GRIP", {100, 100, 200}, true, false, false, 1000, 0, 350, false, {{0, 100}}, "", "", false, false},
+        {make<grip_d_160>, qrv_grip_d_160, "ODN_D_GRIP_LOW", {1720, 120, 380}, true, true, false, 1000, 0, 350, true, {{0, 120}, {1600, 1720}}, "ALLOWED_GRIP_D_LOW", "DEFAULT_PROFILE_COLOR", false, true},
+        {make<grip_d_1104>, qrv_grip_d_1104, "ODN_D_GRIP_LONG", {11040, 120, 380}, true, false, false, 520, 540, 350, false, {{0, 120}, {10920, 11040}}, "", "", false, false},
+        {make<grip_zubor>, qrv_grip_zubor, "ODN_PUSH_TO_OPEN", {500, 500, 10}, false, false, false, 1000, 0, 0, false, {}, "", "", true, false},
+        {make<grip_custom>, qrv_grip_custom, "ODN_GRIP_CUSTOM", {500, 500, 320}, false, false, false, 1000, 0, 0, false, {}, "", "", true, false},
+        {make<grip_hollin_knob>, qrv_grip_hollin_knob, "ODN_GRIP_HOLLIN_KNOB", {300, 300, 260}, true, false, false, 1000, 0, 350, false, {{90, 210}}, "", "", false, false},
+        {make<grip_hollin_dhandle>, qrv_grip_hollin_dhandle, "ODN_GRIP_HOLLIN_DHANDLE", {1630, 200, 260}, true, false, false, 1000, 0, 350, false, {{0, 250}, {1380, 1630}}, "", "", false, false},
+        {make<grip_hollin_tap>, qrv_grip_hollin_tap, "ODN_GRIP_HOLLIN_TAP", {450, 180, 400}, true, false, false, 1000, 0, 350, false, {{150, 300}}, "", "", false, false},
+        {make<grip_square_narrow>, qrv_grip_square_narrow, "ODN_GRIP_SQUARE_NARROW", {520, 520, 220}, true, true, false, 1000, 0, 0, false, {{0, 520}}, "ALLOWED_GRIP_ALU_CHROME", "GRIP_ALU", false, false},
+        {make<grip_krellin_handle_1040>, qrv_grip_krellin_handle_1040, "ODN_GRIP_KRELLIN_HANDLE_LONG", {10400, 80, 330}, true, true, true, 370, 390, 350, true, {{0, 10400}}, "ALLOWED_GRIP_KRELLIN_HANDLE", "GRIP_KRELLIN_HANDLE", false, false},
+        {make<grip_munsel_handle_1150>, qrv_grip_munsel_handle_1150, "ODN_GRIP_MUNSEL_HANDLE_LONG", {11500, 80, 350}, true, true, true, 570, 590, 350, true, {{0, 11500}}, "ALLOWED_GRIP_MUNSEL_HANDLE", "GRIP_MUNSEL_HANDLE", false, false},
+        {make<grip_munsel_handle_250>, qrv_grip_munsel_handle_250, "ODN_GRIP_MUNSEL_HANDLE_SHORT", {2500, 80, 350}, true, true, false, 1000, 0, 350, true, {{0, 2500}}, "ALLOWED_GRIP_MUNSEL_HANDLE", "GRIP_MUNSEL_HANDLE", false, false},
+        {make<grip_knob_wood>, qrv_grip_knob_wood, "ODN_GRIP_KNOB_WOOD", {330, 330, 280}, true, true, false, 1000, 0, 350, true, {{0, 330}}, "ALLOWED_GRIP_KNOB_WOOD", "GRIP_KNOB_WOOD", false, false},
     };
+    // clang-format on
     for (const model_row& row : rows) {
         SCOPED_TRACE(row.type_id);
+        const refcount_ptr<object_color> colour =
+            grip_checks::expected_new_colour(row.default_colour, row.allowed_colors, "");
         const std::unique_ptr<grip_model> grip = row.make();
         EXPECT_EQ(grip->class_id(), row.type_id);
         EXPECT_EQ(grip->get_name_key(), row.name_key);
@@ -294,6 +144,8 @@ TEST_F(grip_models, EachModelAnswersItsRowOfTheTable)
         EXPECT_EQ(grip->get_fixing_ranges(), row.fixing);
         EXPECT_TRUE(grip->get_colored_manual());
         EXPECT_EQ(grip->get_layer_index(), get_layer(layer_fronts));
+        grip_checks::expect_colours_and_blocking(*grip, row.allowed_colors, colour, row.never_blocked,
+                                                 row.colour_upgrade);
     }
 }
 

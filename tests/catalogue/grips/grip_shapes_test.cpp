@@ -17,6 +17,7 @@
 #include "graphics/primitives/custom.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/sized_object.h"
+#include "grip_checks.h"
 #include "mesh_import_host.h"
 #include "modelbase/translation_repository.h"
 #include "support/log_capture.h"
@@ -32,26 +33,14 @@
 
 namespace tests_catalogue_grips_grip_shapes_test {
 
+namespace grip_checks = tests_catalogue_grips_grip_checks;
 using test_colours::colour_group;
 using test_colours::grouped_colour;
 using vec = vector3<double>;
 using pairs = std::vector<std::pair<int, int>>;
 
 // A front 6000 wide and 2000 high that carries grips where they are put.
-class panel : public zel::sized_object, public zel::grip_holder
-{
-public:
-    panel() : zel::sized_object(nullptr) { set_size(vector3<int>(6000, 2000, 190)); }
-    panel(const panel&) = default;
-    object* do_clone() const override { return new panel(*this); }
-    std::string class_id() const override { return "test_panel"; }
-    bool is_physical_object() const override { return true; }
-    bool adapt_grip_position(zel::interior_grip*, vector3<int>&, const vector3<int>&, sized_object*) override
-    {
-        return true;
-    }
-    zel::interior_grip* get_grip() const override { return nullptr; }
-};
+using panel = grip_checks::carrying_front;
 
 struct grip_shapes : ::testing::Test
 {
@@ -119,33 +108,42 @@ TEST_F(grip_shapes, TheOtherModelsAnswerTheirRowsOfTheTable)
         int edge, above_base, side;
         bool flag;
         pairs fixing;
+        const char* allowed_colors;
+        const char* default_colour; // a default-colour key
+        const char* fixed_colour;   // or a fixed colour
+        bool never_blocked, colour_upgrade;
     };
     // clang-format off
     const row rows[] = {
-        {build<grip_d_320>, qrv_grip_d_320, "ODN_D_GRIP_HIGH", {3320, 120, 380}, true, true, false, 1000, 0, 350, true, {{0, 120}, {3200, 3320}}},
-        {build<grip_none>, qrv_grip_none, "ODN_GRIP_NONE", {500, 500, 320}, false, false, false, 1000, 0, 0, false, {}},
-        {build<grip_square_wide>, qrv_grip_square_wide, "ODN_GRIP_SQUARE_WIDE", {1040, 520, 220}, true, true, false, 1000, 0, 0, false, {{0, 1040}}},
-        {build<grip_krellin>, qrv_grip_krellin, "ODN_GRIP_KRELLIN", {1600, 70, 255}, true, true, false, 1000, 0, 350, false, {{0, 1600}}},
-        {build<grip_leather>, qrv_grip_leather, "ODN_GRIP_LEATHER", {250, 650, 200}, true, true, false, 1000, 0, 350, true, {{0, 250}}},
-        {build<grip_soft>, qrv_grip_soft, "ODN_GRIP_SOFT", {320, 320, 300}, true, true, false, 1000, 0, 350, false, {{0, 320}}},
-        {build<grip_fendro>, qrv_grip_fendro, "ODN_GRIP_FENDRO", {400, 400, 300}, true, true, false, 1000, 0, 350, false, {{0, 400}}},
-        {build<grip_pull>, qrv_grip_pull, "ODN_GRIP_PULL", {160, 160, 270}, true, true, false, 1000, 0, 350, false, {{0, 160}}},
-        {build<grip_asmira>, qrv_grip_asmira, "ODN_GRIP_ASMIRA", {1700, 100, 300}, true, true, false, 1000, 0, 350, false, {{0, 1700}}},
-        {build<grip_dumarel>, qrv_grip_dumarel, "ODN_GRIP_DUMAREL", {1560, 50, 240}, true, true, false, 1000, 0, 350, false, {{0, 1560}}},
-        {build<grip_halvo_deluxe>, qrv_grip_halvo_deluxe, "ODN_GRIP_HALVO_DELUXE", {300, 300, 260}, true, false, false, 1000, 0, 25, false, {{90, 210}}},
-        {build<grip_3157>, qrv_grip_3157, "ODN_GRIP_3157", {1750, 180, 210}, true, true, false, 1000, 0, 350, false, {{0, 1750}}},
-        {build<grip_3158>, qrv_grip_3158, "ODN_GRIP_3158", {1450, 100, 350}, true, true, false, 1000, 0, 350, false, {{0, 1450}}},
-        {build<grip_3159>, qrv_grip_3159, "ODN_GRIP_3159", {1500, 100, 350}, true, true, false, 1000, 0, 350, false, {{0, 1500}}},
-        {build<grip_3160>, qrv_grip_3160, "ODN_GRIP_3160", {1500, 110, 200}, true, true, false, 1000, 0, 350, false, {{0, 1500}}},
-        {build<grip_3187_inlaying>, qrv_grip_3187_inlaying, "ODN_GRIP_3187_INLAYING", {1600, 500, 30}, true, true, false, 1000, 0, 350, false, {{0, 1600}}},
-        {build<grip_3188_arch>, qrv_grip_3188_arch, "ODN_GRIP_3188_ARCH", {1650, 40, 300}, true, true, false, 1000, 0, 590, false, {{0, 1650}}},
-        {build<grip_krellin_handle_240>, qrv_grip_krellin_handle_240, "ODN_GRIP_KRELLIN_HANDLE_SHORT", {2400, 80, 330}, true, true, false, 1000, 0, 350, true, {{0, 2400}}},
-        {build<grip_munsel_handle_500>, qrv_grip_munsel_handle_500, "ODN_GRIP_MUNSEL_HANDLE_MEDIUM", {5000, 80, 350}, true, true, false, 1000, 0, 350, true, {{0, 5000}}},
-        {build<grip_d_wood>, qrv_grip_d_wood, "ODN_GRIP_D_WOOD", {2080, 160, 350}, true, true, false, 1000, 0, 350, true, {{0, 2080}}},
+        // make, type id, name key, size, stays on parent, colour in name, door only,
+        // edge distance, height above base, side distance, model flag, fixing ranges,
+        // allowed colours, default colour, fixed colour, never blocked, colour upgrade
+        {build<grip_d_320>, qrv_grip_d_320, "ODN_D_GRIP_HIGH", {3320, 120, 380}, true, true, false, 1000, 0, 350, true, {{0, 120}, {3200, 3320}}, "ALLOWED_GRIP_D_HIGH", "DEFAULT_PROFILE_COLOR", "", false, true},
+        {build<grip_none>, qrv_grip_none, "ODN_GRIP_NONE", {500, 500, 320}, false, false, false, 1000, 0, 0, false, {}, "", "", "", true, false},
+        {build<grip_square_wide>, qrv_grip_square_wide, "ODN_GRIP_SQUARE_WIDE", {1040, 520, 220}, true, true, false, 1000, 0, 0, false, {{0, 1040}}, "ALLOWED_GRIP_ALU_CHROME", "GRIP_ALU", "", false, false},
+        {build<grip_krellin>, qrv_grip_krellin, "ODN_GRIP_KRELLIN", {1600, 70, 255}, true, true, false, 1000, 0, 350, false, {{0, 1600}}, "ALLOWED_GRIP_ALU_CHROME", "GRIP_ALU", "", false, false},
+        {build<grip_leather>, qrv_grip_leather, "ODN_GRIP_LEATHER", {250, 650, 200}, true, true, false, 1000, 0, 350, true, {{0, 250}}, "ALLOWED_GRIP_LEATHER", "GRIP_LEATHER", "", false, false},
+        {build<grip_soft>, qrv_grip_soft, "ODN_GRIP_SOFT", {320, 320, 300}, true, true, false, 1000, 0, 350, false, {{0, 320}}, "ALLOWED_GRIP_SOFT", "GRIP_SOFT", "", false, false},
+        {build<grip_fendro>, qrv_grip_fendro, "ODN_GRIP_FENDRO", {400, 400, 300}, true, true, false, 1000, 0, 350, false, {{0, 400}}, "ALLOWED_GRIP_FENDRO", "GRIP_FENDRO", "", false, false},
+        {build<grip_pull>, qrv_grip_pull, "ODN_GRIP_PULL", {160, 160, 270}, true, true, false, 1000, 0, 350, false, {{0, 160}}, "ALLOWED_GRIP_PULL", "GRIP_PULL", "", false, false},
+        {build<grip_asmira>, qrv_grip_asmira, "ODN_GRIP_ASMIRA", {1700, 100, 300}, true, true, false, 1000, 0, 350, false, {{0, 1700}}, "ALLOWED_GRIP_ASMIRA", "GRIP_ASMIRA", "", false, false},
+        {build<grip_dumarel>, qrv_grip_dumarel, "ODN_GRIP_DUMAREL", {1560, 50, 240}, true, true, false, 1000, 0, 350, false, {{0, 1560}}, "ALLOWED_GRIP_DUMAREL", "GRIP_DUMAREL", "", false, false},
+        {build<grip_halvo_deluxe>, qrv_grip_halvo_deluxe, "ODN_GRIP_HALVO_DELUXE", {300, 300, 260}, true, false, false, 1000, 0, 25, false, {{90, 210}}, "", "", "", false, false},
+        {build<grip_3157>, qrv_grip_3157, "ODN_GRIP_3157", {1750, 180, 210}, true, true, false, 1000, 0, 350, false, {{0, 1750}}, "ALLOWED_GRIP_FENDRO", "GRIP_FENDRO", "", false, false},
+        {build<grip_3158>, qrv_grip_3158, "ODN_GRIP_3158", {1450, 100, 350}, true, true, false, 1000, 0, 350, false, {{0, 1450}}, "ALLOWED_GRIP_FENDRO", "GRIP_FENDRO", "", false, false},
+        {build<grip_3159>, qrv_grip_3159, "ODN_GRIP_3159", {1500, 100, 350}, true, true, false, 1000, 0, 350, false, {{0, 1500}}, "ALLOWED_GRIP_FENDRO", "GRIP_FENDRO", "", false, false},
+        {build<grip_3160>, qrv_grip_3160, "ODN_GRIP_3160", {1500, 110, 200}, true, true, false, 1000, 0, 350, false, {{0, 1500}}, "ALLOWED_GRIP_FENDRO", "GRIP_FENDRO", "", false, false},
+        {build<grip_3187_inlaying>, qrv_grip_3187_inlaying, "ODN_GRIP_3187_INLAYING", {1600, 500, 30}, true, true, false, 1000, 0, 350, false, {{0, 1600}}, "ALLOWED_GRIP_DALENT_STD", "", "COL_GRIP_ALU_LOOK", false, false},
+        {build<grip_3188_arch>, qrv_grip_3188_arch, "ODN_GRIP_3188_ARCH", {1650, 40, 300}, true, true, false, 1000, 0, 590, false, {{0, 1650}}, "ALLOWED_GRIP_DALENT_STD", "", "COL_GRIP_ALU_LOOK", false, false},
+        {build<grip_krellin_handle_240>, qrv_grip_krellin_handle_240, "ODN_GRIP_KRELLIN_HANDLE_SHORT", {2400, 80, 330}, true, true, false, 1000, 0, 350, true, {{0, 2400}}, "ALLOWED_GRIP_KRELLIN_HANDLE", "GRIP_KRELLIN_HANDLE", "", false, false},
+        {build<grip_munsel_handle_500>, qrv_grip_munsel_handle_500, "ODN_GRIP_MUNSEL_HANDLE_MEDIUM", {5000, 80, 350}, true, true, false, 1000, 0, 350, true, {{0, 5000}}, "ALLOWED_GRIP_MUNSEL_HANDLE", "GRIP_MUNSEL_HANDLE", "", false, false},
+        {build<grip_d_wood>, qrv_grip_d_wood, "ODN_GRIP_D_WOOD", {2080, 160, 350}, true, true, false, 1000, 0, 350, true, {{0, 2080}}, "ALLOWED_GRIP_D_WOOD", "GRIP_D_WOOD", "", false, false},
     };
     // clang-format on
     for (const row& r : rows) {
         SCOPED_TRACE(r.type_id);
+        const refcount_ptr<object_color> colour =
+            grip_checks::expected_new_colour(r.default_colour, r.allowed_colors, r.fixed_colour);
         const std::unique_ptr<grip_model> grip = r.make();
         EXPECT_EQ(grip->class_id(), r.type_id);
         EXPECT_EQ(grip->get_name_key(), r.name_key);
@@ -159,6 +157,7 @@ TEST_F(grip_shapes, TheOtherModelsAnswerTheirRowsOfTheTable)
         EXPECT_EQ(grip->model_flag(), r.flag);
         EXPECT_EQ(grip->get_fixing_ranges(), r.fixing);
         EXPECT_FALSE(catalogue_translations.get_string(r.name_key).empty());
+        grip_checks::expect_colours_and_blocking(*grip, r.allowed_colors, colour, r.never_blocked, r.colour_upgrade);
     }
     // Every model of the table exists once, and the factory function builds each by its identifier.
     std::set<std::string> ids;

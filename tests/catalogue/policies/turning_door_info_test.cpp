@@ -7,6 +7,7 @@
 #include "../model/model_stubs.h"
 
 #include "catalogue/base/type_ids.h"
+#include "catalogue/data/col_repos.h"
 #include "catalogue/data/feedback.h"
 #include "catalogue/grips/grip_models.h"
 #include "catalogue/interiors/corner_module.h"
@@ -14,6 +15,7 @@
 #include "catalogue/policies/turning_door_info.h"
 #include "catalogue/turning_doors/grooves_holder.h"
 #include "modelbase/colors/color_repository.h"
+#include "modelbase/translation_repository.h"
 
 #include <gtest/gtest.h>
 
@@ -107,49 +109,61 @@ protected:
     rundvik_turning_door_info rundvik;
 };
 
+template <class Policy> std::unique_ptr<turning_door_info> make_policy()
+{
+    return std::make_unique<Policy>();
+}
+
+using policy_maker = std::unique_ptr<turning_door_info> (*)();
+
 TEST(TurningDoorPolicyValues, EachLineSetsItsOwnValues)
 {
     struct row
     {
         const char* name;
-        std::function<std::unique_ptr<turning_door_info>()> make;
+        policy_maker make;
         int side_overlap, side_inset, vertical_overlap, vertical_inset, extended_overlap;
         int grip_distance, thickness, top_clearance, placing_width, max_height, side_offset;
         bool lock, hinges_155, extra_extend, free_height, fixed_sizes;
         int size_variants;
         const char* plain_key;
         const char* default_key;
+        int damper_a, damper_b;
     };
+    const char* const rundvik_plain = "ALLOWED_TURNING_DOOR_COLORS_RUNDVIK_FRAMELESS";
+    const char* const rundvik_default = "DEFAULT_RUNDVIK_TURNING_DOOR";
+    const char* const high_gloss = "ALLOWED_TURNING_DOOR_COLORS_HIGHGLOSS";
+    const char* const high_gloss_default = "DEFAULT_RUNDVIK_TURNING_DOOR_HIGH_GLOSS";
+    const char* const halvo = "ALLOWED_TURNING_DOOR_COLORS_HALVO_DELUXE";
+    const char* const halvo_default = "DEFAULT_TURNING_DOOR_HALVO_DELUXE";
+    // clang-format off
     const row rows[] = {
-        {"base", [] { return std::make_unique<turning_door_info>(); }, 70, -20, 70, -20, 310, 220, 220, 100, 5000,
-         27800, 0, true, false, false, true, false, 1, "", ""},
-        {"rundvik", [] { return std::make_unique<rundvik_turning_door_info>(); }, 70, -20, 70, -20, 310, 220, 220,
-         100, 5000, 27800, 0, true, true, true, true, false, 1, "ALLOWED_TURNING_DOOR_COLORS_RUNDVIK_FRAMELESS",
-         "DEFAULT_RUNDVIK_TURNING_DOOR"},
-        {"rundvik 38 sides", [] { return std::make_unique<rundvik_38side_turning_door_info>(); }, -20, -20, 70, -20,
-         310, 220, 220, 100, 5000, 27800, 0, true, true, false, true, false, 1,
-         "ALLOWED_TURNING_DOOR_COLORS_RUNDVIK_FRAMELESS", "DEFAULT_RUNDVIK_TURNING_DOOR"},
-        {"19 mm", [] { return std::make_unique<interior19mm_turning_door_info>(); }, 65, -25, 65, -25, 310, 190, 190,
-         100, 5000, 27800, 0, false, true, false, true, false, 1, "ALLOWED_TURNING_DOOR_COLORS_INTERIOR_19MM",
-         "DEFAULT_RUNDVIK_TURNING_DOOR"},
-        {"new 19 mm", [] { return std::make_unique<interiornew19mm_turning_door_info>(); }, 70, -20, 70, -20, 290,
-         190, 190, 135, 5000, 27800, 0, false, true, true, true, false, 1, "INTERIOR_NEW_19MM_ALL",
-         "DEFAULT_INTERIOR_PRAVIK_19MM"},
-        {"high gloss", [] { return std::make_unique<high_gloss_turning_door_info>(); }, 70, -20, 70, -20, 310, 220,
-         220, 100, 5000, 24140, 0, true, true, false, true, false, 1, "ALLOWED_TURNING_DOOR_COLORS_HIGHGLOSS",
-         "DEFAULT_RUNDVIK_TURNING_DOOR_HIGH_GLOSS"},
-        {"dalent island", [] { return std::make_unique<dalent_island_turning_door_info>(); }, -20, -20, -20, -20, 310,
-         180, 180, 100, 5000, 27800, 180, true, false, false, true, false, 1, "DALENT_INTERIOR_ALL",
-         "DEFAULT_DALENT_INTERIOR"},
-        {"rundvik halvo deluxe", [] { return std::make_unique<rundvik_halvo_deluxe_turning_door_info>(); }, -20, -20,
-         -20, -20, 310, 220, 350, 830, 19980, 27800, 0, false, false, false, false, true, 3,
-         "ALLOWED_TURNING_DOOR_COLORS_HALVO_DELUXE", "DEFAULT_TURNING_DOOR_HALVO_DELUXE"},
-        {"brekko halvo deluxe", [] { return std::make_unique<brekko_halvo_deluxe_turning_door_info>(); }, -20, -20,
-         -20, -20, 310, 220, 350, 810, 20120, 27800, 0, false, false, false, false, true, 3,
-         "ALLOWED_TURNING_DOOR_COLORS_HALVO_DELUXE", "DEFAULT_TURNING_DOOR_HALVO_DELUXE"},
-        {"brantel", [] { return std::make_unique<brantel_turning_door_info>(); }, 90, -20, 70, -20, 310, 220, 220, 10,
-         3800, 27800, 0, true, false, true, true, false, 1, "RUNDVIK_INTERIOR_ALL", "DEFAULT_RUNDVIK_TURNING_DOOR"},
+        // name, class, side overlap, side inset, vertical overlap, vertical inset, extended overlap,
+        // grip distance, thickness, top clearance, placing size, maximum height, side offset,
+        // lock, 155-degree hinges, extra extend, free height, fixed sizes, size variants,
+        // plain-door key, default key, damper values
+        {"base", make_policy<turning_door_info>, 70, -20, 70, -20, 310, 220, 220, 100, 5000, 27800, 0, true, false, false, true, false, 1, "", "", 3000, 300},
+        {"rundvik", make_policy<rundvik_turning_door_info>, 70, -20, 70, -20, 310, 220, 220, 100, 5000, 27800, 0, true, true, true, true, false, 1, rundvik_plain, rundvik_default, 3000, 300},
+        {"rundvik 38 sides", make_policy<rundvik_38side_turning_door_info>, -20, -20, 70, -20, 310, 220, 220, 100, 5000, 27800, 0, true, true, false, true, false, 1, rundvik_plain, rundvik_default, 3000, 300},
+        {"19 mm", make_policy<interior19mm_turning_door_info>, 65, -25, 65, -25, 310, 190, 190, 100, 5000, 27800, 0, false, true, false, true, false, 1, "ALLOWED_TURNING_DOOR_COLORS_INTERIOR_19MM", rundvik_default, 3000, 300},
+        {"new 19 mm", make_policy<interiornew19mm_turning_door_info>, 70, -20, 70, -20, 290, 190, 190, 135, 5000, 27800, 0, false, true, true, true, false, 1, "INTERIOR_NEW_19MM_ALL", "DEFAULT_INTERIOR_PRAVIK_19MM", 3000, 300},
+        {"brekko", make_policy<brekko_turning_door_info>, 70, -20, 70, -20, 310, 220, 220, 100, 5000, 27800, 0, false, true, true, true, false, 1, "BREKKO_FRONT_COLORS", rundvik_default, 3000, 300},
+        {"high gloss", make_policy<high_gloss_turning_door_info>, 70, -20, 70, -20, 310, 220, 220, 100, 5000, 24140, 0, true, true, false, true, false, 1, high_gloss, high_gloss_default, 750, 750},
+        {"high gloss 38 sides", make_policy<high_gloss_38side_turning_door_info>, -20, -20, 70, -20, 310, 220, 220, 100, 5000, 24140, 0, true, true, false, true, false, 1, high_gloss, high_gloss_default, 750, 750},
+        {"dalent", make_policy<dalent_turning_door_info>, -20, -20, -20, -20, 310, 180, 180, 100, 5000, 27800, 0, true, false, false, true, false, 1, "DALENT_INTERIOR_ALL", "DEFAULT_DALENT_INTERIOR", 3000, 300},
+        {"dalent island", make_policy<dalent_island_turning_door_info>, -20, -20, -20, -20, 310, 180, 180, 100, 5000, 27800, 180, true, false, false, true, false, 1, "DALENT_INTERIOR_ALL", "DEFAULT_DALENT_INTERIOR", 3000, 300},
+        {"dalent commode", make_policy<dalent_commode_turning_door_info>, -20, -20, -20, -20, 310, 180, 180, 100, 5000, 27800, 180, true, false, false, true, false, 1, "DALENT_INTERIOR_ALL", "DEFAULT_DALENT_INTERIOR", 3000, 300},
+        {"halvo deluxe", make_policy<halvo_deluxe_turning_door_info>, 70, -20, 70, -20, 310, 220, 350, 810, 5000, 27800, 0, false, false, false, false, true, 2, halvo, halvo_default, 3000, 300},
+        {"rundvik halvo deluxe", make_policy<rundvik_halvo_deluxe_turning_door_info>, -20, -20, -20, -20, 310, 220, 350, 830, 19980, 27800, 0, false, false, false, false, true, 3, halvo, halvo_default, 3000, 300},
+        {"rundvik halvo deluxe custom", make_policy<rundvik_halvo_deluxe_custom_turning_door_info>, -20, -20, -20, -20, 310, 220, 350, 830, 19980, 27800, 0, false, false, false, false, true, 3, halvo, halvo_default, 3000, 300},
+        {"brekko halvo deluxe", make_policy<brekko_halvo_deluxe_turning_door_info>, -20, -20, -20, -20, 310, 220, 350, 810, 20120, 27800, 0, false, false, false, false, true, 3, halvo, halvo_default, 3000, 300},
+        {"brekko halvo deluxe custom", make_policy<brekko_halvo_deluxe_custom_turning_door_info>, -20, -20, -20, -20, 310, 220, 350, 810, 20120, 27800, 0, false, false, false, false, true, 3, halvo, halvo_default, 3000, 300},
+        {"velmo", make_policy<velmo_turning_door_info>, 70, -20, 70, -20, 310, 220, 220, 10, 5000, 27800, 0, true, true, true, true, false, 1, "ALLOWED_TURNING_DOOR_COLORS_VELMO_FRAMELESS", rundvik_default, 3000, 300},
+        {"velmo high gloss", make_policy<velmo_high_gloss_turning_door_info>, 70, -20, 70, -20, 310, 220, 220, 10, 5000, 24140, 0, true, true, false, true, false, 1, high_gloss, high_gloss_default, 750, 750},
+        {"pellam commode", make_policy<pellam_commode_turning_door_info>, 70, -20, 70, -20, 310, 220, 220, 10, 5000, 27800, 0, true, true, true, true, false, 1, "ALLOWED_TURNING_DOOR_COLORS_PELLAM_COMMODE", rundvik_default, 3000, 300},
+        {"brantel", make_policy<brantel_turning_door_info>, 90, -20, 70, -20, 310, 220, 220, 10, 3800, 27800, 0, true, false, true, true, false, 1, "RUNDVIK_INTERIOR_ALL", rundvik_default, 3000, 300},
     };
+    // clang-format on
     for (const row& r : rows) {
         SCOPED_TRACE(r.name);
         const std::unique_ptr<turning_door_info> p = r.make();
@@ -160,11 +174,13 @@ TEST(TurningDoorPolicyValues, EachLineSetsItsOwnValues)
         EXPECT_EQ(p->get_extended_overlap(), r.extended_overlap);
         EXPECT_EQ(p->get_grip_distance(), r.grip_distance);
         EXPECT_EQ(p->get_thickness(refcount_ptr<zel::object_color>()), r.thickness);
+        EXPECT_EQ(p->get_thickness_value(), r.thickness);
         EXPECT_EQ(p->get_top_clearance(), r.top_clearance);
         EXPECT_EQ(p->get_placing_width(), r.placing_width);
         EXPECT_EQ(p->get_max_height(), r.max_height);
         EXPECT_EQ(p->get_side_offset(), r.side_offset);
         EXPECT_EQ(p->allows_lock(nullptr), r.lock);
+        EXPECT_EQ(p->get_lock_flag(), r.lock);
         EXPECT_EQ(p->offers_155_degree_hinges(nullptr), r.hinges_155);
         EXPECT_EQ(p->offers_extra_extend(nullptr), r.extra_extend);
         EXPECT_EQ(p->keeps_free_height(nullptr), r.free_height);
@@ -172,7 +188,84 @@ TEST(TurningDoorPolicyValues, EachLineSetsItsOwnValues)
         EXPECT_EQ(p->get_size_variant_count(), r.size_variants);
         EXPECT_EQ(p->get_plain_colors_key(), r.plain_key);
         EXPECT_EQ(p->get_default_color_key(), r.default_key);
+        EXPECT_EQ(p->get_damper_value_a(), r.damper_a);
+        EXPECT_EQ(p->get_damper_value_b(), r.damper_b);
+        // No line changes these.
+        EXPECT_EQ(p->get_min_width(), 2000);
+        EXPECT_EQ(p->get_max_width(), 6000);
+        EXPECT_EQ(p->get_clearance_value(), 150);
     }
+}
+
+// A plain door of that width that may stand outside or inside a corner.
+class plain_door : public catalogue_doubles::turning_door_double
+{
+public:
+    explicit plain_door(int width) { set_size({width, 20000, 220}); }
+};
+
+TEST(TurningDoorPolicyValues, EachLineNamesItsDoorsKeysAndOptions)
+{
+    struct row
+    {
+        const char* name;
+        policy_maker make;
+        const char* alu_frame_key;
+        const char* expired_key;
+        bool alu_frame_rules, wide_door_article, back_mirror, height_clearance, deluxe;
+        const char* door_name_key;
+    };
+    const char* const rundvik = "ALLOWED_TURNING_DOOR_COLORS_RUNDVIK";
+    const char* const rundvik_expired = "EXPIRED_TURNING_DOOR_COLORS_RUNDVIK";
+    const char* const high_gloss = "ALLOWED_TURNING_DOOR_COLORS_HIGHGLOSS";
+    const char* const halvo = "ALLOWED_TURNING_DOOR_COLORS_HALVO_DELUXE";
+    const char* const dalent = "DALENT_INTERIOR_ALL";
+    const char* const halvo_name = "ODN_TURNING_DOOR_HALVO";
+    const char* const door_name = "ODN_TURNING_DOOR";
+    // clang-format off
+    const row rows[] = {
+        // name, class, aluminium-frame key, expired key, aluminium-frame rules, wide-door article,
+        // back mirror, height clearance, deluxe, door name
+        {"base", make_policy<turning_door_info>, "", "", false, false, false, true, false, halvo_name},
+        {"rundvik", make_policy<rundvik_turning_door_info>, rundvik, rundvik_expired, true, true, true, true, false, halvo_name},
+        {"rundvik 38 sides", make_policy<rundvik_38side_turning_door_info>, rundvik, rundvik_expired, true, true, true, true, false, halvo_name},
+        {"19 mm", make_policy<interior19mm_turning_door_info>, rundvik, rundvik_expired, true, true, true, true, false, halvo_name},
+        {"new 19 mm", make_policy<interiornew19mm_turning_door_info>, rundvik, rundvik_expired, true, true, true, true, false, halvo_name},
+        {"brekko", make_policy<brekko_turning_door_info>, rundvik, rundvik_expired, true, true, true, true, false, halvo_name},
+        {"high gloss", make_policy<high_gloss_turning_door_info>, high_gloss, "", false, false, true, true, false, halvo_name},
+        {"high gloss 38 sides", make_policy<high_gloss_38side_turning_door_info>, high_gloss, "", false, false, true, true, false, halvo_name},
+        {"dalent", make_policy<dalent_turning_door_info>, dalent, "", false, false, false, true, false, door_name},
+        {"dalent island", make_policy<dalent_island_turning_door_info>, dalent, "", false, false, false, true, false, door_name},
+        {"dalent commode", make_policy<dalent_commode_turning_door_info>, dalent, "", false, false, false, true, false, door_name},
+        {"halvo deluxe", make_policy<halvo_deluxe_turning_door_info>, halvo, "", false, false, false, false, true, halvo_name},
+        {"rundvik halvo deluxe", make_policy<rundvik_halvo_deluxe_turning_door_info>, halvo, "", false, false, false, false, true, halvo_name},
+        {"rundvik halvo deluxe custom", make_policy<rundvik_halvo_deluxe_custom_turning_door_info>, halvo, "", false, false, false, false, true, halvo_name},
+        {"brekko halvo deluxe", make_policy<brekko_halvo_deluxe_turning_door_info>, halvo, "", false, false, false, false, true, halvo_name},
+        {"brekko halvo deluxe custom", make_policy<brekko_halvo_deluxe_custom_turning_door_info>, halvo, "", false, false, false, false, true, halvo_name},
+        {"velmo", make_policy<velmo_turning_door_info>, rundvik, rundvik_expired, true, true, true, true, false, halvo_name},
+        {"velmo high gloss", make_policy<velmo_high_gloss_turning_door_info>, high_gloss, "", false, false, true, true, false, halvo_name},
+        {"pellam commode", make_policy<pellam_commode_turning_door_info>, rundvik, rundvik_expired, true, true, true, true, false, halvo_name},
+        {"brantel", make_policy<brantel_turning_door_info>, rundvik, rundvik_expired, true, true, true, true, false, door_name},
+    };
+    // clang-format on
+    typed_object mirror(zel::qrv_turning_door_back_mirror);
+    plain_door wide(6010);
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const std::unique_ptr<turning_door_info> p = r.make();
+        EXPECT_EQ(p->get_alu_frame_colors_key(), r.alu_frame_key);
+        EXPECT_EQ(p->get_expired_colors_key(), r.expired_key);
+        EXPECT_EQ(p->uses_alu_frame_rules(), r.alu_frame_rules);
+        EXPECT_EQ(p->has_wide_door_article(), r.wide_door_article);
+        EXPECT_EQ(p->needs_wide_door_article(&wide), r.wide_door_article);
+        EXPECT_EQ(p->get_back_mirror_flag(), r.back_mirror);
+        EXPECT_EQ(p->applies_height_clearance(nullptr), r.height_clearance);
+        EXPECT_EQ(p->is_deluxe(), r.deluxe);
+        EXPECT_EQ(p->get_door_name(), catalogue_translations.get_string(r.door_name_key));
+        // A plain door outside a corner takes a back mirror exactly where the line offers them.
+        EXPECT_EQ(p->allows_back_mirror(&wide, &mirror), r.back_mirror);
+    }
+    EXPECT_NE(catalogue_translations.get_string(door_name), catalogue_translations.get_string(halvo_name));
 }
 
 TEST(TurningDoorPolicyValues, HalvoDeluxeListsItsDoorSizes)
@@ -196,6 +289,28 @@ TEST_F(TurningDoorPolicies, DoorDepthFollowsColourAndFrame)
     EXPECT_EQ(rundvik.get_door_depth(make_door(5000, cleaf).get()), 210);
     EXPECT_EQ(rundvik.get_thickness(cleaf), 180);
     EXPECT_EQ(turning_door_info().get_thickness(cleaf), 220);
+}
+
+TEST_F(TurningDoorPolicies, ABrekkoDoorIsAsThickAsTheBoardOfItsColour)
+{
+    auto board_18 = grouped_colour("TD_BREKKO_18", {"BREKKO_18MM", "BREKKO_FRONT_COLORS"});
+    auto board_19 = grouped_colour("TD_BREKKO_19", {"BREKKO_19MM", "BREKKO_FRONT_COLORS"});
+    auto board_22 = grouped_colour("TD_BREKKO_22", {"BREKKO_22MM", "BREKKO_FRONT_COLORS"});
+    const brekko_turning_door_info brekko;
+    EXPECT_EQ(brekko.get_thickness(board_18), 180);
+    EXPECT_EQ(brekko.get_thickness(board_19), 190);
+    EXPECT_EQ(brekko.get_thickness(board_22), 220);
+    EXPECT_EQ(brekko.get_thickness(refcount_ptr<zel::object_color>()), 220);
+    // A Cleaf colour does not make a Brekko door 18 mm as it does a Rundvik door.
+    EXPECT_EQ(brekko.get_thickness(cleaf), 220);
+    // Depth of an 18 mm door: 180 + 10 + (-20 + 40).
+    EXPECT_EQ(brekko.get_door_depth(make_door(5000, board_18).get()), 210);
+    for (const char* key : {"BREKKO_18MM", "BREKKO_19MM", "BREKKO_22MM", "BREKKO_FRONT_COLORS"}) {
+        zel::get_color_group_repos().erase(key);
+    }
+    for (const char* id : {"TD_BREKKO_18", "TD_BREKKO_19", "TD_BREKKO_22"}) {
+        zel::get_color_repos().erase(id);
+    }
 }
 
 TEST_F(TurningDoorPolicies, WideDoorArticleAboveSixHundredMillimetres)
