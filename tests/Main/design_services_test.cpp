@@ -580,6 +580,24 @@ TEST_F(design_fixture, EveryJobCarriesTheDealerTheDesignsChargeTheProductLineAnd
     EXPECT_EQ(s.translate("UIOL_TAV"), global->translations.get_string("UIOL_TAV"));
 }
 
+// The bill preview's document used to be built at the collection's own
+// percentage: it is built at the design's, which the collection gets back
+// afterwards, also when building fails.
+TEST_F(design_fixture, ThePricedOrderDocumentIsBuiltAtTheDesignsChargeAndTheCollectionsComesBack)
+{
+    start();
+    global->charge_percentage = 30;
+    collection.built.clear();
+    const refcount_ptr<printer::document> priced = model->build_priced_order_document();
+    ASSERT_TRUE(priced);
+    ASSERT_EQ(collection.built.size(), 1u);
+    EXPECT_EQ(collection.built[0], (std::pair<std::string, int>("ORDER", 30)));
+    EXPECT_EQ(collection.charge, 12);
+    collection.throw_on_key = "ORDER";
+    EXPECT_THROW(model->build_priced_order_document(), std::runtime_error);
+    EXPECT_EQ(collection.charge, 12);
+}
+
 TEST_F(design_fixture, ReadyDocumentsTakeTheFirstOnesNameAsTitle)
 {
     start();
