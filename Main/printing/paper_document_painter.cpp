@@ -28,18 +28,7 @@ std::string two_digits(int v)
     return text;
 }
 
-// "dd-mm-yyyy" and "hh:nn:ss" of an OLE date-time.
-std::string date_of(double ole)
-{
-    int day = 0, month = 0, year = 0;
-    if (!admin::ole_date_parts(ole, day, month, year)) {
-        return {};
-    }
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d-%02d-%04d", day, month, year);
-    return text;
-}
-
+// "hh:nn:ss" of an OLE date-time.
 std::string time_of(double ole)
 {
     if (!std::isfinite(ole)) {
@@ -371,7 +360,7 @@ void paper_document_painter::paint_full_header()
     }
 
     text_at(L + dx, row + dy + lh, o.get_salesperson());
-    text_at(L + W / 4 + dx, row + dy + lh, date_of(o.get_order_date()));
+    text_at(L + W / 4 + dx, row + dy + lh, admin::ole_date_text(o.get_order_date()));
     text_at(L + W / 2 + dx, row + dy + lh, o.get_commission());
     m_content_top = static_cast<int>(T + h1 + h2 + h3 + 0.1 * m_dpi_y);
 }
@@ -419,7 +408,7 @@ void paper_document_painter::paint_logo()
 
 std::string paper_document_painter::footer_text() const
 {
-    std::string text = date_of(m_settings.printed_at) + " / " + time_of(m_settings.printed_at) + " / " +
+    std::string text = admin::ole_date_text(m_settings.printed_at) + " / " + time_of(m_settings.printed_at) + " / " +
                        std::to_string(m_settings.charge_percentage) + " / " + std::to_string(m_settings.price_region);
     const document* d = current_document();
     if (d && !d->get_extra_footer_text().empty()) {
