@@ -17,6 +17,7 @@
 #include "Main/forms/TfMain.h"
 #include "Main/forms/program_start.h"
 #include "Main/forms/test_hooks.h"
+#include "Main/printing/paper_document_painter.h"
 #include "Main/shell/view_resources.h"
 #include "Main/shell/zel2_user_interaction.h"
 #include "modelbase/debug.h"
@@ -25,6 +26,7 @@
 
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QPrinter>
 
 #include <algorithm>
 
@@ -88,6 +90,11 @@ int run(cls_global& global, QApplication& application, zel2_user_interaction& ui
     global.application = &application;
     design_model design(global);
     global.design = &design;
+    // Print jobs without a dialog of their own ("-print", the collection's
+    // documents) go to the system's default printer.
+    QPrinter system_printer(QPrinter::HighResolution);
+    printer::paper_document_painter paper(&system_printer);
+    design.set_printer(&paper);
     program_startup_services services;
     global.services = &services;
 

@@ -19,17 +19,6 @@ std::string joined(const std::string& first, const std::string& second)
     return first.empty() ? second : first + " " + second;
 }
 
-std::string date_text(double date)
-{
-    int day = 0, month = 0, year = 0;
-    if (!admin::ole_date_parts(date, day, month, year)) {
-        return {};
-    }
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d-%02d-%04d", day, month, year);
-    return text;
-}
-
 struct data_sources
 {
     const cls_global& global;
@@ -100,7 +89,7 @@ const std::vector<data_rule>& data_rules()
          }},
         {"DATA_CUSTOMER_COUNTRY", [](const data_sources& s) { return s.customer.get_country(); }},
         {"DATA_SALESPERSON", [](const data_sources& s) { return s.order.get_salesperson(); }},
-        {"DATA_ORDERDATE", [](const data_sources& s) { return date_text(s.order.get_order_date()); }},
+        {"DATA_ORDERDATE", [](const data_sources& s) { return admin::ole_date_text(s.order.get_order_date()); }},
         {"DATA_COMMISSION", [](const data_sources& s) { return s.order.get_commission(); }},
         {"DATA_ORDER_REMARKS", [](const data_sources& s) { return s.order.get_remarks(); }},
     };

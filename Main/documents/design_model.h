@@ -31,6 +31,7 @@ class document;
 class document_printer;
 class page_image_writer;
 class print_device;
+struct print_settings;
 } // namespace printer
 namespace xml {
 class tag;
@@ -233,6 +234,20 @@ public:
                                 const std::vector<std::string>& keys);
     bool print_documents(bool black_and_white, const std::string& title,
                          const std::vector<refcount_ptr<printer::document>>& documents);
+    // The device print jobs go to now; null: none.
+    printer::print_device* get_printer() const { return m_printer; }
+    // What every job prints beside its documents: the dealer of the page
+    // header, the design's charge percentage and price region, the footer's
+    // line of the program and the collection with their versions, whether the
+    // dealer code is shown, the translations.
+    void fill_print_settings(printer::print_settings& settings) const;
+    // "ZEL2 <version> / <collection name> <version>" ("ZEL2 <version>" without a collection).
+    std::string product_line() const;
+    // The order document built at the design's charge percentage (the bill and
+    // the print previews); empty when the collection gives none.
+    refcount_ptr<printer::document> build_priced_order_document();
+    // Runs `build` with the collection's charge percentage set to the design's; the value is put back in every case.
+    void with_design_charge(const std::function<void()>& build) const;
 
     // ---- Start-up: the command-line action or the crash recovery ----
 
@@ -275,8 +290,6 @@ private:
     bool confirm_saving_without_types();
     void tell_user(const std::string& caption_key, const std::string& text);
     void report_load_error(const std::string& shown, const std::string& logged, report how);
-    // Runs `build` with the collection's charge percentage set to the design's; the value is put back in every case.
-    void with_design_charge(const std::function<void()>& build) const;
     // Asks "<file> already exists..." for an existing file; true to write it.
     bool confirm_overwrite(const std::string& path);
     // Steps 1 to 3 of every print job: black and white, the printer.

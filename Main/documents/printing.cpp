@@ -3,9 +3,14 @@
 #include "Main/documents/design_model.h"
 
 #include "Common/collection/col_interface.h"
+#include "Common/collection/extension_names.h"
+#include "Common/collection/extensions.h"
 #include "Main/app/cls_global.h"
+#include "Main/app/program_version.h"
+#include "Main/collection/collection.h"
 #include "Main/printing/document_printer.h"
 #include "modelbase/printer/document.h"
+#include "modelbase/translation_repository.h"
 
 std::unique_ptr<printer::document_printer> design_model::new_printer(bool black_and_white) const
 {
@@ -15,9 +20,40 @@ std::unique_ptr<printer::document_printer> design_model::new_printer(bool black_
     return job;
 }
 
+std::string design_model::product_line() const
+{
+    std::string line = std::string("ZEL2 ") + zel2_version();
+    if (m_global.active_collection) {
+        line += " / " + m_global.active_collection->get_name() + " " + m_global.active_collection->get_version();
+    }
+    return line;
+}
+
+void design_model::fill_print_settings(printer::print_settings& settings) const
+{
+    settings.dealer = {m_global.dealer_code,     m_global.dealer_name, m_global.dealer_address,
+                       m_global.dealer_postcode, m_global.dealer_city, m_global.dealer_telephone,
+                       m_global.dealer_fax};
+    settings.charge_percentage = m_global.charge_percentage;
+    settings.price_region = m_global.price_region;
+    settings.product_line = product_line();
+    auto* extension = find_extension<ext_collection_print>(collection_interface(), zel::extension_names::print);
+    settings.show_dealer_code = extension && extension->show_dealer_code();
+    const zel::translation_repository& translations = m_global.translations;
+    settings.translate = [&translations](const std::string& key) { return translations.get_string(key); };
+}
+
+refcount_ptr<printer::document> design_model::build_priced_order_document()
+{
+    refcount_ptr<printer::document> document;
+    with_design_charge([&] { document = build_order_document(); });
+    return document;
+}
+
 bool design_model::finish_printer(printer::document_printer& job) const
 {
     col_interface* collection = collection_interface();
+    fill_print_settings(job.settings());
     job.set_logo(collection ? collection->get_logo() : nullptr);
     job.set_order(m_global.order);
     job.set_line_width(1);

@@ -49,6 +49,8 @@ class QStackedWidget;
 class TColorPanel;
 class TfrHSLColor;
 class TfAssistantsDetails;
+class TfBillPreview;
+class TfPrint;
 class QPrinter;
 class QLineEdit;
 class QListWidget;
@@ -449,9 +451,12 @@ public:
         std::string design_file;
     };
     std::function<std::optional<chosen_order>()> choose_order;
-    // The bill preview of an order document (null: not there yet).
+    // The bill preview of an order document (null: the program's own, TfBillPreview).
     std::function<void(const refcount_ptr<printer::document>&)> show_bill_preview;
     TfAssistantsDetails* assistants_details() const { return m_assistants_details; }
+    // The print dialog and the bill preview, made when first used.
+    TfPrint& print_dialog_form();
+    TfBillPreview& bill_preview();
     QAction* miStripClientSeparator;
     QAction* miStripClientInformation;
     QAction* miExport;
@@ -651,6 +656,8 @@ private:
     TFormTreeView* m_tree_view = nullptr;
     TfAssistant* m_assistant_dialog = nullptr;
     TfAssistantsDetails* m_assistants_details = nullptr;
+    TfPrint* m_print_form = nullptr;
+    TfBillPreview* m_bill_preview = nullptr;
     QWidget* m_dev_settings = nullptr;
     paint_choice m_paint;
     void build_decoration_page();

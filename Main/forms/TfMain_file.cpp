@@ -17,6 +17,8 @@
 #include "modelbase/debug.h"
 #include "modelbase/ui/command_guard.h"
 
+#include "Main/dialogs/TfPrint.h"
+
 #include <QAction>
 #include <QDesktopServices>
 #include <QUrl>
@@ -161,16 +163,18 @@ void TfMain::after_history_step()
     }
 }
 
+TfPrint& TfMain::print_dialog_form()
+{
+    if (!m_print_form) {
+        m_print_form = new TfPrint(this, m_global);
+    }
+    return *m_print_form;
+}
+
 void TfMain::aPrintExecute()
 {
-    if (design_model* design = model()) {
-        if (!design->print_standard_documents(0, false, "ZEL2 Document", true, true, false)) {
-            get_debug().log(DEBUG_TRACE, "Print: the collection gave no document to print");
-            // Not silent: the user learns why no page comes out.
-            platform::ui::tell(platform::ui::current_user_interaction(), windowTitle().toStdString(),
-                               m_global.translations.get_string("UIMF_NOTHING_TO_PRINT"),
-                               platform::ui::icon::information);
-        }
+    if (model()) {
+        print_dialog_form().exec();
     }
 }
 

@@ -35,6 +35,8 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QPainter>
+#include "Main/dialogs/TfBillPreview.h"
+
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -203,18 +205,27 @@ void TfMain::aBillExecute()
         }
     }
     platform::ui::user_interaction& ui = platform::ui::current_user_interaction();
-    const refcount_ptr<printer::document> document = design->build_order_document();
+    const refcount_ptr<printer::document> document = design->build_priced_order_document();
     if (!document) {
         platform::ui::tell(ui, windowTitle().toStdString(), m_global.translations.get_string("UIMF_NO_ORDER_DOCUMENT"),
                            platform::ui::icon::information);
         return;
     }
-    if (!show_bill_preview) {
-        platform::ui::tell(ui, windowTitle().toStdString(), m_global.translations.get_string("UIMF_NO_BILL_PREVIEW"),
-                           platform::ui::icon::information);
+    if (show_bill_preview) {
+        show_bill_preview(document);
         return;
     }
-    show_bill_preview(document);
+    TfBillPreview& preview = bill_preview();
+    preview.show_document(document);
+    preview.exec();
+}
+
+TfBillPreview& TfMain::bill_preview()
+{
+    if (!m_bill_preview) {
+        m_bill_preview = new TfBillPreview(this, m_global);
+    }
+    return *m_bill_preview;
 }
 
 void TfMain::aOptionsExecute()

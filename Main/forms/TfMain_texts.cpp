@@ -1,5 +1,6 @@
 // The main window's texts: every caption from its translation key, the
 // catalogue pages' captions, and the window title.
+#include "Main/dialogs/TfBillPreview.h"
 #include "Main/forms/TfMain.h"
 
 #include "Common/collection/col_interface.h"
@@ -226,6 +227,9 @@ void TfMain::set_captions()
     miCollectionHelp->setEnabled(collection_help);
     if (!m_starting && m_about) {
         m_about->translate();
+    }
+    if (m_bill_preview) {
+        m_bill_preview->set_captions();
     }
     rbColorPicker->setText(QString::fromStdString(t.get_string("UIMF_MIX_COLOR")));
     cbRotateTexture->setText(QString::fromStdString(t.get_string("UIMF_ROTATE_PATTERN")));

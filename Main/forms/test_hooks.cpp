@@ -19,6 +19,7 @@
 #include "platform/ui/qt/tab_control.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
@@ -788,6 +789,27 @@ private:
                        std::to_string(frame.top()) + " " + std::to_string(frame.width()) + "x" +
                        std::to_string(frame.height()) + (free.contains(frame) ? " fits " : " does not fit ") +
                        std::to_string(free.width()) + "x" + std::to_string(free.height()));
+        } else if (step.verb == "choose") {
+            // "<combo box path> <item text>": a click opens the box's list and a
+            // click on the item in the list chooses it, as with the mouse.
+            const std::size_t blank = step.argument.find(' ');
+            auto* combo = qobject_cast<QComboBox*>(find_named(step.argument.substr(0, blank)));
+            const int index =
+                combo && blank != std::string::npos ? combo->findText(QString::fromStdString(step.argument.substr(blank + 1))) : -1;
+            if (index < 0) {
+                trace_hook("no item " + step.argument);
+            } else {
+                post_click(combo);
+                QPointer<QComboBox> box(combo);
+                zel::ui::single_shot_guarded(500, this, "test script", [box, index] {
+                    QAbstractItemView* list = box ? box->view() : nullptr;
+                    if (!list || !list->isVisible()) {
+                        trace_hook("the list did not open");
+                        return;
+                    }
+                    post_click_at(list->viewport(), list->visualRect(list->model()->index(index, 0)).center());
+                });
+            }
         } else if (step.verb == "close") {
             m_window.close();
         } else if (step.verb == "await") {

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 #include <memory>
 
@@ -73,6 +74,17 @@ bool ole_date_parts(double date, int& day, int& month, int& year)
     const long long days = static_cast<long long>(std::floor(date));
     civil_from_days(days + ole_epoch, year, month, day);
     return true;
+}
+
+std::string ole_date_text(double date)
+{
+    int day = 0, month = 0, year = 0;
+    if (!ole_date_parts(date, day, month, year)) {
+        return {};
+    }
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d-%02d-%04d", day, month, year);
+    return text;
 }
 
 // ---- customer ----

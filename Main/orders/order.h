@@ -17,6 +17,8 @@ namespace admin {
 double ole_date_now();
 // Day, month and year of a date-time; false for a value outside years 100 to 9999.
 bool ole_date_parts(double date, int& day, int& month, int& year);
+// "dd-mm-yyyy" of a date-time; empty for a value outside years 100 to 9999.
+std::string ole_date_text(double date);
 
 class customer
 {

@@ -8,6 +8,7 @@
 #include "Main/orders/order.h"
 #include "util/refcount_ptr.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,17 +18,33 @@ namespace printer {
 
 class document;
 
+// The dealer's data as the page header prints it.
+struct dealer_data
+{
+    std::string code, name, address, postcode, city, telephone, fax;
+};
+
 // What a device needs to paint the documents of a job.
 struct print_settings
 {
     std::string title = "ZEL2 Document";
-    int header_kind = 0; // 0 order header, 1 proposal header
+    int header_kind = 0; // 0 order header, 1 proposal header, any other: neither
     bool black_and_white = false;
     int line_width = 1;
     int scale_step = 25;
     const QImage* logo = nullptr; // owned by the collection
     admin::order order;
     double printed_at = 0.0; // OLE date-time of the job
+    dealer_data dealer;
+    // The design's, printed in the footer.
+    int charge_percentage = 0;
+    int price_region = 0;
+    // The footer's first text: the program and the collection with their versions.
+    std::string product_line;
+    // The dealer label of the full header carries the dealer code.
+    bool show_dealer_code = false;
+    // The text of a translation key; null leaves keys as they are.
+    std::function<std::string(const std::string&)> translate;
 };
 
 class print_device
@@ -60,6 +77,8 @@ public:
     void set_scale_step(int step) { m_settings.scale_step = step; }
     void set_logo(const QImage* logo) { m_settings.logo = logo; }
     void set_order(const admin::order& o) { m_settings.order = o; }
+    // The page header's dealer, the footer's texts and the translations.
+    print_settings& settings() { return m_settings; }
     // Appends the document when the pointer holds one.
     void add_document(const refcount_ptr<document>& d);
 

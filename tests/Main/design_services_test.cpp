@@ -1,6 +1,8 @@
 // The design's services around its documents: the quick-save slots, the data
 // texts the plug-in asks for, the help file by language, the unattended print
 // run of the command line and the print jobs.
+#include "Main/app/program_version.h"
+#include "Main/collection/collection.h"
 #include "Main/documents/data_texts.h"
 #include "Main/documents/file_utils.h"
 #include "Main/documents/snapshot_files.h"
@@ -552,6 +554,47 @@ TEST_F(design_fixture, StandardDocumentsPrintUnderTheDesignsChargeAndOnlyWhenThe
     // A document that cannot be built leaves the collection's percentage as it was.
     collection.throw_on_key = "ORDER";
     EXPECT_THROW(model->print_documents_by_key(0, false, "T", {"ORDER"}), std::runtime_error);
+    EXPECT_EQ(collection.charge, 12);
+}
+
+// The footer's first text used to be left empty: it names the program and
+// the collection with their versions.
+TEST_F(design_fixture, EveryJobCarriesTheDealerTheDesignsChargeTheProductLineAndTheTexts)
+{
+    start();
+    global->charge_percentage = 30;
+    global->price_region = 4;
+    global->dealer_name = "Keukens De Vries";
+    global->dealer_code = "D-77";
+    ASSERT_TRUE(global->active_collection);
+    ASSERT_FALSE(global->active_collection->get_name().empty());
+    ASSERT_TRUE(model->print_documents(false, "", {doctest::named_document("Offer")}));
+    const printer::print_settings& s = printer.jobs.at(0).settings;
+    EXPECT_EQ(s.product_line, std::string("ZEL2 ") + zel2_version() + " / " + global->active_collection->get_name() +
+                                  " " + global->active_collection->get_version());
+    EXPECT_EQ(s.charge_percentage, 30);
+    EXPECT_EQ(s.price_region, 4);
+    EXPECT_EQ(s.dealer.name, "Keukens De Vries");
+    EXPECT_EQ(s.dealer.code, "D-77");
+    ASSERT_TRUE(s.translate);
+    EXPECT_EQ(s.translate("UIOL_TAV"), global->translations.get_string("UIOL_TAV"));
+}
+
+// The bill preview's document used to be built at the collection's own
+// percentage: it is built at the design's, which the collection gets back
+// afterwards, also when building fails.
+TEST_F(design_fixture, ThePricedOrderDocumentIsBuiltAtTheDesignsChargeAndTheCollectionsComesBack)
+{
+    start();
+    global->charge_percentage = 30;
+    collection.built.clear();
+    const refcount_ptr<printer::document> priced = model->build_priced_order_document();
+    ASSERT_TRUE(priced);
+    ASSERT_EQ(collection.built.size(), 1u);
+    EXPECT_EQ(collection.built[0], (std::pair<std::string, int>("ORDER", 30)));
+    EXPECT_EQ(collection.charge, 12);
+    collection.throw_on_key = "ORDER";
+    EXPECT_THROW(model->build_priced_order_document(), std::runtime_error);
     EXPECT_EQ(collection.charge, 12);
 }
 

@@ -3,15 +3,20 @@
 #include "Main/app/cls_global.h"
 #include "Main/collection/collection.h"
 #include "Main/dialogs/TAboutBox.h"
+#include "Main/dialogs/TfBillPreview.h"
 #include "Main/dialogs/TFormProgress.h"
 #include "Main/dialogs/TfHtmlInfo.h"
 #include "Main/dialogs/TfSelectCollection.h"
 #include "Main/dialogs/TfSplash.h"
 #include "Main/dialogs/TfVersions.h"
 #include "application_fixture.h"
+#include "modelbase/printer/document.h"
+#include "modelbase/printer/lines.h"
 #include "window_support.h"
 
 #include <QLabel>
+#include <QScrollArea>
+#include <QStackedWidget>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
@@ -192,6 +197,46 @@ TEST(TfHtmlInfo, ShowsALocalPageOrALinkToAWebAddress)
     EXPECT_TRUE(info.browser->toPlainText().contains("Local information"));
     info.show_page("https://example.org/zel2");
     EXPECT_TRUE(info.browser->toHtml().contains("href=\"https://example.org/zel2\""));
+}
+
+TEST_F(about_box, TheBillPreviewShowsTheDocumentAsOnePageWithItsTotalOrWithout)
+{
+    const std::unique_ptr<cls_global> global = started_with_demo();
+    global->order.set_id(7);
+    global->order.set_dealer_order_code("ORD-4711");
+    global->order.get_customer().set_id(3);
+    global->order.get_customer().set_company_name("ABC"); // 3 characters: left out
+    global->order.get_customer().set_prename("Piet");
+    global->order.get_customer().set_surname("Jansen");
+    global->order.get_customer().set_telephone1("038-1");
+    global->charge_percentage = 15;
+    global->price_region = 2;
+    refcount_ptr<printer::document> d(new printer::document());
+    for (int i = 0; i < 5; ++i) {
+        d->add_part(refcount_ptr<printer::part>(new printer::regular_line("Line " + std::to_string(i))));
+    }
+    d->add_double_var("VAR_DBL_TOTAL_PRICE", 1234.5);
+    TfBillPreview preview(nullptr, *global);
+    preview.show_document(d);
+    EXPECT_TRUE(preview.pnlTotalPrice->isVisible());
+    EXPECT_EQ(preview.pnlTotalPrice->text().toStdString(),
+              global->translations.get_string("PRN_ORDER_TOTAL") + "   " + "  1234.50");
+    EXPECT_FALSE(preview.lblMargin->isVisible());
+    // A short document takes the whole height of the scroll box, on one page.
+    EXPECT_EQ(preview.pcBillPreview->count(), 1);
+    EXPECT_GE(preview.pcBillPreview->height(), preview.sbBillPreview->viewport()->height());
+    EXPECT_EQ(preview.lblOrder->text().split('\n').value(0).toStdString(), "ORD-4711");
+    EXPECT_EQ(preview.lblKlant->text().toStdString(), "Piet Jansen");
+    EXPECT_NE(preview.windowTitle().toStdString().find(" - 15 / 2"), std::string::npos);
+
+    // Without a total, or with none above 0, the bar is hidden; the margin never shows alone.
+    refcount_ptr<printer::document> free(new printer::document());
+    free->add_double_var("VAR_DBL_TOTAL_PRICE", 0.0);
+    free->add_double_var("VAR_DBL_TOTAL_MARGIN", 12.0);
+    preview.show_document(free);
+    EXPECT_FALSE(preview.pnlTotalPrice->isVisible());
+    EXPECT_FALSE(preview.lblMargin->isVisible());
+    preview.hide();
 }
 
 } // namespace Main_dialogs_test

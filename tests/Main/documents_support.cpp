@@ -81,7 +81,7 @@ void recording_printer::begin_job(const printer::print_settings& settings)
     if (fail) {
         throw std::runtime_error("printer out of paper");
     }
-    jobs.push_back({settings.title, settings.header_kind, settings.black_and_white, {}});
+    jobs.push_back({settings.title, settings.header_kind, settings.black_and_white, {}, settings});
 }
 
 void recording_printer::print_document(const printer::document& d, const printer::print_settings&)

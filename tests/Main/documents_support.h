@@ -113,6 +113,7 @@ struct recorded_job
     int header_kind = 0;
     bool black_and_white = false;
     std::vector<std::string> documents;
+    printer::print_settings settings;
 };
 
 struct recording_printer : printer::print_device

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <sstream>
 
 namespace main_quorvane_program_test {
@@ -1044,4 +1045,137 @@ TEST_F(quorvane_program, TheBrantelPageCarriesTheGripButtonsAndAGripButtonOpensI
     EXPECT_GT(fs::file_size(window), 10000u);
 }
 
+
+namespace main_quorvane_print_test {
+
+namespace fs = std::filesystem;
+
+std::string command_output(const std::string& command)
+{
+    std::string out;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[4096];
+        while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) {
+            out.append(buffer, n);
+        }
+        ::pclose(pipe);
+    }
+    return out;
+}
+
+// The texts of the order list export's table cells and of its lines that hold a number.
+std::vector<std::string> priced_texts(const std::string& xml)
+{
+    std::vector<std::string> texts;
+    const std::regex cell("<(cell|line)>([^<]*)</(cell|line)>");
+    for (auto it = std::sregex_iterator(xml.begin(), xml.end(), cell); it != std::sregex_iterator(); ++it) {
+        std::string value = (*it)[2];
+        value = std::regex_replace(value, std::regex("&amp;"), "&");
+        const bool is_cell = (*it)[1] == "cell";
+        if (!value.empty() && (is_cell || std::regex_search(value, std::regex("[0-9]")))) {
+            texts.push_back(value);
+        }
+    }
+    return texts;
+}
+
+std::vector<std::string> words(const std::string& text)
+{
+    std::istringstream in(text);
+    std::vector<std::string> out;
+    for (std::string w; in >> w;) {
+        out.push_back(w);
+    }
+    return out;
+}
+
+} // namespace main_quorvane_print_test
+
+// An order printed as a user does it: a design with a priced line (an end
+// side placed with the mouse) saved and its order list exported; started
+// again on the design, File > Print, the order document only (the drawings
+// unticked), the PDF file among the printers, a name typed into the file
+// dialog, Print. The PDF holds every article code, unit and amount and the
+// total of the order list export; its first page is kept as a picture; the
+// bill preview shows the same total. Without an order document from the
+// catalogue the user is told that there is nothing to print, and no file is
+// left under the name.
+TEST_F(quorvane_program, TheOrderDocumentPrintedToAPdfFileHoldsTheLinesOfTheOrderListExport)
+{
+    using namespace main_quorvane_print_test;
+    set_language("English");
+    const fs::path kept = fs::path(ZEL_BINARY_DIR) / "artifacts" / "order_print";
+    fs::create_directories(kept);
+    const fs::path design = dir.path() / "priced.xml";
+    const fs::path order_list = dir.path() / "priced_ord.xml";
+    const fs::path pdf = home / "priced_order.pdf";
+    script = "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab frRundvikPaneling1; wait 800; "
+             "click frRundvikPaneling1/sbEndSide; wait 500; item mi22mm; wait 500; "
+             "moveto render_panel 717 70; wait 300; clickat render_panel 717 70; await fInteriorMeasure; wait 500; "
+             "click fInteriorMeasure/sbOK; await none; wait 800; design; "
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
+             "; wait 500; key Return; await none; wait 1000; "
+             "trigger miExportOrderlist; await QFileDialog; wait 2000; type " + order_list.string() +
+             "; wait 500; key Return; await none; wait 1000; trigger aExit";
+    const run_result placed = run("", -1);
+    ASSERT_EQ(placed.status, 0) << placed.output;
+    ASSERT_EQ(zeltest::missing_in_order(placed.log, {"Test hook: design: qrv_end_side colour COL_A003_WIT article ES22-070"}),
+              "");
+    ASSERT_TRUE(fs::exists(design));
+    ASSERT_TRUE(fs::exists(order_list));
+    const std::vector<std::string> expected = priced_texts(zeltest::read_file(order_list));
+
+    artifacts = kept;
+    const std::string print = "wait 2500; trigger aPrint; await fPrint; wait 800; click fPrint/cbDrawings; wait 300; "
+                              "choose fPrint/cbPrinters PDF file; wait 1500; checked fPrint/cbDrawings; "
+                              "checked fPrint/cbOrderList; shot print_dialog; click fPrint/sbPrint; await QFileDialog; "
+                              "wait 2000; type " + pdf.string() + "; wait 500; key Return; ";
+    if (expected.empty()) {
+        // The catalogue builds no order document yet: the user is told, and nothing is written.
+        script = print + "await QMessageBox; wait 500; shot nothing_to_print; key Return; await none; wait 500; "
+                         "trigger aBill; await QMessageBox; wait 300; key Return; await none; trigger aExit";
+        const run_result r = run("'" + design.string() + "'", -1);
+        EXPECT_EQ(r.status, 0) << r.output;
+        EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: checked fPrint/cbDrawings: no",
+                                                    "Test hook: checked fPrint/cbOrderList: yes",
+                                                    "Test hook: click fPrint/sbPrint", "Print: nothing printed"}),
+                  "");
+        EXPECT_FALSE(fs::exists(pdf));
+        for (const auto& entry : fs::directory_iterator(home)) {
+            EXPECT_NE(entry.path().extension(), ".part") << "a partial file: " << entry.path();
+        }
+        GTEST_SKIP() << "the catalogue builds no order document for this design yet: checked up to the empty "
+                        "document (the PDF and the bill preview wait for it)";
+    }
+
+    script = print + "await none; wait 1500; trigger aBill; await fBillPreview; wait 1500; texts bill_texts.txt; "
+                     "shot bill_preview; click fBillPreview/sbOK; await none; trigger aExit";
+    const run_result r = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: checked fPrint/cbDrawings: no",
+                                                "Test hook: click fPrint/sbPrint", "Print: job printed"}),
+              "");
+    ASSERT_TRUE(fs::exists(pdf));
+    const std::string text = command_output("pdftotext '" + pdf.string() + "' - 2>/dev/null");
+    const std::vector<std::string> printed = words(text);
+    for (const std::string& wanted : expected) {
+        for (const std::string& w : words(wanted)) {
+            EXPECT_NE(std::find(printed.begin(), printed.end(), w), printed.end())
+                << "\"" << w << "\" of \"" << wanted << "\" is not in the PDF:\n" << text;
+        }
+    }
+    fs::remove(kept / "order_page-1.png");
+    command_output("pdftoppm -r 60 -png -f 1 -l 1 '" + pdf.string() + "' '" + (kept / "order_page").string() + "'");
+    EXPECT_TRUE(fs::exists(kept / "order_page-1.png"));
+    // The bill's total is a number the printed document holds too.
+    const std::string bill = zeltest::read_file(kept / "bill_texts.txt");
+    std::smatch total;
+    ASSERT_TRUE(std::regex_search(bill, total, std::regex("pnlTotalPrice text\\t[^\\n]*?([0-9]+)\\.([0-9]{2})")))
+        << bill;
+    const std::string point = std::string(total[1]) + "." + std::string(total[2]);
+    const std::string comma = std::string(total[1]) + "," + std::string(total[2]);
+    EXPECT_TRUE(text.find(point) != std::string::npos || text.find(comma) != std::string::npos)
+        << "the bill's total " << point << " is not in the PDF:\n" << text;
+    EXPECT_TRUE(fs::exists(kept / "bill_preview.png"));
+}
 } // namespace main_quorvane_program_test

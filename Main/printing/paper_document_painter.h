@@ -1,0 +1,79 @@
+// printer::paper_document_painter: the print device of a document_printer job
+// on a QPrinter (a system printer or a PDF file). It lays every document out
+// on paper pages with the paper margins, a header block at the top of every
+// page (the order, dealer and client data in full on the first page of a job
+// and of a document that asks for it, small after; or the document's own
+// header), a footer at the bottom (the program and collection line, the job's
+// date and time, the charge percentage and price region, the document's extra
+// footer text and the page number) and the collection's logo with a full
+// header.
+//
+// A PDF file is written under a temporary name in its folder and takes its
+// name only when the job ends, so a failed job leaves no file under the name.
+#pragma once
+
+#include "Main/printing/document_printer.h"
+#include "Main/printing/paged_document_painter.h"
+
+#include <QFont>
+#include <QPainter>
+
+#include <string>
+
+class QPrinter;
+
+namespace printer {
+
+class document_header;
+
+class paper_document_painter : public paged_document_painter, public print_device
+{
+public:
+    // Not owned; may be set later.
+    explicit paper_document_painter(QPrinter* printer = nullptr);
+    ~paper_document_painter() override;
+
+    void set_printer(QPrinter* printer) { m_printer = printer; }
+    QPrinter* get_printer() const { return m_printer; }
+
+    // Starts the printer's document; throws when there is no printer or it
+    // cannot start (a PDF file whose folder is missing or cannot be written).
+    void begin_job(const print_settings& settings) override;
+    void print_document(const document& d, const print_settings& settings) override;
+    // Ends the printer's document; a PDF file then takes its name (throws when it cannot).
+    void end_job() override;
+    // Ends the document and removes what was written of a PDF file.
+    void abort_job() override;
+
+    void new_page() override;
+
+    // The footer's second text: date, time, charge percentage, price region (and the extra text).
+    std::string footer_text() const;
+
+private:
+    std::string translate(const std::string& key) const;
+    void paint_header();
+    void paint_custom_header(const document_header& header);
+    void paint_full_header();
+    void paint_small_header();
+    void paint_footer();
+    void paint_logo();
+    void text_at(int x, int y, const std::string& text);
+    int text_width(const std::string& text) const;
+    void set_header_bold(bool bold);
+    void discard_output();
+
+    QPrinter* m_printer;
+    QPainter m_painter;
+    print_settings m_settings;
+    QFont m_header_font;
+    QFont m_footer_font;
+    bool m_job_open = false;
+    bool m_full_header = true;
+    bool m_first_document = true;
+    bool m_logo_wanted = false;
+    std::string m_target;    // the PDF file's name
+    std::string m_temporary; // where it is written until the job ends
+};
+
+} // namespace printer

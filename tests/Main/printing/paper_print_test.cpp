@@ -1,0 +1,231 @@
+// Printing to PDF files through the print job and the paper device, read back
+// with poppler's pdfinfo and pdftotext: a three-page document has the full
+// header on page 1 and the small one after, page numbers 1 2 3 and the
+// footer with the program line, date and charge percentage; a long text is
+// printed to its end; a PDF file whose folder is missing or cannot be written,
+// or whose job fails, leaves no file under its name.
+#include "Main/printing/document_printer.h"
+#include "Main/printing/paper_document_painter.h"
+#include "printing_support.h"
+
+#include "support/temp_dir.h"
+#include "support/unwritable_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <QPrinter>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <regex>
+
+namespace Main_paper_print_test {
+
+namespace fs = std::filesystem;
+using namespace printtest;
+
+std::string run(const std::string& command)
+{
+    std::string out;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        std::array<char, 4096> buffer{};
+        while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) {
+            out.append(buffer.data(), n);
+        }
+        ::pclose(pipe);
+    }
+    return out;
+}
+
+// The text of a page as pdftotext lays it out, runs of blanks made one.
+std::string page_text(const fs::path& pdf, int page)
+{
+    return std::regex_replace(run("pdftotext -layout -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" + pdf.string() +
+               "' - 2>/dev/null"),
+                              std::regex(" +"), " ");
+}
+
+int page_count(const fs::path& pdf)
+{
+    std::smatch m;
+    const std::string info = run("pdfinfo '" + pdf.string() + "' 2>/dev/null");
+    return std::regex_search(info, m, std::regex("Pages:\\s+(\\d+)")) ? std::stoi(m[1]) : -1;
+}
+
+struct pdf_job
+{
+    QPrinter printer{QPrinter::HighResolution};
+    printer::paper_document_painter device{&printer};
+    printer::document_printer job;
+    explicit pdf_job(const fs::path& file)
+    {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(file.string()));
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setFullPage(true);
+        job.set_printer(&device);
+        admin::order o;
+        o.set_dealer_order_code("ORD-4711");
+        o.set_confirmation_code("CONF-9");
+        o.set_salesperson("Anna Verkoper");
+        o.get_customer().set_company_name("Jansen BV");
+        o.get_customer().set_surname("Jansen");
+        o.get_customer().set_prename("Piet");
+        o.get_customer().set_city("Utrecht");
+        o.get_customer().set_postal_code("3511 AB");
+        job.set_order(o);
+        printer::print_settings& s = job.settings();
+        s.dealer = {"D-77", "Keukens De Vries", "Dorpsstraat 1", "1234 AB", "Zwolle", "038-1234567", ""};
+        s.charge_percentage = 15;
+        s.price_region = 2;
+        s.product_line = "ZEL2 1.2.3 / Quorvane 2009";
+        s.show_dealer_code = true;
+    }
+};
+
+refcount_ptr<printer::document> three_page_document()
+{
+    refcount_ptr<printer::document> d(new printer::document());
+    d->set_document_name("Order");
+    d->add_part(text_line("Order list", 1));
+    d->add_part(part_of(article_table(100, "ART-")));
+    refcount_ptr<printer::drawing> plan = drawing("Floor plan", 40000, 30000, false);
+    plan->set_starts_new_page(true);
+    d->add_part(part_of(plan));
+    return d;
+}
+
+TEST(paper_print, AThreePageDocumentHasTheFullHeaderFirstTheSmallOneAfterAndNumberedFooters)
+{
+    zeltest::temp_dir dir("paperprint");
+    const fs::path pdf = dir.path() / "order.pdf";
+    pdf_job p(pdf);
+    p.job.add_document(three_page_document());
+    ASSERT_TRUE(p.job.print());
+    ASSERT_TRUE(fs::exists(pdf));
+    // Kept to be looked at.
+    const fs::path kept = fs::path(ZEL_BINARY_DIR) / "test-artifacts" / "printing";
+    fs::create_directories(kept);
+    fs::copy_file(pdf, kept / "three_pages.pdf", fs::copy_options::overwrite_existing);
+    ASSERT_EQ(page_count(pdf), 3);
+
+    const std::string first = page_text(pdf, 1);
+    // The full header: labels of all three rows, the codes, the dealer and the client blocks.
+    for (const char* wanted : {"PRHD_ORDERCODE", "ORD-4711", "PRHD_ORDERCONFIRMATION", "CONF-9", "PRHD_DEALER D-77",
+                               "Keukens De Vries", "1234 AB Zwolle", "UICDF_PHONE: 038-1234567", "PRHD_CLIENT",
+                               "Jansen BV", "UIOL_TAV Piet Jansen", "3511 AB Utrecht", "PRHD_SALESPERSON",
+                               "Anna Verkoper", "PRHD_COMMISSION", "Order list", "ART-1 "}) {
+        EXPECT_NE(first.find(wanted), std::string::npos) << wanted << " on page 1:\n" << first;
+    }
+    EXPECT_EQ(first.find("UICDF_FAX"), std::string::npos) << "no fax number, no fax line";
+    const std::regex footer("ZEL2 1\\.2\\.3 / Quorvane 2009 \\d\\d-\\d\\d-\\d{4} / \\d\\d:\\d\\d:\\d\\d / 15 / 2");
+    for (int page = 1; page <= 3; ++page) {
+        const std::string text = page_text(pdf, page);
+        EXPECT_TRUE(std::regex_search(text, footer)) << "footer of page " << page << ":\n" << text;
+        // The page number stands last on the footer line.
+        EXPECT_TRUE(std::regex_search(text, std::regex("/ 15 / 2\\s+" + std::to_string(page) + "\\s*\n")))
+            << "number of page " << page << ":\n" << text;
+        if (page > 1) {
+            EXPECT_EQ(text.find("PRHD_SALESPERSON"), std::string::npos) << "a full header on page " << page;
+            EXPECT_NE(text.find("PRHD_ORDERCODE ORD-4711"), std::string::npos) << text;
+            EXPECT_NE(text.find("PRHD_CLIENT Jansen BV"), std::string::npos) << text;
+            EXPECT_NE(text.find("PRHD_DEALER Keukens De Vries"), std::string::npos) << text;
+        }
+    }
+    const std::string second = page_text(pdf, 2);
+    EXPECT_NE(second.find("Description"), std::string::npos) << "the table heading again on page 2";
+    EXPECT_NE(second.find("ART-100"), std::string::npos);
+    EXPECT_NE(page_text(pdf, 3).find("Floor plan"), std::string::npos);
+}
+
+TEST(paper_print, ALongRemarkIsPrintedToItsLastLine)
+{
+    zeltest::temp_dir dir("paperprint");
+    const fs::path pdf = dir.path() / "remarks.pdf";
+    pdf_job p(pdf);
+    std::string remarks;
+    for (int i = 1; i <= 300; ++i) {
+        remarks += "Remark line " + std::to_string(i) + "\n";
+    }
+    refcount_ptr<printer::document> d(new printer::document());
+    d->add_part(text_line(remarks + "Last remark"));
+    p.job.add_document(d);
+    ASSERT_TRUE(p.job.print());
+    const int pages = page_count(pdf);
+    ASSERT_GE(pages, 3);
+    std::string all;
+    for (int page = 1; page <= pages; ++page) {
+        all += page_text(pdf, page);
+    }
+    for (int i = 1; i <= 300; ++i) {
+        EXPECT_NE(all.find("Remark line " + std::to_string(i) + "\n"), std::string::npos) << i;
+    }
+    EXPECT_NE(all.find("Last remark"), std::string::npos);
+}
+
+TEST(paper_print, APdfFileInAFolderThatCannotTakeItIsRefusedAndLeavesNothing)
+{
+    zeltest::temp_dir dir("paperprint");
+    {
+        const fs::path pdf = dir.path() / "missing" / "order.pdf";
+        pdf_job p(pdf);
+        p.job.add_document(three_page_document());
+        try {
+            p.job.print();
+            ADD_FAILURE() << "printed into a missing folder";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("does not exist: " + (dir.path() / "missing").string()),
+                      std::string::npos)
+                << e.what();
+        }
+        EXPECT_FALSE(fs::exists(pdf));
+    }
+    const fs::path locked_folder = dir.path() / "locked";
+    fs::create_directories(locked_folder);
+    zeltest::unwritable_folder lock(locked_folder);
+    if (!lock.locked()) {
+        GTEST_SKIP() << "the file system cannot make a folder unwritable for the superuser";
+    }
+    const fs::path pdf = locked_folder / "order.pdf";
+    pdf_job p(pdf);
+    p.job.add_document(three_page_document());
+    EXPECT_THROW(p.job.print(), std::runtime_error);
+    EXPECT_FALSE(fs::exists(pdf));
+    EXPECT_TRUE(fs::is_empty(locked_folder));
+}
+
+struct failing_primitives : printer::drawing_primitive_painter
+{
+    void paint_drawing(const printer::drawing&, QPainter&, const QRect&, bool, bool, int) override
+    {
+        throw std::runtime_error("no off-screen surface");
+    }
+};
+
+TEST(paper_print, AJobThatFailsLeavesTheFileThatWasThereAndNoPartOfTheNewOne)
+{
+    zeltest::temp_dir dir("paperprint");
+    const fs::path pdf = dir.path() / "order.pdf";
+    std::ofstream(pdf) << "the earlier order";
+    pdf_job p(pdf);
+    failing_primitives failing;
+    p.device.set_drawing_painter(&failing);
+    p.job.add_document(three_page_document());
+    EXPECT_THROW(p.job.print(), std::runtime_error);
+    std::ifstream in(pdf);
+    const std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(kept, "the earlier order");
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir.path())) {
+        ++files;
+    }
+    EXPECT_EQ(files, 1u) << "a partial file is left behind";
+
+    // The same job without the failure replaces the file.
+    p.device.set_drawing_painter(nullptr);
+    ASSERT_TRUE(p.job.print());
+    EXPECT_EQ(page_count(pdf), 3);
+}
+
+} // namespace Main_paper_print_test
