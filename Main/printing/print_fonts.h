@@ -23,10 +23,10 @@ struct font_spec
 inline constexpr const char* proportional_family = "Liberation Sans";
 inline constexpr const char* fixed_pitch_family = "DejaVu Sans Mono";
 
-// The font of the spec on a device of `dpi` dots per inch (vertical).
+// The font that a font_spec describes, on a device of `dpi` dots per inch (vertical).
 QFont make_print_font(const font_spec& spec, int dpi);
 
-// The spec of a print style (0 to 12); any other number gives style 0's.
+// The font_spec of a print style (0 to 12); any other number gives style 0's.
 font_spec print_style_spec(int style);
 inline constexpr int print_style_count = 13;
 
