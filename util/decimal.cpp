@@ -3,6 +3,7 @@
 #include "util/decimal.h"
 
 #include <cmath>
+#include <ostream>
 #include <stdexcept>
 
 namespace util {
@@ -224,6 +225,16 @@ decimal& decimal::operator-=(const decimal& other)
 decimal operator*(const decimal& a, long long times_whole)
 {
     return decimal::from_micros(narrow(times(a.m_micros, times_whole)));
+}
+
+std::ostream& operator<<(std::ostream& out, const decimal& d)
+{
+    return out << d.to_string();
+}
+
+std::ostream& operator<<(std::ostream& out, const price& p)
+{
+    return out << p.to_string();
 }
 
 std::string price::to_string() const

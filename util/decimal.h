@@ -15,6 +15,7 @@
 #include <concepts>
 #include <cstdint>
 #include <initializer_list>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -134,5 +135,9 @@ private:
     decimal m_amount;
     bool m_on_request = false;
 };
+
+// The shortest exact text (test output, logs).
+std::ostream& operator<<(std::ostream& out, const decimal& d);
+std::ostream& operator<<(std::ostream& out, const price& p);
 
 } // namespace util

@@ -62,6 +62,9 @@ void read_accessory_amounts(const Quorvane_collection& collection, const xml::ta
         auto found = index.find(id);
         if (found != index.end()) {
             found->second->set_amount(amount);
+        } else if (amount != 0) {
+            log_error("The design orders " + std::to_string(amount) + " of the accessory \"" + id +
+                      "\", which the catalogue does not hold; they are left out of the order");
         }
     }
 }
