@@ -162,19 +162,19 @@ TEST_F(order_document, accessories_extra_articles_and_remarks_with_a_price_on_re
               "title: Extra articles\n"
               "line:  \n"
               "table\n"
-              " |3.|   3 |LB38-050|I008|" + board_name + "|COL_A003_WIT| 600  x   38  x  500 |    79.00|   237.00|\n"
-              " |4.|   1 ||||||on request|on request|\n"
+              " |3.|   3 |LB38-050|I008|" + board_name + "|A003| 600  x   38  x  500 |    79.00|   237.00|\n"
+              " |4.|   1 |||Mounting kit|||on request|on request|\n"
               " |||||||||__________________|\n"
               " |||||Subtotal||||   237.00|\n"
               "line:  \n"
               "table\n"
               "  text2: Remarks\n"
               " |5.|   2 |||Remark Delivery: |||    12.50|    25.00|\n"
-              " |||||Text of Delivery||||\n"
-              " ||||| ||||\n"
+              " |||||Text of Delivery|||||\n"
+              " ||||| |||||\n"
               " |6.||||Remark Note: |||||\n"
-              " |||||Text of Note||||\n"
-              " ||||| ||||\n"
+              " |||||Text of Note|||||\n"
+              " ||||| |||||\n"
               " |||||||||__________________|\n"
               " |||||Subtotal||||    25.00|\n"
               "line:  \n"
@@ -187,7 +187,7 @@ TEST_F(order_document, accessories_extra_articles_and_remarks_with_a_price_on_re
               " |||||Subtotal ||||€   670.00|\n"
               " |||||||||__________________|\n"
               " |||||Total in Euro including VAT (21%)||||on request|\n"
-              " |||||Note: one or more articles are priced on request; the total is not complete yet.||||\n");
+              " |||||Note: one or more articles are priced on request; the total is not complete yet.|||||\n");
 }
 
 // ---- Faults of the written rules, mended ----
