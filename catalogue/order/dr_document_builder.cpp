@@ -55,6 +55,15 @@ std::string cost_text(const util::decimal& amount)
     return util::format_mask(current_order_settings.region.currency_symbol, "cc") + amount_text(amount);
 }
 
+// A new order table without column headings, added to the document (the cost and total lines).
+refcount_ptr<order_table> cost_table(const refcount_ptr<document>& d)
+{
+    refcount_ptr<order_table> table(new order_table);
+    table->set_show_header(false);
+    d->add_part(as_part(table));
+    return table;
+}
+
 bool belongs_to(const zel::remark& r, const zel::object* o)
 {
     return o ? r.get_linked_object_id() == o->get_id() : r.get_linked_object_id().empty();
@@ -373,10 +382,7 @@ void dr_document_builder::add_transport_cost(const refcount_ptr<document>& d)
     if (!dmQuorvane->get_transport_cost(current_order_settings.price_region_id, total_price, cost)) {
         return;
     }
-    refcount_ptr<order_table> table(new order_table);
-    table->set_show_header(false);
-    add_price_line(*table, tr("PRN_TRANSPORT_COST"), cost_text(cost));
-    d->add_part(as_part(table));
+    add_price_line(*cost_table(d), tr("PRN_TRANSPORT_COST"), cost_text(cost));
     total_price += cost;
 }
 
@@ -390,10 +396,7 @@ void dr_document_builder::add_installation_cost(const refcount_ptr<document>& d)
         installation_cost = minimum;
     }
     const util::decimal amount = installation_cost.ceil();
-    refcount_ptr<order_table> table(new order_table);
-    table->set_show_header(false);
-    add_total_price_line(*table, tr("PRN_INSTALLATION_COST"), cost_text(amount));
-    d->add_part(as_part(table));
+    add_total_price_line(*cost_table(d), tr("PRN_INSTALLATION_COST"), cost_text(amount));
     total_price += amount;
 }
 
@@ -401,10 +404,7 @@ void dr_document_builder::add_total_price(const refcount_ptr<document>& d)
 {
     // The on-request warning also when no line has a known amount.
     if (total_price > util::decimal() || price_on_request) {
-        refcount_ptr<order_table> table(new order_table);
-        table->set_show_header(false);
-        add_totals(*table, cost_text(total_price), price_on_request);
-        d->add_part(as_part(table));
+        add_totals(*cost_table(d), cost_text(total_price), price_on_request);
     }
     if (!price_on_request) {
         d->add_double_var(total_price_variable, total_price.to_double());

@@ -575,6 +575,20 @@ TEST_F(quorvane_program, ASideFittingPanelAttachesToAnEndSideAndComesBackFromThe
     ASSERT_TRUE(fs::exists(reopened));
 }
 
+// No error line in the run's log but Qt's context warnings of a menu over the
+// OpenGL view (the view's own errors matter), no step that found nothing and
+// no line with `never`.
+void expect_no_errors_but_the_views(const run_result& r, const std::string& never)
+{
+    for (const std::string& line : r.log) {
+        const bool menu_over_view = line.find("Qt: QOpenGLContext::makeCurrent") != std::string::npos ||
+                                    line.find("Qt: QRhiGles2: Failed to make context current") != std::string::npos;
+        EXPECT_TRUE(menu_over_view || line.find("[1]") == std::string::npos) << line;
+        EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+        EXPECT_EQ(line.find(never), std::string::npos) << line;
+    }
+}
+
 // The lines "<object name> <what>\t<text>" of a texts file of the run.
 std::vector<std::string> artifact_lines(const std::string& name)
 {
@@ -617,14 +631,7 @@ TEST_F(quorvane_program, ExtraArticlesAreEditedInTheirPropertyEditors)
                                                 "Test hook: texts written", "Test hook: click fEOObjectEdit/sbOK",
                                                 "Test hook: click fExtraOrderableObjects/sbOK"}),
               "");
-    for (const std::string& line : r.log) {
-        // The menu over the OpenGL view logs Qt's context warnings; the view's own matter.
-        const bool menu_over_view = line.find("Qt: QOpenGLContext::makeCurrent") != std::string::npos ||
-                                    line.find("Qt: QRhiGles2: Failed to make context current") != std::string::npos;
-        EXPECT_TRUE(menu_over_view || line.find("[1]") == std::string::npos) << line;
-        EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
-        EXPECT_EQ(line.find("await timed out: fE"), std::string::npos) << line;
-    }
+    expect_no_errors_but_the_views(r, "await timed out: fE");
     const std::vector<std::string> shelf = artifact_lines("eo_shelf.txt");
     const std::vector<std::string> board = artifact_lines("eo_board.txt");
     auto has = [](const std::vector<std::string>& lines, const std::string& text) {
@@ -1178,13 +1185,7 @@ TEST_F(quorvane_program, AnOrderListHoldsTheAccessoriesAndTheExtraArticleWithThe
                                                 "Test hook: await fEOObjectEdit", "Test hook: item miExportOrderlist",
                                                 "Test hook: await QFileDialog"}),
               "");
-    for (const std::string& line : r.log) {
-        const bool menu_over_view = line.find("Qt: QOpenGLContext::makeCurrent") != std::string::npos ||
-                                    line.find("Qt: QRhiGles2: Failed to make context current") != std::string::npos;
-        EXPECT_TRUE(menu_over_view || line.find("[1]") == std::string::npos) << line;
-        EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
-        EXPECT_EQ(line.find("await timed out"), std::string::npos) << line;
-    }
+    expect_no_errors_but_the_views(r, "await timed out");
     ASSERT_TRUE(fs::exists(list)) << zeltest::missing_in_order(r.log, {"Test hook: key Return"});
     const std::vector<std::string> rows = order_list_rows(zeltest::read_file(list));
 
