@@ -203,6 +203,15 @@ void article_entry::merge_equal_children()
 
 // ---- The tree ----
 
+article_entry_tree_builder::article_entry_tree_builder() = default;
+
+article_entry_tree_builder::~article_entry_tree_builder() = default;
+
+article_entry_tree_builder::color_references article_entry_tree_builder::get_color_references() const
+{
+    return m_colours;
+}
+
 article_entry& article_entry_tree_builder::current() const
 {
     if (!m_current) {

@@ -158,6 +158,12 @@ public:
     // are programming errors: they throw zel_exception with "m_current_entry
     // != 0" or "an_entry != 0" and "dr_document_builder".
 
+    article_entry_tree_builder();
+    // Where the colours are complete types.
+    ~article_entry_tree_builder();
+    article_entry_tree_builder(const article_entry_tree_builder&) = delete;
+    article_entry_tree_builder& operator=(const article_entry_tree_builder&) = delete;
+
     void set_root(const refcount_ptr<article_entry>& root);
     refcount_ptr<article_entry> get_root() const { return m_root; }
     void add_entry(const refcount_ptr<article_entry>& entry);
@@ -178,7 +184,7 @@ public:
     // The info line of the object's slopes ("< dx, ^ dy", "> dx, ^ dy", mm); nothing when not sloped.
     static void add_slope_info(const zel::sloped_object& o, article_entry& entry);
     void add_color_reference(const refcount_ptr<zel::object_color>& colour);
-    color_references get_color_references() const { return m_colours; }
+    color_references get_color_references() const;
 
     // Writes the whole tree into the table: the totals and the on-request
     // flag start anew, the line counter and the suffix run on.
