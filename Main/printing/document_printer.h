@@ -60,7 +60,7 @@ public:
     void set_scale_step(int step) { m_settings.scale_step = step; }
     void set_logo(const QImage* logo) { m_settings.logo = logo; }
     void set_order(const admin::order& o) { m_settings.order = o; }
-    // Appends the document when the pointer holds one.
+    // Appends the document when the pointer holds one with parts.
     void add_document(const refcount_ptr<document>& d);
 
     const print_settings& get_settings() const { return m_settings; }

@@ -131,7 +131,8 @@ TEST_F(order_tables, the_price_flags_decide_what_is_printed_added_and_on_request
          "1.|   2 |C-1||L|||    92.00|   184.00", "184", false},
         {"no quantity", d("12.5"), article_entry::flag_no_quantity, 0, "1.||C-1||L|||    12.50|    25.00", "25", false},
         {"on request", on_request, 0, 0, "1.|   2 |C-1||L|||on request|on request", "0", true},
-        {"a millionth", decimal::from_micros(1), 0, 0, "1.|   2 |C-1||L|||     0.00|     0.00", "0", false},
+        // A database price of 0.0000005 reads as a millionth: it prints and adds 0.00, no subtotal.
+        {"0.0000005", *decimal::read(0.0000005), 0, 0, "1.|   2 |C-1||L|||     0.00|     0.00", "0", false},
     };
     for (const flag_case& c : cases) {
         article_entry_tree_builder t;
@@ -216,6 +217,36 @@ TEST_F(order_tables, section_header_pairs_and_colour_halves)
     printer::color_reference_table none;
     printer::add_color_rows(none, {});
     EXPECT_EQ(none.row_count(), 1) << "the title only";
+}
+
+TEST(order_tree, info_line_emphasis_does_not_part_lines_and_equal_groups_merge_pairwise)
+{
+    article_entry_tree_builder tree;
+    refcount_ptr<article_entry> root(new article_entry);
+    root->set_kind(article_entry::kind_group);
+    tree.set_root(root);
+    for (bool emphasised : {false, true}) {
+        refcount_ptr<article_entry> e = line("Noted", decimal(5));
+        e->add_info_line("note", emphasised);
+        tree.add_entry(e);
+    }
+    tree.add_text_line("same text", 0);
+    tree.add_text_line("same text", 0);
+    for (int group = 0; group < 2; ++group) {
+        tree.open_group();
+        tree.add_entry(line("Inner", decimal(3), 1 + group));
+        tree.add_entry(line("Other", decimal(4), 2));
+        tree.close_group();
+    }
+    tree.merge_entries();
+    ASSERT_EQ(root->get_child_count(), 3);
+    EXPECT_EQ(root->get_child(0)->get_quantity(), 2) << "emphasis is not compared";
+    EXPECT_EQ(root->get_child(1)->get_kind(), article_entry::kind_text);
+    EXPECT_EQ(root->get_child(1)->get_quantity(), 2) << "equal text lines merge";
+    const refcount_ptr<article_entry> group = root->get_child(2);
+    ASSERT_EQ(group->get_child_count(), 2);
+    EXPECT_EQ(group->get_child(0)->get_quantity(), 3) << "1 + 2, child by child";
+    EXPECT_EQ(group->get_child(1)->get_quantity(), 4);
 }
 
 TEST(order_tree, operations_before_the_root_and_a_null_entry_are_programming_errors)
