@@ -529,7 +529,11 @@ private:
                 }
             }
         } else if (step.verb == "item" || step.verb == "itemkey") {
-            auto* action = qobject_cast<QAction*>(find_named(step.argument));
+            QObject* named = find_named(step.argument);
+            auto* action = qobject_cast<QAction*>(named);
+            if (auto* submenu = qobject_cast<QMenu*>(named)) {
+                action = submenu->menuAction();
+            }
             QMenu* menu = open_menu();
             if (!action || !menu || !menu->actions().contains(action) || !action->isEnabled()) {
                 trace_hook("no item " + step.argument + " in the open menu");

@@ -23,7 +23,8 @@
 //   key <name>           one key: Return, Escape, Tab, Down, Y, N or SelectAll (Ctrl+A) (to the focus)
 //   menu <name>          clicks the title of that menu on the menu bar
 //   menukey <name>       opens that menu with Alt and its title's mnemonic letter
-//   item <name>          clicks the item of that action in the open menu
+//   item <name>          clicks the item of that action in the open menu (of
+//                        that submenu: it opens the submenu)
 //   itemkey <name>       moves to that action's item in the open menu with the
 //                        Down key and runs it with Return
 //   moveto <name> <x> <y>   moves the mouse to that point of the widget

@@ -17,7 +17,8 @@ document_printer::~document_printer() = default;
 
 void document_printer::add_document(const refcount_ptr<document>& d)
 {
-    if (d) {
+    // A document without parts prints no page (the order of an empty design).
+    if (d && d->part_count() > 0) {
         m_documents.push_back(d);
     }
 }

@@ -79,7 +79,7 @@ public:
     void set_order(const admin::order& o) { m_settings.order = o; }
     // The page header's dealer, the footer's texts and the translations.
     print_settings& settings() { return m_settings; }
-    // Appends the document when the pointer holds one.
+    // Appends the document when the pointer holds one with parts.
     void add_document(const refcount_ptr<document>& d);
 
     const print_settings& get_settings() const { return m_settings; }

@@ -115,8 +115,9 @@ price_region region_of(const platform::db::row& row)
     price_region region;
     region.id = row.get_int("ID");
     region.name = row.get_text("Name");
-    region.factor = row.get_double("Factor");
-    region.default_vat = row.get_double("DefaultVAT");
+    const std::string what = "price region " + std::to_string(region.id);
+    region.factor = read_amount(row, "Factor", what);
+    region.default_vat = read_amount(row, "DefaultVAT", what);
     region.currency_symbol = row.get_text("CurrencySymbol");
     region.currency_name = row.get_text("CurrencyName");
     return region;
@@ -142,15 +143,23 @@ std::chrono::year_month_day catalogue_today()
                                        std::chrono::day{static_cast<unsigned>(local.tm_mday)}};
 }
 
-double selling_price(double catalogue_price, double price_factor, int charge_percentage)
+util::decimal read_amount(const platform::db::row& row, const char* column, const std::string& what)
 {
-    const double charge = 1.0 + charge_percentage * 0.01;
-    const double product = catalogue_price * price_factor * charge;
-    const double whole = std::round(product);
-    if (std::fabs(product - whole) <= 1e-9 * std::max(1.0, std::fabs(product))) {
-        return whole;
+    const std::optional<util::decimal> value = util::decimal::read(row.get_double(column));
+    if (!value) {
+        log_error(std::string("The catalogue's ") + column + " of " + what + " is no number that can be used; 0 is used");
+        return {};
     }
-    return std::ceil(product);
+    return *value;
+}
+
+util::decimal selling_price(const util::decimal& catalogue_price, const price_region& region,
+                            const util::decimal& vat_rate, int charge_percentage)
+{
+    const util::decimal hundred(100);
+    return util::decimal::ratio({catalogue_price, region.factor, hundred + vat_rate, hundred + charge_percentage},
+                                {hundred + region.default_vat, hundred}, util::rounding::up)
+        .ceil();
 }
 
 TdmQuorvane::TdmQuorvane(const fs::path& database_file) : m_file(database_file)
@@ -312,34 +321,35 @@ std::vector<price_region> TdmQuorvane::get_price_regions()
 article_price TdmQuorvane::get_article_price(const std::string& article_id)
 {
     article_price result;
-    double catalogue_price = 0.0;
+    util::decimal catalogue_price;
     try {
         platform::db::statement& rows = run(qPrices);
         rows.bind_text("ArticleID", article_id);
         if (!rows.next()) {
             return result;
         }
-        catalogue_price = rows.current().get_double("Price");
+        catalogue_price = read_amount(rows.current(), "Price", "article " + article_id);
     } catch (const zel_exception& e) {
         log_database_error("Database error while retrieving price for: " + article_id, e);
         result.status = article_price::state::database_error;
         return result;
     }
     const order_settings& settings = current_order_settings;
-    if (!settings.price_region_known || !(settings.price_factor > 0.0)) {
+    if (!settings.price_region_known || !(settings.region.factor > 0)) {
         result.status = article_price::state::no_price_region;
         return result;
     }
-    if (catalogue_price == 0.0) {
+    if (catalogue_price == 0) {
         result.status = article_price::state::zero_price;
         return result;
     }
     result.status = article_price::state::priced;
-    result.amount = selling_price(catalogue_price, settings.price_factor, settings.charge_percentage);
+    result.amount = selling_price(catalogue_price, settings.region, settings.exact_vat_rate(),
+                                  settings.charge_percentage);
     return result;
 }
 
-bool TdmQuorvane::get_price(const std::string& article_id, double& price)
+bool TdmQuorvane::get_price(const std::string& article_id, util::decimal& price)
 {
     article_price found = get_article_price(article_id);
     if (!found.has_amount()) {
@@ -349,28 +359,30 @@ bool TdmQuorvane::get_price(const std::string& article_id, double& price)
     return true;
 }
 
-bool TdmQuorvane::get_transport_cost(int region, double order_amount, double& cost)
+bool TdmQuorvane::get_transport_cost(int region, const util::decimal& order_amount, util::decimal& cost)
 {
-    const double charge = 1.0 + current_order_settings.charge_percentage * 0.01;
-    std::vector<std::pair<double, double>> rows_read; // cost, raised minimum
+    const util::decimal charge = util::decimal(100) + current_order_settings.charge_percentage;
+    std::vector<std::pair<util::decimal, util::decimal>> rows_read; // cost, raised minimum
+    const std::string what = "the transport costs of region " + std::to_string(region);
     try {
         platform::db::statement& rows = run(qTransportCost);
         rows.bind_int("RegionID", region);
         while (rows.next()) {
             platform::db::row row = rows.current();
-            rows_read.emplace_back(row.get_double("TransportCost"), row.get_double("MinimumOrderAmount") * charge);
+            rows_read.emplace_back(read_amount(row, "TransportCost", what),
+                                   util::decimal::ratio({read_amount(row, "MinimumOrderAmount", what), charge},
+                                                        {util::decimal(100)}, util::rounding::half_away_from_zero));
         }
     } catch (const zel_exception& e) {
         log_database_error("Database error while retrieving transport costs for region: " + std::to_string(region),
                            e);
         return false;
     }
-    cost = 0.0;
+    cost = util::decimal();
     bool applied = false;
     for (const auto& [row_cost, minimum] : rows_read) {
-        // An order of the raised minimum itself pays no transport, also when
-        // binary rounding puts the raised minimum a hair above it.
-        if (minimum - order_amount > 1e-9 * std::max(1.0, std::fabs(order_amount))) {
+        // An order of the raised minimum itself pays no transport.
+        if (minimum > order_amount) {
             applied = true;
             cost = std::max(cost, row_cost);
         }

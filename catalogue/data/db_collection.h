@@ -19,6 +19,7 @@
 class zel_exception;
 namespace platform::db {
 class database;
+class row;
 class statement;
 } // namespace platform::db
 namespace zel {
@@ -156,13 +157,13 @@ public:
     article_price get_article_price(const std::string& article_id);
     // True and the price when get_article_price has an amount; false and the
     // price unchanged otherwise.
-    bool get_price(const std::string& article_id, double& price);
+    bool get_price(const std::string& article_id, util::decimal& price);
     // The transport cost of an order of `order_amount` (in charged prices) in
     // the region: the highest cost of the region's rows whose minimum order
     // amount, raised by the dealer's charge, lies above the amount. False and
     // a cost of 0 when no row applies; false and the cost unchanged when the
     // database fails (logged).
-    bool get_transport_cost(int region, double order_amount, double& cost);
+    bool get_transport_cost(int region, const util::decimal& order_amount, util::decimal& cost);
 
 private:
     std::filesystem::path m_file;
@@ -180,10 +181,16 @@ using catalogue_clock = std::function<std::chrono::year_month_day()>;
 void set_catalogue_clock(catalogue_clock clock);
 std::chrono::year_month_day catalogue_today();
 
-// catalogue price × price factor × (1 + charge × 0.01), rounded up to a whole
-// number. A product within a few units of the last place of a whole number
-// is that number: binary rounding noise never adds 1 to a price.
-double selling_price(double catalogue_price, double price_factor, int charge_percentage);
+// catalogue price × the region's factor × (100 + VAT rate) / (100 + the
+// region's default VAT) × (100 + charge) / 100, exact, rounded up to a whole
+// number.
+util::decimal selling_price(const util::decimal& catalogue_price, const price_region& region,
+                            const util::decimal& vat_rate, int charge_percentage);
+
+// The one rounding read of a money column (price, factor, percentage, cost):
+// the nearest millionth. A value that is no usable number is logged, naming
+// the column and `what`, and reads as 0.
+util::decimal read_amount(const platform::db::row& row, const char* column, const std::string& what);
 
 // A database failure of a lookup or loader that goes on: the text on the
 // error channel, then the exception with where it was raised.

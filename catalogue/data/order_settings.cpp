@@ -41,22 +41,22 @@ void load_order_settings(loaded_catalogue& collection)
     const int id = read_checked_int(ini, qrv_billing_section, "price_region_id", 1);
     price_region region;
     const bool known = find_price_region(id, region);
-    if (!known || !(region.factor > 0.0)) {
+    if (!known || !(region.factor > 0)) {
         note_start_problem("The price region " + std::to_string(id) + " of " + ini.file_name().string() +
                            (known ? " has no positive price factor" : " is none of the catalogue's price regions") +
                            ": articles get no price until another region is chosen");
     }
-    collection.set_default_vat_rate(region.default_vat);
+    collection.set_default_vat_rate(region.default_vat.to_double());
 
     // A rate the dealer chose in the order settings is any of the region's
     // rates, so the file's rate is checked against all of them.
-    double vat_rate = read_checked_double(ini, qrv_billing_section, "vat_rate", region.default_vat);
+    double vat_rate = read_checked_double(ini, qrv_billing_section, "vat_rate", region.default_vat.to_double());
     const std::vector<double> rates = dmQuorvane->get_vat_rates(id, false);
     if (vat_rate != 0.0 && !rates.empty() && !lists_rate(rates, vat_rate)) {
         note_start_problem("The VAT rate " + percent_text(vat_rate) + " of " + ini.file_name().string() +
                            " is none of the rates of price region " + std::to_string(id) + "; its rate " +
-                           percent_text(region.default_vat) + " is used");
-        vat_rate = region.default_vat;
+                           region.default_vat.to_string() + " is used");
+        vat_rate = region.default_vat.to_double();
     }
     apply_price_region(id, region, known, vat_rate);
 
@@ -94,10 +94,16 @@ void save_billing_defaults(const loaded_catalogue& collection)
 void apply_price_region(int id, const price_region& region, bool known, double vat_rate)
 {
     order_settings& s = current_order_settings;
+    if (!(vat_rate >= 0.0 && vat_rate <= 100.0)) {
+        log_error("The VAT rate " + percent_text(vat_rate) + " of price region " + std::to_string(id) +
+                  " is outside 0 to 100; the region's rate " + region.default_vat.to_string() + " is used");
+        vat_rate = region.default_vat.to_double();
+    }
     s.price_region_id = id;
+    s.region = known ? region : price_region();
     s.vat_rate = vat_rate;
     s.price_factor = compute_price_factor(region, vat_rate);
-    s.price_region_known = known && region.factor > 0.0;
+    s.price_region_known = known && region.factor > 0;
     const std::vector<double> rates = known ? dmQuorvane->get_vat_rates(id, false) : std::vector<double>();
     s.vat_rate_listed = known && (rates.empty() || lists_rate(rates, vat_rate));
 }
@@ -123,7 +129,12 @@ price_region find_price_region(int id)
 
 double compute_price_factor(const price_region& region, double vat_rate)
 {
-    return region.factor * (1.0 + vat_rate * 0.01) / (1.0 + region.default_vat * 0.01);
+    return region.factor.to_double() * (1.0 + vat_rate * 0.01) / (1.0 + region.default_vat.to_double() * 0.01);
+}
+
+util::decimal order_settings::exact_vat_rate() const
+{
+    return util::decimal::read(vat_rate).value_or(util::decimal());
 }
 
 double get_default_installation_cost_percentage()

@@ -13,8 +13,9 @@ struct order_settings
 {
     int charge_percentage = 0; // dealer's surcharge in percent
     int price_region_id = 0;
-    double vat_rate = 0.0;     // percent
-    double price_factor = 0.0; // applied to every catalogue price
+    price_region region;       // the record of price_region_id (empty when unknown)
+    double vat_rate = 0.0;     // percent, 0 to 100
+    double price_factor = 0.0; // the factor shown for the region and rate; prices use the exact terms
     double installation_cost_percentage = 0.0;
     bool list_no_price = false;
     bool list_article_price = false;
@@ -28,6 +29,9 @@ struct order_settings
     // a design may keep a rate the region no longer offers, which the order
     // then marks.
     bool vat_rate_listed = false;
+
+    // The VAT rate as the prices use it: the rounding read of vat_rate.
+    util::decimal exact_vat_rate() const;
 };
 
 extern order_settings current_order_settings;
@@ -61,9 +65,11 @@ price_region find_price_region(int id);
 // The same; false for an id the database does not have (logged as above).
 bool find_price_region(int id, price_region& region);
 
-// Sets the region id, the VAT rate and the price factor of the current order
-// settings, and the two flags that tell whether region and rate are known
-// (the region's rates of today are read for the second).
+// Sets the region id and record, the VAT rate and the price factor of the
+// current order settings, and the two flags that tell whether region and rate
+// are known (the region's rates of today are read for the second). A rate
+// outside 0 to 100 is logged, naming it, and the region's default rate is
+// used.
 void apply_price_region(int id, const price_region& region, bool known, double vat_rate);
 
 // factor × (1 + 0.01 × vat_rate) / (1 + 0.01 × region's default VAT).

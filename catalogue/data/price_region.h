@@ -2,14 +2,16 @@
 // the selling price of an article with the reason when there is none.
 #pragma once
 
+#include "util/decimal.h"
+
 #include <string>
 
 struct price_region
 {
     int id = 0;
     std::string name; // a translation key
-    double factor = 0.0;
-    double default_vat = 0.0;
+    util::decimal factor;
+    util::decimal default_vat; // percent: the VAT the catalogue's prices hold
     std::string currency_symbol;
     std::string currency_name;
 };
@@ -30,7 +32,9 @@ struct article_price
     };
 
     state status = state::not_in_catalogue;
-    double amount = 0.0;
+    util::decimal amount;
 
     bool has_amount() const { return status == state::priced || status == state::zero_price; }
+    // The amount, or on request.
+    util::price as_price() const { return has_amount() ? util::price(amount) : util::price::on_request(); }
 };

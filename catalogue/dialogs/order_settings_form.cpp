@@ -216,7 +216,7 @@ void TfEditOrderSettings::cmbPriceRegionChange()
     }
     const price_region& region = m_regions[static_cast<std::size_t>(index)];
     m_region_id = region.id;
-    fill_vat_list(region.id, region.default_vat);
+    fill_vat_list(region.id, region.default_vat.to_double());
 }
 
 void TfEditOrderSettings::eInstallCostPercChange()

@@ -11,11 +11,10 @@
 #include "modelbase/eo/eoo_property.h"
 #include "modelbase/geometry_helpers.h"
 #include "modelbase/objects/sized_object.h"
+#include "modelbase/objects/sloped_object.h"
 #include "modelbase/translation_repository.h"
+#include "util/number_format.h"
 #include "util/zel_exception.h"
-
-#include <cmath>
-#include <limits>
 
 namespace printer {
 
@@ -25,9 +24,7 @@ namespace {
 // (0 leaves the places blank); longer numbers keep all their digits.
 std::string size_number(int tenths)
 {
-    const int mm = to_mm(tenths) / 10;
-    const std::string digits = mm == 0 ? std::string() : std::to_string(mm);
-    return digits.size() >= 4 ? digits : std::string(4 - digits.size(), ' ') + digits;
+    return util::format_count(to_mm(tenths) / 10);
 }
 
 std::string translated(const char* key)
@@ -37,19 +34,19 @@ std::string translated(const char* key)
 
 } // namespace
 
-double get_article_price(const std::string& code)
+util::price get_article_price(const std::string& code)
 {
-    double price = 0;
+    util::decimal price;
     if (dmQuorvane && dmQuorvane->get_price(code, price)) {
         return price;
     }
-    return std::numeric_limits<double>::quiet_NaN();
+    return util::price::on_request();
 }
 
 // ---- Entries ----
 
 article_entry::article_entry(std::string code, std::string colour, std::string description,
-                             const vector3<int>& catalog_size, double price, int flags, int length)
+                             const vector3<int>& catalog_size, util::price price, int flags, int length)
     : m_code(std::move(code)), m_description(std::move(description)), m_colour(std::move(colour)), m_price(price),
       m_flags(flags), m_length(length)
 {
@@ -141,12 +138,8 @@ bool article_entry::is_same_article(const article_entry& other) const
     if (m_info_lines.size() != other.m_info_lines.size() || m_children.size() != other.m_children.size()) {
         return false;
     }
-    const bool nan = std::isnan(m_price);
-    const bool other_nan = std::isnan(other.m_price);
-    if (nan != other_nan) {
-        return false;
-    }
-    if (!nan && !(other.m_price - 1e-6 < m_price && m_price < other.m_price + 1e-6)) {
+    // Both on request, or equal to the millionth (amounts closer than that are equal).
+    if (m_price != other.m_price) {
         return false;
     }
     for (std::size_t i = 0; i < m_info_lines.size(); ++i) {
@@ -210,10 +203,19 @@ void article_entry::merge_equal_children()
 
 // ---- The tree ----
 
+article_entry_tree_builder::article_entry_tree_builder() = default;
+
+article_entry_tree_builder::~article_entry_tree_builder() = default;
+
+article_entry_tree_builder::color_references article_entry_tree_builder::get_color_references() const
+{
+    return m_colours;
+}
+
 article_entry& article_entry_tree_builder::current() const
 {
     if (!m_current) {
-        ZEL_THROW_MSG("m_current_entry != 0 (dr_document_builder)");
+        ZEL_THROW_MSG("m_current_entry != 0 (dr_document_builder): a tree operation before set_root");
     }
     return *m_current;
 }
@@ -285,7 +287,27 @@ void article_entry_tree_builder::add_color_reference(const refcount_ptr<zel::obj
     }
 }
 
-refcount_ptr<article_entry> article_entry_tree_builder::make_entry(zel::object* o, int flags, bool)
+void article_entry_tree_builder::add_slope_info(const zel::sloped_object& o, article_entry& entry)
+{
+    if (!o.is_sloped()) {
+        return;
+    }
+    const zel::slope& left = o.get_slope(0);
+    const zel::slope& right = o.get_slope(1);
+    std::string text;
+    if (left.is_sloped()) {
+        text = "< " + std::to_string(left.get_dx() / 10) + ", ^ " + std::to_string(left.get_dy() / 10);
+        if (right.is_sloped()) {
+            text += ", ";
+        }
+    }
+    if (right.is_sloped()) {
+        text += "> " + std::to_string(right.get_dx() / 10) + ", ^ " + std::to_string(right.get_dy() / 10);
+    }
+    entry.add_info_line(text, false);
+}
+
+refcount_ptr<article_entry> article_entry_tree_builder::make_entry(zel::object* o, int flags, bool with_slope)
 {
     current();
     if (!o) {
@@ -305,7 +327,7 @@ refcount_ptr<article_entry> article_entry_tree_builder::make_entry(zel::object* 
         colour = c->get_color_code();
         add_color_reference(c);
     }
-    const double price = get_article_price(code);
+    const util::price price = get_article_price(code);
     if (flags & article_entry::flag_no_code) {
         code.clear();
     }
@@ -327,6 +349,11 @@ refcount_ptr<article_entry> article_entry_tree_builder::make_entry(zel::object* 
     if ((flags & article_entry::flag_position_info) && sized) {
         entry->add_position_info(sized->get_position(), sized->get_size());
     }
+    if (with_slope) {
+        if (const auto* sloped = dynamic_cast<const zel::sloped_object*>(o)) {
+            add_slope_info(*sloped, *entry);
+        }
+    }
     return entry;
 }
 
@@ -347,7 +374,7 @@ refcount_ptr<article_entry> article_entry_tree_builder::make_eo_entry(zel::eo_ob
             add_color_reference(c);
         }
     }
-    const double price = get_article_price(code);
+    const util::price price = get_article_price(code);
     if (flags & article_entry::flag_no_code) {
         code.clear();
     }

@@ -3,12 +3,20 @@
 // quantity and price; a text line; a heading; a subtotal marker; or an
 // invisible group of other lines). A section of the document collects its
 // lines as a tree through printer::article_entry_tree_builder, which makes
-// the line of a design object or of an extra orderable object and merges
-// equal lines into one row with the summed quantity.
+// the line of a design object or of an extra orderable object, merges equal
+// lines into one row with the summed quantity, and writes the tree into an
+// order table (catalogue/order/order_tables.cpp), numbering the article
+// lines and summing their amounts.
+//
+// Money is exact (util::decimal); a price the catalogue does not have is
+// "on request" (util::price), printed as such and never added to a total.
+// A line's amount is its unit amount rounded to cents times its quantity, so
+// that the printed lines add up to the printed subtotals and totals.
 #pragma once
 
 #include "catalogue/base/qtx_feature.h"
 #include "graphics/vector3.h"
+#include "util/decimal.h"
 #include "util/refcount_ptr.h"
 
 #include <map>
@@ -20,9 +28,12 @@ namespace zel {
 class eo_object;
 class object;
 class object_color;
+class sloped_object;
 } // namespace zel
 
 namespace printer {
+
+class order_table;
 
 // One design object that a line stands for.
 struct ref_object_info
@@ -64,7 +75,7 @@ public:
     article_entry() = default;
     // The size text follows from the catalog size and the flags.
     article_entry(std::string code, std::string colour, std::string description, const vector3<int>& catalog_size,
-                  double price, int flags, int length);
+                  util::price price, int flags, int length);
 
     void add_child(const refcount_ptr<article_entry>& child);
     int get_child_count() const { return static_cast<int>(m_children.size()); }
@@ -87,7 +98,7 @@ public:
     void set_line_number(const std::string& text) { m_line_number = text; }
     void set_kind(int kind) { m_kind = kind; }
     void set_flags(int flags) { m_flags = flags; }
-    void set_price(double price) { m_price = price; }
+    void set_price(util::price price) { m_price = price; }
     // The size text from the catalog size (0.1 mm) and the entry's flags.
     void set_size(const vector3<int>& catalog_size);
     // An info line with the vertical centre (the horizontal one with flag 0x40000).
@@ -100,7 +111,7 @@ public:
     const std::string& get_description() const { return m_description; }
     const std::string& get_color() const { return m_colour; }
     const std::string& get_size_text() const { return m_size_text; }
-    double get_price() const { return m_price; }
+    const util::price& get_price() const { return m_price; }
     int get_flags() const { return m_flags; }
     int get_kind() const { return m_kind; }
     int get_length() const { return m_length; }
@@ -131,7 +142,7 @@ private:
     std::string m_description;
     std::string m_colour;
     std::string m_size_text;
-    double m_price = 0;
+    util::price m_price;
     int m_flags = 0;
     int m_kind = kind_article;
     int m_length = 0;
@@ -142,6 +153,16 @@ class article_entry_tree_builder
 {
 public:
     using color_references = std::map<std::string, refcount_ptr<zel::object_color>>;
+
+    // Tree operations before set_root, and a null entry given to write_entry,
+    // are programming errors: they throw zel_exception with "m_current_entry
+    // != 0" or "an_entry != 0" and "dr_document_builder".
+
+    article_entry_tree_builder();
+    // Where the colours are complete types.
+    ~article_entry_tree_builder();
+    article_entry_tree_builder(const article_entry_tree_builder&) = delete;
+    article_entry_tree_builder& operator=(const article_entry_tree_builder&) = delete;
 
     void set_root(const refcount_ptr<article_entry>& root);
     refcount_ptr<article_entry> get_root() const { return m_root; }
@@ -160,8 +181,23 @@ public:
     // catalogue object, display name, colour, its width, height and depth
     // properties, amount as quantity.
     refcount_ptr<article_entry> make_eo_entry(zel::eo_object* o, int flags);
+    // The info line of the object's slopes ("< dx, ^ dy", "> dx, ^ dy", mm); nothing when not sloped.
+    static void add_slope_info(const zel::sloped_object& o, article_entry& entry);
     void add_color_reference(const refcount_ptr<zel::object_color>& colour);
-    color_references get_color_references() const { return m_colours; }
+    color_references get_color_references() const;
+
+    // Writes the whole tree into the table: the totals and the on-request
+    // flag start anew, the line counter and the suffix run on.
+    void write_to_table(order_table& table);
+    // Writes an entry and its subtree, numbering article lines ("<n>.<suffix>")
+    // and summing their amounts; true when an article line in it is on request.
+    bool write_entry(const refcount_ptr<article_entry>& entry, order_table& table);
+    // Results of the last write_to_table.
+    const util::decimal& get_total() const { return m_total; }
+    bool has_price_on_request() const { return m_price_on_request; }
+    int get_line_counter() const { return m_line_counter; }
+    void set_line_counter(int counter) { m_line_counter = counter; }
+    void set_line_suffix(const std::string& suffix) { m_line_suffix = suffix; }
 
 private:
     // Every operation that adds to the tree needs the root.
@@ -169,11 +205,17 @@ private:
 
     refcount_ptr<article_entry> m_root;
     article_entry* m_current = nullptr;
+    bool m_price_on_request = false;
+    util::decimal m_total;
+    util::decimal m_subtotal;
+    int m_line_counter = 0;
+    std::string m_line_suffix;
     color_references m_colours;
 };
 
-// The catalogue price of the article for the current order settings; NaN
-// (price on request) when the catalogue has none.
-double get_article_price(const std::string& code);
+// The catalogue price of the article for the current order settings; on
+// request when the catalogue has none (no row, no usable price region, a
+// database failure).
+util::price get_article_price(const std::string& code);
 
 } // namespace printer

@@ -40,12 +40,12 @@ void read_order_settings(Quorvane_collection& collection, const xml::tag& elemen
                                        INT_MAX);
     price_region region;
     const bool known = find_price_region(id, region);
-    if (!known || !(region.factor > 0.0)) {
+    if (!known || !(region.factor > 0)) {
         log_error("The design's price region " + std::to_string(id) +
                   (known ? " has no positive price factor" : " is none of the catalogue's price regions") +
                   ": its articles get no price until another region is chosen");
     }
-    const double vat_default = known ? region.default_vat : collection.get_default_vat_rate();
+    const double vat_default = known ? region.default_vat.to_double() : collection.get_default_vat_rate();
     const double vat_rate = zel::read_double_value(element, "vat_rate", vat_default, 0.0, largest_percentage);
     apply_price_region(id, region, known, vat_rate);
     current_order_settings.installation_cost_percentage = zel::read_double_value(
@@ -62,6 +62,9 @@ void read_accessory_amounts(const Quorvane_collection& collection, const xml::ta
         auto found = index.find(id);
         if (found != index.end()) {
             found->second->set_amount(amount);
+        } else if (amount != 0) {
+            log_error("The design orders " + std::to_string(amount) + " of the accessory \"" + id +
+                      "\", which the catalogue does not hold; they are left out of the order");
         }
     }
 }

@@ -3,6 +3,7 @@
 
 #include "catalogue/data/col_repos.h"
 #include "catalogue/dialogs/prn_prod_options.h"
+#include "catalogue/order/dr_document_builder.h"
 #include "modelbase/printer/document.h"
 #include "modelbase/translation_repository.h"
 
@@ -34,9 +35,22 @@ QWidget* ext_qrv_print::get_options_frame(const std::string& key)
     return key == production_document_key ? options_frame : nullptr;
 }
 
-std::vector<refcount_ptr<printer::document>> ext_qrv_print::build_documents(const std::string&)
+std::vector<refcount_ptr<printer::document>> ext_qrv_print::build_documents(const std::string& key)
 {
-    return {};
+    if (!m_document_builder) {
+        printer::drawing_services services;
+        services.options = [this] {
+            printer::production_options chosen;
+            if (options_frame) {
+                chosen.sloped_doors = options_frame->sloped_doors_selected();
+                chosen.production_variant = options_frame->production_variant_selected();
+                chosen.glass_order_variant = options_frame->glass_order_variant_selected();
+            }
+            return chosen;
+        };
+        m_document_builder = std::make_unique<printer::dr_document_builder>(std::move(services));
+    }
+    return m_document_builder->create_documents(key);
 }
 
 bool ext_qrv_print::show_dealer_code()

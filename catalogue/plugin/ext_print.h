@@ -6,7 +6,12 @@
 
 #include "Common/collection/extensions.h"
 
+#include <memory>
+
 class TfrPrnProdOptions;
+namespace printer {
+class dr_document_builder;
+}
 
 class ext_qrv_print : public ext_collection_print
 {
@@ -37,4 +42,6 @@ public:
 
 private:
     TfrPrnProdOptions* options_frame = nullptr;
+    // Made on the first "DOC_PRODUCTION" request; reads the options frame's flags.
+    std::unique_ptr<printer::dr_document_builder> m_document_builder;
 };

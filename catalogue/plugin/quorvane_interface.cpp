@@ -6,6 +6,7 @@
 #include "catalogue/data/mail_templates.h"
 #include "catalogue/data/order_settings.h"
 #include "catalogue/data/plugin_settings.h"
+#include "catalogue/order/dr_document_builder.h"
 #include "catalogue/plugin/collection_services.h"
 #include "catalogue/plugin/quorvane_collection.h"
 #include "modelbase/eo/eo_catalogue.h"
@@ -18,9 +19,12 @@ Quorvane_interface::Quorvane_interface() = default;
 
 Quorvane_interface::~Quorvane_interface() = default;
 
-refcount_ptr<printer::document> Quorvane_interface::build_order_document(const std::string&)
+refcount_ptr<printer::document> Quorvane_interface::build_order_document(const std::string& key)
 {
-    return {};
+    if (!m_document_builder) {
+        m_document_builder = std::make_unique<printer::dr_document_builder>();
+    }
+    return m_document_builder->create_document(key);
 }
 
 std::vector<refcount_ptr<printer::drawings_section>> Quorvane_interface::get_drawing_sections()

@@ -1,10 +1,17 @@
 // Quorvane_interface: the collection interface through which the program asks
-// the catalogue for its pictures, billing values, texts, help file, drawing
-// sections, extensions and languages. Embedded in the collection; it holds no
-// data and reaches the collection through get_collection().
+// the catalogue for its order document, pictures, billing values, texts, help
+// file, drawing sections, extensions and languages. Embedded in the
+// collection; it reaches the collection through get_collection() and holds
+// only its document builder, made on first use and gone with the collection.
 #pragma once
 
 #include "Common/collection/col_interface.h"
+
+#include <memory>
+
+namespace printer {
+class dr_document_builder;
+}
 
 class Quorvane_interface : public col_interface
 {
@@ -12,6 +19,7 @@ public:
     Quorvane_interface();
     ~Quorvane_interface() override;
 
+    // The document builder's document of that kind ("ORDER", "ORDER_DRAWINGS", ...).
     refcount_ptr<printer::document> build_order_document(const std::string& key) override;
     std::vector<refcount_ptr<printer::drawings_section>> get_drawing_sections() override;
     bool build_context_menu(QMenu* menu, zel::object* clicked, const vector3<double>& point) override;
@@ -38,4 +46,7 @@ public:
     void handle_message(const std::string& message) override;
     // A copy of the collection's root category "EOO_CAT_ROOT".
     refcount_ptr<zel::eoo_object_category> get_extra_object_root() override;
+
+private:
+    std::unique_ptr<printer::dr_document_builder> m_document_builder;
 };

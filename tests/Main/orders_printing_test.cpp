@@ -130,6 +130,7 @@ TEST(document_printer, PrintsOnlyWithDocumentsAndAbortsAFailedJob)
     EXPECT_EQ(job.get_settings().title, "ZEL2 Document");
     job.set_printer(&device);
     job.add_document({});
+    job.add_document(refcount_ptr<printer::document>(new printer::document())); // no parts: no page
     EXPECT_FALSE(job.print());
     EXPECT_TRUE(device.calls.empty());
 

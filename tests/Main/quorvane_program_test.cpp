@@ -576,6 +576,20 @@ TEST_F(quorvane_program, ASideFittingPanelAttachesToAnEndSideAndComesBackFromThe
     ASSERT_TRUE(fs::exists(reopened));
 }
 
+// No error line in the run's log but Qt's context warnings of a menu over the
+// OpenGL view (the view's own errors matter), no step that found nothing and
+// no line with `never`.
+void expect_no_errors_but_the_views(const run_result& r, const std::string& never)
+{
+    for (const std::string& line : r.log) {
+        const bool menu_over_view = line.find("Qt: QOpenGLContext::makeCurrent") != std::string::npos ||
+                                    line.find("Qt: QRhiGles2: Failed to make context current") != std::string::npos;
+        EXPECT_TRUE(menu_over_view || line.find("[1]") == std::string::npos) << line;
+        EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+        EXPECT_EQ(line.find(never), std::string::npos) << line;
+    }
+}
+
 // The lines "<object name> <what>\t<text>" of a texts file of the run.
 std::vector<std::string> artifact_lines(const std::string& name)
 {
@@ -618,14 +632,7 @@ TEST_F(quorvane_program, ExtraArticlesAreEditedInTheirPropertyEditors)
                                                 "Test hook: texts written", "Test hook: click fEOObjectEdit/sbOK",
                                                 "Test hook: click fExtraOrderableObjects/sbOK"}),
               "");
-    for (const std::string& line : r.log) {
-        // The menu over the OpenGL view logs Qt's context warnings; the view's own matter.
-        const bool menu_over_view = line.find("Qt: QOpenGLContext::makeCurrent") != std::string::npos ||
-                                    line.find("Qt: QRhiGles2: Failed to make context current") != std::string::npos;
-        EXPECT_TRUE(menu_over_view || line.find("[1]") == std::string::npos) << line;
-        EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
-        EXPECT_EQ(line.find("await timed out: fE"), std::string::npos) << line;
-    }
+    expect_no_errors_but_the_views(r, "await timed out: fE");
     const std::vector<std::string> shelf = artifact_lines("eo_shelf.txt");
     const std::vector<std::string> board = artifact_lines("eo_board.txt");
     auto has = [](const std::vector<std::string>& lines, const std::string& text) {
@@ -1178,4 +1185,180 @@ TEST_F(quorvane_program, TheOrderDocumentPrintedToAPdfFileHoldsTheLinesOfTheOrde
         << "the bill's total " << point << " is not in the PDF:\n" << text;
     EXPECT_TRUE(fs::exists(kept / "bill_preview.png"));
 }
+} // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
+// The catalogue price of an article code in the shipped seed SQL ("('CODE', 12.50)").
+std::string seed_price(const std::string& code)
+{
+    for (const auto& file : fs::directory_iterator(fs::path(ZEL_SOURCE_DATA_DIR) / "plugin" / "db")) {
+        if (file.path().extension() != ".sql") {
+            continue;
+        }
+        const std::string text = zeltest::read_file(file.path());
+        const std::string key = "('" + code + "', ";
+        const std::size_t at = text.find(key);
+        if (at != std::string::npos) {
+            const std::size_t start = at + key.size();
+            return text.substr(start, text.find(')', start) - start);
+        }
+    }
+    return {};
+}
+
+// Whole currency units of a seed price: the demo region has factor 1, and
+// prices and rates hold the same VAT, so a price is rounded up.
+long long seed_selling_price(const std::string& code)
+{
+    const std::string price = seed_price(code);
+    const std::size_t point = price.find('.');
+    const long long whole = std::stoll(price.substr(0, point));
+    const bool fraction = point != std::string::npos && price.find_first_not_of('0', point + 1) != std::string::npos;
+    return whole + (fraction ? 1 : 0);
+}
+
+// The text of an XML value: character references and the five named ones decoded (UTF-8).
+std::string xml_text(const std::string& value)
+{
+    std::string out;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        const std::size_t end = value[i] == '&' ? value.find(';', i) : std::string::npos;
+        if (end == std::string::npos) {
+            out += value[i];
+            continue;
+        }
+        const std::string name = value.substr(i + 1, end - i - 1);
+        const std::map<std::string, std::string> named{{"amp", "&"}, {"lt", "<"}, {"gt", ">"}, {"quot", "\""}, {"apos", "'"}};
+        if (named.count(name)) {
+            out += named.at(name);
+        } else if (name.size() > 1 && name[0] == '#') {
+            const unsigned long code = name[1] == 'x' ? std::stoul(name.substr(2), nullptr, 16) : std::stoul(name.substr(1));
+            if (code < 0x80) {
+                out += static_cast<char>(code);
+            } else if (code < 0x800) {
+                out += static_cast<char>(0xC0 | (code >> 6));
+                out += static_cast<char>(0x80 | (code & 0x3F));
+            } else {
+                out += static_cast<char>(0xE0 | (code >> 12));
+                out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+                out += static_cast<char>(0x80 | (code & 0x3F));
+            }
+        } else {
+            out += value.substr(i, end - i + 1);
+        }
+        i = end;
+    }
+    return out;
+}
+
+// The rows of the tables of an order list file, each its cells joined by "|".
+std::vector<std::string> order_list_rows(const std::string& xml)
+{
+    std::vector<std::string> rows;
+    std::size_t at = 0;
+    while ((at = xml.find("<table_line>", at)) != std::string::npos) {
+        const std::size_t end = xml.find("</table_line>", at);
+        const std::string row = xml.substr(at, end - at);
+        std::string cells;
+        std::size_t c = 0;
+        bool first = true;
+        while ((c = row.find("<cell", c)) != std::string::npos) {
+            const std::size_t open_end = row.find('>', c);
+            std::string value;
+            if (row[open_end - 1] != '/') {
+                const std::size_t close = row.find("</cell>", open_end);
+                value = xml_text(row.substr(open_end + 1, close - open_end - 1));
+            }
+            cells += (first ? "" : "|") + value;
+            first = false;
+            c = open_end;
+        }
+        rows.push_back(cells);
+        at = end;
+    }
+    return rows;
+}
+
+std::string amount(long long whole)
+{
+    const std::string text = std::to_string(whole) + ".00";
+    return std::string(text.size() < 9 ? 9 - text.size() : 0, ' ') + text;
+}
+
+// An order as a user makes it: two accessories set in their dialog, a loose
+// board added from the Tools menu, then File > Export > Order list: the file
+// holds the numbered lines with their codes and amounts, and the costs and
+// total that the seed prices give.
+TEST_F(quorvane_program, AnOrderListHoldsTheAccessoriesAndTheExtraArticleWithTheirSeedPrices)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path list = dir.path() / "order_list.xml";
+    for (const char* name : {"order_accessories.png", "order_export_menu.png"}) {
+        fs::remove(artifacts / name);
+    }
+    script = "wait 1500; await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 800; "
+             "showtab frCatInteriorAccessories1; wait 500; click frCatInteriorAccessories1/sbAccessories; "
+             "await fAccessories; wait 500; click fAccessories/ACC_TIE_RACK_PULL; key SelectAll; type 2; "
+             "click fAccessories/ACC_TIE_HOLDER_SPIN; key SelectAll; type 1; wait 300; shot order_accessories; "
+             "click fAccessories/sbOK; await none; wait 500; "
+             "menu miTools; wait 500; item mi_extra_orderable_objects; await fExtraOrderableObjects; wait 500; "
+             "clickat fExtraOrderableObjects/tvEOTypeCats/qt_scrollarea_viewport 40 21; wait 300; "
+             "clickat fExtraOrderableObjects/lvEOObjectTypes/qt_scrollarea_viewport 40 8; wait 300; "
+             "click fExtraOrderableObjects/btnAdd; await fEOObjectEdit; wait 500; click fEOObjectEdit/cbxValue; "
+             "wait 500; clickat fEOObjectEdit/cbxValue/cbxValueList/qt_scrollarea_viewport 30 30; wait 500; "
+             "click fEOObjectEdit/sbOK; await fExtraOrderableObjects; wait 300; "
+             "click fExtraOrderableObjects/sbOK; await none; wait 500; "
+             "menu miFile; wait 500; item miSubExport; wait 500; screen order_export_menu; item miExportOrderlist; "
+             "await QFileDialog; wait 2000; type " +
+             list.string() + "; wait 500; key Return; await none; wait 1000; trigger aExit; await QMessageBox; "
+                             "key N; await none";
+    const run_result r = run("", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: await fAccessories", "Test hook: click fAccessories/sbOK",
+                                                "Test hook: await fEOObjectEdit", "Test hook: item miExportOrderlist",
+                                                "Test hook: await QFileDialog"}),
+              "");
+    expect_no_errors_but_the_views(r, "await timed out");
+    ASSERT_TRUE(fs::exists(list)) << zeltest::missing_in_order(r.log, {"Test hook: key Return"});
+    const std::vector<std::string> rows = order_list_rows(zeltest::read_file(list));
+
+    const long long pull = seed_selling_price("QV-70100");
+    const long long spin = seed_selling_price("QV-70120");
+    ASSERT_GT(pull, 0);
+    ASSERT_GT(spin, 0);
+    auto has_row = [&](const std::string& start) {
+        return std::any_of(rows.begin(), rows.end(), [&](const std::string& row) { return row.rfind(start, 0) == 0; });
+    };
+    EXPECT_TRUE(has_row("1.|   2 |QV-70100|A001|Pull-out tie rack|||" + amount(pull) + "|" + amount(2 * pull)))
+        << ::testing::PrintToString(rows);
+    EXPECT_TRUE(has_row("2.|   1 |QV-70120|A003|Swivelling tie holder|||" + amount(spin) + "|" + amount(spin)))
+        << ::testing::PrintToString(rows);
+    // The loose board: line 3, its code's seed price.
+    const auto board = std::find_if(rows.begin(), rows.end(), [](const std::string& row) { return row.rfind("3.|", 0) == 0; });
+    ASSERT_NE(board, rows.end()) << ::testing::PrintToString(rows);
+    std::vector<std::string> cells;
+    std::stringstream split(*board);
+    for (std::string cell; std::getline(split, cell, '|');) {
+        cells.push_back(cell);
+    }
+    ASSERT_EQ(cells.size(), 9u) << *board;
+    EXPECT_EQ(cells[2].rfind("LB22-", 0), 0u) << "the 22 mm loose board: " << *board;
+    const long long board_price = seed_selling_price(cells[2]);
+    ASSERT_GT(board_price, 0) << cells[2];
+    EXPECT_EQ(cells[1], "   1 ");
+    EXPECT_EQ(cells[7], amount(board_price));
+    EXPECT_EQ(cells[8], amount(board_price));
+
+    // Transport 95 below 1500 in the demo region; installation 8 % of the lines, at least 150.
+    const long long lines = 2 * pull + spin + board_price;
+    const long long installation = std::max(150LL, (lines * 8 + 99) / 100);
+    EXPECT_TRUE(has_row("||||Transport cost||||€" + amount(95))) << ::testing::PrintToString(rows);
+    EXPECT_TRUE(has_row("||||Installation cost||||€" + amount(installation))) << ::testing::PrintToString(rows);
+    EXPECT_TRUE(has_row("||||Total in Euro including VAT (21%)||||€" + amount(lines + 95 + installation)))
+        << ::testing::PrintToString(rows);
+}
+
 } // namespace main_quorvane_program_test

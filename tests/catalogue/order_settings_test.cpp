@@ -124,7 +124,7 @@ TEST_F(catalogue, unknown_region_is_logged_on_the_clean_up_channel)
     start();
     price_region none = find_price_region(42);
     EXPECT_EQ(none.id, 0);
-    EXPECT_EQ(none.factor, 0.0);
+    EXPECT_EQ(none.factor, util::decimal(0));
     EXPECT_EQ(log.count("[2] Unknown price_region id:42"), 1);
 }
 
@@ -177,11 +177,11 @@ TEST_F(catalogue, temporary_region_values_replace_the_region_while_active)
     std::vector<price_region> regions = dmQuorvane->get_price_regions();
     ASSERT_EQ(regions.size(), 3u);
     EXPECT_EQ(regions[1].name, "PR_SALE");
-    EXPECT_EQ(regions[1].factor, 0.9);
-    EXPECT_EQ(regions[1].default_vat, 6.0);
+    EXPECT_EQ(regions[1].factor, *util::decimal::parse("0.9"));
+    EXPECT_EQ(regions[1].default_vat, util::decimal(6));
     EXPECT_EQ(regions[1].currency_symbol, "EUR");
     EXPECT_EQ(regions[2].name, "PR_GERMANY");
-    EXPECT_EQ(regions[2].factor, 1.0);
+    EXPECT_EQ(regions[2].factor, util::decimal(1));
 }
 
 TEST_F(catalogue, missing_vat_table_is_logged_and_gives_no_rates)

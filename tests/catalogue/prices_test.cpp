@@ -25,18 +25,26 @@ TEST(selling_price, is_rounded_up_to_a_whole_number_without_rounding_noise)
 {
     const struct
     {
-        double price, factor;
+        const char *price, *factor, *vat, *default_vat;
         int charge;
-        double expected;
+        int expected;
     } cases[] = {
-        {100, 1.0, 0, 100},   {100, 1.0, 20, 120}, {100, 1.5, 0, 150},    {99.5, 1.0, 0, 100},
-        {100, 1.0, 10, 110},  // 100 × 1.1 is 110.00000000000001 in binary: still 110
-        {1000, 1.0, 10, 1100}, {12.2, 1.0, 0, 13}, {12.0, 1.0, 0, 12},    {0.01, 1.0, 0, 1},
-        {100, 1.09 / 1.21, 0, 91}, {19.99, 1.0, 5, 21}, {2, 1.0, -100, 0},
+        {"100", "1", "21", "21", 0, 100},    {"100", "1", "21", "21", 20, 120},  {"100", "1.5", "21", "21", 0, 150},
+        {"99.5", "1", "21", "21", 0, 100},
+        {"100", "1", "21", "21", 10, 110},   // 100 × 1.1 is 110.00000000000001 in binary: still 110
+        {"200", "1", "21", "21", 10, 220},   // 220.00000000000003 in binary
+        {"1000", "1", "21", "21", 10, 1100}, {"12.2", "1", "21", "21", 0, 13},   {"12", "1", "21", "21", 0, 12},
+        {"0.01", "1", "21", "21", 0, 1},     {"100", "1", "9", "21", 0, 91},
+        {"121", "1", "9", "21", 0, 109},     // 121 × 1.09 / 1.21 is 109.00000000000001 in binary
+        {"19.99", "1", "21", "21", 5, 21},   {"2", "1", "21", "21", -100, 0},    {"100", "1.05", "6", "21", 0, 92},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(selling_price(c.price, c.factor, c.charge), c.expected)
-            << c.price << " × " << c.factor << " charge " << c.charge;
+        price_region region;
+        region.factor = *util::decimal::parse(c.factor);
+        region.default_vat = *util::decimal::parse(c.default_vat);
+        EXPECT_EQ(selling_price(*util::decimal::parse(c.price), region, *util::decimal::parse(c.vat), c.charge),
+                  util::decimal(c.expected))
+            << c.price << " × " << c.factor << " VAT " << c.vat << "/" << c.default_vat << " charge " << c.charge;
     }
 }
 
@@ -51,7 +59,7 @@ struct price_case
     const char* settings;
     const char* article;
     state status;
-    double amount;
+    int amount;
 };
 
 void PrintTo(const price_case& c, std::ostream* out)
@@ -85,10 +93,10 @@ TEST_P(article_prices, answer_the_price_or_why_there_is_none)
     start();
     article_price found = dmQuorvane->get_article_price(c.article);
     EXPECT_EQ(found.status, c.status);
-    EXPECT_EQ(found.amount, c.amount);
-    double price = -1;
+    EXPECT_EQ(found.amount, util::decimal(c.amount));
+    util::decimal price(-1);
     EXPECT_EQ(dmQuorvane->get_price(c.article, price), found.has_amount());
-    EXPECT_EQ(price, found.has_amount() ? c.amount : -1) << "no amount leaves the price alone";
+    EXPECT_EQ(price, util::decimal(found.has_amount() ? c.amount : -1)) << "no amount leaves the price alone";
 }
 
 INSTANTIATE_TEST_SUITE_P(cases, article_prices, ::testing::ValuesIn(price_cases),
@@ -114,33 +122,34 @@ TEST_F(prices, transport_costs_the_most_of_the_rows_above_the_order)
     const struct
     {
         int charge;
-        double amount;
+        const char* amount;
         bool applied;
-        double cost;
+        int cost;
     } cases[] = {
-        {0, 400, true, 50},  {0, 499.99, true, 50}, {0, 500, true, 25}, {0, 800, true, 25},
-        {0, 1000, false, 0}, {0, 5000, false, 0},   {10, 1000, true, 25},
-        {10, 550, true, 25}, // 500 raised by 10 % is 550: an order of 550 pays the next row only
-        {10, 549, true, 50}, {10, 1100, false, 0},
+        {0, "400", true, 50},  {0, "499.99", true, 50}, {0, "500", true, 25}, {0, "800", true, 25},
+        {0, "1000", false, 0}, {0, "5000", false, 0},   {10, "1000", true, 25},
+        {10, "550", true, 25}, // 500 raised by 10 % is 550: an order of 550 pays the next row only
+        {10, "549.99", true, 50}, {10, "1100", false, 0}, {10, "1099.99", true, 25},
     };
     for (const auto& c : cases) {
         current_order_settings.charge_percentage = c.charge;
-        double cost = -1;
-        EXPECT_EQ(dmQuorvane->get_transport_cost(7, c.amount, cost), c.applied) << c.amount << " charge " << c.charge;
-        EXPECT_EQ(cost, c.cost) << c.amount << " charge " << c.charge;
+        util::decimal cost(-1);
+        EXPECT_EQ(dmQuorvane->get_transport_cost(7, *util::decimal::parse(c.amount), cost), c.applied)
+            << c.amount << " charge " << c.charge;
+        EXPECT_EQ(cost, util::decimal(c.cost)) << c.amount << " charge " << c.charge;
     }
-    double cost = -1;
+    util::decimal cost(-1);
     EXPECT_FALSE(dmQuorvane->get_transport_cost(99, 10, cost)) << "a region without rows";
-    EXPECT_EQ(cost, 0.0);
+    EXPECT_EQ(cost, util::decimal(0));
 }
 
 TEST_F(prices, a_failing_transport_look_up_leaves_the_cost_and_is_logged)
 {
     provide_data({"DROP TABLE TransportCost;"});
     start();
-    double cost = -1;
+    util::decimal cost(-1);
     EXPECT_FALSE(dmQuorvane->get_transport_cost(1, 10, cost));
-    EXPECT_EQ(cost, -1.0);
+    EXPECT_EQ(cost, util::decimal(-1));
     EXPECT_EQ(log.count("[1] Database error while retrieving transport costs for region: 1"), 1);
 }
 
@@ -190,7 +199,7 @@ TEST_P(temporary_rows, apply_from_their_start_day_to_their_end_day)
     EXPECT_EQ(dmQuorvane->get_vat_rates(3, false),
               (c.active ? std::vector<double>{19, 7, 5} : std::vector<double>{19, 7}));
     price_region region = find_price_region(3);
-    EXPECT_EQ(region.factor, c.active ? 0.9 : 1.0);
+    EXPECT_EQ(region.factor, *util::decimal::parse(c.active ? "0.9" : "1"));
     EXPECT_EQ(region.name, c.active ? "PR_SALE" : "PR_GERMANY");
 }
 

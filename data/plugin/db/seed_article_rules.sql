@@ -306,3 +306,15 @@ INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('GR-D-WOOD', 19.0),
     ('GR-KNOB-WOOD', 9.0),
     ('GR-GROOVES', 18.0);
+
+-- ---- The powder-coating charge of a drawer section divider ----
+-- A stand-in code and price chosen for the demo: one charge per divider whose
+-- colour is a powder coating.
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_POWDERCOATING_DIVIDER', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('MC_POWDERCOATING_DIVIDER', 'QV-60600');
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_POWDERCOATING_DIVIDER', 'qrv_fake_surcharge_powdercoating_varsectiondivider');
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('QV-60600', 14.50);

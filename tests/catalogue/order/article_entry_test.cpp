@@ -55,9 +55,9 @@ TEST_F(catalogue, a_loose_board_and_a_loose_interior_part_become_order_lines)
     EXPECT_EQ(line->get_color(), white->get_color_code());
     EXPECT_EQ(line->get_size_text(), " 600  x   38  x  500 ");
     EXPECT_EQ(line->get_quantity(), 3);
-    double price = 0;
+    util::decimal price;
     ASSERT_TRUE(dmQuorvane->get_price("LB38-050", price));
-    EXPECT_EQ(line->get_price(), price);
+    EXPECT_EQ(line->get_price(), util::price(price));
     EXPECT_EQ(tree.get_color_references().size(), 1u);
     EXPECT_TRUE(line->get_ref_objects().empty());
 
@@ -72,10 +72,10 @@ TEST_F(catalogue, a_loose_board_and_a_loose_interior_part_become_order_lines)
     EXPECT_EQ(part_line->get_quantity(), 2);
     EXPECT_EQ(part_line->get_size_text(), " 800  x       x      ") << "no height and depth: blank places";
     EXPECT_EQ(part_line->get_color(), "");
-    double part_price = 0;
+    util::decimal part_price;
     ASSERT_FALSE(dmQuorvane->get_price(part.get_article_code(), part_price))
         << "the seed catalogue prices " << part.get_article_code();
-    EXPECT_TRUE(std::isnan(part_line->get_price()));
+    EXPECT_TRUE(part_line->get_price().is_on_request());
 
     // With a line chosen, the line's group code: a standard shelf's "I003".
     struct shelf_line : model_stubs::interior_info_stub
@@ -133,10 +133,10 @@ TEST(article_entry, size_texts_follow_the_flags)
         {article_entry::flag_no_size | article_entry::flag_height_only, ""},
     };
     for (const size_case& c : cases) {
-        article_entry entry("A", "", "d", size, 1.0, c.flags, 0);
+        article_entry entry("A", "", "d", size, util::decimal(1), c.flags, 0);
         EXPECT_EQ(entry.get_size_text(), c.text) << c.flags;
     }
-    article_entry height("A", "", "d", size, 1.0, article_entry::flag_height_only, 0);
+    article_entry height("A", "", "d", size, util::decimal(1), article_entry::flag_height_only, 0);
     EXPECT_EQ(height.get_size_text().substr(height.get_size_text().size() - 7), ":  2400");
 }
 
@@ -145,27 +145,29 @@ TEST(article_entry, equal_lines_merge_under_one_parent_and_groups_without_articl
     article_entry_tree_builder tree;
     EXPECT_THROW(tree.add_heading("early"), std::exception) << "the tree needs its root first";
     tree.set_root(group());
-    auto line = [](const char* code, double price, int flags = 0) {
+    auto line = [](const char* code, util::price price, int flags = 0) {
         refcount_ptr<article_entry> e(new article_entry(code, "WIT", "Board", vector3<int>(1000, 220, 5000), price,
                                                         flags, 0));
         return e;
     };
-    refcount_ptr<article_entry> first = line("LB22", 10.0);
+    const util::decimal ten(10);
+    refcount_ptr<article_entry> first = line("LB22", ten);
     first->set_qtx_article_code("I008");
     tree.add_entry(first);
-    tree.add_entry(line("LB22", 10.0 + 1e-7)); // equal within 1e-6, another QTX code does not count
-    tree.add_entry(line("LB22", 11.0));
-    tree.add_entry(line("LB22", NAN));
-    tree.add_entry(line("LB22", NAN));
-    tree.add_entry(line("LB22", 10.0, article_entry::flag_never_merge));
-    tree.add_entry(line("LB22", 10.0, article_entry::flag_never_merge));
+    // Equal to the millionth; another QTX code does not count.
+    tree.add_entry(line("LB22", *util::decimal::read(10.0 + 1e-7)));
+    tree.add_entry(line("LB22", util::decimal(11)));
+    tree.add_entry(line("LB22", util::price::on_request()));
+    tree.add_entry(line("LB22", util::price::on_request()));
+    tree.add_entry(line("LB22", ten, article_entry::flag_never_merge));
+    tree.add_entry(line("LB22", ten, article_entry::flag_never_merge));
     tree.add_heading("Heading");
     tree.add_heading("Heading");
     tree.open_group();
     tree.add_text_line("only text", 0);
     tree.close_group();
     tree.open_group();
-    tree.add_entry(line("LB22", 10.0));
+    tree.add_entry(line("LB22", ten));
     tree.close_group();
     tree.close_group(); // at the root: stays there
     tree.add_subtotal();
