@@ -20,6 +20,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -61,6 +62,55 @@ program_runs::~program_runs()
             ::waitpid(pid, &status, 0);
         }
     }
+    if (m_server > 0) {
+        ::kill(m_server, SIGTERM);
+        int status = 0;
+        ::waitpid(m_server, &status, 0);
+    }
+}
+
+std::string program_runs::display()
+{
+    if (!m_display.empty() || m_server == 0) {
+        return m_display;
+    }
+    // Xvfb names the display it took on the pipe; without Xvfb the runs share
+    // the inherited display.
+    m_server = 0;
+    const char* inherited = std::getenv("DISPLAY");
+    m_display = inherited ? inherited : "";
+    int names[2];
+    if (::pipe(names) != 0) {
+        return m_display;
+    }
+    std::vector<std::string> args{"Xvfb", "-displayfd", std::to_string(names[1]), "-screen", "0", "1600x1200x24",
+                                  "-nolisten", "tcp"};
+    std::vector<char*> argv = Main_program_runs::pointers(args);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, names[0]);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t server = -1;
+    const int error = posix_spawnp(&server, "Xvfb", &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(names[1]);
+    if (error != 0) {
+        ::close(names[0]);
+        return m_display;
+    }
+    m_server = server;
+    std::string number;
+    char c = 0;
+    while (::read(names[0], &c, 1) == 1 && c != '\n') {
+        number += c;
+    }
+    ::close(names[0]);
+    EXPECT_FALSE(number.empty()) << "Xvfb named no display";
+    if (!number.empty()) {
+        m_display = ":" + number;
+    }
+    return m_display;
 }
 
 std::string program_runs::output() const
@@ -74,13 +124,15 @@ pid_t program_runs::start(const std::vector<std::string>& arguments, const run_o
     for (char** e = environ; *e; ++e) {
         const std::string entry = *e;
         const std::string name = entry.substr(0, entry.find('='));
-        if (name != "QT_QPA_PLATFORM" && name != "ZEL2_DATA" && name != "ZEL2_HOME" &&
+        if (name != "QT_QPA_PLATFORM" && name != "DISPLAY" && name != "ZEL2_DATA" && name != "ZEL2_HOME" &&
             name != "ZEL2_QUIT_AFTER_MS" && name != "ZEL2_SCREENSHOT" && name != "ZEL2_TEST_SCRIPT") {
             env.push_back(entry);
         }
     }
     if (!options.on_display) {
         env.push_back("QT_QPA_PLATFORM=offscreen");
+    } else if (const std::string shown = display(); !shown.empty()) {
+        env.push_back("DISPLAY=" + shown);
     }
     env.push_back("ZEL2_DATA=" + m_data.string());
     env.push_back("ZEL2_HOME=" + m_home.string());

@@ -1,7 +1,7 @@
 // The program ZEL2 run as processes of a test on one data folder of their
-// own: started on the X display (or off-screen), waited for by what they write
-// to the shared debug log, killed, and designs of the demo collection made
-// for them by an application object of the test's.
+// own: started on an X server of the test's own (or off-screen), waited for by
+// what they write to the shared debug log, killed, and designs of the demo
+// collection made for them by an application object of the test's.
 #pragma once
 
 #include "support/temp_dir.h"
@@ -19,8 +19,10 @@ namespace fs = std::filesystem;
 
 struct run_options
 {
-    // On the X display; off-screen otherwise (where Qt cannot draw the main
-    // view and may crash at the end of the run: such a run is killed).
+    // On the test's own X server (Xvfb; the inherited display without it), so
+    // that no window of a test beside it takes the keyboard focus; off-screen
+    // otherwise (where Qt cannot draw the main view and may crash at the end of
+    // the run: such a run is killed).
     bool on_display = true;
     std::string script;     // ZEL2_TEST_SCRIPT
     int quit_after_ms = -1; // ZEL2_QUIT_AFTER_MS; none when negative
@@ -30,7 +32,7 @@ class program_runs
 {
 public:
     explicit program_runs(const fs::path& dir);
-    ~program_runs(); // kills what still runs
+    ~program_runs(); // kills what still runs, then the X server
     program_runs(const program_runs&) = delete;
     program_runs& operator=(const program_runs&) = delete;
 
@@ -55,6 +57,9 @@ public:
     void make_design(const fs::path& file, int boxes) const;
 
 private:
+    // The display of the runs on an X server: the test's own, started at the first such run.
+    std::string display();
+
     fs::path m_dir;
     fs::path m_data;
     fs::path m_home;
@@ -64,6 +69,8 @@ private:
         int status = 0;
     };
     std::map<pid_t, run_state> m_runs;
+    pid_t m_server = -1;
+    std::string m_display;
 };
 
 // The object space of a design file: what a recovered design must equal.
