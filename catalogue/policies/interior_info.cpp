@@ -578,7 +578,7 @@ int interior_info::get_top_clearance() const
 
 int interior_info::get_max_interior_width() const
 {
-    return 0;
+    return std::max(m_fixed_size_b.x, 0);
 }
 
 int interior_info::query_module_value(const zel::object*, int) const

@@ -164,7 +164,9 @@ public:
     virtual int get_raster_offset(const zel::object* part, const zel::object* parent) const;
     // Room kept above the top shelf under a slope or the ceiling (220).
     virtual int get_top_clearance() const;
-    // The widest interior of the line (get_info_value of the walled interior).
+    // The widest interior of the line: the width of fixed size B (Gandor
+    // 29890, Pellam commode 10000 ...); 0 for a line without one (D-400).
+    // Walled interiors cap their placing width at it (get_info_value).
     virtual int get_max_interior_width() const;
     // A per-module value of the line; 0 in every line.
     virtual int query_module_value(const zel::object* module, int key) const;

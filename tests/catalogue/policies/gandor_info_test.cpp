@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,7 @@ TEST(line_values, each_class_answers_its_own_values)
         EXPECT_EQ(l.get_max_width(nullptr), r.max_size.x);
         EXPECT_EQ(l.get_max_height(nullptr), r.max_size.y);
         EXPECT_EQ(l.get_max_depth(nullptr), r.max_size.z);
+        EXPECT_EQ(l.get_max_interior_width(), std::max(r.fixed_width, 0)) << "fixed size B's width (D-400)";
         EXPECT_EQ(l.get_default_color_key(), r.default_key);
         EXPECT_EQ(l.get_allowed_colors_key(), r.allowed_key);
         EXPECT_EQ(l.get_backpanel_space(), r.backpanel_space);
