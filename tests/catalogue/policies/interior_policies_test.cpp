@@ -216,6 +216,10 @@ TEST_F(registry, frees_the_cached_groups_then_the_lines_in_reverse_order)
     free_interior_policies();
     free_interior_policies();
     EXPECT_EQ(events, (std::vector<std::string>{"-3 cached 0", "-2 cached 0", "-1 cached 0"}));
+    EXPECT_EQ(interior_policy_trace(),
+              (std::vector<std::string>{"build 1 ", "build 2 rundvik", "build 3 rundvik38", "release 1 cached groups",
+                                        "free 3 rundvik38", "free 2 rundvik", "free 1 "}))
+        << "the second free did nothing";
     EXPECT_EQ(group.use_count(), 1) << "the cache let go of the group";
 }
 
