@@ -75,12 +75,8 @@ void eoo_interior_info_property::do_read_from_xml(const xml::tag& element, const
                                                   const version& collection)
 {
     eoo_property::do_read_from_xml(element, application, collection);
-    const std::string id = read_text_value(element, "interior_info", std::string());
-    const interior_info* line = find_interior_info(id);
-    if (!line && !id.empty()) {
-        report_bad_value(element, "interior_info", "no interior line \"" + id + "\"; the loose part has none");
-    }
-    set_interior_info(line);
+    // No value: saved without a line; an empty or unknown word is told (D-301).
+    set_interior_info(read_interior_info_value(element, "loose part"));
 }
 
 eo_interior_object::eo_interior_object(translation_repository* repository)

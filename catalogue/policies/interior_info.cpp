@@ -7,6 +7,7 @@
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/eo/eo_object.h"
 #include "modelbase/objects/sized_object.h"
+#include "modelbase/objects/xml_values.h"
 
 #include <algorithm>
 
@@ -818,4 +819,18 @@ bool interior_info::snap_width_nearest(int value, int& out) const
 bool interior_info::snap_position(int value, int& out) const
 {
     return m_depth_raster.snap(value, out);
+}
+
+const interior_info* read_interior_info_value(const xml::tag& element, const std::string& part)
+{
+    static const std::string absent("\x01");
+    const std::string id = zel::read_text_value(element, "interior_info", absent);
+    if (id == absent) {
+        return nullptr;
+    }
+    const interior_info* line = find_interior_info(id);
+    if (!line) {
+        zel::report_bad_value(element, "interior_info", "no product line \"" + id + "\"; the " + part + " has none");
+    }
+    return line;
 }

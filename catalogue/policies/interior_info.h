@@ -24,6 +24,10 @@
 class board_info;
 class turning_door_info;
 
+namespace xml {
+class tag;
+}
+
 namespace zel {
 class eo_object;
 class object;
@@ -471,3 +475,9 @@ protected:
 // policy whose id word is the id (what parts save under "interior_info");
 // null for an empty or unknown id.
 const interior_info* find_interior_info(const std::string& id);
+
+// The line that a part's XML element names by its "interior_info" value:
+// none, silently, when the element holds no such value (a part saved without
+// a line); none, with one log line naming the word, when the word (the empty
+// one too) names no line (D-301). `part` names the part in that line.
+const interior_info* read_interior_info_value(const xml::tag& element, const std::string& part);
