@@ -43,7 +43,8 @@ void eoo_interior_info_property::update_editor(eoo_property_editor* editor)
         if (line == m_line) {
             index = static_cast<int>(names.size());
         }
-        // Lines of one display name (the Kalder boards) differ in their full name (D-310).
+        // Lines of one display name (the Kalder boards, the Rundvik lines with
+        // 38 mm sides) differ in their full name (D-310, D-401).
         names.push_back(line->get_full_name());
     }
     fill_combo_editor(editor, names, index);

@@ -4,6 +4,7 @@
 // edition's line names.
 #include "../catalogue_fixture.h"
 
+#include "catalogue/data/col_repos.h"
 #include "catalogue/data/collection_holder.h"
 #include "catalogue/plugin/quorvane_collection.h"
 #include "catalogue/policies/bed_info.h"
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <typeinfo>
 #include <utility>
@@ -346,6 +348,34 @@ TEST_F(retailer_names, the_retailer_edition_shows_the_retailers_names_and_the_ow
     }
     get_collection()->set_edition(Quorvane_collection::edition_without_prices);
     EXPECT_EQ(name_of("rundvik"), "22 mm") << "only the retailer edition renames";
+}
+
+// The ten lines offered to loose parts have ten different full names in
+// every edition: the Rundvik lines with 38 mm sides name their sides (D-401).
+TEST_F(retailer_names, the_offered_lines_have_different_full_names_in_every_edition)
+{
+    free_interior_policies();
+    build_interior_policies();
+    const auto full_names = [] {
+        std::vector<std::string> names;
+        for (const interior_info* line : list_eo_line_policies()) {
+            names.push_back(line->get_full_name());
+        }
+        return names;
+    };
+    EXPECT_EQ(full_names(), (std::vector<std::string>{"19 mm", "Pravik 19 mm", "22 mm", "22 mm, 38 mm sides",
+                                                      "38 mm, 38 mm sides", "brekko", "Kalder 22mm", "Kalder 38mm",
+                                                      "Torva 22 mm", "Torva 38 mm"}));
+    EXPECT_EQ(find_interior_info("rundvik2238")->get_display_name(), "22 mm") << "the display name stays";
+    get_collection()->set_edition(Quorvane_collection::edition_retailer);
+    const std::vector<std::string> retailer = full_names();
+    EXPECT_EQ(retailer[2], "Standard 22mm");
+    EXPECT_EQ(retailer[3], "Standard 22mm, 38 mm sides");
+    EXPECT_EQ(retailer[4], "Standard 38mm, 38 mm sides");
+    EXPECT_EQ(std::set<std::string>(retailer.begin(), retailer.end()).size(), retailer.size());
+    catalogue_translations.set_language("German");
+    EXPECT_EQ(find_interior_info("rundvik3838")->get_full_name(), "Standard 38mm, Seitenwände 38 mm");
+    catalogue_translations.set_language("English");
 }
 
 TEST_F(retailer_names, a_lines_messages_are_the_catalogues_translations)
