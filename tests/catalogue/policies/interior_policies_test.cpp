@@ -386,6 +386,25 @@ TEST_F(retailer_names, a_lines_messages_are_the_catalogues_translations)
               "The module is not stable: it has too few construction shelves.");
 }
 
+// The 19 mm lines tell drawer boxes behind hinged doors with a text of their
+// own; every other key, and every other line, as the catalogue translates it.
+TEST_F(retailer_names, the_19mm_lines_have_their_own_text_for_drawer_boxes_behind_hinged_doors)
+{
+    const interior19mm_info vardun;
+    const interiornew19mm_info pravik;
+    const rundvik_info rundvik;
+    const char* const key = "ERR_NO_DRW_BOXES_BEHIND_TURN_DOOR";
+    for (const interior_info* line : std::vector<const interior_info*>{&vardun, &pravik}) {
+        EXPECT_EQ(line->get_message_text(key), "In the 19 mm lines, drawer boxes cannot stand behind hinged doors.")
+            << line->get_id();
+        EXPECT_EQ(line->get_message_text("ERR_OBJECT_TOO_HIGH"), "This object reaches above the ceiling.");
+    }
+    EXPECT_EQ(rundvik.get_message_text(key), "Drawer boxes cannot stand behind hinged doors.");
+    catalogue_translations.set_language("Dutch");
+    EXPECT_EQ(pravik.get_message_text(key), "In de 19 mm-lijnen kunnen achter draaideuren geen ladeboxen staan.");
+    catalogue_translations.set_language("English");
+}
+
 TEST_F(retailer_names, the_table_holds_the_nine_names_of_the_built_lines)
 {
     const solmeda_interior_replacement_names names(get_interior_policies());
