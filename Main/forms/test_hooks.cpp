@@ -9,6 +9,7 @@
 #include "graphics/projection.h"
 #include "modelbase/colors/object_color.h"
 #include "modelbase/debug.h"
+#include "modelbase/eo/eo_object.h"
 #include "modelbase/objects/placebox.h"
 #include "modelbase/objects/sized_object.h"
 #include "modelbase/space/object_space.h"
@@ -233,6 +234,19 @@ void log_design(TfMain& window)
                    design_size_text(o) +
                    (o->get_error_state() ? " error " + std::to_string(o->get_error_state()) + " " + o->get_error_msg_id()
                                          : std::string()));
+    }
+}
+
+// Every extra orderable object of the design with its article code, for the log.
+void log_extras(TfMain& window)
+{
+    zel::object_space* space = window.object_space();
+    if (!space || space->get_eo_objects().empty()) {
+        trace_hook("extra: none");
+        return;
+    }
+    for (const zel::eo_object* o : space->get_eo_objects()) {
+        trace_hook("extra: " + o->get_display_name() + " article " + o->get_article_code());
     }
 }
 
@@ -614,6 +628,8 @@ private:
             }
         } else if (step.verb == "design") {
             log_design(m_window);
+        } else if (step.verb == "extras") {
+            log_extras(m_window);
         } else if (step.verb == "tab") {
             const std::size_t blank = step.argument.rfind(' ');
             auto* tabs = qobject_cast<QTabWidget*>(find_named(step.argument.substr(0, blank)));

@@ -34,6 +34,8 @@
 //   pixel <name> <x> <y>   logs the colour of that pixel of the widget as drawn now
 //                        ("Test hook: pixel <name> <x> <y>: r,g,b")
 //   design               logs every top-level object of the design ("Test hook: design: ...")
+//   extras               logs every extra orderable object of the design with its
+//                        article code ("Test hook: extra: <name> article <code>")
 //   tab <tabs> <index>   clicks the tab with that index of the page control with that name
 //   clickwall <wall id>  moves the mouse over the middle of that wall in the main
 //                        view, as the view shows it now, and clicks there

@@ -43,7 +43,8 @@ void eoo_interior_info_property::update_editor(eoo_property_editor* editor)
         if (line == m_line) {
             index = static_cast<int>(names.size());
         }
-        // Lines of one display name (the Kalder boards) differ in their full name (D-310).
+        // Lines of one display name (the Kalder boards, the Rundvik lines with
+        // 38 mm sides) differ in their full name (D-310, D-401).
         names.push_back(line->get_full_name());
     }
     fill_combo_editor(editor, names, index);
@@ -75,12 +76,8 @@ void eoo_interior_info_property::do_read_from_xml(const xml::tag& element, const
                                                   const version& collection)
 {
     eoo_property::do_read_from_xml(element, application, collection);
-    const std::string id = read_text_value(element, "interior_info", std::string());
-    const interior_info* line = find_interior_info(id);
-    if (!line && !id.empty()) {
-        report_bad_value(element, "interior_info", "no interior line \"" + id + "\"; the loose part has none");
-    }
-    set_interior_info(line);
+    // No value: saved without a line; an empty or unknown word is told (D-301).
+    set_interior_info(read_interior_info_value(element, "loose part"));
 }
 
 eo_interior_object::eo_interior_object(translation_repository* repository)

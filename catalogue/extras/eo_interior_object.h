@@ -16,7 +16,8 @@ class interior_info;
 namespace zel {
 
 // Saved as the child "interior_info" holding the line's id word (none while
-// no line is chosen); an id no line bears reads as none.
+// no line is chosen); a word no line bears, the empty one too, reads as none
+// and is logged.
 class eoo_interior_info_property : public eoo_property
 {
 public:

@@ -9,6 +9,7 @@
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/lines/line_parts.h"
+#include "catalogue/lines/line_rules.h"
 #include "catalogue/policies/group_color_rule.h"
 #include "catalogue/policies/interior_policies.h"
 #include "catalogue/turning_doors/turning_door.h"
@@ -25,12 +26,6 @@ int height_of(const zel::object* part)
 {
     const auto* sized = dynamic_cast<const zel::sized_object*>(part);
     return sized ? sized->get_height() : 0;
-}
-
-int index_of(const std::vector<int>& values, int value)
-{
-    const auto found = std::find(values.begin(), values.end(), value);
-    return found == values.end() ? 0 : static_cast<int>(found - values.begin());
 }
 
 bool has_push_to_open_grip(const zel::object* front)
@@ -90,10 +85,8 @@ wall_info::wall_info() : interior_info("wall", "Wall", 380)
 refcount_ptr<zel::object_color> wall_info::get_allowed_color(const refcount_ptr<zel::object_color>& color,
                                                              const zel::object* part, int mode) const
 {
-    if (dynamic_cast<const zel::wall_addon_panel*>(part)) {
-        if (auto answer = color_in_group("MELAMINE_12MM", color, get_default_color())) {
-            return answer;
-        }
+    if (auto answer = line_rules::wall_addon_panel_color(*this, color, part)) {
+        return answer;
     }
     return interior_info::get_allowed_color(color, part, mode);
 }
@@ -156,15 +149,12 @@ int pellam_info::get_side_thickness() const
 
 int pellam_info::get_height_allowance(const zel::object* part) const
 {
-    if (const auto* unit = dynamic_cast<const zel::pellam_interior*>(part)) {
-        return get_default_height_allowance(unit->get_base_type());
-    }
-    return 190;
+    return line_rules::allowance_by_base_type<zel::pellam_interior>(*this, part);
 }
 
 int pellam_info::get_default_height_allowance(int base_type) const
 {
-    return base_type == 3 ? 0 : 190;
+    return line_rules::pellam_height_allowance(base_type);
 }
 
 bool pellam_info::snap_module_position(int value, int& out, int low, int high, const zel::object*,
@@ -272,15 +262,12 @@ int pellam_commode_info::get_glass_plate_inset(const zel::object* interior) cons
 
 int pellam_commode_info::get_height_allowance(const zel::object* part) const
 {
-    if (const auto* commode = dynamic_cast<const zel::pellam_commode_interior*>(part)) {
-        return get_default_height_allowance(commode->get_base_type());
-    }
-    return 190;
+    return line_rules::allowance_by_base_type<zel::pellam_commode_interior>(*this, part);
 }
 
 int pellam_commode_info::get_default_height_allowance(int base_type) const
 {
-    return base_type == 3 ? 0 : 190;
+    return line_rules::pellam_height_allowance(base_type);
 }
 
 bool pellam_commode_info::snap_part_position_for(int value, int& out, int low, int high,
@@ -322,7 +309,7 @@ pellam_commode_info::get_allowed_color(const refcount_ptr<zel::object_color>& co
 
 refcount_ptr<zel::object_color> pellam_commode_info::get_most_used_color(const zel::object* object) const
 {
-    return object ? object->get_color() : interior_info::get_most_used_color(nullptr);
+    return line_rules::own_color(*this, object);
 }
 
 const turning_door_info* pellam_commode_info::get_turning_door_info(const zel::object*) const
@@ -337,17 +324,17 @@ std::vector<int> pellam_commode_info::get_top_thicknesses() const
 
 int pellam_commode_info::get_default_top_thickness_index() const
 {
-    return policies_commode_info::index_of(m_top_thicknesses, 120);
+    return line_rules::index_or_first(m_top_thicknesses, 120);
 }
 
 int pellam_commode_info::get_default_height_index() const
 {
-    return policies_commode_info::index_of(m_standard_heights, 8960 - m_height_allowance);
+    return line_rules::index_or_first(m_standard_heights, 8960 - m_height_allowance);
 }
 
 bool pellam_commode_info::accepts_part(const zel::object* part) const
 {
-    return !dynamic_cast<const zel::shelf*>(part) && !dynamic_cast<const zel::module_side*>(part);
+    return line_rules::accepts_part_but_shelves_and_sides(part);
 }
 
 // ---- Dalent island and commode ----
@@ -443,8 +430,7 @@ bool dalent_unit_info<Door>::snap_drawer_position(int value, int& out, int low, 
 
 template <class Door> int dalent_unit_info<Door>::get_inner_side_value(const zel::object* side) const
 {
-    const auto* s = dynamic_cast<const zel::module_side*>(side);
-    return s && s->get_left_module() && s->get_right_module() ? m_inner_side_value : 0;
+    return line_rules::inner_side_value(side, m_inner_side_value);
 }
 
 template <class Door> int dalent_unit_info<Door>::get_inner_side_value() const
@@ -459,12 +445,12 @@ template <class Door> std::vector<int> dalent_unit_info<Door>::get_top_thickness
 
 template <class Door> int dalent_unit_info<Door>::get_default_top_thickness_index() const
 {
-    return policies_commode_info::index_of(m_top_thicknesses, 180);
+    return line_rules::index_or_first(m_top_thicknesses, 180);
 }
 
 template <class Door> int dalent_unit_info<Door>::get_default_height_index() const
 {
-    return policies_commode_info::index_of(m_standard_heights, 10760);
+    return line_rules::index_or_first(m_standard_heights, 10760);
 }
 
 template class dalent_unit_info<dalent_island_turning_door_info>;

@@ -6,6 +6,7 @@
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/lines/line_parts.h"
+#include "catalogue/lines/line_rules.h"
 #include "catalogue/part_base/module.h"
 #include "catalogue/policies/group_color_rule.h"
 #include "modelbase/debug.h"
@@ -77,7 +78,7 @@ interior_sennet_info::get_allowed_color(const refcount_ptr<zel::object_color>& c
 
 bool interior_sennet_info::accepts_part(const zel::object* part) const
 {
-    return !dynamic_cast<const zel::shelf*>(part) && !dynamic_cast<const zel::module_side*>(part);
+    return line_rules::accepts_part_but_shelves_and_sides(part);
 }
 
 // ---- vintra_var_info ----
@@ -130,10 +131,7 @@ int vintra_var_info::get_side_thickness() const
 
 int vintra_var_info::get_height_allowance(const zel::object* part) const
 {
-    if (const auto* unit = dynamic_cast<const zel::Vintravar_interior*>(part)) {
-        return get_default_height_allowance(unit->get_base_type());
-    }
-    return get_default_height_allowance(1);
+    return line_rules::allowance_by_base_type<zel::Vintravar_interior>(*this, part);
 }
 
 int vintra_var_info::get_default_height_allowance(int base_type) const

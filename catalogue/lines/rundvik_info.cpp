@@ -41,6 +41,14 @@ bool place_for_halvo_deluxe(const zel::object* module, const zel::object* object
            (module && module->get_parent() && module->get_parent()->get_flag("FLAG_PLACE_FOR_HALVO_DELUXE"));
 }
 
+// The display name and the outer sides ("22 mm, 38 mm sides"): the Rundvik
+// lines with 38 mm outer sides share their display names with the lines
+// without (D-401).
+std::string with_38mm_sides(const interior_info& line)
+{
+    return line.get_display_name() + ", " + line.get_message_text("GT_OUTER_SIDES_38MM");
+}
+
 } // namespace rundvik_info_rules
 
 using namespace rundvik_info_rules;
@@ -492,6 +500,11 @@ rundvik22_38_info::rundvik22_38_info() : rundvik_info("rundvik2238", "22 mm", 22
     m_side_color_key = "RUNDVIK38_INTERIOR_ALL";
 }
 
+std::string rundvik22_38_info::get_full_name() const
+{
+    return with_38mm_sides(*this);
+}
+
 int rundvik22_38_info::get_side_thickness() const
 {
     return m_rundvik_side_thickness;
@@ -513,6 +526,11 @@ rundvik38_38_info::rundvik38_38_info() : rundvik38_info("rundvik3838", "38 mm", 
     m_backpanel_position_offset = 260;
     m_corner_shelf_overlap = 130;
     m_side_color_key = "RUNDVIK38_INTERIOR_ALL";
+}
+
+std::string rundvik38_38_info::get_full_name() const
+{
+    return with_38mm_sides(*this);
 }
 
 const turning_door_info* rundvik38_38_info::get_turning_door_info(const zel::object*) const

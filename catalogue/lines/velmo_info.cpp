@@ -7,6 +7,7 @@
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/lines/line_parts.h"
+#include "catalogue/lines/line_rules.h"
 #include "catalogue/policies/commode_info.h"
 #include "catalogue/policies/group_color_rule.h"
 #include "catalogue/policies/interior_policies.h"
@@ -137,7 +138,7 @@ bool velmo_info::snap_module_position(int value, int& out, int low, int high, co
 
 refcount_ptr<zel::object_color> velmo_info::get_most_used_color(const zel::object* object) const
 {
-    return object ? object->get_color() : interior_info::get_most_used_color(nullptr);
+    return line_rules::own_color(*this, object);
 }
 
 const turning_door_info* velmo_info::get_turning_door_info(const zel::object* door) const
@@ -156,8 +157,7 @@ bool velmo_info::snap_drawer_position(int value, int& out, int low, int high, co
 
 int velmo_info::get_inner_side_value(const zel::object* side) const
 {
-    const auto* s = dynamic_cast<const zel::module_side*>(side);
-    return s && s->get_left_module() && s->get_right_module() ? m_inner_side_value : 0;
+    return line_rules::inner_side_value(side, m_inner_side_value);
 }
 
 int velmo_info::get_inner_side_value() const
@@ -172,19 +172,17 @@ std::vector<int> velmo_info::get_top_thicknesses() const
 
 int velmo_info::get_default_top_thickness_index() const
 {
-    const auto found = std::find(m_top_thicknesses.begin(), m_top_thicknesses.end(), 220);
-    return found == m_top_thicknesses.end() ? 0 : static_cast<int>(found - m_top_thicknesses.begin());
+    return line_rules::index_or_first(m_top_thicknesses, 220);
 }
 
 int velmo_info::get_default_height_index() const
 {
-    const auto found = std::find(m_standard_heights.begin(), m_standard_heights.end(), 8860);
-    return found == m_standard_heights.end() ? 0 : static_cast<int>(found - m_standard_heights.begin());
+    return line_rules::index_or_first(m_standard_heights, 8860);
 }
 
 bool velmo_info::accepts_part(const zel::object* part) const
 {
-    return !dynamic_cast<const zel::shelf*>(part) && !dynamic_cast<const zel::module_side*>(part);
+    return line_rules::accepts_part_but_shelves_and_sides(part);
 }
 
 velmo_up_info::velmo_up_info() : velmo_info("velmo_up", "Velmo-Up", 220, 340) {}
@@ -441,10 +439,8 @@ int brantel_info::get_min_depth(const zel::object* part) const
 refcount_ptr<zel::object_color> brantel_info::get_allowed_color(const refcount_ptr<zel::object_color>& color,
                                                                 const zel::object* part, int mode) const
 {
-    if (dynamic_cast<const zel::wall_addon_panel*>(part)) {
-        if (auto answer = color_in_group("MELAMINE_12MM", color, get_default_color())) {
-            return answer;
-        }
+    if (auto answer = line_rules::wall_addon_panel_color(*this, color, part)) {
+        return answer;
     }
     return interior_info::get_allowed_color(color, part, mode);
 }

@@ -330,13 +330,7 @@ void interior_object::do_read_from_xml(const xml::tag& element, const version& a
 {
     quorvane_object::do_read_from_xml(element, application, collection);
     // A part without a line saves no id word; a saved one, empty or not, names a line.
-    static const std::string absent("\x01");
-    const std::string id = read_text_value(element, interior_info_key, absent);
-    const interior_info* policy = id == absent ? nullptr : find_interior_info(id);
-    if (!policy && id != absent) {
-        report_bad_value(element, interior_info_key, "no product line \"" + id + "\"; the part has none");
-    }
-    set_interior_info(policy);
+    set_interior_info(read_interior_info_value(element, "part"));
     if (has_secondary_color()) {
         const refcount_ptr<object_color> old_color = get_secondary_color();
         const refcount_ptr<object_color> fallback = get_default_secondary_color();

@@ -252,6 +252,16 @@ bool answer_probe_request(const std::vector<std::string>& request, std::string& 
         answer = lines_report();
         return true;
     }
+    if (request.size() == 1 && request[0] == "trace") {
+        for (const std::string& event : interior_policy_trace()) {
+            answer += event + "\n";
+        }
+        return true;
+    }
+    if (request.size() == 2 && request[0] == "cache") {
+        answer = (cached_color_group(request[1]) ? "cached " : "missing ") + request[1] + "\n";
+        return true;
+    }
     if (request.size() == 2 && request[0] == "line") {
         const interior_info* line = find_interior_info(request[1]);
         answer = line ? "found " + line->get_id() + "\n" : std::string("none\n");

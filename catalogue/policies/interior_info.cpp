@@ -7,6 +7,7 @@
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/eo/eo_object.h"
 #include "modelbase/objects/sized_object.h"
+#include "modelbase/objects/xml_values.h"
 
 #include <algorithm>
 
@@ -578,7 +579,7 @@ int interior_info::get_top_clearance() const
 
 int interior_info::get_max_interior_width() const
 {
-    return 0;
+    return std::max(m_fixed_size_b.x, 0);
 }
 
 int interior_info::query_module_value(const zel::object*, int) const
@@ -818,4 +819,18 @@ bool interior_info::snap_width_nearest(int value, int& out) const
 bool interior_info::snap_position(int value, int& out) const
 {
     return m_depth_raster.snap(value, out);
+}
+
+const interior_info* read_interior_info_value(const xml::tag& element, const std::string& part)
+{
+    static const std::string absent("\x01");
+    const std::string id = zel::read_text_value(element, "interior_info", absent);
+    if (id == absent) {
+        return nullptr;
+    }
+    const interior_info* line = find_interior_info(id);
+    if (!line) {
+        zel::report_bad_value(element, "interior_info", "no product line \"" + id + "\"; the " + part + " has none");
+    }
+    return line;
 }

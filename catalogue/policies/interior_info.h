@@ -24,6 +24,10 @@
 class board_info;
 class turning_door_info;
 
+namespace xml {
+class tag;
+}
+
 namespace zel {
 class eo_object;
 class object;
@@ -164,7 +168,9 @@ public:
     virtual int get_raster_offset(const zel::object* part, const zel::object* parent) const;
     // Room kept above the top shelf under a slope or the ceiling (220).
     virtual int get_top_clearance() const;
-    // The widest interior of the line (get_info_value of the walled interior).
+    // The widest interior of the line: the width of fixed size B (Gandor
+    // 29890, Pellam commode 10000 ...); 0 for a line without one (D-400).
+    // Walled interiors cap their placing width at it (get_info_value).
     virtual int get_max_interior_width() const;
     // A per-module value of the line; 0 in every line.
     virtual int query_module_value(const zel::object* module, int key) const;
@@ -469,3 +475,9 @@ protected:
 // policy whose id word is the id (what parts save under "interior_info");
 // null for an empty or unknown id.
 const interior_info* find_interior_info(const std::string& id);
+
+// The line that a part's XML element names by its "interior_info" value:
+// none, silently, when the element holds no such value (a part saved without
+// a line); none, with one log line naming the word, when the word (the empty
+// one too) names no line (D-301). `part` names the part in that line.
+const interior_info* read_interior_info_value(const xml::tag& element, const std::string& part);

@@ -60,6 +60,7 @@ struct registry
     std::unordered_map<std::string, const interior_info*> by_id;
     std::unique_ptr<solmeda_interior_replacement_names> names;
     std::map<std::string, refcount_ptr<zel::color_group>> cached_groups;
+    std::vector<std::string> trace;
 };
 
 registry& the_registry()
@@ -140,9 +141,11 @@ void build_interior_policies(const std::vector<interior_policy_maker>& table)
     if (!r.owned.empty()) {
         return;
     }
+    r.trace.clear();
     for (interior_policy_maker make : table) {
         r.owned.push_back(make());
         r.policies.push_back(r.owned.back().get());
+        r.trace.push_back("build " + std::to_string(r.owned.size()) + " " + r.owned.back()->get_id());
     }
     for (const char* id : found_ids) {
         if (const interior_info* p = built_policy(id)) {
@@ -161,13 +164,23 @@ void free_interior_policies()
 {
     using namespace policies_interior_policies;
     registry& r = the_registry();
+    if (r.owned.empty() && r.cached_groups.empty()) {
+        return;
+    }
+    r.trace.push_back("release " + std::to_string(r.cached_groups.size()) + " cached groups");
     r.cached_groups.clear();
     r.names.reset();
     r.by_id.clear();
     r.policies.clear();
     while (!r.owned.empty()) {
+        r.trace.push_back("free " + std::to_string(r.owned.size()) + " " + r.owned.back()->get_id());
         r.owned.pop_back();
     }
+}
+
+const std::vector<std::string>& interior_policy_trace()
+{
+    return policies_interior_policies::the_registry().trace;
 }
 
 const std::vector<const interior_info*>& get_interior_policies()

@@ -37,6 +37,12 @@ void build_interior_policies(const std::vector<interior_policy_maker>& table = i
 // policies in the reverse order of building. Safe to repeat.
 void free_interior_policies();
 
+// What the last build and free did, in order: "build <n> <id>" for each
+// line built (n its place in the table), "release <k> cached groups", then
+// "free <n> <id>" for each line freed. Kept from one build to the next
+// (the plug-in's probe reports it after the free).
+const std::vector<std::string>& interior_policy_trace();
+
 // The built policy that find_interior_info answers for the id word.
 const interior_info* find_built_interior_policy(const std::string& id);
 // Every built policy in table order; empty before the build.

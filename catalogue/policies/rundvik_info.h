@@ -165,6 +165,9 @@ class rundvik22_38_info : public rundvik_info
 {
 public:
     rundvik22_38_info();
+    // "22 mm, 38 mm sides" (in the retailer edition "Standard 22mm, 38 mm
+    // sides"): told apart from Rundvik 22 mm in the lists of lines (D-401).
+    std::string get_full_name() const override;
     int get_side_thickness() const override;
     int get_corner_side_thickness() const override;
     // None: the line has no turning doors.
@@ -176,6 +179,8 @@ class rundvik38_38_info : public rundvik38_info
 {
 public:
     rundvik38_38_info();
+    // "38 mm, 38 mm sides", as the 22 mm line with 38 mm sides (D-401).
+    std::string get_full_name() const override;
     // None: the line has no turning doors.
     const turning_door_info* get_turning_door_info(const zel::object* door) const override;
 };

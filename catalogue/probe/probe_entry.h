@@ -12,6 +12,10 @@
 //                       "line <number> <id>|<name>|<thickness>" per line
 //                       policy in table order, "cached <n>" colour groups
 //   "line" <id word>    "found <id>" or "none": the line a part saved with it gets
+//   "cache" <group key> "cached <key>" or "missing <key>": the group looked up
+//                       and kept by the policies' cache (released with them)
+//   "trace"             the events of the last build and free of the line
+//                       policies, one a line (interior_policy_trace)
 // Answers false (and a line saying why) for a request it does not know.
 #pragma once
 

@@ -765,11 +765,11 @@ TEST_F(quorvane_program, TheLooseShelfOffersTheWardrobeLinesInOrderAndKeepsPravi
             offered.push_back(line.substr(line.find('\t') + 1));
         }
     }
-    // Vardun, Pravik, Rundvik, Rundvik 22/38, Rundvik 38/38, Brekko, Kalder 22 and 38 mm (D-310).
-    const std::vector<std::string> first = {"19 mm", "Pravik 19 mm", "22 mm", "22 mm", "38 mm", "brekko",
-                                            "Kalder 22mm", "Kalder 38mm"};
-    ASSERT_GE(offered.size(), first.size());
-    EXPECT_EQ(std::vector<std::string>(offered.begin(), offered.begin() + first.size()), first);
+    // Vardun, Pravik, Rundvik, Rundvik 22/38, Rundvik 38/38, Brekko, Kalder 22
+    // and 38, Torva 22 and 38, each by its full name (D-310, D-401).
+    EXPECT_EQ(offered, (std::vector<std::string>{"19 mm", "Pravik 19 mm", "22 mm", "22 mm, 38 mm sides",
+                                                 "38 mm, 38 mm sides", "brekko", "Kalder 22mm", "Kalder 38mm",
+                                                 "Torva 22 mm", "Torva 38 mm"}));
     const std::vector<std::string> chosen = artifact_lines("eo_pravik_shelf.txt");
     EXPECT_NE(std::find(chosen.begin(), chosen.end(), "lblObject text\tPravik 19 mm Loose shelf"), chosen.end());
     ASSERT_TRUE(fs::exists(design)) << placed.output;
@@ -797,7 +797,8 @@ TEST_F(quorvane_program, TheLooseShelfOffersTheWardrobeLinesInOrderAndKeepsPravi
 
 // One loose shelf in each line the list offers, each chosen with the mouse
 // from its row of the open list: saved, the program ended and started again
-// with the design and saved again, every shelf keeps its line.
+// with the design and saved again, every shelf keeps its line, its name and
+// its article code.
 TEST_F(quorvane_program, ALooseShelfInEachOfferedLineKeepsItsLineAcrossARestart)
 {
     set_language("English");
@@ -813,18 +814,37 @@ TEST_F(quorvane_program, ALooseShelfInEachOfferedLineKeepsItsLineAcrossARestart)
                   std::to_string(11 + 22 * row) + "; wait 500; click fEOObjectEdit/sbOK; await fExtraOrderableObjects; "
                   "wait 300; ";
     }
-    script += "click fExtraOrderableObjects/sbOK; await none; trigger aSaveAs; await QFileDialog; wait 2000; type " +
+    script += "click fExtraOrderableObjects/sbOK; await none; extras; trigger aSaveAs; await QFileDialog; wait 2000; "
+              "type " +
               design.string() + "; wait 500; key Return; await none; wait 1000; trigger aExit; await none";
     const run_result placed = run("", -1);
     EXPECT_EQ(placed.status, 0) << placed.output;
     ASSERT_TRUE(fs::exists(design)) << placed.output;
 
     const fs::path again = dir.path() / "lines_shelves_again.xml";
-    script = "wait 2500; trigger aSaveAs; await QFileDialog; wait 2000; type " + again.string() +
+    script = "wait 2500; extras; trigger aSaveAs; await QFileDialog; wait 2000; type " + again.string() +
              "; wait 500; key Return; await none; wait 1000; trigger aExit; await none";
     const run_result opened = run("'" + design.string() + "'", -1);
     EXPECT_EQ(opened.status, 0) << opened.output;
     ASSERT_TRUE(fs::exists(again)) << opened.output;
+    // Each shelf's name and article code, in the order the shelves were added.
+    const auto extras = [](const run_result& r) {
+        std::vector<std::string> lines;
+        for (const std::string& line : r.log) {
+            if (const std::size_t at = line.find("Test hook: extra: "); at != std::string::npos) {
+                lines.push_back(line.substr(at + std::string("Test hook: extra: ").size()));
+            }
+        }
+        return lines;
+    };
+    const std::vector<std::string> expected = {
+        "19 mm Loose shelf article LS19-050",       "Pravik 19 mm Loose shelf article LS19-050",
+        "22 mm Loose shelf article LS22-050",       "22 mm Loose shelf article LS22-050",
+        "38 mm Loose shelf article LS38-050",       "brekko Loose shelf article LSBR-050",
+        "Kalder Loose shelf article LSK22-050",     "Kalder Loose shelf article LSK38-050",
+        "Torva 22 mm Loose shelf article LST22-070", "Torva 38 mm Loose shelf article LST38-070"};
+    EXPECT_EQ(extras(placed), expected) << "as added";
+    EXPECT_EQ(extras(opened), expected) << "as read back";
     for (const fs::path& file : {design, again}) {
         const std::string saved = zeltest::read_file(file);
         for (const std::string& word : words) {
@@ -844,15 +864,18 @@ TEST_F(quorvane_program, ALooseShelfInEachOfferedLineKeepsItsLineAcrossARestart)
 }
 
 // The retailer edition names the Rundvik lines by the retailer's names: a
-// loose shelf's line list offers "Standard 22mm" and "Standard 38mm"; the
-// 22 mm Rundvik line chosen, the design saved, the program ended and started
-// again with it and saved under a new name, the shelf keeps its line.
+// loose shelf's line list offers "Standard 22mm", and the lines with 38 mm
+// sides by their sides ("Standard 38mm, 38 mm sides"); a shelf in the 38/38
+// line and one in the 22 mm line chosen, the design saved, the program ended
+// and started again with it and saved under a new name, each shelf keeps its
+// line.
 TEST_F(quorvane_program, ALooseShelfInARundvikLineOfTheRetailerEditionKeepsItsLineAcrossARestart)
 {
     set_language("English");
     std::ofstream(root / "qrv.ini") << "[collection]\nedition=2\n";
     artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
-    for (const char* name : {"eo_rundvik_lines.png", "eo_rundvik_lines.txt", "eo_rundvik_shelf.txt"}) {
+    for (const char* name : {"eo_rundvik_lines.png", "eo_rundvik_lines.txt", "eo_rundvik_shelf.txt",
+                             "eo_rundvik22_shelf.txt"}) {
         fs::remove(artifacts / name);
     }
     const fs::path design = dir.path() / "rundvik_shelf.xml";
@@ -861,9 +884,14 @@ TEST_F(quorvane_program, ALooseShelfInARundvikLineOfTheRetailerEditionKeepsItsLi
              "clickat fExtraOrderableObjects/lvEOObjectTypes/qt_scrollarea_viewport 40 8; wait 300; "
              "click fExtraOrderableObjects/btnAdd; await fEOObjectEdit; wait 500; click fEOObjectEdit/cbxValue; "
              "wait 800; screen eo_rundvik_lines; texts eo_rundvik_lines.txt; "
-             "clickat fEOObjectEdit/cbxValue/cbxValueList/qt_scrollarea_viewport 30 55; wait 500; "
+             "clickat fEOObjectEdit/cbxValue/cbxValueList/qt_scrollarea_viewport 30 99; wait 500; "
              "texts eo_rundvik_shelf.txt; click fEOObjectEdit/sbOK; await fExtraOrderableObjects; wait 300; "
-             "click fExtraOrderableObjects/sbOK; await none; trigger aSaveAs; await QFileDialog; wait 2000; type " +
+             "clickat fExtraOrderableObjects/lvEOObjectTypes/qt_scrollarea_viewport 40 8; wait 300; "
+             "click fExtraOrderableObjects/btnAdd; await fEOObjectEdit; wait 500; click fEOObjectEdit/cbxValue; "
+             "wait 800; clickat fEOObjectEdit/cbxValue/cbxValueList/qt_scrollarea_viewport 30 55; wait 500; "
+             "texts eo_rundvik22_shelf.txt; click fEOObjectEdit/sbOK; await fExtraOrderableObjects; wait 300; "
+             "click fExtraOrderableObjects/sbOK; await none; extras; trigger aSaveAs; await QFileDialog; wait 2000; "
+             "type " +
              design.string() + "; wait 500; key Return; await none; wait 1000; trigger aExit; await none";
     const run_result placed = run("", -1);
     EXPECT_EQ(placed.status, 0) << placed.output;
@@ -874,27 +902,39 @@ TEST_F(quorvane_program, ALooseShelfInARundvikLineOfTheRetailerEditionKeepsItsLi
     const std::vector<std::string> offered = artifact_lines("eo_rundvik_lines.txt");
     const auto standard_22 = std::find(offered.begin(), offered.end(), "cbxValue item\tStandard 22mm");
     EXPECT_NE(standard_22, offered.end());
-    EXPECT_NE(std::find(standard_22, offered.end(), "cbxValue item\tStandard 38mm"), offered.end());
+    EXPECT_NE(std::find(standard_22, offered.end(), "cbxValue item\tStandard 38mm, 38 mm sides"), offered.end());
     // A line without a retailer name keeps its own.
     EXPECT_NE(std::find(offered.begin(), offered.end(), "cbxValue item\tPravik 19 mm"), offered.end());
     for (const std::string& line : offered) {
         EXPECT_NE(line, "cbxValue item\t22 mm") << "the own name shows in the retailer edition";
     }
+    EXPECT_NE(std::find(offered.begin(), offered.end(), "cbxValue item\tStandard 22mm, 38 mm sides"), offered.end());
     const std::vector<std::string> chosen = artifact_lines("eo_rundvik_shelf.txt");
-    EXPECT_NE(std::find(chosen.begin(), chosen.end(), "lblObject text\tStandard 22mm Loose shelf"), chosen.end());
+    EXPECT_NE(std::find(chosen.begin(), chosen.end(), "lblObject text\tStandard 38mm Loose shelf"), chosen.end());
+    const std::vector<std::string> chosen_22 = artifact_lines("eo_rundvik22_shelf.txt");
+    EXPECT_NE(std::find(chosen_22.begin(), chosen_22.end(), "lblObject text\tStandard 22mm Loose shelf"),
+              chosen_22.end());
     ASSERT_TRUE(fs::exists(design)) << placed.output;
     const std::string saved = zeltest::read_file(design);
+    EXPECT_NE(saved.find("<interior_info>rundvik3838</interior_info>"), std::string::npos) << saved;
     EXPECT_NE(saved.find("<interior_info>rundvik</interior_info>"), std::string::npos) << saved;
+    const std::vector<std::string> shelves = {"Test hook: extra: Standard 38mm Loose shelf article LS38-050",
+                                              "Test hook: extra: Standard 22mm Loose shelf article LS22-050"};
+    EXPECT_EQ(zeltest::missing_in_order(placed.log, shelves), "");
 
-    // Started again with the design and saved under a new name: the shelf keeps its line.
-    const fs::path resaved = dir.path() / "rundvik_shelf_again.xml";
+    // Started again with the design and saved under a new name: each shelf
+    // keeps its line.
+    const fs::path again = dir.path() / "rundvik_shelf_again.xml";
     script = "wait 2500; menu miTools; wait 500; item mi_extra_orderable_objects; await fExtraOrderableObjects; "
-             "wait 500; click fExtraOrderableObjects/sbOK; await none; trigger aSaveAs; await QFileDialog; wait 2000; "
-             "type " + resaved.string() + "; wait 500; key Return; await none; wait 1000; trigger aExit; await none";
+             "wait 500; click fExtraOrderableObjects/sbOK; await none; extras; trigger aSaveAs; await QFileDialog; "
+             "wait 2000; type " +
+             again.string() + "; wait 500; key Return; await none; wait 1000; trigger aExit; await none";
     const run_result opened = run("'" + design.string() + "'", -1);
     EXPECT_EQ(opened.status, 0) << opened.output;
-    ASSERT_TRUE(fs::exists(resaved)) << opened.output;
-    const std::string reopened = zeltest::read_file(resaved);
+    EXPECT_EQ(zeltest::missing_in_order(opened.log, shelves), "");
+    ASSERT_TRUE(fs::exists(again)) << opened.output;
+    const std::string reopened = zeltest::read_file(again);
+    EXPECT_NE(reopened.find("<interior_info>rundvik3838</interior_info>"), std::string::npos) << reopened;
     EXPECT_NE(reopened.find("<interior_info>rundvik</interior_info>"), std::string::npos) << reopened;
     for (const run_result* r : {&placed, &opened}) {
         for (const std::string& line : r->log) {

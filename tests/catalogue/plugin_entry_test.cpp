@@ -91,7 +91,9 @@ TEST(plugin, entry_points_answer_and_the_unload_leaves_nothing_registered)
 }
 
 // The line policies are built by _init_zellib and freed with their cached
-// colour groups by _free_zellib, before the library is unloaded.
+// colour groups by _free_zellib, before the library is unloaded: the 36
+// lines in table order, the cached groups released first, then the lines in
+// the reverse order (D-57, D-60).
 TEST(plugin, builds_its_line_policies_at_the_start_and_frees_them_before_the_unload)
 {
     scoped_home home;
@@ -110,21 +112,48 @@ TEST(plugin, builds_its_line_policies_at_the_start_and_frees_them_before_the_unl
         std::istringstream lines(ask({"lines"}));
         std::string first;
         std::getline(lines, first);
-        const std::size_t built = std::stoul(first.substr(std::string("built ").size()));
-        ASSERT_GE(built, 1u);
-        ASSERT_LE(built, 36u);
+        ASSERT_EQ(first, "built 36");
         std::vector<std::string> rows;
         for (std::string row; std::getline(lines, row);) {
             rows.push_back(row);
         }
-        ASSERT_EQ(rows.size(), built + 1);
+        ASSERT_EQ(rows.size(), 37u);
         EXPECT_EQ(rows.front(), "line 1 ||0") << "the generic line first";
+        EXPECT_EQ(rows[12], "line 13 kalder|Kalder|220");
+        EXPECT_EQ(rows[14], "line 15 kalder_22|Kalder|220");
+        EXPECT_EQ(rows[35], "line 36 mirel|Mirel|380");
         EXPECT_EQ(rows.back(), "cached 0");
+        EXPECT_EQ(ask({"line", "kalder"}), "found kalder\n") << "D-58";
+        EXPECT_EQ(ask({"line", "kalder_22"}), "found kalder_22\n");
         EXPECT_EQ(ask({"line", ""}), "none\n");
         EXPECT_EQ(ask({"line", "Rundvik"}), "none\n");
 
+        EXPECT_EQ(ask({"cache", "GLASS_ALL"}), "cached GLASS_ALL\n");
+        EXPECT_EQ(ask({"cache", "NO_SUCH_GROUP"}), "missing NO_SUCH_GROUP\n");
+        const std::string cached = ask({"lines"});
+        EXPECT_EQ(cached.substr(cached.rfind("cached ")), "cached 1\n");
+
         plugin.free_zellib();
         EXPECT_EQ(ask({"lines"}), "built 0\ncached 0\n") << "freed before the unload";
+        std::vector<std::string> expected;
+        std::vector<std::string> ids;
+        for (std::size_t i = 0; i < 36; ++i) {
+            const std::string& row = rows[i];
+            const std::size_t id_at = row.find(' ', 5) + 1;
+            ids.push_back(row.substr(id_at, row.find('|') - id_at));
+            expected.push_back("build " + std::to_string(i + 1) + " " + ids.back());
+        }
+        expected.push_back("release 1 cached groups");
+        for (std::size_t i = 36; i > 0; --i) {
+            expected.push_back("free " + std::to_string(i) + " " + ids[i - 1]);
+        }
+        std::vector<std::string> events;
+        std::istringstream trace(ask({"trace"}));
+        for (std::string event; std::getline(trace, event);) {
+            events.push_back(event);
+        }
+        EXPECT_EQ(events, expected);
+
         plugin.init_zellib(&host);
         EXPECT_EQ(ask({"lines"}).rfind(first + "\nline 1 ||0\n", 0), 0u) << "built again on the next start";
         plugin.free_zellib();

@@ -55,10 +55,29 @@ private:
     int m_which;
 };
 
-// A line policy on the real base with plain, settable values; found by its
-// id while it lives. The values that the base keeps are the base's own
-// members under the names below; the others answer the double's overrides.
-class interior_info_double : public model_stubs::interior_info_stub
+// The raster origin or step of the double: assigning it sets the policy's
+// part raster as set_part_raster does (a step of 0 or less: no raster).
+class policy_raster_value
+{
+public:
+    policy_raster_value(interior_info_double& owner, bool step) : m_owner(owner), m_step(step) {}
+    policy_raster_value(const policy_raster_value&) = delete;
+    policy_raster_value& operator=(const policy_raster_value&) = delete;
+    policy_raster_value& operator=(int value);
+    operator int() const;
+
+private:
+    interior_info_double& m_owner;
+    bool m_step;
+};
+
+// A line policy on the real base (interior_info, default-constructed) with
+// plain, settable values; found by its id while it lives. The values that
+// the base keeps are the base's own members under the names below, and every
+// operation not overridden here gives the base's own answer (snaps on the
+// part raster set from raster_origin and raster_step included); the others
+// answer the double's values.
+class interior_info_double : public interior_info
 {
 public:
     explicit interior_info_double(std::string line_id = "test_line");
@@ -80,13 +99,9 @@ public:
     int get_min_height(const zel::object*) const override { return min_height; }
     int get_min_depth(const zel::object*) const override { return min_depth; }
     int get_max_depth(const zel::object*) const override { return max_depth; }
-    // Module heights on the part raster.
-    bool snap_module_position(int value, int& out, int low, int high, const zel::object* part,
-                              const zel::object*) const override
-    {
-        return snap_part_position(value, out, low, high, part, 0);
-    }
-    // Any depth within [low, high].
+    // Any depth within [low, high]: the framework's sizing and placing tests
+    // stand for a line that takes every depth the room leaves, which the
+    // base (depths only from its standard list) cannot be set to.
     bool snap_depth(int value, int& out, int low, int high) const override
     {
         out = value < low ? low : value > high ? high : value;
@@ -97,15 +112,13 @@ public:
     bool uses_drawer_shelves() const override { return drawer_shelves; }
     int get_lowboard_limit() const override { return lowboard_limit; }
     const board_info* get_board_info() const override { return top_panel_board; }
-    // (variant + 12) raster steps.
-    int get_raster_start_height(int count) const override { return (count + 12) * raster_step; }
     int get_filling_height_limit() const override { return hat_shelf_level; }
     int get_drawer_max_height(bool wide) const override { return wide ? 2840 : drawer_front_height; }
-    // The part raster: raster_origin + k * raster_step, the nearest within [low, high].
-    bool snap_part_position(int value, int& out, int low, int high, const zel::object*, int) const override;
 
     // Sets the list (0 widths, 1 heights, 2 depths) and its raster.
     void set_standard_sizes(int which, const std::vector<int>& sizes);
+    // Sets the part raster from its origin and step.
+    void set_raster(int origin, int step);
     std::vector<int> standard_sizes(int which) const;
 
     // ---- The double's own values ----
@@ -137,8 +150,8 @@ public:
     policy_size_list standard_widths{*this, 0};
     policy_size_list standard_heights{*this, 1};
     policy_size_list standard_depths{*this, 2};
-    int& raster_origin = m_raster_origin;
-    int& raster_step = m_raster_step;
+    policy_raster_value raster_origin{*this, false};
+    policy_raster_value raster_step{*this, true};
     int& base_height = m_base_height;
     bool& module_stability = m_checks_module_stability;
     int& backpanel_space = m_backpanel_space;

@@ -4,10 +4,6 @@
 
 #include "catalogue/policies/interior_policies.h"
 
-#include <algorithm>
-#include <cstdlib>
-#include <limits>
-
 namespace catalogue_doubles_interior_info_double {
 
 using catalogue_doubles::interior_info_double;
@@ -114,25 +110,28 @@ refcount_ptr<object_color> interior_info_double::get_allowed_color(const refcoun
     return found == replaced_colors.end() ? color : found->second;
 }
 
-bool interior_info_double::snap_part_position(int value, int& out, int low, int high, const zel::object*,
-                                              int) const
+void interior_info_double::set_raster(int origin, int step)
 {
-    if (raster_step <= 0) {
-        return false;
+    if (step > 0) {
+        set_part_raster(origin, step, -1);
+    } else {
+        m_raster_origin = origin;
+        m_raster_step = step;
+        m_part_raster.clear();
     }
-    const auto level = [this](long k) { return raster_origin + static_cast<int>(k) * raster_step; };
-    long k = std::lround(static_cast<double>(value - raster_origin) / raster_step);
-    while (level(k) > high && level(k - 1) >= low) {
-        --k;
-    }
-    while (level(k) < low && level(k + 1) <= high) {
-        ++k;
-    }
-    if (level(k) < low || level(k) > high) {
-        return false;
-    }
-    out = level(k);
-    return true;
+}
+
+policy_raster_value& policy_raster_value::operator=(int value)
+{
+    const int origin = m_step ? m_owner.get_raster_origin() : value;
+    const int step = m_step ? value : m_owner.get_raster_step();
+    m_owner.set_raster(origin, step);
+    return *this;
+}
+
+policy_raster_value::operator int() const
+{
+    return m_step ? m_owner.get_raster_step() : m_owner.get_raster_origin();
 }
 
 } // namespace catalogue_doubles

@@ -135,8 +135,10 @@ TEST_F(loose_shelf, the_line_is_saved_by_its_id_word)
     zel::eo_interior_object none(nullptr);
     xml::tag empty("eo_object");
     none.write_to_xml(empty);
+    zeltest::log_capture log;
     read.read_from_xml(empty, zel::version("1.0.0.0"), zel::version("1.0.0.0"));
     EXPECT_EQ(read.get_interior_info_property()->get_interior_info(), nullptr);
+    EXPECT_EQ(log.count("product line"), 0u) << "saved without a line: read silently; " << log.text();
 }
 
 // Every line offered to loose parts comes back from a file; a part saved in
@@ -171,11 +173,11 @@ TEST_F(loose_shelf, every_offered_line_comes_back_and_the_former_pravik_word_rea
     EXPECT_EQ(read.get_interior_info_property()->get_interior_info()->get_display_name(), "Pravik 19 mm");
 }
 
-// A word no line bears reads as no line, told once with the word; the
-// plain Kalder policy of the uprights is no line a loose part may have.
+// A word no line bears, the empty one too (D-301), reads as no line, told
+// once with the word.
 TEST_F(loose_shelf, an_unknown_line_reads_as_none_and_is_told)
 {
-    for (const char* word : {"kalder_99", "Kalder_22"}) {
+    for (const std::string word : {"kalder_99", "Kalder_22", ""}) {
         SCOPED_TRACE(word);
         zel::eo_interior_object written(nullptr);
         written.get_interior_info_property()->set_interior_info(find_interior_info("kalder_22"));
@@ -188,7 +190,49 @@ TEST_F(loose_shelf, an_unknown_line_reads_as_none_and_is_told)
         read.read_from_xml(element, zel::version("1.0.0.0"), zel::version("1.0.0.0"));
         EXPECT_EQ(read.get_interior_info_property()->get_interior_info(), nullptr);
         EXPECT_FALSE(read.validate_properties());
-        EXPECT_EQ(log.count(word), 1u) << log.text();
+        EXPECT_EQ(log.count("line \"" + word + "\""), 1u) << log.text();
+    }
+}
+
+// The choice in the line editor: an index in the list chooses that line, one
+// outside it (beyond the end, or -1: nothing chosen) no line.
+class combo_editor : public zel::eoo_combo_property_editor
+{
+public:
+    QWidget* get_editor_panel() override { return nullptr; }
+    void set_panel_size(int, int) override {}
+    void set_visible(bool) override {}
+    void set_items(const std::vector<std::string>& new_items) override { items = new_items; }
+    void set_index(int new_index) override { index = new_index; }
+    int get_index() const override { return index; }
+    std::vector<std::string> items;
+    int index = -1;
+};
+
+TEST_F(loose_shelf, the_editors_choice_outside_the_list_is_no_line)
+{
+    zel::eoo_interior_info_property* line = shelf.get_interior_info_property();
+    const std::vector<const interior_info*>& choices = line->get_choices();
+    ASSERT_EQ(choices.size(), 10u);
+    combo_editor editor;
+    line->update_editor(&editor);
+    EXPECT_EQ(editor.items.size(), 10u);
+    EXPECT_EQ(editor.index, -1) << "no line chosen yet";
+
+    editor.index = 7;
+    EXPECT_TRUE(line->update_from_editor(&editor));
+    EXPECT_EQ(line->get_interior_info(), choices[7]);
+    line->update_editor(&editor);
+    EXPECT_EQ(editor.index, 7);
+    EXPECT_FALSE(line->update_from_editor(&editor)) << "the same line again";
+
+    for (int outside : {10, -1, 1000}) {
+        SCOPED_TRACE(outside);
+        line->set_interior_info(choices[7]);
+        editor.index = outside;
+        EXPECT_TRUE(line->update_from_editor(&editor));
+        EXPECT_EQ(line->get_interior_info(), nullptr);
+        EXPECT_FALSE(line->update_from_editor(&editor)) << "no line again";
     }
 }
 

@@ -9,6 +9,9 @@
 #include "catalogue/interiors/adapt_position_visitor.h"
 #include "catalogue/interiors/interior_placing_host.h"
 #include "catalogue/interiors/walled_interior.h"
+#include "catalogue/policies/commode_info.h"
+#include "catalogue/policies/kalder_info.h"
+#include "catalogue/policies/velmo_info.h"
 #include "modelbase/assistants/assistant_manager.h"
 #include "modelbase/objects/placebox.h"
 #include "modelbase/space/wall.h"
@@ -150,6 +153,44 @@ TEST_F(InteriorPlacing, PlacedPreciselyAWidthCutByTheSizeRuleMovesTheRunInstead)
         EXPECT_EQ(size.x, c.width) << c.name;
         EXPECT_EQ(run->get_position().x, c.moved_to.x) << c.name;
         EXPECT_EQ(run->get_position().z, c.moved_to.z) << c.name;
+        delete space->remove_object(run);
+    }
+}
+
+// ---- The widest interior of the line ----
+
+// An interior is no wider than its line's widest interior (the width of its
+// fixed size B, D-400) nor than its largest module count allows, whichever
+// is smaller; the sign of the request stays.
+TEST_F(InteriorPlacing, AWidthStopsAtTheWidestInteriorOfItsLine)
+{
+    const pellam_commode_info pellam_commode; // widest 10000; one module 10000 + 2 x 220
+    const velmo_up_info velmo_up;             // widest 24000; two modules 2 x 12000 + 3 x 220
+    const dalent_commode_info dalent_commode; // widest 10360; one module 10000 + 2 x 180
+    const dalent_island_info dalent_island;   // widest 24000; one module 10360 + 2 x 180
+    const kalder22_info kalder_22;            // neither
+    struct capped
+    {
+        const interior_info* line;
+        vector3<int> at;
+        int wished;
+        int width;
+    };
+    for (const capped& c : std::vector<capped>{
+             {&pellam_commode, {2000, 0, 1000}, 30000, 10000},
+             {&pellam_commode, {38000, 0, 1000}, -30000, -10000},
+             {&pellam_commode, {2000, 0, 1000}, 9000, 9000},
+             {&velmo_up, {2000, 0, 1000}, 30000, 24000},
+             {&dalent_commode, {2000, 0, 1000}, 30000, 10360},
+             {&dalent_island, {2000, 0, 1000}, 30000, 10720},
+             {&kalder_22, {2000, 0, 1000}, 30000, 30000},
+         }) {
+        SCOPED_TRACE(c.line->get_id() + " " + std::to_string(c.wished));
+        placing_line* run = run_at(c.at, {4430, 9000, 6000});
+        run->set_interior_info(c.line);
+        vector3<int> size(c.wished, 9000, 6000);
+        run->adapt_interior_size(run, size);
+        EXPECT_EQ(size.x, c.width);
         delete space->remove_object(run);
     }
 }

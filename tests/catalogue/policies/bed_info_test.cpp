@@ -57,6 +57,10 @@ TEST(bed_info, each_line_offers_its_sizes_and_headboard_limits)
         EXPECT_EQ(line.get_height_offset(nullptr), 20760) << "the smallest fitting depth";
         EXPECT_FALSE(line.is_wardrobe_line());
         EXPECT_FALSE(line.snaps_height_on_placing());
+        EXPECT_EQ(line.get_first_step_value(), 1) << "one module";
+        EXPECT_EQ(line.get_layout_limit(), 1);
+        EXPECT_EQ(line.get_default_color_key(), "DEFAULT_BED");
+        EXPECT_EQ(line.get_allowed_colors_key(), "RUNDVIK38_INTERIOR_ALL");
         // Every standard width is one the width raster gives back.
         for (int width : c.widths) {
             int snapped = 0;

@@ -231,6 +231,15 @@ TEST_F(BrekkoModules, WidthsByModuleTypeAndNeighbours)
     EXPECT_EQ(brekko.get_max_width(&other), 12000);
     EXPECT_EQ(brekko.get_max_width(nullptr), 12000);
 
+    // Without a built Rundvik policy the line answers its own widest module (D-366).
+    free_interior_policies();
+    ASSERT_EQ(find_interior_info("rundvik"), nullptr);
+    EXPECT_EQ(brekko.get_max_width(module_in_row(0, true, true)), 11860);
+    EXPECT_EQ(brekko.get_max_width(&other), 11860);
+    EXPECT_EQ(brekko.get_max_width(nullptr), 11860);
+    EXPECT_EQ(brekko.get_max_width(module_in_row(1, true, true)), 1320) << "the types' own widths stay";
+    build_interior_policies({make_interior_policy<rundvik_info>});
+
     // The top of a Brekko module lies 110 below its total height.
     brekko_module* m = module_in_row(0, false, false);
     m->set_size({8000, 20000, 6000});

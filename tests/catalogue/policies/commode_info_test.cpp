@@ -8,8 +8,12 @@
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/lines/line_parts.h"
 #include "catalogue/policies/commode_info.h"
+#include "catalogue/policies/gandor_info.h"
 #include "catalogue/policies/velmo_info.h"
+#include "modelbase/objects/placebox.h"
+#include "modelbase/space/object_space.h"
 #include "modelbase/space/wall.h"
+#include "modelbase/space/wall_obstacle.h"
 
 #include <gtest/gtest.h>
 
@@ -165,6 +169,10 @@ TEST(wall_info, wall_shelves_are_2000_to_3000_deep_on_walls_and_2500_elsewhere)
             << width << " x " << depth << (on_wall ? " on a wall" : " elsewhere");
     }
     EXPECT_EQ(line.get_wall_shelf_depth({12000, 300, 1500}, nullptr), 2500);
+    // A shelf on a wall obstacle (a chimney breast, a pillar) keeps to the wall's limits.
+    zel::wall_obstacle obstacle(nullptr);
+    EXPECT_EQ(line.get_wall_shelf_depth({12000, 300, 1500}, &obstacle), 2000);
+    EXPECT_EQ(line.get_wall_shelf_depth({12010, 300, 3500}, &obstacle), 3000);
 }
 
 class fronts : public ::testing::Test
@@ -272,6 +280,55 @@ TEST(pellam_commode_info, a_commode_under_a_low_wall_module_may_be_wider)
     EXPECT_EQ(line.get_max_width(nullptr), 10000);
 }
 
+TEST(pellam_commode_info, a_place_box_of_a_commode_answers_as_its_commode)
+{
+    const pellam_commode_info line;
+    commode under(220);
+    under.set_module_id("M1");
+    under.set_height(9990);
+    zel::placebox box(nullptr);
+    box.set_master(&under);
+    EXPECT_EQ(line.get_max_width(&box), 12000) << "the box of a commode under a wall module";
+    under.set_height(10000);
+    EXPECT_EQ(line.get_max_width(&box), 10000);
+    box.set_master(nullptr);
+    EXPECT_EQ(line.get_max_width(&box), 10000) << "a box of nothing: the line's largest width";
+}
+
+// The commode's sides stand 280 less deep than the commode; shelves and
+// module sides are no parts of it.
+TEST(pellam_commode_info, sides_are_280_less_deep_and_shelves_and_module_sides_are_refused)
+{
+    const pellam_commode_info line;
+    const model_stubs::interior_object_stub<zel::pellam_commode_side> side(nullptr);
+    const plain_part other(nullptr);
+    EXPECT_EQ(line.get_min_depth(&side), 4100 - 280);
+    EXPECT_EQ(line.get_min_depth(&other), 4100);
+    EXPECT_EQ(line.get_min_depth(nullptr), 4100);
+}
+
+// Sennet, Pellam commode and Velmo take no shelves and no module sides.
+TEST(accepts_part, the_units_without_shelves_refuse_shelves_and_module_sides)
+{
+    const interior_sennet_info sennet;
+    const pellam_commode_info pellam_commode;
+    const velmo_up_info velmo_up;
+    const velmo_in_info velmo_in;
+    const catalogue_doubles::shelf_double shelf(0);
+    const catalogue_doubles::module_side_double module_side;
+    const model_stubs::interior_object_stub<zel::pellam_commode_drawer> drawer(nullptr);
+    const plain_part other(nullptr);
+    const auto accepts = [&](const zel::object* part) {
+        return std::vector<bool>{sennet.accepts_part(part), pellam_commode.accepts_part(part),
+                                 velmo_up.accepts_part(part), velmo_in.accepts_part(part)};
+    };
+    EXPECT_EQ(accepts(&shelf), std::vector<bool>(4, false));
+    EXPECT_EQ(accepts(&module_side), std::vector<bool>(4, false));
+    EXPECT_EQ(accepts(&drawer), std::vector<bool>(4, true));
+    EXPECT_EQ(accepts(&other), std::vector<bool>(4, true));
+    EXPECT_EQ(accepts(nullptr), std::vector<bool>(4, true));
+}
+
 TEST(pellam_commode_info, a_commode_without_top_plate_never_snaps_below_3970)
 {
     const pellam_commode_info line;
@@ -288,6 +345,16 @@ TEST(pellam_commode_info, a_commode_without_top_plate_never_snaps_below_3970)
     model_stubs::turning_door_stub door(nullptr);
     ASSERT_TRUE(line.snap_part_position_for(1000, out, 0, 20000, nullptr, &door, 0));
     EXPECT_EQ(out, 1040);
+    // The drawer raster: 720, 1680, 2640 ... 15120 and its closed end 15800.
+    const model_stubs::interior_object_stub<zel::pellam_commode_drawer> drawer(nullptr);
+    ASSERT_TRUE(line.snap_part_position_for(1000, out, 0, 20000, nullptr, &drawer, 0));
+    EXPECT_EQ(out, 720);
+    ASSERT_TRUE(line.snap_part_position_for(1300, out, 0, 20000, nullptr, &drawer, 0));
+    EXPECT_EQ(out, 1680);
+    ASSERT_TRUE(line.snap_part_position_for(20000, out, 0, 20000, nullptr, &drawer, 0));
+    EXPECT_EQ(out, 15800) << "the raster ends at 15800";
+    EXPECT_FALSE(line.snap_part_position_for(1000, out, 800, 1500, nullptr, &drawer, 0))
+        << "no drawer place between 800 and 1500";
     ASSERT_TRUE(line.snap_part_position_for(1000, out, 0, 20000, nullptr, nullptr, 0));
     EXPECT_EQ(out, 1040) << "the part raster also runs in 320 steps from 720";
     EXPECT_EQ(line.get_min_depth(nullptr), 4100);
@@ -321,6 +388,48 @@ TEST(dalent_unit_info, drawers_above_the_limit_snap_from_the_limit)
     EXPECT_EQ(out, 9620);
     EXPECT_EQ(line.get_inner_side_value(), 180);
     EXPECT_EQ(line.get_inner_side_value(nullptr), 0);
+}
+
+// A module side between two modules of a Dalent or Velmo unit counts the
+// line's inner-side value; a side at the unit's end, any other part and none 0.
+TEST(inner_side_value, a_side_between_two_modules_has_the_lines_value_an_outer_side_none)
+{
+    zel::object_space space(nullptr);
+    auto* left = new catalogue_doubles::walled_module_double;
+    auto* right = new catalogue_doubles::walled_module_double;
+    auto* inner = new catalogue_doubles::module_side_double;
+    auto* outer = new catalogue_doubles::module_side_double;
+    for (zel::object* o : std::vector<zel::object*>{left, right, inner, outer}) {
+        space.add_object(o);
+    }
+    inner->set_left_module(left);
+    inner->set_right_module(right);
+    outer->set_right_module(left);
+    ASSERT_EQ(inner->get_right_module(), right);
+    const plain_part other(nullptr);
+
+    const dalent_island_info island;
+    const dalent_commode_info dalent_commode;
+    const velmo_up_info velmo_up;
+    const velmo_in_info velmo_in;
+    const std::vector<std::pair<const interior_info*, int>> lines = {
+        {&island, 180}, {&dalent_commode, 180}, {&velmo_up, 340}, {&velmo_in, 220}};
+    for (const auto& [line, value] : lines) {
+        SCOPED_TRACE(line->get_id());
+        const auto side_value = [line = line](const zel::object* side) {
+            if (const auto* dalent = dynamic_cast<const dalent_unit_info<dalent_island_turning_door_info>*>(line)) {
+                return dalent->get_inner_side_value(side);
+            }
+            if (const auto* dalent = dynamic_cast<const dalent_unit_info<dalent_commode_turning_door_info>*>(line)) {
+                return dalent->get_inner_side_value(side);
+            }
+            return dynamic_cast<const velmo_info&>(*line).get_inner_side_value(side);
+        };
+        EXPECT_EQ(side_value(inner), value);
+        EXPECT_EQ(side_value(outer), 0) << "one module only";
+        EXPECT_EQ(side_value(&other), 0);
+        EXPECT_EQ(side_value(nullptr), 0);
+    }
 }
 
 } // namespace catalogue_policies_commode_info_test

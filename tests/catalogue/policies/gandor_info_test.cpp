@@ -1,6 +1,7 @@
 // The Sennet, Vintra variable and Gandor line policies: their values, the
 // Gandor total widths and part-height limit, the Sennet module snap, the
 // Vintra variable height allowances, the rod code and the colour rules.
+#include "../doubles/doubles.h"
 #include "../grouped_colour.h"
 #include "../model/model_stubs.h"
 #include "catalogue/carcass/carcass_parts.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -112,6 +114,7 @@ TEST(line_values, each_class_answers_its_own_values)
         EXPECT_EQ(l.get_max_width(nullptr), r.max_size.x);
         EXPECT_EQ(l.get_max_height(nullptr), r.max_size.y);
         EXPECT_EQ(l.get_max_depth(nullptr), r.max_size.z);
+        EXPECT_EQ(l.get_max_interior_width(), std::max(r.fixed_width, 0)) << "fixed size B's width (D-400)";
         EXPECT_EQ(l.get_default_color_key(), r.default_key);
         EXPECT_EQ(l.get_allowed_colors_key(), r.allowed_key);
         EXPECT_EQ(l.get_backpanel_space(), r.backpanel_space);
@@ -206,12 +209,14 @@ TEST(interior_sennet_info, module_positions_snap_with_the_upper_limit_raised_by_
     EXPECT_FALSE(line.snap_module_position(8000, out, 0, 3000, nullptr, nullptr)) << "no board fits";
 }
 
-TEST(interior_sennet_info, takes_no_shelves)
+TEST(interior_sennet_info, takes_no_shelves_and_no_module_sides)
 {
     const interior_sennet_info line;
     const shelf_part shelf;
     const sennet_door door;
+    const catalogue_doubles::module_side_double side;
     EXPECT_FALSE(line.accepts_part(&shelf));
+    EXPECT_FALSE(line.accepts_part(&side));
     EXPECT_TRUE(line.accepts_part(&door));
     EXPECT_TRUE(line.accepts_part(nullptr));
 }

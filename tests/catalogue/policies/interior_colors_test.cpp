@@ -6,6 +6,8 @@
 #include "../grouped_colour.h"
 #include "catalogue/base/type_ids.h"
 #include "catalogue/drawers/drawer_box.h"
+#include "catalogue/drawers/drawer_parts.h"
+#include "catalogue/lines/line_parts.h"
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/policies/interior_info.h"
 #include "catalogue/policies/turning_door_info.h"
@@ -88,6 +90,48 @@ public:
     zel::object* find_part_below(zel::object*, const vector3<int>&, int) const override { return nullptr; }
 };
 
+class shoe_rack_part : public part<model_stubs::interior_object_stub<zel::shoe_rack>>
+{
+public:
+    using part::part;
+    int get_type() const override { return 0; }
+};
+
+class pull_shelf_part : public part<model_stubs::interior_object_stub<zel::variable_size_pullshelf>>
+{
+public:
+    int get_variant() const override { return 1; }
+};
+
+class vintra_variable_part : public part<model_stubs::interior_object_stub<zel::Vintra_variable>>
+{
+public:
+    int get_undercarriage_type() const override { return 0; }
+    int get_filling_type() const override { return 0; }
+};
+
+class side_light_part : public part<model_stubs::interior_object_stub<zel::side_light_profile>>
+{
+public:
+    int get_side_light_set_count() const override { return 1; }
+    bool has_motion_sensor() const override { return false; }
+};
+
+class section_box_part : public part<model_stubs::interior_object_stub<zel::section_box>>
+{
+public:
+    int get_clearance() const override { return 0; }
+};
+
+using lift_part = part<model_stubs::interior_object_stub<zel::lift>>;
+using glass_shelf_top_part = part<model_stubs::interior_object_stub<zel::glass_shelf_top>>;
+using shoe_shelf_part = part<model_stubs::interior_object_stub<zel::shoe_shelf>>;
+
+template <class T> std::function<std::unique_ptr<zel::object>()> make_part()
+{
+    return [] { return std::unique_ptr<zel::object>(new T); };
+}
+
 class colour_policy : public ::testing::Test
 {
 protected:
@@ -101,12 +145,19 @@ protected:
              {"LINE_ALL", "LINE_DRAWERBOX", "LINE_DRAWERBOX_WOOD", "LINE_VARBOX", "LINE_VARBOX_THIN",
               "LINE_VARSIZE", "LINE_SHOE", "LINE_PAN", "LINE_BACKWALL",
               "RUNDVIK_INTERIOR_ALL_WITH_END_OF_LIFE", "LACQUERED_ROD_COLORS", "PROF_ALU",
-              "ALLOWED_COLORS_GLASS_INSET", "MELAMINE_12MM"}) {
+              "ALLOWED_COLORS_GLASS_INSET", "MELAMINE_12MM", "ALLOWED_LIFT", "RUNDVIK_INTERIOR_ALL",
+              "ALLOWED_SIDELIGHT_PROFILE", "ALLOWED_GLASS_SHELF_TOP"}) {
             grouped_colour(std::string("IN_") + group, {group});
         }
         grouped_colour("OUTSIDE");
         // In the drawer-box group and refused as lacquered glass.
         grouped_colour("GLASSY", {"LINE_DRAWERBOX", "GELAKT_GLAS_RESTRICTED"});
+        // In the variable-size drawer group and refused as lacquered glass.
+        grouped_colour("VARSIZE_GLASSY", {"LINE_VARSIZE", "GELAKT_GLAS_RESTRICTED"});
+        // In the shoe-drawer group and a glass colour.
+        grouped_colour("SHOE_GLASS", {"LINE_SHOE", "GLASS_ALL"});
+        zel::add_default_color("DEFAULT_LIFT", grouped_colour("LIFT_DEFAULT"));
+        zel::add_default_color("DEFAULT_PROFILE", grouped_colour("PROFILE_DEFAULT"));
         grouped_colour("COL_STD_WHITE");
         zel::add_default_color("DEFAULT_MELAMINE", grouped_colour("MELAMINE_DEFAULT"));
         zel::add_default_color("DEFAULT_LACQUERED", grouped_colour("LACQUERED_DEFAULT"));
@@ -154,6 +205,12 @@ TEST_F(colour_policy, each_kind_of_part_keeps_to_its_group_and_falls_back_as_its
     const auto sub_module = [] {
         return std::unique_ptr<zel::object>(new catalogue_doubles::drawer_sub_module_double);
     };
+    const auto double_set = [] {
+        return std::unique_ptr<zel::object>(new catalogue_doubles::double_vardrawer_set_double);
+    };
+    const auto pants_rack = [] { return of_class(zel::qrv_pants_drawer_rack); };
+    const auto pull_shelf = make_part<pull_shelf_part>();
+    const auto shoe_rack = [] { return std::unique_ptr<zel::object>(new shoe_rack_part); };
     const std::vector<colour_case> cases = {
         {"back panel inside its group", backpanel, 0, "IN_LINE_BACKWALL", "IN_LINE_BACKWALL"},
         {"back panel outside its group", backpanel, 0, "IN_LINE_ALL", "C_LINE_DEFAULT"},
@@ -180,6 +237,42 @@ TEST_F(colour_policy, each_kind_of_part_keeps_to_its_group_and_falls_back_as_its
         {"glass inset outside: the lacquered-glass default", inset, 0, "OUTSIDE", "GLASS_DEFAULT"},
         {"glass inset", inset, 0, "IN_ALLOWED_COLORS_GLASS_INSET", "IN_ALLOWED_COLORS_GLASS_INSET"},
         {"shoe drawer", [] { return of_class(zel::qrv_shoe_drawer); }, 0, "IN_LINE_SHOE", "IN_LINE_SHOE"},
+        {"lift", make_part<lift_part>(), 0, "IN_ALLOWED_LIFT", "IN_ALLOWED_LIFT"},
+        {"lift outside: the lift default", make_part<lift_part>(), 0, "IN_LINE_ALL", "LIFT_DEFAULT"},
+        {"Vintra variable part", make_part<vintra_variable_part>(), 0, "IN_LINE_VARSIZE", "IN_LINE_VARSIZE"},
+        {"Vintra variable part refuses lacquered glass", make_part<vintra_variable_part>(), 0, "VARSIZE_GLASSY",
+         "C_LINE_DEFAULT"},
+        {"Vintra variable part outside", make_part<vintra_variable_part>(), 0, "IN_LINE_ALL", "C_LINE_DEFAULT"},
+        {"double variable-drawer set", double_set, 0, "IN_LINE_ALL", "IN_LINE_ALL"},
+        {"double variable-drawer set outside", double_set, 0, "IN_LINE_PAN", "C_LINE_DEFAULT"},
+        {"double variable-drawer set, pan colour", double_set, 1, "IN_LINE_PAN", "IN_LINE_PAN"},
+        {"double variable-drawer set, pan colour outside", double_set, 1, "IN_LINE_ALL", "C_LINE_DEFAULT"},
+        {"pants rack", pants_rack, 0, "IN_LINE_SHOE", "IN_LINE_SHOE"},
+        {"pants rack refuses glass", pants_rack, 0, "SHOE_GLASS", "C_LINE_DEFAULT"},
+        {"pants rack, profile colour", pants_rack, 2, "IN_PROF_ALU", "IN_PROF_ALU"},
+        {"pants rack, profile colour outside", pants_rack, 2, "IN_LINE_SHOE", "C_LINE_DEFAULT"},
+        {"pants rack, profile colour takes glass", pants_rack, 2, "SHOE_GLASS", "C_LINE_DEFAULT"},
+        {"pull-out shelf", pull_shelf, 0, "IN_RUNDVIK_INTERIOR_ALL", "IN_RUNDVIK_INTERIOR_ALL"},
+        {"pull-out shelf outside", pull_shelf, 0, "IN_LINE_ALL", "C_LINE_DEFAULT"},
+        {"pull-out shelf, profile colour", pull_shelf, 2, "IN_PROF_ALU", "IN_PROF_ALU"},
+        {"pull-out shelf, profile colour outside", pull_shelf, 2, "IN_RUNDVIK_INTERIOR_ALL", "C_LINE_DEFAULT"},
+        {"side-light profile", make_part<side_light_part>(), 0, "IN_ALLOWED_SIDELIGHT_PROFILE",
+         "IN_ALLOWED_SIDELIGHT_PROFILE"},
+        {"side-light profile outside: the profile default", make_part<side_light_part>(), 0, "IN_LINE_ALL",
+         "PROFILE_DEFAULT"},
+        {"glass shelf top", make_part<glass_shelf_top_part>(), 0, "IN_ALLOWED_GLASS_SHELF_TOP",
+         "IN_ALLOWED_GLASS_SHELF_TOP"},
+        {"glass shelf top outside: the lacquered-glass default", make_part<glass_shelf_top_part>(), 0, "IN_LINE_ALL",
+         "GLASS_DEFAULT"},
+        {"section box", make_part<section_box_part>(), 0, "IN_MELAMINE_12MM", "IN_MELAMINE_12MM"},
+        {"section box outside", make_part<section_box_part>(), 0, "IN_LINE_ALL", "C_LINE_DEFAULT"},
+        {"shoe rack, profile colour", shoe_rack, 2, "IN_PROF_ALU", "IN_PROF_ALU"},
+        {"shoe rack, profile colour outside", shoe_rack, 2, "IN_LINE_ALL", "C_LINE_DEFAULT"},
+        {"shoe rack, main colour as any other part", shoe_rack, 0, "IN_LINE_ALL", "IN_LINE_ALL"},
+        {"new shoe rack, profile colour", [] { return of_class(zel::qrv_shoe_rack_new); }, 2, "IN_PROF_ALU",
+         "IN_PROF_ALU"},
+        {"shoe shelf, profile colour outside", make_part<shoe_shelf_part>(), 2, "IN_LINE_ALL", "C_LINE_DEFAULT"},
+        {"shoe shelf, main colour", make_part<shoe_shelf_part>(), 0, "IN_LINE_ALL", "IN_LINE_ALL"},
         {"any other part", [] { return of_class(zel::qrv_shelf); }, 0, "IN_LINE_ALL", "IN_LINE_ALL"},
         {"any other part outside", [] { return of_class(zel::qrv_shelf); }, 0, "OUTSIDE", "C_LINE_DEFAULT"},
     };

@@ -33,6 +33,7 @@ public:
     using interior_info::m_allowed_colors_key;
     using interior_info::m_default_color_key;
     using interior_info::m_height_allowance;
+    using interior_info::m_height_tables;
     using interior_info::m_max_size;
     using interior_info::m_min_size;
     using interior_info::m_part_color_keys;
@@ -331,6 +332,56 @@ struct level_case
     bool onlaying;
     double level;
 };
+
+// Each filler and flag: the pairs it adds, their count, the first and last
+// pair and the step between the levels that follow one another.
+TEST(interior_info_levels, each_filler_adds_the_pairs_of_its_family)
+{
+    using filler = void (test_line::*)(int, bool);
+    struct table_case
+    {
+        const char* what;
+        filler fill;
+        bool flag;
+        std::size_t count;
+        std::pair<int, int> first, last;
+        int regular_levels, step;
+    };
+    const table_case cases[] = {
+        {"A, flag set", &test_line::fill_height_table_a, true, 11, {2, 2810}, {12, 12410}, 11, 960},
+        {"A, flag clear", &test_line::fill_height_table_a, false, 10, {1, 2400}, {10, 13470}, 7, 1230},
+        {"B, flag set", &test_line::fill_height_table_b, true, 11, {2, 2840}, {12, 12440}, 11, 960},
+        {"B, flag clear", &test_line::fill_height_table_b, false, 10, {1, 2430}, {10, 13500}, 7, 1230},
+        {"C, flag set", &test_line::fill_height_table_c, true, 11, {2, 2840}, {12, 12440}, 11, 960},
+        {"C, flag clear", &test_line::fill_height_table_c, false, 10, {1, 2750}, {10, 13890}, 9, 1230},
+    };
+    for (const table_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int table : {0, 1}) {
+            test_line line;
+            (line.*c.fill)(table, c.flag);
+            const std::vector<std::pair<int, int>>& pairs = line.m_height_tables[table];
+            EXPECT_TRUE(line.m_height_tables[1 - table].empty()) << "only the table asked is filled";
+            ASSERT_EQ(pairs.size(), c.count);
+            EXPECT_EQ(pairs.front(), c.first);
+            EXPECT_EQ(pairs.back(), c.last);
+            for (int i = 1; i < c.regular_levels; ++i) {
+                EXPECT_EQ(pairs[i].first, pairs[i - 1].first + 1);
+                EXPECT_EQ(pairs[i].second - pairs[i - 1].second, c.step) << "level " << pairs[i].first;
+            }
+        }
+    }
+    // The levels after the regular ones of A and B flag clear.
+    using pairs = std::vector<std::pair<int, int>>;
+    test_line a;
+    a.fill_height_table_a(0, false);
+    EXPECT_EQ(pairs(a.m_height_tables[0].begin() + 7, a.m_height_tables[0].end()),
+              (pairs{{8, 11020}, {9, 12240}, {10, 13470}}));
+    test_line b;
+    b.fill_height_table_b(1, false);
+    EXPECT_EQ(pairs(b.m_height_tables[1].begin() + 7, b.m_height_tables[1].end()),
+              (pairs{{8, 11050}, {9, 12270}, {10, 13500}}));
+}
 
 TEST(interior_info_levels, a_drawer_takes_the_level_just_above_its_top_and_a_later_pair_wins)
 {

@@ -4,17 +4,26 @@
 // edition's line names.
 #include "../catalogue_fixture.h"
 
+#include "catalogue/data/col_repos.h"
 #include "catalogue/data/collection_holder.h"
 #include "catalogue/plugin/quorvane_collection.h"
+#include "catalogue/policies/bed_info.h"
 #include "catalogue/policies/brekko_info.h"
+#include "catalogue/policies/commode_info.h"
+#include "catalogue/policies/gandor_info.h"
 #include "catalogue/policies/interior19mm_info.h"
 #include "catalogue/policies/interior_policies.h"
+#include "catalogue/policies/kalder_info.h"
+#include "catalogue/policies/rundvik_info.h"
+#include "catalogue/policies/velmo_info.h"
 #include "modelbase/colors/color_repository.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -25,46 +34,48 @@ struct line_row
     const char* id;
     const char* name;
     int thickness;
+    // The widest interior (the width of the line's fixed size B), 0 without one.
+    int widest;
 };
 
 // The 36 lines in table order.
 const line_row line_rows[] = {
-    {"", "", 0},
-    {"rundvik", "22 mm", 220},
-    {"rundvik38", "38 mm", 380},
-    {"rundvik2238", "22 mm", 220},
-    {"rundvik3838", "38 mm", 380},
-    {"dalent18", "Dalent", 180},
-    {"qrvvardun19", "19 mm", 190},
-    {"qrvpravik19", "Pravik 19 mm", 190},
-    {"qrvbrekko", "brekko", 220},
-    {"ostrel", "19 mm", 190},
-    {"quellin", "19 mm", 190},
-    {"vintra", "Vintra", 220},
-    {"kalder", "Kalder", 220},
-    {"kalder_19", "Kalder", 190},
-    {"kalder_22", "Kalder", 220},
-    {"kalder_38", "Kalder", 380},
-    {"Interior_Sennet", "Sennet", 380},
-    {"vintravar_22", "Vintra", 220},
-    {"vintravar_38", "Vintra", 380},
-    {"gandor_22", "Gandor", 220},
-    {"gandor_38", "Gandor", 220},
-    {"wall", "Wall", 380},
-    {"pellam", "Pellam", 220},
-    {"pellam_commode", "Pellam", 220},
-    {"dalent_island", "Dalent", 180},
-    {"dalent_commode", "Dalent", 180},
-    {"brantel", "Brantel", 220},
-    {"velmo_up", "Velmo-Up", 220},
-    {"velmo_in", "Velmo-In", 220},
-    {"torva_22", "Torva 22 mm", 220},
-    {"torva_38", "Torva 38 mm", 380},
-    {"tovan", "Tovan", 380},
-    {"kestrin", "kestrin", 380},
-    {"ulmora", "Ulmora", 380},
-    {"fenn", "Fenn", 380},
-    {"mirel", "Mirel", 380},
+    {"", "", 0, 0},
+    {"rundvik", "22 mm", 220, 0},
+    {"rundvik38", "38 mm", 380, 0},
+    {"rundvik2238", "22 mm", 220, 0},
+    {"rundvik3838", "38 mm", 380, 0},
+    {"dalent18", "Dalent", 180, 0},
+    {"qrvvardun19", "19 mm", 190, 0},
+    {"qrvpravik19", "Pravik 19 mm", 190, 0},
+    {"qrvbrekko", "brekko", 220, 0},
+    {"ostrel", "19 mm", 190, 0},
+    {"quellin", "19 mm", 190, 0},
+    {"vintra", "Vintra", 220, 0},
+    {"kalder", "Kalder", 220, 0},
+    {"kalder_19", "Kalder", 190, 0},
+    {"kalder_22", "Kalder", 220, 0},
+    {"kalder_38", "Kalder", 380, 0},
+    {"Interior_Sennet", "Sennet", 380, 0},
+    {"vintravar_22", "Vintra", 220, 27720},
+    {"vintravar_38", "Vintra", 380, 27720},
+    {"gandor_22", "Gandor", 220, 29890},
+    {"gandor_38", "Gandor", 220, 30210},
+    {"wall", "Wall", 380, 0},
+    {"pellam", "Pellam", 220, 12000},
+    {"pellam_commode", "Pellam", 220, 10000},
+    {"dalent_island", "Dalent", 180, 24000},
+    {"dalent_commode", "Dalent", 180, 10360},
+    {"brantel", "Brantel", 220, 0},
+    {"velmo_up", "Velmo-Up", 220, 24000},
+    {"velmo_in", "Velmo-In", 220, 24000},
+    {"torva_22", "Torva 22 mm", 220, 0},
+    {"torva_38", "Torva 38 mm", 380, 0},
+    {"tovan", "Tovan", 380, 0},
+    {"kestrin", "kestrin", 380, 0},
+    {"ulmora", "Ulmora", 380, 0},
+    {"fenn", "Fenn", 380, 0},
+    {"mirel", "Mirel", 380, 0},
 };
 constexpr std::size_t line_count = sizeof(line_rows) / sizeof(line_rows[0]);
 
@@ -207,64 +218,92 @@ TEST_F(registry, frees_the_cached_groups_then_the_lines_in_reverse_order)
     free_interior_policies();
     free_interior_policies();
     EXPECT_EQ(events, (std::vector<std::string>{"-3 cached 0", "-2 cached 0", "-1 cached 0"}));
+    EXPECT_EQ(interior_policy_trace(),
+              (std::vector<std::string>{"build 1 ", "build 2 rundvik", "build 3 rundvik38", "release 1 cached groups",
+                                        "free 3 rundvik38", "free 2 rundvik", "free 1 "}))
+        << "the second free did nothing";
     EXPECT_EQ(group.use_count(), 1) << "the cache let go of the group";
 }
 
-TEST(interior_policy_table, starts_with_the_generic_line_and_holds_at_most_36)
+// The class each row of the program's table builds.
+const std::type_info* const row_classes[] = {
+    &typeid(interior_info),           &typeid(rundvik_info),         &typeid(rundvik38_info),
+    &typeid(rundvik22_38_info),       &typeid(rundvik38_38_info),    &typeid(interiordalent18mm_info),
+    &typeid(interior19mm_info),       &typeid(interiornew19mm_info), &typeid(brekko_info),
+    &typeid(ostrel_info),             &typeid(quellin_info),         &typeid(vintra_info),
+    &typeid(kalder_info),             &typeid(kalder19_info),        &typeid(kalder22_info),
+    &typeid(kalder38_info),           &typeid(interior_sennet_info), &typeid(vintravar22_info),
+    &typeid(vintravar38_info),        &typeid(gandor22_info),        &typeid(gandor38_info),
+    &typeid(wall_info),               &typeid(pellam_info),          &typeid(pellam_commode_info),
+    &typeid(dalent_island_info),      &typeid(dalent_commode_info),  &typeid(brantel_info),
+    &typeid(velmo_up_info),           &typeid(velmo_in_info),        &typeid(torva22_info),
+    &typeid(torva38_info),            &typeid(tovan_info),           &typeid(kestrin_info),
+    &typeid(ulmora_info),             &typeid(fenn_info),            &typeid(mirel_info),
+};
+static_assert(sizeof(row_classes) / sizeof(row_classes[0]) == line_count);
+
+// D-57: the program's table holds the 36 lines, the generic one first.
+TEST(interior_policy_table, holds_the_36_lines_the_generic_one_first)
 {
     const auto& table = interior_policy_table();
-    ASSERT_FALSE(table.empty());
-    ASSERT_LE(table.size(), 36u);
+    ASSERT_EQ(table.size(), 36u);
     const std::unique_ptr<interior_info> generic = table.front()();
     EXPECT_EQ(generic->get_id(), "");
     EXPECT_EQ(generic->get_line_thickness(), 0);
     EXPECT_EQ(generic->get_height_allowance(nullptr), 0);
+    EXPECT_EQ(generic->get_max_interior_width(), 0);
 }
 
-// The program's own table: every line it builds has the identity of its row,
-// in the rows' order.
-TEST(interior_policy_table, builds_each_line_with_the_identity_of_its_row_in_row_order)
+// Row by row, the program's table builds the class of the row with the
+// row's identity and widest interior (D-400).
+TEST(interior_policy_table, builds_each_row_with_its_class_and_identity_in_row_order)
 {
-    std::size_t next_row = 0;
-    for (interior_policy_maker make : interior_policy_table()) {
-        const std::unique_ptr<interior_info> line = make();
-        while (next_row < line_count && line->get_id() != line_rows[next_row].id) {
-            ++next_row;
-        }
-        ASSERT_LT(next_row, line_count) << "unknown or out of order: \"" << line->get_id() << '"';
-        EXPECT_EQ(line->get_display_name(), line_rows[next_row].name) << line->get_id();
-        EXPECT_EQ(line->get_line_thickness(), line_rows[next_row].thickness) << line->get_id();
-        ++next_row;
+    const auto& table = interior_policy_table();
+    ASSERT_EQ(table.size(), line_count);
+    for (std::size_t i = 0; i < line_count; ++i) {
+        SCOPED_TRACE("row " + std::to_string(i + 1) + " \"" + line_rows[i].id + '"');
+        const std::unique_ptr<interior_info> line = table[i]();
+        EXPECT_EQ(typeid(*line), *row_classes[i]) << typeid(*line).name();
+        EXPECT_EQ(line->get_id(), line_rows[i].id);
+        EXPECT_EQ(line->get_display_name(), line_rows[i].name);
+        EXPECT_EQ(line->get_line_thickness(), line_rows[i].thickness);
+        EXPECT_EQ(line->get_max_interior_width(), line_rows[i].widest);
     }
 }
 
-// The program's own registry: each id word finds its line's class, the former
-// Pravik word included, and loose parts are offered the built lines in order.
-TEST(interior_policy_table, the_built_lines_are_found_by_their_words_and_offered_in_order)
+// The program's own registry: every id word finds the line of its row, the
+// plain Kalder word (D-58) and the former Pravik word included; loose parts
+// are offered exactly the ten lines in their order.
+TEST(interior_policy_table, every_id_word_finds_its_line_and_the_ten_lines_are_offered_in_order)
 {
     free_interior_policies();
     build_interior_policies();
-    EXPECT_TRUE(dynamic_cast<const interiordalent18mm_info*>(find_interior_info("dalent18")));
-    EXPECT_TRUE(dynamic_cast<const interior19mm_info*>(find_interior_info("qrvvardun19")));
-    EXPECT_TRUE(dynamic_cast<const interiornew19mm_info*>(find_interior_info("qrvpravik19")));
+    const std::vector<const interior_info*>& built = get_interior_policies();
+    ASSERT_EQ(built.size(), line_count);
+    for (std::size_t i = 1; i < line_count; ++i) {
+        SCOPED_TRACE(line_rows[i].id);
+        const interior_info* found = find_interior_info(line_rows[i].id);
+        ASSERT_EQ(found, built[i]);
+        EXPECT_EQ(typeid(*found), *row_classes[i]);
+    }
+    EXPECT_TRUE(dynamic_cast<const kalder_info*>(find_interior_info("kalder")));
+    EXPECT_EQ(typeid(*find_interior_info("kalder")), typeid(kalder_info)) << "the plain Kalder policy";
+    EXPECT_EQ(typeid(*find_interior_info("kalder_22")), typeid(kalder22_info));
+    for (const char* bed : {"tovan", "kestrin", "ulmora", "fenn", "mirel"}) {
+        EXPECT_TRUE(dynamic_cast<const bed_info*>(find_interior_info(bed))) << bed;
+    }
     EXPECT_EQ(find_interior_info("qrvnewvardun19"), find_interior_info("qrvpravik19"));
-    EXPECT_TRUE(dynamic_cast<const brekko_info*>(find_interior_info("qrvbrekko")));
-    EXPECT_TRUE(dynamic_cast<const ostrel_info*>(find_interior_info("ostrel")));
-    EXPECT_TRUE(dynamic_cast<const quellin_info*>(find_interior_info("quellin")));
-    EXPECT_TRUE(dynamic_cast<const vintra_info*>(find_interior_info("vintra")));
+    for (const char* none : {"", "Rundvik", "KALDER", "kalder_23", "qrvnewvardun19 "}) {
+        EXPECT_EQ(find_interior_info(none), nullptr) << '"' << none << '"';
+    }
 
-    const std::vector<std::string> order = {"qrvvardun19", "qrvpravik19", "rundvik",   "rundvik2238", "rundvik3838",
-                                            "qrvbrekko",   "kalder_22",   "kalder_38", "torva_22",    "torva_38"};
     std::vector<std::string> offered;
     for (const interior_info* line : list_eo_line_policies()) {
         offered.push_back(line->get_id());
     }
-    ASSERT_GE(offered.size(), 8u);
-    EXPECT_EQ(std::vector<std::string>(offered.begin(), offered.begin() + 8),
-              std::vector<std::string>(order.begin(), order.begin() + 8));
-    for (std::size_t i = 8; i < offered.size(); ++i) {
-        EXPECT_EQ(offered[i], order[i]);
-    }
+    EXPECT_EQ(offered, (std::vector<std::string>{"qrvvardun19", "qrvpravik19", "rundvik", "rundvik2238",
+                                                 "rundvik3838", "qrvbrekko", "kalder_22", "kalder_38",
+                                                 "torva_22", "torva_38"}));
     free_interior_policies();
 }
 
@@ -311,12 +350,59 @@ TEST_F(retailer_names, the_retailer_edition_shows_the_retailers_names_and_the_ow
     EXPECT_EQ(name_of("rundvik"), "22 mm") << "only the retailer edition renames";
 }
 
+// The ten lines offered to loose parts have ten different full names in
+// every edition: the Rundvik lines with 38 mm sides name their sides (D-401).
+TEST_F(retailer_names, the_offered_lines_have_different_full_names_in_every_edition)
+{
+    free_interior_policies();
+    build_interior_policies();
+    const auto full_names = [] {
+        std::vector<std::string> names;
+        for (const interior_info* line : list_eo_line_policies()) {
+            names.push_back(line->get_full_name());
+        }
+        return names;
+    };
+    EXPECT_EQ(full_names(), (std::vector<std::string>{"19 mm", "Pravik 19 mm", "22 mm", "22 mm, 38 mm sides",
+                                                      "38 mm, 38 mm sides", "brekko", "Kalder 22mm", "Kalder 38mm",
+                                                      "Torva 22 mm", "Torva 38 mm"}));
+    EXPECT_EQ(find_interior_info("rundvik2238")->get_display_name(), "22 mm") << "the display name stays";
+    get_collection()->set_edition(Quorvane_collection::edition_retailer);
+    const std::vector<std::string> retailer = full_names();
+    EXPECT_EQ(retailer[2], "Standard 22mm");
+    EXPECT_EQ(retailer[3], "Standard 22mm, 38 mm sides");
+    EXPECT_EQ(retailer[4], "Standard 38mm, 38 mm sides");
+    EXPECT_EQ(std::set<std::string>(retailer.begin(), retailer.end()).size(), retailer.size());
+    catalogue_translations.set_language("German");
+    EXPECT_EQ(find_interior_info("rundvik3838")->get_full_name(), "Standard 38mm, Seitenwände 38 mm");
+    catalogue_translations.set_language("English");
+}
+
 TEST_F(retailer_names, a_lines_messages_are_the_catalogues_translations)
 {
     const interior_info* line = find_interior_info("kalder_22");
     EXPECT_EQ(line->get_message_text("ERR_OBJECT_TOO_HIGH"), "This object reaches above the ceiling.");
     EXPECT_EQ(get_interior_policies().front()->get_message_text("ERR_MODULE_UNSTABLE"),
               "The module is not stable: it has too few construction shelves.");
+}
+
+// The 19 mm lines tell drawer boxes behind hinged doors with a text of their
+// own; every other key, and every other line, as the catalogue translates it.
+TEST_F(retailer_names, the_19mm_lines_have_their_own_text_for_drawer_boxes_behind_hinged_doors)
+{
+    const interior19mm_info vardun;
+    const interiornew19mm_info pravik;
+    const rundvik_info rundvik;
+    const char* const key = "ERR_NO_DRW_BOXES_BEHIND_TURN_DOOR";
+    for (const interior_info* line : std::vector<const interior_info*>{&vardun, &pravik}) {
+        EXPECT_EQ(line->get_message_text(key), "In the 19 mm lines, drawer boxes cannot stand behind hinged doors.")
+            << line->get_id();
+        EXPECT_EQ(line->get_message_text("ERR_OBJECT_TOO_HIGH"), "This object reaches above the ceiling.");
+    }
+    EXPECT_EQ(rundvik.get_message_text(key), "Drawer boxes cannot stand behind hinged doors.");
+    catalogue_translations.set_language("Dutch");
+    EXPECT_EQ(pravik.get_message_text(key), "In de 19 mm-lijnen kunnen achter draaideuren geen ladeboxen staan.");
+    catalogue_translations.set_language("English");
 }
 
 TEST_F(retailer_names, the_table_holds_the_nine_names_of_the_built_lines)

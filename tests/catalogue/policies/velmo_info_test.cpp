@@ -127,6 +127,38 @@ TEST(velmo_up_info, a_drawer_above_the_smallest_front_snaps_940_lower)
     EXPECT_EQ(out, 3900) << "Velmo-In keeps the caller's limit";
 }
 
+// Velmo parts snap on the part raster 400, 720, 1040 ... never above the
+// part's own height; modules snap on the standard heights 7900, 8860, 9820.
+TEST(velmo_info, parts_stay_within_their_height_and_modules_snap_to_the_standard_heights)
+{
+    const velmo_up_info up;
+    const velmo_in_info in;
+    for (const velmo_info* line : std::vector<const velmo_info*>{&up, &in}) {
+        SCOPED_TRACE(line->get_id());
+        plain_part drawer(nullptr);
+        drawer.set_height(1000);
+        int out = 0;
+        ASSERT_TRUE(line->snap_part_position(1100, out, 0, 20000, &drawer, 0));
+        EXPECT_EQ(out, 720) << "1040 lies above the part's height";
+        ASSERT_TRUE(line->snap_part_position(1100, out, 0, 20000, nullptr, 0));
+        EXPECT_EQ(out, 1040) << "without a part the caller's limit holds";
+        drawer.set_height(5000);
+        ASSERT_TRUE(line->snap_part_position(1300, out, 0, 1100, &drawer, 0));
+        EXPECT_EQ(out, 1040) << "a lower caller's limit holds";
+
+        for (const auto& [value, snapped] : std::vector<std::pair<int, int>>{
+                 {8000, 7900}, {8500, 8860}, {9500, 9820}, {20000, 9820}, {1000, 7900}}) {
+            ASSERT_TRUE(line->snap_module_position(value, out, 0, 30000, nullptr, nullptr)) << value;
+            EXPECT_EQ(out, snapped) << value;
+        }
+        EXPECT_FALSE(line->snap_module_position(8000, out, 8000, 8800, nullptr, nullptr))
+            << "no standard height between 8000 and 8800";
+        EXPECT_EQ(line->get_top_thicknesses(), (std::vector<int>{120, 220, 380}));
+        EXPECT_EQ(line->get_default_top_thickness_index(), 1);
+        EXPECT_EQ(line->get_default_height_index(), 1);
+    }
+}
+
 TEST(velmo_info, door_variant_1_gets_the_high_gloss_policy)
 {
     const velmo_up_info line;
