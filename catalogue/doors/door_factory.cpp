@@ -171,8 +171,9 @@ door_factory* door_factory_registry::find(const std::string& name) const
 
 void register_door_factories(const std::vector<door_factory*>& factories)
 {
+    door_factory_registry& registry = door_factory_registry::instance();
     for (door_factory* factory : factories) {
-        door_factory_registry::instance().add(factory);
+        registry.add(factory);
     }
 }
 

@@ -107,12 +107,20 @@ int filling::get_inset(int side, const object* child, const vector3<int>& point)
     if (!outer) {
         return 0;
     }
-    const int s = outer->get_inset(side, child, transform_coords(point, this, outer));
+    const vector3<int> at = transform_coords(point, this, outer);
+    if (side == 0 || side == 1) {
+        // Both borders of the double filling in this part's frame: a part
+        // turned to the far face has the double filling's right border on
+        // its own left (D-461).
+        const int a = transform_coords(vector3<int>(outer->get_inset(0, child, at), 0, 0), outer, this).x;
+        const int b =
+            transform_coords(vector3<int>(outer->get_width() - outer->get_inset(1, child, at), 0, 0), outer,
+                             this)
+                .x;
+        return side == 0 ? std::min(a, b) : get_width() - std::max(a, b);
+    }
+    const int s = outer->get_inset(side, child, at);
     switch (side) {
-    case 0:
-        return transform_coords(vector3<int>(s, 0, 0), outer, this).x;
-    case 1:
-        return get_width() - transform_coords(vector3<int>(outer->get_width() - s, 0, 0), outer, this).x;
     case 2:
         return get_height() - transform_coords(vector3<int>(0, outer->get_height() - s, 0), outer, this).y;
     case 3:

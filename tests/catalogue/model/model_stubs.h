@@ -488,19 +488,11 @@ public:
 class door_factory_stub : public zel::doors::door_factory
 {
 public:
-    sized_object* create_backwall_attachment(zel::translation_repository*) override { return nullptr; }
     std::string get_name() const override { return "model_stub"; }
-    std::string get_info_name() const override { return {}; }
     zel::doors::base_profile* create_side_profile() override { return nullptr; }
-    zel::doors::div_profile* create_div_profile() override { return nullptr; }
-    zel::doors::div_profile* create_div_profile_for(int) override { return nullptr; }
-    std::string get_default_door_colors() const override { return {}; }
-    std::string get_default_backside_colors() const override { return {}; }
     int get_info_value(int) const override { return 0; }
-    void adapt_system(object*) override {}
     zel::doors::door* create_door() override { return nullptr; }
     zel::doors::base_bottom_profile* create_bottom_profile() override { return nullptr; }
-    zel::doors::base_top_profile* create_top_profile() override { return nullptr; }
     zel::doors::filling* create_filling() override { return nullptr; }
 };
 
