@@ -190,35 +190,29 @@ void door::set_side_profile(base_profile* profile)
 
 void door::set_bottom_profile(base_bottom_profile* profile)
 {
-    doors_door::pass_color(profile ? get_bottom_profile() : nullptr, profile);
-    replace_part(m_bottom_profile_id, profile);
-    m_bottom_profile_id.clear();
-    if (profile) {
-        add_child_object(profile);
-        m_bottom_profile_id = profile->get_id();
-    }
-    update_door();
+    put_part(m_bottom_profile_id, profile, true);
 }
 
 void door::set_top_profile(base_top_profile* profile)
 {
-    doors_door::pass_color(profile ? get_top_profile() : nullptr, profile);
-    replace_part(m_top_profile_id, profile);
-    m_top_profile_id.clear();
-    if (profile) {
-        add_child_object(profile);
-        m_top_profile_id = profile->get_id();
-    }
-    update_door();
+    put_part(m_top_profile_id, profile, true);
 }
 
 void door::set_filling(filling* f)
 {
-    replace_part(m_filling_id, f);
-    m_filling_id.clear();
-    if (f) {
-        add_child_object(f);
-        m_filling_id = f->get_id();
+    put_part(m_filling_id, f, false);
+}
+
+void door::put_part(std::string& id, object* part, bool takes_color)
+{
+    if (takes_color && part && !id.empty()) {
+        doors_door::pass_color(get_child_object(id), part);
+    }
+    replace_part(id, part);
+    id.clear();
+    if (part) {
+        add_child_object(part);
+        id = part->get_id();
     }
     update_door();
 }

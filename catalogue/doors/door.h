@@ -213,6 +213,9 @@ protected:
 private:
     // Deletes the child of the id, when there is one and it is not its successor.
     void replace_part(const std::string& id, const object* successor);
+    // The part replaces the one the id names (null removes it), with its
+    // colour when it takes it over; then the door is laid out again.
+    void put_part(std::string& id, object* part, bool takes_color);
 };
 
 // Takes the ids of a door's parts from the children it is offered (the

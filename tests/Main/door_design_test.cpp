@@ -18,15 +18,6 @@ namespace Main_door_design_test {
 using doctest::design_fixture;
 using zel::doors::door;
 
-std::string text_of(const zel::object& o)
-{
-    xml::tag element;
-    o.write_to_xml(element);
-    std::ostringstream out;
-    element.write_to_stream(out);
-    return out.str();
-}
-
 // Files the test style and the door colour for one test and takes them out after.
 struct door_classes
 {
@@ -66,8 +57,8 @@ TEST_F(design_fixture, SlidingDoorsComeBackWithTheirPartsThroughADesignFile)
     second->set_track_index(1);
     second->set_damper(true, true);
     second->set_subgroup(0);
-    const std::string first_text = text_of(*first);
-    const std::string second_text = text_of(*second);
+    const std::string first_text = test_door_style::xml_text_of(*first);
+    const std::string second_text = test_door_style::xml_text_of(*second);
     const std::string first_id = first->get_id(), second_id = second->get_id();
     const std::string pair_id = second->get_filling()->get_id();
     const std::string front_id =
@@ -94,8 +85,8 @@ TEST_F(design_fixture, SlidingDoorsComeBackWithTheirPartsThroughADesignFile)
             d->remove_flag(mark);
         }
     }
-    EXPECT_EQ(text_of(*first_back), first_text);
-    EXPECT_EQ(text_of(*second_back), second_text);
+    EXPECT_EQ(test_door_style::xml_text_of(*first_back), first_text);
+    EXPECT_EQ(test_door_style::xml_text_of(*second_back), second_text);
     EXPECT_EQ(second_back->get_track_index(), 1u);
     EXPECT_TRUE(second_back->has_damper(true));
     ASSERT_NE(first_back->get_filling(), nullptr);

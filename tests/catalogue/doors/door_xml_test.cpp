@@ -20,15 +20,6 @@ namespace catalogue_doors_door_xml_test {
 
 using zel::doors::door;
 
-std::string text_of(const zel::object& o)
-{
-    xml::tag element;
-    o.write_to_xml(element);
-    std::ostringstream out;
-    element.write_to_stream(out);
-    return out.str();
-}
-
 // The key's element taken out of the text (its first occurrence).
 std::string without(const std::string& text, const std::string& key)
 {
@@ -88,7 +79,7 @@ struct door_file : ::testing::Test
 TEST_F(door_file, a_door_comes_back_with_every_key_and_its_parts)
 {
     const std::unique_ptr<door> d = full_door();
-    const std::string text = text_of(*d);
+    const std::string text = test_door_style::xml_text_of(*d);
     for (const char* key :
          {"left_profile_id", "right_profile_id", "bottom_profile_id", "top_profile_id", "filling_id",
           "track_index", "fixed_width", "subgroup", "left_damper", "right_damper", "middle_damper",
@@ -100,7 +91,7 @@ TEST_F(door_file, a_door_comes_back_with_every_key_and_its_parts)
     zeltest::log_capture log;
     const std::unique_ptr<door> back = read(text);
     EXPECT_TRUE(log.lines().empty()) << log.text();
-    EXPECT_EQ(text_of(*back), text) << "written again, the same text";
+    EXPECT_EQ(test_door_style::xml_text_of(*back), text) << "written again, the same text";
     EXPECT_EQ(back->get_id(), d->get_id());
     EXPECT_EQ(back->get_track_index(), 2u);
     EXPECT_EQ(back->get_subgroup(), 1);
@@ -123,7 +114,7 @@ TEST_F(door_file, a_door_comes_back_with_every_key_and_its_parts)
 
 TEST_F(door_file, keys_an_older_file_lacks_take_their_defaults)
 {
-    const std::string text = text_of(*full_door());
+    const std::string text = test_door_style::xml_text_of(*full_door());
     const struct
     {
         const char* what;
@@ -148,14 +139,15 @@ TEST_F(door_file, keys_an_older_file_lacks_take_their_defaults)
     // A door without top profile saved without its key.
     style.with_top_profile = false;
     std::unique_ptr<door> plain(style.build_door());
-    const std::unique_ptr<door> back = read(without(text_of(*plain), "top_profile_id"));
+    const std::unique_ptr<door> back = read(without(test_door_style::xml_text_of(*plain), "top_profile_id"));
     EXPECT_EQ(back->get_top_profile(), nullptr);
-    EXPECT_NE(text_of(*back).find("<top_profile_id"), std::string::npos) << "written again, empty";
+    EXPECT_NE(test_door_style::xml_text_of(*back).find("<top_profile_id"), std::string::npos)
+        << "written again, empty";
 }
 
 TEST_F(door_file, an_older_collection_version_marks_the_filling_calculations)
 {
-    const std::string text = text_of(*full_door());
+    const std::string text = test_door_style::xml_text_of(*full_door());
     const struct
     {
         const char* collection;
@@ -177,7 +169,7 @@ TEST_F(door_file, an_older_collection_version_marks_the_filling_calculations)
 TEST_F(door_file, a_track_outside_the_rails_is_track_0_and_told)
 {
     const std::unique_ptr<door> d = full_door();
-    const std::string text = text_of(*d);
+    const std::string text = test_door_style::xml_text_of(*d);
     for (const char* bad : {"7", "3", "-1", "two"}) {
         zeltest::log_capture log;
         const std::unique_ptr<door> back = read(with_value(text, "track_index", bad));
@@ -194,7 +186,7 @@ TEST_F(door_file, a_track_outside_the_rails_is_track_0_and_told)
 TEST_F(door_file, ids_that_name_no_part_are_taken_from_the_children)
 {
     const std::unique_ptr<door> d = full_door();
-    const std::string text = text_of(*d);
+    const std::string text = test_door_style::xml_text_of(*d);
     const std::string damaged = with_value(without(without(text, "left_profile_id"), "bottom_profile_id"),
                                            "filling_id", "filling_42");
     zeltest::log_capture log;
@@ -207,7 +199,7 @@ TEST_F(door_file, ids_that_name_no_part_are_taken_from_the_children)
     EXPECT_EQ(log.count("names its parts wrongly"), 1) << log.text();
     EXPECT_EQ(log.count("design.zelqv"), 1);
     EXPECT_EQ(log.count("filling_42"), 1);
-    EXPECT_EQ(text_of(*back), text) << "saved again, the file is whole";
+    EXPECT_EQ(test_door_style::xml_text_of(*back), text) << "saved again, the file is whole";
 }
 
 } // namespace catalogue_doors_door_xml_test

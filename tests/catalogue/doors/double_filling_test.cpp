@@ -38,15 +38,6 @@ int tag_of(const filling* f)
                                                             : -1;
 }
 
-std::string text_of(const zel::object& o)
-{
-    xml::tag element;
-    o.write_to_xml(element);
-    std::ostringstream out;
-    element.write_to_stream(out);
-    return out.str();
-}
-
 struct double_filling_test : ::testing::Test
 {
     void SetUp() override { test_door_style::register_test_door_style(); }
@@ -138,14 +129,14 @@ TEST_F(double_filling_test, a_file_keeps_both_parts_and_binds_a_part_it_does_not
     pair.set_filling(false, one_segment(1));
     pair.set_filling(true, one_segment(2));
     pair.set_size(vector3<int>(9000, 24000, 350));
-    const std::string text = text_of(pair);
+    const std::string text = test_door_style::xml_text_of(pair);
     {
         zeltest::log_capture log;
         const std::unique_ptr<double_filling> back = read(text);
         EXPECT_EQ(tag_of(back->get_filling(false)), 1);
         EXPECT_EQ(tag_of(back->get_filling(true)), 2);
         EXPECT_TRUE(log.lines().empty()) << log.text();
-        EXPECT_EQ(text_of(*back), text);
+        EXPECT_EQ(test_door_style::xml_text_of(*back), text);
     }
     const struct
     {
@@ -172,7 +163,7 @@ TEST_F(double_filling_test, a_file_keeps_both_parts_and_binds_a_part_it_does_not
     double_filling half(nullptr);
     half.set_filling(false, one_segment(1));
     zeltest::log_capture log;
-    const std::unique_ptr<double_filling> back = read(text_of(half));
+    const std::unique_ptr<double_filling> back = read(test_door_style::xml_text_of(half));
     EXPECT_EQ(tag_of(back->get_filling(false)), 1);
     EXPECT_EQ(back->get_filling(true), nullptr) << "no part, no id: nothing to tell";
     EXPECT_TRUE(log.lines().empty()) << log.text();
@@ -188,7 +179,7 @@ TEST_F(double_filling_test, linked_dividers_find_their_twins_after_reading)
         f->add_div_profile(divider);
         pair.set_filling(back, f);
     }
-    const std::unique_ptr<double_filling> back = read(text_of(pair));
+    const std::unique_ptr<double_filling> back = read(test_door_style::xml_text_of(pair));
     auto* front_divider = dynamic_cast<catalogue_doubles::linked_div_profile_double*>(
         static_cast<segmented_filling*>(back->get_filling(false))->get_div_profile(0));
     auto* back_divider = dynamic_cast<catalogue_doubles::linked_div_profile_double*>(

@@ -4,6 +4,9 @@
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/factories.h"
 #include "modelbase/objects/xml_values.h"
+#include "modelbase/xml/tag.h"
+
+#include <sstream>
 
 namespace test_door_style {
 
@@ -107,6 +110,15 @@ zel::doors::filling* factory::create_filling()
     pair->set_filling(false, one_segment_filling());
     pair->set_filling(true, one_segment_filling());
     return pair;
+}
+
+std::string xml_text_of(const zel::object& o)
+{
+    xml::tag element;
+    o.write_to_xml(element);
+    std::ostringstream out;
+    element.write_to_stream(out);
+    return out.str();
 }
 
 void register_test_door_style()

@@ -111,6 +111,9 @@ private:
     std::string m_name;
 };
 
+// The object's element as a design file holds it.
+std::string xml_text_of(const zel::object& o);
+
 // Files the style's classes, the test segment and divider, and the door
 // model's fillings (through the door model's own registration) in the object
 // factory; unregister_test_door_style takes them out.
