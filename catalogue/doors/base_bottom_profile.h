@@ -17,6 +17,9 @@ class base_bottom_profile : public sized_object
 public:
     explicit base_bottom_profile(translation_repository* repository) : sized_object(repository) {}
 
+    // Visits as a base_bottom_profile, else as a sized_object.
+    bool accept(visitor& v, bool go_up) override;
+
     // ---- Virtual operations after sized_object's, in slot order ----
 
     // The filling's bottom margin: the height of the filling's lower edge

@@ -46,6 +46,9 @@ class base_profile : public sized_object
 public:
     explicit base_profile(translation_repository* repository) : sized_object(repository) {}
 
+    // Visits as a base_profile, else as a sized_object.
+    bool accept(visitor& v, bool go_up) override;
+
     // ---- Virtual operations after sized_object's, in slot order ----
 
     virtual bool has_bumper() const = 0;

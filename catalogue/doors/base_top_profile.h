@@ -17,6 +17,9 @@ class base_top_profile : public sloped_object
 public:
     explicit base_top_profile(translation_repository* repository) : sloped_object(repository) {}
 
+    // Visits as a base_top_profile, else as a sloped_object.
+    bool accept(visitor& v, bool go_up) override;
+
     // ---- Virtual operations after sloped_object's, in slot order ----
 
     // The height the profile takes at the top of the door; the door's filling

@@ -14,9 +14,13 @@
 // millimetre.
 #pragma once
 
+#include "graphics/primitives/arrow.h"
+#include "graphics/primitives/box.h"
 #include "modelbase/colors/color_group.h"
 #include "modelbase/objects/sloped_object.h"
+#include "modelbase/objects/visitor.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -30,85 +34,148 @@ class filling;
 class segment;
 class segmented_filling;
 
+// The door's flags (named flags of the model objects).
+inline constexpr char FLAG_RECALC_SIZE_AND_POSITION[] = "FLAG_RECALC_SIZE_AND_POSITION";
+inline constexpr char FLAG_NO_SEGMENTATION_ADJUST[] = "FLAG_NO_SEGMENTATION_ADJUST";
+inline constexpr char FLAG_DOOR_COPIED_FROM_OTHER[] = "FLAG_DOOR_COPIED_FROM_OTHER";
+inline constexpr char FLAG_FILLING_WIDTH_CALC_CHANGED_IN_NEW_VERSION[] =
+    "FLAG_FILLING_WIDTH_CALC_CHANGED_IN_NEW_VERSION";
+inline constexpr char FLAG_FILLING_HEIGHT_CALC_CHANGED_IN_NEW_VERSION[] =
+    "FLAG_FILLING_HEIGHT_CALC_CHANGED_IN_NEW_VERSION";
+inline constexpr char FLAG_DOOR_NO_WIDTH_CHANGE[] = "FLAG_DOOR_NO_WIDTH_CHANGE";
+inline constexpr char FLAG_DOOR_NO_HEIGHT_CHANGE[] = "FLAG_DOOR_NO_HEIGHT_CHANGE";
+inline constexpr char FLAG_WIDE_UNSEGMENTED_WITHOUT_GLASS[] = "FLAG_WIDE_UNSEGMENTED_WITHOUT_GLASS";
+
 class door : public sloped_object
 {
 public:
-    explicit door(translation_repository* repository) : sloped_object(repository) {}
+    // The fronts layer; the parts and flags take their defaults.
+    explicit door(translation_repository* repository);
+    // The copy names its own parts: its ids come from its copied children.
+    door(const door& other);
+
+    // ---- Overrides of sloped_object's operations, in slot order ----
+
+    ~door() override;
+    // A grip or a lock is added as a child; anything else is refused (the
+    // styles add their parts through their own add visitors).
+    bool do_add_object(object* child, bool& handled) override;
+    void do_read_from_xml(const xml::tag& element, const version& application,
+                          const version& collection) override;
+    // Restores the ids from the children, validates, and marks a file of an
+    // older collection version with the filling-calculation flags.
+    void on_xml_read(const version& application, const version& collection) override;
+    void do_write_to_xml(xml::tag& element) const override;
+    bool accept(visitor& v, bool go_up) override;
+    // A grip, a cover, a guider profile, a lock or a divider profile.
+    bool accept_object(object* o) override;
+    // Deletes the child with the object's id; false when there is none.
+    bool delete_child(object* child) override;
+    // update_door when the door carries FLAG_RECALC_SIZE_AND_POSITION.
+    void calc_env_dependencies() override;
+    int get_width_type() const override;
+    // update_door, then validate.
+    void on_set_shape(const vector3<int>& size, const slope& left, const slope& right) override;
+    void on_set_slope() override;
 
     // ---- Virtual operations after sloped_object's, in slot order ----
 
     // The style's type key, such as "TESKEL_B".
     virtual std::string get_type_key() const = 0;
-    virtual std::string get_collection_code() const = 0;
+    // The line descriptor's collection code for the door; empty without descriptor.
+    virtual std::string get_collection_code() const;
     // The outer x edge of a side including its bumpers, in door-group coordinates.
-    virtual int get_outer_edge_in_group(int side) const = 0;
+    virtual int get_outer_edge_in_group(int side) const;
     // The outer x edge of a side including its bumpers (at most 0 for side 0,
     // at least the width for side 1).
-    virtual int get_outer_edge(int side) const = 0;
-    virtual void set_profile_color(const refcount_ptr<object_color>& color) = 0;
+    virtual int get_outer_edge(int side) const;
+    // Colours both side profiles that exist.
+    virtual void set_profile_color(const refcount_ptr<object_color>& color);
     // The filling whose segments a segment dialog edits (the given one in the base).
-    virtual segmented_filling* get_segments_filling(segmented_filling* f) = 0;
-    virtual std::vector<segment*> get_segments() const = 0;
-    virtual std::vector<segment*> get_back_segments() const = 0;
+    virtual segmented_filling* get_segments_filling(segmented_filling* f);
+    // The segments of the segmented filling, or of the segmented front of a
+    // double filling, in list order; empty otherwise.
+    virtual std::vector<segment*> get_segments() const;
+    // Empty in the base.
+    virtual std::vector<segment*> get_back_segments() const;
     // Top margin of the filling below the door's top edge when the door has
     // no top profile (165).
-    virtual int get_filling_top_offset() const = 0;
-    // Inset of a segment of that colour below the top of the filling (0, 10
-    // or 15 by material class).
-    virtual int get_material_allowance(const refcount_ptr<object_color>& color) const = 0;
+    virtual int get_filling_top_offset() const;
+    // Inset of a segment of that colour below the top of the filling: 0 for
+    // "MATERIAL_4+5MM", 10 for "MATERIAL_6MM", else (and without a colour or
+    // group) 15.
+    virtual int get_material_allowance(const refcount_ptr<object_color>& color) const;
     // Height of the top zone that covers the filling's upper edge (200); the
     // filling reaches this less get_filling_top_offset into it.
-    virtual int get_filling_top_cut_offset() const = 0;
-    virtual int get_min_width() const = 0;
-    virtual int get_max_width() const = 0;
-    // Largest door width when an opening is divided into doors.
-    virtual int get_max_division_width() const = 0;
-    virtual int get_min_height() const = 0;
-    virtual int get_max_height() const = 0;
+    virtual int get_filling_top_cut_offset() const;
+    // The left side profile's line widths: the minimum (2000 without left
+    // profile), the maximum when editing, the maximum when an opening is
+    // divided into doors (0 without left profile).
+    virtual int get_min_width() const;
+    virtual int get_max_width() const;
+    virtual int get_max_division_width() const;
+    // The descriptor's door heights; 4000 and 28000 without descriptor (D-45).
+    virtual int get_min_height() const;
+    virtual int get_max_height() const;
     virtual std::string get_line_key() const = 0;
     // The colours allowed for a part of the door (a segment, a mid segment).
     virtual refcount_ptr<color_group> get_allowed_color_group(const object* part) const = 0;
     // The style's second allowed-colour group (the door's plain group).
     virtual refcount_ptr<color_group> get_allowed_color_group_b(const object* part) const = 0;
-    // Width by which a neighbour door on another track overlaps this one.
-    virtual int get_overlap() const = 0;
-    // Whether a divider profile of a side's filling overlaps the height band.
-    virtual bool has_div_profile_between(int lower, int upper, int side) const = 0;
-    virtual segment* get_segment_at(int height, int side) const = 0;
-    virtual void aids_on() = 0;
-    virtual void aids_off() = 0;
-    virtual bool grip_side_allowed(int side) const = 0;
-    virtual bool reaches_into_ceiling_rail() const = 0;
-    // A copy of the template divider, or the line's own divider.
-    virtual div_profile* make_div_profile(const div_profile* templ) = 0;
-    virtual void update_segment_ratios() = 0;
-    virtual void validate() = 0;
-    virtual void fit_side_profiles() = 0;
-    virtual void fit_bottom_profile() = 0;
-    virtual void fit_top_profile() = 0;
-    virtual void layout_filling() = 0;
-    virtual void replace_grips() = 0;
-    virtual void reset_errors() = 0;
-    virtual void set_error(int state, const std::string& message_key) = 0;
+    // Width by which a neighbour door on another track overlaps this one:
+    // the left side profile's overlap (0 without left profile).
+    virtual int get_overlap() const;
+    // Whether a divider profile of a side's filling overlaps the height band (false in the base).
+    virtual bool has_div_profile_between(int lower, int upper, int side) const;
+    virtual segment* get_segment_at(int height, int side) const;
+    virtual void aids_on();
+    virtual void aids_off();
+    // True in the base.
+    virtual bool grip_side_allowed(int side) const;
+    virtual bool reaches_into_ceiling_rail() const;
+    // A copy of the template divider (null for none), or the line's own divider.
+    virtual div_profile* make_div_profile(const div_profile* templ);
+    // Nothing in the base.
+    virtual void update_segment_ratios();
+    virtual void validate();
+    virtual void fit_side_profiles();
+    virtual void fit_bottom_profile();
+    virtual void fit_top_profile();
+    virtual void layout_filling();
+    virtual void replace_grips();
+    virtual void reset_errors();
+    virtual void set_error(int state, const std::string& message_key);
 
     // ---- Non-virtual operations ----
 
+    // The part named by its id, or null.
     base_profile* get_side_profile(bool right) const;
     base_bottom_profile* get_bottom_profile() const;
     base_top_profile* get_top_profile() const;
     filling* get_filling() const;
+    // A profile without side becomes the left one when it stands in the left
+    // half of the door; it replaces the profile of its side (position 0 or
+    // the door width) and takes the left profile's colour. The profile must be given.
     void set_side_profile(base_profile* profile);
+    // Each replaces the part (a null part removes it); a new bottom or top
+    // profile takes the colour of the one it replaces.
     void set_bottom_profile(base_bottom_profile* profile);
     void set_top_profile(base_top_profile* profile);
     void set_filling(filling* f);
-    unsigned get_track_index() const;
+    unsigned get_track_index() const { return m_track_index; }
+    // Below 3; the door's depth position follows the track.
     void set_track_index(unsigned index);
-    int get_subgroup() const;
-    void set_subgroup(int subgroup);
-    bool is_fixed_width() const;
+    int get_subgroup() const { return m_subgroup; }
+    void set_subgroup(int subgroup) { m_subgroup = subgroup; }
+    bool is_fixed_width() const { return m_fixed_width; }
+    // Takes the five part ids from the children (the last one of a kind wins).
+    void restore_ids();
     // Lays the parts out again: profiles, filling, grips, aids, brush seals.
     void update_door();
     void add_div_profile(div_profile* divider);
+    // After a drag has put the door on another track: the neighbouring
+    // systems' doors next to it follow onto that track.
+    void align_neighbour_tracks();
 
     bool has_damper(bool right) const;
     void set_damper(bool right, bool on);
@@ -122,6 +189,54 @@ public:
     bool can_slide(int side) const;
     int get_track_step_to_neighbour(int side, bool same_subgroup_only) const;
     void arrange_aids();
+
+protected:
+    std::string m_left_profile_id;
+    std::string m_right_profile_id;
+    std::string m_bottom_profile_id;
+    std::string m_top_profile_id;
+    std::string m_filling_id;
+    bool m_left_damper = false;
+    bool m_right_damper = false;
+    bool m_middle_damper = false;
+    bool m_needs_damper_guider = false;
+    bool m_stopper_left = false;
+    bool m_stopper_right = false;
+    // The direction aids; rebuilt, never saved.
+    std::array<primitives::arrow, 4> m_direction_arrows;
+    // Left, right and middle damper in publishing set 18, then the same in set 34.
+    std::array<primitives::box, 6> m_damper_markers;
+    unsigned m_track_index = 0;
+    bool m_fixed_width = false;
+    int m_subgroup = 0;
+
+private:
+    // Deletes the child of the id, when there is one and it is not its successor.
+    void replace_part(const std::string& id, const object* successor);
+    // The part replaces the one the id names (null removes it), with its
+    // colour when it takes it over; then the door is laid out again.
+    void put_part(std::string& id, object* part, bool takes_color);
+};
+
+// Takes the ids of a door's parts from the children it is offered (the
+// plain filling, the side profiles by their side, the bottom and top profile).
+class restore_id_visitor : public visitor,
+                           public base_visitor<base_profile>,
+                           public base_visitor<base_bottom_profile>,
+                           public base_visitor<base_top_profile>,
+                           public base_visitor<filling>
+{
+public:
+    void visit(base_profile& profile) override;
+    void visit(base_bottom_profile& profile) override;
+    void visit(base_top_profile& profile) override;
+    void visit(filling& f) override;
+
+    std::string left_profile_id;
+    std::string right_profile_id;
+    std::string bottom_profile_id;
+    std::string top_profile_id;
+    std::string filling_id;
 };
 
 } // namespace zel::doors

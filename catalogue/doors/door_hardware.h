@@ -1,10 +1,10 @@
-// The sliding-door hardware as far as the article rules read it: the light
-// rail on its ceiling-rail attachment base, the profile covers with a short
-// or a long tube on their cover base, and the swivel lock of the Lumo and
-// Ostrel lines. Only the operations that other parts of the catalogue read
-// are declared here, as pure virtual operations; the sliding-door hardware
-// owns these classes and their operation names, and the step that builds
-// them implements them here (with their other operations and bases).
+// The sliding-door hardware as far as the article rules and the door read
+// it: the light rail on its ceiling-rail attachment base, the profile covers
+// with a short or a long tube on their cover base, the swivel lock of the
+// Lumo and Ostrel lines, and the guider profile under a sloped door. Only the operations that other parts of
+// the catalogue read are declared here, as pure virtual operations; the sliding-door hardware owns these
+// classes and their operation names, and the step that builds them implements them here (with their other
+// operations and bases).
 #pragma once
 
 #include "catalogue/base/quorvane_object.h"
@@ -68,6 +68,13 @@ public:
     virtual bool get_left() const = 0;
     // Whether it has a cylinder at its right end.
     virtual bool get_right() const = 0;
+};
+
+// The horizontal profile that guides a sloped door below the ceiling rail.
+class guider_profile : public quorvane_object
+{
+public:
+    explicit guider_profile(translation_repository* repository) : quorvane_object(repository) {}
 };
 
 } // namespace zel::doors

@@ -2,7 +2,8 @@
 // base (vertical or horizontal); zel::doors::div_profile the divider profile
 // that stands between two segments of a segmented filling;
 // zel::doors::double_filling_linked_div_profile a divider that knows its
-// partner in the other filling of a double filling and keeps it in step. The
+// partner in the other filling of a double filling and keeps it in step;
+// zel::doors::decor_profile the decorative strip on a face of one segment. The
 // sliding-door system assembly owns these classes and their operation names
 // (docs/catalogue-model.md gives the decided meaning of
 // get_segment_edge_offset).
@@ -62,6 +63,17 @@ public:
     // The partner's position for a position of this divider (the filling
     // width less x less the own width across a vertical division).
     virtual vector3<int> mirror_position(const vector3<int>& position) const = 0;
+};
+
+class decor_profile : public segment_profile
+{
+public:
+    explicit decor_profile(translation_repository* repository) : segment_profile(repository) {}
+
+    // ---- Virtual operations after segment_profile's, in slot order ----
+
+    // The segment fits a horizontal strip between the adjacent profiles.
+    virtual bool spans_between_profiles() const = 0;
 };
 
 } // namespace zel::doors

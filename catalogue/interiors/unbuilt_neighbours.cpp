@@ -1,6 +1,8 @@
-// The operations of the interior framework's neighbour classes that are not
-// built yet: door systems, turning doors, drawers, the hanger
-// carriers (rods, lifts) and the interior drag handlers.
+// The operations of the neighbour classes of the interior framework and the
+// door model that are not built yet: door systems, door groups and frames,
+// segments and divider profiles, rails, side profiles, the system builder,
+// turning doors, drawers, the hanger carriers (rods, lifts) and the interior
+// drag handlers.
 // The plug-in holds no object of these classes until their own step builds
 // them, so nothing here is reached in a design: the lookups answer "none"
 // (no drag handler) and the rest answer neutral values.
@@ -11,14 +13,18 @@
 // classes deletes that class's definitions here; one left behind makes the
 // linker report the operation defined twice while this file still serves
 // another class.
+#include "catalogue/doors/base_profile.h"
 #include "catalogue/doors/door.h"
 #include "catalogue/doors/door_group.h"
 #include "catalogue/doors/door_lookups.h"
 #include "catalogue/doors/doors_info.h"
 #include "catalogue/doors/filling.h"
 #include "catalogue/doors/frame.h"
+#include "catalogue/doors/rail.h"
 #include "catalogue/doors/segment.h"
+#include "catalogue/doors/segment_profile.h"
 #include "catalogue/doors/system.h"
+#include "catalogue/doors/system_builder2.h"
 #include "catalogue/doors/system_chain.h"
 #include "catalogue/drawers/variable_size_drawer.h"
 #include "catalogue/fittings/fittings.h"
@@ -217,31 +223,6 @@ unsigned frame::get_track_count() const
     return 0;
 }
 
-base_profile* door::get_side_profile(bool) const
-{
-    return nullptr;
-}
-
-filling* door::get_filling() const
-{
-    return nullptr;
-}
-
-unsigned segmented_filling::get_segment_count() const
-{
-    return 0;
-}
-
-segment* segmented_filling::get_segment_at_height(int) const
-{
-    return nullptr;
-}
-
-filling* double_filling::get_filling(bool) const
-{
-    return nullptr;
-}
-
 refcount_ptr<object_color> segment::get_back_color() const
 {
     return {};
@@ -257,10 +238,51 @@ refcount_ptr<object_color> segment::get_article_color() const
     return {};
 }
 
-bool doors_info::is_hanging() const
+bool segment::has_back_color() const
 {
     return false;
 }
+
+void segment::set_back_color(const refcount_ptr<object_color>&) {}
+
+void segment::set_has_back_color(bool) {}
+
+void segment::set_index(int) {}
+
+bool segment_profile::is_vertical() const
+{
+    return false;
+}
+
+int base_profile::get_side() const
+{
+    return 0;
+}
+
+void base_profile::set_side(int) {}
+
+void base_profile::set_bumper(bumper*) {}
+
+unsigned rail::get_track_count() const
+{
+    return 2;
+}
+
+// ---- The system builder: none before the door-system assembly ----
+
+system_builder2* get_system_builder()
+{
+    return nullptr;
+}
+
+void system_builder2::set_parameter(int, int) {}
+
+int system_builder2::get_parameter(int) const
+{
+    return 0;
+}
+
+void system_builder2::set_placement_strategy(const refcount_ptr<door_placement_strategy>&) {}
 
 doors_info* get_doors_info(const object*)
 {

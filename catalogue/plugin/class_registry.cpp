@@ -8,6 +8,7 @@
 #include "catalogue/base/eo_type_ids.h"
 #include "catalogue/boards/boards_classes.h"
 #include "catalogue/data/col_repos.h"
+#include "catalogue/doors/doors_classes.h"
 #include "catalogue/extras/extras_classes.h"
 #include "catalogue/grips/grips_classes.h"
 #include "catalogue/interiors/interiors_classes.h"
@@ -32,6 +33,7 @@ void register_all_classes(zel::object_factory& factory)
     register_grips_classes(registrar);
     register_boards_classes(registrar);
     register_interiors_classes(registrar);
+    register_doors_classes(registrar);
 }
 
 void register_eo_classes(zel::eo_object_factory& factory)
@@ -53,4 +55,9 @@ void unregister_all_classes()
     object_filing.take_back();
     eo_filing.take_back();
     assistant_filing.take_back();
+}
+
+std::vector<zel::doors::door_factory*> door_style_factories()
+{
+    return {};
 }

@@ -19,6 +19,8 @@
 #include "catalogue/base/class_registrar.h"
 #include "modelbase/objects/factories.h"
 
+#include <vector>
+
 // The three registrations, called once each by the collection's construction
 // in this order; each files the plug-in's classes of its factory.
 void register_all_classes(zel::object_factory& factory);
@@ -27,3 +29,11 @@ void register_assistant_classes(zel::assistant_factory& factory);
 
 // Takes back everything the three registrations filed. Safe to repeat.
 void unregister_all_classes();
+
+namespace zel::doors {
+class door_factory;
+}
+
+// The factories of the built door styles, which the plug-in's start registers
+// by name; a style adds its factory when it is built.
+std::vector<zel::doors::door_factory*> door_style_factories();

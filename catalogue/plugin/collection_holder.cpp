@@ -9,6 +9,9 @@
 #include "catalogue/data/order_settings.h"
 #include "catalogue/data/plugin_settings.h"
 #include "catalogue/dialogs/plugin_dialogs.h"
+#include "catalogue/doors/door_descriptors.h"
+#include "catalogue/doors/door_factory.h"
+#include "catalogue/doors/door_placement_strategy.h"
 #include "catalogue/frames/catalogue_tools.h"
 #include "catalogue/plugin/class_registry.h"
 #include "catalogue/plugin/frame_cats.h"
@@ -44,6 +47,9 @@ void create_collection(zel::p_interface* host, const plugin_locations& where)
         catalogue_translations.set_language("English");
         register_rule_parameters();
         build_interior_policies();
+        zel::doors::build_door_descriptors();
+        zel::doors::register_placement_strategies();
+        zel::doors::register_door_factories(door_style_factories());
         collection_holder = refcount_ptr<Quorvane_collection>(new Quorvane_collection(host, where));
         provide_settings_file(where);
         read_startup_settings(where.settings_file);
@@ -81,6 +87,9 @@ void free_collection()
     release_catalogue_window();
     // The policies' cached colour groups go before the colours.
     free_interior_policies();
+    zel::doors::release_door_factories();
+    zel::doors::release_placement_strategies();
+    zel::doors::free_door_descriptors();
     release_catalogue_colours();
     unregister_grip_meshes();
     // The rules hold leaves of the plug-in's classes: they go before it is unloaded.

@@ -12,10 +12,10 @@
 #include "catalogue/lines/line_parts.h"
 #include "catalogue/rules/rule_parameters.h"
 #include "doubles/doubles.h"
-#include "rule_leaf_cases.h"
 #include "modelbase/article/booltree_factory.h"
 #include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"
+#include "rule_leaf_cases.h"
 
 #include <gtest/gtest.h>
 
@@ -40,16 +40,15 @@ constexpr int member = 6;
 constexpr int unequal = 10;
 
 // Replaced by the side profile classes of the door lines.
-class test_side_profile : public model_stubs::base_profile_stub
+class test_side_profile : public catalogue_doubles::base_profile_double
 {
 public:
-    explicit test_side_profile(std::string type) : base_profile_stub(nullptr), m_type(std::move(type)) {}
+    test_side_profile(std::string type, int profile_side) : m_type(std::move(type)) { side = profile_side; }
     std::string class_id() const override { return m_type; }
 
 private:
     std::string m_type;
 };
-
 
 struct door_rule_leaves : ::testing::Test
 {
@@ -65,8 +64,8 @@ struct door_tree
     catalogue_doubles::door_system_fixture parts = catalogue_doubles::make_door_system({9000});
     catalogue_doubles::doors_info_double info;
     catalogue_doubles::door_double* door = parts.doors.front();
-    test_side_profile* left = new test_side_profile("qrv_profile_left");
-    test_side_profile* right = new test_side_profile("qrv_profile_right");
+    test_side_profile* left = new test_side_profile("qrv_profile_left", 1);
+    test_side_profile* right = new test_side_profile("qrv_profile_right", 2);
     catalogue_doubles::segmented_filling_double* filling = new catalogue_doubles::segmented_filling_double;
     std::vector<catalogue_doubles::segment_double*> segments;
     plain_part* on_segment = new plain_part;
@@ -78,15 +77,13 @@ struct door_tree
         parts.system->collection_id = "qrv_rundvik_rolling";
         parts.system->options.set_room_divider(true);
         parts.frame->track_count = 2;
-        door->add_child_object(left);
-        door->add_child_object(right);
-        door->side_profiles[0] = left;
-        door->side_profiles[1] = right;
-        door->add_child_object(filling);
-        door->filling = filling;
+        door->set_side_profile(left);
+        door->set_side_profile(right);
+        door->set_filling(filling);
         for (int i = 0; i < 4; ++i) {
             segments.push_back(new catalogue_doubles::segment_double);
-            filling->add_child_object(segments.back());
+            segments.back()->set_position(vector3<int>(0, 5000 * i, 0));
+            filling->add_segment(segments.back());
         }
         segments.front()->add_child_object(on_segment);
     }
@@ -137,12 +134,11 @@ TEST_F(door_rule_leaves, the_door_its_profiles_and_its_segments)
     const plain_part outside;
     catalogue_doubles::door_double bare_door;
     catalogue_doubles::segmented_filling_double loose_filling;
-    loose_filling.add_child_object(new catalogue_doubles::segment_double);
+    loose_filling.add_segment(new catalogue_doubles::segment_double);
     loose_filling.add_child_object(new plain_part);
     auto* double_filling = new model_stubs::double_filling_stub(nullptr);
     catalogue_doubles::door_double door_with_double;
-    door_with_double.add_child_object(double_filling);
-    door_with_double.filling = double_filling;
+    door_with_double.set_filling(double_filling);
     auto* in_double = new plain_part;
     door_with_double.add_child_object(in_double);
     check({
@@ -646,14 +642,12 @@ TEST_F(door_rule_leaves, the_grip_on_a_double_filling_takes_the_segment_of_its_f
     const auto foil = colours.add("COL_FOIL", {});
     door_tree tree;
     auto* pair = new catalogue_doubles::double_filling_double;
-    tree.door->add_child_object(pair);
-    tree.door->filling = pair;
+    tree.door->set_filling(pair);
     for (int face = 0; face < 2; ++face) {
         auto* filling = new catalogue_doubles::segmented_filling_double;
-        pair->add_child_object(filling);
-        pair->fillings[face] = filling;
+        pair->set_filling(face == 1, filling);
         auto* part = new catalogue_doubles::segment_double;
-        filling->add_child_object(part);
+        filling->add_segment(part);
         part->set_size(vector3<int>(9000, 20000, 40));
         part->set_color(face == 0 ? white : mirror);
         part->back_color = foil;
@@ -671,7 +665,7 @@ TEST_F(door_rule_leaves, the_grip_on_a_double_filling_takes_the_segment_of_its_f
          "COL_MIRROR", equal, false, true},
         {"above the segments: none", above, "PT_GRIP_ATTACH_SURF_COL", "COL_MIRROR", unequal, false, true},
     });
-    pair->fillings[1] = nullptr;
+    pair->set_filling(true, nullptr);
     check({{"no back filling: none", back, "PT_GRIP_ATTACH_SURF_COL", "COL_MIRROR", equal, false, false}});
 }
 

@@ -1,10 +1,10 @@
 // Stands in for the door group's door list and span clearing, the frame's,
 // inner system's and system's part links, the system's wall attachments,
-// collection id and options, the frame's track count, the door's parts and
-// its segment at a height, the filling's segments and its segment at a
-// height, the double filling's two fillings, the segment's colours, the line
-// descriptor's hanging flag and the door-part lookups until the sliding-door
-// model, hardware and assembly are built.
+// collection id and options, the frame's track count, the door's segment at
+// a height, the segment's colours, back colour and index, the divider's
+// orientation, the side profile's side and bumper, the rail's track count,
+// the system builder's parameters and strategy, and the door-part lookups
+// until the sliding-door hardware and assembly are built.
 #include "doubles.h"
 
 #include "catalogue/doors/door.h"
@@ -12,9 +12,14 @@
 #include "catalogue/doors/doors_info.h"
 #include "catalogue/doors/filling.h"
 #include "catalogue/doors/segment.h"
+#include "catalogue/doors/system_builder2.h"
 #include "catalogue/doors/system_chain.h"
 #include "catalogue/lines/line_parts.h"
+#include "catalogue/part_base/deviation.h"
 #include "modelbase/objects/frames.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace catalogue_doubles_door_doubles {
 
@@ -115,45 +120,6 @@ unsigned frame::get_track_count() const
     return frame ? frame->track_count : 0;
 }
 
-base_profile* door::get_side_profile(bool right) const
-{
-    const auto* door = dynamic_cast<const catalogue_doubles::door_double*>(this);
-    return door ? door->side_profiles[right ? 1 : 0] : nullptr;
-}
-
-filling* door::get_filling() const
-{
-    const auto* door = dynamic_cast<const catalogue_doubles::door_double*>(this);
-    return door ? door->filling : nullptr;
-}
-
-unsigned segmented_filling::get_segment_count() const
-{
-    unsigned count = 0;
-    for (object* child : get_child_objects()) {
-        count += dynamic_cast<segment*>(child) ? 1 : 0;
-    }
-    return count;
-}
-
-// The first segment in list order strictly between its lower and upper edge.
-segment* segmented_filling::get_segment_at_height(int y) const
-{
-    for (object* child : get_child_objects()) {
-        auto* part = dynamic_cast<segment*>(child);
-        if (part && part->get_position().y < y && y < part->get_position().y + part->get_size().y) {
-            return part;
-        }
-    }
-    return nullptr;
-}
-
-filling* double_filling::get_filling(bool back) const
-{
-    const auto* pair = dynamic_cast<const catalogue_doubles::double_filling_double*>(this);
-    return pair ? pair->fillings[back ? 1 : 0] : nullptr;
-}
-
 refcount_ptr<object_color> segment::get_back_color() const
 {
     const auto* part = dynamic_cast<const catalogue_doubles::segment_double*>(this);
@@ -172,10 +138,101 @@ refcount_ptr<object_color> segment::get_article_color() const
     return part ? part->article_color : refcount_ptr<object_color>();
 }
 
-bool doors_info::is_hanging() const
+bool segment::has_back_color() const
 {
-    const auto* info = dynamic_cast<const catalogue_doubles::doors_info_double*>(this);
-    return info && info->hanging;
+    const auto* part = dynamic_cast<const catalogue_doubles::segment_double*>(this);
+    return part && part->own_back_color;
+}
+
+void segment::set_back_color(const refcount_ptr<object_color>& color)
+{
+    if (auto* part = dynamic_cast<catalogue_doubles::segment_double*>(this)) {
+        part->back_color = color;
+    }
+}
+
+void segment::set_has_back_color(bool value)
+{
+    if (auto* part = dynamic_cast<catalogue_doubles::segment_double*>(this)) {
+        part->own_back_color = value;
+    }
+}
+
+void segment::set_index(int index)
+{
+    if (auto* part = dynamic_cast<catalogue_doubles::segment_double*>(this)) {
+        part->index = index;
+    }
+}
+
+bool segment_profile::is_vertical() const
+{
+    const auto* profile = dynamic_cast<const catalogue_doubles::vertical_flag*>(this);
+    return profile && profile->vertical;
+}
+
+int base_profile::get_side() const
+{
+    const auto* profile = dynamic_cast<const catalogue_doubles::base_profile_double*>(this);
+    return profile ? profile->side : 0;
+}
+
+void base_profile::set_side(int side)
+{
+    if (auto* profile = dynamic_cast<catalogue_doubles::base_profile_double*>(this)) {
+        profile->side = side;
+    }
+}
+
+void base_profile::set_bumper(bumper*)
+{
+    if (auto* profile = dynamic_cast<catalogue_doubles::base_profile_double*>(this)) {
+        ++profile->bumpers_removed;
+    }
+}
+
+unsigned rail::get_track_count() const
+{
+    const auto* r = dynamic_cast<const catalogue_doubles::rail_double*>(this);
+    return r ? r->track_count : 2;
+}
+
+system_builder2* get_system_builder()
+{
+    static system_builder2 builder;
+    return &builder;
+}
+
+int system_builder2::largest_height(const deviation& measured) const
+{
+    return std::max({measured.get_value(0), measured.get_value(1), measured.get_value(2)});
+}
+
+int system_builder2::largest_width(const deviation& measured) const
+{
+    return std::max({measured.get_value(3), measured.get_value(4), measured.get_value(5)});
+}
+
+void system_builder2::set_parameter(int index, int value)
+{
+    catalogue_doubles::system_builder_record& record = catalogue_doubles::builder_record();
+    if (index >= 0 && index < static_cast<int>(std::size(record.parameters))) {
+        record.parameters[index] = value;
+    }
+}
+
+int system_builder2::get_parameter(int index) const
+{
+    const catalogue_doubles::system_builder_record& record = catalogue_doubles::builder_record();
+    return index >= 0 && index < static_cast<int>(std::size(record.parameters)) ? record.parameters[index]
+                                                                                : 0;
+}
+
+void system_builder2::set_placement_strategy(const refcount_ptr<door_placement_strategy>& strategy)
+{
+    catalogue_doubles::system_builder_record& record = catalogue_doubles::builder_record();
+    record.strategy = strategy;
+    record.parameters[1] = -1;
 }
 
 doors_info* get_doors_info(const object* o)
@@ -232,9 +289,25 @@ void update_end_caps(system* s)
 
 namespace catalogue_doubles {
 
+void linked_div_profile_double::find_linked()
+{
+    ++searches;
+    auto* pair =
+        get_parent() ? dynamic_cast<zel::doors::double_filling*>(get_parent()->get_parent()) : nullptr;
+    linked = pair ? dynamic_cast<zel::doors::double_filling_linked_div_profile*>(
+                        pair->find_linked_div_profile(this))
+                  : nullptr;
+}
+
+system_builder_record& builder_record()
+{
+    static system_builder_record record;
+    return record;
+}
+
 zel::doors::segment* door_double::get_segment_at(int height, int side) const
 {
-    zel::doors::filling* part = filling;
+    zel::doors::filling* part = get_filling();
     if (const auto* pair = dynamic_cast<const zel::doors::double_filling*>(part)) {
         part = pair->get_filling(side == 1);
     }

@@ -16,6 +16,7 @@
 #include "catalogue/carcass/backpanel_base.h"
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/doors/closing_post.h"
+#include "catalogue/doors/door_placement_strategy.h"
 #include "catalogue/doors/wall_attachment.h"
 #include "catalogue/drawers/double_vardrawer_set.h"
 #include "catalogue/drawers/drawer_box_variable.h"
@@ -88,8 +89,8 @@ public:
     std::string get_message_text(const std::string& key) const override { return "T:" + key; }
     bool has_article_code() const override { return lists_article_codes; }
     std::string get_article_code(const zel::object* part) const override;
-    refcount_ptr<object_color> get_allowed_color(const refcount_ptr<object_color>& color, const zel::object* part,
-                                                 int mode) const override;
+    refcount_ptr<object_color> get_allowed_color(const refcount_ptr<object_color>& color,
+                                                 const zel::object* part, int mode) const override;
     int get_default_thickness(const zel::object*, const zel::object*) const override { return thickness; }
     int get_side_thickness() const override { return side_thickness; }
     int get_min_width(const zel::object*) const override { return min_width; }
@@ -204,22 +205,19 @@ public:
 
 // ---- sliding doors ----
 
-// Its side profiles and filling are the ones set here (children of the door
-// or not); it holds decor_profiles decor profiles, which the lookup answers
-// as that many empty entries until the decor profile class exists. It finds
-// its segment at a height as a door does: at the middle of its width, in its
-// filling or in the front (0) or back (1) filling of a double filling.
+// A door whose parts are its own (set through the door's setters); it holds
+// decor_profiles decor profiles, which the lookup answers as that many empty
+// entries until the decor profile class exists. It finds its segment at a
+// height as a door does: at the middle of its width, in its filling or in
+// the front (0) or back (1) filling of a double filling.
 class door_double : public model_stubs::door_stub
 {
 public:
     explicit door_double(translation_repository* repository = nullptr) : door_stub(repository) {}
     zel::doors::segment* get_segment_at(int height, int side) const override;
-    zel::doors::base_profile* side_profiles[2] = {nullptr, nullptr};
-    zel::doors::filling* filling = nullptr;
     unsigned decor_profiles = 0;
 };
 
-// Its segments are its segment children.
 class segmented_filling_double : public model_stubs::segmented_filling_stub
 {
 public:
@@ -229,7 +227,6 @@ public:
     }
 };
 
-// Its front and back fillings are the ones set here.
 class double_filling_double : public model_stubs::double_filling_stub
 {
 public:
@@ -237,27 +234,95 @@ public:
         : double_filling_stub(repository)
     {
     }
-    // Front, back.
-    zel::doors::filling* fillings[2] = {nullptr, nullptr};
 };
 
-// A segment with the colours set here; its article colour is the one of its current face.
+// A segment with the colours set here; its article colour is the one of its
+// current face. It keeps the back colour, the own-back-colour flag and the
+// list index the door model gives it.
 class segment_double : public model_stubs::segment_stub
 {
 public:
     explicit segment_double(translation_repository* repository = nullptr) : segment_stub(repository) {}
+    object* do_clone() const override { return new segment_double(*this); }
+    std::string class_id() const override { return "test_segment"; }
     refcount_ptr<object_color> back_color;
     refcount_ptr<object_color> center_color;
     refcount_ptr<object_color> article_color;
+    bool own_back_color = false;
+    int index = -1;
 };
 
-// A line descriptor whose only values are whether the line is top-hung and
-// whether its grips take the colour of the door surface under them.
+// The orientation of a divider or decor profile double.
+struct vertical_flag
+{
+    bool vertical = false;
+};
+
+class div_profile_double : public model_stubs::div_profile_stub<zel::doors::div_profile>, public vertical_flag
+{
+public:
+    explicit div_profile_double(translation_repository* repository = nullptr) : div_profile_stub(repository)
+    {
+    }
+    object* do_clone() const override { return new div_profile_double(*this); }
+    std::string class_id() const override { return "test_div_profile"; }
+};
+
+// A linked divider whose twin is the one set here; find_linked searches the
+// other filling of its double filling at the same height.
+class linked_div_profile_double : public model_stubs::linked_div_profile_stub, public vertical_flag
+{
+public:
+    explicit linked_div_profile_double(translation_repository* repository = nullptr)
+        : linked_div_profile_stub(repository)
+    {
+    }
+    object* do_clone() const override { return new linked_div_profile_double(*this); }
+    std::string class_id() const override { return "test_linked_div_profile"; }
+    zel::doors::double_filling_linked_div_profile* get_linked() override { return linked; }
+    void set_linked(zel::doors::double_filling_linked_div_profile* partner) override { linked = partner; }
+    void find_linked() override;
+    zel::doors::double_filling_linked_div_profile* linked = nullptr;
+    int searches = 0;
+};
+
+// A side profile that keeps its side, counts the bumpers taken off it and
+// answers the line widths of its profile information.
+class base_profile_double : public model_stubs::base_profile_stub
+{
+public:
+    explicit base_profile_double(translation_repository* repository = nullptr) : base_profile_stub(repository)
+    {
+    }
+    object* do_clone() const override { return new base_profile_double(*this); }
+    std::string class_id() const override { return "test_side_profile"; }
+    int side = 0;
+    int bumpers_removed = 0;
+};
+
+class rail_double : public model_stubs::rail_stub<zel::doors::rail>
+{
+public:
+    explicit rail_double(translation_repository* repository = nullptr) : rail_stub(repository) {}
+    unsigned track_count = 2;
+};
+
+// What the system builder was given: parameters 0 to 9 (2 tracks, no door
+// count wished at first) and the placement strategy.
+struct system_builder_record
+{
+    int parameters[10] = {2, -1, 0, 0, 0, 0, 0, 0, 0, 0};
+    refcount_ptr<zel::doors::door_placement_strategy> strategy;
+};
+system_builder_record& builder_record();
+
+// A line descriptor whose own values are whether its grips take the colour of
+// the door surface under them; the hanging flag is the descriptor's own.
 class doors_info_double : public zel::doors::model_stubs::doors_info_stub
 {
 public:
     bool uses_grip_surface_color(const object*) const override { return grip_surface_color; }
-    bool hanging = false;
+    bool& hanging = m_is_hanging;
     bool grip_surface_color = true;
 };
 
@@ -311,7 +376,8 @@ public:
 class dummy_wall_attachment_double : public model_stubs::object_stub<zel::doors::dummy_wall_attachment>
 {
 public:
-    explicit dummy_wall_attachment_double(translation_repository* repository = nullptr) : object_stub(repository)
+    explicit dummy_wall_attachment_double(translation_repository* repository = nullptr)
+        : object_stub(repository)
     {
     }
     void follow_system() override {}
@@ -366,7 +432,8 @@ public:
 class variable_size_drawer_double : public model_stubs::variable_size_drawer_stub
 {
 public:
-    explicit variable_size_drawer_double(bool onlaying_front = false, translation_repository* repository = nullptr)
+    explicit variable_size_drawer_double(bool onlaying_front = false,
+                                         translation_repository* repository = nullptr)
         : variable_size_drawer_stub_of(repository), onlaying(onlaying_front)
     {
     }
@@ -380,7 +447,8 @@ public:
     static constexpr int wide_overlap = 180;
 };
 
-class double_vardrawer_set_double : public model_stubs::variable_size_drawer_stub_of<zel::double_vardrawer_set>
+class double_vardrawer_set_double
+    : public model_stubs::variable_size_drawer_stub_of<zel::double_vardrawer_set>
 {
 public:
     explicit double_vardrawer_set_double(translation_repository* repository = nullptr)
@@ -446,7 +514,8 @@ public:
 class steel_shelf_double : public model_stubs::interior_object_stub<zel::steel_shelf>
 {
 public:
-    explicit steel_shelf_double(translation_repository* repository = nullptr) : interior_object_stub(repository)
+    explicit steel_shelf_double(translation_repository* repository = nullptr)
+        : interior_object_stub(repository)
     {
         set_id("steel_shelf");
     }
@@ -522,7 +591,8 @@ public:
 class corner_module_double : public model_stubs::corner_module_stub
 {
 public:
-    explicit corner_module_double(translation_repository* repository = nullptr) : corner_module_stub(repository)
+    explicit corner_module_double(translation_repository* repository = nullptr)
+        : corner_module_stub(repository)
     {
         set_id("corner_module");
     }

@@ -349,63 +349,23 @@ class door_stub : public object_stub<zel::doors::door>
 public:
     using object_stub::object_stub;
     std::string get_type_key() const override { return {}; }
-    std::string get_collection_code() const override { return {}; }
-    int get_outer_edge_in_group(int) const override { return 0; }
-    int get_outer_edge(int) const override { return 0; }
-    void set_profile_color(const refcount_ptr<object_color>&) override {}
-    zel::doors::segmented_filling* get_segments_filling(zel::doors::segmented_filling* f) override
-    {
-        return f;
-    }
-    std::vector<zel::doors::segment*> get_segments() const override { return {}; }
-    std::vector<zel::doors::segment*> get_back_segments() const override { return {}; }
-    int get_filling_top_offset() const override { return 0; }
-    int get_material_allowance(const refcount_ptr<object_color>&) const override { return 0; }
-    int get_filling_top_cut_offset() const override { return 0; }
-    int get_min_width() const override { return 0; }
-    int get_max_width() const override { return 0; }
-    int get_max_division_width() const override { return 0; }
-    int get_min_height() const override { return 0; }
-    int get_max_height() const override { return 0; }
     std::string get_line_key() const override { return {}; }
     refcount_ptr<color_group> get_allowed_color_group(const object*) const override { return {}; }
     refcount_ptr<color_group> get_allowed_color_group_b(const object*) const override { return {}; }
-    int get_overlap() const override { return 0; }
-    bool has_div_profile_between(int, int, int) const override { return false; }
-    zel::doors::segment* get_segment_at(int, int) const override { return nullptr; }
-    void aids_on() override {}
-    void aids_off() override {}
-    bool grip_side_allowed(int) const override { return false; }
-    bool reaches_into_ceiling_rail() const override { return false; }
-    zel::doors::div_profile* make_div_profile(const zel::doors::div_profile*) override { return nullptr; }
-    void update_segment_ratios() override {}
-    void validate() override {}
-    void fit_side_profiles() override {}
-    void fit_bottom_profile() override {}
-    void fit_top_profile() override {}
-    void layout_filling() override {}
-    void replace_grips() override {}
-    void reset_errors() override {}
-    void set_error(int, const std::string&) override {}
 };
 
 class segmented_filling_stub : public object_stub<zel::doors::segmented_filling>
 {
 public:
     using object_stub::object_stub;
-    void update_layout() override {}
-    int get_inset(int, const object*, const vector3<int>&) const override { return 0; }
-    bool is_plain_filling() const override { return false; }
-    void rebuild_part_lists() override {}
 };
 
+// Its parts stay where they are put.
 class double_filling_stub : public object_stub<zel::doors::double_filling>
 {
 public:
     using object_stub::object_stub;
     void update_layout() override {}
-    int get_inset(int, const object*, const vector3<int>&) const override { return 0; }
-    bool is_plain_filling() const override { return false; }
 };
 
 class system_stub : public object_stub<zel::doors::system>
@@ -528,26 +488,17 @@ public:
 class door_factory_stub : public zel::doors::door_factory
 {
 public:
-    sized_object* create_backwall_attachment(zel::translation_repository*) override { return nullptr; }
     std::string get_name() const override { return "model_stub"; }
-    std::string get_info_name() const override { return {}; }
     zel::doors::base_profile* create_side_profile() override { return nullptr; }
-    zel::doors::div_profile* create_div_profile() override { return nullptr; }
-    zel::doors::div_profile* create_div_profile_for(int) override { return nullptr; }
-    std::string get_default_door_colors() const override { return {}; }
-    std::string get_default_backside_colors() const override { return {}; }
     int get_info_value(int) const override { return 0; }
-    void adapt_system(object*) override {}
     zel::doors::door* create_door() override { return nullptr; }
     zel::doors::base_bottom_profile* create_bottom_profile() override { return nullptr; }
-    zel::doors::base_top_profile* create_top_profile() override { return nullptr; }
     zel::doors::filling* create_filling() override { return nullptr; }
 };
 
+// A record of the base (the class is concrete).
 class floorrail_info_stub : public zel::doors::floorrail_info
 {
-public:
-    std::string get_allowed_colors_key(const zel::doors::rail*) const override { return allowed_colors_key; }
 };
 
 // ---- line policies ----
@@ -745,123 +696,7 @@ namespace zel::doors::model_stubs {
 class doors_info_stub : public doors_info
 {
 public:
-    std::string get_display_name() const override { return {}; }
-    std::string get_collection_code(const object*) const override { return {}; }
-    int get_spare_value_a() const override { return {}; }
-    int get_ceiling_rail_height() const override { return {}; }
-    int get_ceiling_rail_depth(int, int) const override { return {}; }
-    int get_top_clearance() const override { return {}; }
-    int get_slope_drawing_height() const override { return {}; }
-    int get_damper_top_clearance() const override { return {}; }
-    int get_min_track_count() const override { return {}; }
-    int get_max_track_count() const override { return {}; }
-    int get_default_track_count() const override { return {}; }
-    int get_max_rail_length(const refcount_ptr<object_color>&) const override { return {}; }
-    int get_min_door_height(const door*) const override { return {}; }
-    int get_max_door_height(const door*) const override { return {}; }
-    int get_max_door_height_for(const object*) const override { return {}; }
-    int get_max_door_height_by_kind(int) const override { return {}; }
-    int get_max_segment_height(const segment*) const override { return {}; }
-    int get_track_spacing(const std::string&) const override { return {}; }
-    int get_door_depth(const door*) const override { return {}; }
-    int get_rail_depth(int, int) const override { return {}; }
-    int get_track_position(int, const std::string&) const override { return {}; }
-    int get_surcharge_height() const override { return {}; }
-    double get_height_surcharge(const door*) const override { return {}; }
-    int get_discount_height() const override { return {}; }
-    int get_min_straight_door_section() const override { return {}; }
-    int get_min_straight_segment_section() const override { return {}; }
-    int get_slope_clearance() const override { return {}; }
-    int get_slope_profile_margin() const override { return {}; }
-    int get_min_soft_close_width(const door*, bool) const override { return {}; }
-    int get_min_middle_damper_width(const door*) const override { return {}; }
-    std::string get_damper_label(const door*, int) const override { return {}; }
-    std::string get_middle_damper_label(const door*) const override { return {}; }
-    int get_segment_type_height(const segment*) const override { return {}; }
-    int get_segment_height_offset(const object*) const override { return {}; }
-    int get_max_unsegmented_width(const object*) const override { return {}; }
-    int get_min_segment_width(const segment*) const override { return {}; }
-    int get_min_segment_height(const segment*) const override { return {}; }
-    int get_min_segment_before_divider(const object*) const override { return {}; }
-    int get_min_segment_after_divider(const object*) const override { return {}; }
-    const floorrail_info* get_default_floorrail_info() const override { return {}; }
-    std::string get_backwall_attachment_name() const override { return {}; }
-    int get_wall_distance(const system_builder2*) const override { return {}; }
-    int get_max_segment_count(const object*) const override { return {}; }
-    int get_min_attachment_height(const system_builder2*) const override { return {}; }
-    int get_door_gap() const override { return {}; }
-    int get_profile_kind(const object*) const override { return {}; }
-    bool allows_perpendicular_slope(const system_builder2*) const override { return {}; }
-    bool allows_parallel_slope(const system_builder2*) const override { return {}; }
-    bool allows_oblique_slope(const system_builder2*) const override { return {}; }
-    bool uses_side_slopes(const object*) const override { return {}; }
-    bool uses_wall_distance(const system_builder2*) const override { return {}; }
-    bool has_rail_blende(const system_builder2*) const override { return {}; }
-    bool tolerates_adjoining_system(const system_builder2*) const override { return {}; }
-    bool allows_unsegmented(const segment*) const override { return {}; }
-    bool allows_full_panel(const object*) const override { return {}; }
-    bool allows_supplementary_panel(const segment*) const override { return {}; }
-    bool spare_flag_f() const override { return {}; }
-    bool allows_decor_profile(const segment*, const decor_profile*) const override { return {}; }
-    bool has_decor_profiles(const object*) const override { return {}; }
-    bool allows_color_pair(const refcount_ptr<object_color>&,
-                           const refcount_ptr<object_color>&) const override
-    {
-        return {};
-    }
-    bool allows_segment_color(const object*, const refcount_ptr<object_color>&) const override { return {}; }
-    bool allows_segment_material(const segment*, const refcount_ptr<object_color>&,
-                                 const vector3<int>&) const override
-    {
-        return {};
-    }
-    bool allows_segment_color_fallback(const segment*, const refcount_ptr<object_color>&,
-                                       const vector3<int>&) const override
-    {
-        return {};
-    }
-    bool has_soft_close() const override { return {}; }
-    bool needs_end_caps(const system*) const override { return {}; }
-    bool has_rolling_door_stop(const object*) const override { return {}; }
-    bool allows_door_drag() const override { return {}; }
-    bool allows_delete() const override { return {}; }
-    bool allows_edit_sizes() const override { return {}; }
-    bool allows_edit_segments() const override { return {}; }
-    bool allows_edit_subgroups() const override { return {}; }
-    bool allows_system_properties() const override { return {}; }
-    bool hides_system_menu() const override { return {}; }
-    bool allows_sloped_frame() const override { return {}; }
-    bool accepts_closing_post(const object*, const closing_post*) const override { return {}; }
-    bool allows_door_menu(const door*) const override { return {}; }
-    bool spare_flag_g() const override { return {}; }
-    bool allows_outer_door_dust_brush() const override { return {}; }
-    bool is_end_of_life() const override { return {}; }
-    bool uses_grip_surface_color(const object*) const override { return {}; }
-    bool allows_inlaying_grip(const object*, bool) const override { return {}; }
-    bool allows_system_locks(const system*) const override { return {}; }
-    void apply_system_locks(system*) const override {}
-    int get_max_parallel_slope_angle(const system_builder2*) const override { return {}; }
-    int get_min_parallel_slope_angle(const system_builder2*) const override { return {}; }
-    int get_max_perpendicular_slope_angle(const system_builder2*) const override { return {}; }
-    int get_min_perpendicular_slope_angle(const system_builder2*) const override { return {}; }
-    std::string get_allowed_profile_colors_key(const object*) const override { return {}; }
-    std::string get_default_profile_color_key(const object*) const override { return {}; }
-    std::string get_allowed_rail_colors_key(const object*) const override { return {}; }
-    std::string get_allowed_blende_colors_key(const object*) const override { return {}; }
-    std::string get_allowed_decostrip_colors_key(const object*) const override { return {}; }
-    std::string get_default_decostrip_color_key(const object*) const override { return {}; }
-    int get_material_thickness(const refcount_ptr<object_color>&) const override { return {}; }
-    refcount_ptr<object_color> get_default_segment_color(const object*) const override { return {}; }
-    refcount_ptr<object_color> get_bumper_color(const refcount_ptr<object_color>&) const override
-    {
-        return {};
-    }
-    void configure_builder(system_builder2*) const override {}
-    system_builder2* get_system_builder() const override { return {}; }
-    std::string get_end_cap_name(const object*) const override { return {}; }
-    bool omits_door_stops() const override { return {}; }
-    int get_track_count_for(const object*) const override { return {}; }
-    void prepare_system(system*) const override {}
+    doors_info_stub() : doors_info("model_stub", "Model stub") {}
 };
 
 } // namespace zel::doors::model_stubs

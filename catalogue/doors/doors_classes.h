@@ -1,0 +1,16 @@
+// The catalogue classes of doors/ filed in the object factory (a design
+// names the one-segment filling of older files "qrv_single_filling").
+// Only the class registry (plugin/class_registry.cpp) includes it.
+#pragma once
+
+#include "catalogue/base/class_registrar.h"
+#include "catalogue/base/door_type_ids.h"
+#include "catalogue/doors/filling.h"
+#include "modelbase/objects/object.h"
+
+inline void register_doors_classes(factory_registrar<zel::object>& registrar)
+{
+    registrar.add<zel::doors::segmented_filling>(zel::qrv_segmented_filling)
+        .add<zel::doors::segmented_filling>(zel::qrv_single_filling)
+        .add<zel::doors::double_filling>(zel::qrv_double_filling);
+}

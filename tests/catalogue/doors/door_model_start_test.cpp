@@ -1,0 +1,90 @@
+// The door model as the plug-in starts and frees it: the 22 line
+// descriptors and the placement strategies exist from the start to the free,
+// the door factory registry goes with the free, and the line names follow
+// the edition (the retailer's names, else the line's own name, D-59).
+#include "../catalogue_fixture.h"
+
+#include "catalogue/data/collection_holder.h"
+#include "catalogue/doors/door_descriptors.h"
+#include "catalogue/doors/door_factory.h"
+#include "catalogue/doors/door_placement_strategy.h"
+#include "catalogue/plugin/quorvane_collection.h"
+
+#include <gtest/gtest.h>
+
+namespace catalogue_doors_door_model_start_test {
+
+using namespace zel::doors;
+
+struct door_model_start : qrvtest::catalogue
+{
+    void SetUp() override
+    {
+        provide_data();
+        start();
+    }
+    static std::string name_of(const char* id) { return find_doors_info(id)->get_display_name(); }
+};
+
+// A discontinued line.
+class discontinued_line : public doors_info
+{
+public:
+    explicit discontinued_line(const char* id) : doors_info(id, "Old line") { m_end_of_life = true; }
+};
+
+TEST_F(door_model_start, the_descriptors_and_strategies_live_from_the_start_to_the_free)
+{
+    ASSERT_NE(get_doors_info_entry(rundvik_rolling), nullptr);
+    EXPECT_EQ(find_doors_info("qrv_rundvik_rolling"), get_doors_info_entry(9));
+    EXPECT_EQ(find_doors_info("qrv_gandor_hanging"), get_doors_info_entry(21));
+    const refcount_ptr<door_placement_strategy> strategy = create_placement_strategy("door_strategy3");
+    ASSERT_TRUE(strategy);
+    EXPECT_STREQ(strategy->get_name(), "door_strategy3");
+    EXPECT_TRUE(door_factory_registry::exists()) << "the start registers the built styles";
+
+    free_collection();
+    EXPECT_EQ(find_doors_info("qrv_rundvik_rolling"), nullptr);
+    EXPECT_FALSE(create_placement_strategy("door_strategy2"));
+    EXPECT_FALSE(door_factory_registry::exists());
+    EXPECT_STREQ(strategy->get_name(), "door_strategy3") << "a strategy made lives on in its holder";
+}
+
+TEST_F(door_model_start, the_retailer_edition_shows_the_retailers_names_else_the_lines_own)
+{
+    const struct
+    {
+        const char* id;
+        const char* regular;
+        const char* retailer;
+    } cases[] = {
+        {"qrv_ostrel_rolling", "Ostrel", "Kestra"},
+        {"qrv_ostrel_hanging", "Ostrel", "Kestra"},
+        {"qrv_arlen_rolling", "Arlen", "Rounded"},
+        {"qrv_lumo_rolling", "Lumo", "Standard 38mm"},
+        {"qrv_tarvel_frameless_hanging", "Tarvel", "Frameless"},
+        {"qrv_rundvik_rolling", "Rundvik", "Rundvik"}, // D-59: no retailer name
+        {"qrv_lumoplus_rolling", "Lumo", "Lumo"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(name_of(c.id), c.regular) << c.id;
+    }
+    get_collection()->set_edition(Quorvane_collection::edition_retailer);
+    for (const auto& c : cases) {
+        EXPECT_EQ(name_of(c.id), c.retailer) << c.id;
+    }
+    get_collection()->set_edition(Quorvane_collection::edition_without_prices);
+    EXPECT_EQ(name_of("qrv_ostrel_rolling"), "Ostrel") << "only the retailer edition renames";
+}
+
+TEST_F(door_model_start, a_discontinued_line_is_named_with_its_end_of_life)
+{
+    const discontinued_line old_line("qrv_old_rolling");
+    const discontinued_line renamed("qrv_arlen_rolling");
+    EXPECT_EQ(old_line.get_display_name(), "Old line (end of life)");
+    get_collection()->set_edition(Quorvane_collection::edition_retailer);
+    EXPECT_EQ(old_line.get_display_name(), "Old line (end of life)") << "no retailer name: its own (D-59)";
+    EXPECT_EQ(renamed.get_display_name(), "Rounded") << "a retailer name stands alone";
+}
+
+} // namespace catalogue_doors_door_model_start_test

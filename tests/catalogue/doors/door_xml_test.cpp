@@ -1,0 +1,205 @@
+// A door in a design file: all its keys written and read back with its
+// parts, the keys an older file may lack, the flags of older collection
+// versions, and what a damaged file gives (a track outside the rails, ids
+// that name no part).
+#include "catalogue/doors/base_profile.h"
+#include "modelbase/colors/color_repository.h"
+#include "modelbase/objects/xml_values.h"
+#include "modelbase/version_record.h"
+#include "modelbase/xml/tag.h"
+#include "support/log_capture.h"
+#include "test_door_style.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <regex>
+#include <sstream>
+
+namespace catalogue_doors_door_xml_test {
+
+using zel::doors::door;
+
+// The key's element taken out of the text (its first occurrence).
+std::string without(const std::string& text, const std::string& key)
+{
+    return std::regex_replace(text, std::regex("<" + key + ">[^<]*</" + key + ">"), "",
+                              std::regex_constants::format_first_only);
+}
+
+std::string with_value(const std::string& text, const std::string& key, const std::string& value)
+{
+    return std::regex_replace(text, std::regex("<" + key + ">[^<]*</" + key + ">"),
+                              "<" + key + ">" + value + "</" + key + ">",
+                              std::regex_constants::format_first_only);
+}
+
+struct door_file : ::testing::Test
+{
+    void SetUp() override
+    {
+        test_door_style::register_test_door_style();
+        white = refcount_ptr<zel::object_color>(
+            new zel::object_color("WHITE", nullptr, 250, 250, 250, 255, 0.2, 8.0f, 19, "WHITE"));
+        zel::get_color_repos().insert(white);
+        zel::add_default_color("DEFAULT_DOORS", white);
+    }
+    void TearDown() override
+    {
+        test_door_style::unregister_test_door_style();
+        zel::clear_color_repositories();
+    }
+
+    // A door read from the text, as a design read names its file.
+    std::unique_ptr<door> read(const std::string& text, const char* collection = "1.21.13.0") const
+    {
+        xml::tag element;
+        element.parse(text, xml::ignore_whitespace_between_elements);
+        auto d = std::make_unique<test_door_style::door>();
+        zel::xml_read_source source("design.zelqv");
+        d->read_from_xml(element, zel::version("1.4.1.0"), zel::version(collection));
+        return d;
+    }
+    // A built door with every key away from its default.
+    std::unique_ptr<door> full_door()
+    {
+        style.with_top_profile = true;
+        std::unique_ptr<door> d(style.build_door());
+        d->set_size(vector3<int>(9000, 23000, 350));
+        d->set_track_index(2);
+        d->set_subgroup(1);
+        const bool flags[6] = {true, true, true, true, true, true};
+        static_cast<test_door_style::door&>(*d).set_values(true, flags);
+        return d;
+    }
+    test_door_style::factory style;
+    refcount_ptr<zel::object_color> white;
+};
+
+TEST_F(door_file, a_door_comes_back_with_every_key_and_its_parts)
+{
+    const std::unique_ptr<door> d = full_door();
+    const std::string text = test_door_style::xml_text_of(*d);
+    for (const char* key :
+         {"left_profile_id", "right_profile_id", "bottom_profile_id", "top_profile_id", "filling_id",
+          "track_index", "fixed_width", "subgroup", "left_damper", "right_damper", "middle_damper",
+          "needs_damper_guider", "stopper_left", "stopper_right"}) {
+        EXPECT_NE(text.find(std::string("<") + key + ">"), std::string::npos) << key;
+    }
+    EXPECT_NE(text.find("<fixed_width>1</fixed_width>"), std::string::npos) << "written as an int";
+
+    zeltest::log_capture log;
+    const std::unique_ptr<door> back = read(text);
+    EXPECT_TRUE(log.lines().empty()) << log.text();
+    EXPECT_EQ(test_door_style::xml_text_of(*back), text) << "written again, the same text";
+    EXPECT_EQ(back->get_id(), d->get_id());
+    EXPECT_EQ(back->get_track_index(), 2u);
+    EXPECT_EQ(back->get_subgroup(), 1);
+    EXPECT_TRUE(back->is_fixed_width());
+    for (bool right : {false, true}) {
+        EXPECT_TRUE(back->has_damper(right));
+        EXPECT_TRUE(back->has_stopper(right));
+        ASSERT_NE(back->get_side_profile(right), nullptr);
+        EXPECT_EQ(back->get_side_profile(right)->get_id(), d->get_side_profile(right)->get_id());
+        EXPECT_EQ(back->get_side_profile(right)->get_parent(), back.get());
+    }
+    EXPECT_TRUE(back->has_middle_damper());
+    EXPECT_TRUE(back->needs_damper_guider());
+    ASSERT_NE(back->get_filling(), nullptr);
+    EXPECT_EQ(back->get_filling()->get_id(), d->get_filling()->get_id());
+    ASSERT_NE(back->get_bottom_profile(), nullptr);
+    ASSERT_NE(back->get_top_profile(), nullptr);
+    EXPECT_EQ(back->get_top_profile()->get_id(), d->get_top_profile()->get_id());
+}
+
+TEST_F(door_file, keys_an_older_file_lacks_take_their_defaults)
+{
+    const std::string text = test_door_style::xml_text_of(*full_door());
+    const struct
+    {
+        const char* what;
+        std::string text;
+        bool middle, guider, left, right, stopper_left, stopper_right;
+    } cases[] = {
+        {"no middle damper and guider", without(without(text, "middle_damper"), "needs_damper_guider"), false,
+         false, true, true, true, true},
+        {"no left damper: none of the six is read", without(text, "left_damper"), false, false, false, false,
+         false, false},
+    };
+    for (const auto& c : cases) {
+        const std::unique_ptr<door> back = read(c.text);
+        EXPECT_EQ(back->has_middle_damper(), c.middle) << c.what;
+        EXPECT_EQ(back->needs_damper_guider(), c.guider) << c.what;
+        EXPECT_EQ(back->has_damper(false), c.left) << c.what;
+        EXPECT_EQ(back->has_damper(true), c.right) << c.what;
+        EXPECT_EQ(back->has_stopper(false), c.stopper_left) << c.what;
+        EXPECT_EQ(back->has_stopper(true), c.stopper_right) << c.what;
+    }
+
+    // A door without top profile saved without its key.
+    style.with_top_profile = false;
+    std::unique_ptr<door> plain(style.build_door());
+    const std::unique_ptr<door> back = read(without(test_door_style::xml_text_of(*plain), "top_profile_id"));
+    EXPECT_EQ(back->get_top_profile(), nullptr);
+    EXPECT_NE(test_door_style::xml_text_of(*back).find("<top_profile_id"), std::string::npos)
+        << "written again, empty";
+}
+
+TEST_F(door_file, an_older_collection_version_marks_the_filling_calculations)
+{
+    const std::string text = test_door_style::xml_text_of(*full_door());
+    const struct
+    {
+        const char* collection;
+        bool width_flag, height_flag;
+    } cases[] = {
+        {"1.21.6.9", true, true},    {"1.21.7.0", false, true},  {"1.21.10.0", false, true},
+        {"1.21.13.0", false, false}, {"1.22.0.0", false, false},
+    };
+    for (const auto& c : cases) {
+        const std::unique_ptr<door> back = read(text, c.collection);
+        EXPECT_EQ(back->get_flag(zel::doors::FLAG_FILLING_WIDTH_CALC_CHANGED_IN_NEW_VERSION), c.width_flag)
+            << c.collection;
+        EXPECT_EQ(back->get_flag(zel::doors::FLAG_FILLING_HEIGHT_CALC_CHANGED_IN_NEW_VERSION), c.height_flag)
+            << c.collection;
+    }
+}
+
+// A track index outside the three tracks is the default track 0, told once.
+TEST_F(door_file, a_track_outside_the_rails_is_track_0_and_told)
+{
+    const std::unique_ptr<door> d = full_door();
+    const std::string text = test_door_style::xml_text_of(*d);
+    for (const char* bad : {"7", "3", "-1", "two"}) {
+        zeltest::log_capture log;
+        const std::unique_ptr<door> back = read(with_value(text, "track_index", bad));
+        EXPECT_EQ(back->get_track_index(), 0u) << bad;
+        EXPECT_EQ(log.count("design.zelqv"), 1) << bad << "\n" << log.text();
+        EXPECT_EQ(log.count("track_index"), 1) << bad;
+        EXPECT_NE(back->get_side_profile(false), nullptr) << "nothing else is lost";
+        EXPECT_EQ(back->get_subgroup(), 1);
+    }
+}
+
+// Ids that name no part, or no id at all: the parts are taken from the
+// children, once told, and written back right.
+TEST_F(door_file, ids_that_name_no_part_are_taken_from_the_children)
+{
+    const std::unique_ptr<door> d = full_door();
+    const std::string text = test_door_style::xml_text_of(*d);
+    const std::string damaged = with_value(without(without(text, "left_profile_id"), "bottom_profile_id"),
+                                           "filling_id", "filling_42");
+    zeltest::log_capture log;
+    const std::unique_ptr<door> back = read(damaged);
+    ASSERT_NE(back->get_side_profile(false), nullptr);
+    EXPECT_EQ(back->get_side_profile(false)->get_id(), d->get_side_profile(false)->get_id());
+    ASSERT_NE(back->get_bottom_profile(), nullptr);
+    ASSERT_NE(back->get_filling(), nullptr);
+    EXPECT_EQ(back->get_filling()->get_id(), d->get_filling()->get_id());
+    EXPECT_EQ(log.count("names its parts wrongly"), 1) << log.text();
+    EXPECT_EQ(log.count("design.zelqv"), 1);
+    EXPECT_EQ(log.count("filling_42"), 1);
+    EXPECT_EQ(test_door_style::xml_text_of(*back), text) << "saved again, the file is whole";
+}
+
+} // namespace catalogue_doors_door_xml_test
