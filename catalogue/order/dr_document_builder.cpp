@@ -44,10 +44,6 @@ const char* const kind_production = "DOC_PRODUCTION";
 const char* const total_price_variable = "VAR_DBL_TOTAL_PRICE";
 
 
-std::string tr(const char* key)
-{
-    return catalogue_translations.get_string(key);
-}
 
 // The amount text of the cost lines: the currency symbol (at most two characters) and the amount.
 std::string cost_text(const util::decimal& amount)
@@ -382,7 +378,7 @@ void dr_document_builder::add_transport_cost(const refcount_ptr<document>& d)
     if (!dmQuorvane->get_transport_cost(current_order_settings.price_region_id, total_price, cost)) {
         return;
     }
-    add_price_line(*cost_table(d), tr("PRN_TRANSPORT_COST"), cost_text(cost));
+    add_price_line(*cost_table(d), order_text("PRN_TRANSPORT_COST"), cost_text(cost));
     total_price += cost;
 }
 
@@ -396,7 +392,7 @@ void dr_document_builder::add_installation_cost(const refcount_ptr<document>& d)
         installation_cost = minimum;
     }
     const util::decimal amount = installation_cost.ceil();
-    add_total_price_line(*cost_table(d), tr("PRN_INSTALLATION_COST"), cost_text(amount));
+    add_total_price_line(*cost_table(d), order_text("PRN_INSTALLATION_COST"), cost_text(amount));
     total_price += amount;
 }
 
@@ -438,7 +434,7 @@ void dr_document_builder::add_remarks_of_object(const zel::object* o, article_en
     if (!space || space->number_of_remarks() == 0) {
         return;
     }
-    tree.add_heading(tr("PRN_ORDER_REMARKS"));
+    tree.add_heading(order_text("PRN_ORDER_REMARKS"));
     add_object_remarks(o, tree);
 }
 
@@ -478,7 +474,7 @@ void dr_document_builder::add_remarks_of_objects(const std::vector<zel::sized_ob
     if (!space || space->number_of_remarks() == 0) {
         return;
     }
-    tree.add_heading(tr("PRN_ORDER_REMARKS"));
+    tree.add_heading(order_text("PRN_ORDER_REMARKS"));
     for (const zel::sized_object* o : objects) {
         add_object_remarks(o, tree);
     }

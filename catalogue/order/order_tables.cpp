@@ -21,7 +21,7 @@ const char* const rule_line = "__________________";
 
 std::string tr(const char* key)
 {
-    return catalogue_translations.get_string(key);
+    return order_text(key);
 }
 
 column make_column(const char* name, const std::string& heading, column_type type, alignment a, double width)
@@ -59,6 +59,11 @@ std::string quantity_text(int quantity)
 }
 
 } // namespace
+
+std::string order_text(const char* key)
+{
+    return catalogue_translations.get_string(key);
+}
 
 price_display price_display::from_order_settings()
 {

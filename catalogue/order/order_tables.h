@@ -21,6 +21,9 @@ namespace printer {
 
 class article_entry;
 
+// The catalogue's text of a key, in the design's language.
+std::string order_text(const char* key);
+
 // A shared part or row as the document and the tables take it.
 template <class T> refcount_ptr<part> as_part(const refcount_ptr<T>& p)
 {
