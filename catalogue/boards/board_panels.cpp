@@ -304,6 +304,16 @@ bool fitting_panel::adapt_size(vector3<int>& size)
     return true;
 }
 
+int fitting_panel::get_height_type() const
+{
+    return get_current_piece().y;
+}
+
+int fitting_panel::get_depth_type() const
+{
+    return get_current_piece().z;
+}
+
 object* fitting_panel::place(const vector3<int>& position, const vector3<int>& size)
 {
     vector3<int> p = position;
@@ -527,6 +537,16 @@ void floor_panel::on_set_size(const vector3<int>& old_size, const vector3<int>& 
         }
     }
     recalc_primitives();
+}
+
+int floor_panel::get_height_type() const
+{
+    return get_current_piece().y;
+}
+
+int floor_panel::get_depth_type() const
+{
+    return get_current_piece().z;
 }
 
 object* floor_panel::place(const vector3<int>& position, const vector3<int>& size)

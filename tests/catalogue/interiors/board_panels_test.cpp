@@ -7,6 +7,8 @@
 #include "catalogue/boards/board_info.h"
 #include "catalogue/boards/board_panels.h"
 #include "catalogue/data/col_repos.h"
+#include "catalogue/rules/rule_parameters.h"
+#include "modelbase/article/booltree.h"
 #include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/space/object_space.h"
@@ -198,6 +200,50 @@ TEST_F(BoardPanels, FloorPanelPiecesHandOutTheLeftOverMillimetres)
     const int even = width / 2 / 10 * 10;
     EXPECT_EQ(pieces[0], vector3<int>(220, trim + even + 10, trim + 5000)) << "the first piece takes the remainder";
     EXPECT_EQ(pieces[1], vector3<int>(220, trim + even, trim + 5000));
+}
+
+// The article rules' height and depth types of a panel are the sizes of the
+// board piece the order line stands for (the order sets each piece in
+// turn), not the panel's thickness: two pieces across a floor panel's width,
+// the first taking the left-over millimetre.
+TEST_F(BoardPanels, TheHeightAndDepthTypesAreThoseOfTheCurrentPiece)
+{
+    register_rule_parameters();
+    floor_panel floor(nullptr);
+    const board_info* board = floor.get_board_info();
+    const int width = (board->get_max_length(white) / 2 / 10 + 1) * 20 + 5;
+    floor.set_size(vector3<int>(width, 220, 5000));
+    ASSERT_EQ(floor.get_pieces().size(), 2u);
+    const int trim = board->get_allowance(white);
+    const int even = width / 2 / 10 * 10;
+    const auto height_is = [](const zel::evaluatable& o, int value) {
+        refcount_ptr<zel::article::booltree_leaf> leaf(zel::article::get_booltree_factory().create("PT_HEIGHT_TYPE"));
+        leaf->set_property("PT_HEIGHT_TYPE");
+        leaf->set_compare_value(std::to_string(value));
+        leaf->set_operator(zel::article::property_operator(0));
+        return leaf->evaluate(o);
+    };
+    const struct
+    {
+        unsigned index;
+        int height, depth;
+    } cases[] = {{0, trim + even + 10, trim + 5000}, {1, trim + even, trim + 5000}, {5, trim + even, trim + 5000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        floor.set_piece_index(c.index);
+        EXPECT_EQ(floor.get_height_type(), c.height);
+        EXPECT_EQ(floor.get_depth_type(), c.depth);
+        EXPECT_TRUE(height_is(floor, c.height)) << "the rule reads the piece";
+        EXPECT_FALSE(height_is(floor, 220)) << "not the thickness";
+    }
+    EXPECT_EQ(floor.get_width_type(), width) << "the width type stays the panel's";
+
+    fitting_panel fitting(nullptr);
+    fitting.set_size(vector3<int>(8000, 24000, 220));
+    EXPECT_EQ(fitting.get_height_type(), trim + 24000);
+    EXPECT_EQ(fitting.get_depth_type(), trim + 8000);
+    EXPECT_TRUE(height_is(fitting, trim + 24000));
+    unregister_rule_parameters();
 }
 
 TEST_F(BoardPanels, AFloorPanelIsPlacedOnTheFloorOnlyWithinTheRoom)
