@@ -531,10 +531,10 @@ bool floor_panel::adapt_size(vector3<int>& size)
 void floor_panel::on_set_size(const vector3<int>& old_size, const vector3<int>& new_size)
 {
     quorvane_object::on_set_size(old_size, new_size);
+    // A band whose type the board's rules no longer allow for the new piece
+    // falls back to none (the change asks the rules, not the stored flags).
     for (edge_band* band : {&m_left, &m_right, &m_back, &m_front}) {
-        if (!band->current_type_allowed() && band->is_type_allowed(edge_band::type_none)) {
-            band->change_type(edge_band::type_none);
-        }
+        band->change_type(edge_band::type_none);
     }
     recalc_primitives();
 }
