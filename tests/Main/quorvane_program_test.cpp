@@ -439,9 +439,8 @@ TEST_F(quorvane_program, AWhiteFloorPanelSavedAndOpenedAgainIsDrawnWhite)
 // height of its far edge from W1 (1700 mm); board, variant and colour come
 // back. The 3D window, looking from the front left at the corner of W1 and
 // W2, shows both tops cut: the end side's down to 1000 mm at W1, the panel's
-// down to 1000 mm at W2; where the uncut boards would stand 1450 mm high at
-// those walls the walls show, while the boards show below the cuts and
-// under their uncut tops.
+// down to 1000 mm at W2, their top edges drawn along the slopes; the boards
+// show below the cuts and under their uncut tops, the room above them.
 TEST_F(quorvane_program, BoardsUnderSlopedCeilingsAreCutAlongTheSlopesAndComeBackFromTheFile)
 {
     set_language("English");
@@ -502,15 +501,34 @@ TEST_F(quorvane_program, BoardsUnderSlopedCeilingsAreCutAlongTheSlopesAndComeBac
     } probes[] = {
         {"Form3D 358 300", true, "the end side under its uncut top at its front"},
         {"Form3D 312 420", true, "the end side below its cut at W1"},
-        {"Form3D 312 330", false, "the end side cut away at W1"},
+        {"Form3D 312 330", false, "the room above the end side's cut at W1"},
         {"Form3D 375 292", true, "the panel under its uncut top at the end side"},
         {"Form3D 465 430", true, "the panel below its cut at W2"},
-        {"Form3D 465 330", false, "the panel cut away at W2"},
-        {"Form3D 358 270", false, "above the end side's uncut top"},
+        {"Form3D 465 330", false, "the room above the panel's cut at W2"},
+        {"Form3D 358 270", false, "the room above the end side's uncut top"},
+    };
+    // The room's sloped ceiling hides whatever of a board would stand above
+    // it, so the cut shows as the board's top edge drawn along the slope
+    // (an uncut board has no edge there): columns of the 3D window, each
+    // crossed by a cut edge near the row given.
+    const struct
+    {
+        int x, y;
+        const char* what;
+    } edges[] = {
+        {320, 364, "the end side's cut top near W1"},
+        {350, 303, "the end side's cut top near its front"},
+        {410, 308, "the panel's cut top near the end side"},
+        {460, 378, "the panel's cut top near W2"},
     };
     std::string pixels;
     for (const auto& p : probes) {
         pixels += std::string("pixel ") + p.where + "; ";
+    }
+    for (const auto& e : edges) {
+        for (int y = e.y - 6; y <= e.y + 6; ++y) {
+            pixels += "pixel Form3D " + std::to_string(e.x) + " " + std::to_string(y) + "; ";
+        }
     }
     script = "wait 2500; design; picture render_panel " + plan.string() +
              "; trigger aPerspectiveView; await QDialog; wait 2000; "
@@ -521,14 +539,27 @@ TEST_F(quorvane_program, BoardsUnderSlopedCeilingsAreCutAlongTheSlopesAndComeBac
     const run_result opened = run("'" + design.string() + "'", -1);
     EXPECT_EQ(opened.status, 0) << opened.output;
     // The white boards are grey, red and green alike; the walls and the
-    // ceiling are cream, with less blue than red.
+    // ceiling are cream, with less blue than red; edges are drawn dark grey.
+    const auto colour = [](const std::array<int, 3>& c) {
+        return std::to_string(c[0]) + "," + std::to_string(c[1]) + "," + std::to_string(c[2]);
+    };
     for (const auto& p : probes) {
         const std::array<int, 3> c = logged_pixel(opened.log, p.where);
         ASSERT_GE(c[0], 0) << p.where;
-        const bool board = std::abs(c[0] - c[1]) <= 1 && c[0] - c[2] <= 5;
+        const bool board = std::abs(c[0] - c[1]) <= 1 && c[0] - c[2] <= 5 && c[0] > 180;
         const bool room = c[0] - c[2] >= 8;
-        EXPECT_TRUE(p.board ? board : room) << p.what << " at " << p.where << ": " << c[0] << "," << c[1] << ","
-                                            << c[2];
+        EXPECT_TRUE(p.board ? board : room) << p.what << " at " << p.where << ": " << colour(c);
+    }
+    for (const auto& e : edges) {
+        std::string column;
+        bool edge = false;
+        for (int y = e.y - 6; y <= e.y + 6; ++y) {
+            const std::array<int, 3> c = logged_pixel(opened.log, "Form3D " + std::to_string(e.x) + " " + std::to_string(y));
+            ASSERT_GE(c[0], 0) << e.x << " " << y;
+            edge = edge || (c[0] < 160 && c[1] < 160 && c[2] < 160);
+            column += " " + colour(c);
+        }
+        EXPECT_TRUE(edge) << e.what << ", column " << e.x << " around " << e.y << ":" << column;
     }
     for (const char* what : {"qrv_end_side", "qrv_fitting_panel"}) {
         const std::string before = line_of(placed.log, what);
