@@ -345,6 +345,16 @@ std::array<int, 3> logged_pixel(const std::vector<std::string>& log, const std::
     return c;
 }
 
+// The slope tool's steps that give the wall a slope starting 1000 mm up and
+// reaching the ceiling 1500 mm into the room.
+std::string knee_slope(const char* wall)
+{
+    return std::string("showtab tsWallSpecification; wait 500; click sbSlopeRight; wait 500; clickwall ") +
+           wall +
+           "; wait 800; click eSlopeStartHeight; key SelectAll; type 1000; key Return; wait 300; "
+           "click eSlopeDepth; key SelectAll; type 1500; key Return; wait 300; key Escape; wait 500; ";
+}
+
 // The log line of the design step that shows the first floor panel.
 std::string floor_panel_line(const std::vector<std::string>& log)
 {
@@ -451,27 +461,25 @@ TEST_F(quorvane_program, BoardsUnderSlopedCeilingsAreCutAlongTheSlopesAndComeBac
     fs::remove(window_3d);
     fs::remove(plan);
     const fs::path design = dir.path() / "sloped_boards.xml";
-    const auto slope = [](const char* wall) {
-        return std::string("showtab tsWallSpecification; wait 500; click sbSlopeRight; wait 500; clickwall ") + wall +
-               "; wait 800; click eSlopeStartHeight; key SelectAll; type 1000; key Return; wait 300; "
-               "click eSlopeDepth; key SelectAll; type 1500; key Return; wait 300; key Escape; wait 500; ";
-    };
     // The plan shows the room of 3500 mm at 8 mm a pixel: W1 along y 67, W4 along x 391.
     script = "wait 1500; await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 800; " +
-             slope("W1") + slope("W2") + slope("W4") +
+             knee_slope("W1") + knee_slope("W2") + knee_slope("W4") +
              "showtab frRundvikPaneling1; wait 800; "
              "click frRundvikPaneling1/sbEndSide; wait 500; item mi22mm; wait 500; "
-             "moveto render_panel 717 70; wait 300; clickat render_panel 717 70; await fInteriorMeasure; wait 500; "
+             "moveto render_panel 717 70; wait 300; clickat render_panel 717 70; await fInteriorMeasure; "
+             "wait 500; "
              "click fInteriorMeasure/sbOK; await none; wait 800; "
              "click frRundvikPaneling1/sbFittingPanelSide; wait 500; item miFP22mm; wait 500; "
              "moveto render_panel 724 140; wait 300; moveto render_panel 723 140; wait 300; "
              "clickat render_panel 723 140; await fInteriorMeasure; wait 500; "
-             "click fInteriorMeasure/cbxHeight; key SelectAll; type 2500; key Return; await QMessageBox; wait 300; "
+             "click fInteriorMeasure/cbxHeight; key SelectAll; type 2500; key Return; await QMessageBox; "
+             "wait 300; "
              "dialog; key Return; await fInteriorMeasure; wait 300; "
              "click fInteriorMeasure/sbOK; await none; wait 800; design; "
              "trigger aSaveAs; await QFileDialog; wait 2000; type " +
-             design.string() + "; wait 500; key Return; await none; wait 1000; trigger aExit; await QMessageBox; "
-                               "key N; await none";
+             design.string() +
+             "; wait 500; key Return; await none; wait 1000; trigger aExit; await QMessageBox; "
+             "key N; await none";
     const run_result placed = run("", -1);
     EXPECT_EQ(placed.status, 0) << placed.output;
     const auto line_of = [](const std::vector<std::string>& log, const std::string& what) {
@@ -530,12 +538,14 @@ TEST_F(quorvane_program, BoardsUnderSlopedCeilingsAreCutAlongTheSlopesAndComeBac
             pixels += "pixel Form3D " + std::to_string(e.x) + " " + std::to_string(y) + "; ";
         }
     }
-    script = "wait 2500; design; picture render_panel " + plan.string() +
-             "; trigger aPerspectiveView; await QDialog; wait 2000; "
-             // On the room's map: the camera stands 1200 mm from W4 and
-             // 2650 mm from W1 and looks at the corner of W1 and W2.
-             "clickat NavigationBox 90 120; wait 300; clickat NavigationBox 150 30; wait 1500; picture Form3D " +
-             window_3d.string() + "; " + pixels + "key Escape; await none; trigger aSave; wait 1500; trigger aExit";
+    script =
+        "wait 2500; design; picture render_panel " + plan.string() +
+        "; trigger aPerspectiveView; await QDialog; wait 2000; "
+        // On the room's map: the camera stands 1200 mm from W4 and
+        // 2650 mm from W1 and looks at the corner of W1 and W2.
+        "clickat NavigationBox 90 120; wait 300; clickat NavigationBox 150 30; wait 1500; picture Form3D " +
+        window_3d.string() + "; " + pixels +
+        "key Escape; await none; trigger aSave; wait 1500; trigger aExit";
     const run_result opened = run("'" + design.string() + "'", -1);
     EXPECT_EQ(opened.status, 0) << opened.output;
     // The white boards are grey, red and green alike; the walls and the
@@ -554,7 +564,8 @@ TEST_F(quorvane_program, BoardsUnderSlopedCeilingsAreCutAlongTheSlopesAndComeBac
         std::string column;
         bool edge = false;
         for (int y = e.y - 6; y <= e.y + 6; ++y) {
-            const std::array<int, 3> c = logged_pixel(opened.log, "Form3D " + std::to_string(e.x) + " " + std::to_string(y));
+            const std::array<int, 3> c =
+                logged_pixel(opened.log, "Form3D " + std::to_string(e.x) + " " + std::to_string(y));
             ASSERT_GE(c[0], 0) << e.x << " " << y;
             edge = edge || (c[0] < 160 && c[1] < 160 && c[2] < 160);
             column += " " + colour(c);
@@ -593,7 +604,8 @@ TEST_F(quorvane_program, BoardsUnderSlopedCeilingsAreCutAlongTheSlopesAndComeBac
 // wall: its measuring dialog shows the 700 mm from the obstacle to the
 // ceiling (it showed -100 mm, the obstacle's top above the end side's), and
 // OK adds nothing and tells why on the status line.
-TEST_F(quorvane_program, AnEndSideUnderAKneeSlopeTakesItsFrontHeightAndIsRefusedWhereTheSlopeComesBelowItsFoot)
+TEST_F(quorvane_program,
+       AnEndSideUnderAKneeSlopeTakesItsFrontHeightAndIsRefusedWhereTheSlopeComesBelowItsFoot)
 {
     set_language("English");
     artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
@@ -601,36 +613,39 @@ TEST_F(quorvane_program, AnEndSideUnderAKneeSlopeTakesItsFrontHeightAndIsRefused
     fs::remove(artifacts / "end_side_refused_under_slope.png");
     fs::remove(artifacts / "end_side_on_obstacle_measures.png");
     const auto obstacle_field = [](const char* name, int value) {
-        return std::string("click TfMeasureObstacle/") + name + "; key SelectAll; type " + std::to_string(value) +
-               "; key Return; wait 200; ";
+        return std::string("click TfMeasureObstacle/") + name + "; key SelectAll; type " +
+               std::to_string(value) + "; key Return; wait 200; ";
     };
     // The plan shows the room of 3500 mm at 8 mm a pixel: W1 along y 67, W4
     // along x 391. A tab page shown for the first time is brought forward twice:
     // its tabs have their places only once it shows.
-    script = "wait 1500; await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 800; "
-             "showtab tsWallSpecification; wait 500; click sbSlopeRight; wait 500; clickwall W1; wait 800; "
-             "click eSlopeStartHeight; key SelectAll; type 1000; key Return; wait 300; "
-             "click eSlopeDepth; key SelectAll; type 1500; key Return; wait 300; key Escape; wait 500; "
+    script = "wait 1500; await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 800; " +
+             knee_slope("W1") +
              "showtab sbObstacle; wait 500; showtab sbObstacle; wait 300; click sbObstacle; wait 500; "
              "moveto render_panel 520 70; wait 300; clickat render_panel 520 70; wait 500; "
-             "moveto render_panel 575 160; wait 300; clickat render_panel 575 160; await TfMeasureObstacle; wait 500; " +
+             "moveto render_panel 575 160; wait 300; clickat render_panel 575 160; await TfMeasureObstacle; "
+             "wait 500; " +
              obstacle_field("eWidth", 500) + obstacle_field("eHeight", 1800) + obstacle_field("eDepth", 800) +
              obstacle_field("eDistBack", 0) + obstacle_field("eDistLeft", 1000) +
              "click TfMeasureObstacle/sbOK; await none; wait 800; "
              "showtab frRundvikPaneling1; wait 800; showtab frRundvikPaneling1; wait 500; "
              "click frRundvikPaneling1/sbEndSide; wait 500; item mi22mm; wait 500; "
-             "moveto render_panel 717 70; wait 300; clickat render_panel 717 70; await fInteriorMeasure; wait 500; "
+             "moveto render_panel 717 70; wait 300; clickat render_panel 717 70; await fInteriorMeasure; "
+             "wait 500; "
              "click fInteriorMeasure/sbOK; await none; wait 800; design; "
              "click frRundvikPaneling1/sbEndSide; wait 500; item mi22mm; wait 500; "
-             "moveto render_panel 547 70; wait 300; clickat render_panel 547 70; await fInteriorMeasure; wait 500; "
+             "moveto render_panel 547 70; wait 300; clickat render_panel 547 70; await fInteriorMeasure; "
+             "wait 500; "
              "value fInteriorMeasure/cbxHeight; shot end_side_on_obstacle_measures; "
-             "click fInteriorMeasure/sbOK; await none; wait 800; status; shot end_side_refused_under_slope; design; "
+             "click fInteriorMeasure/sbOK; await none; wait 800; status; shot end_side_refused_under_slope; "
+             "design; "
              "trigger aExit; await QMessageBox; key N; await none";
     const run_result r = run("", -1);
     EXPECT_EQ(r.status, 0) << r.output;
     std::vector<std::vector<std::string>> designs;
     for (const std::string& line : r.log) {
-        if (line.find("Test hook: design") != std::string::npos && line.find("Test hook: design:") == std::string::npos) {
+        if (line.find("Test hook: design") != std::string::npos &&
+            line.find("Test hook: design:") == std::string::npos) {
             designs.emplace_back();
         } else if (line.find("Test hook: design: ") != std::string::npos && !designs.empty()) {
             designs.back().push_back(line.substr(line.find("design: ") + 8));
@@ -655,12 +670,15 @@ TEST_F(quorvane_program, AnEndSideUnderAKneeSlopeTakesItsFrontHeightAndIsRefused
         return l.find("Test hook: value fInteriorMeasure/cbxHeight: ") != std::string::npos;
     });
     ASSERT_NE(height, r.log.end());
-    EXPECT_NE(height->find("cbxHeight: 700"), std::string::npos) << "from the obstacle to the ceiling: " << *height;
-    EXPECT_EQ(zeltest::missing_in_order(
-                  r.log, {"Test hook: value fInteriorMeasure/cbxHeight: ", "Test hook: click fInteriorMeasure/sbOK",
-                          "Test hook: status: The slope of the ceiling comes down below the foot of the end side here; "
-                          "an end side cannot stand here. | "}),
-              "");
+    EXPECT_NE(height->find("cbxHeight: 700"), std::string::npos)
+        << "from the obstacle to the ceiling: " << *height;
+    EXPECT_EQ(
+        zeltest::missing_in_order(
+            r.log,
+            {"Test hook: value fInteriorMeasure/cbxHeight: ", "Test hook: click fInteriorMeasure/sbOK",
+             "Test hook: status: The slope of the ceiling comes down below the foot of the end side here; "
+             "an end side cannot stand here. | "}),
+        "");
     for (const std::string& line : r.log) {
         EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
         EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;

@@ -2,8 +2,8 @@
 // systems (on the doubles of the door model), the front band and the door
 // systems it moves, the decor rule, the size rules, snapping against walls
 // and interiors, its two error states, the design keys and copies.
-#include "catalogue/boards/board_info.h"
 #include "../room_walls.h"
+#include "catalogue/boards/board_info.h"
 #include "catalogue/extras/end_side.h"
 #include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"

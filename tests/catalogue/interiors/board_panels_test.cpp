@@ -12,10 +12,10 @@
 #include "modelbase/article/booltree.h"
 #include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"
+#include "modelbase/objects/xml_values.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/space/wall.h"
 #include "modelbase/version_record.h"
-#include "modelbase/objects/xml_values.h"
 #include "modelbase/xml/tag.h"
 #include "support/log_capture.h"
 
@@ -218,7 +218,8 @@ TEST_F(BoardPanels, TheHeightAndDepthTypesAreThoseOfTheCurrentPiece)
     const int trim = board->get_allowance(white);
     const int even = width / 2 / 10 * 10;
     const auto height_is = [](const zel::evaluatable& o, int value) {
-        refcount_ptr<zel::article::booltree_leaf> leaf(zel::article::get_booltree_factory().create("PT_HEIGHT_TYPE"));
+        refcount_ptr<zel::article::booltree_leaf> leaf(
+            zel::article::get_booltree_factory().create("PT_HEIGHT_TYPE"));
         leaf->set_property("PT_HEIGHT_TYPE");
         leaf->set_compare_value(std::to_string(value));
         leaf->set_operator(zel::article::property_operator(0));
@@ -228,7 +229,8 @@ TEST_F(BoardPanels, TheHeightAndDepthTypesAreThoseOfTheCurrentPiece)
     {
         unsigned index;
         int height, depth;
-    } cases[] = {{0, trim + even + 10, trim + 5000}, {1, trim + even, trim + 5000}, {5, trim + even, trim + 5000}};
+    } cases[] = {
+        {0, trim + even + 10, trim + 5000}, {1, trim + even, trim + 5000}, {5, trim + even, trim + 5000}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.index);
         floor.set_piece_index(c.index);
@@ -387,15 +389,17 @@ TEST_F(BoardPanels, AnUnknownBoardKeepsTheColourAndTheBandsOfTheFile)
     floor_panel floor(nullptr);
     ASSERT_TRUE(floor.set_edge_band_type(edge_band::side_back, edge_band::type_pvc));
     fitting_panel fitting(nullptr);
-    for (zel::quorvane_object* o : {static_cast<zel::quorvane_object*>(&floor), static_cast<zel::quorvane_object*>(&fitting)}) {
+    for (zel::quorvane_object* o :
+         {static_cast<zel::quorvane_object*>(&floor), static_cast<zel::quorvane_object*>(&fitting)}) {
         SCOPED_TRACE(o->class_id());
         ASSERT_EQ(o->get_color(), white);
         xml::tag element("object");
         o->do_write_to_xml(element);
         ASSERT_NE(element.get_subtag("board_info_id"), nullptr);
         element.get_subtag("board_info_id")->set_value("board_plywood");
-        std::unique_ptr<zel::quorvane_object> read(o == &floor ? static_cast<zel::quorvane_object*>(new floor_panel(nullptr))
-                                                               : new fitting_panel(nullptr));
+        std::unique_ptr<zel::quorvane_object> read(
+            o == &floor ? static_cast<zel::quorvane_object*>(new floor_panel(nullptr))
+                        : new fitting_panel(nullptr));
         {
             zeltest::log_capture log;
             read->do_read_from_xml(element, zel::version("2.0.0.0"), zel::version("1.0.0.0"));
@@ -405,7 +409,8 @@ TEST_F(BoardPanels, AnUnknownBoardKeepsTheColourAndTheBandsOfTheFile)
         refcount_ptr<zel::object_color> c = white;
         EXPECT_FALSE(read->adapt_color(c)) << "no new colour without a board";
         for (const auto& p : read->get_published_primitives()) {
-            EXPECT_EQ(p.primitive->get_brush().get_color(), white->get_draw_color()) << p.primitive->get_name();
+            EXPECT_EQ(p.primitive->get_brush().get_color(), white->get_draw_color())
+                << p.primitive->get_name();
         }
         xml::tag written("object");
         read->do_write_to_xml(written);
@@ -427,7 +432,8 @@ TEST_F(BoardPanels, AnUnknownBoardKeepsTheColourAndTheBandsOfTheFile)
     xml::tag written("object");
     read.do_write_to_xml(written);
     ASSERT_NE(written.get_subtag("edge_band_300"), nullptr) << "written back";
-    EXPECT_EQ(written.get_subtag("edge_band_300")->get_value(), element.get_subtag("edge_band_300")->get_value());
+    EXPECT_EQ(written.get_subtag("edge_band_300")->get_value(),
+              element.get_subtag("edge_band_300")->get_value());
 }
 
 TEST_F(BoardPanels, FloorPanelBandsAreReadOnlyFromNewerDesigns)
@@ -537,7 +543,8 @@ TEST_F(BoardPanels, AFittingPanelPieceIsTurnedToTheRawBoardAndItsStockSizes)
         panel.set_size(c.size);
         ASSERT_EQ(panel.get_size(), c.size);
         const int trim = panel.get_board_info()->get_allowance(panel.get_color());
-        EXPECT_EQ(panel.get_pieces(), (std::vector<vector3<int>>{{c.piece.x, c.piece.y + trim, c.piece.z + trim}}));
+        EXPECT_EQ(panel.get_pieces(),
+                  (std::vector<vector3<int>>{{c.piece.x, c.piece.y + trim, c.piece.z + trim}}));
     }
 }
 
