@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -331,6 +332,30 @@ std::string floor_panel_placing(int x, int y)
            at + "; wait 300; clickat " + at + "; await fInteriorMeasure; wait 500; ";
 }
 
+// The colour "r,g,b" that the pixel step "pixel <where>" logged, {-1,-1,-1} when none did.
+std::array<int, 3> logged_pixel(const std::vector<std::string>& log, const std::string& where)
+{
+    std::array<int, 3> c{-1, -1, -1};
+    const std::string step = "Test hook: pixel " + where + ": ";
+    for (const std::string& line : log) {
+        const std::size_t at = line.find(step);
+        if (at != std::string::npos) {
+            std::sscanf(line.c_str() + at + step.size(), "%d,%d,%d", &c[0], &c[1], &c[2]);
+        }
+    }
+    return c;
+}
+
+// The slope tool's steps that give the wall a slope starting 1000 mm up and
+// reaching the ceiling 1500 mm into the room.
+std::string knee_slope(const char* wall)
+{
+    return std::string("showtab tsWallSpecification; wait 500; click sbSlopeRight; wait 500; clickwall ") +
+           wall +
+           "; wait 800; click eSlopeStartHeight; key SelectAll; type 1000; key Return; wait 300; "
+           "click eSlopeDepth; key SelectAll; type 1500; key Return; wait 300; key Escape; wait 500; ";
+}
+
 // The log line of the design step that shows the first floor panel.
 std::string floor_panel_line(const std::vector<std::string>& log)
 {
@@ -416,14 +441,17 @@ TEST_F(quorvane_program, AWhiteFloorPanelSavedAndOpenedAgainIsDrawnWhite)
 }
 
 // Under sloped ceilings as a user builds it: the slope tool gives the walls
-// W1 (the back, at the top of the plan) and W4 (the left) a slope starting
-// 1000 mm up and reaching the ceiling 1500 mm into the room; an end side
-// against W1 and a side fitting panel attached at its front are placed with
-// the mouse, the design saved, the program ended and started again on it. The
-// end side keeps the height of its front edge (1700 mm; it used to fall back
-// to the 1000 mm at the wall), the panel the height of its far edge (1700 mm);
-// board, variant and colour come back, and the 3D window shows both tops
-// cut along the slopes.
+// W1 (the back, at the top of the plan), W2 (the right) and W4 (the left) a
+// slope starting 1000 mm up and reaching the ceiling 1500 mm into the room;
+// an end side against W1 and a side fitting panel attached at its front,
+// reaching W2, are placed with the mouse, the design saved, the program ended
+// and started again on it. The end side keeps the height of its front edge
+// (1700 mm; it used to fall back to the 1000 mm at the wall), the panel the
+// height of its far edge from W1 (1700 mm); board, variant and colour come
+// back. The 3D window, looking from the front left at the corner of W1 and
+// W2, shows both tops cut: the end side's down to 1000 mm at W1, the panel's
+// down to 1000 mm at W2, their top edges drawn along the slopes; the boards
+// show below the cuts and under their uncut tops, the room above them.
 TEST_F(quorvane_program, BoardsUnderSlopedCeilingsAreCutAlongTheSlopesAndComeBackFromTheFile)
 {
     set_language("English");
@@ -434,27 +462,25 @@ TEST_F(quorvane_program, BoardsUnderSlopedCeilingsAreCutAlongTheSlopesAndComeBac
     fs::remove(window_3d);
     fs::remove(plan);
     const fs::path design = dir.path() / "sloped_boards.xml";
-    const auto slope = [](const char* wall) {
-        return std::string("showtab tsWallSpecification; wait 500; click sbSlopeRight; wait 500; clickwall ") + wall +
-               "; wait 800; click eSlopeStartHeight; key SelectAll; type 1000; key Return; wait 300; "
-               "click eSlopeDepth; key SelectAll; type 1500; key Return; wait 300; key Escape; wait 500; ";
-    };
     // The plan shows the room of 3500 mm at 8 mm a pixel: W1 along y 67, W4 along x 391.
     script = "wait 1500; await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 800; " +
-             slope("W1") + slope("W4") +
+             knee_slope("W1") + knee_slope("W2") + knee_slope("W4") +
              "showtab frRundvikPaneling1; wait 800; "
              "click frRundvikPaneling1/sbEndSide; wait 500; item mi22mm; wait 500; "
-             "moveto render_panel 717 70; wait 300; clickat render_panel 717 70; await fInteriorMeasure; wait 500; "
+             "moveto render_panel 717 70; wait 300; clickat render_panel 717 70; await fInteriorMeasure; "
+             "wait 500; "
              "click fInteriorMeasure/sbOK; await none; wait 800; "
              "click frRundvikPaneling1/sbFittingPanelSide; wait 500; item miFP22mm; wait 500; "
              "moveto render_panel 724 140; wait 300; moveto render_panel 723 140; wait 300; "
              "clickat render_panel 723 140; await fInteriorMeasure; wait 500; "
-             "click fInteriorMeasure/cbxHeight; key SelectAll; type 2500; key Return; await QMessageBox; wait 300; "
+             "click fInteriorMeasure/cbxHeight; key SelectAll; type 2500; key Return; await QMessageBox; "
+             "wait 300; "
              "dialog; key Return; await fInteriorMeasure; wait 300; "
              "click fInteriorMeasure/sbOK; await none; wait 800; design; "
              "trigger aSaveAs; await QFileDialog; wait 2000; type " +
-             design.string() + "; wait 500; key Return; await none; wait 1000; trigger aExit; await QMessageBox; "
-                               "key N; await none";
+             design.string() +
+             "; wait 500; key Return; await none; wait 1000; trigger aExit; await QMessageBox; "
+             "key N; await none";
     const run_result placed = run("", -1);
     EXPECT_EQ(placed.status, 0) << placed.output;
     const auto line_of = [](const std::vector<std::string>& log, const std::string& what) {
@@ -474,14 +500,79 @@ TEST_F(quorvane_program, BoardsUnderSlopedCeilingsAreCutAlongTheSlopesAndComeBac
         << line_of(placed.log, "qrv_fitting_panel");
     ASSERT_TRUE(fs::exists(design)) << zeltest::missing_in_order(placed.log, {"Test hook: key Return"});
 
-    script = "wait 2500; design; picture render_panel " + plan.string() +
-             "; trigger aPerspectiveView; await QDialog; wait 2000; "
-             // On the room's map: the camera stands near the front right
-             // corner and looks at the corner of W1 and W4.
-             "clickat NavigationBox 161 141; wait 300; clickat NavigationBox 89 37; wait 1500; picture Form3D " +
-             window_3d.string() + "; key Escape; await none; trigger aSave; wait 1500; trigger aExit";
+    // Points of the 3D window (as the camera below shows the boards): the end
+    // side's left face to the left of x 364, the panel's front face to the right.
+    const struct
+    {
+        const char* where;
+        bool board;
+        const char* what;
+    } probes[] = {
+        {"Form3D 358 300", true, "the end side under its uncut top at its front"},
+        {"Form3D 312 420", true, "the end side below its cut at W1"},
+        {"Form3D 312 330", false, "the room above the end side's cut at W1"},
+        {"Form3D 375 292", true, "the panel under its uncut top at the end side"},
+        {"Form3D 465 430", true, "the panel below its cut at W2"},
+        {"Form3D 465 330", false, "the room above the panel's cut at W2"},
+        {"Form3D 358 270", false, "the room above the end side's uncut top"},
+    };
+    // The room's sloped ceiling hides whatever of a board would stand above
+    // it, so the cut shows as the board's top edge drawn along the slope
+    // (an uncut board has no edge there): columns of the 3D window, each
+    // crossed by a cut edge near the row given.
+    const struct
+    {
+        int x, y;
+        const char* what;
+    } edges[] = {
+        {320, 364, "the end side's cut top near W1"},
+        {350, 303, "the end side's cut top near its front"},
+        {410, 308, "the panel's cut top near the end side"},
+        {460, 378, "the panel's cut top near W2"},
+    };
+    std::string pixels;
+    for (const auto& p : probes) {
+        pixels += std::string("pixel ") + p.where + "; ";
+    }
+    for (const auto& e : edges) {
+        for (int y = e.y - 6; y <= e.y + 6; ++y) {
+            pixels += "pixel Form3D " + std::to_string(e.x) + " " + std::to_string(y) + "; ";
+        }
+    }
+    script =
+        "wait 2500; design; picture render_panel " + plan.string() +
+        "; trigger aPerspectiveView; await QDialog; wait 2000; "
+        // On the room's map: the camera stands 1200 mm from W4 and
+        // 2650 mm from W1 and looks at the corner of W1 and W2.
+        "clickat NavigationBox 90 120; wait 300; clickat NavigationBox 150 30; wait 1500; picture Form3D " +
+        window_3d.string() + "; " + pixels +
+        "key Escape; await none; trigger aSave; wait 1500; trigger aExit";
     const run_result opened = run("'" + design.string() + "'", -1);
     EXPECT_EQ(opened.status, 0) << opened.output;
+    // The white boards are grey, red and green alike; the walls and the
+    // ceiling are cream, with less blue than red; edges are drawn dark grey.
+    const auto colour = [](const std::array<int, 3>& c) {
+        return std::to_string(c[0]) + "," + std::to_string(c[1]) + "," + std::to_string(c[2]);
+    };
+    for (const auto& p : probes) {
+        const std::array<int, 3> c = logged_pixel(opened.log, p.where);
+        ASSERT_GE(c[0], 0) << p.where;
+        const bool board = std::abs(c[0] - c[1]) <= 1 && c[0] - c[2] <= 5 && c[0] > 180;
+        const bool room = c[0] - c[2] >= 8;
+        EXPECT_TRUE(p.board ? board : room) << p.what << " at " << p.where << ": " << colour(c);
+    }
+    for (const auto& e : edges) {
+        std::string column;
+        bool edge = false;
+        for (int y = e.y - 6; y <= e.y + 6; ++y) {
+            const std::array<int, 3> c =
+                logged_pixel(opened.log, "Form3D " + std::to_string(e.x) + " " + std::to_string(y));
+            ASSERT_GE(c[0], 0) << e.x << " " << y;
+            edge = edge || (c[0] < 160 && c[1] < 160 && c[2] < 160);
+            column += " " + colour(c);
+        }
+        EXPECT_TRUE(edge) << e.what << ", column " << e.x << " around " << e.y << ":" << column;
+    }
     for (const char* what : {"qrv_end_side", "qrv_fitting_panel"}) {
         const std::string before = line_of(placed.log, what);
         const std::string after = line_of(opened.log, what);
@@ -504,6 +595,96 @@ TEST_F(quorvane_program, BoardsUnderSlopedCeilingsAreCutAlongTheSlopesAndComeBac
     }
     ASSERT_TRUE(fs::exists(window_3d));
     EXPECT_GT(fs::file_size(window_3d), 5000u);
+}
+
+// Under a knee slope (W1's slope starts 1000 mm up and reaches the ceiling
+// 1500 mm into the room) an end side placed with the mouse against W1 takes
+// the height of its front edge, 1700 mm (it used to fall back to the 1000 mm
+// of the knee wall without a word). A box obstacle 1800 mm high stands
+// against W1; an end side brought onto it would stand above the slope at the
+// wall: its measuring dialog shows the 700 mm from the obstacle to the
+// ceiling (it showed -100 mm, the obstacle's top above the end side's), and
+// OK adds nothing and tells why on the status line.
+TEST_F(quorvane_program,
+       AnEndSideUnderAKneeSlopeTakesItsFrontHeightAndIsRefusedWhereTheSlopeComesBelowItsFoot)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    fs::remove(artifacts / "end_side_refused_under_slope.png");
+    fs::remove(artifacts / "end_side_on_obstacle_measures.png");
+    const auto obstacle_field = [](const char* name, int value) {
+        return std::string("click TfMeasureObstacle/") + name + "; key SelectAll; type " +
+               std::to_string(value) + "; key Return; wait 200; ";
+    };
+    // The plan shows the room of 3500 mm at 8 mm a pixel: W1 along y 67, W4
+    // along x 391. A tab page shown for the first time is brought forward twice:
+    // its tabs have their places only once it shows.
+    script = "wait 1500; await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 800; " +
+             knee_slope("W1") +
+             "showtab sbObstacle; wait 500; showtab sbObstacle; wait 300; click sbObstacle; wait 500; "
+             "moveto render_panel 520 70; wait 300; clickat render_panel 520 70; wait 500; "
+             "moveto render_panel 575 160; wait 300; clickat render_panel 575 160; await TfMeasureObstacle; "
+             "wait 500; " +
+             obstacle_field("eWidth", 500) + obstacle_field("eHeight", 1800) + obstacle_field("eDepth", 800) +
+             obstacle_field("eDistBack", 0) + obstacle_field("eDistLeft", 1000) +
+             "click TfMeasureObstacle/sbOK; await none; wait 800; "
+             "showtab frRundvikPaneling1; wait 800; showtab frRundvikPaneling1; wait 500; "
+             "click frRundvikPaneling1/sbEndSide; wait 500; item mi22mm; wait 500; "
+             "moveto render_panel 717 70; wait 300; clickat render_panel 717 70; await fInteriorMeasure; "
+             "wait 500; "
+             "click fInteriorMeasure/sbOK; await none; wait 800; design; "
+             "click frRundvikPaneling1/sbEndSide; wait 500; item mi22mm; wait 500; "
+             "moveto render_panel 547 70; wait 300; clickat render_panel 547 70; await fInteriorMeasure; "
+             "wait 500; "
+             "value fInteriorMeasure/cbxHeight; shot end_side_on_obstacle_measures; "
+             "click fInteriorMeasure/sbOK; await none; wait 800; status; shot end_side_refused_under_slope; "
+             "design; "
+             "trigger aExit; await QMessageBox; key N; await none";
+    const run_result r = run("", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    std::vector<std::vector<std::string>> designs;
+    for (const std::string& line : r.log) {
+        if (line.find("Test hook: design") != std::string::npos &&
+            line.find("Test hook: design:") == std::string::npos) {
+            designs.emplace_back();
+        } else if (line.find("Test hook: design: ") != std::string::npos && !designs.empty()) {
+            designs.back().push_back(line.substr(line.find("design: ") + 8));
+        }
+    }
+    ASSERT_EQ(designs.size(), 2u) << zeltest::missing_in_order(r.log, {"Test hook: design"});
+    const auto end_sides = [](const std::vector<std::string>& objects) {
+        std::vector<std::string> found;
+        for (const std::string& o : objects) {
+            if (o.rfind("qrv_end_side ", 0) == 0) {
+                found.push_back(o);
+            }
+        }
+        return found;
+    };
+    const std::vector<std::string> first = end_sides(designs[0]);
+    ASSERT_EQ(first.size(), 1u) << zeltest::missing_in_order(r.log, {"Test hook: design: qrv_end_side"});
+    EXPECT_NE(first[0].find(" at 26060,0 size 220,17000,7000"), std::string::npos)
+        << "against W1, 1700 mm high at its front: " << first[0];
+    EXPECT_EQ(end_sides(designs[1]), first) << "the end side on the obstacle is not added";
+    const auto height = std::find_if(r.log.begin(), r.log.end(), [](const std::string& l) {
+        return l.find("Test hook: value fInteriorMeasure/cbxHeight: ") != std::string::npos;
+    });
+    ASSERT_NE(height, r.log.end());
+    EXPECT_NE(height->find("cbxHeight: 700"), std::string::npos)
+        << "from the obstacle to the ceiling: " << *height;
+    EXPECT_EQ(
+        zeltest::missing_in_order(
+            r.log,
+            {"Test hook: value fInteriorMeasure/cbxHeight: ", "Test hook: click fInteriorMeasure/sbOK",
+             "Test hook: status: The slope of the ceiling comes down below the foot of the end side here; "
+             "an end side cannot stand here. | "}),
+        "");
+    for (const std::string& line : r.log) {
+        EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+    }
+    ASSERT_TRUE(fs::exists(artifacts / "end_side_refused_under_slope.png"));
 }
 
 // A side fitting panel brought with the mouse near an end side standing
