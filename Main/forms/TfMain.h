@@ -49,6 +49,7 @@ class QStackedWidget;
 class TColorPanel;
 class TfrHSLColor;
 class TfAssistantsDetails;
+class order_windows;
 class QPrinter;
 class QLineEdit;
 class QListWidget;
@@ -452,6 +453,11 @@ public:
     // The bill preview of an order document (null: not there yet).
     std::function<void(const refcount_ptr<printer::document>&)> show_bill_preview;
     TfAssistantsDetails* assistants_details() const { return m_assistants_details; }
+    // The order dialogs and the order mail (made when first asked for).
+    order_windows& orders();
+    // The order data of the current design (Administration > Order data).
+    void aAddOrderExecute();
+    QAction* miSalesmen;
     QAction* miStripClientSeparator;
     QAction* miStripClientInformation;
     QAction* miExport;
@@ -658,6 +664,7 @@ private:
     void connect_menu_commands();
     std::unique_ptr<quick_save_files> m_quick_save_files;
     std::unique_ptr<TfPerspective> m_perspective;
+    std::unique_ptr<order_windows> m_order_windows;
     std::string m_base_caption;
     QString m_object_hint; // the hint tmrObjectHint shows
     bool m_terminating = false;
