@@ -2,6 +2,8 @@
 // folder (no_ordernr, _1, _2, the same file again by GUID, a code that is no
 // file name), the row and the design file stored together, and a database
 // that cannot be written: told, and nothing changed.
+#include "Main/app/order_data.h"
+#include "Main/documents/design_orders_module.h"
 #include "Main/orders/order_files.h"
 #include "Main/orders/orders_database.h"
 #include "documents_support.h"
@@ -155,6 +157,74 @@ TEST_F(order_entry, ADesignFileThatCannotBeWrittenLeavesNoRow)
     EXPECT_TRUE(q.current().is_null(0)) << "the row was undone with the file";
     q.reset();
     EXPECT_EQ(global->order, before);
+}
+
+// The orders database at start-up: made on a first start; one that is no
+// database, or of a newer program, is told and left as it is, and the design
+// named on the command line opens all the same, its order not stored.
+struct orders_at_start : design_fixture
+{
+};
+
+TEST_F(orders_at_start, AFirstStartMakesTheDatabaseAndAnUnusableOneStillOpensTheDesign)
+{
+    start();
+    build_design(2);
+    const fs::path design = file("kitchen.zelqv");
+    ASSERT_TRUE(model->save_document(design.string()));
+    const fs::path db_file = global->order_db_folder / admin::orders_database::file_name;
+    {
+        design_orders_module module(*model);
+        TdmOrderData orders(*global, module);
+        orders.DataModuleCreate();
+        EXPECT_TRUE(orders.database_open());
+        EXPECT_TRUE(fs::exists(db_file));
+        EXPECT_NE(admin::orders_database::current(), nullptr);
+    }
+    EXPECT_EQ(admin::orders_database::current(), nullptr) << "the module's database goes with it";
+
+    const struct
+    {
+        const char* name;
+        std::string content;
+        const char* told;
+    } unusable[] = {{"not a database", "these are no orders\n", "not an SQLite database"},
+                    {"empty", "", "the file is empty"}};
+    for (const auto& u : unusable) {
+        SCOPED_TRACE(u.name);
+        zeltest::write_file(db_file, u.content);
+        model->close_document();
+        model.reset();
+        global.reset();
+        start({"-open", design.string()});
+        ui.answer_message(answer::ok, u.told);
+        design_orders_module module(*model);
+        TdmOrderData orders(*global, module);
+        EXPECT_EQ(orders.DataModuleCreate(), TdmOrderData::outcome::action_processed);
+        EXPECT_FALSE(orders.database_open());
+        EXPECT_EQ(object_count(), 2) << "the design opened";
+        EXPECT_EQ(zeltest::read_file(db_file), u.content) << "the file is left as it was";
+        admin::order o;
+        o.set_dealer_order_code("4711");
+        ui.answer_message(answer::ok, "The order was not saved");
+        EXPECT_FALSE(model->save_order(o));
+        EXPECT_FALSE(fs::exists(global->order_folder / "4711.xml"));
+    }
+}
+
+TEST_F(orders_at_start, AReadOnlyDatabaseIsToldAtStart)
+{
+    start();
+    const fs::path db_file = global->order_db_folder / admin::orders_database::file_name;
+    admin::orders_database::open(db_file, fs::path(ZEL_SOURCE_DATA_DIR) / "app" / "db" / "orders");
+    fs::permissions(db_file, fs::perms::owner_read);
+    ui.answer_message(answer::ok, "read-only: orders are shown but not saved");
+    design_orders_module module(*model);
+    TdmOrderData orders(*global, module);
+    orders.DataModuleCreate();
+    EXPECT_TRUE(orders.database_open());
+    ASSERT_NE(admin::orders_database::current(), nullptr);
+    EXPECT_TRUE(admin::orders_database::current()->is_read_only());
 }
 
 } // namespace order_entry_test
