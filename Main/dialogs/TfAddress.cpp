@@ -21,22 +21,6 @@
 
 using namespace order_ui;
 
-namespace {
-
-// The non-empty ones of the three name parts, joined by ", ".
-std::string list_name(const std::string& surname, const std::string& centerfix, const std::string& prename)
-{
-    std::string name;
-    for (const std::string* part : {&surname, &centerfix, &prename}) {
-        if (!part->empty()) {
-            name += (name.empty() ? "" : ", ") + *part;
-        }
-    }
-    return name;
-}
-
-} // namespace
-
 // ---- The customer list ----
 
 TfAddress::TfAddress(QWidget* owner, order_services services) : QDialog(owner), m_services(std::move(services))

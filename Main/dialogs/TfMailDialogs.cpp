@@ -58,7 +58,8 @@ TfMailPreview::TfMailPreview(QWidget* owner, order_services services) : QDialog(
         e->setMinimumWidth(320);
     }
     m_labels = {{add_row(grid, this, "lblFrom", eFrom), "MAIL_SENDER"},
-                {add_row(grid, this, "lblTo", eTo), "MAIL_RECIPIENT"},
+                // The caption's key is spelled as the setting's.
+                {add_row(grid, this, "lblTo", eTo), keys::recipient},
                 {add_row(grid, this, "lblDate", eDate), "MAIL_DATE"},
                 {add_row(grid, this, "lblSubject", eSubject), "MAIL_SUBJECT"}};
     auto* remarks = named(new QLabel(this), "lblRemarks");
@@ -259,7 +260,7 @@ TfMailHistory::TfMailHistory(QWidget* owner, order_services services) : QDialog(
     auto* layout = new QVBoxLayout(this);
     lvHistory = new report_list(this, "lvHistory",
                                 {"MAIL_DATE", "MAIL_HISTORY_ORDERCODE", "MAIL_HISTORY_STATUS", "MAIL_SUBJECT",
-                                 "MAIL_RECIPIENT"});
+                                 keys::recipient});
     lvHistory->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lvHistory->setMinimumSize(760, 360);
     lvHistory->header()->resizeSection(0, 130);

@@ -26,17 +26,6 @@ using namespace order_ui;
 
 namespace {
 
-std::string list_name(const std::string& surname, const std::string& centerfix, const std::string& prename)
-{
-    std::string name;
-    for (const std::string* part : {&surname, &centerfix, &prename}) {
-        if (!part->empty()) {
-            name += (name.empty() ? "" : ", ") + *part;
-        }
-    }
-    return name;
-}
-
 // The date alone at midnight, the time alone below one day, else both.
 std::string list_date(double date)
 {

@@ -145,6 +145,17 @@ QString qs(const std::string& text)
     return QString::fromStdString(text);
 }
 
+std::string list_name(const std::string& surname, const std::string& centerfix, const std::string& prename)
+{
+    std::string name;
+    for (const std::string* part : {&surname, &centerfix, &prename}) {
+        if (!part->empty()) {
+            name += (name.empty() ? "" : ", ") + *part;
+        }
+    }
+    return name;
+}
+
 std::string ss(const QString& text)
 {
     return text.toStdString();

@@ -41,6 +41,8 @@ QLabel* add_row(QGridLayout* grid, QWidget* owner, const char* label_name, QWidg
 QDateTime to_qdatetime(double ole_date);
 double to_ole_date(const QDateTime& when);
 QString qs(const std::string& text);
+// A customer's name in the lists: the non-empty ones of surname, centerfix and prename, joined by ", ".
+std::string list_name(const std::string& surname, const std::string& centerfix, const std::string& prename);
 std::string ss(const QString& text);
 void warn(const order_services& services, const char* key, const char* caption_key = "UIGEN_ERROR");
 // The dialog on the screen: its size within the free area (1366 x 768 at least).

@@ -11,6 +11,7 @@
 // or "SERVER_CA_FILE"'s.
 #pragma once
 
+#include "Common/collection/extension_names.h"
 #include "platform/mail/mail_message.h"
 
 #include <filesystem>
@@ -40,20 +41,14 @@ enum mail_status
     mail_pending = 3,
 };
 
+// The mail settings keys, as the program and the collections share them.
 namespace mail_keys {
-inline constexpr const char* server_address = "SERVER_ADDRESS";
-inline constexpr const char* server_port = "SERVER_PORT";
-inline constexpr const char* server_login = "SERVER_LOGIN";
-inline constexpr const char* server_password = "SERVER_PASSWORD";
-inline constexpr const char* server_mail_agent = "SERVER_MAILAGENT";
-inline constexpr const char* server_tls = "SERVER_TLS";         // "STARTTLS" (default), "SMTPS", "NONE"
-inline constexpr const char* server_ca_file = "SERVER_CA_FILE"; // trusted certificates; empty: the system's
-inline constexpr const char* work_offline = "WORK_OFFLINE";
-inline constexpr const char* from_name = "MAIL_FROM_NAME";
-inline constexpr const char* from_address = "MAIL_FROM_ADDRESS";
-inline constexpr const char* recipient = "MAIL_RECIPIENT";
-inline constexpr const char* verification_recipient = "MAIL_VERIFICATION_RECIPIENT";
-inline constexpr const char* subject_prefix = "MAIL_SUBJECT_PREFIX";
+using namespace zel::mail_setting_keys;
+inline constexpr const char* from_name = mail_from_name;
+inline constexpr const char* from_address = mail_from_address;
+inline constexpr const char* recipient = mail_recipient;
+inline constexpr const char* verification_recipient = mail_verification_recipient;
+inline constexpr const char* subject_prefix = mail_subject_prefix;
 } // namespace mail_keys
 
 // The progress of a sending: shown while it lasts, a label and one step per stage.
