@@ -161,9 +161,7 @@ void TfAddress::sbDeleteClick()
     if (!id) {
         return;
     }
-    platform::ui::message_box box{m_services.translate("UIGEN_CONFIRM"), m_services.translate("UICDF_MSG_DELETECUST"),
-                                  platform::ui::buttons::yes_no_cancel, platform::ui::icon::warning, std::nullopt};
-    if (platform::ui::current_user_interaction().show_message(box) != platform::ui::answer::yes) {
+    if (!confirm(m_services, "UICDF_MSG_DELETECUST")) {
         return;
     }
     admin::orders_db().run(admin::orders_database::dKlant).bind_int("Klant_ID", *id).execute();
@@ -217,16 +215,8 @@ TfEditCustomer::TfEditCustomer(QWidget* owner, order_services services)
             ->setText(m_services.text(key));
         control->setMinimumWidth(260);
     }
-    auto* buttons = new QHBoxLayout();
-    sbOK = button(this, "sbOK");
-    sbCancel = button(this, "sbCancel");
-    buttons->addStretch();
-    buttons->addWidget(sbOK);
-    buttons->addWidget(sbCancel);
-    layout->addLayout(buttons);
+    closing_buttons(*this, layout, m_services, sbOK, "sbOK", sbCancel, "sbCancel");
     setWindowTitle(m_services.text("UICDF_TITLE"));
-    sbOK->setText(m_services.text("UIGEN_OK"));
-    sbCancel->setText(m_services.text("UIGEN_CANCEL"));
     fill_countries();
     zel::ui::connect_guarded(cbCountries, &QComboBox::activated, this, [this](int index) {
         fill_provinces(cbCountries->itemData(index).toInt());

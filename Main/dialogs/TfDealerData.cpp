@@ -59,16 +59,8 @@ TfDealerData::TfDealerData(QWidget* owner, order_services services) : QDialog(ow
             ->setText(m_services.text(key));
         control->setMinimumWidth(300);
     }
-    auto* buttons = new QHBoxLayout();
-    sbOK = button(this, "sbOK");
-    sbCancel = button(this, "sbCancel");
-    buttons->addStretch();
-    buttons->addWidget(sbOK);
-    buttons->addWidget(sbCancel);
-    layout->addLayout(buttons);
+    closing_buttons(*this, layout, m_services, sbOK, "sbOK", sbCancel, "sbCancel");
     setWindowTitle(m_services.text("UIDD_TITLE"));
-    sbOK->setText(m_services.text("UIGEN_OK"));
-    sbCancel->setText(m_services.text("UIGEN_CANCEL"));
     setMinimumWidth(445);
     set_editable(eName, false);
     set_editable(eCity, false);
@@ -179,10 +171,7 @@ void TfSalesman::sbDeleteClick()
     if (selected.isEmpty()) {
         return;
     }
-    platform::ui::message_box box{m_services.translate("UIGEN_CONFIRM"),
-                                  m_services.translate("UICDF_MSG_DELETESALESP"), platform::ui::buttons::yes_no_cancel,
-                                  platform::ui::icon::warning, std::nullopt};
-    if (platform::ui::current_user_interaction().show_message(box) != platform::ui::answer::yes) {
+    if (!confirm(m_services, "UICDF_MSG_DELETESALESP")) {
         return;
     }
     admin::orders_db()

@@ -68,13 +68,7 @@ TfMailPreview::TfMailPreview(QWidget* owner, order_services services) : QDialog(
     memOrderDetails = named(new QPlainTextEdit(this), "memOrderDetails");
     memOrderDetails->setReadOnly(true);
     layout->addWidget(memOrderDetails, 1);
-    auto* buttons = new QHBoxLayout();
-    sbOK = button(this, "sbOK");
-    sbCancel = button(this, "sbCancel");
-    buttons->addStretch();
-    buttons->addWidget(sbOK);
-    buttons->addWidget(sbCancel);
-    layout->addLayout(buttons);
+    closing_buttons(*this, layout, m_services, sbOK, "sbOK", sbCancel, "sbCancel");
     set_captions();
     zel::ui::connect_guarded(sbOK, &QPushButton::clicked, this, [this] { sbOKClick(); });
     zel::ui::connect_guarded(sbCancel, &QPushButton::clicked, this, [this] { reject(); });
@@ -89,8 +83,6 @@ void TfMailPreview::set_captions()
     for (const auto& [label, key] : m_labels) {
         label->setText(m_services.text(key));
     }
-    sbOK->setText(m_services.text("UIGEN_OK"));
-    sbCancel->setText(m_services.text("UIGEN_CANCEL"));
 }
 
 void TfMailPreview::set_order(const admin::order& o)
@@ -167,13 +159,7 @@ TfMailSettings::TfMailSettings(QWidget* owner, order_services services)
     row(mail_grid, mail, "lblFromAddress", eFromAddress, keys::from_address, "MAIL_SET_SENDERADDRESS");
     row(mail_grid, mail, "lblRecipient", eRecipient, keys::recipient, "MAIL_SET_RECIPIENT");
     row(mail_grid, mail, "lblSubjectPrefix", eSubjectPrefix, keys::subject_prefix, "MAIL_SET_SUBJECTPREFIX");
-    auto* buttons = new QHBoxLayout();
-    sbOK = button(this, "sbOK");
-    sbCancel1 = button(this, "sbCancel1");
-    buttons->addStretch();
-    buttons->addWidget(sbOK);
-    buttons->addWidget(sbCancel1);
-    layout->addLayout(buttons);
+    closing_buttons(*this, layout, m_services, sbOK, "sbOK", sbCancel1, "sbCancel1");
     set_captions();
     zel::ui::connect_guarded(eServerPort, &QLineEdit::editingFinished, this, [this] {
         bool number = false;
@@ -194,8 +180,6 @@ void TfMailSettings::set_captions()
         f.label->setText(m_services.text(f.caption));
     }
     cbWorkOffline->setText(m_services.text("MAIL_SET_WORKOFFLINE"));
-    sbOK->setText(m_services.text("UIGEN_OK"));
-    sbCancel1->setText(m_services.text("UIGEN_CANCEL"));
 }
 
 void TfMailSettings::showEvent(QShowEvent* event)

@@ -10,6 +10,7 @@
 
 #include <QDate>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -165,6 +166,28 @@ void warn(const order_services& services, const char* key, const char* caption_k
 {
     platform::ui::tell(platform::ui::current_user_interaction(), services.translate(caption_key),
                        services.translate(key), platform::ui::icon::warning);
+}
+
+bool confirm(const order_services& services, const char* key)
+{
+    const platform::ui::message_box box{services.translate("UIGEN_CONFIRM"), services.translate(key),
+                                        platform::ui::buttons::yes_no_cancel, platform::ui::icon::warning,
+                                        std::nullopt};
+    return platform::ui::current_user_interaction().show_message(box) == platform::ui::answer::yes;
+}
+
+void closing_buttons(QDialog& dialog, QBoxLayout* layout, const order_services& services, QPushButton*& ok,
+                     const char* ok_name, QPushButton*& cancel, const char* cancel_name)
+{
+    auto* row = new QHBoxLayout();
+    ok = button(&dialog, ok_name);
+    cancel = button(&dialog, cancel_name);
+    row->addStretch();
+    row->addWidget(ok);
+    row->addWidget(cancel);
+    layout->addLayout(row);
+    ok->setText(services.text("UIGEN_OK"));
+    cancel->setText(services.text("UIGEN_CANCEL"));
 }
 
 void fit(QDialog& dialog)

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QTreeWidget>
 
+class QBoxLayout;
 class QGridLayout;
 class QHBoxLayout;
 
@@ -45,6 +46,12 @@ QString qs(const std::string& text);
 std::string list_name(const std::string& surname, const std::string& centerfix, const std::string& prename);
 std::string ss(const QString& text);
 void warn(const order_services& services, const char* key, const char* caption_key = "UIGEN_ERROR");
+// Asks the key's question (Yes, No, Cancel; a warning); true for Yes.
+bool confirm(const order_services& services, const char* key);
+// The row of a dialog's closing buttons at its bottom right: OK (its caption
+// "UIGEN_OK") and the second button ("UIGEN_CANCEL").
+void closing_buttons(QDialog& dialog, QBoxLayout* layout, const order_services& services, QPushButton*& ok,
+                     const char* ok_name, QPushButton*& cancel, const char* cancel_name);
 // The dialog on the screen: its size within the free area (1366 x 768 at least).
 void fit(QDialog& dialog);
 

@@ -21,10 +21,14 @@ using admin::orders_database;
 using orderstest::migrations;
 using orderstest::orders_fixture;
 
-// A database file built from a fixture script.
+// A database file built from a fixture script; the version 1 fixture holds
+// the rows, its tables come from the shipped first step.
 void build_fixture(const fs::path& file, const std::string& script_name)
 {
     platform::db::database db(file, platform::db::open_mode::create);
+    if (script_name == "orders_v1.sql") {
+        db.execute_script(zeltest::read_file(migrations() / "001_tables.sql"), "001_tables.sql");
+    }
     db.execute_script(zeltest::read_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "orders" / script_name), script_name);
 }
 
