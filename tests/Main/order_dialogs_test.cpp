@@ -187,4 +187,24 @@ TEST_F(order_dialogs, TheCustomerListSortsByNameAndChoosesTheSelectedCustomer)
     EXPECT_EQ(chosen.get_surname(), "bakker");
 }
 
+TEST_F(order_dialogs, TheCustomerEditorFillsTheChosenCountrysProvincesAndKeepsAFailedCustomer)
+{
+    TfEditCustomer editor(nullptr, services());
+    ASSERT_GE(editor.cbCountries->count(), 3);
+    editor.cbCountries->setCurrentIndex(2);
+    emit editor.cbCountries->activated(2);
+    EXPECT_EQ(editor.cbCountries->currentText(), "Deutschland");
+    ASSERT_GT(editor.cmbProvincie->count(), 0);
+    EXPECT_EQ(editor.cmbProvincie->itemText(0), "Baden-Württemberg") << "the provinces of the country's own id";
+
+    // A customer that cannot be stored is told and stays in the editor.
+    editor.edtAchternaam->setText("Jansen");
+    db->database().execute("DROP TABLE Klant");
+    editor.setResult(QDialog::Rejected);
+    ui.answer_message(answer::ok, "The customer was not stored.");
+    editor.sbOK->click();
+    EXPECT_EQ(editor.result(), QDialog::Rejected);
+    EXPECT_EQ(editor.edtAchternaam->text(), "Jansen");
+}
+
 } // namespace order_dialogs_test

@@ -1126,6 +1126,12 @@ struct order_mail_program : quorvane_program
             if (line.find("Test hook: window ") != std::string::npos) {
                 ++windows;
                 EXPECT_NE(line.find(" fits "), std::string::npos) << line;
+                // "window <name>: x,y WxH fits ...": the frame within a screen of 1366 x 768.
+                int width = 0, height = 0;
+                const std::size_t size_at = line.find(" ", line.find(": ", line.find("Test hook: window ") + 18) + 2);
+                ASSERT_EQ(std::sscanf(line.c_str() + size_at, " %dx%d", &width, &height), 2) << line;
+                EXPECT_LE(width, 1366) << line;
+                EXPECT_LE(height, 768) << line;
             }
             EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
             EXPECT_EQ(line.find("await timed out"), std::string::npos) << line;
