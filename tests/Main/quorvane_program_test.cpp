@@ -4,7 +4,10 @@
 // the catalogue names it (a picture of the window is kept under the build
 // folder), and batch runs whose drawings folder cannot be used end with a
 // message and a failure status.
+#include "platform/db/database.h"
+#include "platform/db/statement.h"
 #include "support/display.h"
+#include "support/smtp_test_server.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 #include "support/unwritable_folder.h"
@@ -1580,6 +1583,238 @@ TEST_F(quorvane_program, AnOrderListHoldsTheAccessoriesAndTheExtraArticleWithThe
     EXPECT_TRUE(has_row("||||Installation cost||||€" + amount(installation))) << ::testing::PrintToString(rows);
     EXPECT_TRUE(has_row("||||Total in Euro including VAT (21%)||||€" + amount(lines + 95 + installation)))
         << ::testing::PrintToString(rows);
+}
+
+} // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
+// The order mail through the real program: a design's order data typed in
+// (dealer code, a new customer), stored, mailed from the order dialog through
+// the preview to a local SMTP server with STARTTLS whose self-signed
+// certificate the settings trust; then mails that cannot go (a wrong
+// password, a closed port, an untrusted certificate), each told, recorded as
+// an error, the order's row and design file left as they were.
+struct order_mail_program : quorvane_program
+{
+    fs::path certificate = dir.path() / "server.pem";
+    fs::path key = dir.path() / "server.key";
+    fs::path shots = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::path design = root / "Orders" / "4711.xml";
+
+    void write_settings(int port, const fs::path& trusted) const
+    {
+        std::ofstream(root / "ZEL2.ini") << "[Preferences]\nLanguage=English\n[001001]\nSERVER_ADDRESS=127.0.0.1\n"
+                                         << "SERVER_PORT=" << port << "\nSERVER_LOGIN=dealer@shop.example\n"
+                                         << "SERVER_CA_FILE=" << trusted.string() << "\n"
+                                         << "MAIL_FROM_NAME=Keukens De Eik\nMAIL_FROM_ADDRESS=dealer@shop.example\n"
+                                         << "MAIL_VERIFICATION_RECIPIENT=check@maker.example\n";
+        std::ofstream(root / "qrv.ini") << "[mail]\nuse_fixed_settings=0\ntest_email_to_address=orders@maker.example\n";
+    }
+
+    void write_password(const std::string& password) const
+    {
+        fs::create_directories(root / "secrets");
+        const fs::path file = root / "secrets" / "mail_password_001001";
+        zeltest::write_file(file, password + "\n");
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    }
+
+    std::vector<int> history() const
+    {
+        platform::db::database db(root / "db" / "ZELKG.sqlite", platform::db::open_mode::read_only);
+        platform::db::statement s = db.prepare("SELECT Status FROM MailHistory ORDER BY History_ID");
+        std::vector<int> statuses;
+        while (s.next()) {
+            statuses.push_back(s.current().get_int("Status"));
+        }
+        return statuses;
+    }
+
+    std::string order_row() const
+    {
+        platform::db::database db(root / "db" / "ZELKG.sqlite", platform::db::open_mode::read_only);
+        platform::db::statement s = db.prepare(
+            "SELECT o.Order_ID, o.Dealer_OrderCode, o.Order_Status, o.Xmlfile, k.Achternaam, k.Voornaam "
+            "FROM Orders o JOIN Klant k ON o.Klant_ID = k.Klant_ID");
+        std::string rows;
+        while (s.next()) {
+            const platform::db::row r = s.current();
+            rows += r.get_text("Order_ID") + " " + r.get_text("Dealer_OrderCode") + " " + r.get_text("Xmlfile") + " " +
+                    r.get_text("Achternaam") + " " + r.get_text("Voornaam") + " " + r.get_text("Order_Status") + "\n";
+        }
+        return rows;
+    }
+
+    // The script's lines of a run, for a failure's message.
+    static std::string hook_lines(const run_result& r)
+    {
+        std::string lines;
+        for (const std::string& line : r.log) {
+            if (line.find("Test hook: ") != std::string::npos || line.find("[1]") != std::string::npos) {
+                lines += line + "\n";
+            }
+        }
+        return lines;
+    }
+
+    // Every window of the run fits the screen, and no text shows a translation key.
+    void expect_windows_fit_and_translated(const run_result& r, const std::vector<std::string>& text_files) const
+    {
+        int windows = 0;
+        for (const std::string& line : r.log) {
+            if (line.find("Test hook: window ") != std::string::npos) {
+                ++windows;
+                EXPECT_NE(line.find(" fits "), std::string::npos) << line;
+                // "window <name>: x,y WxH fits ...": the frame within a screen of 1366 x 768.
+                int width = 0, height = 0;
+                const std::size_t size_at = line.find(" ", line.find(": ", line.find("Test hook: window ") + 18) + 2);
+                ASSERT_EQ(std::sscanf(line.c_str() + size_at, " %dx%d", &width, &height), 2) << line;
+                EXPECT_LE(width, 1366) << line;
+                EXPECT_LE(height, 768) << line;
+            }
+            EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+            EXPECT_EQ(line.find("await timed out"), std::string::npos) << line;
+        }
+        EXPECT_GT(windows, 0);
+        for (const std::string& name : text_files) {
+            const std::vector<std::string> lines = artifact_lines(name);
+            EXPECT_FALSE(lines.empty()) << name;
+            for (const std::string& line : lines) {
+                const std::string text = line.substr(line.find('\t') + 1);
+                for (const char* prefix : {"UIOF_", "UIOL_", "UICDF_", "UIDD_", "MAIL_", "UIGEN_", "PRHD_", "ERROR_"}) {
+                    EXPECT_EQ(text.find(prefix), std::string::npos) << name << ": " << line;
+                }
+            }
+        }
+    }
+};
+
+TEST_F(order_mail_program, AnOrderIsStoredAndMailedOverStarttlsAndFailedMailsAreToldAndRecorded)
+{
+    ZEL_REQUIRE_SMTP_SERVER();
+    fs::create_directories(shots);
+    zeltest::make_test_certificate(certificate, key);
+    zeltest::smtp_server_options options;
+    options.certificate = certificate;
+    options.key = key;
+    options.require_starttls = true;
+    options.user = "dealer@shop.example";
+    options.password = "s3cret-Pa55";
+    zeltest::smtp_test_server server(dir.path() / "mailbox", options);
+    write_settings(server.port(), certificate);
+    write_password("s3cret-Pa55");
+    artifacts = shots;
+
+    script = "wait 1500; await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 800; "
+             "menu miAdministration; wait 400; item aAddOrder; await frmAddOrder; wait 500; window; "
+             "texts order_dialog.txt; click frmAddOrder/edtDealerOrderCode; type 4711; "
+             "click frmAddOrder/sbOpenKlant; await fAddress; wait 300; window; click fAddress/sbAdd; "
+             "await fEditCustomer; wait 300; window; texts customer_editor.txt; shot order_customer_editor; "
+             "click fEditCustomer/edtVoornaam; type Piet; click fEditCustomer/edtAchternaam; type Jansen; "
+             "click fEditCustomer/edtStraat; type Dorpsstraat 1; click fEditCustomer/edtWoonplaats; type Ede; "
+             "click fEditCustomer/edtTelefoon1; type 0318-123456; click fEditCustomer/sbOK; await fAddress; "
+             "wait 300; texts customer_list.txt; click fAddress/sbImport; await frmAddOrder; wait 300; "
+             "shot order_dialog; texts order_dialog_filled.txt; click frmAddOrder/sbSave; await none; wait 500; "
+             "menu miAdministration; wait 400; item aAddOrder; await frmAddOrder; wait 300; click frmAddOrder/sbEmail; "
+             "await fMailPreview; wait 300; window; texts mail_preview.txt; shot mail_preview; "
+             "click fMailPreview/sbOK; await none; wait 500; "
+             "menu miAdministration; wait 400; item miMailHistory; await fMailHistory; wait 300; window; "
+             "texts mail_history.txt; shot mail_history; click fMailHistory/sbOK; await none; "
+             "trigger aExit; await QMessageBox; key N; await none";
+    const run_result mailed = run("", -1);
+    EXPECT_EQ(mailed.status, 0) << mailed.output;
+    EXPECT_EQ(zeltest::missing_in_order(mailed.log, {"Test hook: click frmAddOrder/sbSave", "Test hook: await none",
+                                                     "Test hook: click fMailPreview/sbOK",
+                                                     "Test hook: click fMailHistory/sbOK"}),
+              "")
+        << hook_lines(mailed);
+    expect_windows_fit_and_translated(mailed, {"order_dialog.txt", "customer_editor.txt", "customer_list.txt",
+                                               "order_dialog_filled.txt", "mail_preview.txt", "mail_history.txt"});
+
+    // The design file in the orders folder and the order's row.
+    ASSERT_TRUE(fs::exists(design));
+    const std::string row = order_row();
+    EXPECT_NE(row.find("4711 " + design.string() + " Jansen Piet {"), std::string::npos) << row;
+    // What the server received.
+    const std::optional<zeltest::received_mail> got = server.mail(1);
+    ASSERT_TRUE(got);
+    EXPECT_TRUE(got->tls);
+    EXPECT_EQ(got->login, "dealer@shop.example");
+    EXPECT_EQ(got->headers.at("Subject"), "ZEL2: 4711");
+    EXPECT_EQ(got->headers.at("From"), "Keukens De Eik <dealer@shop.example>");
+    EXPECT_EQ(got->envelope_to, (std::vector<std::string>{"orders@maker.example", "check@maker.example"}));
+    ASSERT_GE(got->parts.size(), 3u);
+    EXPECT_EQ(got->parts[0].type, "text/plain");
+    EXPECT_NE(got->parts[0].data.find("Order 4711 of "), std::string::npos) << got->parts[0].data;
+    EXPECT_NE(got->parts[0].data.find("Dealer order code: 4711\r\n"), std::string::npos) << got->parts[0].data;
+    EXPECT_NE(got->parts[0].data.find("Keukens De Eik"), std::string::npos);
+    EXPECT_EQ(got->parts[1].type, "text/html");
+    EXPECT_NE(got->parts[1].data.find("<b>4711</b>"), std::string::npos) << got->parts[1].data;
+    EXPECT_NE(got->parts[1].data.find("Dealer order code: 4711<br>"), std::string::npos);
+    EXPECT_EQ(got->parts[2].filename, "4711.xml");
+    EXPECT_NE(got->parts[2].data.find("<dealer_ordercode>4711</dealer_ordercode>"), std::string::npos);
+    EXPECT_NE(got->parts[2].data.find("<surname>Jansen</surname>"), std::string::npos);
+    // The history, and the mail date in the design file.
+    EXPECT_EQ(history(), std::vector<int>{1});
+    const std::vector<std::string> listed = artifact_lines("mail_history.txt");
+    EXPECT_NE(std::find_if(listed.begin(), listed.end(),
+                           [](const std::string& line) {
+                               return line.find("lvHistory row\t") == 0 &&
+                                      line.find(" | 4711 | Succeeded | ZEL2: 4711 | orders@maker.example") !=
+                                          std::string::npos;
+                           }),
+              listed.end());
+    const std::string stamped = zeltest::read_file(design);
+    EXPECT_EQ(stamped.find("<mail_date>0</mail_date>"), std::string::npos) << "a mail that went out dates the file";
+    EXPECT_EQ(zeltest::read_file(root / "ZEL2.ini").find("s3cret"), std::string::npos);
+    EXPECT_EQ(zeltest::read_file(root / "logs" / "debug.log").find("s3cret"), std::string::npos);
+
+    // Mails that cannot go: from the order list, each told and recorded as an error.
+    const fs::path other_certificate = dir.path() / "other.pem";
+    zeltest::make_test_certificate(other_certificate, dir.path() / "other.key");
+    const int closed = 1; // nothing listens on port 1 of the loopback
+    struct failure
+    {
+        const char* name;
+        int port;
+        fs::path trusted;
+        const char* password;
+        const char* told;
+    };
+    const failure failures[] = {
+        {"wrong password", server.port(), certificate, "wrong-guess", "refused the login of user 'dealer@shop.example'"},
+        {"closed port", closed, certificate, "s3cret-Pa55", "Cannot connect to the mail server 127.0.0.1:1:"},
+        {"untrusted certificate", server.port(), other_certificate, "s3cret-Pa55", "No secure connection"},
+    };
+    script = "wait 1500; await TfRoomHeight; key Return; await none; "
+             "menu miAdministration; wait 400; item aOrderList; await fOrderList; wait 500; window; "
+             "texts order_list.txt; click fOrderList/lvOrders; key Down; wait 500; shot order_list; "
+             "click fOrderList/sbEmail; await fMailPreview; wait 300; click fMailPreview/sbOK; await QMessageBox; "
+             "wait 300; dialog; key Return; await fOrderList; click fOrderList/sbCancel; await none; trigger aExit";
+    int rows = 1;
+    for (const failure& f : failures) {
+        SCOPED_TRACE(f.name);
+        write_settings(f.port, f.trusted);
+        write_password(f.password);
+        const std::string file_before = zeltest::read_file(design);
+        const std::string row_before = order_row();
+        const run_result failed = run("", -1);
+        EXPECT_EQ(failed.status, 0) << failed.output;
+        EXPECT_EQ(zeltest::missing_in_order(failed.log, {"Test hook: click fMailPreview/sbOK",
+                                                         "Test hook: dialog QMessageBox 'Error': ",
+                                                         "Test hook: click fOrderList/sbCancel"}),
+                  "")
+            << hook_lines(failed);
+        EXPECT_NE(hook_lines(failed).find(f.told), std::string::npos) << hook_lines(failed);
+        expect_windows_fit_and_translated(failed, {"order_list.txt"});
+        EXPECT_EQ(zeltest::read_file(design), file_before) << "no mail date without a mail";
+        EXPECT_EQ(order_row(), row_before);
+        const std::vector<int> statuses = history();
+        ASSERT_EQ(statuses.size(), static_cast<std::size_t>(++rows));
+        EXPECT_EQ(statuses.back(), 2);
+    }
+    EXPECT_EQ(server.received(), 1);
 }
 
 } // namespace main_quorvane_program_test
