@@ -1276,143 +1276,6 @@ TEST_F(quorvane_program, TheBrantelPageCarriesTheGripButtonsAndAGripButtonOpensI
     EXPECT_GT(fs::file_size(window), 10000u);
 }
 
-
-namespace main_quorvane_print_test {
-
-namespace fs = std::filesystem;
-
-std::string command_output(const std::string& command)
-{
-    std::string out;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        char buffer[4096];
-        while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) {
-            out.append(buffer, n);
-        }
-        ::pclose(pipe);
-    }
-    return out;
-}
-
-// The texts of the order list export's table cells and of its lines that hold a number.
-std::vector<std::string> priced_texts(const std::string& xml)
-{
-    std::vector<std::string> texts;
-    const std::regex cell("<(cell|line)>([^<]*)</(cell|line)>");
-    for (auto it = std::sregex_iterator(xml.begin(), xml.end(), cell); it != std::sregex_iterator(); ++it) {
-        std::string value = (*it)[2];
-        value = std::regex_replace(value, std::regex("&amp;"), "&");
-        const bool is_cell = (*it)[1] == "cell";
-        if (!value.empty() && (is_cell || std::regex_search(value, std::regex("[0-9]")))) {
-            texts.push_back(value);
-        }
-    }
-    return texts;
-}
-
-std::vector<std::string> words(const std::string& text)
-{
-    std::istringstream in(text);
-    std::vector<std::string> out;
-    for (std::string w; in >> w;) {
-        out.push_back(w);
-    }
-    return out;
-}
-
-} // namespace main_quorvane_print_test
-
-// An order printed as a user does it: a design with a priced line (an end
-// side placed with the mouse) saved and its order list exported; started
-// again on the design, File > Print, the order document only (the drawings
-// unticked), the PDF file among the printers, a name typed into the file
-// dialog, Print. The PDF holds every article code, unit and amount and the
-// total of the order list export; its first page is kept as a picture; the
-// bill preview shows the same total. Without an order document from the
-// catalogue the user is told that there is nothing to print, and no file is
-// left under the name.
-TEST_F(quorvane_program, TheOrderDocumentPrintedToAPdfFileHoldsTheLinesOfTheOrderListExport)
-{
-    using namespace main_quorvane_print_test;
-    set_language("English");
-    const fs::path kept = fs::path(ZEL_BINARY_DIR) / "artifacts" / "order_print";
-    fs::create_directories(kept);
-    const fs::path design = dir.path() / "priced.xml";
-    const fs::path order_list = dir.path() / "priced_ord.xml";
-    const fs::path pdf = home / "priced_order.pdf";
-    script = "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab frRundvikPaneling1; wait 800; "
-             "click frRundvikPaneling1/sbEndSide; wait 500; item mi22mm; wait 500; "
-             "moveto render_panel 717 70; wait 300; clickat render_panel 717 70; await fInteriorMeasure; wait 500; "
-             "click fInteriorMeasure/sbOK; await none; wait 800; design; "
-             "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
-             "; wait 500; key Return; await none; wait 1000; "
-             "trigger miExportOrderlist; await QFileDialog; wait 2000; type " + order_list.string() +
-             "; wait 500; key Return; await none; wait 1000; trigger aExit";
-    const run_result placed = run("", -1);
-    ASSERT_EQ(placed.status, 0) << placed.output;
-    ASSERT_EQ(zeltest::missing_in_order(placed.log, {"Test hook: design: qrv_end_side colour COL_A003_WIT article ES22-070"}),
-              "");
-    ASSERT_TRUE(fs::exists(design));
-    ASSERT_TRUE(fs::exists(order_list));
-    const std::vector<std::string> expected = priced_texts(zeltest::read_file(order_list));
-
-    artifacts = kept;
-    const std::string print = "wait 2500; trigger aPrint; await fPrint; wait 800; click fPrint/cbDrawings; wait 300; "
-                              "choose fPrint/cbPrinters PDF file; wait 1500; checked fPrint/cbDrawings; "
-                              "checked fPrint/cbOrderList; shot print_dialog; click fPrint/sbPrint; await QFileDialog; "
-                              "wait 2000; type " + pdf.string() + "; wait 500; key Return; ";
-    if (expected.empty()) {
-        // The catalogue builds no order document yet: the user is told, and nothing is written.
-        script = print + "await QMessageBox; wait 500; shot nothing_to_print; key Return; await none; wait 500; "
-                         "trigger aBill; await QMessageBox; wait 300; key Return; await none; trigger aExit";
-        const run_result r = run("'" + design.string() + "'", -1);
-        EXPECT_EQ(r.status, 0) << r.output;
-        EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: checked fPrint/cbDrawings: no",
-                                                    "Test hook: checked fPrint/cbOrderList: yes",
-                                                    "Test hook: click fPrint/sbPrint", "Print: nothing printed"}),
-                  "");
-        EXPECT_FALSE(fs::exists(pdf));
-        for (const auto& entry : fs::directory_iterator(home)) {
-            EXPECT_NE(entry.path().extension(), ".part") << "a partial file: " << entry.path();
-        }
-        GTEST_SKIP() << "the catalogue builds no order document for this design yet: checked up to the empty "
-                        "document (the PDF and the bill preview wait for it)";
-    }
-
-    script = print + "await none; wait 1500; trigger aBill; await fBillPreview; wait 1500; texts bill_texts.txt; "
-                     "shot bill_preview; click fBillPreview/sbOK; await none; trigger aExit";
-    const run_result r = run("'" + design.string() + "'", -1);
-    EXPECT_EQ(r.status, 0) << r.output;
-    EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: checked fPrint/cbDrawings: no",
-                                                "Test hook: click fPrint/sbPrint", "Print: job printed"}),
-              "");
-    ASSERT_TRUE(fs::exists(pdf));
-    const std::string text = command_output("pdftotext '" + pdf.string() + "' - 2>/dev/null");
-    const std::vector<std::string> printed = words(text);
-    for (const std::string& wanted : expected) {
-        for (const std::string& w : words(wanted)) {
-            EXPECT_NE(std::find(printed.begin(), printed.end(), w), printed.end())
-                << "\"" << w << "\" of \"" << wanted << "\" is not in the PDF:\n" << text;
-        }
-    }
-    fs::remove(kept / "order_page-1.png");
-    command_output("pdftoppm -r 60 -png -f 1 -l 1 '" + pdf.string() + "' '" + (kept / "order_page").string() + "'");
-    EXPECT_TRUE(fs::exists(kept / "order_page-1.png"));
-    // The bill's total is a number the printed document holds too.
-    const std::string bill = zeltest::read_file(kept / "bill_texts.txt");
-    std::smatch total;
-    ASSERT_TRUE(std::regex_search(bill, total, std::regex("pnlTotalPrice text\\t[^\\n]*?([0-9]+)\\.([0-9]{2})")))
-        << bill;
-    const std::string point = std::string(total[1]) + "." + std::string(total[2]);
-    const std::string comma = std::string(total[1]) + "," + std::string(total[2]);
-    EXPECT_TRUE(text.find(point) != std::string::npos || text.find(comma) != std::string::npos)
-        << "the bill's total " << point << " is not in the PDF:\n" << text;
-    EXPECT_TRUE(fs::exists(kept / "bill_preview.png"));
-}
-} // namespace main_quorvane_program_test
-
-namespace main_quorvane_program_test {
-
 // The catalogue price of an article code in the shipped seed SQL ("('CODE', 12.50)").
 std::string seed_price(const std::string& code)
 {
@@ -1510,6 +1373,28 @@ std::string amount(long long whole)
     return std::string(text.size() < 9 ? 9 - text.size() : 0, ' ') + text;
 }
 
+// The steps that give a design priced lines as a user adds them: two
+// accessories set in their dialog (2 pull-out tie racks, 1 swivelling tie
+// holder), then a loose board from Tools > Extra orderable objects, its board
+// chosen from the list with the mouse. `shot` names a picture of the filled-in
+// accessories dialog ("": none).
+std::string priced_lines_steps(const std::string& shot)
+{
+    return "showtab frCatInteriorAccessories1; click frCatInteriorAccessories1/sbAccessories; "
+           "await fAccessories; wait 300; click fAccessories/ACC_TIE_RACK_PULL; key SelectAll; type 2; "
+           "click fAccessories/ACC_TIE_HOLDER_SPIN; key SelectAll; type 1; " +
+           (shot.empty() ? std::string() : "wait 300; shot " + shot + "; ") +
+           "click fAccessories/sbOK; await none; "
+           "menu miTools; item mi_extra_orderable_objects; await fExtraOrderableObjects; wait 300; "
+           "clickat fExtraOrderableObjects/tvEOTypeCats/qt_scrollarea_viewport 40 21; wait 200; "
+           "clickat fExtraOrderableObjects/lvEOObjectTypes/qt_scrollarea_viewport 40 8; wait 200; "
+           "click fExtraOrderableObjects/btnAdd; await fEOObjectEdit; wait 300; "
+           "click fEOObjectEdit/cbxValue; wait 500; "
+           "clickat fEOObjectEdit/cbxValue/cbxValueList/qt_scrollarea_viewport 30 30; wait 300; "
+           "click fEOObjectEdit/sbOK; await fExtraOrderableObjects; "
+           "click fExtraOrderableObjects/sbOK; await none; ";
+}
+
 // An order as a user makes it: two accessories set in their dialog, a loose
 // board added from the Tools menu, then File > Export > Order list: the file
 // holds the numbered lines with their codes and amounts, and the costs and
@@ -1523,22 +1408,11 @@ TEST_F(quorvane_program, AnOrderListHoldsTheAccessoriesAndTheExtraArticleWithThe
     for (const char* name : {"order_accessories.png", "order_export_menu.png"}) {
         fs::remove(artifacts / name);
     }
-    script = "wait 1500; await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 800; "
-             "showtab frCatInteriorAccessories1; wait 500; click frCatInteriorAccessories1/sbAccessories; "
-             "await fAccessories; wait 500; click fAccessories/ACC_TIE_RACK_PULL; key SelectAll; type 2; "
-             "click fAccessories/ACC_TIE_HOLDER_SPIN; key SelectAll; type 1; wait 300; shot order_accessories; "
-             "click fAccessories/sbOK; await none; wait 500; "
-             "menu miTools; wait 500; item mi_extra_orderable_objects; await fExtraOrderableObjects; wait 500; "
-             "clickat fExtraOrderableObjects/tvEOTypeCats/qt_scrollarea_viewport 40 21; wait 300; "
-             "clickat fExtraOrderableObjects/lvEOObjectTypes/qt_scrollarea_viewport 40 8; wait 300; "
-             "click fExtraOrderableObjects/btnAdd; await fEOObjectEdit; wait 500; click fEOObjectEdit/cbxValue; "
-             "wait 500; clickat fEOObjectEdit/cbxValue/cbxValueList/qt_scrollarea_viewport 30 30; wait 500; "
-             "click fEOObjectEdit/sbOK; await fExtraOrderableObjects; wait 300; "
-             "click fExtraOrderableObjects/sbOK; await none; wait 500; "
-             "menu miFile; wait 500; item miSubExport; wait 500; screen order_export_menu; item miExportOrderlist; "
-             "await QFileDialog; wait 2000; type " +
-             list.string() + "; wait 500; key Return; await none; wait 1000; trigger aExit; await QMessageBox; "
-                             "key N; await none";
+    script = "await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 300; " +
+             priced_lines_steps("order_accessories") +
+             "menu miFile; wait 500; item miSubExport; wait 500; screen order_export_menu; "
+             "item miExportOrderlist; await QFileDialog; type " +
+             list.string() + "; key Return; await none; trigger aExit; await QMessageBox; key N; await none";
     const run_result r = run("", -1);
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: await fAccessories", "Test hook: click fAccessories/sbOK",
@@ -1583,6 +1457,214 @@ TEST_F(quorvane_program, AnOrderListHoldsTheAccessoriesAndTheExtraArticleWithThe
     EXPECT_TRUE(has_row("||||Installation cost||||€" + amount(installation))) << ::testing::PrintToString(rows);
     EXPECT_TRUE(has_row("||||Total in Euro including VAT (21%)||||€" + amount(lines + 95 + installation)))
         << ::testing::PrintToString(rows);
+}
+
+std::string command_output(const std::string& command)
+{
+    std::string out;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[4096];
+        while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) {
+            out.append(buffer, n);
+        }
+        ::pclose(pipe);
+    }
+    return out;
+}
+
+std::vector<std::string> words(const std::string& text)
+{
+    std::istringstream in(text);
+    std::vector<std::string> out;
+    for (std::string w; in >> w;) {
+        out.push_back(w);
+    }
+    return out;
+}
+
+std::vector<std::string> split_cells(const std::string& row)
+{
+    std::vector<std::string> cells;
+    std::stringstream in(row);
+    for (std::string cell; std::getline(in, cell, '|');) {
+        cells.push_back(cell);
+    }
+    return cells;
+}
+
+// The texts of the order list file's "line" elements that are not blank.
+std::vector<std::string> order_list_titles(const std::string& xml)
+{
+    std::vector<std::string> titles;
+    const std::regex line("<line>([^<]*)</line>");
+    for (auto it = std::sregex_iterator(xml.begin(), xml.end(), line); it != std::sregex_iterator(); ++it) {
+        const std::string text = xml_text((*it)[1]);
+        if (!words(text).empty()) {
+            titles.push_back(text);
+        }
+    }
+    return titles;
+}
+
+// Whether one of the lines holds the words, in their order (other words may stand between).
+bool some_line_holds(const std::vector<std::vector<std::string>>& lines,
+                     const std::vector<std::string>& wanted)
+{
+    return std::any_of(lines.begin(), lines.end(), [&](const std::vector<std::string>& line) {
+        auto at = line.begin();
+        for (const std::string& w : wanted) {
+            at = std::find(at, line.end(), w);
+            if (at == line.end()) {
+                return false;
+            }
+            ++at;
+        }
+        return true;
+    });
+}
+
+// Words that look like translation keys ("PRHD_DEALER", "UIOL_TAV"): none may be shown.
+std::vector<std::string> raw_keys(const std::string& text)
+{
+    std::vector<std::string> keys;
+    const std::regex key("\\b[A-Z][A-Z0-9]*_[A-Z0-9_]+\\b");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), key); it != std::sregex_iterator(); ++it) {
+        keys.push_back(it->str());
+    }
+    return keys;
+}
+
+// An order printed as a user does it. A new design with its room but nothing
+// ordered prints nothing: File > Print, the drawings unticked, the PDF file
+// among the printers, a name, Print: the user is told and no file is left.
+// Then priced lines are added (two accessories and a loose board) and the
+// design is saved. Started again on the design: File > Export > Order list,
+// then File > Print in the same way. The PDF, read with pdftotext, holds every
+// row of the order list export on one line of its own (number, quantity,
+// article code, description, colour, sizes, unit and line amounts, the
+// subtotals, costs and the total) and the section titles, and no translation
+// key; the order fits one A4 page, whose picture is kept; the bill preview
+// shows the export's total. Pictures of the dialogs are kept too.
+TEST_F(quorvane_program, TheOrderDocumentPrintedToAPdfFileHoldsTheLinesOfTheOrderListExport)
+{
+    set_language("English");
+    const fs::path kept = fs::path(ZEL_BINARY_DIR) / "artifacts" / "order_print";
+    fs::create_directories(kept);
+    for (const char* name : {"print_dialog_empty.png", "nothing_to_print.png", "print_dialog.png",
+                             "bill_preview.png", "bill_texts.txt", "order_page-1.png"}) {
+        fs::remove(kept / name);
+    }
+    artifacts = kept;
+    const fs::path design = dir.path() / "priced.xml";
+    const fs::path order_list = dir.path() / "priced_ord.xml";
+    const fs::path empty_pdf = home / "empty_order.pdf";
+    const fs::path pdf = home / "priced_order.pdf";
+    // File > Print, the order document only, to a PDF file of that name; the
+    // dialog's picture under the name `shot`.
+    const auto print_to = [](const fs::path& file, const std::string& shot) {
+        return "trigger aPrint; await fPrint; click fPrint/cbDrawings; choose fPrint/cbPrinters PDF file; "
+               "wait 700; checked fPrint/cbDrawings; checked fPrint/cbOrderList; shot " +
+               shot + "; click fPrint/sbPrint; await QFileDialog; type " + file.string() + "; key Return; ";
+    };
+    script = "await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 300; " +
+             print_to(empty_pdf, "print_dialog_empty") +
+             "await QMessageBox; dialog; shot nothing_to_print; key Return; await none; " +
+             priced_lines_steps("") + "trigger aSaveAs; await QFileDialog; type " + design.string() +
+             "; key Return; await none; trigger aExit";
+    const run_result built = run("", -1);
+    ASSERT_EQ(built.status, 0) << built.output;
+    EXPECT_EQ(zeltest::missing_in_order(
+                  built.log,
+                  {"Test hook: checked fPrint/cbDrawings: no", "Test hook: checked fPrint/cbOrderList: yes",
+                   "Test hook: click fPrint/sbPrint",
+                   "Test hook: dialog QMessageBox 'Print': The collection has no document to print for this "
+                   "design yet.",
+                   "Print: nothing printed", "Test hook: click fAccessories/sbOK",
+                   "Test hook: click fEOObjectEdit/sbOK", "Test hook: trigger aSaveAs"}),
+              "");
+    expect_no_errors_but_the_views(built, "await timed out");
+    EXPECT_FALSE(fs::exists(empty_pdf)) << "nothing to print left a file";
+    for (const auto& entry : fs::directory_iterator(home)) {
+        EXPECT_NE(entry.path().extension(), ".part") << "a partial file: " << entry.path();
+    }
+    ASSERT_TRUE(fs::exists(design));
+
+    script =
+        "await layout; trigger miExportOrderlist; await QFileDialog; type " + order_list.string() +
+        "; key Return; await none; " + print_to(pdf, "print_dialog") +
+        "await none; trigger aBill; await fBillPreview; wait 300; texts bill_texts.txt; shot bill_preview; "
+        "click fBillPreview/sbOK; await none; trigger aExit";
+    const run_result printed = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(printed.status, 0) << printed.output;
+    EXPECT_EQ(
+        zeltest::missing_in_order(
+            printed.log, {"Test hook: trigger miExportOrderlist", "Test hook: checked fPrint/cbDrawings: no",
+                          "Test hook: checked fPrint/cbOrderList: yes", "Test hook: click fPrint/sbPrint",
+                          "Print: job printed", "Test hook: texts written", "Test hook: shot bill_preview"}),
+        "");
+    expect_no_errors_but_the_views(printed, "await timed out");
+    ASSERT_TRUE(fs::exists(order_list));
+    ASSERT_TRUE(fs::exists(pdf));
+
+    const std::string xml = zeltest::read_file(order_list);
+    const std::vector<std::string> rows = order_list_rows(xml);
+    // Three numbered article lines: the order holds what the steps added.
+    const auto numbered = [](const std::string& row) { return !split_cells(row)[0].empty(); };
+    ASSERT_EQ(std::count_if(rows.begin(), rows.end(), numbered), 3) << ::testing::PrintToString(rows);
+    const std::string info = command_output("pdfinfo '" + pdf.string() + "' 2>/dev/null");
+    EXPECT_TRUE(std::regex_search(info, std::regex("\nPages: +1\n")))
+        << "three lines fit one page, no drawing:\n"
+        << info;
+    EXPECT_NE(info.find("595 x 842 pts (A4)"), std::string::npos) << info;
+    const std::string text = command_output("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
+    std::vector<std::vector<std::string>> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(words(line));
+    }
+    for (const std::string& row : rows) {
+        EXPECT_TRUE(some_line_holds(lines, words(std::regex_replace(row, std::regex("\\|"), " "))))
+            << "the order list row \"" << row << "\" is not a line of the PDF:\n"
+            << text;
+    }
+    for (const std::string& title : order_list_titles(xml)) {
+        EXPECT_TRUE(some_line_holds(lines, words(title))) << "\"" << title << "\" is not in the PDF:\n"
+                                                          << text;
+    }
+    // The full header and the footer of page 1.
+    for (const char* label : {"Order code", "Order confirmation", "Dealer", "Client", "Salesperson",
+                              "Order date", "Commission"}) {
+        EXPECT_TRUE(some_line_holds(lines, words(label))) << label << ":\n" << text;
+    }
+    EXPECT_TRUE(
+        std::regex_search(text, std::regex("ZEL2 [0-9.]+ / Quorvane [0-9.]+ +[0-9]{2}-[0-9]{2}-[0-9]{4} / "
+                                           "[0-9]{2}:[0-9]{2}:[0-9]{2} / 0 / 1 +1\\s")))
+        << text;
+    EXPECT_EQ(raw_keys(text), std::vector<std::string>{}) << text;
+
+    // Page 1 as a picture, to be looked at.
+    command_output("pdftoppm -r 100 -png -f 1 -l 1 '" + pdf.string() + "' '" +
+                   (kept / "order_page").string() + "'");
+    ASSERT_TRUE(fs::exists(kept / "order_page-1.png"));
+    EXPECT_GT(fs::file_size(kept / "order_page-1.png"), 10000u);
+
+    // The order's total is the last row of the list; the bill preview shows it.
+    const std::vector<std::string> total_row = split_cells(rows.back());
+    ASSERT_EQ(total_row.size(), 9u) << rows.back();
+    std::smatch total;
+    ASSERT_TRUE(std::regex_search(total_row[8], total, std::regex("[0-9]+\\.[0-9]{2}"))) << rows.back();
+    const std::string bill = zeltest::read_file(kept / "bill_texts.txt");
+    EXPECT_TRUE(
+        std::regex_search(bill, std::regex("\npnlTotalPrice text\tTotal +" +
+                                           std::regex_replace(total.str(), std::regex("\\."), "\\.") + "\n")))
+        << "the total " << total.str() << " of the order list:\n"
+        << bill;
+    std::istringstream shown(bill);
+    for (std::string line; std::getline(shown, line);) {
+        // "<object name> <what><tab><text>": the text is what the window shows.
+        EXPECT_EQ(raw_keys(line.substr(line.find('\t') + 1)), std::vector<std::string>{}) << line;
+    }
+    EXPECT_TRUE(fs::exists(kept / "bill_preview.png"));
 }
 
 } // namespace main_quorvane_program_test
