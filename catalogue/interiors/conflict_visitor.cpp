@@ -87,6 +87,7 @@ bool conflict_visitor_split(sized_object& part, int x1, int x2)
         return false;
     }
     object* parent = part.get_parent();
+    object_space* space = part.get_object_space();
     object* cloned = part.clone();
     auto* copy = dynamic_cast<sized_object*>(cloned);
     if (!copy) {
@@ -101,7 +102,9 @@ bool conflict_visitor_split(sized_object& part, int x1, int x2)
     copy_position.x = x2;
     copy->set_size(copy_size);
     copy->set_position(copy_position);
-    if (!parent || !parent->add_object(copy)) {
+    // A part standing on its own in the design gets its copy beside it.
+    const bool added = parent ? parent->add_object(copy) : space && space->add_object(copy);
+    if (!added) {
         delete copy;
     }
     return false;
@@ -212,7 +215,8 @@ bool run_conflict_loop(conflict_visitor& v, const std::vector<sized_object*>& li
     const object* reference = ghost ? ghost->get_reference() : nullptr;
     const bool testing = v.get_mode() != 1;
     for (sized_object* o : listed) {
-        if (!o || o == box || o == v.get_placed_object() || v.removed(o) || dynamic_cast<const placebox*>(o)) {
+        const sized_object* placed = v.get_placed_object();
+        if (!o || o == box || (placed && is_part_of(placed, o)) || v.removed(o) || dynamic_cast<const placebox*>(o)) {
             continue;
         }
         if (reference && (o == reference || is_part_of(o, reference))) {

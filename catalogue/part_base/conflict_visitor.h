@@ -225,7 +225,7 @@ private:
 
 // The one conflict loop of every caller. Each listed object in turn accepts
 // the visitor (falling back to its base classes), except: placeboxes, the
-// placed object, the placing box, the placing box's reference with the
+// placed object with its own parts (D-440), the placing box, the placing box's reference with the
 // reference's ancestors (D-62), parts that a visit of this run removed (and
 // what they hold), and what `skip` names. Test mode (0) answers whether the
 // placed object conflicts: an object that accepts no visit counts as a
