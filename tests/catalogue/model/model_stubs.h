@@ -294,6 +294,7 @@ public:
     void ensure_inlay() override {}
     void update_grips() override {}
     int get_drawerblock_position() const override { return 0; }
+    bool snap_position_in_module(const zel::walled_module*, const vector3<int>&) const override { return false; }
 };
 
 using variable_size_drawer_stub = variable_size_drawer_stub_of<zel::variable_size_drawer>;
