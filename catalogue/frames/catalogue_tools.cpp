@@ -218,6 +218,8 @@ void catalogue_add_tool::click(QObject* sender, mouse_button button, shift_state
     get_debug().log(DEBUG_TRACE, "Placing: " + placed->class_id() + " added, its conflicts resolved");
     placed->calc_env_dependencies();
     space->request_undo(nullptr);
+    // A refusal told before no longer holds.
+    host->set_status_text(0, std::string());
     if (!m_repeat) {
         host->neutral_mode();
     }
