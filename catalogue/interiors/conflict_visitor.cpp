@@ -113,7 +113,8 @@ bool shorten(shelf& s, const drawer_box_blende& blende)
     vector3<int> size = s.get_size();
     const int blende_left = blende.get_position().x;
     const int blende_right = blende_left + blende.get_size().x;
-    const int shared = std::max(0, std::min(position.x + size.x, blende_right) - std::max(position.x, blende_left));
+    const int shared =
+        std::max(0, std::min(position.x + size.x, blende_right) - std::max(position.x, blende_left));
     // Boxes to the blende's right (type 0): the shelf starts at its right
     // edge when the blende covers the shelf's start.
     if (blende.get_type() == 0 && blende_left <= position.x) {
@@ -156,10 +157,11 @@ bool in_xz_area(const sized_object& box, const sized_object& o)
 {
     const vector3<int> s = o.get_size();
     const vector3<int> b = box.get_size();
-    for (const vector3<int>& corner : {vector3<int>(0, 0, 0), vector3<int>(s.x, 0, 0), vector3<int>(0, 0, s.z),
-                                       vector3<int>(s.x, 0, s.z)}) {
+    for (const vector3<int>& corner : {vector3<int>(0, 0, 0), vector3<int>(s.x, 0, 0),
+                                       vector3<int>(0, 0, s.z), vector3<int>(s.x, 0, s.z)}) {
         const vector3<int> p = box.world_to_local(o.local_to_world(corner));
-        if (p.x < std::min(0, b.x) || p.x > std::max(0, b.x) || p.z < std::min(0, b.z) || p.z > std::max(0, b.z)) {
+        if (p.x < std::min(0, b.x) || p.x > std::max(0, b.x) || p.z < std::min(0, b.z) ||
+            p.z > std::max(0, b.z)) {
             return false;
         }
     }
@@ -228,7 +230,8 @@ bool run_conflict_loop(conflict_visitor& v, const std::vector<sized_object*>& li
     const bool testing = v.get_mode() != 1;
     for (sized_object* o : listed) {
         const sized_object* placed = v.get_placed_object();
-        if (!o || o == box || (placed && is_part_of(placed, o)) || v.removed(o) || dynamic_cast<const placebox*>(o)) {
+        if (!o || o == box || (placed && is_part_of(placed, o)) || v.removed(o) ||
+            dynamic_cast<const placebox*>(o)) {
             continue;
         }
         if (reference && (o == reference || is_part_of(o, reference))) {
@@ -300,7 +303,8 @@ bool conflict_visitor::corner_conflict(walled_interior& v, bool same_class, int 
     if (!same_class || !m_box || !placed || placed->get_interior_info() != v.get_interior_info()) {
         return true;
     }
-    const int r = ((static_cast<int>(m_box->get_rotation()) - static_cast<int>(v.get_rotation())) % 360 + 360) % 360;
+    const int r =
+        ((static_cast<int>(m_box->get_rotation()) - static_cast<int>(v.get_rotation())) % 360 + 360) % 360;
     const vector3<int> a = v.world_to_local(m_box->local_to_world(vector3<int>(0, 0, 0)));
     vector3<int> c = v.world_to_local(m_box->local_to_world(m_box->get_size()));
     const int w = v.get_width();
@@ -323,7 +327,6 @@ bool conflict_visitor::corner_conflict(walled_interior& v, bool same_class, int 
     }
     return false;
 }
-
 
 template <class C> void conflict_visitor::judge_interior(C& v, bool vintra_meets, int tolerance)
 {
@@ -368,8 +371,9 @@ void conflict_visitor::visit(Quellin_interior& v)
 bool conflict_visitor::links_module_of(const object& v, const std::string& module_id) const
 {
     const object_space* space = v.get_object_space();
-    const auto* m = space && !module_id.empty() ? dynamic_cast<const walled_module*>(space->find_object(module_id))
-                                                : nullptr;
+    const auto* m = space && !module_id.empty()
+                        ? dynamic_cast<const walled_module*>(space->find_object(module_id))
+                        : nullptr;
     return m && m->get_parent() == &v;
 }
 
@@ -462,7 +466,8 @@ void conflict_visitor::visit(pellam_commode_interior& v)
 void conflict_visitor::visit(pellam_commode_side& v)
 {
     const auto* commode = dynamic_cast<const pellam_commode_interior*>(v.get_parent());
-    const bool own_module = commode && is<walled_module>(m_placed) && names(commode->get_module_id(), m_placed);
+    const bool own_module =
+        commode && is<walled_module>(m_placed) && names(commode->get_module_id(), m_placed);
     judge(!own_module && !is<torva_module>(m_placed) && !is<torva_corner_module>(m_placed));
 }
 
@@ -532,11 +537,13 @@ void conflict_visitor::visit(glass_door_sennet&)
 void conflict_visitor::visit(walled_module& v)
 {
     const object* s = m_placed;
-    if (is<module_side>(s) || is<Vintra_interior>(s) || is<Kalder_trolley>(s) || is<velmo_up_glass_plate>(s)) {
+    if (is<module_side>(s) || is<Vintra_interior>(s) || is<Kalder_trolley>(s) ||
+        is<velmo_up_glass_plate>(s)) {
         return;
     }
     // A Vintra variable interior linked to this module, or a part in one.
-    if (const auto* linked = self_or_ancestor<Vintravar_interior>(s); linked && names(linked->get_module_id(), &v)) {
+    if (const auto* linked = self_or_ancestor<Vintravar_interior>(s);
+        linked && names(linked->get_module_id(), &v)) {
         return;
     }
     // The module stands in an interior linked to the placed object.
@@ -550,7 +557,8 @@ void conflict_visitor::visit(walled_module& v)
         return;
     }
     if (const auto* held_by = dynamic_cast<const pellam_commode_interior*>(v.get_parent());
-        held_by && (names(held_by->get_module_id(), s) || is<torva_module>(s) || is<torva_corner_module>(s))) {
+        held_by &&
+        (names(held_by->get_module_id(), s) || is<torva_module>(s) || is<torva_corner_module>(s))) {
         return;
     }
     if (is<torva_plateau>(s) && of_torva_line(&v)) {
@@ -572,7 +580,8 @@ void conflict_visitor::visit(plinth& v)
     }
     if (is<module_internal_side>(s)) {
         // Split around the side in the resolve pass.
-        if (resolving() && conflict_rules::split(v, s->get_position().x, s->get_position().x + s->get_size().x)) {
+        if (resolving() &&
+            conflict_rules::split(v, s->get_position().x, s->get_position().x + s->get_size().x)) {
             remove_part(v);
         }
         return;
@@ -672,7 +681,8 @@ void conflict_visitor::visit(variable_size_drawer& v)
         const auto* m = dynamic_cast<const walled_module*>(v.get_parent());
         const bool on_rundvik_raster = dynamic_cast<const rundvik_info*>(v.get_interior_info()) && m &&
                                        v.snap_position_in_module(m, v.get_position()) && !v.is_onlaying();
-        const bool in_sub_module = is<drawer_sub_module>(v.get_parent()) || is<drawer_sub_module_v2>(v.get_parent());
+        const bool in_sub_module =
+            is<drawer_sub_module>(v.get_parent()) || is<drawer_sub_module_v2>(v.get_parent());
         if (on_rundvik_raster || in_sub_module) {
             if (resolving()) {
                 if (is<pants_drawer_rack>(&v) || is<pants_drawer_rack>(s)) {
@@ -761,7 +771,6 @@ void conflict_visitor::visit(drawer_sub_module_v2& v)
     conflict();
 }
 
-
 void conflict_visitor::visit(hanging_commode&)
 {
     conflict();
@@ -782,7 +791,8 @@ void conflict_visitor::visit(interior_object& v)
         linked && names(linked->get_module_id(), s)) {
         return;
     }
-    if (const auto* commode = ancestor<pellam_commode_interior>(&v); commode && names(commode->get_module_id(), s)) {
+    if (const auto* commode = ancestor<pellam_commode_interior>(&v);
+        commode && names(commode->get_module_id(), s)) {
         return;
     }
     if (is<torva_module>(s) || is<torva_corner_module>(s)) {
@@ -911,7 +921,6 @@ void conflict_visitor::visit(turning_door& v)
     conflict();
 }
 
-
 void conflict_visitor::visit(end_side& v)
 {
     judge(!is<doors::system>(m_placed) || !carries_no_system(v));
@@ -935,7 +944,6 @@ void conflict_visitor::visit(Kalder_shoerack_variable& v)
                                       (upper_side == 2 && lower_side == 1 && upper_y >= lower_y + 1500));
     judge(!apart);
 }
-
 
 void conflict_visitor::visit(side_light_set&) {}
 

@@ -67,7 +67,8 @@ void shelf_sp_conflict_visitor::visit(sized_object& s)
     // A part of a Vintra variable or commode interior linked to the shelf's module.
     const auto* vintravar = ancestor<Vintravar_interior>(&s);
     const auto* commode = self_or_ancestor<pellam_commode_interior>(&s);
-    if ((vintravar && names(vintravar->get_module_id(), m)) || (commode && names(commode->get_module_id(), m))) {
+    if ((vintravar && names(vintravar->get_module_id(), m)) ||
+        (commode && names(commode->get_module_id(), m))) {
         give_way();
         return;
     }
@@ -200,7 +201,8 @@ void shelf_sp_conflict_visitor::visit(drawer& s)
     if (d && d->is_onlaying()) {
         const double h = m_target->get_size().y;
         const vector3<double> b(box->get_size());
-        const collision_box inner(box, vector3<double>(0.0, h, 0.0), vector3<double>(b.x, b.y - 2.0 * h, b.z));
+        const collision_box inner(box, vector3<double>(0.0, h, 0.0),
+                                  vector3<double>(b.x, b.y - 2.0 * h, b.z));
         if (!detect_collision({inner}, m_target->get_collision_boxes(), 0.000001)) {
             set_conflict(false);
         }

@@ -44,7 +44,10 @@ template <class Base> class part_of : public model_stubs::interior_object_stub<B
 {
 public:
     part_of() : model_stubs::interior_object_stub<Base>(nullptr) { this->set_id("part"); }
-    const interior_info* get_interior_info() const override { return zel::interior_object::get_interior_info(); }
+    const interior_info* get_interior_info() const override
+    {
+        return zel::interior_object::get_interior_info();
+    }
 };
 
 // A part that a split copies.
@@ -65,10 +68,19 @@ public:
 template <class Base> class variable_drawer_of : public model_stubs::variable_size_drawer_stub_of<Base>
 {
 public:
-    variable_drawer_of() : model_stubs::variable_size_drawer_stub_of<Base>(nullptr) { this->set_id("vdrawer"); }
+    variable_drawer_of() : model_stubs::variable_size_drawer_stub_of<Base>(nullptr)
+    {
+        this->set_id("vdrawer");
+    }
     object* do_clone() const override { return new variable_drawer_of(*this); }
-    const interior_info* get_interior_info() const override { return zel::interior_object::get_interior_info(); }
-    bool snap_position_in_module(const zel::walled_module*, const vector3<int>&) const override { return on_raster; }
+    const interior_info* get_interior_info() const override
+    {
+        return zel::interior_object::get_interior_info();
+    }
+    bool snap_position_in_module(const zel::walled_module*, const vector3<int>&) const override
+    {
+        return on_raster;
+    }
     void set_front_height(int height) override { front_height = height; }
     bool on_raster = false;
     int front_height = 0;
@@ -80,8 +92,14 @@ class onlaying_drawer : public variable_size_drawer_double
 public:
     onlaying_drawer() : variable_size_drawer_double(true) {}
     object* do_clone() const override { return new onlaying_drawer(*this); }
-    const interior_info* get_interior_info() const override { return zel::interior_object::get_interior_info(); }
-    bool snap_position_in_module(const zel::walled_module*, const vector3<int>&) const override { return true; }
+    const interior_info* get_interior_info() const override
+    {
+        return zel::interior_object::get_interior_info();
+    }
+    bool snap_position_in_module(const zel::walled_module*, const vector3<int>&) const override
+    {
+        return true;
+    }
 };
 
 template <class Base> class interior_of : public model_stubs::walled_interior_stub_of<Base>
@@ -90,7 +108,10 @@ public:
     interior_of() : model_stubs::walled_interior_stub_of<Base>(nullptr) { this->set_id("interior"); }
     object* do_clone() const override { return new interior_of(*this); }
     std::string class_id() const override { return "test_interior"; }
-    const interior_info* get_interior_info() const override { return zel::walled_interior::get_interior_info(); }
+    const interior_info* get_interior_info() const override
+    {
+        return zel::walled_interior::get_interior_info();
+    }
 };
 
 template <class Base> class module_of : public model_stubs::walled_module_stub<Base>
@@ -314,7 +335,8 @@ std::unique_ptr<object> make(const std::string& kind, scene& sc)
         {"Rundvik38_interior", [](scene&) -> object* { return new interior_of<zel::Rundvik38_interior>; }},
         {"interior_19mm", [](scene&) -> object* { return new interior_of<zel::interior_19mm>; }},
         {"interior_new_19mm", [](scene&) -> object* { return new interior_of<zel::interior_new_19mm>; }},
-        {"interior_dalent_18mm", [](scene&) -> object* { return new interior_of<zel::interior_dalent_18mm>; }},
+        {"interior_dalent_18mm",
+         [](scene&) -> object* { return new interior_of<zel::interior_dalent_18mm>; }},
         {"Ostrel_interior", [](scene&) -> object* { return new interior_of<zel::Ostrel_interior>; }},
         {"Quellin_interior", [](scene&) -> object* { return new interior_of<zel::Quellin_interior>; }},
         {"Kalder_interior", [](scene&) -> object* { return new interior_of<zel::Kalder_interior>; }},
@@ -322,7 +344,8 @@ std::unique_ptr<object> make(const std::string& kind, scene& sc)
         {"brekko_interior", [](scene&) -> object* { return new interior_of<zel::brekko_interior>; }},
         {"walled_interior", [](scene&) -> object* { return new walled_interior_double; }},
         {"torva_plateau", [](scene&) -> object* { return new part_of<zel::torva_plateau>; }},
-        {"Vintravar_interior", [](scene& s) -> object* {
+        {"Vintravar_interior",
+         [](scene& s) -> object* {
              auto* v = new vintravar;
              v->linked_module = s.module_id;
              return v;
@@ -330,7 +353,8 @@ std::unique_ptr<object> make(const std::string& kind, scene& sc)
         {"interior_roof", [](scene&) -> object* { return new roof_of_interior; }},
         {"extended_roof", [](scene&) -> object* { return new long_roof; }},
         {"shelf", [](scene&) -> object* { return new shelf_double(0); }},
-        {"fixed shelf", [](scene&) -> object* {
+        {"fixed shelf",
+         [](scene&) -> object* {
              auto* s = new shelf_double(0);
              s->set_flag(zel::FLAG_NO_DELETE);
              return s;
@@ -338,9 +362,11 @@ std::unique_ptr<object> make(const std::string& kind, scene& sc)
         {"unfitting shelf", [](scene&) -> object* { return new unfitting_shelf; }},
         {"corner_shelf", [](scene&) -> object* { return new zel::corner_shelf(nullptr); }},
         {"corner_sub_shelf_long", [](scene&) -> object* { return new zel::corner_sub_shelf_long(nullptr); }},
-        {"corner_sub_shelf_short", [](scene&) -> object* { return new zel::corner_sub_shelf_short(nullptr); }},
+        {"corner_sub_shelf_short",
+         [](scene&) -> object* { return new zel::corner_sub_shelf_short(nullptr); }},
         {"glass_panel_sennet 0", [](scene&) -> object* { return new part_of<zel::glass_panel_sennet>; }},
-        {"glass_panel_sennet 1", [](scene&) -> object* {
+        {"glass_panel_sennet 1",
+         [](scene&) -> object* {
              auto* g = new part_of<zel::glass_panel_sennet>;
              g->set_type(1);
              return g;
@@ -356,18 +382,23 @@ std::unique_ptr<object> make(const std::string& kind, scene& sc)
         {"shelf_light", [](scene&) -> object* { return new light; }},
         {"anti_slip_mat", [](scene&) -> object* { return new part_of<zel::anti_slip_mat>; }},
         {"vardrawer_inlay", [](scene&) -> object* { return new part_of<zel::vardrawer_inlay>; }},
-        {"drawer_section_divider", [](scene&) -> object* { return new part_of<zel::drawer_section_divider>; }},
+        {"drawer_section_divider",
+         [](scene&) -> object* { return new part_of<zel::drawer_section_divider>; }},
         {"drawer_variable_section_divider", [](scene&) -> object* { return new divider; }},
         {"construction_panel",
          [](scene&) -> object* { return new part_of<zel::interior_new_19mm_drawer_construction_panel>; }},
         {"drawer_internal_light", [](scene&) -> object* { return new part_of<zel::drawer_internal_light>; }},
         {"drawer", [](scene&) -> object* { return new drawer_of<zel::drawer>; }},
         {"single_drawer", [](scene&) -> object* { return new drawer_of<zel::single_drawer>; }},
-        {"variable_size_drawer", [](scene&) -> object* { return new variable_drawer_of<zel::variable_size_drawer>; }},
+        {"variable_size_drawer",
+         [](scene&) -> object* { return new variable_drawer_of<zel::variable_size_drawer>; }},
         {"onlaying drawer", [](scene&) -> object* { return new onlaying_drawer; }},
-        {"pants_drawer_rack", [](scene&) -> object* { return new variable_drawer_of<zel::pants_drawer_rack>; }},
-        {"variable_size_drawer_block", [](scene&) -> object* { return new part_of<zel::variable_size_drawer_block>; }},
-        {"vintra_var_drawer", [](scene&) -> object* {
+        {"pants_drawer_rack",
+         [](scene&) -> object* { return new variable_drawer_of<zel::pants_drawer_rack>; }},
+        {"variable_size_drawer_block",
+         [](scene&) -> object* { return new part_of<zel::variable_size_drawer_block>; }},
+        {"vintra_var_drawer",
+         [](scene&) -> object* {
              auto* d = new variable_drawer_of<zel::vintra_var_drawer>;
              d->on_raster = true;
              return d;
@@ -378,9 +409,11 @@ std::unique_ptr<object> make(const std::string& kind, scene& sc)
         {"base_commode", [](scene&) -> object* { return new part_of<zel::base_commode>; }},
         {"part", [](scene&) -> object* { return new interior_test_support::part; }},
         {"system", [](scene&) -> object* { return new system_double; }},
-        {"ceiling_rail", [](scene&) -> object* { return new model_stubs::rail_stub<zel::doors::ceiling_rail>(nullptr); }},
+        {"ceiling_rail",
+         [](scene&) -> object* { return new model_stubs::rail_stub<zel::doors::ceiling_rail>(nullptr); }},
         {"door_group", [](scene&) -> object* { return new door_group_double; }},
-        {"floor_rail", [](scene&) -> object* { return new model_stubs::rail_stub<zel::doors::floor_rail>(nullptr); }},
+        {"floor_rail",
+         [](scene&) -> object* { return new model_stubs::rail_stub<zel::doors::floor_rail>(nullptr); }},
         {"closing_post", [](scene&) -> object* { return new closing_post_double; }},
         {"cover", [](scene&) -> object* { return new model_stubs::object_stub<zel::doors::cover>(nullptr); }},
         {"Kalder_top_shelf", [](scene&) -> object* { return new part_of<zel::Kalder_top_shelf>; }},
@@ -390,7 +423,8 @@ std::unique_ptr<object> make(const std::string& kind, scene& sc)
         {"side_light_set", [](scene&) -> object* { return new part_of<zel::side_light_set>; }},
         {"interior_grip", [](scene&) -> object* { return new model_stubs::grip_stub(nullptr); }},
         {"velmo_up_glass_plate", [](scene&) -> object* { return new part_of<zel::velmo_up_glass_plate>; }},
-        {"pellam_commode_interior", [](scene& s) -> object* {
+        {"pellam_commode_interior",
+         [](scene& s) -> object* {
              auto* c = new commode;
              c->linked_module = s.module_id;
              return c;
@@ -410,10 +444,13 @@ std::unique_ptr<object> make(const std::string& kind, scene& sc)
         {"wire_part_holder", [](scene&) -> object* { return new holder_of_wire_parts; }},
         {"shoe_shelf", [](scene&) -> object* { return new part_of<zel::shoe_shelf>; }},
         {"shelf_pants_rack", [](scene&) -> object* { return new part_of<zel::shelf_pants_rack>; }},
-        {"shelf_pants_rack_wide_8450", [](scene&) -> object* { return new part_of<zel::shelf_pants_rack_wide_8450>; }},
-        {"shelf_pants_rack_small_8451", [](scene&) -> object* { return new part_of<zel::shelf_pants_rack_small_8451>; }},
+        {"shelf_pants_rack_wide_8450",
+         [](scene&) -> object* { return new part_of<zel::shelf_pants_rack_wide_8450>; }},
+        {"shelf_pants_rack_small_8451",
+         [](scene&) -> object* { return new part_of<zel::shelf_pants_rack_small_8451>; }},
         {"pants_rack_2", [](scene&) -> object* { return new part_of<zel::pants_rack_2>; }},
-        {"variable_size_drawer_blende", [](scene&) -> object* { return new variable_size_drawer_blende_double; }},
+        {"variable_size_drawer_blende",
+         [](scene&) -> object* { return new variable_size_drawer_blende_double; }},
         {"drawer_box_blende", [](scene&) -> object* { return new box_blende; }},
         {"backpanel", [](scene&) -> object* { return new backpanel_double; }},
         {"wire_drawer", [](scene&) -> object* { return new part_of<zel::wire_drawer>; }},
@@ -705,7 +742,7 @@ void end_side_carrying(scene& s)
 {
     auto* system = s.add(new system_double);
     auto* side = dynamic_cast<zel::end_side*>(s.visited) ? dynamic_cast<zel::end_side*>(s.visited)
-                                                          : dynamic_cast<zel::end_side*>(s.placed);
+                                                         : dynamic_cast<zel::end_side*>(s.placed);
     s.put(side, nullptr);
     side->set_door_system(true, system);
 }
