@@ -478,30 +478,28 @@ void conflict_visitor::visit(interior_roof&)
 
 // ---- Shelves: judged by the placed object's class ----
 
-void conflict_visitor::visit(shelf& v)
+template <class V, class T> bool conflict_visitor::judged_by_placed_class(T& target)
 {
-    if (!m_placed) {
-        return;
-    }
-    shelf_sp_conflict_visitor by_class;
+    V by_class;
     by_class.set_mode(m_mode);
     by_class.set_placing_box(m_box);
-    by_class.set_target(&v);
+    by_class.set_target(&target);
     by_class.set_owner(this);
-    judge(!m_placed->accept(by_class, true) || by_class.get_conflict());
+    return !m_placed->accept(by_class, true) || by_class.get_conflict();
+}
+
+void conflict_visitor::visit(shelf& v)
+{
+    if (m_placed) {
+        judge(judged_by_placed_class<shelf_sp_conflict_visitor>(v));
+    }
 }
 
 void conflict_visitor::visit(corner_shelf& v)
 {
-    if (!m_placed) {
-        return;
+    if (m_placed) {
+        judge(judged_by_placed_class<c_shelf_sp_conflict_visitor>(v));
     }
-    c_shelf_sp_conflict_visitor by_class;
-    by_class.set_mode(m_mode);
-    by_class.set_placing_box(m_box);
-    by_class.set_target(&v);
-    by_class.set_owner(this);
-    judge(!m_placed->accept(by_class, true) || by_class.get_conflict());
 }
 
 void conflict_visitor::visit(corner_sub_shelf_long&) {}
@@ -803,16 +801,7 @@ void conflict_visitor::visit(interior_object& v)
         transform_coords(vector3<int>(0, 0, 0), m_box, &v).z >= v.get_depth()) {
         return;
     }
-    if (!s) {
-        conflict();
-        return;
-    }
-    src_obj_interior_conflict_visitor by_class;
-    by_class.set_mode(m_mode);
-    by_class.set_placing_box(m_box);
-    by_class.set_target(&v);
-    by_class.set_owner(this);
-    judge(!s->accept(by_class, true) || by_class.get_conflict());
+    judge(!s || judged_by_placed_class<src_obj_interior_conflict_visitor>(v));
 }
 
 // ---- Door systems and their parts ----

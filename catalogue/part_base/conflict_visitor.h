@@ -489,6 +489,9 @@ private:
     bool links_module_of(const object& v, const std::string& module_id) const;
     // A conflict only when the placed object is of class T.
     template <class T> void conflict_with_own_kind();
+    // The verdict of a specialised visitor V that the placed object accepts
+    // for the target: a conflict when it does not accept it.
+    template <class V, class T> bool judged_by_placed_class(T& target);
     void judge(bool conflicts)
     {
         if (conflicts) {

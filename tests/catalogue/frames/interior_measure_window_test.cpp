@@ -337,6 +337,19 @@ struct precise_placing_window : interior_measure_window
         return {static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y))};
     }
 
+    // Types the height (mm) in the measuring dialog, confirms it with Enter and clicks OK.
+    static void confirm_height(QWidget* modal, const char* text)
+    {
+        auto* dialog = dynamic_cast<TfInteriorMeasure*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        QLineEdit* height = dialog->cbxHeight->lineEdit();
+        QTest::mouseClick(height, Qt::LeftButton);
+        height->selectAll();
+        QTest::keyClicks(height, text);
+        QTest::keyClick(height, Qt::Key_Return);
+        QTest::mouseClick(dialog->sbOK, Qt::LeftButton);
+    }
+
     std::size_t parts_in_design() const
     {
         std::size_t n = 0;
@@ -422,16 +435,7 @@ TEST_F(precise_placing_window, APartConfirmedOverAnotherIsNotAddedAndTheStatusLi
         tool.set_measure_mode(3);
         host.set_mouse_handler(&tool);
         tool.mouse_move(nullptr, 0, x, y);
-        when_modal([](QWidget* modal) {
-            auto* dialog = dynamic_cast<TfInteriorMeasure*>(modal);
-            ASSERT_NE(dialog, nullptr);
-            QLineEdit* height = dialog->cbxHeight->lineEdit();
-            QTest::mouseClick(height, Qt::LeftButton);
-            height->selectAll();
-            QTest::keyClicks(height, "2300");
-            QTest::keyClick(height, Qt::Key_Return);
-            QTest::mouseClick(dialog->sbOK, Qt::LeftButton);
-        });
+        when_modal([](QWidget* modal) { confirm_height(modal, "2300"); });
         tool.click(nullptr, mb_left, 0, x, y);
     }
     EXPECT_EQ(parts_in_design(), 1u);
@@ -463,16 +467,7 @@ TEST_F(precise_placing_window, AnInternalSideAddedAcrossAShelfSplitsIt)
     const auto [x, y] = pixel(vector3<double>(20000, 0, 15000));
     tool.mouse_move(nullptr, 0, x, y);
     ASSERT_EQ(tool.get_place_box()->get_error_state(), 0) << "an internal side may meet a shelf";
-    when_modal([](QWidget* modal) {
-        auto* dialog = dynamic_cast<TfInteriorMeasure*>(modal);
-        ASSERT_NE(dialog, nullptr);
-        QLineEdit* height = dialog->cbxHeight->lineEdit();
-        QTest::mouseClick(height, Qt::LeftButton);
-        height->selectAll();
-        QTest::keyClicks(height, "2000");
-        QTest::keyClick(height, Qt::Key_Return);
-        QTest::mouseClick(dialog->sbOK, Qt::LeftButton);
-    });
+    when_modal([](QWidget* modal) { confirm_height(modal, "2000"); });
     tool.click(nullptr, mb_left, 0, x, y);
 
     std::vector<std::pair<int, int>> shelves; // (x, width)
