@@ -540,8 +540,9 @@ void conflict_visitor::visit(walled_module& v)
         return;
     }
     // A Vintra variable interior linked to this module, or a part in one.
-    if (const auto* linked = self_or_ancestor<Vintravar_interior>(s);
-        linked && names(linked->get_module_id(), &v)) {
+    const auto* linked = dynamic_cast<const Vintravar_interior*>(s);
+    const auto* holding = ancestor<Vintravar_interior>(s);
+    if ((linked && names(linked->get_module_id(), &v)) || (holding && names(holding->get_module_id(), &v))) {
         return;
     }
     // The module stands in an interior linked to the placed object.

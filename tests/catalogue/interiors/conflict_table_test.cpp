@@ -1026,6 +1026,12 @@ const row rows[] = {
          top_level(s);
          s.put(s.placed, s.linked<vintravar>(s.visited->get_id()));
      }},
+    {"walled_module", "Vintravar_interior", 0, false, effect::none, [](scene& s) {
+         // A Vintra variable interior linked elsewhere, in one linked to the module.
+         top_level(s);
+         dynamic_cast<vintravar*>(s.placed)->linked_module = "elsewhere";
+         s.put(s.placed, s.linked<vintravar>(s.visited->get_id()));
+     }},
     {"walled_module", "walled_module", 0, false, effect::none, placed_module_named},
     {"walled_module", "pellam_commode_interior", 0, false, effect::none, [](scene& s) {
          top_level(s);
