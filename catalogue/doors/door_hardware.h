@@ -10,6 +10,7 @@
 #include "catalogue/base/quorvane_object.h"
 #include "catalogue/base/quorvane_sloped_object.h"
 #include "modelbase/colors/object_color.h"
+#include "modelbase/objects/visitor.h"
 
 namespace zel::doors {
 
@@ -37,6 +38,11 @@ class cover : public quorvane_object
 {
 public:
     explicit cover(translation_repository* repository) : quorvane_object(repository) {}
+    // Visited as its own class by the conflict visitor.
+    bool accept(visitor& v, bool go_up) override
+    {
+        return visit_as<cover>(*this, v) || (go_up && quorvane_object::accept(v, go_up));
+    }
 };
 
 class cover_short_tube : public cover

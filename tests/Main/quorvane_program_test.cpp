@@ -771,6 +771,78 @@ void expect_no_errors_but_the_views(const run_result& r, const std::string& neve
         EXPECT_TRUE(menu_over_view || line.find("[1]") == std::string::npos) << line;
         EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
         EXPECT_EQ(line.find(never), std::string::npos) << line;
+// Placing with the mouse runs the conflict loop: a floor panel brought over
+// an end side standing against W1 shows its box in error, a click there adds
+// nothing and the status line says why. An end side whose distance to the
+// first one is typed as 0 in the measuring dialog stands against it (the
+// dialog's distances end at the first one's face, so none puts it into it)
+// and is added. After each placing the loop's resolve pass runs. Pictures of
+// the refused panel, of the main window with the status line and of the
+// dialog are kept under the build folder.
+TEST_F(quorvane_program, APartBroughtOntoAnEndSideIsRefusedAndTheStatusLineSaysWhy)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path plan = artifacts / "blocked_floor_panel_plan.png";
+    const fs::path window = artifacts / "blocked_floor_panel_window.png";
+    const fs::path typed = artifacts / "end_side_typed_against.png";
+    for (const fs::path& f : {plan, window, typed}) {
+        fs::remove(f);
+    }
+    // The plan shows the room of 3500 mm at 8 mm a pixel: W1 along y 67.
+    script = "wait 1500; await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 800; "
+             "showtab frRundvikPaneling1; wait 800; "
+             "click frRundvikPaneling1/sbEndSide; wait 500; item mi22mm; wait 500; "
+             "moveto render_panel 717 70; wait 300; clickat render_panel 717 70; await fInteriorMeasure; wait 500; "
+             "click fInteriorMeasure/sbOK; await none; wait 800; design; "
+             "click frRundvikPaneling1/sbFloorPanel; wait 500; item mi22mm; wait 500; "
+             "moveto render_panel 690 100; wait 300; moveto render_panel 700 100; wait 500; ghost; picture render_panel " +
+             plan.string() + "; clickat render_panel 700 100; wait 800; status; screenshot " + window.string() +
+             "; design; click frRundvikPaneling1/sbEndSide; wait 500; item mi22mm; wait 500; "
+             "moveto render_panel 760 70; wait 300; clickat render_panel 760 70; await fInteriorMeasure; wait 500; "
+             "click fInteriorMeasure/eDistLeft; key SelectAll; type 0; key Return; wait 300; "
+             "value fInteriorMeasure/eDistLeft; shot end_side_typed_against; "
+             "click fInteriorMeasure/sbOK; await none; wait 800; status; design; "
+             "trigger aExit; await QMessageBox; key N; await none";
+    const run_result r = run("", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    const std::string blocked = "The space of this part is taken by another object.";
+    EXPECT_EQ(zeltest::missing_in_order(
+                  r.log, {"Placing: qrv_end_side added, its conflicts resolved",
+                          "Test hook: design: qrv_end_side colour COL_A003_WIT article ES22-070 rotation 0.000000 at ",
+                          "Test hook: ghost: size 5000,220,7000 in none error 1", "Test hook: clickat render_panel 700 100",
+                          "Test hook: status: " + blocked, "Test hook: value fInteriorMeasure/eDistLeft: 0",
+                          "Test hook: click fInteriorMeasure/sbOK", "Placing: qrv_end_side added, its conflicts resolved",
+                          "Test hook: status:  | "}),
+              "");
+    // The last design step: the two end sides side by side, no floor panel.
+    std::vector<std::pair<int, int>> sides; // (x, width)
+    int floor_panels = 0;
+    const auto last = std::find_if(r.log.rbegin(), r.log.rend(), [](const std::string& line) {
+        return line.find("Test hook: design") != std::string::npos && line.find("design:") == std::string::npos;
+    });
+    ASSERT_NE(last, r.log.rend());
+    for (auto line = last.base(); line != r.log.end(); ++line) {
+        floor_panels += line->find("design: qrv_floor_panel") != std::string::npos ? 1 : 0;
+        const std::size_t at = line->find("design: qrv_end_side ");
+        int x = 0, z = 0, w = 0, h = 0, d = 0;
+        if (at != std::string::npos &&
+            std::sscanf(line->substr(line->find(" at ")).c_str(), " at %d,%d size %d,%d,%d", &x, &z, &w, &h, &d) == 5) {
+            sides.emplace_back(x, w);
+        }
+    }
+    EXPECT_EQ(floor_panels, 0) << "the refused panel was not added";
+    ASSERT_EQ(sides.size(), 2u);
+    std::sort(sides.begin(), sides.end());
+    EXPECT_EQ(sides[1].first, sides[0].first + sides[0].second) << "against the first one's right face";
+    for (const std::string& line : r.log) {
+        EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+    }
+    for (const fs::path& f : {plan, window, typed}) {
+        ASSERT_TRUE(fs::exists(f)) << f;
+        EXPECT_GT(fs::file_size(f), 3000u) << f;
     }
 }
 

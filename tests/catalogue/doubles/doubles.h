@@ -478,10 +478,10 @@ public:
 
 // ---- carcass parts ----
 
-class backpanel_double : public zel::backpanel_base
+class backpanel_double : public zel::backpanel
 {
 public:
-    explicit backpanel_double(translation_repository* repository = nullptr) : backpanel_base(repository)
+    explicit backpanel_double(translation_repository* repository = nullptr) : backpanel(repository)
     {
         set_id("backpanel");
     }

@@ -149,10 +149,10 @@ public:
     std::string get_material_orientation_text() const override { return {}; }
 };
 
-class corner_module_stub : public walled_module_stub<zel::corner_module>
+template <class Base> class corner_module_stub_of : public walled_module_stub<Base>
 {
 public:
-    using walled_module_stub::walled_module_stub;
+    using walled_module_stub<Base>::walled_module_stub;
     void prepare_resize_visitor(int, int, int, int) override {}
     void visit_children(zel::visitor&) override {}
     void fit_corner_under_slopes() override {}
@@ -161,6 +161,7 @@ public:
     void set_extended_corner_side(bool, bool) override {}
     zel::corner_shelf* create_corner_shelf() override { return nullptr; }
 };
+using corner_module_stub = corner_module_stub_of<zel::corner_module>;
 
 template <class Base> class interior_stub : public interior_object_stub<Base>
 {
@@ -294,6 +295,7 @@ public:
     void ensure_inlay() override {}
     void update_grips() override {}
     int get_drawerblock_position() const override { return 0; }
+    bool snap_position_in_module(const zel::walled_module*, const vector3<int>&) const override { return false; }
 };
 
 using variable_size_drawer_stub = variable_size_drawer_stub_of<zel::variable_size_drawer>;
