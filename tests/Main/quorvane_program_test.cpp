@@ -771,6 +771,9 @@ void expect_no_errors_but_the_views(const run_result& r, const std::string& neve
         EXPECT_TRUE(menu_over_view || line.find("[1]") == std::string::npos) << line;
         EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
         EXPECT_EQ(line.find(never), std::string::npos) << line;
+    }
+}
+
 // Placing with the mouse runs the conflict loop: a floor panel brought over
 // an end side standing against W1 shows its box in error, a click there adds
 // nothing and the status line says why. An end side whose distance to the

@@ -592,7 +592,7 @@ class corner_module_double : public model_stubs::corner_module_stub
 {
 public:
     explicit corner_module_double(translation_repository* repository = nullptr)
-        : corner_module_stub(repository)
+        : corner_module_stub_of(repository)
     {
         set_id("corner_module");
     }
