@@ -17,6 +17,7 @@
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/doors/closing_post.h"
 #include "catalogue/doors/door_placement_strategy.h"
+#include "catalogue/doors/system_builder2.h"
 #include "catalogue/doors/wall_attachment.h"
 #include "catalogue/drawers/double_vardrawer_set.h"
 #include "catalogue/drawers/drawer_box_variable.h"
@@ -250,6 +251,11 @@ public:
     refcount_ptr<object_color> article_color;
     bool own_back_color = false;
     int index = -1;
+    bool hidden = false;
+    // The front decor strips the centre zone keeps clear of, as (y, height).
+    std::vector<std::pair<int, int>> front_strips;
+    // The decor profiles of the front (0) and back (1) face.
+    std::vector<object*> face_profiles[2];
 };
 
 // The orientation of a divider or decor profile double.
@@ -313,6 +319,9 @@ struct system_builder_record
 {
     int parameters[10] = {2, -1, 0, 0, 0, 0, 0, 0, 0, 0};
     refcount_ptr<zel::doors::door_placement_strategy> strategy;
+    std::string floor_rail_type;
+    zel::doors::door_factory* factory = nullptr;
+    zel::doors::wall_space_end sides[2];
 };
 system_builder_record& builder_record();
 
@@ -362,7 +371,8 @@ public:
     int end_cap_updates = 0;
     std::string collection_id;
     zel::doors::system_options options;
-    // The descriptor that applies to the system and every part below it.
+    // The descriptor that applies to the system and every part below it;
+    // without one, the line of the collection id.
     zel::doors::doors_info* info = nullptr;
 };
 
