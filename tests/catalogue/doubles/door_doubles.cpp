@@ -125,45 +125,45 @@ unsigned frame::get_track_count() const
 
 refcount_ptr<object_color> segment::get_back_color() const
 {
-    const auto* part = dynamic_cast<const catalogue_doubles::segment_double*>(this);
+    const auto* part = dynamic_cast<const catalogue_doubles::segment_fields*>(this);
     return part ? part->back_color : refcount_ptr<object_color>();
 }
 
 refcount_ptr<object_color> segment::get_center_color() const
 {
-    const auto* part = dynamic_cast<const catalogue_doubles::segment_double*>(this);
+    const auto* part = dynamic_cast<const catalogue_doubles::segment_fields*>(this);
     return part ? part->center_color : refcount_ptr<object_color>();
 }
 
 refcount_ptr<object_color> segment::get_article_color() const
 {
-    const auto* part = dynamic_cast<const catalogue_doubles::segment_double*>(this);
+    const auto* part = dynamic_cast<const catalogue_doubles::segment_fields*>(this);
     return part ? part->article_color : refcount_ptr<object_color>();
 }
 
 bool segment::has_back_color() const
 {
-    const auto* part = dynamic_cast<const catalogue_doubles::segment_double*>(this);
+    const auto* part = dynamic_cast<const catalogue_doubles::segment_fields*>(this);
     return part && part->own_back_color;
 }
 
 void segment::set_back_color(const refcount_ptr<object_color>& color)
 {
-    if (auto* part = dynamic_cast<catalogue_doubles::segment_double*>(this)) {
+    if (auto* part = dynamic_cast<catalogue_doubles::segment_fields*>(this)) {
         part->back_color = color;
     }
 }
 
 void segment::set_has_back_color(bool value)
 {
-    if (auto* part = dynamic_cast<catalogue_doubles::segment_double*>(this)) {
+    if (auto* part = dynamic_cast<catalogue_doubles::segment_fields*>(this)) {
         part->own_back_color = value;
     }
 }
 
 void segment::set_index(int index)
 {
-    if (auto* part = dynamic_cast<catalogue_doubles::segment_double*>(this)) {
+    if (auto* part = dynamic_cast<catalogue_doubles::segment_fields*>(this)) {
         part->index = index;
     }
 }
@@ -176,20 +176,20 @@ bool segment_profile::is_vertical() const
 
 int base_profile::get_side() const
 {
-    const auto* profile = dynamic_cast<const catalogue_doubles::base_profile_double*>(this);
+    const auto* profile = dynamic_cast<const catalogue_doubles::profile_fields*>(this);
     return profile ? profile->side : 0;
 }
 
 void base_profile::set_side(int side)
 {
-    if (auto* profile = dynamic_cast<catalogue_doubles::base_profile_double*>(this)) {
+    if (auto* profile = dynamic_cast<catalogue_doubles::profile_fields*>(this)) {
         profile->side = side;
     }
 }
 
 void base_profile::set_bumper(bumper*)
 {
-    if (auto* profile = dynamic_cast<catalogue_doubles::base_profile_double*>(this)) {
+    if (auto* profile = dynamic_cast<catalogue_doubles::profile_fields*>(this)) {
         ++profile->bumpers_removed;
     }
 }
@@ -302,7 +302,7 @@ frame* find_parent_frame(const object* o)
 
 bool segment::is_hidden() const
 {
-    const auto* part = dynamic_cast<const catalogue_doubles::segment_double*>(this);
+    const auto* part = dynamic_cast<const catalogue_doubles::segment_fields*>(this);
     return part && part->hidden;
 }
 
@@ -311,7 +311,7 @@ bool segment::is_in_centre_zone(int x, int y) const
     if (x < 1490 || x > get_width() - 1490 || y < 1490 || y > get_height() - 1490) {
         return false;
     }
-    const auto* part = dynamic_cast<const catalogue_doubles::segment_double*>(this);
+    const auto* part = dynamic_cast<const catalogue_doubles::segment_fields*>(this);
     for (const auto& [strip_y, strip_height] : part ? part->front_strips : std::vector<std::pair<int, int>>()) {
         if (std::abs(y - (strip_y + strip_height / 2)) <= 790) {
             return false;
@@ -322,14 +322,14 @@ bool segment::is_in_centre_zone(int x, int y) const
 
 unsigned segment::get_profile_count(int face) const
 {
-    const auto* part = dynamic_cast<const catalogue_doubles::segment_double*>(this);
+    const auto* part = dynamic_cast<const catalogue_doubles::segment_fields*>(this);
     return part && (face == 0 || face == 1) ? static_cast<unsigned>(part->face_profiles[face].size()) : 0;
 }
 
 object* segment::get_profile(int face, unsigned index) const
 {
     return index < get_profile_count(face)
-               ? dynamic_cast<const catalogue_doubles::segment_double*>(this)->face_profiles[face][index]
+               ? dynamic_cast<const catalogue_doubles::segment_fields*>(this)->face_profiles[face][index]
                : nullptr;
 }
 
