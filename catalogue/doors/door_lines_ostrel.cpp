@@ -15,12 +15,19 @@ namespace doors_door_lines_ostrel {
 
 using namespace zel::doors;
 
-// The one segment of the door's segmented filling is of a colour outside the
-// group "MATERIAL_MAX_2790" (found, colour set).
+// Whether a part of that colour is held to the lower height of the group
+// "MATERIAL_MAX_2790": the colour lies in it, or there is none. Without the
+// group nothing is held (D-155, D-636).
+bool held_to_2790(const refcount_ptr<zel::object_color>& color)
+{
+    const refcount_ptr<zel::color_group> group = line_rules::find_group("MATERIAL_MAX_2790");
+    return group && !line_rules::group_lacks(group, color);
+}
+
+// The door's segmented filling has one segment, not held to 2790.
 bool single_segment_outside_2790(const segmented_filling& f)
 {
-    return f.get_segment_count() == 1 && line_rules::group_lacks(line_rules::find_group("MATERIAL_MAX_2790"),
-                                                                 line_rules::color_of(f.get_segment(0)));
+    return f.get_segment_count() == 1 && !held_to_2790(line_rules::color_of(f.get_segment(0)));
 }
 
 } // namespace doors_door_lines_ostrel
@@ -108,10 +115,7 @@ int ostrel_rolling_info::get_max_door_height(const door* d) const
 
 int ostrel_rolling_info::get_max_door_height_for(const object* o) const
 {
-    if (line_rules::group_lacks(line_rules::find_group("MATERIAL_MAX_2790"), line_rules::color_of(o))) {
-        return 29340;
-    }
-    return m_max_door_height - 1160;
+    return held_to_2790(line_rules::color_of(o)) ? m_max_door_height - 1160 : 29340;
 }
 
 int ostrel_rolling_info::get_max_door_height_by_kind(int) const
@@ -206,10 +210,7 @@ int ostrel_hanging_info::get_max_door_height(const door* d) const
 
 int ostrel_hanging_info::get_max_door_height_for(const object* o) const
 {
-    if (line_rules::group_lacks(line_rules::find_group("MATERIAL_MAX_2790"), line_rules::color_of(o))) {
-        return 30500;
-    }
-    return m_max_door_height;
+    return held_to_2790(line_rules::color_of(o)) ? m_max_door_height : 30500;
 }
 
 int ostrel_hanging_info::get_max_door_height_by_kind(int) const
