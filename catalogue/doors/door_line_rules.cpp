@@ -2,6 +2,7 @@
 #include "catalogue/doors/door_line_rules.h"
 
 #include "catalogue/data/collection_constants.h"
+#include "catalogue/doors/closing_post.h"
 #include "catalogue/doors/door_descriptors.h"
 #include "catalogue/doors/filling.h"
 #include "catalogue/doors/floorrail_info.h"
@@ -71,6 +72,11 @@ std::string key_by_tracks(const object* rail, const std::string& one, const std:
 {
     const unsigned tracks = track_count_of(rail);
     return tracks == 1 ? one : tracks == 3 ? three : two;
+}
+
+bool is_post_of(const object* o, const closing_post* post, const std::string& class_id)
+{
+    return o && post && post->class_id() == class_id;
 }
 
 segmented_filling* parent_filling(const object* o)

@@ -7,16 +7,14 @@
 
 #include "modelbase/colors/color_group.h"
 #include "modelbase/colors/object_color.h"
+#include "modelbase/objects/object.h"
 #include "util/refcount_ptr.h"
 
 #include <string>
 
-namespace zel {
-class object;
-}
-
 namespace zel::doors {
 
+class closing_post;
 class door;
 class floorrail_info;
 class segmented_filling;
@@ -46,6 +44,21 @@ int by_tracks(int track_count, int one, int two, int three);
 // The key of a rail by its track count: 1, 3, else two (and any other count).
 std::string key_by_tracks(const object* rail, const std::string& one, const std::string& two,
                           const std::string& three);
+
+// The nearest ancestor of the object that is a T (the search starts at the
+// parent); null for none or no object.
+template <class T> T* nearest_above(const object* o)
+{
+    for (object* p = o ? o->get_parent() : nullptr; p; p = p->get_parent()) {
+        if (auto* match = dynamic_cast<T*>(p)) {
+            return match;
+        }
+    }
+    return nullptr;
+}
+
+// An object is given and the closing post is of the class identifier.
+bool is_post_of(const object* o, const closing_post* post, const std::string& class_id);
 
 // The object's parent when it is a segmented filling, else null.
 segmented_filling* parent_filling(const object* o);

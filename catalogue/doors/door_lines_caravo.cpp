@@ -92,12 +92,7 @@ segmented_filling* get_back_segmented_filling(const door* d)
 
 caravo::caravo_door* find_parent_caravo_door(const object* o)
 {
-    for (object* p = o ? o->get_parent() : nullptr; p; p = p->get_parent()) {
-        if (auto* d = dynamic_cast<caravo::caravo_door*>(p)) {
-            return d;
-        }
-    }
-    return nullptr;
+    return line_rules::nearest_above<caravo::caravo_door>(o);
 }
 
 // ---- Arlen rolling ----

@@ -110,22 +110,6 @@ void unlist_back_decor_profiles(zel::doors::system* s)
     }
 }
 
-bool accepts_quellin_post(const object* o, const closing_post* post)
-{
-    return o && post && post->class_id() == "qrv_quellin_closing_post";
-}
-
-// The nearest Lumoplus door above the object.
-const lumoplus::door* find_lumoplus_door(const object* o)
-{
-    for (const object* p = o ? o->get_parent() : nullptr; p; p = p->get_parent()) {
-        if (const auto* d = dynamic_cast<const lumoplus::door*>(p)) {
-            return d;
-        }
-    }
-    return nullptr;
-}
-
 } // namespace doors_door_lines_lumoplus
 
 namespace zel::doors {
@@ -226,7 +210,7 @@ bool lumoplus_rolling_info::allows_segment_material(const segment* s, const refc
 std::string lumoplus_rolling_info::get_allowed_profile_colors_key(const object* o) const
 {
     if (dynamic_cast<const div_profile*>(o)) {
-        const lumoplus::door* d = lumoplus_rules::find_lumoplus_door(o);
+        const lumoplus::door* d = line_rules::nearest_above<lumoplus::door>(o);
         const refcount_ptr<color_group> group =
             d ? d->get_allowed_profile_colors() : refcount_ptr<color_group>();
         if (group) {
@@ -431,7 +415,7 @@ int quellin_rolling_info::get_rail_depth(int track_count, int) const
 
 bool quellin_rolling_info::accepts_closing_post(const object* o, const closing_post* post) const
 {
-    return lumoplus_rules::accepts_quellin_post(o, post);
+    return line_rules::is_post_of(o, post, "qrv_quellin_closing_post");
 }
 
 std::string quellin_rolling_info::get_allowed_rail_colors_key(const object* o) const
@@ -502,7 +486,7 @@ bool quellin_hanging_info::uses_wall_distance(const system_builder2* builder) co
 
 bool quellin_hanging_info::accepts_closing_post(const object* o, const closing_post* post) const
 {
-    return lumoplus_rules::accepts_quellin_post(o, post);
+    return line_rules::is_post_of(o, post, "qrv_quellin_closing_post");
 }
 
 void quellin_hanging_info::configure_builder(system_builder2* builder) const

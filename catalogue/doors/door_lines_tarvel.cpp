@@ -47,11 +47,6 @@ int double_filling_depth(int profile_kind)
     return profile_kind == 4 ? 330 : 404;
 }
 
-bool accepts_tarvel_post(const object* o, const closing_post* post)
-{
-    return o && post && post->class_id() == "qrv_tarvel_closing_post";
-}
-
 // A wide door with a double filling takes glass on one face only.
 bool allows_one_sided_glass(const segment* s, const refcount_ptr<object_color>& color)
 {
@@ -126,12 +121,7 @@ int get_tarvel_profile_kind(const door* d)
 
 teskel_b::door* find_parent_teskel_door(const object* o)
 {
-    for (object* p = o ? o->get_parent() : nullptr; p; p = p->get_parent()) {
-        if (auto* d = dynamic_cast<teskel_b::door*>(p)) {
-            return d;
-        }
-    }
-    return nullptr;
+    return line_rules::nearest_above<teskel_b::door>(o);
 }
 
 // ---- Vantor rolling ----
@@ -352,7 +342,7 @@ bool tarvel_rolling_info::allows_segment_material(const segment* s, const refcou
 
 bool tarvel_rolling_info::accepts_closing_post(const object* o, const closing_post* post) const
 {
-    return tarvel_rules::accepts_tarvel_post(o, post);
+    return line_rules::is_post_of(o, post, "qrv_tarvel_closing_post");
 }
 
 std::string tarvel_rolling_info::get_allowed_rail_colors_key(const object* o) const
@@ -483,7 +473,7 @@ bool tarvel_hanging_info::needs_end_caps(const system*) const
 
 bool tarvel_hanging_info::accepts_closing_post(const object* o, const closing_post* post) const
 {
-    return tarvel_rules::accepts_tarvel_post(o, post);
+    return line_rules::is_post_of(o, post, "qrv_tarvel_closing_post");
 }
 
 int tarvel_hanging_info::get_material_thickness(const refcount_ptr<object_color>&) const
@@ -585,7 +575,7 @@ bool tarvel_frameless_rolling_info::allows_segment_color(const object*,
 
 bool tarvel_frameless_rolling_info::accepts_closing_post(const object* o, const closing_post* post) const
 {
-    return tarvel_rules::accepts_tarvel_post(o, post);
+    return line_rules::is_post_of(o, post, "qrv_tarvel_closing_post");
 }
 
 std::string tarvel_frameless_rolling_info::get_allowed_rail_colors_key(const object* o) const
@@ -681,7 +671,7 @@ bool tarvel_frameless_hanging_info::allows_segment_color(const object*,
 
 bool tarvel_frameless_hanging_info::accepts_closing_post(const object* o, const closing_post* post) const
 {
-    return tarvel_rules::accepts_tarvel_post(o, post);
+    return line_rules::is_post_of(o, post, "qrv_tarvel_closing_post");
 }
 
 int tarvel_frameless_hanging_info::get_material_thickness(const refcount_ptr<object_color>&) const
