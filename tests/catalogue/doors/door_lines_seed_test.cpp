@@ -158,6 +158,7 @@ TEST_F(seed_lines, a_rundvik_rolling_system_in_a_room_has_all_its_line_names_on_
     ASSERT_NE(info, nullptr);
     room.lay_out_and_validate();
     expect_line_on_the_seed(*info, room);
+    expect_group_holds_default("ALLOWED_COLORS_RUNDVIK", "DEFAULT_DOORS", "the style's door colours");
     // The rv55 doors: their dividers, their rails and their dampers.
     expect_group_holds_default("ALLOWED_PROFILE_COLORS_RUNDVIK_55", "DEFAULT_PROFILE_COLOR", "rv55 dividers");
     room.ceiling->track_count = 2;
@@ -188,6 +189,7 @@ TEST_F(seed_lines, an_ostrel_hanging_system_in_a_room_has_all_its_line_names_on_
     ASSERT_NE(info, nullptr);
     room.lay_out_and_validate();
     expect_line_on_the_seed(*info, room);
+    expect_group_holds_default("ALLOWED_COLORS_OSTREL", "DEFAULT_DOORS", "the style's door colours");
     EXPECT_EQ(info->get_backwall_attachment_name(), "QV-61020") << "the seed's constant";
     // A melamine decor door is held to the material limit, a glass one not.
     room.segments[0]->set_color(colour("COL_B105_BARDOLINO_EIKEN"));
