@@ -489,7 +489,10 @@ public:
     std::string class_id() const override { return "test_backpanel"; }
 };
 
-// A shelf of a given type; readapting it in its module counts and succeeds.
+// A shelf of a given type for the framework's tests: the real shelf whose
+// own rules the framework does not drive stay neutral (its size is taken as
+// given, it publishes only what an interior part publishes, a type 3 is a
+// sliding top), and readapting it in its module counts and succeeds.
 class shelf_double : public model_stubs::interior_object_stub<zel::shelf>
 {
 public:
@@ -501,7 +504,10 @@ public:
     object* do_clone() const override { return new shelf_double(*this); }
     int get_shelf_type() const override { return shelf_type; }
     void set_shelf_type(int type) override { shelf_type = type; }
+    bool is_sliding_top() const override { return shelf_type == 3; }
     zel::edge_band get_edge_band(int) const override { return zel::edge_band(); }
+    bool adapt_size(vector3<int>&) override { return true; }
+    void do_publish(unsigned flags) override { zel::interior_object::do_publish(flags); }
     bool readapt_in_parent() override
     {
         ++readapted;
