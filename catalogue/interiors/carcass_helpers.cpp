@@ -253,7 +253,7 @@ bool ensure_construction_shelf_above(interior_object* part)
     made->set_interior_info(policy);
     made->set_shelf_type(1);
     const double rear = m->get_depth_under_slope(top + thickness).second;
-    vector3<int> position(0, top, static_cast<int>(rear));
+    vector3<int> position(part->get_position().x, top, static_cast<int>(rear));
     const auto [left, right] = m->get_internal_x_range(position);
     position.x = left;
     made->set_position(position);

@@ -1,0 +1,253 @@
+// A small design for the carcass parts' tests: a room 2500 mm high with one
+// walled module of the test line (20000 high, 10000 wide, 4740 deep; board
+// thickness 190, raster every 320 from 0, raster offset 90), the catalogue's
+// default colours and the tube colour group, a translation of every key as
+// "[key]", and the parts that meet shelves: turning doors with hinges and a
+// lock, drawer blendes, internal sides, rods, lights, LED strips and glass
+// insets.
+#pragma once
+
+#include "../doubles/doubles.h"
+#include "catalogue/carcass/carcass_parts.h"
+#include "catalogue/fittings/fittings.h"
+#include "modelbase/colors/color_group.h"
+#include "modelbase/colors/color_repository.h"
+#include "modelbase/objects/factories.h"
+#include "modelbase/space/object_space.h"
+#include "modelbase/translation_repository.h"
+#include "modelbase/version_record.h"
+#include "modelbase/xml/tag.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace carcass_test_support {
+
+using catalogue_doubles::interior_info_double;
+using zel::object;
+using zel::translation_repository;
+
+// A walled module of a line: the framework's own snapping, back-panel space
+// and filling, the carcass parts' real shelves; it takes the glass and steel
+// shelves and plinths its line offers.
+class carcass_module : public catalogue_doubles::walled_module_double
+{
+public:
+    explicit carcass_module(translation_repository* repository = nullptr) : walled_module_double(repository)
+    {
+        set_id("carcass_module");
+    }
+    object* do_clone() const override { return new carcass_module(*this); }
+    std::string class_id() const override { return "test_carcass_module"; }
+    bool snap_part_height(int& height, int kind) const override
+    {
+        return zel::module::snap_part_height(height, kind);
+    }
+    int get_backpanel_space() const override { return zel::module::get_backpanel_space(); }
+    zel::shelf* create_shelf() override { return new zel::shelf(get_repository()); }
+    zel::steel_shelf* create_steel_shelf() override { return new zel::steel_shelf(get_repository()); }
+    void rebuild_filling(int room_height, bool with_back_panel, bool steel_shelves) override
+    {
+        zel::walled_module::rebuild_filling(room_height, with_back_panel, steel_shelves);
+    }
+    bool accept_object(object* o) override
+    {
+        return dynamic_cast<zel::glass_shelf*>(o) || dynamic_cast<zel::steel_shelf*>(o) ||
+               dynamic_cast<zel::plinth*>(o) || zel::walled_module::accept_object(o);
+    }
+    void on_height_changed() override { ++height_changes; }
+    int height_changes = 0;
+};
+
+// A turning door with the hinge ranges given (door coordinates).
+class hinged_door : public catalogue_doubles::turning_door_double
+{
+public:
+    object* do_clone() const override { return new hinged_door(*this); }
+    std::vector<std::pair<int, int>> get_hinge_ranges() const override { return hinges; }
+    std::vector<std::pair<int, int>> hinges;
+};
+
+// A back mirror of a turning door.
+class back_mirror : public model_stubs::object_stub<zel::interior_object>
+{
+public:
+    back_mirror() : object_stub(nullptr) {}
+    bool is_back_mirror() const override { return true; }
+};
+
+class test_rod : public model_stubs::object_stub<zel::rod>
+{
+public:
+    explicit test_rod(std::string id = "qrv_rod") : object_stub(nullptr), m_id(std::move(id)) {}
+    std::string class_id() const override { return m_id; }
+
+private:
+    std::string m_id;
+};
+
+// A shelf light that keeps its depth place and always fits.
+class test_light : public model_stubs::object_stub<zel::shelf_light>
+{
+public:
+    explicit test_light(int depth_place = 0) : object_stub(nullptr), place(depth_place) {}
+    int get_light_count() const override { return 1; }
+    int get_depth_position() const override { return place; }
+    void set_depth_position(int p) override { place = p; }
+    bool adapt_placing_size(zel::sized_object*, vector3<int>&, object*) override { return true; }
+    int place;
+};
+
+class test_led_strip : public model_stubs::object_stub<zel::shelf_led_strip>
+{
+public:
+    test_led_strip() : object_stub(nullptr) {}
+    void fix_wire_side() override
+    {
+        if (!wire_side_kept) {
+            mark_for_delete(true);
+        }
+    }
+    bool readapt_in_parent() override { return true; }
+    bool wire_side_kept = true;
+};
+
+class test_inset : public model_stubs::object_stub<zel::glass_inset>
+{
+public:
+    test_inset() : object_stub(nullptr) {}
+    object* find_part_below(object*, const vector3<int>&, int) const override { return nullptr; }
+};
+
+using test_blende = catalogue_doubles::variable_size_drawer_blende_double;
+using test_internal_side = catalogue_doubles::module_internal_side_double;
+
+// Every key the carcass parts show, translated as "[key]".
+inline const std::vector<std::string>& carcass_keys()
+{
+    static const std::vector<std::string> keys = {
+        "ODN_SHELF", "ODN_TOP_SHELF", "ODN_BOTTOM_SHELF", "ODN_CONSTRUCTION_SHELF", "ODN_SLIDING_TOP_SHELF",
+        "ODN_SHELF_WITH_SIDE_BELOW", "ODN_BLENDE_TOPSHELF", "ODN_BLENDE_BOTTOMSHELF", "ODN_BLENDE_UNDERSHELF",
+        "ODN_ROD", "UICM_NOTCHED", "PRN_SPECIAL_WORK", "PRN_REDUCE_DEPTH_ON_SITE", "GT_LEFT_ABBR", "GT_RIGHT_ABBR",
+        "GT_LEFTSIDE", "PRN_FOR_ABOVE_GLASS_INSET", "PRN_FOR_BELOW_GLASS_INSET", "ODN_SLOPED_SHELF",
+        "GT_LEFTSLOPE", "GT_RIGHTSLOPE", "GT_DEGREES", "GT_HEIGHT_ABBR", "GT_WIDTH_ABBR", "GT_DEPTH_ABBR",
+        "ODN_GLASS_SHELF", "ODN_STEEL_SHELF", "ODN_GLASS_SHELF_TOP", "ODN_SUPPORT_BAR",
+        "ODN_INTERNAL_SUPPORT_BAR", "ODN_PULL_SHELF", "ODN_PULL_SHELF_TUBE", "GT_ENDOFLIFE", "ODN_19_MM",
+        "ODN_22_MM", "ODN_38_MM", "ODN_PLINTH", "ODN_CORNER_PLINTH_LONG", "ODN_CORNER_PLINTH_SHORT"};
+    return keys;
+}
+
+inline refcount_ptr<zel::object_color> carcass_color(const std::string& id)
+{
+    return refcount_ptr<zel::object_color>(new zel::object_color(id, nullptr, 120, 120, 120, 255, 0.2, 8.0f, 19, id));
+}
+
+class carcass_test : public ::testing::Test
+{
+public:
+    void SetUp() override
+    {
+        zel::clear_color_repositories();
+        for (const char* id : {"OAK", "WHITE", "ALU", "GLASS", "LACQUER", "BLACK"}) {
+            colors[id] = carcass_color(id);
+            zel::get_color_repos().insert(colors[id]);
+        }
+        zel::add_default_color("qrv_glass_shelf", colors["GLASS"]);
+        zel::add_default_color("qrv_support_bar", colors["ALU"]);
+        zel::add_default_color("DEFAULT_LACQUERED_GLASS", colors["LACQUER"]);
+        zel::add_default_color("DEFAULT_TUBE_BLOCK", colors["BLACK"]);
+        zel::add_default_color("DEFAULT_PROFILE_COLOR", colors["ALU"]);
+        refcount_ptr<zel::color_group> tube(new zel::color_group("ALLOWED_DECOSTRIP_COLORS_RUNDVIK"));
+        tube->add_color(colors["ALU"], 10);
+        zel::get_color_group_repos()["ALLOWED_DECOSTRIP_COLORS_RUNDVIK"] = tube;
+        texts.set_language("English");
+        for (const std::string& key : carcass_keys()) {
+            texts.add_dict_entry(new zel::dict_entry(key, "[" + key + "]", "[" + key + "]", "[" + key + "]",
+                                                     "[" + key + "]", "[" + key + "]", "[" + key + "]"));
+        }
+        auto& factory = zel::get_object_factory();
+        const auto file = [this, &factory](const char* key, auto make) {
+            factory[key] = [this, make] { return make(&texts); };
+            filed.push_back(key);
+        };
+        file("test_carcass_module", [](translation_repository* r) -> object* { return new carcass_module(r); });
+        file("qrv_shelf", [](translation_repository* r) -> object* { return new zel::shelf(r); });
+        file("qrv_sloped_shelf", [](translation_repository* r) -> object* { return new zel::sloped_shelf(r); });
+        file("qrv_glass_shelf", [](translation_repository* r) -> object* { return new zel::glass_shelf(r); });
+        file("qrv_steel_shelf", [](translation_repository* r) -> object* { return new zel::steel_shelf(r); });
+        file("qrv_glass_shelf_top",
+             [](translation_repository* r) -> object* { return new zel::glass_shelf_top(r); });
+        file("qrv_support_bar", [](translation_repository* r) -> object* { return new zel::support_bar(r); });
+        file("qrv_internal_support_bar",
+             [](translation_repository* r) -> object* { return new zel::internal_support_bar(r); });
+        file("qrv_pull_shelf", [](translation_repository* r) -> object* { return new zel::pull_shelf(r); });
+        file("qrv_plinth", [](translation_repository* r) -> object* { return new zel::plinth(r); });
+        line.thickness = 190;
+        line.raster_offset = 90;
+        line.base_height = 0;
+        line.backpanel_space = 0;
+        space = std::make_unique<zel::object_space>(nullptr);
+        space->set_height(25000);
+        module = new carcass_module(&texts);
+        module->set_interior_info(&line);
+        module->set_size({10000, 20000, 4740});
+        module->set_internal_width(10000);
+        space->add_object(module);
+    }
+    void TearDown() override
+    {
+        space.reset();
+        for (const std::string& key : filed) {
+            zel::get_object_factory().erase(key);
+        }
+        zel::clear_color_repositories();
+    }
+
+    // Adds the part to the parent at the position with the size; answers it.
+    template <class T> T* child(object* parent, T* part, const vector3<int>& position, const vector3<int>& size)
+    {
+        parent->add_child_object(part);
+        part->set_position(position);
+        part->set_size(size);
+        return part;
+    }
+    // A shelf of the line in the module at a level, as the module gives it.
+    zel::shelf* shelf_at(int y, int type = 0, int width = 10000)
+    {
+        auto* s = new zel::shelf(&texts);
+        s->set_shelf_type(type);
+        return child(module, s, {0, y, 0}, {width, 190, 4740});
+    }
+
+    // A design's XML text, and a design read back from such a text.
+    static std::string text_of(const zel::object_space& s)
+    {
+        xml::tag element;
+        s.write_to_xml(element);
+        std::ostringstream out;
+        element.write_to_stream(out);
+        return out.str();
+    }
+    std::unique_ptr<zel::object_space> read_text(const std::string& text, const std::string& collection = "1.21.10.0")
+    {
+        xml::tag element;
+        element.parse(text, xml::ignore_whitespace_between_elements);
+        auto fresh = std::make_unique<zel::object_space>(nullptr);
+        fresh->read_from_xml(element, zel::version("1.4.1.0"), zel::version(collection));
+        return fresh;
+    }
+
+    std::vector<std::string> filed;
+    std::map<std::string, refcount_ptr<zel::object_color>> colors;
+    zel::translation_repository texts;
+    interior_info_double line;
+    std::unique_ptr<zel::object_space> space;
+    carcass_module* module = nullptr;
+};
+
+} // namespace carcass_test_support
