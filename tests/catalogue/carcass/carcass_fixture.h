@@ -187,6 +187,13 @@ public:
              [](translation_repository* r) -> object* { return new zel::internal_support_bar(r); });
         file("qrv_pull_shelf", [](translation_repository* r) -> object* { return new zel::pull_shelf(r); });
         file("qrv_plinth", [](translation_repository* r) -> object* { return new zel::plinth(r); });
+        // The base line's values for the glass and steel shelves.
+        line.glass_shelf_thickness = 100;
+        line.glass_shelf_max_width = 9000;
+        line.steel_shelf_thickness = 300;
+        line.steel_shelf_min_width = 3500;
+        line.steel_shelf_max_width = 11800;
+        line.steel_shelf_min_depth = 3900;
         line.thickness = 190;
         line.raster_offset = 90;
         line.base_height = 0;

@@ -201,6 +201,21 @@ public:
     bool& blende_text = m_shows_blende_text;
     // The colour group of the back-wall glass colours; none when empty.
     std::string& backwall_glass_group = m_part_color_keys[12];
+    // The glass and steel shelves' values, the plinths' setbacks (the back
+    // inset, and the front inset with onlaying drawers) and the corner
+    // plinth flag; the steel shelves' colour group and default colour key.
+    int& glass_shelf_thickness = m_glass_shelf_thickness;
+    int& glass_shelf_max_width = m_glass_shelf_max_width;
+    int& steel_shelf_thickness = m_steel_shelf_thickness;
+    int& steel_shelf_min_width = m_steel_shelf_min_width;
+    int& steel_shelf_max_width = m_steel_shelf_max_width;
+    int& steel_shelf_min_depth = m_steel_shelf_min_depth;
+    int& shelf_min_width = m_shelf_min_width;
+    int& plinth_setback = m_plinth_inset_back;
+    int& plinth_setback_onlaying = m_plinth_inset_front;
+    bool& corner_plinth_flag = m_plinth_skips_corner_offset;
+    std::string& steel_shelf_group = m_part_color_keys[13];
+    std::string& steel_shelf_default = m_part_color_keys[14];
 };
 
 // ---- sliding doors ----
