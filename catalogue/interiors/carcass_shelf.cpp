@@ -429,7 +429,9 @@ bool shelf::fit_depth_for(sized_object* placed, vector3<int>& size, object* pare
     }
     const vector3<int> at = placed ? placed->get_position() : get_position();
     const auto [front, back] = m->get_depth_under_slope(size.y + at.y);
-    int depth = static_cast<int>(front - back);
+    // A shelf standing in front of the rear limit (the filling's back-panel
+    // space) ends at the front limit too (D-661).
+    int depth = static_cast<int>(front - std::max(back, static_cast<double>(at.z)));
     bool reduce = false;
     for (const turning_door* door : collect_turning_doors_deep(m)) {
         const auto [door_low, door_high] = shelf_y_range_in(*door, door->get_size(), m);

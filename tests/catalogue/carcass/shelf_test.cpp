@@ -81,6 +81,20 @@ TEST_F(Shelf, ALockedDoorTakes80OffTheDepthButNotOffTheBottomShelf)
     EXPECT_EQ(size.z, 4740) << "above the mirror";
 }
 
+// The filling puts its shelves in front of the back-panel space; a shelf
+// standing there takes the depth up to the module's front, not the whole
+// depth the module gives (it would stick out by the space).
+TEST_F(Shelf, AShelfInFrontOfTheRearLimitEndsAtTheModulesFront)
+{
+    auto* s = new zel::shelf(&texts);
+    ASSERT_TRUE(module->add_child_object(s));
+    s->set_position({0, 5000, 250});
+    ASSERT_TRUE(s->set_size({10000, 190, 4490}));
+    EXPECT_EQ(s->get_size().z, 4490);
+    ASSERT_TRUE(s->set_size(s->get_size())) << "the module's refresh of its shelf depths";
+    EXPECT_EQ(s->get_position().z + s->get_size().z, 4740);
+}
+
 TEST_F(Shelf, TooShallowForTheLineIsRefused)
 {
     module->set_size({10000, 20000, 2019});
