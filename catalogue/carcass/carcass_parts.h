@@ -187,6 +187,9 @@ protected:
     // The raster offset step of readapt_in_parent, with or without the
     // module-height test.
     bool readapt_with(bool check_height);
+    // Narrower than the line's minimum shelf width (its smallest part when
+    // the line gives none), the shelf is marked for deletion.
+    void delete_when_too_narrow(int width);
 
 private:
     void bind_band();

@@ -238,24 +238,7 @@ std::string glass_shelf::get_qtx_group_code() const
 
 bool glass_shelf::readapt_in_parent()
 {
-    auto* m = carcass_module_of(*this);
-    const interior_info* policy = get_interior_info();
-    if (!m || !policy) {
-        return true;
-    }
-    vector3<int> position = get_position();
-    position.y += policy->get_raster_offset(this, m);
-    if (m->get_height() < position.y) {
-        return false;
-    }
-    const bool position_taken = adapt_placing_position(this, position, m);
-    if (position_taken) {
-        set_position(position);
-    }
-    vector3<int> size = get_size();
-    const bool size_taken = position_taken && adapt_placing_size(this, size, m);
-    set_size(size);
-    return position_taken && size_taken;
+    return carcass_readapt(*this, true);
 }
 
 // ---- Steel shelf ----

@@ -504,24 +504,7 @@ bool shelf::readapt_in_parent()
 
 bool shelf::readapt_with(bool check_height)
 {
-    auto* m = get_walled_module();
-    const interior_info* policy = get_interior_info();
-    if (!m || !policy) {
-        return true;
-    }
-    vector3<int> position = get_position();
-    position.y += policy->get_raster_offset(this, m);
-    if (check_height && m->get_height() < position.y) {
-        return false;
-    }
-    const bool position_taken = adapt_placing_position(this, position, m);
-    if (position_taken) {
-        set_position(position);
-    }
-    vector3<int> size = get_size();
-    const bool size_taken = position_taken && adapt_placing_size(this, size, m);
-    set_size(size);
-    return position_taken && size_taken;
+    return carcass_readapt(*this, check_height);
 }
 
 // ---- Moves and resizes ----
@@ -577,10 +560,15 @@ void shelf::on_set_size(const vector3<int>& old_size, const vector3<int>& new_si
         }
     }
     update_shelf_lights();
-    if (policy) {
+    delete_when_too_narrow(new_size.x);
+}
+
+void shelf::delete_when_too_narrow(int width)
+{
+    if (const interior_info* policy = get_interior_info()) {
         const int minimum = policy->get_shelf_min_width() != 0 ? policy->get_shelf_min_width()
                                                                 : policy->get_min_width(nullptr);
-        if (new_size.x < minimum) {
+        if (width < minimum) {
             mark_for_delete(true);
         }
     }

@@ -270,14 +270,7 @@ bool sloped_shelf::adapt_size(vector3<int>& size)
 void sloped_shelf::on_set_size(const vector3<int>& old_size, const vector3<int>& new_size)
 {
     interior_object::on_set_size(old_size, new_size);
-    const interior_info* policy = get_interior_info();
-    if (policy) {
-        const int minimum = policy->get_shelf_min_width() != 0 ? policy->get_shelf_min_width()
-                                                                : policy->get_min_width(nullptr);
-        if (new_size.x < minimum) {
-            mark_for_delete(true);
-        }
-    }
+    delete_when_too_narrow(new_size.x);
 }
 
 object* sloped_shelf::place(const vector3<int>& position, const vector3<int>& size)

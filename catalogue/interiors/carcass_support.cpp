@@ -54,6 +54,28 @@ bool carcass_snap_board(const walled_module& m, const interior_info& policy, int
     return true;
 }
 
+bool carcass_readapt(interior_object& part, bool check_height)
+{
+    walled_module* m = carcass_module_of(part);
+    const interior_info* policy = part.get_interior_info();
+    if (!m || !policy) {
+        return true;
+    }
+    vector3<int> position = part.get_position();
+    position.y += policy->get_raster_offset(&part, m);
+    if (check_height && m->get_height() < position.y) {
+        return false;
+    }
+    const bool position_taken = part.adapt_placing_position(&part, position, m);
+    if (position_taken) {
+        part.set_position(position);
+    }
+    vector3<int> size = part.get_size();
+    const bool size_taken = position_taken && part.adapt_placing_size(&part, size, m);
+    part.set_size(size);
+    return position_taken && size_taken;
+}
+
 object* carcass_place(interior_object& part, const vector3<int>& position, const vector3<int>& size)
 {
     vector3<int> at = position;

@@ -31,6 +31,12 @@ const interior_info* carcass_module_line(const walled_module* m);
 // value less the raster offset), else at its top; false when the raster
 // refuses.
 bool carcass_snap_board(const walled_module& m, const interior_info& policy, int t, int& y);
+// Placing a shelf or glass shelf again in its walled module: true without
+// one or without a line; with check_height false when the module is lower
+// than the part's level plus the raster offset; else the position raised by
+// the raster offset and the size go through the part's placing rules and
+// are taken (the size whatever the position answered); both answers.
+bool carcass_readapt(interior_object& part, bool check_height);
 // The placing of the glass shelves, pull-out shelves and plinths: negative
 // sizes normalised, the module's line taken over, then placed.
 object* carcass_place(interior_object& part, const vector3<int>& position, const vector3<int>& size);

@@ -363,42 +363,46 @@ void qtx_plinth_I004::fill(const plinth& p)
 
 // ---- The parts' feature queries ----
 
+namespace {
+
+// The record of the part's group filled by the part's fill, and its list.
+template <class Record, class Part>
+std::vector<refcount_ptr<qtx_feature>> qtx_features_of(const Part& part, void (Record::*fill)(const Part&),
+                                                        refcount_ptr<qtx_features_params> params)
+{
+    Record record;
+    (record.*fill)(part);
+    return record.get_features(params);
+}
+
+} // namespace
+
 std::vector<refcount_ptr<qtx_feature>> shelf::get_qtx_features(refcount_ptr<qtx_features_params> params) const
 {
-    qtx_shelf_I003 record;
-    record.fill(*this);
-    return record.get_features(params);
+    return qtx_features_of(*this, &qtx_shelf_I003::fill, params);
 }
 
 std::vector<refcount_ptr<qtx_feature>>
 sloped_shelf::get_qtx_features(refcount_ptr<qtx_features_params> params) const
 {
-    qtx_shelf_I003 record;
-    record.fill_sloped(*this);
-    return record.get_features(params);
+    return qtx_features_of(*this, &qtx_shelf_I003::fill_sloped, params);
 }
 
 std::vector<refcount_ptr<qtx_feature>>
 glass_shelf::get_qtx_features(refcount_ptr<qtx_features_params> params) const
 {
-    qtx_shelf_I003 record;
-    record.fill_glass(*this);
-    return record.get_features(params);
+    return qtx_features_of(*this, &qtx_shelf_I003::fill_glass, params);
 }
 
 std::vector<refcount_ptr<qtx_feature>>
 steel_shelf::get_qtx_features(refcount_ptr<qtx_features_params> params) const
 {
-    qtx_shelf_I003 record;
-    record.fill_steel(*this);
-    return record.get_features(params);
+    return qtx_features_of(*this, &qtx_shelf_I003::fill_steel, params);
 }
 
 std::vector<refcount_ptr<qtx_feature>> plinth::get_qtx_features(refcount_ptr<qtx_features_params> params) const
 {
-    qtx_plinth_I004 record;
-    record.fill(*this);
-    return record.get_features(params);
+    return qtx_features_of(*this, &qtx_plinth_I004::fill, params);
 }
 
 } // namespace zel

@@ -5,6 +5,7 @@
 // as "[key]".
 #pragma once
 
+#include "../interiors/interior_support.h"
 #include "carcass_parts_support.h"
 #include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"
@@ -43,26 +44,23 @@ inline const std::vector<std::string>& carcass_keys()
     return keys;
 }
 
-inline refcount_ptr<zel::object_color> carcass_color(const std::string& id)
-{
-    return refcount_ptr<zel::object_color>(new zel::object_color(id, nullptr, 120, 120, 120, 255, 0.2, 8.0f, 19, id));
-}
-
-class carcass_test : public ::testing::Test
+// The design of the carcass parts' tests, on the interior framework's test
+// design (room 25000 high, the colours OAK, WHITE and ALU, the test line).
+class carcass_test : public interior_test_support::interior_test
 {
 public:
     void SetUp() override
     {
-        zel::clear_color_repositories();
-        for (const char* id : {"OAK", "WHITE", "ALU", "GLASS", "LACQUER", "BLACK"}) {
-            colors[id] = carcass_color(id);
+        interior_test::SetUp();
+        colors = {{"OAK", oak}, {"WHITE", white}, {"ALU", alu}};
+        for (const char* id : {"GLASS", "LACQUER", "BLACK"}) {
+            colors[id] = interior_test_support::make_color(id);
             zel::get_color_repos().insert(colors[id]);
         }
         zel::add_default_color("qrv_glass_shelf", colors["GLASS"]);
         zel::add_default_color("qrv_support_bar", colors["ALU"]);
         zel::add_default_color("DEFAULT_LACQUERED_GLASS", colors["LACQUER"]);
         zel::add_default_color("DEFAULT_TUBE_BLOCK", colors["BLACK"]);
-        zel::add_default_color("DEFAULT_PROFILE_COLOR", colors["ALU"]);
         refcount_ptr<zel::color_group> tube(new zel::color_group("ALLOWED_DECOSTRIP_COLORS_RUNDVIK"));
         tube->add_color(colors["ALU"], 10);
         zel::get_color_group_repos()["ALLOWED_DECOSTRIP_COLORS_RUNDVIK"] = tube;
@@ -99,8 +97,6 @@ public:
         line.raster_offset = 90;
         line.base_height = 0;
         line.backpanel_space = 0;
-        space = std::make_unique<zel::object_space>(nullptr);
-        space->set_height(25000);
         module = new carcass_module(&texts);
         module->set_interior_info(&line);
         module->set_size({10000, 20000, 4740});
@@ -109,11 +105,10 @@ public:
     }
     void TearDown() override
     {
-        space.reset();
         for (const std::string& key : filed) {
             zel::get_object_factory().erase(key);
         }
-        zel::clear_color_repositories();
+        interior_test::TearDown();
     }
 
     // Adds the part to the parent at the position with the size; answers it.
@@ -131,30 +126,15 @@ public:
         s->set_shelf_type(type);
         return child(module, s, {0, y, 0}, {width, 190, 4740});
     }
-
-    // A design's XML text, and a design read back from such a text.
-    static std::string text_of(const zel::object_space& s)
+    // A design read back as the collection version saved it.
+    std::unique_ptr<zel::object_space> read_text(const std::string& text, const std::string& saved_by = "1.21.10.0")
     {
-        xml::tag element;
-        s.write_to_xml(element);
-        std::ostringstream out;
-        element.write_to_stream(out);
-        return out.str();
-    }
-    std::unique_ptr<zel::object_space> read_text(const std::string& text, const std::string& collection = "1.21.10.0")
-    {
-        xml::tag element;
-        element.parse(text, xml::ignore_whitespace_between_elements);
-        auto fresh = std::make_unique<zel::object_space>(nullptr);
-        fresh->read_from_xml(element, zel::version("1.4.1.0"), zel::version(collection));
-        return fresh;
+        return interior_test::read_text(text, zel::version(saved_by));
     }
 
     std::vector<std::string> filed;
     std::map<std::string, refcount_ptr<zel::object_color>> colors;
     zel::translation_repository texts;
-    interior_info_double line;
-    std::unique_ptr<zel::object_space> space;
     carcass_module* module = nullptr;
 };
 
