@@ -12,6 +12,7 @@
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/part_base/interior_util.h"
+#include "catalogue/policies/interior19mm_info.h"
 #include "catalogue/policies/interior_info.h"
 #include "catalogue/turning_doors/turning_door.h"
 #include "modelbase/objects/collision.h"
@@ -359,7 +360,9 @@ bool shelf::accept_object(object* o)
         return policy && policy->allows_shelf_led_strip(this, 0);
     }
     if (dynamic_cast<rod*>(o)) {
-        return o->class_id() != qrv_rod_basic && m_type != 3;
+        // No basic rods, none on a sliding top, none on the Dalent 18 mm line's shelves.
+        return o->class_id() != qrv_rod_basic && m_type != 3 &&
+               !dynamic_cast<const interiordalent18mm_info*>(policy);
     }
     if (dynamic_cast<glass_shelf_top*>(o)) {
         return true;

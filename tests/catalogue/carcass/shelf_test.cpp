@@ -4,6 +4,7 @@
 #include "carcass_fixture.h"
 
 #include "catalogue/interiors/walled_module.h"
+#include "catalogue/policies/interior19mm_info.h"
 #include "modelbase/objects/placebox.h"
 
 #include <algorithm>
@@ -195,6 +196,9 @@ TEST_F(Shelf, ASlidingTopTakesNoRodsAndLosesThoseBelow)
     s->set_shelf_type(0);
     EXPECT_FALSE(s->accept_object(&basic)) << "no basic rods";
     EXPECT_TRUE(s->accept_object(&another));
+    const interiordalent18mm_info dalent;
+    s->set_interior_info(&dalent);
+    EXPECT_FALSE(s->accept_object(&another)) << "the Dalent 18 mm line's shelves take no rods";
 }
 
 TEST_F(Shelf, AShelfShallowerThan3300LosesItsRodsAndDeeperOnesTakeItsWidth)
