@@ -8,7 +8,9 @@
 //   the parts it overlaps;
 // - the checks of all 240 parts (heights, hinges, lock pins, top shelves,
 //   plinth symbols, glass and pull-out shelves).
-// Both against one frame (16 ms).
+// Both against one frame (16 ms). Measured when the parts were built: the
+// move about 0.25 ms, the checks about 10 ms, most of it the pull-out
+// shelves' blocked check (collision boxes over the whole design).
 #include "catalogue/part_base/conflict_visitor.h"
 #include "modelbase/objects/placebox.h"
 #include "modelbase/space/object_space.h"
