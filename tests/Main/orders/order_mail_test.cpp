@@ -244,6 +244,13 @@ TEST_F(over_tls, AFailedSendingIsToldRecordedAsErrorAndLeavesTheDesignFile)
          "No secure connection"},
         {"port no number", [](over_tls& t, int) { t.settings.write_string(section, keys::server_port, "25a"); },
          "MAIL_ERROR_PORT"},
+        {"order document not printed",
+         [](over_tls& t, int) {
+             t.mailer->print_order_document = [](const admin::order&, const fs::path&) -> fs::path {
+                 ZEL_THROW_MSG("The design has no order document to go with the mail");
+             };
+         },
+         "no order document to go with the mail"},
     };
     zeltest::smtp_test_server server(dir / "mailbox", secure());
     int rows = 0;
