@@ -292,9 +292,16 @@ public:
     ~TfMailSettings() override;
     void set_captions();
     void sbOKClick();
+    // The file of trusted certificates from a file dialog (platform::ui).
+    void sbChooseCaFileClick();
 
     QLineEdit* eServerAddress;
     QLineEdit* eServerPort;
+    // The connection's security ("SERVER_TLS"): each item's data is the value stored.
+    QComboBox* cbServerSecurity;
+    // The file of trusted certificates ("SERVER_CA_FILE"), chosen with the button beside it.
+    QLineEdit* eCaFile;
+    QPushButton* sbChooseCaFile;
     QLineEdit* eLoginAccount;
     QLineEdit* eLoginPassword1;
     QLineEdit* eLoginPassword2;
@@ -317,6 +324,9 @@ private:
         const char* key;
         const char* caption;
     };
+    // The value a field shows, and showing one.
+    std::string value_of(const field& f) const;
+    void show_value(const field& f, const std::string& value);
     order_services m_services;
     std::vector<field> m_fields;
 };
