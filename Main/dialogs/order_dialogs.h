@@ -9,8 +9,10 @@
 #include "Main/orders/order.h"
 
 #include <QDialog>
+#include <QImage>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,9 +32,13 @@ class ext_collection_order_settings;
 namespace admin {
 class order_mailer;
 }
-namespace zel {
-class translation_repository;
+namespace scene {
+class design_render_scene;
 }
+namespace zel {
+class object_space;
+class translation_repository;
+} // namespace zel
 
 // What the dialogs reach of the program.
 struct order_services
@@ -201,13 +207,23 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
 
+    // The top view last rendered of the selected order's design (null: none yet).
+    const QImage& preview_image() const { return m_preview_image; }
+
 private:
+    // The design file's order commission and its room, rendered from above
+    // into the preview box; no file: the box is hidden.
     void show_preview(const std::string& path);
+    void render_preview();
     order_services m_services;
     TfrmAddOrder& m_order_dialog;
     TfMailPreview& m_preview;
     admin::order m_listed;
     bool m_archived_view = false;
+    // The preview's own design, read from the file (emptied first), and the renderer's view of it.
+    std::unique_ptr<zel::object_space> m_preview_space;
+    std::unique_ptr<scene::design_render_scene> m_preview_scene;
+    QImage m_preview_image;
 };
 
 class TfDealerData : public QDialog
