@@ -234,6 +234,10 @@ public:
     bool save_order(admin::order& record);
     // The GUID of the order a design file holds (no reconciliation, nothing written).
     std::optional<std::string> stored_order_guid(const std::filesystem::path& file);
+    // Whether the open design is the stored order's design as its file holds
+    // it: the design carries the order (same id and GUID), and the order's
+    // design file was written or read with the design as it stands.
+    bool holds_stored_order(const admin::order& o) const;
 
     // ---- Printing ----
 
@@ -308,6 +312,8 @@ private:
     bool finish_printer(printer::document_printer& job) const;
     // Appends the two lines of a failed command-line print to the design's ".log" file.
     void write_print_error_log(const std::string& message) const;
+    // The file holds the design as it stands (written or read just now).
+    void note_design_file(const std::string& path);
 
     cls_global& m_global;
     col_interface* m_interface = nullptr;
@@ -323,8 +329,33 @@ private:
     int m_unchanged_step = 0;
     // The changed mark as last written: -1 none written yet, else 0 or 1.
     int m_changed_mark = -1;
+    // Design files with the undo step whose design each holds; a step
+    // replaced or a history cleared takes its files along.
+    struct design_file_at_step
+    {
+        std::string path;
+        int step;
+    };
+    std::vector<design_file_at_step> m_design_files;
     std::string m_last_load_error;
     // The types left out when the design was opened, until it is saved or replaced.
     zel::type_counts m_left_out_types;
     std::string m_last_save_error;
+};
+
+// The device the design's print jobs go to while it lasts, the one before after.
+class print_device_scope
+{
+public:
+    print_device_scope(design_model& design, printer::print_device* device) : m_design(design), m_kept(design.get_printer())
+    {
+        m_design.set_printer(device);
+    }
+    ~print_device_scope() { m_design.set_printer(m_kept); }
+    print_device_scope(const print_device_scope&) = delete;
+    print_device_scope& operator=(const print_device_scope&) = delete;
+
+private:
+    design_model& m_design;
+    printer::print_device* m_kept;
 };

@@ -26,6 +26,9 @@ namespace printer {
 
 class document_header;
 
+// Makes the printer write the PDF file: A4, the whole page, as the print dialog's "PDF file" entry prints.
+void use_pdf_file(QPrinter& printer, const std::string& file);
+
 class paper_document_painter : public paged_document_painter, public print_device
 {
 public:
