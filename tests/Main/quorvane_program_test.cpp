@@ -1918,7 +1918,6 @@ struct order_mail_program : quorvane_program
 
 TEST_F(order_mail_program, AnOrderIsStoredAndMailedOverStarttlsAndFailedMailsAreToldAndRecorded)
 {
-    using namespace main_quorvane_print_test;
     ZEL_REQUIRE_SMTP_SERVER();
     fs::create_directories(shots);
     zeltest::make_test_certificate(certificate, key);
