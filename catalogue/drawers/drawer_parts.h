@@ -1,8 +1,9 @@
-// The drawer parts that the article rules read besides the variable-size
-// drawer and the drawer sub-modules (drawer_sub_module.h): the variable-size
-// pull shelf and the section divider. Only the operations that other parts of
-// the catalogue read are declared here; the drawers own these classes and
-// their operation names, and the step that builds them implements them here.
+// The drawer parts that the article rules and the drawers read besides the
+// variable-size drawer and the drawer sub-modules (drawer_sub_module.h): the
+// wire and file drawers, the variable-size pull shelf, the trouser drawer
+// rack and the drawer inserts. Only the operations that other parts of the
+// catalogue read are declared here; the drawers own these classes and their
+// operation names, and the step that builds them implements them here.
 #pragma once
 
 #include "catalogue/drawers/variable_size_drawer.h"
@@ -51,6 +52,71 @@ public:
     // The compartments across the width and across the depth.
     virtual int get_width_sections() const = 0;
     virtual int get_depth_sections() const = 0;
+};
+
+// A trouser rack built as a variable drawer.
+class pants_drawer_rack : public variable_size_drawer
+{
+public:
+    explicit pants_drawer_rack(translation_repository* repository) : variable_size_drawer(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<pants_drawer_rack, variable_size_drawer>(*this, v, go_up);
+    }
+    // Not made before its own step builds it.
+    object* do_clone() const override = 0;
+};
+
+// ---- Drawer inserts: laid inside a drawer's body by its fit_insert ----
+
+class anti_slip_mat : public interior_object
+{
+public:
+    explicit anti_slip_mat(translation_repository* repository) : interior_object(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<anti_slip_mat, interior_object>(*this, v, go_up);
+    }
+};
+
+class vardrawer_inlay : public interior_object
+{
+public:
+    explicit vardrawer_inlay(translation_repository* repository) : interior_object(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<vardrawer_inlay, interior_object>(*this, v, go_up);
+    }
+};
+
+class drawer_section_divider : public interior_object
+{
+public:
+    explicit drawer_section_divider(translation_repository* repository) : interior_object(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<drawer_section_divider, interior_object>(*this, v, go_up);
+    }
+};
+
+class drawer_fixed_section_divider : public interior_object
+{
+public:
+    explicit drawer_fixed_section_divider(translation_repository* repository) : interior_object(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<drawer_fixed_section_divider, interior_object>(*this, v, go_up);
+    }
+};
+
+class drawer_addon_rack : public interior_object
+{
+public:
+    explicit drawer_addon_rack(translation_repository* repository) : interior_object(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<drawer_addon_rack, interior_object>(*this, v, go_up);
+    }
 };
 
 class walled_module;

@@ -9,6 +9,7 @@
 #include "catalogue/boards/boards_classes.h"
 #include "catalogue/data/col_repos.h"
 #include "catalogue/doors/doors_classes.h"
+#include "catalogue/drawers/drawers_classes.h"
 #include "catalogue/extras/extras_classes.h"
 #include "catalogue/grips/grips_classes.h"
 #include "catalogue/interiors/interiors_classes.h"
@@ -33,6 +34,7 @@ void register_all_classes(zel::object_factory& factory)
     register_grips_classes(registrar);
     register_boards_classes(registrar);
     register_interiors_classes(registrar);
+    register_drawers_classes(registrar);
     register_doors_classes(registrar);
 }
 

@@ -3,6 +3,7 @@
 #include "interior_support.h"
 
 #include "catalogue/carcass/carcass_parts.h"
+#include "catalogue/drawers/drawer_parts.h"
 #include "catalogue/drawers/drawer_sub_module.h"
 #include "catalogue/part_base/conflict_visitor.h"
 #include "modelbase/objects/placebox.h"
@@ -13,7 +14,6 @@
 namespace tests_catalogue_interiors_conflict_loop_test {
 
 using catalogue_doubles::module_internal_side_double;
-using catalogue_doubles::variable_size_drawer_double;
 using catalogue_doubles::walled_module_double;
 using interior_test_support::part;
 using zel::object;
@@ -41,9 +41,10 @@ public:
     std::string class_id() const override { return "test_unknown"; }
 };
 
-class pants_rack : public variable_size_drawer_double
+class pants_rack : public zel::pants_drawer_rack
 {
 public:
+    pants_rack() : pants_drawer_rack(nullptr) {}
     object* do_clone() const override { return new pants_rack(*this); }
     std::string class_id() const override { return "qrv_pants_drawer_rack"; }
 };
@@ -143,7 +144,7 @@ TEST_F(ConflictLoop, ATestStopsAtTheFirstConflictAndAResolvePassVisitsEveryObjec
 TEST_F(ConflictLoop, APartRemovedByAVisitIsNotVisitedAgainNorWhatItHolds)
 {
     auto* holder = add(new sub_module);
-    auto* old_drawer = new variable_size_drawer_double;
+    auto* old_drawer = catalogue_doubles::new_variable_drawer();
     ASSERT_TRUE(holder->add_child_object(old_drawer));
     auto* mat = new counted_part;
     ASSERT_TRUE(old_drawer->add_child_object(mat));
