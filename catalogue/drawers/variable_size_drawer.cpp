@@ -145,6 +145,7 @@ void variable_size_drawer::set_front_overlap(int side, int value)
     }
     m_front_overlaps[side] = value;
     update_grips();
+    recalc_primitives();
 }
 
 void variable_size_drawer::set_default_front_overlap(int side, bool wide)
