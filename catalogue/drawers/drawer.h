@@ -158,6 +158,8 @@ public:
     // Body and front take the colour; the grip keeps its own brush.
     void on_set_color(const refcount_ptr<object_color>& old_color,
                       const refcount_ptr<object_color>& new_color) override;
+    // Body and front take the read colour.
+    void on_xml_read(const version& application, const version& collection) override;
     object* do_clone() const override;
     void do_publish(unsigned flags) override;
     void recalc_primitives() override;

@@ -96,6 +96,15 @@ void single_drawer::on_set_color(const refcount_ptr<object_color>& old_color,
     set_need_prim_update();
 }
 
+void single_drawer::on_xml_read(const version& application, const version& collection)
+{
+    drawer::on_xml_read(application, collection);
+    // The read colour is on the drawer, not yet on body and front.
+    if (const refcount_ptr<object_color> color = get_color()) {
+        on_set_color(color, color);
+    }
+}
+
 void single_drawer::do_set_error_state(int state)
 {
     drawer::do_set_error_state(state);

@@ -730,6 +730,8 @@ void variable_size_drawer::on_xml_read(const version& application, const version
     drawer::on_xml_read(application, collection);
     // The front height is not saved: the read height is the one placing keeps.
     m_front_height = get_height();
+    // The read colour is on the drawer, not yet on its parts.
+    paint_parts(get_color());
     add_default_grip();
     recalc_primitives();
 }

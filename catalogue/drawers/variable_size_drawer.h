@@ -201,6 +201,8 @@ protected:
 private:
     // The overlap of a side as the geometry takes it (0 when inlaying).
     int drawn_overlap(int side) const;
+    // Every part of front and body takes the colour, with the grain.
+    void paint_parts(const refcount_ptr<object_color>& color);
 
     int m_front_height = 0;
     bool m_onlaying = false;

@@ -606,10 +606,8 @@ int variable_size_drawer::allow_color(const refcount_ptr<object_color>& color) c
     return group && group->contains_color(color) ? 3 : 2;
 }
 
-void variable_size_drawer::on_set_color(const refcount_ptr<object_color>& old_color,
-                                        const refcount_ptr<object_color>& new_color)
+void variable_size_drawer::paint_parts(const refcount_ptr<object_color>& color)
 {
-    drawer::on_set_color(old_color, new_color);
     const interior_info* info = get_interior_info();
     bool rotated = !is_onlaying() || (info && !info->links_front_colors());
     if (get_front_material_direction() == 2) {
@@ -623,8 +621,16 @@ void variable_size_drawer::on_set_color(const refcount_ptr<object_color>& old_co
                                            static_cast<primitives::basic_object*>(&m_bottom),
                                            static_cast<primitives::basic_object*>(&m_left_side),
                                            static_cast<primitives::basic_object*>(&m_right_side)}) {
-        apply_color_to_primitive(part, new_color, rotated);
+        apply_color_to_primitive(part, color, rotated);
     }
+    set_need_prim_update();
+}
+
+void variable_size_drawer::on_set_color(const refcount_ptr<object_color>& old_color,
+                                        const refcount_ptr<object_color>& new_color)
+{
+    drawer::on_set_color(old_color, new_color);
+    paint_parts(new_color);
     const child_list children = get_child_objects();
     for (object* child : children) {
         if (auto* divider = dynamic_cast<drawer_variable_section_divider*>(child)) {
@@ -655,7 +661,7 @@ void variable_size_drawer::on_set_color(const refcount_ptr<object_color>& old_co
         add_default_grip();
     }
     m_needs_depth_update = true;
-    if (!get_flag(FLAG_PASSIVE_COLORING) && old_color && glass(old_color) != glass_front) {
+    if (!get_flag(FLAG_PASSIVE_COLORING) && glass(old_color) != glass_front) {
         if (walled_interior* run = find_walled_interior(this)) {
             for (variable_size_drawer* other : collect_variable_size_drawers_deep(run)) {
                 if (other != this && glass(other->get_color()) != glass_front) {
