@@ -944,6 +944,39 @@ TEST_F(WalledModuleRules, TheCommonDrawerLevelRaisesTheModuleAndItsInterior)
     EXPECT_EQ(left->height_fits, 1);
 }
 
+// A part whose check deletes another part of its module at once.
+class deleting_part : public part
+{
+public:
+    void calc_env_dependencies() override
+    {
+        ++checks;
+        if (doomed) {
+            object* d = doomed;
+            doomed = nullptr;
+            get_parent()->delete_child(d);
+        }
+    }
+    object* doomed = nullptr;
+    int checks = 0;
+};
+
+TEST_F(WalledModuleRules, TheChecksAfterANewLevelPassOverAPartAnotherCheckDeleted)
+{
+    rastered_line raster;
+    m->set_interior_info(&raster);
+    run->set_size({30000, 10000, 5800});
+    m->set_size({10000, 8000, 5800});
+    auto* first = child(m, new deleting_part, {0, 1000, 0}, {1000, 1000, 1000});
+    auto* second = child(m, new deleting_part, {0, 3000, 0}, {1000, 1000, 1000});
+    auto* third = child(m, new deleting_part, {0, 5000, 0}, {1000, 1000, 1000});
+    first->doomed = second;
+    m->apply_drawer_level(0, 12000);
+    EXPECT_EQ(first->checks, 1);
+    EXPECT_EQ(third->checks, 1);
+    EXPECT_EQ(m->get_child_objects().size(), 2u);
+}
+
 TEST_F(WalledModuleRules, RemovingTheDrawersBetweenTwoLevels)
 {
     auto* at_low = child(m, new shelf_double(1), {0, 3810, 0}, {10000, 190, 5000});
