@@ -156,7 +156,8 @@ bool drawer::fit_insert(object* insert, vector3<int>& position, vector3<int>& si
         position = origin;
         return found;
     }
-    if (dynamic_cast<drawer_section_divider*>(insert) || dynamic_cast<drawer_fixed_section_divider*>(insert)) {
+    if (dynamic_cast<drawer_section_divider*>(insert) ||
+        dynamic_cast<drawer_fixed_section_divider*>(insert)) {
         const bool found = get_insert_origin(origin);
         const int divider_height = h <= 2200 ? 780 : h <= 3500 ? 1980 : 3180;
         size = vector3<int>(w, divider_height, d - get_front_inset());
@@ -165,7 +166,8 @@ bool drawer::fit_insert(object* insert, vector3<int>& position, vector3<int>& si
     }
     if (dynamic_cast<drawer_variable_section_divider*>(insert)) {
         const bool found = get_insert_origin(origin);
-        size = in_glass(get_color()) ? vector3<int>(w - 540, 550, d - 740) : vector3<int>(w - 580, 550, d - 440);
+        size =
+            in_glass(get_color()) ? vector3<int>(w - 540, 550, d - 740) : vector3<int>(w - 580, 550, d - 440);
         position = vector3<int>((w - size.x) / 2, origin.y + 50, 220);
         return found;
     }

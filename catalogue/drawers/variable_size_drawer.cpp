@@ -34,7 +34,8 @@ namespace drawers_variable_size_drawer {
 constexpr char onlaying_key[] = "onlaying";
 constexpr char height_offset_key[] = "height_offset";
 // The guider lengths a variable drawer's depth snaps to.
-constexpr int guider_depths[] = {3120, 3320, 3620, 3920, 4120, 4320, 4620, 4920, 5120, 5320, 5620, 5920, 6120};
+constexpr int guider_depths[] = {3120, 3320, 3620, 3920, 4120, 4320, 4620,
+                                 4920, 5120, 5320, 5620, 5920, 6120};
 // The side overlaps without a line: narrow and wide.
 constexpr int default_side_overlap = 90;
 constexpr int default_wide_side_overlap = 180;
@@ -151,7 +152,8 @@ void variable_size_drawer::set_front_overlap(int side, int value)
 void variable_size_drawer::set_default_front_overlap(int side, bool wide)
 {
     const interior_info* info = get_interior_info();
-    const int value = info ? info->get_drawer_gap(wide) : (wide ? default_wide_side_overlap : default_side_overlap);
+    const int value =
+        info ? info->get_drawer_gap(wide) : (wide ? default_wide_side_overlap : default_side_overlap);
     set_front_overlap(side, value);
 }
 
@@ -284,7 +286,8 @@ const interior_info* variable_size_drawer::get_interior_info() const
 {
     const interior_info* info = drawer::get_interior_info();
     const object* parent = get_parent();
-    if (info && (dynamic_cast<const drawer_sub_module*>(parent) || dynamic_cast<const drawer_sub_module_v2*>(parent))) {
+    if (info && (dynamic_cast<const drawer_sub_module*>(parent) ||
+                 dynamic_cast<const drawer_sub_module_v2*>(parent))) {
         return info->get_part_source_info();
     }
     return info;
@@ -303,9 +306,10 @@ std::vector<collision_box> variable_size_drawer::get_collision_boxes() const
     }
     const vector3<double> size(get_size());
     const double zone = 220.0;
-    return {collision_box(this, vector3<double>(0.0, 0.0, size.z - zone), vector3<double>(size.x, size.y, zone)),
-            collision_box(this, vector3<double>(0.0, 260.0, 0.0),
-                          vector3<double>(size.x, size.y - 560.0, size.z - zone))};
+    return {
+        collision_box(this, vector3<double>(0.0, 0.0, size.z - zone), vector3<double>(size.x, size.y, zone)),
+        collision_box(this, vector3<double>(0.0, 260.0, 0.0),
+                      vector3<double>(size.x, size.y - 560.0, size.z - zone))};
 }
 
 drag_handler* variable_size_drawer::get_drag_handler(const vector3<double>&)
@@ -400,7 +404,8 @@ void variable_size_drawer::do_reset_error_state()
     set_need_prim_update();
 }
 
-void variable_size_drawer::on_colors_changed(const refcount_ptr<object_color>&, const refcount_ptr<object_color>&)
+void variable_size_drawer::on_colors_changed(const refcount_ptr<object_color>&,
+                                             const refcount_ptr<object_color>&)
 {
     recalc_primitives();
 }
@@ -464,7 +469,8 @@ bool variable_size_drawer::delete_child(object* child)
 
 void variable_size_drawer::ensure_inlay()
 {
-    if (!has_child_of(*this, is_a<drawer_variable_section_divider>) || has_child_of(*this, is_a<vardrawer_inlay>)) {
+    if (!has_child_of(*this, is_a<drawer_variable_section_divider>) ||
+        has_child_of(*this, is_a<vardrawer_inlay>)) {
         return;
     }
     // The inlay class comes from the class registry (none before the inserts are built).
@@ -502,7 +508,8 @@ void variable_size_drawer::on_set_size(const vector3<int>& old_size, const vecto
         } else if (is_a<grooves_holder>(child)) {
             vector3<int> position = part->get_position();
             vector3<int> size = part->get_size();
-            if (part->adapt_placing_position(part, position, this) && part->adapt_placing_size(part, size, this)) {
+            if (part->adapt_placing_position(part, position, this) &&
+                part->adapt_placing_size(part, size, this)) {
                 part->set_position(position);
                 part->set_size(size);
             }
@@ -535,8 +542,8 @@ bool variable_size_drawer::accepts_grip(const interior_grip* grip) const
     return !dynamic_cast<const grip_munsel_handle_500*>(grip) && !vertical && !grip->is_door_only();
 }
 
-bool variable_size_drawer::adapt_grip_position(interior_grip* grip, vector3<int>& position, const vector3<int>&,
-                                               sized_object*)
+bool variable_size_drawer::adapt_grip_position(interior_grip* grip, vector3<int>& position,
+                                               const vector3<int>&, sized_object*)
 {
     if (!grip || !accepts_grip(grip)) {
         return false;
@@ -643,12 +650,14 @@ std::string variable_size_drawer::get_overlap_text() const
         whole = whole && v % 10 == 0;
     }
     const auto shown = [whole](int v) { return whole ? std::to_string(v / 10) : millimetres(v); };
-    return "(" + shown(values[0]) + " " + shown(values[1]) + " - " + shown(values[2]) + " " + shown(values[3]) + ")";
+    return "(" + shown(values[0]) + " " + shown(values[1]) + " - " + shown(values[2]) + " " +
+           shown(values[3]) + ")";
 }
 
 std::string variable_size_drawer::get_guider_length_text() const
 {
-    return "(" + translate("ODN_DRAWER_GUIDER_LENGTH") + ": " + std::to_string((get_depth() - 120) / 10) + ")";
+    return "(" + translate("ODN_DRAWER_GUIDER_LENGTH") + ": " + std::to_string((get_depth() - 120) / 10) +
+           ")";
 }
 
 std::string variable_size_drawer::get_material_orientation_text() const
@@ -662,7 +671,8 @@ std::string variable_size_drawer::get_material_orientation_text() const
         return {};
     }
     const bool horizontal = m_front.texture_rotated() != color->structure_rotated();
-    return translate("PRN_MATERIAL_ORIENTATION") + ": " + translate(horizontal ? "GT_HORIZONTAL" : "GT_VERTICAL");
+    return translate("PRN_MATERIAL_ORIENTATION") + ": " +
+           translate(horizontal ? "GT_HORIZONTAL" : "GT_VERTICAL");
 }
 
 std::string variable_size_drawer::get_display_name() const
@@ -671,14 +681,15 @@ std::string variable_size_drawer::get_display_name() const
     const auto* parent = dynamic_cast<const interior_object*>(get_parent());
     const interior_info* info = get_interior_info();
     if (parent && parent->get_interior_info() && info) {
-        name = translate("ODN_VARIABLE_SIZE_DRAWER") + ", " + translate(m_onlaying ? "GT_ONLAYING" : "GT_INLAYING");
+        name = translate("ODN_VARIABLE_SIZE_DRAWER") + ", " +
+               translate(m_onlaying ? "GT_ONLAYING" : "GT_INLAYING");
         const int height = get_height();
         const int x = height == info->get_drawer_max_height(m_onlaying)   ? 2
                       : height == info->get_drawer_min_height(m_onlaying) ? 1
                                                                           : 3;
         // Onlaying fronts count (x + 1) / 2: 1, 1.5 and 2.
-        const util::decimal number = m_onlaying ? util::decimal::from_micros((x + 1) * util::decimal::one / 2)
-                                                : util::decimal(x);
+        const util::decimal number =
+            m_onlaying ? util::decimal::from_micros((x + 1) * util::decimal::one / 2) : util::decimal(x);
         name += " H" + util::format_one_place(number);
         if (m_onlaying) {
             name += ", " + translate("ODN_FRONT_HEIGHT") + ": " +
@@ -707,7 +718,8 @@ std::string variable_size_drawer::get_extra_text() const
     }
     for (const object* child : get_child_objects()) {
         if (const auto* holder = dynamic_cast<const grooves_holder*>(child)) {
-            text += " / " + translate("PRN_NUMBER_OF_STRIPS") + ": " + std::to_string(holder->count_grooves() + 1);
+            text += " / " + translate("PRN_NUMBER_OF_STRIPS") + ": " +
+                    std::to_string(holder->count_grooves() + 1);
             break;
         }
     }

@@ -86,14 +86,15 @@ std::pair<int, int> drawer::free_range(const object* module, const vector3<int>&
     return m ? m->get_internal_x_range_by_class(point, class_ids) : std::pair<int, int>(0, 0);
 }
 
-bool check_off_raster_drawer_height(const vector3<int>& position, const vector3<int>& size, walled_module* module,
-                                    bool onlaying)
+bool check_off_raster_drawer_height(const vector3<int>& position, const vector3<int>& size,
+                                    walled_module* module, bool onlaying)
 {
     if (!module) {
         return false;
     }
     const object* run = module->get_parent();
-    if (!module->get_flag(FLAG_HEIGHTS_NOT_ON_RASTER) && !(run && run->get_flag(FLAG_HEIGHTS_NOT_ON_RASTER))) {
+    if (!module->get_flag(FLAG_HEIGHTS_NOT_ON_RASTER) &&
+        !(run && run->get_flag(FLAG_HEIGHTS_NOT_ON_RASTER))) {
         return false;
     }
     const interior_info* info = module->get_interior_info();
@@ -105,8 +106,9 @@ bool check_off_raster_drawer_height(const vector3<int>& position, const vector3<
     if (!info->snap_part_position_for(height, snapped, 0, height, module, nullptr, 0) || snapped == height) {
         return false;
     }
-    const int limit = onlaying ? height - off_raster_top_clearance
-                               : height - info->get_default_thickness(module, nullptr) - off_raster_top_clearance;
+    const int limit = onlaying
+                          ? height - off_raster_top_clearance
+                          : height - info->get_default_thickness(module, nullptr) - off_raster_top_clearance;
     return position.y + size.y > limit;
 }
 

@@ -81,7 +81,8 @@ bool has_variable_drawer_below(const shelf* s)
         }
         const vector3<int> q = d->get_position();
         const bool across = q.x < p.x + size.x && p.x < q.x + d->get_width();
-        const bool below = q.y < p.y + size.y - shelf_light_drawer_reach && p.y - shelf_light_drawer_reach < q.y + d->get_height();
+        const bool below = q.y < p.y + size.y - shelf_light_drawer_reach &&
+                           p.y - shelf_light_drawer_reach < q.y + d->get_height();
         if (across && below) {
             return true;
         }
@@ -132,7 +133,8 @@ bool variable_size_drawer::snap_rundvik_height(walled_module* module, vector3<in
     }
     // Onlaying fronts step by the fine raster E (the single and double
     // onlaying heights differ by its 960), inlaying ones by raster D (1230).
-    const measure_obj& raster = is_onlaying() ? rundvik->get_drawer_raster_e() : rundvik->get_drawer_raster_d();
+    const measure_obj& raster =
+        is_onlaying() ? rundvik->get_drawer_raster_e() : rundvik->get_drawer_raster_d();
     const int base = get_min_height();
     int snapped = 0;
     if (!raster.snap_between(top.y - base, snapped, 0, module->get_height())) {
@@ -162,7 +164,8 @@ bool variable_size_drawer::is_at_rundvik_top_level() const
 
 // ---- Placing ----
 
-bool variable_size_drawer::adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference)
+bool variable_size_drawer::adapt_placing_position(sized_object* placed, vector3<int>& position,
+                                                  object* reference)
 {
     auto* module = dynamic_cast<walled_module*>(reference);
     const interior_info* info = module ? module->get_interior_info() : nullptr;
@@ -265,7 +268,8 @@ bool variable_size_drawer::adapt_placing_size(sized_object* placed, vector3<int>
             }
             const int limit = module_height - board / 2;
             int snapped = 0;
-            if (!info || !info->snap_part_position(limit, snapped, 0, limit, module, 1) || y + size.y > snapped) {
+            if (!info || !info->snap_part_position(limit, snapped, 0, limit, module, 1) ||
+                y + size.y > snapped) {
                 return false;
             }
         } else if (y + size.y > module_height) {
@@ -478,7 +482,8 @@ void variable_size_drawer::adapt_vertical_overlaps()
             }
             const int y = level_in(module, linked, part->get_position().y);
             top_covered = top_covered || (y > bottom && y < top + board);
-            bottom_covered = bottom_covered || (y + part->get_height() > bottom - board && y + part->get_height() < top);
+            bottom_covered =
+                bottom_covered || (y + part->get_height() > bottom - board && y + part->get_height() < top);
         }
     }
     int bottom_overlap = bottom_covered ? covered : free_edge;
@@ -555,7 +560,8 @@ const interior_info* colour_line(const variable_size_drawer& drawer, bool& glass
 
 bool variable_size_drawer::adapt_color(refcount_ptr<object_color>& color)
 {
-    if (color && !find_color_group(GLASS_ALL) && zel::doors::glass_variants_by_colour.count(color->get_id()) != 0) {
+    if (color && !find_color_group(GLASS_ALL) &&
+        zel::doors::glass_variants_by_colour.count(color->get_id()) != 0) {
         // Without the group the glass rules cannot tell: a glass front is refused.
         log_error("drawer " + get_id() + ": the glass colour " + color->get_id() +
                   " is refused: the catalogue has no colour group " + GLASS_ALL);
@@ -615,12 +621,12 @@ void variable_size_drawer::paint_parts(const refcount_ptr<object_color>& color)
     } else if (get_front_material_direction() == 1) {
         rotated = false;
     }
-    for (primitives::basic_object* part : {static_cast<primitives::basic_object*>(&m_front),
-                                           static_cast<primitives::basic_object*>(&m_front_plate),
-                                           static_cast<primitives::basic_object*>(&m_back),
-                                           static_cast<primitives::basic_object*>(&m_bottom),
-                                           static_cast<primitives::basic_object*>(&m_left_side),
-                                           static_cast<primitives::basic_object*>(&m_right_side)}) {
+    for (primitives::basic_object* part :
+         {static_cast<primitives::basic_object*>(&m_front),
+          static_cast<primitives::basic_object*>(&m_front_plate),
+          static_cast<primitives::basic_object*>(&m_back), static_cast<primitives::basic_object*>(&m_bottom),
+          static_cast<primitives::basic_object*>(&m_left_side),
+          static_cast<primitives::basic_object*>(&m_right_side)}) {
         apply_color_to_primitive(part, color, rotated);
     }
     set_need_prim_update();

@@ -74,7 +74,8 @@ TEST_F(catalogue, without_the_glass_group_a_glass_front_is_refused_and_told)
     start();
     zel::variable_size_drawer d(&catalogue_translations);
     EXPECT_FALSE(d.set_color(zel::find_color("COL_N027_WIT")));
-    EXPECT_TRUE(log.contains(1, "the glass colour COL_N027_WIT is refused: the catalogue has no colour group GLASS_ALL"));
+    EXPECT_TRUE(log.contains(
+        1, "the glass colour COL_N027_WIT is refused: the catalogue has no colour group GLASS_ALL"));
     EXPECT_TRUE(d.set_color(zel::find_color("COL_A003_WIT")));
 }
 

@@ -17,7 +17,8 @@ using drawer_session = drawers_test;
 
 // The walled module under a point of the room (in front of the back wall,
 // at the interior's depth), and the point in its frame.
-zel::walled_module* module_under(const zel::walled_interior* run, const vector3<int>& world, vector3<int>& local)
+zel::walled_module* module_under(const zel::walled_interior* run, const vector3<int>& world,
+                                 vector3<int>& local)
 {
     for (zel::module* m : run->get_modules()) {
         const vector3<int> p = m->world_to_local(world);
@@ -42,10 +43,8 @@ TEST_F(drawer_session, drawers_placed_checked_saved_read_back_and_placed_again)
     };
     // Points on the fronts, 200 mm in front of the back wall.
     const click_at clicks[] = {
-        {{4000, 3000, 2000}, false, false, false},
-        {{4000, 7000, 2000}, false, true, false},
-        {{13000, 3500, 2000}, false, false, false},
-        {{23000, 2500, 2000}, false, true, false},
+        {{4000, 3000, 2000}, false, false, false},  {{4000, 7000, 2000}, false, true, false},
+        {{13000, 3500, 2000}, false, false, false}, {{23000, 2500, 2000}, false, true, false},
         {{13000, 12000, 2000}, false, false, true},
     };
     std::vector<zel::drawer*> placed;
@@ -112,7 +111,8 @@ TEST_F(drawer_session, drawers_placed_checked_saved_read_back_and_placed_again)
         ASSERT_NE(d, nullptr) << k.id;
         EXPECT_EQ(d->get_size().y, k.size.y) << k.id;
         if (auto* v = dynamic_cast<variable_size_drawer*>(d)) {
-            EXPECT_EQ(v->get_front().get_brush().get_color(), glass->get_draw_color()) << "the front shows its colour";
+            EXPECT_EQ(v->get_front().get_brush().get_color(), glass->get_draw_color())
+                << "the front shows its colour";
             EXPECT_EQ(v->get_child_objects().size(), 1u) << "its one grip";
         }
     }
