@@ -8,7 +8,9 @@
 
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/drawers/drawer_constants.h"
+#include "catalogue/fittings/fittings.h"
 #include "catalogue/model/find_descendants.h"
+#include "modelbase/space/obstacle.h"
 
 #include <algorithm>
 #include <memory>
@@ -316,6 +318,192 @@ TEST_F(placing, an_onlaying_front_overlaps_free_edges_and_not_covered_ones)
     EXPECT_EQ(lower->get_front_overlap(2), 0);
     EXPECT_EQ(upper->get_front_overlap(3), 0);
     EXPECT_EQ(upper->get_front_overlap(2), 90);
+}
+
+class trouser_rack : public zel::pants_drawer_rack
+{
+public:
+    trouser_rack() : pants_drawer_rack(nullptr) {}
+    object* do_clone() const override { return new trouser_rack(*this); }
+};
+
+class plinth_board : public model_stubs::interior_object_stub<zel::plinth>
+{
+public:
+    plinth_board() : interior_object_stub(nullptr) {}
+};
+
+// A knob whose blocked check finds it blocked while asked to.
+class blocked_grip : public zel::grip_knob
+{
+public:
+    blocked_grip() : grip_knob(nullptr) {}
+    object* do_clone() const override { return new blocked_grip(*this); }
+    void check_blocked() override
+    {
+        reset_error_state();
+        if (blocked) {
+            set_error_state(1);
+            set_error_msg_id("ERR_GRIP_BLOCKED");
+        }
+    }
+    bool blocked = true;
+};
+
+class light_part : public model_stubs::interior_object_stub<zel::shelf_light>
+{
+public:
+    light_part() : interior_object_stub(nullptr) {}
+    int get_light_count() const override { return 1; }
+};
+
+// The top and bottom overlaps of an onlaying front: the line's 90 over a
+// free edge, 0 where a neighbour less than a board away covers it, the
+// plinth overlap over the plinth.
+TEST_F(placing, the_vertical_overlaps_follow_what_meets_the_front)
+{
+    enum neighbour
+    {
+        none,
+        drawer_above,
+        rack_above,
+        drawer_below,
+        plinth_below
+    };
+    const struct
+    {
+        const char* what;
+        neighbour next;
+        bool over_plinth;
+        int top;
+        int bottom;
+    } cases[] = {
+        {"free", none, false, 90, 90},
+        {"a drawer 100 above", drawer_above, false, 0, 90},
+        {"a trouser rack above covers nothing", rack_above, false, 90, 90},
+        {"a drawer 100 below", drawer_below, false, 90, 0},
+        {"the plinth right below", plinth_below, true, 90, 730},
+        {"the plinth without the flag", plinth_below, false, 90, 90},
+    };
+    for (const auto& c : cases) {
+        drawer_module* m = add_module();
+        auto* d = new_drawer(true);
+        ASSERT_TRUE(m->add_child_object(d));
+        catalogue_doubles::set_box(d, {0, 5000, 270}, {module_width, 1880, 5920});
+        if (c.over_plinth) {
+            d->set_flag(zel::FLAG_OVERLAP_PLINTH);
+        }
+        zel::sized_object* other = nullptr;
+        switch (c.next) {
+        case none:
+            break;
+        case drawer_above:
+        case rack_above:
+            other =
+                c.next == rack_above ? static_cast<zel::sized_object*>(new trouser_rack) : new_drawer(true);
+            catalogue_doubles::set_box(other, {0, 5000 + 1880 + 100, 270}, {module_width, 1880, 5920});
+            break;
+        case drawer_below:
+            other = new_drawer(true);
+            catalogue_doubles::set_box(other, {0, 5000 - 100 - 1880, 270}, {module_width, 1880, 5920});
+            break;
+        case plinth_below:
+            other = new plinth_board;
+            catalogue_doubles::set_box(other, {0, 5000 - 100 - 700, 0}, {module_width, 700, 5800});
+            break;
+        }
+        if (other) {
+            ASSERT_TRUE(m->add_child_object(other));
+        }
+        d->adapt_vertical_overlaps();
+        EXPECT_EQ(d->get_front_overlap(2), c.top) << c.what;
+        EXPECT_EQ(d->get_front_overlap(3), c.bottom) << c.what;
+    }
+}
+
+TEST_F(placing, the_drawer_below_a_point_is_the_highest_under_it)
+{
+    drawer_module* m = add_module();
+    auto put = [&](int x, int y, int width) {
+        auto* d = new_drawer(false);
+        catalogue_doubles::set_box(d, {x, y, 380}, {width, 1190, 5620});
+        m->add_child_object(d);
+        return d;
+    };
+    variable_size_drawer* low = put(0, 1000, 4500);
+    variable_size_drawer* high = put(0, 4000, 4500);
+    put(4500, 6000, 4500);
+    variable_size_drawer* self = put(0, 9000, 9000);
+    EXPECT_EQ(self->find_drawer_below({1000, 8000, 0}, m), high);
+    EXPECT_EQ(self->find_drawer_below({1000, 3000, 0}, m), low);
+    EXPECT_EQ(self->find_drawer_below({1000, 500, 0}, m), nullptr);
+    EXPECT_EQ(self->find_drawer_below({1000, 9500, 0}, m), high) << "never the drawer itself";
+    EXPECT_EQ(self->find_drawer_below({1000, 9500, 0}, nullptr), nullptr);
+}
+
+// The blocking check in front of the drawer (state 1) and a blocked grip
+// (state 2 with the grip's message).
+TEST_F(placing, a_drawer_and_its_grip_report_what_blocks_them)
+{
+    catalogue_rooms::add_room_walls(*space);
+    drawer_module* m = add_module();
+    m->set_position({2000, 0, 0});
+    variable_size_drawer* d = click(new_drawer(false), m, {1000, 3000, 2000});
+    ASSERT_NE(d, nullptr);
+    space->calc_env_dependencies();
+    EXPECT_EQ(d->get_error_state(), 0);
+    // A box standing in front of the module where the drawer pulls out.
+    auto* in_front = new zel::box_obstacle(nullptr);
+    in_front->set_position({2000 + 3000, 3000, module_depth + 500});
+    in_front->set_size({1000, 1000, 1000});
+    space->add_object(in_front);
+    d->calc_env_dependencies();
+    EXPECT_EQ(d->get_error_state() & 1, 1);
+    EXPECT_EQ(d->get_error_msg_id(), zel::ERR_OBJECT_BLOCKED);
+    delete space->remove_object(in_front);
+    d->calc_env_dependencies();
+    EXPECT_EQ(d->get_error_state(), 0) << "the check clears its own state";
+
+    // A grip its own check finds blocked puts the drawer into state 2.
+    auto* grip = new blocked_grip;
+    ASSERT_TRUE(d->add_object(grip));
+    d->calc_env_dependencies();
+    EXPECT_EQ(d->get_error_state(), 2);
+    EXPECT_EQ(d->get_error_msg_id(), "ERR_GRIP_BLOCKED");
+    grip->blocked = false;
+    d->calc_env_dependencies();
+    EXPECT_EQ(d->get_error_state(), 0);
+}
+
+// A drawer placed right under a shelf takes the shelf's lights away.
+TEST_F(placing, a_drawer_below_a_shelf_takes_its_lights)
+{
+    drawer_module* m = add_module();
+    const int top = 840 + 1310 + 2 * 1230;
+    shelf_double* shelf = shelf_at(m, top + 100);
+    auto* light = new light_part;
+    ASSERT_TRUE(shelf->add_child_object(light));
+    shelf_double* high = shelf_at(m, top + 5000);
+    auto* far_light = new light_part;
+    ASSERT_TRUE(high->add_child_object(far_light));
+    ASSERT_NE(click(new_drawer(false), m, {1000, 3000, 2000}), nullptr);
+    EXPECT_TRUE(light->is_marked_for_delete());
+    EXPECT_FALSE(far_light->is_marked_for_delete());
+}
+
+TEST_F(placing, onlaying_fronts_collide_by_front_zone_and_body_and_the_catalogue_depth_is_the_modules)
+{
+    drawer_module* m = add_module();
+    variable_size_drawer* d = click(new_drawer(true), m, {1000, 3000, 2000});
+    ASSERT_NE(d, nullptr);
+    const std::vector<zel::collision_box> boxes = d->get_collision_boxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].get_position(), vector3<double>(0, 0, 5920 - 220));
+    EXPECT_EQ(boxes[0].get_size(), vector3<double>(module_width, 1880, 220));
+    EXPECT_EQ(boxes[1].get_position(), vector3<double>(0, 260, 0));
+    EXPECT_EQ(boxes[1].get_size(), vector3<double>(module_width, 1880 - 560, 5920 - 220));
+    EXPECT_EQ(d->get_catalog_size(), vector3<int>(module_width, 1880, module_depth));
+    EXPECT_EQ(d->get_height_type(), 1880);
 }
 
 // The check re-fits a drawer to its compartment and takes a new depth
