@@ -11,6 +11,7 @@
 #pragma once
 
 #include "modelbase/objects/sloped_object.h"
+#include "modelbase/objects/visitor.h"
 #include "util/bounded_size.h"
 
 #include <string>
@@ -42,6 +43,11 @@ public:
     using door_id_iterator = child_iterator<door_group, door, std::vector<std::string>::const_iterator>;
 
     explicit door_group(translation_repository* repository) : sloped_object(repository) {}
+    // Visited as its own class by the conflict visitor.
+    bool accept(visitor& v, bool go_up) override
+    {
+        return visit_as<door_group>(*this, v) || (go_up && sloped_object::accept(v, go_up));
+    }
 
     // ---- Non-virtual operations (the group adds no virtual operation) ----
 

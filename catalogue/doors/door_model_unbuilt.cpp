@@ -58,7 +58,7 @@ bool doors_info::allows_supplementary_panel(const segment*) const
     return false;
 }
 
-bool doors_info::allows_decor_profile(const segment*, const decor_profile*) const
+bool doors_info::allows_decor_profile(const segment*, const segment_profile*) const
 {
     return m_decor_profiles_allowed;
 }

@@ -1,9 +1,13 @@
-// The drawer parts that the article rules and the drawers read besides the
-// variable-size drawer and the drawer sub-modules (drawer_sub_module.h): the
-// wire and file drawers, the variable-size pull shelf, the trouser drawer
-// rack and the drawer inserts. Only the operations that other parts of the
-// catalogue read are declared here; the drawers own these classes and their
-// operation names, and the step that builds them implements them here.
+// The drawer parts that the article rules, the drawers and the conflict
+// visitors read besides the variable-size drawer, the single drawer
+// (drawer.h) and the drawer sub-modules (drawer_sub_module.h): the wire and
+// file drawers, the variable-size pull shelf, the trouser drawer rack, the
+// drawer block, the drawer light and the drawer inserts (mat, inlay,
+// dividers, add-on rack); the classes the conflict visitors tell apart
+// accept visitors as their own class (D-441). Only the operations that other
+// parts of the catalogue read are declared here; the drawers own these
+// classes and their operation names, and the step that builds them
+// implements them here.
 #pragma once
 
 #include "catalogue/drawers/variable_size_drawer.h"
@@ -48,13 +52,17 @@ public:
     explicit drawer_variable_section_divider(translation_repository* repository) : interior_object(repository)
     {
     }
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<drawer_variable_section_divider, interior_object>(*this, v, go_up);
+    }
 
     // The compartments across the width and across the depth.
     virtual int get_width_sections() const = 0;
     virtual int get_depth_sections() const = 0;
 };
 
-// A trouser rack built as a variable drawer.
+// A pull-out rack for trousers built as a variable drawer.
 class pants_drawer_rack : public variable_size_drawer
 {
 public:
@@ -69,6 +77,7 @@ public:
 
 // ---- Drawer inserts: laid inside a drawer's body by its fit_insert ----
 
+// The mat on a drawer's floor.
 class anti_slip_mat : public interior_object
 {
 public:
@@ -79,6 +88,7 @@ public:
     }
 };
 
+// The inlay of a variable drawer.
 class vardrawer_inlay : public interior_object
 {
 public:
@@ -89,6 +99,7 @@ public:
     }
 };
 
+// A fixed divider across a drawer.
 class drawer_section_divider : public interior_object
 {
 public:
@@ -132,8 +143,31 @@ public:
         return accept_as<vintra_var_drawer, variable_size_drawer>(*this, v, go_up);
     }
 
-    // Whether the position is a place of the module's drawer raster.
-    virtual bool snap_position_in_module(const walled_module* module, const vector3<int>& position) const = 0;
+    // Whether the position is a place of the module's drawer raster, by the
+    // Vintra drawers' own rules.
+    bool snap_position_in_module(const walled_module* module, const vector3<int>& position) const override = 0;
+};
+
+// A block of variable drawers placed as one; its drawers take their places.
+class variable_size_drawer_block : public interior_object
+{
+public:
+    explicit variable_size_drawer_block(translation_repository* repository) : interior_object(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<variable_size_drawer_block, interior_object>(*this, v, go_up);
+    }
+};
+
+// The light inside a drawer.
+class drawer_internal_light : public interior_object
+{
+public:
+    explicit drawer_internal_light(translation_repository* repository) : interior_object(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<drawer_internal_light, interior_object>(*this, v, go_up);
+    }
 };
 
 } // namespace zel

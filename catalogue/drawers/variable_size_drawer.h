@@ -161,6 +161,10 @@ public:
     virtual void update_grips();
     // The drawer's block position code, 0 or 1 (read by the article rules); 0 here.
     virtual int get_drawerblock_position() const;
+    // Whether the drawer's top at that position lies on the module's drawer
+    // raster under the line's rule (snap_rundvik_height leaves it where it
+    // is); the conflict rules of two variable drawers ask it.
+    virtual bool snap_position_in_module(const walled_module* module, const vector3<int>& position) const;
 
     // ---- Non-virtual operations ----
 

@@ -144,6 +144,20 @@ bool variable_size_drawer::snap_rundvik_height(walled_module* module, vector3<in
     return true;
 }
 
+bool variable_size_drawer::snap_position_in_module(const walled_module* module,
+                                                   const vector3<int>& position) const
+{
+    if (!module) {
+        return false;
+    }
+    vector3<int> top = position;
+    top.y += get_height();
+    vector3<int> snapped = top;
+    // The line's rule only reads the module and the drawer.
+    auto* self = const_cast<variable_size_drawer*>(this);
+    return self->snap_rundvik_height(const_cast<walled_module*>(module), snapped) && snapped.y == top.y;
+}
+
 bool variable_size_drawer::is_at_rundvik_top_level() const
 {
     const auto* module = dynamic_cast<const walled_module*>(get_parent());

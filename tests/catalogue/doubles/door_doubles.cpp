@@ -3,11 +3,13 @@
 // collection id and options, the frame's track count, the door's segment at
 // a height, the segment's colours, back colour and index, the divider's
 // orientation, the side profile's side and bumper, the rail's track count,
-// the system builder's parameters and strategy, and the door-part lookups
-// until the sliding-door hardware and assembly are built.
+// the system builder's parameters, strategy, floor-rail type, factory and
+// ends, the segment's centre zone and decor profiles, and the door-part
+// lookups until the sliding-door hardware and assembly are built.
 #include "doubles.h"
 
 #include "catalogue/doors/door.h"
+#include "catalogue/doors/door_descriptors.h"
 #include "catalogue/doors/door_lookups.h"
 #include "catalogue/doors/doors_info.h"
 #include "catalogue/doors/filling.h"
@@ -19,6 +21,7 @@
 #include "modelbase/objects/frames.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
 
 namespace catalogue_doubles_door_doubles {
@@ -122,45 +125,45 @@ unsigned frame::get_track_count() const
 
 refcount_ptr<object_color> segment::get_back_color() const
 {
-    const auto* part = dynamic_cast<const catalogue_doubles::segment_double*>(this);
+    const auto* part = dynamic_cast<const catalogue_doubles::segment_fields*>(this);
     return part ? part->back_color : refcount_ptr<object_color>();
 }
 
 refcount_ptr<object_color> segment::get_center_color() const
 {
-    const auto* part = dynamic_cast<const catalogue_doubles::segment_double*>(this);
+    const auto* part = dynamic_cast<const catalogue_doubles::segment_fields*>(this);
     return part ? part->center_color : refcount_ptr<object_color>();
 }
 
 refcount_ptr<object_color> segment::get_article_color() const
 {
-    const auto* part = dynamic_cast<const catalogue_doubles::segment_double*>(this);
+    const auto* part = dynamic_cast<const catalogue_doubles::segment_fields*>(this);
     return part ? part->article_color : refcount_ptr<object_color>();
 }
 
 bool segment::has_back_color() const
 {
-    const auto* part = dynamic_cast<const catalogue_doubles::segment_double*>(this);
+    const auto* part = dynamic_cast<const catalogue_doubles::segment_fields*>(this);
     return part && part->own_back_color;
 }
 
 void segment::set_back_color(const refcount_ptr<object_color>& color)
 {
-    if (auto* part = dynamic_cast<catalogue_doubles::segment_double*>(this)) {
+    if (auto* part = dynamic_cast<catalogue_doubles::segment_fields*>(this)) {
         part->back_color = color;
     }
 }
 
 void segment::set_has_back_color(bool value)
 {
-    if (auto* part = dynamic_cast<catalogue_doubles::segment_double*>(this)) {
+    if (auto* part = dynamic_cast<catalogue_doubles::segment_fields*>(this)) {
         part->own_back_color = value;
     }
 }
 
 void segment::set_index(int index)
 {
-    if (auto* part = dynamic_cast<catalogue_doubles::segment_double*>(this)) {
+    if (auto* part = dynamic_cast<catalogue_doubles::segment_fields*>(this)) {
         part->index = index;
     }
 }
@@ -173,20 +176,20 @@ bool segment_profile::is_vertical() const
 
 int base_profile::get_side() const
 {
-    const auto* profile = dynamic_cast<const catalogue_doubles::base_profile_double*>(this);
+    const auto* profile = dynamic_cast<const catalogue_doubles::profile_fields*>(this);
     return profile ? profile->side : 0;
 }
 
 void base_profile::set_side(int side)
 {
-    if (auto* profile = dynamic_cast<catalogue_doubles::base_profile_double*>(this)) {
+    if (auto* profile = dynamic_cast<catalogue_doubles::profile_fields*>(this)) {
         profile->side = side;
     }
 }
 
 void base_profile::set_bumper(bumper*)
 {
-    if (auto* profile = dynamic_cast<catalogue_doubles::base_profile_double*>(this)) {
+    if (auto* profile = dynamic_cast<catalogue_doubles::profile_fields*>(this)) {
         ++profile->bumpers_removed;
     }
 }
@@ -235,13 +238,36 @@ void system_builder2::set_placement_strategy(const refcount_ptr<door_placement_s
     record.parameters[1] = -1;
 }
 
+void system_builder2::set_floor_rail_type(const std::string& name)
+{
+    catalogue_doubles::builder_record().floor_rail_type = name;
+}
+
+std::string system_builder2::get_floor_rail_type() const
+{
+    return catalogue_doubles::builder_record().floor_rail_type;
+}
+
+door_factory* system_builder2::get_factory() const
+{
+    return catalogue_doubles::builder_record().factory;
+}
+
+wall_space_end system_builder2::get_side(int index) const
+{
+    return index == 0 || index == 1 ? catalogue_doubles::builder_record().sides[index] : wall_space_end();
+}
+
 doors_info* get_doors_info(const object* o)
 {
     const auto* system = dynamic_cast<const catalogue_doubles::system_double*>(o);
     if (!system) {
         system = catalogue_doubles_door_doubles::nearest_above<catalogue_doubles::system_double>(o);
     }
-    return system ? system->info : nullptr;
+    if (!system) {
+        return nullptr;
+    }
+    return system->info ? system->info : find_doors_info(system->collection_id);
 }
 
 door* find_parent_door(const object* o)
@@ -257,6 +283,54 @@ system* find_parent_system(const object* o)
 gandor_interior* find_parent_gandor_interior(const object* o)
 {
     return catalogue_doubles_door_doubles::nearest_above<gandor_interior>(o);
+}
+
+double_filling* find_parent_double_filling(const object* o)
+{
+    return catalogue_doubles_door_doubles::nearest_above<double_filling>(o);
+}
+
+segmented_filling* find_parent_segmented_filling(const object* o)
+{
+    return catalogue_doubles_door_doubles::nearest_above<segmented_filling>(o);
+}
+
+frame* find_parent_frame(const object* o)
+{
+    return catalogue_doubles_door_doubles::nearest_above<frame>(o);
+}
+
+bool segment::is_hidden() const
+{
+    const auto* part = dynamic_cast<const catalogue_doubles::segment_fields*>(this);
+    return part && part->hidden;
+}
+
+bool segment::is_in_centre_zone(int x, int y) const
+{
+    if (x < 1490 || x > get_width() - 1490 || y < 1490 || y > get_height() - 1490) {
+        return false;
+    }
+    const auto* part = dynamic_cast<const catalogue_doubles::segment_fields*>(this);
+    for (const auto& [strip_y, strip_height] : part ? part->front_strips : std::vector<std::pair<int, int>>()) {
+        if (std::abs(y - (strip_y + strip_height / 2)) <= 790) {
+            return false;
+        }
+    }
+    return true;
+}
+
+unsigned segment::get_profile_count(int face) const
+{
+    const auto* part = dynamic_cast<const catalogue_doubles::segment_fields*>(this);
+    return part && (face == 0 || face == 1) ? static_cast<unsigned>(part->face_profiles[face].size()) : 0;
+}
+
+object* segment::get_profile(int face, unsigned index) const
+{
+    return index < get_profile_count(face)
+               ? dynamic_cast<const catalogue_doubles::segment_fields*>(this)->face_profiles[face][index]
+               : nullptr;
 }
 
 std::vector<decor_profile*> collect_decor_profiles(object* o)

@@ -19,6 +19,7 @@ namespace catalogue_drawers_variable_drawer_placing_test {
 
 using namespace drawer_test_support;
 using catalogue_doubles::shelf_double;
+using interior_test_support::conflict_verdict;
 
 // A drawer that counts the colours it was given.
 class counting_drawer : public variable_size_drawer
@@ -96,6 +97,47 @@ TEST_F(placing, the_top_snaps_to_the_rundvik_raster_of_the_front_kind)
         EXPECT_EQ(g.size.x, module_width);
         EXPECT_EQ(g.size.y, d->get_height());
     }
+}
+
+// A drawer's place lies on the module's raster when its top does, on the
+// raster of its front kind; an inlaying drawer there gives way to a new
+// drawer, any other meets it.
+TEST_F(placing, a_drawer_on_the_raster_of_its_front_kind_gives_way_to_a_new_drawer)
+{
+    const struct
+    {
+        const char* what;
+        bool onlaying;
+        int top;
+        bool on_raster;
+    } cases[] = {
+        {"inlaying on raster D", false, 840 + 1310 + 2 * 1230, true},
+        {"inlaying one above it", false, 840 + 1310 + 2 * 1230 + 1, false},
+        {"onlaying on raster E", true, 830 + 1880 + 960, true},
+        {"inlaying on raster E only", false, 830 + 1880 + 960, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        drawer_module* m = add_module();
+        variable_size_drawer* older = new_drawer(c.onlaying);
+        catalogue_doubles::set_box(older, {0, c.top - older->get_height(), 380},
+                                   {module_width, older->get_height(), 5620});
+        ASSERT_TRUE(m->add_child_object(older));
+        EXPECT_EQ(older->snap_position_in_module(m, older->get_position()), c.on_raster);
+
+        std::unique_ptr<variable_size_drawer> placed(new_drawer(false));
+        placed->set_position(older->get_position());
+        const bool gives_way = c.on_raster && !c.onlaying;
+        EXPECT_EQ(conflict_verdict(*placed, *older, 0), std::make_pair(true, !gives_way));
+        EXPECT_EQ(conflict_verdict(*placed, *older, 1), std::make_pair(true, !gives_way));
+        EXPECT_EQ(older->is_marked_for_delete(), gives_way);
+    }
+    drawer_module* other = add_module();
+    other->set_interior_info(&line);
+    std::unique_ptr<variable_size_drawer> d(new_drawer(false));
+    d->set_position({0, 840 + 1310 - d->get_height(), 380});
+    EXPECT_FALSE(d->snap_position_in_module(other, d->get_position())) << "no Rundvik raster";
+    EXPECT_FALSE(d->snap_position_in_module(nullptr, d->get_position()));
 }
 
 TEST_F(placing, the_guider_depth_is_the_module_less_the_reserve_and_a_shallow_module_refuses)

@@ -41,12 +41,11 @@ public:
     std::string class_id() const override { return "test_unknown"; }
 };
 
-class pants_rack : public zel::pants_drawer_rack
+class pants_rack : public model_stubs::variable_size_drawer_stub_of<zel::pants_drawer_rack>
 {
 public:
-    pants_rack() : pants_drawer_rack(nullptr) {}
+    pants_rack() : variable_size_drawer_stub_of(nullptr) { set_id("pants_rack"); }
     object* do_clone() const override { return new pants_rack(*this); }
-    std::string class_id() const override { return "qrv_pants_drawer_rack"; }
 };
 
 class sub_module : public model_stubs::interior_object_stub<zel::drawer_sub_module>
