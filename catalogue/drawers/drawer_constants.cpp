@@ -1,5 +1,5 @@
 // The drawers' shared helpers that need no module: grip text keys, the grip
-// placing kind, the plain blocked check and the height order.
+// placing kind and the height order.
 #include "catalogue/drawers/drawer_constants.h"
 
 #include "catalogue/grips/grip_models.h"
@@ -22,11 +22,6 @@ bool is_centred_grip(const interior_grip* grip)
     return !(dynamic_cast<const grip_internal*>(grip) || dynamic_cast<const grip_square_narrow*>(grip) ||
              dynamic_cast<const grip_square_wide*>(grip) || dynamic_cast<const grip_3187_inlaying*>(grip) ||
              dynamic_cast<const grip_3188_arch*>(grip));
-}
-
-object* check_part_blocked(interior_object* part)
-{
-    return part ? part->check_blocked_at(part->get_depth(), 0, 0) : nullptr;
 }
 
 bool sort_by_y_position(const object* a, const object* b)

@@ -1,10 +1,8 @@
 // The constants and small free functions that the drawer classes share: the
 // object flags the drawers set on one another, the grip text keys, the
 // colours and standard sizes of the drawer parts, and the helpers that test
-// a grip's placing rule, check a part for blocking, clear shelves between two
-// levels and order parts by height. The drawers own these names.
-// Defined in catalogue/drawers/drawer_constants.cpp and (the shelf clearing,
-// which needs the corner shelves) catalogue/interiors/drawer_placing.cpp.
+// a grip's placing rule and order parts by height. The drawers own these
+// names. Defined in catalogue/drawers/drawer_constants.cpp.
 //
 // Lengths are tenths of a millimetre.
 #pragma once
@@ -17,7 +15,6 @@
 namespace zel {
 
 class interior_grip;
-class interior_object;
 class object;
 
 // On a variable drawer whose front reaches down over the plinth.
@@ -71,13 +68,6 @@ inline const vector3<int> file_drawer_size{3550, 2800, 3550};
 // the 3188 arch (and classes derived from them): those sit at the top of a
 // front; every other grip is centred on the front's height.
 bool is_centred_grip(const interior_grip* grip);
-// The part's blocked check over its own depth, widened on neither side: the
-// blocking object or null (the check sets the error state).
-object* check_part_blocked(interior_object* part);
-// Deletes, through the object's delete_child, every shelf or corner shelf
-// child whose bottom or top lies strictly between the two levels (in either
-// order); the children are collected first.
-void delete_shelves_between(object* o, int a, int b);
 // Whether a stands lower than b (strict).
 bool sort_by_y_position(const object* a, const object* b);
 

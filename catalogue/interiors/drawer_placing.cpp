@@ -1,8 +1,7 @@
 // The drawers in the walled modules: the drawer base's placing on the line's
 // drawer raster and its check, the lookups of the module, interior and
-// turning doors above a drawer, the off-raster height rule and the clearing
-// of shelves between two levels (catalogue/drawers/drawer.h,
-// variable_size_drawer.h and drawer_constants.h declare them).
+// turning doors above a drawer and the off-raster height rule
+// (catalogue/drawers/drawer.h and variable_size_drawer.h declare them).
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/drawers/drawer.h"
 #include "catalogue/drawers/drawer_constants.h"
@@ -110,32 +109,6 @@ bool check_off_raster_drawer_height(const vector3<int>& position, const vector3<
                           ? height - off_raster_top_clearance
                           : height - info->get_default_thickness(module, nullptr) - off_raster_top_clearance;
     return position.y + size.y > limit;
-}
-
-void delete_shelves_between(object* o, int a, int b)
-{
-    if (!o) {
-        return;
-    }
-    const int low = std::min(a, b);
-    const int high = std::max(a, b);
-    const auto between = [low, high](int level) { return low < level && level < high; };
-    std::vector<std::string> doomed;
-    for (object* child : o->get_child_objects()) {
-        auto* part = dynamic_cast<sized_object*>(child);
-        if (!part || !(dynamic_cast<shelf*>(child) || dynamic_cast<corner_shelf*>(child))) {
-            continue;
-        }
-        const int bottom = part->get_position().y;
-        if (between(bottom) || between(bottom + part->get_height())) {
-            doomed.push_back(child->get_id());
-        }
-    }
-    for (const std::string& id : doomed) {
-        if (object* child = o->get_child_object(id)) {
-            o->delete_child(child);
-        }
-    }
 }
 
 // ---- The drawer base in a walled module ----

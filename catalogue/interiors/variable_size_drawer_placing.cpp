@@ -37,8 +37,6 @@ namespace interiors_variable_size_drawer_placing {
 
 // A construction shelf stands this far above a drawer level.
 constexpr int level_shelf_rise = 60;
-// A shelf light goes when a variable drawer stands this close below its shelf.
-constexpr int shelf_light_drawer_reach = 320;
 
 bool in_group(const std::string& key, const refcount_ptr<object_color>& color)
 {
@@ -62,32 +60,6 @@ bool in_sub_module(const object* o)
 const rundvik_info* rundvik_of(const walled_module* module)
 {
     return module ? dynamic_cast<const rundvik_info*>(module->get_interior_info()) : nullptr;
-}
-
-// Whether a variable drawer of the shelf's walled module lies within the
-// shelf's box moved down by the reach.
-bool has_variable_drawer_below(const shelf* s)
-{
-    const object* module = s->get_parent();
-    if (!module) {
-        return false;
-    }
-    const vector3<int> p = s->get_position();
-    const vector3<int> size = s->get_size();
-    for (const object* child : module->get_child_objects()) {
-        const auto* d = dynamic_cast<const variable_size_drawer*>(child);
-        if (!d) {
-            continue;
-        }
-        const vector3<int> q = d->get_position();
-        const bool across = q.x < p.x + size.x && p.x < q.x + d->get_width();
-        const bool below = q.y < p.y + size.y - shelf_light_drawer_reach &&
-                           p.y - shelf_light_drawer_reach < q.y + d->get_height();
-        if (across && below) {
-            return true;
-        }
-    }
-    return false;
 }
 
 // The height of a position of another module in the frame of `own`.
@@ -345,7 +317,7 @@ object* variable_size_drawer::place(const vector3<int>& position, const vector3<
         const int top = get_position().y + get_height();
         if (top == rundvik->get_drawer_block_top(0) || top == rundvik->get_drawer_block_top(1)) {
             const int board = rundvik->get_default_thickness(module, nullptr);
-            delete_shelves_between(module, top, top - rundvik->get_drawer_limit());
+            delete_shelves_in_height_range(module, top, top - rundvik->get_drawer_limit());
             shelf* kept = nullptr;
             for (object* child : module->get_child_objects()) {
                 auto* s2 = dynamic_cast<shelf*>(child);
@@ -406,7 +378,7 @@ object* variable_size_drawer::place(const vector3<int>& position, const vector3<
         }
         for (shelf_light* light : find_descendants<shelf_light>(module)) {
             const auto* holder = dynamic_cast<const shelf*>(light->get_parent());
-            if (holder && has_variable_drawer_below(holder)) {
+            if (holder && holder->has_drawer_below()) {
                 light->mark_for_delete(true);
             }
         }

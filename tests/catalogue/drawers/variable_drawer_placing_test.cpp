@@ -246,7 +246,7 @@ TEST_F(placing, shelves_between_two_heights_go_by_bottom_or_top)
         put(900, 200);
         put(3000, 250);
         put(750, 250);
-        zel::delete_shelves_between(m, order.a, order.b);
+        zel::delete_shelves_in_height_range(m, order.a, order.b);
         EXPECT_EQ(shelf_levels(m), (std::vector<int>{750, 3000}));
     }
 }
