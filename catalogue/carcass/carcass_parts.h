@@ -45,7 +45,6 @@ inline constexpr char FLAG_SHELF_GROOVE_FOR_GLASS_INSET_BELOW[] = "FLAG_SHELF_GR
 inline constexpr char FLAG_SHELF_IN_FRONT_OF_GLASS_INSET[] = "FLAG_SHELF_IN_FRONT_OF_GLASS_INSET";
 inline constexpr char FLAG_TURNINGDOOR_LOCKPIN[] = "FLAG_TURNINGDOOR_LOCKPIN";
 inline constexpr char FLAG_SLOPED_SHELF_PRE_1_21_8_0[] = "FLAG_SLOPED_SHELF_PRE_1_21_8_0";
-inline constexpr char FLAG_ONLAYING_DRAWERS[] = "FLAG_ONLAYING_DRAWERS";
 
 // The check messages of the shelves.
 inline constexpr char ERR_SHELF_TOO_HIGH[] = "ERR_SHELF_TOO_HIGH";

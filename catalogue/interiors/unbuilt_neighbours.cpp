@@ -1,8 +1,8 @@
 // The operations of the neighbour classes of the interior framework and the
 // door model that are not built yet: door systems, door groups and frames,
 // segments and divider profiles, rails, side profiles, the system builder,
-// turning doors, drawers, the hanger carriers (rods, lifts) and the interior
-// drag handlers.
+// turning doors, the hanger carriers (rods, lifts) and the interior drag
+// handlers.
 // The plug-in holds no object of these classes until their own step builds
 // them, so nothing here is reached in a design: the lookups answer "none"
 // (no drag handler) and the rest answer neutral values.
@@ -26,7 +26,6 @@
 #include "catalogue/doors/system.h"
 #include "catalogue/doors/system_builder2.h"
 #include "catalogue/doors/system_chain.h"
-#include "catalogue/drawers/variable_size_drawer.h"
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
@@ -51,7 +50,7 @@ drag_handler* get_interior_width_pos_drag()
 
 namespace zel {
 
-// ---- Turning doors and drawers ----
+// ---- Turning doors ----
 
 int turning_door::get_hinge_side() const
 {
@@ -110,23 +109,6 @@ refcount_ptr<object_color> turning_door::get_back_color() const
 std::vector<turning_door*> turning_door::get_partner_doors() const
 {
     return {};
-}
-
-void variable_size_drawer::set_default_front_overlap(int, bool) {}
-
-bool check_off_raster_drawer_height(const vector3<int>&, const vector3<int>&, walled_module*, bool)
-{
-    return false;
-}
-
-bool variable_size_drawer::is_onlaying() const
-{
-    return false;
-}
-
-int variable_size_drawer::get_front_overlap(int) const
-{
-    return 0;
 }
 
 // ---- Hanger carriers: no hanger hangs on a rod or a lift yet ----

@@ -277,7 +277,7 @@ TEST_F(Shelf, ReadaptingRaisesByTheRasterOffsetFirstAndFailsAboveTheModule)
 TEST_F(Shelf, AShelfIsMadeAtAPlaceOnlyWhereNothingButAPlaceBoxStands)
 {
     const std::size_t before = module->get_child_objects().size();
-    child(module, new catalogue_doubles::variable_size_drawer_double, {0, 8000, 0}, {10000, 2000, 4740});
+    child(module, catalogue_doubles::new_variable_drawer(), {0, 8000, 0}, {10000, 2000, 4740});
     EXPECT_EQ(zel::create_shelf_at(module, {0, 9000, 0}, &texts, 1), nullptr) << "over a drawer";
     EXPECT_EQ(module->get_child_objects().size(), before + 1) << "the module is unchanged";
 

@@ -1,8 +1,8 @@
 // Test doubles of the interior framework's neighbours that later steps
 // build: a line policy, sliding-door systems with their frame, door group,
 // doors, fillings, segments, line descriptor, wall attachments and closing
-// posts, turning doors, drawers and drawer fronts, carcass parts and a
-// walled interior with walled modules.
+// posts, turning doors, the drawer kinds and drawer fronts, carcass parts and
+// a walled interior with walled modules.
 // Each double is named after the class that will replace it. The classes
 // declare some operations that only their own step defines; the files of
 // this folder define those operations for the doubles, each file named after
@@ -22,6 +22,7 @@
 #include "catalogue/drawers/double_vardrawer_set.h"
 #include "catalogue/drawers/drawer_box_variable.h"
 #include "catalogue/drawers/drawer_sub_module.h"
+#include "catalogue/drawers/variable_size_drawer.h"
 #include "catalogue/drawers/variable_size_drawer_blende.h"
 #include "catalogue/interiors/module_side.h"
 
@@ -116,6 +117,7 @@ public:
     const board_info* get_board_info() const override { return top_panel_board; }
     int get_filling_height_limit() const override { return hat_shelf_level; }
     int get_drawer_max_height(bool wide) const override { return wide ? 2840 : drawer_front_height; }
+    int get_drawer_gap(bool wide) const override { return wide ? drawer_wide_side_overlap : drawer_side_overlap; }
 
     // Sets the list (0 widths, 1 heights, 2 depths) and its raster.
     void set_standard_sizes(int which, const std::vector<int>& sizes);
@@ -138,6 +140,9 @@ public:
     const board_info* top_panel_board = nullptr;
     int hat_shelf_level = 19800;
     int drawer_front_height = 2420;
+    // The side overlaps of onlaying drawer fronts: narrow and wide.
+    int drawer_side_overlap = 90;
+    int drawer_wide_side_overlap = 180;
     int min_height = 0;
     int min_depth = 0;
     int max_depth = 0;
@@ -466,23 +471,30 @@ public:
     }
 };
 
-class variable_size_drawer_double : public model_stubs::variable_size_drawer_stub
+// The built variable-size drawer with the front kind given; without a line
+// its side overlaps are 90 (wide 180).
+inline zel::variable_size_drawer* new_variable_drawer(bool onlaying = false,
+                                                      translation_repository* repository = nullptr)
 {
-public:
-    explicit variable_size_drawer_double(bool onlaying_front = false,
-                                         translation_repository* repository = nullptr)
-        : variable_size_drawer_stub_of(repository), onlaying(onlaying_front)
-    {
+    auto* drawer = new zel::variable_size_drawer(repository);
+    if (onlaying) {
+        drawer->set_onlaying(true);
     }
-    bool onlaying;
-    // Drawers of this front height are off the raster.
-    static inline int off_raster_height = -1;
-    // Left, right, top, bottom.
-    int front_overlaps[4] = {0, 0, 0, 0};
-    // The default overlaps over a side: narrow and wide.
-    static constexpr int narrow_overlap = 95;
-    static constexpr int wide_overlap = 180;
-};
+    return drawer;
+}
+
+// Puts a part at a position with a size; a drawer, which keeps its height
+// when only its size is set, takes the height through its height setter.
+inline void set_box(zel::sized_object* part, const vector3<int>& position, const vector3<int>& size)
+{
+    if (auto* drawer = dynamic_cast<zel::variable_size_drawer*>(part)) {
+        drawer->set_front_height(size.y);
+    } else if (auto* single = dynamic_cast<zel::single_drawer*>(part)) {
+        single->set_height_value(size.y);
+    }
+    part->set_position(position);
+    part->set_size(size);
+}
 
 class double_vardrawer_set_double
     : public model_stubs::variable_size_drawer_stub_of<zel::double_vardrawer_set>

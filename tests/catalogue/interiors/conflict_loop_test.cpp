@@ -14,7 +14,6 @@
 namespace tests_catalogue_interiors_conflict_loop_test {
 
 using catalogue_doubles::module_internal_side_double;
-using catalogue_doubles::variable_size_drawer_double;
 using catalogue_doubles::walled_module_double;
 using interior_test_support::part;
 using zel::object;
@@ -144,7 +143,7 @@ TEST_F(ConflictLoop, ATestStopsAtTheFirstConflictAndAResolvePassVisitsEveryObjec
 TEST_F(ConflictLoop, APartRemovedByAVisitIsNotVisitedAgainNorWhatItHolds)
 {
     auto* holder = add(new sub_module);
-    auto* old_drawer = new variable_size_drawer_double;
+    auto* old_drawer = catalogue_doubles::new_variable_drawer();
     ASSERT_TRUE(holder->add_child_object(old_drawer));
     auto* mat = new counted_part;
     ASSERT_TRUE(old_drawer->add_child_object(mat));

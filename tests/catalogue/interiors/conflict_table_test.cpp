@@ -87,19 +87,15 @@ public:
 };
 
 // An onlaying variable drawer, on its module's raster.
-class onlaying_drawer : public variable_size_drawer_double
+class onlaying_drawer : public variable_drawer_of<zel::variable_size_drawer>
 {
 public:
-    onlaying_drawer() : variable_size_drawer_double(true) {}
+    onlaying_drawer()
+    {
+        set_onlaying(true);
+        on_raster = true;
+    }
     object* do_clone() const override { return new onlaying_drawer(*this); }
-    const interior_info* get_interior_info() const override
-    {
-        return zel::interior_object::get_interior_info();
-    }
-    bool snap_position_in_module(const zel::walled_module*, const vector3<int>&) const override
-    {
-        return true;
-    }
 };
 
 template <class Base> class interior_of : public model_stubs::walled_interior_stub_of<Base>
