@@ -44,9 +44,12 @@ bool canvas_drawing_painter_base::Setup(const tile_params& tile)
         return true;
     } catch (const glutil::gl_error& e) {
         m_target.reset();
+        m_last_error = e.what();
         get_debug().log(e);
-        platform::ui::current_user_interaction().show_message(
-            {"Error", e.what(), platform::ui::buttons::ok, platform::ui::icon::error, std::nullopt});
+        if (m_show_failures) {
+            platform::ui::current_user_interaction().show_message(
+                {"Error", e.what(), platform::ui::buttons::ok, platform::ui::icon::error, std::nullopt});
+        }
         return false;
     }
 }
