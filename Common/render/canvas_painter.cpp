@@ -2,6 +2,7 @@
 #include "Common/render/canvas_painter.h"
 
 #include "Common/render/framebuffer.h"
+#include "Common/render/gl_caps.h"
 #include "Common/render/gl_context.h"
 #include "Common/render/gl_error.h"
 #include "Common/render/gl_headers.h"
@@ -35,6 +36,11 @@ bool canvas_drawing_painter_base::Setup(const tile_params& tile)
         // context it was made in, and a view painting meanwhile changes the current one.
         if (!glutil::make_background_context_current()) {
             ZEL_THROW_GL("canvas_drawing_painter_base::Setup: no OpenGL context can be made current");
+        }
+        // A run that never showed a view (printing from the command line) has
+        // not loaded the OpenGL entry points yet.
+        if (!glutil::init_glew()) {
+            ZEL_THROW_GL("canvas_drawing_painter_base::Setup: the OpenGL entry points cannot be loaded");
         }
         glGetIntegerv(GL_VIEWPORT, m_former_viewport);
         glGetIntegerv(GL_FRAMEBUFFER_BINDING, &m_former_framebuffer);

@@ -2,6 +2,7 @@
 #include "Main/printing/paged_document_painter.h"
 
 #include "Main/printing/canvas_overlay_painter.h"
+#include "Main/printing/offscreen_drawing_painter.h"
 #include "modelbase/debug.h"
 #include "modelbase/printer/document.h"
 #include "modelbase/printer/drawing.h"
@@ -37,6 +38,7 @@ drawing_primitive_painter::drawing_primitive_painter() = default;
 drawing_primitive_painter::~drawing_primitive_painter() = default;
 
 paged_document_painter::paged_document_painter()
+    : m_offscreen(std::make_unique<offscreen_drawing_painter>()), m_drawing_painter(m_offscreen.get())
 {
     for (int style = 0; style < print_style_count; ++style) {
         m_font_specs.push_back(print_style_spec(style));
@@ -45,6 +47,21 @@ paged_document_painter::paged_document_painter()
 }
 
 paged_document_painter::~paged_document_painter() = default;
+
+void paged_document_painter::begin_drawings()
+{
+    m_offscreen->begin_job();
+}
+
+int paged_document_painter::drawing_failures() const
+{
+    return m_offscreen->failures();
+}
+
+const std::string& paged_document_painter::first_drawing_failure() const
+{
+    return m_offscreen->first_failure();
+}
 
 void paged_document_painter::make_fonts()
 {
