@@ -200,15 +200,17 @@ bool design_model::run_export(int export_index)
     return true;
 }
 
-void design_model::save_drawings(const std::string& path_prefix, const refcount_ptr<printer::document>& document)
+std::vector<std::string> design_model::save_drawings(const std::string& base_name,
+                                                     const refcount_ptr<printer::document>& document)
 {
     printer::drawing_file_saver saver(m_page_writer);
-    saver.set_page_width(m_global.jpg_image_width);
-    saver.set_page_height(m_global.jpg_image_height);
+    saver.set_image_width(m_global.jpg_image_width);
+    saver.set_image_height(m_global.jpg_image_height);
     saver.set_horizontal_margin(0);
     saver.set_vertical_margin(0);
     saver.add_document(document);
-    saver.set_file_prefix(path_prefix);
-    saver.write_files();
+    saver.set_base_name(base_name);
+    std::vector<std::string> written = saver.save_all();
     saver.clear_documents();
+    return written;
 }

@@ -35,6 +35,8 @@ void offscreen_drawing_painter::paint_drawing(const drawing& d, QPainter& canvas
     get_debug().log(DEBUG_ERROR, "The drawing \"" + d.get_title() + "\" was not painted: " + m_painter.last_error());
     if (m_failures++ == 0) {
         m_first_failure = m_painter.last_error();
+    }
+    if (m_failures == 1 && m_tell) {
         platform::ui::tell(platform::ui::current_user_interaction(), "Error",
                            "Drawings cannot be painted: " + m_first_failure, platform::ui::icon::error);
     }

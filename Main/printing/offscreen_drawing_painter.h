@@ -30,10 +30,13 @@ public:
     const std::string& first_failure() const { return m_first_failure; }
     // The tiles of the off-screen target (1000 x 1000, border 5 by default).
     void set_tile_layout(const tile_params& tiles) { m_tiles = tiles; }
+    // Off: failures are logged and counted only (a job that reports them itself).
+    void set_tell_failures(bool on) { m_tell = on; }
 
 private:
     canvas_drawing_painter_base m_painter;
     tile_params m_tiles;
+    bool m_tell = true;
     int m_failures = 0;
     std::string m_first_failure;
 };

@@ -94,6 +94,7 @@ void paged_document_painter::set_scale_step(int step)
 {
     m_scale_step = std::max(1, step);
     m_current_denominator = m_scale_step;
+    m_current_rotation = false;
     m_default_scale = 1.0 / m_scale_step;
 }
 
@@ -550,12 +551,14 @@ void paged_document_painter::write_drawing(const drawing& d)
                 o->accept(overlay);
             }
         }
-        overlays::label heading;
-        heading.set_text(title);
-        heading.set_margin(false);
-        heading.set_src_point(coordinate(0, 0, coordinate::CS_PAGE));
-        heading.set_alignment(ta_left_justify, tl_top);
-        heading.accept(overlay);
+        if (m_draw_titles) {
+            overlays::label heading;
+            heading.set_text(title);
+            heading.set_margin(false);
+            heading.set_src_point(coordinate(0, 0, coordinate::CS_PAGE));
+            heading.set_alignment(ta_left_justify, tl_top);
+            heading.accept(overlay);
+        }
     }
 
     if (turned) {

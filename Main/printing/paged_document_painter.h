@@ -81,13 +81,15 @@ public:
     const QFont& get_font(int style) const;
     void set_color(bool colour) { m_colour = colour; }
     void set_extra_line_width(int width) { m_extra_line_width = width; }
-    // The scale step and the current scale denominator (a step below 1 counts as 1).
+    // The scale step and the current scale denominator, unturned (a step below 1 counts as 1).
     void set_scale_step(int step);
     // The painter of the drawings' primitives: the off-screen painter of the
     // painter's own (offscreen_drawing_painter) unless another is set (not
     // owned); null paints no primitives (the overlays and titles still paint).
     void set_drawing_painter(drawing_primitive_painter* painter) { m_drawing_painter = painter; }
     drawing_primitive_painter* get_drawing_painter() const { return m_drawing_painter; }
+    // The painter's own off-screen painter (in use unless another was set).
+    offscreen_drawing_painter& own_drawing_painter() { return *m_offscreen; }
 
     // Margins as fractions of an inch: half on each side.
     void set_horizontal_margins(double fraction);
@@ -151,6 +153,8 @@ protected:
     int m_page_count = 0;
     int m_discarded_height = 0;
     bool m_fresh_page = true;
+    // Each drawing's title (with its fixed scale) above it.
+    bool m_draw_titles = true;
     QRect m_content; // the page margins (left, top, right, bottom in device pixels)
 
 private:

@@ -153,33 +153,94 @@ TEST(document_printer, PrintsOnlyWithDocumentsAndAbortsAFailedJob)
 struct recording_pages : printer::page_image_writer
 {
     std::vector<printer::page_image> pages;
-    void write_page(const printer::page_image& page, const printer::drawing&) override { pages.push_back(page); }
+    std::vector<int> begun;       // the scale step of every save begun
+    std::string failing_file;     // a file that cannot be written
+    void begin_images(int scale_step) override { begun.push_back(scale_step); }
+    void write_page(const printer::page_image& page, const printer::drawing&) override
+    {
+        if (page.file == failing_file) {
+            throw std::runtime_error("disk full");
+        }
+        pages.push_back(page);
+    }
 };
 
-TEST(drawing_file_saver, OneImagePerDrawingNamedByPrefixAndTitle)
+TEST(drawing_file_saver, OneImagePerDrawingNamedByBaseNameAndTitle)
 {
     recording_pages writer;
     printer::drawing_file_saver saver(&writer);
-    saver.set_page_width(1200);
-    saver.set_page_height(900);
-    saver.set_file_prefix("/out/kitchen_");
+    saver.set_image_width(1200);
+    saver.set_image_height(900);
+    saver.set_base_name("/out/kitchen_");
+    EXPECT_EQ(saver.get_base_name(), "/out/kitchen_");
     saver.add_document(document_named("A", {"Plan", "Front"}));
     saver.add_document({});
     saver.add_document(document_named("B", {"Wall 1"}));
-    EXPECT_EQ(saver.write_files(),
+    EXPECT_EQ(saver.document_count(), 2);
+    EXPECT_EQ(saver.save_all(),
               (std::vector<std::string>{"/out/kitchen_Plan.jpg", "/out/kitchen_Front.jpg", "/out/kitchen_Wall 1.jpg"}));
     ASSERT_EQ(writer.pages.size(), 3u);
-    EXPECT_TRUE(writer.pages[0].starts_new_page);
+    EXPECT_TRUE(writer.pages[0].starts_new_page) << "the first drawing of the save";
     EXPECT_FALSE(writer.pages[1].starts_new_page);
-    EXPECT_TRUE(writer.pages[2].starts_new_page);
+    EXPECT_FALSE(writer.pages[2].starts_new_page);
     EXPECT_EQ(writer.pages[0].width, 1200);
     EXPECT_EQ(writer.pages[0].height, 900);
+    EXPECT_EQ(writer.begun, std::vector<int>{25}) << "the scale of fixed-scale drawings starts at 1:25";
 
+    // A document without drawings writes nothing, needs no writer and begins no save.
     saver.clear_documents();
-    EXPECT_TRUE(saver.write_files().empty());
+    saver.add_document(document_named("Lines only"));
+    EXPECT_TRUE(saver.save_all().empty());
     printer::drawing_file_saver no_writer;
+    no_writer.add_document(document_named("Lines only"));
+    EXPECT_TRUE(no_writer.save_all().empty());
     no_writer.add_document(document_named("A", {"Plan"}));
-    EXPECT_ANY_THROW(no_writer.write_files());
+    EXPECT_ANY_THROW(no_writer.save_all());
+}
+
+// Equal titles (two floor plans, the object groups' front views) would
+// replace each other's image: the later ones get a number. Titles are made
+// file names: no folder is left or entered through them.
+TEST(drawing_file_saver, EqualTitlesGetANumberAndTitlesAreMadeFileNames)
+{
+    const struct
+    {
+        std::string base;
+        std::vector<std::string> titles;
+        std::vector<std::string> files;
+    } cases[] = {
+        {"/out/P", {"A", "B", "C"}, {"/out/PA.jpg", "/out/PB.jpg", "/out/PC.jpg"}},
+        {"/out/P", {"Top view", "Top view", "Top view"}, {"/out/PTop view.jpg", "/out/PTop view_2.jpg", "/out/PTop view_3.jpg"}},
+        {"/out/", {"../../etc/passwd", "a/b", " Plan. "}, {"/out/_.._etc_passwd.jpg", "/out/a_b.jpg", "/out/Plan.jpg"}},
+        {"/out/", {"", "..", "Group : front"}, {"/out/drawing.jpg", "/out/drawing_2.jpg", "/out/Group _ front.jpg"}},
+    };
+    for (const auto& c : cases) {
+        recording_pages writer;
+        printer::drawing_file_saver saver(&writer);
+        saver.set_base_name(c.base);
+        saver.add_document(document_named("D", c.titles));
+        EXPECT_EQ(saver.save_all(), c.files);
+    }
+}
+
+TEST(drawing_file_saver, AnImageThatCannotBeWrittenIsNamedAfterTheOthersAreSaved)
+{
+    recording_pages writer;
+    writer.failing_file = "/out/PB.jpg";
+    printer::drawing_file_saver saver(&writer);
+    saver.set_base_name("/out/P");
+    saver.set_scale_step(0);
+    saver.add_document(document_named("D", {"A", "B", "C"}));
+    try {
+        saver.save_all();
+        ADD_FAILURE() << "a failed image passed for saved";
+    } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find("/out/PB.jpg: disk full"), std::string::npos) << e.what();
+    }
+    ASSERT_EQ(writer.pages.size(), 2u);
+    EXPECT_EQ(writer.pages[0].file, "/out/PA.jpg");
+    EXPECT_EQ(writer.pages[1].file, "/out/PC.jpg");
+    EXPECT_EQ(writer.begun, std::vector<int>{1}) << "a step below 1 counts as 1";
 }
 
 TEST(xml_orderlist_writer, PartsBecomeChildrenInOrder)
