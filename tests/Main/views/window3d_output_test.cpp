@@ -105,6 +105,82 @@ TEST_F(Window3DOutput, PrintsTheViewOnOnePdfPageTurnedToSuitIt)
     EXPECT_GT(box.captured(1).toDouble(), box.captured(2).toDouble()) << "a landscape page";
 }
 
+std::string run_command(const std::string& command)
+{
+    std::string out;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[4096];
+        while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) {
+            out.append(buffer, n);
+        }
+        ::pclose(pipe);
+    }
+    return out;
+}
+
+// The printed view carries the collection's logo, one inch square at the
+// picture's top right, and the header box of the order in its bottom right
+// corner: labels translated, values as given, inside a black frame. The page
+// is kept as a picture (window3d_print-1.png).
+TEST_F(Window3DOutput, APrintedViewCarriesTheLogoAndTheHeaderBoxOfTheOrder)
+{
+    zeltest::temp_dir dir;
+    const auto pdf = dir / "view.pdf";
+    QImage logo(64, 64, QImage::Format_RGB32);
+    logo.fill(QColor(0, 160, 0));
+    window3d_design design = room.design();
+    design.print_logo = &logo;
+    design.print_header = {{"PRHD_ORDERCODE", "K-4711"},
+                           {"PRHD_CLIENT", "Piet Jansen"},
+                           {"PRHD_DEALER", "Keukens De Vries"},
+                           {"UIOF_ORDERDATE", "19-12-2025"}};
+    form->set_design(design, room.settings);
+    form->projector.set_aspect_ratio(1.5);
+    form->print_dialog = [&](QPrinter& p) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(QString::fromStdString(pdf.string()));
+        p.setPageSize(QPageSize(QPageSize::A4));
+        p.setResolution(150);
+        return true;
+    };
+    form->sbPrintClick();
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    const std::string text = run_command("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
+    for (const char* wanted : {"PRHD_ORDERCODE", "K-4711", "PRHD_CLIENT", "Piet Jansen", "PRHD_DEALER",
+                               "Keukens De Vries", "UIOF_ORDERDATE", "19-12-2025"}) {
+        EXPECT_NE(text.find(wanted), std::string::npos) << wanted << " in:\n" << text;
+    }
+    const std::filesystem::path kept = zeltest::render_artifact_dir() / "window3d_print";
+    run_command("pdftoppm -r 50 -png -f 1 -l 1 '" + pdf.string() + "' '" + kept.string() + "'");
+    const QImage page(QString::fromStdString(kept.string() + "-1.png"));
+    ASSERT_FALSE(page.isNull());
+    ASSERT_GT(page.width(), page.height()) << "landscape";
+    // The logo: green, an inch (50 pixels) square near the top right of the
+    // picture, which fills the page's width less half an inch on each side.
+    int green = 0;
+    int green_left = page.width();
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor c = page.pixelColor(x, y);
+            if (c.green() > 130 && c.red() < 60 && c.blue() < 60) {
+                ++green;
+                green_left = std::min(green_left, x);
+            }
+        }
+    }
+    EXPECT_NEAR(green, 50 * 50, 50 * 6);
+    EXPECT_NEAR(green_left, page.width() - 25 - 50, 3);
+    // The header box: white with text, inside the picture's bottom right corner.
+    const int right = page.width() - 26;
+    int dark_in_corner = 0;
+    for (int y = page.height() / 2; y < page.height(); ++y) {
+        for (int x = page.width() * 3 / 4; x < right; ++x) {
+            dark_in_corner += qGray(page.pixel(x, y)) < 140;
+        }
+    }
+    EXPECT_GT(dark_in_corner, 200) << "frame, lines and texts";
+}
+
 TEST_F(Window3DOutput, APrintJobThatCannotStartIsReported)
 {
     zeltest::temp_dir dir;
