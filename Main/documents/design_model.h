@@ -168,6 +168,7 @@ public:
     platform::ui::file_dialog export_save_dialog;
     platform::ui::file_dialog custom_export_save_dialog;
     platform::ui::file_dialog obj_save_dialog;
+    platform::ui::file_dialog dxf_save_dialog;
 
     // ---- Quick-save slots ----
 
@@ -215,6 +216,11 @@ public:
     // document with the order's delivery address in front and its remarks
     // behind; null without a collection or when it gives no document.
     refcount_ptr<printer::document> build_order_document();
+    // The DXF export: asks for a file (".dxf" added to a name without an
+    // extension), asks before replacing it, builds the drawing in memory and
+    // writes it whole or not at all; false when nothing was written (a
+    // failure, or a design whose geometry cannot be exported, is told).
+    bool export_dxf();
     // The Wavefront export: asks for a file, names the target <chosen name
     // without extension>.obj, asks before replacing it and writes it with its
     // material file; false when nothing was written (a failure is told).

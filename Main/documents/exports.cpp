@@ -1,5 +1,6 @@
 // Files that carry a design out of the program: the XML order list, the
-// collection's own exports and the drawings of a document as images.
+// collection's own exports, the DXF and Wavefront drawings of the room and
+// the drawings of a document as images.
 #include "Main/documents/design_model.h"
 
 #include "Common/collection/col_interface.h"
@@ -9,14 +10,19 @@
 #include "Main/documents/file_utils.h"
 #include "Main/documents/xml_elements.h"
 #include "Main/printing/drawing_file_saver.h"
+#include "Main/printing/dxf_exporter.h"
 #include "Main/printing/wavefront_exporter.h"
 #include "Main/printing/xml_orderlist_writer.h"
 #include "Main/orders/order.h"
+#include "modelbase/debug.h"
 #include "modelbase/printer/document.h"
 #include "modelbase/printer/lines.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/translation_repository.h"
 #include "modelbase/xml/tag.h"
+#include "platform/file/atomic_file.h"
+
+#include <sstream>
 
 #include <system_error>
 
@@ -151,6 +157,31 @@ bool design_model::export_wavefront()
     try {
         exporter::wavefront(*m_space).export_files(base, 0.01, 1, 3, 5);
     } catch (const std::exception& e) {
+        tell_failure("UIERR_FILEWRITE", e.what());
+        return false;
+    }
+    return true;
+}
+
+bool design_model::export_dxf()
+{
+    dxf_save_dialog.filter = "DXF files (*.dxf)|*.dxf";
+    dxf_save_dialog.default_extension = "dxf";
+    const std::optional<std::string> chosen =
+        platform::ui::current_user_interaction().choose_file_to_save(dxf_save_dialog);
+    if (!chosen) {
+        return false;
+    }
+    std::error_code ec;
+    if (fs::exists(*chosen, ec) && !confirm_overwrite(*chosen)) {
+        return false;
+    }
+    try {
+        std::ostringstream drawing;
+        exporter::acad(drawing, m_global.layers).write(*m_space);
+        platform::write_file_atomically(*chosen, drawing.str());
+    } catch (const std::exception& e) {
+        get_debug().log(DEBUG_ERROR, "DXF export to " + *chosen + " failed: " + e.what());
         tell_failure("UIERR_FILEWRITE", e.what());
         return false;
     }

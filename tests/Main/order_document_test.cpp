@@ -150,7 +150,7 @@ TEST_F(order_document, TheWavefrontExportNamesTheObjFileAsksBeforeReplacingItAnd
     ASSERT_TRUE(fs::exists(file("room.mtl")));
 
     const std::string obj = read_file(file("room.obj"));
-    EXPECT_EQ(obj.find("mtllib"), std::string::npos) << "the OBJ file names no material library";
+    EXPECT_EQ(obj.rfind("mtllib room.mtl\n", 0), 0u) << "the OBJ file names its material library first";
     std::smatch m;
     ASSERT_TRUE(std::regex_search(obj, m, std::regex(R"(# index of first vertex of primitive: 1\n)"))) << obj.substr(0, 400);
     long faces = 0, normals = 0;
@@ -182,11 +182,11 @@ TEST_F(order_document, TheWavefrontExportNamesTheObjFileAsksBeforeReplacingItAnd
     EXPECT_EQ(read_file(file("room.obj")), obj);
 }
 
-TEST_F(order_document, AnEmptyDesignGivesAnEmptyObjAndTheMaterialHeader)
+TEST_F(order_document, AnEmptyDesignGivesAnObjOfItsMaterialLibraryAndTheMaterialHeader)
 {
     ui.answer_save_file(file("empty").string());
     ASSERT_TRUE(model->export_wavefront());
-    EXPECT_EQ(read_file(file("empty.obj")), "");
+    EXPECT_EQ(read_file(file("empty.obj")), "mtllib empty.mtl\n");
     EXPECT_EQ(read_file(file("empty.mtl")),
               "# ZEL2 generated materials file for " + file("empty").string() + ".obj\n# Material cound: 0\n\n");
 }
