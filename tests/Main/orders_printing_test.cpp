@@ -10,7 +10,9 @@
 #include "modelbase/printer/document.h"
 #include "modelbase/printer/drawing.h"
 #include "modelbase/printer/lines.h"
+#include "modelbase/printer/table.h"
 #include "modelbase/xml/tag.h"
+#include "support/log_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -243,17 +245,100 @@ TEST(drawing_file_saver, AnImageThatCannotBeWrittenIsNamedAfterTheOthersAreSaved
     EXPECT_EQ(writer.begun, std::vector<int>{1}) << "a step below 1 counts as 1";
 }
 
-TEST(xml_orderlist_writer, PartsBecomeChildrenInOrder)
+// A table of the named columns with rows of cells ("" for a text row).
+refcount_ptr<printer::part> table_of(const std::vector<std::string>& columns,
+                                     const std::vector<std::vector<std::string>>& rows)
 {
+    auto* t = new printer::table();
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        printer::column column;
+        column.set_column_name(columns[c]);
+        column.set_heading("Heading " + columns[c]);
+        t->set_column(static_cast<int>(c), column);
+    }
+    for (const std::vector<std::string>& cells : rows) {
+        if (cells.size() == 1) {
+            t->add_row(refcount_ptr<printer::print_line>(new printer::regular_line(cells[0])));
+            continue;
+        }
+        auto* line = new printer::table_line();
+        for (std::size_t c = 0; c < cells.size(); ++c) {
+            line->set_cell(static_cast<int>(c), cells[c]);
+        }
+        t->add_row(refcount_ptr<printer::print_line>(line));
+    }
+    return refcount_ptr<printer::part>(t);
+}
+
+refcount_ptr<printer::part> cells_line(const std::vector<std::string>& cells)
+{
+    auto* line = new printer::table_line();
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+        line->set_cell(static_cast<int>(c), cells[c]);
+    }
+    return refcount_ptr<printer::part>(line);
+}
+
+// The element tree as "name(value)[children]".
+std::string shape(const xml::tag& t)
+{
+    std::string out = t.get_name();
+    if (!t.get_value().empty()) {
+        out += "(" + t.get_value() + ")";
+    }
+    if (!t.get_subtags().empty()) {
+        out += "[";
+        for (std::size_t i = 0; i < t.get_subtags().size(); ++i) {
+            out += (i ? " " : "") + shape(*t.get_subtags()[i]);
+        }
+        out += "]";
+    }
+    return out;
+}
+
+TEST(xml_orderlist_writer, LinesTablesAndCellsNamedByTheirColumnsDrawingsNothing)
+{
+    refcount_ptr<printer::document> d(new printer::document());
+    d->add_part(cells_line({"before", "any"}));
+    d->add_part(refcount_ptr<printer::part>(new printer::regular_line("Order")));
+    d->add_part(table_of({"Quantity", "ArticleCode", "Price"}, {{"2", "QV-1", "10.00"}, {"Subtotal"}, {"1", "QV-2", ""}}));
+    auto* plan = new printer::drawing();
+    plan->set_title("Plan");
+    d->add_part(refcount_ptr<printer::part>(plan));
+    d->add_part(cells_line({"9", "QV-9", "1.00", "beyond"}));
+    d->add_part(table_of({"Label", "Value"}, {{"Total", "€ 21.00"}}));
     xml::tag list("orderlist");
     printer::xml_orderlist_writer writer;
     writer.write_document({}, list);
     EXPECT_TRUE(list.get_subtags().empty());
-    writer.write_document(document_named("A", {"Plan"}), list);
-    ASSERT_EQ(list.get_subtags().size(), 2u);
-    EXPECT_EQ(list.get_subtags()[0]->get_name(), "line");
-    EXPECT_EQ(list.get_subtags()[0]->get_value(), "A line");
-    EXPECT_EQ(list.get_subtags()[1]->get_name(), "drawing");
+    writer.write_document(d, list);
+    EXPECT_EQ(shape(list), "orderlist[table_line normal_line(Order) "
+                           "table[table_line[Quantity(2) ArticleCode(QV-1) Price(10.00)] normal_line(Subtotal) "
+                           "table_line[Quantity(1) ArticleCode(QV-2) Price]] "
+                           "table_line[Quantity(9) ArticleCode(QV-9) Price(1.00)] "
+                           "table[table_line[Label(Total) Value(€ 21.00)]]]")
+        << "a table line before any table has no cells, one after a table the last table's columns; no drawing, no headings";
+}
+
+TEST(xml_orderlist_writer, ColumnNamesThatAreNoXmlNamesAreMadeNamesAndLogged)
+{
+    const struct
+    {
+        std::string column;
+        std::string element;
+    } cases[] = {{"ArticleCode", "ArticleCode"}, {"Art nr", "Art_nr"}, {"1st", "_1st"},   {"", "_"},
+                 {"  ", "__"},                 {"a<b>&c", "a_b__c"}, {"Größe", "Größe"}, {"€", "_"},
+                 {"x:y", "x_y"},               {"-.5", "_-.5"},      {"_ok-1.2", "_ok-1.2"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(printer::xml_element_name(c.column), c.element) << c.column;
+    }
+    zeltest::log_capture log;
+    refcount_ptr<printer::document> d(new printer::document());
+    d->add_part(table_of({"Art nr", "Price"}, {{"A-1", "1.00"}, {"A-2", "2.00"}}));
+    xml::tag list("orderlist");
+    printer::xml_orderlist_writer().write_document(d, list);
+    EXPECT_EQ(shape(list), "orderlist[table[table_line[Art_nr(A-1) Price(1.00)] table_line[Art_nr(A-2) Price(2.00)]]]");
+    EXPECT_EQ(log.count("the column name \"Art nr\" is written as the element \"Art_nr\""), 1);
 }
 
 TEST(room_layer, IsRegisteredEnabledAndRemembered)

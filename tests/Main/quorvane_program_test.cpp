@@ -1294,17 +1294,27 @@ std::string command_output(const std::string& command)
     return out;
 }
 
-// The texts of the order list export's table cells and of its lines that hold a number.
+// The texts of the order list export's table cells (the children of its
+// table lines, named by their columns) and of its lines that hold a number.
 std::vector<std::string> priced_texts(const std::string& xml)
 {
     std::vector<std::string> texts;
-    const std::regex cell("<(cell|line)>([^<]*)</(cell|line)>");
-    for (auto it = std::sregex_iterator(xml.begin(), xml.end(), cell); it != std::sregex_iterator(); ++it) {
-        std::string value = (*it)[2];
-        value = std::regex_replace(value, std::regex("&amp;"), "&");
-        const bool is_cell = (*it)[1] == "cell";
-        if (!value.empty() && (is_cell || std::regex_search(value, std::regex("[0-9]")))) {
-            texts.push_back(value);
+    const std::regex element("<(normal_line|table_line)>([\\s\\S]*?)</\\1>");
+    const std::regex cell("<([A-Za-z_][A-Za-z0-9_.-]*)>([^<]*)</\\1>");
+    for (auto it = std::sregex_iterator(xml.begin(), xml.end(), element); it != std::sregex_iterator(); ++it) {
+        const std::string content = (*it)[2];
+        if ((*it)[1] == "normal_line") {
+            const std::string value = std::regex_replace(content, std::regex("&amp;"), "&");
+            if (std::regex_search(value, std::regex("[0-9]"))) {
+                texts.push_back(value);
+            }
+            continue;
+        }
+        for (auto c = std::sregex_iterator(content.begin(), content.end(), cell); c != std::sregex_iterator(); ++c) {
+            const std::string value = std::regex_replace(std::string((*c)[2]), std::regex("&amp;"), "&");
+            if (!value.empty()) {
+                texts.push_back(value);
+            }
         }
     }
     return texts;
@@ -1476,27 +1486,31 @@ std::string xml_text(const std::string& value)
     return out;
 }
 
-// The rows of the tables of an order list file, each its cells joined by "|".
+// The rows of the tables of an order list file, each its cells (the table
+// line's children, named by their columns) joined by "|".
 std::vector<std::string> order_list_rows(const std::string& xml)
 {
     std::vector<std::string> rows;
     std::size_t at = 0;
     while ((at = xml.find("<table_line>", at)) != std::string::npos) {
         const std::size_t end = xml.find("</table_line>", at);
-        const std::string row = xml.substr(at, end - at);
+        const std::string row = xml.substr(at + 12, end - at - 12);
         std::string cells;
         std::size_t c = 0;
         bool first = true;
-        while ((c = row.find("<cell", c)) != std::string::npos) {
+        while ((c = row.find('<', c)) != std::string::npos) {
             const std::size_t open_end = row.find('>', c);
             std::string value;
             if (row[open_end - 1] != '/') {
-                const std::size_t close = row.find("</cell>", open_end);
+                const std::string name = row.substr(c + 1, open_end - c - 1);
+                const std::size_t close = row.find("</" + name + ">", open_end);
                 value = xml_text(row.substr(open_end + 1, close - open_end - 1));
+                c = close + name.size() + 3;
+            } else {
+                c = open_end + 1;
             }
             cells += (first ? "" : "|") + value;
             first = false;
-            c = open_end;
         }
         rows.push_back(cells);
         at = end;
