@@ -48,13 +48,7 @@ void drawing_image_painter::new_page()
 {
     set_horizontal_margins(m_horizontal_margin);
     set_vertical_margins(m_vertical_margin);
-    m_page_left = m_content.left();
-    m_content_top = m_content.top();
-    m_column_right = m_content.right();
-    m_content_bottom = m_content.bottom();
-    m_cursor_x = m_page_left;
-    m_cursor_y = m_content_top;
-    ++m_page_count;
+    start_content_page();
     mark_page_started();
 }
 

@@ -131,6 +131,17 @@ void paged_document_painter::mark_page_started()
     m_fresh_page = true;
 }
 
+void paged_document_painter::start_content_page()
+{
+    m_page_left = m_content.left();
+    m_content_top = m_content.top();
+    m_column_right = m_content.right();
+    m_content_bottom = m_content.bottom();
+    m_cursor_x = m_page_left;
+    m_cursor_y = m_content_top;
+    ++m_page_count;
+}
+
 void paged_document_painter::forget_pages()
 {
     m_has_page = false;

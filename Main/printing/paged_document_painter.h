@@ -133,6 +133,9 @@ protected:
     void mark_page_started();
     // No page is open any more (a preview attached anew): the next part starts page 1.
     void forget_pages();
+    // A page whose content is the content rectangle: page left, content top
+    // and bottom, column right from it, the cursor at its top left; counted.
+    void start_content_page();
     // A new job for the own off-screen painter: nothing told or counted yet.
     void begin_drawings();
     // Drawings of the job that the own off-screen painter could not paint.

@@ -7,9 +7,10 @@
 #include "modelbase/printer/table.h"
 #include "modelbase/xml/tag.h"
 
+#include "support/command_output.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <functional>
 #include <tuple>
 
@@ -60,19 +61,6 @@ TEST_F(exports, TheOrderListIsBuiltUnderTheDesignsCharge)
     EXPECT_EQ(collection.charge, 12);
 }
 
-std::string run(const std::string& command)
-{
-    std::string out;
-    if (FILE* pipe = popen((command + " 2>&1").c_str(), "r")) {
-        char buffer[4096];
-        while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) {
-            out.append(buffer, n);
-        }
-        pclose(pipe);
-    }
-    return out;
-}
-
 // xmllint reads the file: well-formed under its ISO-8859-1 declaration, the
 // cells of each table line named by their columns (a column name with a
 // blank made a name), the texts coming back as written.
@@ -100,9 +88,9 @@ TEST_F(exports, TheOrderListFileIsReadByXmllintWithCellsNamedByTheirColumns)
     ui.answer_save_file(target.string());
     ASSERT_TRUE(model->export_order_list());
     const std::string file_name = "'" + target.string() + "'";
-    EXPECT_EQ(run("xmllint --noout " + file_name), "");
+    EXPECT_EQ(zeltest::command_output("xmllint --noout " + file_name + " 2>&1"), "");
     auto xpath = [&](const std::string& expression) {
-        std::string out = run("xmllint --xpath '" + expression + "' " + file_name);
+        std::string out = zeltest::command_output("xmllint --xpath '" + expression + "' " + file_name + " 2>&1");
         if (!out.empty() && out.back() == '\n') {
             out.pop_back();
         }

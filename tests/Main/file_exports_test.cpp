@@ -12,6 +12,7 @@
 #include "modelbase/objects/sized_object.h"
 #include "modelbase/space/layers.h"
 #include "modelbase/space/object_space.h"
+#include "support/command_output.h"
 #include "support/unwritable_folder.h"
 
 #include <gtest/gtest.h>
@@ -30,19 +31,6 @@ using platform::ui::answer;
 using zeltest::read_file;
 using zeltest::write_file;
 namespace fs = std::filesystem;
-
-std::string run(const std::string& command)
-{
-    std::string out;
-    if (FILE* pipe = popen((command + " 2>&1").c_str(), "r")) {
-        char buffer[4096];
-        while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) {
-            out.append(buffer, n);
-        }
-        pclose(pipe);
-    }
-    return out;
-}
 
 // A cabinet of the tests: a box of its size, orange with shininess 64; it
 // takes children. Its id is taken as given (as a design file gives it).
@@ -145,7 +133,7 @@ dxf_facts read_with_ezdxf(const fs::path& file)
     const fs::path script = file.parent_path() / "read_dxf.py";
     write_file(script, ezdxf_reader);
     dxf_facts facts;
-    facts.raw = run("/usr/bin/python3 '" + script.string() + "' '" + file.string() + "'");
+    facts.raw = zeltest::command_output("/usr/bin/python3 '" + script.string() + "' '" + file.string() + "' 2>&1");
     std::istringstream in(facts.raw);
     for (std::string line; std::getline(in, line);) {
         std::istringstream words(line);
@@ -471,7 +459,7 @@ TEST_F(file_exports, TheMaterialsAndNumbersOfTheWavefrontFilesAreReadByAssimp)
                        "d 1.0\nns 500.0\nillum 4\n"),
               std::string::npos)
         << mtl;
-    const std::string info = run("assimp info '" + file("room.obj").string() + "'");
+    const std::string info = zeltest::command_output("assimp info '" + file("room.obj").string() + "' 2>&1");
     SCOPED_TRACE(info);
     EXPECT_EQ(info.find("ERROR"), std::string::npos);
     EXPECT_NE(info.find("genmtl_cab_1_5"), std::string::npos) << "the named material";

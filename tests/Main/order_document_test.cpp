@@ -7,6 +7,8 @@
 #include "modelbase/space/object_space.h"
 #include "modelbase/translation_repository.h"
 
+#include "support/command_output.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -105,19 +107,6 @@ TEST_F(order_document, WithoutACollectionDocumentThereIsNone)
 
 // ---- Wavefront export ----
 
-std::string run(const std::string& command)
-{
-    std::string out;
-    if (FILE* pipe = popen((command + " 2>&1").c_str(), "r")) {
-        char buffer[4096];
-        while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) {
-            out.append(buffer, n);
-        }
-        pclose(pipe);
-    }
-    return out;
-}
-
 long number_after(const std::string& text, const std::string& label)
 {
     std::smatch m;
@@ -166,7 +155,7 @@ TEST_F(order_document, TheWavefrontExportNamesTheObjFileAsksBeforeReplacingItAnd
     EXPECT_EQ(mtl.rfind("# ZEL2 generated materials file for " + file("room").string() + ".obj\n", 0), 0u) << mtl;
 
     // Obstacles are left out: the walls alone make the mesh, in centimetres.
-    const std::string info = run("assimp info " + file("room.obj").string());
+    const std::string info = zeltest::command_output("assimp info " + file("room.obj").string() + " 2>&1");
     SCOPED_TRACE(info);
     EXPECT_EQ(info.find("ERROR"), std::string::npos);
     EXPECT_GT(number_after(info, "Vertices"), 0);

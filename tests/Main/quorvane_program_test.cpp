@@ -6,6 +6,7 @@
 // message and a failure status.
 #include "platform/db/database.h"
 #include "platform/db/statement.h"
+#include "support/command_output.h"
 #include "support/display.h"
 #include "support/smtp_test_server.h"
 #include "support/log_capture.h"
@@ -1283,19 +1284,6 @@ namespace main_quorvane_print_test {
 
 namespace fs = std::filesystem;
 
-std::string command_output(const std::string& command)
-{
-    std::string out;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        char buffer[4096];
-        while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) {
-            out.append(buffer, n);
-        }
-        ::pclose(pipe);
-    }
-    return out;
-}
-
 // The texts of the order list export's table cells (the children of its
 // table lines, named by their columns) and of its lines that hold a number.
 std::vector<std::string> priced_texts(const std::string& xml)
@@ -1399,7 +1387,7 @@ TEST_F(quorvane_program, TheOrderDocumentPrintedToAPdfFileHoldsTheLinesOfTheOrde
                                                 "Test hook: click fPrint/sbPrint", "Print: job printed"}),
               "");
     ASSERT_TRUE(fs::exists(pdf));
-    const std::string text = command_output("pdftotext '" + pdf.string() + "' - 2>/dev/null");
+    const std::string text = zeltest::command_output("pdftotext '" + pdf.string() + "' - 2>/dev/null");
     const std::vector<std::string> printed = words(text);
     for (const std::string& wanted : expected) {
         for (const std::string& w : words(wanted)) {
@@ -1408,7 +1396,7 @@ TEST_F(quorvane_program, TheOrderDocumentPrintedToAPdfFileHoldsTheLinesOfTheOrde
         }
     }
     fs::remove(kept / "order_page-1.png");
-    command_output("pdftoppm -r 60 -png -f 1 -l 1 '" + pdf.string() + "' '" + (kept / "order_page").string() + "'");
+    zeltest::command_output("pdftoppm -r 60 -png -f 1 -l 1 '" + pdf.string() + "' '" + (kept / "order_page").string() + "'");
     EXPECT_TRUE(fs::exists(kept / "order_page-1.png"));
     // The bill's total is a number the printed document holds too.
     const std::string bill = zeltest::read_file(kept / "bill_texts.txt");
@@ -1616,7 +1604,6 @@ namespace main_quorvane_program_test {
 // the order beside the room; its page is kept as a picture).
 TEST_F(quorvane_program, AFurnishedRoomExportsAsDxfAndOrderListAndPrintsItsThreeDimensionalView)
 {
-    using main_quorvane_print_test::command_output;
     set_language("English");
     artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts" / "exports";
     fs::create_directories(artifacts);
@@ -1667,7 +1654,7 @@ TEST_F(quorvane_program, AFurnishedRoomExportsAsDxfAndOrderListAndPrintsItsThree
                              "for b in doc.blocks:\n"
                              "    if not b.name.startswith('*'):\n"
                              "        print('block', b.name, len(b.query('3DFACE')))\n";
-    const std::string facts = command_output("/usr/bin/python3 '" + reader.string() + "' '" + dxf.string() + "' 2>&1");
+    const std::string facts = zeltest::command_output("/usr/bin/python3 '" + reader.string() + "' '" + dxf.string() + "' 2>&1");
     SCOPED_TRACE(facts);
     EXPECT_NE(facts.find("errors 0\n"), std::string::npos);
     EXPECT_NE(facts.find("inserts " + std::to_string(1 + objects.size()) + "\n"), std::string::npos);
@@ -1681,9 +1668,9 @@ TEST_F(quorvane_program, AFurnishedRoomExportsAsDxfAndOrderListAndPrintsItsThree
     // ---- The order list, read by xmllint ----
     ASSERT_TRUE(fs::exists(list));
     const std::string file_name = "'" + list.string() + "'";
-    EXPECT_EQ(command_output("xmllint --noout " + file_name + " 2>&1"), "");
+    EXPECT_EQ(zeltest::command_output("xmllint --noout " + file_name + " 2>&1"), "");
     const auto xpath = [&](const std::string& expression) {
-        std::string out = command_output("xmllint --xpath '" + expression + "' " + file_name + " 2>&1");
+        std::string out = zeltest::command_output("xmllint --xpath '" + expression + "' " + file_name + " 2>&1");
         return out.empty() || out.back() != '\n' ? out : out.substr(0, out.size() - 1);
     };
     EXPECT_EQ(xpath("string(/ZEL2_Orderlist_Document/orderlist/table/table_line[1]/ArticleCode)"), "QV-70100");
@@ -1695,11 +1682,11 @@ TEST_F(quorvane_program, AFurnishedRoomExportsAsDxfAndOrderListAndPrintsItsThree
 
     // ---- The 3D window printed to a PDF file ----
     ASSERT_TRUE(fs::exists(pdf));
-    const std::string text = command_output("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
+    const std::string text = zeltest::command_output("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
     for (const char* wanted : {"Order code", "K-4711", "Client", "Piet Jansen", "Dealer", "Order date"}) {
         EXPECT_NE(text.find(wanted), std::string::npos) << wanted << " in:\n" << text;
     }
-    command_output("pdftoppm -r 50 -png -f 1 -l 1 '" + pdf.string() + "' '" + (artifacts / "exports_view").string() + "'");
+    zeltest::command_output("pdftoppm -r 50 -png -f 1 -l 1 '" + pdf.string() + "' '" + (artifacts / "exports_view").string() + "'");
     const QImage page(QString::fromStdString((artifacts / "exports_view-1.png").string()));
     ASSERT_FALSE(page.isNull());
     // The room fills most of the page: the wall (light) and the floor (brown) beside the white margins.

@@ -12,6 +12,7 @@
 
 #include "graphics/primitives/box.h"
 #include "platform/ui/scripted_user_interaction_gtest.h"
+#include "support/command_output.h"
 #include "support/display.h"
 #include "support/temp_dir.h"
 #include "support/unwritable_folder.h"
@@ -20,27 +21,12 @@
 
 #include <QImage>
 
-#include <array>
-#include <cstdio>
 #include <deque>
 
 namespace Main_drawing_images_test {
 
 namespace fs = std::filesystem;
 using namespace printtest;
-
-std::string run(const std::string& command)
-{
-    std::string out;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        std::array<char, 4096> buffer{};
-        while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) {
-            out.append(buffer.data(), n);
-        }
-        ::pclose(pipe);
-    }
-    return out;
-}
 
 // A drawing of `width` x `height` units seen from the front, a box filling it.
 struct box_scene
@@ -116,7 +102,7 @@ TEST_F(drawing_images, ThreeDrawingsBecomeThreeJpegFilesOfTheConfiguredSize)
                                                (dir.path() / "PC.jpg").string()}));
     for (const std::string& file : files) {
         // libjpeg's own reader: a 594 x 841 colour picture.
-        const std::string pnm = run("djpeg -pnm '" + file + "' 2>&1");
+        const std::string pnm = zeltest::command_output("djpeg -pnm '" + file + "' 2>&1");
         EXPECT_EQ(pnm.rfind("P6\n594 841\n255\n", 0), 0u) << file << ": " << pnm.substr(0, 40);
         EXPECT_EQ(pnm.size(), std::string("P6\n594 841\n255\n").size() + 594u * 841u * 3u) << file;
         const QImage image(QString::fromStdString(file), "JPG");

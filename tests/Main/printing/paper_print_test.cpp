@@ -12,6 +12,7 @@
 
 #include "graphics/primitives/box.h"
 #include "platform/ui/scripted_user_interaction_gtest.h"
+#include "support/command_output.h"
 #include "support/display.h"
 
 #include "support/temp_dir.h"
@@ -21,8 +22,6 @@
 
 #include <QPrinter>
 
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <regex>
 
@@ -31,23 +30,10 @@ namespace Main_paper_print_test {
 namespace fs = std::filesystem;
 using namespace printtest;
 
-std::string run(const std::string& command)
-{
-    std::string out;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        std::array<char, 4096> buffer{};
-        while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) {
-            out.append(buffer.data(), n);
-        }
-        ::pclose(pipe);
-    }
-    return out;
-}
-
 // The text of a page as pdftotext lays it out, runs of blanks made one.
 std::string page_text(const fs::path& pdf, int page)
 {
-    return std::regex_replace(run("pdftotext -layout -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" + pdf.string() +
+    return std::regex_replace(zeltest::command_output("pdftotext -layout -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" + pdf.string() +
                "' - 2>/dev/null"),
                               std::regex(" +"), " ");
 }
@@ -55,7 +41,7 @@ std::string page_text(const fs::path& pdf, int page)
 int page_count(const fs::path& pdf)
 {
     std::smatch m;
-    const std::string info = run("pdfinfo '" + pdf.string() + "' 2>/dev/null");
+    const std::string info = zeltest::command_output("pdfinfo '" + pdf.string() + "' 2>/dev/null");
     return std::regex_search(info, m, std::regex("Pages:\\s+(\\d+)")) ? std::stoi(m[1]) : -1;
 }
 
@@ -270,7 +256,7 @@ TEST(paper_print, PrintedDrawingsShowTheirGeometryThroughTheDevicesOwnOffScreenP
     EXPECT_EQ(p.device.failed_drawings(), 0);
     const fs::path kept = fs::path(ZEL_BINARY_DIR) / "test-artifacts" / "printing";
     fs::create_directories(kept);
-    run("pdftoppm -r 40 -png -f 1 -l 1 '" + pdf.string() + "' '" + (kept / "drawing_page").string() + "'");
+    zeltest::command_output("pdftoppm -r 40 -png -f 1 -l 1 '" + pdf.string() + "' '" + (kept / "drawing_page").string() + "'");
     const QImage page(QString::fromStdString((kept / "drawing_page-1.png").string()));
     ASSERT_FALSE(page.isNull());
     int red = 0;

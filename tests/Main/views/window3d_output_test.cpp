@@ -13,6 +13,7 @@
 
 #include "platform/ui/scripted_user_interaction.h"
 #include "platform/ui/scripted_user_interaction_gtest.h"
+#include "support/command_output.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 
@@ -66,6 +67,18 @@ protected:
         return true;
     }
 
+    // The print dialog answers: an A4 PDF file at 150 dots per inch.
+    void print_to_pdf(const std::filesystem::path& pdf)
+    {
+        form->print_dialog = [pdf](QPrinter& p) {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(QString::fromStdString(pdf.string()));
+            p.setPageSize(QPageSize(QPageSize::A4));
+            p.setResolution(150);
+            return true;
+        };
+    }
+
     window3d_room room;
     std::unique_ptr<TForm3D> form;
 };
@@ -78,13 +91,7 @@ TEST_F(Window3DOutput, PrintsTheViewOnOnePdfPageTurnedToSuitIt)
     form->printer().setPageOrientation(QPageLayout::Portrait);
     form->projector.set_aspect_ratio(1.5);
     QPageLayout::Orientation while_printing = QPageLayout::Portrait;
-    form->print_dialog = [&](QPrinter& p) {
-        p.setOutputFormat(QPrinter::PdfFormat);
-        p.setOutputFileName(QString::fromStdString(pdf.string()));
-        p.setPageSize(QPageSize(QPageSize::A4));
-        p.setResolution(150);
-        return true;
-    };
+    print_to_pdf(pdf);
     // The printed orientation is read while the job runs.
     QTimer::singleShot(0, [&] { while_printing = form->printer().pageLayout().orientation(); });
     form->sbPrintClick();
@@ -105,19 +112,6 @@ TEST_F(Window3DOutput, PrintsTheViewOnOnePdfPageTurnedToSuitIt)
     EXPECT_GT(box.captured(1).toDouble(), box.captured(2).toDouble()) << "a landscape page";
 }
 
-std::string run_command(const std::string& command)
-{
-    std::string out;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        char buffer[4096];
-        while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) {
-            out.append(buffer, n);
-        }
-        ::pclose(pipe);
-    }
-    return out;
-}
-
 // The printed view carries the collection's logo, one inch square at the
 // picture's top right, and the header box of the order in its bottom right
 // corner: labels translated, values as given, inside a black frame. The page
@@ -136,22 +130,16 @@ TEST_F(Window3DOutput, APrintedViewCarriesTheLogoAndTheHeaderBoxOfTheOrder)
                            {"UIOF_ORDERDATE", "19-12-2025"}};
     form->set_design(design, room.settings);
     form->projector.set_aspect_ratio(1.5);
-    form->print_dialog = [&](QPrinter& p) {
-        p.setOutputFormat(QPrinter::PdfFormat);
-        p.setOutputFileName(QString::fromStdString(pdf.string()));
-        p.setPageSize(QPageSize(QPageSize::A4));
-        p.setResolution(150);
-        return true;
-    };
+    print_to_pdf(pdf);
     form->sbPrintClick();
     ASSERT_TRUE(std::filesystem::exists(pdf));
-    const std::string text = run_command("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
+    const std::string text = zeltest::command_output("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
     for (const char* wanted : {"PRHD_ORDERCODE", "K-4711", "PRHD_CLIENT", "Piet Jansen", "PRHD_DEALER",
                                "Keukens De Vries", "UIOF_ORDERDATE", "19-12-2025"}) {
         EXPECT_NE(text.find(wanted), std::string::npos) << wanted << " in:\n" << text;
     }
     const std::filesystem::path kept = zeltest::render_artifact_dir() / "window3d_print";
-    run_command("pdftoppm -r 50 -png -f 1 -l 1 '" + pdf.string() + "' '" + kept.string() + "'");
+    zeltest::command_output("pdftoppm -r 50 -png -f 1 -l 1 '" + pdf.string() + "' '" + kept.string() + "'");
     const QImage page(QString::fromStdString(kept.string() + "-1.png"));
     ASSERT_FALSE(page.isNull());
     ASSERT_GT(page.width(), page.height()) << "landscape";
