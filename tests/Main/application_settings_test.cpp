@@ -2,7 +2,6 @@
 // writes back, switches that override settings, and the per-collection section.
 #include "Main/collection/collection.h"
 #include "application_fixture.h"
-#include "support/log_capture.h"
 
 using namespace shelltest;
 
@@ -113,7 +112,6 @@ TEST_F(application, image_sizes_out_of_range_keep_the_standard_size)
 {
     install_collection(home.collections(), "test", "009001", "1.0");
     preset("[009001]\nJpgImageWidth=0\nJpgImageHeight=2000000\n");
-    zeltest::log_capture log;
     auto global = make();
     global->init();
     global->setup_document();
@@ -121,7 +119,7 @@ TEST_F(application, image_sizes_out_of_range_keep_the_standard_size)
     ASSERT_TRUE(global->active_collection);
     EXPECT_EQ(global->jpg_image_width, 594);
     EXPECT_EQ(global->jpg_image_height, 841);
-    EXPECT_EQ(zeltest::missing_in_order(log.lines(), {"[009001] JpgImageWidth=0: not from 1 to 10000; 594 is used",
+    EXPECT_EQ(missing_in_order(debug_log(), {"[009001] JpgImageWidth=0: not from 1 to 10000; 594 is used",
                                                       "[009001] JpgImageHeight=2000000: not from 1 to 10000; 841 is used"}),
               "");
 }
