@@ -67,6 +67,7 @@ public:
     // The device that print jobs go to and the writer of drawing images (not owned; null: none).
     void set_printer(printer::print_device* device) { m_printer = device; }
     void set_page_image_writer(printer::page_image_writer* writer) { m_page_writer = writer; }
+    printer::page_image_writer* get_page_image_writer() const { return m_page_writer; }
 
     // The main window; null while it has not registered with the host object.
     zel::host_window* window() const;
@@ -167,6 +168,7 @@ public:
     platform::ui::file_dialog export_save_dialog;
     platform::ui::file_dialog custom_export_save_dialog;
     platform::ui::file_dialog obj_save_dialog;
+    platform::ui::file_dialog dxf_save_dialog;
 
     // ---- Quick-save slots ----
 
@@ -205,11 +207,20 @@ public:
     bool export_order_list();
     // The collection's export of that name (an entry of the application's export names).
     bool run_export(int export_index);
-    void save_drawings(const std::string& path_prefix, const refcount_ptr<printer::document>& document);
+    // Every drawing of the document as a JPEG image of the configured size,
+    // named base name + title; answers the files written and throws after
+    // trying every drawing when one could not be saved (see drawing_file_saver).
+    std::vector<std::string> save_drawings(const std::string& base_name,
+                                           const refcount_ptr<printer::document>& document);
     // The priced order document of the current design: the collection's
     // document with the order's delivery address in front and its remarks
     // behind; null without a collection or when it gives no document.
     refcount_ptr<printer::document> build_order_document();
+    // The DXF export: asks for a file (".dxf" added to a name without an
+    // extension), asks before replacing it, builds the drawing in memory and
+    // writes it whole or not at all; false when nothing was written (a
+    // failure, or a design whose geometry cannot be exported, is told).
+    bool export_dxf();
     // The Wavefront export: asks for a file, names the target <chosen name
     // without extension>.obj, asks before replacing it and writes it with its
     // material file; false when nothing was written (a failure is told).

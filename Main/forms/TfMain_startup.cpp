@@ -345,7 +345,7 @@ void TfMain::release_collection_widgets()
 
 void TfMain::set_cursor(const std::string& cursor_name)
 {
-    render_panel->setCursor(m_cursors.cursor(m_cursors.find_cursor(cursor_name)));
+    render_panel->setCursor(m_cursors.cursor(m_cursors.cursor_number_by_name(cursor_name)));
 }
 
 void TfMain::show_feedback(int kind, bool show, const std::string& text, const std::string& picture_file)

@@ -102,6 +102,7 @@ void paper_document_painter::begin_job(const print_settings& settings)
     m_settings = settings;
     m_target.clear();
     m_temporary.clear();
+    begin_drawings();
     if (m_printer->outputFormat() == QPrinter::PdfFormat && !m_printer->outputFileName().isEmpty()) {
         m_target = m_printer->outputFileName().toStdString();
         const fs::path target(m_target);

@@ -47,6 +47,8 @@ public:
     void end_job() override;
     // Ends the document and removes what was written of a PDF file.
     void abort_job() override;
+    int failed_drawings() const override { return drawing_failures(); }
+    std::string drawing_failure() const override { return first_drawing_failure(); }
 
     void new_page() override;
 

@@ -6,6 +6,7 @@
 // message and a failure status.
 #include "platform/db/database.h"
 #include "platform/db/statement.h"
+#include "support/command_output.h"
 #include "support/display.h"
 #include "support/smtp_test_server.h"
 #include "support/log_capture.h"
@@ -1457,27 +1458,31 @@ std::string xml_text(const std::string& value)
     return out;
 }
 
-// The rows of the tables of an order list file, each its cells joined by "|".
+// The rows of the tables of an order list file, each its cells (the table
+// line's children, named by their columns) joined by "|".
 std::vector<std::string> order_list_rows(const std::string& xml)
 {
     std::vector<std::string> rows;
     std::size_t at = 0;
     while ((at = xml.find("<table_line>", at)) != std::string::npos) {
         const std::size_t end = xml.find("</table_line>", at);
-        const std::string row = xml.substr(at, end - at);
+        const std::string row = xml.substr(at + 12, end - at - 12);
         std::string cells;
         std::size_t c = 0;
         bool first = true;
-        while ((c = row.find("<cell", c)) != std::string::npos) {
+        while ((c = row.find('<', c)) != std::string::npos) {
             const std::size_t open_end = row.find('>', c);
             std::string value;
             if (row[open_end - 1] != '/') {
-                const std::size_t close = row.find("</cell>", open_end);
+                const std::string name = row.substr(c + 1, open_end - c - 1);
+                const std::size_t close = row.find("</" + name + ">", open_end);
                 value = xml_text(row.substr(open_end + 1, close - open_end - 1));
+                c = close + name.size() + 3;
+            } else {
+                c = open_end + 1;
             }
             cells += (first ? "" : "|") + value;
             first = false;
-            c = open_end;
         }
         rows.push_back(cells);
         at = end;
@@ -1802,6 +1807,120 @@ TEST_F(quorvane_program, TheOrderDocumentPrintedToAPdfFileHoldsTheLinesOfTheOrde
         EXPECT_EQ(raw_keys(line.substr(line.find('\t') + 1)), std::vector<std::string>{}) << line;
     }
     EXPECT_TRUE(fs::exists(kept / "bill_preview.png"));
+}
+
+} // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
+// A design as the program reads it today (tests/fixtures/designs/furnished_room.xml:
+// a room of 3500 mm with a window, two end sides, a fitting panel, a floor
+// panel, a box obstacle, an accessory of the order), exported through the File
+// menu as a user does it: File > Export > DXF drawing and a name, then
+// File > Export > Order list and a name, then the 3D window's Print to a PDF
+// file through the print dialog. ezdxf reads the drawing (a block and an
+// INSERT for the room and for every top-level object), xmllint the order list
+// (cells named by their columns), poppler the printed view (the header box of
+// the order beside the room; its page is kept as a picture).
+TEST_F(quorvane_program, AFurnishedRoomExportsAsDxfAndOrderListAndPrintsItsThreeDimensionalView)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts" / "exports";
+    fs::create_directories(artifacts);
+    for (const char* name : {"exports_3d_window.png", "exports_print_dialog.png", "exports_view-1.png"}) {
+        fs::remove(artifacts / name);
+    }
+    const fs::path design = dir.path() / "furnished_room.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "furnished_room.xml", design);
+    const fs::path dxf = dir.path() / "room.dxf";
+    const fs::path list = dir.path() / "room_ord.xml";
+    const fs::path pdf = dir.path() / "view3d.pdf";
+    script = "wait 2500; design; "
+             "menu miFile; wait 500; item miSubExport; wait 500; item miExportDXF; await QFileDialog; wait 2000; "
+             "type " + dxf.string() + "; wait 500; key Return; await none; wait 1000; "
+             "menu miFile; wait 500; item miSubExport; wait 500; item miExportOrderlist; await QFileDialog; wait 2000; "
+             "type " + list.string() + "; wait 500; key Return; await none; wait 1000; "
+             "trigger aPerspectiveView; await Form3D; wait 2000; shot exports_3d_window; click sbPrint; "
+             "await QPrintDialog; wait 1500; click filename; key SelectAll; type " + pdf.string() +
+             "; wait 500; shot exports_print_dialog; key Return; await Form3D; wait 1000; key Escape; await none; "
+             "wait 500; trigger aExit; await QMessageBox; key N; await none";
+    const run_result r = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: item miExportDXF", "Test hook: item miExportOrderlist",
+                                                "Test hook: click sbPrint", "Test hook: await QPrintDialog"}),
+              "");
+    expect_no_errors_but_the_views(r, "await timed out");
+    // The top-level objects as the program read them.
+    std::vector<std::string> objects;
+    for (const std::string& line : r.log) {
+        if (line.find("Test hook: design: ") != std::string::npos) {
+            objects.push_back(line);
+        }
+    }
+    ASSERT_EQ(objects.size(), 5u) << "end sides, fitting panel, floor panel, obstacle";
+
+    // ---- The DXF drawing, read by ezdxf ----
+    ASSERT_TRUE(fs::exists(dxf));
+    const std::string drawing = zeltest::read_file(dxf);
+    ASSERT_GE(drawing.size(), 10u);
+    EXPECT_EQ(drawing.substr(drawing.size() - 10), "\r\n0\r\nEOF\r\n");
+    const fs::path reader = dir.path() / "read_dxf.py";
+    std::ofstream(reader) << "import sys, ezdxf\n"
+                             "doc = ezdxf.readfile(sys.argv[1])\n"
+                             "print('errors', len(doc.audit().errors))\n"
+                             "print('inserts', len(doc.modelspace().query('INSERT')))\n"
+                             "for i in doc.modelspace().query('INSERT'):\n"
+                             "    print('insert', i.dxf.name)\n"
+                             "for b in doc.blocks:\n"
+                             "    if not b.name.startswith('*'):\n"
+                             "        print('block', b.name, len(b.query('3DFACE')))\n";
+    const std::string facts = zeltest::command_output("/usr/bin/python3 '" + reader.string() + "' '" + dxf.string() + "' 2>&1");
+    SCOPED_TRACE(facts);
+    EXPECT_NE(facts.find("errors 0\n"), std::string::npos);
+    EXPECT_NE(facts.find("inserts " + std::to_string(1 + objects.size()) + "\n"), std::string::npos);
+    for (const char* id : {"room", "box_obstacle_25", "end_side_13", "end_side_22", "fitting_panel_18", "floor_panel_23"}) {
+        EXPECT_NE(facts.find(std::string("insert ") + id + "\n"), std::string::npos) << id;
+        std::smatch faces;
+        ASSERT_TRUE(std::regex_search(facts, faces, std::regex(std::string("block ") + id + " (\\d+)"))) << id;
+        EXPECT_GT(std::stoi(faces[1]), 0) << "the faces of " << id;
+    }
+
+    // ---- The order list, read by xmllint ----
+    ASSERT_TRUE(fs::exists(list));
+    const std::string file_name = "'" + list.string() + "'";
+    EXPECT_EQ(zeltest::command_output("xmllint --noout " + file_name + " 2>&1"), "");
+    const auto xpath = [&](const std::string& expression) {
+        std::string out = zeltest::command_output("xmllint --xpath '" + expression + "' " + file_name + " 2>&1");
+        return out.empty() || out.back() != '\n' ? out : out.substr(0, out.size() - 1);
+    };
+    EXPECT_EQ(xpath("string(/ZEL2_Orderlist_Document/orderlist/table/table_line[1]/ArticleCode)"), "QV-70100");
+    EXPECT_EQ(xpath("string(/ZEL2_Orderlist_Document/orderlist/table/table_line[1]/ArticleDescription)"),
+              "Pull-out tie rack");
+    EXPECT_NE(xpath("count(//table_line/TotalPrice)"), "0");
+    EXPECT_EQ(xpath("count(//cell)"), "0") << "cells are named by their columns";
+    EXPECT_EQ(xpath("string(/ZEL2_Orderlist_Document/order/dealer_ordercode)"), "K-4711");
+
+    // ---- The 3D window printed to a PDF file ----
+    ASSERT_TRUE(fs::exists(pdf));
+    const std::string text = zeltest::command_output("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
+    for (const char* wanted : {"Order code", "K-4711", "Client", "Piet Jansen", "Dealer", "Order date"}) {
+        EXPECT_NE(text.find(wanted), std::string::npos) << wanted << " in:\n" << text;
+    }
+    zeltest::command_output("pdftoppm -r 50 -png -f 1 -l 1 '" + pdf.string() + "' '" + (artifacts / "exports_view").string() + "'");
+    const QImage page(QString::fromStdString((artifacts / "exports_view-1.png").string()));
+    ASSERT_FALSE(page.isNull());
+    // The room fills most of the page: the wall (light) and the floor (brown) beside the white margins.
+    int wall = 0, floor = 0;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor c = page.pixelColor(x, y);
+            wall += c.red() > 200 && c.red() < 245 && std::abs(c.red() - c.blue()) < 20;
+            floor += c.red() > 130 && c.red() < 180 && c.red() - c.blue() > 20;
+        }
+    }
+    EXPECT_GT(wall, page.width() * page.height() / 4);
+    EXPECT_GT(floor, page.width() * page.height() / 50);
+    EXPECT_TRUE(fs::exists(artifacts / "exports_3d_window.png"));
 }
 
 } // namespace main_quorvane_program_test
