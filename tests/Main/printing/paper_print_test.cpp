@@ -193,7 +193,7 @@ TEST(paper_print, APdfFileInAFolderThatCannotTakeItIsRefusedAndLeavesNothing)
 // The colour of a pixel of page 1 rendered at 72 dots per inch (pdftoppm's PPM).
 QRgb pixel_at_72_dpi(const fs::path& pdf, int x, int y)
 {
-    const std::string ppm = run("pdftoppm -r 72 -f 1 -l 1 '" + pdf.string() + "' 2>/dev/null");
+    const std::string ppm = zeltest::command_output("pdftoppm -r 72 -f 1 -l 1 '" + pdf.string() + "' 2>/dev/null");
     std::istringstream in(ppm);
     std::string magic;
     int width = 0;
@@ -214,7 +214,7 @@ QRgb pixel_at_72_dpi(const fs::path& pdf, int x, int y)
 std::vector<std::string> image_resolutions(const fs::path& pdf)
 {
     std::vector<std::string> out;
-    std::istringstream list(run("pdfimages -list '" + pdf.string() + "' 2>/dev/null"));
+    std::istringstream list(zeltest::command_output("pdfimages -list '" + pdf.string() + "' 2>/dev/null"));
     const std::regex row("^\\s*\\d+\\s+\\d+\\s+image(\\s+\\S+){9}\\s+(\\d+)\\s+(\\d+)\\s");
     for (std::string line; std::getline(list, line);) {
         std::smatch m;
