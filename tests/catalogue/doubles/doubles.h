@@ -24,6 +24,7 @@
 #include "catalogue/drawers/variable_size_drawer_blende.h"
 #include "catalogue/interiors/module_side.h"
 
+#include <array>
 #include <map>
 #include <string>
 #include <utility>
@@ -239,10 +240,13 @@ public:
 // A segment with the colours set here; its article colour is the one of its
 // current face. It keeps the back colour, the own-back-colour flag and the
 // list index the door model gives it.
+// It keeps the decor profiles of its two faces by id (a copy names its own)
+// and counts the fits, spreads and size-rule checks of its profiles.
 class segment_double : public model_stubs::segment_stub
 {
 public:
     explicit segment_double(translation_repository* repository = nullptr) : segment_stub(repository) {}
+    segment_double(const segment_double& other);
     object* do_clone() const override { return new segment_double(*this); }
     std::string class_id() const override { return "test_segment"; }
     refcount_ptr<object_color> back_color;
@@ -250,6 +254,10 @@ public:
     refcount_ptr<object_color> article_color;
     bool own_back_color = false;
     int index = -1;
+    std::vector<std::string> profile_ids[2];
+    int profile_fits = 0;
+    int profile_spreads = 0;
+    int size_rule_checks = 0;
 };
 
 // The orientation of a divider or decor profile double.
@@ -296,16 +304,48 @@ public:
     }
     object* do_clone() const override { return new base_profile_double(*this); }
     std::string class_id() const override { return "test_side_profile"; }
+    std::array<int, 4> get_corner_offsets() const override { return corner_offsets; }
     int side = 0;
     int bumpers_removed = 0;
+    bool flipped = false;
+    std::array<int, 4> corner_offsets{0, 0, 0, 0};
 };
 
-class rail_double : public model_stubs::rail_stub<zel::doors::rail>
+// The track count of a rail double (2 for a new rail), set by set_track_count too.
+struct track_count_holder
+{
+    unsigned track_count = 2;
+};
+
+class rail_double : public model_stubs::rail_stub<zel::doors::rail>, public track_count_holder
 {
 public:
     explicit rail_double(translation_repository* repository = nullptr) : rail_stub(repository) {}
-    unsigned track_count = 2;
 };
+
+// A ceiling rail with the two attachments (front, back) set here.
+class ceiling_rail_double : public model_stubs::rail_stub<zel::doors::ceiling_rail>, public track_count_holder
+{
+public:
+    explicit ceiling_rail_double(translation_repository* repository = nullptr) : rail_stub(repository) {}
+    object* do_clone() const override { return new ceiling_rail_double(*this); }
+    std::string class_id() const override { return "test_ceiling_rail"; }
+    object* attachments[2] = {nullptr, nullptr};
+};
+
+// A floor rail of the rail type and floor-rail record set here.
+class floor_rail_double : public model_stubs::rail_stub<zel::doors::floor_rail>, public track_count_holder
+{
+public:
+    explicit floor_rail_double(translation_repository* repository = nullptr) : rail_stub(repository) {}
+    object* do_clone() const override { return new floor_rail_double(*this); }
+    std::string class_id() const override { return "test_floor_rail"; }
+    std::string rail_type;
+    const zel::doors::floorrail_info* rail_info = nullptr;
+};
+
+// The objects whose guiders were built again, in order.
+std::vector<const object*>& guider_updates();
 
 // What the system builder was given: parameters 0 to 9 (2 tracks, no door
 // count wished at first) and the placement strategy.
@@ -324,24 +364,46 @@ public:
     bool uses_grip_surface_color(const object*) const override { return grip_surface_color; }
     bool& hanging = m_is_hanging;
     bool grip_surface_color = true;
+    // The descriptor's own values that the door model's tests set.
+    std::string& default_factory_name = m_default_factory_name;
+    std::string& collection_code = m_collection_code;
+    int& door_gap = m_door_gap;
+    int& max_unsegmented_width = m_max_unsegmented_width;
+    int& max_segment_count = m_max_segment_count;
+    int& max_door_height = m_max_door_height;
+    int& min_door_height = m_min_door_height;
+    int& track_spacing = m_track_spacing;
+    int& max_rail_length = m_max_rail_length;
+    int& middle_damper_width = m_middle_damper_width;
+    int& damper_top_clearance = m_damper_top_clearance;
+    std::array<int, 4>& soft_close_widths = m_soft_close_widths;
+    bool& sloped_frame_allowed = m_sloped_frame_allowed;
+    bool& system_locks_available = m_system_locks_available;
+    bool& track_corner_offset = m_uses_track_corner_offset;
+    bool& decor_profiles_allowed = m_decor_profiles_allowed;
 };
 
-// The doors are the group's door children, in child order.
+// A door group whose doors a fixture puts in directly (take_door: a child
+// and the last id, without layout); it answers the spans it is asked to
+// clear by doors_can_clear.
 class door_group_double : public model_stubs::object_stub<zel::doors::door_group>
 {
 public:
     explicit door_group_double(translation_repository* repository = nullptr) : object_stub(repository) {}
+    void take_door(zel::doors::door* d)
+    {
+        add_child_object(d);
+        m_door_ids.push_back(d->get_id());
+    }
     bool doors_can_clear = true;
     // The spans the group was asked to clear.
     mutable std::vector<std::pair<int, int>> asked_spans;
 };
 
-// The door group is the frame's door group child.
 class frame_double : public model_stubs::object_stub<zel::doors::frame>
 {
 public:
     explicit frame_double(translation_repository* repository = nullptr) : object_stub(repository) {}
-    unsigned track_count = 0;
 };
 
 // The frame is the inner system's frame child.
@@ -364,6 +426,14 @@ public:
     zel::doors::system_options options;
     // The descriptor that applies to the system and every part below it.
     zel::doors::doors_info* info = nullptr;
+    // The neighbouring systems (left, right) of its chain.
+    zel::doors::system* neighbours[2] = {nullptr, nullptr};
+    bool system_wide_locks = false;
+    // How often its chain was updated and its vertical brush seals renewed,
+    // and the last frame height given to its chain (-1: none).
+    int chain_updates = 0;
+    int brush_seal_updates = 0;
+    int chain_height = -1;
 };
 
 class wall_attachment_double : public model_stubs::object_stub<zel::doors::wall_attachment>
