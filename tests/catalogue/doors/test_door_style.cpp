@@ -14,7 +14,8 @@ namespace test_door_style_parts {
 
 const char* const test_class_ids[] = {
     "test_style_door", "test_style_profile", "test_style_bottom_profile", "test_style_top_profile",
-    "test_segment",    "test_div_profile",   "test_linked_div_profile"};
+    "test_segment",    "test_div_profile",   "test_linked_div_profile", "test_ceiling_rail",
+    "test_floor_rail"};
 
 factory_filing<zel::object>& door_model_filing()
 {
@@ -131,6 +132,8 @@ void register_test_door_style()
     objects["test_segment"] = [] { return new catalogue_doubles::segment_double; };
     objects["test_div_profile"] = [] { return new catalogue_doubles::div_profile_double; };
     objects["test_linked_div_profile"] = [] { return new catalogue_doubles::linked_div_profile_double; };
+    objects["test_ceiling_rail"] = [] { return new catalogue_doubles::ceiling_rail_double; };
+    objects["test_floor_rail"] = [] { return new catalogue_doubles::floor_rail_double; };
     factory_registrar<zel::object> registrar(objects, nullptr, door_model_filing());
     register_doors_classes(registrar);
 }

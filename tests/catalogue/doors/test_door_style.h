@@ -114,9 +114,10 @@ private:
 // The object's element as a design file holds it.
 std::string xml_text_of(const zel::object& o);
 
-// Files the style's classes, the test segment and divider, and the door
-// model's fillings (through the door model's own registration) in the object
-// factory; unregister_test_door_style takes them out.
+// Files the style's classes, the test segment, dividers and rails, and the
+// door model's fillings, door group and frame (through the door model's own
+// registration) in the object factory; unregister_test_door_style takes
+// them out.
 void register_test_door_style();
 void unregister_test_door_style();
 
