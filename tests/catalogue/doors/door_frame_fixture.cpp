@@ -1,6 +1,7 @@
 #include "door_frame_fixture.h"
 
 #include "catalogue/doors/door_placement_strategy.h"
+#include "modelbase/colors/color_repository.h"
 
 namespace door_frame_fixture {
 
@@ -64,6 +65,21 @@ std::vector<int> test_system::widths() const
         values.push_back(d->get_width());
     }
     return values;
+}
+
+test_style_files::test_style_files()
+{
+    test_door_style::register_test_door_style();
+    const refcount_ptr<zel::object_color> white(
+        new zel::object_color("WHITE", nullptr, 250, 250, 250, 255, 0.2, 8.0f, 19, "WHITE"));
+    zel::get_color_repos().insert(white);
+    zel::add_default_color("DEFAULT_DOORS", white);
+}
+
+test_style_files::~test_style_files()
+{
+    test_door_style::unregister_test_door_style();
+    zel::clear_color_repositories();
 }
 
 } // namespace door_frame_fixture

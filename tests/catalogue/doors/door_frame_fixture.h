@@ -45,4 +45,14 @@ struct test_system
     zel::doors::door_group* group = nullptr;
 };
 
+// Files the test style and a white "DEFAULT_DOORS" colour; the destructor
+// takes both out again.
+struct test_style_files
+{
+    test_style_files();
+    ~test_style_files();
+    test_style_files(const test_style_files&) = delete;
+    test_style_files& operator=(const test_style_files&) = delete;
+};
+
 } // namespace door_frame_fixture

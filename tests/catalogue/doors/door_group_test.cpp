@@ -83,8 +83,7 @@ using test_lock = copyable_part<zel::doors::lock>;
 
 struct door_group_test : ::testing::Test
 {
-    void SetUp() override { test_door_style::register_test_door_style(); }
-    void TearDown() override { test_door_style::unregister_test_door_style(); }
+    door_frame_fixture::test_style_files files;
 };
 
 // ---- How many doors ----

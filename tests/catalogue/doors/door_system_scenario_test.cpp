@@ -7,7 +7,6 @@
 #include "catalogue/doors/filling.h"
 #include "catalogue/doors/rail.h"
 #include "door_frame_fixture.h"
-#include "modelbase/colors/color_repository.h"
 #include "modelbase/version_record.h"
 #include "modelbase/xml/tag.h"
 #include "support/log_capture.h"
@@ -25,19 +24,7 @@ using zel::doors::frame;
 
 struct door_system_scenario : ::testing::Test
 {
-    void SetUp() override
-    {
-        test_door_style::register_test_door_style();
-        const refcount_ptr<zel::object_color> white(
-            new zel::object_color("WHITE", nullptr, 250, 250, 250, 255, 0.2, 8.0f, 19, "WHITE"));
-        zel::get_color_repos().insert(white);
-        zel::add_default_color("DEFAULT_DOORS", white);
-    }
-    void TearDown() override
-    {
-        test_door_style::unregister_test_door_style();
-        zel::clear_color_repositories();
-    }
+    door_frame_fixture::test_style_files files;
 };
 
 // The three doors of 30000: 3 doors at most 12500 wide when an opening is
