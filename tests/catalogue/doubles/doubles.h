@@ -376,6 +376,7 @@ public:
     int& max_rail_length = m_max_rail_length;
     int& middle_damper_width = m_middle_damper_width;
     int& damper_top_clearance = m_damper_top_clearance;
+    int& top_clearance = m_top_clearance;
     std::array<int, 4>& soft_close_widths = m_soft_close_widths;
     bool& sloped_frame_allowed = m_sloped_frame_allowed;
     bool& system_locks_available = m_system_locks_available;
