@@ -33,6 +33,10 @@ public:
 
     // The door's own values, set as a design file would.
     void set_values(bool fixed_width, const bool dampers_and_stoppers[6]);
+    // The direction arrows A, B, C, D and the damper markers (left, right,
+    // middle of the plan set, then of the front set).
+    const primitives::arrow& direction_arrow(int i) const { return m_direction_arrows[static_cast<std::size_t>(i)]; }
+    const primitives::box& damper_marker(int i) const { return m_damper_markers[static_cast<std::size_t>(i)]; }
 };
 
 // Widths 5000 to 15000 (12500 when an opening is divided).
