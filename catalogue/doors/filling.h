@@ -20,6 +20,7 @@
 namespace zel::doors {
 
 class div_profile;
+class door;
 class segment;
 
 class filling : public sloped_object
@@ -124,6 +125,8 @@ public:
 private:
     // One segment more than dividers (or neither); a first breach is logged.
     bool lists_agree() const;
+    // Marks a divider for the back face when this filling is one.
+    void direct_to_this(const door& d, div_profile& divider) const;
 
     std::vector<std::string> m_segment_ids;
     std::vector<std::string> m_divprofile_ids;

@@ -6,6 +6,7 @@
 //
 // Margins of the door's profiles have the meaning of D-31. A divider's
 // get_segment_edge_offset is how far a segment of a colour reaches under it.
+#include "catalogue/base/flag_names.h"
 #include "catalogue/doors/base_bottom_profile.h"
 #include "catalogue/doors/base_profile.h"
 #include "catalogue/doors/door.h"
@@ -113,21 +114,21 @@ void segmented_filling::update_layout()
     const unsigned n = get_segment_count();
 
     if (is_vertically_segmented()) {
-        vector3<int> lo = d ? transform_coords(vector3<int>(), this, d) : vector3<int>();
-        vector3<int> hi = d ? transform_coords(get_size(), this, d) : vector3<int>();
-        if (lo.x > hi.x) {
-            std::swap(lo, hi);
+        // A filling turned to the far face (the back of a double filling)
+        // has the door's right profile on its own left.
+        if (d && transform_coords(vector3<int>(), this, d).x > transform_coords(get_size(), this, d).x) {
             std::swap(left, right);
         }
-        const int ml = d ? lo.x : 0;
-        const int mr = d ? d->get_width() - hi.x : 0;
         const vector3<int> centre(w / 2, h / 2, get_depth() / 2);
         const int bi = get_inset(3, this, centre);
         const int ti = get_inset(2, this, centre);
         const int l0 = doors_segment_layout::margin(left, {});
         const int r0 = doors_segment_layout::margin(right, {});
-        int x = left ? left->get_filling_insertion(get_segment(0)->get_color()) - ml : 0;
-        const int r_last = d && right ? right->get_filling_insertion(get_segment(n - 1)->get_color()) - mr : 0;
+        // The outer segments keep the margin of their colour at the profile
+        // on their own side, as the stacked segments do; the filling's edge
+        // already stands at the profile's margin with the side offset (D-601).
+        int x = left ? doors_segment_layout::margin(left, get_segment(0)->get_color()) - l0 : 0;
+        const int r_last = right ? doors_segment_layout::margin(right, get_segment(n - 1)->get_color()) - r0 : 0;
         const filling* door_filling = d ? d->get_filling() : nullptr;
         for (unsigned k = 0; k < n; ++k) {
             segment* s = get_segment(k);
@@ -297,6 +298,16 @@ void segmented_filling::update_segments()
     }
 }
 
+// The door puts a divider into its front face unless the divider is marked
+// for the back: a divider for the back face of a double filling is marked.
+void segmented_filling::direct_to_this(const door& d, div_profile& divider) const
+{
+    const auto* pair = dynamic_cast<const double_filling*>(d.get_filling());
+    if (pair && pair->get_filling(true) == this) {
+        divider.set_flag(FLAG_DOUBLE_FILLING_BACK);
+    }
+}
+
 void segmented_filling::divide_wide_filling()
 {
     const system* s = find_parent_system(this);
@@ -331,6 +342,7 @@ void segmented_filling::divide_wide_filling()
         if (!spanning_glass) {
             const std::unique_ptr<div_profile> divider(factory->create_div_profile_for(kind));
             if (divider) {
+                direct_to_this(*d, *divider);
                 d->add_div_profile(divider.get());
             } else {
                 d->set_flag(FLAG_WIDE_UNSEGMENTED_WITHOUT_GLASS);
@@ -338,14 +350,15 @@ void segmented_filling::divide_wide_filling()
         }
     }
     // Each divider must add a segment to this filling: a divider that went
-    // elsewhere (the other face of a double filling) or made no cut, or a
-    // filling at the line's largest segment count, ends the division (F-7).
+    // elsewhere or made no cut, or a filling at the line's largest segment
+    // count, ends the division (D-602).
     const int most = info->get_max_segment_count(d);
     while (!segments_within_max_height()) {
         const unsigned before = get_segment_count();
         const std::unique_ptr<div_profile> divider(
             static_cast<int>(before) < most ? factory->create_div_profile() : nullptr);
         if (divider) {
+            direct_to_this(*d, *divider);
             d->add_div_profile(divider.get());
         }
         if (!divider || get_segment_count() <= before) {
@@ -405,17 +418,12 @@ void segmented_filling::apply_segment_widths(const std::vector<util::bounded_siz
     }
     const door* d = find_parent_door(this);
     const base_profile* left = d ? d->get_side_profile(false) : nullptr;
-    if (d) {
-        const vector3<int> lo = transform_coords(vector3<int>(), this, d);
-        const vector3<int> hi = transform_coords(get_size(), this, d);
-        if (lo.x > hi.x) {
-            left = d->get_side_profile(true);
-        }
+    if (d && transform_coords(vector3<int>(), this, d).x > transform_coords(get_size(), this, d).x) {
+        left = d->get_side_profile(true);
     }
-    const int m = d ? std::min(transform_coords(vector3<int>(), this, d).x,
-                               transform_coords(get_size(), this, d).x)
-                    : 0;
-    int a = left && get_segment_count() > 0 ? left->get_filling_insertion(get_segment(0)->get_color()) - m : 0;
+    int a = left && get_segment_count() > 0 ? doors_segment_layout::margin(left, get_segment(0)->get_color()) -
+                                                  doors_segment_layout::margin(left, {})
+                                            : 0;
     segmented_filling* other = nullptr;
     for (unsigned k = 0; k < dividers; ++k) {
         div_profile* p = get_div_profile(k);

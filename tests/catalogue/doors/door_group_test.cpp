@@ -269,7 +269,8 @@ TEST_F(door_group_test, the_added_door_counts_in_the_width_to_cover_and_the_othe
     ASSERT_TRUE(second->add_object(grip));
     auto* first_grip = new test_grip(nullptr);
     ASSERT_TRUE(first->add_object(first_grip));
-    s.frame->set_size(vector3<int>(29800, 25000, 600));
+    // One layout of the group alone (a frame lays its group out twice).
+    s.group->set_size(vector3<int>(29800, s.group->get_height(), s.group->get_depth()));
     ASSERT_EQ(s.group->get_door_count(), 3u);
     EXPECT_EQ(s.group->get_required_door_width(0), 29800 + 300 - 2 * 10 - 10 - 10);
     EXPECT_EQ(s.widths(), (std::vector<int>{10020, 10020, 10020}));
@@ -394,24 +395,30 @@ TEST_F(door_group_test, a_door_that_the_opening_cannot_take_after_all_is_handed_
     delete extra;
 }
 
+// The second subgroup could be laid out without the door; the first, which
+// loses it, cannot: the delete is refused.
 TEST_F(door_group_test, deleting_a_door_lays_the_others_out_or_is_refused)
 {
-    test_system s(20000, 25000);
+    test_system s(29500, 25000);
     overlap_style style(3000, 5000, 15000);
     s.group->set_factory(&style);
+    s.group->set_subgroups({{0, 9500}, {9500, 29500}});
+    s.group->clear_doors();
     s.group->create_doors(nullptr, 3);
-    s.frame->set_size(vector3<int>(9500, 25000, 600));
-    ASSERT_EQ(s.group->get_door_count(), 3u);
-    EXPECT_EQ(s.widths(), (std::vector<int>{5166, 5166, 5166})) << "15500 over three";
+    ASSERT_EQ(s.group->get_subgroup_doors(0).size(), 3u);
+    ASSERT_EQ(s.group->get_subgroup_doors(1).size(), 3u);
+    EXPECT_EQ(s.widths(), (std::vector<int>{5166, 5166, 5166, 8666, 8666, 8666})) << "15500 and 26000 over three";
     door* middle = s.group->get_door(1);
     EXPECT_FALSE(s.group->delete_child(middle)) << "two doors on one track need 10000 of 9500";
-    EXPECT_EQ(s.group->get_door_count(), 3u);
+    EXPECT_EQ(s.group->get_door_count(), 6u);
     EXPECT_EQ(s.group->get_door(1), middle) << "the door stays";
-    EXPECT_EQ(s.widths(), (std::vector<int>{5166, 5166, 5166}));
+    EXPECT_EQ(s.widths(), (std::vector<int>{5166, 5166, 5166, 8666, 8666, 8666}));
 
     EXPECT_TRUE(s.group->delete_child(s.group->get_door(2)));
-    EXPECT_EQ(s.group->get_door_count(), 2u);
-    EXPECT_EQ(s.widths(), (std::vector<int>{6250, 6250})) << "12500 over two";
+    EXPECT_EQ(s.group->get_door_count(), 5u);
+    EXPECT_EQ(s.group->get_subgroup_doors(0).size(), 2u);
+    EXPECT_EQ(s.widths()[0], 6250) << "12500 over two";
+    EXPECT_EQ(s.widths()[1], 6250);
     std::unique_ptr<door> stranger(style.build_door());
     EXPECT_FALSE(s.group->delete_child(stranger.get())) << "not a door of the group";
 }

@@ -6,6 +6,7 @@
 #include "catalogue/doors/ceiling_rail.h"
 #include "catalogue/doors/filling.h"
 #include "catalogue/doors/rail.h"
+#include "catalogue/doors/segment.h"
 #include "door_frame_fixture.h"
 #include "modelbase/version_record.h"
 #include "modelbase/xml/tag.h"
@@ -55,6 +56,9 @@ TEST_F(door_system_scenario, a_frame_makes_three_doors_and_lays_them_out_again_a
     EXPECT_EQ(s.xs(), (std::vector<int>{0, 8200, 16400}));
     EXPECT_EQ(s.ceiling->get_width(), 24900);
     EXPECT_EQ(s.floor->get_width(), 24900);
+    for (const door* d : doors) {
+        EXPECT_EQ(d->get_segments().front()->get_width(), 8500 - 2 * 100) << "the segment follows the narrower door";
+    }
 
     EXPECT_TRUE(s.group->delete_child(doors[2]));
     ASSERT_EQ(s.group->get_door_count(), 2u);

@@ -41,6 +41,14 @@ private:
     zel::doors::door& m_door;
 };
 
+// A divider that places itself in a door, where it puts nothing.
+class self_placing_divider : public catalogue_doubles::div_profile_double
+{
+public:
+    zel::object* do_clone() const override { return new self_placing_divider(*this); }
+    bool places_itself() const override { return true; }
+};
+
 zel::doors::segmented_filling* one_segment_filling()
 {
     auto* f = new zel::doors::segmented_filling(nullptr);
@@ -111,6 +119,18 @@ zel::doors::filling* factory::create_filling()
     pair->set_filling(false, one_segment_filling());
     pair->set_filling(true, one_segment_filling());
     return pair;
+}
+
+zel::doors::div_profile* factory::create_div_profile()
+{
+    ++divider_requests;
+    if (!makes_dividers || divider_requests > divider_limit) {
+        return nullptr;
+    }
+    catalogue_doubles::div_profile_double* divider =
+        dividers_place_themselves ? new self_placing_divider : new catalogue_doubles::div_profile_double;
+    divider->set_size(vector3<int>(1000, 200, 40));
+    return divider;
 }
 
 std::string xml_text_of(const zel::object& o)

@@ -106,10 +106,18 @@ public:
     }
     // A segmented filling with one segment, or a double filling of two such.
     zel::doors::filling* create_filling() override;
+    // A horizontal divider 200 high while makes_dividers is set, at most
+    // divider_limit of them; with dividers_place_themselves one that places
+    // itself (and goes nowhere).
+    zel::doors::div_profile* create_div_profile() override;
 
     bool with_bottom_profile = true;
     bool with_top_profile = false;
     bool double_filling = false;
+    bool makes_dividers = false;
+    bool dividers_place_themselves = false;
+    int divider_limit = 1000;
+    int divider_requests = 0;
 
 private:
     std::string m_name;
