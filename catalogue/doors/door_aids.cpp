@@ -85,6 +85,20 @@ void relayout_chain(frame& f)
     }
 }
 
+// Stores a damper switch; the frames of the chain make or give back the
+// room above their doors when the frame gains its first or loses its
+// dampers; then the aids show it.
+void switch_damper(door& d, bool& damper, bool on)
+{
+    frame* f = frame_of(d);
+    const bool had = f && f->has_dampers();
+    damper = on;
+    if (f && had != on) {
+        relayout_chain(*f);
+    }
+    d.arrange_aids();
+}
+
 // The profile width of a side profile, 0 without one.
 int profile_width(const door& d, bool right)
 {
@@ -103,13 +117,7 @@ bool door::has_damper(bool right) const
 
 void door::set_damper(bool right, bool on)
 {
-    frame* f = doors_door_aids::frame_of(*this);
-    const bool had = f && f->has_dampers();
-    (right ? m_right_damper : m_left_damper) = on;
-    if (f && had != on) {
-        doors_door_aids::relayout_chain(*f);
-    }
-    arrange_aids();
+    doors_door_aids::switch_damper(*this, right ? m_right_damper : m_left_damper, on);
 }
 
 bool door::has_middle_damper() const
@@ -119,13 +127,7 @@ bool door::has_middle_damper() const
 
 void door::set_middle_damper(bool on)
 {
-    frame* f = doors_door_aids::frame_of(*this);
-    const bool had = f && f->has_dampers();
-    m_middle_damper = on;
-    if (f && had != on) {
-        doors_door_aids::relayout_chain(*f);
-    }
-    arrange_aids();
+    doors_door_aids::switch_damper(*this, m_middle_damper, on);
 }
 
 bool door::needs_damper_guider() const

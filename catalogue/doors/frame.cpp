@@ -138,29 +138,27 @@ void frame::set_track_count(unsigned count)
     }
 }
 
-void frame::set_ceiling_rail(ceiling_rail* rail)
+void frame::replace_part(std::string& id, object* part)
 {
-    if (object* old = doors_frame::child_of<object>(*this, m_ceiling_rail_id); old && old != rail) {
+    if (object* old = doors_frame::child_of<object>(*this, id); old && old != part) {
         sloped_object::delete_child(old);
     }
-    m_ceiling_rail_id.clear();
-    if (rail) {
-        add_child_object(rail);
-        m_ceiling_rail_id = rail->get_id();
+    id.clear();
+    if (part) {
+        add_child_object(part);
+        id = part->get_id();
     }
+}
+
+void frame::set_ceiling_rail(ceiling_rail* rail)
+{
+    replace_part(m_ceiling_rail_id, rail);
     layout_ceiling_rail();
 }
 
 void frame::set_floor_rail(floor_rail* rail)
 {
-    if (object* old = doors_frame::child_of<object>(*this, m_floor_rail_id); old && old != rail) {
-        sloped_object::delete_child(old);
-    }
-    m_floor_rail_id.clear();
-    if (rail) {
-        add_child_object(rail);
-        m_floor_rail_id = rail->get_id();
-    }
+    replace_part(m_floor_rail_id, rail);
     layout_floor_rail();
 }
 
@@ -169,14 +167,7 @@ void frame::set_door_group(door_group* group)
     if (group) {
         group->set_depth(get_depth());
     }
-    if (object* old = doors_frame::child_of<object>(*this, m_door_group_id); old && old != group) {
-        sloped_object::delete_child(old);
-    }
-    m_door_group_id.clear();
-    if (group) {
-        add_child_object(group);
-        m_door_group_id = group->get_id();
-    }
+    replace_part(m_door_group_id, group);
     layout_door_group();
 }
 

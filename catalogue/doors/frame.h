@@ -83,6 +83,9 @@ public:
     void layout_door_group();
 
 private:
+    // The part (null: none) takes the place of the child the id names.
+    void replace_part(std::string& id, object* part);
+
     std::string m_ceiling_rail_id;
     std::string m_floor_rail_id;
     std::string m_door_group_id;

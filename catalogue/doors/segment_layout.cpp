@@ -82,6 +82,31 @@ void set_flat_size(segment& s, const vector3<int>& size)
     s.set_slope(1, zel::slope());
 }
 
+// Moves a divider and its linked twin with it; the twin's filling, or the
+// one found before.
+zel::doors::segmented_filling* move_divider(zel::doors::div_profile& p, const vector3<int>& at,
+                                            zel::doors::segmented_filling* other)
+{
+    p.set_position(at);
+    if (auto* linked = dynamic_cast<zel::doors::double_filling_linked_div_profile*>(&p)) {
+        if (zel::doors::double_filling_linked_div_profile* twin = linked->get_linked()) {
+            twin->set_position(linked->mirror_position(p.get_position()));
+            if (auto* there = dynamic_cast<zel::doors::segmented_filling*>(twin->get_parent())) {
+                return there;
+            }
+        }
+    }
+    return other;
+}
+
+void lay_out_both(zel::doors::segmented_filling& f, zel::doors::segmented_filling* other)
+{
+    f.update_layout();
+    if (other && other != &f) {
+        other->update_layout();
+    }
+}
+
 } // namespace doors_segment_layout
 
 namespace zel::doors {
@@ -393,19 +418,10 @@ void segmented_filling::apply_segment_sizes(const std::vector<util::bounded_size
         const double v = sizes[sizes.size() - 1 - k].value;
         a = static_cast<int>(v - below + a);
         const vector3<int> at = p->get_position();
-        p->set_position(vector3<int>(at.x, a, at.z));
+        other = doors_segment_layout::move_divider(*p, vector3<int>(at.x, a, at.z), other);
         a += p->get_height() - above;
-        if (auto* linked = dynamic_cast<double_filling_linked_div_profile*>(p)) {
-            if (double_filling_linked_div_profile* twin = linked->get_linked()) {
-                twin->set_position(linked->mirror_position(p->get_position()));
-                other = dynamic_cast<segmented_filling*>(twin->get_parent());
-            }
-        }
     }
-    update_layout();
-    if (other && other != this) {
-        other->update_layout();
-    }
+    doors_segment_layout::lay_out_both(*this, other);
 }
 
 void segmented_filling::apply_segment_widths(const std::vector<util::bounded_size>& sizes)
@@ -431,19 +447,10 @@ void segmented_filling::apply_segment_widths(const std::vector<util::bounded_siz
         const int after = k + 1 < get_segment_count() ? p->get_segment_edge_offset(get_segment(k + 1)->get_color()) : 0;
         a += static_cast<int>(sizes[k].value) - before;
         const vector3<int> at = p->get_position();
-        p->set_position(vector3<int>(a, at.y, at.z));
+        other = doors_segment_layout::move_divider(*p, vector3<int>(a, at.y, at.z), other);
         a += p->get_width() - after;
-        if (auto* linked = dynamic_cast<double_filling_linked_div_profile*>(p)) {
-            if (double_filling_linked_div_profile* twin = linked->get_linked()) {
-                twin->set_position(linked->mirror_position(p->get_position()));
-                other = dynamic_cast<segmented_filling*>(twin->get_parent());
-            }
-        }
     }
-    update_layout();
-    if (other && other != this) {
-        other->update_layout();
-    }
+    doors_segment_layout::lay_out_both(*this, other);
 }
 
 void segmented_filling::rehome_decor_profiles()

@@ -47,16 +47,7 @@ public:
 refcount_ptr<zel::object_color> coded(const std::string& id, const std::string& code,
                                       const std::vector<std::string>& groups = {})
 {
-    refcount_ptr<zel::object_color> c(new zel::object_color(id, nullptr, 10, 10, 10, 255, 0, 0, 0, code));
-    zel::get_color_repos().insert(c);
-    for (const std::string& g : groups) {
-        auto& group = zel::get_color_group_repos()[g];
-        if (!group) {
-            group = refcount_ptr<zel::color_group>(new zel::color_group(g));
-        }
-        group->add_color(c, 0);
-    }
-    return c;
+    return grouped_colour(id, groups, code);
 }
 
 // A door of the test style, 8000 x 24000, in a system of the line, in no frame.
