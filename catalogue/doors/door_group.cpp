@@ -413,7 +413,7 @@ bool door_group::delete_child(object* child)
         layout_doors(false);
         return false;
     }
-    sloped_object::delete_child(child);
+    sloped_object::delete_child(d ? d : child);
     doors_door_group::rebuild_guiders(get_parent());
     if (system* s = find_parent_system(this)) {
         update_chain(s);
