@@ -364,7 +364,7 @@ bool door_group::accept_object(object* o)
     }
     const auto sub = static_cast<unsigned>(under->get_subgroup());
     const long long n = static_cast<long long>(get_subgroup_doors(sub).size());
-    // Signed: a stretch eaten up by the offsets and gaps takes no door (F-11).
+    // Signed: a stretch eaten up by the offsets and gaps takes no door (D-612).
     return (n + 1) * dropped->get_min_width() <= static_cast<long long>(get_required_door_width(sub));
 }
 

@@ -215,7 +215,7 @@ bool door_group::layout_subgroup(unsigned index, bool equalize)
     }
     if (rest < -10) {
         // One more door, a copy of the first in front of it on track 0. The
-        // new pair changes the width the doors must cover (F-9); the other
+        // new pair changes the width the doors must cover (D-604); the other
         // doors keep their grips and locks, the copy takes none of them.
         door* first = run.front();
         auto* extra = dynamic_cast<door*>(first->clone());

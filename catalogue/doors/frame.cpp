@@ -263,7 +263,7 @@ void frame::calc_env_dependencies()
     if (!get_flag(FLAG_RECALC_FRAME_HEIGHT)) {
         return;
     }
-    // Once applied, the limit holds until a filling asks again (F-20): the
+    // Once applied, the limit holds until a filling asks again (D-607): the
     // flag would otherwise be saved and applied on every pass.
     remove_flag(FLAG_RECALC_FRAME_HEIGHT);
     const int before = get_height();
