@@ -101,7 +101,7 @@ int run(cls_global& global, QApplication& application, zel2_user_interaction& ui
     TfMain window(global);
     ui.set_parent_window(&window);
     design_orders_module startup_actions(design, [&window] { window.restore_quick_save_views(); });
-    TdmOrderData orders(global, &startup_actions);
+    TdmOrderData orders(global, startup_actions);
 
     // The program's own steps in the order start_program gives them.
     class steps : public program_start_steps

@@ -34,6 +34,16 @@ inline constexpr const char* server_password = "SERVER_PASSWORD";
 inline constexpr const char* mail_recipient = "MAIL_RECIPIENT";
 // The text put in front of the order mail's subject.
 inline constexpr const char* mail_subject_prefix = "MAIL_SUBJECT_PREFIX";
+// The program's own keys: the client's name, the security of the connection
+// ("STARTTLS" by default, "SMTPS", "NONE"), a file of trusted certificates,
+// working offline ("TRUE"), the sender, and a second recipient.
+inline constexpr const char* server_mail_agent = "SERVER_MAILAGENT";
+inline constexpr const char* server_tls = "SERVER_TLS";
+inline constexpr const char* server_ca_file = "SERVER_CA_FILE";
+inline constexpr const char* work_offline = "WORK_OFFLINE";
+inline constexpr const char* mail_from_name = "MAIL_FROM_NAME";
+inline constexpr const char* mail_from_address = "MAIL_FROM_ADDRESS";
+inline constexpr const char* mail_verification_recipient = "MAIL_VERIFICATION_RECIPIENT";
 
 } // namespace zel::mail_setting_keys
 

@@ -1,8 +1,9 @@
 // TdmOrderData: the orders data module's share of start-up. Creating it opens
-// the orders database; when that succeeds it restores the design of a run that
-// did not end orderly, or else carries out the command-line action, never both.
-// The orders subsystem plugs in through orders_module; until it exists a
-// stand-in opens nothing and reports both steps as not available.
+// the orders database, then restores the design of a run that did not end
+// orderly, or else carries out the command-line action, never both. A
+// database that cannot be opened does not stop either: the design opens, and
+// orders are not saved in that run. The orders subsystem plugs in through
+// orders_module (design_orders_module).
 #pragma once
 
 class cls_global;
@@ -23,14 +24,13 @@ class TdmOrderData
 public:
     enum class outcome
     {
-        database_failed,
         recovered,
         action_processed,
         nothing_to_do,
     };
 
-    // `module` is not owned; null takes the stand-in.
-    TdmOrderData(cls_global& global, orders_module* module);
+    // `module` is not owned.
+    TdmOrderData(cls_global& global, orders_module& module);
     ~TdmOrderData();
     TdmOrderData(const TdmOrderData&) = delete;
     TdmOrderData& operator=(const TdmOrderData&) = delete;
@@ -39,19 +39,11 @@ public:
     // recovery (after a non-orderly exit without "-overriderecovery") or the
     // command-line action (when one was given).
     outcome DataModuleCreate();
+    // Whether the database opened at start-up.
+    bool database_open() const { return m_database_open; }
 
 private:
     cls_global& m_global;
-    orders_module* m_module;
-};
-
-// The stand-in: the database "opens"; recovery and the command-line action are
-// logged as not available; a "-print" run ends with a failure status.
-class pending_orders_module : public orders_module
-{
-public:
-    ~pending_orders_module() override;
-    bool open_database(cls_global& global) override;
-    void recover_and_restore_views(cls_global& global) override;
-    void process_command_line_action(cls_global& global) override;
+    orders_module& m_module;
+    bool m_database_open = false;
 };

@@ -224,6 +224,16 @@ public:
     // and makes the order current. A design that cannot be loaded leaves the
     // current design and its order as they were.
     bool open_order(const admin::order& chosen, const std::string& design_file);
+    // Stores an order from the order dialog: the record gets a GUID when it
+    // has none and its design file in the orders folder (order_files.h), its
+    // row is added or updated, and the open design, carrying the record as its
+    // order, is written to that file (and to the design's own file when that
+    // is another). Row and file are stored together or not at all: a failure
+    // is told, and the record, the current order and the files stay as they
+    // were. True when stored.
+    bool save_order(admin::order& record);
+    // The GUID of the order a design file holds (no reconciliation, nothing written).
+    std::optional<std::string> stored_order_guid(const std::filesystem::path& file);
 
     // ---- Printing ----
 

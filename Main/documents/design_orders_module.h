@@ -1,13 +1,18 @@
-// The orders module's start-up step as the design model carries it out: the
-// crash recovery, or the command-line file action. The orders database
-// itself comes with the orders subsystem; until then it is not opened.
+// The orders module's start-up steps: the orders database opened (made or
+// brought up to date first) and installed as the current one for the run,
+// then, through the design model, the crash recovery or the command-line
+// file action.
 #pragma once
 
 #include "Main/app/order_data.h"
 
 #include <functional>
+#include <memory>
 
 class design_model;
+namespace admin {
+class orders_database;
+}
 
 class design_orders_module : public orders_module
 {
@@ -16,6 +21,9 @@ public:
     explicit design_orders_module(design_model& model, std::function<void()> restore_views = {});
     ~design_orders_module() override;
 
+    // The database "ZELKG.sqlite" in the orders database folder. One that
+    // cannot be used is told (its file and why) and logged; a read-only one
+    // too, and it is opened for reading. False when none is open.
     bool open_database(cls_global& global) override;
     void recover_and_restore_views(cls_global& global) override;
     void process_command_line_action(cls_global& global) override;
@@ -23,4 +31,5 @@ public:
 private:
     design_model& m_model;
     std::function<void()> m_restore_views;
+    std::unique_ptr<admin::orders_database> m_database;
 };

@@ -3,6 +3,13 @@
 #include "Main/documents/design_model.h"
 
 #include "Main/app/cls_global.h"
+#include "Main/orders/order_files.h"
+#include "Main/orders/orders_database.h"
+#include "modelbase/debug.h"
+#include "modelbase/xml/tag.h"
+#include "platform/db/transaction.h"
+
+#include <system_error>
 
 bool design_model::strip_client_information()
 {
@@ -26,5 +33,74 @@ bool design_model::open_order(const admin::order& chosen, const std::string& des
     }
     // Loading a design resets the order data: the chosen order is set after it.
     m_global.order = chosen;
+    return true;
+}
+
+std::optional<std::string> design_model::stored_order_guid(const std::filesystem::path& file)
+{
+    xml::tag root;
+    if (!read_xml_file(file.string(), root)) {
+        return std::nullopt;
+    }
+    const xml::tag* element = root.get_name() == "ZEL2_Document" ? root.get_subtag("order") : nullptr;
+    if (!element) {
+        return std::nullopt;
+    }
+    const xml::tag* guid = element->get_subtag("order_guid");
+    return guid ? guid->get_value() : std::string();
+}
+
+bool design_model::save_order(admin::order& record)
+{
+    admin::orders_database* db = admin::orders_database::current();
+    if (!db) {
+        tell_failure("UIOF_MSG_NOT_SAVED", translate("UIOF_MSG_NO_DATABASE"));
+        return false;
+    }
+    // The GUID first: a new order never takes over a file whose order has none.
+    const admin::order kept_record = record;
+    if (record.get_guid().empty()) {
+        record.new_guid();
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(m_global.order_folder, ec);
+    const std::filesystem::path file = admin::order_file_name(
+        m_global.order_folder, record.get_dealer_order_code(), record.get_guid(),
+        [this](const std::filesystem::path& candidate) { return stored_order_guid(candidate); });
+    record.set_file_path(file.string());
+
+    const admin::order kept_current = m_global.order;
+    const auto undo = [&] {
+        record = kept_record;
+        m_global.order = kept_current;
+    };
+    try {
+        platform::db::transaction stored(db->database());
+        if (!record.save()) {
+            const std::string reason = admin::last_database_error();
+            undo();
+            tell_failure("UIOF_MSG_NOT_SAVED", db->file().string() + ": " + reason);
+            return false;
+        }
+        // The design file carries the order as stored, its id included.
+        m_global.order = record;
+        if (!save_document(file.string())) {
+            const std::string reason = last_save_error();
+            stored.rollback();
+            undo();
+            tell_failure("UIOF_MSG_NOT_SAVED", reason);
+            return false;
+        }
+        stored.commit();
+    } catch (const std::exception& e) {
+        undo();
+        get_debug().log(DEBUG_ERROR, std::string("save_order::Failed to store the order: ") + e.what());
+        tell_failure("UIOF_MSG_NOT_SAVED", e.what());
+        return false;
+    }
+    if (!m_global.document_file.empty() && m_global.document_file != file.string() &&
+        !save_document(m_global.document_file)) {
+        tell_save_failure("UIERR_FILESAVE");
+    }
     return true;
 }

@@ -51,6 +51,7 @@ class TfrHSLColor;
 class TfAssistantsDetails;
 class TfBillPreview;
 class TfPrint;
+class order_windows;
 class QPrinter;
 class QLineEdit;
 class QListWidget;
@@ -457,6 +458,11 @@ public:
     // The print dialog and the bill preview, made when first used.
     TfPrint& print_dialog_form();
     TfBillPreview& bill_preview();
+    // The order dialogs and the order mail (made when first asked for).
+    order_windows& orders();
+    // The order data of the current design (Administration > Order data).
+    void aAddOrderExecute();
+    QAction* miSalesmen;
     QAction* miStripClientSeparator;
     QAction* miStripClientInformation;
     QAction* miExport;
@@ -665,6 +671,7 @@ private:
     void connect_menu_commands();
     std::unique_ptr<quick_save_files> m_quick_save_files;
     std::unique_ptr<TfPerspective> m_perspective;
+    std::unique_ptr<order_windows> m_order_windows;
     std::string m_base_caption;
     QString m_object_hint; // the hint tmrObjectHint shows
     bool m_terminating = false;

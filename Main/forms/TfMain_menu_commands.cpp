@@ -15,6 +15,7 @@
 #include "Main/dialogs/TfDevSettings.h"
 #include "Main/dialogs/TfOptions.h"
 #include "Main/dialogs/named.h"
+#include "Main/dialogs/order_windows.h"
 #include "Main/documents/design_model.h"
 #include "Main/shell/shell_gui.h"
 #include "modelbase/space/object_space.h"
@@ -67,9 +68,26 @@ void TfMain::connect_menu_commands()
     Objectmap1 = named(miDebug->addAction("Object map"), "Objectmap1");
     Articlecodes1 = named(miDebug->addAction("Article codes"), "Articlecodes1");
 
-    for (QAction* ready : {miExportDXF, miExportObjWavefront, miPrintscreen, miOptions, aOrderList}) {
+    miSalesmen = named(new QAction("&Salespeople...", this), "miSalesmen");
+    miAdministration->insertAction(miMailSettings, miSalesmen);
+    for (QAction* ready : {miExportDXF, miExportObjWavefront, miPrintscreen, miOptions, aOrderList, aAddOrder,
+                           miDealerData, miMailSettings, miMailHistory, miSalesmen}) {
         ready->setEnabled(true);
     }
+    if (!choose_order) {
+        choose_order = [this]() -> std::optional<chosen_order> {
+            auto chosen = orders().choose_order();
+            if (!chosen) {
+                return std::nullopt;
+            }
+            return chosen_order{chosen->first, chosen->second};
+        };
+    }
+    zel::ui::connect_guarded(aAddOrder, &QAction::triggered, this, [this] { aAddOrderExecute(); });
+    zel::ui::connect_guarded(miDealerData, &QAction::triggered, this, [this] { orders().dealer_data(); });
+    zel::ui::connect_guarded(miSalesmen, &QAction::triggered, this, [this] { orders().salespeople(); });
+    zel::ui::connect_guarded(miMailSettings, &QAction::triggered, this, [this] { orders().mail_settings(); });
+    zel::ui::connect_guarded(miMailHistory, &QAction::triggered, this, [this] { orders().mail_history(); });
     zel::ui::connect_guarded(miExportDXF, &QAction::triggered, this, [this] { miExportDXFClick(); });
     zel::ui::connect_guarded(miExportObjWavefront, &QAction::triggered, this, [this] { miExportObjWavefrontClick(); });
     zel::ui::connect_guarded(miStripClientInformation, &QAction::triggered, this,
@@ -164,6 +182,19 @@ void TfMain::miStripClientInformationClick()
     if (design_model* design = model()) {
         design->strip_client_information();
     }
+}
+
+order_windows& TfMain::orders()
+{
+    if (!m_order_windows) {
+        m_order_windows = std::make_unique<order_windows>(this, m_global);
+    }
+    return *m_order_windows;
+}
+
+void TfMain::aAddOrderExecute()
+{
+    orders().add_order();
 }
 
 void TfMain::aOrderListExecute()

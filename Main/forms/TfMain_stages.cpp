@@ -638,7 +638,7 @@ void TfMain::lbGeometryDblClick()
 
 namespace {
 
-std::unique_ptr<zel::geometry_obstacle> decoration(zel::translation_repository* texts, const char* mesh,
+std::unique_ptr<zel::geometry_obstacle> decoration_object(zel::translation_repository* texts, const char* mesh,
                                                    std::initializer_list<material_style> styles)
 {
     auto object = std::make_unique<zel::geometry_obstacle>(texts);
@@ -654,7 +654,7 @@ std::unique_ptr<zel::geometry_obstacle> decoration(zel::translation_repository* 
 
 void TfMain::sbBoxspringClick()
 {
-    m_room_tools->add.start_placing(decoration(&m_global.translations, "boxspring.obj",
+    m_room_tools->add.start_placing(decoration_object(&m_global.translations, "boxspring.obj",
                                                {{"MAT_FEET", 20, 20, 20},
                                                 {"MAT_PILLOWS", 200, 200, 200},
                                                 {"MAT_MATTRESS", 240, 240, 240},
@@ -668,7 +668,7 @@ void TfMain::sbBoxspringClick()
 
 void TfMain::sbLamp5Click()
 {
-    m_room_tools->add.start_placing(decoration(&m_global.translations, "lamp5.obj",
+    m_room_tools->add.start_placing(decoration_object(&m_global.translations, "lamp5.obj",
                                                {{"main_color", 22, 22, 22},
                                                 {"accents", 245, 210, 10},
                                                 {"lamp_inside_hood", 192, 192, 192},
@@ -680,14 +680,14 @@ void TfMain::sbLamp5Click()
 void TfMain::sbPlant1Click()
 {
     m_room_tools->add.start_placing(
-        decoration(&m_global.translations, "houseplant1.obj", {{"leaves", 0, 128, 0}, {"dirt", 64, 0, 0}, {"pot", 128, 0, 0}}),
+        decoration_object(&m_global.translations, "houseplant1.obj", {{"leaves", 0, 128, 0}, {"dirt", 64, 0, 0}, {"pot", 128, 0, 0}}),
         false, false, false);
     set_mouse_handler(&m_room_tools->add);
 }
 
 void TfMain::sbPlant5Click()
 {
-    m_room_tools->add.start_placing(decoration(&m_global.translations, "houseplant5.obj",
+    m_room_tools->add.start_placing(decoration_object(&m_global.translations, "houseplant5.obj",
                                                {{"pot", 255, 128, 64},
                                                 {"dirt", 128, 64, 0},
                                                 {"leaves_1", 0, 128, 0},

@@ -1,6 +1,7 @@
 // The main window's texts: every caption from its translation key, the
 // catalogue pages' captions, and the window title.
 #include "Main/dialogs/TfBillPreview.h"
+#include "Main/dialogs/order_windows.h"
 #include "Main/forms/TfMain.h"
 
 #include "Common/collection/col_interface.h"
@@ -52,6 +53,7 @@ const std::vector<caption>& caption_table()
         {"UIMFMM_MAIL_HISTORY", &TfMain::miMailHistory},
         {"UIMFMM_MAIL_SETTINGS", &TfMain::miMailSettings},
         {"UIMFMM_DEALERDATA", &TfMain::miDealerData},
+        {"UIMFMM_SALESMEN", &TfMain::miSalesmen},
         {"UIMFMM_APP_HELP", &TfMain::miAppHelp},
         {"UIMFMM_COL_HELP", &TfMain::miCollectionHelp},
         {"UIMFMM_EXPORT", nullptr, &TfMain::miSubExport},
@@ -198,6 +200,9 @@ void TfMain::set_captions()
     }
     m_shell->translate_room_templates();
     translate_room_tool_texts();
+    if (m_order_windows) {
+        m_order_windows->set_captions();
+    }
     translate_stage_texts();
     miAppHelp->setEnabled(QFileInfo(QString::fromStdString(get_help_file(m_global))).isFile());
 

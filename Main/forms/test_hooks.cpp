@@ -30,6 +30,8 @@
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTreeWidget>
+#include <QPlainTextEdit>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
@@ -350,6 +352,22 @@ void write_window_texts(std::ofstream& out, QWidget& root, std::set<QAction*>& s
             for (int i = 0; i < choice->count(); ++i) {
                 add_text(out, *w, "item", choice->itemText(i));
             }
+        } else if (auto* list = qobject_cast<QTreeWidget*>(w)) {
+            // A report list: its column captions, then each row's texts joined by " | ".
+            for (int c = 0; list->headerItem() && c < list->columnCount(); ++c) {
+                add_text(out, *w, "column", list->headerItem()->text(c));
+            }
+            for (int i = 0; i < list->topLevelItemCount(); ++i) {
+                QStringList cells;
+                for (int c = 0; c < list->columnCount(); ++c) {
+                    cells << list->topLevelItem(i)->text(c);
+                }
+                add_text(out, *w, "row", cells.join(QStringLiteral(" | ")));
+            }
+        } else if (auto* line = qobject_cast<QLineEdit*>(w); line && line->echoMode() == QLineEdit::Normal) {
+            add_text(out, *w, "value", line->text());
+        } else if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
+            add_text(out, *w, "value", memo->toPlainText());
         }
         for (QAction* action : w->actions()) {
             add_action_text(out, action, seen);
@@ -477,10 +495,14 @@ private:
                     trace_hook("menu letter again for " + step.argument);
                 }
             } else {
+                QWidget* open = QApplication::activeModalWidget();
                 trace_hook((needs_menu     ? "no open menu for "
                             : needs_active ? "the main window is not active for "
                                            : "await timed out: ") +
-                           step.argument);
+                           step.argument +
+                           (open ? " (open: " + std::string(open->metaObject()->className()) + " " +
+                                       open->objectName().toStdString() + ")"
+                                 : std::string()));
                 m_waited = 0;
             }
             schedule(100);

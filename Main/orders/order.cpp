@@ -1,15 +1,27 @@
-// The customer and order records: reset, the full name, and their XML elements.
+// The customer and order records: reset, the full name, their rows in the
+// orders database, their XML elements and their texts.
 #include "Main/orders/order.h"
 
+#include "Main/documents/file_utils.h"
+#include "Main/orders/orders_database.h"
+#include "modelbase/debug.h"
 #include "modelbase/objects/xml_values.h"
+#include "modelbase/translation_repository.h"
 #include "modelbase/xml/tag.h"
+#include "platform/db/database.h"
+#include "platform/db/statement.h"
 
 #include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <exception>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
 #include <memory>
+#include <random>
 
 namespace admin {
 
@@ -50,7 +62,92 @@ const char* const text_children[] = {"surname", "centerfix", "prename", "company
                                      "province", "postalcode", "country", "telephone1", "telephone2", "fax",
                                      "email"};
 
+std::string g_last_error;
+
+void failed(const std::string& operation, const std::exception& e)
+{
+    g_last_error = e.what();
+    get_debug().log(DEBUG_ERROR, operation + " (" + g_last_error + ")");
+}
+
+// The children of `element` among `names` that it does not have.
+std::string missing_children(const xml::tag& element, std::initializer_list<const char*> names)
+{
+    std::string missing;
+    for (const char* name : names) {
+        if (!element.get_subtag(name)) {
+            missing += (missing.empty() ? "" : ", ") + std::string(name);
+        }
+    }
+    return missing;
+}
+
+void report_missing(const xml::tag& element, const std::string& missing)
+{
+    if (!missing.empty()) {
+        get_debug().log(DEBUG_ERROR, zel::xml_read_source::current() + ": " + element.get_name() +
+                                         " lacks " + missing + "; their defaults are used");
+    }
+}
+
+std::string two(int n)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "%02d", n);
+    return text;
+}
+
+// Hours, minutes and seconds of the time of day of a date.
+void time_parts(double date, int& hour, int& minute, int& second)
+{
+    const double fraction = date - std::floor(date);
+    long seconds = std::lround(fraction * 86400.0);
+    if (seconds >= 86400) {
+        seconds = 86399;
+    }
+    hour = static_cast<int>(seconds / 3600);
+    minute = static_cast<int>(seconds / 60 % 60);
+    second = static_cast<int>(seconds % 60);
+}
+
 } // namespace
+
+const std::string& last_database_error()
+{
+    return g_last_error;
+}
+
+std::string date_time_text(double date)
+{
+    int day = 0, month = 0, year = 0;
+    if (!ole_date_parts(date, day, month, year)) {
+        return {};
+    }
+    std::string text = two(day) + "-" + two(month) + "-" + std::to_string(year);
+    int hour = 0, minute = 0, second = 0;
+    time_parts(date, hour, minute, second);
+    if (hour || minute || second) {
+        text += " " + two(hour) + ":" + two(minute) + ":" + two(second);
+    }
+    return text;
+}
+
+std::string iso_date_text(double date, bool with_time)
+{
+    int day = 0, month = 0, year = 0;
+    if (!ole_date_parts(date, day, month, year)) {
+        return {};
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
+    std::string result = text;
+    if (with_time) {
+        int hour = 0, minute = 0, second = 0;
+        time_parts(date, hour, minute, second);
+        result += " " + two(hour) + ":" + two(minute);
+    }
+    return result;
+}
 
 double ole_date_now()
 {
@@ -105,6 +202,94 @@ std::string customer::get_full_name() const
     return name.empty() ? m_surname : name + " " + m_surname;
 }
 
+void customer::load(int id)
+{
+    g_last_error.clear();
+    try {
+        platform::db::statement& q = orders_db().run(orders_database::qKlant);
+        q.bind_int("Klant_ID", id);
+        customer read;
+        read.m_id = id;
+        if (q.next()) {
+            const platform::db::row r = q.current();
+            read.m_surname = r.get_text("Achternaam");
+            read.m_centerfix = r.get_text("Tussenvoegsel");
+            read.m_prename = r.get_text("Voornaam");
+            read.m_company_name = r.get_text("Bedrijfsnaam");
+            read.m_street = r.get_text("Straat");
+            read.m_postal_code = r.get_text("Postcode");
+            read.m_city = r.get_text("Woonplaats");
+            read.m_province = r.get_text("Provincie");
+            read.m_country = r.get_text("Land");
+            read.m_telephone1 = r.get_text("Telefoon1");
+            read.m_telephone2 = r.get_text("Telefoon2");
+            read.m_fax = r.get_text("Fax");
+            read.m_email = r.get_text("Email");
+            read.m_deleted = r.get_bool("Deleted");
+        }
+        q.reset();
+        *this = std::move(read);
+    } catch (const std::exception& e) {
+        failed("fill_klant_data::Failure loading customer data!", e);
+        clear();
+    }
+}
+
+bool customer::save()
+{
+    g_last_error.clear();
+    const bool adding = m_id == -1;
+    try {
+        orders_database& db = orders_db();
+        const auto bind_texts = [this](platform::db::statement& s, bool with_province) {
+            s.bind_text("Achternaam", m_surname)
+                .bind_text("Tussenvoegsel", m_centerfix)
+                .bind_text("Voornaam", m_prename)
+                .bind_text("Bedrijfsnaam", m_company_name)
+                .bind_text("Straat", m_street)
+                .bind_text("Postcode", m_postal_code)
+                .bind_text("Woonplaats", m_city)
+                .bind_text("Land", m_country)
+                .bind_text("Telefoon1", m_telephone1)
+                .bind_text("Telefoon2", m_telephone2)
+                .bind_text("Fax", m_fax)
+                .bind_text("Email", m_email);
+            if (with_province) {
+                s.bind_text("Provincie", m_province);
+            }
+        };
+        if (adding) {
+            platform::db::statement& search = db.run(orders_database::qSearchKlant);
+            bind_texts(search, false);
+            if (search.next()) {
+                m_id = search.current().get_int("Klant_ID");
+                search.reset();
+                return true;
+            }
+            platform::db::statement& insert = db.run(orders_database::iKlant);
+            bind_texts(insert, true);
+            insert.execute();
+            platform::db::statement& last = db.run(orders_database::qLaatsteKlant);
+            if (!last.next() || last.current().is_null(0)) {
+                throw std::runtime_error("the new customer's id cannot be read");
+            }
+            m_id = static_cast<int>(last.current().get_int64(0));
+            last.reset();
+            return true;
+        }
+        platform::db::statement& update = db.run(orders_database::uKlant);
+        bind_texts(update, true);
+        update.bind_int("Klant_ID", m_id);
+        update.execute();
+        return true;
+    } catch (const std::exception& e) {
+        failed(adding ? "add_klant::Failed to insert Klant into database!"
+                      : "replace_klant::Failed to update Klant in database!",
+               e);
+        return false;
+    }
+}
+
 xml::tag* customer::write_to_xml() const
 {
     auto element = std::make_unique<xml::tag>("customer");
@@ -118,8 +303,11 @@ xml::tag* customer::write_to_xml() const
     return element.release();
 }
 
-void customer::read_from_xml(const xml::tag& element)
+void customer::read_from_xml(const xml::tag& element, reconcile how)
 {
+    report_missing(element, missing_children(element, {"customer_id", "surname", "centerfix", "prename",
+                                                       "companyname", "street", "city", "province", "postalcode",
+                                                       "country", "telephone1", "telephone2"}));
     customer read;
     read.m_id = zel::read_int_value(element, "customer_id", -1, INT_MIN, INT_MAX);
     std::string* texts[] = {&read.m_surname, &read.m_centerfix,   &read.m_prename, &read.m_company_name,
@@ -130,6 +318,19 @@ void customer::read_from_xml(const xml::tag& element)
         *texts[i] = zel::read_text_value(element, text_children[i], "");
     }
     *this = std::move(read);
+    if (how == reconcile::with_database && m_id >= 0 && orders_database::current()) {
+        customer row;
+        row.load(m_id);
+        if (!last_database_error().empty()) {
+            // The database cannot tell: the file's customer stands.
+            return;
+        }
+        if (row.m_surname != m_surname || row.m_prename != m_prename || row.m_centerfix != m_centerfix ||
+            row.m_street != m_street || row.m_city != m_city || row.m_telephone1 != m_telephone1) {
+            m_id = -1;
+            save();
+        }
+    }
 }
 
 // ---- order ----
@@ -145,6 +346,211 @@ void order::reset()
     *this = order(unset{});
     m_file_path = path;
     m_order_date = ole_date_now();
+}
+
+namespace {
+
+// The mail date of the "order" element of a design file; 0 when the file cannot be read or has none.
+double mail_date_of(const std::string& path)
+{
+    if (path.empty()) {
+        return 0.0;
+    }
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        return 0.0;
+    }
+    const std::optional<std::string> text = read_whole_file(path);
+    if (!text) {
+        return 0.0;
+    }
+    xml::tag root;
+    try {
+        root.parse(*text, xml::ignore_whitespace_between_elements);
+    } catch (const std::exception& e) {
+        get_debug().log(DEBUG_ERROR, "Mail date not read from " + path + ": " + e.what());
+        return 0.0;
+    }
+    const xml::tag* element = root.get_subtag("order");
+    if (!element) {
+        return 0.0;
+    }
+    zel::xml_read_source reading(path);
+    return zel::read_double_value(*element, "mail_date", 0.0, min_ole_date, max_ole_date);
+}
+
+} // namespace
+
+void order::load(int id)
+{
+    g_last_error.clear();
+    try {
+        platform::db::statement& q = orders_db().run(orders_database::qOrder);
+        q.bind_int("Order_ID", id);
+        if (!q.next()) {
+            reset();
+            return;
+        }
+        const platform::db::row r = q.current();
+        order read{unset{}};
+        read.m_id = id;
+        read.m_guid = r.get_text("Order_Status");
+        read.m_remarks = r.get_text("Bijzonderheden");
+        read.m_dealer_order_code = r.get_text("Dealer_OrderCode");
+        read.m_confirmation_code = r.get_text("Commissie");
+        read.m_delivery_street = r.get_text("AfleverStraat");
+        read.m_delivery_city = r.get_text("AfleverPlaats");
+        read.m_salesperson = r.get_text("Verkoper");
+        read.m_order_date = r.get_double("OrderDatum");
+        read.m_combined_delivery = r.get_bool("SamengesteldeLevering");
+        read.m_small_material = r.get_bool("KleinMateriaal");
+        read.m_third_party_supply = r.get_bool("ToeleveringDerden");
+        read.m_measure_on_location = r.get_bool("InmetenOpLocatie");
+        read.m_pre_delivery = r.get_bool("Vooraflevering");
+        read.m_archived = r.get_bool("Deleted");
+        read.m_file_path = r.get_text("Xmlfile");
+        const int customer_id = r.get_int("Klant_ID");
+        q.reset();
+        read.m_commission = m_commission;
+        read.m_mail_date = mail_date_of(read.m_file_path);
+        read.m_customer.load(customer_id);
+        if (!last_database_error().empty()) {
+            throw std::runtime_error(last_database_error());
+        }
+        *this = std::move(read);
+    } catch (const std::exception& e) {
+        failed("order::load() - Failed to load order data for id: " + std::to_string(id), e);
+        reset();
+    }
+}
+
+bool order::save()
+{
+    g_last_error.clear();
+    try {
+        orders_database& db = orders_db();
+        const bool inserting = m_id < 0;
+        platform::db::statement& s = db.run(inserting ? orders_database::iOrder : orders_database::uOrder);
+        s.bind_text("Order_GUID", m_guid)
+            .bind_int("Klant_ID", m_customer.get_id())
+            .bind_int("Dealer_ID", 0)
+            .bind_int("Referentie_ID", 0)
+            .bind_text("Verkoper", m_salesperson)
+            .bind_text("Commissie", m_confirmation_code)
+            .bind_text("Dealer_OrderCode", m_dealer_order_code)
+            .bind_double("OrderDatum", m_order_date)
+            .bind_text("AfleverStraat", m_delivery_street)
+            .bind_text("AfleverPlaats", m_delivery_city)
+            .bind_bool("SamengesteldeLevering", m_combined_delivery)
+            .bind_bool("KleinMateriaal", m_small_material)
+            .bind_bool("ToeleveringDerden", m_third_party_supply)
+            .bind_bool("InmetenOpLocatie", m_measure_on_location)
+            .bind_bool("Vooraflevering", m_pre_delivery)
+            .bind_text("Bijzonderheden", m_remarks)
+            .bind_text("Xmlfile", m_file_path);
+        if (!inserting) {
+            s.bind_bool("Deleted", m_archived).bind_int("Order_ID", m_id);
+        }
+        const int changed = s.execute();
+        if (inserting) {
+            platform::db::statement& last = db.run(orders_database::qLaatsteOrder);
+            if (!last.next() || last.current().is_null(0)) {
+                throw std::runtime_error("the new order's id cannot be read");
+            }
+            m_id = static_cast<int>(last.current().get_int64(0));
+            last.reset();
+        } else if (changed == 0) {
+            throw std::runtime_error("no order with id " + std::to_string(m_id) + " is stored");
+        }
+        return true;
+    } catch (const std::exception& e) {
+        failed("save_order::Failed to update or insert Order", e);
+        return false;
+    }
+}
+
+void order::new_guid()
+{
+    static std::random_device seed;
+    static std::mt19937_64 random(seed());
+    unsigned char bytes[16];
+    for (int i = 0; i < 16; i += 8) {
+        const std::uint64_t value = random();
+        for (int k = 0; k < 8; ++k) {
+            bytes[i + k] = static_cast<unsigned char>(value >> (8 * k));
+        }
+    }
+    bytes[6] = static_cast<unsigned char>((bytes[6] & 0x0f) | 0x40); // version 4
+    bytes[8] = static_cast<unsigned char>((bytes[8] & 0x3f) | 0x80); // variant
+    static const char hex[] = "0123456789ABCDEF";
+    std::string text = "{";
+    for (int i = 0; i < 16; ++i) {
+        if (i == 4 || i == 6 || i == 8 || i == 10) {
+            text += '-';
+        }
+        text += hex[bytes[i] >> 4];
+        text += hex[bytes[i] & 0x0f];
+    }
+    m_guid = text + "}";
+}
+
+void order::set_customer_by_id(int id, bool follow)
+{
+    const bool rewrite = m_commission.empty() ? follow : m_commission == m_customer.get_full_name();
+    m_customer.load(id);
+    if (rewrite) {
+        m_commission = m_customer.get_full_name();
+    }
+}
+
+std::vector<std::string> order::get_info_lines(const zel::translation_repository& texts) const
+{
+    if (m_id < 0) {
+        return {texts.get_string("UIOL_NOORDER")};
+    }
+    std::vector<std::string> lines;
+    lines.push_back(texts.get_string("UIOF_ORDERCODE") + ": " + m_dealer_order_code);
+    lines.push_back(texts.get_string("UIOF_ORDERCONFIRMATION") + ": " + m_confirmation_code);
+    lines.push_back(texts.get_string("UIOF_ORDERDATE") + ": " + date_time_text(m_order_date));
+    lines.push_back(texts.get_string("UIOF_LASTMAILDATE") + ": " +
+                    (m_mail_date < 1.0 ? std::string() : date_time_text(m_mail_date)));
+    lines.push_back(texts.get_string("UIOF_SELLER") + ": " + m_salesperson);
+    lines.emplace_back();
+    lines.push_back(texts.get_string("UIOF_REMARK") + ":");
+    const std::pair<bool, const char*> flags[] = {{m_measure_on_location, "UIOF_MEASLOC"},
+                                                  {m_combined_delivery, "UIOF_COMBDEL"},
+                                                  {m_small_material, "UIOF_SMALLMAT"},
+                                                  {m_third_party_supply, "UIOF_SUPPLY3D"},
+                                                  {m_pre_delivery, "UIOF_PREDEL"}};
+    for (const auto& [set, key] : flags) {
+        if (set) {
+            lines.push_back("+ " + texts.get_string(key));
+        }
+    }
+    if (!m_remarks.empty()) {
+        lines.emplace_back();
+        lines.push_back(m_remarks);
+    }
+    return lines;
+}
+
+std::string customer_panel_text(const customer& c, const zel::translation_repository& texts)
+{
+    if (c.get_id() <= 0) {
+        return {};
+    }
+    std::string text;
+    if (c.get_company_name().size() >= 4) {
+        text += c.get_company_name() + "\n" + texts.get_string("UIOL_TAV") + " ";
+    }
+    text += c.get_prename();
+    if (!c.get_centerfix().empty()) {
+        text += " " + c.get_centerfix();
+    }
+    text += " " + c.get_surname();
+    text += "\n" + c.get_street() + "\n" + c.get_postal_code() + " " + c.get_city() + "\n" + c.get_country();
+    text += "\n\n" + c.get_telephone1() + "\n" + c.get_telephone2();
+    return text;
 }
 
 xml::tag* order::write_to_xml() const
@@ -170,12 +576,15 @@ xml::tag* order::write_to_xml() const
     return element.release();
 }
 
-void order::read_from_xml(const xml::tag& element)
+void order::read_from_xml(const xml::tag& element, reconcile how)
 {
+    report_missing(element, missing_children(element, {"order_id", "order_date", "remarks", "dealer_ordercode",
+                                                       "delstreet", "delcity", "sales", "small_mat", "comb_del",
+                                                       "del3d", "measloc", "predel", "customer"}));
     order read{unset{}};
     read.m_id = zel::read_int_value(element, "order_id", -1, INT_MIN, INT_MAX);
     read.m_guid = zel::read_text_value(element, "order_guid", "");
-    read.m_order_date = zel::read_double_value(element, "order_date", 0.0, min_ole_date, max_ole_date);
+    read.m_order_date = zel::read_double_value(element, "order_date", ole_date_now(), min_ole_date, max_ole_date);
     read.m_mail_date = zel::read_double_value(element, "mail_date", 0.0, min_ole_date, max_ole_date);
     read.m_remarks = zel::read_text_value(element, "remarks", "");
     read.m_dealer_order_code = zel::read_text_value(element, "dealer_ordercode", "");
@@ -190,13 +599,31 @@ void order::read_from_xml(const xml::tag& element)
     read.m_measure_on_location = zel::read_bool_value(element, "measloc", false);
     read.m_pre_delivery = zel::read_bool_value(element, "predel", false);
     if (const xml::tag* c = element.get_subtag("customer")) {
-        read.m_customer.read_from_xml(*c);
+        read.m_customer.read_from_xml(*c, how);
     }
     if (read.m_commission.empty()) {
         read.m_commission = read.m_customer.get_full_name();
     }
     read.m_archived = m_archived;
     read.m_file_path = m_file_path;
+    if (orders_database* db = orders_database::current()) {
+        // The id of the file is only a fallback: the GUID finds the order's row.
+        read.m_id = -1;
+        if (!read.m_guid.empty()) {
+            try {
+                platform::db::statement& q = db->run(orders_database::qOrderGUID);
+                q.bind_text("Order_GUID", read.m_guid);
+                if (q.next()) {
+                    read.m_id = q.current().get_int("Order_ID");
+                }
+                q.reset();
+            } catch (const std::exception& e) {
+                // The design opens all the same, its order as not stored.
+                get_debug().log(DEBUG_ERROR, "order::read_from_xml - the order " + read.m_guid +
+                                                 " is not looked up in the orders database: " + e.what());
+            }
+        }
+    }
     *this = std::move(read);
 }
 

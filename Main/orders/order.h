@@ -1,16 +1,32 @@
 // admin::customer and admin::order: the customer and order records that a
-// design carries (its "order" element with the nested "customer"). The
-// orders database is not reached here: the records hold, reset, write and
-// read their fields.
+// design carries (its "order" element with the nested "customer") and that
+// the orders database stores (orders_database.h, the current database). The
+// records load and store themselves there, write and read their XML
+// elements and present themselves as text.
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace xml {
 class tag;
 }
+namespace zel {
+class translation_repository;
+}
 
 namespace admin {
+
+// Why the last load or save of a record failed (the database's message);
+// empty after one that succeeded.
+const std::string& last_database_error();
+
+// How a customer read from a file meets the database.
+enum class reconcile
+{
+    with_database, // a customer that differs from its row is looked up or added
+    file_only,     // the file's values stand, nothing is written (a preview)
+};
 
 // A date-time as an OLE Automation date: days since 30 December 1899, the
 // fraction being the local time of day.
@@ -63,10 +79,22 @@ public:
     // alone when nothing comes before it).
     std::string get_full_name() const;
 
+    // Fills the record from the row with that id (deleted or not). A missing
+    // row leaves the id and empty texts; a failure is logged and clears the record.
+    void load(int id);
+    // Id -1: an identical customer that is not deleted is reused, else a row
+    // is added; the record takes the row's id. Any other id updates the row.
+    // The deleted flag is not written. False (logged, the id as it was) on a failure.
+    bool save();
+
     // A new element "customer" owned by the caller.
     xml::tag* write_to_xml() const;
-    // Fills the record from a "customer" element; absent children give empty texts (id -1).
-    void read_from_xml(const xml::tag& element);
+    // Fills the record from a "customer" element. Missing children take
+    // their defaults (one log line names them). With the database, a customer
+    // whose names, street, city or first telephone differ from the row of its
+    // id is looked up or added and takes that row's id; without a database
+    // open the file's values stand.
+    void read_from_xml(const xml::tag& element, reconcile how = reconcile::with_database);
 
     friend bool operator==(const customer&, const customer&) = default;
 
@@ -126,11 +154,32 @@ public:
     const std::string& get_file_path() const { return m_file_path; }
     void set_file_path(std::string path) { m_file_path = std::move(path); }
 
+    // Fills the record from the row with that id, its mail date from its
+    // design file and its customer from the customer row. No row resets the
+    // record; a failure is logged and resets it. The commission stays.
+    void load(int id);
+    // A negative id inserts a row (the record takes its id), else the row is
+    // updated, the archived flag included. False on a failure (logged, told by
+    // last_database_error): the id stays as it was, so a new order stays new.
+    bool save();
+    // A new GUID in the registry form {XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}.
+    void new_guid();
+    // Makes the customer of that id the order's. The commission is rewritten to
+    // the new customer's name when it is empty and `follow` is set, or when it
+    // equals the old customer's name (no commission of the user's own).
+    void set_customer_by_id(int id, bool follow);
+    // The order's lines for the order data memo and the mail; one translated
+    // "UIOL_NOORDER" line for an order that is not stored (negative id).
+    std::vector<std::string> get_info_lines(const zel::translation_repository& texts) const;
+
     // A new element "order" owned by the caller.
     xml::tag* write_to_xml() const;
     // Fills the record from an "order" element; an empty commission takes the
-    // customer's full name. Bad values are logged and take their defaults.
-    void read_from_xml(const xml::tag& element);
+    // customer's full name. Missing children and bad values are logged and take
+    // their defaults. The id is found again by the GUID in the database (none
+    // found, or a failure of the database: -1); without a database open the
+    // file's id stands.
+    void read_from_xml(const xml::tag& element, reconcile how = reconcile::with_database);
 
     friend bool operator==(const order&, const order&) = default;
 
@@ -153,5 +202,14 @@ private:
     customer m_customer;
     std::string m_file_path;
 };
+
+// The customer as the order dialog and order list show it: company (with
+// "UIOL_TAV"), name, address and telephones; empty for a customer not stored.
+std::string customer_panel_text(const customer& c, const zel::translation_repository& texts);
+
+// A date-time as "dd-mm-yyyy hh:nn:ss", the time left out at midnight; empty for a date outside the years 100 to 9999.
+std::string date_time_text(double date);
+// "yyyy-mm-dd", and with `with_time` " hh:nn".
+std::string iso_date_text(double date, bool with_time);
 
 } // namespace admin

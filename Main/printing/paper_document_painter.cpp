@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPrinter>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -399,9 +400,15 @@ void paper_document_painter::paint_logo()
     if (!m_logo_wanted || !m_settings.logo || m_settings.logo->isNull()) {
         return;
     }
+    // The one-inch square at the top right; a logo that is not square keeps
+    // its proportions in it, against the square's top and right edges.
+    const QSize size = m_settings.logo->size();
+    const double inch_per_pixel = 1.0 / std::max(size.width(), size.height());
+    const int w = static_cast<int>(std::lround(size.width() * inch_per_pixel * m_dpi_x));
+    const int h = static_cast<int>(std::lround(size.height() * inch_per_pixel * m_dpi_y));
     const int R = m_content.right();
     const int T = m_content.top();
-    m_painter.drawImage(QRect(QPoint(R - m_dpi_x, T), QPoint(R, T + m_dpi_y)), *m_settings.logo);
+    m_painter.drawImage(QRect(R - w, T, w, h), *m_settings.logo);
 }
 
 // ---- Footer ----

@@ -5,8 +5,8 @@
 // and of a document that asks for it, small after; or the document's own
 // header), a footer at the bottom (the program and collection line, the job's
 // date and time, the charge percentage and price region, the document's extra
-// footer text and the page number) and the collection's logo with a full
-// header.
+// footer text and the page number) and the collection's logo, in its
+// proportions, with a full header.
 //
 // A PDF file is written under a temporary name in its folder and takes its
 // name only when the job ends, so a failed job leaves no file under the name.

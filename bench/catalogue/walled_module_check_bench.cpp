@@ -7,10 +7,12 @@
 // sides at their edges, the run's width).
 //
 // Beside it, what one mouse move over such an interior costs while a new
-// shelf is placed: the conflicting objects of the ghost found in the design
-// and judged by the one conflict loop; and the snap of a placed point to the
-// footprints of 500 cabinets standing in the room. Both against one frame
-// (16 ms).
+// shelf is placed: the conflicting objects of the ghost found among the
+// interior's 220 parts and judged by the one conflict loop (the test pass
+// stops at the first conflict, so it judges few of them); the worst case of
+// a test pass, an internal side hovering where 200 parts all meet it, each
+// of them judged; and the snap of a placed point to the footprints of 500
+// cabinets standing in the room. All against one frame (16 ms).
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/interiors/adapt_position_visitor.h"
 #include "catalogue/interiors/walled_module.h"
@@ -171,6 +173,7 @@ void conflict_loop_per_mouse_move(benchmark::State& state)
     ghost->set_reference(middle);
     int step = 0;
     std::size_t listed = 0;
+    std::size_t judged = 0;
     int conflicts = 0;
     for (auto _ : state) {
         step = (step + 1) % 60;
@@ -179,8 +182,13 @@ void conflict_loop_per_mouse_move(benchmark::State& state)
         v.set_placed_object(&shelf);
         v.set_placing_box(ghost);
         const std::vector<zel::sized_object*> found = zel::find_conflicting_objects(ghost, true);
-        listed = found.size();
-        conflicts += zel::run_conflict_loop(v, found) ? 1 : 0;
+        listed += found.size();
+        conflicts += zel::run_conflict_loop(v, found, [&judged](const zel::sized_object*) {
+                         ++judged;
+                         return false;
+                     })
+                         ? 1
+                         : 0;
         benchmark::DoNotOptimize(conflicts);
     }
     std::size_t parts = 0;
@@ -188,9 +196,82 @@ void conflict_loop_per_mouse_move(benchmark::State& state)
         parts += m->get_child_objects().size();
     }
     state.counters["parts"] = static_cast<double>(parts);
-    state.counters["listed_last"] = static_cast<double>(listed);
+    state.counters["listed"] = benchmark::Counter(static_cast<double>(listed), benchmark::Counter::kAvgIterations);
+    state.counters["judged"] = benchmark::Counter(static_cast<double>(judged), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(conflict_loop_per_mouse_move)->Unit(benchmark::kMicrosecond);
+
+// The worst case of one mouse move: an internal side hovering in a module
+// that holds the 200 parts of 20 modules (100 shelves, 40 drawers, 20 rods,
+// 20 internal sides, 20 back panel pieces), all of which meet it, so that
+// the test pass judges every one of them.
+void conflict_loop_judging_200_parts(benchmark::State& state)
+{
+    interior_of_modules run(1);
+    resizing_module* m = run.modules.front();
+    const std::vector<zel::object*> filling = m->get_child_objects();
+    for (zel::object* child : filling) {
+        m->remove_child_object(child);
+        delete child;
+    }
+    m->set_size({10000, 23000, 5800});
+    for (int k = 0; k < 20; ++k) {
+        const int level = 100 * k;
+        for (int s = 0; s < 5; ++s) {
+            auto* shelf = new shelf_double(1);
+            shelf->set_position({0, 1000 + 3840 * s + level / 20, 250});
+            shelf->set_size({10000, 190, 5000});
+            m->add_child_object(shelf);
+        }
+        for (int d : {1400, 4400}) {
+            auto* part = new drawer;
+            part->set_position({0, d + level / 20, 250});
+            part->set_size({5000, 2900, 5000});
+            m->add_child_object(part);
+        }
+        auto* r = new rod;
+        r->set_position({0, 18000 + level / 20, 2500});
+        r->set_size({10000, 300, 300});
+        m->add_child_object(r);
+        auto* side = new internal_side;
+        side->set_position({2100, 1000 + level / 20, 250});
+        side->set_size({190, 7000, 5000});
+        m->add_child_object(side);
+        auto* panel = new catalogue_doubles::backpanel_double;
+        panel->set_position({0, level * 10, 0});
+        panel->set_size({10000, 1000, 80});
+        m->add_child_object(panel);
+    }
+    internal_side placed;
+    placed.set_size({190, 23000, 5800});
+    auto* ghost = new zel::placebox(nullptr);
+    ghost->set_master(&placed);
+    ghost->set_size({190, 23000, 5800});
+    run.space->add_object(ghost);
+    ghost->set_reference(m);
+    int step = 0;
+    std::size_t judged = 0;
+    int conflicts = 0;
+    for (auto _ : state) {
+        step = (step + 1) % 20;
+        ghost->set_position({2000 + 10 * step, 0, 0});
+        zel::conflict_visitor v;
+        v.set_placed_object(&placed);
+        v.set_placing_box(ghost);
+        conflicts += zel::run_conflict_loop(v, zel::find_conflicting_objects(ghost, true),
+                                            [&judged](const zel::sized_object*) {
+                                                ++judged;
+                                                return false;
+                                            })
+                         ? 1
+                         : 0;
+        benchmark::DoNotOptimize(conflicts);
+    }
+    state.counters["parts"] = static_cast<double>(m->get_child_objects().size());
+    state.counters["judged"] = benchmark::Counter(static_cast<double>(judged), benchmark::Counter::kAvgIterations);
+    state.counters["conflicts"] = benchmark::Counter(conflicts, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(conflict_loop_judging_200_parts)->Unit(benchmark::kMicrosecond);
 
 class cabinet : public zel::sized_object
 {

@@ -304,6 +304,16 @@ bool fitting_panel::adapt_size(vector3<int>& size)
     return true;
 }
 
+int fitting_panel::get_height_type() const
+{
+    return get_current_piece().y;
+}
+
+int fitting_panel::get_depth_type() const
+{
+    return get_current_piece().z;
+}
+
 object* fitting_panel::place(const vector3<int>& position, const vector3<int>& size)
 {
     vector3<int> p = position;
@@ -521,12 +531,22 @@ bool floor_panel::adapt_size(vector3<int>& size)
 void floor_panel::on_set_size(const vector3<int>& old_size, const vector3<int>& new_size)
 {
     quorvane_object::on_set_size(old_size, new_size);
+    // A band whose type the board's rules no longer allow for the new piece
+    // falls back to none (the change asks the rules, not the stored flags).
     for (edge_band* band : {&m_left, &m_right, &m_back, &m_front}) {
-        if (!band->current_type_allowed() && band->is_type_allowed(edge_band::type_none)) {
-            band->change_type(edge_band::type_none);
-        }
+        band->change_type(edge_band::type_none);
     }
     recalc_primitives();
+}
+
+int floor_panel::get_height_type() const
+{
+    return get_current_piece().y;
+}
+
+int floor_panel::get_depth_type() const
+{
+    return get_current_piece().z;
 }
 
 object* floor_panel::place(const vector3<int>& position, const vector3<int>& size)

@@ -66,6 +66,10 @@ public:
     // With a board: the board's thickness, and the height that the room's
     // slopes leave.
     bool adapt_size(vector3<int>& size) override;
+    // The y and the z of the current board piece (the article rules'
+    // height and depth types).
+    int get_height_type() const override;
+    int get_depth_type() const override;
     object* place(const vector3<int>& position, const vector3<int>& size) override;
     bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
     // Attaches the panel to the cabinet part near the placed object's
@@ -132,6 +136,10 @@ public:
     std::string get_display_name() const override;
     bool adapt_size(vector3<int>& size) override;
     void on_set_size(const vector3<int>& old_size, const vector3<int>& new_size) override;
+    // The y and the z of the current board piece (the article rules'
+    // height and depth types), not the panel's thickness and depth.
+    int get_height_type() const override;
+    int get_depth_type() const override;
     object* place(const vector3<int>& position, const vector3<int>& size) override;
     // On the floor, whole millimetres; refused when a corner of the footprint
     // is neither in the room nor on a wall.

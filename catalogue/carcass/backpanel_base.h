@@ -1,6 +1,8 @@
 // zel::backpanel_base: the base of the back panels of a module. A module
-// recognises its back panel by this class and by the id it keeps. The
-// interior carcass parts own this class and its operation names.
+// recognises its back panel by this class and by the id it keeps.
+// zel::backpanel: the plain back panel of a module (a shelf it meets refits
+// itself in its module). The interior carcass parts own these classes and
+// their operation names.
 #pragma once
 
 #include "catalogue/part_base/interior_object.h"
@@ -15,6 +17,13 @@ public:
     {
         return accept_as<backpanel_base, interior_object>(*this, v, go_up);
     }
+};
+
+class backpanel : public backpanel_base
+{
+public:
+    explicit backpanel(translation_repository* repository) : backpanel_base(repository) {}
+    bool accept(visitor& v, bool go_up) override { return accept_as<backpanel, backpanel_base>(*this, v, go_up); }
 };
 
 } // namespace zel

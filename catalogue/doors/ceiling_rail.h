@@ -7,6 +7,7 @@
 #pragma once
 
 #include "catalogue/doors/rail.h"
+#include "modelbase/objects/visitor.h"
 
 namespace zel::doors {
 
@@ -16,6 +17,11 @@ class ceiling_rail : public rail
 {
 public:
     explicit ceiling_rail(translation_repository* repository) : rail(repository) {}
+    // Visited as its own class by the conflict visitor.
+    bool accept(visitor& v, bool go_up) override
+    {
+        return visit_as<ceiling_rail>(*this, v) || (go_up && rail::accept(v, go_up));
+    }
 
     // ---- Non-virtual operations (the ceiling rail adds no virtual operation) ----
 

@@ -93,7 +93,7 @@ std::string door_group::class_id() const
 
 bool door_group::accept(visitor& v, bool go_up)
 {
-    return visit_as<door_group>(*this, v) || (go_up && sized_object::accept(v, go_up));
+    return visit_as<door_group>(*this, v) || (go_up && sloped_object::accept(v, go_up));
 }
 
 // ---- Doors ----

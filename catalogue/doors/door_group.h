@@ -99,6 +99,7 @@ public:
     // Rebuilds the door list from the door children, left to right.
     void on_xml_read(const version& application, const version& collection) override;
     void do_write_to_xml(xml::tag& element) const override;
+    // Visited as its own class by the conflict visitor.
     bool accept(visitor& v, bool go_up) override;
     std::string class_id() const override;
     // A door of the first door's class dropped on a door whose subgroup can

@@ -1,18 +1,19 @@
 // The sliding-door hardware as far as the article rules, the door model and
 // the descriptors read it: the light rail on its ceiling-rail attachment
 // base, the profile covers with a short or a long tube on their cover base,
-// the swivel lock of the Lumo and Ostrel lines, the guider profile under a
-// sloped door with the builder of the guiders, the bumper, the two slope
-// reducers and the back-wall attachment. Only the operations that other
-// parts of the catalogue call are declared here, the virtual ones as pure
-// virtual operations; the sliding-door hardware owns these classes and their
-// operation names, and the step that builds them implements them here (with
-// their other operations and bases).
+// the swivel lock of the Lumo and Ostrel lines, the blende of a hanging
+// rail, the guider profile under a sloped door with the builder of the
+// guiders, the bumper, the two slope reducers and the back-wall attachment.
+// Only the operations that other parts of the catalogue call are declared
+// here, the virtual ones as pure virtual operations; the sliding-door
+// hardware owns these classes and their operation names, and the step that
+// builds them implements them here (with their other operations and bases).
 #pragma once
 
 #include "catalogue/base/quorvane_object.h"
 #include "catalogue/base/quorvane_sloped_object.h"
 #include "modelbase/colors/object_color.h"
+#include "modelbase/objects/visitor.h"
 
 namespace zel::doors {
 
@@ -38,11 +39,23 @@ public:
     void place_lights_automatically();
 };
 
+// The blende that covers the front of a hanging system's ceiling rail.
+class hanging_rail_blende : public ceiling_rail_attachment
+{
+public:
+    explicit hanging_rail_blende(translation_repository* repository) : ceiling_rail_attachment(repository) {}
+};
+
 // A cover that closes the channel of a door's side profile.
 class cover : public quorvane_object
 {
 public:
     explicit cover(translation_repository* repository) : quorvane_object(repository) {}
+    // Visited as its own class by the conflict visitor.
+    bool accept(visitor& v, bool go_up) override
+    {
+        return visit_as<cover>(*this, v) || (go_up && quorvane_object::accept(v, go_up));
+    }
 };
 
 class cover_short_tube : public cover

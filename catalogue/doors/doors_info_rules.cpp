@@ -176,7 +176,7 @@ bool doors_info::allows_supplementary_panel(const segment* s) const
     return true;
 }
 
-bool doors_info::allows_decor_profile(const segment* s, const decor_profile*) const
+bool doors_info::allows_decor_profile(const segment* s, const segment_profile*) const
 {
     const auto* f = s ? dynamic_cast<const segmented_filling*>(s->get_parent()) : nullptr;
     if (f && f->get_segment_count() >= 2) {

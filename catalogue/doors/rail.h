@@ -7,6 +7,7 @@
 #pragma once
 
 #include "catalogue/base/quorvane_sloped_object.h"
+#include "modelbase/objects/visitor.h"
 
 #include <string>
 
@@ -40,6 +41,11 @@ class floor_rail : public rail
 {
 public:
     explicit floor_rail(translation_repository* repository) : rail(repository) {}
+    // Visited as its own class by the conflict visitor.
+    bool accept(visitor& v, bool go_up) override
+    {
+        return visit_as<floor_rail>(*this, v) || (go_up && rail::accept(v, go_up));
+    }
 
     // ---- Non-virtual operations ----
 

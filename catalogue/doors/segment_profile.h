@@ -84,4 +84,34 @@ public:
     virtual bool spans_between_profiles() const = 0;
 };
 
+// The kinds of divider and decor profile that the line rules tell apart by
+// their class: the 14 mm standard divider, the 14 mm decor strip, the
+// vertical decor strip of vertically divided Lumo doors, and the sunken
+// border of the Teskel country front. Only the classes are declared here.
+class div_profile_std_14mm : public div_profile
+{
+public:
+    explicit div_profile_std_14mm(translation_repository* repository) : div_profile(repository) {}
+};
+
+class decor_profile_14mm : public decor_profile
+{
+public:
+    explicit decor_profile_14mm(translation_repository* repository) : decor_profile(repository) {}
+};
+
+class decor_profile_lumo_vert_segmented : public decor_profile
+{
+public:
+    explicit decor_profile_lumo_vert_segmented(translation_repository* repository) : decor_profile(repository)
+    {
+    }
+};
+
+class sunken_border_profile : public decor_profile
+{
+public:
+    explicit sunken_border_profile(translation_repository* repository) : decor_profile(repository) {}
+};
+
 } // namespace zel::doors

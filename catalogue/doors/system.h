@@ -10,6 +10,7 @@
 #pragma once
 
 #include "modelbase/objects/sloped_object.h"
+#include "modelbase/objects/visitor.h"
 
 #include <string>
 
@@ -63,6 +64,11 @@ class system : public sloped_object
 {
 public:
     explicit system(translation_repository* repository) : sloped_object(repository) {}
+    // Visited as its own class by the conflict visitor.
+    bool accept(visitor& v, bool go_up) override
+    {
+        return visit_as<system>(*this, v) || (go_up && sloped_object::accept(v, go_up));
+    }
 
     // ---- Virtual operations after sloped_object's, in slot order ----
 

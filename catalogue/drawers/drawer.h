@@ -21,6 +21,7 @@ class drawer : public interior_object
 {
 public:
     explicit drawer(translation_repository* repository) : interior_object(repository) {}
+    bool accept(visitor& v, bool go_up) override { return accept_as<drawer, interior_object>(*this, v, go_up); }
 
     // ---- Virtual operations after interior_object's, in slot order ----
 

@@ -1,6 +1,9 @@
 // The drawer parts that the article rules read besides the variable-size
 // drawer and the drawer sub-modules (drawer_sub_module.h): the variable-size
-// pull shelf and the section divider. Only the operations that other parts of
+// pull shelf and the section divider; and the drawer parts that the conflict
+// visitors tell apart by class (single drawer, pants drawer rack, drawer
+// block, mat, inlay, light, dividers), each accepting visitors as its own
+// class (D-441). Only the operations that other parts of
 // the catalogue read are declared here; the drawers own these classes and
 // their operation names, and the step that builds them implements them here.
 #pragma once
@@ -47,6 +50,10 @@ public:
     explicit drawer_variable_section_divider(translation_repository* repository) : interior_object(repository)
     {
     }
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<drawer_variable_section_divider, interior_object>(*this, v, go_up);
+    }
 
     // The compartments across the width and across the depth.
     virtual int get_width_sections() const = 0;
@@ -66,8 +73,86 @@ public:
         return accept_as<vintra_var_drawer, variable_size_drawer>(*this, v, go_up);
     }
 
-    // Whether the position is a place of the module's drawer raster.
-    virtual bool snap_position_in_module(const walled_module* module, const vector3<int>& position) const = 0;
+    // Whether the position is a place of the module's drawer raster, by the
+    // Vintra drawers' own rules.
+    bool snap_position_in_module(const walled_module* module, const vector3<int>& position) const override = 0;
+};
+
+// A drawer on its own runners in a module.
+class single_drawer : public drawer
+{
+public:
+    explicit single_drawer(translation_repository* repository) : drawer(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<single_drawer, drawer>(*this, v, go_up);
+    }
+};
+
+// A pull-out rack for trousers in the place of a variable drawer.
+class pants_drawer_rack : public variable_size_drawer
+{
+public:
+    explicit pants_drawer_rack(translation_repository* repository) : variable_size_drawer(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<pants_drawer_rack, variable_size_drawer>(*this, v, go_up);
+    }
+};
+
+// A block of variable drawers placed as one; its drawers take their places.
+class variable_size_drawer_block : public interior_object
+{
+public:
+    explicit variable_size_drawer_block(translation_repository* repository) : interior_object(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<variable_size_drawer_block, interior_object>(*this, v, go_up);
+    }
+};
+
+// The mat on a drawer's floor.
+class anti_slip_mat : public interior_object
+{
+public:
+    explicit anti_slip_mat(translation_repository* repository) : interior_object(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<anti_slip_mat, interior_object>(*this, v, go_up);
+    }
+};
+
+// The inlay of a variable drawer.
+class vardrawer_inlay : public interior_object
+{
+public:
+    explicit vardrawer_inlay(translation_repository* repository) : interior_object(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<vardrawer_inlay, interior_object>(*this, v, go_up);
+    }
+};
+
+// A fixed divider across a drawer.
+class drawer_section_divider : public interior_object
+{
+public:
+    explicit drawer_section_divider(translation_repository* repository) : interior_object(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<drawer_section_divider, interior_object>(*this, v, go_up);
+    }
+};
+
+// The light inside a drawer.
+class drawer_internal_light : public interior_object
+{
+public:
+    explicit drawer_internal_light(translation_repository* repository) : interior_object(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<drawer_internal_light, interior_object>(*this, v, go_up);
+    }
 };
 
 } // namespace zel

@@ -67,6 +67,9 @@ public:
     virtual void update_grips() = 0;
     // The drawer's block position code, 0 or 1 (read by the article rules).
     virtual int get_drawerblock_position() const = 0;
+    // Whether the position is a place of the module's drawer raster under
+    // the module's line rules (the conflict rules of two variable drawers).
+    virtual bool snap_position_in_module(const walled_module* module, const vector3<int>& position) const = 0;
 
     // ---- Non-virtual operations ----
 

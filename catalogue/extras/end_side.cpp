@@ -779,7 +779,8 @@ bool end_side::adapt_end_side_size(sized_object* obj, vector3<int>& size)
         result = end_side_obstacle_limits(obj, *space, size, obstacle_height);
         position.y = obstacle_height;
         obj->set_position(position);
-        size.y -= obstacle_height;
+        // The top stays; an obstacle above it leaves no height, never less.
+        size.y = std::max(size.y - obstacle_height, 0);
     }
     // Under a slope the board keeps the height it has where the slope does
     // not cut it; its top is cut along the slope (recalc_primitives).

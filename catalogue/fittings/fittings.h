@@ -1,6 +1,8 @@
 // The interior fittings that the article rules and the light assistant read:
 // wire part holders, shoe racks, shelf lights, shelf LED strips and side light
-// profiles; the hanger carriers (rods, lifts) and section boxes. Only the
+// profiles; the hanger carriers (rods, lifts) and section boxes; the fittings
+// the conflict visitors tell apart by class (fold-out bed, corner rod, pants
+// racks, wall-mounted objects). Only the
 // operations that other parts of the catalogue read or call are declared
 // here; the interior fittings own these classes and their operation names,
 // and the step that builds them implements them here.
@@ -16,6 +18,10 @@ class wire_part_holder : public interior_object
 {
 public:
     explicit wire_part_holder(translation_repository* repository) : interior_object(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<wire_part_holder, interior_object>(*this, v, go_up);
+    }
 
     // "HCT_DOUBLE_SHOERACK" with both wire parts, "HCT_DRAWER_SHOERACK" with
     // one missing, "HCT_DOUBLE_DRAWER" with both missing.
@@ -42,6 +48,10 @@ class shelf_light : public interior_object
 {
 public:
     explicit shelf_light(translation_repository* repository) : interior_object(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<shelf_light, interior_object>(*this, v, go_up);
+    }
 
     // The number of lights the shelf light counts for.
     virtual int get_light_count() const = 0;
@@ -73,6 +83,10 @@ class side_light_set : public interior_object
 {
 public:
     explicit side_light_set(translation_repository* repository) : interior_object(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<side_light_set, interior_object>(*this, v, go_up);
+    }
 
     // This set's temperature and motion sensor; the design's through the
     // "_of_all" operations (D-98).
@@ -87,6 +101,10 @@ class glass_inset : public interior_object
 {
 public:
     explicit glass_inset(translation_repository* repository) : interior_object(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<glass_inset, interior_object>(*this, v, go_up);
+    }
 
     // The part of the module below a position (kind 1: the shelf or drawer
     // sub-module the inset stands on); null when none.
@@ -105,6 +123,10 @@ class shoe_shelf : public interior_object
 {
 public:
     explicit shoe_shelf(translation_repository* repository) : interior_object(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<shoe_shelf, interior_object>(*this, v, go_up);
+    }
 };
 
 class side_light_profile : public interior_object
@@ -222,6 +244,63 @@ public:
     bool accept(visitor& v, bool go_up) override
     {
         return accept_as<under_shelf_object, interior_object>(*this, v, go_up);
+    }
+};
+
+// The fittings that the conflict visitors judge by their class alone: each
+// accepts visitors as its own class (D-441).
+
+// A bed folding out of a module; a plinth under it goes.
+class foldout_bed : public interior_object
+{
+public:
+    explicit foldout_bed(translation_repository* repository) : interior_object(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<foldout_bed, interior_object>(*this, v, go_up);
+    }
+};
+
+// The clothes rod of a corner module.
+class corner_rod : public interior_object
+{
+public:
+    explicit corner_rod(translation_repository* repository) : interior_object(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<corner_rod, interior_object>(*this, v, go_up);
+    }
+};
+
+// A pants rack laid on a shelf's place.
+class shelf_pants_rack : public interior_object
+{
+public:
+    explicit shelf_pants_rack(translation_repository* repository) : interior_object(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<shelf_pants_rack, interior_object>(*this, v, go_up);
+    }
+};
+
+class pants_rack_2 : public interior_object
+{
+public:
+    explicit pants_rack_2(translation_repository* repository) : interior_object(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<pants_rack_2, interior_object>(*this, v, go_up);
+    }
+};
+
+// A part fixed to the wall behind a module.
+class wall_mounted_object : public interior_object
+{
+public:
+    explicit wall_mounted_object(translation_repository* repository) : interior_object(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<wall_mounted_object, interior_object>(*this, v, go_up);
     }
 };
 

@@ -5,8 +5,10 @@
 #include "catalogue/data/collection_holder.h"
 #include "catalogue/frames/interior_measure_form.h"
 #include "catalogue/part_base/conflict_visitor.h"
+#include "catalogue/part_base/interior_util.h"
 #include "graphics/projection.h"
 #include "modelbase/colors/object_color.h"
+#include "modelbase/debug.h"
 #include "modelbase/geometry_helpers.h"
 #include "modelbase/objects/placebox.h"
 #include "modelbase/p_interface.h"
@@ -155,6 +157,10 @@ void catalogue_add_tool::mouse_move(QObject*, shift_state, int x, int y)
     vector3<int> size = m_prototype->get_size();
     size.y = 0;
     m_box->set_size(size);
+    // The test pass: a box that meets what its object may not meet shows in error.
+    if (m_box->get_error_state() == 0 && catalogue_tools_blocked(*m_box, m_conflict_search)) {
+        m_box->set_error_state(1);
+    }
     m_positioned = true;
     host->refresh();
 }
@@ -207,8 +213,13 @@ void catalogue_add_tool::click(QObject* sender, mouse_button button, shift_state
     placed->set_rotation(m_box->get_rotation());
     space->add_object(copy.release());
     placed->place(m_box->get_position(), m_box->get_size());
+    // The resolve pass: the parts the new object meets make room for it.
+    zel::check_conflicts(placed, 1);
+    get_debug().log(DEBUG_TRACE, "Placing: " + placed->class_id() + " added, its conflicts resolved");
     placed->calc_env_dependencies();
     space->request_undo(nullptr);
+    // A refusal told before no longer holds.
+    host->set_status_text(0, std::string());
     if (!m_repeat) {
         host->neutral_mode();
     }

@@ -2,12 +2,15 @@
 // collection (placing_tools.h). The placing tool shows a place box for the
 // object to add under the mouse, on the floor, kept by the object's placing
 // rules (adapt_placing_position, adapt_placing_size: a refusal shows the box
-// in error); the size is asked with height 0, so that the object takes the
-// height its place offers; a left click opens the measuring dialog on the
+// in error) and by the test pass of the conflict loop (a box meeting what its
+// object may not meet shows in error too); the size is asked with height 0,
+// so that the object takes the height its place offers; a left click opens
+// the measuring dialog on the
 // box (TfInteriorMeasure, in the tool's measure mode; while it is open the
 // object and the box are placed precisely, and an object of two-click
 // placing is in its sizing step), and OK adds a copy to
-// the design with the box's rotation, position and size and takes an undo
+// the design with the box's rotation, position and size, runs the conflict
+// loop's resolve pass on it (the parts it meets make room) and takes an undo
 // step, while Cancel adds nothing and ends the tool; the right button returns
 // to the neutral tool. The colouring tool gives its colour to the object clicked
 // (an undo step when the object took it).

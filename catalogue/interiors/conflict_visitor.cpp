@@ -1,12 +1,13 @@
 // zel::conflict_visitor: whether an object being placed conflicts with each
-// object it overlaps, and in resolve mode the room it makes: shelves and
-// parts in the way removed, shelves, rods and plinths split around a new
-// internal side, drawers giving way to a new drawer or front, older covers
-// giving way to a new one.
+// object it overlaps, and in resolve mode the room it makes: plinths split
+// around a new internal side or taken by a fold-out bed, drawers giving way
+// to a new drawer, front or spacer, Kalder top shelves trimmed, interiors cut
+// at a corner, older covers giving way to a new one. Shelves, corner shelves
+// and the parts met by an internal side are judged by the specialised
+// visitors (specialized_conflict_visitors.cpp). The one conflict loop.
 #include "catalogue/part_base/conflict_visitor.h"
 
 #include "catalogue/boards/board_panels.h"
-#include "catalogue/carcass/backpanel_base.h"
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/doors/ceiling_rail.h"
 #include "catalogue/doors/closing_post.h"
@@ -23,16 +24,22 @@
 #include "catalogue/extras/end_side.h"
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/grips/interior_grip.h"
+#include "catalogue/interiors/conflict_helpers.h"
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/interiors/corner_parts.h"
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/lines/line_parts.h"
+#include "catalogue/model/find_descendants.h"
 #include "catalogue/policies/interior_info.h"
+#include "catalogue/policies/rundvik_info.h"
+#include "catalogue/policies/velmo_info.h"
 #include "catalogue/roofs/roof.h"
 #include "catalogue/turning_doors/turning_door.h"
 #include "modelbase/objects/collision.h"
+#include "modelbase/objects/frames.h"
+#include "modelbase/objects/measure_marks.h"
 #include "modelbase/objects/placebox.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/space/obstacle.h"
@@ -42,29 +49,14 @@
 
 namespace zel {
 
-namespace {
+namespace conflict_rules {
 
-template <class T> bool conflict_visitor_is(const object* o)
+bool names(const std::string& module_id, const object* o)
 {
-    return dynamic_cast<const T*>(o) != nullptr;
+    return !module_id.empty() && o && o->get_id() == module_id;
 }
 
-// The nearest ancestor of class T of an object, starting with its parent.
-template <class T> const T* conflict_visitor_ancestor(const object* o)
-{
-    for (const object* p = o ? o->get_parent() : nullptr; p; p = p->get_parent()) {
-        if (const auto* found = dynamic_cast<const T*>(p)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
-// Splits a part around an upright at [x1, x2): the part ends at x1, a copy
-// of it starts at x2 with the rest of its width. A piece left without width
-// is not kept (D-359): where the upright covers one end the part is only
-// shortened; answers true when it covers the whole part, which then goes.
-bool conflict_visitor_split(sized_object& part, int x1, int x2)
+bool split(sized_object& part, int x1, int x2)
 {
     const int left = part.get_position().x;
     const int right = left + part.get_size().x;
@@ -87,6 +79,7 @@ bool conflict_visitor_split(sized_object& part, int x1, int x2)
         return false;
     }
     object* parent = part.get_parent();
+    object_space* space = part.get_object_space();
     object* cloned = part.clone();
     auto* copy = dynamic_cast<sized_object*>(cloned);
     if (!copy) {
@@ -101,16 +94,52 @@ bool conflict_visitor_split(sized_object& part, int x1, int x2)
     copy_position.x = x2;
     copy->set_size(copy_size);
     copy->set_position(copy_position);
-    if (!parent || !parent->add_object(copy)) {
+    // A part standing on its own in the design gets its copy beside it.
+    const bool added = parent ? parent->add_object(copy) : space && space->add_object(copy);
+    if (!added) {
         delete copy;
     }
     return false;
 }
 
+bool collide(const sized_object& a, const sized_object& b)
+{
+    return detect_collision(a.get_collision_boxes(), b.get_collision_boxes(), 0.000001);
+}
+
+bool shorten(shelf& s, const drawer_box_blende& blende)
+{
+    vector3<int> position = s.get_position();
+    vector3<int> size = s.get_size();
+    const int blende_left = blende.get_position().x;
+    const int blende_right = blende_left + blende.get_size().x;
+    const int shared =
+        std::max(0, std::min(position.x + size.x, blende_right) - std::max(position.x, blende_left));
+    // Boxes to the blende's right (type 0): the shelf starts at its right
+    // edge when the blende covers the shelf's start.
+    if (blende.get_type() == 0 && blende_left <= position.x) {
+        position.x += shared;
+    }
+    size.x -= shared;
+    s.set_position(position);
+    s.set_size(size);
+    const interior_info* policy = blende.get_interior_info();
+    return policy && s.get_size().x <= policy->get_min_width(s.get_parent());
+}
+
+} // namespace conflict_rules
+
+using conflict_rules::ancestor;
+using conflict_rules::is;
+using conflict_rules::names;
+using conflict_rules::self_or_ancestor;
+
+namespace {
+
 // The placing box as a box in a frame: its origin and far corner taken from
 // its own frame (it may stand elsewhere in the tree, as a ghost does) into
 // the frame of `frame` (D-360).
-collision_box conflict_visitor_box_in(const object* frame, const sized_object& box)
+collision_box box_in(const object* frame, const sized_object& box)
 {
     vector3<int> a = box.local_to_world(vector3<int>(0, 0, 0));
     vector3<int> c = box.local_to_world(box.get_size());
@@ -123,59 +152,47 @@ collision_box conflict_visitor_box_in(const object* frame, const sized_object& b
     return collision_box(frame, low, extent);
 }
 
-// Whether the collision boxes of two objects meet.
-bool conflict_visitor_collide(const sized_object& a, const sized_object& b)
-{
-    return detect_collision(a.get_collision_boxes(), b.get_collision_boxes(), 0.000001);
-}
-
 // Whether an object's floor corners lie within the floor area of a box.
-bool conflict_visitor_in_xz_area(const sized_object& box, const sized_object& o)
+bool in_xz_area(const sized_object& box, const sized_object& o)
 {
     const vector3<int> s = o.get_size();
     const vector3<int> b = box.get_size();
-    for (const vector3<int>& corner : {vector3<int>(0, 0, 0), vector3<int>(s.x, 0, 0), vector3<int>(0, 0, s.z),
-                                       vector3<int>(s.x, 0, s.z)}) {
+    for (const vector3<int>& corner : {vector3<int>(0, 0, 0), vector3<int>(s.x, 0, 0),
+                                       vector3<int>(0, 0, s.z), vector3<int>(s.x, 0, s.z)}) {
         const vector3<int> p = box.world_to_local(o.local_to_world(corner));
-        if (p.x < std::min(0, b.x) || p.x > std::max(0, b.x) || p.z < std::min(0, b.z) || p.z > std::max(0, b.z)) {
+        if (p.x < std::min(0, b.x) || p.x > std::max(0, b.x) || p.z < std::min(0, b.z) ||
+            p.z > std::max(0, b.z)) {
             return false;
         }
     }
     return true;
 }
 
-// Shortens a shelf beside a drawer-box blende by the width they share; when
-// the boxes stand to the blende's right (type 0) and the blende covers the
-// shelf's start, the shelf starts at the blende's right edge (D-357).
-// Answers whether the shelf is left no wider than the line allows, and goes.
-bool conflict_visitor_shorten(shelf& s, const drawer_box_blende& blende)
-{
-    vector3<int> position = s.get_position();
-    vector3<int> size = s.get_size();
-    const int blende_left = blende.get_position().x;
-    const int blende_right = blende_left + blende.get_size().x;
-    const int shared = std::max(0, std::min(position.x + size.x, blende_right) - std::max(position.x, blende_left));
-    if (blende.get_type() == 0 && blende_left <= position.x) {
-        position.x += shared;
-    }
-    size.x -= shared;
-    s.set_position(position);
-    s.set_size(size);
-    const interior_info* policy = blende.get_interior_info();
-    return policy && s.get_size().x <= policy->get_min_width(s.get_parent());
-}
-
 // Whether the placed object is a fitting panel of the variant.
-bool conflict_visitor_is_fitting_panel(const sized_object* placed, int variant)
+bool is_fitting_panel(const sized_object* placed, int variant)
 {
     const auto* panel = dynamic_cast<const fitting_panel*>(placed);
     return panel && panel->get_variant() == variant;
 }
 
 // Whether an end side has a door system on neither side.
-bool conflict_visitor_carries_no_system(const end_side& side)
+bool carries_no_system(const end_side& side)
 {
     return !side.get_door_system(false) && !side.get_door_system(true);
+}
+
+// Whether a part's line is the Torva line.
+bool of_torva_line(const object* o)
+{
+    const auto* part = dynamic_cast<const interior_object*>(o);
+    return part && dynamic_cast<const torva_info*>(part->get_interior_info());
+}
+
+// A Sennet glass panel of type 1.
+bool is_glass_panel_of_type_1(const object* o)
+{
+    const auto* panel = dynamic_cast<const glass_panel_sennet*>(o);
+    return panel && panel->get_type() == 1;
 }
 
 } // namespace
@@ -184,7 +201,7 @@ conflict_visitor::conflict_visitor() = default;
 
 conflict_visitor::~conflict_visitor() = default;
 
-void conflict_visitor::remove(object& part)
+void conflict_visitor::remove_part(object& part)
 {
     if (object* parent = part.get_parent()) {
         parent->remove_child_object(&part);
@@ -212,7 +229,9 @@ bool run_conflict_loop(conflict_visitor& v, const std::vector<sized_object*>& li
     const object* reference = ghost ? ghost->get_reference() : nullptr;
     const bool testing = v.get_mode() != 1;
     for (sized_object* o : listed) {
-        if (!o || o == box || o == v.get_placed_object() || v.removed(o) || dynamic_cast<const placebox*>(o)) {
+        const sized_object* placed = v.get_placed_object();
+        if (!o || o == box || (placed && is_part_of(placed, o)) || v.removed(o) ||
+            dynamic_cast<const placebox*>(o)) {
             continue;
         }
         if (reference && (o == reference || is_part_of(o, reference))) {
@@ -259,16 +278,21 @@ sized_object* conflict_visitor::get_placing_box() const
     return m_box;
 }
 
+template <class T> void conflict_visitor::conflict_with_own_kind()
+{
+    judge(is<T>(m_placed));
+}
+
+void conflict_visitor::visit(arrow&) {}
+
 void conflict_visitor::visit(box_obstacle& v)
 {
     // Interiors and end sides may stand over an obstacle on the floor inside their area.
-    const bool stands_over = (conflict_visitor_is<walled_interior>(m_placed) || conflict_visitor_is<end_side>(m_placed)) &&
-                             m_box && v.get_position().y == 0 && conflict_visitor_in_xz_area(*m_box, v);
+    const bool stands_over = (is<walled_interior>(m_placed) || is<end_side>(m_placed)) && m_box &&
+                             v.get_position().y == 0 && in_xz_area(*m_box, v);
     // A side filler may stand beside or over anything on the floor.
-    const bool side_filler = conflict_visitor_is_fitting_panel(m_placed, 1) && v.get_position().y == 0;
-    if (!stands_over && !side_filler) {
-        conflict();
-    }
+    const bool side_filler = is_fitting_panel(m_placed, 1) && v.get_position().y == 0;
+    judge(!stands_over && !side_filler);
 }
 
 // ---- Interiors meeting at a corner ----
@@ -279,7 +303,8 @@ bool conflict_visitor::corner_conflict(walled_interior& v, bool same_class, int 
     if (!same_class || !m_box || !placed || placed->get_interior_info() != v.get_interior_info()) {
         return true;
     }
-    const int r = ((static_cast<int>(m_box->get_rotation()) - static_cast<int>(v.get_rotation())) % 360 + 360) % 360;
+    const int r =
+        ((static_cast<int>(m_box->get_rotation()) - static_cast<int>(v.get_rotation())) % 360 + 360) % 360;
     const vector3<int> a = v.world_to_local(m_box->local_to_world(vector3<int>(0, 0, 0)));
     vector3<int> c = v.world_to_local(m_box->local_to_world(m_box->get_size()));
     const int w = v.get_width();
@@ -305,8 +330,7 @@ bool conflict_visitor::corner_conflict(walled_interior& v, bool same_class, int 
 
 template <class C> void conflict_visitor::judge_interior(C& v, bool vintra_meets, int tolerance)
 {
-    judge(corner_conflict(v, conflict_visitor_is<C>(m_placed), tolerance) &&
-          !(vintra_meets && conflict_visitor_is<Vintra_interior>(m_placed)));
+    judge(corner_conflict(v, is<C>(m_placed), tolerance) && !(vintra_meets && is<Vintra_interior>(m_placed)));
 }
 
 void conflict_visitor::visit(Rundvik_interior& v)
@@ -344,39 +368,83 @@ void conflict_visitor::visit(Quellin_interior& v)
     judge_interior(v, false);
 }
 
+bool conflict_visitor::links_module_of(const object& v, const std::string& module_id) const
+{
+    const object_space* space = v.get_object_space();
+    const auto* m = space && !module_id.empty()
+                        ? dynamic_cast<const walled_module*>(space->find_object(module_id))
+                        : nullptr;
+    return m && m->get_parent() == &v;
+}
+
 void conflict_visitor::visit(Kalder_interior& v)
 {
-    judge_interior(v, true);
+    if (!corner_conflict(v, is<Kalder_interior>(m_placed), 0) || is<Vintra_interior>(m_placed) ||
+        is<Kalder_trolley>(m_placed)) {
+        return;
+    }
+    // A Vintra variable or commode interior, or a part in one, whose module
+    // stands in this interior.
+    const auto* vintravar = self_or_ancestor<Vintravar_interior>(m_placed);
+    if (vintravar && links_module_of(v, vintravar->get_module_id())) {
+        return;
+    }
+    const auto* commode = self_or_ancestor<pellam_commode_interior>(m_placed);
+    if (commode && links_module_of(v, commode->get_module_id())) {
+        return;
+    }
+    conflict();
 }
 
 void conflict_visitor::visit(torva_interior& v)
 {
     // A commode interior, or a part in one, meets a Torva interior.
-    if (conflict_visitor_is<pellam_commode_interior>(m_placed) ||
-        conflict_visitor_ancestor<pellam_commode_interior>(m_placed)) {
-        return;
+    const bool meets = !corner_conflict(v, is<torva_interior>(m_placed), 5) ||
+                       self_or_ancestor<pellam_commode_interior>(m_placed);
+    const interior_info* line = v.get_interior_info();
+    if (is<torva_plateau>(m_placed) && m_box && line) {
+        // A plateau behind the back panel's space stands on every closing profile it meets.
+        const vector3<int> p = transform_coords(vector3<int>(0, 0, 0), m_box, &v);
+        const vector3<int> q = transform_coords(m_box->get_size(), m_box, &v);
+        if (line->get_backpanel_space() <= p.z && line->get_backpanel_space() <= q.z) {
+            const collision_box plateau(*m_box);
+            for (const torva_closing_profile* profile : find_descendants<torva_closing_profile>(&v)) {
+                if (!detect_collision({collision_box(*profile)}, {plateau}, 0.1)) {
+                    conflict();
+                    return;
+                }
+            }
+            return;
+        }
     }
-    judge_interior(v, false, 5);
+    judge(!meets);
+}
+
+void conflict_visitor::visit(brekko_interior&)
+{
+    conflict();
+}
+
+void conflict_visitor::visit(torva_plateau&)
+{
+    judge(!is<torva_module>(m_placed) && !is<torva_interior>(m_placed) && !is<torva_corner_module>(m_placed));
 }
 
 // ---- Interiors linked to a walled module ----
 
-bool conflict_visitor::linked_conflict(const object& v, const std::string& module_id) const
+bool conflict_visitor::linked_conflict(const object& v, const std::string& module_id, bool commode) const
 {
-    if (module_id.empty()) {
-        return true;
-    }
-    if (const auto* m = dynamic_cast<const walled_module*>(m_placed); m && m->get_id() == module_id) {
-        return false;
-    }
-    if (const auto* side = dynamic_cast<const module_side*>(m_placed)) {
-        for (const walled_module* m : {side->get_left_module(), side->get_right_module()}) {
-            if (m && m->get_id() == module_id) {
-                return false;
-            }
+    if (const auto* m = dynamic_cast<const walled_module*>(m_placed)) {
+        if (names(module_id, m) || (commode && of_torva_line(m))) {
+            return false;
         }
     }
-    if (const object_space* space = v.get_object_space()) {
+    if (const auto* side = dynamic_cast<const module_side*>(m_placed)) {
+        if (names(module_id, side->get_left_module()) || names(module_id, side->get_right_module())) {
+            return false;
+        }
+    }
+    if (const object_space* space = v.get_object_space(); space && !module_id.empty()) {
         const auto* m = dynamic_cast<const walled_module*>(space->find_object(module_id));
         if (m && m_placed && m->get_parent() == m_placed) {
             return false;
@@ -387,22 +455,276 @@ bool conflict_visitor::linked_conflict(const object& v, const std::string& modul
 
 void conflict_visitor::visit(Vintravar_interior& v)
 {
-    judge(linked_conflict(v, v.get_module_id()));
+    judge(linked_conflict(v, v.get_module_id(), false));
 }
 
 void conflict_visitor::visit(pellam_commode_interior& v)
 {
-    judge(linked_conflict(v, v.get_module_id()));
+    judge(linked_conflict(v, v.get_module_id(), true));
 }
 
 void conflict_visitor::visit(pellam_commode_side& v)
 {
     const auto* commode = dynamic_cast<const pellam_commode_interior*>(v.get_parent());
-    const auto* m = dynamic_cast<const walled_module*>(m_placed);
-    judge(!(commode && m && !commode->get_module_id().empty() && m->get_id() == commode->get_module_id()));
+    const bool own_module =
+        commode && is<walled_module>(m_placed) && names(commode->get_module_id(), m_placed);
+    judge(!own_module && !is<torva_module>(m_placed) && !is<torva_corner_module>(m_placed));
 }
 
-// ---- Line parts ----
+void conflict_visitor::visit(interior_roof&)
+{
+    conflict_with_own_kind<interior_roof>();
+}
+
+// ---- Shelves: judged by the placed object's class ----
+
+template <class V, class T> bool conflict_visitor::judged_by_placed_class(T& target)
+{
+    V by_class;
+    by_class.set_mode(m_mode);
+    by_class.set_placing_box(m_box);
+    by_class.set_target(&target);
+    by_class.set_owner(this);
+    return !m_placed->accept(by_class, true) || by_class.get_conflict();
+}
+
+void conflict_visitor::visit(shelf& v)
+{
+    if (m_placed) {
+        judge(judged_by_placed_class<shelf_sp_conflict_visitor>(v));
+    }
+}
+
+void conflict_visitor::visit(corner_shelf& v)
+{
+    if (m_placed) {
+        judge(judged_by_placed_class<c_shelf_sp_conflict_visitor>(v));
+    }
+}
+
+void conflict_visitor::visit(corner_sub_shelf_long&) {}
+
+void conflict_visitor::visit(corner_sub_shelf_short&) {}
+
+void conflict_visitor::visit(corner_side&)
+{
+    judge(!is<corner_shelf>(m_placed) && !is<shelf>(m_placed));
+}
+
+// ---- Sennet glass parts ----
+
+void conflict_visitor::visit(glass_panel_sennet& v)
+{
+    const bool meets = (is_glass_panel_of_type_1(m_placed) && v.get_type() == 0) ||
+                       is<backpanel_sennet>(m_placed) || is<glass_door_sennet>(m_placed);
+    judge(!meets);
+}
+
+void conflict_visitor::visit(backpanel_sennet&)
+{
+    judge(!is_glass_panel_of_type_1(m_placed));
+}
+
+void conflict_visitor::visit(glass_door_sennet&)
+{
+    judge(!is_glass_panel_of_type_1(m_placed));
+}
+
+// ---- Modules and their sides ----
+
+void conflict_visitor::visit(walled_module& v)
+{
+    const object* s = m_placed;
+    if (is<module_side>(s) || is<Vintra_interior>(s) || is<Kalder_trolley>(s) ||
+        is<velmo_up_glass_plate>(s)) {
+        return;
+    }
+    // A Vintra variable interior linked to this module, or a part in one.
+    const auto* linked = dynamic_cast<const Vintravar_interior*>(s);
+    const auto* holding = ancestor<Vintravar_interior>(s);
+    if ((linked && names(linked->get_module_id(), &v)) || (holding && names(holding->get_module_id(), &v))) {
+        return;
+    }
+    // The module stands in an interior linked to the placed object.
+    if (const auto* holder = dynamic_cast<const Vintravar_interior*>(v.get_parent());
+        holder && names(holder->get_module_id(), s)) {
+        return;
+    }
+    // A commode interior, or a part in one, under this module or under a Torva module.
+    if (const auto* commode = self_or_ancestor<pellam_commode_interior>(s);
+        commode && (names(commode->get_module_id(), &v) || of_torva_line(&v))) {
+        return;
+    }
+    if (const auto* held_by = dynamic_cast<const pellam_commode_interior*>(v.get_parent());
+        held_by &&
+        (names(held_by->get_module_id(), s) || is<torva_module>(s) || is<torva_corner_module>(s))) {
+        return;
+    }
+    if (is<torva_plateau>(s) && of_torva_line(&v)) {
+        return;
+    }
+    conflict();
+}
+
+void conflict_visitor::visit(module_side&)
+{
+    judge(!is<velmo_up_glass_plate>(m_placed));
+}
+
+void conflict_visitor::visit(plinth& v)
+{
+    sized_object* s = m_placed;
+    if (is<shelf>(s) || is<corner_shelf>(s) || is<variable_size_drawer>(s)) {
+        return;
+    }
+    if (is<module_internal_side>(s)) {
+        // Split around the side in the resolve pass.
+        if (resolving() &&
+            conflict_rules::split(v, s->get_position().x, s->get_position().x + s->get_size().x)) {
+            remove_part(v);
+        }
+        return;
+    }
+    if (is<foldout_bed>(s)) {
+        if (resolving()) {
+            v.mark_for_delete(true);
+        }
+        return;
+    }
+    conflict();
+}
+
+// ---- Lights and drawer parts ----
+
+void conflict_visitor::visit(shelf_light&) {}
+
+void conflict_visitor::visit(anti_slip_mat&)
+{
+    conflict_with_own_kind<anti_slip_mat>();
+}
+
+void conflict_visitor::visit(vardrawer_inlay&)
+{
+    conflict_with_own_kind<vardrawer_inlay>();
+}
+
+void conflict_visitor::visit(drawer_section_divider&)
+{
+    judge(is<drawer_variable_section_divider>(m_placed) || is<drawer_section_divider>(m_placed));
+}
+
+void conflict_visitor::visit(drawer_variable_section_divider&)
+{
+    judge(is<drawer_variable_section_divider>(m_placed) || is<drawer_section_divider>(m_placed));
+}
+
+void conflict_visitor::visit(interior_new_19mm_drawer_construction_panel&) {}
+
+void conflict_visitor::visit(drawer_internal_light&)
+{
+    conflict_with_own_kind<drawer_internal_light>();
+}
+
+// ---- Drawers ----
+
+void conflict_visitor::visit(drawer& v)
+{
+    sized_object* s = m_placed;
+    sized_object* box = m_box ? m_box : m_placed;
+    if (is<distancing_side>(s) && box) {
+        // A spacer beside a drawer pushes the drawer and the internal side on
+        // its far side along by the spacer's width, when the side stays in
+        // the module; a drawer outside a walled module stays (D-442).
+        auto* m = dynamic_cast<walled_module*>(v.get_parent());
+        if (!m) {
+            return;
+        }
+        const vector3<int> p = v.get_position();
+        const int width = v.get_size().x;
+        const bool left_half = box->get_position().x < p.x + width / 2;
+        module_internal_side* side = nullptr;
+        for (object* child : m->get_child_objects()) {
+            auto* candidate = dynamic_cast<module_internal_side*>(child);
+            if (candidate && (left_half ? candidate->get_position().x == p.x + width
+                                        : candidate->get_position().x + candidate->get_size().x == p.x)) {
+                side = candidate;
+                break;
+            }
+        }
+        if (!side) {
+            return;
+        }
+        const int shift = left_half ? box->get_size().x : -box->get_size().x;
+        vector3<int> side_position = side->get_position();
+        vector3<int> drawer_position = p;
+        side_position.x += shift;
+        drawer_position.x += shift;
+        if (side_position.x < 0 || side_position.x + side->get_size().x > m->get_width()) {
+            return;
+        }
+        if (resolving()) {
+            v.set_position(drawer_position);
+            m->move_internal_side(side, side_position);
+        }
+        return;
+    }
+    judge(!is<module_internal_side>(s));
+}
+
+void conflict_visitor::visit(variable_size_drawer& v)
+{
+    sized_object* s = m_placed;
+    if (is<variable_size_drawer>(s)) {
+        // A Rundvik drawer inlaying on a place of its module's raster, or a
+        // drawer of a sub-module, gives way to a new drawer.
+        const auto* m = dynamic_cast<const walled_module*>(v.get_parent());
+        const bool on_rundvik_raster = dynamic_cast<const rundvik_info*>(v.get_interior_info()) && m &&
+                                       v.snap_position_in_module(m, v.get_position()) && !v.is_onlaying();
+        const bool in_sub_module =
+            is<drawer_sub_module>(v.get_parent()) || is<drawer_sub_module_v2>(v.get_parent());
+        if (on_rundvik_raster || in_sub_module) {
+            if (resolving()) {
+                if (is<pants_drawer_rack>(&v) || is<pants_drawer_rack>(s)) {
+                    remove_part(v);
+                } else {
+                    v.mark_for_delete(true);
+                }
+            }
+            return;
+        }
+    }
+    if (is<variable_size_drawer_block>(s)) {
+        // The placed block gives way.
+        if (resolving()) {
+            s->mark_for_delete(true);
+        }
+        return;
+    }
+    if (auto* blende = dynamic_cast<variable_size_drawer_blende*>(s); blende && !v.is_onlaying()) {
+        if (resolving()) {
+            vector3<int> position = v.get_position();
+            vector3<int> size = v.get_size();
+            if (blende->get_position().x <= position.x) {
+                position.x += blende->get_size().x;
+            }
+            size.x -= blende->get_size().x;
+            v.set_position(position);
+            v.set_size(size);
+        }
+        return;
+    }
+    if (is<module_internal_side>(s)) {
+        return;
+    }
+    if (is<shelf>(s)) {
+        sized_object* box = m_box ? m_box : m_placed;
+        judge(conflict_rules::collide(*box, v));
+        return;
+    }
+    conflict();
+}
+
+void conflict_visitor::visit(variable_size_drawer_block&) {}
 
 void conflict_visitor::visit(vintra_var_drawer& v)
 {
@@ -430,13 +752,97 @@ void conflict_visitor::visit(vintra_var_drawer& v)
     } else if (vp.y < s_bottom && s_top > vp.y && v_top > s_bottom && v_top < s_top) {
         v.set_front_height(kept_front);
     } else {
-        remove(v);
+        remove_part(v);
+    }
+}
+
+void conflict_visitor::visit(drawer_sub_module_v2& v)
+{
+    if (is<glass_inset>(m_placed) && m_box) {
+        const int v_bottom = v.get_position().y;
+        const int v_top = v_bottom + v.get_size().y;
+        const int b_bottom = m_box->get_position().y;
+        const int b_top = b_bottom + m_box->get_size().y;
+        if (v_top - 100 < b_bottom || v_bottom + 100 > b_top) {
+            return;
+        }
+    }
+    conflict();
+}
+
+void conflict_visitor::visit(hanging_commode&)
+{
+    conflict();
+}
+
+void conflict_visitor::visit(base_commode&)
+{
+    conflict();
+}
+
+// ---- Interior parts without a visit of their own class ----
+
+void conflict_visitor::visit(interior_object& v)
+{
+    sized_object* s = m_placed;
+    // A part of an interior linked to the placed module.
+    if (const auto* linked = dynamic_cast<const Vintravar_interior*>(v.get_parent());
+        linked && names(linked->get_module_id(), s)) {
+        return;
+    }
+    if (const auto* commode = ancestor<pellam_commode_interior>(&v);
+        commode && names(commode->get_module_id(), s)) {
+        return;
+    }
+    if (is<torva_module>(s) || is<torva_corner_module>(s)) {
+        return;
+    }
+    // A part placed in front of a Torva interior's part.
+    if (ancestor<torva_interior>(&v) && m_box &&
+        transform_coords(vector3<int>(0, 0, 0), m_box, &v).z >= v.get_depth()) {
+        return;
+    }
+    judge(!s || judged_by_placed_class<src_obj_interior_conflict_visitor>(v));
+}
+
+// ---- Door systems and their parts ----
+
+void conflict_visitor::visit(doors::system&)
+{
+    // An end side that carries no door system yet may meet a system, and so
+    // may a slope panel.
+    const auto* side = dynamic_cast<const end_side*>(m_placed);
+    judge(!(side && carries_no_system(*side)) && !is_fitting_panel(m_placed, 3));
+}
+
+void conflict_visitor::visit(doors::ceiling_rail&)
+{
+    judge(!is<doors::closing_post>(m_placed));
+}
+
+void conflict_visitor::visit(doors::door_group&)
+{
+    judge(!is<doors::closing_post>(m_placed));
+}
+
+void conflict_visitor::visit(doors::floor_rail&)
+{
+    judge(!is<doors::closing_post>(m_placed));
+}
+
+void conflict_visitor::visit(doors::cover& v)
+{
+    // A new cover replaces the older covers it meets.
+    if (!is<doors::cover>(m_placed)) {
+        conflict();
+    } else if (resolving() && v.get_object_number() < m_placed->get_object_number()) {
+        v.mark_for_delete(true);
     }
 }
 
 void conflict_visitor::visit(Kalder_top_shelf& v)
 {
-    if (!conflict_visitor_is<Kalder_top_shelf>(m_placed) || !m_box) {
+    if (!is<Kalder_top_shelf>(m_placed) || !m_box) {
         conflict();
         return;
     }
@@ -481,6 +887,35 @@ void conflict_visitor::visit(Kalder_top_shelf& v)
     m_box->set_size(b_size);
 }
 
+void conflict_visitor::visit(turning_door& v)
+{
+    sized_object* s = m_placed;
+    if ((is<turning_door>(s) || is<variable_size_drawer>(s)) && m_box) {
+        const collision_box door(v.get_parent(), vector3<double>(v.get_reference_position()),
+                                 vector3<double>(v.get_reference_size()));
+        const collision_box placed = box_in(v.get_parent(), *m_box);
+        if (!detect_collision({door}, {placed}, 0.001)) {
+            return;
+        }
+    }
+    if (is<turning_door>(s) && m_box && m_box->get_parent() == v.get_parent()) {
+        return;
+    }
+    // A corner module's shelves stand behind its own doors.
+    if ((is<shelf>(s) || is<corner_shelf>(s)) && is<corner_module>(v.get_parent()) && m_box) {
+        const auto* ghost = dynamic_cast<const placebox*>(m_box);
+        if (ghost ? ghost->get_reference() == v.get_parent() : m_box->get_parent() == v.get_parent()) {
+            return;
+        }
+    }
+    conflict();
+}
+
+void conflict_visitor::visit(end_side& v)
+{
+    judge(!is<doors::system>(m_placed) || !carries_no_system(v));
+}
+
 void conflict_visitor::visit(Kalder_shoerack_variable& v)
 {
     const auto* s = dynamic_cast<const Kalder_shoerack_variable*>(m_placed);
@@ -500,410 +935,13 @@ void conflict_visitor::visit(Kalder_shoerack_variable& v)
     judge(!apart);
 }
 
-void conflict_visitor::visit(shelf& v)
+void conflict_visitor::visit(side_light_set&) {}
+
+void conflict_visitor::visit(interior_grip&) {}
+
+void conflict_visitor::visit(velmo_up_glass_plate&)
 {
-    sized_object* s = m_placed;
-    if (!s) {
-        return;
-    }
-    specialized_conflict_visitor by_class;
-    by_class.set_mode(m_mode);
-    by_class.set_placing_box(m_box);
-    if (s->accept(by_class, false)) {
-        return; // a ghost never conflicts
-    }
-    if (conflict_visitor_is<lift>(s) || conflict_visitor_is<rod>(s) || conflict_visitor_is<wire_part_holder>(s) ||
-        conflict_visitor_is<shoe_shelf>(s) || conflict_visitor_is<variable_size_drawer_blende>(s) ||
-        conflict_visitor_is<Vintra_variable>(s) || conflict_visitor_is<drawer_sub_module>(s) ||
-        conflict_visitor_is<drawer_sub_module_v2>(s)) {
-        if (resolving()) {
-            remove(v);
-        }
-        return;
-    }
-    if (conflict_visitor_is<module_internal_side>(s)) {
-        if (resolving()) {
-            vector3<int> size = v.get_size();
-            size.z = s->get_size().z - 10;
-            v.set_size(size);
-            if (conflict_visitor_split(v, s->get_position().x, s->get_position().x + s->get_size().x)) {
-                remove(v);
-            }
-        }
-        return;
-    }
-    if (conflict_visitor_is<drawer>(s)) {
-        if (!v.get_flag(FLAG_NO_DELETE)) {
-            if (resolving() && conflict_visitor_collide(v, *s)) {
-                remove(v);
-            }
-            return;
-        }
-        // An onlaying front may reach over a fixed shelf by its thickness at
-        // its top and at its bottom.
-        const auto* d = dynamic_cast<const variable_size_drawer*>(s);
-        if (d && d->is_onlaying() && m_box) {
-            const double h = v.get_size().y;
-            const vector3<double> b(m_box->get_size());
-            const collision_box inner(m_box, vector3<double>(0.0, h, 0.0), vector3<double>(b.x, b.y - 2.0 * h, b.z));
-            if (!detect_collision({inner}, v.get_collision_boxes(), 0.000001)) {
-                return;
-            }
-        }
-        conflict();
-        return;
-    }
-    if (auto* blende = dynamic_cast<drawer_box_blende*>(s)) {
-        if (resolving()) {
-            if (conflict_visitor_shorten(v, *blende)) {
-                remove(v);
-            }
-        }
-        return;
-    }
-    if (conflict_visitor_is<glass_inset>(s)) {
-        return;
-    }
-    if (conflict_visitor_is<backpanel_base>(s)) {
-        if (resolving() && !v.readapt_in_parent()) {
-            remove(v);
-        }
-        return;
-    }
-    if (conflict_visitor_is<wire_drawer>(s)) {
-        if (resolving()) {
-            remove(v);
-            // The separations beside the wire drawer lay themselves out anew.
-            auto* m = dynamic_cast<walled_module*>(s->get_parent());
-            const auto* placed = dynamic_cast<const interior_object*>(s);
-            if (m && placed && placed->get_interior_info()) {
-                const int left = s->get_position().x;
-                const int right = left + s->get_size().x;
-                for (object* child : m->get_child_objects()) {
-                    auto* sep = dynamic_cast<separation*>(child);
-                    if (sep && (sep->get_position().x + sep->get_size().x == left || sep->get_position().x == right)) {
-                        sep->set_size(sep->get_size());
-                    }
-                }
-            }
-        }
-        return;
-    }
-    conflict();
-}
-
-void conflict_visitor::visit(corner_shelf& v)
-{
-    sized_object* s = m_placed;
-    if (!s) {
-        return;
-    }
-    specialized_conflict_visitor by_class;
-    by_class.set_mode(m_mode);
-    by_class.set_placing_box(m_box);
-    if (s->accept(by_class, false)) {
-        return; // a ghost never conflicts
-    }
-    if (conflict_visitor_is<rod>(s) || conflict_visitor_is<wire_part_holder>(s) || conflict_visitor_is<drawer>(s)) {
-        if (resolving()) {
-            remove(v);
-        }
-        return;
-    }
-    if (!conflict_visitor_is<turning_door>(s)) {
-        conflict();
-    }
-}
-
-void conflict_visitor::visit(corner_sub_shelf_long&) {}
-
-void conflict_visitor::visit(corner_sub_shelf_short&) {}
-
-void conflict_visitor::visit(corner_side&)
-{
-    if (!conflict_visitor_is<corner_shelf>(m_placed) && !conflict_visitor_is<shelf>(m_placed)) {
-        conflict();
-    }
-}
-
-void conflict_visitor::visit(walled_module& v)
-{
-    const object* s = m_placed;
-    if (conflict_visitor_is<module_side>(s) || conflict_visitor_is<Vintra_interior>(s) ||
-        conflict_visitor_is<velmo_up_glass_plate>(s)) {
-        return;
-    }
-    // An interior linked to this module, or a part inside one.
-    const auto* linked = dynamic_cast<const Vintravar_interior*>(s);
-    if (!linked) {
-        linked = conflict_visitor_ancestor<Vintravar_interior>(s);
-    }
-    if (linked && linked->get_module_id() == v.get_id()) {
-        return;
-    }
-    // A module inside an interior linked to the placed object.
-    const auto* holder = dynamic_cast<const Vintravar_interior*>(v.get_parent());
-    if (holder && s && holder->get_module_id() == s->get_id()) {
-        return;
-    }
-    const auto* commode = dynamic_cast<const pellam_commode_interior*>(s);
-    if (!commode) {
-        commode = conflict_visitor_ancestor<pellam_commode_interior>(s);
-    }
-    if (commode && commode->get_module_id() == v.get_id()) {
-        return;
-    }
-    const auto* held_by = dynamic_cast<const pellam_commode_interior*>(v.get_parent());
-    if (held_by && s && held_by->get_module_id() == s->get_id()) {
-        return;
-    }
-    conflict();
-}
-
-void conflict_visitor::visit(plinth& v)
-{
-    sized_object* s = m_placed;
-    if (conflict_visitor_is<shelf>(s) || conflict_visitor_is<variable_size_drawer>(s)) {
-        return;
-    }
-    if (conflict_visitor_is<module_internal_side>(s)) {
-        if (resolving()) {
-            if (conflict_visitor_split(v, s->get_position().x, s->get_position().x + s->get_size().x)) {
-                remove(v);
-            }
-        }
-        return;
-    }
-    conflict();
-}
-
-void conflict_visitor::visit(drawer& v)
-{
-    sized_object* s = m_placed;
-    if (conflict_visitor_is<distancing_side>(s) && m_box) {
-        // A spacer beside a drawer pushes the drawer and the internal side
-        // on its far side along by the spacer's width, when the side stays
-        // in the module.
-        auto* m = dynamic_cast<walled_module*>(v.get_parent());
-        if (!m) {
-            return;
-        }
-        const vector3<int> p = v.get_position();
-        const int width = v.get_size().x;
-        const bool left_half = m_box->get_position().x < p.x + width / 2;
-        module_internal_side* side = nullptr;
-        for (object* child : m->get_child_objects()) {
-            auto* candidate = dynamic_cast<module_internal_side*>(child);
-            if (candidate && (left_half ? candidate->get_position().x == p.x + width
-                                        : candidate->get_position().x + candidate->get_size().x == p.x)) {
-                side = candidate;
-                break;
-            }
-        }
-        if (!side) {
-            return;
-        }
-        const int shift = left_half ? m_box->get_size().x : -m_box->get_size().x;
-        vector3<int> side_position = side->get_position();
-        vector3<int> drawer_position = p;
-        side_position.x += shift;
-        drawer_position.x += shift;
-        if (side_position.x < 0 || side_position.x + side->get_size().x > m->get_width()) {
-            return;
-        }
-        if (resolving()) {
-            v.set_position(drawer_position);
-            m->move_internal_side(side, side_position);
-        }
-        return;
-    }
-    if (!conflict_visitor_is<module_internal_side>(s)) {
-        conflict();
-    }
-}
-
-void conflict_visitor::visit(variable_size_drawer& v)
-{
-    sized_object* s = m_placed;
-    const bool in_sub_module =
-        conflict_visitor_is<drawer_sub_module>(v.get_parent()) || conflict_visitor_is<drawer_sub_module_v2>(v.get_parent());
-    if (conflict_visitor_is<variable_size_drawer>(s) && in_sub_module) {
-        if (resolving()) {
-            const bool rack = v.class_id() == "qrv_pants_drawer_rack" || s->class_id() == "qrv_pants_drawer_rack";
-            if (rack) {
-                remove(v);
-            } else {
-                v.mark_for_delete(true);
-            }
-        }
-        return;
-    }
-    if (auto* blende = dynamic_cast<variable_size_drawer_blende*>(s); blende && !v.is_onlaying()) {
-        if (resolving()) {
-            vector3<int> position = v.get_position();
-            vector3<int> size = v.get_size();
-            if (blende->get_position().x <= position.x) {
-                position.x += blende->get_size().x;
-            }
-            size.x -= blende->get_size().x;
-            v.set_position(position);
-            v.set_size(size);
-        }
-        return;
-    }
-    if (conflict_visitor_is<module_internal_side>(s)) {
-        return;
-    }
-    if (conflict_visitor_is<shelf>(s)) {
-        if (m_box && conflict_visitor_collide(*m_box, v)) {
-            conflict();
-        }
-        return;
-    }
-    conflict();
-}
-
-void conflict_visitor::visit(drawer_sub_module_v2& v)
-{
-    if (conflict_visitor_is<glass_inset>(m_placed) && m_box) {
-        const int v_bottom = v.get_position().y;
-        const int v_top = v_bottom + v.get_size().y;
-        const int b_bottom = m_box->get_position().y;
-        const int b_top = b_bottom + m_box->get_size().y;
-        if (v_top - 100 < b_bottom || v_bottom + 100 > b_top) {
-            return;
-        }
-    }
-    conflict();
-}
-
-void conflict_visitor::visit(interior_object& v)
-{
-    sized_object* s = m_placed;
-    if (conflict_visitor_is<brekko_interior>(&v)) {
-        conflict();
-        return;
-    }
-    if (conflict_visitor_is<module_side>(&v)) {
-        if (!conflict_visitor_is<velmo_up_glass_plate>(s)) {
-            conflict();
-        }
-        return;
-    }
-    if (auto* d = dynamic_cast<drawer*>(&v)) {
-        visit(*d);
-        return;
-    }
-    if (conflict_visitor_is<shelf_light>(&v) || conflict_visitor_is<side_light_set>(&v) ||
-        conflict_visitor_is<interior_grip>(&v)) {
-        return;
-    }
-    if (conflict_visitor_is<velmo_up_glass_plate>(&v)) {
-        if (conflict_visitor_is<velmo_up_glass_plate>(s)) {
-            conflict();
-        }
-        return;
-    }
-    // A part of an interior linked to the placed module.
-    if (const auto* linked = dynamic_cast<const Vintravar_interior*>(v.get_parent());
-        linked && s && linked->get_module_id() == s->get_id()) {
-        return;
-    }
-    if (const auto* commode = conflict_visitor_ancestor<pellam_commode_interior>(&v);
-        commode && s && commode->get_module_id() == s->get_id()) {
-        return;
-    }
-    // Any other interior part: only an internal side placed over it makes
-    // room (rods split, lifts stay, anything else goes); every other placed
-    // object conflicts with it.
-    if (!conflict_visitor_is<module_internal_side>(s)) {
-        conflict();
-        return;
-    }
-    if (conflict_visitor_is<lift>(&v) || !resolving()) {
-        return;
-    }
-    if (conflict_visitor_is<rod>(&v)) {
-        if (conflict_visitor_split(v, s->get_position().x, s->get_position().x + s->get_size().x)) {
-            remove(v);
-        }
-        return;
-    }
-    remove(v);
-}
-
-void conflict_visitor::visit(turning_door& v)
-{
-    sized_object* s = m_placed;
-    if ((conflict_visitor_is<turning_door>(s) || conflict_visitor_is<variable_size_drawer>(s)) && m_box) {
-        const collision_box door(v.get_parent(), vector3<double>(v.get_reference_position()),
-                                 vector3<double>(v.get_reference_size()));
-        const collision_box placed = conflict_visitor_box_in(v.get_parent(), *m_box);
-        if (!detect_collision({door}, {placed}, 0.001)) {
-            return;
-        }
-    }
-    if (conflict_visitor_is<turning_door>(s) && m_box && m_box->get_parent() == v.get_parent()) {
-        return;
-    }
-    // A corner module's shelves stand behind its own doors.
-    if (conflict_visitor_is<shelf>(s) && conflict_visitor_is<corner_module>(v.get_parent()) && m_box) {
-        const auto* ghost = dynamic_cast<const placebox*>(m_box);
-        if (ghost ? ghost->get_reference() == v.get_parent() : m_box->get_parent() == v.get_parent()) {
-            return;
-        }
-    }
-    conflict();
-}
-
-void conflict_visitor::visit(end_side& v)
-{
-    if (!conflict_visitor_is<doors::system>(m_placed) || !conflict_visitor_carries_no_system(v)) {
-        conflict();
-    }
-}
-
-void conflict_visitor::visit(quorvane_object& v)
-{
-    // A new cover replaces the older covers it meets.
-    if (conflict_visitor_is<doors::cover>(&v)) {
-        if (!conflict_visitor_is<doors::cover>(m_placed)) {
-            conflict();
-        } else if (resolving() && v.get_object_number() < m_placed->get_object_number()) {
-            v.mark_for_delete(true);
-        }
-        return;
-    }
-    // A roof conflicts only with another roof; closing posts and the other
-    // catalogue objects always.
-    if (!conflict_visitor_is<interior_roof>(&v) || conflict_visitor_is<interior_roof>(m_placed)) {
-        conflict();
-    }
-}
-
-void conflict_visitor::visit(sloped_object& v)
-{
-    if (conflict_visitor_is<placebox>(&v)) {
-        return;
-    }
-    // An end side that carries no door system yet may meet a system, and so
-    // may a slope panel.
-    if (conflict_visitor_is<doors::system>(&v)) {
-        const auto* side = dynamic_cast<const end_side*>(m_placed);
-        const bool free_side = side && conflict_visitor_carries_no_system(*side);
-        if (!free_side && !conflict_visitor_is_fitting_panel(m_placed, 3)) {
-            conflict();
-        }
-        return;
-    }
-    if (conflict_visitor_is<doors::ceiling_rail>(&v) || conflict_visitor_is<doors::door_group>(&v) ||
-        conflict_visitor_is<doors::floor_rail>(&v)) {
-        if (!conflict_visitor_is<doors::closing_post>(m_placed)) {
-            conflict();
-        }
-        return;
-    }
-    conflict();
+    conflict_with_own_kind<velmo_up_glass_plate>();
 }
 
 } // namespace zel

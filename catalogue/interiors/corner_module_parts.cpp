@@ -401,36 +401,6 @@ void corner_module::fit_corner_under_slopes()
     }
 }
 
-void adjust_top_corner_shelf(corner_module* m, const vector3<int>& old_size, const vector3<int>& new_size)
-{
-    object_space* space = m ? m->get_object_space() : nullptr;
-    const interior_info* policy = m ? m->get_interior_info() : nullptr;
-    if (!space || !policy || old_size == new_size) {
-        return;
-    }
-    const int room = space->get_height();
-    int limit = std::min(m->get_max_height(room),
-                         room - policy->get_ceiling_clearance() - m->local_to_world(vector3<int>(0, 0, 0)).y);
-    int snapped = limit;
-    if (m->snap_part_height(snapped, 0)) {
-        limit = std::min(limit, snapped);
-    }
-    std::vector<corner_shelf*> shelves = corner_module_shelves(*m);
-    std::sort(shelves.begin(), shelves.end(),
-              [](const corner_shelf* a, const corner_shelf* b) { return a->get_position().y > b->get_position().y; });
-    const int step = std::max(1, policy->get_raster_start_height(m->get_raster_variant()));
-    for (corner_shelf* s : shelves) {
-        vector3<int> at = s->get_position();
-        // Below the base height the refit drops what no longer fits.
-        if (at.y <= limit || limit < policy->get_base_height()) {
-            break;
-        }
-        at.y = limit;
-        s->set_position(at);
-        limit -= step;
-    }
-}
-
 // ---- Type ----
 
 void corner_module::set_corner_type(int type)

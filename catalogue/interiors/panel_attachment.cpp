@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace zel {
@@ -116,7 +117,8 @@ private:
     }
 
     // A top panel at the edge of the part nearest the cursor: turned to face
-    // out of that edge; a front or back edge wins a tie with a side edge.
+    // out of that edge; a front or back edge wins a tie with a side edge. A
+    // slope panel keeps its variant and slope (D-443).
     void top_visit(sized_object& part, int front_z, int height)
     {
         const double rotation = part.get_rotation();
@@ -127,7 +129,9 @@ private:
         const int right = width - l.x;
         const int back = l.z;
         const int front = depth - l.z;
-        record.variant = 2;
+        if (record.variant != 3) {
+            record.variant = 2;
+        }
         l.y = height;
         if (std::min(left, right) < std::min(back, front)) {
             if (left < right) {
@@ -179,6 +183,25 @@ corner_module* as_corner(module* m)
     return dynamic_cast<corner_module*>(m);
 }
 
+// How far a corner module's plan reaches along the interior's x axis: its
+// smallest and largest x in the interior's frame (D-443).
+std::pair<double, double> reach_along(const corner_module& corner, const walled_interior& i)
+{
+    const double w = corner.get_width();
+    const double d = corner.get_depth();
+    double low = 0;
+    double high = 0;
+    bool first = true;
+    for (const vector3<double>& c : {vector3<double>(0, 0, 0), vector3<double>(w, 0, 0), vector3<double>(0, 0, d),
+                                     vector3<double>(w, 0, d)}) {
+        const double x = transform_coords(c, &corner, &i).x;
+        low = first ? x : std::min(low, x);
+        high = first ? x : std::max(high, x);
+        first = false;
+    }
+    return {low, high};
+}
+
 // The plan the interior keeps under the room's slopes, widened over the
 // corner modules that join it at its ends.
 std::vector<geometry::line_segment> interior_footprint(walled_interior& i, const object* reference)
@@ -203,10 +226,10 @@ std::vector<geometry::line_segment> interior_footprint(walled_interior& i, const
         right_corner = as_corner(i.get_sides().back()->get_right_module());
     }
     if (left_corner && left == 0) {
-        left = -left_corner->get_width();
+        left = std::min(left, reach_along(*left_corner, i).first);
     }
     if (right_corner && right == i.get_width()) {
-        right += right_corner->get_depth();
+        right = std::max(right, reach_along(*right_corner, i).second);
     }
     const vector3<double> corners[4] = {{left, 0, back}, {right, 0, back}, {right, 0, front}, {left, 0, front}};
     geometry::vector<double, 2> plan[4];
@@ -424,7 +447,9 @@ bool fitting_panel::adapt_placing_size(sized_object* placed, vector3<int>& size,
         return false;
     }
     obj->set_position(p);
-    if (m_variant != 2) {
+    // A side panel's foot stands on what lies on the floor under it; top and
+    // slope panels stand on the part they attached to (D-443).
+    if (m_variant == 1) {
         const int h = find_obstacle_limits(obj, panel_attachment_impl::attach_space(obj), size).level;
         size.y -= h - p.y;
         p.y = h;

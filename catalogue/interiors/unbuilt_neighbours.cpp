@@ -349,6 +349,23 @@ int system_builder2::get_parameter(int) const
 
 void system_builder2::set_placement_strategy(const refcount_ptr<door_placement_strategy>&) {}
 
+void system_builder2::set_floor_rail_type(const std::string&) {}
+
+std::string system_builder2::get_floor_rail_type() const
+{
+    return {};
+}
+
+door_factory* system_builder2::get_factory() const
+{
+    return nullptr;
+}
+
+wall_space_end system_builder2::get_side(int) const
+{
+    return {};
+}
+
 doors_info* get_doors_info(const object*)
 {
     return nullptr;
@@ -382,6 +399,23 @@ gandor_interior* find_parent_gandor_interior(const object*)
 std::vector<decor_profile*> collect_decor_profiles(object*)
 {
     return {};
+}
+
+double_filling* find_parent_double_filling(const object*)
+{
+    return nullptr;
+}
+
+// ---- Segments: none hidden, no centre zone ----
+
+bool segment::is_hidden() const
+{
+    return false;
+}
+
+bool segment::is_in_centre_zone(int, int) const
+{
+    return false;
 }
 
 // ---- Door systems name no side panel yet ----

@@ -6,7 +6,10 @@
 // blende LED parts, the 19 mm drawers and separation, the rounded
 // Vintra corner shelf and Vintra elements, the Torva panel, the Brantel
 // elements, the stepped bed, the Pellam interior with its drawers and the
-// Gandor interior. Only the operations that other parts of the catalogue read
+// Gandor interior; the Torva plateau and modules, the Sennet glass panel, the
+// Kalder trolley, the Pravik drawer construction panel, the Dalent commodes'
+// pants racks and the commodes, which the conflict visitors tell apart by
+// class. Only the operations that other parts of the catalogue read
 // are declared here; each product line owns its classes and their operation
 // names, and the step that builds a line implements its classes here (and
 // places them in the class tree).
@@ -14,6 +17,7 @@
 
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/drawers/variable_size_drawer.h"
+#include "catalogue/interiors/corner_module.h"
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
@@ -156,6 +160,10 @@ class backpanel_sennet : public interior_object
 {
 public:
     explicit backpanel_sennet(translation_repository* repository) : interior_object(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<backpanel_sennet, interior_object>(*this, v, go_up);
+    }
 
     // The glass panels found for the back panel (0, 1 or 2).
     virtual int count_glass_panels() const = 0;
@@ -235,6 +243,10 @@ class velmo_up_glass_plate : public interior_object
 {
 public:
     explicit velmo_up_glass_plate(translation_repository* repository) : interior_object(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<velmo_up_glass_plate, interior_object>(*this, v, go_up);
+    }
 };
 
 class brekko_horizontal_blende : public interior_object
@@ -250,6 +262,10 @@ class brekko_interior : public walled_interior
 {
 public:
     explicit brekko_interior(translation_repository* repository) : walled_interior(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<brekko_interior, walled_interior>(*this, v, go_up);
+    }
 
     // Its "size_variant": 1 keeps the standard heights only.
     int get_size_variant() const { return m_size_variant; }
@@ -353,6 +369,10 @@ class Vintra_variable : public interior_object
 {
 public:
     explicit Vintra_variable(translation_repository* repository) : interior_object(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<Vintra_variable, interior_object>(*this, v, go_up);
+    }
 
     // 0 caps, 1 wheels, 2 hanging.
     virtual int get_undercarriage_type() const = 0;
@@ -387,6 +407,10 @@ class glass_door_sennet : public interior_object
 {
 public:
     explicit glass_door_sennet(translation_repository* repository) : interior_object(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<glass_door_sennet, interior_object>(*this, v, go_up);
+    }
 };
 
 // The lacquered Torva parts that carry the panels and rods.
@@ -493,6 +517,114 @@ public:
 
     // The order counts a Gandor interior as one segment.
     int get_number_of_segments() const { return 1; }
+};
+
+// ---- Parts the conflict visitors tell apart by class (D-441) ----
+
+// A Torva plateau standing on the closing profiles of a Torva interior.
+class torva_plateau : public interior_object
+{
+public:
+    explicit torva_plateau(translation_repository* repository) : interior_object(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<torva_plateau, interior_object>(*this, v, go_up);
+    }
+};
+
+// The walled module of the Torva line.
+class torva_module : public walled_module
+{
+public:
+    explicit torva_module(translation_repository* repository) : walled_module(repository) {}
+};
+
+// The corner module of the Torva line.
+class torva_corner_module : public corner_module
+{
+public:
+    explicit torva_corner_module(translation_repository* repository) : corner_module(repository) {}
+};
+
+// A glass panel of a Sennet bookshelf: its "type" is 0 or 1.
+class glass_panel_sennet : public interior_object
+{
+public:
+    explicit glass_panel_sennet(translation_repository* repository) : interior_object(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<glass_panel_sennet, interior_object>(*this, v, go_up);
+    }
+
+    int get_type() const { return m_type; }
+    void set_type(int type) { m_type = type; }
+
+private:
+    int m_type = 0;
+};
+
+// The Kalder trolley rolling under a Kalder interior.
+class Kalder_trolley : public interior_object
+{
+public:
+    explicit Kalder_trolley(translation_repository* repository) : interior_object(repository) {}
+};
+
+// The panel of the Pravik 19 mm interior that carries its drawers.
+class interior_new_19mm_drawer_construction_panel : public interior_object
+{
+public:
+    explicit interior_new_19mm_drawer_construction_panel(translation_repository* repository)
+        : interior_object(repository)
+    {
+    }
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<interior_new_19mm_drawer_construction_panel, interior_object>(*this, v, go_up);
+    }
+};
+
+// The pants racks of the Dalent commodes, laid on a shelf's place.
+class shelf_pants_rack_wide_8450 : public interior_object
+{
+public:
+    explicit shelf_pants_rack_wide_8450(translation_repository* repository) : interior_object(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<shelf_pants_rack_wide_8450, interior_object>(*this, v, go_up);
+    }
+};
+
+class shelf_pants_rack_small_8451 : public interior_object
+{
+public:
+    explicit shelf_pants_rack_small_8451(translation_repository* repository) : interior_object(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<shelf_pants_rack_small_8451, interior_object>(*this, v, go_up);
+    }
+};
+
+// A commode hung in a module and one standing on its floor; the catalogue
+// builds no object of these two (D-441).
+class hanging_commode : public interior_object
+{
+public:
+    explicit hanging_commode(translation_repository* repository) : interior_object(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<hanging_commode, interior_object>(*this, v, go_up);
+    }
+};
+
+class base_commode : public interior_object
+{
+public:
+    explicit base_commode(translation_repository* repository) : interior_object(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<base_commode, interior_object>(*this, v, go_up);
+    }
 };
 
 } // namespace zel

@@ -27,6 +27,11 @@ class interior_roof : public roof
 {
 public:
     explicit interior_roof(translation_repository* repository) : roof(repository) {}
+    // Visited as its own class by the conflict visitor.
+    bool accept(visitor& v, bool go_up) override
+    {
+        return visit_as<interior_roof>(*this, v) || (go_up && roof::accept(v, go_up));
+    }
 };
 
 class extended_roof : public roof

@@ -79,4 +79,36 @@ std::string read_private_file(const std::filesystem::path& file)
     return content;
 }
 
+void write_private_file(const std::filesystem::path& file, const std::string& content)
+{
+    if (content.size() + 1 > static_cast<std::size_t>(largest_secret)) {
+        refuse(file, "cannot hold so large a secret");
+    }
+    std::string temp = file.string() + ".XXXXXX";
+    // mkstemp makes the file for its owner alone (0600) whatever the umask.
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) {
+        refuse(file, std::string("cannot be written: ") + std::strerror(errno));
+    }
+    const std::string bytes = content + "\n";
+    bool written = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0;
+    std::size_t done = 0;
+    while (written && done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        written = n > 0;
+        done += written ? static_cast<std::size_t>(n) : 0;
+    }
+    const int error = errno;
+    written = written && ::fsync(fd) == 0;
+    ::close(fd);
+    if (!written || ::rename(temp.c_str(), file.c_str()) != 0) {
+        const int reason = written ? errno : error;
+        ::unlink(temp.c_str());
+        refuse(file, std::string("cannot be written: ") + std::strerror(reason));
+    }
+}
+
 } // namespace platform

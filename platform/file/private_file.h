@@ -16,4 +16,10 @@ namespace platform {
 // waiting for a writer).
 std::string read_private_file(const std::filesystem::path& file);
 
+// Replaces the file with `content` (and a line break) as a regular file that
+// only its owner may read and write: written under a temporary name made with
+// those permissions, flushed, then renamed over the file. Throws
+// zel_msg_exception naming the file (never the content) when it cannot.
+void write_private_file(const std::filesystem::path& file, const std::string& content);
+
 } // namespace platform

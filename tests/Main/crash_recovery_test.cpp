@@ -132,7 +132,7 @@ TEST_P(crash_recovery, TheKilledRunsDesignComesBackAndTheCommandLineFileIsNotUse
 
     start({"-open", other.string()});
     design_orders_module actions(*model);
-    TdmOrderData orders(*global, &actions);
+    TdmOrderData orders(*global, actions);
     EXPECT_EQ(orders.DataModuleCreate(), TdmOrderData::outcome::recovered);
     EXPECT_EQ(object_count(), GetParam().objects);
     EXPECT_EQ(wall_count(), 4);
@@ -190,7 +190,7 @@ TEST_F(killed_run, ARunKilledBeforeItChangedAnythingIsNotRecovered)
     start({"-open", other.string()});
     EXPECT_FALSE(global->non_orderly_exit);
     design_orders_module actions(*model);
-    TdmOrderData orders(*global, &actions);
+    TdmOrderData orders(*global, actions);
     EXPECT_EQ(orders.DataModuleCreate(), TdmOrderData::outcome::action_processed);
     EXPECT_EQ(object_count(), 2);
     EXPECT_FALSE(global->restored_from_undo);
@@ -232,7 +232,7 @@ TEST_F(killed_run, AnotherRunsOrderlyEndLeavesTheKilledRunsDesign)
     start();
     ASSERT_TRUE(global->non_orderly_exit);
     design_orders_module actions(*model);
-    TdmOrderData orders(*global, &actions);
+    TdmOrderData orders(*global, actions);
     EXPECT_EQ(orders.DataModuleCreate(), TdmOrderData::outcome::recovered);
     EXPECT_EQ(object_count(), 7);
     EXPECT_EQ(collection.newloadsave.data, "seven");
@@ -269,7 +269,7 @@ TEST_F(killed_run, ARecoveryThatDoesNotHappenLeavesAnOrdinaryDesign)
         global->non_orderly_exit = true;
         global->last_saved_undo = last.string();
         design_orders_module actions(*model);
-        TdmOrderData orders(*global, &actions);
+        TdmOrderData orders(*global, actions);
         orders.DataModuleCreate();
         EXPECT_FALSE(global->restored_from_undo);
         EXPECT_TRUE(fs::exists(last));
@@ -355,7 +355,7 @@ TEST_F(killed_run, APrintRunLeavesARecoverableDesignForTheNextStart)
     start({"-print", other.string()});
     {
         design_orders_module actions(*model);
-        TdmOrderData orders(*global, &actions);
+        TdmOrderData orders(*global, actions);
         EXPECT_EQ(orders.DataModuleCreate(), TdmOrderData::outcome::recovered);
     }
     EXPECT_TRUE(printer.jobs.empty());
@@ -371,7 +371,7 @@ TEST_F(killed_run, APrintRunLeavesARecoverableDesignForTheNextStart)
     start();
     EXPECT_TRUE(global->non_orderly_exit);
     design_orders_module actions(*model);
-    TdmOrderData orders(*global, &actions);
+    TdmOrderData orders(*global, actions);
     EXPECT_EQ(orders.DataModuleCreate(), TdmOrderData::outcome::recovered);
     EXPECT_EQ(object_count(), 7);
     EXPECT_EQ(collection.newloadsave.data, "seven");

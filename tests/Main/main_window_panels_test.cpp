@@ -339,8 +339,10 @@ TEST_F(panels_window, BillingSaysWhenTheCollectionGivesNoOrderDocument)
     ui.answer_message(platform::ui::answer::ok, text("UIMF_NO_ORDER_DOCUMENT"));
     window->aBill->trigger();
     EXPECT_EQ(ui.pending_answers(), 0u);
-    ui.answer_message(platform::ui::answer::ok, text("UIMF_NO_ORDER_LIST"));
-    window->aOrderList->trigger();
+    // The order list is the program's own (its dialog is shown by the program runs).
+    EXPECT_TRUE(window->choose_order);
+    EXPECT_TRUE(window->aOrderList->isEnabled());
+    EXPECT_TRUE(window->aAddOrder->isEnabled());
 }
 
 // A page of the PDF as an image, by poppler's pdftoppm.

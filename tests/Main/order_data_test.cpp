@@ -1,5 +1,5 @@
 // The orders data module's start-up step: recovery after an unorderly end or
-// the command-line action, never both, and nothing when its database fails.
+// the command-line action, never both, also when its database fails.
 #include "Main/app/cls_global.h"
 #include "Main/app/order_data.h"
 #include "application_fixture.h"
@@ -55,8 +55,9 @@ TEST_P(orders_start, RecoversOrActsNeverBoth)
     recording_orders module;
     module.opens = c.opens;
     shelltest::log_capture log;
-    TdmOrderData orders(*global, &module);
+    TdmOrderData orders(*global, module);
     EXPECT_EQ(orders.DataModuleCreate(), c.expected);
+    EXPECT_EQ(orders.database_open(), c.opens);
     EXPECT_EQ(module.recovered, c.expected == TdmOrderData::outcome::recovered ? 1 : 0);
     EXPECT_EQ(module.actions, c.expected == TdmOrderData::outcome::action_processed ? 1 : 0);
     EXPECT_TRUE(log.contains("[4] Initializing database..."));
@@ -64,24 +65,13 @@ TEST_P(orders_start, RecoversOrActsNeverBoth)
 
 INSTANTIATE_TEST_SUITE_P(
     decisions, orders_start,
-    ::testing::Values(decision_case{false, true, false, "-open", TdmOrderData::outcome::database_failed},
+    ::testing::Values(decision_case{false, true, false, "-open", TdmOrderData::outcome::recovered},
+                      decision_case{false, false, false, "-open", TdmOrderData::outcome::action_processed},
                       decision_case{true, true, false, "-open", TdmOrderData::outcome::recovered},
                       decision_case{true, true, true, "-open", TdmOrderData::outcome::action_processed},
                       decision_case{true, false, false, "-print", TdmOrderData::outcome::action_processed},
                       decision_case{true, true, false, "", TdmOrderData::outcome::recovered},
                       decision_case{true, false, false, "", TdmOrderData::outcome::nothing_to_do}));
-
-TEST_F(application, TheStandInEndsAPrintRunAsAFailure)
-{
-    auto global = make({"-print", "d.zelqv"});
-    global->init();
-    shelltest::log_capture log;
-    TdmOrderData orders(*global, nullptr);
-    EXPECT_EQ(orders.DataModuleCreate(), TdmOrderData::outcome::action_processed);
-    EXPECT_TRUE(global->quit_requested);
-    EXPECT_EQ(global->exit_status, 1);
-    EXPECT_TRUE(log.contains("Command-line action -print is not available yet"));
-}
 
 TEST_F(application, CollectionParametersWithoutADesignAreAnActionToo)
 {
@@ -89,28 +79,9 @@ TEST_F(application, CollectionParametersWithoutADesignAreAnActionToo)
     global->init();
     ASSERT_TRUE(global->command_line_action.empty());
     recording_orders module;
-    TdmOrderData orders(*global, &module);
+    TdmOrderData orders(*global, module);
     EXPECT_EQ(orders.DataModuleCreate(), TdmOrderData::outcome::action_processed);
     EXPECT_EQ(module.actions, 1);
-
-    // Without the design services the run ends as a failure instead of staying open.
-    auto stand_in = make({"-col", "-drwsaveloc", "/tmp"});
-    stand_in->init();
-    stand_in->non_orderly_exit = false; // the first start above has not ended
-    TdmOrderData pending(*stand_in, nullptr);
-    pending.DataModuleCreate();
-    EXPECT_TRUE(stand_in->quit_requested);
-    EXPECT_EQ(stand_in->exit_status, 1);
-}
-
-TEST_F(application, TheStandInLeavesAnOpenRunRunning)
-{
-    auto global = make({"d.zelqv"});
-    global->init();
-    TdmOrderData orders(*global, nullptr);
-    EXPECT_EQ(orders.DataModuleCreate(), TdmOrderData::outcome::action_processed);
-    EXPECT_FALSE(global->quit_requested);
-    EXPECT_EQ(global->exit_status, 0);
 }
 
 } // namespace Main_order_data_test

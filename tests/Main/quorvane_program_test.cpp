@@ -4,7 +4,10 @@
 // the catalogue names it (a picture of the window is kept under the build
 // folder), and batch runs whose drawings folder cannot be used end with a
 // message and a failure status.
+#include "platform/db/database.h"
+#include "platform/db/statement.h"
 #include "support/display.h"
+#include "support/smtp_test_server.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 #include "support/unwritable_folder.h"
@@ -12,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -331,6 +335,30 @@ std::string floor_panel_placing(int x, int y)
            at + "; wait 300; clickat " + at + "; await fInteriorMeasure; wait 500; ";
 }
 
+// The colour "r,g,b" that the pixel step "pixel <where>" logged, {-1,-1,-1} when none did.
+std::array<int, 3> logged_pixel(const std::vector<std::string>& log, const std::string& where)
+{
+    std::array<int, 3> c{-1, -1, -1};
+    const std::string step = "Test hook: pixel " + where + ": ";
+    for (const std::string& line : log) {
+        const std::size_t at = line.find(step);
+        if (at != std::string::npos) {
+            std::sscanf(line.c_str() + at + step.size(), "%d,%d,%d", &c[0], &c[1], &c[2]);
+        }
+    }
+    return c;
+}
+
+// The slope tool's steps that give the wall a slope starting 1000 mm up and
+// reaching the ceiling 1500 mm into the room.
+std::string knee_slope(const char* wall)
+{
+    return std::string("showtab tsWallSpecification; wait 500; click sbSlopeRight; wait 500; clickwall ") +
+           wall +
+           "; wait 800; click eSlopeStartHeight; key SelectAll; type 1000; key Return; wait 300; "
+           "click eSlopeDepth; key SelectAll; type 1500; key Return; wait 300; key Escape; wait 500; ";
+}
+
 // The log line of the design step that shows the first floor panel.
 std::string floor_panel_line(const std::vector<std::string>& log)
 {
@@ -416,14 +444,17 @@ TEST_F(quorvane_program, AWhiteFloorPanelSavedAndOpenedAgainIsDrawnWhite)
 }
 
 // Under sloped ceilings as a user builds it: the slope tool gives the walls
-// W1 (the back, at the top of the plan) and W4 (the left) a slope starting
-// 1000 mm up and reaching the ceiling 1500 mm into the room; an end side
-// against W1 and a side fitting panel attached at its front are placed with
-// the mouse, the design saved, the program ended and started again on it. The
-// end side keeps the height of its front edge (1700 mm; it used to fall back
-// to the 1000 mm at the wall), the panel the height of its far edge (1700 mm);
-// board, variant and colour come back, and the 3D window shows both tops
-// cut along the slopes.
+// W1 (the back, at the top of the plan), W2 (the right) and W4 (the left) a
+// slope starting 1000 mm up and reaching the ceiling 1500 mm into the room;
+// an end side against W1 and a side fitting panel attached at its front,
+// reaching W2, are placed with the mouse, the design saved, the program ended
+// and started again on it. The end side keeps the height of its front edge
+// (1700 mm; it used to fall back to the 1000 mm at the wall), the panel the
+// height of its far edge from W1 (1700 mm); board, variant and colour come
+// back. The 3D window, looking from the front left at the corner of W1 and
+// W2, shows both tops cut: the end side's down to 1000 mm at W1, the panel's
+// down to 1000 mm at W2, their top edges drawn along the slopes; the boards
+// show below the cuts and under their uncut tops, the room above them.
 TEST_F(quorvane_program, BoardsUnderSlopedCeilingsAreCutAlongTheSlopesAndComeBackFromTheFile)
 {
     set_language("English");
@@ -434,27 +465,25 @@ TEST_F(quorvane_program, BoardsUnderSlopedCeilingsAreCutAlongTheSlopesAndComeBac
     fs::remove(window_3d);
     fs::remove(plan);
     const fs::path design = dir.path() / "sloped_boards.xml";
-    const auto slope = [](const char* wall) {
-        return std::string("showtab tsWallSpecification; wait 500; click sbSlopeRight; wait 500; clickwall ") + wall +
-               "; wait 800; click eSlopeStartHeight; key SelectAll; type 1000; key Return; wait 300; "
-               "click eSlopeDepth; key SelectAll; type 1500; key Return; wait 300; key Escape; wait 500; ";
-    };
     // The plan shows the room of 3500 mm at 8 mm a pixel: W1 along y 67, W4 along x 391.
     script = "wait 1500; await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 800; " +
-             slope("W1") + slope("W4") +
+             knee_slope("W1") + knee_slope("W2") + knee_slope("W4") +
              "showtab frRundvikPaneling1; wait 800; "
              "click frRundvikPaneling1/sbEndSide; wait 500; item mi22mm; wait 500; "
-             "moveto render_panel 717 70; wait 300; clickat render_panel 717 70; await fInteriorMeasure; wait 500; "
+             "moveto render_panel 717 70; wait 300; clickat render_panel 717 70; await fInteriorMeasure; "
+             "wait 500; "
              "click fInteriorMeasure/sbOK; await none; wait 800; "
              "click frRundvikPaneling1/sbFittingPanelSide; wait 500; item miFP22mm; wait 500; "
              "moveto render_panel 724 140; wait 300; moveto render_panel 723 140; wait 300; "
              "clickat render_panel 723 140; await fInteriorMeasure; wait 500; "
-             "click fInteriorMeasure/cbxHeight; key SelectAll; type 2500; key Return; await QMessageBox; wait 300; "
+             "click fInteriorMeasure/cbxHeight; key SelectAll; type 2500; key Return; await QMessageBox; "
+             "wait 300; "
              "dialog; key Return; await fInteriorMeasure; wait 300; "
              "click fInteriorMeasure/sbOK; await none; wait 800; design; "
              "trigger aSaveAs; await QFileDialog; wait 2000; type " +
-             design.string() + "; wait 500; key Return; await none; wait 1000; trigger aExit; await QMessageBox; "
-                               "key N; await none";
+             design.string() +
+             "; wait 500; key Return; await none; wait 1000; trigger aExit; await QMessageBox; "
+             "key N; await none";
     const run_result placed = run("", -1);
     EXPECT_EQ(placed.status, 0) << placed.output;
     const auto line_of = [](const std::vector<std::string>& log, const std::string& what) {
@@ -474,14 +503,79 @@ TEST_F(quorvane_program, BoardsUnderSlopedCeilingsAreCutAlongTheSlopesAndComeBac
         << line_of(placed.log, "qrv_fitting_panel");
     ASSERT_TRUE(fs::exists(design)) << zeltest::missing_in_order(placed.log, {"Test hook: key Return"});
 
-    script = "wait 2500; design; picture render_panel " + plan.string() +
-             "; trigger aPerspectiveView; await QDialog; wait 2000; "
-             // On the room's map: the camera stands near the front right
-             // corner and looks at the corner of W1 and W4.
-             "clickat NavigationBox 161 141; wait 300; clickat NavigationBox 89 37; wait 1500; picture Form3D " +
-             window_3d.string() + "; key Escape; await none; trigger aSave; wait 1500; trigger aExit";
+    // Points of the 3D window (as the camera below shows the boards): the end
+    // side's left face to the left of x 364, the panel's front face to the right.
+    const struct
+    {
+        const char* where;
+        bool board;
+        const char* what;
+    } probes[] = {
+        {"Form3D 358 300", true, "the end side under its uncut top at its front"},
+        {"Form3D 312 420", true, "the end side below its cut at W1"},
+        {"Form3D 312 330", false, "the room above the end side's cut at W1"},
+        {"Form3D 375 292", true, "the panel under its uncut top at the end side"},
+        {"Form3D 465 430", true, "the panel below its cut at W2"},
+        {"Form3D 465 330", false, "the room above the panel's cut at W2"},
+        {"Form3D 358 270", false, "the room above the end side's uncut top"},
+    };
+    // The room's sloped ceiling hides whatever of a board would stand above
+    // it, so the cut shows as the board's top edge drawn along the slope
+    // (an uncut board has no edge there): columns of the 3D window, each
+    // crossed by a cut edge near the row given.
+    const struct
+    {
+        int x, y;
+        const char* what;
+    } edges[] = {
+        {320, 364, "the end side's cut top near W1"},
+        {350, 303, "the end side's cut top near its front"},
+        {410, 308, "the panel's cut top near the end side"},
+        {460, 378, "the panel's cut top near W2"},
+    };
+    std::string pixels;
+    for (const auto& p : probes) {
+        pixels += std::string("pixel ") + p.where + "; ";
+    }
+    for (const auto& e : edges) {
+        for (int y = e.y - 6; y <= e.y + 6; ++y) {
+            pixels += "pixel Form3D " + std::to_string(e.x) + " " + std::to_string(y) + "; ";
+        }
+    }
+    script =
+        "wait 2500; design; picture render_panel " + plan.string() +
+        "; trigger aPerspectiveView; await QDialog; wait 2000; "
+        // On the room's map: the camera stands 1200 mm from W4 and
+        // 2650 mm from W1 and looks at the corner of W1 and W2.
+        "clickat NavigationBox 90 120; wait 300; clickat NavigationBox 150 30; wait 1500; picture Form3D " +
+        window_3d.string() + "; " + pixels +
+        "key Escape; await none; trigger aSave; wait 1500; trigger aExit";
     const run_result opened = run("'" + design.string() + "'", -1);
     EXPECT_EQ(opened.status, 0) << opened.output;
+    // The white boards are grey, red and green alike; the walls and the
+    // ceiling are cream, with less blue than red; edges are drawn dark grey.
+    const auto colour = [](const std::array<int, 3>& c) {
+        return std::to_string(c[0]) + "," + std::to_string(c[1]) + "," + std::to_string(c[2]);
+    };
+    for (const auto& p : probes) {
+        const std::array<int, 3> c = logged_pixel(opened.log, p.where);
+        ASSERT_GE(c[0], 0) << p.where;
+        const bool board = std::abs(c[0] - c[1]) <= 1 && c[0] - c[2] <= 5 && c[0] > 180;
+        const bool room = c[0] - c[2] >= 8;
+        EXPECT_TRUE(p.board ? board : room) << p.what << " at " << p.where << ": " << colour(c);
+    }
+    for (const auto& e : edges) {
+        std::string column;
+        bool edge = false;
+        for (int y = e.y - 6; y <= e.y + 6; ++y) {
+            const std::array<int, 3> c =
+                logged_pixel(opened.log, "Form3D " + std::to_string(e.x) + " " + std::to_string(y));
+            ASSERT_GE(c[0], 0) << e.x << " " << y;
+            edge = edge || (c[0] < 160 && c[1] < 160 && c[2] < 160);
+            column += " " + colour(c);
+        }
+        EXPECT_TRUE(edge) << e.what << ", column " << e.x << " around " << e.y << ":" << column;
+    }
     for (const char* what : {"qrv_end_side", "qrv_fitting_panel"}) {
         const std::string before = line_of(placed.log, what);
         const std::string after = line_of(opened.log, what);
@@ -504,6 +598,96 @@ TEST_F(quorvane_program, BoardsUnderSlopedCeilingsAreCutAlongTheSlopesAndComeBac
     }
     ASSERT_TRUE(fs::exists(window_3d));
     EXPECT_GT(fs::file_size(window_3d), 5000u);
+}
+
+// Under a knee slope (W1's slope starts 1000 mm up and reaches the ceiling
+// 1500 mm into the room) an end side placed with the mouse against W1 takes
+// the height of its front edge, 1700 mm (it used to fall back to the 1000 mm
+// of the knee wall without a word). A box obstacle 1800 mm high stands
+// against W1; an end side brought onto it would stand above the slope at the
+// wall: its measuring dialog shows the 700 mm from the obstacle to the
+// ceiling (it showed -100 mm, the obstacle's top above the end side's), and
+// OK adds nothing and tells why on the status line.
+TEST_F(quorvane_program,
+       AnEndSideUnderAKneeSlopeTakesItsFrontHeightAndIsRefusedWhereTheSlopeComesBelowItsFoot)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    fs::remove(artifacts / "end_side_refused_under_slope.png");
+    fs::remove(artifacts / "end_side_on_obstacle_measures.png");
+    const auto obstacle_field = [](const char* name, int value) {
+        return std::string("click TfMeasureObstacle/") + name + "; key SelectAll; type " +
+               std::to_string(value) + "; key Return; wait 200; ";
+    };
+    // The plan shows the room of 3500 mm at 8 mm a pixel: W1 along y 67, W4
+    // along x 391. A tab page shown for the first time is brought forward twice:
+    // its tabs have their places only once it shows.
+    script = "wait 1500; await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 800; " +
+             knee_slope("W1") +
+             "showtab sbObstacle; wait 500; showtab sbObstacle; wait 300; click sbObstacle; wait 500; "
+             "moveto render_panel 520 70; wait 300; clickat render_panel 520 70; wait 500; "
+             "moveto render_panel 575 160; wait 300; clickat render_panel 575 160; await TfMeasureObstacle; "
+             "wait 500; " +
+             obstacle_field("eWidth", 500) + obstacle_field("eHeight", 1800) + obstacle_field("eDepth", 800) +
+             obstacle_field("eDistBack", 0) + obstacle_field("eDistLeft", 1000) +
+             "click TfMeasureObstacle/sbOK; await none; wait 800; "
+             "showtab frRundvikPaneling1; wait 800; showtab frRundvikPaneling1; wait 500; "
+             "click frRundvikPaneling1/sbEndSide; wait 500; item mi22mm; wait 500; "
+             "moveto render_panel 717 70; wait 300; clickat render_panel 717 70; await fInteriorMeasure; "
+             "wait 500; "
+             "click fInteriorMeasure/sbOK; await none; wait 800; design; "
+             "click frRundvikPaneling1/sbEndSide; wait 500; item mi22mm; wait 500; "
+             "moveto render_panel 547 70; wait 300; clickat render_panel 547 70; await fInteriorMeasure; "
+             "wait 500; "
+             "value fInteriorMeasure/cbxHeight; shot end_side_on_obstacle_measures; "
+             "click fInteriorMeasure/sbOK; await none; wait 800; status; shot end_side_refused_under_slope; "
+             "design; "
+             "trigger aExit; await QMessageBox; key N; await none";
+    const run_result r = run("", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    std::vector<std::vector<std::string>> designs;
+    for (const std::string& line : r.log) {
+        if (line.find("Test hook: design") != std::string::npos &&
+            line.find("Test hook: design:") == std::string::npos) {
+            designs.emplace_back();
+        } else if (line.find("Test hook: design: ") != std::string::npos && !designs.empty()) {
+            designs.back().push_back(line.substr(line.find("design: ") + 8));
+        }
+    }
+    ASSERT_EQ(designs.size(), 2u) << zeltest::missing_in_order(r.log, {"Test hook: design"});
+    const auto end_sides = [](const std::vector<std::string>& objects) {
+        std::vector<std::string> found;
+        for (const std::string& o : objects) {
+            if (o.rfind("qrv_end_side ", 0) == 0) {
+                found.push_back(o);
+            }
+        }
+        return found;
+    };
+    const std::vector<std::string> first = end_sides(designs[0]);
+    ASSERT_EQ(first.size(), 1u) << zeltest::missing_in_order(r.log, {"Test hook: design: qrv_end_side"});
+    EXPECT_NE(first[0].find(" at 26060,0 size 220,17000,7000"), std::string::npos)
+        << "against W1, 1700 mm high at its front: " << first[0];
+    EXPECT_EQ(end_sides(designs[1]), first) << "the end side on the obstacle is not added";
+    const auto height = std::find_if(r.log.begin(), r.log.end(), [](const std::string& l) {
+        return l.find("Test hook: value fInteriorMeasure/cbxHeight: ") != std::string::npos;
+    });
+    ASSERT_NE(height, r.log.end());
+    EXPECT_NE(height->find("cbxHeight: 700"), std::string::npos)
+        << "from the obstacle to the ceiling: " << *height;
+    EXPECT_EQ(
+        zeltest::missing_in_order(
+            r.log,
+            {"Test hook: value fInteriorMeasure/cbxHeight: ", "Test hook: click fInteriorMeasure/sbOK",
+             "Test hook: status: The slope of the ceiling comes down below the foot of the end side here; "
+             "an end side cannot stand here. | "}),
+        "");
+    for (const std::string& line : r.log) {
+        EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+    }
+    ASSERT_TRUE(fs::exists(artifacts / "end_side_refused_under_slope.png"));
 }
 
 // A side fitting panel brought with the mouse near an end side standing
@@ -587,6 +771,81 @@ void expect_no_errors_but_the_views(const run_result& r, const std::string& neve
         EXPECT_TRUE(menu_over_view || line.find("[1]") == std::string::npos) << line;
         EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
         EXPECT_EQ(line.find(never), std::string::npos) << line;
+    }
+}
+
+// Placing with the mouse runs the conflict loop: a floor panel brought over
+// an end side standing against W1 shows its box in error, a click there adds
+// nothing and the status line says why. An end side whose distance to the
+// first one is typed as 0 in the measuring dialog stands against it (the
+// dialog's distances end at the first one's face, so none puts it into it)
+// and is added. After each placing the loop's resolve pass runs. Pictures of
+// the refused panel, of the main window with the status line and of the
+// dialog are kept under the build folder.
+TEST_F(quorvane_program, APartBroughtOntoAnEndSideIsRefusedAndTheStatusLineSaysWhy)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path plan = artifacts / "blocked_floor_panel_plan.png";
+    const fs::path window = artifacts / "blocked_floor_panel_window.png";
+    const fs::path typed = artifacts / "end_side_typed_against.png";
+    for (const fs::path& f : {plan, window, typed}) {
+        fs::remove(f);
+    }
+    // The plan shows the room of 3500 mm at 8 mm a pixel: W1 along y 67.
+    script = "wait 1500; await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 800; "
+             "showtab frRundvikPaneling1; wait 800; "
+             "click frRundvikPaneling1/sbEndSide; wait 500; item mi22mm; wait 500; "
+             "moveto render_panel 717 70; wait 300; clickat render_panel 717 70; await fInteriorMeasure; wait 500; "
+             "click fInteriorMeasure/sbOK; await none; wait 800; design; "
+             "click frRundvikPaneling1/sbFloorPanel; wait 500; item mi22mm; wait 500; "
+             "moveto render_panel 690 100; wait 300; moveto render_panel 700 100; wait 500; ghost; picture render_panel " +
+             plan.string() + "; clickat render_panel 700 100; wait 800; status; screenshot " + window.string() +
+             "; design; click frRundvikPaneling1/sbEndSide; wait 500; item mi22mm; wait 500; "
+             "moveto render_panel 760 70; wait 300; clickat render_panel 760 70; await fInteriorMeasure; wait 500; "
+             "click fInteriorMeasure/eDistLeft; key SelectAll; type 0; key Return; wait 300; "
+             "value fInteriorMeasure/eDistLeft; shot end_side_typed_against; "
+             "click fInteriorMeasure/sbOK; await none; wait 800; status; design; "
+             "trigger aExit; await QMessageBox; key N; await none";
+    const run_result r = run("", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    const std::string blocked = "The space of this part is taken by another object.";
+    EXPECT_EQ(zeltest::missing_in_order(
+                  r.log, {"Placing: qrv_end_side added, its conflicts resolved",
+                          "Test hook: design: qrv_end_side colour COL_A003_WIT article ES22-070 rotation 0.000000 at ",
+                          "Test hook: ghost: size 5000,220,7000 in none error 1", "Test hook: clickat render_panel 700 100",
+                          "Test hook: status: " + blocked, "Test hook: value fInteriorMeasure/eDistLeft: 0",
+                          "Test hook: click fInteriorMeasure/sbOK", "Placing: qrv_end_side added, its conflicts resolved",
+                          "Test hook: status:  | "}),
+              "");
+    // The last design step: the two end sides side by side, no floor panel.
+    std::vector<std::pair<int, int>> sides; // (x, width)
+    int floor_panels = 0;
+    const auto last = std::find_if(r.log.rbegin(), r.log.rend(), [](const std::string& line) {
+        return line.find("Test hook: design") != std::string::npos && line.find("design:") == std::string::npos;
+    });
+    ASSERT_NE(last, r.log.rend());
+    for (auto line = last.base(); line != r.log.end(); ++line) {
+        floor_panels += line->find("design: qrv_floor_panel") != std::string::npos ? 1 : 0;
+        const std::size_t at = line->find("design: qrv_end_side ");
+        int x = 0, z = 0, w = 0, h = 0, d = 0;
+        if (at != std::string::npos &&
+            std::sscanf(line->substr(line->find(" at ")).c_str(), " at %d,%d size %d,%d,%d", &x, &z, &w, &h, &d) == 5) {
+            sides.emplace_back(x, w);
+        }
+    }
+    EXPECT_EQ(floor_panels, 0) << "the refused panel was not added";
+    ASSERT_EQ(sides.size(), 2u);
+    std::sort(sides.begin(), sides.end());
+    EXPECT_EQ(sides[1].first, sides[0].first + sides[0].second) << "against the first one's right face";
+    for (const std::string& line : r.log) {
+        EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+    }
+    for (const fs::path& f : {plan, window, typed}) {
+        ASSERT_TRUE(fs::exists(f)) << f;
+        EXPECT_GT(fs::file_size(f), 3000u) << f;
     }
 }
 
@@ -1092,143 +1351,6 @@ TEST_F(quorvane_program, TheBrantelPageCarriesTheGripButtonsAndAGripButtonOpensI
     EXPECT_GT(fs::file_size(window), 10000u);
 }
 
-
-namespace main_quorvane_print_test {
-
-namespace fs = std::filesystem;
-
-std::string command_output(const std::string& command)
-{
-    std::string out;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        char buffer[4096];
-        while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) {
-            out.append(buffer, n);
-        }
-        ::pclose(pipe);
-    }
-    return out;
-}
-
-// The texts of the order list export's table cells and of its lines that hold a number.
-std::vector<std::string> priced_texts(const std::string& xml)
-{
-    std::vector<std::string> texts;
-    const std::regex cell("<(cell|line)>([^<]*)</(cell|line)>");
-    for (auto it = std::sregex_iterator(xml.begin(), xml.end(), cell); it != std::sregex_iterator(); ++it) {
-        std::string value = (*it)[2];
-        value = std::regex_replace(value, std::regex("&amp;"), "&");
-        const bool is_cell = (*it)[1] == "cell";
-        if (!value.empty() && (is_cell || std::regex_search(value, std::regex("[0-9]")))) {
-            texts.push_back(value);
-        }
-    }
-    return texts;
-}
-
-std::vector<std::string> words(const std::string& text)
-{
-    std::istringstream in(text);
-    std::vector<std::string> out;
-    for (std::string w; in >> w;) {
-        out.push_back(w);
-    }
-    return out;
-}
-
-} // namespace main_quorvane_print_test
-
-// An order printed as a user does it: a design with a priced line (an end
-// side placed with the mouse) saved and its order list exported; started
-// again on the design, File > Print, the order document only (the drawings
-// unticked), the PDF file among the printers, a name typed into the file
-// dialog, Print. The PDF holds every article code, unit and amount and the
-// total of the order list export; its first page is kept as a picture; the
-// bill preview shows the same total. Without an order document from the
-// catalogue the user is told that there is nothing to print, and no file is
-// left under the name.
-TEST_F(quorvane_program, TheOrderDocumentPrintedToAPdfFileHoldsTheLinesOfTheOrderListExport)
-{
-    using namespace main_quorvane_print_test;
-    set_language("English");
-    const fs::path kept = fs::path(ZEL_BINARY_DIR) / "artifacts" / "order_print";
-    fs::create_directories(kept);
-    const fs::path design = dir.path() / "priced.xml";
-    const fs::path order_list = dir.path() / "priced_ord.xml";
-    const fs::path pdf = home / "priced_order.pdf";
-    script = "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab frRundvikPaneling1; wait 800; "
-             "click frRundvikPaneling1/sbEndSide; wait 500; item mi22mm; wait 500; "
-             "moveto render_panel 717 70; wait 300; clickat render_panel 717 70; await fInteriorMeasure; wait 500; "
-             "click fInteriorMeasure/sbOK; await none; wait 800; design; "
-             "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
-             "; wait 500; key Return; await none; wait 1000; "
-             "trigger miExportOrderlist; await QFileDialog; wait 2000; type " + order_list.string() +
-             "; wait 500; key Return; await none; wait 1000; trigger aExit";
-    const run_result placed = run("", -1);
-    ASSERT_EQ(placed.status, 0) << placed.output;
-    ASSERT_EQ(zeltest::missing_in_order(placed.log, {"Test hook: design: qrv_end_side colour COL_A003_WIT article ES22-070"}),
-              "");
-    ASSERT_TRUE(fs::exists(design));
-    ASSERT_TRUE(fs::exists(order_list));
-    const std::vector<std::string> expected = priced_texts(zeltest::read_file(order_list));
-
-    artifacts = kept;
-    const std::string print = "wait 2500; trigger aPrint; await fPrint; wait 800; click fPrint/cbDrawings; wait 300; "
-                              "choose fPrint/cbPrinters PDF file; wait 1500; checked fPrint/cbDrawings; "
-                              "checked fPrint/cbOrderList; shot print_dialog; click fPrint/sbPrint; await QFileDialog; "
-                              "wait 2000; type " + pdf.string() + "; wait 500; key Return; ";
-    if (expected.empty()) {
-        // The catalogue builds no order document yet: the user is told, and nothing is written.
-        script = print + "await QMessageBox; wait 500; shot nothing_to_print; key Return; await none; wait 500; "
-                         "trigger aBill; await QMessageBox; wait 300; key Return; await none; trigger aExit";
-        const run_result r = run("'" + design.string() + "'", -1);
-        EXPECT_EQ(r.status, 0) << r.output;
-        EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: checked fPrint/cbDrawings: no",
-                                                    "Test hook: checked fPrint/cbOrderList: yes",
-                                                    "Test hook: click fPrint/sbPrint", "Print: nothing printed"}),
-                  "");
-        EXPECT_FALSE(fs::exists(pdf));
-        for (const auto& entry : fs::directory_iterator(home)) {
-            EXPECT_NE(entry.path().extension(), ".part") << "a partial file: " << entry.path();
-        }
-        GTEST_SKIP() << "the catalogue builds no order document for this design yet: checked up to the empty "
-                        "document (the PDF and the bill preview wait for it)";
-    }
-
-    script = print + "await none; wait 1500; trigger aBill; await fBillPreview; wait 1500; texts bill_texts.txt; "
-                     "shot bill_preview; click fBillPreview/sbOK; await none; trigger aExit";
-    const run_result r = run("'" + design.string() + "'", -1);
-    EXPECT_EQ(r.status, 0) << r.output;
-    EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: checked fPrint/cbDrawings: no",
-                                                "Test hook: click fPrint/sbPrint", "Print: job printed"}),
-              "");
-    ASSERT_TRUE(fs::exists(pdf));
-    const std::string text = command_output("pdftotext '" + pdf.string() + "' - 2>/dev/null");
-    const std::vector<std::string> printed = words(text);
-    for (const std::string& wanted : expected) {
-        for (const std::string& w : words(wanted)) {
-            EXPECT_NE(std::find(printed.begin(), printed.end(), w), printed.end())
-                << "\"" << w << "\" of \"" << wanted << "\" is not in the PDF:\n" << text;
-        }
-    }
-    fs::remove(kept / "order_page-1.png");
-    command_output("pdftoppm -r 60 -png -f 1 -l 1 '" + pdf.string() + "' '" + (kept / "order_page").string() + "'");
-    EXPECT_TRUE(fs::exists(kept / "order_page-1.png"));
-    // The bill's total is a number the printed document holds too.
-    const std::string bill = zeltest::read_file(kept / "bill_texts.txt");
-    std::smatch total;
-    ASSERT_TRUE(std::regex_search(bill, total, std::regex("pnlTotalPrice text\\t[^\\n]*?([0-9]+)\\.([0-9]{2})")))
-        << bill;
-    const std::string point = std::string(total[1]) + "." + std::string(total[2]);
-    const std::string comma = std::string(total[1]) + "," + std::string(total[2]);
-    EXPECT_TRUE(text.find(point) != std::string::npos || text.find(comma) != std::string::npos)
-        << "the bill's total " << point << " is not in the PDF:\n" << text;
-    EXPECT_TRUE(fs::exists(kept / "bill_preview.png"));
-}
-} // namespace main_quorvane_program_test
-
-namespace main_quorvane_program_test {
-
 // The catalogue price of an article code in the shipped seed SQL ("('CODE', 12.50)").
 std::string seed_price(const std::string& code)
 {
@@ -1326,6 +1448,28 @@ std::string amount(long long whole)
     return std::string(text.size() < 9 ? 9 - text.size() : 0, ' ') + text;
 }
 
+// The steps that give a design priced lines as a user adds them: two
+// accessories set in their dialog (2 pull-out tie racks, 1 swivelling tie
+// holder), then a loose board from Tools > Extra orderable objects, its board
+// chosen from the list with the mouse. `shot` names a picture of the filled-in
+// accessories dialog ("": none).
+std::string priced_lines_steps(const std::string& shot)
+{
+    return "showtab frCatInteriorAccessories1; click frCatInteriorAccessories1/sbAccessories; "
+           "await fAccessories; wait 300; click fAccessories/ACC_TIE_RACK_PULL; key SelectAll; type 2; "
+           "click fAccessories/ACC_TIE_HOLDER_SPIN; key SelectAll; type 1; " +
+           (shot.empty() ? std::string() : "wait 300; shot " + shot + "; ") +
+           "click fAccessories/sbOK; await none; "
+           "menu miTools; item mi_extra_orderable_objects; await fExtraOrderableObjects; wait 300; "
+           "clickat fExtraOrderableObjects/tvEOTypeCats/qt_scrollarea_viewport 40 21; wait 200; "
+           "clickat fExtraOrderableObjects/lvEOObjectTypes/qt_scrollarea_viewport 40 8; wait 200; "
+           "click fExtraOrderableObjects/btnAdd; await fEOObjectEdit; wait 300; "
+           "click fEOObjectEdit/cbxValue; wait 500; "
+           "clickat fEOObjectEdit/cbxValue/cbxValueList/qt_scrollarea_viewport 30 30; wait 300; "
+           "click fEOObjectEdit/sbOK; await fExtraOrderableObjects; "
+           "click fExtraOrderableObjects/sbOK; await none; ";
+}
+
 // An order as a user makes it: two accessories set in their dialog, a loose
 // board added from the Tools menu, then File > Export > Order list: the file
 // holds the numbered lines with their codes and amounts, and the costs and
@@ -1339,22 +1483,11 @@ TEST_F(quorvane_program, AnOrderListHoldsTheAccessoriesAndTheExtraArticleWithThe
     for (const char* name : {"order_accessories.png", "order_export_menu.png"}) {
         fs::remove(artifacts / name);
     }
-    script = "wait 1500; await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 800; "
-             "showtab frCatInteriorAccessories1; wait 500; click frCatInteriorAccessories1/sbAccessories; "
-             "await fAccessories; wait 500; click fAccessories/ACC_TIE_RACK_PULL; key SelectAll; type 2; "
-             "click fAccessories/ACC_TIE_HOLDER_SPIN; key SelectAll; type 1; wait 300; shot order_accessories; "
-             "click fAccessories/sbOK; await none; wait 500; "
-             "menu miTools; wait 500; item mi_extra_orderable_objects; await fExtraOrderableObjects; wait 500; "
-             "clickat fExtraOrderableObjects/tvEOTypeCats/qt_scrollarea_viewport 40 21; wait 300; "
-             "clickat fExtraOrderableObjects/lvEOObjectTypes/qt_scrollarea_viewport 40 8; wait 300; "
-             "click fExtraOrderableObjects/btnAdd; await fEOObjectEdit; wait 500; click fEOObjectEdit/cbxValue; "
-             "wait 500; clickat fEOObjectEdit/cbxValue/cbxValueList/qt_scrollarea_viewport 30 30; wait 500; "
-             "click fEOObjectEdit/sbOK; await fExtraOrderableObjects; wait 300; "
-             "click fExtraOrderableObjects/sbOK; await none; wait 500; "
-             "menu miFile; wait 500; item miSubExport; wait 500; screen order_export_menu; item miExportOrderlist; "
-             "await QFileDialog; wait 2000; type " +
-             list.string() + "; wait 500; key Return; await none; wait 1000; trigger aExit; await QMessageBox; "
-                             "key N; await none";
+    script = "await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 300; " +
+             priced_lines_steps("order_accessories") +
+             "menu miFile; wait 500; item miSubExport; wait 500; screen order_export_menu; "
+             "item miExportOrderlist; await QFileDialog; type " +
+             list.string() + "; key Return; await none; trigger aExit; await QMessageBox; key N; await none";
     const run_result r = run("", -1);
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: await fAccessories", "Test hook: click fAccessories/sbOK",
@@ -1399,6 +1532,446 @@ TEST_F(quorvane_program, AnOrderListHoldsTheAccessoriesAndTheExtraArticleWithThe
     EXPECT_TRUE(has_row("||||Installation cost||||€" + amount(installation))) << ::testing::PrintToString(rows);
     EXPECT_TRUE(has_row("||||Total in Euro including VAT (21%)||||€" + amount(lines + 95 + installation)))
         << ::testing::PrintToString(rows);
+}
+
+std::string command_output(const std::string& command)
+{
+    std::string out;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[4096];
+        while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) {
+            out.append(buffer, n);
+        }
+        ::pclose(pipe);
+    }
+    return out;
+}
+
+std::vector<std::string> words(const std::string& text)
+{
+    std::istringstream in(text);
+    std::vector<std::string> out;
+    for (std::string w; in >> w;) {
+        out.push_back(w);
+    }
+    return out;
+}
+
+std::vector<std::string> split_cells(const std::string& row)
+{
+    std::vector<std::string> cells;
+    std::stringstream in(row);
+    for (std::string cell; std::getline(in, cell, '|');) {
+        cells.push_back(cell);
+    }
+    return cells;
+}
+
+// The texts of the order list file's "line" elements that are not blank.
+std::vector<std::string> order_list_titles(const std::string& xml)
+{
+    std::vector<std::string> titles;
+    const std::regex line("<line>([^<]*)</line>");
+    for (auto it = std::sregex_iterator(xml.begin(), xml.end(), line); it != std::sregex_iterator(); ++it) {
+        const std::string text = xml_text((*it)[1]);
+        if (!words(text).empty()) {
+            titles.push_back(text);
+        }
+    }
+    return titles;
+}
+
+// Whether one of the lines holds the words, in their order (other words may stand between).
+bool some_line_holds(const std::vector<std::vector<std::string>>& lines,
+                     const std::vector<std::string>& wanted)
+{
+    return std::any_of(lines.begin(), lines.end(), [&](const std::vector<std::string>& line) {
+        auto at = line.begin();
+        for (const std::string& w : wanted) {
+            at = std::find(at, line.end(), w);
+            if (at == line.end()) {
+                return false;
+            }
+            ++at;
+        }
+        return true;
+    });
+}
+
+// Words that look like translation keys ("PRHD_DEALER", "UIOL_TAV"): none may be shown.
+std::vector<std::string> raw_keys(const std::string& text)
+{
+    std::vector<std::string> keys;
+    const std::regex key("\\b[A-Z][A-Z0-9]*_[A-Z0-9_]+\\b");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), key); it != std::sregex_iterator(); ++it) {
+        keys.push_back(it->str());
+    }
+    return keys;
+}
+
+// An order printed as a user does it. A new design with its room but nothing
+// ordered prints nothing: File > Print, the drawings unticked, the PDF file
+// among the printers, a name, Print: the user is told and no file is left.
+// Then priced lines are added (two accessories and a loose board) and the
+// design is saved. Started again on the design: File > Export > Order list,
+// then File > Print in the same way. The PDF, read with pdftotext, holds every
+// row of the order list export on one line of its own (number, quantity,
+// article code, description, colour, sizes, unit and line amounts, the
+// subtotals, costs and the total) and the section titles, and no translation
+// key; the order fits one A4 page, whose picture is kept; the bill preview
+// shows the export's total. Pictures of the dialogs are kept too.
+TEST_F(quorvane_program, TheOrderDocumentPrintedToAPdfFileHoldsTheLinesOfTheOrderListExport)
+{
+    set_language("English");
+    const fs::path kept = fs::path(ZEL_BINARY_DIR) / "artifacts" / "order_print";
+    fs::create_directories(kept);
+    for (const char* name : {"print_dialog_empty.png", "nothing_to_print.png", "print_dialog.png",
+                             "bill_preview.png", "bill_texts.txt", "order_page-1.png"}) {
+        fs::remove(kept / name);
+    }
+    artifacts = kept;
+    const fs::path design = dir.path() / "priced.xml";
+    const fs::path order_list = dir.path() / "priced_ord.xml";
+    const fs::path empty_pdf = home / "empty_order.pdf";
+    const fs::path pdf = home / "priced_order.pdf";
+    // File > Print, the order document only, to a PDF file of that name; the
+    // dialog's picture under the name `shot`.
+    const auto print_to = [](const fs::path& file, const std::string& shot) {
+        return "trigger aPrint; await fPrint; click fPrint/cbDrawings; choose fPrint/cbPrinters PDF file; "
+               "wait 700; checked fPrint/cbDrawings; checked fPrint/cbOrderList; shot " +
+               shot + "; click fPrint/sbPrint; await QFileDialog; type " + file.string() + "; key Return; ";
+    };
+    script = "await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 300; " +
+             print_to(empty_pdf, "print_dialog_empty") +
+             "await QMessageBox; dialog; shot nothing_to_print; key Return; await none; " +
+             priced_lines_steps("") + "trigger aSaveAs; await QFileDialog; type " + design.string() +
+             "; key Return; await none; trigger aExit";
+    const run_result built = run("", -1);
+    ASSERT_EQ(built.status, 0) << built.output;
+    EXPECT_EQ(zeltest::missing_in_order(
+                  built.log,
+                  {"Test hook: checked fPrint/cbDrawings: no", "Test hook: checked fPrint/cbOrderList: yes",
+                   "Test hook: click fPrint/sbPrint",
+                   "Test hook: dialog QMessageBox 'Print': The collection has no document to print for this "
+                   "design yet.",
+                   "Print: nothing printed", "Test hook: click fAccessories/sbOK",
+                   "Test hook: click fEOObjectEdit/sbOK", "Test hook: trigger aSaveAs"}),
+              "");
+    expect_no_errors_but_the_views(built, "await timed out");
+    EXPECT_FALSE(fs::exists(empty_pdf)) << "nothing to print left a file";
+    for (const auto& entry : fs::directory_iterator(home)) {
+        EXPECT_NE(entry.path().extension(), ".part") << "a partial file: " << entry.path();
+    }
+    ASSERT_TRUE(fs::exists(design));
+
+    script =
+        "await layout; trigger miExportOrderlist; await QFileDialog; type " + order_list.string() +
+        "; key Return; await none; " + print_to(pdf, "print_dialog") +
+        "await none; trigger aBill; await fBillPreview; wait 300; texts bill_texts.txt; shot bill_preview; "
+        "click fBillPreview/sbOK; await none; trigger aExit";
+    const run_result printed = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(printed.status, 0) << printed.output;
+    EXPECT_EQ(
+        zeltest::missing_in_order(
+            printed.log, {"Test hook: trigger miExportOrderlist", "Test hook: checked fPrint/cbDrawings: no",
+                          "Test hook: checked fPrint/cbOrderList: yes", "Test hook: click fPrint/sbPrint",
+                          "Print: job printed", "Test hook: texts written", "Test hook: shot bill_preview"}),
+        "");
+    expect_no_errors_but_the_views(printed, "await timed out");
+    ASSERT_TRUE(fs::exists(order_list));
+    ASSERT_TRUE(fs::exists(pdf));
+
+    const std::string xml = zeltest::read_file(order_list);
+    const std::vector<std::string> rows = order_list_rows(xml);
+    // Three numbered article lines: the order holds what the steps added.
+    const auto numbered = [](const std::string& row) { return !split_cells(row)[0].empty(); };
+    ASSERT_EQ(std::count_if(rows.begin(), rows.end(), numbered), 3) << ::testing::PrintToString(rows);
+    const std::string info = command_output("pdfinfo '" + pdf.string() + "' 2>/dev/null");
+    EXPECT_TRUE(std::regex_search(info, std::regex("\nPages: +1\n")))
+        << "three lines fit one page, no drawing:\n"
+        << info;
+    EXPECT_NE(info.find("595 x 842 pts (A4)"), std::string::npos) << info;
+    const std::string text = command_output("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
+    std::vector<std::vector<std::string>> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(words(line));
+    }
+    for (const std::string& row : rows) {
+        EXPECT_TRUE(some_line_holds(lines, words(std::regex_replace(row, std::regex("\\|"), " "))))
+            << "the order list row \"" << row << "\" is not a line of the PDF:\n"
+            << text;
+    }
+    for (const std::string& title : order_list_titles(xml)) {
+        EXPECT_TRUE(some_line_holds(lines, words(title))) << "\"" << title << "\" is not in the PDF:\n"
+                                                          << text;
+    }
+    // The full header and the footer of page 1.
+    for (const char* label : {"Order code", "Order confirmation", "Dealer", "Client", "Salesperson",
+                              "Order date", "Commission"}) {
+        EXPECT_TRUE(some_line_holds(lines, words(label))) << label << ":\n" << text;
+    }
+    EXPECT_TRUE(
+        std::regex_search(text, std::regex("ZEL2 [0-9.]+ / Quorvane [0-9.]+ +[0-9]{2}-[0-9]{2}-[0-9]{4} / "
+                                           "[0-9]{2}:[0-9]{2}:[0-9]{2} / 0 / 1 +1\\s")))
+        << text;
+    EXPECT_EQ(raw_keys(text), std::vector<std::string>{}) << text;
+
+    // Page 1 as a picture, to be looked at.
+    command_output("pdftoppm -r 100 -png -f 1 -l 1 '" + pdf.string() + "' '" +
+                   (kept / "order_page").string() + "'");
+    ASSERT_TRUE(fs::exists(kept / "order_page-1.png"));
+    EXPECT_GT(fs::file_size(kept / "order_page-1.png"), 10000u);
+
+    // The order's total is the last row of the list; the bill preview shows it.
+    const std::vector<std::string> total_row = split_cells(rows.back());
+    ASSERT_EQ(total_row.size(), 9u) << rows.back();
+    std::smatch total;
+    ASSERT_TRUE(std::regex_search(total_row[8], total, std::regex("[0-9]+\\.[0-9]{2}"))) << rows.back();
+    const std::string bill = zeltest::read_file(kept / "bill_texts.txt");
+    EXPECT_TRUE(
+        std::regex_search(bill, std::regex("\npnlTotalPrice text\tTotal +" +
+                                           std::regex_replace(total.str(), std::regex("\\."), "\\.") + "\n")))
+        << "the total " << total.str() << " of the order list:\n"
+        << bill;
+    std::istringstream shown(bill);
+    for (std::string line; std::getline(shown, line);) {
+        // "<object name> <what><tab><text>": the text is what the window shows.
+        EXPECT_EQ(raw_keys(line.substr(line.find('\t') + 1)), std::vector<std::string>{}) << line;
+    }
+    EXPECT_TRUE(fs::exists(kept / "bill_preview.png"));
+}
+
+} // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
+// The order mail through the real program: a design's order data typed in
+// (dealer code, a new customer), stored, mailed from the order dialog through
+// the preview to a local SMTP server with STARTTLS whose self-signed
+// certificate the settings trust; then mails that cannot go (a wrong
+// password, a closed port, an untrusted certificate), each told, recorded as
+// an error, the order's row and design file left as they were.
+struct order_mail_program : quorvane_program
+{
+    fs::path certificate = dir.path() / "server.pem";
+    fs::path key = dir.path() / "server.key";
+    fs::path shots = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::path design = root / "Orders" / "4711.xml";
+
+    void write_settings(int port, const fs::path& trusted) const
+    {
+        std::ofstream(root / "ZEL2.ini") << "[Preferences]\nLanguage=English\n[001001]\nSERVER_ADDRESS=127.0.0.1\n"
+                                         << "SERVER_PORT=" << port << "\nSERVER_LOGIN=dealer@shop.example\n"
+                                         << "SERVER_CA_FILE=" << trusted.string() << "\n"
+                                         << "MAIL_FROM_NAME=Keukens De Eik\nMAIL_FROM_ADDRESS=dealer@shop.example\n"
+                                         << "MAIL_VERIFICATION_RECIPIENT=check@maker.example\n";
+        std::ofstream(root / "qrv.ini") << "[mail]\nuse_fixed_settings=0\ntest_email_to_address=orders@maker.example\n";
+    }
+
+    void write_password(const std::string& password) const
+    {
+        fs::create_directories(root / "secrets");
+        const fs::path file = root / "secrets" / "mail_password_001001";
+        zeltest::write_file(file, password + "\n");
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    }
+
+    std::vector<int> history() const
+    {
+        platform::db::database db(root / "db" / "ZELKG.sqlite", platform::db::open_mode::read_only);
+        platform::db::statement s = db.prepare("SELECT Status FROM MailHistory ORDER BY History_ID");
+        std::vector<int> statuses;
+        while (s.next()) {
+            statuses.push_back(s.current().get_int("Status"));
+        }
+        return statuses;
+    }
+
+    std::string order_row() const
+    {
+        platform::db::database db(root / "db" / "ZELKG.sqlite", platform::db::open_mode::read_only);
+        platform::db::statement s = db.prepare(
+            "SELECT o.Order_ID, o.Dealer_OrderCode, o.Order_Status, o.Xmlfile, k.Achternaam, k.Voornaam "
+            "FROM Orders o JOIN Klant k ON o.Klant_ID = k.Klant_ID");
+        std::string rows;
+        while (s.next()) {
+            const platform::db::row r = s.current();
+            rows += r.get_text("Order_ID") + " " + r.get_text("Dealer_OrderCode") + " " + r.get_text("Xmlfile") + " " +
+                    r.get_text("Achternaam") + " " + r.get_text("Voornaam") + " " + r.get_text("Order_Status") + "\n";
+        }
+        return rows;
+    }
+
+    // The script's lines of a run, for a failure's message.
+    static std::string hook_lines(const run_result& r)
+    {
+        std::string lines;
+        for (const std::string& line : r.log) {
+            if (line.find("Test hook: ") != std::string::npos || line.find("[1]") != std::string::npos) {
+                lines += line + "\n";
+            }
+        }
+        return lines;
+    }
+
+    // Every window of the run fits the screen, and no text shows a translation key.
+    void expect_windows_fit_and_translated(const run_result& r, const std::vector<std::string>& text_files) const
+    {
+        int windows = 0;
+        for (const std::string& line : r.log) {
+            if (line.find("Test hook: window ") != std::string::npos) {
+                ++windows;
+                EXPECT_NE(line.find(" fits "), std::string::npos) << line;
+                // "window <name>: x,y WxH fits ...": the frame within a screen of 1366 x 768.
+                int width = 0, height = 0;
+                const std::size_t size_at = line.find(" ", line.find(": ", line.find("Test hook: window ") + 18) + 2);
+                ASSERT_EQ(std::sscanf(line.c_str() + size_at, " %dx%d", &width, &height), 2) << line;
+                EXPECT_LE(width, 1366) << line;
+                EXPECT_LE(height, 768) << line;
+            }
+            EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+            EXPECT_EQ(line.find("await timed out"), std::string::npos) << line;
+        }
+        EXPECT_GT(windows, 0);
+        for (const std::string& name : text_files) {
+            const std::vector<std::string> lines = artifact_lines(name);
+            EXPECT_FALSE(lines.empty()) << name;
+            for (const std::string& line : lines) {
+                const std::string text = line.substr(line.find('\t') + 1);
+                for (const char* prefix : {"UIOF_", "UIOL_", "UICDF_", "UIDD_", "MAIL_", "UIGEN_", "PRHD_", "ERROR_"}) {
+                    EXPECT_EQ(text.find(prefix), std::string::npos) << name << ": " << line;
+                }
+            }
+        }
+    }
+};
+
+TEST_F(order_mail_program, AnOrderIsStoredAndMailedOverStarttlsAndFailedMailsAreToldAndRecorded)
+{
+    ZEL_REQUIRE_SMTP_SERVER();
+    fs::create_directories(shots);
+    zeltest::make_test_certificate(certificate, key);
+    zeltest::smtp_server_options options;
+    options.certificate = certificate;
+    options.key = key;
+    options.require_starttls = true;
+    options.user = "dealer@shop.example";
+    options.password = "s3cret-Pa55";
+    zeltest::smtp_test_server server(dir.path() / "mailbox", options);
+    write_settings(server.port(), certificate);
+    write_password("s3cret-Pa55");
+    artifacts = shots;
+
+    script = "wait 1500; await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 800; "
+             "menu miAdministration; wait 400; item aAddOrder; await frmAddOrder; wait 500; window; "
+             "texts order_dialog.txt; click frmAddOrder/edtDealerOrderCode; type 4711; "
+             "click frmAddOrder/sbOpenKlant; await fAddress; wait 300; window; click fAddress/sbAdd; "
+             "await fEditCustomer; wait 300; window; texts customer_editor.txt; shot order_customer_editor; "
+             "click fEditCustomer/edtVoornaam; type Piet; click fEditCustomer/edtAchternaam; type Jansen; "
+             "click fEditCustomer/edtStraat; type Dorpsstraat 1; click fEditCustomer/edtWoonplaats; type Ede; "
+             "click fEditCustomer/edtTelefoon1; type 0318-123456; click fEditCustomer/sbOK; await fAddress; "
+             "wait 300; texts customer_list.txt; click fAddress/sbImport; await frmAddOrder; wait 300; "
+             "shot order_dialog; texts order_dialog_filled.txt; click frmAddOrder/sbSave; await none; wait 500; "
+             "menu miAdministration; wait 400; item aAddOrder; await frmAddOrder; wait 300; click frmAddOrder/sbEmail; "
+             "await fMailPreview; wait 300; window; texts mail_preview.txt; shot mail_preview; "
+             "click fMailPreview/sbOK; await none; wait 500; "
+             "menu miAdministration; wait 400; item miMailHistory; await fMailHistory; wait 300; window; "
+             "texts mail_history.txt; shot mail_history; click fMailHistory/sbOK; await none; "
+             "trigger aExit; await QMessageBox; key N; await none";
+    const run_result mailed = run("", -1);
+    EXPECT_EQ(mailed.status, 0) << mailed.output;
+    EXPECT_EQ(zeltest::missing_in_order(mailed.log, {"Test hook: click frmAddOrder/sbSave", "Test hook: await none",
+                                                     "Test hook: click fMailPreview/sbOK",
+                                                     "Test hook: click fMailHistory/sbOK"}),
+              "")
+        << hook_lines(mailed);
+    expect_windows_fit_and_translated(mailed, {"order_dialog.txt", "customer_editor.txt", "customer_list.txt",
+                                               "order_dialog_filled.txt", "mail_preview.txt", "mail_history.txt"});
+
+    // The design file in the orders folder and the order's row.
+    ASSERT_TRUE(fs::exists(design));
+    const std::string row = order_row();
+    EXPECT_NE(row.find("4711 " + design.string() + " Jansen Piet {"), std::string::npos) << row;
+    // What the server received.
+    const std::optional<zeltest::received_mail> got = server.mail(1);
+    ASSERT_TRUE(got);
+    EXPECT_TRUE(got->tls);
+    EXPECT_EQ(got->login, "dealer@shop.example");
+    EXPECT_EQ(got->headers.at("Subject"), "ZEL2: 4711");
+    EXPECT_EQ(got->headers.at("From"), "Keukens De Eik <dealer@shop.example>");
+    EXPECT_EQ(got->envelope_to, (std::vector<std::string>{"orders@maker.example", "check@maker.example"}));
+    ASSERT_GE(got->parts.size(), 3u);
+    EXPECT_EQ(got->parts[0].type, "text/plain");
+    EXPECT_NE(got->parts[0].data.find("Order 4711 of "), std::string::npos) << got->parts[0].data;
+    EXPECT_NE(got->parts[0].data.find("Dealer order code: 4711\r\n"), std::string::npos) << got->parts[0].data;
+    EXPECT_NE(got->parts[0].data.find("Keukens De Eik"), std::string::npos);
+    EXPECT_EQ(got->parts[1].type, "text/html");
+    EXPECT_NE(got->parts[1].data.find("<b>4711</b>"), std::string::npos) << got->parts[1].data;
+    EXPECT_NE(got->parts[1].data.find("Dealer order code: 4711<br>"), std::string::npos);
+    EXPECT_EQ(got->parts[2].filename, "4711.xml");
+    EXPECT_NE(got->parts[2].data.find("<dealer_ordercode>4711</dealer_ordercode>"), std::string::npos);
+    EXPECT_NE(got->parts[2].data.find("<surname>Jansen</surname>"), std::string::npos);
+    // The history, and the mail date in the design file.
+    EXPECT_EQ(history(), std::vector<int>{1});
+    const std::vector<std::string> listed = artifact_lines("mail_history.txt");
+    EXPECT_NE(std::find_if(listed.begin(), listed.end(),
+                           [](const std::string& line) {
+                               return line.find("lvHistory row\t") == 0 &&
+                                      line.find(" | 4711 | Succeeded | ZEL2: 4711 | orders@maker.example") !=
+                                          std::string::npos;
+                           }),
+              listed.end());
+    const std::string stamped = zeltest::read_file(design);
+    EXPECT_EQ(stamped.find("<mail_date>0</mail_date>"), std::string::npos) << "a mail that went out dates the file";
+    EXPECT_EQ(zeltest::read_file(root / "ZEL2.ini").find("s3cret"), std::string::npos);
+    EXPECT_EQ(zeltest::read_file(root / "logs" / "debug.log").find("s3cret"), std::string::npos);
+
+    // Mails that cannot go: from the order list, each told and recorded as an error.
+    const fs::path other_certificate = dir.path() / "other.pem";
+    zeltest::make_test_certificate(other_certificate, dir.path() / "other.key");
+    const int closed = 1; // nothing listens on port 1 of the loopback
+    struct failure
+    {
+        const char* name;
+        int port;
+        fs::path trusted;
+        const char* password;
+        const char* told;
+    };
+    const failure failures[] = {
+        {"wrong password", server.port(), certificate, "wrong-guess", "refused the login of user 'dealer@shop.example'"},
+        {"closed port", closed, certificate, "s3cret-Pa55", "Cannot connect to the mail server 127.0.0.1:1:"},
+        {"untrusted certificate", server.port(), other_certificate, "s3cret-Pa55", "No secure connection"},
+    };
+    script = "wait 1500; await TfRoomHeight; key Return; await none; "
+             "menu miAdministration; wait 400; item aOrderList; await fOrderList; wait 500; window; "
+             "texts order_list.txt; click fOrderList/lvOrders; key Down; wait 500; shot order_list; "
+             "click fOrderList/sbEmail; await fMailPreview; wait 300; click fMailPreview/sbOK; await QMessageBox; "
+             "wait 300; dialog; key Return; await fOrderList; click fOrderList/sbCancel; await none; trigger aExit";
+    int rows = 1;
+    for (const failure& f : failures) {
+        SCOPED_TRACE(f.name);
+        write_settings(f.port, f.trusted);
+        write_password(f.password);
+        const std::string file_before = zeltest::read_file(design);
+        const std::string row_before = order_row();
+        const run_result failed = run("", -1);
+        EXPECT_EQ(failed.status, 0) << failed.output;
+        EXPECT_EQ(zeltest::missing_in_order(failed.log, {"Test hook: click fMailPreview/sbOK",
+                                                         "Test hook: dialog QMessageBox 'Error': ",
+                                                         "Test hook: click fOrderList/sbCancel"}),
+                  "")
+            << hook_lines(failed);
+        EXPECT_NE(hook_lines(failed).find(f.told), std::string::npos) << hook_lines(failed);
+        expect_windows_fit_and_translated(failed, {"order_list.txt"});
+        EXPECT_EQ(zeltest::read_file(design), file_before) << "no mail date without a mail";
+        EXPECT_EQ(order_row(), row_before);
+        const std::vector<int> statuses = history();
+        ASSERT_EQ(statuses.size(), static_cast<std::size_t>(++rows));
+        EXPECT_EQ(statuses.back(), 2);
+    }
+    EXPECT_EQ(server.received(), 1);
 }
 
 } // namespace main_quorvane_program_test

@@ -89,3 +89,31 @@ TEST(private_file, a_fifo_or_device_is_refused_without_waiting_for_a_writer)
 }
 
 } // namespace platform_private_file_test
+
+namespace platform_private_file_test {
+
+TEST(private_file, a_written_secret_is_for_its_owner_only_and_reads_back)
+{
+    zeltest::temp_dir dir;
+    const std::filesystem::path file = dir / "secret";
+    // A file open to others before is replaced by one for its owner alone.
+    zeltest::write_file(file, "old");
+    ::chmod(file.c_str(), 0644);
+    ::umask(0);
+    platform::write_private_file(file, "n3w Pa55");
+    ::umask(022);
+    struct stat status{};
+    ASSERT_EQ(::stat(file.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+    EXPECT_EQ(platform::read_private_file(file), "n3w Pa55");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << "no temporary file is left";
+    try {
+        platform::write_private_file(dir / "missing" / "secret", "s3cret");
+        FAIL() << "a folder that does not exist is told";
+    } catch (const zel_msg_exception& e) {
+        EXPECT_NE(e.message().find("missing/secret"), std::string::npos) << e.message();
+        EXPECT_EQ(e.message().find("s3cret"), std::string::npos);
+    }
+}
+
+} // namespace platform_private_file_test

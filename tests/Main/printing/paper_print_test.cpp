@@ -2,8 +2,9 @@
 // with poppler's pdfinfo and pdftotext: a three-page document has the full
 // header on page 1 and the small one after, page numbers 1 2 3 and the
 // footer with the program line, date and charge percentage; a long text is
-// printed to its end; a PDF file whose folder is missing or cannot be written,
-// or whose job fails, leaves no file under its name.
+// printed to its end; the logo keeps its proportions; a PDF file whose folder
+// is missing or cannot be written, or whose job fails, leaves no file under its
+// name.
 #include "Main/printing/document_printer.h"
 #include "Main/printing/paper_document_painter.h"
 #include "printing_support.h"
@@ -19,6 +20,8 @@
 #include <cstdio>
 #include <fstream>
 #include <regex>
+#include <sstream>
+#include <vector>
 
 namespace Main_paper_print_test {
 
@@ -193,6 +196,87 @@ TEST(paper_print, APdfFileInAFolderThatCannotTakeItIsRefusedAndLeavesNothing)
     EXPECT_THROW(p.job.print(), std::runtime_error);
     EXPECT_FALSE(fs::exists(pdf));
     EXPECT_TRUE(fs::is_empty(locked_folder));
+}
+
+// The colour of a pixel of page 1 rendered at 72 dots per inch (pdftoppm's PPM).
+QRgb pixel_at_72_dpi(const fs::path& pdf, int x, int y)
+{
+    const std::string ppm = run("pdftoppm -r 72 -f 1 -l 1 '" + pdf.string() + "' 2>/dev/null");
+    std::istringstream in(ppm);
+    std::string magic;
+    int width = 0;
+    int height = 0;
+    int depth = 0;
+    in >> magic >> width >> height >> depth;
+    in.get();
+    const std::size_t at =
+        static_cast<std::size_t>(in.tellg()) + 3 * (static_cast<std::size_t>(y) * width + x);
+    if (magic != "P6" || x >= width || y >= height || at + 2 >= ppm.size()) {
+        return 0;
+    }
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(ppm[at + i]); };
+    return qRgb(byte(0), byte(1), byte(2));
+}
+
+// The image placements of a PDF as pdfimages lists them: "x-ppi y-ppi" each.
+std::vector<std::string> image_resolutions(const fs::path& pdf)
+{
+    std::vector<std::string> out;
+    std::istringstream list(run("pdfimages -list '" + pdf.string() + "' 2>/dev/null"));
+    const std::regex row("^\\s*\\d+\\s+\\d+\\s+image(\\s+\\S+){9}\\s+(\\d+)\\s+(\\d+)\\s");
+    for (std::string line; std::getline(list, line);) {
+        std::smatch m;
+        if (std::regex_search(line, m, row)) {
+            out.push_back(std::string(m[2]) + " " + std::string(m[3]));
+        }
+    }
+    return out;
+}
+
+// The logo in the one-inch square at the top right of the content: a square
+// logo fills it, a wide or a tall one keeps its proportions against the
+// square's top and right edges (it was stretched out of shape).
+TEST(paper_print, TheLogoKeepsItsProportionsInTheOneInchSquareAtTheTopRight)
+{
+    struct row
+    {
+        QSize logo;
+        const char* resolution; // pixels per inch across and down
+        QPointF inside;         // inches left of the content's right edge and below its top
+        QPointF outside;        // a point of the square the logo leaves white (none: negative)
+    };
+    const std::vector<row> rows = {
+        {{60, 60}, "60 60", {0.9, 0.9}, {-1, -1}},
+        {{200, 60}, "200 200", {0.5, 0.15}, {0.5, 0.6}},
+        {{60, 200}, "200 200", {0.15, 0.8}, {0.6, 0.5}},
+    };
+    zeltest::temp_dir dir("paperprint");
+    for (const row& r : rows) {
+        const std::string what = std::to_string(r.logo.width()) + "x" + std::to_string(r.logo.height());
+        const fs::path pdf = dir.path() / ("logo_" + what + ".pdf");
+        QImage logo(r.logo, QImage::Format_RGB32);
+        logo.fill(qRgb(255, 0, 0));
+        pdf_job p(pdf);
+        p.job.set_logo(&logo);
+        refcount_ptr<printer::document> d(new printer::document());
+        d->add_part(text_line("Order list", 1));
+        p.job.add_document(d);
+        ASSERT_TRUE(p.job.print()) << what;
+        EXPECT_EQ(image_resolutions(pdf), std::vector<std::string>{r.resolution}) << what;
+        // A4 at 72 dots per inch: the content's right edge 0.175 inch inside the paper, its top 0.25 inch.
+        const auto point = [](QPointF inches) {
+            return QPoint(static_cast<int>(595 - 0.175 * 72 - inches.x() * 72),
+                          static_cast<int>((0.25 + inches.y()) * 72));
+        };
+        const QRgb in = pixel_at_72_dpi(pdf, point(r.inside).x(), point(r.inside).y());
+        EXPECT_TRUE(qRed(in) > 200 && qGreen(in) < 80 && qBlue(in) < 80)
+            << what << ": the logo at " << r.inside.x() << ", " << r.inside.y();
+        if (r.outside.x() >= 0) {
+            const QRgb out = pixel_at_72_dpi(pdf, point(r.outside).x(), point(r.outside).y());
+            EXPECT_EQ(out, qRgb(255, 255, 255))
+                << what << ": paper at " << r.outside.x() << ", " << r.outside.y();
+        }
+    }
 }
 
 struct failing_primitives : printer::drawing_primitive_painter

@@ -1,15 +1,17 @@
 // Stands in for the door group's span clearing, the inner system's and
 // system's part links, the system's wall attachments, collection id,
 // options, neighbours, locks flag and chain functions, the door's segment at
-// a height, the segment's colours, back colour, index and decor profiles,
-// the divider's orientation, the side profile's side, bumper and flip, the
-// rails' track counts, rail type, record and attachments, the guider
-// builder, the system builder's parameters and strategy, and the door-part
+// a height, the segment's colours, back colour, index, hidden flag, centre
+// zone and decor profiles, the divider's orientation, the side profile's
+// side, bumper and flip, the rails' track counts, rail type, record and
+// attachments, the guider builder, the system builder's parameters,
+// strategy, floor-rail type, factory and ends, and the door-part
 // lookups until the sliding-door hardware and assembly are built.
 #include "doubles.h"
 
 #include "catalogue/doors/ceiling_rail.h"
 #include "catalogue/doors/door.h"
+#include "catalogue/doors/door_descriptors.h"
 #include "catalogue/doors/door_hardware.h"
 #include "catalogue/doors/door_lookups.h"
 #include "catalogue/doors/doors_info.h"
@@ -23,6 +25,7 @@
 #include "util/zel_assert.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
 #include <set>
 
@@ -94,45 +97,45 @@ const system_options& system::get_options() const
 
 refcount_ptr<object_color> segment::get_back_color() const
 {
-    const auto* part = dynamic_cast<const catalogue_doubles::segment_double*>(this);
+    const auto* part = dynamic_cast<const catalogue_doubles::segment_fields*>(this);
     return part ? part->back_color : refcount_ptr<object_color>();
 }
 
 refcount_ptr<object_color> segment::get_center_color() const
 {
-    const auto* part = dynamic_cast<const catalogue_doubles::segment_double*>(this);
+    const auto* part = dynamic_cast<const catalogue_doubles::segment_fields*>(this);
     return part ? part->center_color : refcount_ptr<object_color>();
 }
 
 refcount_ptr<object_color> segment::get_article_color() const
 {
-    const auto* part = dynamic_cast<const catalogue_doubles::segment_double*>(this);
+    const auto* part = dynamic_cast<const catalogue_doubles::segment_fields*>(this);
     return part ? part->article_color : refcount_ptr<object_color>();
 }
 
 bool segment::has_back_color() const
 {
-    const auto* part = dynamic_cast<const catalogue_doubles::segment_double*>(this);
+    const auto* part = dynamic_cast<const catalogue_doubles::segment_fields*>(this);
     return part && part->own_back_color;
 }
 
 void segment::set_back_color(const refcount_ptr<object_color>& color)
 {
-    if (auto* part = dynamic_cast<catalogue_doubles::segment_double*>(this)) {
+    if (auto* part = dynamic_cast<catalogue_doubles::segment_fields*>(this)) {
         part->back_color = color;
     }
 }
 
 void segment::set_has_back_color(bool value)
 {
-    if (auto* part = dynamic_cast<catalogue_doubles::segment_double*>(this)) {
+    if (auto* part = dynamic_cast<catalogue_doubles::segment_fields*>(this)) {
         part->own_back_color = value;
     }
 }
 
 void segment::set_index(int index)
 {
-    if (auto* part = dynamic_cast<catalogue_doubles::segment_double*>(this)) {
+    if (auto* part = dynamic_cast<catalogue_doubles::segment_fields*>(this)) {
         part->index = index;
     }
 }
@@ -145,20 +148,20 @@ bool segment_profile::is_vertical() const
 
 int base_profile::get_side() const
 {
-    const auto* profile = dynamic_cast<const catalogue_doubles::base_profile_double*>(this);
+    const auto* profile = dynamic_cast<const catalogue_doubles::profile_fields*>(this);
     return profile ? profile->side : 0;
 }
 
 void base_profile::set_side(int side)
 {
-    if (auto* profile = dynamic_cast<catalogue_doubles::base_profile_double*>(this)) {
+    if (auto* profile = dynamic_cast<catalogue_doubles::profile_fields*>(this)) {
         profile->side = side;
     }
 }
 
 void base_profile::set_bumper(bumper*)
 {
-    if (auto* profile = dynamic_cast<catalogue_doubles::base_profile_double*>(this)) {
+    if (auto* profile = dynamic_cast<catalogue_doubles::profile_fields*>(this)) {
         ++profile->bumpers_removed;
     }
 }
@@ -263,7 +266,7 @@ void apply_vertical_brush_seals(system* s)
 
 bool base_profile::is_flipped() const
 {
-    const auto* profile = dynamic_cast<const catalogue_doubles::base_profile_double*>(this);
+    const auto* profile = dynamic_cast<const catalogue_doubles::profile_fields*>(this);
     return profile && profile->flipped;
 }
 
@@ -276,13 +279,13 @@ void guider_builder::update_guiders(object* o)
 
 unsigned segment::get_profile_count(int face) const
 {
-    const auto* part = dynamic_cast<const catalogue_doubles::segment_double*>(this);
+    const auto* part = dynamic_cast<const catalogue_doubles::segment_fields*>(this);
     return part ? static_cast<unsigned>(part->profile_ids[face == 1 ? 1 : 0].size()) : 0;
 }
 
 object* segment::get_profile(int face, unsigned index) const
 {
-    const auto* part = dynamic_cast<const catalogue_doubles::segment_double*>(this);
+    const auto* part = dynamic_cast<const catalogue_doubles::segment_fields*>(this);
     const std::vector<std::string>* ids = part ? &part->profile_ids[face == 1 ? 1 : 0] : nullptr;
     return ids && index < ids->size() ? get_child_object((*ids)[index]) : nullptr;
 }
@@ -299,7 +302,7 @@ int segment::count_profiles(int face, bool vertical) const
 
 void segment::add_profile(int face, object* profile)
 {
-    auto* part = dynamic_cast<catalogue_doubles::segment_double*>(this);
+    auto* part = dynamic_cast<catalogue_doubles::segment_fields*>(this);
     if (!part || !profile) {
         delete profile;
         return;
@@ -310,7 +313,7 @@ void segment::add_profile(int face, object* profile)
 
 bool segment::remove_profile(int face, const std::string& id)
 {
-    auto* part = dynamic_cast<catalogue_doubles::segment_double*>(this);
+    auto* part = dynamic_cast<catalogue_doubles::segment_fields*>(this);
     if (!part) {
         return false;
     }
@@ -327,7 +330,7 @@ bool segment::remove_profile(int face, const std::string& id)
 
 void segment::redistribute_profiles()
 {
-    if (auto* part = dynamic_cast<catalogue_doubles::segment_double*>(this)) {
+    if (auto* part = dynamic_cast<catalogue_doubles::segment_fields*>(this)) {
         ++part->profile_spreads;
     }
     fit_profiles();
@@ -335,14 +338,14 @@ void segment::redistribute_profiles()
 
 void segment::fit_profiles()
 {
-    if (auto* part = dynamic_cast<catalogue_doubles::segment_double*>(this)) {
+    if (auto* part = dynamic_cast<catalogue_doubles::segment_fields*>(this)) {
         ++part->profile_fits;
     }
 }
 
 void segment::update_size_rules()
 {
-    if (auto* part = dynamic_cast<catalogue_doubles::segment_double*>(this)) {
+    if (auto* part = dynamic_cast<catalogue_doubles::segment_fields*>(this)) {
         ++part->size_rule_checks;
     }
 }
@@ -385,13 +388,36 @@ void system_builder2::set_placement_strategy(const refcount_ptr<door_placement_s
     record.parameters[1] = -1;
 }
 
+void system_builder2::set_floor_rail_type(const std::string& name)
+{
+    catalogue_doubles::builder_record().floor_rail_type = name;
+}
+
+std::string system_builder2::get_floor_rail_type() const
+{
+    return catalogue_doubles::builder_record().floor_rail_type;
+}
+
+door_factory* system_builder2::get_factory() const
+{
+    return catalogue_doubles::builder_record().factory;
+}
+
+wall_space_end system_builder2::get_side(int index) const
+{
+    return index == 0 || index == 1 ? catalogue_doubles::builder_record().sides[index] : wall_space_end();
+}
+
 doors_info* get_doors_info(const object* o)
 {
     const auto* system = dynamic_cast<const catalogue_doubles::system_double*>(o);
     if (!system) {
         system = catalogue_doubles_door_doubles::nearest_above<catalogue_doubles::system_double>(o);
     }
-    return system ? system->info : nullptr;
+    if (!system) {
+        return nullptr;
+    }
+    return system->info ? system->info : find_doors_info(system->collection_id);
 }
 
 door* find_parent_door(const object* o)
@@ -417,6 +443,31 @@ system* find_parent_system(const object* o)
 gandor_interior* find_parent_gandor_interior(const object* o)
 {
     return catalogue_doubles_door_doubles::nearest_above<gandor_interior>(o);
+}
+
+double_filling* find_parent_double_filling(const object* o)
+{
+    return catalogue_doubles_door_doubles::nearest_above<double_filling>(o);
+}
+
+bool segment::is_hidden() const
+{
+    const auto* part = dynamic_cast<const catalogue_doubles::segment_fields*>(this);
+    return part && part->hidden;
+}
+
+bool segment::is_in_centre_zone(int x, int y) const
+{
+    if (x < 1490 || x > get_width() - 1490 || y < 1490 || y > get_height() - 1490) {
+        return false;
+    }
+    const auto* part = dynamic_cast<const catalogue_doubles::segment_fields*>(this);
+    for (const auto& [strip_y, strip_height] : part ? part->front_strips : std::vector<std::pair<int, int>>()) {
+        if (std::abs(y - (strip_y + strip_height / 2)) <= 790) {
+            return false;
+        }
+    }
+    return true;
 }
 
 std::vector<decor_profile*> collect_decor_profiles(object* o)
@@ -460,13 +511,15 @@ void linked_div_profile_double::find_linked()
 }
 
 segment_double::segment_double(const segment_double& other)
-    : segment_stub(other), back_color(other.back_color), center_color(other.center_color),
-      article_color(other.article_color), own_back_color(other.own_back_color), index(other.index)
+    : segment_stub(other), segment_fields(other)
 {
-    // The copy's children stand where the source's stand.
+    // The copy counts its own fits, spreads and checks; its children stand
+    // where the source's stand.
+    profile_fits = profile_spreads = size_rule_checks = 0;
     const child_list& from = other.get_child_objects();
     const child_list& to = get_child_objects();
     for (int face : {0, 1}) {
+        profile_ids[face].clear();
         for (const std::string& id : other.profile_ids[face]) {
             for (std::size_t i = 0; i < from.size() && i < to.size(); ++i) {
                 if (from[i]->get_id() == id) {

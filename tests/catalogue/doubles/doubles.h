@@ -17,6 +17,7 @@
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/doors/closing_post.h"
 #include "catalogue/doors/door_placement_strategy.h"
+#include "catalogue/doors/system_builder2.h"
 #include "catalogue/doors/wall_attachment.h"
 #include "catalogue/drawers/double_vardrawer_set.h"
 #include "catalogue/drawers/drawer_box_variable.h"
@@ -237,27 +238,37 @@ public:
     }
 };
 
-// A segment with the colours set here; its article colour is the one of its
-// current face. It keeps the back colour, the own-back-colour flag and the
-// list index the door model gives it.
-// It keeps the decor profiles of its two faces by id (a copy names its own)
-// and counts the fits, spreads and size-rule checks of its profiles.
-class segment_double : public model_stubs::segment_stub
+// What a segment double keeps of what the door model gives it and what the
+// tests set: its back colour and own-back-colour flag, centre colour, article
+// colour (the one of its current face), list index and hidden flag, the
+// front decor strips its centre zone keeps clear of, its decor profiles of
+// the two faces by id, and how often its profiles were fitted and spread and
+// its size rules checked. A line's segment double carries it too.
+struct segment_fields
+{
+    refcount_ptr<object_color> back_color;
+    refcount_ptr<object_color> center_color;
+    refcount_ptr<object_color> article_color;
+    bool own_back_color = false;
+    int index = -1;
+    bool hidden = false;
+    // The front decor strips as (y, height).
+    std::vector<std::pair<int, int>> front_strips;
+    // The ids of the decor profiles of the front (0) and back (1) face.
+    std::vector<std::string> profile_ids[2];
+    int profile_fits = 0;
+    int profile_spreads = 0;
+    int size_rule_checks = 0;
+};
+
+// A copy names its own decor profiles.
+class segment_double : public model_stubs::segment_stub, public segment_fields
 {
 public:
     explicit segment_double(translation_repository* repository = nullptr) : segment_stub(repository) {}
     segment_double(const segment_double& other);
     object* do_clone() const override { return new segment_double(*this); }
     std::string class_id() const override { return "test_segment"; }
-    refcount_ptr<object_color> back_color;
-    refcount_ptr<object_color> center_color;
-    refcount_ptr<object_color> article_color;
-    bool own_back_color = false;
-    int index = -1;
-    std::vector<std::string> profile_ids[2];
-    int profile_fits = 0;
-    int profile_spreads = 0;
-    int size_rule_checks = 0;
 };
 
 // The orientation of a divider or decor profile double.
@@ -294,9 +305,18 @@ public:
     int searches = 0;
 };
 
+// What a side-profile double keeps: its side, how many bumpers were taken
+// off it and whether it is flipped. A line's side-profile double carries it too.
+struct profile_fields
+{
+    int side = 0;
+    int bumpers_removed = 0;
+    bool flipped = false;
+};
+
 // A side profile that keeps its side, counts the bumpers taken off it and
 // answers the line widths of its profile information.
-class base_profile_double : public model_stubs::base_profile_stub
+class base_profile_double : public model_stubs::base_profile_stub, public profile_fields
 {
 public:
     explicit base_profile_double(translation_repository* repository = nullptr) : base_profile_stub(repository)
@@ -305,9 +325,6 @@ public:
     object* do_clone() const override { return new base_profile_double(*this); }
     std::string class_id() const override { return "test_side_profile"; }
     std::array<int, 4> get_corner_offsets() const override { return corner_offsets; }
-    int side = 0;
-    int bumpers_removed = 0;
-    bool flipped = false;
     std::array<int, 4> corner_offsets{0, 0, 0, 0};
 };
 
@@ -353,6 +370,9 @@ struct system_builder_record
 {
     int parameters[10] = {2, -1, 0, 0, 0, 0, 0, 0, 0, 0};
     refcount_ptr<zel::doors::door_placement_strategy> strategy;
+    std::string floor_rail_type;
+    zel::doors::door_factory* factory = nullptr;
+    zel::doors::wall_space_end sides[2];
 };
 system_builder_record& builder_record();
 
@@ -425,7 +445,8 @@ public:
     int end_cap_updates = 0;
     std::string collection_id;
     zel::doors::system_options options;
-    // The descriptor that applies to the system and every part below it.
+    // The descriptor that applies to the system and every part below it;
+    // without one, the line of the collection id.
     zel::doors::doors_info* info = nullptr;
     // The neighbouring systems (left, right) of its chain.
     zel::doors::system* neighbours[2] = {nullptr, nullptr};
@@ -549,10 +570,10 @@ public:
 
 // ---- carcass parts ----
 
-class backpanel_double : public zel::backpanel_base
+class backpanel_double : public zel::backpanel
 {
 public:
-    explicit backpanel_double(translation_repository* repository = nullptr) : backpanel_base(repository)
+    explicit backpanel_double(translation_repository* repository = nullptr) : backpanel(repository)
     {
         set_id("backpanel");
     }
@@ -663,7 +684,7 @@ class corner_module_double : public model_stubs::corner_module_stub
 {
 public:
     explicit corner_module_double(translation_repository* repository = nullptr)
-        : corner_module_stub(repository)
+        : corner_module_stub_of(repository)
     {
         set_id("corner_module");
     }

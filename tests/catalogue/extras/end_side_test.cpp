@@ -2,14 +2,15 @@
 // systems (on the doubles of the door model), the front band and the door
 // systems it moves, the decor rule, the size rules, snapping against walls
 // and interiors, its two error states, the design keys and copies.
-#include "catalogue/boards/board_info.h"
 #include "../room_walls.h"
+#include "catalogue/boards/board_info.h"
 #include "catalogue/extras/end_side.h"
 #include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/factories.h"
 #include "modelbase/objects/xml_values.h"
 #include "modelbase/space/object_space.h"
+#include "modelbase/space/obstacle.h"
 #include "modelbase/space/wall.h"
 #include "modelbase/translation_repository.h"
 #include "modelbase/version_record.h"
@@ -447,6 +448,27 @@ TEST_F(EndSide, WhereTheSlopeComesBelowItsFootTheSizeIsRefusedWithTheReason)
     size = vector3<int>(220, 3000, 7000);
     e->set_position({10000, 10000, 20000});
     EXPECT_TRUE(e->adapt_size(size)) << "beyond the slope it stands";
+}
+
+// Placed precisely onto a box obstacle 1800 mm high, an end side asked for
+// a top at 1700 mm keeps no height, never a negative one, and is refused
+// under the slope that comes down to 1000 mm at W1.
+TEST_F(EndSide, OnAnObstacleAboveItsTopTheHeightIsNeverNegative)
+{
+    space->get_wall("W1")->set_slope(10000, 15000);
+    auto* box = new zel::box_obstacle(nullptr);
+    space->add_object(box);
+    box->set_position({10000, 0, 0});
+    box->set_size({5000, 18000, 8000});
+    auto* e = new end_side(nullptr);
+    space->add_object(e);
+    e->set_position({12460, 0, 0});
+    e->set_precise_placing(true);
+    vector3<int> size(220, 17000, 7000);
+    EXPECT_FALSE(e->adapt_size(size));
+    EXPECT_EQ(e->get_position().y, 18000) << "on the obstacle";
+    EXPECT_EQ(size.y, 0);
+    EXPECT_EQ(e->get_error_msg_id(), "ERR_END_SIDE_UNDER_SLOPE");
 }
 
 } // namespace tests_catalogue_extras_end_side_test

@@ -3,7 +3,9 @@
 // confirmed with Enter, a distance too large cut to the free length, bad and
 // negative text, distances at a half turn, a box dragged open backwards,
 // the distance arrow, OK and Cancel; and the precise placing tool that opens
-// it on a click and adds the object only after OK.
+// it on a click, adds the object only after OK and lets the parts it meets
+// make room for it.
+#include "../doubles/doubles.h"
 #include "../model/model_stubs.h"
 #include "../room_walls.h"
 #include "catalogue/data/col_repos.h"
@@ -27,7 +29,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace tests_catalogue_frames_interior_measure_window_test {
 
@@ -332,6 +337,19 @@ struct precise_placing_window : interior_measure_window
         return {static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y))};
     }
 
+    // Types the height (mm) in the measuring dialog, confirms it with Enter and clicks OK.
+    static void confirm_height(QWidget* modal, const char* text)
+    {
+        auto* dialog = dynamic_cast<TfInteriorMeasure*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        QLineEdit* height = dialog->cbxHeight->lineEdit();
+        QTest::mouseClick(height, Qt::LeftButton);
+        height->selectAll();
+        QTest::keyClicks(height, text);
+        QTest::keyClick(height, Qt::Key_Return);
+        QTest::mouseClick(dialog->sbOK, Qt::LeftButton);
+    }
+
     std::size_t parts_in_design() const
     {
         std::size_t n = 0;
@@ -417,18 +435,86 @@ TEST_F(precise_placing_window, APartConfirmedOverAnotherIsNotAddedAndTheStatusLi
         tool.set_measure_mode(3);
         host.set_mouse_handler(&tool);
         tool.mouse_move(nullptr, 0, x, y);
-        when_modal([](QWidget* modal) {
-            auto* dialog = dynamic_cast<TfInteriorMeasure*>(modal);
-            ASSERT_NE(dialog, nullptr);
-            QLineEdit* height = dialog->cbxHeight->lineEdit();
-            QTest::mouseClick(height, Qt::LeftButton);
-            height->selectAll();
-            QTest::keyClicks(height, "2300");
-            QTest::keyClick(height, Qt::Key_Return);
-            QTest::mouseClick(dialog->sbOK, Qt::LeftButton);
-        });
+        when_modal([](QWidget* modal) { confirm_height(modal, "2300"); });
         tool.click(nullptr, mb_left, 0, x, y);
     }
+    EXPECT_EQ(parts_in_design(), 1u);
+    ASSERT_FALSE(host.status_texts.empty());
+    EXPECT_EQ(host.status_texts.back().second, catalogue_translations.get_string("ERR_OBJECT_BLOCKED"));
+}
+
+class internal_side : public catalogue_doubles::module_internal_side_double
+{
+public:
+    object* do_clone() const override { return new internal_side(*this); }
+};
+
+// An internal side added across a loose shelf 1000 mm wide: after OK the
+// resolve pass splits the shelf around the side, both pieces 10 short of
+// the side's depth (the side stands at x 2000 mm, the shelf from 1500 mm).
+TEST_F(precise_placing_window, AnInternalSideAddedAcrossAShelfSplitsIt)
+{
+    auto* shelf = new catalogue_doubles::shelf_double(0);
+    shelf->set_position(vector3<int>(15000, 5000, 14000));
+    shelf->set_size(vector3<int>(10000, 190, 5000));
+    space->add_object(shelf);
+    catalogue_add_tool tool;
+    auto* side = new internal_side;
+    side->set_size(vector3<int>(190, 20000, 4800));
+    tool.set_object_to_add(side, false, true);
+    tool.set_measure_mode(3);
+    host.set_mouse_handler(&tool);
+    const auto [x, y] = pixel(vector3<double>(20000, 0, 15000));
+    tool.mouse_move(nullptr, 0, x, y);
+    ASSERT_EQ(tool.get_place_box()->get_error_state(), 0) << "an internal side may meet a shelf";
+    when_modal([](QWidget* modal) { confirm_height(modal, "2000"); });
+    tool.click(nullptr, mb_left, 0, x, y);
+
+    std::vector<std::pair<int, int>> shelves; // (x, width)
+    for (const auto& entry : space->get_objects()) {
+        if (const auto* s = dynamic_cast<const catalogue_doubles::shelf_double*>(entry.second)) {
+            shelves.emplace_back(s->get_position().x, s->get_size().x);
+            EXPECT_EQ(s->get_size().z, 4790);
+        }
+    }
+    std::sort(shelves.begin(), shelves.end());
+    EXPECT_EQ(shelves, (std::vector<std::pair<int, int>>{{15000, 5000}, {20190, 4810}}));
+}
+
+// A board asked without a height stands 2000 mm high.
+class standing_board : public solid_board
+{
+public:
+    using solid_board::solid_board;
+    object* do_clone() const override { return new standing_board(*this); }
+    bool adapt_placing_size(zel::sized_object*, vector3<int>& size, object*) override
+    {
+        size.y = size.y == 0 ? 20000 : size.y;
+        return true;
+    }
+};
+
+// A part the placed one may not meet, under the mouse: the box shows in
+// error while it hovers there, and a click adds nothing.
+TEST_F(precise_placing_window, ABoxOverAPartItMayNotMeetShowsInErrorWhileHovering)
+{
+    auto* first = new solid_board("first_board");
+    first->set_position(vector3<int>(18000, 0, 14000));
+    first->set_size(vector3<int>(6000, 20000, 5000));
+    space->add_object(first);
+    catalogue_add_tool tool;
+    auto* part = new standing_board("second_board");
+    part->set_size(vector3<int>(6000, 20000, 5000));
+    tool.set_object_to_add(part, false, true);
+    host.set_mouse_handler(&tool);
+    const auto [x, y] = pixel(vector3<double>(20000, 0, 15000));
+    tool.mouse_move(nullptr, 0, x, y);
+    EXPECT_EQ(tool.get_place_box()->get_error_state(), 1);
+    const auto [fx, fy] = pixel(vector3<double>(30000, 0, 15000));
+    tool.mouse_move(nullptr, 0, fx, fy);
+    EXPECT_EQ(tool.get_place_box()->get_error_state(), 0) << "clear of it";
+    tool.mouse_move(nullptr, 0, x, y);
+    tool.click(nullptr, mb_left, 0, x, y);
     EXPECT_EQ(parts_in_design(), 1u);
     ASSERT_FALSE(host.status_texts.empty());
     EXPECT_EQ(host.status_texts.back().second, catalogue_translations.get_string("ERR_OBJECT_BLOCKED"));

@@ -2,17 +2,20 @@
 // panel's board, colour, bands and article code, one without a board, the
 // heights a fitting panel takes, its two error states, the floor panel's
 // bands, pieces and placing refusal, and the design keys of both.
+#include "../doubles/doubles.h"
 #include "../grouped_colour.h"
 #include "../room_walls.h"
 #include "catalogue/boards/board_info.h"
 #include "catalogue/boards/board_panels.h"
 #include "catalogue/data/col_repos.h"
+#include "catalogue/rules/rule_parameters.h"
+#include "modelbase/article/booltree.h"
 #include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"
+#include "modelbase/objects/xml_values.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/space/wall.h"
 #include "modelbase/version_record.h"
-#include "modelbase/objects/xml_values.h"
 #include "modelbase/xml/tag.h"
 #include "support/log_capture.h"
 
@@ -200,6 +203,52 @@ TEST_F(BoardPanels, FloorPanelPiecesHandOutTheLeftOverMillimetres)
     EXPECT_EQ(pieces[1], vector3<int>(220, trim + even, trim + 5000));
 }
 
+// The article rules' height and depth types of a panel are the sizes of the
+// board piece the order line stands for (the order sets each piece in
+// turn), not the panel's thickness: two pieces across a floor panel's width,
+// the first taking the left-over millimetre.
+TEST_F(BoardPanels, TheHeightAndDepthTypesAreThoseOfTheCurrentPiece)
+{
+    register_rule_parameters();
+    floor_panel floor(nullptr);
+    const board_info* board = floor.get_board_info();
+    const int width = (board->get_max_length(white) / 2 / 10 + 1) * 20 + 5;
+    floor.set_size(vector3<int>(width, 220, 5000));
+    ASSERT_EQ(floor.get_pieces().size(), 2u);
+    const int trim = board->get_allowance(white);
+    const int even = width / 2 / 10 * 10;
+    const auto height_is = [](const zel::evaluatable& o, int value) {
+        refcount_ptr<zel::article::booltree_leaf> leaf(
+            zel::article::get_booltree_factory().create("PT_HEIGHT_TYPE"));
+        leaf->set_property("PT_HEIGHT_TYPE");
+        leaf->set_compare_value(std::to_string(value));
+        leaf->set_operator(zel::article::property_operator(0));
+        return leaf->evaluate(o);
+    };
+    const struct
+    {
+        unsigned index;
+        int height, depth;
+    } cases[] = {
+        {0, trim + even + 10, trim + 5000}, {1, trim + even, trim + 5000}, {5, trim + even, trim + 5000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        floor.set_piece_index(c.index);
+        EXPECT_EQ(floor.get_height_type(), c.height);
+        EXPECT_EQ(floor.get_depth_type(), c.depth);
+        EXPECT_TRUE(height_is(floor, c.height)) << "the rule reads the piece";
+        EXPECT_FALSE(height_is(floor, 220)) << "not the thickness";
+    }
+    EXPECT_EQ(floor.get_width_type(), width) << "the width type stays the panel's";
+
+    fitting_panel fitting(nullptr);
+    fitting.set_size(vector3<int>(8000, 24000, 220));
+    EXPECT_EQ(fitting.get_height_type(), trim + 24000);
+    EXPECT_EQ(fitting.get_depth_type(), trim + 8000);
+    EXPECT_TRUE(height_is(fitting, trim + 24000));
+    unregister_rule_parameters();
+}
+
 TEST_F(BoardPanels, AFloorPanelIsPlacedOnTheFloorOnlyWithinTheRoom)
 {
     auto* panel = new floor_panel(nullptr);
@@ -233,6 +282,42 @@ TEST_F(BoardPanels, AFloorPanelIsPlacedOnTheFloorOnlyWithinTheRoom)
     EXPECT_EQ(precise, wished);
 }
 
+// Beside a walled interior 1000 mm in front of W1 (the attract distance is
+// 50 mm): a panel brought near the left half of the interior goes to its
+// left end, near the right half to its right end, on its back line and
+// turned like it; beyond the attract distance it stays where it was brought.
+TEST_F(BoardPanels, AFloorPanelSnapsBesideAnInteriorOnItsBackLine)
+{
+    auto* run = new catalogue_doubles::walled_interior_double;
+    space->add_object(run);
+    run->set_position(vector3<int>(10000, 0, 10000));
+    run->set_size(vector3<int>(9430, 23000, 6000));
+    ASSERT_EQ(run->get_size().x, 9430);
+    auto* panel = new floor_panel(nullptr);
+    space->add_object(panel);
+    panel->set_size(vector3<int>(5000, 220, 4000));
+    const struct
+    {
+        const char* name;
+        vector3<int> brought;
+        vector3<int> snapped;
+        double rotation;
+    } cases[] = {
+        {"left half", {12000, 0, 10300}, {5000, 0, 10000}, 0},
+        {"right half, 40 mm in front", {18000, 0, 16400}, {19430, 0, 10000}, 0},
+        {"just beyond the left end", {9600, 0, 12000}, {5000, 0, 10000}, 0},
+        {"too far in front", {12000, 0, 17000}, {12000, 0, 17000}, 30},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        panel->set_rotation(30);
+        vector3<int> position = c.brought;
+        EXPECT_TRUE(panel->adapt_placing_position(panel, position, nullptr));
+        EXPECT_EQ(position, c.snapped);
+        EXPECT_EQ(panel->get_rotation(), c.rotation);
+    }
+}
+
 // A panel read from a design shows the colour the file names, never the
 // brush of a new panel (the colour is read without the colour hook).
 TEST_F(BoardPanels, APanelReadFromADesignShowsTheColourOfTheFile)
@@ -254,6 +339,101 @@ TEST_F(BoardPanels, APanelReadFromADesignShowsTheColourOfTheFile)
     EXPECT_NE(read_floor->get_shape().get_brush().get_color(), peach);
     EXPECT_EQ(read_top->get_shape().get_brush().get_color(), white->get_draw_color());
     EXPECT_EQ(read_top->get_variant(), 2);
+}
+
+// A board that bands side edges by default (Dalent) bands the left and the
+// right edge of a floor panel when it is set; Rundvik leaves them plain.
+TEST_F(BoardPanels, TheDalentBoardBandsTheFloorPanelsSideEdges)
+{
+    floor_panel panel(nullptr);
+    ASSERT_FALSE(find_board_info("board_rundvik")->bands_three_edges());
+    panel.set_board_info(find_board_info("board_dalent18mm"));
+    ASSERT_TRUE(panel.get_board_info()->bands_three_edges());
+    EXPECT_EQ(panel.get_size().y, 180) << "the board's thickness";
+    EXPECT_EQ(panel.get_edge_band_type(edge_band::side_left), edge_band::type_pvc);
+    EXPECT_EQ(panel.get_edge_band_type(edge_band::side_right), edge_band::type_pvc);
+    EXPECT_EQ(panel.get_edge_band_type(edge_band::side_front), edge_band::type_pvc);
+    EXPECT_EQ(panel.get_edge_band_type(edge_band::side_back), edge_band::type_none);
+}
+
+// The board's rules take PVC on a piece at least 300 mm long: a panel cut
+// down below that loses its PVC bands (they used to stay), and they stay
+// plain when it grows again. A short edge of a long piece takes PVC only
+// from 120 mm wide.
+TEST_F(BoardPanels, AResizeThatNoLongerAllowsABandsTypeSwitchesItBackToNone)
+{
+    floor_panel panel(nullptr);
+    ASSERT_TRUE(panel.set_edge_band_type(edge_band::side_back, edge_band::type_pvc));
+    ASSERT_EQ(panel.get_edge_band_type(edge_band::side_front), edge_band::type_pvc);
+    panel.set_size(vector3<int>(2500, 220, 2000));
+    EXPECT_EQ(panel.get_edge_band_type(edge_band::side_back), edge_band::type_none);
+    EXPECT_EQ(panel.get_edge_band_type(edge_band::side_front), edge_band::type_none);
+    panel.set_size(vector3<int>(5000, 220, 4000));
+    EXPECT_EQ(panel.get_edge_band_type(edge_band::side_front), edge_band::type_none) << "no band comes back";
+
+    // 500 x 100 mm: the front and back run along the length, the sides are
+    // the short edges, too narrow for PVC.
+    ASSERT_TRUE(panel.set_edge_band_type(edge_band::side_front, edge_band::type_pvc));
+    ASSERT_TRUE(panel.set_edge_band_type(edge_band::side_left, edge_band::type_pvc));
+    panel.set_size(vector3<int>(5000, 220, 1000));
+    ASSERT_TRUE(panel.face_along_length(edge_band::side_front));
+    EXPECT_EQ(panel.get_edge_band_type(edge_band::side_front), edge_band::type_pvc) << "still allowed";
+    EXPECT_EQ(panel.get_edge_band_type(edge_band::side_left), edge_band::type_none);
+}
+
+// A design from a catalogue with boards this one lacks: the panel keeps the
+// file's colour (drawn, though the panel takes no new colour), and a floor
+// panel its bands, and both go back into the file.
+TEST_F(BoardPanels, AnUnknownBoardKeepsTheColourAndTheBandsOfTheFile)
+{
+    floor_panel floor(nullptr);
+    ASSERT_TRUE(floor.set_edge_band_type(edge_band::side_back, edge_band::type_pvc));
+    fitting_panel fitting(nullptr);
+    for (zel::quorvane_object* o :
+         {static_cast<zel::quorvane_object*>(&floor), static_cast<zel::quorvane_object*>(&fitting)}) {
+        SCOPED_TRACE(o->class_id());
+        ASSERT_EQ(o->get_color(), white);
+        xml::tag element("object");
+        o->do_write_to_xml(element);
+        ASSERT_NE(element.get_subtag("board_info_id"), nullptr);
+        element.get_subtag("board_info_id")->set_value("board_plywood");
+        std::unique_ptr<zel::quorvane_object> read(
+            o == &floor ? static_cast<zel::quorvane_object*>(new floor_panel(nullptr))
+                        : new fitting_panel(nullptr));
+        {
+            zeltest::log_capture log;
+            read->do_read_from_xml(element, zel::version("2.0.0.0"), zel::version("1.0.0.0"));
+        }
+        EXPECT_EQ(dynamic_cast<has_board_info*>(read.get())->get_board_info(), nullptr);
+        EXPECT_EQ(read->get_color(), white) << "the file's colour";
+        refcount_ptr<zel::object_color> c = white;
+        EXPECT_FALSE(read->adapt_color(c)) << "no new colour without a board";
+        for (const auto& p : read->get_published_primitives()) {
+            EXPECT_EQ(p.primitive->get_brush().get_color(), white->get_draw_color())
+                << p.primitive->get_name();
+        }
+        xml::tag written("object");
+        read->do_write_to_xml(written);
+        ASSERT_NE(written.get_subtag("board_info_id"), nullptr);
+        EXPECT_EQ(written.get_subtag("board_info_id")->get_value(), "board_plywood");
+        ASSERT_NE(written.get_subtag("mb_color"), nullptr);
+        EXPECT_EQ(written.get_subtag("mb_color")->get_value(), "COL_A003_WIT");
+    }
+    floor_panel read(nullptr);
+    xml::tag element("object");
+    floor.do_write_to_xml(element);
+    element.get_subtag("board_info_id")->set_value("board_plywood");
+    {
+        zeltest::log_capture log;
+        read.do_read_from_xml(element, zel::version("2.0.0.0"), zel::version("1.0.0.0"));
+    }
+    EXPECT_EQ(read.get_edge_band_type(edge_band::side_back), edge_band::type_pvc) << "the file's bands";
+    EXPECT_EQ(read.get_edge_band_type(edge_band::side_front), edge_band::type_pvc);
+    xml::tag written("object");
+    read.do_write_to_xml(written);
+    ASSERT_NE(written.get_subtag("edge_band_300"), nullptr) << "written back";
+    EXPECT_EQ(written.get_subtag("edge_band_300")->get_value(),
+              element.get_subtag("edge_band_300")->get_value());
 }
 
 TEST_F(BoardPanels, FloorPanelBandsAreReadOnlyFromNewerDesigns)
@@ -337,6 +517,35 @@ TEST_F(BoardPanels, AFittingPanelWithinOneRawBoardIsOnePieceWithTheTrim)
     panel.set_size(vector3<int>(8000, 24000, 220));
     const int trim = board->get_allowance(white);
     EXPECT_EQ(panel.get_pieces(), (std::vector<vector3<int>>{{220, trim + 24000, trim + 8000}}));
+}
+
+// A fitting panel's piece lies along the raw board's length when it is
+// wider than high, and is turned again when that puts a stock depth of the
+// board (2500, 5030, 7000, 10200) across it and the stock length (27900)
+// along it; each turn only while the piece still fits the raw board.
+TEST_F(BoardPanels, AFittingPanelPieceIsTurnedToTheRawBoardAndItsStockSizes)
+{
+    const struct
+    {
+        const char* name;
+        vector3<int> size;
+        vector3<int> piece; // without the trim
+    } cases[] = {
+        {"higher than wide, no stock size", {6000, 9000, 220}, {220, 9000, 6000}},
+        {"wider than high: turned lengthwise", {9000, 6000, 220}, {220, 9000, 6000}},
+        {"a stock depth as its height: turned across", {6000, 7000, 220}, {220, 6000, 7000}},
+        {"a stock depth as its width stays", {7000, 9000, 220}, {220, 9000, 7000}},
+        {"the stock length and a stock depth stay", {7000, 27900, 220}, {220, 27900, 7000}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fitting_panel panel(nullptr);
+        panel.set_size(c.size);
+        ASSERT_EQ(panel.get_size(), c.size);
+        const int trim = panel.get_board_info()->get_allowance(panel.get_color());
+        EXPECT_EQ(panel.get_pieces(),
+                  (std::vector<vector3<int>>{{c.piece.x, c.piece.y + trim, c.piece.z + trim}}));
+    }
 }
 
 // The left-over millimetres go to the first column and the first row: the

@@ -3,6 +3,7 @@
 #include "interior_support.h"
 
 #include "catalogue/carcass/carcass_parts.h"
+#include "catalogue/drawers/drawer_parts.h"
 #include "catalogue/drawers/drawer_sub_module.h"
 #include "catalogue/part_base/conflict_visitor.h"
 #include "modelbase/objects/placebox.h"
@@ -41,11 +42,11 @@ public:
     std::string class_id() const override { return "test_unknown"; }
 };
 
-class pants_rack : public variable_size_drawer_double
+class pants_rack : public model_stubs::variable_size_drawer_stub_of<zel::pants_drawer_rack>
 {
 public:
+    pants_rack() : variable_size_drawer_stub_of(nullptr) { set_id("pants_rack"); }
     object* do_clone() const override { return new pants_rack(*this); }
-    std::string class_id() const override { return "qrv_pants_drawer_rack"; }
 };
 
 class sub_module : public model_stubs::interior_object_stub<zel::drawer_sub_module>

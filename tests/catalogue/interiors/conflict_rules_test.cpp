@@ -149,7 +149,8 @@ TEST_F(ConflictRules, ANewCoverReplacesTheOlderCoversItMeets)
     EXPECT_TRUE(older.is_marked_for_delete());
 
     EXPECT_TRUE(conflict_verdict(some_part, newer).second) << "anything else over a cover";
-    EXPECT_TRUE(conflict_verdict(newer, roof).second) << "a cover over a roof";
+    EXPECT_FALSE(conflict_verdict(newer, roof).first) << "no visit judges a cover over a roof";
+    EXPECT_TRUE(interior_test_support::loop_verdict(newer, roof)) << "which the loop counts as a conflict";
 }
 
 TEST_F(ConflictRules, AShelfBesideANewDrawerBoxBlendeIsShortened)

@@ -213,4 +213,16 @@ inline std::pair<bool, bool> conflict_verdict(zel::sized_object& placed, zel::ob
     return {accepted, v.get_conflict()};
 }
 
+// The verdict of the one conflict loop (test pass) over the visited object
+// alone, or its resolve pass (mode 1, false): an object no visit judges
+// counts as a conflict there.
+inline bool loop_verdict(zel::sized_object& placed, zel::sized_object& visited, int mode = 0)
+{
+    zel::conflict_visitor v;
+    v.set_mode(mode);
+    v.set_placed_object(&placed);
+    v.set_placing_box(&placed);
+    return zel::run_conflict_loop(v, {&visited});
+}
+
 } // namespace interior_test_support

@@ -1,8 +1,11 @@
-// The top shelf of a walled module after its height changed: moved to the
-// new limit, or a construction shelf added there, or nothing moved.
+// The top shelf of a walled module or a corner module after its height
+// changed: moved to the new limit, or a new top shelf added there, or
+// nothing moved; a corner module's single corner shelf always at the limit.
 #include "interior_support.h"
 
 #include "catalogue/carcass/carcass_parts.h"
+#include "catalogue/interiors/corner_module.h"
+#include "catalogue/interiors/corner_parts.h"
 #include "catalogue/interiors/walled_module.h"
 
 #include <algorithm>
@@ -198,6 +201,68 @@ TEST_F(TopShelf, AModuleMadeHigherAddsItsTopShelf)
     shelf_at(m, 10000);
     m.set_size({10000, 15190, 5800});
     EXPECT_EQ(shelves_of(m), (shelves{{10000, 0}, {15000, 1}}));
+}
+
+// A corner module with the line it is given.
+class corner_of_line : public catalogue_doubles::corner_module_double
+{
+public:
+    object* do_clone() const override { return new corner_of_line(*this); }
+    const interior_info* get_interior_info() const override { return zel::module::get_interior_info(); }
+};
+
+// A corner module of the line (thickness 190, raster step 320) free of any
+// design, 1519 mm high: the limit is 1500 mm. A single corner shelf always
+// goes to the limit; a copy keeps the corner shelf's boards (its size).
+TEST_F(TopShelf, ACornerModulesTopCornerShelfFollowsTheLimitAndASingleOneAlwaysDoes)
+{
+    using levels = std::vector<int>;
+    const struct
+    {
+        const char* what;
+        int old_height;
+        levels before;
+        levels after;
+    } cases[] = {
+        {"grown, the top one 640 below: moved", 10000, {2000, 14360}, {2000, 15000}},
+        {"grown, the top one 641 below: a copy at the limit", 10000, {2000, 14359}, {2000, 14359, 15000}},
+        {"shrunk: the lowest at or above the limit comes down", 23000, {10000, 18000, 22000}, {10000, 15000, 22000}},
+        {"shrunk, two above the limit: nothing moves", 23000, {16000, 18000}, {16000, 18000}},
+        {"shrunk, a single one above the limit comes down", 23000, {18000}, {15000}},
+        {"grown, a single one near the limit goes up", 10000, {14500}, {15000}},
+        {"grown, a single one far below: a copy at the limit", 10000, {5000}, {5000, 15000}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        corner_of_line m;
+        m.set_interior_info(&line);
+        m.set_size({10000, 15190, 10000});
+        for (const int level : c.before) {
+            auto* s = new zel::corner_shelf(nullptr);
+            ASSERT_TRUE(m.add_child_object(s));
+            s->set_position({0, level, 0});
+            s->set_size({10000, 190, 10000});
+        }
+        zel::adjust_top_corner_shelf(&m, {10000, c.old_height, 10000}, {10000, 15190, 10000});
+        levels found;
+        for (const object* child : m.get_child_objects()) {
+            if (const auto* s = dynamic_cast<const zel::corner_shelf*>(child)) {
+                found.push_back(s->get_position().y);
+                EXPECT_EQ(s->get_size(), vector3<int>(10000, 190, 10000));
+            }
+        }
+        std::sort(found.begin(), found.end());
+        EXPECT_EQ(found, c.after);
+    }
+
+    corner_of_line m;
+    m.set_size({10000, 15190, 10000});
+    auto* s = new zel::corner_shelf(nullptr);
+    ASSERT_TRUE(m.add_child_object(s));
+    s->set_position({0, 18000, 0});
+    zel::adjust_top_corner_shelf(&m, {10000, 23000, 10000}, {10000, 15190, 10000});
+    EXPECT_EQ(s->get_position().y, 18000) << "a corner module without a line";
+    zel::adjust_top_corner_shelf(nullptr, {10000, 23000, 10000}, {10000, 15190, 10000});
 }
 
 } // namespace tests_catalogue_interiors_module_top_shelf_test

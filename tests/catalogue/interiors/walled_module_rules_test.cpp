@@ -421,6 +421,13 @@ TEST_F(ConflictVerdicts, TurningDoorsAgainstDrawersAndShelves)
     EXPECT_TRUE(conflict_verdict(*through, *door).second) << "a drawer reaching through the door";
 }
 
+class copyable_rod : public named<zel::rod>
+{
+public:
+    copyable_rod() : named("qrv_rod") {}
+    object* do_clone() const override { return new copyable_rod(*this); }
+};
+
 TEST_F(ConflictVerdicts, AnInternalSideSplitsShelvesAndRodsAndRemovesOtherParts)
 {
     auto* m = add(new walled_module_double);
@@ -442,13 +449,28 @@ TEST_F(ConflictVerdicts, AnInternalSideSplitsShelvesAndRodsAndRemovesOtherParts)
     }
     EXPECT_EQ(shelves, (std::vector<std::pair<int, int>>{{0, 4000}, {4190, 5810}}));
 
+    // A rod keeps its depth.
+    auto* rod = new copyable_rod;
+    rod->set_position({0, 18000, 2500});
+    rod->set_size({10000, 300, 300});
+    ASSERT_TRUE(m->add_child_object(rod));
+    EXPECT_EQ(conflict_verdict(*upright, *rod, 1), std::make_pair(true, false));
+    std::vector<std::pair<int, int>> rods;
+    for (object* c : m->get_child_objects()) {
+        if (auto* r = dynamic_cast<zel::rod*>(c)) {
+            rods.emplace_back(r->get_position().x, r->get_size().x);
+            EXPECT_EQ(r->get_size().z, 300);
+        }
+    }
+    EXPECT_EQ(rods, (std::vector<std::pair<int, int>>{{0, 4000}, {4190, 5810}}));
+
     auto* other = new part;
     other->set_size({1000, 1000, 1000});
     ASSERT_TRUE(m->add_child_object(other));
     conflict_verdict(*upright, *other, 0);
     EXPECT_EQ(other->get_parent(), m) << "a test only judges";
     conflict_verdict(*upright, *other, 1);
-    EXPECT_EQ(m->get_child_objects().size(), 2u) << "the part in the side's way is gone";
+    EXPECT_EQ(m->get_child_objects().size(), 4u) << "the part in the side's way is gone";
     delete upright;
 }
 

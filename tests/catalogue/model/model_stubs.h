@@ -149,10 +149,10 @@ public:
     std::string get_material_orientation_text() const override { return {}; }
 };
 
-class corner_module_stub : public walled_module_stub<zel::corner_module>
+template <class Base> class corner_module_stub_of : public walled_module_stub<Base>
 {
 public:
-    using walled_module_stub::walled_module_stub;
+    using walled_module_stub<Base>::walled_module_stub;
     void prepare_resize_visitor(int, int, int, int) override {}
     void visit_children(zel::visitor&) override {}
     void fit_corner_under_slopes() override {}
@@ -161,6 +161,7 @@ public:
     void set_extended_corner_side(bool, bool) override {}
     zel::corner_shelf* create_corner_shelf() override { return nullptr; }
 };
+using corner_module_stub = corner_module_stub_of<zel::corner_module>;
 
 template <class Base> class interior_stub : public interior_object_stub<Base>
 {
@@ -294,6 +295,7 @@ public:
     void ensure_inlay() override {}
     void update_grips() override {}
     int get_drawerblock_position() const override { return 0; }
+    bool snap_position_in_module(const zel::walled_module*, const vector3<int>&) const override { return false; }
 };
 
 using variable_size_drawer_stub = variable_size_drawer_stub_of<zel::variable_size_drawer>;
@@ -344,14 +346,21 @@ public:
 
 // ---- sliding doors ----
 
-class door_stub : public object_stub<zel::doors::door>
+// Any door class (the door, a line's door base).
+template <class Base> class door_stub_of : public object_stub<Base>
 {
 public:
-    using object_stub::object_stub;
+    using object_stub<Base>::object_stub;
     std::string get_type_key() const override { return {}; }
     std::string get_line_key() const override { return {}; }
     refcount_ptr<color_group> get_allowed_color_group(const object*) const override { return {}; }
     refcount_ptr<color_group> get_allowed_color_group_b(const object*) const override { return {}; }
+};
+
+class door_stub : public door_stub_of<zel::doors::door>
+{
+public:
+    using door_stub_of::door_stub_of;
 };
 
 class segmented_filling_stub : public object_stub<zel::doors::segmented_filling>
@@ -388,10 +397,11 @@ public:
     void on_track_count_changed() override {}
 };
 
-class segment_stub : public object_stub<zel::doors::segment>
+// Any segment class (the segment, a line's segment).
+template <class Base> class segment_stub_of : public object_stub<Base>
 {
 public:
-    using object_stub::object_stub;
+    using object_stub<Base>::object_stub;
     std::string get_finish_text(int) const override { return {}; }
     std::string get_print_text() const override { return {}; }
     int get_number() const override { return 0; }
@@ -404,6 +414,12 @@ public:
     }
     void on_back_color_flag_changed(bool, bool) override {}
     void notify_coloring_changed() override {}
+};
+
+class segment_stub : public segment_stub_of<zel::doors::segment>
+{
+public:
+    using segment_stub_of::segment_stub_of;
 };
 
 template <class Base> class div_profile_stub : public object_stub<Base>
@@ -419,10 +435,11 @@ public:
     void place_in_door(zel::doors::door*) override {}
 };
 
-class linked_div_profile_stub : public div_profile_stub<zel::doors::double_filling_linked_div_profile>
+// Any linked divider class (the linked divider, a line's linked dividers).
+template <class Base> class linked_div_profile_stub_of : public div_profile_stub<Base>
 {
 public:
-    using div_profile_stub::div_profile_stub;
+    using div_profile_stub<Base>::div_profile_stub;
     zel::doors::double_filling_linked_div_profile* get_linked() override { return nullptr; }
     void set_linked(zel::doors::double_filling_linked_div_profile*) override {}
     zel::doors::double_filling_linked_div_profile* create_partner() override { return nullptr; }
@@ -430,10 +447,25 @@ public:
     vector3<int> mirror_position(const vector3<int>& position) const override { return position; }
 };
 
-class base_profile_stub : public object_stub<zel::doors::base_profile>
+class linked_div_profile_stub : public linked_div_profile_stub_of<zel::doors::double_filling_linked_div_profile>
 {
 public:
-    using object_stub::object_stub;
+    using linked_div_profile_stub_of::linked_div_profile_stub_of;
+};
+
+// Any decor profile class.
+template <class Base> class decor_profile_stub : public object_stub<Base>
+{
+public:
+    using object_stub<Base>::object_stub;
+    bool spans_between_profiles() const override { return false; }
+};
+
+// Any side-profile class (the base, a line's profile kinds).
+template <class Base> class base_profile_stub_of : public object_stub<Base>
+{
+public:
+    using object_stub<Base>::object_stub;
     bool has_bumper() const override { return false; }
     zel::doors::bumper* create_bumper(int) override { return nullptr; }
     void set_corner_bumper(bool) override {}
@@ -453,6 +485,12 @@ public:
     std::array<int, 4> get_corner_offsets() const override { return {}; }
     void line_hook() override {}
     int adjust_for_material(int value, const refcount_ptr<object_color>&) const override { return value; }
+};
+
+class base_profile_stub : public base_profile_stub_of<zel::doors::base_profile>
+{
+public:
+    using base_profile_stub_of::base_profile_stub_of;
 };
 
 class base_bottom_profile_stub : public object_stub<zel::doors::base_bottom_profile>

@@ -278,13 +278,28 @@ TEST_F(FourwaySlopedBox, ACopyOutlivesItsDeletedSource)
     auto source = std::make_unique<fourway_sloped_box>();
     source->set_size(vector3<double>(1000, 500, 200));
     source->set_side_slope(2, 0, 40, 20);
+    source->set_position(vector3<int>(300, 0, 100));
     publish(*source);
     fourway_sloped_box copy(*source);
     fourway_sloped_box assigned;
     assigned = *source;
     const basic_object* source_node = &source->position_node();
     source.reset();
+    fourway_sloped_box same;
+    same.set_size(vector3<double>(1000, 500, 200));
+    same.set_side_slope(2, 0, 40, 20);
+    same.set_position(vector3<int>(300, 0, 100));
+    publish(same);
+    const auto origin = [](const polygon& face) {
+        return primitives::objectspace_to_worldspace(vector3<double>(0, 0, 0), face);
+    };
     for (fourway_sloped_box* box : {&copy, &assigned}) {
+        // Before any publish each face already hangs under the copy's own
+        // node, at its position (a plain copy left them under no node, at the
+        // origin, until the next publish).
+        EXPECT_EQ(origin(box->top()), origin(same.top()));
+        EXPECT_EQ(origin(box->side(2).face()), origin(same.side(2).face()));
+        EXPECT_EQ(origin(box->corner_mitre(0).face()), origin(same.corner_mitre(0).face()));
         EXPECT_NE(box->top().get_parent(), source_node);
         EXPECT_EQ(box->top().get_parent(), &box->position_node());
         EXPECT_EQ(box->side(2).face().get_parent(), &box->position_node());
@@ -296,7 +311,7 @@ TEST_F(FourwaySlopedBox, ACopyOutlivesItsDeletedSource)
             EXPECT_EQ(p->get_parent(), &box->position_node());
         }
         EXPECT_EQ(node_points(box->corner_mitre(0).face()).size(), 4u);
-        EXPECT_TRUE(has_point(node_points(box->side(2).top_slope()), vector3<double>(0, 500, 180)))
+        EXPECT_TRUE(has_point(node_points(box->side(2).top_slope()), vector3<double>(300, 500, 280)))
             << "the copy keeps the source's slopes";
     }
 }

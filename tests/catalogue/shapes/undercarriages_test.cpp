@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
+#include <new>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace tests_catalogue_shapes_undercarriages_test {
@@ -256,6 +259,60 @@ TEST(UndercarriageRolling, StandsEachWheelPairOneRadiusInAndFillsTheStripOfTheAx
             EXPECT_EQ(wheel->get_brush(), rubber);
         }
     }
+}
+
+// The published geometry of an undercarriage built in storage that held the
+// byte fill before its constructor ran: every vertex of every primitive, the
+// size and offset the constructor reads while it sets itself up, and the legs
+// per row.
+template <class U> std::vector<double> built_over(unsigned char fill)
+{
+    alignas(U) unsigned char storage[sizeof(U)];
+    std::memset(storage, fill, sizeof storage);
+    U* u = new (storage) U;
+    std::vector<double> seen;
+    for (primitives::basic_object* p : u->get_primitives()) {
+        const indexedfaceset& mesh = p->get_mesh();
+        for (std::size_t i = 0; i < mesh.num_vertices(); ++i) {
+            const vector3<double> v = catalogue_shapes_probes::world(*p, mesh.get_vertex(i));
+            seen.insert(seen.end(), {v.x, v.y, v.z});
+        }
+    }
+    if constexpr (std::is_same_v<U, undercarriage_standing>) {
+        seen.insert(seen.end(), {u->get_size().x, u->get_size().y, u->get_size().z, u->get_offset().x,
+                                 u->get_offset().y, u->get_offset().z, double(u->get_legs_per_row())});
+    }
+    if constexpr (std::is_same_v<U, undercarriage_standing_2>) {
+        seen.insert(seen.end(), {u->get_leg_size().x, u->get_leg_size().y, u->get_leg_size().z});
+    }
+    u->~U();
+    return seen;
+}
+
+// The constructors place the parts through the setters, which read the size
+// and the offset before the constructor has set them: those start at 0, so
+// whatever the memory held before, a new undercarriage is the default one.
+TEST(Undercarriages, ANewOneDoesNotDependOnWhatItsMemoryHeldBefore)
+{
+    const std::vector<double> standing = built_over<undercarriage_standing>(0);
+    ASSERT_FALSE(standing.empty());
+    EXPECT_EQ(built_over<undercarriage_standing>(0x7f), standing);
+    EXPECT_EQ(built_over<undercarriage_standing>(0xff), standing);
+    const std::vector<double> blocks = built_over<undercarriage_standing_2>(0);
+    ASSERT_FALSE(blocks.empty());
+    EXPECT_EQ(built_over<undercarriage_standing_2>(0x7f), blocks);
+    EXPECT_EQ(built_over<undercarriage_standing_2>(0xff), blocks);
+    const std::vector<double> rolling = built_over<undercarriage_rolling>(0);
+    ASSERT_FALSE(rolling.empty());
+    EXPECT_EQ(built_over<undercarriage_rolling>(0x7f), rolling);
+    EXPECT_EQ(built_over<undercarriage_rolling>(0xff), rolling);
+    // The default values themselves, read before any setter.
+    undercarriage_standing u;
+    EXPECT_EQ(u.get_offset(), vector3<double>(0, 0, 0));
+    EXPECT_EQ(u.get_size(), vector3<double>(3000, 250, 1000));
+    EXPECT_EQ(u.get_legs_per_row(), 2);
+    undercarriage_standing_2 b;
+    EXPECT_EQ(b.get_leg_size(), vector3<double>(250, 250, 250)) << "the block height is the size's";
 }
 
 } // namespace tests_catalogue_shapes_undercarriages_test

@@ -1,0 +1,42 @@
+// The design file names of orders.
+#include "Main/orders/order_files.h"
+
+#include <system_error>
+
+namespace admin {
+
+std::string file_name_part(const std::string& text)
+{
+    std::string name;
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        const bool refused = u < 0x20 || u == 0x7f || std::string_view("\\/:*?\"<>|").find(c) != std::string::npos;
+        name += refused ? '_' : c;
+    }
+    const std::size_t first = name.find_first_not_of(" .");
+    if (first == std::string::npos) {
+        return {};
+    }
+    return name.substr(first, name.find_last_not_of(" .") - first + 1);
+}
+
+std::filesystem::path order_file_name(const std::filesystem::path& folder, const std::string& dealer_order_code,
+                                      const std::string& guid, const stored_guid_reader& stored_guid)
+{
+    std::string name = file_name_part(dealer_order_code);
+    if (name.empty()) {
+        name = "no_ordernr";
+    }
+    std::filesystem::path candidate = folder / (name + ".xml");
+    std::error_code ec;
+    for (int n = 1; std::filesystem::exists(candidate, ec); ++n) {
+        const std::optional<std::string> stored = stored_guid ? stored_guid(candidate) : std::nullopt;
+        if (!guid.empty() && stored && *stored == guid) {
+            break;
+        }
+        candidate = folder / (name + "_" + std::to_string(n) + ".xml");
+    }
+    return candidate;
+}
+
+} // namespace admin

@@ -1,0 +1,210 @@
+// The order dialogs with a scripted user: the order entry dialog's checks and
+// the order-settings extension's answers, a forbidden character in the order
+// code, a typed salesperson added trimmed, a failed save that keeps the dialog
+// open, and the customer list's sorting and choosing.
+#include "Common/collection/extensions.h"
+#include "Main/app/cls_global.h"
+#include "Main/dialogs/order_dialogs.h"
+#include "Main/dialogs/order_dialogs_support.h"
+#include "Main/documents/design_model.h"
+#include "Main/orders/orders_database.h"
+#include "application_fixture.h"
+#include "platform/db/database.h"
+#include "platform/db/statement.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace order_dialogs_test {
+
+namespace fs = std::filesystem;
+using platform::ui::answer;
+
+struct answering_settings : ext_collection_order_settings
+{
+    bool skip = false;
+    bool code_for_mail = false;
+    bool shows = true;
+    bool skip_order_warnings() override { return skip; }
+    bool dealer_order_code_required_for_mail() override { return code_for_mail; }
+    bool fill_delivery_address_from_customer() override { return true; }
+    bool show_measure_on_location() override { return shows; }
+    bool show_pre_delivery() override { return shows; }
+    bool show_combined_delivery() override { return shows; }
+    bool show_small_material() override { return shows; }
+    bool show_third_party_supply() override { return shows; }
+};
+
+struct order_dialogs : shelltest::application
+{
+    std::unique_ptr<cls_global> global;
+    std::unique_ptr<design_model> model;
+    std::unique_ptr<admin::orders_database> db;
+    std::unique_ptr<admin::scoped_orders_database> current;
+    answering_settings settings;
+
+    void SetUp() override
+    {
+        global = make();
+        model = std::make_unique<design_model>(*global);
+        global->design = model.get();
+        global->init();
+        global->setup_document();
+        global->set_language("English");
+        db = admin::orders_database::open(home.root() / "db" / admin::orders_database::file_name,
+                                          fs::path(ZEL_SOURCE_DATA_DIR) / "app" / "db" / "orders");
+        current = std::make_unique<admin::scoped_orders_database>(db.get());
+    }
+    void TearDown() override
+    {
+        current.reset();
+        db.reset();
+        model.reset();
+        global.reset();
+    }
+
+    order_services services()
+    {
+        order_services s;
+        s.global = global.get();
+        s.design = [this] { return model.get(); };
+        s.mailer = [] { return nullptr; };
+        s.order_settings = [this] { return &settings; };
+        return s;
+    }
+
+    std::vector<std::string> salespeople() const
+    {
+        std::vector<std::string> names;
+        platform::db::statement& q = db->run(admin::orders_database::qVerkopers);
+        while (q.next()) {
+            names.push_back(q.current().get_text("Verkoper"));
+        }
+        return names;
+    }
+};
+
+TEST_F(order_dialogs, TheChecksTheExtensionAndATypedSalesperson)
+{
+    settings.shows = false;
+    TfAddress customers(nullptr, services());
+    TfMailPreview preview(nullptr, services());
+    TfrmAddOrder dialog(nullptr, services(), customers, preview);
+    EXPECT_FALSE(dialog.cbInmetenOpLocatie->isVisibleTo(&dialog)) << "the extension hides the delivery boxes";
+    EXPECT_FALSE(dialog.cbToeleveringDerden->isVisibleTo(&dialog));
+    dialog.set_order(admin::order());
+
+    // Without a customer, then without a code: told, nothing stored.
+    ui.answer_message(answer::ok, "Choose a customer first.");
+    EXPECT_FALSE(dialog.save_order());
+    admin::customer c;
+    c.set_surname("Jansen");
+    ASSERT_TRUE(c.save());
+    admin::order with_customer;
+    with_customer.set_customer_by_id(c.get_id(), true);
+    dialog.set_order(with_customer);
+    EXPECT_EQ(dialog.edtCommission->text(), "Jansen");
+    ui.answer_message(answer::ok, "Enter the dealer order code.");
+    EXPECT_FALSE(dialog.save_order());
+
+    // A forbidden character typed in the code is refused and told.
+    dialog.edtDealerOrderCode->setText("47");
+    ui.answer_message(answer::ok, "This character may not stand in the order code");
+    QTest::keyClick(dialog.edtDealerOrderCode, ':');
+    EXPECT_EQ(dialog.edtDealerOrderCode->text(), "47");
+    QTest::keyClicks(dialog.edtDealerOrderCode, "11");
+    EXPECT_EQ(dialog.edtDealerOrderCode->text(), "4711");
+
+    // A typed salesperson is added trimmed, the order stored and the dialog closed.
+    dialog.cmbVerkoper->setEditText("  Anna de Vries  ");
+    dialog.sbSave->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(salespeople(), std::vector<std::string>{"Anna de Vries"});
+    EXPECT_GT(dialog.get_order().get_id(), 0);
+    EXPECT_TRUE(fs::exists(global->order_folder / "4711.xml"));
+    EXPECT_EQ(global->order.get_id(), dialog.get_order().get_id());
+}
+
+TEST_F(order_dialogs, AFailedSaveIsToldAndKeepsTheDialogOpen)
+{
+    settings.skip = true;
+    TfAddress customers(nullptr, services());
+    TfMailPreview preview(nullptr, services());
+    TfrmAddOrder dialog(nullptr, services(), customers, preview);
+    dialog.set_order(admin::order());
+    dialog.edtDealerOrderCode->setText("4711");
+    db->database().execute("DROP TABLE Orders");
+    dialog.setResult(QDialog::Rejected);
+    ui.answer_message(answer::ok, "The order was not saved.");
+    dialog.sbSave->click();
+    EXPECT_EQ(dialog.result(), QDialog::Rejected) << "the user's order stays in the dialog";
+    EXPECT_EQ(dialog.edtDealerOrderCode->text(), "4711");
+    EXPECT_FALSE(fs::exists(global->order_folder / "4711.xml"));
+
+    // Mailing needs a code when the extension says so.
+    settings.code_for_mail = true;
+    dialog.edtDealerOrderCode->clear();
+    ui.answer_message(answer::ok, "only be mailed with a dealer order code");
+    dialog.sbEmail->click();
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+}
+
+TEST_F(order_dialogs, TheCustomerListSortsByNameAndChoosesTheSelectedCustomer)
+{
+    for (const char* surname : {"bakker", "Aalders", "Visser"}) {
+        admin::customer c;
+        c.set_surname(surname);
+        ASSERT_TRUE(c.save());
+    }
+    TfAddress customers(nullptr, services());
+    ASSERT_TRUE(customers.fill_customer_list());
+    const auto names = [&] {
+        std::vector<std::string> shown;
+        for (int i = 0; i < customers.lvKlanten->topLevelItemCount(); ++i) {
+            shown.push_back(customers.lvKlanten->topLevelItem(i)->text(0).toStdString());
+        }
+        return shown;
+    };
+    EXPECT_EQ(names(), (std::vector<std::string>{"Aalders", "bakker", "Visser"})) << "letter case is not looked at";
+    customers.lvKlanten->column_clicked(0);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Visser", "bakker", "Aalders"})) << "a first click sorts descending";
+    customers.lvKlanten->column_clicked(0);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Aalders", "bakker", "Visser"}));
+
+    ui.answer_message(answer::ok, "Choose a customer in the list first.");
+    customers.sbImportClick();
+    EXPECT_NE(customers.result(), QDialog::Accepted);
+    customers.lvKlanten->topLevelItem(1)->setSelected(true);
+    customers.sbImportClick();
+    EXPECT_EQ(customers.result(), QDialog::Accepted);
+    admin::customer chosen;
+    chosen.load(customers.get_customer().get_id());
+    EXPECT_EQ(chosen.get_surname(), "bakker");
+}
+
+TEST_F(order_dialogs, TheCustomerEditorFillsTheChosenCountrysProvincesAndKeepsAFailedCustomer)
+{
+    TfEditCustomer editor(nullptr, services());
+    ASSERT_GE(editor.cbCountries->count(), 3);
+    editor.cbCountries->setCurrentIndex(2);
+    emit editor.cbCountries->activated(2);
+    EXPECT_EQ(editor.cbCountries->currentText(), "Deutschland");
+    ASSERT_GT(editor.cmbProvincie->count(), 0);
+    EXPECT_EQ(editor.cmbProvincie->itemText(0), "Baden-Württemberg") << "the provinces of the country's own id";
+
+    // A customer that cannot be stored is told and stays in the editor.
+    editor.edtAchternaam->setText("Jansen");
+    db->database().execute("DROP TABLE Klant");
+    editor.setResult(QDialog::Rejected);
+    ui.answer_message(answer::ok, "The customer was not stored.");
+    editor.sbOK->click();
+    EXPECT_EQ(editor.result(), QDialog::Rejected);
+    EXPECT_EQ(editor.edtAchternaam->text(), "Jansen");
+}
+
+} // namespace order_dialogs_test
