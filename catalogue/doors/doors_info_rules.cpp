@@ -20,6 +20,7 @@
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/debug.h"
 #include "modelbase/objects/factories.h"
+#include "modelbase/objects/frames.h"
 
 #include <algorithm>
 

@@ -152,7 +152,8 @@ collision_box box_in(const object* frame, const sized_object& box)
     return collision_box(frame, low, extent);
 }
 
-// Whether an object's floor corners lie within the floor area of a box.
+// Whether an object's floor corners lie within the floor area of a box,
+// its edges included.
 bool in_xz_area(const sized_object& box, const sized_object& o)
 {
     const vector3<int> s = o.get_size();

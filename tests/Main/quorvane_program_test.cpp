@@ -603,42 +603,59 @@ TEST_F(quorvane_program, BoardsUnderSlopedCeilingsAreCutAlongTheSlopesAndComeBac
 // Under a knee slope (W1's slope starts 1000 mm up and reaches the ceiling
 // 1500 mm into the room) an end side placed with the mouse against W1 takes
 // the height of its front edge, 1700 mm (it used to fall back to the 1000 mm
-// of the knee wall without a word). A box obstacle 1800 mm high stands
-// against W1; an end side brought onto it would stand above the slope at the
-// wall: its measuring dialog shows the 700 mm from the obstacle to the
-// ceiling (it showed -100 mm, the obstacle's top above the end side's), and
-// OK adds nothing and tells why on the status line.
+// of the knee wall without a word). Two box obstacles 1800 mm high stand
+// against W1. Over the wide one (500 by 800 mm) the end side's box stands on
+// the floor inside the obstacle, whose floor area its own does not hold: the
+// box shows in error, a click opens no dialog, adds nothing and says that
+// another object takes the place. The other one has the end side's own
+// footprint (22 by 700 mm): the end side may stand over it, and its
+// measuring dialog raises it onto it and shows the 700 mm from the obstacle
+// to the ceiling (it showed -100 mm, the obstacle's top above the end
+// side's); there the slope comes down below its foot, so OK adds nothing and
+// the status line tells why.
 TEST_F(quorvane_program,
        AnEndSideUnderAKneeSlopeTakesItsFrontHeightAndIsRefusedWhereTheSlopeComesBelowItsFoot)
 {
     set_language("English");
     artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
     fs::create_directories(artifacts);
-    fs::remove(artifacts / "end_side_refused_under_slope.png");
-    fs::remove(artifacts / "end_side_on_obstacle_measures.png");
+    for (const char* shot : {"end_side_refused_under_slope", "end_side_on_obstacle_measures",
+                             "end_side_in_wide_obstacle_refused"}) {
+        fs::remove(artifacts / (std::string(shot) + ".png"));
+    }
     const auto obstacle_field = [](const char* name, int value) {
         return std::string("click TfMeasureObstacle/") + name + "; key SelectAll; type " +
                std::to_string(value) + "; key Return; wait 200; ";
     };
+    // Draws a box obstacle 1800 mm high between two plan pixels and types its
+    // width, depth, distance to W1 and distance to what stands on its left
+    // (W4 for both: the narrow one is drawn first, right of the wide one).
+    const auto obstacle = [&](int x0, int y0, int x1, int y1, int width, int depth, int left) {
+        const std::string from = std::to_string(x0) + " " + std::to_string(y0);
+        const std::string to = std::to_string(x1) + " " + std::to_string(y1);
+        return "click sbObstacle; wait 500; moveto render_panel " + from + "; wait 300; clickat render_panel " +
+               from + "; wait 500; moveto render_panel " + to + "; wait 300; clickat render_panel " + to +
+               "; await TfMeasureObstacle; wait 500; " + obstacle_field("eWidth", width) +
+               obstacle_field("eHeight", 1800) + obstacle_field("eDepth", depth) + obstacle_field("eDistBack", 0) +
+               obstacle_field("eDistLeft", left) + "click TfMeasureObstacle/sbOK; await none; wait 800; ";
+    };
     // The plan shows the room of 3500 mm at 8 mm a pixel: W1 along y 67, W4
-    // along x 391. A tab page shown for the first time is brought forward twice:
-    // its tabs have their places only once it shows.
+    // along x 391 (x = (pixel - 391.25) * 8 mm). A tab page shown for the
+    // first time is brought forward twice: its tabs have their places only
+    // once it shows. The end side's own footprint starts at 1998 mm, where
+    // the mouse at pixel 641 puts the end side.
     script = "wait 1500; await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 800; " +
-             knee_slope("W1") +
-             "showtab sbObstacle; wait 500; showtab sbObstacle; wait 300; click sbObstacle; wait 500; "
-             "moveto render_panel 520 70; wait 300; clickat render_panel 520 70; wait 500; "
-             "moveto render_panel 575 160; wait 300; clickat render_panel 575 160; await TfMeasureObstacle; "
-             "wait 500; " +
-             obstacle_field("eWidth", 500) + obstacle_field("eHeight", 1800) + obstacle_field("eDepth", 800) +
-             obstacle_field("eDistBack", 0) + obstacle_field("eDistLeft", 1000) +
-             "click TfMeasureObstacle/sbOK; await none; wait 800; "
+             knee_slope("W1") + "showtab sbObstacle; wait 500; showtab sbObstacle; wait 300; " +
+             obstacle(630, 70, 660, 150, 22, 700, 1998) + obstacle(520, 70, 575, 160, 500, 800, 1000) +
              "showtab frRundvikPaneling1; wait 800; showtab frRundvikPaneling1; wait 500; "
              "click frRundvikPaneling1/sbEndSide; wait 500; item mi22mm; wait 500; "
              "moveto render_panel 717 70; wait 300; clickat render_panel 717 70; await fInteriorMeasure; "
              "wait 500; "
              "click fInteriorMeasure/sbOK; await none; wait 800; design; "
              "click frRundvikPaneling1/sbEndSide; wait 500; item mi22mm; wait 500; "
-             "moveto render_panel 547 70; wait 300; clickat render_panel 547 70; await fInteriorMeasure; "
+             "moveto render_panel 547 70; wait 300; ghost; clickat render_panel 547 70; wait 800; status; "
+             "shot end_side_in_wide_obstacle_refused; design; "
+             "moveto render_panel 641 70; wait 300; ghost; clickat render_panel 641 70; await fInteriorMeasure; "
              "wait 500; "
              "value fInteriorMeasure/cbxHeight; shot end_side_on_obstacle_measures; "
              "click fInteriorMeasure/sbOK; await none; wait 800; status; shot end_side_refused_under_slope; "
@@ -655,21 +672,27 @@ TEST_F(quorvane_program,
             designs.back().push_back(line.substr(line.find("design: ") + 8));
         }
     }
-    ASSERT_EQ(designs.size(), 2u) << zeltest::missing_in_order(r.log, {"Test hook: design"});
-    const auto end_sides = [](const std::vector<std::string>& objects) {
+    ASSERT_EQ(designs.size(), 3u) << zeltest::missing_in_order(r.log, {"Test hook: design"});
+    const auto of_class = [](const std::vector<std::string>& objects, const std::string& name) {
         std::vector<std::string> found;
         for (const std::string& o : objects) {
-            if (o.rfind("qrv_end_side ", 0) == 0) {
+            if (o.rfind(name + " ", 0) == 0) {
                 found.push_back(o);
             }
         }
         return found;
     };
-    const std::vector<std::string> first = end_sides(designs[0]);
+    const std::vector<std::string> obstacles = of_class(designs[0], "std_box_obstacle");
+    ASSERT_EQ(obstacles.size(), 2u) << zeltest::missing_in_order(r.log, {"Test hook: design: std_box_obstacle"});
+    EXPECT_NE(obstacles[0].find(" at 19980,0 size 220,18000,7000"), std::string::npos)
+        << "the end side's footprint: " << obstacles[0];
+    EXPECT_NE(obstacles[1].find(" at 10000,0 size 5000,18000,8000"), std::string::npos) << obstacles[1];
+    const std::vector<std::string> first = of_class(designs[0], "qrv_end_side");
     ASSERT_EQ(first.size(), 1u) << zeltest::missing_in_order(r.log, {"Test hook: design: qrv_end_side"});
     EXPECT_NE(first[0].find(" at 26060,0 size 220,17000,7000"), std::string::npos)
         << "against W1, 1700 mm high at its front: " << first[0];
-    EXPECT_EQ(end_sides(designs[1]), first) << "the end side on the obstacle is not added";
+    EXPECT_EQ(of_class(designs[1], "qrv_end_side"), first) << "the end side in the wide obstacle is not added";
+    EXPECT_EQ(of_class(designs[2], "qrv_end_side"), first) << "the end side on the obstacle is not added";
     const auto height = std::find_if(r.log.begin(), r.log.end(), [](const std::string& l) {
         return l.find("Test hook: value fInteriorMeasure/cbxHeight: ") != std::string::npos;
     });
@@ -679,15 +702,32 @@ TEST_F(quorvane_program,
     EXPECT_EQ(
         zeltest::missing_in_order(
             r.log,
-            {"Test hook: value fInteriorMeasure/cbxHeight: ", "Test hook: click fInteriorMeasure/sbOK",
+            {"Test hook: ghost: size 220,17000,7000 in none error 1", "Test hook: clickat render_panel 547 70",
+             "Test hook: status: The space of this part is taken by another object. | ",
+             "Test hook: ghost: size 220,17000,7000 in none error 0", "Test hook: clickat render_panel 641 70",
+             "Test hook: await fInteriorMeasure", "Test hook: value fInteriorMeasure/cbxHeight: ",
+             "Test hook: click fInteriorMeasure/sbOK",
              "Test hook: status: The slope of the ceiling comes down below the foot of the end side here; "
              "an end side cannot stand here. | "}),
         "");
+    const auto wide = std::find_if(r.log.begin(), r.log.end(), [](const std::string& l) {
+        return l.find("Test hook: clickat render_panel 547 70") != std::string::npos;
+    });
+    const auto next = std::find_if(wide, r.log.end(), [](const std::string& l) {
+        return l.find("Test hook: moveto render_panel 641 70") != std::string::npos;
+    });
+    EXPECT_EQ(std::find_if(wide, next,
+                           [](const std::string& l) { return l.find("fInteriorMeasure") != std::string::npos; }),
+              next)
+        << "a refused place opens no dialog";
     for (const std::string& line : r.log) {
         EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
         EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
     }
-    ASSERT_TRUE(fs::exists(artifacts / "end_side_refused_under_slope.png"));
+    for (const char* shot : {"end_side_refused_under_slope", "end_side_on_obstacle_measures",
+                             "end_side_in_wide_obstacle_refused"}) {
+        EXPECT_TRUE(fs::exists(artifacts / (std::string(shot) + ".png"))) << shot;
+    }
 }
 
 // A side fitting panel brought with the mouse near an end side standing

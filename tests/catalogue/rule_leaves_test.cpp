@@ -53,7 +53,8 @@ zel::edge_band band(int type)
                           true, true, true);
 }
 
-// Replaced by zel::shelf of the carcass parts.
+// A shelf with any back band, also types the real shelf's band does not take
+// (none chosen, profile), so that the rule's every answer can be asked.
 class test_shelf : public interior_object_stub<zel::shelf>
 {
 public:
@@ -70,7 +71,7 @@ private:
     int m_back;
 };
 
-// Replaced by zel::pull_shelf of the carcass parts.
+// A pull-out shelf with any back band (see test_shelf).
 class test_pull_shelf : public interior_object_stub<zel::pull_shelf>
 {
 public:

@@ -35,6 +35,32 @@ INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
     ('MC_SHELF', 'qrv_shelf');
 INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('SH-060', 25.0);
+-- Stand-in prices of the other shelf codes.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('SH-080', 29.0), ('SH-XXX', 35.0);
+
+-- ---- The other carcass parts ----
+-- Stand-in codes and prices chosen for the demo: one code per part class.
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_SLOPED_SHELF', 0), ('MC_GLASS_SHELF', 0), ('MC_STEEL_SHELF', 0), ('MC_GLASS_SHELF_TOP', 0),
+    ('MC_SUPPORT_BAR', 0), ('MC_INTERNAL_SUPPORT_BAR', 0), ('MC_PULL_SHELF', 0), ('MC_PLINTH', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('MC_SLOPED_SHELF', 'SSH-STD'), ('MC_GLASS_SHELF', 'GLS-STD'), ('MC_STEEL_SHELF', 'STS-STD'),
+    ('MC_GLASS_SHELF_TOP', 'GLT-STD'), ('MC_SUPPORT_BAR', 'SB-STD'), ('MC_INTERNAL_SUPPORT_BAR', 'ISB-STD'),
+    ('MC_PULL_SHELF', 'PS-STD'), ('MC_PLINTH', 'PL-STD');
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_SLOPED_SHELF', 'qrv_sloped_shelf'),
+    ('MC_GLASS_SHELF', 'qrv_glass_shelf'),
+    ('MC_STEEL_SHELF', 'qrv_steel_shelf'),
+    ('MC_GLASS_SHELF_TOP', 'qrv_glass_shelf_top'),
+    ('MC_SUPPORT_BAR', 'qrv_support_bar'),
+    ('MC_INTERNAL_SUPPORT_BAR', 'qrv_internal_support_bar'),
+    ('MC_PULL_SHELF', 'qrv_pull_shelf'),
+    ('MC_PLINTH', 'qrv_plinth');
+-- Stand-in prices.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('SSH-STD', 65.0), ('GLS-STD', 39.0), ('STS-STD', 45.0), ('GLT-STD', 59.0),
+    ('SB-STD', 12.0), ('ISB-STD', 9.0), ('PS-STD', 55.0), ('PL-STD', 18.0);
 
 -- ---- Panels cut from a board material ----
 -- Stand-ins chosen for the demo: a panel's code is its kind, the board

@@ -203,6 +203,21 @@ public:
     bool& blende_text = m_shows_blende_text;
     // The colour group of the back-wall glass colours; none when empty.
     std::string& backwall_glass_group = m_part_color_keys[12];
+    // The glass and steel shelves' values, the plinths' setbacks (the back
+    // inset, and the front inset with onlaying drawers) and the corner
+    // plinth flag; the steel shelves' colour group and default colour key.
+    int& glass_shelf_thickness = m_glass_shelf_thickness;
+    int& glass_shelf_max_width = m_glass_shelf_max_width;
+    int& steel_shelf_thickness = m_steel_shelf_thickness;
+    int& steel_shelf_min_width = m_steel_shelf_min_width;
+    int& steel_shelf_max_width = m_steel_shelf_max_width;
+    int& steel_shelf_min_depth = m_steel_shelf_min_depth;
+    int& shelf_min_width = m_shelf_min_width;
+    int& plinth_setback = m_plinth_inset_back;
+    int& plinth_setback_onlaying = m_plinth_inset_front;
+    bool& corner_plinth_flag = m_plinth_skips_corner_offset;
+    std::string& steel_shelf_group = m_part_color_keys[13];
+    std::string& steel_shelf_default = m_part_color_keys[14];
 };
 
 // ---- sliding doors ----
@@ -581,7 +596,10 @@ public:
     std::string class_id() const override { return "test_backpanel"; }
 };
 
-// A shelf of a given type; readapting it in its module counts and succeeds.
+// A shelf of a given type for the framework's tests: the real shelf whose
+// own rules the framework does not drive stay neutral (its size is taken as
+// given, it publishes only what an interior part publishes, a type 3 is a
+// sliding top), and readapting it in its module counts and succeeds.
 class shelf_double : public model_stubs::interior_object_stub<zel::shelf>
 {
 public:
@@ -593,7 +611,10 @@ public:
     object* do_clone() const override { return new shelf_double(*this); }
     int get_shelf_type() const override { return shelf_type; }
     void set_shelf_type(int type) override { shelf_type = type; }
+    bool is_sliding_top() const override { return shelf_type == 3; }
     zel::edge_band get_edge_band(int) const override { return zel::edge_band(); }
+    bool adapt_size(vector3<int>&) override { return true; }
+    void do_publish(unsigned flags) override { zel::interior_object::do_publish(flags); }
     bool readapt_in_parent() override
     {
         ++readapted;

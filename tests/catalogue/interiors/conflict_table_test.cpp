@@ -610,14 +610,40 @@ void raised(scene& s)
     v->set_position({v->get_position().x, 5000, v->get_position().z});
 }
 
+// The visited obstacle at the top level of the design, placed and sized by
+// the placed object's size.
+void obstacle_by_placed(scene& s, const std::function<void(sized_object&, const vector3<int>&)>& shape)
+{
+    s.put(s.visited, nullptr);
+    shape(*as_sized(s.visited), s.placed->get_size());
+}
+
 // A box obstacle on the floor inside the middle of the placed object's area.
 void small_obstacle(scene& s)
 {
-    s.put(s.visited, nullptr);
-    auto* v = as_sized(s.visited);
-    const vector3<int> b = s.placed->get_size();
-    v->set_position({b.x / 4, 0, b.z / 4});
-    v->set_size({b.x / 2, 1000, b.z / 2});
+    obstacle_by_placed(s, [](sized_object& v, const vector3<int>& b) {
+        v.set_position({b.x / 4, 0, b.z / 4});
+        v.set_size({b.x / 2, 1000, b.z / 2});
+    });
+}
+
+// A box obstacle on the floor whose floor area holds the placed object's
+// and reaches 100 mm beyond it on every side.
+void obstacle_around(scene& s)
+{
+    obstacle_by_placed(s, [](sized_object& v, const vector3<int>& b) {
+        v.set_position({-1000, 0, -1000});
+        v.set_size({b.x + 2000, 18000, b.z + 2000});
+    });
+}
+
+// A box obstacle on the floor with the placed object's own footprint.
+void obstacle_of_footprint(scene& s)
+{
+    obstacle_by_placed(s, [](sized_object& v, const vector3<int>& b) {
+        v.set_position({0, 0, 0});
+        v.set_size({b.x, 18000, b.z});
+    });
 }
 
 void placed_line(scene& s, const interior_info* line)
@@ -844,6 +870,11 @@ const row rows[] = {
          small_obstacle(s);
          as_sized(s.visited)->set_position({s.placed->get_size().x / 2 + 1, 0, 1000});
      }},
+    // The obstacle's floor area must lie within the placed object's, edges
+    // included: one that holds the whole end side is in its way.
+    {"box_obstacle", "end_side", 0, false, effect::none, obstacle_of_footprint},
+    {"box_obstacle", "end_side", 0, true, effect::none, obstacle_around},
+    {"box_obstacle", "walled_interior", 0, true, effect::none, obstacle_around},
     {"box_obstacle", "fitting_panel 1", 0, false, effect::none, top_level},
     {"box_obstacle", "fitting_panel 1", 0, true, effect::none, both(top_level, raised)},
     {"box_obstacle", "fitting_panel 2", 0, true, effect::none, top_level},

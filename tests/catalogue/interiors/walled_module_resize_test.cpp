@@ -58,12 +58,15 @@ public:
     bool readapt_in_parent() override { return false; }
 };
 
+// The pull-out shelf as the resize visitor drives it: its own size rule
+// (which needs its line) stays out of the framework's tests.
 class pull_shelf_part : public visited<zel::pull_shelf>
 {
 public:
     pull_shelf_part() : visited("qrv_pull_shelf") {}
     object* do_clone() const override { return new pull_shelf_part(*this); }
     zel::edge_band get_edge_band(int) const override { return {}; }
+    bool adapt_size(vector3<int>&) override { return true; }
 };
 
 class drawer_box_part : public model_stubs::drawer_box_stub<model_stubs::drawer_stub<zel::drawer_box>>
