@@ -91,9 +91,10 @@ std::string door_group::class_id() const
     return qrv_door_group;
 }
 
+// Passed up, the group is visited as a sized object, not as a sloped one.
 bool door_group::accept(visitor& v, bool go_up)
 {
-    return visit_as<door_group>(*this, v) || (go_up && sloped_object::accept(v, go_up));
+    return visit_as<door_group>(*this, v) || (go_up && sized_object::accept(v, go_up));
 }
 
 // ---- Doors ----
