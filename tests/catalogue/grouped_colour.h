@@ -1,6 +1,7 @@
-// Colours of the catalogue tests: a colour put into the colour repository and
-// made a member of the colour groups named (each group made when missing); a
-// group of colours in order (sequence 10, 20, ...) replacing one of its name.
+// Colours of the catalogue tests: a colour (with its code) put into the colour
+// repository and made a member of the colour groups named (each group made
+// when missing); a group of colours in order (sequence 10, 20, ...) replacing
+// one of its name.
 #pragma once
 
 #include "modelbase/colors/color_group.h"
@@ -27,10 +28,11 @@ inline const refcount_ptr<zel::object_color>& in_groups(const refcount_ptr<zel::
 }
 
 inline refcount_ptr<zel::object_color> grouped_colour(const std::string& id,
-                                                      const std::vector<std::string>& groups = {})
+                                                      const std::vector<std::string>& groups = {},
+                                                      const std::string& code = "")
 {
     return in_groups(
-        refcount_ptr<zel::object_color>(new zel::object_color(id, nullptr, 200, 200, 200, 255, 0, 0, 0, "")),
+        refcount_ptr<zel::object_color>(new zel::object_color(id, nullptr, 200, 200, 200, 255, 0, 0, 0, code)),
         groups);
 }
 
