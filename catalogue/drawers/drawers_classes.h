@@ -4,6 +4,7 @@
 
 #include "catalogue/base/class_registrar.h"
 #include "catalogue/base/type_ids.h"
+#include "catalogue/drawers/double_vardrawer_set.h"
 #include "catalogue/drawers/drawer.h"
 #include "catalogue/drawers/variable_size_drawer.h"
 #include "modelbase/objects/object.h"
@@ -11,5 +12,7 @@
 inline void register_drawers_classes(factory_registrar<zel::object>& registrar)
 {
     registrar.add<zel::single_drawer>(zel::qrv_single_drawer)
-        .add<zel::variable_size_drawer>(zel::qrv_variable_size_drawer);
+        .add<zel::variable_size_drawer>(zel::qrv_variable_size_drawer)
+        .add<zel::double_vardrawer_set>(zel::qrv_double_vardrawer_set)
+        .add<zel::shoe_drawer>(zel::qrv_shoe_drawer);
 }

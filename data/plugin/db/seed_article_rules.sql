@@ -388,3 +388,15 @@ INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
 INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('SD-135', 48.0), ('SD-167', 52.0), ('SD-199', 56.0),
     ('VD-H1', 64.0), ('VD-H2', 79.0), ('VD-O1', 69.0), ('VD-O2', 84.0), ('VD-HX', 92.0);
+
+-- ---- Kinds of variable drawer ----
+-- Stand-ins chosen for the demo: one code per kind, whatever the size and colour.
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_DOUBLE_DRAWER_SET', 0), ('MC_SHOE_DRAWER', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('MC_DOUBLE_DRAWER_SET', 'DDS-324'), ('MC_SHOE_DRAWER', 'SHD-');
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_DOUBLE_DRAWER_SET', 'qrv_double_vardrawer_set'), ('MC_SHOE_DRAWER', 'qrv_shoe_drawer');
+-- Stand-in prices.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('DDS-324', 118.0), ('SHD-', 96.0);

@@ -938,7 +938,9 @@ INSERT INTO "DefaultColors" ("DefaultColorKey", "ColorId") VALUES
     -- Drawers (stand-ins: the white of the Rundvik interior, a colour of the
     -- variable-size drawer's group).
     ('qrv_single_drawer', 'COL_A003_WIT'),
-    ('qrv_variable_size_drawer', 'COL_A003_WIT');
+    ('qrv_variable_size_drawer', 'COL_A003_WIT'),
+    ('qrv_double_vardrawer_set', 'COL_A003_WIT'),
+    ('qrv_shoe_drawer', 'COL_A003_WIT');
 
 -- Stand-ins: thicknesses of colours per product category (read, not used by any rule).
 INSERT INTO "AltColorThickness" ("CategoryId", "ColorId", "Thickness") VALUES

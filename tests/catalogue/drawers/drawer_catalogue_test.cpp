@@ -8,10 +8,12 @@
 #include "catalogue/base/type_ids.h"
 #include "catalogue/data/collection_holder.h"
 #include "catalogue/data/db_collection.h"
+#include "catalogue/drawers/double_vardrawer_set.h"
 #include "catalogue/drawers/drawer.h"
 #include "catalogue/drawers/variable_size_drawer.h"
 #include "catalogue/grips/grip_models.h"
 #include "modelbase/colors/color_repository.h"
+#include "modelbase/objects/factories.h"
 #include "modelbase/translation_repository.h"
 #include "platform/db/statement.h"
 
@@ -122,6 +124,37 @@ TEST_F(catalogue, the_drawers_of_the_seed_have_codes_prices_texts_and_colours)
     zel::variable_size_drawer d(&catalogue_translations);
     d.set_size({6000, 0, 4120});
     EXPECT_EQ(d.get_guider_length_text(), "(runner length: 400)");
+}
+
+// Every kind of variable drawer the frames offer has its code and price, its
+// default colour, which it takes, and its texts in every language.
+TEST_F(catalogue, the_drawer_kinds_of_the_seed_have_codes_prices_texts_and_colours)
+{
+    provide_data();
+    start();
+    const struct
+    {
+        const char* type;
+        const char* code;
+    } kinds[] = {{"qrv_double_vardrawer_set", "DDS-324"}, {"qrv_shoe_drawer", "SHD-"}};
+    for (const auto& k : kinds) {
+        std::unique_ptr<zel::object> made(zel::create_object(k.type));
+        auto* part = dynamic_cast<zel::interior_object*>(made.get());
+        ASSERT_NE(part, nullptr) << k.type << " is registered";
+        EXPECT_EQ(part->get_article_code(), k.code) << k.type;
+        EXPECT_TRUE(has_price(k.code)) << k.code;
+        const refcount_ptr<zel::object_color> colour = zel::get_default_color(k.type);
+        ASSERT_TRUE(colour) << k.type;
+        EXPECT_TRUE(part->set_color(colour)) << k.type;
+    }
+    EXPECT_TRUE(zel::find_color("COL_A003_WIT")) << "the drawer colour of a set saved without one";
+    for (const char* key : {"ODN_DOUBLE_DRAWER_SET", "ODN_DRAWER_SIDE", "ODN_SHOE_DRAWER"}) {
+        const zel::dict_entry* entry = catalogue_translations.get_dict_entry(key);
+        ASSERT_NE(entry, nullptr) << key;
+        for (const char* language : {"Dutch", "English", "German", "French", "Spanish"}) {
+            EXPECT_FALSE(entry->get_text(zel::language_index(language)).empty()) << key << " " << language;
+        }
+    }
 }
 
 } // namespace catalogue_drawers_drawer_catalogue_test
