@@ -400,3 +400,40 @@ INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
 -- Stand-in prices.
 INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('DDS-324', 118.0), ('SHD-', 96.0);
+
+-- ---- Drawer inserts ----
+-- Stand-ins chosen for the demo: one code per insert; the variable section
+-- divider "VSD-S" with 2 or 3 compartments across the width, else "VSD-L".
+INSERT INTO "BooltreeNodes" ("BooltreeNodeID", "BooltreeNodeType") VALUES
+    ('N_VSD_2', 0), ('N_VSD_3', 0);
+INSERT INTO "BooltreeLeafNodes" ("BooltreeNodeID", "PropertyType", "Value", "PropertyOperator", "Negate") VALUES
+    ('N_VSD_2', 'PT_WIDTH_SECTIONS', '2', 0, 0),
+    ('N_VSD_3', 'PT_WIDTH_SECTIONS', '3', 0, 0);
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_VAR_SECTION_DIVIDER', 2), ('A_VSD', 0), ('SEL_VSD', 1), ('A_VSD_S', 0), ('A_VSD_L', 0),
+    ('MC_ANTI_SLIP_MAT', 0), ('MC_VARDRAWER_INLAY', 0), ('MC_DRAWER_ADDON_RACK', 0), ('MC_DRAWER_SIDES', 0),
+    ('MC_DRAWER_SECTION_DIVIDER', 0), ('MC_DRAWER_FIXED_SECTION_DIVIDER', 0), ('MC_DRAWER_INTERNAL_LIGHT', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('A_VSD', 'VSD-'), ('A_VSD_S', 'S'), ('A_VSD_L', 'L'),
+    ('MC_ANTI_SLIP_MAT', 'ASM-'), ('MC_VARDRAWER_INLAY', 'VDI-'), ('MC_DRAWER_ADDON_RACK', 'DAR-'),
+    ('MC_DRAWER_SIDES', 'DRS-'), ('MC_DRAWER_SECTION_DIVIDER', 'DSD-'), ('MC_DRAWER_FIXED_SECTION_DIVIDER', 'DFD-'),
+    ('MC_DRAWER_INTERNAL_LIGHT', 'DIL-');
+INSERT INTO "ConditionalSubcodes" ("ConditionalSubcodeID", "SubcodeID", "BooltreeNodeID") VALUES
+    ('C_VSD_2', 'A_VSD_S', 'N_VSD_2'), ('C_VSD_3', 'A_VSD_S', 'N_VSD_3');
+INSERT INTO "SubcodesSelector" ("SubCodeID", "ConditionalSubcodeID", "SequenceNr") VALUES
+    ('SEL_VSD', 'C_VSD_2', 1), ('SEL_VSD', 'C_VSD_3', 2);
+INSERT INTO "SubcodesSelectorDefaults" ("SubCodeID", "DefaultCodeID") VALUES
+    ('SEL_VSD', 'A_VSD_L');
+INSERT INTO "SubcodesSequence" ("SubCodeID", "SequencedSubcodeID", "SequenceNr") VALUES
+    ('MC_VAR_SECTION_DIVIDER', 'A_VSD', 1), ('MC_VAR_SECTION_DIVIDER', 'SEL_VSD', 2);
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_VAR_SECTION_DIVIDER', 'qrv_drawer_variable_section_divider'),
+    ('MC_ANTI_SLIP_MAT', 'qrv_anti_slip_mat'), ('MC_VARDRAWER_INLAY', 'qrv_vardrawer_inlay'),
+    ('MC_DRAWER_ADDON_RACK', 'qrv_drawer_addon_rack'), ('MC_DRAWER_SIDES', 'qrv_drawer_sides'),
+    ('MC_DRAWER_SECTION_DIVIDER', 'qrv_drawer_section_divider'),
+    ('MC_DRAWER_FIXED_SECTION_DIVIDER', 'qrv_drawer_fixed_section_divider'),
+    ('MC_DRAWER_INTERNAL_LIGHT', 'qrv_drawer_internal_light');
+-- Stand-in prices.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('VSD-S', 38.0), ('VSD-L', 46.0), ('ASM-', 12.0), ('VDI-', 24.0), ('DAR-', 31.0), ('DRS-', 18.0),
+    ('DSD-', 15.0), ('DFD-', 27.0), ('DIL-', 35.0);

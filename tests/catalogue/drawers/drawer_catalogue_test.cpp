@@ -10,6 +10,7 @@
 #include "catalogue/data/db_collection.h"
 #include "catalogue/drawers/double_vardrawer_set.h"
 #include "catalogue/drawers/drawer.h"
+#include "catalogue/drawers/drawer_inserts.h"
 #include "catalogue/drawers/variable_size_drawer.h"
 #include "catalogue/grips/grip_models.h"
 #include "modelbase/colors/color_repository.h"
@@ -136,19 +137,39 @@ TEST_F(catalogue, the_drawer_kinds_of_the_seed_have_codes_prices_texts_and_colou
     {
         const char* type;
         const char* code;
-    } kinds[] = {{"qrv_double_vardrawer_set", "DDS-324"}, {"qrv_shoe_drawer", "SHD-"}};
+        const char* colour_key;
+    } kinds[] = {
+        {"qrv_double_vardrawer_set", "DDS-324", "qrv_double_vardrawer_set"},
+        {"qrv_shoe_drawer", "SHD-", "qrv_shoe_drawer"},
+        {"qrv_anti_slip_mat", "ASM-", "qrv_anti_slip_mat"},
+        {"qrv_vardrawer_inlay", "VDI-", "qrv_vardrawer_inlay"},
+        {"qrv_drawer_addon_rack", "DAR-", "qrv_drawer_addon_rack"},
+        {"qrv_drawer_sides", "DRS-", "qrv_drawer_addon_rack"},
+        {"qrv_drawer_section_divider", "DSD-", "qrv_drawer_section_divider"},
+        {"qrv_drawer_fixed_section_divider", "DFD-", "DEFAULT_RUNDVIK_INTERIOR"},
+        {"qrv_drawer_variable_section_divider", "VSD-L", "DEFAULT_PROFILE_COLOR"},
+        {"qrv_drawer_internal_light", "DIL-", "qrv_drawer_internal_light"},
+    };
     for (const auto& k : kinds) {
         std::unique_ptr<zel::object> made(zel::create_object(k.type));
         auto* part = dynamic_cast<zel::interior_object*>(made.get());
         ASSERT_NE(part, nullptr) << k.type << " is registered";
         EXPECT_EQ(part->get_article_code(), k.code) << k.type;
         EXPECT_TRUE(has_price(k.code)) << k.code;
-        const refcount_ptr<zel::object_color> colour = zel::get_default_color(k.type);
+        const refcount_ptr<zel::object_color> colour = zel::get_default_color(k.colour_key);
         ASSERT_TRUE(colour) << k.type;
         EXPECT_TRUE(part->set_color(colour)) << k.type;
     }
+    zel::drawer_variable_section_divider narrow(&catalogue_translations);
+    narrow.set_width_sections(3);
+    EXPECT_EQ(narrow.get_article_code(), "VSD-S") << "3 compartments across";
+    EXPECT_TRUE(has_price("VSD-S"));
     EXPECT_TRUE(zel::find_color("COL_A003_WIT")) << "the drawer colour of a set saved without one";
-    for (const char* key : {"ODN_DOUBLE_DRAWER_SET", "ODN_DRAWER_SIDE", "ODN_SHOE_DRAWER"}) {
+    for (const char* key : {"ODN_DOUBLE_DRAWER_SET", "ODN_DRAWER_SIDE", "ODN_SHOE_DRAWER", "ODN_ANTI_SLIP_MAT",
+                            "ODN_VARIABLE_SIZE_DRAWER_INLAY", "ODN_DRAWER_ADDON_RACK", "ODN_DRAWER_SIDES",
+                            "ODN_DRAWER_SECTION_DIVIDER", "ODN_DRAWER_VARIABLE_SECTION_DIVIDER",
+                            "ODN_DRAWER_INTERNAL_LIGHT", "ODN_NUMBER_OF_COMPARTMENTS", "GT_WIDTH_ABBR",
+                            "GT_DEPTH_ABBR"}) {
         const zel::dict_entry* entry = catalogue_translations.get_dict_entry(key);
         ASSERT_NE(entry, nullptr) << key;
         for (const char* language : {"Dutch", "English", "German", "French", "Spanish"}) {
