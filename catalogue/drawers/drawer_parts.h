@@ -1,8 +1,9 @@
 // The drawer parts that the article rules, the drawers and the conflict
 // visitors read besides the variable-size drawer, the single drawer
 // (drawer.h) and the drawer sub-modules (drawer_sub_module.h): the wire and
-// file drawers, the variable-size pull shelf, the trouser drawer rack, the
-// drawer block; the drawer inserts are built in drawer_inserts.h. The
+// file drawers, the drawer block; the drawer inserts are built in
+// drawer_inserts.h, the pull shelf and the trouser drawer rack in
+// drawer_pullouts.h. The
 // classes the conflict visitors tell apart accept visitors as their own
 // class (D-441). Of the classes not built yet only the operations that other
 // parts of the catalogue read are declared here; the drawers own these
@@ -10,6 +11,7 @@
 #pragma once
 
 #include "catalogue/drawers/drawer_inserts.h"
+#include "catalogue/drawers/drawer_pullouts.h"
 #include "catalogue/drawers/variable_size_drawer.h"
 #include "catalogue/part_base/interior_object.h"
 
@@ -31,32 +33,6 @@ class file_drawer : public interior_object
 {
 public:
     explicit file_drawer(translation_repository* repository) : interior_object(repository) {}
-};
-
-class variable_size_pullshelf : public interior_object
-{
-public:
-    explicit variable_size_pullshelf(translation_repository* repository) : interior_object(repository) {}
-
-    // 1 top closed, 2 top open without front, 3 and 4 top open with a front of
-    // 78 or 119, 5 top open without front with a D handle.
-    virtual int get_variant() const = 0;
-    // Stores the variant and sets the front height it gives; a value outside
-    // 1 to 5 leaves the height alone.
-    void set_variant(int variant);
-};
-
-// A pull-out rack for trousers built as a variable drawer.
-class pants_drawer_rack : public variable_size_drawer
-{
-public:
-    explicit pants_drawer_rack(translation_repository* repository) : variable_size_drawer(repository) {}
-    bool accept(visitor& v, bool go_up) override
-    {
-        return accept_as<pants_drawer_rack, variable_size_drawer>(*this, v, go_up);
-    }
-    // Not made before its own step builds it.
-    object* do_clone() const override = 0;
 };
 
 class walled_module;

@@ -7,6 +7,7 @@
 #include "catalogue/drawers/double_vardrawer_set.h"
 #include "catalogue/drawers/drawer.h"
 #include "catalogue/drawers/drawer_inserts.h"
+#include "catalogue/drawers/drawer_pullouts.h"
 #include "catalogue/drawers/variable_size_drawer.h"
 #include "modelbase/objects/object.h"
 
@@ -16,6 +17,8 @@ inline void register_drawers_classes(factory_registrar<zel::object>& registrar)
         .add<zel::variable_size_drawer>(zel::qrv_variable_size_drawer)
         .add<zel::double_vardrawer_set>(zel::qrv_double_vardrawer_set)
         .add<zel::shoe_drawer>(zel::qrv_shoe_drawer)
+        .add<zel::variable_size_pullshelf>(zel::qrv_variable_size_pullshelf)
+        .add<zel::pants_drawer_rack>(zel::qrv_pants_drawer_rack)
         .add<zel::anti_slip_mat>(zel::qrv_anti_slip_mat)
         .add<zel::vardrawer_inlay>(zel::qrv_vardrawer_inlay)
         .add<zel::drawer_addon_rack>(zel::qrv_drawer_addon_rack)

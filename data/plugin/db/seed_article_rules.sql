@@ -401,6 +401,37 @@ INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
 INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('DDS-324', 118.0), ('SHD-', 96.0);
 
+-- Stand-ins chosen for the demo: a pull shelf built as a variable drawer is "VPS-" and its variant ("C"
+-- closed, "O" open without front, "F78" and "F119" with a low front, "OD"
+-- with the D handle); a trouser drawer rack "TR-", whatever its width.
+INSERT INTO "BooltreeNodes" ("BooltreeNodeID", "BooltreeNodeType") VALUES
+    ('N_VPS_C', 0), ('N_VPS_O', 0), ('N_VPS_F78', 0), ('N_VPS_F119', 0);
+INSERT INTO "BooltreeLeafNodes" ("BooltreeNodeID", "PropertyType", "Value", "PropertyOperator", "Negate") VALUES
+    ('N_VPS_C', 'PT_PULLSHELF_VARIANT', 'PV_TOP_CLOSED', 0, 0),
+    ('N_VPS_O', 'PT_PULLSHELF_VARIANT', 'PV_TOP_OPEN_NO_FRONT', 0, 0),
+    ('N_VPS_F78', 'PT_PULLSHELF_VARIANT', 'PV_TOP_OPEN_FRONT_78', 0, 0),
+    ('N_VPS_F119', 'PT_PULLSHELF_VARIANT', 'PV_TOP_OPEN_FRONT_119', 0, 0);
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_VAR_PULL_SHELF', 2), ('A_VPS', 0), ('SEL_VPS', 1), ('A_VPS_C', 0), ('A_VPS_O', 0), ('A_VPS_F78', 0),
+    ('A_VPS_F119', 0), ('A_VPS_OD', 0), ('MC_PANTS_DRAWER_RACK', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('A_VPS', 'VPS-'), ('A_VPS_C', 'C'), ('A_VPS_O', 'O'), ('A_VPS_F78', 'F78'), ('A_VPS_F119', 'F119'), ('A_VPS_OD', 'OD'),
+    ('MC_PANTS_DRAWER_RACK', 'TR-');
+INSERT INTO "ConditionalSubcodes" ("ConditionalSubcodeID", "SubcodeID", "BooltreeNodeID") VALUES
+    ('C_VPS_C', 'A_VPS_C', 'N_VPS_C'), ('C_VPS_O', 'A_VPS_O', 'N_VPS_O'), ('C_VPS_F78', 'A_VPS_F78', 'N_VPS_F78'),
+    ('C_VPS_F119', 'A_VPS_F119', 'N_VPS_F119');
+INSERT INTO "SubcodesSelector" ("SubCodeID", "ConditionalSubcodeID", "SequenceNr") VALUES
+    ('SEL_VPS', 'C_VPS_C', 1), ('SEL_VPS', 'C_VPS_O', 2), ('SEL_VPS', 'C_VPS_F78', 3), ('SEL_VPS', 'C_VPS_F119', 4);
+INSERT INTO "SubcodesSelectorDefaults" ("SubCodeID", "DefaultCodeID") VALUES
+    ('SEL_VPS', 'A_VPS_OD');
+INSERT INTO "SubcodesSequence" ("SubCodeID", "SequencedSubcodeID", "SequenceNr") VALUES
+    ('MC_VAR_PULL_SHELF', 'A_VPS', 1), ('MC_VAR_PULL_SHELF', 'SEL_VPS', 2);
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_VAR_PULL_SHELF', 'qrv_variable_size_pullshelf'), ('MC_PANTS_DRAWER_RACK', 'qrv_pants_drawer_rack');
+-- Stand-in prices.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('VPS-C', 71.0), ('VPS-O', 58.0), ('VPS-F78', 62.0), ('VPS-F119', 66.0), ('VPS-OD', 74.0), ('TR-', 189.0);
+
 -- ---- Drawer inserts ----
 -- Stand-ins chosen for the demo: one code per insert; the variable section
 -- divider "VSD-S" with 2 or 3 compartments across the width, else "VSD-L".
