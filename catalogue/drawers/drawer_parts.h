@@ -1,15 +1,15 @@
 // The drawer parts that the article rules, the drawers and the conflict
 // visitors read besides the variable-size drawer, the single drawer
 // (drawer.h) and the drawer sub-modules (drawer_sub_module.h): the wire and
-// file drawers, the drawer block; the drawer inserts are built in
-// drawer_inserts.h, the pull shelf and the trouser drawer rack in
-// drawer_pullouts.h. The
-// classes the conflict visitors tell apart accept visitors as their own
-// class (D-441). Of the classes not built yet only the operations that other
+// file drawers; the drawer inserts are built in drawer_inserts.h, the pull
+// shelf and the trouser drawer rack in drawer_pullouts.h, the drawer block
+// in drawer_block.h. The classes the conflict visitors tell apart accept
+// visitors as their own class (D-441). Of the classes not built yet only the operations that other
 // parts of the catalogue read are declared here; the drawers own these
 // classes and their operation names.
 #pragma once
 
+#include "catalogue/drawers/drawer_block.h"
 #include "catalogue/drawers/drawer_inserts.h"
 #include "catalogue/drawers/drawer_pullouts.h"
 #include "catalogue/drawers/variable_size_drawer.h"
@@ -51,17 +51,6 @@ public:
     // Whether the position is a place of the module's drawer raster, by the
     // Vintra drawers' own rules.
     bool snap_position_in_module(const walled_module* module, const vector3<int>& position) const override = 0;
-};
-
-// A block of variable drawers placed as one; its drawers take their places.
-class variable_size_drawer_block : public interior_object
-{
-public:
-    explicit variable_size_drawer_block(translation_repository* repository) : interior_object(repository) {}
-    bool accept(visitor& v, bool go_up) override
-    {
-        return accept_as<variable_size_drawer_block, interior_object>(*this, v, go_up);
-    }
 };
 
 } // namespace zel

@@ -184,7 +184,7 @@ TEST_F(catalogue, the_drawer_kinds_of_the_seed_have_codes_prices_texts_and_colou
                             "GT_DEPTH_ABBR", "ODN_PANTS_RACK", "ODN_PANTS", "ODN_PROFILE_COLOR", "ODN_PULL_SHELF",
                             "ODN_PULLSHELF_CLOSED", "ODN_PULLSHELF_OPEN_NO_FRONT", "ODN_PULLSHELF_OPEN_FRONT_78",
                             "ODN_PULLSHELF_OPEN_FRONT_119", "ODN_PULLSHELF_OPEN_NO_FRONT_WITH_DHANDLE",
-                            "ODN_SHOERACK_ADDON"}) {
+                            "ODN_SHOERACK_ADDON", "ODN_VARIABLE_SIZE_DRAWER_BLOCK"}) {
         const zel::dict_entry* entry = catalogue_translations.get_dict_entry(key);
         ASSERT_NE(entry, nullptr) << key;
         for (const char* language : {"Dutch", "English", "German", "French", "Spanish"}) {
