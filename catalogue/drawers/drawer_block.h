@@ -17,6 +17,7 @@
 namespace zel {
 
 class walled_module;
+class variable_size_drawer;
 
 class variable_size_drawer_block : public interior_object
 {
@@ -57,6 +58,11 @@ public:
     // The probe heights below the block's top of the drawers it creates:
     // drawer height / 4 + (drawer height + 60) x i.
     std::vector<int> get_probe_depths() const;
+    // The place and size that the drawer's own placing answers give the
+    // block's drawer of that index (0 the top one) in the module; false when
+    // it refuses them.
+    bool probe_drawer_place(walled_module* module, int index, variable_size_drawer& drawer, vector3<int>& position,
+                            vector3<int>& size) const;
     // How many drawers the last place created, and how many it left out
     // because the module refused their place or size.
     int get_created_count() const { return m_created; }

@@ -175,6 +175,30 @@ bool variable_size_drawer_block::adapt_placing_size(sized_object* placed, vector
            width_at(p.y) == size.x && snap_depth(size.z);
 }
 
+bool variable_size_drawer_block::probe_drawer_place(walled_module* module, int index, variable_size_drawer& drawer,
+                                                    vector3<int>& position, vector3<int>& size) const
+{
+    // The drawer's placing answers for a place box at the probe, as the
+    // placing tool asks them. The probe point is where the drawer's top is
+    // asked for; the place box stands the drawer's height below it.
+    const vector3<int> at = get_position();
+    const int probe_y = at.y + get_height() - m_drawer_height / 4 - (m_drawer_height + 60) * index;
+    placebox probe(nullptr);
+    probe.set_master(&drawer);
+    probe.set_size(vector3<int>(0, m_drawer_height, 0));
+    probe.set_reference(module);
+    probe.reset_error_state();
+    probe.set_position(vector3<int>(at.x + get_width() / 2, probe_y - m_drawer_height, 0));
+    const bool position_taken = probe.get_error_state() == 0;
+    probe.set_size(vector3<int>(0, m_drawer_height, 0));
+    const bool size_taken = position_taken && probe.get_error_state() == 0;
+    position = probe.get_position();
+    size = probe.get_size();
+    probe.set_master(nullptr);
+    probe.set_reference(nullptr);
+    return size_taken;
+}
+
 object* variable_size_drawer_block::place(const vector3<int>& position, const vector3<int>& size)
 {
     vector3<int> p = position;
@@ -185,33 +209,15 @@ object* variable_size_drawer_block::place(const vector3<int>& position, const ve
     m_refused = 0;
     auto* module = dynamic_cast<walled_module*>(get_parent());
     if (rundvik_policy_of(module) && m_drawer_height > 0) {
-        const vector3<int> at = get_position();
-        const int width = get_width();
-        const int height = get_height();
-        const int n = height / m_drawer_height;
+        const int n = get_height() / m_drawer_height;
         std::vector<std::pair<int, int>> placed_ranges;
         for (int i = 0; i < n; ++i) {
             auto made = std::make_unique<variable_size_drawer>(get_repository());
             made->set_onlaying(m_onlaying);
             made->set_front_height(m_drawer_height);
-            // The drawer's placing answers for a place box at the probe, as
-            // the placing tool asks them.
-            placebox probe(nullptr);
-            probe.set_master(made.get());
-            probe.set_size(vector3<int>(0, m_drawer_height, 0));
-            probe.set_reference(module);
-            probe.reset_error_state();
-            // The probe point is where the drawer's top is asked for; the
-            // place box stands the drawer's height below it.
-            const int probe_y = at.y + height - m_drawer_height / 4 - (m_drawer_height + 60) * i;
-            probe.set_position(vector3<int>(at.x + width / 2, probe_y - m_drawer_height, 0));
-            const bool position_taken = probe.get_error_state() == 0;
-            probe.set_size(vector3<int>(0, m_drawer_height, 0));
-            const bool size_taken = position_taken && probe.get_error_state() == 0;
-            const vector3<int> where = probe.get_position();
-            const vector3<int> extent = probe.get_size();
-            probe.set_master(nullptr);
-            probe.set_reference(nullptr);
+            vector3<int> where;
+            vector3<int> extent;
+            const bool size_taken = probe_drawer_place(module, i, *made, where, extent);
             // A drawer the module refuses, or whose snapped place another
             // drawer of the block took, is left out (and told).
             bool taken_by_other = false;
