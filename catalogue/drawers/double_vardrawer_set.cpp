@@ -5,6 +5,7 @@
 #include "catalogue/base/type_ids.h"
 #include "catalogue/drawers/drawer_constants.h"
 #include "catalogue/drawers/drawer_parts.h"
+#include "catalogue/drawers/variable_size_drawer_blende.h"
 #include "catalogue/grips/grip_models.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/part_base/interior_util.h"
@@ -89,6 +90,21 @@ void double_vardrawer_set::on_set_color(const refcount_ptr<object_color>& old_co
                                         const refcount_ptr<object_color>& new_color)
 {
     variable_size_drawer::on_set_color(old_color, new_color);
+    if (!new_color || !get_parent()) {
+        return;
+    }
+    // The double-set blendes beside the set over its whole height follow.
+    const vector3<int> p = get_position();
+    const int right = p.x + get_width();
+    const int top = p.y + get_height();
+    for (double_vardrawer_set_blende* blende : find_descendants<double_vardrawer_set_blende>(get_parent())) {
+        const vector3<int> q = blende->get_position();
+        const bool beside = q.x + blende->get_width() == p.x || q.x == right;
+        if (q.y <= p.y && q.y + blende->get_height() >= top && beside &&
+            blende->get_color().get() != new_color.get()) {
+            blende->set_color(new_color);
+        }
+    }
 }
 
 // ---- Geometry ----

@@ -28,7 +28,8 @@ public:
     // ---- Overrides, in slot order ----
 
     bool adapt_color(refcount_ptr<object_color>& color) override;
-    // The lower parts take the colour (the upper ones copy them).
+    // The lower parts take the colour (the upper ones copy them); the
+    // double-set blendes beside the set over its whole height follow.
     void on_set_color(const refcount_ptr<object_color>& old_color,
                       const refcount_ptr<object_color>& new_color) override;
     // A grip replaces the set's grips and comes with its clone for the lower

@@ -401,6 +401,18 @@ INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
 INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('DDS-324', 118.0), ('SHD-', 96.0);
 
+-- Stand-ins chosen for the demo: one code per blende, whatever its size.
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_VARDRAWER_BLENDE', 0), ('MC_DOUBLE_SET_BLENDE', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('MC_VARDRAWER_BLENDE', 'VDB-'), ('MC_DOUBLE_SET_BLENDE', 'DSB-');
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_VARDRAWER_BLENDE', 'qrv_variable_size_drawer_blende'),
+    ('MC_DOUBLE_SET_BLENDE', 'qrv_double_vardrawer_set_blende');
+-- Stand-in prices.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('VDB-', 42.0), ('DSB-', 39.0);
+
 -- Stand-ins chosen for the demo: a pull shelf built as a variable drawer is "VPS-" and its variant ("C"
 -- closed, "O" open without front, "F78" and "F119" with a low front, "OD"
 -- with the D handle); a trouser drawer rack "TR-", whatever its width.

@@ -152,6 +152,8 @@ TEST_F(catalogue, the_drawer_kinds_of_the_seed_have_codes_prices_texts_and_colou
         {"qrv_drawer_internal_light", "DIL-", "qrv_drawer_internal_light"},
         {"qrv_variable_size_pullshelf", "VPS-C", "qrv_variable_size_pullshelf"},
         {"qrv_pants_drawer_rack", "TR-", "qrv_pants_drawer_rack"},
+        {"qrv_variable_size_drawer_blende", "VDB-", "qrv_variable_size_drawer_blende"},
+        {"qrv_double_vardrawer_set_blende", "DSB-", "qrv_double_vardrawer_set_blende"},
     };
     for (const auto& k : kinds) {
         std::unique_ptr<zel::object> made(zel::create_object(k.type));
@@ -184,7 +186,8 @@ TEST_F(catalogue, the_drawer_kinds_of_the_seed_have_codes_prices_texts_and_colou
                             "GT_DEPTH_ABBR", "ODN_PANTS_RACK", "ODN_PANTS", "ODN_PROFILE_COLOR", "ODN_PULL_SHELF",
                             "ODN_PULLSHELF_CLOSED", "ODN_PULLSHELF_OPEN_NO_FRONT", "ODN_PULLSHELF_OPEN_FRONT_78",
                             "ODN_PULLSHELF_OPEN_FRONT_119", "ODN_PULLSHELF_OPEN_NO_FRONT_WITH_DHANDLE",
-                            "ODN_SHOERACK_ADDON", "ODN_VARIABLE_SIZE_DRAWER_BLOCK"}) {
+                            "ODN_SHOERACK_ADDON", "ODN_VARIABLE_SIZE_DRAWER_BLOCK",
+                            "ODN_VARIABLE_SIZE_DRAWER_BLENDE", "ERR_BLENDE_NOT_SUPPORTED"}) {
         const zel::dict_entry* entry = catalogue_translations.get_dict_entry(key);
         ASSERT_NE(entry, nullptr) << key;
         for (const char* language : {"Dutch", "English", "German", "French", "Spanish"}) {

@@ -1,7 +1,7 @@
 // A session with the kinds of variable drawer, headless: a room of four
 // walls, a walled interior of three Rundvik modules along the back wall; the
 // block fills the first module with six drawers, a double drawer set and a
-// pull shelf carrying a shoe rack go into the second, a trouser rack into
+// pull shelf carrying a shoe rack go into the second beside a blende, a trouser rack into
 // the third, and two of the block's drawers get inserts; the design is
 // checked, saved, read back and saved again byte for byte, and the order
 // texts of every part are listed.
@@ -11,6 +11,7 @@
 #include "catalogue/drawers/drawer_block.h"
 #include "catalogue/drawers/drawer_inserts.h"
 #include "catalogue/drawers/drawer_pullouts.h"
+#include "catalogue/drawers/variable_size_drawer_blende.h"
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/model/find_descendants.h"
 
@@ -49,6 +50,7 @@ public:
             return new zel::drawer_variable_section_divider(nullptr);
         };
         factory[zel::qrv_grip_3160] = [] { return new zel::grip_3160(nullptr); };
+        factory[zel::qrv_double_vardrawer_set_blende] = [] { return new zel::double_vardrawer_set_blende(nullptr); };
         factory["test_shoe_rack"] = [] { return new hanging_shoe_rack; };
         colour_in("COL_A003_WIT", {"MELAMINE_ALL"});
         colour_in("ALU", {"ALU_AND_POWDER_COLORS"});
@@ -57,7 +59,8 @@ public:
     {
         for (const char* key : {zel::qrv_double_vardrawer_set, zel::qrv_variable_size_pullshelf,
                                 zel::qrv_pants_drawer_rack, zel::qrv_vardrawer_inlay, zel::qrv_anti_slip_mat,
-                                zel::qrv_drawer_variable_section_divider, zel::qrv_grip_3160, "test_shoe_rack"}) {
+                                zel::qrv_drawer_variable_section_divider, zel::qrv_grip_3160, "test_shoe_rack",
+                                zel::qrv_double_vardrawer_set_blende}) {
             zel::get_object_factory().erase(key);
         }
         drawers_test::TearDown();
@@ -81,8 +84,15 @@ TEST_F(drawer_kinds_session, kinds_placed_checked_saved_read_back_and_listed)
 
     // A double drawer set low in the second module, a pull shelf with a shoe
     // rack above it; a trouser rack in the third.
-    auto* set = click(new zel::double_vardrawer_set(nullptr), modules[1], {100, 1000, 100});
+    auto* blende = click(new zel::double_vardrawer_set_blende(nullptr), modules[1], {100, 1000, 100});
+    ASSERT_NE(blende, nullptr);
+    auto* set = click(new zel::double_vardrawer_set(nullptr), modules[1], {3000, 1000, 100});
     ASSERT_NE(set, nullptr);
+    EXPECT_EQ(set->get_position().x, blende->get_width()) << "the set ends at its blende";
+    // A wood of the line's interior colours, which set, blende and pull shelf take.
+    test_colours::in_groups(wood, {rundvik->get_allowed_colors_key(), "RUNDVIK_INTERIOR_ALL"});
+    ASSERT_TRUE(set->set_color(wood));
+    EXPECT_EQ(blende->get_color(), wood) << "the blende beside the set follows";
     set->add_default_grip();
     EXPECT_EQ(zel::find_descendants<zel::interior_grip>(set).size(), 2u);
     auto* shelf = new zel::variable_size_pullshelf(nullptr);
@@ -133,6 +143,7 @@ TEST_F(drawer_kinds_session, kinds_placed_checked_saved_read_back_and_listed)
     const std::string again = text_of(*read);
     EXPECT_EQ(text_of(*read_text(again)), again) << "read back and saved again byte for byte";
     for (const std::string& element : {std::string("<qrv_double_vardrawer_set>"),
+                                       std::string("<qrv_double_vardrawer_set_blende>"),
                                        std::string("<qrv_variable_size_pullshelf>"),
                                        std::string("<qrv_pants_drawer_rack>"),
                                        std::string("<qrv_drawer_variable_section_divider>")}) {
