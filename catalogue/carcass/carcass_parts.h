@@ -450,6 +450,13 @@ public:
         return accept_as<module_internal_side, interior_object>(*this, v, go_up);
     }
 
+    // Negative sizes normalised, then placed; a construction shelf above it
+    // (ensure_construction_shelf_above); in a walled module the other parts
+    // follow the side at its place (walled_module::move_internal_side: parts
+    // other than shelves, plinths and rods are placed again in their
+    // compartment) and the shelves lay out their lights again (D-741).
+    object* place(const vector3<int>& position, const vector3<int>& size) override;
+
     // The level at which the side begins in the module (on the shelf below
     // it); a side without a rule of its own stands where it stands.
     virtual int get_bottom_level(const object* module) const { return module ? get_position().y : 0; }
