@@ -322,6 +322,16 @@ system_builder2* get_system_builder()
     return nullptr;
 }
 
+int system_builder2::largest_height(const deviation&) const
+{
+    return 0;
+}
+
+int system_builder2::largest_width(const deviation&) const
+{
+    return 0;
+}
+
 void system_builder2::set_parameter(int, int) {}
 
 int system_builder2::get_parameter(int) const
