@@ -327,11 +327,13 @@ public:
 
 // What a side-profile double keeps: its side, how many bumpers were taken
 // off it and whether it is flipped. A line's side-profile double carries it too.
+// A test that sees the profile deleted counts its bumpers in a tally of its own.
 struct profile_fields
 {
     int side = 0;
     int bumpers_removed = 0;
     bool flipped = false;
+    int* bumper_tally = nullptr;
 };
 
 // A side profile that keeps its side, counts the bumpers taken off it and
