@@ -148,8 +148,12 @@ bool shoe_shelf::fit_depth(sized_object* placed, vector3<int>& size, object* ref
 bool shoe_shelf::adapt_size(vector3<int>& size)
 {
     size.y = shoe_shelf_height;
-    // Outside a module the size is kept as it is given.
-    return !dynamic_cast<walled_module*>(get_parent()) || fit_depth(this, size, get_parent());
+    // The depth the module gives, also when it is too little: the check
+    // shows that (D-783); outside a module the size is kept as given.
+    if (dynamic_cast<walled_module*>(get_parent())) {
+        fit_depth(this, size, get_parent());
+    }
+    return true;
 }
 
 vector3<int> shoe_shelf::get_catalog_size() const
