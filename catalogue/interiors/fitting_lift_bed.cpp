@@ -234,15 +234,19 @@ void lift::do_read_from_xml(const xml::tag& element, const version& application,
     m_thickener_left = read_bool_value(element, lift_left_key, false);
     m_thickener_right = read_bool_value(element, lift_right_key, false);
     // Thickeners the width cannot take (each leaves 200 less of the rail) are
-    // dropped, the right one first (D-776).
+    // dropped, the right one first, and told in one line (D-776).
+    std::string dropped;
     for (const char* key : {lift_right_key, lift_left_key}) {
         const int inner = get_size().x - lift_thickener_width * count_thickeners();
         bool& on = key == lift_right_key ? m_thickener_right : m_thickener_left;
         if (on && inner < lift_min_width) {
             on = false;
-            report_bad_value(element, key,
-                             "a lift " + std::to_string(get_size().x) + " wide takes no such thickener; dropped");
+            dropped += (dropped.empty() ? "" : ", ") + std::string(key);
         }
+    }
+    if (!dropped.empty()) {
+        report_bad_value(element, dropped,
+                         "a lift " + std::to_string(get_size().x) + " wide takes no such thickener; dropped");
     }
 }
 
