@@ -4,6 +4,7 @@
 
 #include "catalogue/base/type_ids.h"
 #include "catalogue/drawers/drawer_parts.h"
+#include "catalogue/drawers/variable_size_drawer.h"
 #include "catalogue/interiors/carcass_support.h"
 #include "catalogue/interiors/conflict_helpers.h"
 #include "catalogue/interiors/fitting_support.h"
@@ -418,7 +419,7 @@ bool shoe_rack::adapt_placing_size(sized_object* placed, vector3<int>& size, obj
         size.y = shoe_rack_min_size.y;
         size.z = pull->get_depth() - (variant == 2 ? 0 : shoe_rack_pull_shelf_depth_allowance);
         size.x = pull->get_width() - shoe_rack_pull_shelf_width_allowance;
-        const walled_module* m = conflict_rules::ancestor<walled_module>(pull);
+        const walled_module* m = find_walled_module(const_cast<variable_size_pullshelf*>(pull));
         return !m || m->get_depth() >= shoe_rack_min_size.z;
     }
     auto* m = dynamic_cast<walled_module*>(reference);
@@ -442,7 +443,7 @@ bool shoe_rack::adapt_placing_size(sized_object* placed, vector3<int>& size, obj
     vector3<int> probe = at;
     const object* near = snap_to_separation(probe, m);
     if (!near) {
-        // The middle of the free width, not half its right end (D-779).
+        // The middle of the free width, not half its right end (D-784).
         direction = at.x > (x0 + x1) / 2 ? -1 : 1;
     } else if (near == m) {
         direction = at.x == x0 ? 1 : -1;
