@@ -17,9 +17,11 @@ namespace zel {
 class corner_shelf;
 class shelf;
 
-// The T child (subclasses included) with y < point.y and x <= point.x <= x +
-// width whose y is greatest; the first met on equal y; null when none.
-template <class T> T* find_child_below(const object* parent, const vector3<int>& point)
+// The T child (subclasses included) within x <= point.x <= x + width whose
+// y qualifies against the point's, the one whose y the comparison prefers;
+// the first met on equal y; null when none.
+template <class T, class Qualifies, class Prefers>
+T* find_child_by_height(const object* parent, const vector3<int>& point, Qualifies qualifies, Prefers prefers)
 {
     T* best = nullptr;
     if (!parent) {
@@ -31,34 +33,26 @@ template <class T> T* find_child_below(const object* parent, const vector3<int>&
             continue;
         }
         const vector3<int>& p = t->get_position();
-        if (p.y < point.y && p.x <= point.x && point.x <= p.x + t->get_width() &&
-            (!best || p.y > best->get_position().y)) {
+        if (qualifies(p.y, point.y) && p.x <= point.x && point.x <= p.x + t->get_width() &&
+            (!best || prefers(p.y, best->get_position().y))) {
             best = t;
         }
     }
     return best;
 }
 
-// The T child with y >= point.y within the same x bounds whose y is least;
-// the first met on equal y; null when none.
+// The T child with y < point.y whose y is greatest.
+template <class T> T* find_child_below(const object* parent, const vector3<int>& point)
+{
+    return find_child_by_height<T>(parent, point, [](int y, int at) { return y < at; },
+                                   [](int y, int best) { return y > best; });
+}
+
+// The T child with y >= point.y whose y is least.
 template <class T> T* find_child_above(const object* parent, const vector3<int>& point)
 {
-    T* best = nullptr;
-    if (!parent) {
-        return nullptr;
-    }
-    for (object* child : parent->get_child_objects()) {
-        auto* t = dynamic_cast<T*>(child);
-        if (!t) {
-            continue;
-        }
-        const vector3<int>& p = t->get_position();
-        if (p.y >= point.y && p.x <= point.x && point.x <= p.x + t->get_width() &&
-            (!best || p.y < best->get_position().y)) {
-            best = t;
-        }
-    }
-    return best;
+    return find_child_by_height<T>(parent, point, [](int y, int at) { return y >= at; },
+                                   [](int y, int best) { return y < best; });
 }
 
 // Accepted without passing on (object.accept(visitor, false)), it answers

@@ -49,6 +49,19 @@ bool fitting_fits_room(const walled_module& m, const vector3<int>& position, con
     return low >= 0 && space->get_roomheight_at(a.x, a.z) > high && space->get_roomheight_at(b.x, a.z) > high;
 }
 
+// The placing of a lift or a fold-out bed: its size made positive, the
+// policy of a module parent taken, then the ordinary placing.
+object* place_hanging_part(interior_object& part, const vector3<int>& position, const vector3<int>& size)
+{
+    vector3<int> at = position;
+    vector3<int> extent = size;
+    correct_for_negative_size(at, extent, &part);
+    if (auto* m = dynamic_cast<module*>(part.get_parent())) {
+        part.set_interior_info(m->get_interior_info());
+    }
+    return part.interior_object::place(at, extent);
+}
+
 } // namespace
 
 // ---- Lift ----
@@ -293,13 +306,7 @@ void lift::on_set_size(const vector3<int>& old_size, const vector3<int>& new_siz
 
 object* lift::place(const vector3<int>& position, const vector3<int>& size)
 {
-    vector3<int> at = position;
-    vector3<int> extent = size;
-    correct_for_negative_size(at, extent, this);
-    if (auto* m = dynamic_cast<module*>(get_parent())) {
-        set_interior_info(m->get_interior_info());
-    }
-    return interior_object::place(at, extent);
+    return place_hanging_part(*this, position, size);
 }
 
 bool lift::adapt_placing_position(sized_object*, vector3<int>& position, object* reference)
@@ -486,13 +493,7 @@ bool foldout_bed::adapt_size(vector3<int>& size)
 
 object* foldout_bed::place(const vector3<int>& position, const vector3<int>& size)
 {
-    vector3<int> at = position;
-    vector3<int> extent = size;
-    correct_for_negative_size(at, extent, this);
-    if (auto* m = dynamic_cast<module*>(get_parent())) {
-        set_interior_info(m->get_interior_info());
-    }
-    return interior_object::place(at, extent);
+    return place_hanging_part(*this, position, size);
 }
 
 bool foldout_bed::adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference)

@@ -1,6 +1,7 @@
 // The shoe rack (on a shelf between separations, or on a variable pull
 // shelf) and the shoe rack on its own bottom board.
 #include "catalogue/fittings/fittings.h"
+#include "catalogue/fittings/shelf_lookups.h"
 
 #include "catalogue/base/type_ids.h"
 #include "catalogue/drawers/drawer_parts.h"
@@ -252,22 +253,9 @@ bool shoe_rack::accepts_module_depth(int& depth) const
 
 shelf* shoe_rack::find_supporting_shelf(const vector3<int>& point, const object* module) const
 {
-    shelf* best = nullptr;
-    if (!module) {
-        return nullptr;
-    }
-    for (object* child : module->get_child_objects()) {
-        auto* s = dynamic_cast<shelf*>(child);
-        if (!s) {
-            continue;
-        }
-        const vector3<int>& p = s->get_position();
-        if (p.x <= point.x && point.x <= p.x + s->get_width() && p.y <= point.y &&
-            (!best || p.y > best->get_position().y)) {
-            best = s;
-        }
-    }
-    return best;
+    // As the shelf lookup below a point, a shelf at the point's height included.
+    return find_child_by_height<shelf>(module, point, [](int y, int at) { return y <= at; },
+                                       [](int y, int best) { return y > best; });
 }
 
 bool shoe_rack::is_edge_supported(int side, const vector3<int>& position, const vector3<int>& size,
