@@ -66,15 +66,36 @@ TEST_F(catalogue, the_fittings_of_the_seed_have_codes_prices_colours_and_texts)
     ASSERT_TRUE(bed.get_color());
     EXPECT_TRUE(bed.set_color(bed.get_color())) << "its default is one of the bed colours";
     EXPECT_TRUE(zel::shoe_rack(texts).get_secondary_color()) << "the bars' profile colour";
-    for (const char* key :
-         {"ODN_ROD_ALU", "ODN_ROD_BASIC", "ODN_ROD_LACQUERED", "ODN_ROD_LED_LIGHTED", "ODN_UNDER_SHELF",
-          "ODN_CLOTHES_HANGER", "ODN_EXTENDABLE_CLOTHES_HANGER", "ODN_CORNER_ROD", "ODN_SECTION_BOX",
-          "ODN_SECTIONS", "ODN_MADE_TO_MEASURE", "GT_VERTICAL", "GT_HORIZONTAL", "ODN_GLASS_INSET",
-          "ODN_SHOE_SHELF", "ODN_SHOE_RACK", "ODN_SHOE_RACK_NEW", "ODN_SHOE_RACK_EXTENDIBLE",
-          "ODN_SHOERACK_ON_PULLSHELF_NO_FRONT", "ODN_SHOERACK_ON_PULLSHELF_FRONT_78",
-          "ODN_SHOERACK_ON_PULLSHELF_FRONT_119", "ODN_CLOTHES_LIFT", "ODN_THICKENER", "ODN_LIFT_THICKENER",
-          "ODN_FOLDOUT_BED", "ODN_SHOE_RACK_SHELF", "ODN_PROFILE_COLOR", "ERR_SHOE_SHELF_NOT_DEEP_ENOUGH",
-          "ERR_HINGE_CONFLICT", "ERR_OBJECT_BLOCKED"}) {
+    for (const char* key : {"ODN_ROD_ALU",
+                            "ODN_ROD_BASIC",
+                            "ODN_ROD_LACQUERED",
+                            "ODN_ROD_LED_LIGHTED",
+                            "ODN_UNDER_SHELF",
+                            "ODN_CLOTHES_HANGER",
+                            "ODN_EXTENDABLE_CLOTHES_HANGER",
+                            "ODN_CORNER_ROD",
+                            "ODN_SECTION_BOX",
+                            "ODN_SECTIONS",
+                            "ODN_MADE_TO_MEASURE",
+                            "GT_VERTICAL",
+                            "GT_HORIZONTAL",
+                            "ODN_GLASS_INSET",
+                            "ODN_SHOE_SHELF",
+                            "ODN_SHOE_RACK",
+                            "ODN_SHOE_RACK_NEW",
+                            "ODN_SHOE_RACK_EXTENDIBLE",
+                            "ODN_SHOERACK_ON_PULLSHELF_NO_FRONT",
+                            "ODN_SHOERACK_ON_PULLSHELF_FRONT_78",
+                            "ODN_SHOERACK_ON_PULLSHELF_FRONT_119",
+                            "ODN_CLOTHES_LIFT",
+                            "ODN_THICKENER",
+                            "ODN_LIFT_THICKENER",
+                            "ODN_FOLDOUT_BED",
+                            "ODN_SHOE_RACK_SHELF",
+                            "ODN_PROFILE_COLOR",
+                            "ERR_SHOE_SHELF_NOT_DEEP_ENOUGH",
+                            "ERR_HINGE_CONFLICT",
+                            "ERR_OBJECT_BLOCKED"}) {
         EXPECT_NE(catalogue_translations.get_string(key), key) << key;
     }
     EXPECT_EQ(zel::section_box(texts).get_display_name(), "Section box - horizontal (1 x 3 sections)");

@@ -55,7 +55,8 @@ TEST_F(Lifts, ModulesFrom770To1200MmWide)
         EXPECT_EQ(position, c.fits) << c.width;
         EXPECT_EQ(sized, c.sized) << c.width;
         if (c.fits) {
-            EXPECT_EQ(at, vector3<int>(0, 17920 - 190, 1800)) << "hung from the raster level over the pointer";
+            EXPECT_EQ(at, vector3<int>(0, 17920 - 190, 1800))
+                << "hung from the raster level over the pointer";
             EXPECT_EQ(size, vector3<int>(c.width, -8900, 2000));
         }
     }
@@ -63,7 +64,8 @@ TEST_F(Lifts, ModulesFrom770To1200MmWide)
 
 TEST_F(Lifts, TheModuleDepthThatPlacesALiftKeepsItThroughAResize)
 {
-    for (const auto& [depth, fits] : {std::pair{3100, false}, std::pair{3199, false}, std::pair{3200, true}}) {
+    for (const auto& [depth, fits] :
+         {std::pair{3100, false}, std::pair{3199, false}, std::pair{3200, true}}) {
         resize_module(9000, depth);
         zel::lift l(&texts);
         EXPECT_EQ(offer(l, {1000, 12000, 0}).first, fits) << depth;

@@ -17,7 +17,8 @@ class ShoeRacks : public fittings_test
 public:
     // Both placing steps at a mouse point with the asked width; the size
     // the rack is given, or nothing when a step refuses.
-    std::optional<vector3<int>> offer(zel::shoe_rack& rack, vector3<int> position, int asked, object* reference)
+    std::optional<vector3<int>> offer(zel::shoe_rack& rack, vector3<int> position, int asked,
+                                      object* reference)
     {
         if (!rack.adapt_placing_position(&rack, position, reference)) {
             return std::nullopt;
@@ -56,7 +57,8 @@ TEST_F(ShoeRacks, OffAShelfItSpansTheInnerWidth)
     // 3000 above the shelf: the rack does not stand on it.
     const auto size = offer(rack, {3000, 9100, 0}, 3000, module);
     ASSERT_TRUE(size);
-    EXPECT_EQ(rack.get_position(), vector3<int>(0, 8960 - 90 + 190, 0)) << "from the raster, the module's whole depth";
+    EXPECT_EQ(rack.get_position(), vector3<int>(0, 8960 - 90 + 190, 0))
+        << "from the raster, the module's whole depth";
     EXPECT_EQ(*size, vector3<int>(10000, 3620, 4740));
 }
 
@@ -182,8 +184,8 @@ TEST_F(ShoeRacks, AShelfsDepthIsTheLargestOfItsTwoThatTheModuleHolds)
         int module_depth;
         bool fits;
         int depth;
-    } cases[] = {{4740, false, 0}, {5029, false, 0}, {5030, true, 5030}, {5999, true, 5030}, {6000, true, 6000},
-                 {7000, true, 6000}};
+    } cases[] = {{4740, false, 0},   {5029, false, 0},   {5030, true, 5030},
+                 {5999, true, 5030}, {6000, true, 6000}, {7000, true, 6000}};
     for (const auto& c : cases) {
         module->set_depth(c.module_depth);
         zel::shoe_rack_shelf rack_shelf(&texts);
