@@ -3,6 +3,9 @@
 // box on the shelf under the pointer; order texts and the I006 record.
 #include "fittings_fixture.h"
 
+#include <memory>
+#include <typeinfo>
+
 #include "catalogue/fittings/shelf_lookups.h"
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/qtx/qtx_records.h"
@@ -83,6 +86,66 @@ TEST_F(ShelfLookups, OnlyAPlainShelfOrCornerShelfPassesTheShelfTopTest)
     // Handed on, the sloped shelf reaches the shelf's visit.
     zel::verify_shelf_top_visitor v;
     EXPECT_TRUE(sloped.accept(v, true));
+}
+
+// A visitor of one class.
+template <class T> class visits : public zel::visitor, public zel::base_visitor<T>
+{
+public:
+    void visit(T&) override { ++met; }
+    int met = 0;
+};
+
+// The carcass class X visits as itself, hands the visitor to Base only when
+// asked to, and copies itself as an X.
+template <class X, class Base> void expect_routing(X& part, bool copies = true)
+{
+    visits<X> own;
+    EXPECT_TRUE(part.accept(own, false)) << part.class_id();
+    EXPECT_EQ(own.met, 1) << part.class_id();
+    visits<Base> base;
+    EXPECT_FALSE(part.accept(base, false)) << part.class_id() << " without passing on";
+    EXPECT_TRUE(part.accept(base, true)) << part.class_id() << " passed on";
+    if (!copies) {
+        return;
+    }
+    const std::unique_ptr<object> copy(part.clone());
+    ASSERT_NE(copy, nullptr) << part.class_id();
+    const object& original = part;
+    EXPECT_EQ(typeid(*copy), typeid(original)) << part.class_id();
+    EXPECT_EQ(copy->class_id(), part.class_id());
+}
+
+TEST_F(ShelfLookups, EachCarcassClassVisitsAsItselfAndPassesOnToItsBase)
+{
+    // The back panels and the internal side through their doubles (their
+    // own operations are still abstract), which keep the classes' accept;
+    // the doubles make no copies of their own class.
+    catalogue_doubles::backpanel_double panel(&texts);
+    expect_routing<zel::backpanel, zel::backpanel_base>(panel, false);
+    visits<zel::interior_object> part;
+    EXPECT_FALSE(panel.accept(part, false));
+    EXPECT_TRUE(panel.accept(part, true)) << "through the back panel base";
+    catalogue_doubles::module_internal_side_double side(&texts);
+    expect_routing<zel::module_internal_side, zel::interior_object>(side, false);
+    zel::corner_side corner(&texts);
+    expect_routing<zel::corner_side, zel::interior_object>(corner);
+    zel::plinth plinth(&texts);
+    expect_routing<zel::plinth, zel::interior_object>(plinth);
+    zel::pull_shelf pull(&texts);
+    expect_routing<zel::pull_shelf, zel::interior_object>(pull);
+    zel::internal_support_bar inner(&texts);
+    expect_routing<zel::internal_support_bar, zel::interior_object>(inner);
+    zel::support_bar bar(&texts);
+    expect_routing<zel::support_bar, zel::interior_object>(bar);
+    zel::steel_shelf steel(&texts);
+    expect_routing<zel::steel_shelf, zel::interior_object>(steel);
+    zel::glass_shelf glass(&texts);
+    expect_routing<zel::glass_shelf, zel::interior_object>(glass);
+    zel::glass_shelf_top top(&texts);
+    expect_routing<zel::glass_shelf_top, zel::interior_object>(top);
+    zel::sloped_shelf sloped(&texts);
+    expect_routing<zel::sloped_shelf, zel::shelf>(sloped);
 }
 
 TEST_F(ShelfLookups, TheCarcassClassesCopyThemselvesAndKeepTheirFixedColours)
