@@ -2,16 +2,13 @@
 // build: the descriptor's general rules (they answer the stored value or
 // switch, without the rules by object kind and colour), the door's layout,
 // validation, dampers and aids, the segmented filling's segment layout and
-// automatic division (nothing is laid out or divided); and of the door
-// hardware's profile bases the visit by class, by which a door finds its
-// side, bottom and top profiles.
+// automatic division (nothing is laid out or divided); and of the top
+// profile base the visit by class, by which a door finds its top profile.
 //
 // This file is its own static library, linked after the door model by the
 // plug-in and the tests alike. The step that builds one of these operations
 // deletes it here; one left behind makes the linker report the operation
 // defined twice while this file still serves another.
-#include "catalogue/doors/base_bottom_profile.h"
-#include "catalogue/doors/base_profile.h"
 #include "catalogue/doors/base_top_profile.h"
 #include "catalogue/doors/door.h"
 #include "catalogue/doors/doors_info.h"
@@ -219,17 +216,7 @@ void segmented_filling::apply_segment_widths(const std::vector<util::bounded_siz
 
 void segmented_filling::rehome_decor_profiles() {}
 
-// ---- The visit by class of the door's profiles ----
-
-bool base_profile::accept(visitor& v, bool go_up)
-{
-    return visit_as<base_profile>(*this, v) || (go_up && sized_object::accept(v, go_up));
-}
-
-bool base_bottom_profile::accept(visitor& v, bool go_up)
-{
-    return visit_as<base_bottom_profile>(*this, v) || (go_up && sized_object::accept(v, go_up));
-}
+// ---- The visit by class of the door's top profile ----
 
 bool base_top_profile::accept(visitor& v, bool go_up)
 {

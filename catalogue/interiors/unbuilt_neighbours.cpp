@@ -1,6 +1,6 @@
 // The operations of the neighbour classes of the interior framework and the
 // door model that are not built yet: door systems, door groups and frames,
-// segments and divider profiles, rails, side profiles, the system builder,
+// segments and divider profiles, rails, the system builder,
 // turning doors, drawers, the hanger carriers (rods, lifts) and the interior
 // drag handlers.
 // The plug-in holds no object of these classes until their own step builds
@@ -13,7 +13,6 @@
 // classes deletes that class's definitions here; one left behind makes the
 // linker report the operation defined twice while this file still serves
 // another class.
-#include "catalogue/doors/base_profile.h"
 #include "catalogue/doors/door.h"
 #include "catalogue/doors/door_group.h"
 #include "catalogue/doors/door_lookups.h"
@@ -254,15 +253,6 @@ bool segment_profile::is_vertical() const
     return false;
 }
 
-int base_profile::get_side() const
-{
-    return 0;
-}
-
-void base_profile::set_side(int) {}
-
-void base_profile::set_bumper(bumper*) {}
-
 unsigned rail::get_track_count() const
 {
     return 2;
@@ -289,25 +279,19 @@ doors_info* get_doors_info(const object*)
     return nullptr;
 }
 
-door* find_parent_door(const object*)
-{
-    return nullptr;
-}
-
-system* find_parent_system(const object*)
-{
-    return nullptr;
-}
-
 gandor_interior* find_parent_gandor_interior(const object*)
 {
     return nullptr;
 }
 
-std::vector<decor_profile*> collect_decor_profiles(object*)
+// ---- The system chain takes no bottom profile yet ----
+
+bool bottom_profile_allowed(system*, const base_bottom_profile*)
 {
-    return {};
+    return false;
 }
+
+void apply_bottom_profile_to_chain(system*, const base_bottom_profile*) {}
 
 // ---- Door systems name no side panel yet ----
 

@@ -2,15 +2,20 @@
 // inner system's and system's part links, the system's wall attachments,
 // collection id and options, the frame's track count, the door's segment at
 // a height, the segment's colours, back colour and index, the divider's
-// orientation, the side profile's side and bumper, the rail's track count,
-// the system builder's parameters and strategy, and the door-part lookups
-// until the sliding-door hardware and assembly are built.
+// orientation, the rail's track count, the system builder's parameters and
+// strategy, the system chain's bottom profiles and horizontal seals (walked
+// along the doubles' neighbour links) and the Gandor lookup until the
+// sliding-door assembly is built.
 #include "doubles.h"
 
+#include "catalogue/doors/base_bottom_profile.h"
 #include "catalogue/doors/door.h"
+#include "catalogue/doors/door_group.h"
+#include "catalogue/doors/door_hardware.h"
 #include "catalogue/doors/door_lookups.h"
 #include "catalogue/doors/doors_info.h"
 #include "catalogue/doors/filling.h"
+#include "catalogue/doors/frame.h"
 #include "catalogue/doors/segment.h"
 #include "catalogue/doors/system_builder2.h"
 #include "catalogue/doors/system_chain.h"
@@ -53,6 +58,27 @@ template <class T> T* nearest_above(const zel::object* o)
         }
     }
     return nullptr;
+}
+
+// The doors of every system of the chain of system doubles, from the first
+// of the chain to the right (a ring is walked once).
+std::vector<zel::doors::door*> doors_of_chain(zel::doors::system* s)
+{
+    std::vector<zel::doors::door*> doors;
+    auto* first = dynamic_cast<catalogue_doubles::system_double*>(s);
+    while (first && first->left_neighbour && first->left_neighbour != s) {
+        first = first->left_neighbour;
+    }
+    for (catalogue_doubles::system_double* each = first; each;) {
+        zel::doors::inner_system* inner = each->get_inner_system();
+        zel::doors::frame* f = inner ? inner->get_frame() : nullptr;
+        if (zel::doors::door_group* group = f ? f->get_door_group() : nullptr) {
+            const std::vector<zel::doors::door*> own = doors_of(*group);
+            doors.insert(doors.end(), own.begin(), own.end());
+        }
+        each = each->right_neighbour == first ? nullptr : each->right_neighbour;
+    }
+    return doors;
 }
 
 } // namespace catalogue_doubles_door_doubles
@@ -171,26 +197,6 @@ bool segment_profile::is_vertical() const
     return profile && profile->vertical;
 }
 
-int base_profile::get_side() const
-{
-    const auto* profile = dynamic_cast<const catalogue_doubles::base_profile_double*>(this);
-    return profile ? profile->side : 0;
-}
-
-void base_profile::set_side(int side)
-{
-    if (auto* profile = dynamic_cast<catalogue_doubles::base_profile_double*>(this)) {
-        profile->side = side;
-    }
-}
-
-void base_profile::set_bumper(bumper*)
-{
-    if (auto* profile = dynamic_cast<catalogue_doubles::base_profile_double*>(this)) {
-        ++profile->bumpers_removed;
-    }
-}
-
 unsigned rail::get_track_count() const
 {
     const auto* r = dynamic_cast<const catalogue_doubles::rail_double*>(this);
@@ -244,25 +250,38 @@ doors_info* get_doors_info(const object* o)
     return system ? system->info : nullptr;
 }
 
-door* find_parent_door(const object* o)
-{
-    return catalogue_doubles_door_doubles::nearest_above<door>(o);
-}
-
-system* find_parent_system(const object* o)
-{
-    return catalogue_doubles_door_doubles::nearest_above<system>(o);
-}
-
 gandor_interior* find_parent_gandor_interior(const object* o)
 {
     return catalogue_doubles_door_doubles::nearest_above<gandor_interior>(o);
 }
 
-std::vector<decor_profile*> collect_decor_profiles(object* o)
+bool bottom_profile_allowed(system* s, const base_bottom_profile* profile)
 {
-    const auto* door = dynamic_cast<const catalogue_doubles::door_double*>(o);
-    return std::vector<decor_profile*>(door ? door->decor_profiles : 0, nullptr);
+    return s && profile;
+}
+
+void apply_bottom_profile_to_chain(system* s, const base_bottom_profile* profile)
+{
+    if (!profile) {
+        return;
+    }
+    for (door* d : catalogue_doubles_door_doubles::doors_of_chain(s)) {
+        d->set_bottom_profile(static_cast<base_bottom_profile*>(profile->clone()));
+    }
+    apply_horizontal_brush_seals(s);
+}
+
+void apply_horizontal_brush_seals(system* s)
+{
+    const auto* own = dynamic_cast<const catalogue_doubles::system_double*>(s);
+    if (!own || !own->options.has_brush_seal_hor()) {
+        return;
+    }
+    for (door* d : catalogue_doubles_door_doubles::doors_of_chain(s)) {
+        if (base_bottom_profile* bottom = d->get_bottom_profile()) {
+            bottom->set_brush_seal_hor(new brush_seal_hor(bottom->get_repository()));
+        }
+    }
 }
 
 base_end_side* system::get_sidepanel(bool side) const

@@ -1,0 +1,32 @@
+// What the door parts share in their sources: their display texts and the
+// keys every save of theirs writes, read back with a log line when a design
+// lacks one. Defined in catalogue/doors/door_lookups.cpp.
+#pragma once
+
+#include <string>
+
+namespace xml {
+class tag;
+}
+
+#include "modelbase/colors/object_color.h"
+#include "util/refcount_ptr.h"
+
+namespace zel {
+class translation_repository;
+}
+
+namespace zel::doors {
+
+// The key's text in the repository; the key itself without one.
+std::string translate_key(const translation_repository* repository, const char* key);
+// The value of a key that every save writes; a missing key gives the
+// fallback and a log line naming the file, the object and the key, a bad
+// value the fallback as the checked reads do.
+int read_saved_int(const xml::tag& element, const char* key, int fallback, int min, int max);
+bool read_saved_bool(const xml::tag& element, const char* key, bool fallback);
+// A nominal value less the filling material's allowance: 15 for a colour of
+// "MATERIAL_4+5MM", else 5 for one of "MATERIAL_6MM", else (and without a colour) 0.
+int reduce_by_material(int value, const refcount_ptr<object_color>& color);
+
+} // namespace zel::doors
