@@ -92,16 +92,9 @@ void base_bottom_profile::on_set_size(const vector3<int>& old_size, const vector
 
 void base_bottom_profile::set_brush_seal_hor(brush_seal_hor* seal)
 {
-    brush_seal_hor* current = get_brush_seal_hor();
-    if (current && current != seal) {
-        delete_child(current);
-    }
-    m_seal_id.clear();
-    if (!seal) {
+    if (!replace_child_part(*this, m_seal_id, seal)) {
         return;
     }
-    add_child_object(seal);
-    m_seal_id = seal->get_id();
     seal->set_width(get_width());
     // On the floor: at the height where the world's origin lies in the profile.
     const int floor = world_to_local(vector3<int>(0, 0, 0)).y;

@@ -117,18 +117,11 @@ bumper* base_profile::get_bumper() const
 
 void base_profile::set_bumper(bumper* b)
 {
-    bumper* current = get_bumper();
-    if (current && current != b) {
-        delete_child(current);
-    }
-    m_bumper_id.clear();
     // D-32: the flag tells whether a bumper stands on the profile.
-    m_has_bumper = b != nullptr;
+    m_has_bumper = replace_child_part(*this, m_bumper_id, b);
     if (!b) {
         return;
     }
-    add_child_object(b);
-    m_bumper_id = b->get_id();
     const vector3<int> p = get_bumper_position(b);
     if (m_side == 1) {
         b->set_rotation(180.0);
@@ -147,16 +140,9 @@ brush_seal_ver* base_profile::get_brush_seal() const
 
 void base_profile::set_brush_seal(brush_seal_ver* seal, bool front)
 {
-    brush_seal_ver* current = get_brush_seal();
-    if (current && current != seal) {
-        delete_child(current);
-    }
-    m_seal_id.clear();
-    if (!seal) {
+    if (!replace_child_part(*this, m_seal_id, seal)) {
         return;
     }
-    add_child_object(seal);
-    m_seal_id = seal->get_id();
     seal->set_height(get_height());
     seal->set_position(vector3<int>(get_overlap() / 2, 0, front ? -seal->get_depth() : get_profile_depth()));
 }

@@ -183,6 +183,21 @@ int reduce_by_material(int value, const refcount_ptr<object_color>& color)
     return value;
 }
 
+bool replace_child_part(object& parent, std::string& id, object* part)
+{
+    object* current = id.empty() ? nullptr : parent.get_child_object(id);
+    if (current && current != part) {
+        parent.delete_child(current);
+    }
+    id.clear();
+    if (!part) {
+        return false;
+    }
+    parent.add_child_object(part);
+    id = part->get_id();
+    return true;
+}
+
 bool read_saved_bool(const xml::tag& element, const char* key, bool fallback)
 {
     if (!element.get_subtag(key)) {

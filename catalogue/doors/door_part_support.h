@@ -13,8 +13,9 @@ class tag;
 #include "util/refcount_ptr.h"
 
 namespace zel {
+class object;
 class translation_repository;
-}
+} // namespace zel
 
 namespace zel::doors {
 
@@ -28,5 +29,9 @@ bool read_saved_bool(const xml::tag& element, const char* key, bool fallback);
 // A nominal value less the filling material's allowance: 15 for a colour of
 // "MATERIAL_4+5MM", else 5 for one of "MATERIAL_6MM", else (and without a colour) 0.
 int reduce_by_material(int value, const refcount_ptr<object_color>& color);
+// Puts the part in place of the child that the id names (deleted unless it
+// is the part itself); the id then names the part, or nothing for a null
+// part. True when a part was put.
+bool replace_child_part(object& parent, std::string& id, object* part);
 
 } // namespace zel::doors
