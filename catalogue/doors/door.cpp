@@ -14,6 +14,7 @@
 #include "catalogue/doors/segment_profile.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/debug.h"
+#include "modelbase/objects/frames.h"
 #include "modelbase/objects/xml_values.h"
 #include "modelbase/version_record.h"
 #include "modelbase/xml/tag.h"

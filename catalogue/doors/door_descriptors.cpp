@@ -2,60 +2,14 @@
 // search orders, and the retailer's names of the lines.
 #include "catalogue/doors/door_descriptors.h"
 
-#include <array>
+#include "catalogue/doors/door_lines.h"
+#include "modelbase/debug.h"
+
+#include <set>
 
 namespace doors_door_descriptors {
 
 using zel::doors::doors_info;
-
-// A line whose own descriptor class is not built yet: its identity.
-class line_identity_row
-{
-public:
-    const char* collection_id;
-    const char* name;
-    const char* factory_name;
-    bool hanging;
-};
-
-// A descriptor of the base with a line's identity.
-class identity_descriptor : public doors_info
-{
-public:
-    explicit identity_descriptor(const line_identity_row& row) : doors_info(row.collection_id, row.name)
-    {
-        m_default_factory_name = row.factory_name;
-        m_is_hanging = row.hanging;
-        m_is_rolling = !row.hanging;
-    }
-};
-
-// The rows in table order. The frameless Tarvel lines name their own
-// factories (D-40).
-const line_identity_row identity_rows[zel::doors::door_line_count] = {
-    {"qrv_dalentstd_rolling", "Dalent", "dalent_std_b", false},
-    {"qrv_ostrel_hanging", "Ostrel", "ostrel_h", true},
-    {"qrv_ostrel_rolling", "Ostrel", "ostrel_b", false},
-    {"qrv_lumo_rolling", "Lumo", "lumo_b", false},
-    {"qrv_lumoplus_rolling", "Lumo", "lumoplus_b", false},
-    {"qrv_lumoplus_hanging", "Lumo", "lumoplus_h", true},
-    {"qrv_quellin_hanging", "Quellin", "quellin_h", true},
-    {"qrv_quellin_rolling", "Quellin", "quellin_b", false},
-    {"qrv_rundvik_hanging", "Rundvik", "rundvik_h", true},
-    {"qrv_rundvik_rolling", "Rundvik", "rundvik_b", false},
-    {"qrv_dornik_rolling", "Dornik", "dornik_b", false},
-    {"qrv_vantor_hanging", "Vantor", "vantor_h", true},
-    {"qrv_vantor_rolling", "Vantor", "vantor_b", false},
-    {"qrv_tarvel_hanging", "Tarvel", "tarvel_h", true},
-    {"qrv_tarvel_rolling", "Tarvel", "tarvel_b", false},
-    {"qrv_tarvel_frameless_hanging", "Tarvel", "tarvel_frameless_h", true},
-    {"qrv_tarvel_frameless_rolling", "Tarvel", "tarvel_frameless_b", false},
-    {"qrv_teskel_rolling", "Teskel", "teskel_b", false},
-    {"qrv_arlen_rolling", "Arlen", "arlen_b", false},
-    {"qrv_caravo_rolling", "Caravo", "caravo_b", false},
-    {"qrv_selvi_rolling", "Selvi", "selvi_b", false},
-    {"qrv_gandor_hanging", "Gandor", "gandor_h", true},
-};
 
 // The order in which find_doors_info compares the entries.
 const unsigned descriptor_search_order[] = {2,  1,  3,  4,  5,  7,  6,  9,  8,  10, 12,
@@ -81,7 +35,14 @@ struct descriptor_table
     std::vector<std::unique_ptr<doors_info>> owned;
     std::vector<const doors_info*> entries;
     std::unique_ptr<zel::doors::solmeda_doors_replacement_names> names;
+    // What was told missing since the last build or free.
+    std::set<std::string> told;
 };
+
+template <class Line> zel::doors::doors_info_maker maker()
+{
+    return [] { return std::make_unique<Line>(); };
+}
 
 descriptor_table& the_table()
 {
@@ -95,12 +56,18 @@ namespace zel::doors {
 
 std::vector<doors_info_maker> door_descriptor_table()
 {
-    std::vector<doors_info_maker> table;
-    for (const auto& row : doors_door_descriptors::identity_rows) {
-        table.emplace_back(
-            [&row] { return std::make_unique<doors_door_descriptors::identity_descriptor>(row); });
-    }
-    return table;
+    using doors_door_descriptors::maker;
+    return {maker<dalentstd_rolling_info>(),        maker<ostrel_hanging_info>(),
+            maker<ostrel_rolling_info>(),           maker<lumo_rolling_info>(),
+            maker<lumoplus_rolling_info>(),         maker<lumoplus_hanging_info>(),
+            maker<quellin_hanging_info>(),          maker<quellin_rolling_info>(),
+            maker<rundvik_hanging_info>(),          maker<rundvik_rolling_info>(),
+            maker<dornik_rolling_info>(),           maker<vantor_hanging_info>(),
+            maker<vantor_rolling_info>(),           maker<tarvel_hanging_info>(),
+            maker<tarvel_rolling_info>(),           maker<tarvel_frameless_hanging_info>(),
+            maker<tarvel_frameless_rolling_info>(), maker<teskel_rolling_info>(),
+            maker<arlen_rolling_info>(),            maker<caravo_rolling_info>(),
+            maker<selvi_rolling_info>(),            maker<gandor_hanging_info>()};
 }
 
 void build_door_descriptors(const std::vector<doors_info_maker>& table)
@@ -109,6 +76,7 @@ void build_door_descriptors(const std::vector<doors_info_maker>& table)
     if (!built.owned.empty() || table.size() != door_line_count) {
         return;
     }
+    built.told.clear();
     for (const doors_info_maker& make : table) {
         built.owned.push_back(make());
         built.entries.push_back(built.owned.back().get());
@@ -121,6 +89,7 @@ void free_door_descriptors()
     doors_door_descriptors::descriptor_table& built = doors_door_descriptors::the_table();
     built.names.reset();
     built.entries.clear();
+    built.told.clear();
     while (!built.owned.empty()) {
         built.owned.pop_back();
     }
@@ -139,6 +108,10 @@ doors_info* find_doors_info(const std::string& collection_id)
         if (info && info->get_collection_id() == collection_id) {
             return info;
         }
+    }
+    if (!collection_id.empty() && get_doors_info_entry(0)) {
+        tell_missing("collection id " + collection_id +
+                     " names no sliding-door line; its parts take their own fallback values");
     }
     return nullptr;
 }
@@ -161,7 +134,18 @@ const floorrail_info* find_floorrail_info(const std::string& name, const doors_i
             }
         }
     }
+    if (!name.empty() && get_doors_info_entry(0)) {
+        tell_missing("floor-rail type " + name + " names no floor rail of a sliding-door line; the rail keeps "
+                     "no record");
+    }
     return nullptr;
+}
+
+void tell_missing(const std::string& text)
+{
+    if (doors_door_descriptors::the_table().told.insert(text).second) {
+        log_error(text);
+    }
 }
 
 solmeda_doors_replacement_names::solmeda_doors_replacement_names(const std::vector<const doors_info*>& table)

@@ -47,9 +47,7 @@ enum door_line_index : unsigned
 // Makes the descriptor of one table entry.
 using doors_info_maker = std::function<std::unique_ptr<doors_info>()>;
 
-// The 22 makers in table order. A line whose own descriptor class is not
-// built yet is a doors_info with the line's collection id, display name,
-// default factory name and mounting kind.
+// The 22 makers of the line descriptors (door_lines.h) in table order.
 std::vector<doors_info_maker> door_descriptor_table();
 
 // Builds the descriptors of the table in its order (entry 0 first), then the
@@ -81,5 +79,10 @@ private:
 
 // The table of the built descriptors; null before the build.
 const solmeda_doors_replacement_names* get_doors_replacement_names();
+
+// Logs the text once between two builds (or frees) of the descriptors: what a
+// design or the catalogue lacks (a collection id, a floor-rail type, a colour
+// group, a default colour) is told once, however often the lines ask.
+void tell_missing(const std::string& text);
 
 } // namespace zel::doors

@@ -1,14 +1,17 @@
 // The sliding-door hardware on and beside the doors: the light rail on its
 // ceiling-rail attachment base, the profile covers with a short or a long
 // tube on their cover base and the standard dust brush, the swivel lock of
-// the Lumo and Ostrel lines, the guider profile under a sloped door, the
-// objects fixed beside a side profile, and the brush seals and bumpers of the
-// side and bottom profiles. The sliding-door hardware owns these classes and
-// their operation names. The lock, the seals and the bumper are built
+// the Lumo and Ostrel lines, the blende of a hanging rail, the guider profile
+// under a sloped door with the builder of the guiders, the objects fixed
+// beside a side profile, the brush seals and bumpers of the side and bottom
+// profiles, the two slope reducers and the back-wall attachment. The
+// sliding-door hardware owns these classes and their operation names. The
+// lock, the seals and the bumper are built
 // (catalogue/doors/lumo_ostrel_swivel_lock.cpp, catalogue/doors/seals_bumpers.cpp);
-// of the others only the operations that other parts of the catalogue read
-// are declared, as pure virtual operations, and the step that builds them
-// implements them here (with their other operations and bases).
+// of the others only the operations that other parts of the catalogue call
+// are declared, the virtual ones as pure virtual operations, and the step
+// that builds them implements them here (with their other operations and
+// bases).
 #pragma once
 
 #include "catalogue/base/quorvane_object.h"
@@ -40,6 +43,16 @@ public:
 
     // The number of its lights.
     virtual int get_light_count() const = 0;
+
+    // With automatic placement on: the lights again along each door of the door group.
+    void place_lights_automatically();
+};
+
+// The blende that covers the front of a hanging system's ceiling rail.
+class hanging_rail_blende : public ceiling_rail_attachment
+{
+public:
+    explicit hanging_rail_blende(translation_repository* repository) : ceiling_rail_attachment(repository) {}
 };
 
 // A cover that closes the channel of a door's side profile.
@@ -178,6 +191,20 @@ public:
     explicit guider_profile(translation_repository* repository) : quorvane_object(repository) {}
 };
 
+// Decides for every door of a frame whether it needs a guider profile, and
+// creates, places and deletes them.
+class guider_builder
+{
+public:
+    explicit guider_builder(translation_repository* repository) : m_repository(repository) {}
+
+    // The guiders of the doors of the object's door group (a frame or a door group).
+    void update_guiders(object* o);
+
+private:
+    translation_repository* m_repository;
+};
+
 // What the two brush seals share: a body of the seal's size in the seal's
 // standard colour (the default colour of its type identifier), on the
 // fronts layer.
@@ -273,6 +300,34 @@ public:
 private:
     primitives::extruded_polygon m_body;
     int m_side = 0;
+};
+
+// The ceiling attachments that the descriptors tell apart by class: the two
+// versions of the reducers under a parallel slope and the back-wall
+// attachment of the top-hung lines.
+class parallel_slope_reducers : public quorvane_sloped_object
+{
+public:
+    explicit parallel_slope_reducers(translation_repository* repository) : quorvane_sloped_object(repository)
+    {
+    }
+};
+
+class parallel_slope_reducers_v2 : public quorvane_sloped_object
+{
+public:
+    explicit parallel_slope_reducers_v2(translation_repository* repository)
+        : quorvane_sloped_object(repository)
+    {
+    }
+};
+
+class std_backwall_attachment : public quorvane_sloped_object
+{
+public:
+    explicit std_backwall_attachment(translation_repository* repository) : quorvane_sloped_object(repository)
+    {
+    }
 };
 
 } // namespace zel::doors

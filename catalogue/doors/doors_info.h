@@ -29,9 +29,9 @@ class object;
 namespace zel::doors {
 
 class closing_post;
-class decor_profile;
 class door;
 class segment;
+class segment_profile;
 class system;
 class system_builder2;
 class system_measure_step;
@@ -116,7 +116,9 @@ public:
     virtual bool allows_full_panel(const object* o) const;
     virtual bool allows_supplementary_panel(const segment* s) const;
     virtual bool spare_flag_f() const;
-    virtual bool allows_decor_profile(const segment* s, const decor_profile* profile) const;
+    // Whether the segment takes the profile: a decor strip, or a divider the
+    // line lays on segments (D-630).
+    virtual bool allows_decor_profile(const segment* s, const segment_profile* profile) const;
     virtual bool has_decor_profiles(const object* o) const;
     virtual bool allows_color_pair(const refcount_ptr<object_color>& a,
                                    const refcount_ptr<object_color>& b) const;

@@ -67,6 +67,10 @@ public:
     int get_index() const;
     void set_index(int index);
     double get_price_factor() const;
+    // Whether the point (segment coordinates) lies in the centre zone of the
+    // face: 1490 or more inside every edge, and more than 790 above or below
+    // the middle of every front decor profile.
+    bool is_in_centre_zone(int x, int y) const;
     void set_price_factor(double factor);
 
     // Decor profiles of the two faces.
@@ -83,6 +87,10 @@ public:
     void fit_profile(object* profile);
     void rebuild_profile_lists();
     void remove_disallowed_profiles();
+    // With a line descriptor: the material direction of the front for a
+    // plate wider or taller than the line's segment limit (the colour
+    // change's own step).
+    void update_size_rules();
 };
 
 } // namespace zel::doors

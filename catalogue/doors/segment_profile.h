@@ -46,6 +46,14 @@ public:
     virtual void place_in_door(door* d) = 0;
 };
 
+// The divider of the Tarvel line, which keeps the two faces of a double
+// filling divided alike.
+class div_profile_tarvel : public div_profile
+{
+public:
+    explicit div_profile_tarvel(translation_repository* repository) : div_profile(repository) {}
+};
+
 class double_filling_linked_div_profile : public div_profile
 {
 public:
@@ -74,6 +82,36 @@ public:
 
     // The segment fits a horizontal strip between the adjacent profiles.
     virtual bool spans_between_profiles() const = 0;
+};
+
+// The kinds of divider and decor profile that the line rules tell apart by
+// their class: the 14 mm standard divider, the 14 mm decor strip, the
+// vertical decor strip of vertically divided Lumo doors, and the sunken
+// border of the Teskel country front. Only the classes are declared here.
+class div_profile_std_14mm : public div_profile
+{
+public:
+    explicit div_profile_std_14mm(translation_repository* repository) : div_profile(repository) {}
+};
+
+class decor_profile_14mm : public decor_profile
+{
+public:
+    explicit decor_profile_14mm(translation_repository* repository) : decor_profile(repository) {}
+};
+
+class decor_profile_lumo_vert_segmented : public decor_profile
+{
+public:
+    explicit decor_profile_lumo_vert_segmented(translation_repository* repository) : decor_profile(repository)
+    {
+    }
+};
+
+class sunken_border_profile : public decor_profile
+{
+public:
+    explicit sunken_border_profile(translation_repository* repository) : decor_profile(repository) {}
 };
 
 } // namespace zel::doors

@@ -23,6 +23,19 @@ class door;
 class door_factory;
 class door_placement_strategy;
 class doors_info;
+class system;
+
+// What stands at one end of the wall space: kind 0 a wall or a side of a wall
+// obstacle, 1 an existing door system, 2 an end side panel, 3 a floor panel, 6
+// nothing (a new end). Only the payload of a door system is declared here: the
+// system and which of its ends (0 its left, 1 its right) the wall space meets.
+class wall_space_end
+{
+public:
+    int kind = 6;
+    system* door_system = nullptr;
+    int system_end = 0;
+};
 
 class system_builder2
 {
@@ -49,6 +62,9 @@ public:
     void set_factory(door_factory* factory);
     door_factory* get_factory() const;
     doors_info* get_doors_info() const;
+    // The end record of the left (0) or right (1) end of the wall space.
+    wall_space_end get_side(int index) const;
+    void set_side(int index, const wall_space_end& end);
     // Replaces the strategy and sets the requested door count back to -1.
     void set_placement_strategy(const refcount_ptr<door_placement_strategy>& strategy);
     // A complete door of the factory's style; the caller owns it.

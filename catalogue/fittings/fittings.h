@@ -44,6 +44,13 @@ public:
     virtual int get_type() const = 0;
 };
 
+// A light under a shelf that takes the shelf's size.
+class interior_light : public interior_object
+{
+public:
+    explicit interior_light(translation_repository* repository) : interior_object(repository) {}
+};
+
 class shelf_light : public interior_object
 {
 public:
@@ -55,6 +62,9 @@ public:
 
     // The number of lights the shelf light counts for.
     virtual int get_light_count() const = 0;
+    // Where along the shelf's depth it hangs: 0 at the front, 1 at the centre.
+    virtual int get_depth_position() const { return 0; }
+    virtual void set_depth_position(int) {}
 
     // This light's temperature (1 cold, 2 warm); every light of the design
     // takes the temperature through set_light_temp_of_all (D-98).
@@ -88,6 +98,9 @@ public:
         return accept_as<side_light_set, interior_object>(*this, v, go_up);
     }
 
+    // Whether the set switches on a motion sensor; none until the fittings say.
+    virtual bool has_motion_sensor() const { return false; }
+
     // This set's temperature and motion sensor; the design's through the
     // "_of_all" operations (D-98).
     void set_light_temp(int temperature);
@@ -111,11 +124,44 @@ public:
     virtual object* find_part_below(object* module, const vector3<int>& position, int kind) const = 0;
 };
 
-// The glass top laid on a shelf or drawer sub-module.
+// The lacquered glass plate laid on a shelf, as the shelf's child, 5 mm in
+// front of a glass inset behind it. The carcass parts build it
+// (catalogue/interiors/carcass_glass_shelves.cpp).
 class glass_shelf_top : public interior_object
 {
 public:
-    explicit glass_shelf_top(translation_repository* repository) : interior_object(repository) {}
+    explicit glass_shelf_top(translation_repository* repository);
+
+    // The colour the line allows for it must be the colour asked for.
+    bool adapt_color(refcount_ptr<object_color>& color) override;
+    void on_set_color(const refcount_ptr<object_color>& old_color,
+                      const refcount_ptr<object_color>& new_color) override;
+    object* do_clone() const override;
+    // The body (every view) and a picking box 25 mm higher (pick only).
+    void do_publish(unsigned flags) override;
+    void recalc_primitives() override;
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<glass_shelf_top, interior_object>(*this, v, go_up);
+    }
+    std::string class_id() const override;
+    // The translation of "ODN_GLASS_SHELF_TOP".
+    std::string get_display_name() const override;
+    // 6 mm high.
+    bool adapt_size(vector3<int>& size) override;
+    // On a shelf only: on its top face at its back, 5 mm forward before a
+    // glass inset that reaches above the top.
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    // The shelf's width and depth less the top's z; off a shelf the default
+    // size and false.
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+    // "I003"; empty when the line gives the part no code of its own.
+    std::string get_qtx_group_code() const override;
+    std::string get_article_code() const override;
+
+private:
+    primitives::box m_body;
+    primitives::box m_picking_box;
 };
 
 // A shoe shelf in a drawer section.

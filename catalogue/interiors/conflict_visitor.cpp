@@ -152,7 +152,8 @@ collision_box box_in(const object* frame, const sized_object& box)
     return collision_box(frame, low, extent);
 }
 
-// Whether an object's floor corners lie within the floor area of a box.
+// Whether an object's floor corners lie within the floor area of a box,
+// its edges included.
 bool in_xz_area(const sized_object& box, const sized_object& o)
 {
     const vector3<int> s = o.get_size();
@@ -230,7 +231,9 @@ bool run_conflict_loop(conflict_visitor& v, const std::vector<sized_object*>& li
     const bool testing = v.get_mode() != 1;
     for (sized_object* o : listed) {
         const sized_object* placed = v.get_placed_object();
-        if (!o || o == box || (placed && is_part_of(placed, o)) || v.removed(o) ||
+        // The placed object neither meets its own parts nor what holds it
+        // (D-740).
+        if (!o || o == box || (placed && (is_part_of(placed, o) || is_part_of(o, placed))) || v.removed(o) ||
             dynamic_cast<const placebox*>(o)) {
             continue;
         }

@@ -62,26 +62,6 @@ int corner_front_inset(const interior_info* policy)
 
 } // namespace
 
-void delete_plinths_in_height_range(object* o, int low, int high)
-{
-    std::vector<object*> doomed;
-    for (object* child : o->get_child_objects()) {
-        const auto* p = dynamic_cast<const plinth*>(child);
-        if (!p) {
-            continue;
-        }
-        const int bottom = std::min(p->get_position().y, p->get_position().y + p->get_height());
-        const int top = std::max(p->get_position().y, p->get_position().y + p->get_height());
-        if ((bottom >= low && bottom < high) || (top > low && top <= high) || (bottom >= low && top <= high) ||
-            (low >= bottom && high <= top)) {
-            doomed.push_back(child);
-        }
-    }
-    for (object* child : doomed) {
-        o->delete_child(child);
-    }
-}
-
 // ---- Leg depths ----
 
 void corner_interior_object::on_set_parent(object* old_parent, object* new_parent)

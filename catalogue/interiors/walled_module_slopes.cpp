@@ -8,6 +8,7 @@
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/policies/interior_info.h"
 #include "catalogue/turning_doors/turning_door.h"
+#include "modelbase/debug.h"
 #include "modelbase/geometry_helpers.h"
 #include "modelbase/objects/factories.h"
 #include "modelbase/space/object_space.h"
@@ -342,6 +343,10 @@ void walled_module::update_sloped_shelf()
         }
     }
     for (std::size_t i = kept; i < shelves.size(); ++i) {
+        if (!shelves[i]->is_marked_for_delete()) {
+            get_debug().log(DEBUG_ERROR, "The sloped shelf " + shelves[i]->get_id() + " of the module " + get_id() +
+                                             " follows no slope of the module; it is removed");
+        }
         shelves[i]->mark_for_delete(true);
     }
 }

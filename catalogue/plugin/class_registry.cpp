@@ -7,9 +7,12 @@
 #include "catalogue/assistants/assistants_classes.h"
 #include "catalogue/base/eo_type_ids.h"
 #include "catalogue/boards/boards_classes.h"
+#include "catalogue/carcass/carcass_classes.h"
 #include "catalogue/data/col_repos.h"
 #include "catalogue/doors/doors_classes.h"
+#include "catalogue/drawers/drawers_classes.h"
 #include "catalogue/extras/extras_classes.h"
+#include "catalogue/fittings/fittings_classes.h"
 #include "catalogue/grips/grips_classes.h"
 #include "catalogue/interiors/interiors_classes.h"
 #include "catalogue/turning_doors/turning_doors_classes.h"
@@ -32,7 +35,10 @@ void register_all_classes(zel::object_factory& factory)
     register_turning_doors_classes(registrar);
     register_grips_classes(registrar);
     register_boards_classes(registrar);
+    register_carcass_classes(registrar);
+    register_fittings_classes(registrar);
     register_interiors_classes(registrar);
+    register_drawers_classes(registrar);
     register_doors_classes(registrar);
 }
 

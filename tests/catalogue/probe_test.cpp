@@ -188,9 +188,9 @@ TEST(probe, an_object_type_gets_its_article_code_and_price_line)
 }
 
 // The shelf and end-side rules of the seed through the built plug-in, on
-// objects of a type id and a size. No shelf class is part of the plug-in yet,
-// so the rule on the shelf type never holds for them; the end side is made by
-// its class, in the Rundvik board, and priced.
+// objects of a type id and a size: a new shelf is a plain shelf (type 0), so
+// the 600 mm one takes the plain shelf's code; the end side is made by its
+// class, in the Rundvik board; all are priced.
 TEST(probe, an_object_given_by_type_and_size_gets_the_code_of_its_rules)
 {
     scoped_home home;
@@ -200,8 +200,8 @@ TEST(probe, an_object_given_by_type_and_size_gets_the_code_of_its_rules)
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.starting("object "),
               (std::vector<std::string>{
-                  "object qrv_shelf 8000,190,4000 class no code SH-080 price -",
-                  "object qrv_shelf 6000,190,4000 class no code SH-XXX price -",
+                  "object qrv_shelf 8000,190,4000 class yes code SH-080 price 29",
+                  "object qrv_shelf 6000,190,4000 class yes code SH-060 price 25",
                   "object qrv_end_side 220,24000,7000 class yes code ES22-070 price 109",
               }));
     EXPECT_EQ(run.starting("failed "),

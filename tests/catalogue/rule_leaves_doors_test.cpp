@@ -79,7 +79,9 @@ struct door_tree
         parts.system->info = &info;
         parts.system->collection_id = "qrv_rundvik_rolling";
         parts.system->options.set_room_divider(true);
-        parts.frame->track_count = 2;
+        auto* rail = new catalogue_doubles::ceiling_rail_double;
+        rail->track_count = 2;
+        parts.frame->set_ceiling_rail(rail);
         door->set_side_profile(left);
         door->set_side_profile(right);
         door->set_filling(filling);

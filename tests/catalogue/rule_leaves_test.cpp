@@ -53,7 +53,8 @@ zel::edge_band band(int type)
                           true, true, true);
 }
 
-// Replaced by zel::shelf of the carcass parts.
+// A shelf with any back band, also types the real shelf's band does not take
+// (none chosen, profile), so that the rule's every answer can be asked.
 class test_shelf : public interior_object_stub<zel::shelf>
 {
 public:
@@ -70,7 +71,7 @@ private:
     int m_back;
 };
 
-// Replaced by zel::pull_shelf of the carcass parts.
+// A pull-out shelf with any back band (see test_shelf).
 class test_pull_shelf : public interior_object_stub<zel::pull_shelf>
 {
 public:
@@ -457,13 +458,10 @@ public:
 };
 
 // A variable-size drawer in the upper (1) or lower (0) place of a drawer block.
-class block_drawer : public model_stubs::variable_size_drawer_stub
+class block_drawer : public zel::variable_size_drawer
 {
 public:
-    explicit block_drawer(int position)
-        : model_stubs::variable_size_drawer_stub(nullptr), m_position(position)
-    {
-    }
+    explicit block_drawer(int position) : variable_size_drawer(nullptr), m_position(position) {}
     int get_drawerblock_position() const override { return m_position; }
 
 private:

@@ -115,19 +115,14 @@ TEST_F(catalogue, loose_shelves_of_the_seed_are_coded_by_their_line)
     }
 }
 
-// A shelf of a type and width; replaced by zel::shelf of the carcass parts.
-class seed_shelf : public model_stubs::interior_object_stub<zel::shelf>
+// A shelf of the carcass parts with a type and a width, outside any module.
+std::unique_ptr<zel::shelf> seed_shelf(int type, int width)
 {
-public:
-    seed_shelf(int type, int width) : interior_object_stub(nullptr), m_type(type) { set_size({width, 190, 4000}); }
-    std::string class_id() const override { return "qrv_shelf"; }
-    int get_shelf_type() const override { return m_type; }
-    void set_shelf_type(int type) override { m_type = type; }
-    zel::edge_band get_edge_band(int) const override { return zel::edge_band(); }
-
-private:
-    int m_type;
-};
+    auto made = std::make_unique<zel::shelf>(nullptr);
+    made->set_shelf_type(type);
+    made->set_size({width, 190, 4000});
+    return made;
+}
 
 TEST_F(catalogue, the_shelf_rules_of_the_seed_compose_the_shelf_codes)
 {
@@ -146,10 +141,9 @@ TEST_F(catalogue, the_shelf_rules_of_the_seed_compose_the_shelf_codes)
         {0, 7000, "SH-XXX"}, // any other width
     };
     for (const shelf_case& c : cases) {
-        EXPECT_EQ(seed_shelf(c.type, c.width).get_article_code(), c.code) << c.type << " " << c.width;
+        EXPECT_EQ(seed_shelf(c.type, c.width)->get_article_code(), c.code) << c.type << " " << c.width;
+        EXPECT_TRUE(has_price(c.code)) << c.code;
     }
-    EXPECT_TRUE(has_price("SH-060"));
-    EXPECT_FALSE(has_price("SH-080")) << "the seed prices only the plain 600 shelf";
 }
 
 // A door of the seed's demo whose segment at any height is the one given.

@@ -541,10 +541,13 @@ INSERT INTO "ColGrpGroups" ("ColorGroupID", "SubColorGroupID", "Sequence") VALUE
     ('ALLOWED_PROFILE_COLORS_ARLEN_ALU', 'PROF_ALU', 10),
     ('ALLOWED_PROFILE_COLORS_OSTREL_OTHER', 'PROFILE_COLORS_LACQUERED', 10),
     ('ALLOWED_PROFILE_COLORS_OSTREL_OTHER', 'POWDER_COATING', 20),
+    ('ALLOWED_PROFILE_COLORS_OSTREL_OTHER', 'PROF_ALU', 30), -- stand-in: the rails' default colour is aluminium
     ('ALLOWED_PROFILE_COLORS_QUELLIN_OTHER', 'PROFILE_COLORS_LACQUERED', 10),
     ('ALLOWED_PROFILE_COLORS_QUELLIN_OTHER', 'POWDER_COATING', 20),
+    ('ALLOWED_PROFILE_COLORS_QUELLIN_OTHER', 'PROF_ALU', 30), -- stand-in: the rails' default colour is aluminium
     ('ALLOWED_PROFILE_COLORS_RUNDVIK_OTHER', 'PROFILE_COLORS_LACQUERED', 10),
     ('ALLOWED_PROFILE_COLORS_RUNDVIK_OTHER', 'POWDER_COATING', 20),
+    ('ALLOWED_PROFILE_COLORS_RUNDVIK_OTHER', 'PROF_ALU', 30), -- stand-in: the rails' default colour is aluminium
     ('ALLOWED_PROFILE_COLORS_QUELLIN', 'PROFILE_COLORS', 10),
     ('ALLOWED_PROFILE_COLORS_QUELLIN', 'PROF_WOOD_QUELLIN', 20),
     ('ALLOWED_DECOSTRIP_COLORS_RUNDVIK', 'PROF_ALU', 10),
@@ -932,7 +935,11 @@ INSERT INTO "DefaultColors" ("DefaultColorKey", "ColorId") VALUES
     ('qrv_glass_door_sennet', 'COL_N027_WIT'),
     ('qrv_glass_panel_sennet', 'COL_N027_WIT'),
     ('qrv_velmo_up_glass_plate', 'COL_N027_WIT'),
-    ('qrv_dalent_island_up_glass_plate', 'COL_N027_WIT');
+    ('qrv_dalent_island_up_glass_plate', 'COL_N027_WIT'),
+    -- Drawers (stand-ins: the white of the Rundvik interior, a colour of the
+    -- variable-size drawer's group).
+    ('qrv_single_drawer', 'COL_A003_WIT'),
+    ('qrv_variable_size_drawer', 'COL_A003_WIT');
 
 -- Stand-ins: thicknesses of colours per product category (read, not used by any rule).
 INSERT INTO "AltColorThickness" ("CategoryId", "ColorId", "Thickness") VALUES

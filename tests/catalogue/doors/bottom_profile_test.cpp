@@ -9,6 +9,7 @@
 #include "catalogue/doors/frame.h"
 #include "catalogue/doors/system.h"
 #include "catalogue/part_base/refusal_beep.h"
+#include "modelbase/objects/frames.h"
 #include "modelbase/version_record.h"
 #include "modelbase/xml/tag.h"
 #include "support/log_capture.h"
@@ -169,8 +170,12 @@ TEST_F(door_foot, a_bumper_takes_its_lines_bumper_colour_in_a_door_system)
 
 TEST_F(door_foot, the_horizontal_seal_lies_on_the_floor_in_front_of_the_bottom_profile)
 {
-    std::unique_ptr<zel::doors::door> d(test_line::make_door(9000, 175));
-    d->set_position(vector3<int>(1000, 150, 2000));
+    // The door stands on the floor of what holds it, here raised by 150.
+    catalogue_doubles::inner_system_double holder;
+    holder.set_position(vector3<int>(1000, 150, 2000));
+    zel::doors::door* d = test_line::make_door(9000, 175);
+    holder.add_child_object(d);
+    ASSERT_EQ(zel::transform_coords(vector3<int>(0, 0, 0), d, nullptr).y, 150);
     zel::doors::base_bottom_profile* bottom = d->get_bottom_profile();
     ASSERT_EQ(bottom->get_width(), 9000 - 350);
     auto* seal = new brush_seal_hor(nullptr);
@@ -248,8 +253,8 @@ struct chain
             test_line::line_system s = test_line::make_system(doors_per_system);
             doors.insert(doors.end(), s.doors.begin(), s.doors.end());
             if (!systems.empty()) {
-                systems.back()->right_neighbour = s.system.get();
-                s.system->left_neighbour = systems.back().get();
+                systems.back()->neighbours[1] = s.system.get();
+                s.system->neighbours[0] = systems.back().get();
             }
             systems.push_back(std::move(s.system));
         }

@@ -2,7 +2,9 @@
 // by collection id, the floor-rail lookup in its search order with the own
 // line first (D-41), the order of building and freeing, and the retailer's
 // names.
+#include "catalogue/data/col_repos.h"
 #include "catalogue/doors/door_descriptors.h"
+#include "modelbase/translation_repository.h"
 
 #include <gtest/gtest.h>
 
@@ -187,7 +189,10 @@ TEST(door_descriptor_table, every_line_is_found_by_its_collection_id)
     for (unsigned index = 0; index < door_line_count; ++index) {
         const doors_info* info = find_doors_info(collection_ids[index]);
         ASSERT_EQ(info, get_doors_info_entry(index)) << collection_ids[index];
-        EXPECT_EQ(info->get_display_name(), identities[index].name) << index;
+        // The discontinued lines (Lumo, Quellin) carry the end-of-life suffix.
+        const std::string suffix =
+            info->is_end_of_life() ? " (" + catalogue_translations.get_string("GT_ENDOFLIFE") + ")" : "";
+        EXPECT_EQ(info->get_display_name(), identities[index].name + suffix) << index;
         EXPECT_EQ(info->get_default_factory_name(), identities[index].factory) << index;
         const bool hanging = std::string(collection_ids[index]).find("_hanging") != std::string::npos;
         EXPECT_EQ(info->is_hanging(), hanging) << index;

@@ -61,7 +61,7 @@ TEST_F(door_model_start, the_retailer_edition_shows_the_retailers_names_else_the
         {"qrv_ostrel_rolling", "Ostrel", "Kestra"},
         {"qrv_ostrel_hanging", "Ostrel", "Kestra"},
         {"qrv_arlen_rolling", "Arlen", "Rounded"},
-        {"qrv_lumo_rolling", "Lumo", "Standard 38mm"},
+        {"qrv_lumo_rolling", "Lumo (end of life)", "Standard 38mm"}, // a discontinued line
         {"qrv_tarvel_frameless_hanging", "Tarvel", "Frameless"},
         {"qrv_rundvik_rolling", "Rundvik", "Rundvik"}, // D-59: no retailer name
         {"qrv_lumoplus_rolling", "Lumo", "Lumo"},

@@ -5,7 +5,11 @@
 // ids of every part find the parts of the read design and of a copy.
 #include "../doubles/doubles.h"
 #include "../room_walls.h"
+#include "catalogue/doors/door_factory.h"
+#include "catalogue/doors/door_group.h"
 #include "catalogue/doors/door_hardware.h"
+#include "catalogue/doors/door_placement_strategy.h"
+#include "catalogue/doors/frame.h"
 #include "catalogue/doors/door_lookups.h"
 #include "catalogue/doors/grips_locks.h"
 #include "catalogue/doors/system_chain.h"
@@ -16,6 +20,7 @@
 #include "modelbase/version_record.h"
 #include "modelbase/xml/tag.h"
 #include "support/log_capture.h"
+#include "test_door_style.h"
 #include "test_line_parts.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +53,8 @@ struct door_parts_scenario : test_line::line_test
     void SetUp() override
     {
         line_test::SetUp();
+        zel::doors::register_placement_strategies();
+        zel::doors::door_factory_registry::instance().add(&style);
         zel::register_room_object_classes(nullptr);
         zel::object_factory& objects = zel::get_object_factory();
         objects[system_ids[0]] = [] { return new filed<catalogue_doubles::system_double>(system_ids[0]); };
@@ -68,8 +75,12 @@ struct door_parts_scenario : test_line::line_test
              {"std_wall", "std_wall_obj", "std_box_obstacle", "std_geometry_obstacle", "std_wall_obstacle"}) {
             zel::get_object_factory().erase(id);
         }
+        zel::doors::door_factory_registry::release();
+        zel::doors::release_placement_strategies();
         line_test::TearDown();
     }
+    // The door style the door group names in the design.
+    test_door_style::factory style{"test_line_b"};
 };
 
 std::string text_of(const zel::object_space& space)
@@ -94,13 +105,15 @@ TEST_F(door_parts_scenario, a_system_with_a_grip_and_a_lock_is_saved_and_read_ba
     auto* group = new filed<catalogue_doubles::door_group_double>(system_ids[3]);
     system->add_child_object(inner);
     inner->add_child_object(frame);
-    frame->add_child_object(group);
+    group->set_factory(&style);
+    group->set_placement_strategy(zel::doors::create_placement_strategy("door_strategy2"));
+    frame->set_door_group(group);
     door* left = test_line::make_door(10000, 160);
     door* right = test_line::make_door(10000, 160);
     right->set_position(vector3<int>(9700, 0, 0));
     right->set_track_index(1);
-    group->add_child_object(left);
-    group->add_child_object(right);
+    group->take_door(left);
+    group->take_door(right);
     space.add_object(system);
 
     // The chain's parts: the seals under the bottom profiles, a vertical seal

@@ -346,7 +346,10 @@ TEST_F(side_profiles, a_side_object_sets_the_profile_in_and_follows_the_sloped_d
     EXPECT_EQ(left->get_side_offset(), 220);
     d->set_slope(0, zel::slope(3000, 4500));
     left->set_height(19500);
-    EXPECT_EQ(beside->get_height(), d->get_height_at_xpos(220)) << "the higher of its two ends on the slope";
+    ASSERT_EQ(left->get_position().x, 220) << "the door sets the profile in by the side object";
+    ASSERT_EQ(beside->get_position().x, 0);
+    EXPECT_GT(d->get_height_at_xpos(440), d->get_height_at_xpos(220));
+    EXPECT_EQ(beside->get_height(), d->get_height_at_xpos(440)) << "the higher of its two ends on the slope";
     beside->mark_for_delete(true);
     EXPECT_EQ(left->get_side_offset(), 0) << "one marked for deletion counts no more";
 }

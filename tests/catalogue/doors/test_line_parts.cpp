@@ -81,6 +81,14 @@ bool door::do_add_object(zel::object* child, bool& handled)
     return door_double::do_add_object(child, handled);
 }
 
+bool door::adapt_size(vector3<int>& size)
+{
+    const int depth = size.z;
+    const bool fits = door_double::adapt_size(size);
+    size.z = depth;
+    return fits;
+}
+
 door* make_door(int width, int profile_width, const std::vector<int>& segments)
 {
     auto* d = new door;
@@ -124,7 +132,7 @@ line_system make_system(int door_count, int door_width, int profile_width)
     for (int i = 0; i < door_count; ++i) {
         door* d = make_door(door_width, profile_width);
         d->set_position(vector3<int>(door_width * i, 0, 0));
-        parts.group->add_child_object(d);
+        parts.group->take_door(d);
         made.doors.push_back(d);
     }
     return made;

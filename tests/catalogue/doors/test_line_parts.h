@@ -74,7 +74,8 @@ public:
 
 // Takes side profiles, bottom profiles and fillings through the door's
 // setters (a bottom profile through apply_bottom_profile when the door has a
-// parent); the rest as a plain door. Finds its segment at a height as the door double does.
+// parent); the rest as a plain door, which lays its parts out. Finds its
+// segment at a height as the door double does.
 class door : public catalogue_doubles::door_double
 {
 public:
@@ -82,6 +83,9 @@ public:
     zel::object* do_clone() const override { return new door(*this); }
     std::string class_id() const override { return "test_line_door"; }
     bool do_add_object(zel::object* child, bool& handled) override;
+    // The door's own rules, but the depth asked (the line's doors are as
+    // deep as they are made).
+    bool adapt_size(vector3<int>& size) override;
 };
 
 // A door of the line with its parts: profiles of the width, a bottom profile,

@@ -1,15 +1,19 @@
-// Stands in for the door group's door list and span clearing, the frame's,
-// inner system's and system's part links, the system's wall attachments,
-// collection id and options, the frame's track count, the door's segment at
-// a height, the segment's colours, back colour and index, the divider's
-// orientation, the rail's track count, the system builder's parameters and
-// strategy, the system chain's bottom profiles and horizontal seals (walked
-// along the doubles' neighbour links) and the Gandor lookup until the
-// sliding-door assembly is built.
+// Stands in for the door group's span clearing, the inner system's and
+// system's part links, the system's wall attachments, collection id,
+// options, neighbours, locks flag and chain functions (the chain's bottom
+// profiles and horizontal seals walked along the neighbour links), the
+// door's segment at a height, the segment's colours, back colour, index,
+// hidden flag, centre zone and decor profiles, the divider's orientation,
+// the rails' track counts, rail type, record and attachments, the guider
+// builder, the system builder's parameters, strategy, floor-rail type,
+// factory and ends, and the Gandor lookup until the sliding-door hardware
+// and assembly are built.
 #include "doubles.h"
 
 #include "catalogue/doors/base_bottom_profile.h"
+#include "catalogue/doors/ceiling_rail.h"
 #include "catalogue/doors/door.h"
+#include "catalogue/doors/door_descriptors.h"
 #include "catalogue/doors/door_group.h"
 #include "catalogue/doors/door_hardware.h"
 #include "catalogue/doors/door_lookups.h"
@@ -22,9 +26,12 @@
 #include "catalogue/lines/line_parts.h"
 #include "catalogue/part_base/deviation.h"
 #include "modelbase/objects/frames.h"
+#include "util/zel_assert.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
+#include <set>
 
 namespace catalogue_doubles_door_doubles {
 
@@ -36,17 +43,6 @@ template <class T> T* first_child_of(const zel::object& o)
         }
     }
     return nullptr;
-}
-
-std::vector<zel::doors::door*> doors_of(const zel::doors::door_group& group)
-{
-    std::vector<zel::doors::door*> doors;
-    for (zel::object* child : group.get_child_objects()) {
-        if (auto* d = dynamic_cast<zel::doors::door*>(child)) {
-            doors.push_back(d);
-        }
-    }
-    return doors;
 }
 
 // The nearest ancestor of the object that is a T.
@@ -65,18 +61,23 @@ template <class T> T* nearest_above(const zel::object* o)
 std::vector<zel::doors::door*> doors_of_chain(zel::doors::system* s)
 {
     std::vector<zel::doors::door*> doors;
-    auto* first = dynamic_cast<catalogue_doubles::system_double*>(s);
-    while (first && first->left_neighbour && first->left_neighbour != s) {
-        first = first->left_neighbour;
+    zel::doors::system* first = s;
+    for (zel::doors::system* left = s ? s->get_neighbour(false) : nullptr; left && left != s;
+         left = left->get_neighbour(false)) {
+        first = left;
     }
-    for (catalogue_doubles::system_double* each = first; each;) {
+    for (zel::doors::system* each = first; each;) {
         zel::doors::inner_system* inner = each->get_inner_system();
         zel::doors::frame* f = inner ? inner->get_frame() : nullptr;
         if (zel::doors::door_group* group = f ? f->get_door_group() : nullptr) {
-            const std::vector<zel::doors::door*> own = doors_of(*group);
-            doors.insert(doors.end(), own.begin(), own.end());
+            for (unsigned i = 0; i < group->get_door_count(); ++i) {
+                if (zel::doors::door* d = group->get_door(i)) {
+                    doors.push_back(d);
+                }
+            }
         }
-        each = each->right_neighbour == first ? nullptr : each->right_neighbour;
+        zel::doors::system* next = each->get_neighbour(true);
+        each = next == first ? nullptr : next;
     }
     return doors;
 }
@@ -84,17 +85,6 @@ std::vector<zel::doors::door*> doors_of_chain(zel::doors::system* s)
 } // namespace catalogue_doubles_door_doubles
 
 namespace zel::doors {
-
-unsigned door_group::get_door_count() const
-{
-    return static_cast<unsigned>(catalogue_doubles_door_doubles::doors_of(*this).size());
-}
-
-door* door_group::get_door(unsigned index) const
-{
-    const std::vector<door*> doors = catalogue_doubles_door_doubles::doors_of(*this);
-    return index < doors.size() ? doors[index] : nullptr;
-}
 
 bool door_group::can_clear_span(int a, int b) const
 {
@@ -104,11 +94,6 @@ bool door_group::can_clear_span(int a, int b) const
     }
     group->asked_spans.emplace_back(a, b);
     return group->doors_can_clear;
-}
-
-door_group* frame::get_door_group() const
-{
-    return catalogue_doubles_door_doubles::first_child_of<door_group>(*this);
 }
 
 frame* inner_system::get_frame() const
@@ -140,53 +125,47 @@ const system_options& system::get_options() const
     return system ? system->options : none;
 }
 
-unsigned frame::get_track_count() const
-{
-    const auto* frame = dynamic_cast<const catalogue_doubles::frame_double*>(this);
-    return frame ? frame->track_count : 0;
-}
-
 refcount_ptr<object_color> segment::get_back_color() const
 {
-    const auto* part = dynamic_cast<const catalogue_doubles::segment_double*>(this);
+    const auto* part = dynamic_cast<const catalogue_doubles::segment_fields*>(this);
     return part ? part->back_color : refcount_ptr<object_color>();
 }
 
 refcount_ptr<object_color> segment::get_center_color() const
 {
-    const auto* part = dynamic_cast<const catalogue_doubles::segment_double*>(this);
+    const auto* part = dynamic_cast<const catalogue_doubles::segment_fields*>(this);
     return part ? part->center_color : refcount_ptr<object_color>();
 }
 
 refcount_ptr<object_color> segment::get_article_color() const
 {
-    const auto* part = dynamic_cast<const catalogue_doubles::segment_double*>(this);
+    const auto* part = dynamic_cast<const catalogue_doubles::segment_fields*>(this);
     return part ? part->article_color : refcount_ptr<object_color>();
 }
 
 bool segment::has_back_color() const
 {
-    const auto* part = dynamic_cast<const catalogue_doubles::segment_double*>(this);
+    const auto* part = dynamic_cast<const catalogue_doubles::segment_fields*>(this);
     return part && part->own_back_color;
 }
 
 void segment::set_back_color(const refcount_ptr<object_color>& color)
 {
-    if (auto* part = dynamic_cast<catalogue_doubles::segment_double*>(this)) {
+    if (auto* part = dynamic_cast<catalogue_doubles::segment_fields*>(this)) {
         part->back_color = color;
     }
 }
 
 void segment::set_has_back_color(bool value)
 {
-    if (auto* part = dynamic_cast<catalogue_doubles::segment_double*>(this)) {
+    if (auto* part = dynamic_cast<catalogue_doubles::segment_fields*>(this)) {
         part->own_back_color = value;
     }
 }
 
 void segment::set_index(int index)
 {
-    if (auto* part = dynamic_cast<catalogue_doubles::segment_double*>(this)) {
+    if (auto* part = dynamic_cast<catalogue_doubles::segment_fields*>(this)) {
         part->index = index;
     }
 }
@@ -199,8 +178,180 @@ bool segment_profile::is_vertical() const
 
 unsigned rail::get_track_count() const
 {
-    const auto* r = dynamic_cast<const catalogue_doubles::rail_double*>(this);
+    const auto* r = dynamic_cast<const catalogue_doubles::track_count_holder*>(this);
     return r ? r->track_count : 2;
+}
+
+void rail::set_track_count(unsigned count)
+{
+    ZEL_ASSERT((count >= 1) && (count <= 3));
+    if (auto* r = dynamic_cast<catalogue_doubles::track_count_holder*>(this)) {
+        r->track_count = count;
+    }
+}
+
+std::string floor_rail::get_rail_type() const
+{
+    const auto* r = dynamic_cast<const catalogue_doubles::floor_rail_double*>(this);
+    return r ? r->rail_type : std::string();
+}
+
+const floorrail_info* floor_rail::get_rail_info() const
+{
+    const auto* r = dynamic_cast<const catalogue_doubles::floor_rail_double*>(this);
+    return r ? r->rail_info : nullptr;
+}
+
+object* ceiling_rail::get_attachment(bool back) const
+{
+    const auto* r = dynamic_cast<const catalogue_doubles::ceiling_rail_double*>(this);
+    return r ? r->attachments[back ? 1 : 0] : nullptr;
+}
+
+system* system::get_neighbour(bool side) const
+{
+    const auto* s = dynamic_cast<const catalogue_doubles::system_double*>(this);
+    return s ? s->neighbours[side ? 1 : 0] : nullptr;
+}
+
+bool system::has_system_wide_locks() const
+{
+    const auto* s = dynamic_cast<const catalogue_doubles::system_double*>(this);
+    return s && s->system_wide_locks;
+}
+
+void system::set_system_wide_locks(bool value)
+{
+    auto* s = dynamic_cast<catalogue_doubles::system_double*>(this);
+    if (!s) {
+        return;
+    }
+    s->system_wide_locks = value;
+    if (s->info) {
+        s->info->apply_system_locks(this);
+    }
+}
+
+void update_chain(system* s)
+{
+    if (auto* d = dynamic_cast<catalogue_doubles::system_double*>(s)) {
+        ++d->chain_updates;
+    }
+}
+
+bool chain_has_dampers(system* s)
+{
+    std::set<const system*> seen;
+    for (system* at = s; at && seen.insert(at).second; at = at->get_neighbour(true)) {
+        const inner_system* inner = at->get_inner_system();
+        const frame* f = inner ? inner->get_frame() : nullptr;
+        if (f && f->has_dampers()) {
+            return true;
+        }
+    }
+    seen.clear();
+    for (system* at = s; at && seen.insert(at).second; at = at->get_neighbour(false)) {
+        const inner_system* inner = at->get_inner_system();
+        const frame* f = inner ? inner->get_frame() : nullptr;
+        if (f && f->has_dampers()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void set_system_chain_height(system* s, int frame_height, bool)
+{
+    if (auto* d = dynamic_cast<catalogue_doubles::system_double*>(s)) {
+        d->chain_height = frame_height;
+    }
+}
+
+void apply_vertical_brush_seals(system* s)
+{
+    if (auto* d = dynamic_cast<catalogue_doubles::system_double*>(s)) {
+        ++d->brush_seal_updates;
+    }
+}
+
+void light_rail::place_lights_automatically() {}
+
+void guider_builder::update_guiders(object* o)
+{
+    catalogue_doubles::guider_updates().push_back(o);
+}
+
+unsigned segment::get_profile_count(int face) const
+{
+    const auto* part = dynamic_cast<const catalogue_doubles::segment_fields*>(this);
+    return part ? static_cast<unsigned>(part->profile_ids[face == 1 ? 1 : 0].size()) : 0;
+}
+
+object* segment::get_profile(int face, unsigned index) const
+{
+    const auto* part = dynamic_cast<const catalogue_doubles::segment_fields*>(this);
+    const std::vector<std::string>* ids = part ? &part->profile_ids[face == 1 ? 1 : 0] : nullptr;
+    return ids && index < ids->size() ? get_child_object((*ids)[index]) : nullptr;
+}
+
+int segment::count_profiles(int face, bool vertical) const
+{
+    int count = 0;
+    for (unsigned i = 0; i < get_profile_count(face); ++i) {
+        const auto* flag = dynamic_cast<const catalogue_doubles::vertical_flag*>(get_profile(face, i));
+        count += flag && flag->vertical == vertical ? 1 : 0;
+    }
+    return count;
+}
+
+void segment::add_profile(int face, object* profile)
+{
+    auto* part = dynamic_cast<catalogue_doubles::segment_fields*>(this);
+    if (!part || !profile) {
+        delete profile;
+        return;
+    }
+    add_child_object(profile);
+    part->profile_ids[face == 1 ? 1 : 0].push_back(profile->get_id());
+}
+
+bool segment::remove_profile(int face, const std::string& id)
+{
+    auto* part = dynamic_cast<catalogue_doubles::segment_fields*>(this);
+    if (!part) {
+        return false;
+    }
+    std::vector<std::string>& ids = part->profile_ids[face == 1 ? 1 : 0];
+    auto pi = std::find(ids.begin(), ids.end(), id);
+    ZEL_ASSERT(pi != ids.end());
+    ids.erase(pi);
+    if (object* profile = get_child_object(id)) {
+        sloped_object::delete_child(profile);
+    }
+    fit_profiles();
+    return true;
+}
+
+void segment::redistribute_profiles()
+{
+    if (auto* part = dynamic_cast<catalogue_doubles::segment_fields*>(this)) {
+        ++part->profile_spreads;
+    }
+    fit_profiles();
+}
+
+void segment::fit_profiles()
+{
+    if (auto* part = dynamic_cast<catalogue_doubles::segment_fields*>(this)) {
+        ++part->profile_fits;
+    }
+}
+
+void segment::update_size_rules()
+{
+    if (auto* part = dynamic_cast<catalogue_doubles::segment_fields*>(this)) {
+        ++part->size_rule_checks;
+    }
 }
 
 system_builder2* get_system_builder()
@@ -241,18 +392,61 @@ void system_builder2::set_placement_strategy(const refcount_ptr<door_placement_s
     record.parameters[1] = -1;
 }
 
+void system_builder2::set_floor_rail_type(const std::string& name)
+{
+    catalogue_doubles::builder_record().floor_rail_type = name;
+}
+
+std::string system_builder2::get_floor_rail_type() const
+{
+    return catalogue_doubles::builder_record().floor_rail_type;
+}
+
+door_factory* system_builder2::get_factory() const
+{
+    return catalogue_doubles::builder_record().factory;
+}
+
+wall_space_end system_builder2::get_side(int index) const
+{
+    return index == 0 || index == 1 ? catalogue_doubles::builder_record().sides[index] : wall_space_end();
+}
+
 doors_info* get_doors_info(const object* o)
 {
     const auto* system = dynamic_cast<const catalogue_doubles::system_double*>(o);
     if (!system) {
         system = catalogue_doubles_door_doubles::nearest_above<catalogue_doubles::system_double>(o);
     }
-    return system ? system->info : nullptr;
+    if (!system) {
+        return nullptr;
+    }
+    return system->info ? system->info : find_doors_info(system->collection_id);
 }
 
 gandor_interior* find_parent_gandor_interior(const object* o)
 {
     return catalogue_doubles_door_doubles::nearest_above<gandor_interior>(o);
+}
+
+bool segment::is_hidden() const
+{
+    const auto* part = dynamic_cast<const catalogue_doubles::segment_fields*>(this);
+    return part && part->hidden;
+}
+
+bool segment::is_in_centre_zone(int x, int y) const
+{
+    if (x < 1490 || x > get_width() - 1490 || y < 1490 || y > get_height() - 1490) {
+        return false;
+    }
+    const auto* part = dynamic_cast<const catalogue_doubles::segment_fields*>(this);
+    for (const auto& [strip_y, strip_height] : part ? part->front_strips : std::vector<std::pair<int, int>>()) {
+        if (std::abs(y - (strip_y + strip_height / 2)) <= 790) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool bottom_profile_allowed(system* s, const base_bottom_profile* profile)
@@ -318,6 +512,32 @@ void linked_div_profile_double::find_linked()
                   : nullptr;
 }
 
+segment_double::segment_double(const segment_double& other)
+    : segment_stub(other), segment_fields(other)
+{
+    // The copy counts its own fits, spreads and checks; its children stand
+    // where the source's stand.
+    profile_fits = profile_spreads = size_rule_checks = 0;
+    const child_list& from = other.get_child_objects();
+    const child_list& to = get_child_objects();
+    for (int face : {0, 1}) {
+        profile_ids[face].clear();
+        for (const std::string& id : other.profile_ids[face]) {
+            for (std::size_t i = 0; i < from.size() && i < to.size(); ++i) {
+                if (from[i]->get_id() == id) {
+                    profile_ids[face].push_back(to[i]->get_id());
+                }
+            }
+        }
+    }
+}
+
+std::vector<const object*>& guider_updates()
+{
+    static std::vector<const object*> updates;
+    return updates;
+}
+
 system_builder_record& builder_record()
 {
     static system_builder_record record;
@@ -355,13 +575,13 @@ door_system_fixture make_door_system(const std::vector<int>& door_widths, int de
     parts.group->set_size(vector3<int>(width, 24000, depth));
     parts.system->add_child_object(inner);
     inner->add_child_object(parts.frame);
-    parts.frame->add_child_object(parts.group);
+    parts.frame->set_door_group(parts.group);
     int x = 0;
     for (int w : door_widths) {
         auto* d = new door_double;
         d->set_size(vector3<int>(w, 24000, 200));
         d->set_position(vector3<int>(x, 0, 0));
-        parts.group->add_child_object(d);
+        parts.group->take_door(d);
         parts.doors.push_back(d);
         x += w;
     }

@@ -9,6 +9,7 @@
 #include "interior_support.h"
 
 #include "catalogue/boards/board_panels.h"
+#include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/doors/ceiling_rail.h"
 #include "catalogue/doors/door_hardware.h"
 #include "catalogue/doors/rail.h"
@@ -87,19 +88,15 @@ public:
 };
 
 // An onlaying variable drawer, on its module's raster.
-class onlaying_drawer : public variable_size_drawer_double
+class onlaying_drawer : public variable_drawer_of<zel::variable_size_drawer>
 {
 public:
-    onlaying_drawer() : variable_size_drawer_double(true) {}
+    onlaying_drawer()
+    {
+        set_onlaying(true);
+        on_raster = true;
+    }
     object* do_clone() const override { return new onlaying_drawer(*this); }
-    const interior_info* get_interior_info() const override
-    {
-        return zel::interior_object::get_interior_info();
-    }
-    bool snap_position_in_module(const zel::walled_module*, const vector3<int>&) const override
-    {
-        return true;
-    }
 };
 
 template <class Base> class interior_of : public model_stubs::walled_interior_stub_of<Base>
@@ -436,6 +433,11 @@ std::unique_ptr<object> make(const std::string& kind, scene& sc)
         {"fitting_panel 2", [](scene&) -> object* { return new panel(2); }},
         {"fitting_panel 3", [](scene&) -> object* { return new panel(3); }},
         {"module_internal_side", [](scene&) -> object* { return new module_internal_side_double; }},
+        {"glass_shelf", [](scene&) -> object* { return new zel::glass_shelf(nullptr); }},
+        {"steel_shelf", [](scene&) -> object* { return new zel::steel_shelf(nullptr); }},
+        {"pull_shelf", [](scene&) -> object* { return new zel::pull_shelf(nullptr); }},
+        {"support_bar", [](scene&) -> object* { return new zel::support_bar(nullptr); }},
+        {"internal_support_bar", [](scene&) -> object* { return new zel::internal_support_bar(nullptr); }},
         {"distancing_side", [](scene&) -> object* { return new part_of<zel::distancing_side>; }},
         {"lift", [](scene&) -> object* { return new part_of<zel::lift>; }},
         {"rod", [](scene&) -> object* { return new copied_part<zel::rod>; }},
@@ -610,14 +612,40 @@ void raised(scene& s)
     v->set_position({v->get_position().x, 5000, v->get_position().z});
 }
 
+// The visited obstacle at the top level of the design, placed and sized by
+// the placed object's size.
+void obstacle_by_placed(scene& s, const std::function<void(sized_object&, const vector3<int>&)>& shape)
+{
+    s.put(s.visited, nullptr);
+    shape(*as_sized(s.visited), s.placed->get_size());
+}
+
 // A box obstacle on the floor inside the middle of the placed object's area.
 void small_obstacle(scene& s)
 {
-    s.put(s.visited, nullptr);
-    auto* v = as_sized(s.visited);
-    const vector3<int> b = s.placed->get_size();
-    v->set_position({b.x / 4, 0, b.z / 4});
-    v->set_size({b.x / 2, 1000, b.z / 2});
+    obstacle_by_placed(s, [](sized_object& v, const vector3<int>& b) {
+        v.set_position({b.x / 4, 0, b.z / 4});
+        v.set_size({b.x / 2, 1000, b.z / 2});
+    });
+}
+
+// A box obstacle on the floor whose floor area holds the placed object's
+// and reaches 100 mm beyond it on every side.
+void obstacle_around(scene& s)
+{
+    obstacle_by_placed(s, [](sized_object& v, const vector3<int>& b) {
+        v.set_position({-1000, 0, -1000});
+        v.set_size({b.x + 2000, 18000, b.z + 2000});
+    });
+}
+
+// A box obstacle on the floor with the placed object's own footprint.
+void obstacle_of_footprint(scene& s)
+{
+    obstacle_by_placed(s, [](sized_object& v, const vector3<int>& b) {
+        v.set_position({0, 0, 0});
+        v.set_size({b.x, 18000, b.z});
+    });
 }
 
 void placed_line(scene& s, const interior_info* line)
@@ -844,6 +872,11 @@ const row rows[] = {
          small_obstacle(s);
          as_sized(s.visited)->set_position({s.placed->get_size().x / 2 + 1, 0, 1000});
      }},
+    // The obstacle's floor area must lie within the placed object's, edges
+    // included: one that holds the whole end side is in its way.
+    {"box_obstacle", "end_side", 0, false, effect::none, obstacle_of_footprint},
+    {"box_obstacle", "end_side", 0, true, effect::none, obstacle_around},
+    {"box_obstacle", "walled_interior", 0, true, effect::none, obstacle_around},
     {"box_obstacle", "fitting_panel 1", 0, false, effect::none, top_level},
     {"box_obstacle", "fitting_panel 1", 0, true, effect::none, both(top_level, raised)},
     {"box_obstacle", "fitting_panel 2", 0, true, effect::none, top_level},
@@ -1161,6 +1194,24 @@ const row rows[] = {
          s.placed->set_size({190, 20000, 5000});
      }},
     {"lift", "module_internal_side", 1, false, effect::none},
+    // Glass, steel and pull-out shelves and the support bars have no visit
+    // of their own: as other interior parts, a new internal side takes them
+    // away (its place has put them into their compartment first).
+    {"glass_shelf", "module_internal_side", 0, false, effect::none},
+    {"glass_shelf", "module_internal_side", 1, false, effect::gone},
+    {"glass_shelf", "part", 0, true, effect::none},
+    {"steel_shelf", "module_internal_side", 0, false, effect::none},
+    {"steel_shelf", "module_internal_side", 1, false, effect::gone},
+    {"steel_shelf", "part", 0, true, effect::none},
+    {"pull_shelf", "module_internal_side", 0, false, effect::none},
+    {"pull_shelf", "module_internal_side", 1, false, effect::gone},
+    {"pull_shelf", "part", 0, true, effect::none},
+    {"support_bar", "module_internal_side", 0, false, effect::none},
+    {"support_bar", "module_internal_side", 1, false, effect::gone},
+    {"support_bar", "part", 0, true, effect::none},
+    {"internal_support_bar", "module_internal_side", 0, false, effect::none},
+    {"internal_support_bar", "module_internal_side", 1, false, effect::gone},
+    {"internal_support_bar", "part", 0, true, effect::none},
     {"part", "part", 0, true, effect::none},
     {"part", "placebox", 0, true, effect::none},
     // Door systems and their parts.

@@ -185,12 +185,14 @@ public:
         element.write_to_stream(out);
         return out.str();
     }
-    std::unique_ptr<zel::object_space> read_text(const std::string& text) const
+    std::unique_ptr<zel::object_space> read_text(const std::string& text) const { return read_text(text, collection); }
+    // The same as the given collection version saved it.
+    std::unique_ptr<zel::object_space> read_text(const std::string& text, const zel::version& saved_by) const
     {
         xml::tag element;
         element.parse(text, xml::ignore_whitespace_between_elements);
         auto fresh = std::make_unique<zel::object_space>(nullptr);
-        fresh->read_from_xml(element, app, collection);
+        fresh->read_from_xml(element, app, saved_by);
         return fresh;
     }
 

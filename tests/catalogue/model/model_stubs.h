@@ -242,10 +242,16 @@ public:
     zel::interior_grip* get_grip() const override { return nullptr; }
 };
 
+// The drawer kinds that later steps build (drawer boxes ...): they take any
+// size and place as asked and check nothing.
 template <class Base> class drawer_stub : public interior_object_stub<Base>
 {
 public:
     using interior_object_stub<Base>::interior_object_stub;
+    bool adapt_size(vector3<int>&) override { return true; }
+    bool adapt_placing_position(sized_object*, vector3<int>&, object*) override { return true; }
+    bool adapt_placing_size(sized_object*, vector3<int>&, object*) override { return true; }
+    void calc_env_dependencies() override {}
     void on_grip_type_changed(int) override {}
     void on_grip_added(zel::interior_grip*) override {}
     bool get_insert_origin(vector3<int>&) const override { return false; }
@@ -260,45 +266,37 @@ public:
     int get_back_inset() const override { return 0; }
 };
 
-// Any variable-size drawer class (the double set, the shoe drawer ...).
-template <class Base> class variable_size_drawer_stub_of : public grip_holder_stub<drawer_stub<Base>>
+// The variable-size drawer's kinds that later steps build (the double set,
+// the lines' drawers ...): every operation the kind adds or that the drawer
+// answers from its module answers a neutral value, the drawer's own data and
+// parts stay the real drawer's.
+template <class Base> class variable_size_drawer_stub_of : public interior_object_stub<Base>
 {
 public:
-    using grip_holder_stub<drawer_stub<Base>>::grip_holder_stub;
+    using interior_object_stub<Base>::interior_object_stub;
+    // Any size as it is asked.
+    bool adapt_size(vector3<int>&) override { return true; }
+    bool adapt_grip_position(zel::interior_grip*, vector3<int>&, const vector3<int>&, sized_object*) override
+    {
+        return false;
+    }
     void on_colors_changed(const refcount_ptr<object_color>&, const refcount_ptr<object_color>&) override {}
-    bool has_pullshelf_front() const override { return false; }
-    bool hides_front() const override { return false; }
-    bool hides_body() const override { return false; }
-    std::string get_material_orientation_text() const override { return {}; }
-    std::string get_overlap_text() const override { return {}; }
-    std::string get_guider_length_text() const override { return {}; }
     bool is_at_rundvik_top_level() const override { return false; }
-    void set_front_height(int) override {}
-    int get_onlay_depth() const override { return 0; }
-    int get_available_depth() const override { return 0; }
-    std::vector<int> get_width_limiting_types() const override { return {}; }
     bool accepts_grip(const zel::interior_grip*) const override { return false; }
     void add_default_grip() override {}
     void replace_grip(zel::interior_grip*) override {}
     bool snap_rundvik_height(zel::walled_module*, vector3<int>&) override { return false; }
-    int get_min_depth() const override { return 0; }
-    int get_depth_reserve() const override { return 0; }
-    int get_min_width() const override { return 0; }
     zel::variable_size_drawer* find_drawer_below(const vector3<int>&, object*) const override
     {
         return nullptr;
     }
-    int get_min_height() const override { return 0; }
     void adapt_vertical_overlaps() override {}
-    int get_top() const override { return 0; }
-    int get_bottom() const override { return 0; }
     void ensure_inlay() override {}
     void update_grips() override {}
     int get_drawerblock_position() const override { return 0; }
+    void calc_env_dependencies() override {}
     bool snap_position_in_module(const zel::walled_module*, const vector3<int>&) const override { return false; }
 };
-
-using variable_size_drawer_stub = variable_size_drawer_stub_of<zel::variable_size_drawer>;
 
 class turning_door_stub : public grip_holder_stub<interior_object_stub<zel::turning_door>>
 {
@@ -346,14 +344,21 @@ public:
 
 // ---- sliding doors ----
 
-class door_stub : public object_stub<zel::doors::door>
+// Any door class (the door, a line's door base).
+template <class Base> class door_stub_of : public object_stub<Base>
 {
 public:
-    using object_stub::object_stub;
+    using object_stub<Base>::object_stub;
     std::string get_type_key() const override { return {}; }
     std::string get_line_key() const override { return {}; }
     refcount_ptr<color_group> get_allowed_color_group(const object*) const override { return {}; }
     refcount_ptr<color_group> get_allowed_color_group_b(const object*) const override { return {}; }
+};
+
+class door_stub : public door_stub_of<zel::doors::door>
+{
+public:
+    using door_stub_of::door_stub_of;
 };
 
 class segmented_filling_stub : public object_stub<zel::doors::segmented_filling>
@@ -390,10 +395,11 @@ public:
     void on_track_count_changed() override {}
 };
 
-class segment_stub : public object_stub<zel::doors::segment>
+// Any segment class (the segment, a line's segment).
+template <class Base> class segment_stub_of : public object_stub<Base>
 {
 public:
-    using object_stub::object_stub;
+    using object_stub<Base>::object_stub;
     std::string get_finish_text(int) const override { return {}; }
     std::string get_print_text() const override { return {}; }
     int get_number() const override { return 0; }
@@ -406,6 +412,12 @@ public:
     }
     void on_back_color_flag_changed(bool, bool) override {}
     void notify_coloring_changed() override {}
+};
+
+class segment_stub : public segment_stub_of<zel::doors::segment>
+{
+public:
+    using segment_stub_of::segment_stub_of;
 };
 
 template <class Base> class div_profile_stub : public object_stub<Base>
@@ -421,10 +433,11 @@ public:
     void place_in_door(zel::doors::door*) override {}
 };
 
-class linked_div_profile_stub : public div_profile_stub<zel::doors::double_filling_linked_div_profile>
+// Any linked divider class (the linked divider, a line's linked dividers).
+template <class Base> class linked_div_profile_stub_of : public div_profile_stub<Base>
 {
 public:
-    using div_profile_stub::div_profile_stub;
+    using div_profile_stub<Base>::div_profile_stub;
     zel::doors::double_filling_linked_div_profile* get_linked() override { return nullptr; }
     void set_linked(zel::doors::double_filling_linked_div_profile*) override {}
     zel::doors::double_filling_linked_div_profile* create_partner() override { return nullptr; }
@@ -432,11 +445,26 @@ public:
     vector3<int> mirror_position(const vector3<int>& position) const override { return position; }
 };
 
-// The line's part of a side profile; the base does the rest.
-class base_profile_stub : public object_stub<zel::doors::base_profile>
+class linked_div_profile_stub : public linked_div_profile_stub_of<zel::doors::double_filling_linked_div_profile>
 {
 public:
-    using object_stub::object_stub;
+    using linked_div_profile_stub_of::linked_div_profile_stub_of;
+};
+
+// Any decor profile class.
+template <class Base> class decor_profile_stub : public object_stub<Base>
+{
+public:
+    using object_stub<Base>::object_stub;
+    bool spans_between_profiles() const override { return false; }
+};
+
+// The line's part of any side-profile class (the base, a line's profile
+// kinds); the base does the rest.
+template <class Base> class base_profile_stub_of : public object_stub<Base>
+{
+public:
+    using object_stub<Base>::object_stub;
     bool get_profile_flag() const override { return false; }
     int get_profile_width() const override { return 0; }
     int get_profile_depth() const override { return 0; }
@@ -445,6 +473,12 @@ public:
     int get_overlap() const override { return 0; }
     const zel::doors::base_profile_info* get_profile_info() const override { return nullptr; }
     std::array<int, 4> get_corner_offsets() const override { return {}; }
+};
+
+class base_profile_stub : public base_profile_stub_of<zel::doors::base_profile>
+{
+public:
+    using base_profile_stub_of::base_profile_stub_of;
 };
 
 // The line's part of a bottom profile; the base does the rest.

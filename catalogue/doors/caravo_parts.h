@@ -1,0 +1,91 @@
+// The Caravo classes the line descriptor reads: the common door base
+// zel::doors::caravo::caravo_door, whose double filling holds a front and a
+// back segmented filling of Caravo segments, the Caravo segment, and the
+// straight main and secondary divider profiles (the vertical main one with
+// a grip carries the grip on its left (variant 3) or right (variant 4)
+// front). Only the operations that other parts of the catalogue call are
+// declared here, as pure virtual operations; the Caravo door style owns these
+// classes and their operation names, and the step that builds the style
+// implements them here (with their data and their other operations).
+#pragma once
+
+#include "catalogue/doors/door.h"
+#include "catalogue/doors/segment.h"
+#include "catalogue/doors/segment_profile.h"
+
+namespace zel::doors {
+
+class segmented_filling;
+
+namespace caravo {
+
+class caravo_door : public door
+{
+public:
+    explicit caravo_door(translation_repository* repository) : door(repository) {}
+
+    // Marks every segment listed unless it is hidden, and the back filling's
+    // segments with "FLAG_REVERSE_BACK_AND_FRONT_COLORS_ON_ORDER".
+    virtual void update_segment_flags() = 0;
+};
+
+class caravo_segment : public segment
+{
+public:
+    explicit caravo_segment(translation_repository* repository) : segment(repository) {}
+
+    // The segment on the door's other face that faces this one, or null.
+    virtual caravo_segment* get_facing_segment() const = 0;
+};
+
+class caravo_straight_h_div_profile_main : public double_filling_linked_div_profile
+{
+public:
+    explicit caravo_straight_h_div_profile_main(translation_repository* repository)
+        : double_filling_linked_div_profile(repository)
+    {
+    }
+};
+
+class caravo_straight_h_div_profile_secondary : public double_filling_linked_div_profile
+{
+public:
+    explicit caravo_straight_h_div_profile_secondary(translation_repository* repository)
+        : double_filling_linked_div_profile(repository)
+    {
+    }
+};
+
+class caravo_straight_v_div_profile_main : public double_filling_linked_div_profile
+{
+public:
+    explicit caravo_straight_v_div_profile_main(translation_repository* repository)
+        : double_filling_linked_div_profile(repository)
+    {
+    }
+};
+
+class caravo_straight_v_div_profile_grip_main : public double_filling_linked_div_profile
+{
+public:
+    explicit caravo_straight_v_div_profile_grip_main(translation_repository* repository)
+        : double_filling_linked_div_profile(repository)
+    {
+    }
+
+    // 3 when the segment to the left keeps its front panel, 4 the one to the right.
+    virtual int get_variant() const = 0;
+};
+
+} // namespace caravo
+
+// The front and back segmented fillings of a door's double filling; null
+// when the door has no double filling or that face is not segmented.
+segmented_filling* get_front_segmented_filling(const door* d);
+segmented_filling* get_back_segmented_filling(const door* d);
+
+// The nearest ancestor of the object that is a Caravo door; null for none or
+// no object.
+caravo::caravo_door* find_parent_caravo_door(const object* o);
+
+} // namespace zel::doors

@@ -1,0 +1,119 @@
+// The QTX parts-list records of the carcass parts: one production feature
+// field, the record base with its ordered feature list, and the records of
+// shelves (group "I003") and plinths ("I004"). A part's feature query makes
+// the record of its group, fills it from itself and hands out the record's
+// list; the features outlive the record through their shared pointers.
+// The parts-list export owns these records and their names.
+#pragma once
+
+#include "catalogue/base/qtx_feature.h"
+#include "util/refcount_ptr.h"
+
+#include <string>
+#include <vector>
+
+class interior_info;
+
+namespace zel {
+
+class glass_shelf;
+class object;
+class plinth;
+class shelf;
+class sloped_shelf;
+class steel_shelf;
+
+// One feature: (number, description) with the value 9999 "nvt", or with a
+// value and value text of its own.
+class qtx_field
+{
+public:
+    qtx_field(int number, const std::string& description);
+    qtx_field(int number, const std::string& description, int value, const std::string& value_description);
+
+    // The value; the value text stays.
+    void set_value(int value);
+    void set_value_and_text(int value, const std::string& text);
+    const refcount_ptr<qtx_feature>& get_feature() const { return m_feature; }
+
+private:
+    refcount_ptr<qtx_feature> m_feature;
+};
+
+// A record: its fields and the ordered list of the listed ones.
+class qtx_object
+{
+public:
+    virtual ~qtx_object();
+
+    // A copy of the ordered list; the parameters are not read.
+    virtual std::vector<refcount_ptr<qtx_feature>> get_features(refcount_ptr<qtx_features_params> params) const;
+
+protected:
+    // Adds the field's feature to the list.
+    void list(const qtx_field& field);
+    // The QTX colour type into the material field, the colour code into the decor field.
+    static void set_color_features(const object& part, qtx_field& material, qtx_field& decor);
+
+private:
+    std::vector<refcount_ptr<qtx_feature>> m_list;
+};
+
+class qtx_shelf_I003 : public qtx_object
+{
+public:
+    // The fields of the record, the 34 listed ones in list order first.
+    enum field_id
+    {
+        enter, type, kind, machining, left_size, blende_width, carrier, slope, led, led_count, position,
+        light_temperature, cable_exit, glass_inset, divider, divider_below, divider_above, angle, end_drilling,
+        coupled_depth, corner_position, carriers, option, length, interior_depth, thickness, material, decor,
+        decor_pvc, drilling, back_chamfer, drilling_distance, covered_with, decor_glass, transformer_15w,
+        transformer_30w, switch_1k, motion_sensor, extension_cord, splitter, switch_3k, led_distribution,
+        field_count
+    };
+
+    qtx_shelf_I003();
+
+    // A plain shelf, a sloped shelf (its line type only), a glass and a steel shelf.
+    void fill(const shelf& s);
+    void fill_sloped(const sloped_shelf& s);
+    void fill_glass(const glass_shelf& s);
+    void fill_steel(const steel_shelf& s);
+
+    const qtx_field& get_field(field_id id) const { return m_fields[id]; }
+    // 1 "Vardun" lines, 11 Kalder, 21 Brekko, -1 any other line or none.
+    static int get_line_type(const interior_info* line);
+    // The text of a line type code: also 2 "Afgeschuind", 5 "Glas", 6 "Staal".
+    static std::string get_line_type_name(int code);
+
+private:
+    qtx_field& at(field_id id) { return m_fields[id]; }
+    // The width, interior depth and thickness in mm.
+    void fill_sizes(const object& part);
+
+    std::vector<qtx_field> m_fields;
+};
+
+class qtx_plinth_I004 : public qtx_object
+{
+public:
+    enum field_id
+    {
+        preselection, position, plinth_type, end_drilling, corner_position, board_width, height, material, decor,
+        drilling, coupling, field_count
+    };
+
+    qtx_plinth_I004();
+
+    void fill(const plinth& p);
+
+    const qtx_field& get_field(field_id id) const { return m_fields[id]; }
+
+private:
+    qtx_field& at(field_id id) { return m_fields[id]; }
+
+    std::vector<qtx_field> m_fields;
+};
+
+} // namespace zel

@@ -1,0 +1,118 @@
+// The QTX records of shelves and plinths as the parts fill them.
+#include "carcass_fixture.h"
+
+#include "catalogue/policies/brekko_info.h"
+#include "catalogue/policies/rundvik_info.h"
+#include "catalogue/qtx/qtx_records.h"
+
+#include <set>
+
+namespace catalogue_carcass_qtx_records_test {
+
+using carcass_test_support::carcass_test;
+using carcass_test_support::test_blende;
+using carcass_test_support::test_internal_side;
+using shelf_field = zel::qtx_shelf_I003;
+
+using QtxRecords = carcass_test;
+
+std::pair<int, std::string> value_of(const zel::qtx_field& f)
+{
+    return {f.get_feature()->value, f.get_feature()->value_description};
+}
+
+TEST_F(QtxRecords, AShelfOfAnotherLineStillListsItsSizesColourAndBackEdge)
+{
+    zel::shelf* s = shelf_at(5000);
+    const std::vector<refcount_ptr<zel::qtx_feature>> features = s->get_qtx_features({});
+    ASSERT_EQ(features.size(), 34u);
+    std::set<int> numbers;
+    for (const auto& f : features) {
+        numbers.insert(f->number);
+    }
+    for (int hidden = 1110; hidden <= 1117; ++hidden) {
+        EXPECT_EQ(numbers.count(hidden), 0u) << hidden;
+    }
+    zel::qtx_shelf_I003 record;
+    record.fill(*s);
+    EXPECT_EQ(value_of(record.get_field(shelf_field::type)), std::make_pair(-1, std::string("Onbekend")));
+    EXPECT_EQ(value_of(record.get_field(shelf_field::kind)), std::make_pair(9999, std::string("nvt")));
+    EXPECT_EQ(value_of(record.get_field(shelf_field::carrier)), std::make_pair(9999, std::string("nvt")));
+    EXPECT_EQ(value_of(record.get_field(shelf_field::enter)), std::make_pair(9999, std::string("Anders")));
+    EXPECT_EQ(value_of(record.get_field(shelf_field::length)), std::make_pair(1000, std::string("mm")));
+    EXPECT_EQ(value_of(record.get_field(shelf_field::interior_depth)), std::make_pair(474, std::string("mm")));
+    EXPECT_EQ(value_of(record.get_field(shelf_field::thickness)), std::make_pair(19, std::string("mm")));
+    EXPECT_EQ(value_of(record.get_field(shelf_field::back_chamfer)), std::make_pair(3, std::string("Blindkant")));
+    EXPECT_EQ(value_of(record.get_field(shelf_field::transformer_15w)), std::make_pair(0, std::string()));
+    EXPECT_EQ(features[0]->number, 7400);
+    EXPECT_EQ(features[33]->number, 814);
+}
+
+TEST_F(QtxRecords, AShelfOfTheVardunLinesDescribesItsBlendesAndSides)
+{
+    const rundvik_info rundvik;
+    zel::shelf* s = shelf_at(5000);
+    s->set_interior_info(&rundvik);
+    child(module, new test_blende, {0, 3000, 4740}, {4000, 2000, 190});
+    child(module, new test_blende, {5500, 3000, 4740}, {4500, 2000, 190});
+    zel::qtx_shelf_I003 record;
+    record.fill(*s);
+    EXPECT_EQ(value_of(record.get_field(shelf_field::type)), std::make_pair(1, std::string("Vardun")));
+    EXPECT_EQ(value_of(record.get_field(shelf_field::kind)), std::make_pair(11, std::string("Bovenpl. blende")));
+    EXPECT_EQ(value_of(record.get_field(shelf_field::machining)), std::make_pair(1, std::string("Li + re onder")));
+    EXPECT_EQ(value_of(record.get_field(shelf_field::blende_width)), std::make_pair(450, std::string("mm")));
+    EXPECT_EQ(value_of(record.get_field(shelf_field::carrier)), std::make_pair(2, std::string("Losse")));
+
+    zel::shelf* notched = shelf_at(12000);
+    notched->set_interior_info(&rundvik);
+    child(module, new test_internal_side, {3000, 8000, 0}, {190, 4000, 4740});
+    zel::qtx_shelf_I003 sided;
+    sided.fill(*notched);
+    EXPECT_EQ(value_of(sided.get_field(shelf_field::kind)), std::make_pair(2, std::string("Boven tussenzijde")));
+    EXPECT_EQ(value_of(sided.get_field(shelf_field::machining)), std::make_pair(19, std::string("nvt")));
+    EXPECT_EQ(value_of(sided.get_field(shelf_field::left_size)), std::make_pair(300, std::string("nvt")));
+
+    const brekko_info brekko;
+    EXPECT_EQ(zel::qtx_shelf_I003::get_line_type(&brekko), 21) << "by the line's own class";
+    EXPECT_EQ(zel::qtx_shelf_I003::get_line_type(nullptr), -1);
+}
+
+TEST_F(QtxRecords, GlassSteelAndSlopedShelves)
+{
+    auto* glass = child(module, new zel::glass_shelf(&texts), {0, 4910, 0}, {9000, 100, 4740});
+    zel::qtx_shelf_I003 g;
+    g.fill_glass(*glass);
+    EXPECT_EQ(value_of(g.get_field(shelf_field::type)), std::make_pair(5, std::string("Glas")));
+    EXPECT_EQ(value_of(g.get_field(shelf_field::kind)), std::make_pair(101, std::string("Glas")));
+    EXPECT_EQ(value_of(g.get_field(shelf_field::length)), std::make_pair(900, std::string("mm")));
+    auto* steel = child(module, new zel::steel_shelf(&texts), {0, 8000, 0}, {9000, 300, 3900});
+    zel::qtx_shelf_I003 st;
+    st.fill_steel(*steel);
+    EXPECT_EQ(value_of(st.get_field(shelf_field::material)), std::make_pair(9998, std::string("Staal")));
+    EXPECT_EQ(value_of(st.get_field(shelf_field::kind)), std::make_pair(111, std::string("Stalen legplank")));
+    zel::sloped_shelf sloped(&texts);
+    zel::qtx_shelf_I003 sl;
+    sl.fill_sloped(sloped);
+    EXPECT_EQ(value_of(sl.get_field(shelf_field::type)), std::make_pair(-1, std::string("Onbekend")));
+    EXPECT_EQ(value_of(sl.get_field(shelf_field::length)), std::make_pair(9999, std::string("nvt")));
+    EXPECT_EQ(glass->get_qtx_features({}).size(), 34u);
+}
+
+TEST_F(QtxRecords, APlinthListsItsKindPositionAndSize)
+{
+    auto* p = child(module, new zel::plinth(&texts), {0, 0, 4550}, {10000, 670, 190});
+    const std::vector<refcount_ptr<zel::qtx_feature>> features = p->get_qtx_features({});
+    ASSERT_EQ(features.size(), 10u);
+    zel::qtx_plinth_I004 record;
+    record.fill(*p);
+    using field = zel::qtx_plinth_I004;
+    EXPECT_EQ(value_of(record.get_field(field::preselection)), std::make_pair(22, std::string("22mm/38mm interieur")));
+    EXPECT_EQ(value_of(record.get_field(field::position)), std::make_pair(1, std::string("Terugspringend")));
+    EXPECT_EQ(value_of(record.get_field(field::plinth_type)), std::make_pair(1, std::string("standaard")));
+    EXPECT_EQ(value_of(record.get_field(field::board_width)), std::make_pair(1000, std::string("mm")));
+    EXPECT_EQ(value_of(record.get_field(field::height)), std::make_pair(67, std::string("mm")));
+    EXPECT_EQ(value_of(record.get_field(field::drilling)), std::make_pair(1, std::string("li + re")));
+    EXPECT_EQ(value_of(record.get_field(field::coupling)), std::make_pair(9999, std::string("nvt")));
+}
+
+} // namespace catalogue_carcass_qtx_records_test
