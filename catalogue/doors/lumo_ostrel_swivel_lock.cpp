@@ -227,12 +227,11 @@ void lumo_ostrel_swivel_lock::calc_env_dependencies()
     const int bottom = get_position().y;
     segment* lower = d->get_segment_at(bottom, 0);
     segment* upper = d->get_segment_at(bottom + get_height(), 0);
+    // Each message listed once, while another pass's bits keep the list.
     if (lower != upper) {
-        set_error_state(1);
-        add_error_msg_id_to_list("ERR_LOCK_ON_TWO_SEGMENTS");
+        add_error(this, 1, "ERR_LOCK_ON_TWO_SEGMENTS");
     } else if (lower && group_has(colors().transparent_glass, lower->get_color())) {
-        set_error_state(2);
-        add_error_msg_id_to_list("ERR_LOCK_ON_TRANSPARENT_GLASS");
+        add_error(this, 2, "ERR_LOCK_ON_TRANSPARENT_GLASS");
     }
     for (segment* s : {lower, upper}) {
         const refcount_ptr<object_color> back = s ? s->get_back_color() : refcount_ptr<object_color>();

@@ -204,6 +204,24 @@ TEST_F(swivel_locks, a_lock_across_two_segments_is_in_error_even_on_glass)
     EXPECT_EQ(on_glass.lock->get_error_state(), 0) << "no segment at its height: no check";
 }
 
+// D-726: the check owns the bits 1 and 2; another pass's bit stays, and
+// the lock's message is listed once however often the check runs.
+TEST_F(swivel_locks, the_check_clears_only_its_own_error_bits)
+{
+    locked_door across({10000, 14000});
+    across.lock->set_error_state(8);
+    across.lock->add_error_msg_id_to_list("ERR_OTHER_PASS");
+    across.lock->calc_env_dependencies();
+    across.lock->calc_env_dependencies();
+    EXPECT_EQ(across.lock->get_error_state(), 8 | 1);
+    EXPECT_EQ(across.lock->get_number_of_error_ids_in_list(), 2);
+    EXPECT_EQ(across.lock->get_error_msg_id(0), "ERR_OTHER_PASS");
+    EXPECT_EQ(across.lock->get_error_msg_id(1), "ERR_LOCK_ON_TWO_SEGMENTS");
+    across.lock->set_position(vector3<int>(170, 2000, 30));
+    across.lock->calc_env_dependencies();
+    EXPECT_EQ(across.lock->get_error_state(), 8) << "in one segment: its own bit goes";
+}
+
 TEST_F(swivel_locks, a_segments_own_back_colour_becomes_the_safety_foil_or_goes)
 {
     const auto foil = test_colours::grouped_colour("COL_VEILIGHEIDSFOLIE");
