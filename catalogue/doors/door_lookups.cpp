@@ -3,6 +3,7 @@
 #include "catalogue/doors/door_lookups.h"
 
 #include "catalogue/base/door_type_ids.h"
+#include "catalogue/doors/base_profile.h"
 #include "catalogue/doors/door.h"
 #include "catalogue/doors/door_group.h"
 #include "catalogue/doors/door_part_support.h"
@@ -196,6 +197,12 @@ bool replace_child_part(object& parent, std::string& id, object* part)
     parent.add_child_object(part);
     id = part->get_id();
     return true;
+}
+
+int side_profile_width(const door& d, bool right)
+{
+    const base_profile* profile = d.get_side_profile(right);
+    return profile ? profile->get_width() : 0;
 }
 
 bool read_saved_bool(const xml::tag& element, const char* key, bool fallback)

@@ -3,14 +3,14 @@
 // lacks one. Defined in catalogue/doors/door_lookups.cpp.
 #pragma once
 
+#include "modelbase/colors/object_color.h"
+#include "util/refcount_ptr.h"
+
 #include <string>
 
 namespace xml {
 class tag;
 }
-
-#include "modelbase/colors/object_color.h"
-#include "util/refcount_ptr.h"
 
 namespace zel {
 class object;
@@ -18,6 +18,8 @@ class translation_repository;
 } // namespace zel
 
 namespace zel::doors {
+
+class door;
 
 // The key's text in the repository; the key itself without one.
 std::string translate_key(const translation_repository* repository, const char* key);
@@ -33,5 +35,8 @@ int reduce_by_material(int value, const refcount_ptr<object_color>& color);
 // is the part itself); the id then names the part, or nothing for a null
 // part. True when a part was put.
 bool replace_child_part(object& parent, std::string& id, object* part);
+// The width of the door's left or right side profile; a missing one counts
+// as 0, so that a part stands at the door's edge (D-720).
+int side_profile_width(const door& d, bool right);
 
 } // namespace zel::doors

@@ -25,13 +25,6 @@ namespace doors_grips_locks {
 
 const graphics::color grey(192, 192, 192);
 
-// The width of a side profile of the door; a missing one counts as 0 (D-720).
-int profile_width(const zel::doors::door& d, bool right)
-{
-    const zel::doors::base_profile* profile = d.get_side_profile(right);
-    return profile ? profile->get_width() : 0;
-}
-
 // The outline of a knob or lock cylinder: 16 points (the first and the last
 // coincide) round the ellipse in the box W x H, from i = 15 down to 0;
 // nothing for a height of 0.
@@ -47,6 +40,17 @@ void add_round_outline(primitives::extruded_polygon& outline, int w, int h)
     }
 }
 
+// Puts a part of the width against the side profile of the half of the
+// door that position.x lies in (the left one up to half the width); the
+// side of that half, 0 left, 1 right.
+int snap_to_nearer_profile(const zel::doors::door& d, int width, vector3<int>& position)
+{
+    const bool right_half = position.x > d.get_width() / 2;
+    position.x = right_half ? d.get_width() - zel::doors::side_profile_width(d, true) - width
+                            : zel::doors::side_profile_width(d, false);
+    return right_half ? 1 : 0;
+}
+
 bool in_room_divider(const zel::object* reference)
 {
     const zel::doors::system* s = zel::doors::find_parent_system(reference);
@@ -57,7 +61,6 @@ bool in_room_divider(const zel::object* reference)
 
 namespace zel::doors {
 
-using doors_grips_locks::profile_width;
 
 // ---- Grip base ----
 
@@ -191,16 +194,14 @@ bool fixed_grip::adapt_placing_position(sized_object* placed, vector3<int>& posi
         placed->set_rotation(180.0);
         set_rotation(180.0);
     }
-    const int half = d->get_width() / 2;
-    const bool right_half = position.x > half;
     if (get_rotation() > 90.0) {
+        // On the back face, turned: the side as seen from behind.
+        const bool right_half = position.x > d->get_width() / 2;
         set_side(right_half ? 0 : 1);
-        position.x = right_half ? d->get_width() - profile_width(*d, true)
-                                : profile_width(*d, false) + placed->get_width();
+        position.x = right_half ? d->get_width() - side_profile_width(*d, true)
+                                : side_profile_width(*d, false) + placed->get_width();
     } else {
-        set_side(right_half ? 1 : 0);
-        position.x = right_half ? d->get_width() - profile_width(*d, true) - placed->get_width()
-                                : profile_width(*d, false);
+        set_side(doors_grips_locks::snap_to_nearer_profile(*d, placed->get_width(), position));
     }
     position.y = 10500 - placed->get_height() / 2;
     return !collides_with_door_parts(d, position, placed, this);
@@ -278,10 +279,7 @@ bool lever_grip::adapt_placing_position(sized_object* placed, vector3<int>& posi
     if (!d || !placed) {
         return false;
     }
-    const bool right_half = position.x > d->get_width() / 2;
-    set_side(right_half ? 1 : 0);
-    position.x = right_half ? d->get_width() - profile_width(*d, true) - placed->get_width()
-                            : profile_width(*d, false);
+    set_side(doors_grips_locks::snap_to_nearer_profile(*d, placed->get_width(), position));
     position.y = 10500 - get_height() / 2;
     position.z = 0;
     return !collides_with_door_parts(d, position, placed, this);
@@ -332,10 +330,7 @@ door* lock::place_at_side(sized_object* placed, vector3<int>& position, object* 
     if (!d) {
         return nullptr;
     }
-    const bool right_half = position.x > d->get_width() / 2;
-    set_side(right_half ? 1 : 0);
-    position.x = right_half ? d->get_width() - profile_width(*d, true) - placed->get_width()
-                            : profile_width(*d, false);
+    set_side(doors_grips_locks::snap_to_nearer_profile(*d, placed->get_width(), position));
     return d;
 }
 

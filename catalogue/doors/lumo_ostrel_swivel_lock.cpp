@@ -82,12 +82,6 @@ zel::doors::door* placing_door(zel::object* reference)
     return d && d->get_filling() ? d : nullptr;
 }
 
-int profile_width(const zel::doors::door& d, bool right)
-{
-    const zel::doors::base_profile* profile = d.get_side_profile(right);
-    return profile ? profile->get_width() : 0;
-}
-
 } // namespace doors_lumo_ostrel_swivel_lock
 
 namespace zel::doors {
@@ -250,7 +244,7 @@ bool lumo_ostrel_swivel_lock::adapt_placing_position(sized_object*, vector3<int>
     if (!d) {
         return false;
     }
-    position.x = doors_lumo_ostrel_swivel_lock::profile_width(*d, false) + 10;
+    position.x = side_profile_width(*d, false) + 10;
     position.y = 10390 - get_height() / 2;
     position.z = d->get_filling()->get_position().z - 120;
     return true;
@@ -262,8 +256,8 @@ bool lumo_ostrel_swivel_lock::adapt_placing_size(sized_object*, vector3<int>& si
     if (!d) {
         return false;
     }
-    size.x = d->get_width() - doors_lumo_ostrel_swivel_lock::profile_width(*d, false) -
-             doors_lumo_ostrel_swivel_lock::profile_width(*d, true) - 20;
+    size.x = d->get_width() - side_profile_width(*d, false) -
+             side_profile_width(*d, true) - 20;
     size.y = 1000;
     size.z = d->get_filling()->get_depth() + 120;
     return true;
