@@ -333,6 +333,53 @@ INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('GR-KNOB-WOOD', 9.0),
     ('GR-GROOVES', 18.0);
 
+-- ---- The door hardware on a sliding door ----
+-- Stand-in codes and prices chosen for the demo: one code per grip, lock,
+-- seal and bumper class; the Lumo and Ostrel lock is coded by the material
+-- under it and its number of cylinders ("LOL-G1", "LOL-G2" on glass,
+-- "LOL-P1", "LOL-P2" on a panel, "LOL-XX" without a segment or cylinder).
+INSERT INTO "BooltreeNodes" ("BooltreeNodeID", "BooltreeNodeType") VALUES
+    ('N_LOL_G1', 0), ('N_LOL_G2', 0), ('N_LOL_P1', 0), ('N_LOL_P2', 0);
+INSERT INTO "BooltreeLeafNodes" ("BooltreeNodeID", "PropertyType", "Value", "PropertyOperator", "Negate") VALUES
+    ('N_LOL_G1', 'PT_LO_DOOR_LOCK_TYPE', 'LOCKTYPE_GLASS_1', 0, 0),
+    ('N_LOL_G2', 'PT_LO_DOOR_LOCK_TYPE', 'LOCKTYPE_GLASS_2', 0, 0),
+    ('N_LOL_P1', 'PT_LO_DOOR_LOCK_TYPE', 'LOCKTYPE_PANEL_1', 0, 0),
+    ('N_LOL_P2', 'PT_LO_DOOR_LOCK_TYPE', 'LOCKTYPE_PANEL_2', 0, 0);
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_FIXED_GRIP', 0), ('MC_LEVER_GRIP', 0), ('MC_SWIVEL_LOCK', 0), ('MC_FLOOR_LOCK', 0),
+    ('MC_BUMPER', 0), ('MC_BRUSH_SEAL_HOR', 0), ('MC_BRUSH_SEAL_VER', 0),
+    ('MC_LUMO_OSTREL_LOCK', 2), ('A_LOL_PRE', 0), ('SEL_LOL', 1),
+    ('A_LOL_G1', 0), ('A_LOL_G2', 0), ('A_LOL_P1', 0), ('A_LOL_P2', 0), ('A_LOL_XX', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('MC_FIXED_GRIP', 'DG-FIXED'), ('MC_LEVER_GRIP', 'DG-LEVER'), ('MC_SWIVEL_LOCK', 'DL-SWIVEL'),
+    ('MC_FLOOR_LOCK', 'DL-FLOOR'), ('MC_BUMPER', 'DB-STD'), ('MC_BRUSH_SEAL_HOR', 'DS-HOR'),
+    ('MC_BRUSH_SEAL_VER', 'DS-VER'),
+    ('A_LOL_PRE', 'LOL-'), ('A_LOL_G1', 'G1'), ('A_LOL_G2', 'G2'), ('A_LOL_P1', 'P1'), ('A_LOL_P2', 'P2'),
+    ('A_LOL_XX', 'XX');
+INSERT INTO "SubcodesSequence" ("SubCodeID", "SequencedSubcodeID", "SequenceNr") VALUES
+    ('MC_LUMO_OSTREL_LOCK', 'A_LOL_PRE', 1), ('MC_LUMO_OSTREL_LOCK', 'SEL_LOL', 2);
+INSERT INTO "ConditionalSubcodes" ("ConditionalSubcodeID", "SubcodeID", "BooltreeNodeID") VALUES
+    ('C_LOL_G1', 'A_LOL_G1', 'N_LOL_G1'), ('C_LOL_G2', 'A_LOL_G2', 'N_LOL_G2'),
+    ('C_LOL_P1', 'A_LOL_P1', 'N_LOL_P1'), ('C_LOL_P2', 'A_LOL_P2', 'N_LOL_P2');
+INSERT INTO "SubcodesSelector" ("SubCodeID", "ConditionalSubcodeID", "SequenceNr") VALUES
+    ('SEL_LOL', 'C_LOL_G1', 1), ('SEL_LOL', 'C_LOL_G2', 2), ('SEL_LOL', 'C_LOL_P1', 3), ('SEL_LOL', 'C_LOL_P2', 4);
+INSERT INTO "SubcodesSelectorDefaults" ("SubCodeID", "DefaultCodeID") VALUES
+    ('SEL_LOL', 'A_LOL_XX');
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_FIXED_GRIP', 'qrv_fixed_grip'),
+    ('MC_LEVER_GRIP', 'qrv_lever_grip'),
+    ('MC_SWIVEL_LOCK', 'qrv_swivel_lock'),
+    ('MC_FLOOR_LOCK', 'qrv_floor_lock'),
+    ('MC_BUMPER', 'qrv_bumper'),
+    ('MC_BRUSH_SEAL_HOR', 'qrv_brush_seal_hor'),
+    ('MC_BRUSH_SEAL_VER', 'qrv_brush_seal_ver'),
+    ('MC_LUMO_OSTREL_LOCK', 'qrv_lumo_ostrel_swivel_lock');
+-- Stand-in prices.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('DG-FIXED', 19.0), ('DG-LEVER', 24.0), ('DL-SWIVEL', 32.0), ('DL-FLOOR', 21.0),
+    ('DB-STD', 3.5), ('DS-HOR', 6.0), ('DS-VER', 5.5),
+    ('LOL-G1', 68.0), ('LOL-G2', 89.0), ('LOL-P1', 59.0), ('LOL-P2', 79.0);
+
 -- ---- The powder-coating charge of a drawer section divider ----
 -- A stand-in code and price chosen for the demo: one charge per divider whose
 -- colour is a powder coating.
