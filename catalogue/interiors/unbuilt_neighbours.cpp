@@ -1,6 +1,6 @@
 // The operations of the neighbour classes of the interior framework and the
-// door model that are not built yet: door systems and their chains, the
-// door group's sliding reach, segments and divider profiles, rails, side
+// door model that are not built yet: door systems and their chains,
+// segments and divider profiles, rails, side
 // profiles, the light rail and the guider builder, the system builder,
 // turning doors, drawers, the hanger carriers (rods, lifts) and the interior
 // drag handlers.
@@ -156,11 +156,6 @@ bool lift::get_hanger_span(const vector3<int>&, vector3<int>&)
 namespace zel::doors {
 
 // ---- Sliding-door systems ----
-
-bool door_group::can_clear_span(int, int) const
-{
-    return false;
-}
 
 inner_system* system::get_inner_system() const
 {

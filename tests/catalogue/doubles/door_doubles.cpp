@@ -1,4 +1,5 @@
-// Stands in for the door group's span clearing, the inner system's and
+// Stands in for the door group's span clearing (a real group
+// answers for itself), the inner system's and
 // system's part links, the system's wall attachments, collection id,
 // options, neighbours, locks flag and chain functions, the door's segment at
 // a height, the segment's colours, back colour, index, hidden flag, centre
@@ -14,6 +15,7 @@
 #include "catalogue/doors/door_descriptors.h"
 #include "catalogue/doors/door_hardware.h"
 #include "catalogue/doors/door_lookups.h"
+#include "catalogue/doors/door_reach.h"
 #include "catalogue/doors/doors_info.h"
 #include "catalogue/doors/filling.h"
 #include "catalogue/doors/segment.h"
@@ -60,7 +62,7 @@ bool door_group::can_clear_span(int a, int b) const
 {
     const auto* group = dynamic_cast<const catalogue_doubles::door_group_double*>(this);
     if (!group) {
-        return true;
+        return clear_span(*this, a, b);
     }
     group->asked_spans.emplace_back(a, b);
     return group->doors_can_clear;
