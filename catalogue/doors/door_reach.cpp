@@ -10,6 +10,7 @@
 #include "catalogue/doors/door_lookups.h"
 #include "catalogue/doors/door_reach.h"
 #include "catalogue/doors/frame.h"
+#include "catalogue/model/find_descendants.h"
 
 #include <algorithm>
 #include <climits>
@@ -152,18 +153,7 @@ door_group::door_id_iterator door_group::find_door_on_track(const door* d, int s
 
 std::vector<door_blocker*> door_group::collect_door_blockers(object* o) const
 {
-    std::vector<door_blocker*> found;
-    if (!o) {
-        return found;
-    }
-    for (object* child : o->get_child_objects()) {
-        if (auto* blocker = dynamic_cast<door_blocker*>(child)) {
-            found.push_back(blocker);
-        }
-        const std::vector<door_blocker*> below = collect_door_blockers(child);
-        found.insert(found.end(), below.begin(), below.end());
-    }
-    return found;
+    return find_descendants<door_blocker>(o);
 }
 
 } // namespace zel::doors
