@@ -13,7 +13,7 @@
 #include "catalogue/doors/rail.h"
 #include "catalogue/doors/system.h"
 #include "catalogue/doors/system_chain.h"
-#include "catalogue/interiors/interior_placing_host.h"
+#include "catalogue/part_base/refusal_beep.h"
 #include "graphics/projection.h"
 #include "modelbase/debug.h"
 #include "modelbase/objects/placebox.h"

@@ -4,7 +4,7 @@
 // once and reverting the design.
 #include "catalogue/doors/clamp_range.h"
 #include "catalogue/doors/door_drag_handler.h"
-#include "catalogue/interiors/interior_placing_host.h"
+#include "catalogue/part_base/refusal_beep.h"
 #include "catalogue/probe/fake_host.h"
 #include "door_frame_fixture.h"
 #include "graphics/camera.h"
