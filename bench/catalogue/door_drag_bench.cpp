@@ -2,13 +2,17 @@
 // view point taken to the door group's depth, the track under it, the door
 // and its ghost moved) in a chain of three door systems of four doors each
 // on three tracks, and the sliding reach of a door of a group of six doors
-// over three tracks towards either end. Both stay far inside a frame (16 ms).
+// over three tracks towards either end, and the door colour visitor's test
+// pass over a door segment as the colour tool hovers. All stay far inside a
+// frame (16 ms).
+#include "catalogue/doors/door_color_visitors.h"
 #include "catalogue/doors/door_drag_handler.h"
 #include "catalogue/doors/door_frame_fixture.h"
 #include "catalogue/probe/fake_host.h"
 #include "graphics/camera.h"
 #include "graphics/projection.h"
 #include "graphics/projector.h"
+#include "modelbase/colors/color_repository.h"
 #include "modelbase/space/object_space.h"
 
 #include <benchmark/benchmark.h>
@@ -96,5 +100,31 @@ void BM_door_sliding_reach(benchmark::State& state)
     }
 }
 BENCHMARK(BM_door_sliding_reach);
+
+void BM_door_colour_hover(benchmark::State& state)
+{
+    const door_frame_fixture::test_style_files files;
+    catalogue_doubles::doors_info_double line;
+    test_door_style::factory style;
+    catalogue_doubles::system_double system;
+    system.info = &line;
+    zel::doors::door* d = style.build_door();
+    system.add_child_object(d);
+    d->set_size(vector3<int>(9000, 24000, 350));
+    const auto segments = d->get_segments();
+    if (segments.empty()) {
+        state.SkipWithError("the door has no segment");
+        return;
+    }
+    door_color_visitor v(zel::get_default_color("DEFAULT_DOORS"));
+    v.set_apply_mode(0);
+    v.set_view_direction(vector3<double>(0, 0, -1));
+    for (auto _ : state) {
+        v.set_result(0);
+        segments.front()->accept(v, true);
+        benchmark::DoNotOptimize(v.get_result());
+    }
+}
+BENCHMARK(BM_door_colour_hover);
 
 } // namespace
