@@ -3,8 +3,20 @@
 // height and its colour, a rail by the track count of its frame, and every
 // code composed for the demo line has a price.
 #include "../catalogue_fixture.h"
+#include "../room_walls.h"
 
 #include "catalogue/data/db_collection.h"
+#include "catalogue/doors/door_color_visitors.h"
+#include "catalogue/doors/door_drag_handler.h"
+#include "catalogue/doors/door_size_models.h"
+#include "catalogue/probe/fake_host.h"
+#include "door_frame_fixture.h"
+#include "graphics/camera.h"
+#include "graphics/projection.h"
+#include "graphics/projector.h"
+#include "modelbase/article/repositories.h"
+#include "modelbase/article/subcode.h"
+#include "modelbase/space/object_space.h"
 #include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"
 #include "platform/db/statement.h"
@@ -101,6 +113,89 @@ TEST_F(seed_door_rules, a_rail_is_coded_by_the_track_count_of_its_frame)
     seed_ceiling_rail loose;
     EXPECT_EQ(loose.get_article_code(), "CR-X") << "no frame";
     delete parts.system;
+}
+
+// A host whose view looks straight down on the design.
+class view_host : public qrvprobe::fake_host
+{
+public:
+    camera* get_view_camera() override { return &view_camera; }
+    projector* get_view_projector() override { return &view_projector; }
+    camera view_camera{vector3<double>(0, 40000, 0), vector3<double>(0, -1, 0)};
+    orthographic_projector view_projector{40000, 30000, 1, 80000};
+};
+
+// Two systems of the test line side by side in a small room: the first door
+// of the right one is dragged onto track 1 (the left system's last door
+// follows), the door widths are edited, a segment is painted and priced by
+// the seed's segment rule.
+TEST_F(seed_door_rules, a_door_of_a_two_system_chain_is_dragged_sized_painted_and_priced)
+{
+    const door_frame_fixture::test_style_files files;
+    zel::object_space space(&catalogue_translations);
+    catalogue_rooms::add_room_walls(space);
+    view_host host;
+    host.view_camera.set_updir(vector3<double>(0, 0, -1));
+    host.view_projector.set_viewport(0, 0, 800, 600);
+    host.space = &space;
+    zel::doors::door_drag_handler::set_host(&host);
+    door_frame_fixture::test_system left(20000, 24000, 2);
+    door_frame_fixture::test_system right(20000, 24000, 2);
+    right.system->set_position(vector3<int>(20000, 0, 0));
+    for (auto* s : {&left, &right}) {
+        s->line.track_spacing = 470;
+        s->system->collection_id = "qrv_rundvik_rolling";
+        space.add_object(s->system);
+        s->group->create_doors(nullptr, -1);
+    }
+    left.system->neighbours[1] = right.system;
+    right.system->neighbours[0] = left.system;
+    ASSERT_EQ(right.group->get_door_count(), 2u);
+    zel::doors::door* d = right.group->get_door(0);
+    zel::doors::door* left_last = left.group->get_door(left.group->get_door_count() - 1);
+    left_last->set_track_index(0);
+    ASSERT_EQ(d->get_track_index(), 0u);
+
+    // The drag: the view point over the door at the depth of track 1.
+    drag_handler* handler = d->get_drag_handler(vector3<double>(0, -1, 0));
+    handler->begin(d, 0, 0);
+    const vector3<double> at = right.group->local_to_world(vector3<double>(d->get_position().x, 0, 480));
+    const vector3<double> pixel = project(at, host.view_camera, host.view_projector);
+    handler->drag_to(static_cast<int>(std::lround(pixel.x)), static_cast<int>(std::lround(pixel.y)));
+    handler->end();
+    EXPECT_EQ(d->get_track_index(), 1u);
+    EXPECT_EQ(left_last->get_track_index(), 1u) << "the neighbour's last door follows";
+
+    // The widths: the first door 500 wider, the second gives way.
+    zel::doors::edit_doors widths(right.group, 0);
+    ASSERT_EQ(widths.size(), 2u);
+    const int first = d->get_width();
+    widths.set_entry_fixed(0, true);
+    ASSERT_TRUE(widths.set_entry_size(0, first + 500));
+    EXPECT_EQ(d->get_width(), first + 500);
+
+    // A segment painted white, then priced as a Rundvik segment.
+    const auto segments = d->get_segments();
+    ASSERT_FALSE(segments.empty());
+    zel::doors::segment* s = segments.front();
+    const refcount_ptr<zel::object_color> white = zel::find_color("COL_A003_WIT");
+    door_color_visitor paint(white);
+    paint.set_apply_mode(1);
+    paint.set_view_direction(vector3<double>(0, 0, -1));
+    s->accept(paint, true);
+    EXPECT_EQ(s->get_color(), white);
+    static_cast<catalogue_doubles::segment_double*>(s)->article_color = s->get_color();
+    const refcount_ptr<zel::article::subcode> rule = zel::article::find_master_code("qrv_segment");
+    ASSERT_TRUE(rule);
+    const std::string code = rule->get_code_string(*s);
+    EXPECT_EQ(code, d->get_height() <= 24000 ? "DS-RV-24-PN" : "DS-RV-28-PN");
+    EXPECT_TRUE(has_price(code)) << code;
+
+    zel::doors::door_drag_handler::set_host(nullptr);
+    left.system->neighbours[1] = nullptr;
+    right.system->neighbours[0] = nullptr;
+    space.remove_object(left.system);
+    space.remove_object(right.system);
 }
 
 } // namespace catalogue_doors_door_rules_seed_test
