@@ -8,10 +8,8 @@
 #include "catalogue/doors/door_color_visitors.h"
 #include "catalogue/doors/door_drag_handler.h"
 #include "catalogue/doors/door_frame_fixture.h"
-#include "catalogue/probe/fake_host.h"
-#include "graphics/camera.h"
+#include "catalogue/doors/door_view_host.h"
 #include "graphics/projection.h"
-#include "graphics/projector.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/space/object_space.h"
 
@@ -25,22 +23,11 @@ namespace {
 
 using door_frame_fixture::test_system;
 
-class view_host : public qrvprobe::fake_host
-{
-public:
-    camera* get_view_camera() override { return &view_camera; }
-    projector* get_view_projector() override { return &view_projector; }
-    camera view_camera{vector3<double>(0, 40000, 0), vector3<double>(0, -1, 0)};
-    orthographic_projector view_projector{60000, 45000, 1, 80000};
-};
-
 void BM_door_drag_move(benchmark::State& state)
 {
     const door_frame_fixture::test_style_files files;
     zel::object_space space(nullptr);
-    view_host host;
-    host.view_camera.set_updir(vector3<double>(0, 0, -1));
-    host.view_projector.set_viewport(0, 0, 800, 600);
+    door_view_host::view_host host(60000, 45000);
     host.space = &space;
     zel::doors::door_drag_handler::set_host(&host);
     std::array<std::unique_ptr<test_system>, 3> chain;

@@ -5,11 +5,9 @@
 #include "catalogue/doors/clamp_range.h"
 #include "catalogue/doors/door_drag_handler.h"
 #include "catalogue/part_base/refusal_beep.h"
-#include "catalogue/probe/fake_host.h"
 #include "door_frame_fixture.h"
-#include "graphics/camera.h"
+#include "door_view_host.h"
 #include "graphics/projection.h"
-#include "graphics/projector.h"
 #include "modelbase/objects/placebox.h"
 #include "modelbase/space/object_space.h"
 
@@ -24,22 +22,12 @@ using door_frame_fixture::test_system;
 using zel::doors::door;
 using zel::doors::door_drag_handler;
 
-// A host that answers with a view looking straight down on the design.
-class view_host : public qrvprobe::fake_host
-{
-public:
-    camera* get_view_camera() override { return &view_camera; }
-    projector* get_view_projector() override { return &view_projector; }
-    camera view_camera{vector3<double>(0, 40000, 0), vector3<double>(0, -1, 0)};
-    orthographic_projector view_projector{40000, 30000, 1, 80000};
-};
+using door_view_host::view_host;
 
 struct door_drag : ::testing::Test
 {
     door_drag()
     {
-        host.view_camera.set_updir(vector3<double>(0, 0, -1));
-        host.view_projector.set_viewport(0, 0, 800, 600);
         host.space = &space;
         door_drag_handler::set_host(&host);
         previous_beep = zel::set_refusal_beep([this] { ++beeps; });

@@ -9,11 +9,9 @@
 #include "catalogue/doors/door_color_visitors.h"
 #include "catalogue/doors/door_drag_handler.h"
 #include "catalogue/doors/door_size_models.h"
-#include "catalogue/probe/fake_host.h"
 #include "door_frame_fixture.h"
-#include "graphics/camera.h"
+#include "door_view_host.h"
 #include "graphics/projection.h"
-#include "graphics/projector.h"
 #include "modelbase/article/repositories.h"
 #include "modelbase/article/subcode.h"
 #include "modelbase/space/object_space.h"
@@ -115,16 +113,6 @@ TEST_F(seed_door_rules, a_rail_is_coded_by_the_track_count_of_its_frame)
     delete parts.system;
 }
 
-// A host whose view looks straight down on the design.
-class view_host : public qrvprobe::fake_host
-{
-public:
-    camera* get_view_camera() override { return &view_camera; }
-    projector* get_view_projector() override { return &view_projector; }
-    camera view_camera{vector3<double>(0, 40000, 0), vector3<double>(0, -1, 0)};
-    orthographic_projector view_projector{40000, 30000, 1, 80000};
-};
-
 // Two systems of the test line side by side in a small room: the first door
 // of the right one is dragged onto track 1 (the left system's last door
 // follows), the door widths are edited, a segment is painted and priced by
@@ -134,9 +122,7 @@ TEST_F(seed_door_rules, a_door_of_a_two_system_chain_is_dragged_sized_painted_an
     const door_frame_fixture::test_style_files files;
     zel::object_space space(&catalogue_translations);
     catalogue_rooms::add_room_walls(space);
-    view_host host;
-    host.view_camera.set_updir(vector3<double>(0, 0, -1));
-    host.view_projector.set_viewport(0, 0, 800, 600);
+    door_view_host::view_host host;
     host.space = &space;
     zel::doors::door_drag_handler::set_host(&host);
     door_frame_fixture::test_system left(20000, 24000, 2);
