@@ -1,8 +1,7 @@
 // The operations of the neighbour classes of the interior framework and the
-// door model that are not built yet: door systems and their chains, the
-// door group's sliding reach, segments and divider profiles, rails, the
-// light rail and the guider builder, the system builder, turning doors and
-// the interior drag handlers.
+// door model that are not built yet: door systems and their chains,
+// segments and divider profiles, rails, the light rail and the guider
+// builder, the system builder, turning doors and the interior drag handlers.
 // The plug-in holds no object of these classes until their own step builds
 // them, so nothing here is reached in a design: the lookups answer "none"
 // (no drag handler) and the rest answer neutral values.
@@ -117,11 +116,6 @@ std::vector<turning_door*> turning_door::get_partner_doors() const
 namespace zel::doors {
 
 // ---- Sliding-door systems ----
-
-bool door_group::can_clear_span(int, int) const
-{
-    return false;
-}
 
 inner_system* system::get_inner_system() const
 {

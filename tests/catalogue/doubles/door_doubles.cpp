@@ -1,4 +1,5 @@
-// Stands in for the door group's span clearing, the inner system's and
+// Stands in for the door group's span clearing (a real group
+// answers for itself), the inner system's and
 // system's part links, the system's wall attachments, collection id,
 // options, neighbours, locks flag and chain functions (the chain's bottom
 // profiles and horizontal seals walked along the neighbour links), the
@@ -17,6 +18,7 @@
 #include "catalogue/doors/door_group.h"
 #include "catalogue/doors/door_hardware.h"
 #include "catalogue/doors/door_lookups.h"
+#include "catalogue/doors/door_reach.h"
 #include "catalogue/doors/doors_info.h"
 #include "catalogue/doors/filling.h"
 #include "catalogue/doors/frame.h"
@@ -90,7 +92,7 @@ bool door_group::can_clear_span(int a, int b) const
 {
     const auto* group = dynamic_cast<const catalogue_doubles::door_group_double*>(this);
     if (!group) {
-        return true;
+        return clear_span(*this, a, b);
     }
     group->asked_spans.emplace_back(a, b);
     return group->doors_can_clear;
