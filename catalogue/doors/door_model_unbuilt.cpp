@@ -1,39 +1,32 @@
 // The operations of the door model's built classes that their later areas
-// build: the drag's carry-over of a door's track to the neighbouring
-// systems (nothing is carried over); and of the door hardware's profile
-// bases the visit by class, by which a door finds its side, bottom and top
-// profiles.
+// build: the floor rail's depth of a track, which the rail's own step gives
+// by its record (here: the line's track spacing for the rail's type, 470
+// without a line); and of the top profile base the visit by class, by which
+// a door finds its top profile.
 //
 // This file is its own static library, linked after the door model by the
 // plug-in and the tests alike. The step that builds one of these operations
 // deletes it here; one left behind makes the linker report the operation
 // defined twice while this file still serves another.
-#include "catalogue/doors/base_bottom_profile.h"
-#include "catalogue/doors/base_profile.h"
 #include "catalogue/doors/base_top_profile.h"
 #include "catalogue/doors/door.h"
 #include "catalogue/doors/doors_info.h"
 #include "catalogue/doors/filling.h"
+#include "catalogue/doors/rail.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/visitor.h"
 
 namespace zel::doors {
 
-// ---- The drag's carry-over of a door's track ----
+// ---- The floor rail's depth of a track ----
 
-void door::align_neighbour_tracks() {}
-
-// ---- The visit by class of the door's profiles ----
-
-bool base_profile::accept(visitor& v, bool go_up)
+int floor_rail::get_rail_depth() const
 {
-    return visit_as<base_profile>(*this, v) || (go_up && sized_object::accept(v, go_up));
+    const doors_info* info = get_doors_info(this);
+    return info ? info->get_track_spacing(get_rail_type()) : 470;
 }
 
-bool base_bottom_profile::accept(visitor& v, bool go_up)
-{
-    return visit_as<base_bottom_profile>(*this, v) || (go_up && sized_object::accept(v, go_up));
-}
+// ---- The visit by class of the door's top profile ----
 
 bool base_top_profile::accept(visitor& v, bool go_up)
 {

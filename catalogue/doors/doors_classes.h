@@ -6,8 +6,10 @@
 #include "catalogue/base/class_registrar.h"
 #include "catalogue/base/door_type_ids.h"
 #include "catalogue/doors/door_group.h"
+#include "catalogue/doors/door_hardware.h"
 #include "catalogue/doors/filling.h"
 #include "catalogue/doors/frame.h"
+#include "catalogue/doors/grips_locks.h"
 #include "modelbase/objects/object.h"
 
 inline void register_doors_classes(factory_registrar<zel::object>& registrar)
@@ -16,5 +18,13 @@ inline void register_doors_classes(factory_registrar<zel::object>& registrar)
         .add<zel::doors::segmented_filling>(zel::qrv_single_filling)
         .add<zel::doors::double_filling>(zel::qrv_double_filling)
         .add<zel::doors::door_group>(zel::qrv_door_group)
-        .add<zel::doors::frame>(zel::qrv_frame);
+        .add<zel::doors::frame>(zel::qrv_frame)
+        .add<zel::doors::fixed_grip>(zel::qrv_fixed_grip)
+        .add<zel::doors::lever_grip>(zel::qrv_lever_grip)
+        .add<zel::doors::swivel_lock>(zel::qrv_swivel_lock)
+        .add<zel::doors::floor_lock>(zel::qrv_floor_lock)
+        .add<zel::doors::lumo_ostrel_swivel_lock>(zel::qrv_lumo_ostrel_swivel_lock)
+        .add<zel::doors::brush_seal_hor>(zel::qrv_brush_seal_hor)
+        .add<zel::doors::brush_seal_ver>(zel::qrv_brush_seal_ver)
+        .add<zel::doors::bumper>(zel::qrv_bumper);
 }

@@ -221,23 +221,25 @@ public:
     int& plinth_setback = m_plinth_inset_back;
     int& plinth_setback_onlaying = m_plinth_inset_front;
     bool& corner_plinth_flag = m_plinth_skips_corner_offset;
+    // The fittings' values: the rods' depth, the shoe shelves' least depth
+    // and the height of separations.
+    int& rod_depth = m_rod_depth;
+    int& shoe_shelf_depth = m_shoe_shelf_depth;
+    int& separation_height = m_fitting_depth;
     std::string& steel_shelf_group = m_part_color_keys[13];
     std::string& steel_shelf_default = m_part_color_keys[14];
 };
 
 // ---- sliding doors ----
 
-// A door whose parts are its own (set through the door's setters); it holds
-// decor_profiles decor profiles, which the lookup answers as that many empty
-// entries until the decor profile class exists. It finds its segment at a
-// height as a door does: at the middle of its width, in its filling or in
-// the front (0) or back (1) filling of a double filling.
+// A door whose parts are its own (set through the door's setters). It finds
+// its segment at a height as a door does: at the middle of its width, in its
+// filling or in the front (0) or back (1) filling of a double filling.
 class door_double : public model_stubs::door_stub
 {
 public:
     explicit door_double(translation_repository* repository = nullptr) : door_stub(repository) {}
     zel::doors::segment* get_segment_at(int height, int side) const override;
-    unsigned decor_profiles = 0;
 };
 
 class segmented_filling_double : public model_stubs::segmented_filling_stub
@@ -307,6 +309,15 @@ public:
     std::string class_id() const override { return "test_div_profile"; }
 };
 
+class decor_profile_double : public model_stubs::object_stub<zel::doors::decor_profile>, public vertical_flag
+{
+public:
+    explicit decor_profile_double(translation_repository* repository = nullptr) : object_stub(repository) {}
+    object* do_clone() const override { return new decor_profile_double(*this); }
+    std::string class_id() const override { return "test_decor_profile"; }
+    bool spans_between_profiles() const override { return false; }
+};
+
 // A linked divider whose twin is the one set here; find_linked searches the
 // other filling of its double filling at the same height.
 class linked_div_profile_double : public model_stubs::linked_div_profile_stub, public vertical_flag
@@ -325,18 +336,9 @@ public:
     int searches = 0;
 };
 
-// What a side-profile double keeps: its side, how many bumpers were taken
-// off it and whether it is flipped. A line's side-profile double carries it too.
-struct profile_fields
-{
-    int side = 0;
-    int bumpers_removed = 0;
-    bool flipped = false;
-};
-
-// A side profile that keeps its side, counts the bumpers taken off it and
-// answers the line widths of its profile information.
-class base_profile_double : public model_stubs::base_profile_stub, public profile_fields
+// A side profile of a line that takes any colour and answers the corner
+// offsets set here; its other operations of the line answer empty values.
+class base_profile_double : public model_stubs::base_profile_stub
 {
 public:
     explicit base_profile_double(translation_repository* repository = nullptr) : base_profile_stub(repository)
@@ -344,6 +346,7 @@ public:
     }
     object* do_clone() const override { return new base_profile_double(*this); }
     std::string class_id() const override { return "test_side_profile"; }
+    bool adapt_color(refcount_ptr<object_color>& color) override { return static_cast<bool>(color); }
     std::array<int, 4> get_corner_offsets() const override { return corner_offsets; }
     std::array<int, 4> corner_offsets{0, 0, 0, 0};
 };
