@@ -9,16 +9,17 @@
 #include "Main/dialogs/order_dialogs.h"
 #include "Main/dialogs/order_dialogs_support.h"
 #include "Main/dialogs/order_windows.h"
+#include "Main/documents/undo_object.h"
 #include "Main/orders/order_mailer.h"
 #include "Main/orders/orders_database.h"
 #include "documents_support.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/space/obstacle.h"
 #include "modelbase/xml/tag.h"
-#include "Main/documents/undo_object.h"
 #include "platform/db/database.h"
 #include "platform/db/statement.h"
 #include "platform/mail/mail_message.h"
+#include "support/command_output.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -27,8 +28,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <map>
 #include <sstream>
 #include <stdexcept>
@@ -39,19 +38,6 @@ namespace fs = std::filesystem;
 using platform::ui::answer;
 using zeltest::read_file;
 using zeltest::write_file;
-
-std::string pdf_text(const fs::path& pdf)
-{
-    std::string out;
-    if (FILE* pipe = ::popen(("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null").c_str(), "r")) {
-        std::array<char, 4096> buffer{};
-        while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) {
-            out.append(buffer.data(), n);
-        }
-        ::pclose(pipe);
-    }
-    return out;
-}
 
 // What went out: the subject, the attachments' names and the PDF's text.
 struct sent_mail
@@ -93,7 +79,8 @@ struct order_mail_dialogs : doctest::design_fixture
             for (const platform::mail::mail_attachment& a : m.attachments) {
                 mail.names.push_back(a.name);
                 if (a.file.extension() == ".pdf") {
-                    mail.pdf = pdf_text(a.file);
+                    mail.pdf =
+                        zeltest::command_output("pdftotext -layout '" + a.file.string() + "' - 2>/dev/null");
                 }
             }
             sent.push_back(mail);
@@ -161,7 +148,8 @@ struct order_mail_dialogs : doctest::design_fixture
     std::vector<int> statuses() const
     {
         std::vector<int> found;
-        platform::db::statement s = db->database().prepare("SELECT Status FROM MailHistory ORDER BY History_ID");
+        platform::db::statement s =
+            db->database().prepare("SELECT Status FROM MailHistory ORDER BY History_ID");
         while (s.next()) {
             found.push_back(s.current().get_int("Status"));
         }
@@ -264,7 +252,8 @@ TEST_F(order_mail_dialogs, PendingMailsGoEachWithItsOwnDesignsDocumentAndTheOpen
         EXPECT_EQ(sent[1].pdf.find("4711"), std::string::npos) << sent[1].pdf;
         EXPECT_EQ(statuses(), (std::vector<int>{1, 1}));
         for (const admin::order& o : {first, second}) {
-            EXPECT_GT(admin::stamped_mail_date(o.get_file_path(), o.get_guid()), 40000.0) << o.get_file_path();
+            EXPECT_GT(admin::stamped_mail_date(o.get_file_path(), o.get_guid()), 40000.0)
+                << o.get_file_path();
         }
         EXPECT_TRUE(as_it_stands() == before) << "the open design, its order, history and snapshot files";
         EXPECT_EQ(boxes(), c.unsaved ? 4 : 3);
@@ -298,8 +287,8 @@ TEST_F(order_mail_dialogs, AnOrderWhoseDesignCannotBeReadOrPrintedFailsAloneAndI
     fs::remove(missing.get_file_path());
     write_file(unreadable.get_file_path(), "<ZEL2_Document><version_info></order></ZEL2_Document>");
     fs::copy_file(good.get_file_path(), taken_over.get_file_path(), fs::copy_options::overwrite_existing);
-    write_file(not_a_design.get_file_path(), "<Room><order><order_guid>" + not_a_design.get_guid() +
-                                                 "</order_guid></order></Room>");
+    write_file(not_a_design.get_file_path(),
+               "<Room><order><order_guid>" + not_a_design.get_guid() + "</order_guid></order></Room>");
     {
         std::string text = read_file(other_collection.get_file_path());
         const std::size_t at = text.find("009001");
@@ -313,8 +302,8 @@ TEST_F(order_mail_dialogs, AnOrderWhoseDesignCannotBeReadOrPrintedFailsAloneAndI
         }
         return key + " of " + std::to_string(boxes()) + " boxes";
     };
-    for (const admin::order* o : {&missing, &unreadable, &taken_over, &unprinted, &good, &not_a_design,
-                                  &other_collection}) {
+    for (const admin::order* o :
+         {&missing, &unreadable, &taken_over, &unprinted, &good, &not_a_design, &other_collection}) {
         pending(*o);
     }
     my_design(8, true);
@@ -323,15 +312,19 @@ TEST_F(order_mail_dialogs, AnOrderWhoseDesignCannotBeReadOrPrintedFailsAloneAndI
     for (const admin::order* o : {&unreadable, &taken_over, &not_a_design, &other_collection}) {
         files[o->get_file_path()] = read_file(o->get_file_path());
     }
-    const auto named = [](const admin::order& o) { return " (" + o.get_dealer_order_code() + ": " + o.get_file_path() + ")"; };
+    const auto named = [](const admin::order& o) {
+        return " (" + o.get_dealer_order_code() + ": " + o.get_file_path() + ")";
+    };
     // Sent again together, each told in its turn.
     const std::string told[] = {
         text("MAIL_ERROR_DESIGN_MISSING") + named(missing),
-        text("MAIL_ERROR_DESIGN_UNREADABLE") + named(unreadable) + "\n" + unreadable.get_file_path() + ": XML error",
+        text("MAIL_ERROR_DESIGN_UNREADABLE") + named(unreadable) + "\n" + unreadable.get_file_path() +
+            ": XML error",
         text("MAIL_ERROR_DESIGN_OTHER_ORDER") + named(taken_over),
         "the printer ran out of paper",
         text("MAIL_ERROR_DESIGN_UNREADABLE") + named(not_a_design) + "\nNot a proper ZEL2 document",
-        text("MAIL_ERROR_DESIGN_UNREADABLE") + named(other_collection) + "\nThe design belongs to another collection (007007)",
+        text("MAIL_ERROR_DESIGN_UNREADABLE") + named(other_collection) +
+            "\nThe design belongs to another collection (007007)",
     };
     for (const std::string& t : told) {
         ui.answer_message(answer::ok, t);
