@@ -132,6 +132,22 @@ bool design_model::holds_stored_order(const admin::order& o) const
     });
 }
 
+namespace {
+
+// What the exception being handled says.
+std::string what_failed()
+{
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "unknown error";
+    }
+}
+
+} // namespace
+
 void design_model::with_stored_order(const admin::order& o, const std::function<void()>& use)
 {
     const std::string path = o.get_file_path();
@@ -170,10 +186,10 @@ void design_model::with_stored_order(const admin::order& o, const std::function<
     const auto put_back = [&] {
         try {
             read_design_elements(*open_design, own_application, own_collection, "the open design");
-        } catch (const std::exception& e) {
-            // Its last undo step holds it as the user last changed it.
-            get_debug().log(DEBUG_ERROR, std::string("The open design could not be put back after ") + path +
-                                             " was read: " + e.what() + "; its current undo step is reloaded");
+        } catch (...) {
+            // Its current undo step holds it as the user last changed it.
+            get_debug().log(DEBUG_ERROR, "The open design could not be put back after " + path +
+                                             " was read: " + what_failed() + "; its current undo step is reloaded");
             m_stored_order_read = false;
             reload_current();
         }
@@ -183,19 +199,14 @@ void design_model::with_stored_order(const admin::order& o, const std::function<
         design_dependents_changed();
     };
     try {
-        read_design_elements(read.root, read.application, read.collection, path);
+        // Objects no creator can read are missing from its document as from the design opened.
+        report_left_out_types(read_design_elements(read.root, read.application, read.collection, path), path,
+                              report::logged);
     } catch (...) {
         // The reading put the open design back itself.
         m_stored_order_read = false;
         m_global.refresh_enabled = refresh;
-        std::string why = "unknown error";
-        try {
-            throw;
-        } catch (const std::exception& e) {
-            why = e.what();
-        } catch (...) {
-        }
-        ZEL_THROW_MSG(translate("MAIL_ERROR_DESIGN_UNREADABLE") + which + "\n" + why);
+        ZEL_THROW_MSG(translate("MAIL_ERROR_DESIGN_UNREADABLE") + which + "\n" + what_failed());
     }
     read.extras.order = o;
     use_extras(std::move(read.extras));

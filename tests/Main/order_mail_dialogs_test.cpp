@@ -6,6 +6,7 @@
 // file that is missing, unreadable, no design or another order's, and a
 // document that cannot be printed, fail that order alone, told (naming the
 // file) and recorded as an error.
+#include "Common/collection/extension_names.h"
 #include "Main/dialogs/order_dialogs.h"
 #include "Main/dialogs/order_dialogs_support.h"
 #include "Main/dialogs/order_windows.h"
@@ -61,11 +62,12 @@ struct order_mail_dialogs : doctest::design_fixture
         db = admin::orders_database::open(home.root() / "db" / admin::orders_database::file_name,
                                           fs::path(ZEL_SOURCE_DATA_DIR) / "app" / "db" / "orders");
         current = std::make_unique<admin::scoped_orders_database>(db.get());
-        for (const auto& [key, value] : {std::pair<const char*, const char*>{"SERVER_ADDRESS", "127.0.0.1"},
-                                         {"SERVER_PORT", "587"},
-                                         {"MAIL_FROM_ADDRESS", "dealer@shop.example"},
-                                         {"MAIL_RECIPIENT", "orders@maker.example"},
-                                         {"MAIL_SUBJECT_PREFIX", "ZEL2:"}}) {
+        namespace keys = zel::mail_setting_keys;
+        for (const auto& [key, value] : {std::pair<const char*, const char*>{keys::server_address, "127.0.0.1"},
+                                         {keys::server_port, "587"},
+                                         {keys::mail_from_address, "dealer@shop.example"},
+                                         {keys::mail_recipient, "orders@maker.example"},
+                                         {keys::mail_subject_prefix, "ZEL2:"}}) {
             global->settings->write_string("009001", key, value);
         }
         // Each design's order document names how many boxes it holds.
