@@ -400,6 +400,19 @@ TEST_F(order_mail_dialogs, TheOrderListsMailAndSendAgainPrintFromTheOrdersStored
     EXPECT_NE(sent[2].pdf.find("ORDER of 2 boxes"), std::string::npos) << sent[2].pdf;
     EXPECT_EQ(window.changed, changes) << "no other design opened";
     EXPECT_TRUE(as_it_stands() == second_open);
+
+    // Changed since it was stored: the mail's document is what its file holds, the change stays.
+    design_of(5);
+    const open_design changed = as_it_stands();
+    ASSERT_FALSE(model->holds_stored_order(second));
+    pending(second);
+    history.show();
+    QTest::mouseClick(history.sbSendPending, Qt::LeftButton);
+    history.hide();
+    ASSERT_EQ(sent.size(), 4u);
+    EXPECT_NE(sent[3].pdf.find("ORDER of 2 boxes"), std::string::npos) << sent[3].pdf;
+    EXPECT_TRUE(as_it_stands() == changed);
+    EXPECT_EQ(boxes(), 5);
 }
 
 } // namespace order_mail_dialogs_test
