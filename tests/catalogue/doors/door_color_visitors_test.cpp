@@ -116,10 +116,12 @@ TEST_F(colour_visitors, the_plain_visitor_paints_objects_and_refuses_segments_an
     EXPECT_EQ(s->get_color(), plain) << "unchanged";
 
     test_bumper bumper;
+    const auto bumper_colour = bumper.get_color(); // its default colour
     EXPECT_EQ(pass(v, bumper, 0), 0);
     pass(v, bumper, 1);
     EXPECT_EQ(beeps, 2);
-    EXPECT_FALSE(bumper.get_color());
+    EXPECT_EQ(bumper.get_color(), bumper_colour) << "unchanged";
+    EXPECT_NE(bumper.get_color(), oak);
 
     plain_part part;
     EXPECT_EQ(pass(v, part, 0), part.allow_color(oak, vector3<double>(100.5, 200.5, 0), nullptr));
