@@ -188,7 +188,8 @@ bool variable_size_pullshelf::accepts_grip(const interior_grip* grip) const
 bool variable_size_pullshelf::accept_object(object* o)
 {
     if (dynamic_cast<shoe_rack*>(o)) {
-        return m_variant != 5;
+        // Variants 1 to 4, as the rack's placing asks (D-70).
+        return m_variant >= 1 && m_variant <= 4;
     }
     if (dynamic_cast<interior_grip*>(o) && variable_size_drawer::accept_object(o)) {
         if (m_variant == 2 || m_variant == 3 || m_variant == 5) {
