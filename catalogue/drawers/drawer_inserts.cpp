@@ -18,6 +18,7 @@
 #include "modelbase/xml/tag.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 
 namespace zel {
@@ -37,6 +38,25 @@ void grey(primitives::basic_object& p)
 {
     p.set_brush(graphics::brush(insert_symbol_color));
     p.set_pen(graphics::pen(insert_symbol_color));
+}
+
+// Symbols drawn in the draw colour of the new colour (the pens stay grey).
+template <std::size_t N> void draw_symbols_in(std::array<primitives::box, N>& symbols,
+                                             const refcount_ptr<object_color>& color)
+{
+    if (!color) {
+        return;
+    }
+    for (primitives::box& b : symbols) {
+        b.set_brush(graphics::brush(color->get_draw_color()));
+    }
+}
+
+template <std::size_t N> void grey_all(std::array<primitives::box, N>& symbols)
+{
+    for (primitives::box& b : symbols) {
+        grey(b);
+    }
 }
 
 void put(primitives::box& b, const vector3<double>& size, const vector3<int>& position)
@@ -264,9 +284,7 @@ drawer_addon_rack::drawer_addon_rack(translation_repository* repository) : inter
 {
     set_size(vector3<int>(5000, 1500, 4000));
     set_id("drawer_addon_rack");
-    for (primitives::box& b : m_symbols) {
-        grey(b);
-    }
+    grey_all(m_symbols);
     recalc_primitives();
 }
 
@@ -294,11 +312,7 @@ void drawer_addon_rack::on_set_color(const refcount_ptr<object_color>& old_color
                                      const refcount_ptr<object_color>& new_color)
 {
     interior_object::on_set_color(old_color, new_color);
-    if (new_color) {
-        for (primitives::box& b : m_symbols) {
-            b.set_brush(graphics::brush(new_color->get_draw_color()));
-        }
-    }
+    draw_symbols_in(m_symbols, new_color);
     set_need_prim_update();
 }
 
@@ -360,9 +374,7 @@ drawer_sides::drawer_sides(translation_repository* repository) : interior_object
 {
     set_size(vector3<int>(5000, 1500, 4000));
     set_id("drawer_sides");
-    for (primitives::box& b : m_symbols) {
-        grey(b);
-    }
+    grey_all(m_symbols);
     recalc_primitives();
 }
 
@@ -390,11 +402,7 @@ void drawer_sides::on_set_color(const refcount_ptr<object_color>& old_color,
                                 const refcount_ptr<object_color>& new_color)
 {
     interior_object::on_set_color(old_color, new_color);
-    if (new_color) {
-        for (primitives::box& b : m_symbols) {
-            b.set_brush(graphics::brush(new_color->get_draw_color()));
-        }
-    }
+    draw_symbols_in(m_symbols, new_color);
     set_need_prim_update();
 }
 
@@ -455,9 +463,7 @@ drawer_section_divider::drawer_section_divider(translation_repository* repositor
 {
     set_size(vector3<int>(5000, 2560, 4000));
     set_id("drawer_section_divider");
-    for (primitives::box& b : m_symbols) {
-        grey(b);
-    }
+    grey_all(m_symbols);
     recalc_primitives();
 }
 
@@ -485,11 +491,7 @@ void drawer_section_divider::on_set_color(const refcount_ptr<object_color>& old_
                                           const refcount_ptr<object_color>& new_color)
 {
     interior_object::on_set_color(old_color, new_color);
-    if (new_color) {
-        for (primitives::box& b : m_symbols) {
-            b.set_brush(graphics::brush(new_color->get_draw_color()));
-        }
-    }
+    draw_symbols_in(m_symbols, new_color);
     set_need_prim_update();
 }
 
