@@ -23,17 +23,6 @@ namespace catalogue_drawers_kinds_scenario_test {
 
 using namespace drawer_test_support;
 
-// A shoe rack as the fittings hang one into a pull shelf.
-class hanging_shoe_rack : public model_stubs::interior_object_stub<zel::shoe_rack>
-{
-public:
-    hanging_shoe_rack() : interior_object_stub(nullptr) {}
-    object* do_clone() const override { return new hanging_shoe_rack(*this); }
-    std::string class_id() const override { return "test_shoe_rack"; }
-    std::string get_display_name() const override { return "shoe rack"; }
-    int get_type() const override { return 0; }
-};
-
 class drawer_kinds_session : public drawers_test
 {
 public:
@@ -51,7 +40,7 @@ public:
         };
         factory[zel::qrv_grip_3160] = [] { return new zel::grip_3160(nullptr); };
         factory[zel::qrv_double_vardrawer_set_blende] = [] { return new zel::double_vardrawer_set_blende(nullptr); };
-        factory["test_shoe_rack"] = [] { return new hanging_shoe_rack; };
+        factory[zel::qrv_shoe_rack] = [] { return new zel::shoe_rack(nullptr); };
         colour_in("COL_A003_WIT", {"MELAMINE_ALL"});
         colour_in("ALU", {"ALU_AND_POWDER_COLORS"});
     }
@@ -59,7 +48,7 @@ public:
     {
         for (const char* key : {zel::qrv_double_vardrawer_set, zel::qrv_variable_size_pullshelf,
                                 zel::qrv_pants_drawer_rack, zel::qrv_vardrawer_inlay, zel::qrv_anti_slip_mat,
-                                zel::qrv_drawer_variable_section_divider, zel::qrv_grip_3160, "test_shoe_rack",
+                                zel::qrv_drawer_variable_section_divider, zel::qrv_grip_3160, zel::qrv_shoe_rack,
                                 zel::qrv_double_vardrawer_set_blende}) {
             zel::get_object_factory().erase(key);
         }
@@ -98,7 +87,7 @@ TEST_F(drawer_kinds_session, kinds_placed_checked_saved_read_back_and_listed)
     auto* shelf = new zel::variable_size_pullshelf(nullptr);
     shelf->set_variant(3);
     ASSERT_EQ(click(shelf, modules[1], {100, 9000, 100}), shelf);
-    ASSERT_TRUE(shelf->add_object(new hanging_shoe_rack));
+    ASSERT_NE(click(new zel::shoe_rack(nullptr), shelf, {1000, 500, 0}), nullptr) << "the rack hangs in the shelf";
     auto* rack = click(new zel::pants_drawer_rack(nullptr), modules[2], {100, 2000, 100});
     ASSERT_NE(rack, nullptr);
 
