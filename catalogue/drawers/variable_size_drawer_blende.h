@@ -71,8 +71,10 @@ protected:
     static std::pair<int, int> free_span(const walled_module* module, const vector3<int>& point);
     // The x of the nearer end of the span for a blende placed at x.
     static int nearer_end(const std::pair<int, int>& span, int x);
-    // The room the module's drawers or its span leave beside them for a blende of the width.
-    bool leaves_room(walled_module* module, const vector3<int>& size, int drawer_room) const;
+    // Whether the drawer beside a blende at `at` of that size (its own
+    // minimum width, or drawer_room when above 0, plus the blende's width),
+    // or the free span without a drawer beside it, leaves the blende room.
+    bool leaves_room(walled_module* module, const vector3<int>& at, const vector3<int>& size, int drawer_room) const;
     // Place as a blende: the drawer levels and the shelves.
     void place_as_blende();
 

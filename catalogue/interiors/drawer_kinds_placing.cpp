@@ -363,13 +363,21 @@ bool variable_size_drawer_blende::adapt_placing_position(sized_object*, vector3<
     return module && snap_position(module, position);
 }
 
-bool variable_size_drawer_blende::leaves_room(walled_module* module, const vector3<int>& size, int drawer_room) const
+bool variable_size_drawer_blende::leaves_room(walled_module* module, const vector3<int>& at, const vector3<int>& size,
+                                              int drawer_room) const
 {
-    const std::vector<variable_size_drawer*> drawers = collect_variable_size_drawers_deep(module);
-    if (!drawers.empty()) {
-        return drawers.front()->get_width() >= drawer_room + get_width();
+    // The drawer beside the blende: the first of the module's variable
+    // drawers in the blende's free span whose height range meets the blende's.
+    const auto [left, right] = free_span(module, at);
+    const int bottom = at.y;
+    const int top = at.y + std::abs(size.y);
+    for (const variable_size_drawer* d : collect_variable_size_drawers_deep(module)) {
+        const vector3<int> q = d->get_position();
+        if (q.x >= left && q.x + d->get_width() <= right && q.y < top && q.y + d->get_height() > bottom) {
+            const int room = drawer_room > 0 ? drawer_room : d->get_min_width();
+            return d->get_width() >= room + std::abs(size.x);
+        }
     }
-    const auto [left, right] = free_span(module, get_position());
     return std::abs(size.x) + 4000 <= right - left;
 }
 
@@ -393,8 +401,7 @@ bool variable_size_drawer_blende::adapt_placing_size(sized_object* placed, vecto
     if (p.x == free_span(module, p).second) {
         size.x = -size.x;
     }
-    const std::vector<variable_size_drawer*> drawers = collect_variable_size_drawers_deep(module);
-    return leaves_room(module, size, drawers.empty() ? 0 : drawers.front()->get_min_width());
+    return leaves_room(module, p, size, 0);
 }
 
 void variable_size_drawer_blende::place_as_blende()
@@ -489,7 +496,7 @@ bool double_vardrawer_set_blende::adapt_placing_size(sized_object* placed, vecto
     if (p.x == free_span(module, p).second) {
         size.x = -size.x;
     }
-    return leaves_room(module, size, 4000);
+    return leaves_room(module, p, size, 4000);
 }
 
 object* double_vardrawer_set_blende::place(const vector3<int>& position, const vector3<int>& size)

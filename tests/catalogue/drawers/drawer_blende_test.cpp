@@ -74,6 +74,7 @@ TEST_F(drawer_blendes, the_drawers_beside_leave_room_for_the_blende)
             auto* d = new_drawer(false);
             ASSERT_TRUE(m->add_child_object(d));
             d->set_size({8000, 0, 5620});
+            d->set_position({0, 4000, 380});
         }
         variable_size_drawer_blende blende(nullptr);
         blende.set_size({c.width, 7460, 5030});
@@ -145,6 +146,26 @@ TEST_F(drawer_blendes, blende_and_sets_exchange_their_colours_once)
     far->set_size({0, 0, 5000});
     ASSERT_TRUE(far->set_color(wood));
     EXPECT_EQ(blende->get_color(), hollin) << "a set elsewhere leaves it";
+}
+
+// The room is asked of the drawer beside the blende, not of the module's
+// first drawer.
+TEST_F(drawer_blendes, the_room_is_asked_of_the_drawer_beside_the_blende)
+{
+    drawer_module* m = add_module();
+    auto* narrow = new_drawer(false);
+    ASSERT_TRUE(m->add_child_object(narrow));
+    narrow->set_size({4500, 0, 5620});
+    narrow->set_position({0, 15000, 380});
+    auto* wide = new_drawer(false);
+    ASSERT_TRUE(m->add_child_object(wide));
+    wide->set_size({8000, 0, 5620});
+    wide->set_position({0, 4000, 380});
+    variable_size_drawer_blende blende(nullptr);
+    blende.set_size({4000, 7460, 5030});
+    EXPECT_TRUE(hover(blende, m, {100, 3000, 0}).size_taken) << "beside the 8000 drawer";
+    blende.set_size({4100, 7460, 5030});
+    EXPECT_FALSE(hover(blende, m, {100, 3000, 0}).size_taken);
 }
 
 } // namespace catalogue_drawers_blende_test
