@@ -436,6 +436,98 @@ INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('SD-135', 48.0), ('SD-167', 52.0), ('SD-199', 56.0),
     ('VD-H1', 64.0), ('VD-H2', 79.0), ('VD-O1', 69.0), ('VD-O2', 84.0), ('VD-HX', 92.0);
 
+-- ---- Kinds of variable drawer ----
+-- Stand-ins chosen for the demo: one code per kind, whatever the size and colour.
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_DOUBLE_DRAWER_SET', 0), ('MC_SHOE_DRAWER', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('MC_DOUBLE_DRAWER_SET', 'DDS-324'), ('MC_SHOE_DRAWER', 'SHD-');
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_DOUBLE_DRAWER_SET', 'qrv_double_vardrawer_set'), ('MC_SHOE_DRAWER', 'qrv_shoe_drawer');
+-- Stand-in prices.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('DDS-324', 118.0), ('SHD-', 96.0);
+
+-- Stand-ins chosen for the demo: one code per blende, whatever its size.
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_VARDRAWER_BLENDE', 0), ('MC_DOUBLE_SET_BLENDE', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('MC_VARDRAWER_BLENDE', 'VDB-'), ('MC_DOUBLE_SET_BLENDE', 'DSB-');
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_VARDRAWER_BLENDE', 'qrv_variable_size_drawer_blende'),
+    ('MC_DOUBLE_SET_BLENDE', 'qrv_double_vardrawer_set_blende');
+-- Stand-in prices.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('VDB-', 42.0), ('DSB-', 39.0);
+
+-- Stand-ins chosen for the demo: a pull shelf built as a variable drawer is "VPS-" and its variant ("C"
+-- closed, "O" open without front, "F78" and "F119" with a low front, "OD"
+-- with the D handle); a trouser drawer rack "TR-", whatever its width.
+INSERT INTO "BooltreeNodes" ("BooltreeNodeID", "BooltreeNodeType") VALUES
+    ('N_VPS_C', 0), ('N_VPS_O', 0), ('N_VPS_F78', 0), ('N_VPS_F119', 0);
+INSERT INTO "BooltreeLeafNodes" ("BooltreeNodeID", "PropertyType", "Value", "PropertyOperator", "Negate") VALUES
+    ('N_VPS_C', 'PT_PULLSHELF_VARIANT', 'PV_TOP_CLOSED', 0, 0),
+    ('N_VPS_O', 'PT_PULLSHELF_VARIANT', 'PV_TOP_OPEN_NO_FRONT', 0, 0),
+    ('N_VPS_F78', 'PT_PULLSHELF_VARIANT', 'PV_TOP_OPEN_FRONT_78', 0, 0),
+    ('N_VPS_F119', 'PT_PULLSHELF_VARIANT', 'PV_TOP_OPEN_FRONT_119', 0, 0);
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_VAR_PULL_SHELF', 2), ('A_VPS', 0), ('SEL_VPS', 1), ('A_VPS_C', 0), ('A_VPS_O', 0), ('A_VPS_F78', 0),
+    ('A_VPS_F119', 0), ('A_VPS_OD', 0), ('MC_PANTS_DRAWER_RACK', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('A_VPS', 'VPS-'), ('A_VPS_C', 'C'), ('A_VPS_O', 'O'), ('A_VPS_F78', 'F78'), ('A_VPS_F119', 'F119'), ('A_VPS_OD', 'OD'),
+    ('MC_PANTS_DRAWER_RACK', 'TR-');
+INSERT INTO "ConditionalSubcodes" ("ConditionalSubcodeID", "SubcodeID", "BooltreeNodeID") VALUES
+    ('C_VPS_C', 'A_VPS_C', 'N_VPS_C'), ('C_VPS_O', 'A_VPS_O', 'N_VPS_O'), ('C_VPS_F78', 'A_VPS_F78', 'N_VPS_F78'),
+    ('C_VPS_F119', 'A_VPS_F119', 'N_VPS_F119');
+INSERT INTO "SubcodesSelector" ("SubCodeID", "ConditionalSubcodeID", "SequenceNr") VALUES
+    ('SEL_VPS', 'C_VPS_C', 1), ('SEL_VPS', 'C_VPS_O', 2), ('SEL_VPS', 'C_VPS_F78', 3), ('SEL_VPS', 'C_VPS_F119', 4);
+INSERT INTO "SubcodesSelectorDefaults" ("SubCodeID", "DefaultCodeID") VALUES
+    ('SEL_VPS', 'A_VPS_OD');
+INSERT INTO "SubcodesSequence" ("SubCodeID", "SequencedSubcodeID", "SequenceNr") VALUES
+    ('MC_VAR_PULL_SHELF', 'A_VPS', 1), ('MC_VAR_PULL_SHELF', 'SEL_VPS', 2);
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_VAR_PULL_SHELF', 'qrv_variable_size_pullshelf'), ('MC_PANTS_DRAWER_RACK', 'qrv_pants_drawer_rack');
+-- Stand-in prices.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('VPS-C', 71.0), ('VPS-O', 58.0), ('VPS-F78', 62.0), ('VPS-F119', 66.0), ('VPS-OD', 74.0), ('TR-', 189.0);
+
+-- ---- Drawer inserts ----
+-- Stand-ins chosen for the demo: one code per insert; the variable section
+-- divider "VSD-S" with 2 or 3 compartments across the width, else "VSD-L".
+INSERT INTO "BooltreeNodes" ("BooltreeNodeID", "BooltreeNodeType") VALUES
+    ('N_VSD_2', 0), ('N_VSD_3', 0);
+INSERT INTO "BooltreeLeafNodes" ("BooltreeNodeID", "PropertyType", "Value", "PropertyOperator", "Negate") VALUES
+    ('N_VSD_2', 'PT_WIDTH_SECTIONS', '2', 0, 0),
+    ('N_VSD_3', 'PT_WIDTH_SECTIONS', '3', 0, 0);
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_VAR_SECTION_DIVIDER', 2), ('A_VSD', 0), ('SEL_VSD', 1), ('A_VSD_S', 0), ('A_VSD_L', 0),
+    ('MC_ANTI_SLIP_MAT', 0), ('MC_VARDRAWER_INLAY', 0), ('MC_DRAWER_ADDON_RACK', 0), ('MC_DRAWER_SIDES', 0),
+    ('MC_DRAWER_SECTION_DIVIDER', 0), ('MC_DRAWER_FIXED_SECTION_DIVIDER', 0), ('MC_DRAWER_INTERNAL_LIGHT', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('A_VSD', 'VSD-'), ('A_VSD_S', 'S'), ('A_VSD_L', 'L'),
+    ('MC_ANTI_SLIP_MAT', 'ASM-'), ('MC_VARDRAWER_INLAY', 'VDI-'), ('MC_DRAWER_ADDON_RACK', 'DAR-'),
+    ('MC_DRAWER_SIDES', 'DRS-'), ('MC_DRAWER_SECTION_DIVIDER', 'DSD-'), ('MC_DRAWER_FIXED_SECTION_DIVIDER', 'DFD-'),
+    ('MC_DRAWER_INTERNAL_LIGHT', 'DIL-');
+INSERT INTO "ConditionalSubcodes" ("ConditionalSubcodeID", "SubcodeID", "BooltreeNodeID") VALUES
+    ('C_VSD_2', 'A_VSD_S', 'N_VSD_2'), ('C_VSD_3', 'A_VSD_S', 'N_VSD_3');
+INSERT INTO "SubcodesSelector" ("SubCodeID", "ConditionalSubcodeID", "SequenceNr") VALUES
+    ('SEL_VSD', 'C_VSD_2', 1), ('SEL_VSD', 'C_VSD_3', 2);
+INSERT INTO "SubcodesSelectorDefaults" ("SubCodeID", "DefaultCodeID") VALUES
+    ('SEL_VSD', 'A_VSD_L');
+INSERT INTO "SubcodesSequence" ("SubCodeID", "SequencedSubcodeID", "SequenceNr") VALUES
+    ('MC_VAR_SECTION_DIVIDER', 'A_VSD', 1), ('MC_VAR_SECTION_DIVIDER', 'SEL_VSD', 2);
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_VAR_SECTION_DIVIDER', 'qrv_drawer_variable_section_divider'),
+    ('MC_ANTI_SLIP_MAT', 'qrv_anti_slip_mat'), ('MC_VARDRAWER_INLAY', 'qrv_vardrawer_inlay'),
+    ('MC_DRAWER_ADDON_RACK', 'qrv_drawer_addon_rack'), ('MC_DRAWER_SIDES', 'qrv_drawer_sides'),
+    ('MC_DRAWER_SECTION_DIVIDER', 'qrv_drawer_section_divider'),
+    ('MC_DRAWER_FIXED_SECTION_DIVIDER', 'qrv_drawer_fixed_section_divider'),
+    ('MC_DRAWER_INTERNAL_LIGHT', 'qrv_drawer_internal_light');
+-- Stand-in prices.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('VSD-S', 38.0), ('VSD-L', 46.0), ('ASM-', 12.0), ('VDI-', 24.0), ('DAR-', 31.0), ('DRS-', 18.0),
+    ('DSD-', 15.0), ('DFD-', 27.0), ('DIL-', 35.0);
+
 -- ---- Interior fittings ----
 -- Stand-ins chosen for the demo: one code per fitting, whatever its size and
 -- colour ("FT-" and the fitting), and one price each.
