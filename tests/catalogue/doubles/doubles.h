@@ -564,6 +564,8 @@ public:
     }
 };
 
+// An internal side of a line whose sides stand where they are put (at any
+// level, of any size): the carcass parts' own rules are not driven.
 class module_internal_side_double : public model_stubs::interior_object_stub<zel::module_internal_side>
 {
 public:
@@ -572,6 +574,9 @@ public:
     {
         set_id("internal_side");
     }
+    bool adapt_position(vector3<int>&, int) override { return true; }
+    bool adapt_size(vector3<int>&) override { return true; }
+    int get_bottom_level(const object* module) const override { return module ? get_position().y : 0; }
 };
 
 class module_side_double : public model_stubs::module_side_stub<zel::module_side>

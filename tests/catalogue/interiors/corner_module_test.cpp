@@ -376,21 +376,21 @@ TEST_F(CornerParts, TheSidePanelsKnowWhichFaceTheBackPanelAdjoins)
     auto* panel = new backpanel_double;
     ASSERT_TRUE(m->add_object(panel));
     m->update_side_backpanel_flags();
-    EXPECT_TRUE(right->has_backpanel_left());
-    EXPECT_FALSE(left->has_backpanel_right());
+    EXPECT_TRUE(right->get_backpanel_left());
+    EXPECT_FALSE(left->get_backpanel_right());
 
     // Type 1 turns the panel by 90 and moves the flag to the left side panel.
     left->set_backpanel_left(true);
     m->set_corner_type(1);
     EXPECT_DOUBLE_EQ(panel->get_rotation(), 90.0);
-    EXPECT_TRUE(left->has_backpanel_right());
-    EXPECT_FALSE(right->has_backpanel_left());
-    EXPECT_TRUE(left->has_backpanel_left()) << "the flag of the other face is not the corner's";
+    EXPECT_TRUE(left->get_backpanel_right());
+    EXPECT_FALSE(right->get_backpanel_left());
+    EXPECT_TRUE(left->get_backpanel_left()) << "the flag of the other face is not the corner's";
 
     ASSERT_TRUE(m->delete_child(panel));
     EXPECT_FALSE(m->has_back_panel());
-    EXPECT_FALSE(left->has_backpanel_right());
-    EXPECT_FALSE(right->has_backpanel_left());
+    EXPECT_FALSE(left->get_backpanel_right());
+    EXPECT_FALSE(right->get_backpanel_left());
 }
 
 TEST_F(CornerParts, TheExtendedCornerSideStandsInForTheOtherBackPanel)

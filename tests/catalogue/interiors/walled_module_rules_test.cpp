@@ -870,8 +870,8 @@ TEST_F(WalledModuleRules, DeletingAChild)
     right->set_backpanel_left(true);
     EXPECT_TRUE(m->delete_child(panel));
     EXPECT_FALSE(m->has_back_panel());
-    EXPECT_FALSE(left->has_backpanel_right());
-    EXPECT_FALSE(right->has_backpanel_left());
+    EXPECT_FALSE(left->get_backpanel_right());
+    EXPECT_FALSE(right->get_backpanel_left());
 
     // A side light set tells the side lighting, even as the only light.
     auto* ear = add(new listener);
