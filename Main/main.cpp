@@ -15,9 +15,9 @@
 #include "Main/documents/design_model.h"
 #include "Main/documents/design_orders_module.h"
 #include "Main/forms/TfMain.h"
+#include "Main/forms/program_devices.h"
 #include "Main/forms/program_start.h"
 #include "Main/forms/test_hooks.h"
-#include "Main/printing/paper_document_painter.h"
 #include "Main/shell/view_resources.h"
 #include "Main/shell/zel2_user_interaction.h"
 #include "modelbase/debug.h"
@@ -90,11 +90,8 @@ int run(cls_global& global, QApplication& application, zel2_user_interaction& ui
     global.application = &application;
     design_model design(global);
     global.design = &design;
-    // Print jobs without a dialog of their own ("-print", the collection's
-    // documents) go to the system's default printer.
-    QPrinter system_printer(QPrinter::HighResolution);
-    printer::paper_document_painter paper(&system_printer);
-    design.set_printer(&paper);
+    // Print jobs without a dialog of their own and drawing images.
+    const program_devices devices(design);
     program_startup_services services;
     global.services = &services;
 

@@ -117,4 +117,9 @@ std::string format_count(long long value)
     return format_mask(format_picture(decimal(value), "####"), "!9999");
 }
 
+std::string format_one_place(const decimal& value)
+{
+    return format_picture(value, "#0.#");
+}
+
 } // namespace util

@@ -32,4 +32,10 @@ std::string format_amount(const decimal& value);
 // "####" in "!9999": a count or a length right-aligned in four places (0: four blanks).
 std::string format_count(long long value);
 
+// The "##.#" of the order texts of the parts (drawer heights and front
+// overlaps in millimetres): at most one place, rounded half away from zero,
+// no trailing ".0", "0" for zero and a "0" before the point ("0.5"), the
+// point always ".". The picture "#0.#" of format_picture.
+std::string format_one_place(const decimal& value);
+
 } // namespace util

@@ -2,6 +2,7 @@
 #include "Common/render/canvas_painter.h"
 
 #include "Common/render/framebuffer.h"
+#include "Common/render/gl_caps.h"
 #include "Common/render/gl_context.h"
 #include "Common/render/gl_error.h"
 #include "Common/render/gl_headers.h"
@@ -36,6 +37,11 @@ bool canvas_drawing_painter_base::Setup(const tile_params& tile)
         if (!glutil::make_background_context_current()) {
             ZEL_THROW_GL("canvas_drawing_painter_base::Setup: no OpenGL context can be made current");
         }
+        // A run that never showed a view (printing from the command line) has
+        // not loaded the OpenGL entry points yet.
+        if (!glutil::init_glew()) {
+            ZEL_THROW_GL("canvas_drawing_painter_base::Setup: the OpenGL entry points cannot be loaded");
+        }
         glGetIntegerv(GL_VIEWPORT, m_former_viewport);
         glGetIntegerv(GL_FRAMEBUFFER_BINDING, &m_former_framebuffer);
         m_target = std::make_unique<glutil::framebuffer>(tile.width + 2 * tile.border, tile.height + 2 * tile.border,
@@ -44,9 +50,12 @@ bool canvas_drawing_painter_base::Setup(const tile_params& tile)
         return true;
     } catch (const glutil::gl_error& e) {
         m_target.reset();
+        m_last_error = e.what();
         get_debug().log(e);
-        platform::ui::current_user_interaction().show_message(
-            {"Error", e.what(), platform::ui::buttons::ok, platform::ui::icon::error, std::nullopt});
+        if (m_show_failures) {
+            platform::ui::current_user_interaction().show_message(
+                {"Error", e.what(), platform::ui::buttons::ok, platform::ui::icon::error, std::nullopt});
+        }
         return false;
     }
 }

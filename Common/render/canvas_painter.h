@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 class QPainter;
 
@@ -38,9 +39,14 @@ public:
     const float* get_clear_color() const { return m_clear_color; }
 
     // Makes the background context current and a target of (width + 2
-    // border) x (height + 2 border) pixels, bound for drawing. On failure the error is logged and
-    // shown in a message box captioned "Error", and false is returned.
+    // border) x (height + 2 border) pixels, bound for drawing. On failure the
+    // error is logged, kept (last_error) and, unless the painter was told not
+    // to (a job that reports once for all its pictures), shown in a message
+    // box captioned "Error", and false is returned.
     bool Setup(const tile_params& tile);
+    void set_show_failures(bool on) { m_show_failures = on; }
+    // The reason of the last failed set-up; empty while none failed.
+    const std::string& last_error() const { return m_last_error; }
     bool is_set_up() const { return m_target != nullptr; }
     // Makes the background context current and binds the target again (with
     // its viewport); false before a set-up.
@@ -57,6 +63,8 @@ public:
 private:
     std::unique_ptr<glutil::framebuffer> m_target;
     bool m_use_framebuffer = false;
+    bool m_show_failures = true;
+    std::string m_last_error;
     float m_clear_color[3] = {1.0f, 1.0f, 1.0f};
     int m_former_viewport[4] = {0, 0, 0, 0};
     int m_former_framebuffer = 0;

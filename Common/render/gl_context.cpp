@@ -116,6 +116,24 @@ const void* current_context()
     return QOpenGLContext::currentContext();
 }
 
+context_keeper::context_keeper() : m_context(QOpenGLContext::currentContext()), m_surface(nullptr)
+{
+    if (auto* c = static_cast<QOpenGLContext*>(m_context)) {
+        m_surface = c->surface();
+    }
+}
+
+context_keeper::~context_keeper()
+{
+    auto* kept = static_cast<QOpenGLContext*>(m_context);
+    if (!kept) {
+        return;
+    }
+    if (QOpenGLContext::currentContext() != kept || kept->surface() != m_surface) {
+        kept->makeCurrent(static_cast<QSurface*>(m_surface));
+    }
+}
+
 bool ensure_current_context()
 {
     return QOpenGLContext::currentContext() || make_background_context_current();

@@ -23,4 +23,19 @@ bool make_background_context_current();
 // that cannot include Qt's OpenGL headers.
 const void* current_context();
 
+// Remembers the context current on this thread and its surface, and makes
+// them current again when it goes (when one was current).
+class context_keeper
+{
+public:
+    context_keeper();
+    ~context_keeper();
+    context_keeper(const context_keeper&) = delete;
+    context_keeper& operator=(const context_keeper&) = delete;
+
+private:
+    void* m_context;
+    void* m_surface;
+};
+
 } // namespace glutil

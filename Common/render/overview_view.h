@@ -9,5 +9,9 @@
 
 #include <utility>
 
+class scene_space;
+
 // The room's bounds (zel::room_object::get_room_minmax): minimum and maximum corner.
 std::pair<camera, orthographic_projector> overview_view(const vector3<int>& room_min, const vector3<int>& room_max);
+// The room of a scene: its floor polygon's bounds, from the floor up to the room height.
+std::pair<camera, orthographic_projector> overview_view(const scene_space& scene);

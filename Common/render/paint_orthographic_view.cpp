@@ -8,7 +8,6 @@
 #include "Common/render/render_modes.h"
 
 #include "graphics/projector.h"
-#include "util/zel_assert.h"
 
 #include <QRect>
 
@@ -17,14 +16,19 @@
 tile_grid plan_tiles(int width, int height, int tile_width, int tile_height)
 {
     tile_grid grid;
-    if (tile_width <= 0 || tile_height <= 0) {
+    if (tile_width <= 0 || tile_height <= 0 || width <= 0 || height <= 0) {
         return grid;
     }
-    grid.columns = std::max(1, width / tile_width);
-    grid.rows = std::max(1, height / tile_height);
-    grid.tile_width = width / grid.columns;
-    grid.tile_height = height / grid.rows;
+    grid.tile_width = std::min(tile_width, width);
+    grid.tile_height = std::min(tile_height, height);
+    grid.columns = (width + grid.tile_width - 1) / grid.tile_width;
+    grid.rows = (height + grid.tile_height - 1) / grid.tile_height;
     return grid;
+}
+
+int tile_copy_extent(int total, int tile, int index)
+{
+    return std::max(0, std::min(tile, total - index * tile));
 }
 
 tile_extent tile_extents(const tile_grid& grid, int row, int column, int border, double view_width,
@@ -42,12 +46,13 @@ void paint_tiles(canvas_drawing_painter_base& painter, QPainter& canvas, const Q
                  int tile_height, int border, progress_indicator* progress, double view_width, double view_height,
                  const tile_render_function& render_tile)
 {
-    ZEL_ASSERT(progress != nullptr);
     const int width = rect.width();
     const int height = rect.height();
     const tile_grid grid = plan_tiles(width, height, tile_width, tile_height);
-    progress->set_range(0, grid.columns * grid.rows);
-    progress->set_step(1);
+    if (progress) {
+        progress->set_range(0, grid.columns * grid.rows);
+        progress->set_step(1);
+    }
     if (width <= 0 || height <= 0 || grid.tile_width <= 0 || grid.tile_height <= 0 ||
         !painter.Setup({grid.tile_width, grid.tile_height, border})) {
         painter.release();
@@ -64,8 +69,11 @@ void paint_tiles(canvas_drawing_painter_base& painter, QPainter& canvas, const Q
             render_tile(tile_extents(grid, i, j, border, view_width, view_height, width, height), target_w, target_h);
             glFinish();
             painter.copy_tile(canvas, rect.left() + j * grid.tile_width, rect.top() + i * grid.tile_height,
-                              grid.tile_width, grid.tile_height, border, border);
-            progress->step();
+                              tile_copy_extent(width, grid.tile_width, j),
+                              tile_copy_extent(height, grid.tile_height, i), border, border);
+            if (progress) {
+                progress->step();
+            }
         }
     }
     painter.release();

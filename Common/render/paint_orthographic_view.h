@@ -18,9 +18,10 @@ namespace primitives {
 class basic_object;
 }
 
-// The tiles of a rectangle: columns = max(1, W / tile width), rows likewise,
-// and the tile size W / columns by H / rows (integer divisions; the remainder
-// on the right and at the bottom stays unpainted).
+// The tiles of a rectangle W x H: every tile has the tile size (at most the
+// rectangle's), columns = ceiling(W / tile width), rows likewise; the tiles of
+// the last column and row copy what is left of the rectangle, so the whole
+// rectangle is painted and no target is larger than one tile and its border.
 struct tile_grid
 {
     int columns = 0;
@@ -29,6 +30,9 @@ struct tile_grid
     int tile_height = 0;
 };
 tile_grid plan_tiles(int width, int height, int tile_width, int tile_height);
+// The pixels that tile `index` of a row (or column) copies: the tile size, or
+// less for the last one.
+int tile_copy_extent(int total, int tile, int index);
 
 // The extents (left, right, bottom, top) in the projector's plane of the tile
 // in row i and column j, with the border, for a view w x h world units painted
@@ -41,7 +45,7 @@ tile_extent tile_extents(const tile_grid& grid, int row, int column, int border,
                          double view_height, int width, int height);
 
 // The tile loop shared by the tiled painters: the rectangle is split into
-// tiles (plan_tiles), the progress gets one step per tile, and for each tile
+// tiles (plan_tiles), the progress (when given) gets one step per tile, and for each tile
 // the painter's target is made current and cleared, render_tile draws the
 // tile's extent of a view_width x view_height view into a target of the
 // tile's size plus the border, and the tile is copied to the canvas. The

@@ -195,8 +195,19 @@ void cls_global::read_collection_settings()
     const std::string section = active_collection->get_collection_id();
     last_used_path = settings->read_string(section, key::last_used_path, "");
     last_used_cam_path = settings->read_string(section, key::last_used_path_cam_settings, last_used_path);
-    jpg_image_width = settings->read_int(section, key::jpg_image_width, jpg_image_width);
-    jpg_image_height = settings->read_int(section, key::jpg_image_height, jpg_image_height);
+    // Drawing images of 1 to 10000 pixels a side; another value keeps the standard size.
+    const auto image_side = [&](const char* name, int standard) {
+        const int value = settings->read_int(section, name, standard);
+        if (value >= 1 && value <= 10000) {
+            return value;
+        }
+        get_debug().log(DEBUG_ERROR, "Settings file " + settings_file_path.string() + ": [" + section + "] " + name +
+                                         "=" + std::to_string(value) + ": not from 1 to 10000; " +
+                                         std::to_string(standard) + " is used");
+        return standard;
+    };
+    jpg_image_width = image_side(key::jpg_image_width, 594);
+    jpg_image_height = image_side(key::jpg_image_height, 841);
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include "modelbase/debug.h"
 #include "modelbase/ui/command_guard.h"
 #include "platform/db/statement.h"
+#include "platform/mail/smtp_client.h"
 #include "platform/ui/user_interaction.h"
 #include "util/zel_exception.h"
 
@@ -21,6 +22,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <utility>
+
 using namespace order_ui;
 namespace keys = admin::mail_keys;
 
@@ -30,6 +37,13 @@ admin::order_mailer* mailer_of(const order_services& services)
 {
     return services.mailer ? services.mailer() : nullptr;
 }
+
+// The connection's security: the value stored, the caption's key.
+const std::pair<const char*, const char*> security_choices[] = {
+    {"STARTTLS", "MAIL_SET_TLS_STARTTLS"},
+    {"SMTPS", "MAIL_SET_TLS_SMTPS"},
+    {"NONE", "MAIL_SET_TLS_NONE"},
+};
 
 std::string setting(const order_services& services, const char* key)
 {
@@ -132,6 +146,15 @@ TfMailSettings::TfMailSettings(QWidget* owner, order_services services)
     layout->addWidget(mail);
     eServerAddress = edit(server, "eServerAddress");
     eServerPort = edit(server, "eServerPort");
+    cbServerSecurity = named(new QComboBox(server), "cbServerSecurity");
+    auto* ca_file = named(new QWidget(server), "pnlCaFile");
+    auto* ca_file_row = new QHBoxLayout(ca_file);
+    ca_file_row->setContentsMargins(0, 0, 0, 0);
+    eCaFile = edit(ca_file, "eCaFile");
+    sbChooseCaFile = button(ca_file, "sbChooseCaFile");
+    sbChooseCaFile->setText(QStringLiteral("..."));
+    ca_file_row->addWidget(eCaFile, 1);
+    ca_file_row->addWidget(sbChooseCaFile);
     eLoginAccount = edit(server, "eLoginAccount");
     eLoginPassword1 = edit(server, "eLoginPassword1");
     eLoginPassword2 = edit(server, "eLoginPassword2");
@@ -144,13 +167,17 @@ TfMailSettings::TfMailSettings(QWidget* owner, order_services services)
     eFromAddress = edit(mail, "eFromAddress");
     eRecipient = edit(mail, "eRecipient");
     eSubjectPrefix = edit(mail, "eSubjectPrefix");
-    const auto row = [&](QGridLayout* grid, QWidget* panel, const char* label, QLineEdit* control, const char* key,
-                         const char* caption) {
+    // `shown` holds the control where it has company (the chooser's button).
+    const auto row = [&](QGridLayout* grid, QWidget* panel, const char* label, QWidget* control, const char* key,
+                         const char* caption, QWidget* shown = nullptr) {
         control->setMinimumWidth(280);
-        m_fields.push_back({add_row(grid, panel, label, control), control, key, caption});
+        m_fields.push_back({add_row(grid, panel, label, shown ? shown : control), control, key, caption});
     };
     row(server_grid, server, "lblServerAddress", eServerAddress, keys::server_address, "MAIL_SET_SERVERADDRESS");
     row(server_grid, server, "lblServerPort", eServerPort, keys::server_port, "MAIL_SET_SERVERPORT");
+    row(server_grid, server, "lblServerSecurity", cbServerSecurity, keys::server_tls, "MAIL_SET_SECURITY");
+    row(server_grid, server, "lblCaFile", eCaFile, keys::server_ca_file, "MAIL_SET_CAFILE", ca_file);
+    eCaFile->setMinimumWidth(240);
     row(server_grid, server, "lblServerLogin", eLoginAccount, keys::server_login, "MAIL_SET_LOGIN");
     row(server_grid, server, "lblLoginPassword1", eLoginPassword1, keys::server_password, "MAIL_SET_PASSWORD1");
     row(server_grid, server, "lblLoginPassword2", eLoginPassword2, keys::server_password, "MAIL_SET_PASSWORD2");
@@ -166,6 +193,7 @@ TfMailSettings::TfMailSettings(QWidget* owner, order_services services)
         const int port = eServerPort->text().trimmed().toInt(&number);
         eServerPort->setText(number ? QString::number(port) : eServerPort->text());
     });
+    zel::ui::connect_guarded(sbChooseCaFile, &QPushButton::clicked, this, [this] { sbChooseCaFileClick(); });
     zel::ui::connect_guarded(sbOK, &QPushButton::clicked, this, [this] { sbOKClick(); });
     zel::ui::connect_guarded(sbCancel1, &QPushButton::clicked, this, [this] { reject(); });
     fit(*this);
@@ -180,6 +208,37 @@ void TfMailSettings::set_captions()
         f.label->setText(m_services.text(f.caption));
     }
     cbWorkOffline->setText(m_services.text("MAIL_SET_WORKOFFLINE"));
+    const QVariant chosen = cbServerSecurity->currentData();
+    cbServerSecurity->clear();
+    for (const auto& [value, caption] : security_choices) {
+        cbServerSecurity->addItem(m_services.text(caption), QString::fromLatin1(value));
+    }
+    cbServerSecurity->setCurrentIndex(std::max(0, cbServerSecurity->findData(chosen)));
+    eCaFile->setPlaceholderText(m_services.text("MAIL_SET_CAFILE_SYSTEM"));
+    sbChooseCaFile->setToolTip(m_services.text("MAIL_SET_CAFILE"));
+}
+
+std::string TfMailSettings::value_of(const field& f) const
+{
+    if (auto* choice = dynamic_cast<const QComboBox*>(f.control)) {
+        return ss(choice->currentData().toString());
+    }
+    return ss(static_cast<const QLineEdit*>(f.control)->text());
+}
+
+void TfMailSettings::show_value(const field& f, const std::string& value)
+{
+    if (auto* choice = dynamic_cast<QComboBox*>(f.control)) {
+        // Empty is the default; another value the sender would refuse shows the default too.
+        const int index = choice->findData(qs(value).trimmed().toUpper());
+        if (index < 0 && !value.empty()) {
+            get_debug().log(DEBUG_ERROR, std::string("Mail settings: ") + f.key + " '" + value +
+                                             "' is not STARTTLS, SMTPS or NONE; STARTTLS is shown");
+        }
+        choice->setCurrentIndex(std::max(0, index));
+        return;
+    }
+    static_cast<QLineEdit*>(f.control)->setText(qs(value));
 }
 
 void TfMailSettings::showEvent(QShowEvent* event)
@@ -191,12 +250,12 @@ void TfMailSettings::showEvent(QShowEvent* event)
             const bool always = f.control == eFromName || f.control == eFromAddress;
             const bool shown = always || !mailer || mailer->is_setting_shown(f.key);
             const bool editable = always || !mailer || mailer->is_setting_editable(f.key);
-            auto* edit = static_cast<QLineEdit*>(f.control);
             // A value the collection keeps to itself is not shown; one it supplies is shown, not editable.
-            edit->setText(shown && mailer ? qs(mailer->get_setting(f.key)) : QString());
+            show_value(f, shown && mailer ? mailer->get_setting(f.key) : std::string());
             f.label->setEnabled(editable);
-            edit->setEnabled(editable && shown);
+            f.control->setEnabled(editable && shown);
         }
+        sbChooseCaFile->setEnabled(eCaFile->isEnabled());
         bool number = false;
         const int port = eServerPort->text().toInt(&number);
         if (eServerPort->isEnabled()) {
@@ -204,6 +263,22 @@ void TfMailSettings::showEvent(QShowEvent* event)
         }
         cbWorkOffline->setChecked(mailer && mailer->get_setting(keys::work_offline) == "TRUE");
     });
+}
+
+void TfMailSettings::sbChooseCaFileClick()
+{
+    platform::ui::file_dialog dialog;
+    dialog.title = m_services.translate("MAIL_SET_CAFILE");
+    dialog.filter = "Certificates (*.pem *.crt *.cer)|*.pem;*.crt;*.cer|All files (*)|*";
+    const std::filesystem::path current(ss(eCaFile->text().trimmed()));
+    if (!current.empty()) {
+        dialog.initial_folder = current.parent_path().string();
+        dialog.file_name = current.filename().string();
+    }
+    if (const std::optional<std::string> chosen =
+            platform::ui::current_user_interaction().choose_file_to_open(dialog)) {
+        eCaFile->setText(qs(*chosen));
+    }
 }
 
 void TfMailSettings::sbOKClick()
@@ -218,11 +293,29 @@ void TfMailSettings::sbOKClick()
         reject();
         return;
     }
+    // The connection as the settings would have it: a password never goes unencrypted.
+    const auto stored = [&](QWidget* control, const char* key) {
+        const auto f = std::find_if(m_fields.begin(), m_fields.end(),
+                                    [control](const field& candidate) { return candidate.control == control; });
+        return control->isEnabled() ? value_of(*f) : mailer->get_setting(key);
+    };
+    platform::mail::smtp_settings connection;
+    connection.host = stored(eServerAddress, keys::server_address);
+    connection.port = std::atoi(stored(eServerPort, keys::server_port).c_str());
+    connection.user = stored(eLoginAccount, keys::server_login);
+    connection.password = stored(eLoginPassword1, keys::server_password);
+    const std::string security = ss(qs(stored(cbServerSecurity, keys::server_tls)).trimmed().toUpper());
+    connection.tls = security == "NONE" ? platform::mail::tls_mode::none : platform::mail::tls_mode::starttls;
+    try {
+        platform::mail::check_password_protected(connection);
+    } catch (const zel_msg_exception& e) {
+        platform::ui::tell(platform::ui::current_user_interaction(), "", e.message(), platform::ui::icon::warning);
+        return;
+    }
     try {
         for (const field& f : m_fields) {
-            auto* edit = static_cast<QLineEdit*>(f.control);
-            if (edit->isEnabled() && f.control != eLoginPassword2) {
-                mailer->set_setting(f.key, ss(edit->text()));
+            if (f.control->isEnabled() && f.control != eLoginPassword2) {
+                mailer->set_setting(f.key, value_of(f));
             }
         }
         mailer->set_setting(keys::work_offline, cbWorkOffline->isChecked() ? "TRUE" : "FALSE");

@@ -1,12 +1,21 @@
-// The order list.
+// The order list and its preview of an order's room.
+#include "Common/render/offscreen.h"
+#include "Common/render/opengl_renderer.h"
+#include "Common/render/overview_view.h"
+#include "Common/render/render_modes.h"
 #include "Main/app/cls_global.h"
 #include "Main/dialogs/named.h"
 #include "Main/dialogs/order_dialogs_support.h"
 #include "Main/documents/design_model.h"
 #include "Main/orders/orders_database.h"
+#include "Main/scene/render_design_scene.h"
 #include "modelbase/debug.h"
+#include "modelbase/objects/xml_values.h"
+#include "modelbase/space/object_space.h"
 #include "modelbase/ui/command_guard.h"
 #include "modelbase/ui/modal_dialog.h"
+#include "modelbase/version_record.h"
+#include "modelbase/xml/exml.h"
 #include "modelbase/xml/tag.h"
 #include "platform/db/statement.h"
 
@@ -16,10 +25,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 
 using namespace order_ui;
@@ -77,9 +88,10 @@ TfOrderList::TfOrderList(QWidget* owner, order_services services, TfrmAddOrder& 
     lblKlantGegevens->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblKlantGegevens->setMinimumHeight(120);
     auto* preview_caption = named(new QLabel(this), "lblPreview");
+    // The paint box of the top view, in the proportions of the overview (4 : 3).
     NavigationBox = named(new QLabel(this), "NavigationBox");
-    NavigationBox->setWordWrap(true);
-    NavigationBox->setFrameShape(QFrame::StyledPanel);
+    NavigationBox->setFixedSize(320, 240);
+    NavigationBox->setVisible(false);
     for (QWidget* w : std::initializer_list<QWidget*>{order_caption, memOrderData, customer_caption, lblKlantGegevens,
                                                       preview_caption, NavigationBox}) {
         right->addWidget(w);
@@ -175,25 +187,72 @@ void TfOrderList::show_preview(const std::string& path)
 {
     std::error_code ec;
     if (path.empty() || !std::filesystem::is_regular_file(path, ec)) {
-        NavigationBox->setText(m_services.text("UIOL_NO_DESIGN"));
+        NavigationBox->setVisible(false);
         return;
     }
     design_model* design = m_services.design ? m_services.design() : nullptr;
     xml::tag root;
-    if (design && design->read_xml_file(path, root) && root.get_name() == "ZEL2_Document") {
+    // A file that cannot be read is told by the reader; the last preview stays.
+    if (!design || !design->read_xml_file(path, root)) {
+        return;
+    }
+    if (!m_preview_space) {
+        m_preview_space = std::make_unique<zel::object_space>(&m_services.global->translations);
+        // No layer registry: every layer of the preview is on, and the views' layers stay as they are.
+        m_preview_scene = std::make_unique<scene::design_render_scene>(m_preview_space.get(), nullptr);
+    }
+    if (root.get_name() == "ZEL2_Document") {
+        const xml::tag* info = root.get_subtag("version_info");
+        if (!info) {
+            throw EXML("No version info in file, no preview: " + path);
+        }
+        const zel::version application = design_model::read_application_version(*info);
+        const zel::version collection = design_model::read_collection_version(*info);
         if (const xml::tag* element = root.get_subtag("order")) {
             // Browsing writes nothing: the file's customer is not reconciled.
             admin::order stored;
             stored.read_from_xml(*element, admin::reconcile::file_only);
             m_listed.set_commission(stored.get_commission());
         }
+        if (const xml::tag* space = root.get_subtag("object_space")) {
+            const zel::xml_read_source reading(path);
+            m_preview_space->clear_room();
+            m_preview_space->read_from_xml(*space, application, collection);
+        }
     }
-    NavigationBox->setText(qs(std::filesystem::path(path).filename().string()));
+    render_preview();
+}
+
+void TfOrderList::render_preview()
+{
+    auto [cam, proj] = overview_view(*m_preview_scene);
+    proj.set_viewport(0, 0, NavigationBox->width(), NavigationBox->height());
+    opengl_renderer& renderer = get_renderer();
+    render_mode* former = renderer.get_render_mode();
+    renderer.set_render_mode(&get_color_mode());
+    try {
+        m_preview_image = render_to_bitmap(*m_preview_scene, cam, proj, 24);
+    } catch (const render_exception& e) {
+        renderer.set_render_mode(former);
+        // The previous picture stays.
+        char text[512];
+        std::snprintf(text, sizeof text, "%s, errorcode: %u", e.what(), e.code());
+        platform::ui::tell(platform::ui::current_user_interaction(), "Error", text, platform::ui::icon::error);
+        return;
+    }
+    renderer.set_render_mode(former);
+    NavigationBox->setPixmap(QPixmap::fromImage(m_preview_image));
+    NavigationBox->setVisible(true);
 }
 
 void TfOrderList::clear_preview()
 {
+    // The preview's objects may come from the plug-in: they go before it does.
+    m_preview_scene.reset();
+    m_preview_space.reset();
+    m_preview_image = QImage();
     NavigationBox->clear();
+    NavigationBox->setVisible(false);
 }
 
 void TfOrderList::sbArchiveOrderClick()

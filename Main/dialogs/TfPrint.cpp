@@ -46,23 +46,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The device print jobs go to while a dialog prints, the one before after.
-class printer_scope
-{
-public:
-    printer_scope(design_model& design, printer::print_device* device) : m_design(design), m_kept(design.get_printer())
-    {
-        m_design.set_printer(device);
-    }
-    ~printer_scope() { m_design.set_printer(m_kept); }
-    printer_scope(const printer_scope&) = delete;
-    printer_scope& operator=(const printer_scope&) = delete;
-
-private:
-    design_model& m_design;
-    printer::print_device* m_kept;
-};
-
 class wait_cursor
 {
 public:
@@ -433,10 +416,7 @@ std::unique_ptr<QPrinter> TfPrint::make_printer()
                                platform::ui::icon::warning)) {
         return nullptr;
     }
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(QString::fromStdString(*chosen));
-    printer->setPageSize(QPageSize(QPageSize::A4));
-    printer->setFullPage(true);
+    printer::use_pdf_file(*printer, *chosen);
     return printer;
 }
 
@@ -456,7 +436,7 @@ void TfPrint::btnPrintClick()
     {
         const wait_cursor busy;
         printer::paper_document_painter device(m_printer.get());
-        const printer_scope scope(*d, &device);
+        const print_device_scope scope(*d, &device);
         const bool black_and_white = !cbColor->isChecked();
         try {
             const std::string key = selected_key();

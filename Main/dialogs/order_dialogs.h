@@ -9,8 +9,10 @@
 #include "Main/orders/order.h"
 
 #include <QDialog>
+#include <QImage>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,9 +32,13 @@ class ext_collection_order_settings;
 namespace admin {
 class order_mailer;
 }
-namespace zel {
-class translation_repository;
+namespace scene {
+class design_render_scene;
 }
+namespace zel {
+class object_space;
+class translation_repository;
+} // namespace zel
 
 // What the dialogs reach of the program.
 struct order_services
@@ -201,13 +207,23 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
 
+    // The top view last rendered of the selected order's design (null: none yet).
+    const QImage& preview_image() const { return m_preview_image; }
+
 private:
+    // The design file's order commission and its room, rendered from above
+    // into the preview box; no file: the box is hidden.
     void show_preview(const std::string& path);
+    void render_preview();
     order_services m_services;
     TfrmAddOrder& m_order_dialog;
     TfMailPreview& m_preview;
     admin::order m_listed;
     bool m_archived_view = false;
+    // The preview's own design, read from the file (emptied first), and the renderer's view of it.
+    std::unique_ptr<zel::object_space> m_preview_space;
+    std::unique_ptr<scene::design_render_scene> m_preview_scene;
+    QImage m_preview_image;
 };
 
 class TfDealerData : public QDialog
@@ -292,9 +308,16 @@ public:
     ~TfMailSettings() override;
     void set_captions();
     void sbOKClick();
+    // The file of trusted certificates from a file dialog (platform::ui).
+    void sbChooseCaFileClick();
 
     QLineEdit* eServerAddress;
     QLineEdit* eServerPort;
+    // The connection's security ("SERVER_TLS"): each item's data is the value stored.
+    QComboBox* cbServerSecurity;
+    // The file of trusted certificates ("SERVER_CA_FILE"), chosen with the button beside it.
+    QLineEdit* eCaFile;
+    QPushButton* sbChooseCaFile;
     QLineEdit* eLoginAccount;
     QLineEdit* eLoginPassword1;
     QLineEdit* eLoginPassword2;
@@ -317,6 +340,9 @@ private:
         const char* key;
         const char* caption;
     };
+    // The value a field shows, and showing one.
+    std::string value_of(const field& f) const;
+    void show_value(const field& f, const std::string& value);
     order_services m_services;
     std::vector<field> m_fields;
 };

@@ -10,8 +10,10 @@
 #include "Main/dialogs/order_dialogs.h"
 #include "Main/documents/design_model.h"
 #include "Main/orders/order_mailer.h"
+#include "Main/printing/order_pdf.h"
 #include "modelbase/ui/modal_dialog.h"
 #include "platform/ini/ini_file.h"
+#include "util/zel_exception.h"
 
 #include <QCoreApplication>
 
@@ -58,7 +60,16 @@ private:
     std::unique_ptr<TFormProgress> m_form;
 };
 
-order_windows::order_windows(QWidget* main_window, cls_global& global) : m_window(main_window), m_global(global) {}
+order_windows::order_windows(QWidget* main_window, cls_global& global) : m_window(main_window), m_global(global)
+{
+    print_order_document = [this](const admin::order& o, const std::filesystem::path& folder) {
+        auto* design = dynamic_cast<design_model*>(m_global.design);
+        if (!design) {
+            ZEL_THROW_MSG(m_global.translations.get_string("MAIL_ERROR_ORDER_NOT_OPEN"));
+        }
+        return printer::print_order_pdf(*design, m_global.translations, o, folder);
+    };
+}
 
 order_windows::~order_windows() = default;
 
@@ -100,9 +111,7 @@ admin::order_mailer& order_windows::mailer()
         m_mailer = std::make_unique<admin::order_mailer>(std::move(env));
         m_progress = std::make_unique<progress>(m_window);
         m_mailer->progress = m_progress.get();
-        if (print_order_document) {
-            m_mailer->print_order_document = print_order_document;
-        }
+        m_mailer->print_order_document = print_order_document;
     }
     return *m_mailer;
 }

@@ -48,7 +48,8 @@ public:
 
     admin::order_mailer& mailer();
     // The order document printed to a PDF file in a folder (the mail's
-    // attachment); null: the mail goes without it.
+    // attachment): the open design's (design_model::print_order_pdf) unless
+    // replaced before the mailer is made; null: the mail goes without it.
     std::function<std::filesystem::path(const admin::order&, const std::filesystem::path&)> print_order_document;
 
     TfrmAddOrder& order_dialog();

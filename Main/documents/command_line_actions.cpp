@@ -137,4 +137,8 @@ void design_model::print_from_command_line()
     if (!printed) {
         throw std::runtime_error("the collection gave no document to print");
     }
+    if (m_printer && m_printer->failed_drawings() > 0) {
+        throw std::runtime_error(std::to_string(m_printer->failed_drawings()) +
+                                 " drawing(s) printed without their geometry: " + m_printer->drawing_failure());
+    }
 }

@@ -199,8 +199,12 @@ bool design_model::save_tree(const std::string& path, const std::function<std::s
 
 bool design_model::save_document(const std::string& path)
 {
-    return save_tree(
-        path, [&] { return xml_file_text(*build_document(path)); }, true);
+    if (!save_tree(
+            path, [&] { return xml_file_text(*build_document(path)); }, true)) {
+        return false;
+    }
+    note_design_file(path);
+    return true;
 }
 
 bool design_model::save_snapshot_file(const fs::path& file)
@@ -425,6 +429,7 @@ bool design_model::load_document(const std::string& path, bool keep_history, rep
         }
         if (!keep_history && m_undo) {
             m_undo->clear(true);
+            m_design_files.clear();
         }
         m_left_out_types = left_out;
         report_left_out_types(left_out, path, how);
@@ -432,6 +437,7 @@ bool design_model::load_document(const std::string& path, bool keep_history, rep
             newloadsave->after_load(application, collection_version);
         }
         push_snapshot_checked();
+        note_design_file(path);
         if (!keep_history) {
             mark_unchanged();
             m_global.document_file = path;

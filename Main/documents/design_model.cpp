@@ -22,6 +22,8 @@
 #include "modelbase/space/room_classes.h"
 #include "modelbase/space/wall.h"
 
+#include <algorithm>
+
 namespace fs = std::filesystem;
 
 design_model::design_model(cls_global& global) : m_global(global) {}
@@ -214,6 +216,7 @@ void design_model::close_document()
         m_changed_mark = -1;
     }
     m_undo.reset();
+    m_design_files.clear();
     if (m_assistants) {
         m_assistants->set_linked_object_space(nullptr);
     }
@@ -253,6 +256,7 @@ bool design_model::push_snapshot_checked()
         } else if (m_unchanged_step >= step) {
             m_unchanged_step = -1;
         }
+        std::erase_if(m_design_files, [step](const design_file_at_step& file) { return file.step >= step; });
         update_changed_mark();
         return true;
     }
@@ -262,6 +266,11 @@ bool design_model::push_snapshot_checked()
         tell_user("UIERR_TITLE", translate("UIERR_UNDO_SNAPSHOT") + "\n" + where);
     }
     return false;
+}
+
+void design_model::note_design_file(const std::string& path)
+{
+    m_design_files.push_back({path, m_undo ? m_undo->current_index() : 0});
 }
 
 bool design_model::has_unsaved_changes() const

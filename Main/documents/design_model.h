@@ -67,6 +67,7 @@ public:
     // The device that print jobs go to and the writer of drawing images (not owned; null: none).
     void set_printer(printer::print_device* device) { m_printer = device; }
     void set_page_image_writer(printer::page_image_writer* writer) { m_page_writer = writer; }
+    printer::page_image_writer* get_page_image_writer() const { return m_page_writer; }
 
     // The main window; null while it has not registered with the host object.
     zel::host_window* window() const;
@@ -167,6 +168,7 @@ public:
     platform::ui::file_dialog export_save_dialog;
     platform::ui::file_dialog custom_export_save_dialog;
     platform::ui::file_dialog obj_save_dialog;
+    platform::ui::file_dialog dxf_save_dialog;
 
     // ---- Quick-save slots ----
 
@@ -205,11 +207,20 @@ public:
     bool export_order_list();
     // The collection's export of that name (an entry of the application's export names).
     bool run_export(int export_index);
-    void save_drawings(const std::string& path_prefix, const refcount_ptr<printer::document>& document);
+    // Every drawing of the document as a JPEG image of the configured size,
+    // named base name + title; answers the files written and throws after
+    // trying every drawing when one could not be saved (see drawing_file_saver).
+    std::vector<std::string> save_drawings(const std::string& base_name,
+                                           const refcount_ptr<printer::document>& document);
     // The priced order document of the current design: the collection's
     // document with the order's delivery address in front and its remarks
     // behind; null without a collection or when it gives no document.
     refcount_ptr<printer::document> build_order_document();
+    // The DXF export: asks for a file (".dxf" added to a name without an
+    // extension), asks before replacing it, builds the drawing in memory and
+    // writes it whole or not at all; false when nothing was written (a
+    // failure, or a design whose geometry cannot be exported, is told).
+    bool export_dxf();
     // The Wavefront export: asks for a file, names the target <chosen name
     // without extension>.obj, asks before replacing it and writes it with its
     // material file; false when nothing was written (a failure is told).
@@ -234,6 +245,10 @@ public:
     bool save_order(admin::order& record);
     // The GUID of the order a design file holds (no reconciliation, nothing written).
     std::optional<std::string> stored_order_guid(const std::filesystem::path& file);
+    // Whether the open design is the stored order's design as its file holds
+    // it: the design carries the order (same id and GUID), and the order's
+    // design file was written or read with the design as it stands.
+    bool holds_stored_order(const admin::order& o) const;
 
     // ---- Printing ----
 
@@ -308,6 +323,8 @@ private:
     bool finish_printer(printer::document_printer& job) const;
     // Appends the two lines of a failed command-line print to the design's ".log" file.
     void write_print_error_log(const std::string& message) const;
+    // The file holds the design as it stands (written or read just now).
+    void note_design_file(const std::string& path);
 
     cls_global& m_global;
     col_interface* m_interface = nullptr;
@@ -323,8 +340,33 @@ private:
     int m_unchanged_step = 0;
     // The changed mark as last written: -1 none written yet, else 0 or 1.
     int m_changed_mark = -1;
+    // Design files with the undo step whose design each holds; a step
+    // replaced or a history cleared takes its files along.
+    struct design_file_at_step
+    {
+        std::string path;
+        int step;
+    };
+    std::vector<design_file_at_step> m_design_files;
     std::string m_last_load_error;
     // The types left out when the design was opened, until it is saved or replaced.
     zel::type_counts m_left_out_types;
     std::string m_last_save_error;
+};
+
+// The device the design's print jobs go to while it lasts, the one before after.
+class print_device_scope
+{
+public:
+    print_device_scope(design_model& design, printer::print_device* device) : m_design(design), m_kept(design.get_printer())
+    {
+        m_design.set_printer(device);
+    }
+    ~print_device_scope() { m_design.set_printer(m_kept); }
+    print_device_scope(const print_device_scope&) = delete;
+    print_device_scope& operator=(const print_device_scope&) = delete;
+
+private:
+    design_model& m_design;
+    printer::print_device* m_kept;
 };

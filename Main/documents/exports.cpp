@@ -1,5 +1,6 @@
 // Files that carry a design out of the program: the XML order list, the
-// collection's own exports and the drawings of a document as images.
+// collection's own exports, the DXF and Wavefront drawings of the room and
+// the drawings of a document as images.
 #include "Main/documents/design_model.h"
 
 #include "Common/collection/col_interface.h"
@@ -9,14 +10,19 @@
 #include "Main/documents/file_utils.h"
 #include "Main/documents/xml_elements.h"
 #include "Main/printing/drawing_file_saver.h"
+#include "Main/printing/dxf_exporter.h"
 #include "Main/printing/wavefront_exporter.h"
 #include "Main/printing/xml_orderlist_writer.h"
 #include "Main/orders/order.h"
+#include "modelbase/debug.h"
 #include "modelbase/printer/document.h"
 #include "modelbase/printer/lines.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/translation_repository.h"
 #include "modelbase/xml/tag.h"
+#include "platform/file/atomic_file.h"
+
+#include <sstream>
 
 #include <system_error>
 
@@ -157,6 +163,31 @@ bool design_model::export_wavefront()
     return true;
 }
 
+bool design_model::export_dxf()
+{
+    dxf_save_dialog.filter = "DXF files (*.dxf)|*.dxf";
+    dxf_save_dialog.default_extension = "dxf";
+    const std::optional<std::string> chosen =
+        platform::ui::current_user_interaction().choose_file_to_save(dxf_save_dialog);
+    if (!chosen) {
+        return false;
+    }
+    std::error_code ec;
+    if (fs::exists(*chosen, ec) && !confirm_overwrite(*chosen)) {
+        return false;
+    }
+    try {
+        std::ostringstream drawing;
+        exporter::acad(drawing, m_global.layers).write(*m_space);
+        platform::write_file_atomically(*chosen, drawing.str());
+    } catch (const std::exception& e) {
+        get_debug().log(DEBUG_ERROR, "DXF export to " + *chosen + " failed: " + e.what());
+        tell_failure("UIERR_FILEWRITE", e.what());
+        return false;
+    }
+    return true;
+}
+
 bool design_model::run_export(int export_index)
 {
     col_interface* collection = collection_interface();
@@ -200,15 +231,17 @@ bool design_model::run_export(int export_index)
     return true;
 }
 
-void design_model::save_drawings(const std::string& path_prefix, const refcount_ptr<printer::document>& document)
+std::vector<std::string> design_model::save_drawings(const std::string& base_name,
+                                                     const refcount_ptr<printer::document>& document)
 {
     printer::drawing_file_saver saver(m_page_writer);
-    saver.set_page_width(m_global.jpg_image_width);
-    saver.set_page_height(m_global.jpg_image_height);
+    saver.set_image_width(m_global.jpg_image_width);
+    saver.set_image_height(m_global.jpg_image_height);
     saver.set_horizontal_margin(0);
     saver.set_vertical_margin(0);
     saver.add_document(document);
-    saver.set_file_prefix(path_prefix);
-    saver.write_files();
+    saver.set_base_name(base_name);
+    std::vector<std::string> written = saver.save_all();
     saver.clear_documents();
+    return written;
 }

@@ -32,11 +32,23 @@ bool design_model::open_with_dialog()
 void design_model::restart_history()
 {
     const bool unchanged = !has_unsaved_changes();
+    // The files that hold the design as it stands hold the new history's first step.
+    std::vector<std::string> current_files;
+    const int current = m_undo ? m_undo->current_index() : 0;
+    for (const design_file_at_step& file : m_design_files) {
+        if (file.step == current) {
+            current_files.push_back(file.path);
+        }
+    }
+    m_design_files.clear();
     if (m_undo) {
         m_undo->clear(true);
     }
     push_snapshot_checked();
     m_unchanged_step = unchanged && m_undo ? m_undo->current_index() : -1;
+    for (const std::string& path : current_files) {
+        note_design_file(path);
+    }
 }
 
 void design_model::clear_quick_saves()

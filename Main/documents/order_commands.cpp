@@ -1,14 +1,17 @@
 // Commands on the order of the design: removing the client's data from a
-// saved copy, and opening the design of an order chosen from the order list.
+// saved copy, opening the design of an order chosen from the order list,
+// storing the order, and whether the open design is a stored order's.
 #include "Main/documents/design_model.h"
 
 #include "Main/app/cls_global.h"
+#include "Main/documents/undo_object.h"
 #include "Main/orders/order_files.h"
 #include "Main/orders/orders_database.h"
 #include "modelbase/debug.h"
 #include "modelbase/xml/tag.h"
 #include "platform/db/transaction.h"
 
+#include <algorithm>
 #include <system_error>
 
 bool design_model::strip_client_information()
@@ -103,4 +106,20 @@ bool design_model::save_order(admin::order& record)
         tell_save_failure("UIERR_FILESAVE");
     }
     return true;
+}
+
+bool design_model::holds_stored_order(const admin::order& o) const
+{
+    const admin::order& current = m_global.order;
+    if (o.get_id() < 1 || o.get_file_path().empty() || current.get_id() != o.get_id() ||
+        current.get_guid() != o.get_guid() || m_global.restored_from_undo) {
+        return false;
+    }
+    const int step = m_undo ? m_undo->current_index() : 0;
+    const std::filesystem::path file(o.get_file_path());
+    return std::any_of(m_design_files.begin(), m_design_files.end(), [&](const design_file_at_step& written) {
+        std::error_code ec;
+        return written.step == step &&
+               (std::filesystem::path(written.path) == file || std::filesystem::equivalent(written.path, file, ec));
+    });
 }

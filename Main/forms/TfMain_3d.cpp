@@ -3,10 +3,13 @@
 #include "Main/forms/TfMain.h"
 
 #include "Common/collection/extension_names.h"
+#include "Common/collection/col_interface.h"
 #include "Common/collection/extensions.h"
 #include "Common/render/opengl_renderer.h"
 #include "Common/render/shader_programs.h"
 #include "Main/app/cls_global.h"
+#include "Main/collection/collection.h"
+#include "Main/orders/order.h"
 #include "Main/scene/gl_rt_sources.h"
 #include "Main/scene/render_design_scene.h"
 #include "Main/scene/view_design_scene.h"
@@ -39,6 +42,14 @@ void TfMain::aPerspectiveViewExecute()
     design.texture_source = &textures;
     design.layers = &m_global.layers;
     design.translations = &m_global.translations;
+    col_interface* collection = m_global.active_collection ? m_global.active_collection->get_collection_interface()
+                                                           : nullptr;
+    design.print_logo = collection ? collection->get_logo() : nullptr;
+    const admin::order& order = m_global.order;
+    design.print_header = {{"PRHD_ORDERCODE", order.get_dealer_order_code()},
+                           {"PRHD_CLIENT", order.get_customer().get_full_name()},
+                           {"PRHD_DEALER", m_global.dealer_name},
+                           {"UIOF_ORDERDATE", admin::ole_date_text(order.get_order_date())}};
 
     window3d_settings settings;
     settings.shader_options = m_global.shader_options;

@@ -117,9 +117,9 @@ void TfMain::miCollectionHelpClick()
 
 void TfMain::miExportDXFClick()
 {
-    // The drawing writer is not there yet: the user learns that no file is written.
-    platform::ui::tell(platform::ui::current_user_interaction(), windowTitle().toStdString(),
-                       m_global.translations.get_string("UIMF_NO_DXF_EXPORT"), platform::ui::icon::information);
+    if (design_model* design = model()) {
+        design->export_dxf();
+    }
 }
 
 void TfMain::miExportObjWavefrontClick()

@@ -19,6 +19,7 @@
 #include "Main/dialogs/TFormTreeView.h"
 #include "Main/dialogs/TfAssistant.h"
 #include "Main/dialogs/TfSplash.h"
+#include "Main/dialogs/order_windows.h"
 #include "Main/documents/design_model.h"
 #include "Main/interaction/context_menus.h"
 #include "Main/scene/render_design_scene.h"
@@ -245,6 +246,9 @@ bool TfMain::FormClose()
         return false;
     }
     m_shell->release_collection_widgets();
+    if (m_order_windows) {
+        m_order_windows->clear_preview();
+    }
     if (m_global.design) {
         m_global.design->close_document();
     }
@@ -256,7 +260,10 @@ void TfMain::terminate()
     m_terminating = true;
     zel::article::clear_subcode_repositories();
     zel::article::clear_booltree_node_repositories();
-    // The design holds objects of the plug-in: it goes before the library does.
+    // The design and the order list's preview hold objects of the plug-in: they go before the library does.
+    if (m_order_windows) {
+        m_order_windows->clear_preview();
+    }
     if (m_global.design) {
         m_global.design->close_document();
     }
@@ -338,7 +345,7 @@ void TfMain::release_collection_widgets()
 
 void TfMain::set_cursor(const std::string& cursor_name)
 {
-    render_panel->setCursor(m_cursors.cursor(m_cursors.find_cursor(cursor_name)));
+    render_panel->setCursor(m_cursors.cursor(m_cursors.cursor_number_by_name(cursor_name)));
 }
 
 void TfMain::show_feedback(int kind, bool show, const std::string& text, const std::string& picture_file)

@@ -11,6 +11,16 @@ print_device::~print_device() = default;
 
 void print_device::abort_job() {}
 
+int print_device::failed_drawings() const
+{
+    return 0;
+}
+
+std::string print_device::drawing_failure() const
+{
+    return {};
+}
+
 document_printer::document_printer() = default;
 
 document_printer::~document_printer() = default;

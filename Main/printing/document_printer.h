@@ -57,6 +57,10 @@ public:
     virtual void end_job() = 0;
     // Called instead of end_job when painting failed; nothing by default.
     virtual void abort_job();
+    // The drawings of the last job printed without their geometry (their
+    // off-screen painting failed) and why; none by default.
+    virtual int failed_drawings() const;
+    virtual std::string drawing_failure() const;
 };
 
 class document_printer

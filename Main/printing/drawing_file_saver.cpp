@@ -1,11 +1,14 @@
-// The drawings of documents as page images: one file per drawing.
+// The drawings of documents as image files: one file per drawing.
 #include "Main/printing/drawing_file_saver.h"
 
+#include "Main/orders/order_files.h"
+#include "modelbase/debug.h"
 #include "modelbase/printer/document.h"
 #include "modelbase/printer/drawing.h"
 #include "modelbase/printer/part.h"
+#include "util/zel_exception.h"
 
-#include <stdexcept>
+#include <set>
 
 namespace printer {
 
@@ -27,6 +30,8 @@ public:
 
 page_image_writer::~page_image_writer() = default;
 
+void page_image_writer::begin_images(int) {}
+
 drawing_file_saver::drawing_file_saver(page_image_writer* writer) : m_writer(writer) {}
 
 drawing_file_saver::~drawing_file_saver() = default;
@@ -38,9 +43,23 @@ void drawing_file_saver::add_document(const refcount_ptr<document>& d)
     }
 }
 
-std::vector<std::string> drawing_file_saver::write_files()
+void drawing_file_saver::clear_documents()
 {
-    std::vector<std::string> written;
+    m_documents.clear();
+}
+
+std::string drawing_file_saver::file_name(const std::string& title) const
+{
+    std::string part = admin::file_name_part(title);
+    if (part.empty() && (m_base.empty() || m_base.back() == '/')) {
+        part = "drawing"; // no hidden ".jpg"
+    }
+    return m_base + part + ".jpg";
+}
+
+std::vector<std::string> drawing_file_saver::save_all()
+{
+    std::vector<const drawing*> drawings;
     for (const refcount_ptr<document>& d : m_documents) {
         drawing_collector collector;
         for (int i = 0; i < d->part_count(); ++i) {
@@ -48,17 +67,39 @@ std::vector<std::string> drawing_file_saver::write_files()
                 p->accept(collector);
             }
         }
-        bool first = true;
-        for (const drawing* found : collector.drawings) {
-            if (!m_writer) {
-                throw std::runtime_error("No page image writer for the drawing \"" + found->get_title() + "\"");
-            }
-            page_image page{m_prefix + found->get_title() + ".jpg", m_width, m_height, m_horizontal_margin,
-                            m_vertical_margin, first};
-            m_writer->write_page(page, *found);
-            written.push_back(page.file);
-            first = false;
+        drawings.insert(drawings.end(), collector.drawings.begin(), collector.drawings.end());
+    }
+    std::vector<std::string> written;
+    if (drawings.empty()) {
+        return written;
+    }
+    if (!m_writer) {
+        ZEL_THROW_MSG("No image writer for the drawings of \"" + m_base + "\"");
+    }
+    m_writer->begin_images(m_scale_step);
+    std::set<std::string> taken;
+    std::string failures;
+    bool first = true;
+    for (const drawing* found : drawings) {
+        const std::string plain = file_name(found->get_title());
+        std::string name = plain;
+        for (int n = 2; taken.count(name) != 0; ++n) {
+            name = plain.substr(0, plain.size() - 4) + "_" + std::to_string(n) + ".jpg";
         }
+        taken.insert(name);
+        const page_image page{name, m_width, m_height, m_horizontal_margin, m_vertical_margin, first};
+        first = false;
+        try {
+            m_writer->write_page(page, *found);
+            written.push_back(name);
+        } catch (const std::exception& e) {
+            get_debug().log(DEBUG_ERROR, "The drawing \"" + found->get_title() + "\" was not saved as " + name +
+                                             ": " + e.what());
+            failures += "\n" + name + ": " + e.what();
+        }
+    }
+    if (!failures.empty()) {
+        ZEL_THROW_MSG("Drawings that could not be saved:" + failures);
     }
     return written;
 }

@@ -89,13 +89,7 @@ void pagecontrol_document_painter::new_page()
     set_vertical_margins(0.1);
     m_painter.setBrush(Qt::NoBrush);
     m_painter.setFont(get_font(0));
-    m_page_left = m_content.left();
-    m_content_top = m_content.top();
-    m_column_right = m_content.right();
-    m_content_bottom = m_content.bottom();
-    m_cursor_y = m_content_top;
-    m_cursor_x = m_page_left;
-    ++m_page_count;
+    start_content_page();
     if (m_page_started) {
         m_page_started();
     }

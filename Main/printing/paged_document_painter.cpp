@@ -2,6 +2,7 @@
 #include "Main/printing/paged_document_painter.h"
 
 #include "Main/printing/canvas_overlay_painter.h"
+#include "Main/printing/offscreen_drawing_painter.h"
 #include "modelbase/debug.h"
 #include "modelbase/printer/document.h"
 #include "modelbase/printer/drawing.h"
@@ -37,6 +38,7 @@ drawing_primitive_painter::drawing_primitive_painter() = default;
 drawing_primitive_painter::~drawing_primitive_painter() = default;
 
 paged_document_painter::paged_document_painter()
+    : m_offscreen(std::make_unique<offscreen_drawing_painter>()), m_drawing_painter(m_offscreen.get())
 {
     for (int style = 0; style < print_style_count; ++style) {
         m_font_specs.push_back(print_style_spec(style));
@@ -45,6 +47,21 @@ paged_document_painter::paged_document_painter()
 }
 
 paged_document_painter::~paged_document_painter() = default;
+
+void paged_document_painter::begin_drawings()
+{
+    m_offscreen->begin_job();
+}
+
+int paged_document_painter::drawing_failures() const
+{
+    return m_offscreen->failures();
+}
+
+const std::string& paged_document_painter::first_drawing_failure() const
+{
+    return m_offscreen->first_failure();
+}
 
 void paged_document_painter::make_fonts()
 {
@@ -77,6 +94,7 @@ void paged_document_painter::set_scale_step(int step)
 {
     m_scale_step = std::max(1, step);
     m_current_denominator = m_scale_step;
+    m_current_rotation = false;
     m_default_scale = 1.0 / m_scale_step;
 }
 
@@ -111,6 +129,17 @@ void paged_document_painter::mark_page_started()
 {
     m_has_page = true;
     m_fresh_page = true;
+}
+
+void paged_document_painter::start_content_page()
+{
+    m_page_left = m_content.left();
+    m_content_top = m_content.top();
+    m_column_right = m_content.right();
+    m_content_bottom = m_content.bottom();
+    m_cursor_x = m_page_left;
+    m_cursor_y = m_content_top;
+    ++m_page_count;
 }
 
 void paged_document_painter::forget_pages()
@@ -533,12 +562,14 @@ void paged_document_painter::write_drawing(const drawing& d)
                 o->accept(overlay);
             }
         }
-        overlays::label heading;
-        heading.set_text(title);
-        heading.set_margin(false);
-        heading.set_src_point(coordinate(0, 0, coordinate::CS_PAGE));
-        heading.set_alignment(ta_left_justify, tl_top);
-        heading.accept(overlay);
+        if (m_draw_titles) {
+            overlays::label heading;
+            heading.set_text(title);
+            heading.set_margin(false);
+            heading.set_src_point(coordinate(0, 0, coordinate::CS_PAGE));
+            heading.set_alignment(ta_left_justify, tl_top);
+            heading.accept(overlay);
+        }
     }
 
     if (turned) {

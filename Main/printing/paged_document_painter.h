@@ -19,6 +19,7 @@
 #include <QRect>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,6 +30,7 @@ namespace printer {
 
 class document;
 class drawing;
+class offscreen_drawing_painter;
 
 // Paints a drawing's scene primitives into a rectangle of the canvas,
 // turned by 90 degrees when `rotated`, in colour or in black and white with
@@ -79,10 +81,15 @@ public:
     const QFont& get_font(int style) const;
     void set_color(bool colour) { m_colour = colour; }
     void set_extra_line_width(int width) { m_extra_line_width = width; }
-    // The scale step and the current scale denominator (a step below 1 counts as 1).
+    // The scale step and the current scale denominator, unturned (a step below 1 counts as 1).
     void set_scale_step(int step);
-    // Not owned; null paints no primitives (the overlays and titles still paint).
+    // The painter of the drawings' primitives: the off-screen painter of the
+    // painter's own (offscreen_drawing_painter) unless another is set (not
+    // owned); null paints no primitives (the overlays and titles still paint).
     void set_drawing_painter(drawing_primitive_painter* painter) { m_drawing_painter = painter; }
+    drawing_primitive_painter* get_drawing_painter() const { return m_drawing_painter; }
+    // The painter's own off-screen painter (in use unless another was set).
+    offscreen_drawing_painter& own_drawing_painter() { return *m_offscreen; }
 
     // Margins as fractions of an inch: half on each side.
     void set_horizontal_margins(double fraction);
@@ -126,6 +133,14 @@ protected:
     void mark_page_started();
     // No page is open any more (a preview attached anew): the next part starts page 1.
     void forget_pages();
+    // A page whose content is the content rectangle: page left, content top
+    // and bottom, column right from it, the cursor at its top left; counted.
+    void start_content_page();
+    // A new job for the own off-screen painter: nothing told or counted yet.
+    void begin_drawings();
+    // Drawings of the job that the own off-screen painter could not paint.
+    int drawing_failures() const;
+    const std::string& first_drawing_failure() const;
 
     std::function<void()> m_page_started; // run at the end of new_page
     int m_page_width = 0;
@@ -141,6 +156,8 @@ protected:
     int m_page_count = 0;
     int m_discarded_height = 0;
     bool m_fresh_page = true;
+    // Each drawing's title (with its fixed scale) above it.
+    bool m_draw_titles = true;
     QRect m_content; // the page margins (left, top, right, bottom in device pixels)
 
 private:
@@ -165,6 +182,7 @@ private:
     bool m_has_page = false;
     bool m_in_heading = false;
     QPainter* m_canvas = nullptr;
+    std::unique_ptr<offscreen_drawing_painter> m_offscreen;
     drawing_primitive_painter* m_drawing_painter = nullptr;
     table m_table;
     std::vector<std::pair<int, int>> m_columns;

@@ -56,6 +56,14 @@ std::string postcode_and_city(const std::string& postcode, const std::string& ci
 
 } // namespace
 
+void use_pdf_file(QPrinter& printer, const std::string& file)
+{
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(file));
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setFullPage(true);
+}
+
 paper_document_painter::paper_document_painter(QPrinter* printer)
     : m_printer(printer), m_header_font(make_print_font({false, 9}, 96)), m_footer_font(make_print_font({false, 7}, 96))
 {
@@ -94,6 +102,7 @@ void paper_document_painter::begin_job(const print_settings& settings)
     m_settings = settings;
     m_target.clear();
     m_temporary.clear();
+    begin_drawings();
     if (m_printer->outputFormat() == QPrinter::PdfFormat && !m_printer->outputFileName().isEmpty()) {
         m_target = m_printer->outputFileName().toStdString();
         const fs::path target(m_target);

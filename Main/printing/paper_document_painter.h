@@ -26,6 +26,9 @@ namespace printer {
 
 class document_header;
 
+// Makes the printer write the PDF file: A4, the whole page, as the print dialog's "PDF file" entry prints.
+void use_pdf_file(QPrinter& printer, const std::string& file);
+
 class paper_document_painter : public paged_document_painter, public print_device
 {
 public:
@@ -44,6 +47,8 @@ public:
     void end_job() override;
     // Ends the document and removes what was written of a PDF file.
     void abort_job() override;
+    int failed_drawings() const override { return drawing_failures(); }
+    std::string drawing_failure() const override { return first_drawing_failure(); }
 
     void new_page() override;
 

@@ -10,30 +10,62 @@
 #include "modelbase/space/object_space.h"
 #include "modelbase/space/wall.h"
 #include "modelbase/space/wall_object.h"
+#include "Main/printing/export_values.h"
 #include "platform/file/atomic_file.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 
 namespace exporter {
 
 namespace {
 
+// A material name as one word: blanks and control characters become "_".
 std::string without_blanks(std::string name)
 {
-    std::replace(name.begin(), name.end(), ' ', '_');
+    for (char& c : name) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u <= 0x20 || u == 0x7f) {
+            c = '_';
+        }
+    }
     return name;
 }
 
-void save_lines(const std::string& path, const std::vector<std::string>& lines)
+// A generated name in ASCII only.
+std::string ascii_word(std::string name)
+{
+    name = without_blanks(std::move(name));
+    for (char& c : name) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            c = '_';
+        }
+    }
+    return name;
+}
+
+// A comment's text on one line.
+std::string one_line(std::string text)
+{
+    for (char& c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7f) {
+            c = ' ';
+        }
+    }
+    return text;
+}
+
+std::string text_of(const std::vector<std::string>& lines)
 {
     std::string text;
     for (const std::string& line : lines) {
         text += line;
         text += '\n';
     }
-    platform::write_file_atomically(path, text);
+    return text;
 }
 
 } // namespace
@@ -98,7 +130,8 @@ std::string wavefront::point(const vector3<double>& v, const char* separator) co
 
 void wavefront::switch_material(const graphics::style& s)
 {
-    const std::string name = without_blanks(s.name);
+    // The style's material name (its material reference; the style's own name is its identifier).
+    const std::string name = without_blanks(s.material_ref);
     if (name == m_current_material) {
         return;
     }
@@ -113,20 +146,23 @@ void wavefront::switch_material(const graphics::style& s)
 void wavefront::write_primitive(const primitives::basic_object& p)
 {
     const long first = m_vertices + 1;
-    m_obj.push_back("# primitive " + p.get_name() + " / Owner: " + p.get_owner_id());
+    m_obj.push_back("# primitive " + one_line(p.get_name()) + " / Owner: " + one_line(p.get_owner_id()));
     m_obj.push_back("# index of first vertex of primitive: " + std::to_string(first));
     indexedfaceset mesh;
     p.fill_mesh(mesh);
     mesh.apply_transform(primitives::calc_transformation_matrix(p));
     mesh.smooth_mesh(p.get_smoothing_threshold_angle());
     for (std::uint32_t i = 0; i < mesh.num_vertices(); ++i) {
+        if (!usable_point(mesh.get_vertex(i))) {
+            refuse_point(p.get_name(), p.get_owner_id(), mesh.get_vertex(i));
+        }
         m_obj.push_back("v  " + point(map(mesh.get_vertex(i), m_scale), "  "));
         ++m_vertices;
     }
     for (std::uint32_t i = 0; i < mesh.num_styles(); ++i) {
-        if (mesh.get_style(i).name.empty()) {
+        if (mesh.get_style(i).material_ref.empty()) {
             graphics::style named = mesh.get_style(i);
-            named.name = without_blanks("genmtl_" + p.get_owner_id() + "_" + std::to_string(m_generated++));
+            named.material_ref = ascii_word("genmtl_" + p.get_owner_id() + "_" + std::to_string(m_generated++));
             mesh.set_style(i, named);
         }
     }
@@ -137,7 +173,11 @@ void wavefront::write_primitive(const primitives::basic_object& p)
         }
         const long n = m_normals + 1;
         for (int corner = 0; corner < 3; ++corner) {
-            m_obj.push_back("vn " + point(map(mesh.get_normal(3 * k + corner), 1.0), "  "));
+            vector3<double> normal = mesh.get_normal(3 * k + corner);
+            if (!usable_point(normal)) {
+                normal = vector3<double>(0.0, 0.0, 0.0); // a degenerate face has no direction
+            }
+            m_obj.push_back("vn " + point(map(normal, 1.0), "  "));
             ++m_normals;
         }
         std::string line = "f ";
@@ -164,12 +204,13 @@ void wavefront::export_files(const std::string& base_path, double scale, int cod
     m_codes[0] = code_x;
     m_codes[1] = code_y;
     m_codes[2] = code_z;
+    // The material library first: readers find the materials only through it.
+    m_obj.push_back("mtllib " + std::filesystem::path(base_path).filename().string() + ".mtl");
     for (const primitives::basic_object* p : m_primitives) {
         if (p->visible() && !p->ghost()) {
             write_primitive(*p);
         }
     }
-    save_lines(base_path + ".obj", m_obj);
     m_mtl.push_back("# ZEL2 generated materials file for " + base_path + ".obj");
     m_mtl.push_back("# Material cound: " + std::to_string(m_material_order.size()));
     m_mtl.emplace_back();
@@ -187,7 +228,13 @@ void wavefront::export_files(const std::string& base_path, double scale, int cod
         m_mtl.push_back("illum 4");
         m_mtl.emplace_back();
     }
-    save_lines(base_path + ".mtl", m_mtl);
+    // Both files or neither: each is written beside its name, then both take their names.
+    platform::pending_file mtl(base_path + ".mtl");
+    platform::pending_file obj(base_path + ".obj");
+    mtl.write(text_of(m_mtl));
+    obj.write(text_of(m_obj));
+    mtl.commit();
+    obj.commit();
 }
 
 } // namespace exporter

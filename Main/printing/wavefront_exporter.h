@@ -1,7 +1,9 @@
 // exporter::wavefront: writes the visible primitives of a design as a
-// Wavefront OBJ mesh in world coordinates (vertices, a normal per face corner,
-// faces with material switches) and the materials, one per style name with
-// the style's colour, to an MTL file of the same base name.
+// Wavefront OBJ mesh in world coordinates (its material library named first,
+// vertices, a normal per face corner, faces with material switches) and the
+// materials, one per style name with the style's colour, to an MTL file of
+// the same base name. Numbers have a point whatever the locale; the files are
+// UTF-8, generated material names ASCII.
 #pragma once
 
 #include "graphics/color.h"
@@ -36,7 +38,9 @@ public:
 
     // Writes <base>.obj and <base>.mtl. Each output coordinate comes from one
     // input coordinate times the scale by its code (1 x, 2 -x, 3 y, 4 -y, 5 z,
-    // 6 -z). Throws zel_msg_exception naming the file when one cannot be written.
+    // 6 -z). Both files are written or neither: throws zel_msg_exception
+    // naming the file when one cannot be written, or naming the primitive and
+    // its object when a vertex is not a usable coordinate (export_values.h).
     void export_files(const std::string& base_path, double scale, int code_x, int code_y, int code_z);
 
     // The lines of the last export.

@@ -50,7 +50,7 @@ void cursor_table::load_cursors(const std::filesystem::path& folder)
     }
 }
 
-int cursor_table::find_cursor(const std::string& name) const
+int cursor_table::cursor_number_by_name(const std::string& name) const
 {
     auto found = m_names.find(util::to_upper_ascii(name));
     return found == m_names.end() ? 0 : found->second;

@@ -20,8 +20,8 @@ public:
     // Registers every picture of the folder in name order; a name already
     // present keeps its first number. A missing folder leaves the table empty.
     void load_cursors(const std::filesystem::path& folder);
-    // The number of the name (letter case ignored), or 0.
-    int find_cursor(const std::string& name) const;
+    // The number of the name (letter case ignored), or 0 (the default cursor).
+    int cursor_number_by_name(const std::string& name) const;
     // The cursor of a number; the default arrow for 0 or a number without a picture.
     QCursor cursor(int number) const;
     std::size_t size() const { return m_names.size(); }

@@ -368,21 +368,8 @@ void TForm3D::FormShow()
     btnCamDetails->setVisible(true);
     set_captions();
     m_showing_raytrace = false;
-    std::vector<geometry::vector<double, 2>> floor;
-    if (m_design.render_scene) {
-        m_design.render_scene->get_floor_polygon(floor);
-    }
-    vector3<int> room_min, room_max;
-    for (std::size_t i = 0; i < floor.size(); ++i) {
-        const int x = static_cast<int>(floor[i][0]);
-        const int z = static_cast<int>(floor[i][1]);
-        room_min = i == 0 ? vector3<int>(x, 0, z)
-                          : vector3<int>(std::min(room_min.x, x), 0, std::min(room_min.z, z));
-        room_max = i == 0 ? vector3<int>(x, 0, z)
-                          : vector3<int>(std::max(room_max.x, x), 0, std::max(room_max.z, z));
-    }
-    room_max.y = room_height();
-    std::tie(m_map_camera, m_map_projector) = overview_view(room_min, room_max);
+    std::tie(m_map_camera, m_map_projector) =
+        m_design.render_scene ? overview_view(*m_design.render_scene) : overview_view({}, {});
     m_map_projector.set_viewport(0, 0, NavigationBox->width(), NavigationBox->height());
     // The layer states are kept from this showing to the close, where they come back.
     if (m_design.layers) {

@@ -6,6 +6,7 @@
 #include "Main/views/image_file.h"
 #include "Main/views/paint_perspective_view.h"
 #include "Main/views/pov_file.h"
+#include "Main/views/print_header_box.h"
 #include "Main/views/print_layout.h"
 #include "Main/views/raytrace_layout.h"
 
@@ -114,6 +115,13 @@ void TForm3D::paint_view(QPainter& canvas, const QRect& target, progress_indicat
                                              : static_cast<render_mode&>(get_black_and_white_mode());
     paint_perspective_view(painter, *m_design.render_scene, m_camera, projector, canvas, target, 1000, 10,
                            progress, mode);
+    // Also when no tile could be painted.
+    views::paint_print_logo(canvas, target, m_design.print_logo);
+    views::header_rows rows;
+    for (const auto& [key, value] : m_design.print_header) {
+        rows.emplace_back(tr(key.c_str()), value);
+    }
+    views::paint_header_box(canvas, target, rows);
 }
 
 // ---- POV-Ray export ----

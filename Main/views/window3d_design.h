@@ -8,7 +8,10 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
+class QImage;
 class QWidget;
 class scene_space;
 
@@ -37,6 +40,10 @@ struct window3d_design
     zel::layers* layers = nullptr;
     // Null: the translation keys stand as they are.
     const zel::translation_repository* translations = nullptr;
+    // A printed view's logo (the collection's, not owned; null: none) and the
+    // rows of its header box: a label's translation key and its value each.
+    const QImage* print_logo = nullptr;
+    std::vector<std::pair<std::string, std::string>> print_header;
 };
 
 // The program settings the window reads ("ShaderOptions", "ShadowsOn",

@@ -1,21 +1,28 @@
-// The line descriptors' share of re-laying out a chain of door systems after
-// one resize step: a chain of 3 systems of a demo line (Rundvik rolling with
-// rv55 doors, Ostrel hanging), each with 3 tracks and 3 doors of 3 segments.
-// For each system the frame asks its rails' colours, depths and clearances;
-// for each door its line (through the system's collection id), its track
-// position, depth, height limits and damper widths; for each segment and
-// divider the segment limits, the material rule and the default colour. The
-// layout itself (door group, frame, segment division) is measured beside it
-// once it exists; this is the descriptor part, against one frame (16 ms).
+// One resize step of a chain of door systems of a demo line (Rundvik rolling
+// with rv55 doors, Ostrel hanging), 3 systems of 3 tracks and 3 doors of 3
+// segments each, measured in two parts. The real layout: the first frame
+// grows or shrinks by 10 mm (its rails, door group, doors, profiles and
+// fillings laid out again by the line's values), then the door groups of the
+// other two systems are laid out again as the chain's update does. The
+// descriptors' share alone: for each system the frame asks its rails'
+// colours, depths and clearances; for each door its line (through the
+// system's collection id), its track position, depth, height limits and
+// damper widths; for each segment and divider the segment limits, the
+// material rule and the default colour. A resize drag stays smooth while a
+// step takes well under a frame (16 ms). Measured when the layout came to
+// the lines: the step about 0.4 to 0.5 ms, the descriptors' share alone
+// about 0.07 to 0.09 ms.
 #include "catalogue/doors/door_descriptors.h"
 #include "catalogue/doors/door_lines.h"
 #include "catalogue/doors/filling.h"
 #include "catalogue/doors/rundvik_profiles.h"
 #include "modelbase/colors/color_repository.h"
+#include "tests/catalogue/doors/line_system.h"
 #include "tests/catalogue/doubles/doubles.h"
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,7 +66,7 @@ struct colours
 struct chain
 {
     std::vector<catalogue_doubles::door_system_fixture> systems;
-    std::vector<catalogue_doubles::rail_double*> rails;
+    std::vector<rail*> rails;
 
     chain(const std::string& collection_id, bool rv55_doors, const refcount_ptr<zel::object_color>& c)
     {
@@ -67,13 +74,13 @@ struct chain
             systems.push_back(catalogue_doubles::make_door_system({8000, 8000, 8000}));
             catalogue_doubles::door_system_fixture& parts = systems.back();
             parts.system->collection_id = collection_id;
-            parts.frame->track_count = 3;
-            for (int r = 0; r < 2; ++r) {
-                auto* rail = new catalogue_doubles::rail_double;
-                rail->track_count = 3;
-                parts.frame->add_child_object(rail);
-                rails.push_back(rail);
-            }
+            auto* ceiling = new catalogue_doubles::ceiling_rail_double;
+            auto* floor = new catalogue_doubles::floor_rail_double;
+            ceiling->track_count = floor->track_count = 3;
+            parts.frame->set_ceiling_rail(ceiling);
+            parts.frame->set_floor_rail(floor);
+            rails.push_back(ceiling);
+            rails.push_back(floor);
             for (std::size_t i = 0; i < parts.doors.size(); ++i) {
                 door* d = parts.doors[i];
                 d->set_side_profile(rv55_doors ? static_cast<base_profile*>(new rv55)
@@ -166,6 +173,63 @@ void run(benchmark::State& state, const std::string& collection_id, bool rv55_do
     }
     free_door_descriptors();
 }
+
+// The real layout: 3 systems of the line, each frame 3000 x 2500 mm on 3
+// tracks, its door group of 3 doors split into 3 segments by 2 dividers.
+template <class Kind> void run_layout(benchmark::State& state, const std::string& collection_id)
+{
+    build_door_descriptors();
+    {
+        const colours palette;
+        line_system::line_style<Kind> style;
+        std::array<std::unique_ptr<line_system::system>, 3> chain;
+        for (auto& s : chain) {
+            s = std::make_unique<line_system::system>(collection_id, style, 30000, 25000, 3);
+            s->group->create_doors(nullptr, -1);
+            for (door* d : s->doors()) {
+                for (int y : {8000, 16000}) {
+                    catalogue_doubles::div_profile_double divider;
+                    divider.set_size(vector3<int>(1000, 200, 40));
+                    divider.set_position(vector3<int>(0, y, 0));
+                    d->add_div_profile(&divider);
+                }
+            }
+        }
+        for (std::size_t i = 0; i + 1 < chain.size(); ++i) {
+            chain[i]->parts->neighbours[1] = chain[i + 1]->parts;
+            chain[i + 1]->parts->neighbours[0] = chain[i]->parts;
+        }
+        if (!chain[0]->info || chain[0]->group->get_door_count() != 3 ||
+            chain[0]->group->get_door(0)->get_segments().size() != 3) {
+            state.SkipWithError("the chain is not three doors of three segments on the line");
+        }
+        int width = 30000;
+        for (auto _ : state) {
+            width = width == 30000 ? 30100 : 30000;
+            chain[0]->frame->set_size(vector3<int>(width, 25000, 6000));
+            for (std::size_t i = 1; i < chain.size(); ++i) {
+                benchmark::DoNotOptimize(chain[i]->group->layout_doors(false));
+            }
+        }
+        for (auto& s : chain) {
+            s->parts->neighbours[0] = s->parts->neighbours[1] = nullptr;
+        }
+        release_placement_strategies();
+    }
+    free_door_descriptors();
+}
+
+void BM_rundvik_rolling_chain_resize_step(benchmark::State& state)
+{
+    run_layout<rundvik::rv55_profile>(state, "qrv_rundvik_rolling");
+}
+BENCHMARK(BM_rundvik_rolling_chain_resize_step)->Unit(benchmark::kMicrosecond);
+
+void BM_ostrel_hanging_chain_resize_step(benchmark::State& state)
+{
+    run_layout<base_profile>(state, "qrv_ostrel_hanging");
+}
+BENCHMARK(BM_ostrel_hanging_chain_resize_step)->Unit(benchmark::kMicrosecond);
 
 void BM_rundvik_rolling_chain(benchmark::State& state)
 {

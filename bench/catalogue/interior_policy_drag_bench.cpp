@@ -16,7 +16,6 @@
 namespace bench_interior_policy_drag {
 
 using catalogue_doubles::shelf_double;
-using catalogue_doubles::variable_size_drawer_double;
 using catalogue_doubles::walled_module_double;
 
 // A line of the 32 mm raster with a colour group of its own.
@@ -65,7 +64,7 @@ void drag_step(benchmark::State& state)
             if (k < 6) {
                 part = new shelf_double(0);
             } else if (k < 9) {
-                part = new variable_size_drawer_double(k % 2 == 0);
+                part = catalogue_doubles::new_variable_drawer(k % 2 == 0);
             } else {
                 part = new rod;
             }

@@ -32,7 +32,6 @@
 namespace bench_walled_module_check {
 
 using catalogue_doubles::shelf_double;
-using catalogue_doubles::variable_size_drawer_double;
 using catalogue_doubles::walled_module_double;
 
 // A module that refits its parts with the walled module's resize visitor.
@@ -52,10 +51,10 @@ public:
 };
 
 // A drawer whose guider takes the module's depths.
-class drawer : public variable_size_drawer_double
+class drawer : public zel::variable_size_drawer
 {
 public:
-    drawer() : variable_size_drawer_double(true) {}
+    drawer() : variable_size_drawer(nullptr) { set_onlaying(true); }
     bool snap_depth(int& depth) const override { return depth > 0; }
     bool accepts_module_depth(int) const override { return true; }
 };

@@ -45,7 +45,6 @@ inline constexpr char FLAG_SHELF_GROOVE_FOR_GLASS_INSET_BELOW[] = "FLAG_SHELF_GR
 inline constexpr char FLAG_SHELF_IN_FRONT_OF_GLASS_INSET[] = "FLAG_SHELF_IN_FRONT_OF_GLASS_INSET";
 inline constexpr char FLAG_TURNINGDOOR_LOCKPIN[] = "FLAG_TURNINGDOOR_LOCKPIN";
 inline constexpr char FLAG_SLOPED_SHELF_PRE_1_21_8_0[] = "FLAG_SLOPED_SHELF_PRE_1_21_8_0";
-inline constexpr char FLAG_ONLAYING_DRAWERS[] = "FLAG_ONLAYING_DRAWERS";
 
 // The check messages of the shelves.
 inline constexpr char ERR_SHELF_TOO_HIGH[] = "ERR_SHELF_TOO_HIGH";
@@ -100,7 +99,8 @@ public:
     // "ERR_SHELF_HINGE_CONFLICT" (state 2) on a door hinge, the lock-pin
     // flag, "ERR_TOPSHELF_MIN_450MM" (state 4) for small top shelves.
     void calc_env_dependencies() override;
-    // The line's thickness, then the depth the module gives (fit_depth).
+    // The line's thickness, then the depth the module gives (fit_depth),
+    // unless the shelf keeps the depth it is given.
     bool adapt_size(vector3<int>& size) override;
     // Support bar, rods, lights and LED strips follow; too narrow for the
     // line, the shelf is marked for deletion.
@@ -174,6 +174,12 @@ public:
     // The internal sides of the module that end under the shelf within its width.
     std::vector<module_internal_side*> find_sides_below() const;
     internal_support_bar* find_internal_support_bar() const;
+    // While set, the size rule keeps the depth the shelf is given (the
+    // thickness is still the line's): a shelf split around an internal side
+    // is cut to the side's depth less 1 mm, which the module's depth would
+    // replace at once (D-670). A copy starts without it; it is not saved.
+    void set_keeps_given_depth(bool keep) { m_keeps_given_depth = keep; }
+    bool keeps_given_depth() const { return m_keeps_given_depth; }
 
 protected:
     // The parent walled module, or null.
@@ -195,6 +201,7 @@ private:
     void bind_band();
 
     int m_type = 0;
+    bool m_keeps_given_depth = false;
     edge_band m_band;
     primitives::box m_front_swatch;
     primitives::box m_back_swatch;
@@ -464,8 +471,12 @@ public:
     std::string get_display_name() const override;
     // In a walled module the size rule; elsewhere the size is kept (D-761).
     bool adapt_size(vector3<int>& size) override;
-    // A construction shelf above it; the module's parts make room; its top
-    // band by what meets its top; the module's shelves re-lay their lights.
+    // Negative sizes normalised, then placed; a construction shelf above it
+    // (ensure_construction_shelf_above); in a walled module the other parts
+    // follow the side at its place (walled_module::move_internal_side: parts
+    // other than shelves, plinths and rods are placed again in their
+    // compartment), its top band goes by what meets its top, and the shelves
+    // lay out their lights again (D-741).
     object* place(const vector3<int>& position, const vector3<int>& size) override;
     // The position rule, then snapped to the nearest compartment width.
     bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;

@@ -30,6 +30,7 @@ class base_bottom_profile;
 class base_profile;
 class base_top_profile;
 class div_profile;
+class double_filling;
 class filling;
 class segment;
 class segmented_filling;
@@ -46,6 +47,15 @@ inline constexpr char FLAG_DOOR_NO_WIDTH_CHANGE[] = "FLAG_DOOR_NO_WIDTH_CHANGE";
 inline constexpr char FLAG_DOOR_NO_HEIGHT_CHANGE[] = "FLAG_DOOR_NO_HEIGHT_CHANGE";
 inline constexpr char FLAG_WIDE_UNSEGMENTED_WITHOUT_GLASS[] = "FLAG_WIDE_UNSEGMENTED_WITHOUT_GLASS";
 
+// The error bits of the door's own checks (the validation resets and sets
+// only these, D-2) and of its door group's layout.
+inline constexpr int ERR_DOOR_MIN_STRAIGHT_SECTION = 1;
+inline constexpr int ERR_DOOR_MIN_HEIGHT = 2;
+inline constexpr int ERR_UNSEGMENTED_WITHOUT_GLASS = 8;
+inline constexpr int ERR_DOOR_LAYOUT = 16;
+inline constexpr int door_check_bits =
+    ERR_DOOR_MIN_STRAIGHT_SECTION | ERR_DOOR_MIN_HEIGHT | ERR_UNSEGMENTED_WITHOUT_GLASS;
+
 class door : public sloped_object
 {
 public:
@@ -57,9 +67,15 @@ public:
     // ---- Overrides of sloped_object's operations, in slot order ----
 
     ~door() override;
+    // y 0, z the line's depth position of the track (track x 470 + 40
+    // without a line); always taken.
+    bool adapt_position(vector3<int>& position, int step) override;
     // A grip or a lock is added as a child; anything else is refused (the
     // styles add their parts through their own add visitors).
     bool do_add_object(object* child, bool& handled) override;
+    // The direction arrows (when the plug-in shows them) and the markers of
+    // the dampers that are on, in the plan (18) and front (34) views.
+    void do_publish(unsigned flags) override;
     void do_read_from_xml(const xml::tag& element, const version& application,
                           const version& collection) override;
     // Restores the ids from the children, validates, and marks a file of an
@@ -67,13 +83,27 @@ public:
     void on_xml_read(const version& application, const version& collection) override;
     void do_write_to_xml(xml::tag& element) const override;
     bool accept(visitor& v, bool go_up) override;
+    // "ODN_DOOR".
+    std::string get_display_name() const override;
+    // The base's text, with the transparent-glass warning when a segment is
+    // of "GLASS_TRANSPARENT".
+    std::string get_extra_text() const override;
     // A grip, a cover, a guider profile, a lock or a divider profile.
     bool accept_object(object* o) override;
     // Deletes the child with the object's id; false when there is none.
     bool delete_child(object* child) override;
     // update_door when the door carries FLAG_RECALC_SIZE_AND_POSITION.
     void calc_env_dependencies() override;
+    // The height at most get_max_height, the depth the line's door depth (410
+    // without a line); always taken.
+    bool adapt_size(vector3<int>& size) override;
+    // update_door, then the damper rules of the line for the new width.
+    void on_set_size(const vector3<int>& old_size, const vector3<int>& new_size) override;
     int get_width_type() const override;
+    // With a reference: y 0. Without one: refused.
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    // In a door group: the group's height. Elsewhere: refused.
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
     // update_door, then validate.
     void on_set_shape(const vector3<int>& size, const slope& left, const slope& right) override;
     void on_set_slope() override;
@@ -143,7 +173,10 @@ public:
     virtual void fit_top_profile();
     virtual void layout_filling();
     virtual void replace_grips();
+    // Clears the door's own error bits (ERR_DOOR_*) on the door and its parts.
     virtual void reset_errors();
+    // Sets the bits and the key on the door, its bottom profile, every
+    // segment and its side profiles.
     virtual void set_error(int state, const std::string& message_key);
 
     // ---- Non-virtual operations ----
@@ -217,6 +250,18 @@ private:
     // colour when it takes it over; then the door is laid out again.
     void put_part(std::string& id, object* part, bool takes_color);
 };
+
+// Adds the error bits to the object and makes the key its current one,
+// listing the key once among its keys.
+void add_error(object* o, int state, const std::string& message_key);
+
+// Puts a copy of the divider into the filling, its colour the door's left
+// profile's, and cuts the segment at the divider's height (the first one
+// when none lies there) with a copy of it.
+void insert_div_profile_copy(door& d, const div_profile& divider, segmented_filling& f);
+// Copies onto the other face of the double filling each divider of one face
+// (the back when source_back) that the other face lacks at the same height.
+void mirror_segmentation(double_filling& pair, bool source_back);
 
 // Takes the ids of a door's parts from the children it is offered (the
 // plain filling, the side profiles by their side, the bottom and top profile).

@@ -1,10 +1,13 @@
-// The sliding-door hardware as far as the article rules and the door read
-// it: the light rail on its ceiling-rail attachment base, the profile covers
-// with a short or a long tube on their cover base, the swivel lock of the
-// Lumo and Ostrel lines, the blende of a hanging rail, and the guider profile under a sloped door. Only the operations that other parts of
-// the catalogue read are declared here, as pure virtual operations; the sliding-door hardware owns these
-// classes and their operation names, and the step that builds them implements them here (with their other
-// operations and bases).
+// The sliding-door hardware as far as the article rules, the door model and
+// the descriptors read it: the light rail on its ceiling-rail attachment
+// base, the profile covers with a short or a long tube on their cover base,
+// the swivel lock of the Lumo and Ostrel lines, the blende of a hanging
+// rail, the guider profile under a sloped door with the builder of the
+// guiders, the bumper, the two slope reducers and the back-wall attachment.
+// Only the operations that other parts of the catalogue call are declared
+// here, the virtual ones as pure virtual operations; the sliding-door
+// hardware owns these classes and their operation names, and the step that
+// builds them implements them here (with their other operations and bases).
 #pragma once
 
 #include "catalogue/base/quorvane_object.h"
@@ -31,6 +34,9 @@ public:
 
     // The number of its lights.
     virtual int get_light_count() const = 0;
+
+    // With automatic placement on: the lights again along each door of the door group.
+    void place_lights_automatically();
 };
 
 // The blende that covers the front of a hanging system's ceiling rail.
@@ -81,6 +87,8 @@ public:
     virtual bool get_left() const = 0;
     // Whether it has a cylinder at its right end.
     virtual bool get_right() const = 0;
+    virtual void set_left(bool value) = 0;
+    virtual void set_right(bool value) = 0;
 };
 
 // The horizontal profile that guides a sloped door below the ceiling rail.
@@ -88,6 +96,55 @@ class guider_profile : public quorvane_object
 {
 public:
     explicit guider_profile(translation_repository* repository) : quorvane_object(repository) {}
+};
+
+// Decides for every door of a frame whether it needs a guider profile, and
+// creates, places and deletes them.
+class guider_builder
+{
+public:
+    explicit guider_builder(translation_repository* repository) : m_repository(repository) {}
+
+    // The guiders of the doors of the object's door group (a frame or a door group).
+    void update_guiders(object* o);
+
+private:
+    translation_repository* m_repository;
+};
+
+// The end piece a side profile carries where its door system joins a neighbouring one.
+class bumper : public sized_object
+{
+public:
+    explicit bumper(translation_repository* repository) : sized_object(repository) {}
+};
+
+// The ceiling attachments that the descriptors tell apart by class: the two
+// versions of the reducers under a parallel slope and the back-wall
+// attachment of the top-hung lines.
+class parallel_slope_reducers : public quorvane_sloped_object
+{
+public:
+    explicit parallel_slope_reducers(translation_repository* repository) : quorvane_sloped_object(repository)
+    {
+    }
+};
+
+class parallel_slope_reducers_v2 : public quorvane_sloped_object
+{
+public:
+    explicit parallel_slope_reducers_v2(translation_repository* repository)
+        : quorvane_sloped_object(repository)
+    {
+    }
+};
+
+class std_backwall_attachment : public quorvane_sloped_object
+{
+public:
+    explicit std_backwall_attachment(translation_repository* repository) : quorvane_sloped_object(repository)
+    {
+    }
 };
 
 } // namespace zel::doors

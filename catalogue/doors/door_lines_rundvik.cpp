@@ -18,6 +18,7 @@
 #include "catalogue/doors/segment_profile.h"
 #include "catalogue/doors/system.h"
 #include "catalogue/doors/system_builder2.h"
+#include "modelbase/translation_repository.h"
 
 namespace doors_door_lines_rundvik {
 

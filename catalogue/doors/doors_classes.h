@@ -5,12 +5,16 @@
 
 #include "catalogue/base/class_registrar.h"
 #include "catalogue/base/door_type_ids.h"
+#include "catalogue/doors/door_group.h"
 #include "catalogue/doors/filling.h"
+#include "catalogue/doors/frame.h"
 #include "modelbase/objects/object.h"
 
 inline void register_doors_classes(factory_registrar<zel::object>& registrar)
 {
     registrar.add<zel::doors::segmented_filling>(zel::qrv_segmented_filling)
         .add<zel::doors::segmented_filling>(zel::qrv_single_filling)
-        .add<zel::doors::double_filling>(zel::qrv_double_filling);
+        .add<zel::doors::double_filling>(zel::qrv_double_filling)
+        .add<zel::doors::door_group>(zel::qrv_door_group)
+        .add<zel::doors::frame>(zel::qrv_frame);
 }

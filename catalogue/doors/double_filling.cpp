@@ -5,6 +5,7 @@
 #include "catalogue/doors/segment_profile.h"
 #include "catalogue/model/find_descendants.h"
 #include "modelbase/debug.h"
+#include "modelbase/objects/visitor.h"
 #include "modelbase/objects/xml_values.h"
 
 #include <algorithm>

@@ -377,6 +377,11 @@ void segmented_filling::on_set_size(const vector3<int>& old_size, const vector3<
     filling::on_set_size(old_size, new_size);
 }
 
+void segmented_filling::on_set_shape(const vector3<int>&, const slope&, const slope&)
+{
+    update_layout();
+}
+
 void segmented_filling::on_set_slope()
 {
     trim_to_slope();

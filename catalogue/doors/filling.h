@@ -20,6 +20,7 @@
 namespace zel::doors {
 
 class div_profile;
+class door;
 class segment;
 
 class filling : public sloped_object
@@ -71,7 +72,12 @@ public:
     // linked twin; then the dividers are laid out again. False for any other child.
     bool delete_child(object* child) override;
     void on_set_size(const vector3<int>& old_size, const vector3<int>& new_size) override;
+    // Lays the parts out again in the new outline (a door's layout shrinks
+    // its filling through set_shape).
+    void on_set_shape(const vector3<int>& size, const slope& left, const slope& right) override;
     void on_set_slope() override;
+    // Stacked or side by side; nothing when the lists do not hold one
+    // segment more than dividers (a damaged design, told once in the log).
     void update_layout() override;
 
     // ---- Virtual operations after filling's, in slot order ----
@@ -117,8 +123,14 @@ public:
     void rehome_decor_profiles();
 
 private:
+    // One segment more than dividers (or neither); a first breach is logged.
+    bool lists_agree() const;
+    // Marks a divider for the back face when this filling is one.
+    void direct_to_this(const door& d, div_profile& divider) const;
+
     std::vector<std::string> m_segment_ids;
     std::vector<std::string> m_divprofile_ids;
+    mutable bool m_told_broken_lists = false;
 };
 
 class double_filling : public filling

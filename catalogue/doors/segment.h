@@ -87,6 +87,10 @@ public:
     void fit_profile(object* profile);
     void rebuild_profile_lists();
     void remove_disallowed_profiles();
+    // With a line descriptor: the material direction of the front for a
+    // plate wider or taller than the line's segment limit (the colour
+    // change's own step).
+    void update_size_rules();
 };
 
 } // namespace zel::doors

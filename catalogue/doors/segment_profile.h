@@ -46,6 +46,14 @@ public:
     virtual void place_in_door(door* d) = 0;
 };
 
+// The divider of the Tarvel line, which keeps the two faces of a double
+// filling divided alike.
+class div_profile_tarvel : public div_profile
+{
+public:
+    explicit div_profile_tarvel(translation_repository* repository) : div_profile(repository) {}
+};
+
 class double_filling_linked_div_profile : public div_profile
 {
 public:

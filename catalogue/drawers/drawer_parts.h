@@ -1,11 +1,13 @@
-// The drawer parts that the article rules read besides the variable-size
-// drawer and the drawer sub-modules (drawer_sub_module.h): the variable-size
-// pull shelf and the section divider; and the drawer parts that the conflict
-// visitors tell apart by class (single drawer, pants drawer rack, drawer
-// block, mat, inlay, light, dividers), each accepting visitors as its own
-// class (D-441). Only the operations that other parts of
-// the catalogue read are declared here; the drawers own these classes and
-// their operation names, and the step that builds them implements them here.
+// The drawer parts that the article rules, the drawers and the conflict
+// visitors read besides the variable-size drawer, the single drawer
+// (drawer.h) and the drawer sub-modules (drawer_sub_module.h): the wire and
+// file drawers, the variable-size pull shelf, the trouser drawer rack, the
+// drawer block, the drawer light and the drawer inserts (mat, inlay,
+// dividers, add-on rack); the classes the conflict visitors tell apart
+// accept visitors as their own class (D-441). Only the operations that other
+// parts of the catalogue read are declared here; the drawers own these
+// classes and their operation names, and the step that builds them
+// implements them here.
 #pragma once
 
 #include "catalogue/drawers/variable_size_drawer.h"
@@ -60,36 +62,7 @@ public:
     virtual int get_depth_sections() const = 0;
 };
 
-class walled_module;
-
-// A variable drawer of the Vintra variable interiors: two of them may share
-// one place in a module, the upper taking over the older one's upper part.
-class vintra_var_drawer : public variable_size_drawer
-{
-public:
-    explicit vintra_var_drawer(translation_repository* repository) : variable_size_drawer(repository) {}
-    bool accept(visitor& v, bool go_up) override
-    {
-        return accept_as<vintra_var_drawer, variable_size_drawer>(*this, v, go_up);
-    }
-
-    // Whether the position is a place of the module's drawer raster, by the
-    // Vintra drawers' own rules.
-    bool snap_position_in_module(const walled_module* module, const vector3<int>& position) const override = 0;
-};
-
-// A drawer on its own runners in a module.
-class single_drawer : public drawer
-{
-public:
-    explicit single_drawer(translation_repository* repository) : drawer(repository) {}
-    bool accept(visitor& v, bool go_up) override
-    {
-        return accept_as<single_drawer, drawer>(*this, v, go_up);
-    }
-};
-
-// A pull-out rack for trousers in the place of a variable drawer.
+// A pull-out rack for trousers built as a variable drawer.
 class pants_drawer_rack : public variable_size_drawer
 {
 public:
@@ -98,18 +71,11 @@ public:
     {
         return accept_as<pants_drawer_rack, variable_size_drawer>(*this, v, go_up);
     }
+    // Not made before its own step builds it.
+    object* do_clone() const override = 0;
 };
 
-// A block of variable drawers placed as one; its drawers take their places.
-class variable_size_drawer_block : public interior_object
-{
-public:
-    explicit variable_size_drawer_block(translation_repository* repository) : interior_object(repository) {}
-    bool accept(visitor& v, bool go_up) override
-    {
-        return accept_as<variable_size_drawer_block, interior_object>(*this, v, go_up);
-    }
-};
+// ---- Drawer inserts: laid inside a drawer's body by its fit_insert ----
 
 // The mat on a drawer's floor.
 class anti_slip_mat : public interior_object
@@ -141,6 +107,55 @@ public:
     bool accept(visitor& v, bool go_up) override
     {
         return accept_as<drawer_section_divider, interior_object>(*this, v, go_up);
+    }
+};
+
+class drawer_fixed_section_divider : public interior_object
+{
+public:
+    explicit drawer_fixed_section_divider(translation_repository* repository) : interior_object(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<drawer_fixed_section_divider, interior_object>(*this, v, go_up);
+    }
+};
+
+class drawer_addon_rack : public interior_object
+{
+public:
+    explicit drawer_addon_rack(translation_repository* repository) : interior_object(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<drawer_addon_rack, interior_object>(*this, v, go_up);
+    }
+};
+
+class walled_module;
+
+// A variable drawer of the Vintra variable interiors: two of them may share
+// one place in a module, the upper taking over the older one's upper part.
+class vintra_var_drawer : public variable_size_drawer
+{
+public:
+    explicit vintra_var_drawer(translation_repository* repository) : variable_size_drawer(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<vintra_var_drawer, variable_size_drawer>(*this, v, go_up);
+    }
+
+    // Whether the position is a place of the module's drawer raster, by the
+    // Vintra drawers' own rules.
+    bool snap_position_in_module(const walled_module* module, const vector3<int>& position) const override = 0;
+};
+
+// A block of variable drawers placed as one; its drawers take their places.
+class variable_size_drawer_block : public interior_object
+{
+public:
+    explicit variable_size_drawer_block(translation_repository* repository) : interior_object(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<variable_size_drawer_block, interior_object>(*this, v, go_up);
     }
 };
 

@@ -10,6 +10,9 @@
 
 namespace zel {
 
+class interior_grip;
+class variable_size_drawer;
+
 class drawer_sub_module : public interior_object
 {
 public:
@@ -17,6 +20,18 @@ public:
     bool accept(visitor& v, bool go_up) override
     {
         return accept_as<drawer_sub_module, interior_object>(*this, v, go_up);
+    }
+
+    // The place and size the sub-module's layout gives a drawer that is put
+    // in at the asked place and size; here the asked ones (the layout comes
+    // with the sub-module's own step).
+    virtual vector3<int> get_drawer_position(const variable_size_drawer*, const vector3<int>& position) const
+    {
+        return position;
+    }
+    virtual vector3<int> get_drawer_size(const variable_size_drawer*, const vector3<int>& size) const
+    {
+        return size;
     }
 };
 
@@ -36,6 +51,19 @@ public:
 
     // Marks the sub-module to follow the turning doors in front of it.
     void mark_doors_changed();
+
+    // As drawer_sub_module's: the asked place and size here.
+    virtual vector3<int> get_drawer_position(const variable_size_drawer*, const vector3<int>& position) const
+    {
+        return position;
+    }
+    virtual vector3<int> get_drawer_size(const variable_size_drawer*, const vector3<int>& size) const
+    {
+        return size;
+    }
+    // Gives the sub-module's other drawers the push-to-open grip (or the
+    // plain grip) that one drawer got; nothing here.
+    virtual void align_push_to_open_grips(variable_size_drawer*, interior_grip*) {}
 };
 
 } // namespace zel

@@ -328,34 +328,6 @@ bool module_internal_side::adapt_placing_size(sized_object* placed, vector3<int>
     return adapt_internal_side_size(placed, size, m);
 }
 
-object* module_internal_side::place(const vector3<int>& position, const vector3<int>& size)
-{
-    vector3<int> at = position;
-    vector3<int> extent = size;
-    correct_for_negative_size(at, extent, this);
-    interior_object::place(at, extent);
-    ensure_construction_shelf_above(this);
-    walled_module* m = carcass_module_of(*this);
-    if (!m) {
-        return this;
-    }
-    m->move_internal_side(this, get_position());
-    const vector3<int> top(get_position().x + get_width() / 2, get_position().y + get_height(),
-                           get_position().z + get_depth() / 2);
-    const shelf* above = m->find_shelf_at_position(top);
-    if (above && above->get_position().y == top.y) {
-        m_top_band.set_type(edge_band::type_none);
-    } else if (m_between_shelf) {
-        m_top_band.set_type(edge_band::type_pvc);
-    }
-    for (object* child : m->get_child_objects()) {
-        if (auto* s = dynamic_cast<shelf*>(child)) {
-            s->update_shelf_lights();
-        }
-    }
-    return this;
-}
-
 // ---- Distancing side ----
 
 distancing_side::distancing_side(translation_repository* repository) : interior_object(repository)

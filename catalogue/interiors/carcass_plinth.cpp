@@ -4,6 +4,7 @@
 #include "catalogue/carcass/carcass_parts.h"
 
 #include "catalogue/base/type_ids.h"
+#include "catalogue/drawers/drawer_constants.h"
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/interiors/carcass_support.h"
 #include "catalogue/interiors/corner_module.h"

@@ -3,6 +3,7 @@
 #include "catalogue/interiors/module_side.h"
 
 #include "catalogue/carcass/carcass_parts.h"
+#include "catalogue/drawers/drawer_constants.h"
 #include "catalogue/interiors/carcass_support.h"
 #include "catalogue/interiors/conflict_helpers.h"
 #include "catalogue/interiors/walled_interior.h"

@@ -1,6 +1,7 @@
 // The operations of the neighbour classes of the interior framework and the
-// door model that are not built yet: door systems, door groups and frames,
-// segments and divider profiles, rails, side profiles, the system builder,
+// door model that are not built yet: door systems and their chains, the
+// door group's sliding reach, segments and divider profiles, rails, side
+// profiles, the light rail and the guider builder, the system builder,
 // turning doors, drawers, the hanger carriers (rods, lifts) and the interior
 // drag handlers.
 // The plug-in holds no object of these classes until their own step builds
@@ -14,8 +15,10 @@
 // linker report the operation defined twice while this file still serves
 // another class.
 #include "catalogue/doors/base_profile.h"
+#include "catalogue/doors/ceiling_rail.h"
 #include "catalogue/doors/door.h"
 #include "catalogue/doors/door_group.h"
+#include "catalogue/doors/door_hardware.h"
 #include "catalogue/doors/door_lookups.h"
 #include "catalogue/doors/doors_info.h"
 #include "catalogue/doors/filling.h"
@@ -26,7 +29,6 @@
 #include "catalogue/doors/system.h"
 #include "catalogue/doors/system_builder2.h"
 #include "catalogue/doors/system_chain.h"
-#include "catalogue/drawers/variable_size_drawer.h"
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
@@ -66,7 +68,7 @@ drag_handler* get_corner_sub_shelf_drag()
 
 namespace zel {
 
-// ---- Turning doors and drawers ----
+// ---- Turning doors ----
 
 int turning_door::get_hinge_side() const
 {
@@ -127,23 +129,6 @@ std::vector<turning_door*> turning_door::get_partner_doors() const
     return {};
 }
 
-void variable_size_drawer::set_default_front_overlap(int, bool) {}
-
-bool check_off_raster_drawer_height(const vector3<int>&, const vector3<int>&, walled_module*, bool)
-{
-    return false;
-}
-
-bool variable_size_drawer::is_onlaying() const
-{
-    return false;
-}
-
-int variable_size_drawer::get_front_overlap(int) const
-{
-    return 0;
-}
-
 // ---- Hanger carriers: no hanger hangs on a rod or a lift yet ----
 
 double hanger_carrier::get_hanger_rotation() const
@@ -187,24 +172,9 @@ namespace zel::doors {
 
 // ---- Sliding-door systems ----
 
-unsigned door_group::get_door_count() const
-{
-    return 0;
-}
-
-door* door_group::get_door(unsigned) const
-{
-    return nullptr;
-}
-
 bool door_group::can_clear_span(int, int) const
 {
     return false;
-}
-
-door_group* frame::get_door_group() const
-{
-    return nullptr;
 }
 
 inner_system* system::get_inner_system() const
@@ -231,11 +201,6 @@ const system_options& system::get_options() const
 {
     static const system_options none;
     return none;
-}
-
-unsigned frame::get_track_count() const
-{
-    return 0;
 }
 
 refcount_ptr<object_color> segment::get_back_color() const
@@ -283,6 +248,88 @@ unsigned rail::get_track_count() const
     return 2;
 }
 
+void rail::set_track_count(unsigned) {}
+
+std::string floor_rail::get_rail_type() const
+{
+    return {};
+}
+
+const floorrail_info* floor_rail::get_rail_info() const
+{
+    return nullptr;
+}
+
+object* ceiling_rail::get_attachment(bool) const
+{
+    return nullptr;
+}
+
+system* system::get_neighbour(bool) const
+{
+    return nullptr;
+}
+
+bool system::has_system_wide_locks() const
+{
+    return false;
+}
+
+void system::set_system_wide_locks(bool) {}
+
+void update_chain(system*) {}
+
+bool chain_has_dampers(system*)
+{
+    return false;
+}
+
+void set_system_chain_height(system*, int, bool) {}
+
+void apply_vertical_brush_seals(system*) {}
+
+bool base_profile::is_flipped() const
+{
+    return false;
+}
+
+void light_rail::place_lights_automatically() {}
+
+void guider_builder::update_guiders(object*) {}
+
+// ---- Segments keep no decor profiles yet ----
+
+unsigned segment::get_profile_count(int) const
+{
+    return 0;
+}
+
+object* segment::get_profile(int, unsigned) const
+{
+    return nullptr;
+}
+
+int segment::count_profiles(int, bool) const
+{
+    return 0;
+}
+
+void segment::add_profile(int, object* profile)
+{
+    delete profile;
+}
+
+bool segment::remove_profile(int, const std::string&)
+{
+    return false;
+}
+
+void segment::redistribute_profiles() {}
+
+void segment::fit_profiles() {}
+
+void segment::update_size_rules() {}
+
 // ---- The system builder: none before the door-system assembly ----
 
 system_builder2* get_system_builder()
@@ -326,6 +373,16 @@ door* find_parent_door(const object*)
     return nullptr;
 }
 
+frame* find_parent_frame(const object*)
+{
+    return nullptr;
+}
+
+segmented_filling* find_parent_segmented_filling(const object*)
+{
+    return nullptr;
+}
+
 system* find_parent_system(const object*)
 {
     return nullptr;
@@ -346,17 +403,7 @@ double_filling* find_parent_double_filling(const object*)
     return nullptr;
 }
 
-segmented_filling* find_parent_segmented_filling(const object*)
-{
-    return nullptr;
-}
-
-frame* find_parent_frame(const object*)
-{
-    return nullptr;
-}
-
-// ---- Segments: none hidden, no centre zone, no decor profiles ----
+// ---- Segments: none hidden, no centre zone ----
 
 bool segment::is_hidden() const
 {
@@ -366,16 +413,6 @@ bool segment::is_hidden() const
 bool segment::is_in_centre_zone(int, int) const
 {
     return false;
-}
-
-unsigned segment::get_profile_count(int) const
-{
-    return 0;
-}
-
-object* segment::get_profile(int, unsigned) const
-{
-    return nullptr;
 }
 
 // ---- Door systems name no side panel yet ----

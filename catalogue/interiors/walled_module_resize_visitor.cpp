@@ -145,7 +145,7 @@ void walled_module_resize_visitor::visit(variable_size_drawer& part)
     const auto [left, right] = range;
     position.x = left;
     size.x = right - left;
-    size.z = get_new_size().z - part.get_depth_reserve();
+    size.z = get_new_size().z - part.get_depth_reserve(parent ? static_cast<object*>(parent) : m);
     const bool onlaying = part.is_onlaying();
     const bool kept = part.snap_depth(size.z) && fits_in_height(&part) &&
                       !check_off_raster_drawer_height(position, size, parent ? parent : m, onlaying) &&

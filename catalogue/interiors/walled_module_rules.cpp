@@ -368,7 +368,12 @@ void walled_module::apply_drawer_level(int old_level, int new_level)
     }
     const std::vector<object*> children(get_child_objects().begin(), get_child_objects().end());
     for (object* child : children) {
-        child->calc_env_dependencies();
+        // A part's check may take another part away: only the parts still
+        // held are checked.
+        const child_list& held = get_child_objects();
+        if (std::find(held.begin(), held.end(), child) != held.end()) {
+            child->calc_env_dependencies();
+        }
     }
 }
 

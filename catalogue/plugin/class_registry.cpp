@@ -10,6 +10,7 @@
 #include "catalogue/carcass/carcass_classes.h"
 #include "catalogue/data/col_repos.h"
 #include "catalogue/doors/doors_classes.h"
+#include "catalogue/drawers/drawers_classes.h"
 #include "catalogue/extras/extras_classes.h"
 #include "catalogue/fittings/fittings_classes.h"
 #include "catalogue/grips/grips_classes.h"
@@ -37,6 +38,7 @@ void register_all_classes(zel::object_factory& factory)
     register_carcass_classes(registrar);
     register_fittings_classes(registrar);
     register_interiors_classes(registrar);
+    register_drawers_classes(registrar);
     register_doors_classes(registrar);
 }
 

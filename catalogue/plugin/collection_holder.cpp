@@ -12,6 +12,7 @@
 #include "catalogue/doors/door_descriptors.h"
 #include "catalogue/doors/door_factory.h"
 #include "catalogue/doors/door_placement_strategy.h"
+#include "catalogue/drawers/drawer.h"
 #include "catalogue/frames/catalogue_tools.h"
 #include "catalogue/plugin/class_registry.h"
 #include "catalogue/plugin/frame_cats.h"
@@ -45,6 +46,8 @@ void create_collection(zel::p_interface* host, const plugin_locations& where)
     begin_start_problems();
     try {
         catalogue_translations.set_language("English");
+        // Every catalogue load starts the drawers' grip type afresh.
+        zel::drawer::reset_last_grip_type();
         register_rule_parameters();
         build_interior_policies();
         zel::doors::build_door_descriptors();

@@ -52,6 +52,10 @@ std::string ext_qrv_mail::get_setting(const std::string& key)
         if (key == keys::server_password) {
             return account.password;
         }
+        // What configure_smtp sets: shown to the user, not to be changed.
+        if (key == keys::server_tls) {
+            return "STARTTLS";
+        }
     }
     if (key == keys::mail_recipient) {
         return qrv_settings.test_email_to_address.empty() ? account.order_recipient

@@ -15,8 +15,9 @@ public:
     ~ext_qrv_mail() override;
 
     // The server keys answer the fixed account's values (the port 587 or the
-    // port override) only with the fixed settings; the recipient and the
-    // subject prefix in either case; keys are compared with case.
+    // port override, and "STARTTLS" for "SERVER_TLS") only with the fixed
+    // settings; the recipient and the subject prefix in either case; keys
+    // are compared with case.
     std::string get_setting(const std::string& key) override;
     // False for the four server keys with the fixed settings, else true.
     bool host_keeps_setting(const std::string& key) override;

@@ -182,6 +182,19 @@ void add_text_part(curl_mime* mime, const std::string& text, const char* type)
     curl_mime_encoder(part, "quoted-printable");
 }
 
+} // namespace
+
+void check_password_protected(const smtp_settings& settings)
+{
+    if (settings.tls == tls_mode::none && !settings.password.empty()) {
+        refuse("The connection to the mail server " + server_name(settings) +
+               " is set to be unencrypted (TLS mode \"none\"): the password of user '" + settings.user +
+               "' is never sent in the clear; nothing was sent. Choose STARTTLS or TLS.");
+    }
+}
+
+namespace {
+
 void check_settings(const smtp_settings& settings, const mail_message& message)
 {
     if (settings.host.empty()) {
@@ -193,11 +206,7 @@ void check_settings(const smtp_settings& settings, const mail_message& message)
     if (settings.port < 1 || settings.port > 65535) {
         refuse("The mail server port " + std::to_string(settings.port) + " is not a port number (1 to 65535).");
     }
-    if (settings.tls == tls_mode::none && !settings.password.empty()) {
-        refuse("The connection to the mail server " + server_name(settings) +
-               " is set to be unencrypted (TLS mode \"none\"): the password of user '" + settings.user +
-               "' is never sent in the clear; nothing was sent. Choose STARTTLS or TLS.");
-    }
+    check_password_protected(settings);
     check_address(message.from, "sender");
     if (message.to.empty()) {
         refuse("The mail has no recipient.");

@@ -20,6 +20,12 @@ namespace platform::mail {
 // transfer fails. Messages name the server and the user, never the password.
 void send_mail(const smtp_settings& settings, const mail_message& message);
 
+// Throws zel_msg_exception with the message send_mail gives when the
+// settings would send a password over an unencrypted connection
+// (tls_mode::none with a password); the mail settings dialog refuses such
+// settings with it.
+void check_password_protected(const smtp_settings& settings);
+
 // The address as it stands in a header: the address alone, or the display
 // name (quoted, or encoded when it is not plain ASCII) and the address in
 // angle brackets.

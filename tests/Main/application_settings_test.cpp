@@ -107,6 +107,23 @@ TEST_F(application, order_folders_from_the_settings_are_used_but_not_created)
     EXPECT_EQ(global->start_monitor, 2);
 }
 
+// A drawing image's side outside 1 to 10000 pixels keeps the standard size, logged with the file and key.
+TEST_F(application, image_sizes_out_of_range_keep_the_standard_size)
+{
+    install_collection(home.collections(), "test", "009001", "1.0");
+    preset("[009001]\nJpgImageWidth=0\nJpgImageHeight=2000000\n");
+    auto global = make();
+    global->init();
+    global->setup_document();
+    global->post_init();
+    ASSERT_TRUE(global->active_collection);
+    EXPECT_EQ(global->jpg_image_width, 594);
+    EXPECT_EQ(global->jpg_image_height, 841);
+    EXPECT_EQ(missing_in_order(debug_log(), {"[009001] JpgImageWidth=0: not from 1 to 10000; 594 is used",
+                                                      "[009001] JpgImageHeight=2000000: not from 1 to 10000; 841 is used"}),
+              "");
+}
+
 TEST_F(application, collection_values_come_from_the_collections_own_section)
 {
     install_collection(home.collections(), "test", "009001", "1.0");

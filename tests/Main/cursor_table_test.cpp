@@ -33,16 +33,34 @@ TEST(cursor_table, NamesAreTheFileNamesInUpperCaseNumberedFromOne)
     cursor_table table;
     table.load_cursors(dir.path());
     EXPECT_EQ(table.size(), 3u);
-    EXPECT_EQ(table.find_cursor("MOVE"), 1); // sorted by name: Move, measure, x
-    EXPECT_EQ(table.find_cursor("move"), 1);
-    EXPECT_EQ(table.find_cursor("Measure"), 2);
-    EXPECT_EQ(table.find_cursor("X"), 3);
-    EXPECT_EQ(table.find_cursor("notes"), 0);
-    EXPECT_EQ(table.find_cursor("unknown"), 0);
+    EXPECT_EQ(table.cursor_number_by_name("MOVE"), 1); // sorted by name: Move, measure, x
+    EXPECT_EQ(table.cursor_number_by_name("move"), 1);
+    EXPECT_EQ(table.cursor_number_by_name("Measure"), 2);
+    EXPECT_EQ(table.cursor_number_by_name("X"), 3);
+    EXPECT_EQ(table.cursor_number_by_name("notes"), 0);
+    EXPECT_EQ(table.cursor_number_by_name("unknown"), 0);
     EXPECT_EQ(table.cursor(1).hotSpot(), QPoint(16, 16));
     EXPECT_EQ(table.cursor(2).hotSpot(), QPoint(5, 5));
     EXPECT_EQ(table.cursor(0).shape(), Qt::ArrowCursor);
     EXPECT_EQ(table.cursor(99).shape(), Qt::ArrowCursor);
+}
+
+// Two files whose names differ only in letter case: the name keeps the first
+// file's number; the second picture still takes the next number.
+TEST(cursor_table, ANameFoundAgainKeepsItsFirstNumber)
+{
+    zeltest::temp_dir dir("cursors");
+    write_cursor(dir.path() / "HAND.png", "1,1");
+    write_cursor(dir.path() / "hand.png", "9,9");
+    write_cursor(dir.path() / "zoom.png", "2,2");
+    cursor_table table;
+    EXPECT_EQ(table.cursor_number_by_name("hand"), 0) << "nothing before the loader ran";
+    table.load_cursors(dir.path());
+    EXPECT_EQ(table.size(), 2u);
+    EXPECT_EQ(table.cursor_number_by_name("Hand"), 1);
+    EXPECT_EQ(table.cursor(table.cursor_number_by_name("hand")).hotSpot(), QPoint(1, 1));
+    EXPECT_EQ(table.cursor_number_by_name("ZOOM"), 3);
+    EXPECT_EQ(table.cursor(2).hotSpot(), QPoint(9, 9));
 }
 
 TEST(cursor_table, AMissingFolderLeavesTheTableEmpty)
@@ -50,7 +68,7 @@ TEST(cursor_table, AMissingFolderLeavesTheTableEmpty)
     cursor_table table;
     table.load_cursors("/nonexistent/cursors");
     EXPECT_EQ(table.size(), 0u);
-    EXPECT_EQ(table.find_cursor("MOVE"), 0);
+    EXPECT_EQ(table.cursor_number_by_name("MOVE"), 0);
 }
 
 TEST(cursor_hot_spot, OnlyAPointInsideThePictureCounts)
@@ -77,7 +95,7 @@ TEST(cursor_table, EveryCursorNameOfTheProgramHasAShippedPicture)
                              UI::cursors::cur_brush_not_allowed, UI::cursors::cur_brush_restricted,
                              UI::cursors::cur_match_interior, UI::cursors::cur_match_door, UI::cursors::cur_zoomin,
                              UI::cursors::cur_view, UI::cursors::cur_measure, UI::cursors::cur_hand}) {
-        const int number = table.find_cursor(name);
+        const int number = table.cursor_number_by_name(name);
         ASSERT_NE(number, 0) << name;
         const QCursor cursor = table.cursor(number);
         EXPECT_EQ(cursor.pixmap().size(), QSize(32, 32)) << name;

@@ -395,6 +395,26 @@ TEST_F(design_fixture, AFailedPrintRunAppendsTwoLinesBesideTheDesign)
     }
 }
 
+// A print run whose drawings were printed without their geometry (the
+// off-screen painting failed) has not printed what was asked: it fails.
+TEST_F(design_fixture, APrintRunWhoseDrawingsLackTheirGeometryFails)
+{
+    const fs::path design = file("plan.zelqv");
+    start();
+    ASSERT_TRUE(model->save_document(design.string()));
+    model.reset();
+    global.reset();
+    start({"-print", design.string()});
+    printer.drawings_without_geometry = 2;
+    model->process_command_line_action();
+    ASSERT_EQ(printer.jobs.size(), 1u) << "the job itself was printed";
+    EXPECT_EQ(global->exit_status, 1);
+    const std::vector<std::string> lines = shelltest::log_file_lines(file("plan.log"));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("2 drawing(s) printed without their geometry: no framebuffer"), std::string::npos)
+        << lines[0];
+}
+
 struct print_run_case
 {
     std::vector<std::string> options;

@@ -121,11 +121,14 @@ struct recording_printer : printer::print_device
     std::vector<recorded_job> jobs;
     bool fail = false;
     int aborted = 0;
+    int drawings_without_geometry = 0;
 
     void begin_job(const printer::print_settings& settings) override;
     void print_document(const printer::document& d, const printer::print_settings&) override;
     void end_job() override {}
     void abort_job() override { ++aborted; }
+    int failed_drawings() const override { return drawings_without_geometry; }
+    std::string drawing_failure() const override { return "no framebuffer"; }
 };
 
 struct recording_page_writer : printer::page_image_writer

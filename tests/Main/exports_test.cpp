@@ -3,11 +3,16 @@
 // are built (and put back after a failure), direct exports without a file.
 #include "documents_support.h"
 #include "modelbase/printer/drawing.h"
+#include "modelbase/printer/lines.h"
+#include "modelbase/printer/table.h"
 #include "modelbase/xml/tag.h"
+
+#include "support/command_output.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 
 namespace Main_exports_test {
 
@@ -54,6 +59,51 @@ TEST_F(exports, TheOrderListIsBuiltUnderTheDesignsCharge)
     ASSERT_EQ(collection.built.size(), 1u);
     EXPECT_EQ(collection.built[0], (std::pair<std::string, int>{"ORDER", 30}));
     EXPECT_EQ(collection.charge, 12);
+}
+
+// xmllint reads the file: well-formed under its ISO-8859-1 declaration, the
+// cells of each table line named by their columns (a column name with a
+// blank made a name), the texts coming back as written.
+TEST_F(exports, TheOrderListFileIsReadByXmllintWithCellsNamedByTheirColumns)
+{
+    refcount_ptr<printer::document> d(new printer::document());
+    d->add_part(refcount_ptr<printer::part>(new printer::regular_line("Order 4711")));
+    auto* t = new printer::table();
+    const char* names[] = {"Quantity", "Art nr", "ArticleDescription"};
+    for (int c = 0; c < 3; ++c) {
+        printer::column column;
+        column.set_column_name(names[c]);
+        t->set_column(c, column);
+    }
+    for (const auto& [quantity, code, text] : {std::tuple{"2", "QV-1", "Müller € & Co <1>"}, std::tuple{"1", "QV-2", "Shelf"}}) {
+        auto* line = new printer::table_line();
+        line->set_cell(0, quantity);
+        line->set_cell(1, code);
+        line->set_cell(2, text);
+        t->add_row(refcount_ptr<printer::print_line>(line));
+    }
+    d->add_part(refcount_ptr<printer::part>(t));
+    collection.kept_document = d;
+    const fs::path target = file("list.xml");
+    ui.answer_save_file(target.string());
+    ASSERT_TRUE(model->export_order_list());
+    const std::string file_name = "'" + target.string() + "'";
+    EXPECT_EQ(zeltest::command_output("xmllint --noout " + file_name + " 2>&1"), "");
+    auto xpath = [&](const std::string& expression) {
+        std::string out = zeltest::command_output("xmllint --xpath '" + expression + "' " + file_name + " 2>&1");
+        if (!out.empty() && out.back() == '\n') {
+            out.pop_back();
+        }
+        return out;
+    };
+    EXPECT_EQ(xpath("count(/ZEL2_Orderlist_Document/orderlist/table/table_line)"), "2");
+    EXPECT_EQ(xpath("string(/ZEL2_Orderlist_Document/orderlist/normal_line)"), "Order 4711");
+    EXPECT_EQ(xpath("string(//table_line[1]/Quantity)"), "2");
+    EXPECT_EQ(xpath("string(//table_line[1]/Art_nr)"), "QV-1");
+    EXPECT_EQ(xpath("string(//table_line[1]/ArticleDescription)"), "Müller € & Co <1>");
+    EXPECT_EQ(xpath("string(//table_line[2]/Art_nr)"), "QV-2");
+    EXPECT_EQ(xpath("count(//table_line/*)"), "6");
+    EXPECT_EQ(xpath("count(//cell)"), "0");
 }
 
 TEST_F(exports, NoToOverwritingLeavesTheFile)

@@ -895,7 +895,7 @@ TEST_F(main_view_window, EveryHostOperationReachesTheProgramFromThePlugin)
     cursor.text = UI::cursors::cur_view;
     run("set_cursor", cursor);
     EXPECT_EQ(window->render_panel->cursor().shape(),
-              window->cursors().cursor(window->cursors().find_cursor(UI::cursors::cur_view)).shape());
+              window->cursors().cursor(window->cursors().cursor_number_by_name(UI::cursors::cur_view)).shape());
 
     // Picking, through a scripted picker.
     scripted_picker picker;

@@ -6,10 +6,13 @@
 #include "Main/documents/snapshot_files.h"
 #include "Main/documents/undo_object.h"
 #include "Main/forms/TfMain.h"
+#include "Main/forms/program_devices.h"
 #include "Main/forms/quick_save_files.h"
 #include "Main/views/TfrQuickSave.h"
 #include "application_fixture.h"
 #include "modelbase/space/object_space.h"
+#include "modelbase/printer/document.h"
+#include "modelbase/printer/drawing.h"
 #include "modelbase/space/obstacle.h"
 #include "window_support.h"
 
@@ -185,6 +188,31 @@ TEST_F(main_window_files, TheHelpEntryFollowsTheHelpFileOfTheLanguage)
     EXPECT_NE(get_help_file(*global), global->help_file_prefix + ".html"); // the language's code is in the name
     window->set_captions();
     EXPECT_TRUE(window->miAppHelp->isEnabled());
+}
+
+// The program's own devices: print jobs without a dialog go to the paper
+// device, drawings saved for the collection become JPEG images of the
+// configured size through the image writer.
+TEST_F(main_window_files, TheProgramsDevicesPrintOnPaperAndSaveDrawingsAsJpegImages)
+{
+    {
+        const program_devices devices(*model);
+        EXPECT_EQ(model->get_printer(), &devices.paper);
+        EXPECT_EQ(model->get_page_image_writer(), &devices.images);
+        global->jpg_image_width = 300;
+        global->jpg_image_height = 200;
+        refcount_ptr<printer::document> d(new printer::document());
+        auto* plan = new printer::drawing();
+        plan->set_title("Plan");
+        plan->set_size({4000.0, 3000.0, 1000.0});
+        d->add_part(refcount_ptr<printer::part>(plan));
+        const std::string base = (home.root() / "drawings_").string();
+        EXPECT_EQ(model->save_drawings(base, d), std::vector<std::string>{base + "Plan.jpg"});
+        const QImage image(QString::fromStdString(base + "Plan.jpg"), "JPG");
+        EXPECT_EQ(image.size(), QSize(300, 200));
+    }
+    EXPECT_EQ(model->get_printer(), nullptr) << "gone with the devices";
+    EXPECT_EQ(model->get_page_image_writer(), nullptr);
 }
 
 } // namespace Main_main_window_file_test

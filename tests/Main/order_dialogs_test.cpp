@@ -1,16 +1,21 @@
 // The order dialogs with a scripted user: the order entry dialog's checks and
 // the order-settings extension's answers, a forbidden character in the order
 // code, a typed salesperson added trimmed, a failed save that keeps the dialog
-// open, and the customer list's sorting and choosing.
+// open, the customer list's sorting and choosing, and the mail settings'
+// connection security and file of trusted certificates.
 #include "Common/collection/extensions.h"
 #include "Main/app/cls_global.h"
 #include "Main/dialogs/order_dialogs.h"
 #include "Main/dialogs/order_dialogs_support.h"
 #include "Main/documents/design_model.h"
+#include "Main/orders/order_mailer.h"
 #include "Main/orders/orders_database.h"
 #include "application_fixture.h"
+#include "modelbase/debug.h"
+#include "orders/supplying_mail_extension.h"
 #include "platform/db/database.h"
 #include "platform/db/statement.h"
+#include "platform/ini/ini_file.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -205,6 +210,149 @@ TEST_F(order_dialogs, TheCustomerEditorFillsTheChosenCountrysProvincesAndKeepsAF
     editor.sbOK->click();
     EXPECT_EQ(editor.result(), QDialog::Rejected);
     EXPECT_EQ(editor.edtAchternaam->text(), "Jansen");
+}
+
+// ---- The mail settings ----
+
+namespace keys = admin::mail_keys;
+
+struct mail_settings : order_dialogs
+{
+    const std::string section = "009001";
+    fs::path ini = home.root() / "mail.ini";
+    std::unique_ptr<platform::ini_file> stored;
+    orderstest::supplying_mail_extension extension;
+    std::unique_ptr<admin::order_mailer> mailer;
+
+    void SetUp() override
+    {
+        order_dialogs::SetUp();
+        stored = std::make_unique<platform::ini_file>(ini);
+        stored->write_string(section, keys::server_address, "smtp.shop.example");
+        stored->write_string(section, keys::server_port, "587");
+        stored->write_string(section, keys::server_login, "dealer@shop.example");
+        stored->write_string(section, keys::from_address, "dealer@shop.example");
+        admin::order_mailer::environment env;
+        env.settings = stored.get();
+        env.section = [this] { return section; };
+        env.extension = [this]() -> ext_collection_mail* { return &extension; };
+        env.texts = &global->translations;
+        env.secrets_folder = home.root() / "secrets";
+        mailer = std::make_unique<admin::order_mailer>(std::move(env));
+    }
+    void TearDown() override
+    {
+        mailer.reset();
+        order_dialogs::TearDown();
+    }
+
+    order_services mail_services()
+    {
+        order_services s = services();
+        s.mailer = [this] { return mailer.get(); };
+        return s;
+    }
+
+    std::string value(const char* key) const { return platform::ini_file(ini).read_string(section, key, "<none>"); }
+    static std::string shown_security(const TfMailSettings& dialog)
+    {
+        return dialog.cbServerSecurity->currentData().toString().toStdString();
+    }
+};
+
+TEST_F(mail_settings, TheSecurityAndTheTrustedCertificatesAreShownChosenAndStored)
+{
+    TfMailSettings dialog(nullptr, mail_services());
+    ASSERT_EQ(dialog.cbServerSecurity->count(), 3);
+    EXPECT_EQ(dialog.cbServerSecurity->itemText(0).toStdString(), "STARTTLS (encrypted after connecting)");
+    // What ZEL2.ini holds, in any letter case; nothing or a value the sender refuses: STARTTLS.
+    const struct
+    {
+        const char* stored;
+        const char* shown;
+    } read[] = {{"", "STARTTLS"}, {"smtps", "SMTPS"}, {"NONE", "NONE"}, {"TLS1", "STARTTLS"}};
+    for (const auto& r : read) {
+        SCOPED_TRACE(r.stored);
+        stored->write_string(section, keys::server_tls, r.stored);
+        zeltest::log_capture log;
+        dialog.show();
+        EXPECT_EQ(shown_security(dialog), r.shown);
+        EXPECT_EQ(log.contains(DEBUG_ERROR, "'TLS1' is not STARTTLS, SMTPS or NONE"), std::string(r.stored) == "TLS1");
+        dialog.sbCancel1->click();
+        EXPECT_EQ(value(keys::server_tls), r.stored) << "Cancel stores nothing";
+    }
+
+    // The certificates' file from the file chooser; a cancelled chooser keeps the one shown.
+    stored->write_string(section, keys::server_ca_file, "/etc/ssl/dealer.pem");
+    dialog.show();
+    EXPECT_EQ(dialog.eCaFile->text(), "/etc/ssl/dealer.pem");
+    EXPECT_TRUE(dialog.sbChooseCaFile->isEnabled());
+    ui.answer_open_file(std::nullopt, "Trusted certificates");
+    dialog.sbChooseCaFile->click();
+    EXPECT_EQ(dialog.eCaFile->text(), "/etc/ssl/dealer.pem");
+    ui.answer_open_file((home.root() / "shop-ca.pem").string(), "Trusted certificates");
+    dialog.sbChooseCaFile->click();
+    EXPECT_EQ(dialog.eCaFile->text().toStdString(), (home.root() / "shop-ca.pem").string());
+    dialog.cbServerSecurity->setCurrentIndex(dialog.cbServerSecurity->findData("SMTPS"));
+    dialog.sbOK->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(value(keys::server_tls), "SMTPS");
+    EXPECT_EQ(value(keys::server_ca_file), (home.root() / "shop-ca.pem").string());
+    EXPECT_EQ(mailer->configure_smtp().tls, platform::mail::tls_mode::implicit) << "the sender reads what was stored";
+
+    // An empty file stands for the system's certificates.
+    dialog.show();
+    dialog.eCaFile->clear();
+    EXPECT_FALSE(dialog.eCaFile->placeholderText().isEmpty());
+    dialog.sbOK->click();
+    EXPECT_EQ(value(keys::server_ca_file), "");
+}
+
+TEST_F(mail_settings, NoSecurityWithAPasswordIsRefusedAndStoresNothing)
+{
+    mailer->set_setting(keys::server_password, "s3cret");
+    TfMailSettings dialog(nullptr, mail_services());
+    dialog.show();
+    EXPECT_EQ(dialog.eLoginPassword1->text(), "s3cret");
+    dialog.cbServerSecurity->setCurrentIndex(dialog.cbServerSecurity->findData("NONE"));
+    dialog.eServerPort->setText("2525");
+    dialog.setResult(QDialog::Rejected);
+    ui.answer_message(answer::ok, "is never sent in the clear");
+    dialog.sbOK->click();
+    EXPECT_EQ(dialog.result(), QDialog::Rejected) << "the dialog stays for another choice";
+    EXPECT_EQ(value(keys::server_tls), "<none>");
+    EXPECT_EQ(value(keys::server_port), "587");
+
+    // Without a password an unencrypted connection may be stored.
+    dialog.eLoginPassword1->clear();
+    dialog.eLoginPassword2->clear();
+    dialog.sbOK->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(value(keys::server_tls), "NONE");
+    EXPECT_FALSE(fs::exists(mailer->password_file()));
+}
+
+TEST_F(mail_settings, ASecuritySuppliedByTheCollectionIsShownNotStoredAndAHiddenFileStaysAsItWas)
+{
+    extension.values[keys::server_tls] = "STARTTLS";
+    extension.hidden.insert(keys::server_ca_file);
+    stored->write_string(section, keys::server_tls, "NONE");
+    stored->write_string(section, keys::server_ca_file, "/etc/ssl/dealer.pem");
+    TfMailSettings dialog(nullptr, mail_services());
+    dialog.show();
+    EXPECT_EQ(shown_security(dialog), "STARTTLS");
+    EXPECT_FALSE(dialog.cbServerSecurity->isEnabled());
+    EXPECT_TRUE(dialog.eCaFile->text().isEmpty());
+    EXPECT_FALSE(dialog.eCaFile->isEnabled());
+    EXPECT_FALSE(dialog.sbChooseCaFile->isEnabled());
+    // The supplied STARTTLS protects the stored password, which NONE would not.
+    mailer->set_setting(keys::server_password, "s3cret");
+    dialog.hide();
+    dialog.show();
+    dialog.sbOK->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(value(keys::server_tls), "NONE");
+    EXPECT_EQ(value(keys::server_ca_file), "/etc/ssl/dealer.pem");
 }
 
 } // namespace order_dialogs_test

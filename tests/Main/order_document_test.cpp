@@ -7,6 +7,8 @@
 #include "modelbase/space/object_space.h"
 #include "modelbase/translation_repository.h"
 
+#include "support/command_output.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -105,19 +107,6 @@ TEST_F(order_document, WithoutACollectionDocumentThereIsNone)
 
 // ---- Wavefront export ----
 
-std::string run(const std::string& command)
-{
-    std::string out;
-    if (FILE* pipe = popen((command + " 2>&1").c_str(), "r")) {
-        char buffer[4096];
-        while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) {
-            out.append(buffer, n);
-        }
-        pclose(pipe);
-    }
-    return out;
-}
-
 long number_after(const std::string& text, const std::string& label)
 {
     std::smatch m;
@@ -150,7 +139,7 @@ TEST_F(order_document, TheWavefrontExportNamesTheObjFileAsksBeforeReplacingItAnd
     ASSERT_TRUE(fs::exists(file("room.mtl")));
 
     const std::string obj = read_file(file("room.obj"));
-    EXPECT_EQ(obj.find("mtllib"), std::string::npos) << "the OBJ file names no material library";
+    EXPECT_EQ(obj.rfind("mtllib room.mtl\n", 0), 0u) << "the OBJ file names its material library first";
     std::smatch m;
     ASSERT_TRUE(std::regex_search(obj, m, std::regex(R"(# index of first vertex of primitive: 1\n)"))) << obj.substr(0, 400);
     long faces = 0, normals = 0;
@@ -166,7 +155,7 @@ TEST_F(order_document, TheWavefrontExportNamesTheObjFileAsksBeforeReplacingItAnd
     EXPECT_EQ(mtl.rfind("# ZEL2 generated materials file for " + file("room").string() + ".obj\n", 0), 0u) << mtl;
 
     // Obstacles are left out: the walls alone make the mesh, in centimetres.
-    const std::string info = run("assimp info " + file("room.obj").string());
+    const std::string info = zeltest::command_output("assimp info " + file("room.obj").string() + " 2>&1");
     SCOPED_TRACE(info);
     EXPECT_EQ(info.find("ERROR"), std::string::npos);
     EXPECT_GT(number_after(info, "Vertices"), 0);
@@ -182,11 +171,11 @@ TEST_F(order_document, TheWavefrontExportNamesTheObjFileAsksBeforeReplacingItAnd
     EXPECT_EQ(read_file(file("room.obj")), obj);
 }
 
-TEST_F(order_document, AnEmptyDesignGivesAnEmptyObjAndTheMaterialHeader)
+TEST_F(order_document, AnEmptyDesignGivesAnObjOfItsMaterialLibraryAndTheMaterialHeader)
 {
     ui.answer_save_file(file("empty").string());
     ASSERT_TRUE(model->export_wavefront());
-    EXPECT_EQ(read_file(file("empty.obj")), "");
+    EXPECT_EQ(read_file(file("empty.obj")), "mtllib empty.mtl\n");
     EXPECT_EQ(read_file(file("empty.mtl")),
               "# ZEL2 generated materials file for " + file("empty").string() + ".obj\n# Material cound: 0\n\n");
 }

@@ -10,7 +10,9 @@
 #include "modelbase/printer/document.h"
 #include "modelbase/printer/drawing.h"
 #include "modelbase/printer/lines.h"
+#include "modelbase/printer/table.h"
 #include "modelbase/xml/tag.h"
+#include "support/log_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -153,46 +155,190 @@ TEST(document_printer, PrintsOnlyWithDocumentsAndAbortsAFailedJob)
 struct recording_pages : printer::page_image_writer
 {
     std::vector<printer::page_image> pages;
-    void write_page(const printer::page_image& page, const printer::drawing&) override { pages.push_back(page); }
+    std::vector<int> begun;       // the scale step of every save begun
+    std::string failing_file;     // a file that cannot be written
+    void begin_images(int scale_step) override { begun.push_back(scale_step); }
+    void write_page(const printer::page_image& page, const printer::drawing&) override
+    {
+        if (page.file == failing_file) {
+            throw std::runtime_error("disk full");
+        }
+        pages.push_back(page);
+    }
 };
 
-TEST(drawing_file_saver, OneImagePerDrawingNamedByPrefixAndTitle)
+TEST(drawing_file_saver, OneImagePerDrawingNamedByBaseNameAndTitle)
 {
     recording_pages writer;
     printer::drawing_file_saver saver(&writer);
-    saver.set_page_width(1200);
-    saver.set_page_height(900);
-    saver.set_file_prefix("/out/kitchen_");
+    saver.set_image_width(1200);
+    saver.set_image_height(900);
+    saver.set_base_name("/out/kitchen_");
+    EXPECT_EQ(saver.get_base_name(), "/out/kitchen_");
     saver.add_document(document_named("A", {"Plan", "Front"}));
     saver.add_document({});
     saver.add_document(document_named("B", {"Wall 1"}));
-    EXPECT_EQ(saver.write_files(),
+    EXPECT_EQ(saver.document_count(), 2);
+    EXPECT_EQ(saver.save_all(),
               (std::vector<std::string>{"/out/kitchen_Plan.jpg", "/out/kitchen_Front.jpg", "/out/kitchen_Wall 1.jpg"}));
     ASSERT_EQ(writer.pages.size(), 3u);
-    EXPECT_TRUE(writer.pages[0].starts_new_page);
+    EXPECT_TRUE(writer.pages[0].starts_new_page) << "the first drawing of the save";
     EXPECT_FALSE(writer.pages[1].starts_new_page);
-    EXPECT_TRUE(writer.pages[2].starts_new_page);
+    EXPECT_FALSE(writer.pages[2].starts_new_page);
     EXPECT_EQ(writer.pages[0].width, 1200);
     EXPECT_EQ(writer.pages[0].height, 900);
+    EXPECT_EQ(writer.begun, std::vector<int>{25}) << "the scale of fixed-scale drawings starts at 1:25";
 
+    // A document without drawings writes nothing, needs no writer and begins no save.
     saver.clear_documents();
-    EXPECT_TRUE(saver.write_files().empty());
+    saver.add_document(document_named("Lines only"));
+    EXPECT_TRUE(saver.save_all().empty());
     printer::drawing_file_saver no_writer;
+    no_writer.add_document(document_named("Lines only"));
+    EXPECT_TRUE(no_writer.save_all().empty());
     no_writer.add_document(document_named("A", {"Plan"}));
-    EXPECT_ANY_THROW(no_writer.write_files());
+    EXPECT_ANY_THROW(no_writer.save_all());
 }
 
-TEST(xml_orderlist_writer, PartsBecomeChildrenInOrder)
+// Equal titles (two floor plans, the object groups' front views) would
+// replace each other's image: the later ones get a number. Titles are made
+// file names: no folder is left or entered through them.
+TEST(drawing_file_saver, EqualTitlesGetANumberAndTitlesAreMadeFileNames)
 {
+    const struct
+    {
+        std::string base;
+        std::vector<std::string> titles;
+        std::vector<std::string> files;
+    } cases[] = {
+        {"/out/P", {"A", "B", "C"}, {"/out/PA.jpg", "/out/PB.jpg", "/out/PC.jpg"}},
+        {"/out/P", {"Top view", "Top view", "Top view"}, {"/out/PTop view.jpg", "/out/PTop view_2.jpg", "/out/PTop view_3.jpg"}},
+        {"/out/", {"../../etc/passwd", "a/b", " Plan. "}, {"/out/_.._etc_passwd.jpg", "/out/a_b.jpg", "/out/Plan.jpg"}},
+        {"/out/", {"", "..", "Group : front"}, {"/out/drawing.jpg", "/out/drawing_2.jpg", "/out/Group _ front.jpg"}},
+    };
+    for (const auto& c : cases) {
+        recording_pages writer;
+        printer::drawing_file_saver saver(&writer);
+        saver.set_base_name(c.base);
+        saver.add_document(document_named("D", c.titles));
+        EXPECT_EQ(saver.save_all(), c.files);
+    }
+}
+
+TEST(drawing_file_saver, AnImageThatCannotBeWrittenIsNamedAfterTheOthersAreSaved)
+{
+    recording_pages writer;
+    writer.failing_file = "/out/PB.jpg";
+    printer::drawing_file_saver saver(&writer);
+    saver.set_base_name("/out/P");
+    saver.set_scale_step(0);
+    saver.add_document(document_named("D", {"A", "B", "C"}));
+    try {
+        saver.save_all();
+        ADD_FAILURE() << "a failed image passed for saved";
+    } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find("/out/PB.jpg: disk full"), std::string::npos) << e.what();
+    }
+    ASSERT_EQ(writer.pages.size(), 2u);
+    EXPECT_EQ(writer.pages[0].file, "/out/PA.jpg");
+    EXPECT_EQ(writer.pages[1].file, "/out/PC.jpg");
+    EXPECT_EQ(writer.begun, std::vector<int>{1}) << "a step below 1 counts as 1";
+}
+
+// A table of the named columns with rows of cells ("" for a text row).
+refcount_ptr<printer::part> table_of(const std::vector<std::string>& columns,
+                                     const std::vector<std::vector<std::string>>& rows)
+{
+    auto* t = new printer::table();
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        printer::column column;
+        column.set_column_name(columns[c]);
+        column.set_heading("Heading " + columns[c]);
+        t->set_column(static_cast<int>(c), column);
+    }
+    for (const std::vector<std::string>& cells : rows) {
+        if (cells.size() == 1) {
+            t->add_row(refcount_ptr<printer::print_line>(new printer::regular_line(cells[0])));
+            continue;
+        }
+        auto* line = new printer::table_line();
+        for (std::size_t c = 0; c < cells.size(); ++c) {
+            line->set_cell(static_cast<int>(c), cells[c]);
+        }
+        t->add_row(refcount_ptr<printer::print_line>(line));
+    }
+    return refcount_ptr<printer::part>(t);
+}
+
+refcount_ptr<printer::part> cells_line(const std::vector<std::string>& cells)
+{
+    auto* line = new printer::table_line();
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+        line->set_cell(static_cast<int>(c), cells[c]);
+    }
+    return refcount_ptr<printer::part>(line);
+}
+
+// The element tree as "name(value)[children]".
+std::string shape(const xml::tag& t)
+{
+    std::string out = t.get_name();
+    if (!t.get_value().empty()) {
+        out += "(" + t.get_value() + ")";
+    }
+    if (!t.get_subtags().empty()) {
+        out += "[";
+        for (std::size_t i = 0; i < t.get_subtags().size(); ++i) {
+            out += (i ? " " : "") + shape(*t.get_subtags()[i]);
+        }
+        out += "]";
+    }
+    return out;
+}
+
+TEST(xml_orderlist_writer, LinesTablesAndCellsNamedByTheirColumnsDrawingsNothing)
+{
+    refcount_ptr<printer::document> d(new printer::document());
+    d->add_part(cells_line({"before", "any"}));
+    d->add_part(refcount_ptr<printer::part>(new printer::regular_line("Order")));
+    d->add_part(table_of({"Quantity", "ArticleCode", "Price"}, {{"2", "QV-1", "10.00"}, {"Subtotal"}, {"1", "QV-2", ""}}));
+    auto* plan = new printer::drawing();
+    plan->set_title("Plan");
+    d->add_part(refcount_ptr<printer::part>(plan));
+    d->add_part(cells_line({"9", "QV-9", "1.00", "beyond"}));
+    d->add_part(table_of({"Label", "Value"}, {{"Total", "€ 21.00"}}));
     xml::tag list("orderlist");
     printer::xml_orderlist_writer writer;
     writer.write_document({}, list);
     EXPECT_TRUE(list.get_subtags().empty());
-    writer.write_document(document_named("A", {"Plan"}), list);
-    ASSERT_EQ(list.get_subtags().size(), 2u);
-    EXPECT_EQ(list.get_subtags()[0]->get_name(), "line");
-    EXPECT_EQ(list.get_subtags()[0]->get_value(), "A line");
-    EXPECT_EQ(list.get_subtags()[1]->get_name(), "drawing");
+    writer.write_document(d, list);
+    EXPECT_EQ(shape(list), "orderlist[table_line normal_line(Order) "
+                           "table[table_line[Quantity(2) ArticleCode(QV-1) Price(10.00)] normal_line(Subtotal) "
+                           "table_line[Quantity(1) ArticleCode(QV-2) Price]] "
+                           "table_line[Quantity(9) ArticleCode(QV-9) Price(1.00)] "
+                           "table[table_line[Label(Total) Value(€ 21.00)]]]")
+        << "a table line before any table has no cells, one after a table the last table's columns; no drawing, no headings";
+}
+
+TEST(xml_orderlist_writer, ColumnNamesThatAreNoXmlNamesAreMadeNamesAndLogged)
+{
+    const struct
+    {
+        std::string column;
+        std::string element;
+    } cases[] = {{"ArticleCode", "ArticleCode"}, {"Art nr", "Art_nr"}, {"1st", "_1st"},   {"", "_"},
+                 {"  ", "__"},                 {"a<b>&c", "a_b__c"}, {"Größe", "Größe"}, {"€", "_"},
+                 {"x:y", "x_y"},               {"-.5", "_-.5"},      {"_ok-1.2", "_ok-1.2"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(printer::xml_element_name(c.column), c.element) << c.column;
+    }
+    zeltest::log_capture log;
+    refcount_ptr<printer::document> d(new printer::document());
+    d->add_part(table_of({"Art nr", "Price"}, {{"A-1", "1.00"}, {"A-2", "2.00"}}));
+    xml::tag list("orderlist");
+    printer::xml_orderlist_writer().write_document(d, list);
+    EXPECT_EQ(shape(list), "orderlist[table[table_line[Art_nr(A-1) Price(1.00)] table_line[Art_nr(A-2) Price(2.00)]]]");
+    EXPECT_EQ(log.count("the column name \"Art nr\" is written as the element \"Art_nr\""), 1);
 }
 
 TEST(room_layer, IsRegisteredEnabledAndRemembered)

@@ -6,6 +6,7 @@
 // message and a failure status.
 #include "platform/db/database.h"
 #include "platform/db/statement.h"
+#include "support/command_output.h"
 #include "support/display.h"
 #include "support/smtp_test_server.h"
 #include "support/log_capture.h"
@@ -13,6 +14,9 @@
 #include "support/unwritable_folder.h"
 
 #include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
 
 #include <algorithm>
 #include <array>
@@ -1454,32 +1458,56 @@ std::string xml_text(const std::string& value)
     return out;
 }
 
-// The rows of the tables of an order list file, each its cells joined by "|".
+// The rows of the tables of an order list file, each its cells (the table
+// line's children, named by their columns) joined by "|".
 std::vector<std::string> order_list_rows(const std::string& xml)
 {
     std::vector<std::string> rows;
     std::size_t at = 0;
     while ((at = xml.find("<table_line>", at)) != std::string::npos) {
         const std::size_t end = xml.find("</table_line>", at);
-        const std::string row = xml.substr(at, end - at);
+        const std::string row = xml.substr(at + 12, end - at - 12);
         std::string cells;
         std::size_t c = 0;
         bool first = true;
-        while ((c = row.find("<cell", c)) != std::string::npos) {
+        while ((c = row.find('<', c)) != std::string::npos) {
             const std::size_t open_end = row.find('>', c);
             std::string value;
             if (row[open_end - 1] != '/') {
-                const std::size_t close = row.find("</cell>", open_end);
+                const std::string name = row.substr(c + 1, open_end - c - 1);
+                const std::size_t close = row.find("</" + name + ">", open_end);
                 value = xml_text(row.substr(open_end + 1, close - open_end - 1));
+                c = close + name.size() + 3;
+            } else {
+                c = open_end + 1;
             }
             cells += (first ? "" : "|") + value;
             first = false;
-            c = open_end;
         }
         rows.push_back(cells);
         at = end;
     }
     return rows;
+}
+
+// What the priced design costs in whole currency units with the loose board
+// of that price: transport 95 below 1500 in the demo region, installation 8 %
+// of the lines and at least 150.
+struct priced_costs
+{
+    long long pull, spin, lines, transport, installation, total;
+};
+
+priced_costs priced_design_costs(long long board_price)
+{
+    priced_costs c{};
+    c.pull = seed_selling_price("QV-70100");
+    c.spin = seed_selling_price("QV-70120");
+    c.lines = 2 * c.pull + c.spin + board_price;
+    c.transport = 95;
+    c.installation = std::max(150LL, (c.lines * 8 + 99) / 100);
+    c.total = c.lines + c.transport + c.installation;
+    return c;
 }
 
 std::string amount(long long whole)
@@ -1566,11 +1594,10 @@ TEST_F(quorvane_program, AnOrderListHoldsTheAccessoriesAndTheExtraArticleWithThe
     EXPECT_EQ(cells[8], amount(board_price));
 
     // Transport 95 below 1500 in the demo region; installation 8 % of the lines, at least 150.
-    const long long lines = 2 * pull + spin + board_price;
-    const long long installation = std::max(150LL, (lines * 8 + 99) / 100);
-    EXPECT_TRUE(has_row("||||Transport cost||||€" + amount(95))) << ::testing::PrintToString(rows);
-    EXPECT_TRUE(has_row("||||Installation cost||||€" + amount(installation))) << ::testing::PrintToString(rows);
-    EXPECT_TRUE(has_row("||||Total in Euro including VAT (21%)||||€" + amount(lines + 95 + installation)))
+    const priced_costs costs = priced_design_costs(board_price);
+    EXPECT_TRUE(has_row("||||Transport cost||||€" + amount(costs.transport))) << ::testing::PrintToString(rows);
+    EXPECT_TRUE(has_row("||||Installation cost||||€" + amount(costs.installation))) << ::testing::PrintToString(rows);
+    EXPECT_TRUE(has_row("||||Total in Euro including VAT (21%)||||€" + amount(costs.total)))
         << ::testing::PrintToString(rows);
 }
 
@@ -1786,12 +1813,131 @@ TEST_F(quorvane_program, TheOrderDocumentPrintedToAPdfFileHoldsTheLinesOfTheOrde
 
 namespace main_quorvane_program_test {
 
-// The order mail through the real program: a design's order data typed in
-// (dealer code, a new customer), stored, mailed from the order dialog through
-// the preview to a local SMTP server with STARTTLS whose self-signed
-// certificate the settings trust; then mails that cannot go (a wrong
-// password, a closed port, an untrusted certificate), each told, recorded as
-// an error, the order's row and design file left as they were.
+// A design as the program reads it today (tests/fixtures/designs/furnished_room.xml:
+// a room of 3500 mm with a window, two end sides, a fitting panel, a floor
+// panel, a box obstacle, an accessory of the order), exported through the File
+// menu as a user does it: File > Export > DXF drawing and a name, then
+// File > Export > Order list and a name, then the 3D window's Print to a PDF
+// file through the print dialog. ezdxf reads the drawing (a block and an
+// INSERT for the room and for every top-level object), xmllint the order list
+// (cells named by their columns), poppler the printed view (the header box of
+// the order beside the room; its page is kept as a picture).
+TEST_F(quorvane_program, AFurnishedRoomExportsAsDxfAndOrderListAndPrintsItsThreeDimensionalView)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts" / "exports";
+    fs::create_directories(artifacts);
+    for (const char* name : {"exports_3d_window.png", "exports_print_dialog.png", "exports_view-1.png"}) {
+        fs::remove(artifacts / name);
+    }
+    const fs::path design = dir.path() / "furnished_room.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "furnished_room.xml", design);
+    const fs::path dxf = dir.path() / "room.dxf";
+    const fs::path list = dir.path() / "room_ord.xml";
+    const fs::path pdf = dir.path() / "view3d.pdf";
+    script = "wait 2500; design; "
+             "menu miFile; wait 500; item miSubExport; wait 500; item miExportDXF; await QFileDialog; wait 2000; "
+             "type " + dxf.string() + "; wait 500; key Return; await none; wait 1000; "
+             "menu miFile; wait 500; item miSubExport; wait 500; item miExportOrderlist; await QFileDialog; wait 2000; "
+             "type " + list.string() + "; wait 500; key Return; await none; wait 1000; "
+             "trigger aPerspectiveView; await Form3D; wait 2000; shot exports_3d_window; click sbPrint; "
+             "await QPrintDialog; wait 1500; click filename; key SelectAll; type " + pdf.string() +
+             "; wait 500; shot exports_print_dialog; key Return; await Form3D; wait 1000; key Escape; await none; "
+             "wait 500; trigger aExit; await QMessageBox; key N; await none";
+    const run_result r = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: item miExportDXF", "Test hook: item miExportOrderlist",
+                                                "Test hook: click sbPrint", "Test hook: await QPrintDialog"}),
+              "");
+    expect_no_errors_but_the_views(r, "await timed out");
+    // The top-level objects as the program read them.
+    std::vector<std::string> objects;
+    for (const std::string& line : r.log) {
+        if (line.find("Test hook: design: ") != std::string::npos) {
+            objects.push_back(line);
+        }
+    }
+    ASSERT_EQ(objects.size(), 5u) << "end sides, fitting panel, floor panel, obstacle";
+
+    // ---- The DXF drawing, read by ezdxf ----
+    ASSERT_TRUE(fs::exists(dxf));
+    const std::string drawing = zeltest::read_file(dxf);
+    ASSERT_GE(drawing.size(), 10u);
+    EXPECT_EQ(drawing.substr(drawing.size() - 10), "\r\n0\r\nEOF\r\n");
+    const fs::path reader = dir.path() / "read_dxf.py";
+    std::ofstream(reader) << "import sys, ezdxf\n"
+                             "doc = ezdxf.readfile(sys.argv[1])\n"
+                             "print('errors', len(doc.audit().errors))\n"
+                             "print('inserts', len(doc.modelspace().query('INSERT')))\n"
+                             "for i in doc.modelspace().query('INSERT'):\n"
+                             "    print('insert', i.dxf.name)\n"
+                             "for b in doc.blocks:\n"
+                             "    if not b.name.startswith('*'):\n"
+                             "        print('block', b.name, len(b.query('3DFACE')))\n";
+    const std::string facts = zeltest::command_output("/usr/bin/python3 '" + reader.string() + "' '" + dxf.string() + "' 2>&1");
+    SCOPED_TRACE(facts);
+    EXPECT_NE(facts.find("errors 0\n"), std::string::npos);
+    EXPECT_NE(facts.find("inserts " + std::to_string(1 + objects.size()) + "\n"), std::string::npos);
+    for (const char* id : {"room", "box_obstacle_25", "end_side_13", "end_side_22", "fitting_panel_18", "floor_panel_23"}) {
+        EXPECT_NE(facts.find(std::string("insert ") + id + "\n"), std::string::npos) << id;
+        std::smatch faces;
+        ASSERT_TRUE(std::regex_search(facts, faces, std::regex(std::string("block ") + id + " (\\d+)"))) << id;
+        EXPECT_GT(std::stoi(faces[1]), 0) << "the faces of " << id;
+    }
+
+    // ---- The order list, read by xmllint ----
+    ASSERT_TRUE(fs::exists(list));
+    const std::string file_name = "'" + list.string() + "'";
+    EXPECT_EQ(zeltest::command_output("xmllint --noout " + file_name + " 2>&1"), "");
+    const auto xpath = [&](const std::string& expression) {
+        std::string out = zeltest::command_output("xmllint --xpath '" + expression + "' " + file_name + " 2>&1");
+        return out.empty() || out.back() != '\n' ? out : out.substr(0, out.size() - 1);
+    };
+    EXPECT_EQ(xpath("string(/ZEL2_Orderlist_Document/orderlist/table/table_line[1]/ArticleCode)"), "QV-70100");
+    EXPECT_EQ(xpath("string(/ZEL2_Orderlist_Document/orderlist/table/table_line[1]/ArticleDescription)"),
+              "Pull-out tie rack");
+    EXPECT_NE(xpath("count(//table_line/TotalPrice)"), "0");
+    EXPECT_EQ(xpath("count(//cell)"), "0") << "cells are named by their columns";
+    EXPECT_EQ(xpath("string(/ZEL2_Orderlist_Document/order/dealer_ordercode)"), "K-4711");
+
+    // ---- The 3D window printed to a PDF file ----
+    ASSERT_TRUE(fs::exists(pdf));
+    const std::string text = zeltest::command_output("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
+    for (const char* wanted : {"Order code", "K-4711", "Client", "Piet Jansen", "Dealer", "Order date"}) {
+        EXPECT_NE(text.find(wanted), std::string::npos) << wanted << " in:\n" << text;
+    }
+    zeltest::command_output("pdftoppm -r 50 -png -f 1 -l 1 '" + pdf.string() + "' '" + (artifacts / "exports_view").string() + "'");
+    const QImage page(QString::fromStdString((artifacts / "exports_view-1.png").string()));
+    ASSERT_FALSE(page.isNull());
+    // The room fills most of the page: the wall (light) and the floor (brown) beside the white margins.
+    int wall = 0, floor = 0;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor c = page.pixelColor(x, y);
+            wall += c.red() > 200 && c.red() < 245 && std::abs(c.red() - c.blue()) < 20;
+            floor += c.red() > 130 && c.red() < 180 && c.red() - c.blue() > 20;
+        }
+    }
+    EXPECT_GT(wall, page.width() * page.height() / 4);
+    EXPECT_GT(floor, page.width() * page.height() / 50);
+    EXPECT_TRUE(fs::exists(artifacts / "exports_3d_window.png"));
+}
+
+} // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
+// The order mail through the real program: the mail settings' security
+// (STARTTLS chosen instead of SMTPS) and the server's self-signed certificate
+// chosen as the trusted one; a priced design's order data typed in (dealer
+// code, a new customer), stored, mailed from the order dialog through the
+// preview to a local SMTP server with STARTTLS, with the design file and the
+// order document as a PDF that holds the article codes and the total; then,
+// from the order list with the order's design open and its top view shown,
+// mails that cannot go (a wrong password, a closed port, an untrusted
+// certificate), and with another design open a mail whose order document
+// cannot be printed: each told, recorded as an error, the order's row and
+// design file left as they were.
 struct order_mail_program : quorvane_program
 {
     fs::path certificate = dir.path() / "server.pem";
@@ -1799,11 +1945,13 @@ struct order_mail_program : quorvane_program
     fs::path shots = fs::path(ZEL_BINARY_DIR) / "artifacts";
     fs::path design = root / "Orders" / "4711.xml";
 
-    void write_settings(int port, const fs::path& trusted) const
+    // Settings of the mail account; the security and the trusted certificates only when given.
+    void write_settings(int port, const fs::path& trusted, const std::string& security = "") const
     {
         std::ofstream(root / "ZEL2.ini") << "[Preferences]\nLanguage=English\n[001001]\nSERVER_ADDRESS=127.0.0.1\n"
                                          << "SERVER_PORT=" << port << "\nSERVER_LOGIN=dealer@shop.example\n"
-                                         << "SERVER_CA_FILE=" << trusted.string() << "\n"
+                                         << (trusted.empty() ? "" : "SERVER_CA_FILE=" + trusted.string() + "\n")
+                                         << (security.empty() ? "" : "SERVER_TLS=" + security + "\n")
                                          << "MAIL_FROM_NAME=Keukens De Eik\nMAIL_FROM_ADDRESS=dealer@shop.example\n"
                                          << "MAIL_VERIFICATION_RECIPIENT=check@maker.example\n";
         std::ofstream(root / "qrv.ini") << "[mail]\nuse_fixed_settings=0\ntest_email_to_address=orders@maker.example\n";
@@ -1899,11 +2047,22 @@ TEST_F(order_mail_program, AnOrderIsStoredAndMailedOverStarttlsAndFailedMailsAre
     options.user = "dealer@shop.example";
     options.password = "s3cret-Pa55";
     zeltest::smtp_test_server server(dir.path() / "mailbox", options);
-    write_settings(server.port(), certificate);
+    // Neither the security nor the certificates the mail needs: the settings dialog gives them.
+    write_settings(server.port(), {}, "SMTPS");
     write_password("s3cret-Pa55");
     artifacts = shots;
 
     script = "wait 1500; await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 800; "
+             "showtab frRundvikPaneling1; wait 800; click frRundvikPaneling1/sbEndSide; wait 500; item mi22mm; "
+             "wait 500; moveto render_panel 717 70; wait 300; clickat render_panel 717 70; await fInteriorMeasure; "
+             "wait 500; click fInteriorMeasure/sbOK; await none; wait 800; design; " +
+             priced_lines_steps("order_accessories") +
+             "menu miAdministration; wait 400; item miMailSettings; await fMailSettings; wait 500; window; "
+             "texts mail_settings.txt; choose fMailSettings/cbServerSecurity STARTTLS (encrypted after connecting); "
+             "wait 800; click fMailSettings/sbChooseCaFile; await QFileDialog; wait 2000; type " +
+             certificate.string() +
+             "; wait 500; key Return; await fMailSettings; wait 500; shot mail_settings; "
+             "click fMailSettings/sbOK; await none; wait 500; "
              "menu miAdministration; wait 400; item aAddOrder; await frmAddOrder; wait 500; window; "
              "texts order_dialog.txt; click frmAddOrder/edtDealerOrderCode; type 4711; "
              "click frmAddOrder/sbOpenKlant; await fAddress; wait 300; window; click fAddress/sbAdd; "
@@ -1921,13 +2080,21 @@ TEST_F(order_mail_program, AnOrderIsStoredAndMailedOverStarttlsAndFailedMailsAre
              "trigger aExit; await QMessageBox; key N; await none";
     const run_result mailed = run("", -1);
     EXPECT_EQ(mailed.status, 0) << mailed.output;
-    EXPECT_EQ(zeltest::missing_in_order(mailed.log, {"Test hook: click frmAddOrder/sbSave", "Test hook: await none",
+    EXPECT_EQ(zeltest::missing_in_order(mailed.log, {"Test hook: design: qrv_end_side colour COL_A003_WIT article ES22-070",
+                                                     "Test hook: click fAccessories/sbOK",
+                                                     "Test hook: click fMailSettings/sbOK",
+                                                     "Test hook: click frmAddOrder/sbSave", "Test hook: await none",
                                                      "Test hook: click fMailPreview/sbOK",
                                                      "Test hook: click fMailHistory/sbOK"}),
               "")
         << hook_lines(mailed);
-    expect_windows_fit_and_translated(mailed, {"order_dialog.txt", "customer_editor.txt", "customer_list.txt",
-                                               "order_dialog_filled.txt", "mail_preview.txt", "mail_history.txt"});
+    expect_windows_fit_and_translated(mailed, {"mail_settings.txt", "order_dialog.txt", "customer_editor.txt",
+                                               "customer_list.txt", "order_dialog_filled.txt", "mail_preview.txt",
+                                               "mail_history.txt"});
+    // The dialog's choices, in ZEL2.ini.
+    const std::string ini = zeltest::read_file(root / "ZEL2.ini");
+    EXPECT_NE(ini.find("SERVER_TLS=STARTTLS\n"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("SERVER_CA_FILE=" + certificate.string() + "\n"), std::string::npos) << ini;
 
     // The design file in the orders folder and the order's row.
     ASSERT_TRUE(fs::exists(design));
@@ -1941,7 +2108,7 @@ TEST_F(order_mail_program, AnOrderIsStoredAndMailedOverStarttlsAndFailedMailsAre
     EXPECT_EQ(got->headers.at("Subject"), "ZEL2: 4711");
     EXPECT_EQ(got->headers.at("From"), "Keukens De Eik <dealer@shop.example>");
     EXPECT_EQ(got->envelope_to, (std::vector<std::string>{"orders@maker.example", "check@maker.example"}));
-    ASSERT_GE(got->parts.size(), 3u);
+    ASSERT_EQ(got->parts.size(), 4u);
     EXPECT_EQ(got->parts[0].type, "text/plain");
     EXPECT_NE(got->parts[0].data.find("Order 4711 of "), std::string::npos) << got->parts[0].data;
     EXPECT_NE(got->parts[0].data.find("Dealer order code: 4711\r\n"), std::string::npos) << got->parts[0].data;
@@ -1952,6 +2119,27 @@ TEST_F(order_mail_program, AnOrderIsStoredAndMailedOverStarttlsAndFailedMailsAre
     EXPECT_EQ(got->parts[2].filename, "4711.xml");
     EXPECT_NE(got->parts[2].data.find("<dealer_ordercode>4711</dealer_ordercode>"), std::string::npos);
     EXPECT_NE(got->parts[2].data.find("<surname>Jansen</surname>"), std::string::npos);
+    // The order document as a PDF: the articles' codes and the total of their seed prices.
+    EXPECT_EQ(got->parts[3].filename, "4711.pdf");
+    ASSERT_EQ(got->parts[3].data.rfind("%PDF-", 0), 0u) << "a PDF file";
+    const fs::path pdf = shots / "order_mail.pdf";
+    zeltest::write_file(pdf, got->parts[3].data);
+    const std::string printed = command_output("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
+    for (const char* code : {"QV-70100", "QV-70120"}) {
+        EXPECT_NE(printed.find(code), std::string::npos) << code << " is not in the PDF:\n" << printed;
+    }
+    std::smatch board;
+    ASSERT_TRUE(std::regex_search(printed, board, std::regex("LB22-[0-9]+"))) << printed;
+    const long long board_price = seed_selling_price(board.str());
+    ASSERT_GT(board_price, 0) << board.str();
+    const long long total = priced_design_costs(board_price).total;
+    const std::string whole = std::to_string(total);
+    EXPECT_TRUE(printed.find(whole + ".00") != std::string::npos || printed.find(whole + ",00") != std::string::npos)
+        << "the total " << total << " is not in the PDF:\n" << printed;
+    EXPECT_NE(printed.find("4711"), std::string::npos) << "the order's code in the page header";
+    fs::remove(shots / "order_mail_page-1.png");
+    command_output("pdftoppm -r 60 -png -f 1 -l 1 '" + pdf.string() + "' '" + (shots / "order_mail_page").string() + "'");
+    EXPECT_TRUE(fs::exists(shots / "order_mail_page-1.png"));
     // The history, and the mail date in the design file.
     EXPECT_EQ(history(), std::vector<int>{1});
     const std::vector<std::string> listed = artifact_lines("mail_history.txt");
@@ -1977,26 +2165,34 @@ TEST_F(order_mail_program, AnOrderIsStoredAndMailedOverStarttlsAndFailedMailsAre
         int port;
         fs::path trusted;
         const char* password;
+        bool design_open; // the order's design opened with the program
         const char* told;
     };
     const failure failures[] = {
-        {"wrong password", server.port(), certificate, "wrong-guess", "refused the login of user 'dealer@shop.example'"},
-        {"closed port", closed, certificate, "s3cret-Pa55", "Cannot connect to the mail server 127.0.0.1:1:"},
-        {"untrusted certificate", server.port(), other_certificate, "s3cret-Pa55", "No secure connection"},
+        {"wrong password", server.port(), certificate, "wrong-guess", true,
+         "refused the login of user 'dealer@shop.example'"},
+        {"closed port", closed, certificate, "s3cret-Pa55", true, "Cannot connect to the mail server 127.0.0.1:1:"},
+        {"untrusted certificate", server.port(), other_certificate, "s3cret-Pa55", true, "No secure connection"},
+        {"another design open", server.port(), certificate, "s3cret-Pa55", false,
+         "The order document goes with the mail as a PDF printed from the open design"},
     };
-    script = "wait 1500; await TfRoomHeight; key Return; await none; "
-             "menu miAdministration; wait 400; item aOrderList; await fOrderList; wait 500; window; "
-             "texts order_list.txt; click fOrderList/lvOrders; key Down; wait 500; shot order_list; "
-             "click fOrderList/sbEmail; await fMailPreview; wait 300; click fMailPreview/sbOK; await QMessageBox; "
-             "wait 300; dialog; key Return; await fOrderList; click fOrderList/sbCancel; await none; trigger aExit";
+    const std::string mail_from_list =
+        "menu miAdministration; wait 400; item aOrderList; await fOrderList; wait 500; window; "
+        "texts order_list.txt; click fOrderList/lvOrders; key Down; wait 1000; geometry fOrderList/NavigationBox; "
+        "shot order_list; picture fOrderList/NavigationBox " + (shots / "order_list_preview.png").string() + "; "
+        "click fOrderList/sbEmail; await fMailPreview; wait 300; click fMailPreview/sbOK; await QMessageBox; "
+        "wait 300; dialog; key Return; await fOrderList; click fOrderList/sbCancel; await none; trigger aExit";
     int rows = 1;
     for (const failure& f : failures) {
         SCOPED_TRACE(f.name);
         write_settings(f.port, f.trusted);
         write_password(f.password);
+        fs::remove(shots / "order_list_preview.png");
         const std::string file_before = zeltest::read_file(design);
         const std::string row_before = order_row();
-        const run_result failed = run("", -1);
+        script = (f.design_open ? "wait 2500; " : "wait 1500; await TfRoomHeight; key Return; await none; ") +
+                 mail_from_list;
+        const run_result failed = run(f.design_open ? "'" + design.string() + "'" : std::string(), -1);
         EXPECT_EQ(failed.status, 0) << failed.output;
         EXPECT_EQ(zeltest::missing_in_order(failed.log, {"Test hook: click fMailPreview/sbOK",
                                                          "Test hook: dialog QMessageBox 'Error': ",
@@ -2010,6 +2206,28 @@ TEST_F(order_mail_program, AnOrderIsStoredAndMailedOverStarttlsAndFailedMailsAre
         const std::vector<int> statuses = history();
         ASSERT_EQ(statuses.size(), static_cast<std::size_t>(++rows));
         EXPECT_EQ(statuses.back(), 2);
+        // The selected order's top view: the room of its design drawn on the
+        // preview's background, and the white end side on the floor inside its walls.
+        EXPECT_EQ(zeltest::missing_in_order(failed.log, {"Test hook: geometry fOrderList/NavigationBox: shown"}), "")
+            << hook_lines(failed);
+        const QImage preview(QString::fromStdString((shots / "order_list_preview.png").string()));
+        ASSERT_FALSE(preview.isNull());
+        EXPECT_EQ(preview.size(), QSize(320, 240));
+        const QColor corner = preview.pixelColor(2, 2);
+        EXPECT_LE(std::abs(corner.red() - 99) + std::abs(corner.green() - 107) + std::abs(corner.blue() - 140), 6)
+            << "the off-screen background around the room";
+        int drawn = 0;
+        int white_inside = 0;
+        for (int y = 0; y < preview.height(); ++y) {
+            for (int x = 0; x < preview.width(); ++x) {
+                const QColor c = preview.pixelColor(x, y);
+                drawn += std::abs(c.red() - 99) + std::abs(c.green() - 107) + std::abs(c.blue() - 140) > 30 ? 1 : 0;
+                const bool inside = x >= 70 && x <= 250 && y >= 30 && y <= 210;
+                white_inside += inside && c.red() > 220 && c.green() > 220 && c.blue() > 220 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(drawn, 20000) << "the room's floor and walls";
+        EXPECT_GT(white_inside, 15) << "the end side";
     }
     EXPECT_EQ(server.received(), 1);
 }

@@ -1,6 +1,7 @@
-// Colours of the catalogue tests: a colour put into the colour repository and
-// made a member of the colour groups named (each group made when missing); a
-// group of colours in order (sequence 10, 20, ...) replacing one of its name.
+// Colours of the catalogue tests: a colour (with its code) put into the colour
+// repository and made a member of the colour groups named (each group made
+// when missing); a group of colours in order (sequence 10, 20, ...) replacing
+// one of its name.
 #pragma once
 
 #include "modelbase/colors/color_group.h"
@@ -11,10 +12,10 @@
 
 namespace test_colours {
 
-inline refcount_ptr<zel::object_color> grouped_colour(const std::string& id,
-                                                      const std::vector<std::string>& groups = {})
+// Puts the colour into the colour repository and into the groups named.
+inline const refcount_ptr<zel::object_color>& in_groups(const refcount_ptr<zel::object_color>& c,
+                                                        const std::vector<std::string>& groups)
 {
-    refcount_ptr<zel::object_color> c(new zel::object_color(id, nullptr, 200, 200, 200, 255, 0, 0, 0, ""));
     zel::get_color_repos().insert(c);
     for (const std::string& name : groups) {
         auto& group = zel::get_color_group_repos()[name];
@@ -24,6 +25,15 @@ inline refcount_ptr<zel::object_color> grouped_colour(const std::string& id,
         group->add_color(c, 0);
     }
     return c;
+}
+
+inline refcount_ptr<zel::object_color> grouped_colour(const std::string& id,
+                                                      const std::vector<std::string>& groups = {},
+                                                      const std::string& code = "")
+{
+    return in_groups(
+        refcount_ptr<zel::object_color>(new zel::object_color(id, nullptr, 200, 200, 200, 255, 0, 0, 0, code)),
+        groups);
 }
 
 inline void colour_group(const std::string& name, const std::vector<refcount_ptr<zel::object_color>>& colours)

@@ -76,7 +76,9 @@ struct door_tree
         parts.system->info = &info;
         parts.system->collection_id = "qrv_rundvik_rolling";
         parts.system->options.set_room_divider(true);
-        parts.frame->track_count = 2;
+        auto* rail = new catalogue_doubles::ceiling_rail_double;
+        rail->track_count = 2;
+        parts.frame->set_ceiling_rail(rail);
         door->set_side_profile(left);
         door->set_side_profile(right);
         door->set_filling(filling);
@@ -470,6 +472,8 @@ public:
     {
         set_position(vector3<int>(170, y, 30));
     }
+    void set_left(bool value) override { m_left = value; }
+    void set_right(bool value) override { m_right = value; }
     bool get_left() const override
     {
         if (m_fails) {

@@ -458,13 +458,10 @@ public:
 };
 
 // A variable-size drawer in the upper (1) or lower (0) place of a drawer block.
-class block_drawer : public model_stubs::variable_size_drawer_stub
+class block_drawer : public zel::variable_size_drawer
 {
 public:
-    explicit block_drawer(int position)
-        : model_stubs::variable_size_drawer_stub(nullptr), m_position(position)
-    {
-    }
+    explicit block_drawer(int position) : variable_size_drawer(nullptr), m_position(position) {}
     int get_drawerblock_position() const override { return m_position; }
 
 private:

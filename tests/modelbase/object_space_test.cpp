@@ -204,6 +204,67 @@ TEST_F(ObjectSpace, EnvironmentPassVisitsWallsFirstThenDeletesMarked)
     EXPECT_EQ(space->get_toplevel_objects(), std::vector<zel::object*>{a});
 }
 
+// A part whose pass deletes itself or another part through the parent's
+// delete_child at once, or moves itself, as parts that lost their place or
+// refit themselves do.
+class deleting_part : public test_part
+{
+public:
+    object* do_clone() const override { return new deleting_part(*this); }
+    void calc_env_dependencies() override
+    {
+        hook_log().push_back("env " + get_id());
+        if (moves) {
+            set_position(get_position() + vector3<int>(100, 0, 0));
+        }
+        if (doomed) {
+            object* d = doomed;
+            doomed = nullptr;
+            d->get_parent()->delete_child(d);
+        }
+    }
+    zel::object* doomed = nullptr;
+    bool moves = false;
+};
+
+// The pass takes every part as it stands when its turn comes: parts deleted
+// by an earlier part of the pass (with what they hold) are passed over, a
+// part that deletes itself ends the pass for itself only, and positions are
+// read afresh.
+TEST_F(ObjectSpace, EnvironmentPassSurvivesPartsDeletingAndMovingThemselves)
+{
+    auto* root = new test_part();
+    root->set_id("root");
+    auto* a = new deleting_part();
+    auto* b = new deleting_part();
+    auto* c = new deleting_part();
+    auto* b_child = new deleting_part();
+    a->set_id("a");
+    b->set_id("b");
+    c->set_id("c");
+    b_child->set_id("b_child");
+    root->add_child_object(a);
+    root->add_child_object(b);
+    root->add_child_object(c);
+    b->add_child_object(b_child);
+    space->add_object(root);
+    a->moves = true;
+    a->doomed = b; // b and its child go before their turn
+    c->doomed = c; // c deletes itself
+    const std::string a_id = a->get_id(), c_id = c->get_id();
+    hook_log().clear();
+    space->calc_env_dependencies();
+    const auto& log = hook_log();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "env " + a_id), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "env " + c_id), 1);
+    for (const std::string& line : log) {
+        EXPECT_TRUE(line.rfind("env b", 0) != 0) << line;
+    }
+    EXPECT_EQ(root->get_child_objects().size(), 1u);
+    EXPECT_EQ(a->get_position().x, 100);
+    EXPECT_EQ(space->find_object(c_id), nullptr);
+}
+
 // A door and a window placed in a wall as the placing tool does: their default
 // sizes, the wall's thickness as depth (also in the file), and a body in every
 // view plus, in the plan, a footprint above the wall's top (which hides the body there).

@@ -124,6 +124,24 @@ TEST(number_format, pictures_of_the_documents)
     }
 }
 
+// The one-place numbers of the parts' order texts ("##.#"): never an empty
+// text for 0 nor a bare ".5".
+TEST(number_format, one_place_of_the_order_texts)
+{
+    const struct
+    {
+        const char* value;
+        const char* expected;
+    } cases[] = {
+        {"0", "0"},     {"0.5", "0.5"}, {"9", "9"},     {"9.5", "9.5"},   {"12", "12"},
+        {"1.5", "1.5"}, {"2", "2"},     {"0.05", "0.1"}, {"0.04", "0"},   {"9.95", "10"},
+        {"-0.5", "-0.5"}, {"100", "100"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(util::format_one_place(d(c.value)), c.expected) << c.value;
+    }
+}
+
 TEST(number_format, masks_pad_in_front_and_never_cut_a_number)
 {
     EXPECT_EQ(util::format_mask("12.50", "!999999999"), "    12.50");

@@ -344,3 +344,47 @@ INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
     ('MC_POWDERCOATING_DIVIDER', 'qrv_fake_surcharge_powdercoating_varsectiondivider');
 INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('QV-60600', 14.50);
+
+-- ---- Drawers ----
+-- Stand-ins chosen for the demo: a single drawer is "SD-" and its height
+-- class in millimetres ("135", "167", "199"; "XXX" for another height), a
+-- variable-size drawer "VD-" and its front: "H1" and "H2" the line's single
+-- and double inlaying heights, "O1" and "O2" the onlaying ones, "HX" any
+-- other height; whatever the colour and the width.
+INSERT INTO "BooltreeNodes" ("BooltreeNodeID", "BooltreeNodeType") VALUES
+    ('N_SD_135', 0), ('N_SD_167', 0), ('N_SD_199', 0),
+    ('N_VD_H1', 0), ('N_VD_H2', 0), ('N_VD_O1', 0), ('N_VD_O2', 0);
+INSERT INTO "BooltreeLeafNodes" ("BooltreeNodeID", "PropertyType", "Value", "PropertyOperator", "Negate") VALUES
+    ('N_SD_135', 'PT_HEIGHT_TYPE', '1350', 0, 0),
+    ('N_SD_167', 'PT_HEIGHT_TYPE', '1670', 0, 0),
+    ('N_SD_199', 'PT_HEIGHT_TYPE', '1990', 0, 0),
+    ('N_VD_H1', 'PT_HEIGHT_TYPE', '1190', 0, 0),
+    ('N_VD_H2', 'PT_HEIGHT_TYPE', '2420', 0, 0),
+    ('N_VD_O1', 'PT_HEIGHT_TYPE', '1880', 0, 0),
+    ('N_VD_O2', 'PT_HEIGHT_TYPE', '2840', 0, 0);
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_SINGLE_DRAWER', 2), ('A_SD', 0), ('SEL_SD', 1), ('A_SD_135', 0), ('A_SD_167', 0), ('A_SD_199', 0),
+    ('A_SD_XXX', 0),
+    ('MC_VARIABLE_SIZE_DRAWER', 2), ('A_VD', 0), ('SEL_VD', 1), ('A_VD_H1', 0), ('A_VD_H2', 0), ('A_VD_O1', 0),
+    ('A_VD_O2', 0), ('A_VD_HX', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('A_SD', 'SD-'), ('A_SD_135', '135'), ('A_SD_167', '167'), ('A_SD_199', '199'), ('A_SD_XXX', 'XXX'),
+    ('A_VD', 'VD-'), ('A_VD_H1', 'H1'), ('A_VD_H2', 'H2'), ('A_VD_O1', 'O1'), ('A_VD_O2', 'O2'), ('A_VD_HX', 'HX');
+INSERT INTO "ConditionalSubcodes" ("ConditionalSubcodeID", "SubcodeID", "BooltreeNodeID") VALUES
+    ('C_SD_135', 'A_SD_135', 'N_SD_135'), ('C_SD_167', 'A_SD_167', 'N_SD_167'), ('C_SD_199', 'A_SD_199', 'N_SD_199'),
+    ('C_VD_H1', 'A_VD_H1', 'N_VD_H1'), ('C_VD_H2', 'A_VD_H2', 'N_VD_H2'), ('C_VD_O1', 'A_VD_O1', 'N_VD_O1'),
+    ('C_VD_O2', 'A_VD_O2', 'N_VD_O2');
+INSERT INTO "SubcodesSelector" ("SubCodeID", "ConditionalSubcodeID", "SequenceNr") VALUES
+    ('SEL_SD', 'C_SD_135', 1), ('SEL_SD', 'C_SD_167', 2), ('SEL_SD', 'C_SD_199', 3),
+    ('SEL_VD', 'C_VD_H1', 1), ('SEL_VD', 'C_VD_H2', 2), ('SEL_VD', 'C_VD_O1', 3), ('SEL_VD', 'C_VD_O2', 4);
+INSERT INTO "SubcodesSelectorDefaults" ("SubCodeID", "DefaultCodeID") VALUES
+    ('SEL_SD', 'A_SD_XXX'), ('SEL_VD', 'A_VD_HX');
+INSERT INTO "SubcodesSequence" ("SubCodeID", "SequencedSubcodeID", "SequenceNr") VALUES
+    ('MC_SINGLE_DRAWER', 'A_SD', 1), ('MC_SINGLE_DRAWER', 'SEL_SD', 2),
+    ('MC_VARIABLE_SIZE_DRAWER', 'A_VD', 1), ('MC_VARIABLE_SIZE_DRAWER', 'SEL_VD', 2);
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_SINGLE_DRAWER', 'qrv_single_drawer'), ('MC_VARIABLE_SIZE_DRAWER', 'qrv_variable_size_drawer');
+-- Stand-in prices: every height class the frames offer, and a made-to-measure front.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('SD-135', 48.0), ('SD-167', 52.0), ('SD-199', 56.0),
+    ('VD-H1', 64.0), ('VD-H2', 79.0), ('VD-O1', 69.0), ('VD-O2', 84.0), ('VD-HX', 92.0);

@@ -934,7 +934,11 @@ INSERT INTO "DefaultColors" ("DefaultColorKey", "ColorId") VALUES
     ('qrv_glass_door_sennet', 'COL_N027_WIT'),
     ('qrv_glass_panel_sennet', 'COL_N027_WIT'),
     ('qrv_velmo_up_glass_plate', 'COL_N027_WIT'),
-    ('qrv_dalent_island_up_glass_plate', 'COL_N027_WIT');
+    ('qrv_dalent_island_up_glass_plate', 'COL_N027_WIT'),
+    -- Drawers (stand-ins: the white of the Rundvik interior, a colour of the
+    -- variable-size drawer's group).
+    ('qrv_single_drawer', 'COL_A003_WIT'),
+    ('qrv_variable_size_drawer', 'COL_A003_WIT');
 
 -- Stand-ins: thicknesses of colours per product category (read, not used by any rule).
 INSERT INTO "AltColorThickness" ("CategoryId", "ColorId", "Thickness") VALUES

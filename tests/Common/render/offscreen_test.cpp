@@ -229,41 +229,50 @@ TEST_F(Offscreen, AFailedPainterSetUpIsShownAndPaintsNothing)
     EXPECT_FALSE(painter.is_set_up());
 }
 
-TEST(TilePlan, TilesShareTheRectangleEvenly)
+TEST(TilePlan, TilesHaveTheTileSizeAndTheLastOnesTakeTheRest)
 {
     const struct
     {
         int w, h, tw, th;
         tile_grid grid;
+        int last_width, last_height; // what the last column and row copy
     } cases[] = {
-        {1199, 300, 500, 500, {2, 1, 599, 300}},
-        {300, 200, 500, 500, {1, 1, 300, 200}},
-        {1000, 1000, 500, 500, {2, 2, 500, 500}},
-        {2480, 3508, 500, 500, {4, 7, 620, 501}},
-        {161, 119, 161, 119, {1, 1, 161, 119}},
-        {100, 100, 0, 100, {0, 0, 0, 0}},
+        {2500, 1800, 1000, 1000, {3, 2, 1000, 1000}, 500, 800},
+        {1000, 1000, 1000, 1000, {1, 1, 1000, 1000}, 1000, 1000},
+        {2000, 1001, 1000, 1000, {2, 2, 1000, 1000}, 1000, 1},
+        {1199, 300, 500, 500, {3, 1, 500, 300}, 199, 300},
+        {300, 200, 500, 500, {1, 1, 300, 200}, 300, 200},
+        {2480, 3508, 500, 500, {5, 8, 500, 500}, 480, 8},
+        {161, 119, 161, 119, {1, 1, 161, 119}, 161, 119},
+        {100, 100, 0, 100, {0, 0, 0, 0}, 0, 0},
+        {0, 100, 100, 100, {0, 0, 0, 0}, 0, 0},
     };
     for (const auto& c : cases) {
         const tile_grid g = plan_tiles(c.w, c.h, c.tw, c.th);
         EXPECT_EQ(g.columns, c.grid.columns) << c.w << " x " << c.h;
-        EXPECT_EQ(g.rows, c.grid.rows);
-        EXPECT_EQ(g.tile_width, c.grid.tile_width);
-        EXPECT_EQ(g.tile_height, c.grid.tile_height);
+        EXPECT_EQ(g.rows, c.grid.rows) << c.w << " x " << c.h;
+        EXPECT_EQ(g.tile_width, c.grid.tile_width) << c.w << " x " << c.h;
+        EXPECT_EQ(g.tile_height, c.grid.tile_height) << c.w << " x " << c.h;
+        if (g.columns > 0) {
+            EXPECT_EQ(tile_copy_extent(c.w, g.tile_width, g.columns - 1), c.last_width) << c.w;
+            EXPECT_EQ(tile_copy_extent(c.h, g.tile_height, g.rows - 1), c.last_height) << c.h;
+            EXPECT_EQ(tile_copy_extent(c.w, g.tile_width, g.columns), 0) << "nothing beyond the last";
+        }
     }
 }
 
 TEST(TilePlan, ExtentsIncludeTheBorder)
 {
-    // A view of 1198 x 300 world units on 1198 x 300 pixels, two columns of 599.
-    const tile_grid g = plan_tiles(1198, 300, 500, 500);
-    const tile_extent first = tile_extents(g, 0, 0, 10, 1198.0, 300.0, 1198, 300);
-    EXPECT_DOUBLE_EQ(first.left, -599.0 - 10.0);
+    // A view of 1000 x 300 world units on 1000 x 300 pixels, two columns of 500.
+    const tile_grid g = plan_tiles(1000, 300, 500, 500);
+    const tile_extent first = tile_extents(g, 0, 0, 10, 1000.0, 300.0, 1000, 300);
+    EXPECT_DOUBLE_EQ(first.left, -500.0 - 10.0);
     EXPECT_DOUBLE_EQ(first.right, 10.0);
     EXPECT_DOUBLE_EQ(first.top, 150.0 + 10.0);
     EXPECT_DOUBLE_EQ(first.bottom, -150.0 - 10.0);
-    const tile_extent second = tile_extents(g, 0, 1, 10, 1198.0, 300.0, 1198, 300);
+    const tile_extent second = tile_extents(g, 0, 1, 10, 1000.0, 300.0, 1000, 300);
     EXPECT_DOUBLE_EQ(second.left, -10.0);
-    EXPECT_DOUBLE_EQ(second.right, 609.0);
+    EXPECT_DOUBLE_EQ(second.right, 510.0);
 }
 
 class TiledPainting : public Offscreen
@@ -292,24 +301,24 @@ TEST_F(TiledPainting, TilesJoinIntoThePictureOfOneTile)
     counting_progress progress;
     const QImage tiled = paint(1199, 440, 500, true, progress);
     keep(tiled, "tiles_front_1199");
-    EXPECT_EQ(progress.range, std::make_pair(0, 2));
-    EXPECT_EQ(progress.steps, 2);
-    // Two columns of 599 pixels: the last pixel column stays unpainted.
-    EXPECT_EQ(tiled.pixelColor(1198, 200), QColor(Qt::magenta));
-    EXPECT_NE(tiled.pixelColor(1197, 200), QColor(Qt::magenta));
+    EXPECT_EQ(progress.range, std::make_pair(0, 3));
+    EXPECT_EQ(progress.steps, 3);
+    // Columns of 500, 500 and 199 pixels: the whole rectangle is painted.
+    EXPECT_NE(tiled.pixelColor(1198, 200), QColor(Qt::magenta));
+    EXPECT_NE(tiled.pixelColor(1198, 439), QColor(Qt::magenta));
     EXPECT_EQ(tiled.pixelColor(600, 250), QColor(232, 228, 220)) << "the back wall in the second tile";
 
     // The same view in one tile: the tiles show the same pixels.
     counting_progress one;
     const QImage whole = paint(1199, 440, 1199, true, one);
     EXPECT_EQ(one.steps, 1);
-    EXPECT_LE(max_channel_difference(tiled.copy(0, 0, 1198, 440), whole.copy(0, 0, 1198, 440)), 1);
+    EXPECT_LE(max_channel_difference(tiled, whole), 1);
 
     counting_progress many;
     const QImage small_tiles = paint(1199, 440, 100, true, many);
     keep(small_tiles, "tiles_front_small");
-    EXPECT_EQ(many.steps, 11 * 4);
-    // 11 columns of 109 and 4 rows of 110 pixels.
+    EXPECT_EQ(many.steps, 12 * 5);
+    // 12 columns of 100 pixels (the last 99) and 5 rows (the last 40).
     // A line that ends within a tile's border may end a pixel apart from the
     // single picture; nothing else differs.
     int wx = -1, wy = -1, differing = 0;

@@ -5,6 +5,7 @@
 // password kept out of ZEL2.ini and the log, and the escaping of what the
 // user typed.
 #include "orders_fixture.h"
+#include "supplying_mail_extension.h"
 
 #include "Common/collection/extensions.h"
 #include "Main/orders/order_mailer.h"
@@ -53,18 +54,7 @@ int closed_port()
     return ntohs(address.sin_port);
 }
 
-// A mail extension that supplies what it is told to.
-struct supplying_extension : ext_collection_mail
-{
-    std::map<std::string, std::string> values;
-    std::set<std::string> hidden;
-    std::string get_setting(const std::string& key) override
-    {
-        const auto at = values.find(key);
-        return at == values.end() ? std::string() : at->second;
-    }
-    bool host_keeps_setting(const std::string& key) override { return !hidden.count(key); }
-};
+using supplying_extension = orderstest::supplying_mail_extension;
 
 struct order_mail : orderstest::orders_fixture
 {
@@ -244,6 +234,13 @@ TEST_F(over_tls, AFailedSendingIsToldRecordedAsErrorAndLeavesTheDesignFile)
          "No secure connection"},
         {"port no number", [](over_tls& t, int) { t.settings.write_string(section, keys::server_port, "25a"); },
          "MAIL_ERROR_PORT"},
+        {"order document not printed",
+         [](over_tls& t, int) {
+             t.mailer->print_order_document = [](const admin::order&, const fs::path&) -> fs::path {
+                 ZEL_THROW_MSG("The design has no order document to go with the mail");
+             };
+         },
+         "no order document to go with the mail"},
     };
     zeltest::smtp_test_server server(dir / "mailbox", secure());
     int rows = 0;

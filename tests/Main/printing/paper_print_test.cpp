@@ -6,8 +6,15 @@
 // is missing or cannot be written, or whose job fails, leaves no file under its
 // name.
 #include "Main/printing/document_printer.h"
+#include "Main/printing/offscreen_drawing_painter.h"
+#include "Main/printing/pagecontrol_document_painter.h"
 #include "Main/printing/paper_document_painter.h"
 #include "printing_support.h"
+
+#include "graphics/primitives/box.h"
+#include "platform/ui/scripted_user_interaction_gtest.h"
+#include "support/command_output.h"
+#include "support/display.h"
 
 #include "support/temp_dir.h"
 #include "support/unwritable_folder.h"
@@ -16,8 +23,6 @@
 
 #include <QPrinter>
 
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -28,23 +33,10 @@ namespace Main_paper_print_test {
 namespace fs = std::filesystem;
 using namespace printtest;
 
-std::string run(const std::string& command)
-{
-    std::string out;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        std::array<char, 4096> buffer{};
-        while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) {
-            out.append(buffer.data(), n);
-        }
-        ::pclose(pipe);
-    }
-    return out;
-}
-
 // The text of a page as pdftotext lays it out, runs of blanks made one.
 std::string page_text(const fs::path& pdf, int page)
 {
-    return std::regex_replace(run("pdftotext -layout -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" + pdf.string() +
+    return std::regex_replace(zeltest::command_output("pdftotext -layout -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" + pdf.string() +
                "' - 2>/dev/null"),
                               std::regex(" +"), " ");
 }
@@ -52,7 +44,7 @@ std::string page_text(const fs::path& pdf, int page)
 int page_count(const fs::path& pdf)
 {
     std::smatch m;
-    const std::string info = run("pdfinfo '" + pdf.string() + "' 2>/dev/null");
+    const std::string info = zeltest::command_output("pdfinfo '" + pdf.string() + "' 2>/dev/null");
     return std::regex_search(info, m, std::regex("Pages:\\s+(\\d+)")) ? std::stoi(m[1]) : -1;
 }
 
@@ -201,7 +193,7 @@ TEST(paper_print, APdfFileInAFolderThatCannotTakeItIsRefusedAndLeavesNothing)
 // The colour of a pixel of page 1 rendered at 72 dots per inch (pdftoppm's PPM).
 QRgb pixel_at_72_dpi(const fs::path& pdf, int x, int y)
 {
-    const std::string ppm = run("pdftoppm -r 72 -f 1 -l 1 '" + pdf.string() + "' 2>/dev/null");
+    const std::string ppm = zeltest::command_output("pdftoppm -r 72 -f 1 -l 1 '" + pdf.string() + "' 2>/dev/null");
     std::istringstream in(ppm);
     std::string magic;
     int width = 0;
@@ -222,7 +214,7 @@ QRgb pixel_at_72_dpi(const fs::path& pdf, int x, int y)
 std::vector<std::string> image_resolutions(const fs::path& pdf)
 {
     std::vector<std::string> out;
-    std::istringstream list(run("pdfimages -list '" + pdf.string() + "' 2>/dev/null"));
+    std::istringstream list(zeltest::command_output("pdfimages -list '" + pdf.string() + "' 2>/dev/null"));
     const std::regex row("^\\s*\\d+\\s+\\d+\\s+image(\\s+\\S+){9}\\s+(\\d+)\\s+(\\d+)\\s");
     for (std::string line; std::getline(list, line);) {
         std::smatch m;
@@ -310,6 +302,87 @@ TEST(paper_print, AJobThatFailsLeavesTheFileThatWasThereAndNoPartOfTheNewOne)
     p.device.set_drawing_painter(nullptr);
     ASSERT_TRUE(p.job.print());
     EXPECT_EQ(page_count(pdf), 3);
+}
+
+// A drawing of 4000 x 3000 units with a red box over its left half, seen from the front.
+struct box_scene
+{
+    primitives::box box{2000.0, 3000.0, 100.0};
+    refcount_ptr<printer::drawing> d = drawing("Box", 4000, 3000, false);
+    box_scene()
+    {
+        box.set_brush(graphics::brush(graphics::color(220, 0, 0)));
+        d->set_camera(camera({2000.0, 1500.0, 1000.0}, {0.0, 0.0, -1.0}, {0.0, 1.0, 0.0}));
+        d->set_size({4000.0, 3000.0, 2000.0});
+        d->set_primitives({&box});
+    }
+};
+
+TEST(paper_print, PrintedDrawingsShowTheirGeometryThroughTheDevicesOwnOffScreenPainter)
+{
+    ZEL_REQUIRE_DISPLAY();
+    // Every page painter paints primitives off screen unless told otherwise.
+    {
+        printer::paper_document_painter paper;
+        printer::pagecontrol_document_painter preview;
+        EXPECT_NE(dynamic_cast<printer::offscreen_drawing_painter*>(paper.get_drawing_painter()), nullptr);
+        EXPECT_NE(dynamic_cast<printer::offscreen_drawing_painter*>(preview.get_drawing_painter()), nullptr);
+    }
+    zeltest::temp_dir dir("paperprint");
+    const fs::path pdf = dir.path() / "drawing.pdf";
+    pdf_job p(pdf);
+    box_scene scene;
+    refcount_ptr<printer::document> d(new printer::document());
+    d->add_part(part_of(scene.d));
+    p.job.set_black_and_white(false);
+    p.job.add_document(d);
+    ASSERT_TRUE(p.job.print());
+    EXPECT_EQ(p.device.failed_drawings(), 0);
+    const fs::path kept = fs::path(ZEL_BINARY_DIR) / "test-artifacts" / "printing";
+    fs::create_directories(kept);
+    zeltest::command_output("pdftoppm -r 40 -png -f 1 -l 1 '" + pdf.string() + "' '" + (kept / "drawing_page").string() + "'");
+    const QImage page(QString::fromStdString((kept / "drawing_page-1.png").string()));
+    ASSERT_FALSE(page.isNull());
+    int red = 0;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor c = page.pixelColor(x, y);
+            red += c.red() > 180 && c.green() < 60 && c.blue() < 60;
+        }
+    }
+    // The box fills half of a drawing fitted to the page's width (a fifth of the page at least).
+    EXPECT_GT(red, page.width() * page.height() / 8) << "red pixels on the page";
+}
+
+TEST(paper_print, AJobWhoseDrawingsCannotBePaintedTellsOnceAndCountsThem)
+{
+    ZEL_REQUIRE_DISPLAY();
+    platform::ui::scripted_user_interaction ui(platform::ui::gtest_failure_handler());
+    platform::ui::scoped_user_interaction installed(ui);
+    zeltest::temp_dir dir("paperprint");
+    pdf_job p(dir.path() / "drawings.pdf");
+    auto* offscreen = dynamic_cast<printer::offscreen_drawing_painter*>(p.device.get_drawing_painter());
+    ASSERT_NE(offscreen, nullptr);
+    // A border beyond every framebuffer's size: no target can be made.
+    offscreen->set_tile_layout({100, 100, 40000});
+    // Three drawings, each on a page of its own.
+    box_scene scenes[3];
+    refcount_ptr<printer::document> d(new printer::document());
+    for (box_scene& scene : scenes) {
+        scene.d->set_starts_new_page(true);
+        d->add_part(part_of(scene.d));
+    }
+    p.job.add_document(d);
+    ui.answer_message(platform::ui::answer::ok, "Error");
+    ASSERT_TRUE(p.job.print()) << "the titles and overlays still print";
+    EXPECT_EQ(ui.calls().size(), 1u) << "told once for the job";
+    EXPECT_EQ(p.device.failed_drawings(), 3);
+    EXPECT_FALSE(p.device.drawing_failure().empty());
+    // The next job starts anew.
+    ui.answer_message(platform::ui::answer::ok, "Error");
+    ASSERT_TRUE(p.job.print());
+    EXPECT_EQ(ui.calls().size(), 2u);
+    EXPECT_EQ(p.device.failed_drawings(), 3);
 }
 
 } // namespace Main_paper_print_test

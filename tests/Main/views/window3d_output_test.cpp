@@ -13,6 +13,7 @@
 
 #include "platform/ui/scripted_user_interaction.h"
 #include "platform/ui/scripted_user_interaction_gtest.h"
+#include "support/command_output.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 
@@ -66,6 +67,18 @@ protected:
         return true;
     }
 
+    // The print dialog answers: an A4 PDF file at 150 dots per inch.
+    void print_to_pdf(const std::filesystem::path& pdf)
+    {
+        form->print_dialog = [pdf](QPrinter& p) {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(QString::fromStdString(pdf.string()));
+            p.setPageSize(QPageSize(QPageSize::A4));
+            p.setResolution(150);
+            return true;
+        };
+    }
+
     window3d_room room;
     std::unique_ptr<TForm3D> form;
 };
@@ -78,13 +91,7 @@ TEST_F(Window3DOutput, PrintsTheViewOnOnePdfPageTurnedToSuitIt)
     form->printer().setPageOrientation(QPageLayout::Portrait);
     form->projector.set_aspect_ratio(1.5);
     QPageLayout::Orientation while_printing = QPageLayout::Portrait;
-    form->print_dialog = [&](QPrinter& p) {
-        p.setOutputFormat(QPrinter::PdfFormat);
-        p.setOutputFileName(QString::fromStdString(pdf.string()));
-        p.setPageSize(QPageSize(QPageSize::A4));
-        p.setResolution(150);
-        return true;
-    };
+    print_to_pdf(pdf);
     // The printed orientation is read while the job runs.
     QTimer::singleShot(0, [&] { while_printing = form->printer().pageLayout().orientation(); });
     form->sbPrintClick();
@@ -103,6 +110,63 @@ TEST_F(Window3DOutput, PrintsTheViewOnOnePdfPageTurnedToSuitIt)
         QRegularExpression("/MediaBox\\s*\\[\\s*0 0 ([0-9.]+) ([0-9.]+)").match(content);
     ASSERT_TRUE(box.hasMatch());
     EXPECT_GT(box.captured(1).toDouble(), box.captured(2).toDouble()) << "a landscape page";
+}
+
+// The printed view carries the collection's logo, one inch square at the
+// picture's top right, and the header box of the order in its bottom right
+// corner: labels translated, values as given, inside a black frame. The page
+// is kept as a picture (window3d_print-1.png).
+TEST_F(Window3DOutput, APrintedViewCarriesTheLogoAndTheHeaderBoxOfTheOrder)
+{
+    zeltest::temp_dir dir;
+    const auto pdf = dir / "view.pdf";
+    QImage logo(64, 64, QImage::Format_RGB32);
+    logo.fill(QColor(0, 160, 0));
+    window3d_design design = room.design();
+    design.print_logo = &logo;
+    design.print_header = {{"PRHD_ORDERCODE", "K-4711"},
+                           {"PRHD_CLIENT", "Piet Jansen"},
+                           {"PRHD_DEALER", "Keukens De Vries"},
+                           {"UIOF_ORDERDATE", "19-12-2025"}};
+    form->set_design(design, room.settings);
+    form->projector.set_aspect_ratio(1.5);
+    print_to_pdf(pdf);
+    form->sbPrintClick();
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    const std::string text = zeltest::command_output("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
+    for (const char* wanted : {"PRHD_ORDERCODE", "K-4711", "PRHD_CLIENT", "Piet Jansen", "PRHD_DEALER",
+                               "Keukens De Vries", "UIOF_ORDERDATE", "19-12-2025"}) {
+        EXPECT_NE(text.find(wanted), std::string::npos) << wanted << " in:\n" << text;
+    }
+    const std::filesystem::path kept = zeltest::render_artifact_dir() / "window3d_print";
+    zeltest::command_output("pdftoppm -r 50 -png -f 1 -l 1 '" + pdf.string() + "' '" + kept.string() + "'");
+    const QImage page(QString::fromStdString(kept.string() + "-1.png"));
+    ASSERT_FALSE(page.isNull());
+    ASSERT_GT(page.width(), page.height()) << "landscape";
+    // The logo: green, an inch (50 pixels) square near the top right of the
+    // picture, which fills the page's width less half an inch on each side.
+    int green = 0;
+    int green_left = page.width();
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor c = page.pixelColor(x, y);
+            if (c.green() > 130 && c.red() < 60 && c.blue() < 60) {
+                ++green;
+                green_left = std::min(green_left, x);
+            }
+        }
+    }
+    EXPECT_NEAR(green, 50 * 50, 50 * 6);
+    EXPECT_NEAR(green_left, page.width() - 25 - 50, 3);
+    // The header box: white with text, inside the picture's bottom right corner.
+    const int right = page.width() - 26;
+    int dark_in_corner = 0;
+    for (int y = page.height() / 2; y < page.height(); ++y) {
+        for (int x = page.width() * 3 / 4; x < right; ++x) {
+            dark_in_corner += qGray(page.pixel(x, y)) < 140;
+        }
+    }
+    EXPECT_GT(dark_in_corner, 200) << "frame, lines and texts";
 }
 
 TEST_F(Window3DOutput, APrintJobThatCannotStartIsReported)

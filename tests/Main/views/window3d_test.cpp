@@ -28,6 +28,7 @@
 #include <QCoreApplication>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
@@ -160,6 +161,48 @@ TEST_F(Window3D, WithShadersTheLightsTabShowsAndShadowVolumesAreKept)
     form.SinglePass1->trigger();
     const QImage plain = form.panel->grabFramebuffer();
     EXPECT_NE(plain.pixelColor(plain.width() / 2, plain.height() / 2), QColor(Qt::white));
+    form.reject();
+}
+
+// The print's picture through both off-screen paths: the framebuffer of the
+// shaders' multipass lighting (summed by the accumulation post processor) and,
+// with the shaders off, the single-pass target; both show the room in tiles
+// to the rectangle's corner.
+TEST_F(Window3D, ThePrintsPictureComesThroughTheFramebufferAndTheSinglePassPaths)
+{
+    glutil::clear_programs(true);
+    glutil::shader_settings programs{true, false};
+    glutil::load_shader_programs(programs, glutil::default_shader_dir());
+    ASSERT_TRUE(programs.shader_options);
+    room.settings.shaders_available = true;
+    room.settings.shader_options = true;
+    TForm3D form(nullptr, room.design(), room.settings);
+    form.resize(960, 680);
+    ASSERT_TRUE(zeltest::show_exposed(form));
+    ASSERT_TRUE(form.cbShaders->isChecked());
+    form.Multipass1->trigger();
+    // 1500 x 1000 pixels: two columns of tiles of 1000.
+    auto picture = [&form] {
+        QImage image(1500, 1000, QImage::Format_RGB32);
+        image.fill(Qt::magenta);
+        QPainter canvas(&image);
+        form.paint_view(canvas, QRect(0, 0, 1500, 1000), nullptr);
+        return image;
+    };
+    const QImage framebuffer = picture();
+    form.cbShaders->click();
+    form.SinglePass1->trigger();
+    const QImage single = picture();
+    const auto dir = zeltest::render_artifact_dir();
+    framebuffer.save(QString::fromStdString((dir / "window3d_print_framebuffer.png").string()));
+    single.save(QString::fromStdString((dir / "window3d_print_single.png").string()));
+    for (const QImage* image : {&framebuffer, &single}) {
+        EXPECT_NE(image->pixelColor(1499, 999), QColor(Qt::magenta)) << "the last tile painted to its corner";
+        EXPECT_NE(image->pixelColor(750, 990), QColor(Qt::white)) << "the floor";
+        const QColor cabinet = image->pixelColor(10, 900);
+        EXPECT_GT(cabinet.red() - cabinet.blue(), 40) << "the brown cabinet at the left";
+    }
+    EXPECT_NE(framebuffer, single) << "lit by the shaders' passes, or by the headlight";
     form.reject();
 }
 

@@ -1,6 +1,7 @@
 // The support bars, the pull-out shelf and the plinth in a walled module.
 #include "carcass_fixture.h"
 
+#include "catalogue/drawers/drawer_constants.h"
 #include "catalogue/interiors/corner_module.h"
 
 namespace catalogue_carcass_bars_pull_shelf_plinth_test {

@@ -115,8 +115,7 @@ public:
     template <class T> T* child(object* parent, T* part, const vector3<int>& position, const vector3<int>& size)
     {
         parent->add_child_object(part);
-        part->set_position(position);
-        part->set_size(size);
+        catalogue_doubles::set_box(part, position, size);
         return part;
     }
     // A shelf of the line in the module at a level, as the module gives it.

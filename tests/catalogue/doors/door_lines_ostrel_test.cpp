@@ -286,10 +286,8 @@ TEST_F(lumoplus_lines, taking_a_system_unlists_the_back_faces_decor_profiles)
     auto* segment = static_cast<catalogue_doubles::segment_double*>(door.segments[0]);
     auto* front = new line_parts::decor_lumo_vertical;
     auto* back = new line_parts::decor_lumo_vertical;
-    segment->add_child_object(front);
-    segment->add_child_object(back);
-    segment->face_profiles[0] = {front};
-    segment->face_profiles[1] = {back};
+    segment->add_profile(0, front);
+    segment->add_profile(1, back);
     line(lumoplus_hanging).prepare_system(door.parts.system);
     EXPECT_TRUE(front->is_listed());
     EXPECT_FALSE(back->is_listed());
@@ -328,9 +326,13 @@ TEST_F(dornik_line, a_segments_height_class_is_rescaled_to_the_door)
     };
     for (const auto& c : cases) {
         line_door door("qrv_dornik_rolling", c.heights, {});
+        // The door lays its segments out when it is resized: the segments
+        // take their heights after it.
         door.door->set_size(vector3<int>(8000, 2000, 350));
         for (std::size_t i = 0; i < c.heights.size(); ++i) {
             door.segments[i]->set_size(vector3<int>(8000, c.heights[i], 80));
+        }
+        for (std::size_t i = 0; i < c.heights.size(); ++i) {
             EXPECT_EQ(dornik.get_segment_type_height(door.segments[i]), c.expected[i]) << c.heights[i];
         }
     }

@@ -297,7 +297,9 @@ TEST_F(dalent_line, its_order_values_are_its_own)
     EXPECT_FALSE(line(rundvik_rolling).omits_door_stops());
     EXPECT_EQ(dalent.get_allowed_profile_colors_key(door.dividers.empty() ? nullptr : door.dividers[0]),
               "ALLOWED_PROFILE_COLORS_DALENT_STD");
-    door.parts.frame->track_count = 2;
+    auto* rail = new catalogue_doubles::ceiling_rail_double;
+    rail->track_count = 2;
+    door.parts.frame->set_ceiling_rail(rail);
     EXPECT_EQ(dalent.get_track_count_for(door.parts.system), 2) << "the system's tracks";
     EXPECT_EQ(dalent.get_track_count_for(door.door), 1) << "no system";
     EXPECT_EQ(dalent.get_track_count_for(nullptr), 1);

@@ -1,9 +1,11 @@
 // The two demo lines on the seed catalogue, the plug-in started on it: a
 // Rundvik rolling and an Ostrel hanging system in a small room, each with a
 // frame, rails and a door group of two doors, find their line and every
-// colour group, default colour, constant and text the line names; and the
-// glass rules that take their group from the catalogue's constant
-// "CG_GLASS_ALL" (Tarvel, Dornik, Caravo).
+// colour group, default colour, constant and text the line names; a frame
+// of each line lays its doors out through its door group by the line's
+// values and marks the doors that do not fit; and the glass rules that take
+// their group from the catalogue's constant "CG_GLASS_ALL" (Tarvel, Dornik,
+// Caravo).
 #include "../catalogue_fixture.h"
 #include "../room_walls.h"
 
@@ -12,6 +14,7 @@
 #include "catalogue/doors/door_lines.h"
 #include "catalogue/doors/system_builder2.h"
 #include "line_parts_doubles.h"
+#include "line_system.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/translation_repository.h"
@@ -50,8 +53,8 @@ struct room_system
 {
     zel::object_space space{&catalogue_translations};
     catalogue_doubles::door_system_fixture parts = catalogue_doubles::make_door_system({10000, 10000});
-    catalogue_doubles::rail_double* ceiling = new catalogue_doubles::rail_double;
-    catalogue_doubles::rail_double* floor = new catalogue_doubles::rail_double;
+    catalogue_doubles::ceiling_rail_double* ceiling = new catalogue_doubles::ceiling_rail_double;
+    catalogue_doubles::floor_rail_double* floor = new catalogue_doubles::floor_rail_double;
     std::vector<catalogue_doubles::segment_double*> segments;
 
     room_system(const std::string& collection_id, unsigned tracks,
@@ -61,11 +64,10 @@ struct room_system
         parts.system->collection_id = collection_id;
         parts.system->set_position(vector3<int>(5000, 0, 1000));
         space.add_object(parts.system);
-        parts.frame->track_count = tracks;
         ceiling->track_count = tracks;
         floor->track_count = tracks;
-        parts.frame->add_child_object(ceiling);
-        parts.frame->add_child_object(floor);
+        parts.frame->set_ceiling_rail(ceiling);
+        parts.frame->set_floor_rail(floor);
         const doors_info* info = get_doors_info(parts.system);
         for (std::size_t i = 0; i < parts.doors.size(); ++i) {
             catalogue_doubles::door_double* d = parts.doors[i];
@@ -201,6 +203,133 @@ TEST_F(seed_lines, an_ostrel_hanging_system_in_a_room_has_all_its_line_names_on_
     EXPECT_TRUE(info->uses_wall_distance(builder));
     builder->set_parameter(0, 2);
     EXPECT_EQ(info->get_display_name(), "Ostrel");
+    EXPECT_EQ(log.count("is not in the catalogue"), 0) << log.text();
+}
+
+// ---- A frame of each demo line laid out through its door group ----
+
+// A line's system of line_system.h standing in the small room, which owns it.
+struct room_space
+{
+    zel::object_space room{&catalogue_translations};
+    room_space() { catalogue_rooms::add_room_walls(room); }
+};
+
+struct line_frame : room_space, line_system::system
+{
+    line_frame(const std::string& collection_id, door_factory& style, int width, int height, unsigned tracks)
+        : system(collection_id, style, width, height, tracks, &room)
+    {
+    }
+    ~line_frame() { release_placement_strategies(); }
+};
+
+// Frame clearance 140 of "rundvik_b_std" below, top clearance 360 above;
+// three doors of the test style's 12500 at most over 30000 on two tracks,
+// overlapping 300: 30600 / 3; the tracks at 47 and 47 + 420, 346 deep.
+TEST_F(seed_lines, a_rundvik_rolling_frame_lays_its_doors_out_by_the_line_and_marks_what_does_not_fit)
+{
+    line_system::line_style<rundvik::rv55_profile> style;
+    line_frame s("qrv_rundvik_rolling", style, 30000, 25000, 2);
+    ASSERT_NE(s.info, nullptr);
+    ASSERT_NE(s.floor->rail_info, nullptr);
+    EXPECT_EQ(s.floor->rail_type, "rundvik_b_std");
+    EXPECT_EQ(s.group->get_position(), vector3<int>(0, 140, 0));
+    EXPECT_EQ(s.group->get_height(), 25000 - 140 - 360);
+    s.group->create_doors(nullptr, -1);
+    ASSERT_EQ(s.group->get_door_count(), 3u);
+    EXPECT_EQ(s.widths(), (std::vector<int>{10200, 10200, 10200}));
+    EXPECT_EQ(s.xs(), (std::vector<int>{0, 9900, 19800}));
+    const std::vector<door*> doors = s.doors();
+    const std::vector<int> tracks{0, 1, 0};
+    for (std::size_t i = 0; i < doors.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(doors[i]->get_track_index(), static_cast<unsigned>(tracks[i]));
+        EXPECT_EQ(doors[i]->get_position().z, 47 + 420 * tracks[i]);
+        EXPECT_EQ(doors[i]->get_depth(), 346);
+        EXPECT_EQ(doors[i]->get_height(), 24500);
+        EXPECT_EQ(get_doors_info(doors[i]), s.info);
+        EXPECT_EQ(doors[i]->get_collection_code(), "F021");
+        ASSERT_NE(doors[i]->get_filling(), nullptr);
+        EXPECT_EQ(doors[i]->get_filling()->get_width(), 10200 - 2 * 100);
+        ASSERT_EQ(doors[i]->get_segments().size(), 1u);
+        EXPECT_EQ(doors[i]->get_segments()[0]->get_color(), zel::get_default_color("DEFAULT_DOORS"));
+    }
+    EXPECT_EQ(s.errors(), (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(s.info->get_min_soft_close_width(doors[0], true), 8540) << "rv55 doors";
+
+    // Lower than the line's smallest door (2850): every door is marked, and
+    // cleared again when the frame is high enough.
+    s.frame->set_size(vector3<int>(30000, 3000, 6000));
+    EXPECT_EQ(doors[0]->get_height(), 3000 - 500);
+    EXPECT_EQ(s.errors(), (std::vector<int>{ERR_DOOR_MIN_HEIGHT, ERR_DOOR_MIN_HEIGHT, ERR_DOOR_MIN_HEIGHT}));
+    EXPECT_EQ(doors[1]->get_error_msg_id(), "ERR_DOOR_MIN_HEIGHT");
+    s.frame->set_size(vector3<int>(30000, 25000, 6000));
+    EXPECT_EQ(s.errors(), (std::vector<int>{0, 0, 0}));
+
+    // Higher than the rv55 doors' 27900: the frame stays at their height.
+    s.frame->set_size(vector3<int>(30000, 30000, 6000));
+    EXPECT_EQ(s.frame->get_height(), 27900);
+    EXPECT_EQ(doors[2]->get_height(), 27900 - 500);
+
+    // Narrower than three doors of at least 5000 can cover: the doors stay
+    // as they were, marked; a width they fit clears the mark.
+    s.frame->set_size(vector3<int>(4000, 25000, 6000));
+    EXPECT_EQ(s.group->get_width(), 4000);
+    EXPECT_EQ(s.widths(), (std::vector<int>{10200, 10200, 10200}));
+    EXPECT_EQ(s.errors(), (std::vector<int>{ERR_DOOR_LAYOUT, ERR_DOOR_LAYOUT, ERR_DOOR_LAYOUT}));
+    s.frame->set_size(vector3<int>(24900, 25000, 6000));
+    EXPECT_EQ(s.widths(), (std::vector<int>{8500, 8500, 8500})) << "25500 over the three doors";
+    EXPECT_EQ(s.xs(), (std::vector<int>{0, 8200, 16400}));
+    EXPECT_EQ(s.errors(), (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(log.count("is not in the catalogue"), 0) << log.text();
+}
+
+// Frame clearance 50 of "ostrel_h_std" below, top clearance 600 above; on
+// one track the three doors stand side by side, 10000 each, at 40, 350 deep.
+TEST_F(seed_lines, an_ostrel_hanging_frame_lays_its_doors_side_by_side_on_one_track_and_holds_their_height)
+{
+    line_system::line_style<base_profile> style;
+    line_frame s("qrv_ostrel_hanging", style, 30000, 25000, 1);
+    ASSERT_NE(s.info, nullptr);
+    ASSERT_NE(s.floor->rail_info, nullptr);
+    EXPECT_EQ(s.floor->rail_type, "ostrel_h_std");
+    EXPECT_EQ(s.group->get_position(), vector3<int>(0, 50, 0));
+    EXPECT_EQ(s.group->get_height(), 25000 - 50 - 600);
+    s.group->create_doors(nullptr, -1);
+    ASSERT_EQ(s.group->get_door_count(), 3u);
+    EXPECT_EQ(s.widths(), (std::vector<int>{10000, 10000, 10000}));
+    EXPECT_EQ(s.xs(), (std::vector<int>{0, 10000, 20000}));
+    const std::vector<door*> doors = s.doors();
+    for (const door* d : doors) {
+        EXPECT_EQ(d->get_track_index(), 0u);
+        EXPECT_EQ(d->get_position().z, 40);
+        EXPECT_EQ(d->get_depth(), 350);
+        EXPECT_EQ(d->get_height(), 24350);
+        EXPECT_EQ(d->get_collection_code(), "F022");
+    }
+    EXPECT_EQ(s.errors(), (std::vector<int>{0, 0, 0}));
+
+    // Melamine doors are held to 2790 mm, glass ones to 3050 (the line's
+    // material rule): the frame follows its doors.
+    for (door* d : doors) {
+        d->get_segments()[0]->set_color(colour("COL_B105_BARDOLINO_EIKEN"));
+    }
+    s.frame->set_size(vector3<int>(30000, 30000, 6000));
+    EXPECT_EQ(s.frame->get_height(), 27900);
+    EXPECT_EQ(doors[0]->get_height(), 27900 - 650);
+    for (door* d : doors) {
+        d->get_segments()[0]->set_color(colour("COL_G001_GELAKT_WIT"));
+    }
+    s.frame->set_size(vector3<int>(30000, 30000, 6000));
+    EXPECT_EQ(s.frame->get_height(), 30000);
+    EXPECT_EQ(doors[0]->get_height(), 30000 - 650);
+    EXPECT_EQ(s.errors(), (std::vector<int>{0, 0, 0}));
+
+    // One more door than the stretch holds at its minimum width: the
+    // layout fails and marks them.
+    s.frame->set_size(vector3<int>(14000, 25000, 6000));
+    EXPECT_EQ(s.errors(), (std::vector<int>{ERR_DOOR_LAYOUT, ERR_DOOR_LAYOUT, ERR_DOOR_LAYOUT}));
     EXPECT_EQ(log.count("is not in the catalogue"), 0) << log.text();
 }
 

@@ -76,7 +76,8 @@ TEST_F(door_parts, a_built_door_names_its_parts_by_their_ids)
     EXPECT_TRUE(is_child(*d, d->get_top_profile()));
     EXPECT_TRUE(is_child(*d, d->get_filling()));
     EXPECT_EQ(d->get_child_objects().size(), 5u);
-    EXPECT_EQ(right->get_position().x, 0) << "placed on the door before the door had its width";
+    EXPECT_EQ(left->get_position().x, 0);
+    EXPECT_EQ(right->get_position().x, 8000) << "the right profile follows the door's width";
 }
 
 TEST_F(door_parts, a_copy_names_its_own_parts)

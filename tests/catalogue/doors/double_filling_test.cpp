@@ -15,6 +15,7 @@
 #include <memory>
 #include <regex>
 #include <sstream>
+#include <string>
 
 namespace catalogue_doors_double_filling_test {
 
@@ -22,11 +23,13 @@ using zel::doors::double_filling;
 using zel::doors::filling;
 using zel::doors::segmented_filling;
 
+// A filling of one segment that carries the tag as a flag (which copies and
+// files keep, while the layout moves the segment).
 segmented_filling* one_segment(int tag)
 {
     auto* f = new segmented_filling(nullptr);
     auto* s = new catalogue_doubles::segment_double;
-    s->set_position(vector3<int>(0, tag, 0));
+    s->set_flag("TAG_" + std::to_string(tag));
     f->add_segment(s);
     return f;
 }
@@ -34,8 +37,15 @@ segmented_filling* one_segment(int tag)
 int tag_of(const filling* f)
 {
     const auto* segmented = dynamic_cast<const segmented_filling*>(f);
-    return segmented && segmented->get_segment_count() == 1 ? segmented->get_segment(0)->get_position().y
-                                                            : -1;
+    if (!segmented || segmented->get_segment_count() != 1) {
+        return -1;
+    }
+    for (const std::string& flag : segmented->get_segment(0)->get_flags()) {
+        if (flag.rfind("TAG_", 0) == 0) {
+            return std::stoi(flag.substr(4));
+        }
+    }
+    return -1;
 }
 
 struct double_filling_test : ::testing::Test

@@ -173,7 +173,7 @@ struct door_in_system
         : parts(catalogue_doubles::make_door_system({})), door(d)
     {
         parts.system->collection_id = collection_id;
-        parts.group->add_child_object(d);
+        parts.group->take_door(d);
         d->set_size(vector3<int>(width, 24000, 350));
         if (left) {
             d->set_side_profile(left);

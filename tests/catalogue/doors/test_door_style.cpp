@@ -14,7 +14,8 @@ namespace test_door_style_parts {
 
 const char* const test_class_ids[] = {
     "test_style_door", "test_style_profile", "test_style_bottom_profile", "test_style_top_profile",
-    "test_segment",    "test_div_profile",   "test_linked_div_profile"};
+    "test_segment",    "test_div_profile",   "test_linked_div_profile", "test_ceiling_rail",
+    "test_floor_rail"};
 
 factory_filing<zel::object>& door_model_filing()
 {
@@ -38,6 +39,14 @@ public:
 
 private:
     zel::doors::door& m_door;
+};
+
+// A divider that places itself in a door, where it puts nothing.
+class self_placing_divider : public catalogue_doubles::div_profile_double
+{
+public:
+    zel::object* do_clone() const override { return new self_placing_divider(*this); }
+    bool places_itself() const override { return true; }
 };
 
 zel::doors::segmented_filling* one_segment_filling()
@@ -112,6 +121,18 @@ zel::doors::filling* factory::create_filling()
     return pair;
 }
 
+zel::doors::div_profile* factory::create_div_profile()
+{
+    ++divider_requests;
+    if (!makes_dividers || divider_requests > divider_limit) {
+        return nullptr;
+    }
+    catalogue_doubles::div_profile_double* divider =
+        dividers_place_themselves ? new self_placing_divider : new catalogue_doubles::div_profile_double;
+    divider->set_size(vector3<int>(1000, 200, 40));
+    return divider;
+}
+
 std::string xml_text_of(const zel::object& o)
 {
     xml::tag element;
@@ -131,6 +152,8 @@ void register_test_door_style()
     objects["test_segment"] = [] { return new catalogue_doubles::segment_double; };
     objects["test_div_profile"] = [] { return new catalogue_doubles::div_profile_double; };
     objects["test_linked_div_profile"] = [] { return new catalogue_doubles::linked_div_profile_double; };
+    objects["test_ceiling_rail"] = [] { return new catalogue_doubles::ceiling_rail_double; };
+    objects["test_floor_rail"] = [] { return new catalogue_doubles::floor_rail_double; };
     factory_registrar<zel::object> registrar(objects, nullptr, door_model_filing());
     register_doors_classes(registrar);
 }

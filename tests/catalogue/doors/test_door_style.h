@@ -33,6 +33,10 @@ public:
 
     // The door's own values, set as a design file would.
     void set_values(bool fixed_width, const bool dampers_and_stoppers[6]);
+    // The direction arrows A, B, C, D and the damper markers (left, right,
+    // middle of the plan set, then of the front set).
+    const primitives::arrow& direction_arrow(int i) const { return m_direction_arrows[static_cast<std::size_t>(i)]; }
+    const primitives::box& damper_marker(int i) const { return m_damper_markers[static_cast<std::size_t>(i)]; }
 };
 
 // Widths 5000 to 15000 (12500 when an opening is divided).
@@ -102,10 +106,18 @@ public:
     }
     // A segmented filling with one segment, or a double filling of two such.
     zel::doors::filling* create_filling() override;
+    // A horizontal divider 200 high while makes_dividers is set, at most
+    // divider_limit of them; with dividers_place_themselves one that places
+    // itself (and goes nowhere).
+    zel::doors::div_profile* create_div_profile() override;
 
     bool with_bottom_profile = true;
     bool with_top_profile = false;
     bool double_filling = false;
+    bool makes_dividers = false;
+    bool dividers_place_themselves = false;
+    int divider_limit = 1000;
+    int divider_requests = 0;
 
 private:
     std::string m_name;
@@ -114,9 +126,10 @@ private:
 // The object's element as a design file holds it.
 std::string xml_text_of(const zel::object& o);
 
-// Files the style's classes, the test segment and divider, and the door
-// model's fillings (through the door model's own registration) in the object
-// factory; unregister_test_door_style takes them out.
+// Files the style's classes, the test segment, dividers and rails, and the
+// door model's fillings, door group and frame (through the door model's own
+// registration) in the object factory; unregister_test_door_style takes
+// them out.
 void register_test_door_style();
 void unregister_test_door_style();
 

@@ -1,15 +1,18 @@
-// Stands in for the door group's door list and span clearing, the frame's,
-// inner system's and system's part links, the system's wall attachments,
-// collection id and options, the frame's track count, the door's segment at
-// a height, the segment's colours, back colour and index, the divider's
-// orientation, the side profile's side and bumper, the rail's track count,
-// the system builder's parameters, strategy, floor-rail type, factory and
-// ends, the segment's centre zone and decor profiles, and the door-part
+// Stands in for the door group's span clearing, the inner system's and
+// system's part links, the system's wall attachments, collection id,
+// options, neighbours, locks flag and chain functions, the door's segment at
+// a height, the segment's colours, back colour, index, hidden flag, centre
+// zone and decor profiles, the divider's orientation, the side profile's
+// side, bumper and flip, the rails' track counts, rail type, record and
+// attachments, the guider builder, the system builder's parameters,
+// strategy, floor-rail type, factory and ends, and the door-part
 // lookups until the sliding-door hardware and assembly are built.
 #include "doubles.h"
 
+#include "catalogue/doors/ceiling_rail.h"
 #include "catalogue/doors/door.h"
 #include "catalogue/doors/door_descriptors.h"
+#include "catalogue/doors/door_hardware.h"
 #include "catalogue/doors/door_lookups.h"
 #include "catalogue/doors/doors_info.h"
 #include "catalogue/doors/filling.h"
@@ -19,10 +22,12 @@
 #include "catalogue/lines/line_parts.h"
 #include "catalogue/part_base/deviation.h"
 #include "modelbase/objects/frames.h"
+#include "util/zel_assert.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
+#include <set>
 
 namespace catalogue_doubles_door_doubles {
 
@@ -34,17 +39,6 @@ template <class T> T* first_child_of(const zel::object& o)
         }
     }
     return nullptr;
-}
-
-std::vector<zel::doors::door*> doors_of(const zel::doors::door_group& group)
-{
-    std::vector<zel::doors::door*> doors;
-    for (zel::object* child : group.get_child_objects()) {
-        if (auto* d = dynamic_cast<zel::doors::door*>(child)) {
-            doors.push_back(d);
-        }
-    }
-    return doors;
 }
 
 // The nearest ancestor of the object that is a T.
@@ -62,17 +56,6 @@ template <class T> T* nearest_above(const zel::object* o)
 
 namespace zel::doors {
 
-unsigned door_group::get_door_count() const
-{
-    return static_cast<unsigned>(catalogue_doubles_door_doubles::doors_of(*this).size());
-}
-
-door* door_group::get_door(unsigned index) const
-{
-    const std::vector<door*> doors = catalogue_doubles_door_doubles::doors_of(*this);
-    return index < doors.size() ? doors[index] : nullptr;
-}
-
 bool door_group::can_clear_span(int a, int b) const
 {
     const auto* group = dynamic_cast<const catalogue_doubles::door_group_double*>(this);
@@ -81,11 +64,6 @@ bool door_group::can_clear_span(int a, int b) const
     }
     group->asked_spans.emplace_back(a, b);
     return group->doors_can_clear;
-}
-
-door_group* frame::get_door_group() const
-{
-    return catalogue_doubles_door_doubles::first_child_of<door_group>(*this);
 }
 
 frame* inner_system::get_frame() const
@@ -115,12 +93,6 @@ const system_options& system::get_options() const
     static const system_options none;
     const auto* system = dynamic_cast<const catalogue_doubles::system_double*>(this);
     return system ? system->options : none;
-}
-
-unsigned frame::get_track_count() const
-{
-    const auto* frame = dynamic_cast<const catalogue_doubles::frame_double*>(this);
-    return frame ? frame->track_count : 0;
 }
 
 refcount_ptr<object_color> segment::get_back_color() const
@@ -196,8 +168,186 @@ void base_profile::set_bumper(bumper*)
 
 unsigned rail::get_track_count() const
 {
-    const auto* r = dynamic_cast<const catalogue_doubles::rail_double*>(this);
+    const auto* r = dynamic_cast<const catalogue_doubles::track_count_holder*>(this);
     return r ? r->track_count : 2;
+}
+
+void rail::set_track_count(unsigned count)
+{
+    ZEL_ASSERT((count >= 1) && (count <= 3));
+    if (auto* r = dynamic_cast<catalogue_doubles::track_count_holder*>(this)) {
+        r->track_count = count;
+    }
+}
+
+std::string floor_rail::get_rail_type() const
+{
+    const auto* r = dynamic_cast<const catalogue_doubles::floor_rail_double*>(this);
+    return r ? r->rail_type : std::string();
+}
+
+const floorrail_info* floor_rail::get_rail_info() const
+{
+    const auto* r = dynamic_cast<const catalogue_doubles::floor_rail_double*>(this);
+    return r ? r->rail_info : nullptr;
+}
+
+object* ceiling_rail::get_attachment(bool back) const
+{
+    const auto* r = dynamic_cast<const catalogue_doubles::ceiling_rail_double*>(this);
+    return r ? r->attachments[back ? 1 : 0] : nullptr;
+}
+
+system* system::get_neighbour(bool side) const
+{
+    const auto* s = dynamic_cast<const catalogue_doubles::system_double*>(this);
+    return s ? s->neighbours[side ? 1 : 0] : nullptr;
+}
+
+bool system::has_system_wide_locks() const
+{
+    const auto* s = dynamic_cast<const catalogue_doubles::system_double*>(this);
+    return s && s->system_wide_locks;
+}
+
+void system::set_system_wide_locks(bool value)
+{
+    auto* s = dynamic_cast<catalogue_doubles::system_double*>(this);
+    if (!s) {
+        return;
+    }
+    s->system_wide_locks = value;
+    if (s->info) {
+        s->info->apply_system_locks(this);
+    }
+}
+
+void update_chain(system* s)
+{
+    if (auto* d = dynamic_cast<catalogue_doubles::system_double*>(s)) {
+        ++d->chain_updates;
+    }
+}
+
+bool chain_has_dampers(system* s)
+{
+    std::set<const system*> seen;
+    for (system* at = s; at && seen.insert(at).second; at = at->get_neighbour(true)) {
+        const inner_system* inner = at->get_inner_system();
+        const frame* f = inner ? inner->get_frame() : nullptr;
+        if (f && f->has_dampers()) {
+            return true;
+        }
+    }
+    seen.clear();
+    for (system* at = s; at && seen.insert(at).second; at = at->get_neighbour(false)) {
+        const inner_system* inner = at->get_inner_system();
+        const frame* f = inner ? inner->get_frame() : nullptr;
+        if (f && f->has_dampers()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void set_system_chain_height(system* s, int frame_height, bool)
+{
+    if (auto* d = dynamic_cast<catalogue_doubles::system_double*>(s)) {
+        d->chain_height = frame_height;
+    }
+}
+
+void apply_vertical_brush_seals(system* s)
+{
+    if (auto* d = dynamic_cast<catalogue_doubles::system_double*>(s)) {
+        ++d->brush_seal_updates;
+    }
+}
+
+bool base_profile::is_flipped() const
+{
+    const auto* profile = dynamic_cast<const catalogue_doubles::profile_fields*>(this);
+    return profile && profile->flipped;
+}
+
+void light_rail::place_lights_automatically() {}
+
+void guider_builder::update_guiders(object* o)
+{
+    catalogue_doubles::guider_updates().push_back(o);
+}
+
+unsigned segment::get_profile_count(int face) const
+{
+    const auto* part = dynamic_cast<const catalogue_doubles::segment_fields*>(this);
+    return part ? static_cast<unsigned>(part->profile_ids[face == 1 ? 1 : 0].size()) : 0;
+}
+
+object* segment::get_profile(int face, unsigned index) const
+{
+    const auto* part = dynamic_cast<const catalogue_doubles::segment_fields*>(this);
+    const std::vector<std::string>* ids = part ? &part->profile_ids[face == 1 ? 1 : 0] : nullptr;
+    return ids && index < ids->size() ? get_child_object((*ids)[index]) : nullptr;
+}
+
+int segment::count_profiles(int face, bool vertical) const
+{
+    int count = 0;
+    for (unsigned i = 0; i < get_profile_count(face); ++i) {
+        const auto* flag = dynamic_cast<const catalogue_doubles::vertical_flag*>(get_profile(face, i));
+        count += flag && flag->vertical == vertical ? 1 : 0;
+    }
+    return count;
+}
+
+void segment::add_profile(int face, object* profile)
+{
+    auto* part = dynamic_cast<catalogue_doubles::segment_fields*>(this);
+    if (!part || !profile) {
+        delete profile;
+        return;
+    }
+    add_child_object(profile);
+    part->profile_ids[face == 1 ? 1 : 0].push_back(profile->get_id());
+}
+
+bool segment::remove_profile(int face, const std::string& id)
+{
+    auto* part = dynamic_cast<catalogue_doubles::segment_fields*>(this);
+    if (!part) {
+        return false;
+    }
+    std::vector<std::string>& ids = part->profile_ids[face == 1 ? 1 : 0];
+    auto pi = std::find(ids.begin(), ids.end(), id);
+    ZEL_ASSERT(pi != ids.end());
+    ids.erase(pi);
+    if (object* profile = get_child_object(id)) {
+        sloped_object::delete_child(profile);
+    }
+    fit_profiles();
+    return true;
+}
+
+void segment::redistribute_profiles()
+{
+    if (auto* part = dynamic_cast<catalogue_doubles::segment_fields*>(this)) {
+        ++part->profile_spreads;
+    }
+    fit_profiles();
+}
+
+void segment::fit_profiles()
+{
+    if (auto* part = dynamic_cast<catalogue_doubles::segment_fields*>(this)) {
+        ++part->profile_fits;
+    }
+}
+
+void segment::update_size_rules()
+{
+    if (auto* part = dynamic_cast<catalogue_doubles::segment_fields*>(this)) {
+        ++part->size_rule_checks;
+    }
 }
 
 system_builder2* get_system_builder()
@@ -275,6 +425,16 @@ door* find_parent_door(const object* o)
     return catalogue_doubles_door_doubles::nearest_above<door>(o);
 }
 
+frame* find_parent_frame(const object* o)
+{
+    return catalogue_doubles_door_doubles::nearest_above<frame>(o);
+}
+
+segmented_filling* find_parent_segmented_filling(const object* o)
+{
+    return catalogue_doubles_door_doubles::nearest_above<segmented_filling>(o);
+}
+
 system* find_parent_system(const object* o)
 {
     return catalogue_doubles_door_doubles::nearest_above<system>(o);
@@ -288,16 +448,6 @@ gandor_interior* find_parent_gandor_interior(const object* o)
 double_filling* find_parent_double_filling(const object* o)
 {
     return catalogue_doubles_door_doubles::nearest_above<double_filling>(o);
-}
-
-segmented_filling* find_parent_segmented_filling(const object* o)
-{
-    return catalogue_doubles_door_doubles::nearest_above<segmented_filling>(o);
-}
-
-frame* find_parent_frame(const object* o)
-{
-    return catalogue_doubles_door_doubles::nearest_above<frame>(o);
 }
 
 bool segment::is_hidden() const
@@ -318,19 +468,6 @@ bool segment::is_in_centre_zone(int x, int y) const
         }
     }
     return true;
-}
-
-unsigned segment::get_profile_count(int face) const
-{
-    const auto* part = dynamic_cast<const catalogue_doubles::segment_fields*>(this);
-    return part && (face == 0 || face == 1) ? static_cast<unsigned>(part->face_profiles[face].size()) : 0;
-}
-
-object* segment::get_profile(int face, unsigned index) const
-{
-    return index < get_profile_count(face)
-               ? dynamic_cast<const catalogue_doubles::segment_fields*>(this)->face_profiles[face][index]
-               : nullptr;
 }
 
 std::vector<decor_profile*> collect_decor_profiles(object* o)
@@ -373,6 +510,32 @@ void linked_div_profile_double::find_linked()
                   : nullptr;
 }
 
+segment_double::segment_double(const segment_double& other)
+    : segment_stub(other), segment_fields(other)
+{
+    // The copy counts its own fits, spreads and checks; its children stand
+    // where the source's stand.
+    profile_fits = profile_spreads = size_rule_checks = 0;
+    const child_list& from = other.get_child_objects();
+    const child_list& to = get_child_objects();
+    for (int face : {0, 1}) {
+        profile_ids[face].clear();
+        for (const std::string& id : other.profile_ids[face]) {
+            for (std::size_t i = 0; i < from.size() && i < to.size(); ++i) {
+                if (from[i]->get_id() == id) {
+                    profile_ids[face].push_back(to[i]->get_id());
+                }
+            }
+        }
+    }
+}
+
+std::vector<const object*>& guider_updates()
+{
+    static std::vector<const object*> updates;
+    return updates;
+}
+
 system_builder_record& builder_record()
 {
     static system_builder_record record;
@@ -410,13 +573,13 @@ door_system_fixture make_door_system(const std::vector<int>& door_widths, int de
     parts.group->set_size(vector3<int>(width, 24000, depth));
     parts.system->add_child_object(inner);
     inner->add_child_object(parts.frame);
-    parts.frame->add_child_object(parts.group);
+    parts.frame->set_door_group(parts.group);
     int x = 0;
     for (int w : door_widths) {
         auto* d = new door_double;
         d->set_size(vector3<int>(w, 24000, 200));
         d->set_position(vector3<int>(x, 0, 0));
-        parts.group->add_child_object(d);
+        parts.group->take_door(d);
         parts.doors.push_back(d);
         x += w;
     }

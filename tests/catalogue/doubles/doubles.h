@@ -1,8 +1,8 @@
 // Test doubles of the interior framework's neighbours that later steps
 // build: a line policy, sliding-door systems with their frame, door group,
 // doors, fillings, segments, line descriptor, wall attachments and closing
-// posts, turning doors, drawers and drawer fronts, carcass parts and a
-// walled interior with walled modules.
+// posts, turning doors, the drawer kinds and drawer fronts, carcass parts and
+// a walled interior with walled modules.
 // Each double is named after the class that will replace it. The classes
 // declare some operations that only their own step defines; the files of
 // this folder define those operations for the doubles, each file named after
@@ -22,9 +22,11 @@
 #include "catalogue/drawers/double_vardrawer_set.h"
 #include "catalogue/drawers/drawer_box_variable.h"
 #include "catalogue/drawers/drawer_sub_module.h"
+#include "catalogue/drawers/variable_size_drawer.h"
 #include "catalogue/drawers/variable_size_drawer_blende.h"
 #include "catalogue/interiors/module_side.h"
 
+#include <array>
 #include <map>
 #include <string>
 #include <utility>
@@ -116,6 +118,7 @@ public:
     const board_info* get_board_info() const override { return top_panel_board; }
     int get_filling_height_limit() const override { return hat_shelf_level; }
     int get_drawer_max_height(bool wide) const override { return wide ? 2840 : drawer_front_height; }
+    int get_drawer_gap(bool wide) const override { return wide ? drawer_wide_side_overlap : drawer_side_overlap; }
 
     // Sets the list (0 widths, 1 heights, 2 depths) and its raster.
     void set_standard_sizes(int which, const std::vector<int>& sizes);
@@ -138,6 +141,9 @@ public:
     const board_info* top_panel_board = nullptr;
     int hat_shelf_level = 19800;
     int drawer_front_height = 2420;
+    // The side overlaps of onlaying drawer fronts: narrow and wide.
+    int drawer_side_overlap = 90;
+    int drawer_wide_side_overlap = 180;
     int min_height = 0;
     int min_depth = 0;
     int max_depth = 0;
@@ -255,8 +261,9 @@ public:
 // What a segment double keeps of what the door model gives it and what the
 // tests set: its back colour and own-back-colour flag, centre colour, article
 // colour (the one of its current face), list index and hidden flag, the
-// front decor strips its centre zone keeps clear of, and its decor profiles.
-// A line's segment double carries it too.
+// front decor strips its centre zone keeps clear of, its decor profiles of
+// the two faces by id, and how often its profiles were fitted and spread and
+// its size rules checked. A line's segment double carries it too.
 struct segment_fields
 {
     refcount_ptr<object_color> back_color;
@@ -267,14 +274,19 @@ struct segment_fields
     bool hidden = false;
     // The front decor strips as (y, height).
     std::vector<std::pair<int, int>> front_strips;
-    // The decor profiles of the front (0) and back (1) face.
-    std::vector<object*> face_profiles[2];
+    // The ids of the decor profiles of the front (0) and back (1) face.
+    std::vector<std::string> profile_ids[2];
+    int profile_fits = 0;
+    int profile_spreads = 0;
+    int size_rule_checks = 0;
 };
 
+// A copy names its own decor profiles.
 class segment_double : public model_stubs::segment_stub, public segment_fields
 {
 public:
     explicit segment_double(translation_repository* repository = nullptr) : segment_stub(repository) {}
+    segment_double(const segment_double& other);
     object* do_clone() const override { return new segment_double(*this); }
     std::string class_id() const override { return "test_segment"; }
 };
@@ -313,12 +325,13 @@ public:
     int searches = 0;
 };
 
-// What a side-profile double keeps: its side and how many bumpers were taken
-// off it. A line's side-profile double carries it too.
+// What a side-profile double keeps: its side, how many bumpers were taken
+// off it and whether it is flipped. A line's side-profile double carries it too.
 struct profile_fields
 {
     int side = 0;
     int bumpers_removed = 0;
+    bool flipped = false;
 };
 
 // A side profile that keeps its side, counts the bumpers taken off it and
@@ -331,14 +344,45 @@ public:
     }
     object* do_clone() const override { return new base_profile_double(*this); }
     std::string class_id() const override { return "test_side_profile"; }
+    std::array<int, 4> get_corner_offsets() const override { return corner_offsets; }
+    std::array<int, 4> corner_offsets{0, 0, 0, 0};
 };
 
-class rail_double : public model_stubs::rail_stub<zel::doors::rail>
+// The track count of a rail double (2 for a new rail), set by set_track_count too.
+struct track_count_holder
+{
+    unsigned track_count = 2;
+};
+
+class rail_double : public model_stubs::rail_stub<zel::doors::rail>, public track_count_holder
 {
 public:
     explicit rail_double(translation_repository* repository = nullptr) : rail_stub(repository) {}
-    unsigned track_count = 2;
 };
+
+// A ceiling rail with the two attachments (front, back) set here.
+class ceiling_rail_double : public model_stubs::rail_stub<zel::doors::ceiling_rail>, public track_count_holder
+{
+public:
+    explicit ceiling_rail_double(translation_repository* repository = nullptr) : rail_stub(repository) {}
+    object* do_clone() const override { return new ceiling_rail_double(*this); }
+    std::string class_id() const override { return "test_ceiling_rail"; }
+    object* attachments[2] = {nullptr, nullptr};
+};
+
+// A floor rail of the rail type and floor-rail record set here.
+class floor_rail_double : public model_stubs::rail_stub<zel::doors::floor_rail>, public track_count_holder
+{
+public:
+    explicit floor_rail_double(translation_repository* repository = nullptr) : rail_stub(repository) {}
+    object* do_clone() const override { return new floor_rail_double(*this); }
+    std::string class_id() const override { return "test_floor_rail"; }
+    std::string rail_type;
+    const zel::doors::floorrail_info* rail_info = nullptr;
+};
+
+// The objects whose guiders were built again, in order.
+std::vector<const object*>& guider_updates();
 
 // What the system builder was given: parameters 0 to 9 (2 tracks, no door
 // count wished at first) and the placement strategy.
@@ -360,24 +404,47 @@ public:
     bool uses_grip_surface_color(const object*) const override { return grip_surface_color; }
     bool& hanging = m_is_hanging;
     bool grip_surface_color = true;
+    // The descriptor's own values that the door model's tests set.
+    std::string& default_factory_name = m_default_factory_name;
+    std::string& collection_code = m_collection_code;
+    int& door_gap = m_door_gap;
+    int& max_unsegmented_width = m_max_unsegmented_width;
+    int& max_segment_count = m_max_segment_count;
+    int& max_door_height = m_max_door_height;
+    int& min_door_height = m_min_door_height;
+    int& track_spacing = m_track_spacing;
+    int& max_rail_length = m_max_rail_length;
+    int& middle_damper_width = m_middle_damper_width;
+    int& damper_top_clearance = m_damper_top_clearance;
+    int& top_clearance = m_top_clearance;
+    std::array<int, 4>& soft_close_widths = m_soft_close_widths;
+    bool& sloped_frame_allowed = m_sloped_frame_allowed;
+    bool& system_locks_available = m_system_locks_available;
+    bool& track_corner_offset = m_uses_track_corner_offset;
+    bool& decor_profiles_allowed = m_decor_profiles_allowed;
 };
 
-// The doors are the group's door children, in child order.
+// A door group whose doors a fixture puts in directly (take_door: a child
+// and the last id, without layout); it answers the spans it is asked to
+// clear by doors_can_clear.
 class door_group_double : public model_stubs::object_stub<zel::doors::door_group>
 {
 public:
     explicit door_group_double(translation_repository* repository = nullptr) : object_stub(repository) {}
+    void take_door(zel::doors::door* d)
+    {
+        add_child_object(d);
+        m_door_ids.push_back(d->get_id());
+    }
     bool doors_can_clear = true;
     // The spans the group was asked to clear.
     mutable std::vector<std::pair<int, int>> asked_spans;
 };
 
-// The door group is the frame's door group child.
 class frame_double : public model_stubs::object_stub<zel::doors::frame>
 {
 public:
     explicit frame_double(translation_repository* repository = nullptr) : object_stub(repository) {}
-    unsigned track_count = 0;
 };
 
 // The frame is the inner system's frame child.
@@ -401,6 +468,14 @@ public:
     // The descriptor that applies to the system and every part below it;
     // without one, the line of the collection id.
     zel::doors::doors_info* info = nullptr;
+    // The neighbouring systems (left, right) of its chain.
+    zel::doors::system* neighbours[2] = {nullptr, nullptr};
+    bool system_wide_locks = false;
+    // How often its chain was updated and its vertical brush seals renewed,
+    // and the last frame height given to its chain (-1: none).
+    int chain_updates = 0;
+    int brush_seal_updates = 0;
+    int chain_height = -1;
 };
 
 class wall_attachment_double : public model_stubs::object_stub<zel::doors::wall_attachment>
@@ -466,23 +541,30 @@ public:
     }
 };
 
-class variable_size_drawer_double : public model_stubs::variable_size_drawer_stub
+// The built variable-size drawer with the front kind given; without a line
+// its side overlaps are 90 (wide 180).
+inline zel::variable_size_drawer* new_variable_drawer(bool onlaying = false,
+                                                      translation_repository* repository = nullptr)
 {
-public:
-    explicit variable_size_drawer_double(bool onlaying_front = false,
-                                         translation_repository* repository = nullptr)
-        : variable_size_drawer_stub_of(repository), onlaying(onlaying_front)
-    {
+    auto* drawer = new zel::variable_size_drawer(repository);
+    if (onlaying) {
+        drawer->set_onlaying(true);
     }
-    bool onlaying;
-    // Drawers of this front height are off the raster.
-    static inline int off_raster_height = -1;
-    // Left, right, top, bottom.
-    int front_overlaps[4] = {0, 0, 0, 0};
-    // The default overlaps over a side: narrow and wide.
-    static constexpr int narrow_overlap = 95;
-    static constexpr int wide_overlap = 180;
-};
+    return drawer;
+}
+
+// Puts a part at a position with a size; a drawer, which keeps its height
+// when only its size is set, takes the height through its height setter.
+inline void set_box(zel::sized_object* part, const vector3<int>& position, const vector3<int>& size)
+{
+    if (auto* drawer = dynamic_cast<zel::variable_size_drawer*>(part)) {
+        drawer->set_front_height(size.y);
+    } else if (auto* single = dynamic_cast<zel::single_drawer*>(part)) {
+        single->set_height_value(size.y);
+    }
+    part->set_position(position);
+    part->set_size(size);
+}
 
 class double_vardrawer_set_double
     : public model_stubs::variable_size_drawer_stub_of<zel::double_vardrawer_set>
@@ -577,6 +659,14 @@ public:
     bool adapt_position(vector3<int>&, int) override { return true; }
     bool adapt_size(vector3<int>&) override { return true; }
     int get_bottom_level(const object* module) const override { return module ? get_position().y : 0; }
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override
+    {
+        return zel::interior_object::adapt_placing_position(placed, position, reference);
+    }
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override
+    {
+        return zel::interior_object::adapt_placing_size(placed, size, reference);
+    }
 };
 
 class module_side_double : public model_stubs::module_side_stub<zel::module_side>

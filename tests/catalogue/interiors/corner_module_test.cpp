@@ -22,7 +22,6 @@ namespace tests_catalogue_interiors_corner_module_test {
 using catalogue_doubles::backpanel_double;
 using catalogue_doubles::module_side_double;
 using catalogue_doubles::turning_door_double;
-using catalogue_doubles::variable_size_drawer_double;
 using zel::corner_shelf;
 using zel::corner_side;
 using zel::object;
@@ -611,14 +610,13 @@ TEST_F(CornerParts, FrontsOverASideAreTheOwnDrawersAndDoorsReachingIt)
         if (c.is_door) {
             part = new door;
         } else {
-            auto* d = new variable_size_drawer_double(c.onlaying);
+            auto* d = catalogue_doubles::new_variable_drawer(c.onlaying);
             for (int side = 0; side < 4; ++side) {
-                d->front_overlaps[side] = c.overlaps[side];
+                d->set_front_overlap(side, c.overlaps[side]);
             }
             part = d;
         }
-        part->set_position(c.position);
-        part->set_size(c.size);
+        catalogue_doubles::set_box(part, c.position, c.size);
         ASSERT_TRUE(host->add_child_object(part));
         for (int side = 0; side < 2; ++side) {
             const std::vector<zel::front_height_range> ranges = host->get_fronts_over_side(side);

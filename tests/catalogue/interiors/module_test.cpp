@@ -19,7 +19,6 @@ using catalogue_doubles::drawer_sub_module_double;
 using catalogue_doubles::module_side_double;
 using catalogue_doubles::turning_door_double;
 using catalogue_doubles::variable_size_drawer_blende_double;
-using catalogue_doubles::variable_size_drawer_double;
 using catalogue_doubles::walled_interior_double;
 using catalogue_doubles::walled_module_double;
 using interior_test_support::part;
@@ -394,7 +393,7 @@ TEST_F(Module, TheTopmostInlayingDrawer)
         std::vector<zel::interior_object*> made;
         for (const piece& p : r.pieces) {
             zel::interior_object* o = p.front ? static_cast<zel::interior_object*>(new variable_size_drawer_blende_double)
-                                              : new variable_size_drawer_double(p.onlaying);
+                                              : catalogue_doubles::new_variable_drawer(p.onlaying);
             o->set_position({0, p.y, 0});
             o->set_size({4000, p.height, 5000});
             m.add_child_object(o);
@@ -438,14 +437,14 @@ TEST_F(Module, WhetherASubtreeHoldsDrawersOrDoors)
         for (kind k : r.contents) {
             switch (k) {
             case inlaying:
-                m.add_child_object(new variable_size_drawer_double(false));
+                m.add_child_object(catalogue_doubles::new_variable_drawer(false));
                 break;
             case onlaying:
-                m.add_child_object(new variable_size_drawer_double(true));
+                m.add_child_object(catalogue_doubles::new_variable_drawer(true));
                 break;
             case inlaying_in_sub_module: {
                 auto* sub = new drawer_sub_module_double;
-                sub->add_child_object(new variable_size_drawer_double(false));
+                sub->add_child_object(catalogue_doubles::new_variable_drawer(false));
                 m.add_child_object(sub);
                 break;
             }
@@ -464,10 +463,10 @@ TEST_F(Module, WhetherASubtreeHoldsDrawersOrDoors)
 TEST_F(Module, DrawersAndDoorsAreCollectedDepthFirst)
 {
     test_module m;
-    auto* first = new variable_size_drawer_double;
+    auto* first = catalogue_doubles::new_variable_drawer();
     auto* sub = new drawer_sub_module_double;
-    auto* inner = new variable_size_drawer_double;
-    auto* last = new variable_size_drawer_double;
+    auto* inner = catalogue_doubles::new_variable_drawer();
+    auto* last = catalogue_doubles::new_variable_drawer();
     auto* door = new turning_door_double;
     m.add_child_object(first);
     m.add_child_object(sub);

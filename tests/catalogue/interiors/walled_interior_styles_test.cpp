@@ -21,7 +21,6 @@ using catalogue_doubles::double_vardrawer_set_double;
 using catalogue_doubles::drawer_sub_module_double;
 using catalogue_doubles::module_side_double;
 using catalogue_doubles::variable_size_drawer_blende_double;
-using catalogue_doubles::variable_size_drawer_double;
 using catalogue_doubles::walled_module_double;
 
 constexpr int t = 190;
@@ -134,11 +133,10 @@ public:
         return run;
     }
 
-    static variable_size_drawer_double* drawer(bool onlaying, int y, int height)
+    static zel::variable_size_drawer* drawer(bool onlaying, int y, int height)
     {
-        auto* d = new variable_size_drawer_double(onlaying);
-        d->set_position({0, y, 0});
-        d->set_size({4000, height, 5000});
+        auto* d = catalogue_doubles::new_variable_drawer(onlaying);
+        catalogue_doubles::set_box(d, {0, y, 0}, {4000, height, 5000});
         return d;
     }
 };

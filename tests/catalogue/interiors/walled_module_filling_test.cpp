@@ -15,7 +15,6 @@ namespace catalogue_interiors_walled_module_filling_test {
 using catalogue_doubles::backpanel_double;
 using catalogue_doubles::shelf_double;
 using catalogue_doubles::steel_shelf_double;
-using catalogue_doubles::variable_size_drawer_double;
 using catalogue_doubles::walled_module_double;
 using zel::object;
 using zel::sized_object;
@@ -33,12 +32,16 @@ public:
 };
 
 // A drawer whose placing gives it its front height.
-class filling_drawer : public variable_size_drawer_double
+class filling_drawer : public zel::variable_size_drawer
 {
 public:
-    filling_drawer() { set_id("drawer"); }
+    filling_drawer() : variable_size_drawer(nullptr) { set_id("drawer"); }
     object* do_clone() const override { return new filling_drawer(*this); }
-    void set_front_height(int height) override { front_height = height; }
+    void set_front_height(int height) override
+    {
+        front_height = height;
+        variable_size_drawer::set_front_height(height);
+    }
     bool adapt_placing_size(sized_object*, vector3<int>& size, object*) override
     {
         size.y = front_height;

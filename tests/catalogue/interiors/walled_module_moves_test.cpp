@@ -22,7 +22,6 @@ namespace tests_catalogue_interiors_walled_module_moves_test {
 
 using catalogue_doubles::backpanel_double;
 using catalogue_doubles::shelf_double;
-using catalogue_doubles::variable_size_drawer_double;
 using catalogue_doubles::walled_interior_double;
 using catalogue_doubles::walled_module_double;
 using interior_test_support::part;
@@ -94,8 +93,7 @@ public:
 
     template <class T> T* child(object* parent, T* p, vector3<int> position, vector3<int> size)
     {
-        p->set_position(position);
-        p->set_size(size);
+        catalogue_doubles::set_box(p, position, size);
         EXPECT_TRUE(parent->add_child_object(p));
         return p;
     }
@@ -160,8 +158,8 @@ TEST_F(WalledModuleMoves, TheRunsModulesFollowAMoveAlongItsDepth)
 // 190, a front's its top + 190, no drawer's 1000 + 190.
 TEST_F(WalledModuleMoves, DeletingTheTopDrawerClearsThePartsBetweenTheTwoLevels)
 {
-    auto* low = child(a, new variable_size_drawer_double, {0, 1000, 0}, {10000, 2000, 5000});  // level 3240
-    auto* high = child(a, new variable_size_drawer_double, {0, 3000, 0}, {10000, 2000, 5000}); // level 5240
+    auto* low = child(a, catalogue_doubles::new_variable_drawer(), {0, 1000, 0}, {10000, 2000, 5000});  // level 3240
+    auto* high = child(a, catalogue_doubles::new_variable_drawer(), {0, 3000, 0}, {10000, 2000, 5000}); // level 5240
     auto* between = child(a, new shelf_double(1), {0, 4000, 0}, {10000, 190, 5000});
     auto* above = child(a, new shelf_double(1), {0, 5240, 0}, {10000, 190, 5000});
     auto* beside = child(b, new shelf_double(1), {0, 4500, 0}, {10000, 190, 5000});
@@ -212,8 +210,8 @@ TEST_F(WalledModuleMoves, WhenTheDrawerLevelsStayNothingIsCleared)
         } else {
             run->remove_flag("FLAG_ONLAYING_DRAWERS");
         }
-        auto* low = child(a, new variable_size_drawer_double, {0, 1000, 0}, {10000, 2000, 5000});
-        auto* high = child(a, new variable_size_drawer_double, {0, 3000, 0}, {10000, 2000, 5000});
+        auto* low = child(a, catalogue_doubles::new_variable_drawer(), {0, 1000, 0}, {10000, 2000, 5000});
+        auto* high = child(a, catalogue_doubles::new_variable_drawer(), {0, 3000, 0}, {10000, 2000, 5000});
         auto* shelf = child(b, new shelf_double(1), {0, 4000, 0}, {10000, 190, 5000});
         EXPECT_TRUE(a->delete_child(c.delete_top ? high : low)) << c.what;
         EXPECT_TRUE(holds(b, shelf)) << c.what;
@@ -234,7 +232,7 @@ TEST_F(WalledModuleMoves, AFrontAndADrawerInASubModuleSetTheirLevelsInTheirModul
 
     // A drawer 2000 up in a sub-module 1000 up: level 1000 + 2000 + 2000 + 50 + 190.
     auto* sub = child(a, new catalogue_doubles::drawer_sub_module_double, {0, 1000, 0}, {10000, 5000, 5000});
-    auto* drawer = child(sub, new variable_size_drawer_double, {0, 2000, 0}, {10000, 2000, 5000});
+    auto* drawer = child(sub, catalogue_doubles::new_variable_drawer(), {0, 2000, 0}, {10000, 2000, 5000});
     auto* under_drawer = child(b, new shelf_double(1), {0, 5100, 0}, {10000, 190, 5000});
     auto* over_drawer = child(b, new shelf_double(1), {0, 5240, 0}, {10000, 190, 5000});
     run->clear_drawer_range(nullptr, drawer);

@@ -16,7 +16,6 @@ namespace catalogue_interiors_walled_module_resize_test {
 using catalogue_doubles::module_side_double;
 using catalogue_doubles::shelf_double;
 using catalogue_doubles::turning_door_double;
-using catalogue_doubles::variable_size_drawer_double;
 using catalogue_doubles::walled_module_double;
 using zel::object;
 using zel::sized_object;
@@ -85,18 +84,19 @@ public:
 
 // A drawer whose guider takes any depth down to 3000 and which keeps 250
 // free behind it.
-class drawer_part : public variable_size_drawer_double
+class drawer_part : public zel::variable_size_drawer
 {
 public:
-    explicit drawer_part(bool onlaying_front) : variable_size_drawer_double(onlaying_front)
+    explicit drawer_part(bool onlaying_front) : variable_size_drawer(nullptr)
     {
         set_id("drawer");
+        set_onlaying(onlaying_front);
     }
     object* do_clone() const override { return new drawer_part(*this); }
     std::string class_id() const override { return "qrv_variable_size_drawer"; }
     bool snap_depth(int& depth) const override { return depth >= 3000; }
     bool accepts_module_depth(int) const override { return true; }
-    int get_depth_reserve() const override { return 250; }
+    int get_depth_reserve(const object*) const override { return 250; }
     int get_onlay_depth() const override { return 220; }
 };
 
@@ -144,8 +144,7 @@ public:
     }
     template <class T> T* child(T* part, vector3<int> position, vector3<int> size)
     {
-        part->set_position(position);
-        part->set_size(size);
+        catalogue_doubles::set_box(part, position, size);
         EXPECT_TRUE(m->add_child_object(part));
         return part;
     }
@@ -343,10 +342,12 @@ TEST_F(WalledModuleResize, VariableSizeDrawersFillTheirCompartment)
           {190, 10000, 5000});
     auto* left = child(new drawer_part(false), {0, 1000, 300}, {3000, 2000, 5000});
     auto* right = child(new drawer_part(true), {4500, 1000, 300}, {5000, 2000, 5000});
-    auto* off_raster = child(new drawer_part(false), {4500, 6000, 300}, {5000, 1990, 5000});
-    catalogue_doubles::variable_size_drawer_double::off_raster_height = 1990;
+    // The module's height 23000 lies off the raster 170 + 320 n: a drawer
+    // reaching above 23000 - 190 - 320 goes.
+    line.set_raster(170, 320);
+    m->set_flag("FLAG_HEIGHTS_NOT_ON_RASTER");
+    auto* off_raster = child(new drawer_part(false), {4500, 20600, 300}, {5000, 1990, 5000});
     resize({10000, 23000, 6000});
-    catalogue_doubles::variable_size_drawer_double::off_raster_height = -1;
 
     ASSERT_TRUE(kept(left));
     EXPECT_EQ(left->get_position(), vector3<int>(0, 1000, 50)) << "usable depth 5800 less its depth 5750";

@@ -36,7 +36,6 @@ using catalogue_doubles::module_internal_side_double;
 using catalogue_doubles::module_side_double;
 using catalogue_doubles::shelf_double;
 using catalogue_doubles::turning_door_double;
-using catalogue_doubles::variable_size_drawer_double;
 using catalogue_doubles::walled_interior_double;
 using catalogue_doubles::walled_module_double;
 using interior_test_support::conflict_verdict;
@@ -142,10 +141,10 @@ public:
 };
 
 // A drawer whose grip is the last one it was given.
-class gripped_drawer : public variable_size_drawer_double
+class gripped_drawer : public zel::variable_size_drawer
 {
 public:
-    using variable_size_drawer_double::variable_size_drawer_double;
+    explicit gripped_drawer(bool onlaying = false) : variable_size_drawer(nullptr) { set_onlaying(onlaying); }
     zel::interior_grip* get_grip() const override { return grip; }
     void replace_grip(zel::interior_grip* g) override
     {
@@ -225,8 +224,7 @@ public:
 
     template <class T> T* child(object* parent, T* p, vector3<int> position, vector3<int> size)
     {
-        p->set_position(position);
-        p->set_size(size);
+        catalogue_doubles::set_box(p, position, size);
         EXPECT_TRUE(parent->add_child_object(p));
         return p;
     }
@@ -234,8 +232,7 @@ public:
     // A loose box in the room.
     template <class T> T* box(T* p, vector3<int> position, vector3<int> size)
     {
-        p->set_position(position);
-        p->set_size(size);
+        catalogue_doubles::set_box(p, position, size);
         add(p);
         return p;
     }
@@ -359,7 +356,7 @@ TEST_F(ConflictVerdicts, ByTheClassesOfThePair)
     walled_module_double module;
     module_side_double side;
     shelf_light_part light;
-    variable_size_drawer_double drawer;
+    zel::variable_size_drawer drawer{nullptr};
     turning_door_double door;
     zel::box_obstacle obstacle(nullptr);
 
@@ -406,11 +403,11 @@ TEST_F(ConflictVerdicts, TurningDoorsAgainstDrawersAndShelves)
     shelf_double loose_shelf;
     loose_shelf.set_size({5000, 190, 4500});
 
-    auto* behind = new variable_size_drawer_double;
+    auto* behind = catalogue_doubles::new_variable_drawer();
     behind->set_position({0, 1000, 2000});
     behind->set_size({5000, 2000, 4000});
     ASSERT_TRUE(corner.add_child_object(behind));
-    auto* through = new variable_size_drawer_double;
+    auto* through = catalogue_doubles::new_variable_drawer();
     through->set_position({0, 1000, 7000});
     through->set_size({5000, 2000, 4000});
     ASSERT_TRUE(corner.add_child_object(through));
@@ -541,8 +538,7 @@ TEST_F(ConflictVerdicts, WhatTheResolvePassChanges)
     m->set_size({10000, 23000, 5800});
     m->set_internal_width(10000);
     const auto put = [m](auto* p, vector3<int> position, vector3<int> size, object* parent = nullptr) {
-        p->set_position(position);
-        p->set_size(size);
+        catalogue_doubles::set_box(p, position, size);
         EXPECT_TRUE((parent ? parent : m)->add_child_object(p));
         return p;
     };
@@ -564,15 +560,15 @@ TEST_F(ConflictVerdicts, WhatTheResolvePassChanges)
 
     // A drawer in a drawer sub-module gives way to a new drawer.
     auto* sub = put(new catalogue_doubles::drawer_sub_module_double, {0, 5000, 0}, {10000, 4000, 5000});
-    auto* old_drawer = put(new variable_size_drawer_double, {0, 0, 0}, {10000, 2000, 5000}, sub);
-    variable_size_drawer_double new_drawer;
+    auto* old_drawer = put(catalogue_doubles::new_variable_drawer(), {0, 0, 0}, {10000, 2000, 5000}, sub);
+    zel::variable_size_drawer new_drawer{nullptr};
     EXPECT_FALSE(conflict_verdict(new_drawer, *old_drawer, 0).second);
     EXPECT_FALSE(old_drawer->is_marked_for_delete());
     conflict_verdict(new_drawer, *old_drawer, 1);
     EXPECT_TRUE(old_drawer->is_marked_for_delete());
 
     // An inlaying drawer makes room for a front beside it.
-    auto* inlaying = put(new variable_size_drawer_double(false), {0, 1000, 0}, {5000, 2000, 5000});
+    auto* inlaying = put(catalogue_doubles::new_variable_drawer(false), {0, 1000, 0}, {5000, 2000, 5000});
     catalogue_doubles::variable_size_drawer_blende_double front;
     front.set_position({0, 1000, 0});
     front.set_size({500, 2000, 5000});
@@ -811,7 +807,7 @@ TEST_F(WalledModuleRules, NoOnlayingFrontsAnyMoreTakesTheSideLightsAway)
     m->remove_flag("FLAG_ONLAYING_DRAWERS");
     EXPECT_EQ(m->get_child_objects().size(), 1u) << "no onlaying front: the lights stay";
     (void)own;
-    child(m, new variable_size_drawer_double(true), {0, 1000, 0}, {10000, 2000, 5000});
+    child(m, catalogue_doubles::new_variable_drawer(true), {0, 1000, 0}, {10000, 2000, 5000});
     m->set_raster_switch_height(3000);
     m->set_flag("FLAG_ONLAYING_DRAWERS");
     m->remove_flag("FLAG_ONLAYING_DRAWERS");
@@ -827,7 +823,7 @@ TEST_F(WalledModuleRules, TheChildrenItTakes)
 {
     shelf_double shelf;
     module_internal_side_double upright;
-    variable_size_drawer_double drawer;
+    zel::variable_size_drawer drawer{nullptr};
     backpanel_double panel;
     named<zel::interior_object> pants_rack("qrv_pants_rack");
     named<zel::interior_object> support_bar("qrv_support_bar");
@@ -881,8 +877,8 @@ TEST_F(WalledModuleRules, DeletingAChild)
     EXPECT_EQ(ear->heard, (std::vector<std::string>{"MSG_CHANNEL_SIDE_LIGHTING_UPDATE:LIGHT_REMOVED"}));
 
     // Variable drawers go (the run's top drawer level is asked first).
-    auto* low = child(m, new variable_size_drawer_double, {0, 1000, 0}, {10000, 2000, 5000});
-    auto* high = child(m, new variable_size_drawer_double, {0, 3000, 0}, {10000, 2000, 5000});
+    auto* low = child(m, catalogue_doubles::new_variable_drawer(), {0, 1000, 0}, {10000, 2000, 5000});
+    auto* high = child(m, catalogue_doubles::new_variable_drawer(), {0, 3000, 0}, {10000, 2000, 5000});
     EXPECT_TRUE(m->delete_child(low));
     EXPECT_TRUE(m->delete_child(high));
     EXPECT_TRUE(zel::collect_variable_size_drawers_deep(m).empty());
@@ -970,6 +966,39 @@ TEST_F(WalledModuleRules, TheCommonDrawerLevelRaisesTheModuleAndItsInterior)
     EXPECT_EQ(left->height_fits, 1);
 }
 
+// A part whose check deletes another part of its module at once.
+class deleting_part : public part
+{
+public:
+    void calc_env_dependencies() override
+    {
+        ++checks;
+        if (doomed) {
+            object* d = doomed;
+            doomed = nullptr;
+            get_parent()->delete_child(d);
+        }
+    }
+    object* doomed = nullptr;
+    int checks = 0;
+};
+
+TEST_F(WalledModuleRules, TheChecksAfterANewLevelPassOverAPartAnotherCheckDeleted)
+{
+    rastered_line raster;
+    m->set_interior_info(&raster);
+    run->set_size({30000, 10000, 5800});
+    m->set_size({10000, 8000, 5800});
+    auto* first = child(m, new deleting_part, {0, 1000, 0}, {1000, 1000, 1000});
+    auto* second = child(m, new deleting_part, {0, 3000, 0}, {1000, 1000, 1000});
+    auto* third = child(m, new deleting_part, {0, 5000, 0}, {1000, 1000, 1000});
+    first->doomed = second;
+    m->apply_drawer_level(0, 12000);
+    EXPECT_EQ(first->checks, 1);
+    EXPECT_EQ(third->checks, 1);
+    EXPECT_EQ(m->get_child_objects().size(), 2u);
+}
+
 TEST_F(WalledModuleRules, RemovingTheDrawersBetweenTwoLevels)
 {
     auto* at_low = child(m, new shelf_double(1), {0, 3810, 0}, {10000, 190, 5000});
@@ -1033,15 +1062,16 @@ TEST_F(WalledModuleRules, ADrawerAgainstAMovedDividerTakesItsDepthPlace)
 {
     auto* upright = child(m, new named<zel::module_internal_side>("qrv_module_internal_side"), {5000, 0, 0},
                           {190, 20000, 5800});
-    auto* onlaying = child(m, new gripped_drawer(true), {0, 1000, 0}, {5000, 2000, 5000});
-    auto* inlaying = child(m, new gripped_drawer(false), {0, 4000, 0}, {5000, 2000, 5000});
+    // 4920: a guider length.
+    auto* onlaying = child(m, new gripped_drawer(true), {0, 1000, 0}, {5000, 2000, 4920});
+    auto* inlaying = child(m, new gripped_drawer(false), {0, 4000, 0}, {5000, 2000, 4920});
     m->move_internal_side(upright, {6000, 0, 0});
-    EXPECT_EQ(onlaying->get_position(), vector3<int>(0, 1000, 5800 - 5000 + 220)) << "forward by its onlay depth";
+    EXPECT_EQ(onlaying->get_position(), vector3<int>(0, 1000, 5800 - 4920 + 220)) << "forward by its onlay depth";
     EXPECT_EQ(onlaying->get_size().x, 6000);
-    EXPECT_EQ(inlaying->get_position(), vector3<int>(0, 4000, 800));
+    EXPECT_EQ(inlaying->get_position(), vector3<int>(0, 4000, 880));
     // Moved again the onlaying drawer stays at its place in depth.
     m->move_internal_side(upright, {5500, 0, 0});
-    EXPECT_EQ(onlaying->get_position().z, 1020);
+    EXPECT_EQ(onlaying->get_position().z, 1100);
     EXPECT_EQ(onlaying->get_size().x, 5500);
 }
 

@@ -21,7 +21,6 @@ using catalogue_doubles::shelf_double;
 using catalogue_doubles::steel_shelf_double;
 using catalogue_doubles::variable_size_drawer_blende_double;
 using catalogue_doubles::turning_door_double;
-using catalogue_doubles::variable_size_drawer_double;
 using catalogue_doubles::walled_module_double;
 
 class drawer_box_blende_part : public model_stubs::interior_object_stub<zel::drawer_box_blende>
@@ -46,8 +45,7 @@ public:
 
     template <class T> T* child(walled_module_double* m, T* part, vector3<int> position, vector3<int> size)
     {
-        part->set_position(position);
-        part->set_size(size);
+        catalogue_doubles::set_box(part, position, size);
         EXPECT_TRUE(m->add_child_object(part));
         return part;
     }
@@ -285,10 +283,10 @@ TEST_F(WalledModule, ShelvesBehindAnOnlayingFrontAreHitStrictlyInsideTheirThickn
         m->set_internal_width(10000);
         auto* s = child(m, new shelf_double, {0, 5000, 250}, {10000, 190, 5000});
         s->set_flag("FLAG_BEHIND_DRAWER_TOP"); // stale, must go unless hit
-        auto* d = child(m, new variable_size_drawer_double(true), {0, c.drawer_level, 250},
+        auto* d = child(m, catalogue_doubles::new_variable_drawer(true), {0, c.drawer_level, 250},
                         {10000, c.drawer_height, 5000});
-        d->front_overlaps[3] = 120;
-        d->front_overlaps[2] = 50;
+        d->set_front_overlap(3, 120);
+        d->set_front_overlap(2, 50);
         m->update_shelf_flags();
         EXPECT_EQ(s->get_flag("FLAG_BEHIND_DRAWER_BOTTOM"), c.behind_bottom) << c.drawer_level;
         EXPECT_EQ(s->get_flag("FLAG_BEHIND_DRAWER_TOP"), c.behind_top) << c.drawer_level;
@@ -309,8 +307,8 @@ TEST_F(WalledModule, AShelfInsideOneFrontIsDeletedUnlessProtected)
         if (protect) {
             s->set_flag(zel::FLAG_NO_DELETE);
         }
-        child(m, new variable_size_drawer_double(true), {0, 2000, 250}, {10000, 3100, 5000});
-        child(m, new variable_size_drawer_double(true), {0, 5100, 250}, {10000, 3000, 5000});
+        child(m, catalogue_doubles::new_variable_drawer(true), {0, 2000, 250}, {10000, 3100, 5000});
+        child(m, catalogue_doubles::new_variable_drawer(true), {0, 5100, 250}, {10000, 3000, 5000});
         m->update_shelf_flags();
         const auto& children = m->get_child_objects();
         const bool kept = std::any_of(children.begin(), children.end(), [](const zel::object* o) {
@@ -326,10 +324,10 @@ TEST_F(WalledModule, StackedOnlayingDrawersNeedShelvesOnlyOutside)
     m->set_interior_info(&line);
     m->set_size({10000, 23000, 5800});
     m->set_internal_width(10000);
-    child(m, new variable_size_drawer_double(true), {0, 2000, 250}, {10000, 3000, 5000});
-    child(m, new variable_size_drawer_double(true), {0, 5000, 250}, {10000, 3000, 5000});
+    child(m, catalogue_doubles::new_variable_drawer(true), {0, 2000, 250}, {10000, 3000, 5000});
+    child(m, catalogue_doubles::new_variable_drawer(true), {0, 5000, 250}, {10000, 3000, 5000});
     // An inlaying drawer asks for nothing.
-    child(m, new variable_size_drawer_double(false), {0, 12000, 250}, {10000, 3000, 5000});
+    child(m, catalogue_doubles::new_variable_drawer(false), {0, 12000, 250}, {10000, 3000, 5000});
     m->update_shelf_flags();
 
     std::vector<std::pair<int, std::string>> made;
@@ -455,55 +453,55 @@ TEST_F(WalledModule, ShelvesBehindTurningDoorEdges)
 
 TEST_F(WalledModule, FrontOverlapsNarrowWhereAnotherFrontSharesTheSide)
 {
-    const int narrow = variable_size_drawer_double::narrow_overlap;
-    const int wide = variable_size_drawer_double::wide_overlap;
+    const int narrow = 90;
+    const int wide = 180;
     walled_module_double* left = module_in_space();
     walled_module_double* right = module_in_space();
     left->set_right_module(right);
     right->set_left_module(left);
-    auto* a = child(left, new variable_size_drawer_double(true), {0, 1000, 250}, {10000, 2000, 5000});
-    auto* b = child(right, new variable_size_drawer_double(true), {0, 2500, 250}, {10000, 2000, 5000});
-    auto* c = child(right, new variable_size_drawer_double(true), {0, 8000, 250}, {10000, 2000, 5000});
+    auto* a = child(left, catalogue_doubles::new_variable_drawer(true), {0, 1000, 250}, {10000, 2000, 5000});
+    auto* b = child(right, catalogue_doubles::new_variable_drawer(true), {0, 2500, 250}, {10000, 2000, 5000});
+    auto* c = child(right, catalogue_doubles::new_variable_drawer(true), {0, 8000, 250}, {10000, 2000, 5000});
     left->update_front_overlaps();
     right->update_front_overlaps();
-    EXPECT_EQ(a->front_overlaps[0], wide) << "no module on the left";
-    EXPECT_EQ(a->front_overlaps[1], narrow) << "the neighbour's front from 2500 meets this one up to 3000";
-    EXPECT_EQ(b->front_overlaps[0], narrow);
-    EXPECT_EQ(c->front_overlaps[0], narrow) << "the side is narrow for every front over it";
-    EXPECT_EQ(b->front_overlaps[1], wide);
+    EXPECT_EQ(a->get_front_overlap(0), wide) << "no module on the left";
+    EXPECT_EQ(a->get_front_overlap(1), narrow) << "the neighbour's front from 2500 meets this one up to 3000";
+    EXPECT_EQ(b->get_front_overlap(0), narrow);
+    EXPECT_EQ(c->get_front_overlap(0), narrow) << "the side is narrow for every front over it";
+    EXPECT_EQ(b->get_front_overlap(1), wide);
 
     b->set_position({0, 3001, 250});
     left->update_front_overlaps();
     right->update_front_overlaps();
-    EXPECT_EQ(a->front_overlaps[1], wide) << "fronts that do not meet";
-    EXPECT_EQ(b->front_overlaps[0], wide);
+    EXPECT_EQ(a->get_front_overlap(1), wide) << "fronts that do not meet";
+    EXPECT_EQ(b->get_front_overlap(0), wide);
     ASSERT_EQ(right->get_fronts_over_side(0).size(), 2u);
     EXPECT_EQ(right->get_fronts_over_side(0).front().lower, 3001);
 }
 
 TEST_F(WalledModule, FrontOverlapsAtInnerEdgesAndBesideALock)
 {
-    const int narrow = variable_size_drawer_double::narrow_overlap;
-    const int wide = variable_size_drawer_double::wide_overlap;
+    const int narrow = 90;
+    const int wide = 180;
     walled_module_double* m = module_in_space();
-    auto* d = child(m, new variable_size_drawer_double(true), {5190, 1000, 250}, {4810, 2000, 5000});
-    auto* e = child(m, new variable_size_drawer_double(true), {0, 1000, 250}, {5100, 2000, 5000});
+    auto* d = child(m, catalogue_doubles::new_variable_drawer(true), {5190, 1000, 250}, {4810, 2000, 5000});
+    auto* e = child(m, catalogue_doubles::new_variable_drawer(true), {0, 1000, 250}, {5100, 2000, 5000});
     m->update_front_overlaps();
-    EXPECT_EQ(d->front_overlaps[0], narrow) << "the other front's edge lies within a board";
-    EXPECT_EQ(e->front_overlaps[1], narrow);
-    EXPECT_EQ(e->front_overlaps[0], wide);
+    EXPECT_EQ(d->get_front_overlap(0), narrow) << "the other front's edge lies within a board";
+    EXPECT_EQ(e->get_front_overlap(1), narrow);
+    EXPECT_EQ(e->get_front_overlap(0), wide);
 
     e->set_size({4900, 2000, 5000});
     m->update_front_overlaps();
-    EXPECT_EQ(d->front_overlaps[0], wide) << "a board and more apart";
+    EXPECT_EQ(d->get_front_overlap(0), wide) << "a board and more apart";
 
     auto* door = child(m, new turning_door_double, {0, 0, 5800}, {10100, 22000, 190});
     door->hinge_side = 0;
     m->update_front_overlaps();
-    EXPECT_EQ(d->front_overlaps[1], wide);
+    EXPECT_EQ(d->get_front_overlap(1), wide);
     door->lock = true;
     m->update_front_overlaps();
-    EXPECT_EQ(d->front_overlaps[1], narrow) << "beside the lock of a door hinged on the left";
+    EXPECT_EQ(d->get_front_overlap(1), narrow) << "beside the lock of a door hinged on the left";
 }
 
 // A plinth whose placing rule puts it 100 further back for each placing.

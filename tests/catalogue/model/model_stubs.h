@@ -242,10 +242,16 @@ public:
     zel::interior_grip* get_grip() const override { return nullptr; }
 };
 
+// The drawer kinds that later steps build (drawer boxes ...): they take any
+// size and place as asked and check nothing.
 template <class Base> class drawer_stub : public interior_object_stub<Base>
 {
 public:
     using interior_object_stub<Base>::interior_object_stub;
+    bool adapt_size(vector3<int>&) override { return true; }
+    bool adapt_placing_position(sized_object*, vector3<int>&, object*) override { return true; }
+    bool adapt_placing_size(sized_object*, vector3<int>&, object*) override { return true; }
+    void calc_env_dependencies() override {}
     void on_grip_type_changed(int) override {}
     void on_grip_added(zel::interior_grip*) override {}
     bool get_insert_origin(vector3<int>&) const override { return false; }
@@ -260,45 +266,37 @@ public:
     int get_back_inset() const override { return 0; }
 };
 
-// Any variable-size drawer class (the double set, the shoe drawer ...).
-template <class Base> class variable_size_drawer_stub_of : public grip_holder_stub<drawer_stub<Base>>
+// The variable-size drawer's kinds that later steps build (the double set,
+// the lines' drawers ...): every operation the kind adds or that the drawer
+// answers from its module answers a neutral value, the drawer's own data and
+// parts stay the real drawer's.
+template <class Base> class variable_size_drawer_stub_of : public interior_object_stub<Base>
 {
 public:
-    using grip_holder_stub<drawer_stub<Base>>::grip_holder_stub;
+    using interior_object_stub<Base>::interior_object_stub;
+    // Any size as it is asked.
+    bool adapt_size(vector3<int>&) override { return true; }
+    bool adapt_grip_position(zel::interior_grip*, vector3<int>&, const vector3<int>&, sized_object*) override
+    {
+        return false;
+    }
     void on_colors_changed(const refcount_ptr<object_color>&, const refcount_ptr<object_color>&) override {}
-    bool has_pullshelf_front() const override { return false; }
-    bool hides_front() const override { return false; }
-    bool hides_body() const override { return false; }
-    std::string get_material_orientation_text() const override { return {}; }
-    std::string get_overlap_text() const override { return {}; }
-    std::string get_guider_length_text() const override { return {}; }
     bool is_at_rundvik_top_level() const override { return false; }
-    void set_front_height(int) override {}
-    int get_onlay_depth() const override { return 0; }
-    int get_available_depth() const override { return 0; }
-    std::vector<int> get_width_limiting_types() const override { return {}; }
     bool accepts_grip(const zel::interior_grip*) const override { return false; }
     void add_default_grip() override {}
     void replace_grip(zel::interior_grip*) override {}
     bool snap_rundvik_height(zel::walled_module*, vector3<int>&) override { return false; }
-    int get_min_depth() const override { return 0; }
-    int get_depth_reserve() const override { return 0; }
-    int get_min_width() const override { return 0; }
     zel::variable_size_drawer* find_drawer_below(const vector3<int>&, object*) const override
     {
         return nullptr;
     }
-    int get_min_height() const override { return 0; }
     void adapt_vertical_overlaps() override {}
-    int get_top() const override { return 0; }
-    int get_bottom() const override { return 0; }
     void ensure_inlay() override {}
     void update_grips() override {}
     int get_drawerblock_position() const override { return 0; }
+    void calc_env_dependencies() override {}
     bool snap_position_in_module(const zel::walled_module*, const vector3<int>&) const override { return false; }
 };
-
-using variable_size_drawer_stub = variable_size_drawer_stub_of<zel::variable_size_drawer>;
 
 class turning_door_stub : public grip_holder_stub<interior_object_stub<zel::turning_door>>
 {

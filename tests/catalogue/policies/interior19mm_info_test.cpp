@@ -30,7 +30,6 @@ using catalogue_doubles::module_side_double;
 using catalogue_doubles::shelf_double;
 using catalogue_doubles::turning_door_double;
 using catalogue_doubles::variable_size_drawer_blende_double;
-using catalogue_doubles::variable_size_drawer_double;
 using test_colours::grouped_colour;
 
 using module = model_stubs::module_stub<zel::module>;
@@ -244,7 +243,7 @@ TEST(Interior19mmLines, TheNineteenMillimetreLinesSnapOnThePartRasterLessTheirFr
     second.set_raster_variant(1);
     second.set_raster_switch_height(20000);
     turning_door_double door;
-    variable_size_drawer_double drawer;
+    zel::variable_size_drawer drawer(nullptr);
     plain_part board;
     struct snap_case
     {

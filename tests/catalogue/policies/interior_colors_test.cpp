@@ -318,8 +318,9 @@ TEST_F(colour_policy, a_turning_door_takes_what_its_door_policy_answers)
 TEST_F(colour_policy, only_an_inlaying_variable_drawer_outside_drawer_sub_modules_refuses_cleaf)
 {
     grouped_colour("CLEAF_ONE", {"CLEAF_ALL"});
-    catalogue_doubles::variable_size_drawer_double inlaying(false);
-    catalogue_doubles::variable_size_drawer_double onlaying(true);
+    zel::variable_size_drawer inlaying(nullptr);
+    zel::variable_size_drawer onlaying(nullptr);
+    onlaying.set_onlaying(true);
     const refcount_ptr<zel::color_group> refused = line.get_denied_colors(&inlaying, false);
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->get_id(), "TEMP_DENIED");
@@ -335,7 +336,7 @@ TEST_F(colour_policy, only_an_inlaying_variable_drawer_outside_drawer_sub_module
 
     grouped_colour("BEHIND_DOORS", {"ALLOWED_COLORS_VARSIZE_DRW_BEHIND_TURNING_DOORS"});
     catalogue_doubles::drawer_sub_module_double sub_module;
-    auto* held = new catalogue_doubles::variable_size_drawer_double(false);
+    auto* held = catalogue_doubles::new_variable_drawer(false);
     ASSERT_TRUE(sub_module.add_child_object(held));
     EXPECT_TRUE(line.get_denied_colors(held, false)->get_all_colors().empty());
     const refcount_ptr<zel::color_group> extra = line.get_extra_allowed_colors(held, false);

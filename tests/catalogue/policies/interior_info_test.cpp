@@ -393,13 +393,13 @@ TEST(interior_info_levels, a_drawer_takes_the_level_just_above_its_top_and_a_lat
                                 level_case{0, 2300, false, 1.0}, level_case{0, 1000, false, 0.0},
                                 level_case{1000, 2500, false, 3.0}, level_case{0, 3700, true, 1.0},
                                 level_case{0, 2500, true, 0.5}}) {
-        catalogue_doubles::variable_size_drawer_double drawer(c.onlaying);
-        drawer.set_position(vector3<int>(0, c.y, 0));
-        drawer.set_size(vector3<int>(4000, c.height, 5000));
+        zel::variable_size_drawer drawer(nullptr);
+        drawer.set_onlaying(c.onlaying);
+        catalogue_doubles::set_box(&drawer, vector3<int>(0, c.y, 0), vector3<int>(4000, c.height, 5000));
         EXPECT_DOUBLE_EQ(line.get_raster_level(&drawer), c.level) << c.y << "+" << c.height;
     }
     const interior_info generic;
-    catalogue_doubles::variable_size_drawer_double drawer;
+    zel::variable_size_drawer drawer(nullptr);
     EXPECT_DOUBLE_EQ(generic.get_raster_level(&drawer), 0.0) << "no tables";
 }
 

@@ -1,8 +1,9 @@
 // Spreading a total over a row of bounded sizes. The size-editing models
-// (module widths, heights and depths, door and segment widths) keep a row of
-// util::bounded_size entries whose values must add up to a total; when the
-// total or one entry changes, check_size_bounds moves the entries that may
-// still move, each within its own limits. Lengths in tenths of a millimetre.
+// (module widths, heights and depths, door and segment widths) and the door
+// group's layout keep a row of util::bounded_size entries whose values must
+// add up to a total; when the total or one entry changes, check_size_bounds
+// moves the entries that may still move, each within its own limits. Lengths
+// in tenths of a millimetre.
 #pragma once
 
 #include "util/bounded_size.h"

@@ -1,6 +1,6 @@
 // Spreading a total over bounded sizes: growing, shrinking, limits, fixed
 // entries, whole millimetres, and the caller's rounding mode kept.
-#include "catalogue/frames/bounded_sizes.h"
+#include "util/bounded_sizes.h"
 #include "util/rounding_mode.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace catalogue_frames_bounded_sizes_test {
+namespace util_bounded_sizes_test {
 
 util::bounded_size entry(double min, double max, double value, bool fixed = false)
 {
@@ -144,4 +144,4 @@ TEST(sum_bounded_sizes, AddsMinimaMaximaAndValues)
     EXPECT_EQ(util::bounded_size().value, 50.0);
 }
 
-} // namespace catalogue_frames_bounded_sizes_test
+} // namespace util_bounded_sizes_test

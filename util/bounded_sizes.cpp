@@ -1,5 +1,5 @@
 // Spreading a total over bounded sizes.
-#include "catalogue/frames/bounded_sizes.h"
+#include "util/bounded_sizes.h"
 
 #include "util/rounding_mode.h"
 

@@ -1,0 +1,33 @@
+// Painting a printable drawing (a camera, its scene primitives and its size)
+// into a rectangle of any canvas: an orthographic view of the drawing's size,
+// rendered off screen in tiles of 1000 pixels with a border of 5 that is
+// rendered and not copied, on white, in colour or in black and white.
+#pragma once
+
+#include "Common/render/canvas_painter.h"
+
+class QPainter;
+class QRect;
+class progress_indicator;
+
+namespace printer {
+class drawing;
+}
+
+inline constexpr int drawing_tile_size = 1000;
+inline constexpr int drawing_tile_border = 5;
+
+// The drawing's width and height fill the rectangle. `rotated` turns the
+// drawing by 90 degrees counter-clockwise (its width along the rectangle's
+// height, its right pointing up); `colour` chooses the colour mode, else
+// black and white with every pen widened by `line_width_increment` pixels.
+// The near plane lies at the camera, the far plane at the drawing's depth.
+// The OpenGL context current before is current again afterwards, and so is
+// the renderer's render mode; the painter's target is released. A drawing
+// without a finite positive width, height and depth paints nothing. The
+// progress, when given, steps once per tile. False when the painter's
+// target could not be set up (nothing painted).
+bool paint_drawing(canvas_drawing_painter_base& painter, const printer::drawing& d, QPainter& canvas,
+                   const QRect& rect, bool rotated, bool colour, int line_width_increment,
+                   progress_indicator* progress = nullptr,
+                   const tile_params& tiles = {drawing_tile_size, drawing_tile_size, drawing_tile_border});
