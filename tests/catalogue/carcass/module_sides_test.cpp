@@ -1,0 +1,332 @@
+// The module sides of a run (the sides the run makes for itself), its back
+// panels and the internal and distancing sides of a module: the sides' links
+// and back-panel fittings, their checks, their order texts and features; the
+// panels' flags on the sides and their glass edges; the internal side's
+// compartment snapping and the distancing side's push.
+#include "carcass_run_fixture.h"
+
+#include "catalogue/carcass/backpanel_base.h"
+#include "catalogue/carcass/carcass_parts.h"
+#include "catalogue/interiors/module_side.h"
+#include "modelbase/article/repositories.h"
+#include "modelbase/article/subcode.h"
+#include "modelbase/colors/color_group.h"
+#include "modelbase/colors/color_repository.h"
+#include "support/log_capture.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace catalogue_module_sides_test {
+
+using carcass_run_support::CarcassScenario;
+using carcass_run_support::run_interior;
+using zel::module_side;
+using zel::object;
+
+class ModuleSides : public CarcassScenario
+{
+public:
+    void SetUp() override
+    {
+        CarcassScenario::SetUp();
+        // The run's modules make their back panels with their filling.
+        zel::get_object_factory()["qrv_backpanel"] = [this] { return new zel::backpanel(&texts); };
+        filed.push_back("qrv_backpanel");
+        line.standard_filling = false;
+        for (const char* key : {"ODN_MODULE_SIDE", "PRN_BACKPANEL_PROFILE", "PRN_SIDE_GROOVED", "UICM_EDGE_BANDING",
+                                "UICM_EDGE_BANDING_ALU", "UIGEN_LEFT", "UIGEN_RIGHT", "UIGEN_BOTH", "ODN_BACKPANEL",
+                                "ODN_MODULE_SIDE_UNDER_SHELF", "ODN_DISTANCING_SIDE"}) {
+            const std::string shown = std::string("[") + key + "]";
+            texts.add_dict_entry(new zel::dict_entry(key, shown, shown, shown, shown, shown, shown));
+        }
+        run = place_run(true);
+        ASSERT_NE(run, nullptr);
+        ASSERT_EQ(run->get_sides().size(), 4u);
+    }
+    void TearDown() override
+    {
+        zel::article::get_master_code_repos().erase("qrv_fake_backpanel_profile");
+        zel::article::get_master_code_repos().erase("qrv_fake_backpanel_side_groove");
+        CarcassScenario::TearDown();
+    }
+    static void add_master_code(const char* name, const char* code)
+    {
+        auto* atomic = new zel::article::subcode_type_atomic();
+        atomic->set_code_string(code);
+        zel::article::get_master_code_repos()[name] = refcount_ptr<zel::article::subcode>(atomic);
+    }
+    module_side* side(std::size_t i) const { return run->get_sides()[i]; }
+    zel::walled_module* module_at(std::size_t i) const
+    {
+        return dynamic_cast<zel::walled_module*>(run->get_modules()[i]);
+    }
+    void clear_flags()
+    {
+        for (module_side* s : run->get_sides()) {
+            s->set_backpanel_left(false);
+            s->set_backpanel_right(false);
+        }
+    }
+
+    run_interior* run = nullptr;
+};
+
+// ---- Links and fittings ----
+
+TEST_F(ModuleSides, TheRunLinksEachSideToTheModulesBesideIt)
+{
+    EXPECT_EQ(side(0)->get_left_module(), nullptr);
+    EXPECT_EQ(side(0)->get_right_module(), module_at(0));
+    EXPECT_EQ(side(1)->get_left_module(), module_at(0));
+    EXPECT_EQ(side(1)->get_right_module(), module_at(1));
+    EXPECT_EQ(side(3)->get_right_module(), nullptr);
+    EXPECT_EQ(side(1)->get_width(), 190) << "the line's board thickness";
+    EXPECT_EQ(module_at(1)->get_left_side(), side(1));
+    EXPECT_EQ(module_at(1)->get_right_side(), side(2));
+    std::unique_ptr<object> copy(side(1)->clone());
+    auto* copied = dynamic_cast<module_side*>(copy.get());
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->get_left_module_id(), "") << "a copy is linked to no module";
+    EXPECT_EQ(copied->get_right_module_id(), "");
+}
+
+TEST_F(ModuleSides, TheFittingFollowsTheFlagsTheGrooveAndTheNeighbours)
+{
+    struct fitting_case
+    {
+        const char* name;
+        std::size_t side;
+        bool left_flag, right_flag, groove_left, groove_right, codes;
+        bool grooved, profile;
+        const char* text;
+        const char* id;
+    };
+    const fitting_case cases[] = {
+        {"no flag, no fitting", 1, false, false, true, true, true, false, false, "", ""},
+        {"no flag at a grooved end", 0, false, false, true, false, true, false, false, "", ""},
+        {"a panel beside a middle side: profile", 1, true, true, true, true, true, false, true,
+         "PRN_BACKPANEL_PROFILE", "PROFILE"},
+        {"a panel at the grooved left end", 0, false, true, true, false, true, true, false,
+         "PRN_BACKPANEL_SIDE_GROOVE", "GROOVE"},
+        {"a panel at an ungrooved left end", 0, false, true, false, true, true, false, true,
+         "PRN_BACKPANEL_PROFILE", "PROFILE"},
+        {"a panel at the grooved right end", 3, true, false, false, true, true, true, false,
+         "PRN_BACKPANEL_SIDE_GROOVE", "GROOVE"},
+        {"the left groove does not reach the right end", 3, true, false, true, false, true, false, true,
+         "PRN_BACKPANEL_PROFILE", "PROFILE"},
+        {"no master code: the text without an id", 1, true, false, false, false, false, false, true,
+         "PRN_BACKPANEL_PROFILE", ""},
+        {"no master code for the groove", 0, false, true, true, false, false, true, false,
+         "PRN_BACKPANEL_SIDE_GROOVE", ""},
+    };
+    for (const fitting_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        zel::article::get_master_code_repos().erase("qrv_fake_backpanel_profile");
+        zel::article::get_master_code_repos().erase("qrv_fake_backpanel_side_groove");
+        if (c.codes) {
+            add_master_code("qrv_fake_backpanel_profile", "PROFILE");
+            add_master_code("qrv_fake_backpanel_side_groove", "GROOVE");
+        }
+        clear_flags();
+        module_side* s = side(c.side);
+        s->set_backpanel_left(c.left_flag);
+        s->set_backpanel_right(c.right_flag);
+        run->set_grooved_side(0, c.groove_left);
+        run->set_grooved_side(1, c.groove_right);
+        EXPECT_EQ(s->is_grooved(), c.grooved);
+        EXPECT_EQ(s->carries_backpanel_profile(), c.profile);
+        EXPECT_EQ(s->get_backpanel_fitting_text(), c.text);
+        EXPECT_EQ(s->get_backpanel_fitting_id(), c.id);
+        // PVC on the back edge only where no profile stands behind it.
+        EXPECT_EQ(s->get_edge_band(zel::edge_band::side_back).is_type_allowed(zel::edge_band::type_pvc), !c.profile);
+    }
+}
+
+TEST_F(ModuleSides, AProfileBehindTheSideTakesThePvcOffItsBackEdge)
+{
+    clear_flags();
+    module_side* s = side(1);
+    ASSERT_TRUE(s->set_edge_band_type(zel::edge_band::side_back, zel::edge_band::type_pvc));
+    s->set_backpanel_left(true);
+    s->calc_env_dependencies();
+    EXPECT_EQ(s->get_edge_band_type(zel::edge_band::side_back), zel::edge_band::type_none);
+    EXPECT_FALSE(s->set_edge_band_type(zel::edge_band::side_back, zel::edge_band::type_pvc));
+    s->set_flag(zel::FLAG_SIDE_SLOPED);
+    EXPECT_FALSE(s->set_edge_band_type(zel::edge_band::side_top, zel::edge_band::type_pvc)) << "sloped: no top band";
+    s->remove_flag(zel::FLAG_SIDE_SLOPED);
+    EXPECT_TRUE(s->set_edge_band_type(zel::edge_band::side_top, zel::edge_band::type_pvc));
+    EXPECT_EQ(s->get_edge_band_type(999), -1);
+}
+
+// ---- Back panels ----
+
+TEST_F(ModuleSides, APanelFlagsItsModulesSidesAndTakesTheFlagsAlongWhenItGoes)
+{
+    add_master_code("qrv_fake_backpanel_profile", "PROFILE");
+    zel::walled_module* m = module_at(1);
+    // The filling's panels: every side stands beside one.
+    zel::backpanel_base* filled = m->get_back_panel();
+    ASSERT_NE(filled, nullptr);
+    EXPECT_TRUE(side(1)->get_backpanel_left() && side(1)->get_backpanel_right());
+    EXPECT_TRUE(side(0)->get_backpanel_right());
+    EXPECT_EQ(side(1)->get_backpanel_fitting_id(), "PROFILE");
+
+    m->delete_child(filled);
+    EXPECT_EQ(m->get_back_panel(), nullptr);
+    EXPECT_FALSE(side(1)->get_backpanel_right());
+    EXPECT_FALSE(side(2)->get_backpanel_left());
+    EXPECT_TRUE(side(1)->get_backpanel_left()) << "the module on its left keeps its panel";
+    side(0)->set_backpanel_right(false);
+    side(1)->set_backpanel_left(false);
+    EXPECT_EQ(side(2)->get_backpanel_fitting_id(), "PROFILE") << "the right module's panel";
+    side(2)->set_backpanel_right(false);
+    EXPECT_EQ(side(2)->get_backpanel_fitting_id(), "") << "no profile is ordered for a panel that went";
+    EXPECT_FALSE(side(2)->carries_backpanel_profile());
+
+    auto* panel = new zel::backpanel(&texts);
+    panel->set_interior_info(&line);
+    ASSERT_TRUE(m->add_child_object(panel));
+    panel->place({0, 0, -80}, {6000, 22000, 80});
+    EXPECT_EQ(m->get_back_panel(), panel);
+    EXPECT_TRUE(side(1)->get_backpanel_right());
+    EXPECT_TRUE(side(2)->get_backpanel_left());
+
+    vector3<int> at{3000, 5000, 0};
+    zel::backpanel second(&texts);
+    second.set_interior_info(&line);
+    EXPECT_FALSE(second.adapt_placing_position(&second, at, m)) << "the module has its panel";
+    at = {3000, 5000, 0};
+    EXPECT_TRUE(panel->adapt_placing_position(panel, at, m)) << "the panel itself is no second one";
+}
+
+TEST_F(ModuleSides, OnlyABackWallGlassPanelHasPolishedEdges)
+{
+    refcount_ptr<zel::color_group> glass(new zel::color_group("BACKWALL_GLASS"));
+    glass->add_color(colors["LACQUER"], 10);
+    zel::get_color_group_repos()["BACKWALL_GLASS"] = glass;
+    line.backwall_glass_group = "BACKWALL_GLASS";
+    zel::backpanel panel(&texts);
+    panel.set_interior_info(&line);
+    panel.set_size({5000, 23490, 80});
+    panel.set_color(colors["OAK"]);
+    EXPECT_FALSE(panel.set_poli_edges(true));
+    EXPECT_EQ(panel.get_poli_edge_length(), 0);
+    panel.set_color(colors["LACQUER"]);
+    EXPECT_TRUE(panel.set_poli_edges(true));
+    EXPECT_EQ(panel.get_poli_edge_length(), 56980);
+    zel::get_color_group_repos().erase("BACKWALL_GLASS");
+}
+
+// ---- Checks ----
+
+TEST_F(ModuleSides, NeighboursThatMeetTheSideRaiseNoBitAtAnyTurnOfTheRun)
+{
+    for (const double turn : {0.0, 90.0, 33.0}) {
+        SCOPED_TRACE(turn);
+        run->set_rotation(turn);
+        for (module_side* s : run->get_sides()) {
+            s->calc_env_dependencies();
+            EXPECT_EQ(s->get_error_state() & 4, 0) << s->get_id();
+        }
+    }
+    run->set_rotation(0.0);
+    zel::walled_module* m = module_at(1);
+    const vector3<int> p = m->get_position();
+    m->set_position({p.x + 10, p.y, p.z});
+    side(2)->calc_env_dependencies();
+    EXPECT_EQ(side(2)->get_error_state() & 4, 4) << "the left module ends 1 mm inside the side";
+    EXPECT_EQ(side(2)->get_error_msg_id(), zel::ERR_MODULE_NOT_CONNECTED);
+}
+
+// ---- Texts and features ----
+
+TEST_F(ModuleSides, TheOrderTextsNameTheThicknessTheFittingAndTheNotch)
+{
+    clear_flags();
+    module_side* s = side(1);
+    EXPECT_EQ(s->get_display_name(), "[ODN_19_MM] [ODN_MODULE_SIDE]");
+    s->set_backpanel_left(true);
+    EXPECT_EQ(s->get_display_name(), "[ODN_19_MM] [ODN_MODULE_SIDE] ([PRN_BACKPANEL_PROFILE])");
+    clear_flags();
+    side(0)->set_backpanel_right(true);
+    run->set_grooved_side(0, true);
+    EXPECT_EQ(side(0)->get_display_name(), "[ODN_19_MM] [ODN_MODULE_SIDE] ([PRN_SIDE_GROOVED])");
+    for (const auto& [type, word] : std::vector<std::pair<unsigned, std::string>>{
+             {0, " [UIGEN_LEFT]"}, {1, " [UIGEN_RIGHT]"}, {2, " [UIGEN_BOTH]"}, {7, " "}}) {
+        s->set_notch_type(type);
+        const std::string msg = s->get_status_msg();
+        ASSERT_GE(msg.size(), word.size());
+        EXPECT_EQ(msg.substr(msg.size() - word.size()), word) << type;
+        EXPECT_NE(msg.find("[UICM_NOTCHED]"), std::string::npos) << type;
+    }
+}
+
+// The 20 features of a side as a list of "number|name|value|text" lines.
+std::string feature_lines(const module_side& s)
+{
+    std::ostringstream out;
+    for (const auto& f : s.get_qtx_features({})) {
+        out << f->number << "|" << f->description << "|" << f->value << "|" << f->value_description << "\n";
+    }
+    return out.str();
+}
+
+TEST_F(ModuleSides, TheFeaturesOfAGroovedEndSideAreThoseOfItsFile)
+{
+    ASSERT_TRUE(side(0)->get_backpanel_right()) << "the filling's panel";
+    run->set_grooved_side(0, true);
+    side(0)->set_color(colors["OAK"]);
+    const std::filesystem::path path =
+        std::filesystem::path(ZEL_TEST_FIXTURES_DIR) / "catalogue" / "module_side_features.txt";
+    std::ifstream file(path);
+    ASSERT_TRUE(file) << path.string();
+    std::stringstream expected;
+    expected << file.rdbuf();
+    EXPECT_EQ(feature_lines(*side(0)), expected.str()) << "compare with " << path.string();
+}
+
+TEST_F(ModuleSides, ASideWithoutALineListsShelfThickness0)
+{
+    module_side loose(&texts);
+    const std::vector<refcount_ptr<zel::qtx_feature>> features = loose.get_qtx_features({});
+    ASSERT_EQ(features.size(), 20u);
+    EXPECT_EQ(features[7]->number, 709);
+    EXPECT_EQ(features[7]->value, 0);
+    EXPECT_EQ(features[7]->value_description, "mm");
+    EXPECT_EQ(features[11]->value, 100) << "no right module";
+    EXPECT_EQ(features[11]->value_description, "None");
+}
+
+// ---- Internal and distancing sides ----
+
+TEST_F(ModuleSides, AnInternalSideSnapsToTheCompartmentWidthsTheModuleAllows)
+{
+    line.min_width = 3000;
+    line.side_thickness = 190;
+    module = new carcass_test_support::carcass_module(&texts);
+    module->set_interior_info(&line);
+    module->set_size({10000, 20000, 4740});
+    module->set_internal_width(10000);
+    space->add_object(module);
+    zel::module_internal_side side_proto(&texts);
+    struct drop_case
+    {
+        int x, expected;
+    };
+    for (const drop_case& c : {drop_case{6000, 6810}, drop_case{4000, 3000}, drop_case{9000, 6810}}) {
+        vector3<int> at{c.x, 5000, 0};
+        ASSERT_TRUE(side_proto.adapt_placing_position(&side_proto, at, module)) << c.x;
+        EXPECT_EQ(at.x, c.expected) << c.x;
+        EXPECT_EQ(at.y, 0) << "on the module's floor";
+    }
+    line.standard_widths = {4000};
+    vector3<int> at{4500, 5000, 0};
+    ASSERT_TRUE(side_proto.adapt_placing_position(&side_proto, at, module));
+    EXPECT_EQ(at.x, 4000) << "a standard width on the left";
+    module->set_internal_width(6189);
+    EXPECT_FALSE(side_proto.adapt_placing_position(&side_proto, at, module)) << "two compartments do not fit";
+}
+
+} // namespace catalogue_module_sides_test
