@@ -12,6 +12,7 @@
 #include "modelbase/article/subcode.h"
 #include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"
+#include "../model/model_stubs.h"
 #include "support/log_capture.h"
 
 #include <filesystem>
@@ -68,6 +69,18 @@ public:
             s->set_backpanel_left(false);
             s->set_backpanel_right(false);
         }
+    }
+
+    // A module of the line 10000 wide standing alone, as the carcass parts'
+    // own tests have it.
+    carcass_test_support::carcass_module* lone_module()
+    {
+        auto* m = new carcass_test_support::carcass_module(&texts);
+        m->set_interior_info(&line);
+        m->set_size({10000, 20000, 4740});
+        m->set_internal_width(10000);
+        space->add_object(m);
+        return m;
     }
 
     run_interior* run = nullptr;
@@ -199,6 +212,12 @@ TEST_F(ModuleSides, APanelFlagsItsModulesSidesAndTakesTheFlagsAlongWhenItGoes)
     EXPECT_FALSE(second.adapt_placing_position(&second, at, m)) << "the module has its panel";
     at = {3000, 5000, 0};
     EXPECT_TRUE(panel->adapt_placing_position(panel, at, m)) << "the panel itself is no second one";
+
+    // Taken out of the module (as a move does), the panel takes its flags along.
+    ASSERT_TRUE(m->remove_child_object(panel));
+    EXPECT_FALSE(side(1)->get_backpanel_right());
+    EXPECT_FALSE(side(2)->get_backpanel_left());
+    delete panel;
 }
 
 TEST_F(ModuleSides, OnlyABackWallGlassPanelHasPolishedEdges)
@@ -305,11 +324,7 @@ TEST_F(ModuleSides, AnInternalSideSnapsToTheCompartmentWidthsTheModuleAllows)
 {
     line.min_width = 3000;
     line.side_thickness = 190;
-    module = new carcass_test_support::carcass_module(&texts);
-    module->set_interior_info(&line);
-    module->set_size({10000, 20000, 4740});
-    module->set_internal_width(10000);
-    space->add_object(module);
+    module = lone_module();
     zel::module_internal_side side_proto(&texts);
     struct drop_case
     {
@@ -327,6 +342,73 @@ TEST_F(ModuleSides, AnInternalSideSnapsToTheCompartmentWidthsTheModuleAllows)
     EXPECT_EQ(at.x, 4000) << "a standard width on the left";
     module->set_internal_width(6189);
     EXPECT_FALSE(side_proto.adapt_placing_position(&side_proto, at, module)) << "two compartments do not fit";
+}
+
+// A drawer that stands where it is put.
+using plain_drawer = model_stubs::drawer_stub<zel::drawer>;
+
+TEST_F(ModuleSides, ADistancingSidePushesEachDrawerItMeetsAwayFromItself)
+{
+    // Drawers from 0 to 4000 and from 5000 to 9000; a spacer 190 wide at
+    // 4500 meets neither, at 3900 the left one, at 3950 wide 1200 both.
+    struct push_case
+    {
+        const char* name;
+        int x, width;
+        bool placed;
+        int left_x, right_x, upright_x;
+    };
+    const push_case cases[] = {
+        {"between them: nothing moves", 4500, 190, true, 0, 5000, 9000},
+        {"over the left drawer's right half: it goes left, and cannot", 3900, 190, false, 0, 5000, 9000},
+        {"over both: each goes its own way", 3950, 1200, false, 0, 5000, 9000},
+        {"left of the right drawer's middle: it and the side at its right edge go right", 4900, 190, true, 0,
+         5190, 9190},
+    };
+    for (const push_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        module = lone_module();
+        auto* left = child(module, new plain_drawer(&texts), {0, 0, 0}, {4000, 2000, 4000});
+        auto* right = child(module, new plain_drawer(&texts), {5000, 0, 0}, {4000, 2000, 4000});
+        auto* upright = child(module, new zel::module_internal_side(&texts), {9000, 0, 0}, {190, 2000, 4000});
+        auto* spacer = child(module, new zel::distancing_side(&texts), {c.x, 0, 0}, {c.width, 2000, 4000});
+        EXPECT_EQ(spacer->push_aside_drawers(spacer->get_position(), spacer->get_size()), c.placed);
+        EXPECT_EQ(left->get_position().x, c.left_x);
+        EXPECT_EQ(right->get_position().x, c.right_x);
+        EXPECT_EQ(upright->get_position().x, c.upright_x);
+    }
+}
+
+TEST_F(ModuleSides, DrawersOnBothSidesOfASpacerGoEachTheirOwnWay)
+{
+    module = lone_module();
+    auto* left = child(module, new plain_drawer(&texts), {1000, 0, 0}, {3000, 2000, 4000});
+    auto* right = child(module, new plain_drawer(&texts), {4100, 0, 0}, {3000, 2000, 4000});
+    auto* spacer = child(module, new zel::distancing_side(&texts), {3900, 0, 0}, {300, 2000, 4000});
+    ASSERT_TRUE(spacer->push_aside_drawers(spacer->get_position(), spacer->get_size()));
+    EXPECT_EQ(left->get_position().x, 700) << "the spacer starts right of its middle: left";
+    EXPECT_EQ(right->get_position().x, 4400) << "left of its middle: right";
+}
+
+TEST_F(ModuleSides, ASlopedFirstSideOfAGroovedRunTurnsTheGrooveOffOnce)
+{
+    // The groove's profile moves the run's parts forward: dropping the groove
+    // moves them back, the side too, while it lays its height.
+    line.backpanel_profile_size = 300;
+    ASSERT_TRUE(side(0)->get_backpanel_right());
+    run->set_grooved_side(0, true);
+    ASSERT_TRUE(side(0)->is_grooved());
+    module_at(0)->set_slope_variant(1);
+    space->calc_env_dependencies();
+    side(0)->update_height();
+    EXPECT_TRUE(side(0)->get_flag(zel::FLAG_SIDE_SLOPED));
+    EXPECT_FALSE(run->is_grooved_side(0)) << "a sloped end side takes no groove";
+    EXPECT_FALSE(side(0)->is_grooved());
+    EXPECT_TRUE(side(0)->carries_backpanel_profile()) << "the panel is held by a profile instead";
+    EXPECT_LT(side(0)->get_height(), module_at(0)->get_height()) << "cut under the slope";
+    EXPECT_EQ(side(0)->get_edge_band_type(zel::edge_band::side_top), zel::edge_band::type_none);
+    EXPECT_FALSE(side(1)->get_flag(zel::FLAG_SIDE_SLOPED)) << "the slope ends over the first module";
+    EXPECT_EQ(side(0)->get_position().z, side(1)->get_position().z) << "the side moved with the run";
 }
 
 } // namespace catalogue_module_sides_test
