@@ -5,6 +5,7 @@
 #include "../room_walls.h"
 #include "interior_support.h"
 
+#include "catalogue/carcass/backpanel_base.h"
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/interiors/corner_parts.h"
@@ -745,6 +746,63 @@ TEST_F(CornerUnderSlope, TheCornerSideAndTheShelvesGoUnderTheSlope)
         }
     }
     EXPECT_GT(lowered, 0);
+}
+
+TEST_F(CornerParts, ACopiedCornerShelfNamesItsOwnBoards)
+{
+    corner_shelf* s = shelf_at(1000);
+    std::unique_ptr<object> copy(s->clone());
+    auto* copied = dynamic_cast<corner_shelf*>(copy.get());
+    ASSERT_NE(copied, nullptr);
+    ASSERT_NE(copied->get_short_sub_shelf(), nullptr);
+    ASSERT_NE(copied->get_long_sub_shelf(), nullptr);
+    EXPECT_NE(copied->get_short_sub_shelf(), s->get_short_sub_shelf());
+    EXPECT_EQ(copied->get_short_sub_shelf()->get_parent(), copied);
+    EXPECT_EQ(copied->get_long_sub_shelf()->get_parent(), copied);
+    m->delete_child(s);
+    EXPECT_EQ(copied->get_short_sub_shelf()->get_size().y, copied->get_long_sub_shelf()->get_size().y)
+        << "the copy's boards outlive the original";
+}
+
+TEST_F(CornerParts, TheContinuousShelfRoundsItsInnerCorner)
+{
+    m->set_size({10820, 20000, 10820});
+    auto* s = new zel::corner_shelf_continous(nullptr);
+    s->set_interior_info(&line);
+    ASSERT_TRUE(m->add_child_object(s));
+    s->set_size({10820, 250, 10820});
+    s->set_left_depth(4520);
+    s->set_right_depth(4520);
+    s->recalc_primitives();
+    const primitives::path_extrusion& body = s->get_body();
+    ASSERT_EQ(body.polygon_size(), 13u) << "three corners, eight arc points, two corners";
+    const auto near = [](const vector3<double>& a, const vector3<double>& b) {
+        return std::abs(a.x - b.x) < 1e-6 && std::abs(a.y - b.y) < 1e-6 && std::abs(a.z - b.z) < 1e-6;
+    };
+    EXPECT_TRUE(near(body.get_polygon_vertex(3), {4520, 0, 5520}));
+    EXPECT_TRUE(near(body.get_polygon_vertex(10), {5520, 0, 4520}));
+    EXPECT_EQ(s->get_collision_boxes().size(), 3u);
+    s->set_corner_radius(-5);
+    EXPECT_EQ(s->get_corner_radius(), 0);
+    s->recalc_primitives();
+    EXPECT_EQ(s->get_body().polygon_size(), 6u);
+    s->create_sub_shelves();
+    EXPECT_EQ(s->get_short_sub_shelf(), nullptr) << "no sub-shelves";
+    EXPECT_TRUE(children_of<zel::corner_sub_shelf_short>(*s).empty());
+}
+
+TEST_F(CornerParts, ACornerModuleRefusesASecondBackPanel)
+{
+    auto* panel = new zel::backpanel(nullptr);
+    panel->set_interior_info(&line);
+    ASSERT_TRUE(m->add_object(panel));
+    ASSERT_EQ(m->get_back_panel(), panel);
+    zel::backpanel second(nullptr);
+    second.set_interior_info(&line);
+    vector3<int> at{1000, 1000, 1000};
+    EXPECT_FALSE(second.adapt_placing_position(&second, at, m));
+    at = {1000, 1000, 1000};
+    EXPECT_TRUE(panel->adapt_placing_position(panel, at, m)) << "the module's own panel is no second one";
 }
 
 } // namespace tests_catalogue_interiors_corner_module_test
