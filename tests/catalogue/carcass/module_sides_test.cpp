@@ -411,4 +411,112 @@ TEST_F(ModuleSides, ASlopedFirstSideOfAGroovedRunTurnsTheGrooveOffOnce)
     EXPECT_EQ(side(0)->get_position().z, side(1)->get_position().z) << "the side moved with the run";
 }
 
+// ---- The run in its design ----
+
+void replace_once(std::string& text, const std::string& from, const std::string& to)
+{
+    const std::size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+}
+
+// A filled run of three modules with real sides and back panels: an internal
+// side and a distancing side placed as the placing tool places them, the
+// left module's back panel deleted; the design read back and saved again is
+// the same text, and every side orders itself by the same text.
+TEST_F(ModuleSides, AFilledRunWithItsSidesComesBackFromItsFileUnchanged)
+{
+    space->remove_object(run);
+    delete run;
+    line.standard_filling = true;
+    run = place_run(true);
+    ASSERT_NE(run, nullptr);
+    zel::walled_module* middle = module_at(1);
+    zel::walled_module* right = module_at(2);
+    const vector3<int> m0 = middle->get_position();
+
+    zel::module_internal_side upright_proto(&texts);
+    auto* upright = place_at(upright_proto, *middle, m0 + vector3<int>(3000, 3000, 3000));
+    ASSERT_NE(upright, nullptr);
+    EXPECT_EQ(upright->get_position().y, 0) << "on the module's floor";
+    zel::distancing_side spacer_proto(&texts);
+    auto* spacer = place_at(spacer_proto, *right, right->get_position() + vector3<int>(5500, 6000, 3000));
+    ASSERT_NE(spacer, nullptr);
+    EXPECT_EQ(spacer->get_position().x, right->get_width() - 190) << "against the nearer wall";
+
+    zel::walled_module* first = module_at(0);
+    ASSERT_NE(first->get_back_panel(), nullptr);
+    first->delete_child(first->get_back_panel());
+    EXPECT_FALSE(side(0)->get_backpanel_right());
+    EXPECT_FALSE(side(1)->get_backpanel_left());
+    EXPECT_TRUE(side(1)->get_backpanel_right());
+
+    space->calc_env_dependencies();
+    std::vector<std::string> texts_before;
+    for (const module_side* s : run->get_sides()) {
+        texts_before.push_back(s->get_display_name() + " | " + s->get_status_msg());
+    }
+    const std::string text = text_of(*space);
+    const std::unique_ptr<zel::object_space> back = read_text(text);
+    back->calc_env_dependencies();
+    EXPECT_EQ(text_of(*back), text);
+    auto* run_back = dynamic_cast<zel::walled_interior*>(back->find_object(run->get_id()));
+    ASSERT_NE(run_back, nullptr);
+    std::vector<std::string> texts_after;
+    for (const module_side* s : run_back->get_sides()) {
+        texts_after.push_back(s->get_display_name() + " | " + s->get_status_msg());
+    }
+    EXPECT_EQ(texts_after, texts_before);
+    ASSERT_EQ(texts_after.size(), 4u);
+    EXPECT_EQ(texts_after[0].substr(0, texts_after[0].find(" | ")), "[ODN_19_MM] [ODN_MODULE_SIDE]")
+        << "the first module lost its panel";
+    EXPECT_EQ(texts_after[2].substr(0, texts_after[2].find(" | ")),
+              "[ODN_19_MM] [ODN_MODULE_SIDE] ([PRN_BACKPANEL_PROFILE])");
+}
+
+TEST_F(ModuleSides, ADamagedSideOrASecondPanelIsDroppedAndTheRestLoads)
+{
+    zel::walled_module* m = module_at(1);
+    auto* extra = new zel::backpanel(&texts);
+    ASSERT_TRUE(m->add_child_object(extra));
+    ASSERT_NE(m->get_back_panel(), extra) << "the module keeps its first panel";
+    const std::string extra_id = extra->get_id();
+    std::string text = text_of(*space);
+    // Side 1 names a module that is not in the design and side 2 the run; a
+    // notch type and a band type out of range.
+    const std::string s1 = "<mb_id>" + side(1)->get_id() + "</mb_id>";
+    const std::size_t at1 = text.find(s1);
+    ASSERT_NE(at1, std::string::npos);
+    std::string tail = text.substr(at1);
+    replace_once(tail, "<right_module>" + module_at(1)->get_id() + "</right_module>", "<right_module>nowhere</right_module>");
+    replace_once(tail, "<notch_type>2</notch_type>", "<notch_type>7</notch_type>");
+    replace_once(tail, "<edge_band_100>1</edge_band_100>", "<edge_band_100>5</edge_band_100>");
+    const std::string s2 = "<mb_id>" + side(2)->get_id() + "</mb_id>";
+    const std::size_t at2 = tail.find(s2);
+    ASSERT_NE(at2, std::string::npos);
+    std::string tail2 = tail.substr(at2);
+    replace_once(tail2, "<left_module>" + module_at(1)->get_id() + "</left_module>", "<left_module>" + run->get_id() + "</left_module>");
+    text = text.substr(0, at1) + tail.substr(0, at2) + tail2;
+
+    const zeltest::log_capture log;
+    const std::unique_ptr<zel::object_space> back = read_text(text);
+    auto* s1_back = dynamic_cast<module_side*>(back->find_object(side(1)->get_id()));
+    auto* s2_back = dynamic_cast<module_side*>(back->find_object(side(2)->get_id()));
+    ASSERT_NE(s1_back, nullptr);
+    ASSERT_NE(s2_back, nullptr);
+    EXPECT_EQ(s1_back->get_right_module_id(), "");
+    EXPECT_TRUE(log.contains(1, "nowhere is not in the design")) << "the missing module is named";
+    EXPECT_EQ(s2_back->get_left_module_id(), "");
+    EXPECT_TRUE(log.contains(1, run->get_id() + " is no walled module"));
+    EXPECT_EQ(s1_back->get_notch_type(), 2u);
+    EXPECT_TRUE(log.contains(1, "key notch_type"));
+    EXPECT_EQ(s1_back->get_edge_band_type(zel::edge_band::side_front), zel::edge_band::type_pvc);
+    EXPECT_TRUE(log.contains(1, "key edge_band_100"));
+    EXPECT_TRUE(log.contains(1, "this second one is dropped"));
+    back->calc_env_dependencies();
+    EXPECT_EQ(back->find_object(extra_id), nullptr) << "the second panel goes with the marked objects";
+    EXPECT_NE(back->find_object(module_at(1)->get_id()), nullptr) << "the rest loads";
+    EXPECT_NE(back->find_object(side(3)->get_id()), nullptr);
+}
+
 } // namespace catalogue_module_sides_test

@@ -830,8 +830,10 @@ TEST_F(WalledModuleRules, TheChildrenItTakes)
     part other;
     turning_door_double door;
     module_side_double side;
+    zel::distancing_side spacer(nullptr);
     EXPECT_TRUE(m->accept_object(&shelf));
     EXPECT_TRUE(m->accept_object(&upright));
+    EXPECT_TRUE(m->accept_object(&spacer)) << "a spacer stands in the module beside its drawers";
     EXPECT_TRUE(m->accept_object(&drawer));
     EXPECT_TRUE(m->accept_object(&panel));
     EXPECT_TRUE(m->accept_object(&pants_rack));
