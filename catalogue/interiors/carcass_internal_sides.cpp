@@ -138,18 +138,7 @@ int module_internal_side::get_bottom_level(const object*) const
 
 edge_band* module_internal_side::band(int code)
 {
-    switch (code) {
-    case edge_band::side_front:
-        return &m_front_band;
-    case edge_band::side_back:
-        return &m_back_band;
-    case edge_band::side_top:
-        return &m_top_band;
-    case edge_band::side_bottom:
-        return &m_bottom_band;
-    default:
-        return nullptr;
-    }
+    return side_board_bands{&m_front_band, &m_back_band, &m_top_band, &m_bottom_band}.of(code);
 }
 
 edge_band module_internal_side::get_edge_band(int code) const
@@ -160,9 +149,7 @@ edge_band module_internal_side::get_edge_band(int code) const
 
 bool module_internal_side::set_edge_band_type(int code, int type)
 {
-    edge_band* b = band(code);
-    const auto t = static_cast<edge_band::edge_band_type>(type);
-    return b && b->is_type_allowed(t) && b->set_type(t);
+    return side_board_bands{&m_front_band, &m_back_band, &m_top_band, &m_bottom_band}.set_type(code, type);
 }
 
 void module_internal_side::recalc_primitives()

@@ -241,18 +241,8 @@ edge_band* module_side::edge_band_of(int code)
 
 const edge_band* module_side::edge_band_of(int code) const
 {
-    switch (code) {
-    case edge_band::side_front:
-        return &m_front_band;
-    case edge_band::side_back:
-        return &m_back_band;
-    case edge_band::side_top:
-        return &m_top_band;
-    case edge_band::side_bottom:
-        return &m_bottom_band;
-    default:
-        return nullptr;
-    }
+    auto* self = const_cast<module_side*>(this);
+    return side_board_bands{&self->m_front_band, &self->m_back_band, &self->m_top_band, &self->m_bottom_band}.of(code);
 }
 
 edge_band module_side::get_edge_band(int code) const
@@ -269,9 +259,7 @@ int module_side::get_edge_band_type(int code) const
 
 bool module_side::set_edge_band_type(int code, int type)
 {
-    edge_band* b = edge_band_of(code);
-    const auto t = static_cast<edge_band::edge_band_type>(type);
-    if (!b || !b->is_type_allowed(t) || !b->set_type(t)) {
+    if (!side_board_bands{&m_front_band, &m_back_band, &m_top_band, &m_bottom_band}.set_type(code, type)) {
         return false;
     }
     recalc_primitives();
