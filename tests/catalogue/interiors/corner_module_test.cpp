@@ -9,6 +9,8 @@
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/interiors/corner_parts.h"
+#include "modelbase/article/repositories.h"
+#include "modelbase/article/subcode.h"
 #include "modelbase/objects/factories.h"
 #include "modelbase/objects/view_filter.h"
 #include "modelbase/space/wall.h"
@@ -803,6 +805,41 @@ TEST_F(CornerParts, ACornerModuleRefusesASecondBackPanel)
     EXPECT_FALSE(second.adapt_placing_position(&second, at, m));
     at = {1000, 1000, 1000};
     EXPECT_TRUE(panel->adapt_placing_position(panel, at, m)) << "the module's own panel is no second one";
+}
+
+TEST_F(CornerParts, TheCornerSideDrawsAndOrdersItsProfileBesideTheBackPanel)
+{
+    auto* atomic = new zel::article::subcode_type_atomic();
+    atomic->set_code_string("PROFILE");
+    zel::article::get_master_code_repos()["qrv_fake_backpanel_profile"] = refcount_ptr<zel::article::subcode>(atomic);
+    auto* cs = new corner_side(nullptr);
+    cs->set_interior_info(&line);
+    ASSERT_TRUE(m->add_child_object(cs));
+    cs->recalc_primitives();
+    EXPECT_EQ(cs->get_backpanel_profile_article_code(), "") << "no back panel";
+    EXPECT_EQ(cs->get_backpanel_profile_text_key(), "");
+
+    auto* panel = new zel::backpanel(nullptr);
+    panel->set_interior_info(&line);
+    ASSERT_TRUE(m->add_object(panel));
+    ASSERT_EQ(m->get_corner_type(), 0);
+    EXPECT_EQ(cs->get_backpanel_profile_article_code(), "PROFILE");
+    EXPECT_EQ(cs->get_backpanel_profile_text_key(), "PRN_BACKPANEL_PROFILE");
+    cs->recalc_primitives();
+    // The module gives the side the depth of its leg.
+    const double d = cs->get_depth();
+    const primitives::path_extrusion& profile = cs->get_profile();
+    ASSERT_EQ(profile.polygon_size(), 8u);
+    EXPECT_EQ(profile.get_polygon_vertex(0), vector3<double>(50, 0, 0));
+    EXPECT_EQ(profile.get_polygon_vertex(1), vector3<double>(d - 50, 0, 0)) << "the stem 50 in from both ends";
+    EXPECT_EQ(profile.get_polygon_vertex(4), vector3<double>(d, 0, -100)) << "100 deep";
+    EXPECT_EQ(profile.get_position(), vector3<double>(cs->get_width(), 0, 0));
+    EXPECT_DOUBLE_EQ(profile.get_orientation().second, -90.0);
+    EXPECT_EQ(profile.get_path_vertex(1), vector3<double>(0, cs->get_height(), 0)) << "no slope: up to the top";
+
+    const vector3<int> size = cs->get_size();
+    EXPECT_EQ(cs->get_catalog_size(), vector3<int>(size.z, size.y, size.x)) << "width and depth exchanged";
+    zel::article::get_master_code_repos().erase("qrv_fake_backpanel_profile");
 }
 
 } // namespace tests_catalogue_interiors_corner_module_test
