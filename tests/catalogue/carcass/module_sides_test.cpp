@@ -407,6 +407,9 @@ TEST_F(ModuleSides, ASlopedFirstSideOfAGroovedRunTurnsTheGrooveOffOnce)
     EXPECT_TRUE(side(0)->carries_backpanel_profile()) << "the panel is held by a profile instead";
     EXPECT_LT(side(0)->get_height(), module_at(0)->get_height()) << "cut under the slope";
     EXPECT_EQ(side(0)->get_edge_band_type(zel::edge_band::side_top), zel::edge_band::type_none);
+    EXPECT_TRUE(side(0)->has_width_slope());
+    EXPECT_EQ(side(0)->get_shape_text().rfind("[GT_LEFTSLOPE]: ", 0), 0u) << side(0)->get_shape_text();
+    EXPECT_EQ(side(1)->get_shape_text(), "") << "no slope cuts the next side";
     EXPECT_FALSE(side(1)->get_flag(zel::FLAG_SIDE_SLOPED)) << "the slope ends over the first module";
     EXPECT_EQ(side(0)->get_position().z, side(1)->get_position().z) << "the side moved with the run";
 }
