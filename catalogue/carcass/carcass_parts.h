@@ -788,6 +788,9 @@ void delete_shelves_in_area(object* o, int level1, int level2, int left_x, int r
 // Deletes, through the object's delete_child, every plinth child whose height
 // range [bottom, top] meets [low, high].
 void delete_plinths_in_height_range(object* o, int low, int high);
+// For every corner shelf child whose bottom or top lies strictly between the
+// two levels, deletes its short sub-shelf (through the corner shelf's delete_child).
+void delete_corner_sub_shelves_in_height_range(object* corner_module, int level1, int level2);
 // Whether a turning door of the part's walled module overlaps the x and y
 // range of the two points (part coordinates) with a hinge in the y range;
 // with hinge_side_only only the 100 mm strip at each door's hinge side (D-92).

@@ -2,8 +2,7 @@
 // door model that are not built yet: door systems and their chains, the
 // door group's sliding reach, segments and divider profiles, rails, side
 // profiles, the light rail and the guider builder, the system builder,
-// turning doors, drawers, the hanger carriers (rods, lifts) and the interior
-// drag handlers.
+// turning doors, drawers and the interior drag handlers.
 // The plug-in holds no object of these classes until their own step builds
 // them, so nothing here is reached in a design: the lookups answer "none"
 // (no drag handler) and the rest answer neutral values.
@@ -127,43 +126,6 @@ refcount_ptr<object_color> turning_door::get_back_color() const
 std::vector<turning_door*> turning_door::get_partner_doors() const
 {
     return {};
-}
-
-// ---- Hanger carriers: no hanger hangs on a rod or a lift yet ----
-
-double hanger_carrier::get_hanger_rotation() const
-{
-    return 0.0;
-}
-
-int hanger_carrier::get_default_hanger_amount() const
-{
-    return 5;
-}
-
-bool rod::checks_shelf_top() const
-{
-    return true;
-}
-
-bool rod::get_hanger_offset(vector3<int>&)
-{
-    return false;
-}
-
-bool rod::get_hanger_span(const vector3<int>&, vector3<int>&)
-{
-    return false;
-}
-
-bool lift::get_hanger_offset(vector3<int>&)
-{
-    return false;
-}
-
-bool lift::get_hanger_span(const vector3<int>&, vector3<int>&)
-{
-    return false;
 }
 
 } // namespace zel
@@ -335,6 +297,16 @@ void segment::update_size_rules() {}
 system_builder2* get_system_builder()
 {
     return nullptr;
+}
+
+int system_builder2::largest_height(const deviation&) const
+{
+    return 0;
+}
+
+int system_builder2::largest_width(const deviation&) const
+{
+    return 0;
 }
 
 void system_builder2::set_parameter(int, int) {}

@@ -422,3 +422,80 @@ INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
 INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('SD-135', 48.0), ('SD-167', 52.0), ('SD-199', 56.0),
     ('VD-H1', 64.0), ('VD-H2', 79.0), ('VD-O1', 69.0), ('VD-O2', 84.0), ('VD-HX', 92.0);
+
+-- ---- Interior fittings ----
+-- Stand-ins chosen for the demo: one code per fitting, whatever its size and
+-- colour ("FT-" and the fitting), and one price each.
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('A_FT_ROD', 0),
+    ('A_FT_ROD_BASIC', 0),
+    ('A_FT_ROD_LACQUERED', 0),
+    ('A_FT_ROD_LED', 0),
+    ('A_FT_CORNER_ROD', 0),
+    ('A_FT_CLOTHES_HANGER', 0),
+    ('A_FT_EXT_HANGER', 0),
+    ('A_FT_LIFT', 0),
+    ('A_FT_FOLDOUT_BED', 0),
+    ('A_FT_SECTION_BOX', 0),
+    ('A_FT_SECTION_BOX_2HIGH', 0),
+    ('A_FT_SECTION_BOX_VERT', 0),
+    ('A_FT_GLASS_INSET', 0),
+    ('A_FT_SHOE_SHELF', 0),
+    ('A_FT_SHOE_RACK', 0),
+    ('A_FT_SHOE_RACK_NEW', 0),
+    ('A_FT_SHOE_RACK_SHELF', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('A_FT_ROD', 'FT-ROD-ALU'),
+    ('A_FT_ROD_BASIC', 'FT-ROD'),
+    ('A_FT_ROD_LACQUERED', 'FT-ROD-LAC'),
+    ('A_FT_ROD_LED', 'FT-ROD-LED'),
+    ('A_FT_CORNER_ROD', 'FT-ROD-CORNER'),
+    ('A_FT_CLOTHES_HANGER', 'FT-HANGERS'),
+    ('A_FT_EXT_HANGER', 'FT-PULLOUT-HANGER'),
+    ('A_FT_LIFT', 'FT-LIFT'),
+    ('A_FT_FOLDOUT_BED', 'FT-FOLDOUT-BED'),
+    ('A_FT_SECTION_BOX', 'FT-SECTION-BOX'),
+    ('A_FT_SECTION_BOX_2HIGH', 'FT-SECTION-BOX-2'),
+    ('A_FT_SECTION_BOX_VERT', 'FT-SECTION-BOX-V'),
+    ('A_FT_GLASS_INSET', 'FT-GLASS-INSET'),
+    ('A_FT_SHOE_SHELF', 'FT-SHOE-SHELF'),
+    ('A_FT_SHOE_RACK', 'FT-SHOE-RACK'),
+    ('A_FT_SHOE_RACK_NEW', 'FT-SHOE-RACK-NEW'),
+    ('A_FT_SHOE_RACK_SHELF', 'FT-SHOE-RACK-SHELF');
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('A_FT_ROD', 'qrv_rod'),
+    ('A_FT_ROD_BASIC', 'qrv_rod_basic'),
+    ('A_FT_ROD_LACQUERED', 'qrv_rod_lacquered'),
+    ('A_FT_ROD_LED', 'qrv_rod_led_lighted'),
+    ('A_FT_CORNER_ROD', 'qrv_corner_rod'),
+    ('A_FT_CLOTHES_HANGER', 'qrv_clothes_hanger'),
+    ('A_FT_EXT_HANGER', 'qrv_extendable_clothes_hanger'),
+    ('A_FT_LIFT', 'qrv_lift'),
+    ('A_FT_FOLDOUT_BED', 'qrv_foldout_bed'),
+    ('A_FT_SECTION_BOX', 'qrv_section_box'),
+    ('A_FT_SECTION_BOX_2HIGH', 'qrv_section_box_horizontal_2high'),
+    ('A_FT_SECTION_BOX_VERT', 'qrv_section_box_vertical'),
+    ('A_FT_GLASS_INSET', 'qrv_glass_inset'),
+    ('A_FT_SHOE_SHELF', 'qrv_shoe_shelf'),
+    ('A_FT_SHOE_RACK', 'qrv_shoe_rack'),
+    ('A_FT_SHOE_RACK_NEW', 'qrv_shoe_rack_new'),
+    ('A_FT_SHOE_RACK_SHELF', 'qrv_shoe_rack_shelf');
+-- Stand-in prices.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('FT-ROD-ALU', 12.00),
+    ('FT-ROD', 9.00),
+    ('FT-ROD-LAC', 16.00),
+    ('FT-ROD-LED', 58.00),
+    ('FT-ROD-CORNER', 24.00),
+    ('FT-HANGERS', 6.50),
+    ('FT-PULLOUT-HANGER', 42.00),
+    ('FT-LIFT', 165.00),
+    ('FT-FOLDOUT-BED', 890.00),
+    ('FT-SECTION-BOX', 74.00),
+    ('FT-SECTION-BOX-2', 68.00),
+    ('FT-SECTION-BOX-V', 78.00),
+    ('FT-GLASS-INSET', 55.00),
+    ('FT-SHOE-SHELF', 29.00),
+    ('FT-SHOE-RACK', 38.00),
+    ('FT-SHOE-RACK-NEW', 41.00),
+    ('FT-SHOE-RACK-SHELF', 49.00);

@@ -172,14 +172,16 @@ TEST_F(door_parts, a_new_part_takes_over_the_colour_of_the_old_one)
     auto* right = dynamic_cast<side_profile*>(d->get_side_profile(true));
     left->set_color(alu);
     const int left_bumpers = left->bumpers_removed;
-    const int right_bumpers = right->bumpers_removed;
+    int right_bumpers = 0; // the replaced right profile is deleted: counted here
+    right->bumper_tally = &right_bumpers;
     auto* new_right = new side_profile;
     new_right->side = 2;
     new_right->set_color(oak);
     d->set_side_profile(new_right);
+    EXPECT_EQ(d->get_side_profile(true), new_right) << "the old right profile replaced";
     EXPECT_EQ(new_right->get_color(), alu) << "a side profile takes the left profile's colour";
     EXPECT_EQ(left->bumpers_removed, left_bumpers + 1) << "both profiles lose their bumpers";
-    EXPECT_EQ(right->bumpers_removed, right_bumpers + 1);
+    EXPECT_EQ(right_bumpers, 1);
 
     d->set_profile_color(oak);
     EXPECT_EQ(left->get_color(), oak);

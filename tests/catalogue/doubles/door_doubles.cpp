@@ -163,6 +163,9 @@ void base_profile::set_bumper(bumper*)
 {
     if (auto* profile = dynamic_cast<catalogue_doubles::profile_fields*>(this)) {
         ++profile->bumpers_removed;
+        if (profile->bumper_tally) {
+            ++*profile->bumper_tally;
+        }
     }
 }
 
