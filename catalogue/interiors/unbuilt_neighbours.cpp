@@ -48,6 +48,21 @@ drag_handler* get_interior_width_pos_drag()
     return nullptr;
 }
 
+drag_handler* get_module_side_drag()
+{
+    return nullptr;
+}
+
+drag_handler* get_module_internal_side_drag()
+{
+    return nullptr;
+}
+
+drag_handler* get_corner_sub_shelf_drag()
+{
+    return nullptr;
+}
+
 namespace zel {
 
 // ---- Turning doors ----

@@ -62,6 +62,40 @@ INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('SSH-STD', 65.0), ('GLS-STD', 39.0), ('STS-STD', 45.0), ('GLT-STD', 59.0),
     ('SB-STD', 12.0), ('ISB-STD', 9.0), ('PS-STD', 55.0), ('PL-STD', 18.0);
 
+-- ---- Module sides, back panels, internal and distancing sides ----
+-- Stand-in codes and prices chosen for the demo: one code per part class,
+-- and the two back-panel fittings a side orders (the aluminium profile behind
+-- it, the groove in a grooved end side), found by their fitting names; the
+-- polished edges of a glass back panel by the metre.
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_MODULE_SIDE', 0), ('MC_BACKPANEL', 0), ('MC_CORNER_BACKPANEL', 0), ('MC_MODULE_INTERNAL_SIDE', 0),
+    ('MC_DISTANCING_SIDE', 0), ('MC_CORNER_SIDE', 0), ('MC_CORNER_SHELF_CONTINOUS', 0),
+    ('MC_BACKPANEL_PROFILE', 0), ('MC_BACKPANEL_SIDE_GROOVE', 0), ('MC_CORNER_SUB_SHELF_SHORT', 0),
+    ('MC_CORNER_SUB_SHELF_LONG', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('MC_MODULE_SIDE', 'MS-STD'), ('MC_BACKPANEL', 'BP-STD'), ('MC_CORNER_BACKPANEL', 'CBP-STD'),
+    ('MC_MODULE_INTERNAL_SIDE', 'IS-STD'), ('MC_DISTANCING_SIDE', 'DS-STD'), ('MC_CORNER_SIDE', 'CS-STD'),
+    ('MC_CORNER_SHELF_CONTINOUS', 'CSC-STD'), ('MC_BACKPANEL_PROFILE', 'BPP-ALU'),
+    ('MC_BACKPANEL_SIDE_GROOVE', 'BPG-STD'), ('MC_CORNER_SUB_SHELF_SHORT', 'CSS-STD'),
+    ('MC_CORNER_SUB_SHELF_LONG', 'CSL-STD');
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_MODULE_SIDE', 'qrv_module_side'),
+    ('MC_BACKPANEL', 'qrv_backpanel'),
+    ('MC_CORNER_BACKPANEL', 'qrv_corner_backpanel'),
+    ('MC_MODULE_INTERNAL_SIDE', 'qrv_module_internal_side'),
+    ('MC_DISTANCING_SIDE', 'qrv_distancing_side'),
+    ('MC_CORNER_SIDE', 'qrv_corner_side'),
+    ('MC_CORNER_SHELF_CONTINOUS', 'qrv_corner_shelf_continous'),
+    ('MC_BACKPANEL_PROFILE', 'qrv_fake_backpanel_profile'),
+    ('MC_BACKPANEL_SIDE_GROOVE', 'qrv_fake_backpanel_side_groove'),
+    ('MC_CORNER_SUB_SHELF_SHORT', 'qrv_corner_sub_shelf_short'),
+    ('MC_CORNER_SUB_SHELF_LONG', 'qrv_corner_sub_shelf_long');
+-- Stand-in prices.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('MS-STD', 42.0), ('BP-STD', 28.0), ('CBP-STD', 49.0), ('IS-STD', 31.0), ('DS-STD', 14.0),
+    ('CS-STD', 38.0), ('CSC-STD', 79.0), ('BPP-ALU', 11.0), ('BPG-STD', 6.0), ('ART_ADD_POLI_EDGE', 4.5),
+    ('CSS-STD', 33.0), ('CSL-STD', 44.0);
+
 -- ---- Panels cut from a board material ----
 -- Stand-ins chosen for the demo: a panel's code is its kind, the board
 -- ("22" Rundvik, "38" Rundvik 38 mm, "19" new 19 mm, "D18" Dalent 18 mm, "XX"

@@ -649,6 +649,8 @@ public:
     }
 };
 
+// An internal side of a line whose sides stand where they are put (at any
+// level, of any size): the carcass parts' own rules are not driven.
 class module_internal_side_double : public model_stubs::interior_object_stub<zel::module_internal_side>
 {
 public:
@@ -656,6 +658,17 @@ public:
         : interior_object_stub(repository)
     {
         set_id("internal_side");
+    }
+    bool adapt_position(vector3<int>&, int) override { return true; }
+    bool adapt_size(vector3<int>&) override { return true; }
+    int get_bottom_level(const object* module) const override { return module ? get_position().y : 0; }
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override
+    {
+        return zel::interior_object::adapt_placing_position(placed, position, reference);
+    }
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override
+    {
+        return zel::interior_object::adapt_placing_size(placed, size, reference);
     }
 };
 
