@@ -139,7 +139,8 @@ TEST_F(Lifts, OrderTextAndCode)
     EXPECT_EQ(l->get_display_name(), "Test line [ODN_CLOTHES_LIFT]");
     EXPECT_EQ(l->get_qtx_group_code(), "I006");
     EXPECT_EQ(l->get_color(), colors["Z3"]) << "the lift's default";
-    EXPECT_TRUE(l->accept_object(new zel::clothes_hanger(&texts)) && true);
+    const auto hangers = std::make_unique<zel::clothes_hanger>(&texts);
+    EXPECT_TRUE(l->accept_object(hangers.get())) << "a lift takes hangers";
 }
 
 // ---- Fold-out bed ----
