@@ -783,6 +783,7 @@ TEST_F(ModuleSides, TheExtraTextNamesHalvoDoorsTheRasterAndTheQuarterElement)
         {"the first side beside a quarter element on the left", 0, false, false, nullptr, false, true, false,
          "[WARNING_DRILLED_DOUBLE_SIDED_FOR_QUARTER_ELEMENT]"},
         {"a quarter element on the left is not the last side's", 3, false, false, nullptr, false, true, false, ""},
+        {"a quarter element on the right is not the first side's", 0, false, false, nullptr, false, false, true, ""},
         {"the last side beside a quarter element on the right", 3, false, false, nullptr, false, false, true,
          "[WARNING_DRILLED_DOUBLE_SIDED_FOR_QUARTER_ELEMENT]"},
         {"a quarter element and a Halvo door", 0, true, false, nullptr, false, true, false,
