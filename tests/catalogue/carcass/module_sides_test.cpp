@@ -8,6 +8,7 @@
 #include "catalogue/carcass/backpanel_base.h"
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/interiors/module_side.h"
+#include "catalogue/interiors/corner_module.h"
 #include "catalogue/drawers/drawer_constants.h"
 #include "catalogue/policies/rundvik_info.h"
 #include "catalogue/turning_doors/turning_door.h"
@@ -812,6 +813,100 @@ TEST_F(ModuleSides, TheExtraTextNamesHalvoDoorsTheRasterAndTheQuarterElement)
         }
         s->set_interior_info(&line);
     }
+}
+
+// The corner module that joins two runs of the line.
+class run_corner : public catalogue_doubles::corner_module_double
+{
+public:
+    explicit run_corner(zel::translation_repository* repository = nullptr) : corner_module_double(repository) {}
+    object* do_clone() const override { return new run_corner(*this); }
+    std::string class_id() const override { return "test_run_corner"; }
+    const interior_info* get_interior_info() const override { return zel::module::get_interior_info(); }
+    bool check_standard_width() override { return zel::corner_module::check_standard_width(); }
+    void align_to_left_neighbour(zel::module* left) override { zel::module::align_to_left_neighbour(left); }
+    int get_max_height(int room_height) const override { return zel::walled_module::get_max_height(room_height); }
+    int adapt_to_parent_interior(const vector3<int>& size) override { return size.y; }
+};
+
+// Every side's order text and notch, run by run.
+std::vector<std::string> side_texts(const std::vector<const zel::walled_interior*>& runs)
+{
+    std::vector<std::string> all;
+    for (const zel::walled_interior* r : runs) {
+        for (const module_side* s : r->get_sides()) {
+            all.push_back(s->get_id() + ": " + s->get_display_name() + " | " + s->get_status_msg() + " | " +
+                          s->get_extra_text());
+        }
+    }
+    return all;
+}
+
+// Two filled runs with real sides along the back and the right wall, joined
+// by a corner module: an internal and a distancing side placed, a back panel
+// deleted; saved, read back and saved again to the same text, every side of
+// both runs ordering itself by the same text.
+TEST_F(ModuleSides, TwoRunsJoinedAtACornerComeBackFromTheirFileUnchanged)
+{
+    auto& factory = zel::get_object_factory();
+    factory["test_run_corner"] = [this] { return new run_corner(&texts); };
+    filed.push_back("test_run_corner");
+    space->remove_object(run);
+    delete run;
+    line.standard_filling = true;
+    line.corner_width_type0 = 6500;
+    line.corner_width_type1 = 6000;
+    run = place_run(true);
+    ASSERT_NE(run, nullptr);
+    auto* other = new run_interior(&texts);
+    other->real_sides = true;
+    space->add_object(other);
+    other->set_interior_info(&line);
+    other->set_module_info(run->get_module_info());
+    ASSERT_TRUE(other->place({0, 0, 20000}, run->get_size()));
+    other->set_rotation(-90.0);
+    other->set_position(vector3<int>(run->get_width(), 0, 0));
+    zel::walled_interior* first = nullptr;
+    zel::walled_interior* second = nullptr;
+    ASSERT_TRUE(zel::walled_interior::find_corner_pair(other, run, first, second));
+    ASSERT_EQ(first, run);
+    auto* corner = new run_corner(&texts);
+    corner->set_interior_info(&line);
+    zel::join_at_corner(first, second, corner);
+    ASSERT_EQ(run->get_right_corner(), corner);
+    ASSERT_EQ(other->get_left_corner(), corner);
+    ASSERT_EQ(run->get_sides().back()->get_right_module(), corner);
+    ASSERT_EQ(other->get_sides().front()->get_left_module(), corner);
+
+    zel::walled_module* middle = module_at(1);
+    const vector3<int> m0 = middle->get_position();
+    zel::module_internal_side upright_proto(&texts);
+    ASSERT_NE(place_at(upright_proto, *middle, m0 + vector3<int>(3000, 3000, 3000)), nullptr);
+    auto* beyond = dynamic_cast<zel::walled_module*>(other->get_modules().back());
+    ASSERT_NE(beyond, nullptr);
+    zel::distancing_side spacer_proto(&texts);
+    ASSERT_NE(place_at(spacer_proto, *beyond, beyond->local_to_world(vector3<int>(beyond->get_width() - 500, 6000, 3000))),
+              nullptr);
+    zel::walled_module* first_module = module_at(0);
+    ASSERT_NE(first_module->get_back_panel(), nullptr);
+    first_module->delete_child(first_module->get_back_panel());
+
+    space->calc_env_dependencies();
+    const std::vector<std::string> before = side_texts({run, other});
+    const std::string text = text_of(*space);
+    const std::unique_ptr<zel::object_space> back = read_text(text);
+    back->calc_env_dependencies();
+    EXPECT_EQ(text_of(*back), text);
+    auto* run_back = dynamic_cast<zel::walled_interior*>(back->find_object(run->get_id()));
+    auto* other_back = dynamic_cast<zel::walled_interior*>(back->find_object(other->get_id()));
+    ASSERT_NE(run_back, nullptr);
+    ASSERT_NE(other_back, nullptr);
+    ASSERT_NE(run_back->get_right_corner(), nullptr);
+    EXPECT_EQ(run_back->get_right_corner(), other_back->get_left_corner());
+    EXPECT_EQ(run_back->get_sides().back()->get_right_module(), run_back->get_right_corner());
+    EXPECT_EQ(other_back->get_sides().front()->get_left_module(), run_back->get_right_corner());
+    EXPECT_EQ(side_texts({run_back, other_back}), before);
+    EXPECT_EQ(before.size(), run->get_sides().size() + other->get_sides().size());
 }
 
 } // namespace catalogue_module_sides_test
