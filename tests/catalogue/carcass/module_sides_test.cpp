@@ -8,6 +8,7 @@
 #include "catalogue/carcass/backpanel_base.h"
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/interiors/module_side.h"
+#include "catalogue/fittings/fittings.h"
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/drawers/drawer_constants.h"
 #include "catalogue/policies/rundvik_info.h"
@@ -907,6 +908,77 @@ TEST_F(ModuleSides, TwoRunsJoinedAtACornerComeBackFromTheirFileUnchanged)
     EXPECT_EQ(other_back->get_sides().front()->get_left_module(), run_back->get_right_corner());
     EXPECT_EQ(side_texts({run_back, other_back}), before);
     EXPECT_EQ(before.size(), run->get_sides().size() + other->get_sides().size());
+}
+
+// A side light set in a module, and the profile the fittings file for it.
+class light_set : public model_stubs::object_stub<zel::side_light_set>
+{
+public:
+    light_set() : object_stub(nullptr) {}
+    object* do_clone() const override { return new light_set(*this); }
+};
+class light_profile : public model_stubs::object_stub<zel::side_light_profile>
+{
+public:
+    light_profile() : object_stub(nullptr) { set_size({215, 1000, 100}); }
+    object* do_clone() const override { return new light_profile(*this); }
+    int get_side_light_set_count() const override { return 1; }
+    bool has_motion_sensor() const override { return false; }
+};
+
+TEST_F(ModuleSides, ASideCarriesOneLightProfileWhileANeighbourHoldsALightSet)
+{
+    auto& factory = zel::get_object_factory();
+    factory["qrv_side_light_profile"] = [] { return new light_profile; };
+    filed.push_back("qrv_side_light_profile");
+    const auto profiles_of = [](module_side* s) { return parts_of<zel::side_light_profile>(*s); };
+    struct light_case
+    {
+        const char* name;
+        bool in_left, in_right; // a set in the module left and right of side 1
+        std::size_t profiles;
+    };
+    const light_case cases[] = {
+        {"no set beside it: no profile", false, false, 0},
+        {"a set on its left", true, false, 1},
+        {"a set on its right", false, true, 1},
+        {"sets on both sides: still one profile", true, true, 1},
+    };
+    for (const light_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<light_set*> sets;
+        for (const auto& [holds, index] : {std::pair{c.in_left, 0u}, std::pair{c.in_right, 1u}}) {
+            if (holds) {
+                sets.push_back(new light_set);
+                ASSERT_TRUE(module_at(index)->add_child_object(sets.back()));
+            }
+        }
+        module_side* s = side(1);
+        s->update_side_light_profiles();
+        s->update_side_light_profiles();
+        const std::vector<zel::side_light_profile*> found = profiles_of(s);
+        std::size_t kept = 0;
+        for (const zel::side_light_profile* p : found) {
+            if (!p->is_marked_for_delete()) {
+                ++kept;
+                EXPECT_EQ(p->get_position(), vector3<int>((s->get_width() - 215) / 2, 0, s->get_depth()))
+                    << "centred on the side's front edge";
+                EXPECT_EQ(p->get_height(), s->get_height());
+                EXPECT_FALSE(p->get_flag("FLAG_PASSIVE_COLORING"));
+            }
+        }
+        EXPECT_EQ(kept, c.profiles);
+        for (light_set* l : sets) {
+            l->get_parent()->remove_child_object(l);
+            delete l;
+        }
+    }
+    // The last set gone, the profile goes.
+    side(1)->update_side_light_profiles();
+    for (const zel::side_light_profile* p : profiles_of(side(1))) {
+        EXPECT_TRUE(p->is_marked_for_delete());
+    }
+    EXPECT_FALSE(profiles_of(side(1)).empty());
 }
 
 } // namespace catalogue_module_sides_test
