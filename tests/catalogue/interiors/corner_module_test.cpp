@@ -1018,4 +1018,33 @@ TEST_F(CornerParts, TheCornerBackPanelIsAnLOfTwoLegsEightyThick)
     EXPECT_EQ(size, vector3<int>(1, 2, 3)) << "it keeps the size it is given";
 }
 
+// In a corner module the panel's turn picks the side it follows: unturned
+// the right one, turned the left one, whichever is taller.
+TEST_F(CornerParts, ACornerPanelTakesItsHeightFromTheSideItsTurnPicks)
+{
+    with_sides();
+    const int mh = m->get_height();
+    left->set_size({190, mh - 1000, 4000});
+    right->set_size({190, mh - 2000, 4000});
+    const auto cut = [](zel::module_side* side, int height) {
+        zel::slope_record r;
+        r.height = height;
+        r.depth = 2000;
+        r.ratio = 1.0;
+        const_cast<zel::slope_fit&>(side->get_slope_fit()).set_record(5, r);
+    };
+    cut(left, 3000);
+    cut(right, 4000);
+    const struct
+    {
+        double turn;
+        int expected;
+    } cases[] = {{0.0, mh - 2000 - 4000}, {90.0, mh - 1000 - 3000}, {-90.0, mh - 1000 - 3000}};
+    for (const auto& c : cases) {
+        zel::backpanel panel(nullptr);
+        panel.set_rotation(c.turn);
+        EXPECT_EQ(panel.calc_height_in_module(*m), c.expected) << c.turn;
+    }
+}
+
 } // namespace tests_catalogue_interiors_corner_module_test
