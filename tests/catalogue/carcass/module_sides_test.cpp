@@ -857,6 +857,8 @@ TEST_F(ModuleSides, TwoRunsJoinedAtACornerComeBackFromTheirFileUnchanged)
     line.standard_filling = true;
     line.corner_width_type0 = 6500;
     line.corner_width_type1 = 6000;
+    // The module cut at the leg keeps the line's minimum width.
+    line.min_width = 2000;
     run = place_run(true);
     ASSERT_NE(run, nullptr);
     auto* other = new run_interior(&texts);
@@ -878,11 +880,17 @@ TEST_F(ModuleSides, TwoRunsJoinedAtACornerComeBackFromTheirFileUnchanged)
     ASSERT_EQ(other->get_left_corner(), corner);
     ASSERT_EQ(run->get_sides().back()->get_right_module(), corner);
     ASSERT_EQ(other->get_sides().front()->get_left_module(), corner);
+    for (const zel::walled_interior* r : {static_cast<zel::walled_interior*>(run), static_cast<zel::walled_interior*>(other)}) {
+        for (const zel::module* m : r->get_modules()) {
+            EXPECT_GE(m->get_width(), 2000) << m->get_id();
+        }
+    }
 
-    zel::walled_module* middle = module_at(1);
-    const vector3<int> m0 = middle->get_position();
+    // The module cut at the leg took its minimum width from the middle one.
+    zel::walled_module* widest = module_at(0);
+    const vector3<int> m0 = widest->get_position();
     zel::module_internal_side upright_proto(&texts);
-    ASSERT_NE(place_at(upright_proto, *middle, m0 + vector3<int>(3000, 3000, 3000)), nullptr);
+    ASSERT_NE(place_at(upright_proto, *widest, m0 + vector3<int>(3000, 3000, 3000)), nullptr);
     auto* beyond = dynamic_cast<zel::walled_module*>(other->get_modules().back());
     ASSERT_NE(beyond, nullptr);
     zel::distancing_side spacer_proto(&texts);
