@@ -1010,9 +1010,11 @@ void walled_interior::shift_depth(int amount)
 void walled_interior::update_heights()
 {
     const int n = get_max_backpanel_space(true);
+    // The corners re-apply their size: an unchanged size would not reach
+    // their shift depths through set_size.
     for (corner_module* c : {get_left_corner(), get_right_corner()}) {
         if (c) {
-            c->set_size(c->get_size());
+            c->on_set_size(c->get_size(), c->get_size());
         }
     }
     shift_depth(n - m_depth_offset);

@@ -8,6 +8,11 @@
 #include "catalogue/carcass/backpanel_base.h"
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/interiors/module_side.h"
+#include "catalogue/fittings/fittings.h"
+#include "catalogue/interiors/corner_module.h"
+#include "catalogue/drawers/drawer_constants.h"
+#include "catalogue/policies/rundvik_info.h"
+#include "catalogue/turning_doors/turning_door.h"
 #include "modelbase/article/repositories.h"
 #include "modelbase/article/subcode.h"
 #include "modelbase/colors/color_group.h"
@@ -15,6 +20,7 @@
 #include "../model/model_stubs.h"
 #include "support/log_capture.h"
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -520,6 +526,467 @@ TEST_F(ModuleSides, ADamagedSideOrASecondPanelIsDroppedAndTheRestLoads)
     EXPECT_EQ(back->find_object(extra_id), nullptr) << "the second panel goes with the marked objects";
     EXPECT_NE(back->find_object(module_at(1)->get_id()), nullptr) << "the rest loads";
     EXPECT_NE(back->find_object(side(3)->get_id()), nullptr);
+}
+
+// ---- Back-panel height, side geometry, internal side top, extra text ----
+
+// The cut that slope fitting leaves in a side's record, set directly.
+void set_cut(module_side& s, int record, int height, int depth, double ratio)
+{
+    zel::slope_record r;
+    r.height = height;
+    r.depth = depth;
+    r.ratio = ratio;
+    const_cast<zel::slope_fit&>(s.get_slope_fit()).set_record(record, r);
+}
+
+TEST_F(ModuleSides, APanelTakesItsHeightFromTheTallerSideAndItsCut)
+{
+    zel::walled_module* m = module_at(1);
+    const int mh = m->get_height();
+    const int depth = side(2)->get_depth();
+    struct height_case
+    {
+        const char* name;
+        int left_h, right_h;
+        int left_back, right_back;  // heights of the back cuts (record 5)
+        int right_front, front_depth; // the front cut of the right side (record 4)
+        int expected;
+    };
+    const height_case cases[] = {
+        {"no cut: the module's height", mh - 2000, mh - 1000, 0, 0, 0, 0, mh},
+        {"the taller side's back cut", mh - 2000, mh - 1000, 0, 3000, 0, 0, mh - 4000},
+        {"the shorter side's cut does not count", mh - 1000, mh - 2000, 0, 3000, 0, 0, mh},
+        {"equally tall: the left side", mh - 1000, mh - 1000, 4000, 1000, 0, 0, mh - 5000},
+        {"a back cut never raises it above the module", mh + 4000, mh + 5000, 0, 1000, 0, 0, mh},
+        {"a front cut over the whole depth", mh - 2000, mh - 1000, 0, 0, 3000, depth,
+         static_cast<int>((mh - 1000 - 3000) + 0.1 * depth)},
+        {"a front cut over part of the depth: the module's height", mh - 2000, mh - 1000, 0, 0, 3000, depth - 10, mh},
+    };
+    zel::backpanel panel(&texts);
+    panel.set_interior_info(&line);
+    for (const height_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        side(1)->set_height(c.left_h);
+        side(2)->set_height(c.right_h);
+        for (module_side* s : {side(1), side(2)}) {
+            for (int record : {4, 5}) {
+                set_cut(*s, record, 0, 0, 0.0);
+            }
+        }
+        if (c.left_back) {
+            set_cut(*side(1), 5, c.left_back, 2000, 1.0);
+        }
+        if (c.right_back) {
+            set_cut(*side(2), 5, c.right_back, 2000, 1.0);
+        }
+        if (c.right_front) {
+            set_cut(*side(2), 4, c.right_front, c.front_depth, 0.1);
+        }
+        ASSERT_EQ(m->get_height(), mh);
+        EXPECT_EQ(panel.calc_height_in_module(*m), c.expected);
+    }
+    EXPECT_EQ(panel.calc_height_in_module(*lone_module()), 20000) << "a module without sides: its height";
+}
+
+TEST_F(ModuleSides, TheProfileStemLeavesHalfTheLinesOffsetAtEachEdge)
+{
+    struct stem_case
+    {
+        const char* name;
+        bool with_line;
+        int offset;
+        double a;
+    };
+    const stem_case cases[] = {
+        {"without a line: 50", false, 0, 50},
+        {"offset 100: 50", true, 100, 50},
+        {"offset 61: halves toward 0", true, 61, 30},
+        {"offset 0: the stem is as wide as the side", true, 0, 0},
+    };
+    for (const stem_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        line.backpanel_position_offset = c.offset;
+        module_side s(&texts);
+        if (c.with_line) {
+            s.set_interior_info(&line);
+        }
+        s.set_size({190, 20000, 5000});
+        s.recalc_primitives();
+        const primitives::path_extrusion& profile = s.get_profile();
+        ASSERT_EQ(profile.polygon_size(), 8u);
+        const std::vector<vector3<double>> section = {{c.a, 0, 0},    {190 - c.a, 0, 0}, {190 - c.a, 0, -80},
+                                                      {190, 0, -80},  {190, 0, -100},    {0, 0, -100},
+                                                      {0, 0, -80},    {c.a, 0, -80}};
+        for (unsigned i = 0; i < 8; ++i) {
+            EXPECT_EQ(profile.get_polygon_vertex(i), section[i]) << i;
+        }
+        EXPECT_EQ(profile.get_path_vertex(1), vector3<double>(0, 20000, 0)) << "no cut: up to the top";
+        set_cut(s, 1, 3000, 1000, 3.0);
+        set_cut(s, 4, 5000, 1000, 5.0);
+        s.recalc_primitives();
+        EXPECT_EQ(s.get_profile().get_path_vertex(1), vector3<double>(0, 17000, 0))
+            << "under the deepest of the back and width cuts; the front cut does not count";
+    }
+}
+
+TEST_F(ModuleSides, ALoneSideKeepsBelowTheCeilingAtAllFourFootprintCorners)
+{
+    // The ceiling comes down to 1500 mm at the left wall: of the footprint
+    // from x 500 to 690 the left edge is the lowest, wherever the side's own
+    // origin lies.
+    space->get_wall("W4")->set_slope(15000, 8660);
+    struct corner_case
+    {
+        const char* name;
+        vector3<int> position;
+        double turn;
+    };
+    const corner_case cases[] = {
+        {"origin at the left back", {500, 0, 1000}, 0.0},
+        {"turned round: origin at the right front", {690, 0, 5000}, 180.0},
+    };
+    int lowest = INT_MAX;
+    for (const int x : {500, 690}) {
+        for (const int z : {1000, 5000}) {
+            lowest = std::min(lowest, space->limit_height_at(x, z, 25000));
+        }
+    }
+    ASSERT_LT(lowest, space->limit_height_at(690, 1000, 25000)) << "the corners meet different heights";
+    for (const corner_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* s = new module_side(&texts);
+        s->set_interior_info(&line);
+        space->add_object(s);
+        s->set_rotation(c.turn);
+        s->set_position(c.position);
+        vector3<int> size{190, 25000, 4000};
+        ASSERT_TRUE(s->adapt_side_size(s, size, nullptr));
+        EXPECT_EQ(size.y, lowest);
+        space->remove_object(s);
+        delete s;
+    }
+}
+
+TEST_F(ModuleSides, AnInternalSidesTopBandFollowsTheShelfAboveIt)
+{
+    // The side's top as its placing leaves it (on the line's raster), in a
+    // module of its own.
+    module = lone_module();
+    auto* first = new zel::module_internal_side(&texts);
+    ASSERT_TRUE(module->add_child_object(first));
+    first->place({3000, 0, 0}, {190, 6000, 4000});
+    const int top = first->get_position().y + first->get_height();
+    // Without a part over its top the side gets a construction shelf lying
+    // on it; a shelf reaching into its top keeps it from getting one, and the
+    // next shelf up then stands clear of the top.
+    struct band_case
+    {
+        const char* name;
+        bool between;
+        std::vector<int> shelves; // levels over the side's top
+        int before, after;
+    };
+    const band_case cases[] = {
+        {"under its construction shelf: no band", false, {}, zel::edge_band::type_pvc, zel::edge_band::type_none},
+        {"between shelves, under its construction shelf: no band", true, {}, zel::edge_band::type_pvc,
+         zel::edge_band::type_none},
+        {"between shelves, the next one clear of its top: PVC", true, {-100, 2000}, zel::edge_band::type_none,
+         zel::edge_band::type_pvc},
+        {"under a shelf clear of its top: the band stays", false, {-100, 2000}, zel::edge_band::type_pvc,
+         zel::edge_band::type_pvc},
+        {"under a shelf clear of its top: no band stays none", false, {-100, 2000}, zel::edge_band::type_none,
+         zel::edge_band::type_none},
+    };
+    for (const band_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        module = lone_module();
+        for (const int level : c.shelves) {
+            shelf_at(top + level);
+        }
+        auto* upright = new zel::module_internal_side(&texts);
+        upright->set_between_shelf(c.between);
+        upright->set_edge_band_type(zel::edge_band::side_top, c.before);
+        ASSERT_EQ(upright->get_edge_band(zel::edge_band::side_top).get_type(), c.before);
+        ASSERT_TRUE(module->add_child_object(upright));
+        upright->place({3000, 0, 0}, {190, 6000, 4000});
+        ASSERT_EQ(upright->get_position().y + upright->get_height(), top);
+        const std::vector<zel::shelf*> shelves = parts_of<zel::shelf>(*module);
+        ASSERT_EQ(shelves.size(), c.shelves.empty() ? 1u : c.shelves.size());
+        if (c.shelves.empty()) {
+            EXPECT_EQ(shelves.front()->get_position().y, top) << "the construction shelf on its top";
+        }
+        EXPECT_EQ(upright->get_edge_band(zel::edge_band::side_top).get_type(), c.after);
+    }
+}
+
+// A Halvo Deluxe door in a module.
+class halvo_door : public model_stubs::grip_holder_stub<model_stubs::interior_object_stub<zel::turning_door_halvo_deluxe>>
+{
+public:
+    halvo_door() : grip_holder_stub(nullptr) {}
+    object* do_clone() const override { return new halvo_door(*this); }
+    void recalc_style_geometry() override {}
+    void recalc_style_sections() override {}
+    void update_slope_fit() override {}
+    void update_drawer_sub_modules() override {}
+    bool faces_corner(const object*, const zel::corner_module*) const override { return false; }
+    std::string get_material_orientation_text() const override { return {}; }
+    std::string get_slope_text() const override { return {}; }
+    std::string get_overlap_text() const override { return {}; }
+    bool place_grip(zel::interior_grip*, vector3<int>&, vector3<int>&) override { return false; }
+    bool allows_style(int) const override { return false; }
+    vector3<int> get_style_min_size(int) const override { return {}; }
+    refcount_ptr<zel::object_color> get_link_color() const override { return {}; }
+    void rebuild_grips() override {}
+    bool accepts_grip(const zel::interior_grip*) const override { return false; }
+    int get_number_of_hinges() const override { return 0; }
+    bool needs_extra_hinge() const override { return false; }
+    std::vector<int> get_hinge_positions() const override { return {}; }
+    std::vector<std::pair<int, int>> get_hinge_ranges() const override { return {}; }
+    void calc_hinge_positions() override {}
+    graphics::brush get_back_brush() const override { return {}; }
+    void check_neighbour_door(const object*, bool&, bool&, bool&, bool&) override {}
+    std::vector<zel::variable_size_drawer*> get_drawers_behind() override { return {}; }
+    std::vector<zel::turning_door*> get_doors_beside() override { return {}; }
+    void check_slope_fit() override {}
+};
+
+TEST_F(ModuleSides, TheExtraTextNamesHalvoDoorsTheRasterAndTheQuarterElement)
+{
+    for (const char* key : {"GT_LEFT_ABBR", "GT_RIGHT_ABBR", "PRN_22MMSHELF_RASTER",
+                            "WARNING_DRILLED_DOUBLE_SIDED_FOR_QUARTER_ELEMENT"}) {
+        const std::string shown = std::string("[") + key + "]";
+        texts.add_dict_entry(new zel::dict_entry(key, shown, shown, shown, shown, shown, shown));
+    }
+    const rundvik38_info rundvik38;
+    const rundvik_info rundvik;
+    struct extra_case
+    {
+        const char* name;
+        std::size_t side;
+        bool in_first, in_second;       // Halvo doors in the modules 0 and 1
+        const interior_info* line;      // the side's own line
+        bool onlaying;                  // the run's flag
+        bool quarter_left, quarter_right;
+        const char* expected;
+    };
+    const extra_case cases[] = {
+        {"nothing to remark", 1, false, false, nullptr, false, false, false, ""},
+        {"a Halvo door on the left", 1, true, false, nullptr, false, false, false, "Halvo Deluxe - [GT_LEFT_ABBR]"},
+        {"Halvo doors on both sides", 1, true, true, nullptr, false, false, false,
+         "Halvo Deluxe - [GT_LEFT_ABBR]+[GT_RIGHT_ABBR]"},
+        {"the first side: module 0 is on its right", 0, true, false, nullptr, false, false, false, "Halvo Deluxe - [GT_RIGHT_ABBR]"},
+        {"Rundvik 38 with onlaying drawers beside a Halvo door", 1, false, true, &rundvik38, true, false, false,
+         "Halvo Deluxe - [GT_RIGHT_ABBR], [PRN_22MMSHELF_RASTER]."},
+        {"Rundvik 38 alone", 1, false, false, &rundvik38, true, false, false, "[PRN_22MMSHELF_RASTER]."},
+        {"Rundvik 38 without onlaying drawers", 1, false, false, &rundvik38, false, false, false, ""},
+        {"another Rundvik line", 1, false, false, &rundvik, true, false, false, ""},
+        {"the first side beside a quarter element on the left", 0, false, false, nullptr, false, true, false,
+         "[WARNING_DRILLED_DOUBLE_SIDED_FOR_QUARTER_ELEMENT]"},
+        {"a quarter element on the left is not the last side's", 3, false, false, nullptr, false, true, false, ""},
+        {"a quarter element on the right is not the first side's", 0, false, false, nullptr, false, false, true, ""},
+        {"the last side beside a quarter element on the right", 3, false, false, nullptr, false, false, true,
+         "[WARNING_DRILLED_DOUBLE_SIDED_FOR_QUARTER_ELEMENT]"},
+        {"a quarter element and a Halvo door", 0, true, false, nullptr, false, true, false,
+         "Halvo Deluxe - [GT_RIGHT_ABBR], [WARNING_DRILLED_DOUBLE_SIDED_FOR_QUARTER_ELEMENT]"},
+    };
+    for (const extra_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<halvo_door*> doors;
+        for (const auto& [holds, index] : {std::pair{c.in_first, 0u}, std::pair{c.in_second, 1u}}) {
+            if (holds) {
+                doors.push_back(new halvo_door);
+                ASSERT_TRUE(module_at(index)->add_child_object(doors.back()));
+            }
+        }
+        module_side* s = side(c.side);
+        s->set_interior_info(c.line ? c.line : &line);
+        c.onlaying ? run->set_flag(zel::FLAG_ONLAYING_DRAWERS) : run->remove_flag(zel::FLAG_ONLAYING_DRAWERS);
+        c.quarter_left ? run->set_flag(zel::FLAG_LINKED_TO_QUARTER_ELEMENT_LEFT)
+                       : run->remove_flag(zel::FLAG_LINKED_TO_QUARTER_ELEMENT_LEFT);
+        c.quarter_right ? run->set_flag(zel::FLAG_LINKED_TO_QUARTER_ELEMENT_RIGHT)
+                        : run->remove_flag(zel::FLAG_LINKED_TO_QUARTER_ELEMENT_RIGHT);
+        EXPECT_EQ(s->get_extra_text(), c.expected);
+        for (halvo_door* d : doors) {
+            d->get_parent()->remove_child_object(d);
+            delete d;
+        }
+        s->set_interior_info(&line);
+    }
+}
+
+// The corner module that joins two runs of the line.
+class run_corner : public catalogue_doubles::corner_module_double
+{
+public:
+    explicit run_corner(zel::translation_repository* repository = nullptr) : corner_module_double(repository) {}
+    object* do_clone() const override { return new run_corner(*this); }
+    std::string class_id() const override { return "test_run_corner"; }
+    const interior_info* get_interior_info() const override { return zel::module::get_interior_info(); }
+    bool check_standard_width() override { return zel::corner_module::check_standard_width(); }
+    void align_to_left_neighbour(zel::module* left) override { zel::module::align_to_left_neighbour(left); }
+    int get_max_height(int room_height) const override { return zel::walled_module::get_max_height(room_height); }
+    int adapt_to_parent_interior(const vector3<int>& size) override { return size.y; }
+};
+
+// Every side's order text and notch, run by run.
+std::vector<std::string> side_texts(const std::vector<const zel::walled_interior*>& runs)
+{
+    std::vector<std::string> all;
+    for (const zel::walled_interior* r : runs) {
+        for (const module_side* s : r->get_sides()) {
+            all.push_back(s->get_id() + ": " + s->get_display_name() + " | " + s->get_status_msg() + " | " +
+                          s->get_extra_text());
+        }
+    }
+    return all;
+}
+
+// Two filled runs with real sides along the back and the right wall, joined
+// by a corner module: an internal and a distancing side placed, a back panel
+// deleted; saved, read back and saved again to the same text, every side of
+// both runs ordering itself by the same text.
+TEST_F(ModuleSides, TwoRunsJoinedAtACornerComeBackFromTheirFileUnchanged)
+{
+    auto& factory = zel::get_object_factory();
+    factory["test_run_corner"] = [this] { return new run_corner(&texts); };
+    filed.push_back("test_run_corner");
+    space->remove_object(run);
+    delete run;
+    line.standard_filling = true;
+    line.corner_width_type0 = 6500;
+    line.corner_width_type1 = 6000;
+    // The module cut at the leg keeps the line's minimum width.
+    line.min_width = 2000;
+    run = place_run(true);
+    ASSERT_NE(run, nullptr);
+    auto* other = new run_interior(&texts);
+    other->real_sides = true;
+    space->add_object(other);
+    other->set_interior_info(&line);
+    other->set_module_info(run->get_module_info());
+    ASSERT_TRUE(other->place({0, 0, 20000}, run->get_size()));
+    other->set_rotation(-90.0);
+    other->set_position(vector3<int>(run->get_width(), 0, 0));
+    zel::walled_interior* first = nullptr;
+    zel::walled_interior* second = nullptr;
+    ASSERT_TRUE(zel::walled_interior::find_corner_pair(other, run, first, second));
+    ASSERT_EQ(first, run);
+    auto* corner = new run_corner(&texts);
+    corner->set_interior_info(&line);
+    zel::join_at_corner(first, second, corner);
+    ASSERT_EQ(run->get_right_corner(), corner);
+    ASSERT_EQ(other->get_left_corner(), corner);
+    ASSERT_EQ(run->get_sides().back()->get_right_module(), corner);
+    ASSERT_EQ(other->get_sides().front()->get_left_module(), corner);
+    for (const zel::walled_interior* r : {static_cast<zel::walled_interior*>(run), static_cast<zel::walled_interior*>(other)}) {
+        for (const zel::module* m : r->get_modules()) {
+            EXPECT_GE(m->get_width(), 2000) << m->get_id();
+        }
+    }
+
+    // The module cut at the leg took its minimum width from the middle one.
+    zel::walled_module* widest = module_at(0);
+    const vector3<int> m0 = widest->get_position();
+    zel::module_internal_side upright_proto(&texts);
+    ASSERT_NE(place_at(upright_proto, *widest, m0 + vector3<int>(3000, 3000, 3000)), nullptr);
+    auto* beyond = dynamic_cast<zel::walled_module*>(other->get_modules().back());
+    ASSERT_NE(beyond, nullptr);
+    zel::distancing_side spacer_proto(&texts);
+    ASSERT_NE(place_at(spacer_proto, *beyond, beyond->local_to_world(vector3<int>(beyond->get_width() - 500, 6000, 3000))),
+              nullptr);
+    zel::walled_module* first_module = module_at(0);
+    ASSERT_NE(first_module->get_back_panel(), nullptr);
+    first_module->delete_child(first_module->get_back_panel());
+
+    space->calc_env_dependencies();
+    const std::vector<std::string> before = side_texts({run, other});
+    const std::string text = text_of(*space);
+    const std::unique_ptr<zel::object_space> back = read_text(text);
+    back->calc_env_dependencies();
+    EXPECT_EQ(text_of(*back), text);
+    auto* run_back = dynamic_cast<zel::walled_interior*>(back->find_object(run->get_id()));
+    auto* other_back = dynamic_cast<zel::walled_interior*>(back->find_object(other->get_id()));
+    ASSERT_NE(run_back, nullptr);
+    ASSERT_NE(other_back, nullptr);
+    ASSERT_NE(run_back->get_right_corner(), nullptr);
+    EXPECT_EQ(run_back->get_right_corner(), other_back->get_left_corner());
+    EXPECT_EQ(run_back->get_sides().back()->get_right_module(), run_back->get_right_corner());
+    EXPECT_EQ(other_back->get_sides().front()->get_left_module(), run_back->get_right_corner());
+    EXPECT_EQ(side_texts({run_back, other_back}), before);
+    EXPECT_EQ(before.size(), run->get_sides().size() + other->get_sides().size());
+}
+
+// A side light set in a module, and the profile the fittings file for it.
+class light_set : public model_stubs::object_stub<zel::side_light_set>
+{
+public:
+    light_set() : object_stub(nullptr) {}
+    object* do_clone() const override { return new light_set(*this); }
+};
+class light_profile : public model_stubs::object_stub<zel::side_light_profile>
+{
+public:
+    light_profile() : object_stub(nullptr) { set_size({215, 1000, 100}); }
+    object* do_clone() const override { return new light_profile(*this); }
+    int get_side_light_set_count() const override { return 1; }
+    bool has_motion_sensor() const override { return false; }
+};
+
+TEST_F(ModuleSides, ASideCarriesOneLightProfileWhileANeighbourHoldsALightSet)
+{
+    auto& factory = zel::get_object_factory();
+    factory["qrv_side_light_profile"] = [] { return new light_profile; };
+    filed.push_back("qrv_side_light_profile");
+    const auto profiles_of = [](module_side* s) { return parts_of<zel::side_light_profile>(*s); };
+    struct light_case
+    {
+        const char* name;
+        bool in_left, in_right; // a set in the module left and right of side 1
+        std::size_t profiles;
+    };
+    const light_case cases[] = {
+        {"no set beside it: no profile", false, false, 0},
+        {"a set on its left", true, false, 1},
+        {"a set on its right", false, true, 1},
+        {"sets on both sides: still one profile", true, true, 1},
+    };
+    for (const light_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<light_set*> sets;
+        for (const auto& [holds, index] : {std::pair{c.in_left, 0u}, std::pair{c.in_right, 1u}}) {
+            if (holds) {
+                sets.push_back(new light_set);
+                ASSERT_TRUE(module_at(index)->add_child_object(sets.back()));
+            }
+        }
+        module_side* s = side(1);
+        s->update_side_light_profiles();
+        s->update_side_light_profiles();
+        const std::vector<zel::side_light_profile*> found = profiles_of(s);
+        std::size_t kept = 0;
+        for (const zel::side_light_profile* p : found) {
+            if (!p->is_marked_for_delete()) {
+                ++kept;
+                EXPECT_EQ(p->get_position(), vector3<int>((s->get_width() - 215) / 2, 0, s->get_depth()))
+                    << "centred on the side's front edge";
+                EXPECT_EQ(p->get_height(), s->get_height());
+                EXPECT_FALSE(p->get_flag("FLAG_PASSIVE_COLORING"));
+            }
+        }
+        EXPECT_EQ(kept, c.profiles);
+        for (light_set* l : sets) {
+            l->get_parent()->remove_child_object(l);
+            delete l;
+        }
+    }
+    // The last set gone, the profile goes.
+    side(1)->update_side_light_profiles();
+    for (const zel::side_light_profile* p : profiles_of(side(1))) {
+        EXPECT_TRUE(p->is_marked_for_delete());
+    }
+    EXPECT_FALSE(profiles_of(side(1)).empty());
 }
 
 } // namespace catalogue_module_sides_test

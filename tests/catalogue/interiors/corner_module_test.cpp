@@ -17,7 +17,12 @@
 #include "modelbase/version_record.h"
 #include "modelbase/xml/tag.h"
 
+#include "catalogue/fittings/fittings.h"
+#include "catalogue/policies/rundvik_info.h"
+#include "catalogue/base/qtx_feature.h"
+
 #include <algorithm>
+#include <map>
 #include <memory>
 
 namespace tests_catalogue_interiors_corner_module_test {
@@ -848,6 +853,198 @@ TEST_F(CornerParts, TheCornerSideDrawsAndOrdersItsProfileBesideTheBackPanel)
     const vector3<int> size = cs->get_size();
     EXPECT_EQ(cs->get_catalog_size(), vector3<int>(size.z, size.y, size.x)) << "width and depth exchanged";
     zel::article::get_master_code_repos().erase("qrv_fake_backpanel_profile");
+}
+
+// A shelf light under a corner shelf, at the front (0) or the centre (1).
+class light_part : public model_stubs::object_stub<zel::shelf_light>
+{
+public:
+    explicit light_part(int depth_place) : object_stub(nullptr), place(depth_place) {}
+    object* do_clone() const override { return new light_part(*this); }
+    int get_light_count() const override { return 1; }
+    int get_depth_position() const override { return place; }
+    int place;
+};
+
+TEST_F(CornerParts, RodsUnderABoardTakeTheCentreLightsOffTheCornerShelf)
+{
+    const struct
+    {
+        const char* name;
+        bool rod;
+        bool front_gone, centre_gone;
+    } cases[] = {
+        {"no rods: both lights stay", false, false, false},
+        {"a rod under the long board: the centre light goes", true, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        corner_shelf* s = shelf_at(8000);
+        auto* front = new light_part(0);
+        auto* centre = new light_part(1);
+        ASSERT_TRUE(s->accept_object(front));
+        ASSERT_TRUE(s->add_child_object(front));
+        ASSERT_TRUE(s->add_child_object(centre));
+        if (c.rod) {
+            ASSERT_TRUE(s->get_long_sub_shelf()->add_child_object(new rod_part("qrv_rod")));
+        }
+        s->update_shelf_lights();
+        EXPECT_EQ(front->is_marked_for_delete(), c.front_gone);
+        EXPECT_EQ(centre->is_marked_for_delete(), c.centre_gone);
+        m->delete_child(s);
+    }
+}
+
+// The order-system features of a feature list: number -> (value, text).
+std::map<int, std::pair<int, std::string>> feature_map(const std::vector<refcount_ptr<zel::qtx_feature>>& list)
+{
+    std::map<int, std::pair<int, std::string>> found;
+    for (const auto& f : list) {
+        found[f->number] = {f->value, f->value_description};
+    }
+    return found;
+}
+
+// The sub-shelves of a Vardun line list their corner place, the depth of
+// their own leg and (the long one) the depth it couples to; at the base
+// height both are carried as bottom plates.
+TEST_F(CornerParts, TheBoardsListTheirLegsAndCornerPlaceForTheOrderSystem)
+{
+    const rundvik_info rundvik;
+    using row = std::pair<int, std::string>;
+    const struct
+    {
+        int type;
+        bool extended;
+        int y;
+        row position;
+        int short_depth, long_depth, coupled;
+        row drilling, carrier;
+    } cases[] = {
+        {0, false, 8000, {1, "Voorstaand links"}, 500, 400, 500, {1, "Geen hoekzijde"}, {1, "constructie"}},
+        {1, false, 8000, {2, "Voorstaand rechts"}, 400, 500, 400, {1, "Geen hoekzijde"}, {1, "constructie"}},
+        {0, true, 1000, {1, "Voorstaand links"}, 500, 400, 500, {2, "Met hoekzijde"}, {3, "bodem"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " at " << c.y);
+        m->set_corner_type(c.type);
+        m->set_extended_corner_side(c.extended, c.extended);
+        ASSERT_EQ(m->has_extended_corner_side(), c.extended);
+        corner_shelf* s = shelf_at(c.y);
+        zel::corner_sub_shelf_short* small = s->get_short_sub_shelf();
+        zel::corner_sub_shelf_long* large = s->get_long_sub_shelf();
+        small->set_interior_info(&rundvik);
+        large->set_interior_info(&rundvik);
+        const auto short_list = feature_map(small->get_qtx_features({}));
+        const auto long_list = feature_map(large->get_qtx_features({}));
+        EXPECT_EQ(short_list.at(7402), row(4, "Hoek kort"));
+        EXPECT_EQ(long_list.at(7402), row(3, "Hoek lang"));
+        EXPECT_EQ(short_list.at(412), c.position);
+        EXPECT_EQ(long_list.at(412), c.position);
+        EXPECT_EQ(short_list.at(395), row(c.short_depth, "mm"));
+        EXPECT_EQ(long_list.at(395), row(c.long_depth, "mm"));
+        EXPECT_EQ(long_list.at(413), row(c.coupled, "mm"));
+        EXPECT_EQ(long_list.at(410), c.drilling);
+        EXPECT_EQ(short_list.at(7404), c.carrier);
+        EXPECT_EQ(long_list.at(7404), c.carrier);
+        EXPECT_EQ(short_list.at(394), row(small->get_width() / 10, "mm"));
+        m->delete_child(s);
+        m->set_extended_corner_side(false, false);
+    }
+}
+
+TEST_F(CornerParts, TheContinuousShelfNamesBothLegsInWholeMillimetres)
+{
+    m->set_size({10829, 20000, 9825});
+    auto* s = new zel::corner_shelf_continous(nullptr);
+    s->set_interior_info(&line);
+    ASSERT_TRUE(m->add_child_object(s));
+    s->set_size({10829, 250, 9825});
+    EXPECT_EQ(s->get_display_name(), "Test line ODN_CORNER_SHELF (GT_LEFT_ABBR: 982mm, GT_RIGHT_ABBR: 1082mm)")
+        << "the depth is the left leg, the width the right one";
+    ASSERT_TRUE(s->add_child_object(new rod_part("qrv_rod")));
+    EXPECT_EQ(s->get_display_name(),
+              "Test line ODN_CORNER_SHELF (ODN_ROD) (GT_LEFT_ABBR: 982mm, GT_RIGHT_ABBR: 1082mm)");
+}
+
+TEST_F(CornerUnderSlope, TheCornerSideKeepsTheBackPanelDepthUnderTheSlopeAndItsProfileFollows)
+{
+    space->get_wall("W1")->set_slope(15000, 5000);
+    const auto fitted = [&](int backpanel_depth) {
+        line.backpanel_depth = backpanel_depth;
+        auto* cs = new corner_side(nullptr);
+        cs->set_interior_info(&line);
+        EXPECT_TRUE(m->add_child_object(cs));
+        cs->set_size({190, 20000, 4000});
+        cs->fit_under_slopes();
+        const int height = cs->get_height();
+        const zel::slope_fit& fit = cs->get_slope_fit();
+        int cut = 0;
+        for (int record : {0, 4, 5}) {
+            cut = std::max(cut, fit.get_record(record).height);
+        }
+        EXPECT_GT(cut, 0) << "the back wall's slope cuts the side";
+        EXPECT_EQ(cs->get_profile().get_path_vertex(1), vector3<double>(0, height - cut, 0))
+            << "the profile ends under the deepest cut";
+        m->delete_child(cs);
+        return height;
+    };
+    const int thin = fitted(200);
+    const int thick = fitted(2000);
+    EXPECT_LT(thick, thin) << "a deeper back panel keeps the side lower under the slope";
+
+    corner_side loose(nullptr);
+    loose.set_size({190, 20000, 4000});
+    loose.fit_under_slopes();
+    EXPECT_EQ(loose.get_height(), 20000) << "outside a corner module nothing is fitted";
+}
+
+TEST_F(CornerParts, TheCornerBackPanelIsAnLOfTwoLegsEightyThick)
+{
+    zel::corner_backpanel panel(nullptr);
+    panel.set_size({9000, 20000, 7000});
+    panel.recalc_primitives();
+    const std::vector<vector3<double>> outline = {{0, 0, 7000}, {0, 0, 0},   {9000, 0, 0},
+                                                  {9000, 0, 80}, {80, 0, 80}, {80, 0, 7000}};
+    EXPECT_EQ(panel.get_body().get_points(), outline);
+    const std::vector<zel::collision_box> boxes = panel.get_collision_boxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].get_position(), vector3<double>(0, 0, 0));
+    EXPECT_EQ(boxes[0].get_size(), vector3<double>(9000, 20000, 80)) << "the leg along the back";
+    EXPECT_EQ(boxes[1].get_size(), vector3<double>(80, 20000, 7000)) << "the leg along the left";
+    EXPECT_EQ(panel.get_catalog_size(), vector3<int>(8900, 20000, 6900));
+    vector3<int> size{1, 2, 3};
+    EXPECT_TRUE(panel.adapt_size(size));
+    EXPECT_EQ(size, vector3<int>(1, 2, 3)) << "it keeps the size it is given";
+}
+
+// In a corner module the panel's turn picks the side it follows: unturned
+// the right one, turned the left one, whichever is taller.
+TEST_F(CornerParts, ACornerPanelTakesItsHeightFromTheSideItsTurnPicks)
+{
+    with_sides();
+    const int mh = m->get_height();
+    left->set_size({190, mh - 1000, 4000});
+    right->set_size({190, mh - 2000, 4000});
+    const auto cut = [](zel::module_side* side, int height) {
+        zel::slope_record r;
+        r.height = height;
+        r.depth = 2000;
+        r.ratio = 1.0;
+        const_cast<zel::slope_fit&>(side->get_slope_fit()).set_record(5, r);
+    };
+    cut(left, 3000);
+    cut(right, 4000);
+    const struct
+    {
+        double turn;
+        int expected;
+    } cases[] = {{0.0, mh - 2000 - 4000}, {90.0, mh - 1000 - 3000}, {-90.0, mh - 1000 - 3000}};
+    for (const auto& c : cases) {
+        zel::backpanel panel(nullptr);
+        panel.set_rotation(c.turn);
+        EXPECT_EQ(panel.calc_height_in_module(*m), c.expected) << c.turn;
+    }
 }
 
 } // namespace tests_catalogue_interiors_corner_module_test
