@@ -95,12 +95,16 @@ public:
     // Whether the set switches on a motion sensor; none until the fittings say.
     virtual bool has_motion_sensor() const { return false; }
 
-    // This set's temperature and motion sensor; the design's through the
-    // "_of_all" operations (D-98).
-    void set_light_temp(int temperature);
+    // This set's temperature (1 cold, 2 warm) and motion sensor; the design's
+    // through the "_of_all" operations (D-98).
+    int get_light_temp() const { return m_light_temp; }
+    void set_light_temp(int temperature) { m_light_temp = temperature; }
     void set_motion_sensor(bool on);
     void set_light_temp_of_all(int temperature);
     void set_motion_sensor_of_all(bool on);
+
+private:
+    int m_light_temp = 2;
 };
 
 // The lacquered glass plate laid on a shelf, as the shelf's child, 5 mm in
@@ -151,8 +155,23 @@ public:
     virtual int get_side_light_set_count() const = 0;
     virtual bool has_motion_sensor() const = 0;
 
-    void set_light_temp(int temperature);
+    // Its temperature (1 cold, 2 warm), taken from the light sets beside its
+    // side when the side makes it.
+    int get_light_temp() const { return m_light_temp; }
+    void set_light_temp(int temperature) { m_light_temp = temperature; }
     void set_motion_sensor(bool on);
+    // Whether it lights towards the module on its left and on its right
+    // (saved as "show_left" and "show_right"); the side sets both on each
+    // size change.
+    bool get_show_left() const { return m_show_left; }
+    bool get_show_right() const { return m_show_right; }
+    void set_show_left(bool show) { m_show_left = show; }
+    void set_show_right(bool show) { m_show_right = show; }
+
+private:
+    int m_light_temp = 2;
+    bool m_show_left = false;
+    bool m_show_right = false;
 };
 
 // Every light of the object space (side light sets and profiles, shelf

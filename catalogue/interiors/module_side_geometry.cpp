@@ -472,8 +472,15 @@ bool module_side::has_side_lighting() const
 
 void module_side::update_side_light_profiles()
 {
-    const bool left_lit = !find_descendants<side_light_set>(get_left_module()).empty();
-    const bool right_lit = !find_descendants<side_light_set>(get_right_module()).empty();
+    const std::vector<side_light_set*> left_sets = find_descendants<side_light_set>(get_left_module());
+    const std::vector<side_light_set*> right_sets = find_descendants<side_light_set>(get_right_module());
+    const bool left_lit = !left_sets.empty();
+    const bool right_lit = !right_sets.empty();
+    // The first set's temperature, the right module's when both have sets;
+    // warm without a set.
+    const int light_temp = right_lit  ? right_sets.front()->get_light_temp()
+                           : left_lit ? left_sets.front()->get_light_temp()
+                                      : 2;
     std::vector<side_light_profile*> profiles = find_descendants<side_light_profile>(this);
     if (!left_lit && !right_lit) {
         for (side_light_profile* p : profiles) {
@@ -488,6 +495,7 @@ void module_side::update_side_light_profiles()
         if (!made) {
             return;
         }
+        made->set_light_temp(light_temp);
         made->set_flag(side_passive_coloring_flag);
         if (!add_child_object(made)) {
             delete made;
@@ -516,6 +524,8 @@ void module_side::update_side_light_profiles()
     for (side_light_profile* p : profiles) {
         p->set_position({(size.x - p->get_width()) / 2, 0, size.z});
         p->set_height(size.y);
+        p->set_show_left(left_lit);
+        p->set_show_right(right_lit);
         p->reset_error_state();
         for (sized_object* other : find_conflicting_objects(p, true)) {
             if (other != this && other != p && other->is_physical_object() && !has_ancestor(this, other)) {

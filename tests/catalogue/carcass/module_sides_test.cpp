@@ -989,4 +989,66 @@ TEST_F(ModuleSides, ASideCarriesOneLightProfileWhileANeighbourHoldsALightSet)
     EXPECT_FALSE(profiles_of(side(1)).empty());
 }
 
+TEST_F(ModuleSides, ANewLightProfileTakesTheTemperatureOfTheSetsBesideItAndLightsTheirWay)
+{
+    auto& factory = zel::get_object_factory();
+    factory["qrv_side_light_profile"] = [] { return new light_profile; };
+    filed.push_back("qrv_side_light_profile");
+    struct light_case
+    {
+        const char* name;
+        int left_temp, right_temp; // the set's temperature left and right of side 1; 0: no set
+        int profile_temp;
+        bool show_left, show_right;
+    };
+    const light_case cases[] = {
+        {"a cold set on its left", 1, 0, 1, true, false},
+        {"a cold set on its right", 0, 1, 1, false, true},
+        {"both: the right module's set wins", 2, 1, 1, true, true},
+        {"both, the other way round", 1, 2, 2, true, true},
+    };
+    module_side* s = side(1);
+    for (const light_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<light_set*> sets;
+        for (const auto& [temp, index] : {std::pair{c.left_temp, 0u}, std::pair{c.right_temp, 1u}}) {
+            if (temp != 0) {
+                sets.push_back(new light_set);
+                sets.back()->set_light_temp(temp);
+                ASSERT_TRUE(module_at(index)->add_child_object(sets.back()));
+            }
+        }
+        s->update_side_light_profiles();
+        const std::vector<zel::side_light_profile*> found = parts_of<zel::side_light_profile>(*s);
+        ASSERT_EQ(found.size(), 1u);
+        EXPECT_EQ(found[0]->get_light_temp(), c.profile_temp);
+        EXPECT_EQ(found[0]->get_show_left(), c.show_left);
+        EXPECT_EQ(found[0]->get_show_right(), c.show_right);
+
+        // The first set taken away: with the right one left, the profile that
+        // exists keeps its temperature and lights only to the right; with none
+        // left it goes.
+        sets.front()->get_parent()->remove_child_object(sets.front());
+        delete sets.front();
+        sets.erase(sets.begin());
+        s->update_side_light_profiles();
+        if (sets.empty()) {
+            EXPECT_TRUE(found[0]->is_marked_for_delete());
+        } else {
+            EXPECT_FALSE(found[0]->is_marked_for_delete());
+            EXPECT_EQ(found[0]->get_light_temp(), c.profile_temp);
+            EXPECT_FALSE(found[0]->get_show_left());
+            EXPECT_TRUE(found[0]->get_show_right());
+        }
+        for (light_set* l : sets) {
+            l->get_parent()->remove_child_object(l);
+            delete l;
+        }
+        for (zel::side_light_profile* p : found) {
+            s->remove_child_object(p);
+            delete p;
+        }
+    }
+}
+
 } // namespace catalogue_module_sides_test
