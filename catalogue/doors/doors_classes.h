@@ -8,6 +8,8 @@
 #include "catalogue/doors/door_group.h"
 #include "catalogue/doors/filling.h"
 #include "catalogue/doors/frame.h"
+#include "catalogue/doors/rail.h"
+#include "catalogue/doors/system.h"
 #include "modelbase/objects/object.h"
 
 inline void register_doors_classes(factory_registrar<zel::object>& registrar)
@@ -16,5 +18,8 @@ inline void register_doors_classes(factory_registrar<zel::object>& registrar)
         .add<zel::doors::segmented_filling>(zel::qrv_single_filling)
         .add<zel::doors::double_filling>(zel::qrv_double_filling)
         .add<zel::doors::door_group>(zel::qrv_door_group)
-        .add<zel::doors::frame>(zel::qrv_frame);
+        .add<zel::doors::frame>(zel::qrv_frame)
+        .add<zel::doors::system>(zel::qrv_system)
+        .add<zel::doors::inner_system>(zel::qrv_inner_system)
+        .add<zel::doors::floor_rail>(zel::qrv_floor_rail);
 }

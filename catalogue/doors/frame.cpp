@@ -71,6 +71,17 @@ object* frame::do_clone() const
     return new frame(*this);
 }
 
+void frame::on_child_id_changed(object* child, const std::string& old_id)
+{
+    sloped_object::on_child_id_changed(child, old_id);
+    for (std::string* id : {&m_ceiling_rail_id, &m_floor_rail_id, &m_door_group_id, &m_left_closing_post_id,
+                            &m_right_closing_post_id}) {
+        if (!old_id.empty() && *id == old_id) {
+            *id = child->get_id();
+        }
+    }
+}
+
 std::string frame::class_id() const
 {
     return qrv_frame;

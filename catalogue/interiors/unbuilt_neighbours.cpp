@@ -1,7 +1,7 @@
 // The operations of the neighbour classes of the interior framework and the
-// door model that are not built yet: door systems and their chains, the
-// door group's sliding reach, segments and divider profiles, rails, side
-// profiles, the light rail and the guider builder, the system builder,
+// door model that are not built yet: door-system chains and end caps, the
+// door group's sliding reach, segments and divider profiles, side
+// profiles, the ceiling rail's attachments, the light rail and the guider builder, the system builder,
 // turning doors, drawers, the hanger carriers (rods, lifts) and the interior
 // drag handlers.
 // The plug-in holds no object of these classes until their own step builds
@@ -155,37 +155,11 @@ bool lift::get_hanger_span(const vector3<int>&, vector3<int>&)
 
 namespace zel::doors {
 
-// ---- Sliding-door systems ----
+// ---- Sliding-door system chains ----
 
 bool door_group::can_clear_span(int, int) const
 {
     return false;
-}
-
-inner_system* system::get_inner_system() const
-{
-    return nullptr;
-}
-
-wall_attachment* system::get_wall_attachment(bool) const
-{
-    return nullptr;
-}
-
-frame* inner_system::get_frame() const
-{
-    return nullptr;
-}
-
-std::string system::get_collection_id() const
-{
-    return {};
-}
-
-const system_options& system::get_options() const
-{
-    static const system_options none;
-    return none;
 }
 
 refcount_ptr<object_color> segment::get_back_color() const
@@ -228,39 +202,10 @@ void base_profile::set_side(int) {}
 
 void base_profile::set_bumper(bumper*) {}
 
-unsigned rail::get_track_count() const
-{
-    return 2;
-}
-
-void rail::set_track_count(unsigned) {}
-
-std::string floor_rail::get_rail_type() const
-{
-    return {};
-}
-
-const floorrail_info* floor_rail::get_rail_info() const
-{
-    return nullptr;
-}
-
 object* ceiling_rail::get_attachment(bool) const
 {
     return nullptr;
 }
-
-system* system::get_neighbour(bool) const
-{
-    return nullptr;
-}
-
-bool system::has_system_wide_locks() const
-{
-    return false;
-}
-
-void system::set_system_wide_locks(bool) {}
 
 void update_chain(system*) {}
 
@@ -348,11 +293,6 @@ wall_space_end system_builder2::get_side(int) const
     return {};
 }
 
-doors_info* get_doors_info(const object*)
-{
-    return nullptr;
-}
-
 door* find_parent_door(const object*)
 {
     return nullptr;
@@ -364,11 +304,6 @@ frame* find_parent_frame(const object*)
 }
 
 segmented_filling* find_parent_segmented_filling(const object*)
-{
-    return nullptr;
-}
-
-system* find_parent_system(const object*)
 {
     return nullptr;
 }
@@ -399,15 +334,6 @@ bool segment::is_in_centre_zone(int, int) const
 {
     return false;
 }
-
-// ---- Door systems name no side panel yet ----
-
-base_end_side* system::get_sidepanel(bool) const
-{
-    return nullptr;
-}
-
-void system::set_sidepanel(bool, base_end_side*) {}
 
 void update_end_caps(system*) {}
 

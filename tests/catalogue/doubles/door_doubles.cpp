@@ -1,12 +1,10 @@
-// Stands in for the door group's span clearing, the inner system's and
-// system's part links, the system's wall attachments, collection id,
-// options, neighbours, locks flag and chain functions, the door's segment at
-// a height, the segment's colours, back colour, index, hidden flag, centre
-// zone and decor profiles, the divider's orientation, the side profile's
-// side, bumper and flip, the rails' track counts, rail type, record and
+// Stands in for the door group's span clearing, the system chain's
+// functions, the door's segment at a height, the segment's colours, back
+// colour, index, hidden flag, centre zone and decor profiles, the divider's
+// orientation, the side profile's side, bumper and flip, the ceiling rail's
 // attachments, the guider builder, the system builder's parameters,
-// strategy, floor-rail type, factory and ends, and the door-part
-// lookups until the sliding-door hardware and assembly are built.
+// strategy, floor-rail type, factory and ends, and the door-part lookups
+// until the sliding-door hardware and assembly are built.
 #include "doubles.h"
 
 #include "catalogue/doors/ceiling_rail.h"
@@ -64,35 +62,6 @@ bool door_group::can_clear_span(int a, int b) const
     }
     group->asked_spans.emplace_back(a, b);
     return group->doors_can_clear;
-}
-
-frame* inner_system::get_frame() const
-{
-    return catalogue_doubles_door_doubles::first_child_of<frame>(*this);
-}
-
-inner_system* system::get_inner_system() const
-{
-    return catalogue_doubles_door_doubles::first_child_of<inner_system>(*this);
-}
-
-wall_attachment* system::get_wall_attachment(bool side) const
-{
-    const auto* system = dynamic_cast<const catalogue_doubles::system_double*>(this);
-    return system ? system->attachments[side ? 1 : 0] : nullptr;
-}
-
-std::string system::get_collection_id() const
-{
-    const auto* system = dynamic_cast<const catalogue_doubles::system_double*>(this);
-    return system ? system->collection_id : std::string();
-}
-
-const system_options& system::get_options() const
-{
-    static const system_options none;
-    const auto* system = dynamic_cast<const catalogue_doubles::system_double*>(this);
-    return system ? system->options : none;
 }
 
 refcount_ptr<object_color> segment::get_back_color() const
@@ -166,60 +135,10 @@ void base_profile::set_bumper(bumper*)
     }
 }
 
-unsigned rail::get_track_count() const
-{
-    const auto* r = dynamic_cast<const catalogue_doubles::track_count_holder*>(this);
-    return r ? r->track_count : 2;
-}
-
-void rail::set_track_count(unsigned count)
-{
-    ZEL_ASSERT((count >= 1) && (count <= 3));
-    if (auto* r = dynamic_cast<catalogue_doubles::track_count_holder*>(this)) {
-        r->track_count = count;
-    }
-}
-
-std::string floor_rail::get_rail_type() const
-{
-    const auto* r = dynamic_cast<const catalogue_doubles::floor_rail_double*>(this);
-    return r ? r->rail_type : std::string();
-}
-
-const floorrail_info* floor_rail::get_rail_info() const
-{
-    const auto* r = dynamic_cast<const catalogue_doubles::floor_rail_double*>(this);
-    return r ? r->rail_info : nullptr;
-}
-
 object* ceiling_rail::get_attachment(bool back) const
 {
     const auto* r = dynamic_cast<const catalogue_doubles::ceiling_rail_double*>(this);
     return r ? r->attachments[back ? 1 : 0] : nullptr;
-}
-
-system* system::get_neighbour(bool side) const
-{
-    const auto* s = dynamic_cast<const catalogue_doubles::system_double*>(this);
-    return s ? s->neighbours[side ? 1 : 0] : nullptr;
-}
-
-bool system::has_system_wide_locks() const
-{
-    const auto* s = dynamic_cast<const catalogue_doubles::system_double*>(this);
-    return s && s->system_wide_locks;
-}
-
-void system::set_system_wide_locks(bool value)
-{
-    auto* s = dynamic_cast<catalogue_doubles::system_double*>(this);
-    if (!s) {
-        return;
-    }
-    s->system_wide_locks = value;
-    if (s->info) {
-        s->info->apply_system_locks(this);
-    }
 }
 
 void update_chain(system* s)
@@ -408,18 +327,6 @@ wall_space_end system_builder2::get_side(int index) const
     return index == 0 || index == 1 ? catalogue_doubles::builder_record().sides[index] : wall_space_end();
 }
 
-doors_info* get_doors_info(const object* o)
-{
-    const auto* system = dynamic_cast<const catalogue_doubles::system_double*>(o);
-    if (!system) {
-        system = catalogue_doubles_door_doubles::nearest_above<catalogue_doubles::system_double>(o);
-    }
-    if (!system) {
-        return nullptr;
-    }
-    return system->info ? system->info : find_doors_info(system->collection_id);
-}
-
 door* find_parent_door(const object* o)
 {
     return catalogue_doubles_door_doubles::nearest_above<door>(o);
@@ -433,11 +340,6 @@ frame* find_parent_frame(const object* o)
 segmented_filling* find_parent_segmented_filling(const object* o)
 {
     return catalogue_doubles_door_doubles::nearest_above<segmented_filling>(o);
-}
-
-system* find_parent_system(const object* o)
-{
-    return catalogue_doubles_door_doubles::nearest_above<system>(o);
 }
 
 gandor_interior* find_parent_gandor_interior(const object* o)
@@ -474,19 +376,6 @@ std::vector<decor_profile*> collect_decor_profiles(object* o)
 {
     const auto* door = dynamic_cast<const catalogue_doubles::door_double*>(o);
     return std::vector<decor_profile*>(door ? door->decor_profiles : 0, nullptr);
-}
-
-base_end_side* system::get_sidepanel(bool side) const
-{
-    const auto* system = dynamic_cast<const catalogue_doubles::system_double*>(this);
-    return system ? system->sidepanels[side ? 1 : 0] : nullptr;
-}
-
-void system::set_sidepanel(bool side, base_end_side* panel)
-{
-    if (auto* system = dynamic_cast<catalogue_doubles::system_double*>(this)) {
-        system->sidepanels[side ? 1 : 0] = panel;
-    }
 }
 
 void update_end_caps(system* s)
@@ -527,6 +416,26 @@ segment_double::segment_double(const segment_double& other)
                 }
             }
         }
+    }
+}
+
+joined_chain::joined_chain(std::vector<zel::doors::system*> chain) : systems(std::move(chain))
+{
+    for (zel::doors::system* s : systems) {
+        space.add_object(s);
+    }
+    for (std::size_t i = 0; i + 1 < systems.size(); ++i) {
+        systems[i]->set_neighbour(true, systems[i + 1]);
+        systems[i + 1]->set_neighbour(false, systems[i]);
+    }
+}
+
+joined_chain::~joined_chain()
+{
+    for (zel::doors::system* s : systems) {
+        s->set_neighbour(false, nullptr);
+        s->set_neighbour(true, nullptr);
+        space.remove_object(s);
     }
 }
 
@@ -571,8 +480,8 @@ door_system_fixture make_door_system(const std::vector<int>& door_widths, int de
     parts.frame->set_size(vector3<int>(width, 24000, depth));
     parts.group = new door_group_double;
     parts.group->set_size(vector3<int>(width, 24000, depth));
-    parts.system->add_child_object(inner);
-    inner->add_child_object(parts.frame);
+    parts.system->set_inner_system(inner);
+    inner->set_frame(parts.frame);
     parts.frame->set_door_group(parts.group);
     int x = 0;
     for (int w : door_widths) {
