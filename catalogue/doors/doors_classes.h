@@ -5,6 +5,7 @@
 
 #include "catalogue/base/class_registrar.h"
 #include "catalogue/base/door_type_ids.h"
+#include "catalogue/doors/ceiling_rail.h"
 #include "catalogue/doors/door_group.h"
 #include "catalogue/doors/filling.h"
 #include "catalogue/doors/frame.h"
@@ -21,5 +22,6 @@ inline void register_doors_classes(factory_registrar<zel::object>& registrar)
         .add<zel::doors::frame>(zel::qrv_frame)
         .add<zel::doors::system>(zel::qrv_system)
         .add<zel::doors::inner_system>(zel::qrv_inner_system)
-        .add<zel::doors::floor_rail>(zel::qrv_floor_rail);
+        .add<zel::doors::floor_rail>(zel::qrv_floor_rail)
+        .add<zel::doors::ceiling_rail>(zel::qrv_ceiling_rail);
 }

@@ -1,7 +1,7 @@
 // The operations of the neighbour classes of the interior framework and the
 // door model that are not built yet: door-system chains and end caps, the
 // door group's sliding reach, segments and divider profiles, side
-// profiles, the ceiling rail's attachments, the light rail and the guider builder, the system builder,
+// profiles, the light rail and the guider builder, the system builder,
 // turning doors, drawers, the hanger carriers (rods, lifts) and the interior
 // drag handlers.
 // The plug-in holds no object of these classes until their own step builds
@@ -201,11 +201,6 @@ int base_profile::get_side() const
 void base_profile::set_side(int) {}
 
 void base_profile::set_bumper(bumper*) {}
-
-object* ceiling_rail::get_attachment(bool) const
-{
-    return nullptr;
-}
 
 void update_chain(system*) {}
 

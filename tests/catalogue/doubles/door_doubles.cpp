@@ -1,8 +1,7 @@
 // Stands in for the door group's span clearing, the system chain's
 // functions, the door's segment at a height, the segment's colours, back
 // colour, index, hidden flag, centre zone and decor profiles, the divider's
-// orientation, the side profile's side, bumper and flip, the ceiling rail's
-// attachments, the guider builder, the system builder's parameters,
+// orientation, the side profile's side, bumper and flip, the guider builder, the system builder's parameters,
 // strategy, floor-rail type, factory and ends, and the door-part lookups
 // until the sliding-door hardware and assembly are built.
 #include "doubles.h"
@@ -133,12 +132,6 @@ void base_profile::set_bumper(bumper*)
     if (auto* profile = dynamic_cast<catalogue_doubles::profile_fields*>(this)) {
         ++profile->bumpers_removed;
     }
-}
-
-object* ceiling_rail::get_attachment(bool back) const
-{
-    const auto* r = dynamic_cast<const catalogue_doubles::ceiling_rail_double*>(this);
-    return r ? r->attachments[back ? 1 : 0] : nullptr;
 }
 
 void update_chain(system* s)

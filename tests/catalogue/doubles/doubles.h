@@ -356,14 +356,13 @@ public:
     explicit rail_double(translation_repository* repository = nullptr) : rail_stub(repository) {}
 };
 
-// A ceiling rail with the two attachments (front, back) set here.
+// A ceiling rail that keeps its own order data (none).
 class ceiling_rail_double : public model_stubs::rail_stub<zel::doors::ceiling_rail>
 {
 public:
     explicit ceiling_rail_double(translation_repository* repository = nullptr) : rail_stub(repository) {}
     object* do_clone() const override { return new ceiling_rail_double(*this); }
     std::string class_id() const override { return "test_ceiling_rail"; }
-    object* attachments[2] = {nullptr, nullptr};
 };
 
 // A floor rail that keeps its own order data (none).
