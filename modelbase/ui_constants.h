@@ -41,5 +41,7 @@ namespace zel {
 inline const graphics::color clWall{232, 228, 220};
 inline const graphics::color clFloor{196, 178, 150};
 inline const graphics::color clDrawBackground{99, 107, 140};
+// Silver, the pen of outlines drawn beside a part (a ceiling board's edges).
+inline const graphics::color COL_SILVER{192, 192, 192};
 
 } // namespace zel

@@ -31,8 +31,7 @@ namespace bench_door_lines_chain {
 
 using namespace zel::doors;
 
-class rv55 : public ::model_stubs::base_profile_stub_of<rundvik::rv55_profile>,
-             public catalogue_doubles::profile_fields
+class rv55 : public ::model_stubs::base_profile_stub_of<rundvik::rv55_profile>
 {
 public:
     rv55() : base_profile_stub_of(nullptr) {}

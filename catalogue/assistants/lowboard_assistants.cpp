@@ -3,6 +3,7 @@
 
 #include "catalogue/base/edge_band.h"
 #include "catalogue/base/type_ids.h"
+#include "catalogue/base/xml_value_tags.h"
 #include "catalogue/data/col_repos.h"
 #include "catalogue/data/collection_holder.h"
 #include "catalogue/interiors/module_side.h"
@@ -271,7 +272,7 @@ void lowboard_assistant::do_read_from_xml(const xml::tag& element, const version
 void lowboard_assistant::do_write_to_xml(xml::tag& element) const
 {
     quorvane_assistant::do_write_to_xml(element);
-    add_value_tag(element, "interior_id", m_interior_id);
+    add_value_subtag(element, "interior_id", m_interior_id);
 }
 
 void lowboard_assistant::on_set_manager(assistant_manager* previous, assistant_manager* next)

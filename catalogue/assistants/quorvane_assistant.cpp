@@ -11,7 +11,6 @@
 #include "modelbase/assistants/assistant_manager.h"
 #include "modelbase/p_interface.h"
 #include "modelbase/space/object_space.h"
-#include "modelbase/xml/tag.h"
 
 namespace zel {
 
@@ -119,19 +118,6 @@ void scan_design_for_assistants(object_space* space)
             find_lowboard_assistant_master(space, true);
         }
     }
-}
-
-std::string get_tag_text_or_default(const xml::tag* tag, const std::string& fallback)
-{
-    return tag ? tag->get_value_as_stdstring() : fallback;
-}
-
-xml::tag* add_value_tag(xml::tag& parent, const std::string& name, const std::string& value)
-{
-    auto* tag = new xml::tag(name);
-    tag->set_value(value);
-    parent.add_subtag(tag);
-    return tag;
 }
 
 } // namespace zel

@@ -1,17 +1,12 @@
 // The catalogue's design assistants: their common base with its icon, the
 // operations that find or create the assistants of a design, the scan that
-// makes sure a design has the assistants its objects call for, and two small
-// XML value helpers.
+// makes sure a design has the assistants its objects call for.
 #pragma once
 
 #include "modelbase/assistants/assistant.h"
 #include "modelbase/assistants/assistant_icon.h"
 
 #include <string>
-
-namespace xml {
-class tag;
-}
 
 namespace zel {
 
@@ -61,10 +56,5 @@ lowboard_assistant_master* find_lowboard_assistant_master(bool create);
 // LED strips call for the light accessories assistant, walled interiors for
 // the low-interior master.
 void scan_design_for_assistants(object_space* space);
-
-// The tag's text value, or the fallback for a null tag.
-std::string get_tag_text_or_default(const xml::tag* tag, const std::string& fallback);
-// A new tag of the name and text under the parent (which owns it).
-xml::tag* add_value_tag(xml::tag& parent, const std::string& name, const std::string& value);
 
 } // namespace zel

@@ -64,13 +64,21 @@ public:
     template <class T>
     factory_registrar& add(const std::string& key)
     {
+        return add_made(key, [](zel::translation_repository* repository) -> Product* { return new T(repository); });
+    }
+
+    // Files a creator that makes the object from the repository (a class
+    // filed under several keys, each making it in another state).
+    template <class Make>
+    factory_registrar& add_made(const std::string& key, Make make)
+    {
         if (!m_filing.replaced.count(key)) {
             auto found = m_factory.find(key);
             m_filing.replaced[key] =
                 found == m_factory.end() ? std::nullopt : std::optional<typename filing_type::creator>(found->second);
         }
         zel::translation_repository* repository = m_repository;
-        m_factory[key] = [repository]() -> Product* { return new T(repository); };
+        m_factory[key] = [repository, make]() -> Product* { return make(repository); };
         return *this;
     }
 

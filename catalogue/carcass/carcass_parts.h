@@ -99,7 +99,8 @@ public:
     // "ERR_SHELF_HINGE_CONFLICT" (state 2) on a door hinge, the lock-pin
     // flag, "ERR_TOPSHELF_MIN_450MM" (state 4) for small top shelves.
     void calc_env_dependencies() override;
-    // The line's thickness, then the depth the module gives (fit_depth).
+    // The line's thickness, then the depth the module gives (fit_depth),
+    // unless the shelf keeps the depth it is given.
     bool adapt_size(vector3<int>& size) override;
     // Support bar, rods, lights and LED strips follow; too narrow for the
     // line, the shelf is marked for deletion.
@@ -173,6 +174,12 @@ public:
     // The internal sides of the module that end under the shelf within its width.
     std::vector<module_internal_side*> find_sides_below() const;
     internal_support_bar* find_internal_support_bar() const;
+    // While set, the size rule keeps the depth the shelf is given (the
+    // thickness is still the line's): a shelf split around an internal side
+    // is cut to the side's depth less 1 mm, which the module's depth would
+    // replace at once (D-670). A copy starts without it; it is not saved.
+    void set_keeps_given_depth(bool keep) { m_keeps_given_depth = keep; }
+    bool keeps_given_depth() const { return m_keeps_given_depth; }
 
 protected:
     // The parent walled module, or null.
@@ -194,6 +201,7 @@ private:
     void bind_band();
 
     int m_type = 0;
+    bool m_keeps_given_depth = false;
     edge_band m_band;
     primitives::box m_front_swatch;
     primitives::box m_back_swatch;
@@ -441,6 +449,13 @@ public:
         return accept_as<module_internal_side, interior_object>(*this, v, go_up);
     }
 
+    // Negative sizes normalised, then placed; a construction shelf above it
+    // (ensure_construction_shelf_above); in a walled module the other parts
+    // follow the side at its place (walled_module::move_internal_side: parts
+    // other than shelves, plinths and rods are placed again in their
+    // compartment) and the shelves lay out their lights again (D-741).
+    object* place(const vector3<int>& position, const vector3<int>& size) override;
+
     // The level at which the side begins in the module (on the shelf below
     // it); a side without a rule of its own stands where it stands.
     virtual int get_bottom_level(const object* module) const { return module ? get_position().y : 0; }
@@ -674,6 +689,9 @@ void delete_shelves_in_area(object* o, int level1, int level2, int left_x, int r
 // Deletes, through the object's delete_child, every plinth child whose height
 // range [bottom, top] meets [low, high].
 void delete_plinths_in_height_range(object* o, int low, int high);
+// For every corner shelf child whose bottom or top lies strictly between the
+// two levels, deletes its short sub-shelf (through the corner shelf's delete_child).
+void delete_corner_sub_shelves_in_height_range(object* corner_module, int level1, int level2);
 // Whether a turning door of the part's walled module overlaps the x and y
 // range of the two points (part coordinates) with a hinge in the y range;
 // with hinge_side_only only the 100 mm strip at each door's hinge side (D-92).

@@ -1,20 +1,14 @@
 // The operations of the door model's built classes that their later areas
 // build: the drag's carry-over of a door's track to the neighbouring
-// systems (nothing is carried over); and of the door hardware's profile
-// bases the visit by class, by which a door finds its side, bottom and top
-// profiles.
+// systems (nothing is carried over); and of the top profile base the visit
+// by class, by which a door finds its top profile.
 //
 // This file is its own static library, linked after the door model by the
 // plug-in and the tests alike. The step that builds one of these operations
 // deletes it here; one left behind makes the linker report the operation
 // defined twice while this file still serves another.
-#include "catalogue/doors/base_bottom_profile.h"
-#include "catalogue/doors/base_profile.h"
 #include "catalogue/doors/base_top_profile.h"
 #include "catalogue/doors/door.h"
-#include "catalogue/doors/doors_info.h"
-#include "catalogue/doors/filling.h"
-#include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/visitor.h"
 
 namespace zel::doors {
@@ -23,17 +17,7 @@ namespace zel::doors {
 
 void door::align_neighbour_tracks() {}
 
-// ---- The visit by class of the door's profiles ----
-
-bool base_profile::accept(visitor& v, bool go_up)
-{
-    return visit_as<base_profile>(*this, v) || (go_up && sized_object::accept(v, go_up));
-}
-
-bool base_bottom_profile::accept(visitor& v, bool go_up)
-{
-    return visit_as<base_bottom_profile>(*this, v) || (go_up && sized_object::accept(v, go_up));
-}
+// ---- The visit by class of the door's top profile ----
 
 bool base_top_profile::accept(visitor& v, bool go_up)
 {

@@ -1,21 +1,11 @@
-// The door system above any object, and the line descriptor that applies to
-// it: the system's, the one of the system being built, or none. Kept apart
-// from the system's own file so that a test can link its own look-ups.
+// The line descriptor that applies to any object: its door system's, the one
+// of the system being built, or none. Kept apart from the system's own file
+// so that a test can link its own look-up.
 #include "catalogue/doors/door_lookups.h"
 #include "catalogue/doors/doors_info.h"
 #include "catalogue/doors/system.h"
 
 namespace zel::doors {
-
-system* find_parent_system(const object* o)
-{
-    for (object* p = o ? o->get_parent() : nullptr; p; p = p->get_parent()) {
-        if (auto* s = dynamic_cast<system*>(p)) {
-            return s;
-        }
-    }
-    return nullptr;
-}
 
 doors_info* get_doors_info(const object* o)
 {

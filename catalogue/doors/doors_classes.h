@@ -7,8 +7,10 @@
 #include "catalogue/base/door_type_ids.h"
 #include "catalogue/doors/ceiling_rail.h"
 #include "catalogue/doors/door_group.h"
+#include "catalogue/doors/door_hardware.h"
 #include "catalogue/doors/filling.h"
 #include "catalogue/doors/frame.h"
+#include "catalogue/doors/grips_locks.h"
 #include "catalogue/doors/rail.h"
 #include "catalogue/doors/system.h"
 #include "modelbase/objects/object.h"
@@ -23,5 +25,13 @@ inline void register_doors_classes(factory_registrar<zel::object>& registrar)
         .add<zel::doors::system>(zel::qrv_system)
         .add<zel::doors::inner_system>(zel::qrv_inner_system)
         .add<zel::doors::floor_rail>(zel::qrv_floor_rail)
-        .add<zel::doors::ceiling_rail>(zel::qrv_ceiling_rail);
+        .add<zel::doors::ceiling_rail>(zel::qrv_ceiling_rail)
+        .add<zel::doors::fixed_grip>(zel::qrv_fixed_grip)
+        .add<zel::doors::lever_grip>(zel::qrv_lever_grip)
+        .add<zel::doors::swivel_lock>(zel::qrv_swivel_lock)
+        .add<zel::doors::floor_lock>(zel::qrv_floor_lock)
+        .add<zel::doors::lumo_ostrel_swivel_lock>(zel::qrv_lumo_ostrel_swivel_lock)
+        .add<zel::doors::brush_seal_hor>(zel::qrv_brush_seal_hor)
+        .add<zel::doors::brush_seal_ver>(zel::qrv_brush_seal_ver)
+        .add<zel::doors::bumper>(zel::qrv_bumper);
 }

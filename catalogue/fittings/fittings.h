@@ -1,16 +1,26 @@
-// The interior fittings that the article rules and the light assistant read:
-// wire part holders, shoe racks, shelf lights, shelf LED strips and side light
-// profiles; the hanger carriers (rods, lifts) and section boxes; the fittings
-// the conflict visitors tell apart by class (fold-out bed, corner rod, pants
-// racks, wall-mounted objects). Only the
-// operations that other parts of the catalogue read or call are declared
-// here; the interior fittings own these classes and their operation names,
-// and the step that builds them implements them here.
+// The interior fittings. Built: the clothes rods with their hanger sets, the
+// corner rod and the pull-out clothes hanger, the lift, the fold-out bed,
+// the section box, the glass inset, the shoe shelf and the shoe racks (their
+// shelf lookups in shelf_lookups.h). Declared for the article rules, the
+// light assistant and the conflict visitors: wire part holders, shelf
+// lights, shelf LED strips, side lights, pants racks, wall-mounted objects
+// and the pull-outs, with only the operations that other parts of the
+// catalogue read or call; the step that builds them implements them here.
+// The interior fittings own these classes and their operation names.
 #pragma once
 
+#include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/part_base/interior_object.h"
+#include "graphics/primitives/box.h"
+#include "graphics/primitives/cone.h"
+#include "graphics/primitives/cylinder.h"
+#include "graphics/primitives/extruded_polygon.h"
+#include "graphics/primitives/line.h"
+#include "graphics/primitives/path_extrusion.h"
 
+#include <array>
 #include <string>
+#include <vector>
 
 namespace zel {
 
@@ -26,22 +36,6 @@ public:
     // "HCT_DOUBLE_SHOERACK" with both wire parts, "HCT_DRAWER_SHOERACK" with
     // one missing, "HCT_DOUBLE_DRAWER" with both missing.
     virtual std::string get_holder_kind() const = 0;
-};
-
-class shoe_rack : public interior_object
-{
-public:
-    explicit shoe_rack(translation_repository* repository) : interior_object(repository) {}
-    bool accept(visitor& v, bool go_up) override
-    {
-        return accept_as<shoe_rack, interior_object>(*this, v, go_up);
-    }
-    // Snaps a depth onto the rack's own depths; false when none fits (any
-    // depth fits a rack without a depth table).
-    virtual bool snap_depth(int& depth) const { return depth > 0; }
-
-    // The type number stored under "type".
-    virtual int get_type() const = 0;
 };
 
 // A light under a shelf that takes the shelf's size.
@@ -109,21 +103,6 @@ public:
     void set_motion_sensor_of_all(bool on);
 };
 
-// A glass panel standing between shelves of a module.
-class glass_inset : public interior_object
-{
-public:
-    explicit glass_inset(translation_repository* repository) : interior_object(repository) {}
-    bool accept(visitor& v, bool go_up) override
-    {
-        return accept_as<glass_inset, interior_object>(*this, v, go_up);
-    }
-
-    // The part of the module below a position (kind 1: the shelf or drawer
-    // sub-module the inset stands on); null when none.
-    virtual object* find_part_below(object* module, const vector3<int>& position, int kind) const = 0;
-};
-
 // The lacquered glass plate laid on a shelf, as the shelf's child, 5 mm in
 // front of a glass inset behind it. The carcass parts build it
 // (catalogue/interiors/carcass_glass_shelves.cpp).
@@ -164,17 +143,6 @@ private:
     primitives::box m_picking_box;
 };
 
-// A shoe shelf in a drawer section.
-class shoe_shelf : public interior_object
-{
-public:
-    explicit shoe_shelf(translation_repository* repository) : interior_object(repository) {}
-    bool accept(visitor& v, bool go_up) override
-    {
-        return accept_as<shoe_shelf, interior_object>(*this, v, go_up);
-    }
-};
-
 class side_light_profile : public interior_object
 {
 public:
@@ -195,9 +163,40 @@ void set_light_temp_of_all_lights(object_space* space, int temperature);
 // false when it has none.
 bool find_first_light_temp(object_space* space, int& temperature);
 
-// What carries clothes hangers (rods, lifts): where a hanger set hangs on
-// it, how long it is, how it is turned and how many hangers it gets. A second
-// base without data.
+// ---- Clothes rods and hangers, standing fittings (built here) ----
+//
+// Lengths are tenths of a millimetre; x along the module's width, y upwards,
+// z along the depth with z = 0 at the back. Their sources are in
+// catalogue/interiors/fitting_*.cpp (they ask their walled module), their
+// QTX features in catalogue/qtx/.
+
+// The box of one hanger set: length along the carrier, drop below the
+// hanging line, hanger depth.
+inline const vector3<int> clothes_hanger_size(4000, 1500, 4400);
+// The default size of the pull-out clothes hanger.
+inline const vector3<int> extendable_hanger_size(200, 400, 2600);
+// The narrowest LED-lighted rod.
+inline constexpr int rod_led_min_width = 3390;
+// A lift's height, its narrowest and widest width, and the least module
+// depth it stands in (placed and kept by a module resize alike, D-774).
+inline constexpr int lift_height = 8900;
+inline constexpr int lift_min_width = 7700;
+inline constexpr int lift_max_width = 12000;
+inline constexpr int lift_min_module_depth = 3200;
+// The fixed size of the fold-out bed.
+inline const vector3<int> foldout_bed_size(10200, 20200, 4000);
+// The least width, fixed height and least depth of a shoe rack; the widest
+// extendible rack, and the depth at which racks get a sixth bar.
+inline const vector3<int> shoe_rack_min_size(4000, 3620, 4000);
+inline const vector3<int> shoe_rack_max_size(12000, 3620, 6000);
+
+// The check messages of the section box, the shoe racks and the shoe shelf.
+inline constexpr char ERR_HINGE_CONFLICT[] = "ERR_HINGE_CONFLICT";
+inline constexpr char ERR_SHOE_SHELF_NOT_DEEP_ENOUGH[] = "ERR_SHOE_SHELF_NOT_DEEP_ENOUGH";
+
+// What carries clothes hangers (rods, lifts, the pull-out clothes hanger):
+// where a hanger set hangs on it, how long it is, how it is turned and how
+// many hangers it gets. A second base without data.
 class hanger_carrier
 {
 public:
@@ -208,9 +207,9 @@ public:
     // with its width the usable hanging length on this carrier; true when
     // hangers can hang here.
     virtual bool get_hanger_span(const vector3<int>& position, vector3<int>& size) = 0;
-    // The rotation about the vertical axis given to a hanger set on it.
+    // The rotation about the vertical axis given to a hanger set on it; 0.
     virtual double get_hanger_rotation() const;
-    // The number of hangers a hanger set placed on it gets.
+    // The number of hangers a hanger set placed on it gets; 5.
     virtual int get_default_hanger_amount() const;
 
 protected:
@@ -220,47 +219,435 @@ protected:
     ~hanger_carrier() = default;
 };
 
-// A clothes rod under a shelf.
+// A set of clothes hangers drawn on a carrier: "amount" hangers spread
+// evenly over its width. It follows its carrier and is never placed alone.
+class clothes_hanger : public interior_object
+{
+public:
+    explicit clothes_hanger(translation_repository* repository);
+    // The drawn hangers are rebuilt for the copy.
+    clothes_hanger(const clothes_hanger& other);
+
+    // Any colour becomes the catalogue default of "qrv_clothes_hanger".
+    bool adapt_color(refcount_ptr<object_color>& color) override;
+    // The colour is not drawn: hangers keep their dark grey.
+    void on_set_color(const refcount_ptr<object_color>& old_color,
+                      const refcount_ptr<object_color>& new_color) override;
+    object* do_clone() const override;
+    void do_publish(unsigned flags) override;
+    // "amount" (0 to 100; another value takes 5 and is told, D-772).
+    void do_read_from_xml(const xml::tag& element, const version& application,
+                          const version& collection) override;
+    void do_write_to_xml(xml::tag& element) const override;
+    void recalc_primitives() override;
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<clothes_hanger, interior_object>(*this, v, go_up);
+    }
+    std::string class_id() const override;
+    // The line's name, a blank and "ODN_CLOTHES_HANGER".
+    std::string get_display_name() const override;
+    bool adapt_size(vector3<int>& size) override;
+    // Takes the line of an interior-part parent and the default amount of a carrier parent.
+    object* place(const vector3<int>& position, const vector3<int>& size) override;
+    // The reference must be a carrier: its offset, and its rotation when it answers true.
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    // The reference must be a carrier: its span.
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+
+    int get_amount() const { return m_amount; }
+    // Stores the amount (0 to 100, others clamped) and rebuilds.
+    void set_amount(int amount);
+    // The drawn hangers: a neck and a body for each.
+    const std::vector<refcount_ptr<primitives::basic_object>>& get_hangers() const { return m_hangers; }
+
+private:
+    primitives::cylinder m_neck;
+    primitives::extruded_polygon m_body;
+    int m_amount = 5;
+    std::vector<refcount_ptr<primitives::basic_object>> m_hangers;
+};
+
+// The pull-out clothes hanger hung under the nearest shelf, on the module's
+// x raster, as deep as the module allows (330, 380 or 480 mm).
+class extendable_clothes_hanger : public interior_object, public hanger_carrier
+{
+public:
+    explicit extendable_clothes_hanger(translation_repository* repository);
+
+    bool adapt_color(refcount_ptr<object_color>& color) override;
+    void on_set_color(const refcount_ptr<object_color>& old_color,
+                      const refcount_ptr<object_color>& new_color) override;
+    object* do_clone() const override;
+    void do_publish(unsigned flags) override;
+    // "amount" as the clothes hanger (kept, never used by the part itself).
+    void do_read_from_xml(const xml::tag& element, const version& application,
+                          const version& collection) override;
+    void do_write_to_xml(xml::tag& element) const override;
+    void recalc_primitives() override;
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<extendable_clothes_hanger, interior_object>(*this, v, go_up);
+    }
+    std::string class_id() const override;
+    // "ODN_EXTENDABLE_CLOTHES_HANGER".
+    std::string get_display_name() const override;
+    // Clothes hangers.
+    bool accept_object(object* o) override;
+    // The room it is pulled out into must be free.
+    void calc_env_dependencies() override;
+    // 40 mm high in a line.
+    bool adapt_size(vector3<int>& size) override;
+    object* place(const vector3<int>& position, const vector3<int>& size) override;
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    // False in a module less than 3500 deep.
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+    // "I006", empty when the line lists no article code.
+    std::string get_qtx_group_code() const override;
+    int uses_hanging_add_handler() const override;
+    // The I006 record filled for a pull-out hanger (catalogue/qtx/).
+    std::vector<refcount_ptr<qtx_feature>> get_qtx_features(refcount_ptr<qtx_features_params> params) const override;
+
+    bool get_hanger_offset(vector3<int>& position) override;
+    bool get_hanger_span(const vector3<int>& position, vector3<int>& size) override;
+    // 270.
+    double get_hanger_rotation() const override;
+
+    int get_amount() const { return m_amount; }
+
+private:
+    // The allowed depth not above the module's depth; 0 when none fits.
+    static int depth_in(int module_depth);
+
+    primitives::box m_plate;
+    primitives::path_extrusion m_bar;
+    int m_amount = 5;
+};
+
+// A clothes rod: hung under a shelf (or corner sub-shelf) or on the module's
+// raster, with an end plate at each end. Its hanger sets span its width less
+// 800, 400 in from each end. The basic, lacquered and LED-lighted rods are
+// its catalogue variants.
 class rod : public interior_object, public hanger_carrier
 {
 public:
-    explicit rod(translation_repository* repository) : interior_object(repository) {}
+    explicit rod(translation_repository* repository);
+    // The copy's marker box highlights nothing.
+    rod(const rod& other);
+    // Takes its highlight off the shelf it outlined (D-771).
+    ~rod() override;
+
+    void on_set_color(const refcount_ptr<object_color>& old_color,
+                      const refcount_ptr<object_color>& new_color) override;
+    object* do_clone() const override;
+    void do_publish(unsigned flags) override;
+    void recalc_primitives() override;
     bool accept(visitor& v, bool go_up) override { return accept_as<rod, interior_object>(*this, v, go_up); }
+    std::string class_id() const override;
+    // "ODN_ROD_ALU" (the display key), " (ODN_UNDER_SHELF)" under a shelf, a
+    // colour without colour code by name; after the line's name.
+    std::string get_display_name() const override;
+    // Under a shelf its collision parent's.
+    object* get_collision_parent() override;
+    // Clothes hangers (D-100).
+    bool accept_object(object* o) override;
+    // The room the hangers need must be free; over a variable drawer on its
+    // shelf the rod is marked for deletion.
+    void calc_env_dependencies() override;
+    // 80 mm high and 50 mm deep.
+    bool adapt_size(vector3<int>& size) override;
+    // The hanger sets follow the new width.
+    void on_set_size(const vector3<int>& old_size, const vector3<int>& new_size) override;
+    // Hung 80 mm down; a shelf above becomes a construction shelf, and the
+    // shelves and plinths its height crosses go.
+    object* place(const vector3<int>& position, const vector3<int>& size) override;
+    // Under a shelf at the line's rod depth, outlining the shelf; in a
+    // module on the raster.
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+    std::string get_qtx_group_code() const override;
+    // The I006 record of an aluminium rod (catalogue/qtx/).
+    std::vector<refcount_ptr<qtx_feature>> get_qtx_features(refcount_ptr<qtx_features_params> params) const override;
+
+    // ---- Virtual operations, in slot order ----
 
     // Whether placing the rod keeps its top free of anything but shelves.
     virtual bool checks_shelf_top() const;
+    // The key of its order text.
+    virtual std::string get_display_key() const;
+
     bool get_hanger_offset(vector3<int>& position) override;
     bool get_hanger_span(const vector3<int>& position, vector3<int>& size) override;
+
+    // ---- Non-virtual operations ----
+
+    // The object whose extra primitives show the rod's marker box; null when none.
+    object* get_marker_holder() const;
+    // Takes the marker box off the object it outlines.
+    void clear_marker();
+    const primitives::cylinder& get_tube() const { return m_tube; }
+    const primitives::box& get_left_end() const { return m_left_end; }
+    const primitives::box& get_right_end() const { return m_right_end; }
+
+private:
+    void show_marker_on(object* holder);
+
+    primitives::cylinder m_tube;
+    primitives::box m_left_end;
+    primitives::box m_right_end;
+    object* m_marker_holder = nullptr;
 };
 
-// A lowering clothes lift.
+class rod_basic : public rod
+{
+public:
+    explicit rod_basic(translation_repository* repository) : rod(repository) {}
+    object* do_clone() const override;
+    bool accept(visitor& v, bool go_up) override { return accept_as<rod_basic, rod>(*this, v, go_up); }
+    std::string class_id() const override;
+    std::string get_display_key() const override;
+};
+
+class rod_lacquered : public rod
+{
+public:
+    explicit rod_lacquered(translation_repository* repository) : rod(repository) {}
+    object* do_clone() const override;
+    bool accept(visitor& v, bool go_up) override { return accept_as<rod_lacquered, rod>(*this, v, go_up); }
+    std::string class_id() const override;
+    std::string get_display_key() const override;
+    // The I006 record of a lacquered rod.
+    std::vector<refcount_ptr<qtx_feature>> get_qtx_features(refcount_ptr<qtx_features_params> params) const override;
+};
+
+// A rod with a light under it; at least 339 mm wide.
+class rod_led_lighted : public rod
+{
+public:
+    explicit rod_led_lighted(translation_repository* repository);
+
+    object* do_clone() const override;
+    // The light cone in the error-box kind (4).
+    void do_publish(unsigned flags) override;
+    void recalc_primitives() override;
+    bool accept(visitor& v, bool go_up) override { return accept_as<rod_led_lighted, rod>(*this, v, go_up); }
+    std::string class_id() const override;
+    // The line's name and "ODN_ROD_LED_LIGHTED".
+    std::string get_display_name() const override;
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+
+    const primitives::cone& get_light_cone() const { return m_cone; }
+
+private:
+    primitives::cone m_cone;
+};
+
+// The clothes rod of a corner module: two tubes meeting in a corner block
+// under a corner shelf.
+class corner_rod : public corner_interior_object
+{
+public:
+    explicit corner_rod(translation_repository* repository);
+
+    // In a corner module at the back-panel space plus 300 mm on both legs.
+    bool adapt_position(vector3<int>& position, int step) override;
+    bool adapt_color(refcount_ptr<object_color>& color) override;
+    object* do_clone() const override;
+    void do_publish(unsigned flags) override;
+    void recalc_primitives() override;
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<corner_rod, corner_interior_object>(*this, v, go_up);
+    }
+    std::string class_id() const override;
+    std::string get_display_name() const override;
+    // Marked for deletion unless a corner shelf stands exactly on its top.
+    void calc_env_dependencies() override;
+    bool adapt_size(vector3<int>& size) override;
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    std::string get_qtx_group_code() const override;
+
+private:
+    primitives::cylinder m_first_tube;
+    primitives::cylinder m_second_tube;
+    primitives::box m_depth_end;
+    primitives::box m_width_end;
+    primitives::box m_block;
+};
+
+// A lowering clothes lift: a rail on two arms that pulls down into the room,
+// with a 20 mm thickener on either side between the module side and its anchor.
 class lift : public interior_object, public hanger_carrier
 {
 public:
-    explicit lift(translation_repository* repository) : interior_object(repository) {}
+    explicit lift(translation_repository* repository);
+
+    // Red pens on its rod, poles, anchors, handle and grip; back to normal.
+    void do_set_error_state(int state) override;
+    void do_reset_error_state() override;
+    void on_set_color(const refcount_ptr<object_color>& old_color,
+                      const refcount_ptr<object_color>& new_color) override;
+    object* do_clone() const override;
+    void do_publish(unsigned flags) override;
+    // "thickener_left" and "thickener_right"; thickeners its width cannot
+    // take are dropped and told (D-776).
+    void do_read_from_xml(const xml::tag& element, const version& application,
+                          const version& collection) override;
+    void do_write_to_xml(xml::tag& element) const override;
+    void recalc_primitives() override;
     bool accept(visitor& v, bool go_up) override { return accept_as<lift, interior_object>(*this, v, go_up); }
+    std::string class_id() const override;
+    // The line's name and "ODN_CLOTHES_LIFT".
+    std::string get_display_name() const override;
+    // Clothes hangers.
+    bool accept_object(object* o) override;
+    // The room it is pulled down into must be free.
+    void calc_env_dependencies() override;
+    bool adapt_size(vector3<int>& size) override;
+    // Narrower or wider than a lift can be, it is marked for deletion.
+    void on_set_size(const vector3<int>& old_size, const vector3<int>& new_size) override;
+    object* place(const vector3<int>& position, const vector3<int>& size) override;
+    // Hung from a raster level less one board (its lower end when
+    // re-adapted with "INTERNAL_MEASUREMENT").
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    // The inner width within 7700 .. 12000 and the room for its height (D-775).
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+    std::string get_qtx_group_code() const override;
+    // The I006 record of a lift.
+    std::vector<refcount_ptr<qtx_feature>> get_qtx_features(refcount_ptr<qtx_features_params> params) const override;
 
     bool get_hanger_offset(vector3<int>& position) override;
     bool get_hanger_span(const vector3<int>& position, vector3<int>& size) override;
 
+    // Side 0 left, 1 right; other sides have none.
+    bool has_thickener(int side) const;
+    // Sets the flag of side 0 or 1 without rebuilding.
+    void set_thickener(int side, bool on);
+    // 200 when the side has a thickener, else 0.
+    int get_thickener_width(int side) const;
     // The thickeners switched on: 0, 1 or 2.
     int count_thickeners() const;
     // Whether the thickener of side 0 or 1 may be switched: always when it
     // is on, else when the width leaves 200 per thickener above the minimum.
     bool is_thickener_allowed(int side) const;
+
+    const primitives::cylinder& get_rod() const { return m_rod; }
+    const primitives::box& get_left_pole() const { return m_left_pole; }
+    const primitives::box& get_left_thickener() const { return m_left_thickener; }
+
+private:
+    primitives::cylinder m_rod;
+    primitives::cylinder m_handle;
+    primitives::cylinder m_grip;
+    primitives::box m_left_pole;
+    primitives::box m_right_pole;
+    primitives::extruded_polygon m_left_anchor;
+    primitives::extruded_polygon m_right_anchor;
+    primitives::box m_left_thickener;
+    primitives::box m_right_thickener;
+    primitives::box m_error_outline;
+    bool m_thickener_left = false;
+    bool m_thickener_right = false;
 };
 
-// A box of compartments standing in a module: variant 0 three rows, 1 two
-// rows, 2 one row of a chosen number of columns.
+// A bed that folds down out of a module: fixed size, standing at the back
+// of the module on its floor.
+class foldout_bed : public interior_object
+{
+public:
+    explicit foldout_bed(translation_repository* repository);
+
+    void do_set_error_state(int state) override;
+    void do_reset_error_state() override;
+    // Only colours of "FOLDOUT_BED_ALLOWED_COLORS"; none without the group.
+    bool adapt_color(refcount_ptr<object_color>& color) override;
+    void on_set_color(const refcount_ptr<object_color>& old_color,
+                      const refcount_ptr<object_color>& new_color) override;
+    object* do_clone() const override;
+    void do_publish(unsigned flags) override;
+    // Built once, in the constructor.
+    void recalc_primitives() override;
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<foldout_bed, interior_object>(*this, v, go_up);
+    }
+    std::string class_id() const override;
+    // "ODN_FOLDOUT_BED", with ": " and the colour's name.
+    std::string get_display_name() const override;
+    // The floor it folds down over must be free.
+    void calc_env_dependencies() override;
+    bool adapt_size(vector3<int>& size) override;
+    object* place(const vector3<int>& position, const vector3<int>& size) override;
+    // Centred on the pointer, pushed inside the module's width.
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+    // "S009", empty when the line lists no article code.
+    std::string get_qtx_group_code() const override;
+
+private:
+    primitives::box m_panel;
+    primitives::path_extrusion m_left_bracket;
+    primitives::path_extrusion m_right_bracket;
+    primitives::path_extrusion m_top_bracket;
+    primitives::box m_error_outline;
+};
+
+// A box of compartments standing on a shelf: variant 0 three rows, 1 two
+// rows, 2 one row of a chosen number of columns. Its type id follows the
+// variant (D-171).
 class section_box : public interior_object
 {
 public:
-    explicit section_box(translation_repository* repository) : interior_object(repository) {}
+    explicit section_box(translation_repository* repository);
+
+    void on_set_color(const refcount_ptr<object_color>& old_color,
+                      const refcount_ptr<object_color>& new_color) override;
+    object* do_clone() const override;
+    void do_publish(unsigned flags) override;
+    // "variant" (0 to 2; without it the variant its type id names, D-773),
+    // "hor_sections" (1 to 7), "custom_depth".
+    void do_read_from_xml(const xml::tag& element, const version& application,
+                          const version& collection) override;
+    void do_write_to_xml(xml::tag& element) const override;
+    void recalc_primitives() override;
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<section_box, interior_object>(*this, v, go_up);
+    }
+    // qrv_section_box, qrv_section_box_horizontal_2high or qrv_section_box_vertical.
+    std::string class_id() const override;
+    // "ODN_SECTION_BOX - GT_VERTICAL|GT_HORIZONTAL (c x r ODN_SECTIONS)", made to measure when not 360 mm high.
+    std::string get_display_name() const override;
+    // "ERR_HINGE_CONFLICT" (state 2) where a door hinge meets it.
+    void calc_env_dependencies() override;
+    bool adapt_size(vector3<int>& size) override;
+    // The columns follow the width.
+    void on_set_size(const vector3<int>& old_size, const vector3<int>& new_size) override;
+    object* place(const vector3<int>& position, const vector3<int>& size) override;
+    // On the shelf below the pointer, at the back limit.
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    // The free width, the gap to the shelf above, the free depth; never
+    // taller than the gap (D-777).
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+    // "I011".
+    std::string get_qtx_group_code() const override;
+
+    // ---- Virtual operations, in slot order ----
 
     // The room left between the box's top and the shelf above it, and kept
-    // off the depth the module offers.
-    virtual int get_clearance() const = 0;
+    // off the depth the module offers (20).
+    virtual int get_clearance() const;
+    // Sets custom_depth and then the depth.
+    virtual void set_custom_depth(int depth);
 
+    // ---- Non-virtual operations ----
+
+    int get_variant() const { return m_variant; }
+    // Stores the variant without rebuilding.
+    void set_variant(int variant) { m_variant = variant; }
+    bool has_custom_depth() const { return m_custom_depth; }
+    // 3, 2 or 1 by the variant.
+    int get_rows() const;
     // The number of columns (variant 2: the chosen one, else from the width)
     // and the bounds a one-row box may choose within.
     int get_columns() const;
@@ -269,6 +656,255 @@ public:
     // Variant 2 takes the count within its bounds, the others their count by
     // width; answers the count kept.
     int set_columns(int count);
+    // The boards in order: bottom, top, left, right, eight shelves (two per
+    // column), six dividers, back.
+    const std::vector<primitives::box>& get_boards() const { return m_boards; }
+
+private:
+    int m_variant = 0;
+    int m_hor_sections = 2;
+    bool m_custom_depth = false;
+    std::vector<primitives::box> m_boards;
+};
+
+// A pane of glass standing at the back of a module between a lower and an
+// upper support (shelf or drawer sub-module), reaching 5 mm into the upper one.
+class glass_inset : public interior_object
+{
+public:
+    explicit glass_inset(translation_repository* repository);
+
+    void on_set_color(const refcount_ptr<object_color>& old_color,
+                      const refcount_ptr<object_color>& new_color) override;
+    object* do_clone() const override;
+    void do_publish(unsigned flags) override;
+    void recalc_primitives() override;
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<glass_inset, interior_object>(*this, v, go_up);
+    }
+    std::string class_id() const override;
+    // "ODN_GLASS_INSET".
+    std::string get_display_name() const override;
+    bool adapt_size(vector3<int>& size) override;
+    // (width + 10, height - 50, depth).
+    vector3<int> get_catalog_size() const override;
+    int get_width_type() const override;
+    int get_height_type() const override;
+    // The glass shelf tops of its module re-adapt.
+    object* place(const vector3<int>& position, const vector3<int>& size) override;
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    // Up to 5 mm into the support above; at most 1200 mm high.
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+    std::string get_qtx_group_code() const override;
+
+    // The support of the module below a position (kind 1) or above it (kind
+    // 2): the nearer of the nearest shelf and drawer sub-module, the shelf
+    // on a tie; null when none or for another kind.
+    virtual object* find_part_below(object* module, const vector3<int>& position, int kind) const;
+
+private:
+    primitives::box m_pane;
+};
+
+// A sloped shoe shelf: a tilted board with a front lip in the second colour.
+class shoe_shelf : public interior_object
+{
+public:
+    explicit shoe_shelf(translation_repository* repository);
+
+    void on_set_color(const refcount_ptr<object_color>& old_color,
+                      const refcount_ptr<object_color>& new_color) override;
+    object* do_clone() const override;
+    void do_publish(unsigned flags) override;
+    void recalc_primitives() override;
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<shoe_shelf, interior_object>(*this, v, go_up);
+    }
+    std::string class_id() const override;
+    // "ODN_SHOE_SHELF".
+    std::string get_display_name() const override;
+    // "ERR_SHOE_SHELF_NOT_DEEP_ENOUGH" (state 4) below the line's depth.
+    void calc_env_dependencies() override;
+    bool adapt_size(vector3<int>& size) override;
+    vector3<int> get_catalog_size() const override;
+    int get_height_type() const override;
+    object* place(const vector3<int>& position, const vector3<int>& size) override;
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+    void set_secondary_colors(const refcount_ptr<object_color>& old_color,
+                              const refcount_ptr<object_color>& new_color) override;
+    std::string get_qtx_group_code() const override;
+    bool has_secondary_color() const override;
+    std::string get_secondary_color_name() const override;
+    bool is_secondary_color_primitive(const primitives::basic_object* primitive) const override;
+
+    // The free depth at its height in the reference module; false below the
+    // line's shoe-shelf depth.
+    virtual bool fit_depth(sized_object* placed, vector3<int>& size, object* reference);
+
+private:
+    primitives::box m_board;
+    primitives::path_extrusion m_lip;
+};
+
+// The newer shoe rack: two side panels with a front bar and seven bars.
+class shoe_rack_new : public interior_object
+{
+public:
+    explicit shoe_rack_new(translation_repository* repository);
+
+    void on_set_color(const refcount_ptr<object_color>& old_color,
+                      const refcount_ptr<object_color>& new_color) override;
+    object* do_clone() const override;
+    void do_publish(unsigned flags) override;
+    void recalc_primitives() override;
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<shoe_rack_new, interior_object>(*this, v, go_up);
+    }
+    std::string class_id() const override;
+    // "ODN_SHOE_RACK_NEW".
+    std::string get_display_name() const override;
+    void calc_env_dependencies() override;
+    bool adapt_size(vector3<int>& size) override;
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    // The free width (at least 400 mm, D-778) and depth.
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+    void set_secondary_colors(const refcount_ptr<object_color>& old_color,
+                              const refcount_ptr<object_color>& new_color) override;
+    std::string get_qtx_group_code() const override;
+    bool has_secondary_color() const override;
+    std::string get_secondary_color_name() const override;
+    bool is_secondary_color_primitive(const primitives::basic_object* primitive) const override;
+
+    // At least 400 mm.
+    virtual bool accepts_module_depth(int depth) const;
+
+    // The seven bars, "bar1" to "bar7".
+    std::vector<const primitives::cylinder*> get_bars() const;
+    const primitives::cylinder& get_front_bar() const { return m_front_bar; }
+
+private:
+    // The front bar and the seven bars.
+    std::vector<primitives::cylinder*> get_bars_mutable();
+
+    primitives::box m_left_side;
+    primitives::box m_right_side;
+    primitives::cylinder m_front_bar;
+    std::array<primitives::cylinder, 7> m_bars;
+};
+
+class separation;
+class variable_size_pullshelf;
+
+// A shoe rack: two side boards with chrome bars, fixed (type 0) or
+// extendible on rails (type 1), standing on a shelf (beside separations it
+// adds where nothing bounds it) or on a variable pull shelf.
+class shoe_rack : public interior_object
+{
+public:
+    explicit shoe_rack(translation_repository* repository);
+
+    object* do_clone() const override;
+    void do_publish(unsigned flags) override;
+    // "type" (0 or 1; without it 0).
+    void do_read_from_xml(const xml::tag& element, const version& application,
+                          const version& collection) override;
+    void do_write_to_xml(xml::tag& element) const override;
+    void recalc_primitives() override;
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<shoe_rack, interior_object>(*this, v, go_up);
+    }
+    std::string class_id() const override;
+    // "ODN_SHOE_RACK" or "ODN_SHOE_RACK_EXTENDIBLE"; on a pull shelf of
+    // variant 2, 3 or 4 its own text.
+    std::string get_display_name() const override;
+    // On a pull shelf the pull shelf's collision parent.
+    object* get_collision_parent() override;
+    object* get_collision_parent(object* placed) override;
+    bool supports_placebox_collision_parent() const override;
+    void calc_env_dependencies() override;
+    bool adapt_size(vector3<int>& size) override;
+    // Separations where its edges are open; on a pull shelf placed as it is.
+    object* place(const vector3<int>& position, const vector3<int>& size) override;
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+    void set_secondary_colors(const refcount_ptr<object_color>& old_color,
+                              const refcount_ptr<object_color>& new_color) override;
+    std::string get_qtx_group_code() const override;
+    bool has_secondary_color() const override;
+    std::string get_secondary_color_name() const override;
+    bool is_secondary_color_primitive(const primitives::basic_object* primitive) const override;
+
+    // ---- Virtual operations, in slot order ----
+
+    // The type stored under "type": 0 fixed, 1 extendible.
+    virtual int get_type() const;
+    virtual void set_type(int type);
+    // Leaves the depth unchanged; at least 400 mm (the module resize
+    // visitor keeps the rack by it, D-172).
+    virtual bool accepts_module_depth(int& depth) const;
+    // The highest shelf child of the module under the point (x inclusive, y
+    // at or below); the first met on equal y.
+    virtual shelf* find_supporting_shelf(const vector3<int>& point, const object* module) const;
+    // Whether the left (0) or right (1) edge of the box meets the module's
+    // inner side or a separation.
+    virtual bool is_edge_supported(int side, const vector3<int>& position, const vector3<int>& size,
+                                   const object* module) const;
+    // Moves point.x onto the nearest inner side or separation face within
+    // 50 mm; the module or the separation, null when none is that near.
+    virtual object* snap_to_separation(vector3<int>& point, const object* module) const;
+    // A separation at the position in its walled module.
+    virtual void add_separation(const vector3<int>& position);
+
+    const std::vector<primitives::cylinder>& get_bars() const { return m_bars; }
+
+private:
+    // The pull shelf it stands on, or null.
+    variable_size_pullshelf* get_pull_shelf() const;
+
+    int m_type = 0;
+    primitives::box m_left_side;
+    primitives::box m_right_side;
+    std::vector<primitives::cylinder> m_bars;
+    std::array<primitives::line, 4> m_marks;
+};
+
+// A shoe rack on its own bottom board, 503 or 600 mm deep.
+class shoe_rack_shelf : public interior_object
+{
+public:
+    explicit shoe_rack_shelf(translation_repository* repository);
+
+    object* do_clone() const override;
+    void do_publish(unsigned flags) override;
+    void recalc_primitives() override;
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<shoe_rack_shelf, interior_object>(*this, v, go_up);
+    }
+    std::string class_id() const override;
+    // The line's name and "ODN_SHOE_RACK_SHELF".
+    std::string get_display_name() const override;
+    void calc_env_dependencies() override;
+    bool adapt_size(vector3<int>& size) override;
+    object* place(const vector3<int>& position, const vector3<int>& size) override;
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+
+    // The largest allowed depth (503 or 600 mm) not above the depth; false
+    // when none fits (D-779).
+    virtual bool snap_depth(int& depth) const;
+
+private:
+    primitives::box m_left_side;
+    primitives::box m_right_side;
+    primitives::box m_shelf;
+    std::vector<primitives::cylinder> m_bars;
+    std::array<primitives::line, 4> m_marks;
 };
 
 // A pull-out of the small Servetto kind (trouser and shoe pull-outs), with
@@ -295,28 +931,6 @@ public:
 
 // The fittings that the conflict visitors judge by their class alone: each
 // accepts visitors as its own class (D-441).
-
-// A bed folding out of a module; a plinth under it goes.
-class foldout_bed : public interior_object
-{
-public:
-    explicit foldout_bed(translation_repository* repository) : interior_object(repository) {}
-    bool accept(visitor& v, bool go_up) override
-    {
-        return accept_as<foldout_bed, interior_object>(*this, v, go_up);
-    }
-};
-
-// The clothes rod of a corner module.
-class corner_rod : public interior_object
-{
-public:
-    explicit corner_rod(translation_repository* repository) : interior_object(repository) {}
-    bool accept(visitor& v, bool go_up) override
-    {
-        return accept_as<corner_rod, interior_object>(*this, v, go_up);
-    }
-};
 
 // A pants rack laid on a shelf's place.
 class shelf_pants_rack : public interior_object

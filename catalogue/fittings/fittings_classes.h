@@ -9,5 +9,30 @@
 
 inline void register_fittings_classes(factory_registrar<zel::object>& registrar)
 {
-    registrar.add<zel::glass_shelf_top>(zel::qrv_glass_shelf_top);
+    registrar.add<zel::glass_shelf_top>(zel::qrv_glass_shelf_top)
+        .add<zel::clothes_hanger>(zel::qrv_clothes_hanger)
+        .add<zel::extendable_clothes_hanger>(zel::qrv_extendable_clothes_hanger)
+        .add<zel::rod>(zel::qrv_rod)
+        .add<zel::rod_basic>(zel::qrv_rod_basic)
+        .add<zel::rod_lacquered>(zel::qrv_rod_lacquered)
+        .add<zel::rod_led_lighted>(zel::qrv_rod_led_lighted)
+        .add<zel::corner_rod>(zel::qrv_corner_rod)
+        .add<zel::lift>(zel::qrv_lift)
+        .add<zel::foldout_bed>(zel::qrv_foldout_bed)
+        .add<zel::section_box>(zel::qrv_section_box)
+        .add_made(zel::qrv_section_box_horizontal_2high, [](zel::translation_repository* repository) -> zel::object* {
+            auto* box = new zel::section_box(repository);
+            box->set_variant(1);
+            return box;
+        })
+        .add_made(zel::qrv_section_box_vertical, [](zel::translation_repository* repository) -> zel::object* {
+            auto* box = new zel::section_box(repository);
+            box->set_variant(2);
+            return box;
+        })
+        .add<zel::glass_inset>(zel::qrv_glass_inset)
+        .add<zel::shoe_shelf>(zel::qrv_shoe_shelf)
+        .add<zel::shoe_rack_new>(zel::qrv_shoe_rack_new)
+        .add<zel::shoe_rack>(zel::qrv_shoe_rack)
+        .add<zel::shoe_rack_shelf>(zel::qrv_shoe_rack_shelf);
 }

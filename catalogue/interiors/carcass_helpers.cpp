@@ -166,6 +166,27 @@ void delete_plinths_in_height_range(object* o, int low, int high)
     }
 }
 
+void delete_corner_sub_shelves_in_height_range(object* corner_module, int level1, int level2)
+{
+    if (!corner_module) {
+        return;
+    }
+    const carcass_level_range range(level1, level2);
+    for (object* child : corner_module->get_child_objects()) {
+        auto* board = dynamic_cast<corner_shelf*>(child);
+        if (!board) {
+            continue;
+        }
+        const int bottom = board->get_position().y;
+        const int top = bottom + board->get_size().y;
+        if (range.strictly_inside(bottom) || range.strictly_inside(top)) {
+            if (corner_sub_shelf_short* sub = board->get_short_sub_shelf()) {
+                board->delete_child(sub);
+            }
+        }
+    }
+}
+
 bool has_hinge_conflict(const vector3<int>& point_1, const vector3<int>& point_2, const object* part,
                         bool hinge_side_only)
 {

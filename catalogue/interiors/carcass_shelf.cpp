@@ -470,6 +470,9 @@ bool shelf::adapt_size(vector3<int>& size)
     if (const interior_info* policy = get_interior_info()) {
         size.y = policy->get_default_thickness(this, get_parent());
     }
+    if (m_keeps_given_depth) {
+        return true;
+    }
     return fit_depth(this, size, get_parent());
 }
 

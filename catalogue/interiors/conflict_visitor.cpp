@@ -231,7 +231,9 @@ bool run_conflict_loop(conflict_visitor& v, const std::vector<sized_object*>& li
     const bool testing = v.get_mode() != 1;
     for (sized_object* o : listed) {
         const sized_object* placed = v.get_placed_object();
-        if (!o || o == box || (placed && is_part_of(placed, o)) || v.removed(o) ||
+        // The placed object neither meets its own parts nor what holds it
+        // (D-740).
+        if (!o || o == box || (placed && (is_part_of(placed, o) || is_part_of(o, placed))) || v.removed(o) ||
             dynamic_cast<const placebox*>(o)) {
             continue;
         }

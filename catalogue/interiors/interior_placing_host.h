@@ -1,10 +1,10 @@
 // What placing a walled interior asks of the plug-in around the interior
 // framework: the design assistants look at a newly placed run, and a run
-// that cannot be built sounds the warning beep.
+// that cannot be built sounds the warning beep (catalogue/part_base/refusal_beep.h).
 // Defined in catalogue/assistants/interior_placing_host.cpp.
 #pragma once
 
-#include <functional>
+#include "catalogue/part_base/refusal_beep.h"
 
 namespace zel {
 
@@ -14,11 +14,5 @@ class walled_interior;
 // it is made first when the design's assistant manager has none and uses
 // assistants. Nothing without a design or an assistant manager.
 void reevaluate_after_placing(walled_interior* run);
-
-// The warning beep of a refused placing: the host application's beep.
-void beep_refused_placing();
-// Puts another sound in place of the host's beep (tests count it) and
-// answers the one it replaces; an empty function brings the host's back.
-std::function<void()> set_refusal_beep(std::function<void()> beep);
 
 } // namespace zel

@@ -168,13 +168,24 @@ void shelf_sp_conflict_visitor::visit(module_internal_side& s)
     if (!resolving() || !m_target) {
         return;
     }
-    vector3<int> size = m_target->get_size();
-    size.z = s.get_size().z - 10;
-    m_target->set_size(size);
-    if (conflict_rules::split(*m_target, s.get_position().x, s.get_position().x + s.get_size().x)) {
-        shelf* gone = m_target;
+    // Both pieces are as deep as the side less 1 mm: the shelf's size rule,
+    // which would give them the module's depth, keeps the depth while the
+    // shelf is cut, and the copy is made of the cut shelf (D-670).
+    shelf& cut = *m_target;
+    bool covered = false;
+    {
+        struct given_depth
+        {
+            shelf& held;
+            ~given_depth() { held.set_keeps_given_depth(false); }
+        } hold{cut};
+        cut.set_keeps_given_depth(true);
+        cut.set_depth(s.get_size().z - 10);
+        covered = conflict_rules::split(cut, s.get_position().x, s.get_position().x + s.get_size().x);
+    }
+    if (covered) {
         m_target = nullptr;
-        remove(*gone);
+        remove(cut);
     }
 }
 

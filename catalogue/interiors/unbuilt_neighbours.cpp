@@ -1,9 +1,8 @@
 // The operations of the neighbour classes of the interior framework and the
 // door model that are not built yet: door-system chains and end caps, the
-// door group's sliding reach, segments and divider profiles, side
-// profiles, the light rail and the guider builder, the system builder,
-// turning doors, drawers, the hanger carriers (rods, lifts) and the interior
-// drag handlers.
+// door group's sliding reach, segments and divider profiles, the light rail
+// and the guider builder, the system builder, turning doors and the
+// interior drag handlers.
 // The plug-in holds no object of these classes until their own step builds
 // them, so nothing here is reached in a design: the lookups answer "none"
 // (no drag handler) and the rest answer neutral values.
@@ -14,7 +13,6 @@
 // classes deletes that class's definitions here; one left behind makes the
 // linker report the operation defined twice while this file still serves
 // another class.
-#include "catalogue/doors/base_profile.h"
 #include "catalogue/doors/ceiling_rail.h"
 #include "catalogue/doors/door.h"
 #include "catalogue/doors/door_group.h"
@@ -114,43 +112,6 @@ std::vector<turning_door*> turning_door::get_partner_doors() const
     return {};
 }
 
-// ---- Hanger carriers: no hanger hangs on a rod or a lift yet ----
-
-double hanger_carrier::get_hanger_rotation() const
-{
-    return 0.0;
-}
-
-int hanger_carrier::get_default_hanger_amount() const
-{
-    return 5;
-}
-
-bool rod::checks_shelf_top() const
-{
-    return true;
-}
-
-bool rod::get_hanger_offset(vector3<int>&)
-{
-    return false;
-}
-
-bool rod::get_hanger_span(const vector3<int>&, vector3<int>&)
-{
-    return false;
-}
-
-bool lift::get_hanger_offset(vector3<int>&)
-{
-    return false;
-}
-
-bool lift::get_hanger_span(const vector3<int>&, vector3<int>&)
-{
-    return false;
-}
-
 } // namespace zel
 
 namespace zel::doors {
@@ -193,15 +154,6 @@ bool segment_profile::is_vertical() const
     return false;
 }
 
-int base_profile::get_side() const
-{
-    return 0;
-}
-
-void base_profile::set_side(int) {}
-
-void base_profile::set_bumper(bumper*) {}
-
 void update_chain(system*) {}
 
 bool chain_has_dampers(system*)
@@ -212,11 +164,6 @@ bool chain_has_dampers(system*)
 void set_system_chain_height(system*, int, bool) {}
 
 void apply_vertical_brush_seals(system*) {}
-
-bool base_profile::is_flipped() const
-{
-    return false;
-}
 
 void light_rail::place_lights_automatically() {}
 
@@ -262,6 +209,16 @@ system_builder2* get_system_builder()
     return nullptr;
 }
 
+int system_builder2::largest_height(const deviation&) const
+{
+    return 0;
+}
+
+int system_builder2::largest_width(const deviation&) const
+{
+    return 0;
+}
+
 void system_builder2::set_parameter(int, int) {}
 
 int system_builder2::get_parameter(int) const
@@ -288,35 +245,19 @@ wall_space_end system_builder2::get_side(int) const
     return {};
 }
 
-door* find_parent_door(const object*)
-{
-    return nullptr;
-}
-
-frame* find_parent_frame(const object*)
-{
-    return nullptr;
-}
-
-segmented_filling* find_parent_segmented_filling(const object*)
-{
-    return nullptr;
-}
-
 gandor_interior* find_parent_gandor_interior(const object*)
 {
     return nullptr;
 }
 
-std::vector<decor_profile*> collect_decor_profiles(object*)
+// ---- The system chain takes no bottom profile yet ----
+
+bool bottom_profile_allowed(system*, const base_bottom_profile*)
 {
-    return {};
+    return false;
 }
 
-double_filling* find_parent_double_filling(const object*)
-{
-    return nullptr;
-}
+void apply_bottom_profile_to_chain(system*, const base_bottom_profile*) {}
 
 // ---- Segments: none hidden, no centre zone ----
 
@@ -329,6 +270,8 @@ bool segment::is_in_centre_zone(int, int) const
 {
     return false;
 }
+
+// ---- Door-system end caps ----
 
 void update_end_caps(system*) {}
 

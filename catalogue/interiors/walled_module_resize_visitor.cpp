@@ -25,9 +25,8 @@ int walled_module_resize_whole_mm(int width)
     return width >= 0 ? width - width % 10 : -((-width + 9) / 10 * 10);
 }
 
-// Rods need this module depth, lifts the second.
+// Rods need this module depth (lifts the lift's own, lift_min_module_depth).
 constexpr int walled_module_resize_rod_depth = 3050;
-constexpr int walled_module_resize_lift_depth = 3200;
 // A variable-drawer blende that ends this close to the old right edge stands at it.
 constexpr int walled_module_resize_edge_tolerance = 10;
 
@@ -246,7 +245,7 @@ void walled_module_resize_visitor::visit(shoe_rack& part)
     const auto [left, right] = m->get_internal_x_range(position);
     size.x = std::min(size.x, right - left);
     size.z = m->get_depth();
-    if (!part.snap_depth(size.z)) {
+    if (!part.accepts_module_depth(size.z)) {
         part.mark_for_delete(true);
         return;
     }
@@ -257,7 +256,7 @@ void walled_module_resize_visitor::visit(shoe_rack& part)
 void walled_module_resize_visitor::visit(lift& part)
 {
     walled_module* m = get_walled_module();
-    if (!m || !fits_in_height(&part) || m->get_depth() < walled_module_resize_lift_depth) {
+    if (!m || !fits_in_height(&part) || m->get_depth() < lift_min_module_depth) {
         part.mark_for_delete(true);
         return;
     }

@@ -509,9 +509,10 @@ private:
 
 // The one conflict loop of every caller. Each listed object in turn accepts
 // the visitor (falling back to its base classes), except: placeboxes, the
-// placed object with its own parts (D-440), the placing box, the placing
-// box's reference with the reference's ancestors (D-62), parts that a visit
-// of this run removed (and what they hold), and what `skip` names. Test mode
+// placed object with its own parts (D-440) and with what holds it (D-740),
+// the placing box, the placing box's reference with the reference's
+// ancestors (D-62), parts that a visit of this run removed (and what they
+// hold), and what `skip` names. Test mode
 // (0) answers whether the placed object conflicts: an object that accepts no
 // visit counts as a conflict, and the loop stops at the first conflict.
 // Resolve mode (1) visits every object and answers false.

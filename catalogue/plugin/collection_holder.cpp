@@ -9,8 +9,10 @@
 #include "catalogue/data/order_settings.h"
 #include "catalogue/data/plugin_settings.h"
 #include "catalogue/dialogs/plugin_dialogs.h"
+#include "catalogue/doors/base_bottom_profile.h"
 #include "catalogue/doors/door_descriptors.h"
 #include "catalogue/doors/door_factory.h"
+#include "catalogue/doors/door_hardware.h"
 #include "catalogue/doors/door_placement_strategy.h"
 #include "catalogue/drawers/drawer.h"
 #include "catalogue/frames/catalogue_tools.h"
@@ -93,6 +95,10 @@ void free_collection()
     zel::doors::release_door_factories();
     zel::doors::release_placement_strategies();
     zel::doors::free_door_descriptors();
+    // The last bottom profile offered to a door system, and the Lumo lock's
+    // colour lookups, go before the colours and the classes' code.
+    zel::doors::release_offered_bottom_profile();
+    zel::doors::release_swivel_lock_colors();
     release_catalogue_colours();
     unregister_grip_meshes();
     // The rules hold leaves of the plug-in's classes: they go before it is unloaded.

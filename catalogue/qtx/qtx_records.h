@@ -1,6 +1,7 @@
-// The QTX parts-list records of the carcass parts: one production feature
-// field, the record base with its ordered feature list, and the records of
-// shelves (group "I003") and plinths ("I004"). A part's feature query makes
+// The QTX parts-list records of the carcass parts and the hanging fittings:
+// one production feature field, the record base with its ordered feature
+// list, and the records of shelves (group "I003"), plinths ("I004") and
+// rods, pull-out hangers and lifts ("I006"). A part's feature query makes
 // the record of its group, fills it from itself and hands out the record's
 // list; the features outlive the record through their shared pointers.
 // The parts-list export owns these records and their names.
@@ -16,9 +17,12 @@ class interior_info;
 
 namespace zel {
 
+class extendable_clothes_hanger;
 class glass_shelf;
+class lift;
 class object;
 class plinth;
+class rod;
 class shelf;
 class sloped_shelf;
 class steel_shelf;
@@ -115,5 +119,39 @@ private:
 
     std::vector<qtx_field> m_fields;
 };
+
+// The record of the hanging fittings: fixing, type, the two widths, the
+// number of thickeners and the lacquer colour, in that order; a field no
+// fill sets stays 9999 "nvt".
+class qtx_garderobe_I006 : public qtx_object
+{
+public:
+    enum field_id
+    {
+        fixing, type, shelf_width, thickeners, shelf_width_2, lacquer_color, field_count
+    };
+
+    qtx_garderobe_I006();
+
+    const qtx_field& get_field(field_id id) const { return m_fields[id]; }
+    qtx_field& at(field_id id) { return m_fields[id]; }
+
+private:
+    std::vector<qtx_field> m_fields;
+};
+
+// Type 1 "Garderobestang alu"; the fixing by the thickness of the shelf the
+// rod hangs under (220: 1 "aan 22 mm plank", 380: 2 "aan 38 mm plank", else
+// -1 "onbekende plankdikte"); both widths the rod's width in mm.
+void fill_qtx_alu_rod(qtx_garderobe_I006& record, const rod& r);
+// Type 2 "Garderobestang gelakt"; the lacquer by the colour code ("Z008" 1999
+// "mokka", "Z003" 9006 "Ral 9006 alu", "Z001" 9010 "Ral 9010 wit", else -1);
+// fixing and widths as for the aluminium rod.
+void fill_qtx_lacquered_rod(qtx_garderobe_I006& record, const rod& r);
+// The type by the depth: 3300 type 4, 3800 type 5, 4800 type 6, else -1.
+void fill_qtx_pullout_hanger(qtx_garderobe_I006& record, const extendable_clothes_hanger& hanger);
+// Type 3 "Lift grijs" for "Z003", 17 "Lift mokka" for "Z008", else -1; the
+// thickeners counted in "stuks".
+void fill_qtx_lift(qtx_garderobe_I006& record, const lift& l);
 
 } // namespace zel

@@ -40,6 +40,9 @@ class visitor;
 
 // Named flag: the user cannot delete an object that carries it.
 inline constexpr const char FLAG_NO_DELETE[] = "FLAG_NO_DELETE";
+// Named flag: a part that another part placed by itself (not the user), and
+// may take away again with the part that placed it.
+inline constexpr const char FLAG_PLACED_AUTOMATICALLY[] = "FLAG_PLACED_AUTOMATICALLY";
 
 // Error-state bit of the colour pass: the default colour was missing or
 // refused and the fallback colour stands in. Only a later colour change

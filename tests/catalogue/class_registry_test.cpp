@@ -154,7 +154,7 @@ TEST(class_registry, every_creator_makes_a_new_object_of_its_class_with_the_cata
         const std::size_t blank = line.find(' ');
         primary_of[line.substr(0, blank)] = line.substr(blank + 1);
     }
-    ASSERT_EQ(primary_of.size(), 8u);
+    ASSERT_EQ(primary_of.size(), 6u);
     registered_factories factories;
     expect_creators_make_their_class<zel::object>(factories.objects, primary_of);
     expect_creators_make_their_class<zel::eo_object>(factories.eo_objects, primary_of);

@@ -43,7 +43,10 @@ constexpr int unequal = 10;
 class test_side_profile : public catalogue_doubles::base_profile_double
 {
 public:
-    test_side_profile(std::string type, int profile_side) : m_type(std::move(type)) { side = profile_side; }
+    test_side_profile(std::string type, int profile_side) : m_type(std::move(type))
+    {
+        set_side(profile_side);
+    }
     std::string class_id() const override { return m_type; }
 
 private:
@@ -177,7 +180,9 @@ TEST_F(door_rule_leaves, the_door_its_profiles_and_its_segments)
 TEST_F(door_rule_leaves, the_decor_profiles_of_the_door_above)
 {
     door_tree tree;
-    tree.door->decor_profiles = 3;
+    for (int i = 0; i < 3; ++i) {
+        tree.segments[i]->add_child_object(new catalogue_doubles::decor_profile_double);
+    }
     const plain_part outside;
     check({
         {"a part of the door", tree.on_segment, "PT_NUMBER_OF_DECOSTRIPS", "3", equal, false, true},
@@ -465,29 +470,27 @@ private:
     bool m_fails;
 };
 
-// Replaced by zel::doors::lumo_ostrel_swivel_lock of the door hardware.
-class test_swivel_lock : public model_stubs::object_stub<zel::doors::lumo_ostrel_swivel_lock>
+// The Lumo and Ostrel lock of the door hardware with its flags at a height;
+// a failing one throws when its left flag is read.
+class test_swivel_lock : public zel::doors::lumo_ostrel_swivel_lock
 {
 public:
     test_swivel_lock(bool left, bool right, int y = 0, bool fails = false)
-        : object_stub(nullptr), m_left(left), m_right(right), m_fails(fails)
+        : lumo_ostrel_swivel_lock(nullptr), m_fails(fails)
     {
+        set_left(left);
+        set_right(right);
         set_position(vector3<int>(170, y, 30));
     }
-    void set_left(bool value) override { m_left = value; }
-    void set_right(bool value) override { m_right = value; }
     bool get_left() const override
     {
         if (m_fails) {
             throw std::bad_cast();
         }
-        return m_left;
+        return lumo_ostrel_swivel_lock::get_left();
     }
-    bool get_right() const override { return m_right; }
 
 private:
-    bool m_left;
-    bool m_right;
     bool m_fails;
 };
 

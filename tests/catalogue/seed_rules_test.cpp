@@ -5,12 +5,15 @@
 #include "catalogue/boards/board_info.h"
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/data/db_collection.h"
+#include "catalogue/doors/door_hardware.h"
 #include "catalogue/extras/eo_board_object.h"
 #include "catalogue/extras/eo_interior_object.h"
 #include "catalogue/policies/kalder_info.h"
 #include "catalogue_fixture.h"
 #include "model/model_stubs.h"
 #include "modelbase/article/repositories.h"
+#include "modelbase/colors/color_repository.h"
+#include "modelbase/objects/factories.h"
 #include "panel_stand_ins.h"
 #include "platform/db/statement.h"
 
@@ -140,6 +143,73 @@ TEST_F(catalogue, the_shelf_rules_of_the_seed_compose_the_shelf_codes)
     for (const shelf_case& c : cases) {
         EXPECT_EQ(seed_shelf(c.type, c.width)->get_article_code(), c.code) << c.type << " " << c.width;
         EXPECT_TRUE(has_price(c.code)) << c.code;
+    }
+}
+
+// A door of the seed's demo whose segment at any height is the one given.
+class seed_door : public model_stubs::door_stub
+{
+public:
+    seed_door() : door_stub(nullptr) {}
+    zel::doors::segment* get_segment_at(int, int) const override { return panel; }
+    zel::doors::segment* panel = nullptr;
+};
+
+class seed_segment : public model_stubs::segment_stub
+{
+public:
+    seed_segment() : segment_stub(nullptr) {}
+};
+
+// Every door part the plug-in files in its registry has its code and price,
+// and its default colour lies in the group that checks it.
+TEST_F(catalogue, the_door_hardware_of_the_seed_is_coded_and_priced)
+{
+    provide_data();
+    start();
+    const struct
+    {
+        const char* type_id;
+        const char* code;
+        const char* name;
+    } cases[] = {
+        {"qrv_fixed_grip", "DG-FIXED", "Fixed grip"},
+        {"qrv_lever_grip", "DG-LEVER", "Lever grip"},
+        {"qrv_swivel_lock", "DL-SWIVEL", "Swivel lock"},
+        {"qrv_floor_lock", "DL-FLOOR", "Floor lock"},
+        {"qrv_bumper", "DB-STD", "Bumper"},
+        {"qrv_brush_seal_hor", "DS-HOR", "Bottom brush seal"},
+        {"qrv_brush_seal_ver", "DS-VER", "Side brush seal"},
+    };
+    for (const auto& c : cases) {
+        std::unique_ptr<zel::object> part(zel::create_object(c.type_id));
+        ASSERT_NE(part, nullptr) << c.type_id;
+        EXPECT_EQ(part->get_article_code(), c.code) << c.type_id;
+        EXPECT_TRUE(has_price(c.code)) << c.code;
+        EXPECT_EQ(part->get_display_name(), c.name) << c.type_id;
+        EXPECT_EQ(part->get_error_state(), 0) << c.type_id << ": its default colour is one it takes";
+    }
+
+    // The Lumo and Ostrel lock by the segment under it and its cylinders.
+    seed_door door;
+    auto* panel = new seed_segment;
+    door.add_child_object(panel);
+    auto* lock =
+        static_cast<zel::doors::lumo_ostrel_swivel_lock*>(zel::create_object("qrv_lumo_ostrel_swivel_lock"));
+    ASSERT_NE(lock, nullptr);
+    door.add_child_object(lock);
+    lock->set_left(true);
+    EXPECT_EQ(lock->get_article_code(), "LOL-XX") << "no segment under it";
+    door.panel = panel;
+    panel->set_color(zel::find_color("COL_A003_WIT"));
+    EXPECT_EQ(lock->get_article_code(), "LOL-P1");
+    lock->set_right(true);
+    EXPECT_EQ(lock->get_article_code(), "LOL-P2");
+    EXPECT_EQ(lock->get_display_name(), "Sliding-door lock: left + right");
+    panel->set_color(zel::find_color("COL_STD_GLASS"));
+    EXPECT_EQ(lock->get_article_code(), "LOL-G2");
+    for (const char* code : {"LOL-G1", "LOL-G2", "LOL-P1", "LOL-P2"}) {
+        EXPECT_TRUE(has_price(code)) << code;
     }
 }
 

@@ -333,6 +333,53 @@ INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('GR-KNOB-WOOD', 9.0),
     ('GR-GROOVES', 18.0);
 
+-- ---- The door hardware on a sliding door ----
+-- Stand-in codes and prices chosen for the demo: one code per grip, lock,
+-- seal and bumper class; the Lumo and Ostrel lock is coded by the material
+-- under it and its number of cylinders ("LOL-G1", "LOL-G2" on glass,
+-- "LOL-P1", "LOL-P2" on a panel, "LOL-XX" without a segment or cylinder).
+INSERT INTO "BooltreeNodes" ("BooltreeNodeID", "BooltreeNodeType") VALUES
+    ('N_LOL_G1', 0), ('N_LOL_G2', 0), ('N_LOL_P1', 0), ('N_LOL_P2', 0);
+INSERT INTO "BooltreeLeafNodes" ("BooltreeNodeID", "PropertyType", "Value", "PropertyOperator", "Negate") VALUES
+    ('N_LOL_G1', 'PT_LO_DOOR_LOCK_TYPE', 'LOCKTYPE_GLASS_1', 0, 0),
+    ('N_LOL_G2', 'PT_LO_DOOR_LOCK_TYPE', 'LOCKTYPE_GLASS_2', 0, 0),
+    ('N_LOL_P1', 'PT_LO_DOOR_LOCK_TYPE', 'LOCKTYPE_PANEL_1', 0, 0),
+    ('N_LOL_P2', 'PT_LO_DOOR_LOCK_TYPE', 'LOCKTYPE_PANEL_2', 0, 0);
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_FIXED_GRIP', 0), ('MC_LEVER_GRIP', 0), ('MC_SWIVEL_LOCK', 0), ('MC_FLOOR_LOCK', 0),
+    ('MC_BUMPER', 0), ('MC_BRUSH_SEAL_HOR', 0), ('MC_BRUSH_SEAL_VER', 0),
+    ('MC_LUMO_OSTREL_LOCK', 2), ('A_LOL_PRE', 0), ('SEL_LOL', 1),
+    ('A_LOL_G1', 0), ('A_LOL_G2', 0), ('A_LOL_P1', 0), ('A_LOL_P2', 0), ('A_LOL_XX', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('MC_FIXED_GRIP', 'DG-FIXED'), ('MC_LEVER_GRIP', 'DG-LEVER'), ('MC_SWIVEL_LOCK', 'DL-SWIVEL'),
+    ('MC_FLOOR_LOCK', 'DL-FLOOR'), ('MC_BUMPER', 'DB-STD'), ('MC_BRUSH_SEAL_HOR', 'DS-HOR'),
+    ('MC_BRUSH_SEAL_VER', 'DS-VER'),
+    ('A_LOL_PRE', 'LOL-'), ('A_LOL_G1', 'G1'), ('A_LOL_G2', 'G2'), ('A_LOL_P1', 'P1'), ('A_LOL_P2', 'P2'),
+    ('A_LOL_XX', 'XX');
+INSERT INTO "SubcodesSequence" ("SubCodeID", "SequencedSubcodeID", "SequenceNr") VALUES
+    ('MC_LUMO_OSTREL_LOCK', 'A_LOL_PRE', 1), ('MC_LUMO_OSTREL_LOCK', 'SEL_LOL', 2);
+INSERT INTO "ConditionalSubcodes" ("ConditionalSubcodeID", "SubcodeID", "BooltreeNodeID") VALUES
+    ('C_LOL_G1', 'A_LOL_G1', 'N_LOL_G1'), ('C_LOL_G2', 'A_LOL_G2', 'N_LOL_G2'),
+    ('C_LOL_P1', 'A_LOL_P1', 'N_LOL_P1'), ('C_LOL_P2', 'A_LOL_P2', 'N_LOL_P2');
+INSERT INTO "SubcodesSelector" ("SubCodeID", "ConditionalSubcodeID", "SequenceNr") VALUES
+    ('SEL_LOL', 'C_LOL_G1', 1), ('SEL_LOL', 'C_LOL_G2', 2), ('SEL_LOL', 'C_LOL_P1', 3), ('SEL_LOL', 'C_LOL_P2', 4);
+INSERT INTO "SubcodesSelectorDefaults" ("SubCodeID", "DefaultCodeID") VALUES
+    ('SEL_LOL', 'A_LOL_XX');
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_FIXED_GRIP', 'qrv_fixed_grip'),
+    ('MC_LEVER_GRIP', 'qrv_lever_grip'),
+    ('MC_SWIVEL_LOCK', 'qrv_swivel_lock'),
+    ('MC_FLOOR_LOCK', 'qrv_floor_lock'),
+    ('MC_BUMPER', 'qrv_bumper'),
+    ('MC_BRUSH_SEAL_HOR', 'qrv_brush_seal_hor'),
+    ('MC_BRUSH_SEAL_VER', 'qrv_brush_seal_ver'),
+    ('MC_LUMO_OSTREL_LOCK', 'qrv_lumo_ostrel_swivel_lock');
+-- Stand-in prices.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('DG-FIXED', 19.0), ('DG-LEVER', 24.0), ('DL-SWIVEL', 32.0), ('DL-FLOOR', 21.0),
+    ('DB-STD', 3.5), ('DS-HOR', 6.0), ('DS-VER', 5.5),
+    ('LOL-G1', 68.0), ('LOL-G2', 89.0), ('LOL-P1', 59.0), ('LOL-P2', 79.0);
+
 -- ---- The powder-coating charge of a drawer section divider ----
 -- A stand-in code and price chosen for the demo: one charge per divider whose
 -- colour is a powder coating.
@@ -388,3 +435,80 @@ INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
 INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('SD-135', 48.0), ('SD-167', 52.0), ('SD-199', 56.0),
     ('VD-H1', 64.0), ('VD-H2', 79.0), ('VD-O1', 69.0), ('VD-O2', 84.0), ('VD-HX', 92.0);
+
+-- ---- Interior fittings ----
+-- Stand-ins chosen for the demo: one code per fitting, whatever its size and
+-- colour ("FT-" and the fitting), and one price each.
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('A_FT_ROD', 0),
+    ('A_FT_ROD_BASIC', 0),
+    ('A_FT_ROD_LACQUERED', 0),
+    ('A_FT_ROD_LED', 0),
+    ('A_FT_CORNER_ROD', 0),
+    ('A_FT_CLOTHES_HANGER', 0),
+    ('A_FT_EXT_HANGER', 0),
+    ('A_FT_LIFT', 0),
+    ('A_FT_FOLDOUT_BED', 0),
+    ('A_FT_SECTION_BOX', 0),
+    ('A_FT_SECTION_BOX_2HIGH', 0),
+    ('A_FT_SECTION_BOX_VERT', 0),
+    ('A_FT_GLASS_INSET', 0),
+    ('A_FT_SHOE_SHELF', 0),
+    ('A_FT_SHOE_RACK', 0),
+    ('A_FT_SHOE_RACK_NEW', 0),
+    ('A_FT_SHOE_RACK_SHELF', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('A_FT_ROD', 'FT-ROD-ALU'),
+    ('A_FT_ROD_BASIC', 'FT-ROD'),
+    ('A_FT_ROD_LACQUERED', 'FT-ROD-LAC'),
+    ('A_FT_ROD_LED', 'FT-ROD-LED'),
+    ('A_FT_CORNER_ROD', 'FT-ROD-CORNER'),
+    ('A_FT_CLOTHES_HANGER', 'FT-HANGERS'),
+    ('A_FT_EXT_HANGER', 'FT-PULLOUT-HANGER'),
+    ('A_FT_LIFT', 'FT-LIFT'),
+    ('A_FT_FOLDOUT_BED', 'FT-FOLDOUT-BED'),
+    ('A_FT_SECTION_BOX', 'FT-SECTION-BOX'),
+    ('A_FT_SECTION_BOX_2HIGH', 'FT-SECTION-BOX-2'),
+    ('A_FT_SECTION_BOX_VERT', 'FT-SECTION-BOX-V'),
+    ('A_FT_GLASS_INSET', 'FT-GLASS-INSET'),
+    ('A_FT_SHOE_SHELF', 'FT-SHOE-SHELF'),
+    ('A_FT_SHOE_RACK', 'FT-SHOE-RACK'),
+    ('A_FT_SHOE_RACK_NEW', 'FT-SHOE-RACK-NEW'),
+    ('A_FT_SHOE_RACK_SHELF', 'FT-SHOE-RACK-SHELF');
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('A_FT_ROD', 'qrv_rod'),
+    ('A_FT_ROD_BASIC', 'qrv_rod_basic'),
+    ('A_FT_ROD_LACQUERED', 'qrv_rod_lacquered'),
+    ('A_FT_ROD_LED', 'qrv_rod_led_lighted'),
+    ('A_FT_CORNER_ROD', 'qrv_corner_rod'),
+    ('A_FT_CLOTHES_HANGER', 'qrv_clothes_hanger'),
+    ('A_FT_EXT_HANGER', 'qrv_extendable_clothes_hanger'),
+    ('A_FT_LIFT', 'qrv_lift'),
+    ('A_FT_FOLDOUT_BED', 'qrv_foldout_bed'),
+    ('A_FT_SECTION_BOX', 'qrv_section_box'),
+    ('A_FT_SECTION_BOX_2HIGH', 'qrv_section_box_horizontal_2high'),
+    ('A_FT_SECTION_BOX_VERT', 'qrv_section_box_vertical'),
+    ('A_FT_GLASS_INSET', 'qrv_glass_inset'),
+    ('A_FT_SHOE_SHELF', 'qrv_shoe_shelf'),
+    ('A_FT_SHOE_RACK', 'qrv_shoe_rack'),
+    ('A_FT_SHOE_RACK_NEW', 'qrv_shoe_rack_new'),
+    ('A_FT_SHOE_RACK_SHELF', 'qrv_shoe_rack_shelf');
+-- Stand-in prices.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('FT-ROD-ALU', 12.00),
+    ('FT-ROD', 9.00),
+    ('FT-ROD-LAC', 16.00),
+    ('FT-ROD-LED', 58.00),
+    ('FT-ROD-CORNER', 24.00),
+    ('FT-HANGERS', 6.50),
+    ('FT-PULLOUT-HANGER', 42.00),
+    ('FT-LIFT', 165.00),
+    ('FT-FOLDOUT-BED', 890.00),
+    ('FT-SECTION-BOX', 74.00),
+    ('FT-SECTION-BOX-2', 68.00),
+    ('FT-SECTION-BOX-V', 78.00),
+    ('FT-GLASS-INSET', 55.00),
+    ('FT-SHOE-SHELF', 29.00),
+    ('FT-SHOE-RACK', 38.00),
+    ('FT-SHOE-RACK-NEW', 41.00),
+    ('FT-SHOE-RACK-SHELF', 49.00);

@@ -866,6 +866,7 @@ INSERT INTO "DefaultColors" ("DefaultColorKey", "ColorId") VALUES
     ('qrv_bumper', 'COL_Z002_ZWART'),
     ('qrv_brush_seal_hor', 'COL_Z002_ZWART'),
     ('qrv_brush_seal_ver', 'COL_Z002_ZWART'),
+    ('qrv_fixed_grip', 'COL_Z003_ALUMINIUM_NATUREL'), -- stand-in: a colour of "PROFILE_COLORS"
     ('qrv_ceiling_board', 'COL_A003_WIT'),
     ('qrv_ceiling_reducers', 'COL_A003_WIT'),
     ('qrv_decor_profile', 'COL_Z003_ALUMINIUM_NATUREL'),

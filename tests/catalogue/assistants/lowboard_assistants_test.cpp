@@ -3,6 +3,7 @@
 // the actions, the highlight, saving and reading "interior_id".
 #include "assistant_objects.h"
 #include "catalogue/assistants/lowboard_assistants.h"
+#include "catalogue/base/xml_value_tags.h"
 #include "catalogue/boards/board_info.h"
 #include "catalogue/data/col_repos.h"
 #include "catalogue/plugin/class_registry.h"
@@ -378,7 +379,7 @@ TEST_F(lowboard_xml, a_saved_id_that_names_no_interior_retires_at_the_first_eval
 {
     xml::tag element("assistant_manager");
     auto* saved_assistant = new xml::tag("qrv_lowboard_assistant");
-    zel::add_value_tag(*saved_assistant, "interior_id", "walled_interior_gone");
+    zel::add_value_subtag(*saved_assistant, "interior_id", "walled_interior_gone");
     element.add_subtag(saved_assistant);
     auto* without_id = new xml::tag("qrv_lowboard_assistant");
     element.add_subtag(without_id);
@@ -390,16 +391,6 @@ TEST_F(lowboard_xml, a_saved_id_that_names_no_interior_retires_at_the_first_eval
         a->evaluate();
         EXPECT_TRUE(a->is_marked_for_removal());
     }
-}
-
-TEST(lowboard_values, tag_text_or_default)
-{
-    xml::tag parent("p");
-    zel::add_value_tag(parent, "present", "text");
-    EXPECT_EQ(zel::get_tag_text_or_default(parent.get_subtag("present"), "fallback"), "text");
-    EXPECT_EQ(zel::get_tag_text_or_default(parent.get_subtag("missing"), "fallback"), "fallback");
-    EXPECT_EQ(zel::get_tag_text_or_default(parent.get_subtag("missing"), ""), "");
-    EXPECT_EQ(parent.get_subtags().size(), 1u);
 }
 
 } // namespace tests_catalogue_assistants_lowboard_assistants_test

@@ -10,12 +10,16 @@
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/part_base/conflict_visitor.h"
+#include "catalogue/part_base/interior_util.h"
 #include "modelbase/objects/placebox.h"
 #include "modelbase/space/room_classes.h"
 #include "modelbase/space/space_queries.h"
 #include "modelbase/space/wall.h"
 
+#include <algorithm>
 #include <map>
+#include <typeinfo>
+#include <vector>
 
 namespace catalogue_carcass_scenario_test {
 
@@ -26,7 +30,9 @@ using zel::translation_repository;
 
 constexpr int side_thickness = 190;
 
-// A module of the line laid out side by side by its interior.
+// A module of the line laid out side by side by its interior; when it
+// refits, a change of its size places its parts again with the walled
+// module's resize visitor.
 class run_module : public carcass_module
 {
 public:
@@ -38,6 +44,19 @@ public:
     std::string class_id() const override { return "test_run_module"; }
     vector3<int> get_inner_origin(int) const override { return {side_thickness, 0, 0}; }
     void align_to_left_neighbour(zel::module* left) override { zel::module::align_to_left_neighbour(left); }
+    zel::module_resize_visitor* get_resize_visitor() override
+    {
+        refit.set_module(this);
+        return refits ? &refit : nullptr;
+    }
+    void resize_contents(const vector3<int>& old_size, const vector3<int>& new_size) override
+    {
+        zel::module::resize_contents(old_size, new_size);
+    }
+    bool refits = false;
+
+private:
+    zel::walled_module_resize_visitor refit;
 };
 
 class run_interior : public zel::walled_interior
@@ -114,15 +133,30 @@ public:
     // where the box stands. Null when the box is refused or meets a part.
     zel::sized_object* place_at(zel::sized_object& prototype, zel::walled_module& m, const vector3<int>& world)
     {
+        vector3<int> size = prototype.get_size();
+        size.y = 0;
+        return add_copy(prototype, m, m.world_to_local(world), size, false);
+    }
+
+    // The same for a part whose measures were typed in its measuring dialog
+    // (the position in the module), with the tool's resolve pass after the
+    // part is placed: the parts it meets make room (check_conflicts).
+    zel::sized_object* add_at(zel::sized_object& prototype, zel::walled_module& m, const vector3<int>& position,
+                              const vector3<int>& size)
+    {
+        return add_copy(prototype, m, position, size, true);
+    }
+
+    zel::sized_object* add_copy(zel::sized_object& prototype, zel::walled_module& m, const vector3<int>& position,
+                                const vector3<int>& size, bool resolve)
+    {
         zel::placebox box(&texts);
         box.set_master(&prototype);
         box.set_reference(&m);
         space->add_object(&box);
         box.set_size(prototype.get_size());
         box.reset_error_state();
-        box.set_position(m.world_to_local(world));
-        vector3<int> size = prototype.get_size();
-        size.y = 0;
+        box.set_position(position);
         box.set_size(size);
         zel::conflict_visitor check;
         check.set_placed_object(&prototype);
@@ -141,6 +175,9 @@ public:
             return nullptr;
         }
         auto* result = dynamic_cast<zel::sized_object*>(placed->place(at, extent));
+        if (resolve) {
+            zel::check_conflicts(result, 1);
+        }
         result->calc_env_dependencies();
         return result;
     }
@@ -242,6 +279,78 @@ TEST_F(CarcassScenario, AFilledRunTakesPlacedPartsAndComesBackFromItsFile)
     auto* shelf_back = dynamic_cast<zel::shelf*>(back->find_object(placed_shelf->get_id()));
     ASSERT_NE(shelf_back, nullptr);
     EXPECT_EQ(shelf_back->get_display_name(), "19mm [ODN_SHELF]");
+}
+
+// Where the parts of a kind stand in a module: (x, width, depth), left to right.
+template <class T> std::vector<std::vector<int>> pieces_of(const zel::walled_module& m, int level)
+{
+    std::vector<std::vector<int>> found;
+    for (const object* c : m.get_child_objects()) {
+        const auto* p = dynamic_cast<const T*>(c);
+        if (p && typeid(*p) == typeid(T) && p->get_position().y == level) {
+            found.push_back({p->get_position().x, p->get_size().x, p->get_size().z});
+        }
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+// An internal side without placing rules of its own: it takes the measures
+// typed for it.
+class typed_internal_side : public catalogue_doubles::module_internal_side_double
+{
+public:
+    using module_internal_side_double::module_internal_side_double;
+    object* do_clone() const override { return new typed_internal_side(*this); }
+};
+
+// An internal side 19 mm wide and 580 mm deep added at 300 mm in the middle
+// module of a run (600 mm deep), standing on the filling's shelf at 384 mm
+// and reaching up to the one at 768 mm, across a shelf and a glass shelf
+// placed between them: the side's place puts the glass shelf into the
+// compartment it starts in, and the resolve pass cuts the shelf into the two
+// pieces beside the side, both 579 mm deep, while the run and its modules
+// stay. The depth holds through the checks and the design's file. Made 50 mm
+// shallower, the module places its shelves again in their compartments: the
+// pieces are then as deep as the module, and so is the glass shelf.
+TEST_F(CarcassScenario, AnInternalSideCutsTheShelvesItCrossesUntilTheModuleRefreshesThem)
+{
+    line.standard_filling = false;
+    run_interior* run = place_run();
+    ASSERT_NE(run, nullptr);
+    ASSERT_EQ(run->get_modules().size(), 3u);
+    auto* middle = dynamic_cast<run_module*>(run->get_modules()[1]);
+    ASSERT_NE(middle, nullptr);
+    const vector3<int> m0 = middle->get_position();
+    zel::shelf shelf_proto(&texts);
+    zel::glass_shelf glass_proto(&texts);
+    ASSERT_NE(place_at(shelf_proto, *middle, m0 + vector3<int>(3000, 5500, 3000)), nullptr);
+    ASSERT_NE(place_at(glass_proto, *middle, m0 + vector3<int>(3000, 6800, 3000)), nullptr);
+    ASSERT_EQ(pieces_of<zel::shelf>(*middle, 5350), (std::vector<std::vector<int>>{{0, 6000, 6000}}));
+    ASSERT_EQ(pieces_of<zel::glass_shelf>(*middle, 6630), (std::vector<std::vector<int>>{{0, 6000, 6000}}));
+
+    typed_internal_side side_proto(&texts);
+    ASSERT_NE(add_at(side_proto, *middle, {3000, 4030, 0}, {190, 3650, 5800}), nullptr);
+    EXPECT_EQ(space->find_object(run->get_id()), run) << "the run holding the side stays";
+    ASSERT_EQ(run->get_modules().size(), 3u);
+    const std::vector<std::vector<int>> cut = {{0, 3000, 5790}, {3190, 2810, 5790}};
+    EXPECT_EQ(pieces_of<zel::shelf>(*middle, 5350), cut);
+    EXPECT_EQ(pieces_of<zel::glass_shelf>(*middle, 6630), (std::vector<std::vector<int>>{{0, 3000, 6000}}))
+        << "placed again in its compartment";
+    EXPECT_EQ(parts_of<zel::module_internal_side>(*middle).size(), 1u);
+
+    space->calc_env_dependencies();
+    EXPECT_EQ(pieces_of<zel::shelf>(*middle, 5350), cut) << "the checks keep the cut";
+    const std::unique_ptr<zel::object_space> back = read_text(text_of(*space));
+    auto* middle_back = dynamic_cast<zel::walled_module*>(back->find_object(middle->get_id()));
+    ASSERT_NE(middle_back, nullptr);
+    EXPECT_EQ(pieces_of<zel::shelf>(*middle_back, 5350), cut) << "and the design's file";
+
+    middle->refits = true;
+    middle->set_size({middle->get_size().x, middle->get_size().y, middle->get_size().z - 500});
+    const std::vector<std::vector<int>> refreshed = {{0, 3000, 5500}, {3190, 2810, 5500}};
+    EXPECT_EQ(pieces_of<zel::shelf>(*middle, 5350), refreshed);
+    EXPECT_EQ(pieces_of<zel::glass_shelf>(*middle, 6630), (std::vector<std::vector<int>>{{0, 3000, 5500}}));
 }
 
 } // namespace catalogue_carcass_scenario_test

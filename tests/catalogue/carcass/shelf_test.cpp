@@ -4,10 +4,13 @@
 #include "carcass_fixture.h"
 
 #include "catalogue/interiors/walled_module.h"
+#include "catalogue/part_base/interior_util.h"
 #include "catalogue/policies/interior19mm_info.h"
 #include "modelbase/objects/placebox.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace catalogue_carcass_shelf_test {
 
@@ -425,6 +428,62 @@ TEST_F(Shelf, AnInternalSideInAnotherCompartmentDoesNotNotchTheShelf)
     EXPECT_TRUE(left->is_free_for_lights());
     EXPECT_EQ(right->find_sides_below().size(), 1u);
     EXPECT_EQ(right->get_extra_text(), "[UICM_NOTCHED] ([GT_LEFTSIDE]) : 181");
+}
+
+// An internal side 450 mm deep placed across a shelf of the module (474 mm
+// deep): the resolve pass cuts the shelf into the pieces beside the side,
+// each as deep as the side less 1 mm; over one end of the shelf the side
+// only shortens it. The module's refresh of its shelf depths gives every
+// piece the module's depth again, and so does a piece placed again.
+TEST_F(Shelf, AnInternalSideCutsTheShelfToItsDepthUntilTheModuleRefreshesIt)
+{
+    const struct
+    {
+        const char* what;
+        int side_x;
+        std::vector<std::vector<int>> pieces; // x, width, depth
+    } cases[] = {
+        {"across the shelf", 4000, {{0, 4000, 4490}, {4190, 5810, 4490}}},
+        {"over its left end", 0, {{190, 9810, 4490}}},
+        {"over its right end", 9810, {{0, 9810, 4490}}},
+    };
+    const auto pieces = [this](int depth_offset) {
+        std::vector<std::vector<int>> found;
+        for (const object* c : module->get_child_objects()) {
+            if (const auto* s = dynamic_cast<const zel::shelf*>(c)) {
+                found.push_back({s->get_position().x, s->get_size().x, s->get_size().z + depth_offset});
+            }
+        }
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A fresh module: removing a side lets the parts beside it go too.
+        std::vector<std::string> ids;
+        for (const object* o : module->get_child_objects()) {
+            ids.push_back(o->get_id());
+        }
+        for (const std::string& id : ids) {
+            if (object* o = module->get_child_object(id)) {
+                module->delete_child(o);
+            }
+        }
+        shelf_at(5000);
+        auto* side = child(module, new test_internal_side, {c.side_x, 0, 0}, {190, 20000, 4500});
+        zel::check_conflicts(side, 1);
+        EXPECT_EQ(pieces(0), c.pieces);
+
+        module->update_shelf_sizes();
+        EXPECT_EQ(pieces(4490 - 4740), c.pieces) << "the module's depth after its refresh";
+        for (object* o : module->get_child_objects()) {
+            if (auto* s = dynamic_cast<zel::shelf*>(o)) {
+                s->set_depth(4490);
+                s->readapt_in_parent();
+            }
+        }
+        EXPECT_EQ(pieces(4490 - 4740), c.pieces) << "and after each piece is placed again";
+    }
 }
 
 TEST_F(Shelf, TheGroupCodeFollowsTheLine)

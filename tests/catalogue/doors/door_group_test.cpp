@@ -210,7 +210,7 @@ TEST_F(door_group_test, a_corner_adds_the_side_profiles_own_offset)
     const long double k45 = std::tan(22.5L * 3.14159265358979323846L / 180.0L);
     EXPECT_NEAR(static_cast<double>(s.group->get_side_offset(0, 0)), static_cast<double>(450 * k45 + 44), 1e-9)
         << "turning forward at 45 degrees: the fourth offset";
-    left->flipped = true;
+    left->flip();
     EXPECT_NEAR(static_cast<double>(s.group->get_side_offset(0, 0)), static_cast<double>(450 * k45 + 22), 1e-9)
         << "a flipped profile turns the other way: the second offset";
     s.line.track_corner_offset = true;

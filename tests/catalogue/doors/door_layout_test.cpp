@@ -100,7 +100,8 @@ struct door_layout : ::testing::Test
 
 // A side profile 350 wide whose filling margin is 100 (the test style's)
 // puts the filling 100 in from the door edge and covers 250 of it; the
-// bottom profile's margin 40 is the height of the filling's lower edge.
+// bottom profile's margin 40 is the height of the filling's lower edge, and
+// the bottom profile runs between the side profiles.
 TEST_F(door_layout, the_filling_lies_within_the_profiles_margins)
 {
     const std::unique_ptr<door> d = built();
@@ -115,7 +116,8 @@ TEST_F(door_layout, the_filling_lies_within_the_profiles_margins)
     EXPECT_EQ(d->get_side_profile(false)->get_position().x, 0);
     EXPECT_EQ(d->get_side_profile(true)->get_position().x, 8000);
     EXPECT_EQ(d->get_side_profile(true)->get_height(), 24000);
-    EXPECT_EQ(d->get_bottom_profile()->get_width(), 8000);
+    EXPECT_EQ(d->get_bottom_profile()->get_position().x, 350) << "the left profile's width is its bottom inset";
+    EXPECT_EQ(d->get_bottom_profile()->get_width(), 8000 - 350 - 350);
     const auto* segmented = dynamic_cast<const segmented_filling*>(f);
     ASSERT_NE(segmented, nullptr);
     const zel::doors::segment* only = segmented->get_segment(0);
@@ -129,7 +131,7 @@ TEST_F(door_layout, an_object_beside_the_left_profile_moves_the_profile_and_the_
     const std::unique_ptr<door> d = built();
     auto* left = new settable_profile;
     left->offset = 60;
-    left->side = 1;
+    left->set_side(1);
     d->set_side_profile(left);
     EXPECT_EQ(left->get_position().x, 60);
     EXPECT_EQ(d->get_filling()->get_position().x, 160);
@@ -188,7 +190,7 @@ TEST_F(door_layout, an_older_door_keeps_its_dividers_when_only_the_filling_margi
     for (bool older : {false, true}) {
         const std::unique_ptr<door> d = built();
         auto* left = new settable_profile;
-        left->side = 1;
+        left->set_side(1);
         d->set_side_profile(left);
         const std::unique_ptr<div_profile_double> templ(divider_at(1000, true));
         d->add_div_profile(templ.get());
@@ -312,7 +314,7 @@ TEST_F(door_checks, a_check_that_fails_is_told)
 {
     const std::unique_ptr<door> d = built();
     auto* left = new settable_profile;
-    left->side = 1;
+    left->set_side(1);
     d->set_side_profile(left);
     left->fails = true;
     zeltest::log_capture log;

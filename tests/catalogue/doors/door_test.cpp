@@ -68,8 +68,8 @@ TEST_F(door_parts, a_built_door_names_its_parts_by_their_ids)
     auto* right = dynamic_cast<side_profile*>(d->get_side_profile(true));
     ASSERT_NE(left, nullptr);
     ASSERT_NE(right, nullptr);
-    EXPECT_EQ(left->side, 1);
-    EXPECT_EQ(right->side, 2);
+    EXPECT_EQ(left->get_side(), 1);
+    EXPECT_EQ(right->get_side(), 2);
     EXPECT_TRUE(is_child(*d, left));
     EXPECT_TRUE(is_child(*d, right));
     EXPECT_TRUE(is_child(*d, d->get_bottom_profile()));
@@ -99,7 +99,7 @@ TEST_F(door_parts, a_copy_names_its_own_parts)
         EXPECT_EQ(parts[i]->class_id(), originals[i]->class_id()) << i;
     }
     EXPECT_EQ(copy->get_top_profile(), nullptr);
-    EXPECT_EQ(dynamic_cast<const side_profile*>(parts[0])->side, 1)
+    EXPECT_EQ(dynamic_cast<const side_profile*>(parts[0])->get_side(), 1)
         << "the copy's left profile is a left one";
     EXPECT_EQ(copy->get_track_index(), 1u);
     EXPECT_EQ(copy->get_subgroup(), 2);
@@ -122,7 +122,7 @@ TEST_F(door_parts, a_profile_without_side_takes_the_side_of_the_half_it_stands_i
         auto* p = new side_profile;
         p->set_position(vector3<int>(c.x, 0, 0));
         d->set_side_profile(p);
-        EXPECT_EQ(p->side, c.side) << c.x;
+        EXPECT_EQ(p->get_side(), c.side) << c.x;
         EXPECT_EQ(d->get_side_profile(c.side == 2), p) << c.x;
         EXPECT_EQ(p->get_position().x, c.placed_at) << c.x;
         EXPECT_FALSE(is_child(*d, old)) << "the profile of that side is replaced: " << c.x;
@@ -131,7 +131,7 @@ TEST_F(door_parts, a_profile_without_side_takes_the_side_of_the_half_it_stands_i
 
     // A profile that has its side keeps it wherever it stands.
     auto* right = new side_profile;
-    right->side = 2;
+    right->set_side(2);
     d->set_side_profile(right);
     EXPECT_EQ(d->get_side_profile(true), right);
     // Setting the profile a door holds keeps it.
@@ -171,15 +171,17 @@ TEST_F(door_parts, a_new_part_takes_over_the_colour_of_the_old_one)
     auto* left = dynamic_cast<side_profile*>(d->get_side_profile(false));
     auto* right = dynamic_cast<side_profile*>(d->get_side_profile(true));
     left->set_color(alu);
-    const int left_bumpers = left->bumpers_removed;
-    const int right_bumpers = right->bumpers_removed;
+    left->set_bumper(new zel::doors::bumper(nullptr, 0));
+    right->set_bumper(new zel::doors::bumper(nullptr, 1));
     auto* new_right = new side_profile;
-    new_right->side = 2;
+    new_right->set_side(2);
     new_right->set_color(oak);
     d->set_side_profile(new_right);
+    EXPECT_EQ(d->get_side_profile(true), new_right) << "the old right profile replaced";
     EXPECT_EQ(new_right->get_color(), alu) << "a side profile takes the left profile's colour";
-    EXPECT_EQ(left->bumpers_removed, left_bumpers + 1) << "both profiles lose their bumpers";
-    EXPECT_EQ(right->bumpers_removed, right_bumpers + 1);
+    EXPECT_EQ(left->get_bumper(), nullptr) << "both profiles lose their bumpers";
+    EXPECT_FALSE(left->has_bumper());
+    EXPECT_EQ(left->get_child_objects().size(), 0u);
 
     d->set_profile_color(oak);
     EXPECT_EQ(left->get_color(), oak);

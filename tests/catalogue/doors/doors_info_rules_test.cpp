@@ -31,18 +31,7 @@ public:
     plain() : model_stubs::object_stub<Base>(nullptr) {}
 };
 
-class test_swivel_lock : public model_stubs::object_stub<zel::doors::lumo_ostrel_swivel_lock>
-{
-public:
-    test_swivel_lock() : object_stub(nullptr) {}
-    zel::object* do_clone() const override { return new test_swivel_lock(*this); }
-    bool get_left() const override { return left; }
-    bool get_right() const override { return right; }
-    void set_left(bool value) override { left = value; }
-    void set_right(bool value) override { right = value; }
-    bool left = false;
-    bool right = false;
-};
+using zel::doors::lumo_ostrel_swivel_lock;
 
 refcount_ptr<zel::object_color> coded(const std::string& id, const std::string& code,
                                       const std::vector<std::string>& groups = {})
@@ -181,7 +170,7 @@ TEST_F(descriptor_rules, a_supplementary_panel_needs_an_allowed_colour_a_door_of
     s->own_back_color = false;
     s->set_color(mirror);
     EXPECT_TRUE(line.allows_supplementary_panel(s));
-    auto* lock = new test_swivel_lock;
+    auto* lock = new lumo_ostrel_swivel_lock(nullptr);
     lock->set_size(vector3<int>(300, 300, 50));
     lock->set_position(vector3<int>(0, 10000, 0));
     door.d->add_child_object(lock);
@@ -274,7 +263,6 @@ TEST_F(descriptor_rules, a_system_with_a_back_wall_attachment_needs_no_end_caps)
 // the track below theirs.
 TEST_F(descriptor_rules, system_wide_locks_go_on_the_doors_next_to_a_door_on_the_track_below)
 {
-    zel::get_object_factory()["qrv_lumo_ostrel_swivel_lock"] = [] { return new test_swivel_lock; };
     test_system s(30000, 25000);
     s.line.system_locks_available = true;
     s.group->create_doors(nullptr, -1);
@@ -286,15 +274,15 @@ TEST_F(descriptor_rules, system_wide_locks_go_on_the_doors_next_to_a_door_on_the
     EXPECT_TRUE(s.line.allows_system_locks(s.system));
     s.system->set_system_wide_locks(true);
     const auto locks_of = [&s](unsigned i) {
-        return zel::find_descendants<test_swivel_lock>(s.group->get_door(i));
+        return zel::find_descendants<lumo_ostrel_swivel_lock>(s.group->get_door(i));
     };
     ASSERT_EQ(locks_of(0).size(), 1u);
-    EXPECT_FALSE(locks_of(0).front()->left);
-    EXPECT_TRUE(locks_of(0).front()->right);
+    EXPECT_FALSE(locks_of(0).front()->get_left());
+    EXPECT_TRUE(locks_of(0).front()->get_right());
     EXPECT_TRUE(locks_of(1).empty());
     ASSERT_EQ(locks_of(2).size(), 1u);
-    EXPECT_TRUE(locks_of(2).front()->left);
-    EXPECT_FALSE(locks_of(2).front()->right);
+    EXPECT_TRUE(locks_of(2).front()->get_left());
+    EXPECT_FALSE(locks_of(2).front()->get_right());
     s.group->layout_doors(false);
     EXPECT_EQ(locks_of(0).size(), 1u) << "a layout places them again";
 
@@ -305,7 +293,6 @@ TEST_F(descriptor_rules, system_wide_locks_go_on_the_doors_next_to_a_door_on_the
     for (unsigned i = 0; i < 3; ++i) {
         EXPECT_TRUE(locks_of(i).empty()) << i;
     }
-    zel::get_object_factory().erase("qrv_lumo_ostrel_swivel_lock");
 }
 
 } // namespace catalogue_doors_doors_info_rules_test

@@ -205,7 +205,7 @@ TEST_F(double_filling_test, linked_dividers_find_their_twins_after_reading)
 class narrow_profile : public test_door_style::side_profile
 {
 public:
-    narrow_profile() { side = 2; }
+    narrow_profile() { set_side(2); }
     int get_filling_insertion(const refcount_ptr<zel::object_color>&) const override { return 150; }
 };
 

@@ -32,9 +32,7 @@ using zel::object;
 using zel::object_color;
 using zel::translation_repository;
 
-template <class Profile>
-class side_profile : public model_stubs::base_profile_stub_of<Profile>,
-                     public catalogue_doubles::profile_fields
+template <class Profile> class side_profile : public model_stubs::base_profile_stub_of<Profile>
 {
 public:
     explicit side_profile(translation_repository* repository = nullptr)

@@ -24,7 +24,7 @@ namespace line_system {
 // wide, a filling margin of 100, an overlap of 300; doors 5000 to 15000
 // wide, at most 12500 when an opening is divided.
 template <class Kind>
-class line_profile : public model_stubs::base_profile_stub_of<Kind>, public catalogue_doubles::profile_fields
+class line_profile : public model_stubs::base_profile_stub_of<Kind>
 {
 public:
     line_profile() : model_stubs::base_profile_stub_of<Kind>(nullptr) {}

@@ -171,12 +171,12 @@ TEST_F(segment_layout, side_by_side_segments_keep_the_margins_of_the_profile_on_
         std::unique_ptr<door> d(style.build_door());
         d->set_size(vector3<int>(8000, 24000, 350));
         auto* left = new coloured_profile;
-        left->side = 1;
+        left->set_side(1);
         left->wide = c;
         left->wide_margin = 130;
         left->offset = k.left_offset;
         auto* right = new coloured_profile;
-        right->side = 2;
+        right->set_side(2);
         right->wide = c;
         right->wide_margin = 170;
         d->set_side_profile(left);

@@ -3,7 +3,6 @@
 #include "catalogue/doors/doors_classes.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/factories.h"
-#include "modelbase/objects/xml_values.h"
 #include "modelbase/xml/tag.h"
 
 #include <sstream>
@@ -95,19 +94,6 @@ const zel::doors::base_profile_info* side_profile::get_profile_info() const
 {
     static const profile_info info;
     return &info;
-}
-
-void side_profile::do_read_from_xml(const xml::tag& element, const zel::version& application,
-                                    const zel::version& collection)
-{
-    base_profile_double::do_read_from_xml(element, application, collection);
-    side = zel::read_int_value(element, "side", 0, 0, 2);
-}
-
-void side_profile::do_write_to_xml(xml::tag& element) const
-{
-    base_profile_double::do_write_to_xml(element);
-    zel::add_value(element, "side", side);
 }
 
 zel::doors::filling* factory::create_filling()

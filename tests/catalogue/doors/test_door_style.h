@@ -48,7 +48,7 @@ public:
     int get_layout_max_door_width(const zel::doors::door*) const override { return 12500; }
 };
 
-// 350 wide, a filling margin of 100, an overlap of 300; its side is saved.
+// 350 wide, a filling margin of 100, an overlap of 300.
 class side_profile : public catalogue_doubles::base_profile_double
 {
 public:
@@ -59,9 +59,6 @@ public:
     int get_filling_insertion(const refcount_ptr<zel::object_color>&) const override { return 100; }
     int get_overlap() const override { return 300; }
     const zel::doors::base_profile_info* get_profile_info() const override;
-    void do_read_from_xml(const xml::tag& element, const zel::version& application,
-                          const zel::version& collection) override;
-    void do_write_to_xml(xml::tag& element) const override;
 };
 
 // The filling's lower edge 40 above the door's bottom.

@@ -1,18 +1,22 @@
 // Stands in for the door group's span clearing, the system chain's
-// functions, the door's segment at a height, the segment's colours, back
-// colour, index, hidden flag, centre zone and decor profiles, the divider's
-// orientation, the side profile's side, bumper and flip, the guider builder, the system builder's parameters,
-// strategy, floor-rail type, factory and ends, and the door-part lookups
-// until the sliding-door hardware and assembly are built.
+// functions (the chain's bottom profiles and horizontal seals walked along
+// the neighbour links), the door's segment at a height, the segment's
+// colours, back colour, index, hidden flag, centre zone and decor profiles,
+// the divider's orientation, the guider builder, the system builder's
+// parameters, strategy, floor-rail type, factory and ends, and the Gandor
+// lookup until the sliding-door hardware and assembly are built.
 #include "doubles.h"
 
+#include "catalogue/doors/base_bottom_profile.h"
 #include "catalogue/doors/ceiling_rail.h"
 #include "catalogue/doors/door.h"
 #include "catalogue/doors/door_descriptors.h"
+#include "catalogue/doors/door_group.h"
 #include "catalogue/doors/door_hardware.h"
 #include "catalogue/doors/door_lookups.h"
 #include "catalogue/doors/doors_info.h"
 #include "catalogue/doors/filling.h"
+#include "catalogue/doors/frame.h"
 #include "catalogue/doors/segment.h"
 #include "catalogue/doors/system_builder2.h"
 #include "catalogue/doors/system_chain.h"
@@ -47,6 +51,32 @@ template <class T> T* nearest_above(const zel::object* o)
         }
     }
     return nullptr;
+}
+
+// The doors of every system of the chain of system doubles, from the first
+// of the chain to the right (a ring is walked once).
+std::vector<zel::doors::door*> doors_of_chain(zel::doors::system* s)
+{
+    std::vector<zel::doors::door*> doors;
+    zel::doors::system* first = s;
+    for (zel::doors::system* left = s ? s->get_neighbour(false) : nullptr; left && left != s;
+         left = left->get_neighbour(false)) {
+        first = left;
+    }
+    for (zel::doors::system* each = first; each;) {
+        zel::doors::inner_system* inner = each->get_inner_system();
+        zel::doors::frame* f = inner ? inner->get_frame() : nullptr;
+        if (zel::doors::door_group* group = f ? f->get_door_group() : nullptr) {
+            for (unsigned i = 0; i < group->get_door_count(); ++i) {
+                if (zel::doors::door* d = group->get_door(i)) {
+                    doors.push_back(d);
+                }
+            }
+        }
+        zel::doors::system* next = each->get_neighbour(true);
+        each = next == first ? nullptr : next;
+    }
+    return doors;
 }
 
 } // namespace catalogue_doubles_door_doubles
@@ -114,26 +144,6 @@ bool segment_profile::is_vertical() const
     return profile && profile->vertical;
 }
 
-int base_profile::get_side() const
-{
-    const auto* profile = dynamic_cast<const catalogue_doubles::profile_fields*>(this);
-    return profile ? profile->side : 0;
-}
-
-void base_profile::set_side(int side)
-{
-    if (auto* profile = dynamic_cast<catalogue_doubles::profile_fields*>(this)) {
-        profile->side = side;
-    }
-}
-
-void base_profile::set_bumper(bumper*)
-{
-    if (auto* profile = dynamic_cast<catalogue_doubles::profile_fields*>(this)) {
-        ++profile->bumpers_removed;
-    }
-}
-
 void update_chain(system* s)
 {
     if (auto* d = dynamic_cast<catalogue_doubles::system_double*>(s)) {
@@ -174,12 +184,6 @@ void apply_vertical_brush_seals(system* s)
     if (auto* d = dynamic_cast<catalogue_doubles::system_double*>(s)) {
         ++d->brush_seal_updates;
     }
-}
-
-bool base_profile::is_flipped() const
-{
-    const auto* profile = dynamic_cast<const catalogue_doubles::profile_fields*>(this);
-    return profile && profile->flipped;
 }
 
 void light_rail::place_lights_automatically() {}
@@ -320,29 +324,9 @@ wall_space_end system_builder2::get_side(int index) const
     return index == 0 || index == 1 ? catalogue_doubles::builder_record().sides[index] : wall_space_end();
 }
 
-door* find_parent_door(const object* o)
-{
-    return catalogue_doubles_door_doubles::nearest_above<door>(o);
-}
-
-frame* find_parent_frame(const object* o)
-{
-    return catalogue_doubles_door_doubles::nearest_above<frame>(o);
-}
-
-segmented_filling* find_parent_segmented_filling(const object* o)
-{
-    return catalogue_doubles_door_doubles::nearest_above<segmented_filling>(o);
-}
-
 gandor_interior* find_parent_gandor_interior(const object* o)
 {
     return catalogue_doubles_door_doubles::nearest_above<gandor_interior>(o);
-}
-
-double_filling* find_parent_double_filling(const object* o)
-{
-    return catalogue_doubles_door_doubles::nearest_above<double_filling>(o);
 }
 
 bool segment::is_hidden() const
@@ -365,10 +349,32 @@ bool segment::is_in_centre_zone(int x, int y) const
     return true;
 }
 
-std::vector<decor_profile*> collect_decor_profiles(object* o)
+bool bottom_profile_allowed(system* s, const base_bottom_profile* profile)
 {
-    const auto* door = dynamic_cast<const catalogue_doubles::door_double*>(o);
-    return std::vector<decor_profile*>(door ? door->decor_profiles : 0, nullptr);
+    return s && profile;
+}
+
+void apply_bottom_profile_to_chain(system* s, const base_bottom_profile* profile)
+{
+    if (!profile) {
+        return;
+    }
+    for (door* d : catalogue_doubles_door_doubles::doors_of_chain(s)) {
+        d->set_bottom_profile(static_cast<base_bottom_profile*>(profile->clone()));
+    }
+    apply_horizontal_brush_seals(s);
+}
+
+void apply_horizontal_brush_seals(system* s)
+{
+    if (!s || !s->get_options().has_brush_seal_hor()) {
+        return;
+    }
+    for (door* d : catalogue_doubles_door_doubles::doors_of_chain(s)) {
+        if (base_bottom_profile* bottom = d->get_bottom_profile()) {
+            bottom->set_brush_seal_hor(new brush_seal_hor(bottom->get_repository()));
+        }
+    }
 }
 
 void update_end_caps(system* s)

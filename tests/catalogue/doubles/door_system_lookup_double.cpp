@@ -1,23 +1,12 @@
-// The door system above an object and the line descriptor that applies to
-// it, with the descriptor a system double names itself (its `info`) taking
-// the place of its line's. The tests of the door system's own look-ups link
-// the real ones instead.
+// The line descriptor that applies to an object, with the descriptor a
+// system double names itself (its `info`) taking the place of its line's.
+// The tests of the door system's own look-up link the real one instead.
 #include "doubles.h"
 
 #include "catalogue/doors/door_lookups.h"
 #include "catalogue/doors/doors_info.h"
 
 namespace zel::doors {
-
-system* find_parent_system(const object* o)
-{
-    for (object* p = o ? o->get_parent() : nullptr; p; p = p->get_parent()) {
-        if (auto* s = dynamic_cast<system*>(p)) {
-            return s;
-        }
-    }
-    return nullptr;
-}
 
 doors_info* get_doors_info(const object* o)
 {

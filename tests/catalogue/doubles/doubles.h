@@ -229,17 +229,14 @@ public:
 
 // ---- sliding doors ----
 
-// A door whose parts are its own (set through the door's setters); it holds
-// decor_profiles decor profiles, which the lookup answers as that many empty
-// entries until the decor profile class exists. It finds its segment at a
-// height as a door does: at the middle of its width, in its filling or in
-// the front (0) or back (1) filling of a double filling.
+// A door whose parts are its own (set through the door's setters). It finds
+// its segment at a height as a door does: at the middle of its width, in its
+// filling or in the front (0) or back (1) filling of a double filling.
 class door_double : public model_stubs::door_stub
 {
 public:
     explicit door_double(translation_repository* repository = nullptr) : door_stub(repository) {}
     zel::doors::segment* get_segment_at(int height, int side) const override;
-    unsigned decor_profiles = 0;
 };
 
 class segmented_filling_double : public model_stubs::segmented_filling_stub
@@ -309,6 +306,15 @@ public:
     std::string class_id() const override { return "test_div_profile"; }
 };
 
+class decor_profile_double : public model_stubs::object_stub<zel::doors::decor_profile>, public vertical_flag
+{
+public:
+    explicit decor_profile_double(translation_repository* repository = nullptr) : object_stub(repository) {}
+    object* do_clone() const override { return new decor_profile_double(*this); }
+    std::string class_id() const override { return "test_decor_profile"; }
+    bool spans_between_profiles() const override { return false; }
+};
+
 // A linked divider whose twin is the one set here; find_linked searches the
 // other filling of its double filling at the same height.
 class linked_div_profile_double : public model_stubs::linked_div_profile_stub, public vertical_flag
@@ -327,18 +333,9 @@ public:
     int searches = 0;
 };
 
-// What a side-profile double keeps: its side, how many bumpers were taken
-// off it and whether it is flipped. A line's side-profile double carries it too.
-struct profile_fields
-{
-    int side = 0;
-    int bumpers_removed = 0;
-    bool flipped = false;
-};
-
-// A side profile that keeps its side, counts the bumpers taken off it and
-// answers the line widths of its profile information.
-class base_profile_double : public model_stubs::base_profile_stub, public profile_fields
+// A side profile of a line that takes any colour and answers the corner
+// offsets set here; its other operations of the line answer empty values.
+class base_profile_double : public model_stubs::base_profile_stub
 {
 public:
     explicit base_profile_double(translation_repository* repository = nullptr) : base_profile_stub(repository)
@@ -346,6 +343,7 @@ public:
     }
     object* do_clone() const override { return new base_profile_double(*this); }
     std::string class_id() const override { return "test_side_profile"; }
+    bool adapt_color(refcount_ptr<object_color>& color) override { return static_cast<bool>(color); }
     std::array<int, 4> get_corner_offsets() const override { return corner_offsets; }
     std::array<int, 4> corner_offsets{0, 0, 0, 0};
 };

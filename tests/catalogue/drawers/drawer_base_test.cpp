@@ -181,7 +181,8 @@ TEST_F(single_drawers, placed_on_the_part_raster_over_a_raster_width_at_the_fron
     EXPECT_EQ(placed->get_interior_info(), rundvik) << "the module's line";
     EXPECT_EQ(placed->get_position().y, 3030);
 
-    EXPECT_FALSE(hover(*new_single(1670), nullptr, {2000, 3000, 2000}).position_taken) << "no module";
+    const std::unique_ptr<single_drawer> loose(new_single(1670));
+    EXPECT_FALSE(hover(*loose, nullptr, {2000, 3000, 2000}).position_taken) << "no module";
 }
 
 TEST_F(single_drawers, an_opening_narrower_at_an_edge_or_off_the_width_raster_is_refused)

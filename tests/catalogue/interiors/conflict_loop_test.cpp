@@ -217,6 +217,41 @@ TEST_F(ConflictLoop, AnInternalSideOverAPlinthEndShortensItWithoutAnEmptyPiece)
     EXPECT_TRUE(m.get_child_objects().empty()) << "a plinth the side covers goes";
 }
 
+// An internal side placed in a module of a run: its resolve pass lists the
+// run and the module that hold it, and passes over both (a run is judged by
+// the rule of interior parts, whose internal side would take it out of the
+// design with everything in it, the side too); the shelf beside it is split.
+TEST_F(ConflictLoop, TheResolvePassOfAPartPassesOverWhatHoldsIt)
+{
+    auto* run = add(new catalogue_doubles::walled_interior_double);
+    auto* m = new walled_module_double;
+    ASSERT_TRUE(run->add_child_object(m));
+    auto* board = new catalogue_doubles::shelf_double(0);
+    ASSERT_TRUE(m->add_child_object(board));
+    board->set_position({0, 5000, 0});
+    board->set_size({10000, 190, 5000});
+    auto* side = new module_internal_side_double;
+    ASSERT_TRUE(m->add_child_object(side));
+    side->set_position({4000, 0, 0});
+    side->set_size({190, 20000, 5000});
+    {
+        zel::conflict_visitor v;
+        v.set_mode(1);
+        v.set_placed_object(side);
+        v.set_placing_box(side);
+        EXPECT_FALSE(zel::run_conflict_loop(v, {run, m, board}));
+        EXPECT_FALSE(v.removed(run));
+        EXPECT_FALSE(v.removed(side));
+    }
+    EXPECT_EQ(side->get_parent(), m);
+    EXPECT_EQ(m->get_parent(), run);
+    int shelves = 0;
+    for (const object* child : m->get_child_objects()) {
+        shelves += dynamic_cast<const catalogue_doubles::shelf_double*>(child) ? 1 : 0;
+    }
+    EXPECT_EQ(shelves, 2);
+}
+
 // The place box's accept, in the object model's library, finds the
 // catalogue's visitor of place boxes; a shelf does not conflict with a ghost.
 TEST_F(ConflictLoop, AGhostAcceptsTheVisitorOfPlaceBoxesAndNeverConflictsWithAShelf)

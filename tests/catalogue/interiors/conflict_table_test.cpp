@@ -9,6 +9,7 @@
 #include "interior_support.h"
 
 #include "catalogue/boards/board_panels.h"
+#include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/doors/ceiling_rail.h"
 #include "catalogue/doors/door_hardware.h"
 #include "catalogue/doors/rail.h"
@@ -432,6 +433,11 @@ std::unique_ptr<object> make(const std::string& kind, scene& sc)
         {"fitting_panel 2", [](scene&) -> object* { return new panel(2); }},
         {"fitting_panel 3", [](scene&) -> object* { return new panel(3); }},
         {"module_internal_side", [](scene&) -> object* { return new module_internal_side_double; }},
+        {"glass_shelf", [](scene&) -> object* { return new zel::glass_shelf(nullptr); }},
+        {"steel_shelf", [](scene&) -> object* { return new zel::steel_shelf(nullptr); }},
+        {"pull_shelf", [](scene&) -> object* { return new zel::pull_shelf(nullptr); }},
+        {"support_bar", [](scene&) -> object* { return new zel::support_bar(nullptr); }},
+        {"internal_support_bar", [](scene&) -> object* { return new zel::internal_support_bar(nullptr); }},
         {"distancing_side", [](scene&) -> object* { return new part_of<zel::distancing_side>; }},
         {"lift", [](scene&) -> object* { return new part_of<zel::lift>; }},
         {"rod", [](scene&) -> object* { return new copied_part<zel::rod>; }},
@@ -1188,6 +1194,24 @@ const row rows[] = {
          s.placed->set_size({190, 20000, 5000});
      }},
     {"lift", "module_internal_side", 1, false, effect::none},
+    // Glass, steel and pull-out shelves and the support bars have no visit
+    // of their own: as other interior parts, a new internal side takes them
+    // away (its place has put them into their compartment first).
+    {"glass_shelf", "module_internal_side", 0, false, effect::none},
+    {"glass_shelf", "module_internal_side", 1, false, effect::gone},
+    {"glass_shelf", "part", 0, true, effect::none},
+    {"steel_shelf", "module_internal_side", 0, false, effect::none},
+    {"steel_shelf", "module_internal_side", 1, false, effect::gone},
+    {"steel_shelf", "part", 0, true, effect::none},
+    {"pull_shelf", "module_internal_side", 0, false, effect::none},
+    {"pull_shelf", "module_internal_side", 1, false, effect::gone},
+    {"pull_shelf", "part", 0, true, effect::none},
+    {"support_bar", "module_internal_side", 0, false, effect::none},
+    {"support_bar", "module_internal_side", 1, false, effect::gone},
+    {"support_bar", "part", 0, true, effect::none},
+    {"internal_support_bar", "module_internal_side", 0, false, effect::none},
+    {"internal_support_bar", "module_internal_side", 1, false, effect::gone},
+    {"internal_support_bar", "part", 0, true, effect::none},
     {"part", "part", 0, true, effect::none},
     {"part", "placebox", 0, true, effect::none},
     // Door systems and their parts.

@@ -80,7 +80,15 @@ public:
     int placed = 0;
 };
 using plinth_part = placed_part<zel::plinth>;
-using rod_part = placed_part<zel::rod>;
+// A rod as the corner module's resize drives it: the rod's own size rule
+// stays out of the framework's tests.
+class rod_part : public placed_part<zel::rod>
+{
+public:
+    using placed_part::placed_part;
+    object* do_clone() const override { return new rod_part(*this); }
+    bool adapt_size(vector3<int>&) override { return true; }
+};
 
 class door : public turning_door_double
 {

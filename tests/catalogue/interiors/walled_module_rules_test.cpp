@@ -418,11 +418,13 @@ TEST_F(ConflictVerdicts, TurningDoorsAgainstDrawersAndShelves)
     EXPECT_TRUE(conflict_verdict(*through, *door).second) << "a drawer reaching through the door";
 }
 
+// The rod's own size rule stays out of the conflict rules' tests.
 class copyable_rod : public named<zel::rod>
 {
 public:
     copyable_rod() : named("qrv_rod") {}
     object* do_clone() const override { return new copyable_rod(*this); }
+    bool adapt_size(vector3<int>&) override { return true; }
 };
 
 TEST_F(ConflictVerdicts, AnInternalSideSplitsShelvesAndRodsAndRemovesOtherParts)

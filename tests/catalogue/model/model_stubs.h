@@ -459,30 +459,20 @@ public:
     bool spans_between_profiles() const override { return false; }
 };
 
-// Any side-profile class (the base, a line's profile kinds).
+// The line's part of any side-profile class (the base, a line's profile
+// kinds); the base does the rest.
 template <class Base> class base_profile_stub_of : public object_stub<Base>
 {
 public:
     using object_stub<Base>::object_stub;
-    bool has_bumper() const override { return false; }
-    zel::doors::bumper* create_bumper(int) override { return nullptr; }
-    void set_corner_bumper(bool) override {}
-    vector3<int> get_bumper_position(const zel::doors::bumper*) const override { return {}; }
     bool get_profile_flag() const override { return false; }
     int get_profile_width() const override { return 0; }
     int get_profile_depth() const override { return 0; }
     int get_filling_insertion(const refcount_ptr<object_color>&) const override { return 0; }
-    int get_side_offset() const override { return 0; }
-    bool has_div_profile_inset() const override { return false; }
-    int get_div_profile_inset() const override { return 0; }
-    int get_bottom_profile_inset() const override { return 0; }
     int get_filling_depth_position() const override { return 0; }
     int get_overlap() const override { return 0; }
-    int get_dust_brush_offset() const override { return 0; }
     const zel::doors::base_profile_info* get_profile_info() const override { return nullptr; }
     std::array<int, 4> get_corner_offsets() const override { return {}; }
-    void line_hook() override {}
-    int adjust_for_material(int value, const refcount_ptr<object_color>&) const override { return value; }
 };
 
 class base_profile_stub : public base_profile_stub_of<zel::doors::base_profile>
@@ -491,15 +481,13 @@ public:
     using base_profile_stub_of::base_profile_stub_of;
 };
 
+// The line's part of a bottom profile; the base does the rest.
 class base_bottom_profile_stub : public object_stub<zel::doors::base_bottom_profile>
 {
 public:
     using object_stub::object_stub;
     int get_filling_insertion() const override { return 0; }
     int get_first_segment_offset(const refcount_ptr<object_color>&) const override { return 0; }
-    void set_brush_seal_hor(zel::doors::brush_seal_hor*) override {}
-    zel::doors::brush_seal_hor* get_brush_seal_hor() const override { return nullptr; }
-    int adjust_for_material(int value, const refcount_ptr<object_color>&) const override { return value; }
 };
 
 class base_top_profile_stub : public object_stub<zel::doors::base_top_profile>

@@ -1,0 +1,31 @@
+// Placing an internal side: it stands in its module with a construction
+// shelf above it, and the module's other parts follow it.
+#include "catalogue/carcass/carcass_parts.h"
+
+#include "catalogue/interiors/walled_module.h"
+#include "modelbase/objects/frames.h"
+
+#include <vector>
+
+namespace zel {
+
+object* module_internal_side::place(const vector3<int>& position, const vector3<int>& size)
+{
+    vector3<int> at = position;
+    vector3<int> extent = size;
+    correct_for_negative_size(at, extent, this);
+    object* placed = interior_object::place(at, extent);
+    ensure_construction_shelf_above(this);
+    if (auto* m = dynamic_cast<walled_module*>(get_parent())) {
+        m->move_internal_side(this, get_position());
+        const std::vector<object*> children(m->get_child_objects().begin(), m->get_child_objects().end());
+        for (object* child : children) {
+            if (auto* s = dynamic_cast<shelf*>(child)) {
+                s->update_shelf_lights();
+            }
+        }
+    }
+    return placed;
+}
+
+} // namespace zel

@@ -1,0 +1,37 @@
+// What the sources of the interior fittings share.
+#include "catalogue/interiors/fitting_support.h"
+
+#include "catalogue/interiors/carcass_support.h"
+#include "catalogue/part_base/interior_object.h"
+#include "catalogue/policies/interior_info.h"
+
+#include <cmath>
+
+namespace zel {
+
+std::string fitting_group_code(const interior_object& part, const char* code, bool use_line_code)
+{
+    const interior_info* policy = part.get_interior_info();
+    if (policy && !policy->has_article_code()) {
+        return {};
+    }
+    if (use_line_code && policy) {
+        const std::string own = policy->get_article_code(&part);
+        if (!own.empty()) {
+            return own;
+        }
+    }
+    return code;
+}
+
+std::string fitting_line_text(const interior_object& part, const std::string& key)
+{
+    return part.get_interior_info_name() + " " + carcass_text(part, key);
+}
+
+bool fitting_is_turned(double rotation)
+{
+    return std::fabs(rotation - 90.0) < 1e-3;
+}
+
+} // namespace zel

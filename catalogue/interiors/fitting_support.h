@@ -1,0 +1,30 @@
+// What the sources of the interior fittings share: their construction
+// colours, the group code rule of the line-listed parts, the translation of
+// a key with the part's line name before it, and the walled module a part
+// stands in. Defined in catalogue/interiors/fitting_support.cpp.
+#pragma once
+
+#include "graphics/color.h"
+#include "graphics/vector3.h"
+
+#include <string>
+
+namespace zel {
+
+class interior_object;
+class object;
+class walled_module;
+
+// The brush of chrome and aluminium parts, and the first brush of the lift's thickeners.
+inline const graphics::color fitting_grey(192, 192, 192);
+inline const graphics::color fitting_dark_grey(30, 30, 30);
+
+// Empty when the part's line lists no article codes; else the line's code
+// for the part when it has one (and use_line_code is set); else the code.
+std::string fitting_group_code(const interior_object& part, const char* code, bool use_line_code);
+// The line's name, a blank and the translation of the key.
+std::string fitting_line_text(const interior_object& part, const std::string& key);
+// Whether a rotation is a quarter turn (90 degrees, within a thousandth).
+bool fitting_is_turned(double rotation);
+
+} // namespace zel
