@@ -223,6 +223,11 @@ public:
     int& plinth_setback = m_plinth_inset_back;
     int& plinth_setback_onlaying = m_plinth_inset_front;
     bool& corner_plinth_flag = m_plinth_skips_corner_offset;
+    // The fittings' values: the rods' depth, the shoe shelves' least depth
+    // and the height of separations.
+    int& rod_depth = m_rod_depth;
+    int& shoe_shelf_depth = m_shoe_shelf_depth;
+    int& separation_height = m_fitting_depth;
     std::string& steel_shelf_group = m_part_color_keys[13];
     std::string& steel_shelf_default = m_part_color_keys[14];
 };
