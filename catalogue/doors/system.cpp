@@ -610,7 +610,7 @@ void system::do_read_from_xml(const xml::tag& element, const version& applicatio
 {
     sloped_object::do_read_from_xml(element, application, collection);
     m_collection_id = read_text_value(element, "collection_id", "");
-    if (!find_doors_info(m_collection_id)) {
+    if (!m_collection_id.empty() && !find_doors_info(m_collection_id)) {
         // Kept as read, so that saving loses nothing; the parts take no line rules.
         report_bad_value(element, "collection_id",
                          "\"" + m_collection_id +
@@ -633,7 +633,9 @@ void system::on_xml_read(const version& application, const version& collection)
 {
     sloped_object::on_xml_read(application, collection);
     doors_system::repair_child_id<inner_system>(*this, m_inner_system_id, "inner_system_id");
-    set_flag(flag_doorsystem_do_adjust_objects);
+    // The validation that consumes "FLAG_DOORSYSTEM_DO_ADJUST_OBJECTS" is the
+    // chain's; until it runs here the flag is not set, so that a design read
+    // and saved again stays the same.
     update_inner_system();
     const inner_system* inner = get_inner_system();
     const frame* f = inner ? inner->get_frame() : nullptr;

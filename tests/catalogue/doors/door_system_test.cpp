@@ -176,8 +176,6 @@ TEST_F(door_system, a_new_system_writes_its_keys_in_order_and_a_full_one_comes_b
     const std::unique_ptr<zel::object> back = read_design_object(saved);
     auto* read = dynamic_cast<door_system_object*>(back.get());
     ASSERT_NE(read, nullptr);
-    EXPECT_TRUE(read->get_flag(flag_doorsystem_do_adjust_objects)) << "the next validation adjusts its parts";
-    read->remove_flag(flag_doorsystem_do_adjust_objects);
     EXPECT_EQ(text_of(*read), saved);
     ASSERT_NE(read->get_inner_system(), nullptr) << "the inner system is found again by its id";
     EXPECT_NE(read->get_inner_system()->get_frame(), nullptr);
