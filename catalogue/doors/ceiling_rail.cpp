@@ -8,6 +8,7 @@
 #include "catalogue/doors/ceiling_rail_drag.h"
 #include "catalogue/doors/door_hardware.h"
 #include "catalogue/doors/door_lookups.h"
+#include "catalogue/doors/door_part_support.h"
 #include "catalogue/doors/doors_info.h"
 #include "catalogue/doors/frame.h"
 #include "catalogue/doors/system.h"
@@ -175,14 +176,7 @@ object* ceiling_rail::get_attachment(bool back) const
 
 bool ceiling_rail::set_attachment(bool back, ceiling_rail_attachment* attachment)
 {
-    std::string& id = back ? m_back_attachment_id : m_front_attachment_id;
-    if (object* old = get_attachment(back); old && old != attachment) {
-        delete_child(old);
-    }
-    id.clear();
-    if (attachment && add_child_object(attachment)) {
-        id = attachment->get_id();
-    }
+    replace_child_part(*this, back ? m_back_attachment_id : m_front_attachment_id, attachment);
     fit_attachments();
     return check_attachments();
 }

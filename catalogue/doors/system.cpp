@@ -11,6 +11,7 @@
 #include "catalogue/doors/door.h"
 #include "catalogue/doors/door_group.h"
 #include "catalogue/doors/door_lookups.h"
+#include "catalogue/doors/door_part_support.h"
 #include "catalogue/doors/doors_info.h"
 #include "catalogue/doors/frame.h"
 #include "catalogue/doors/system_chain.h"
@@ -38,32 +39,6 @@ template <class T> T* in_space_of(const zel::object& o, const std::string& id)
 {
     zel::object_space* space = o.get_object_space();
     return space && !id.empty() ? dynamic_cast<T*>(space->find_object(id)) : nullptr;
-}
-
-// The copy's child that stands where the source's child of the id stands.
-std::string id_in_copy(const zel::object& source, const zel::object& copy, const std::string& id)
-{
-    const zel::object::child_list& from = source.get_child_objects();
-    const zel::object::child_list& to = copy.get_child_objects();
-    for (std::size_t i = 0; i < from.size() && i < to.size(); ++i) {
-        if (!id.empty() && from[i]->get_id() == id) {
-            return to[i]->get_id();
-        }
-    }
-    return {};
-}
-
-// Replaces the child named by id with the new one (added without the add
-// hook); the id names the new child, or nothing.
-void replace_child(zel::sloped_object& owner, std::string& id, zel::object* replacement)
-{
-    if (zel::object* old = id.empty() ? nullptr : owner.get_child_object(id)) {
-        owner.delete_child(old);
-    }
-    id.clear();
-    if (replacement && owner.add_child_object(replacement)) {
-        id = replacement->get_id();
-    }
 }
 
 // After reading: an id that names no child of the class is an error of the
@@ -235,7 +210,7 @@ system::system(translation_repository* repository)
 
 system::system(const system& other)
     : sloped_object(other), m_collection_id(other.m_collection_id),
-      m_inner_system_id(doors_system::id_in_copy(other, *this, other.m_inner_system_id)),
+      m_inner_system_id(id_in_copy(other, *this, other.m_inner_system_id)),
       m_left_wall_attachment_id(other.m_left_wall_attachment_id),
       m_right_wall_attachment_id(other.m_right_wall_attachment_id),
       m_left_neighbour_id(other.m_left_neighbour_id), m_right_neighbour_id(other.m_right_neighbour_id),
@@ -310,7 +285,7 @@ inner_system* system::get_inner_system() const
 
 void system::set_inner_system(inner_system* inner)
 {
-    doors_system::replace_child(*this, m_inner_system_id, inner);
+    replace_child_part(*this, m_inner_system_id, inner);
     update_inner_system();
 }
 
@@ -659,8 +634,8 @@ inner_system::inner_system(translation_repository* repository) : sloped_object(r
 }
 
 inner_system::inner_system(const inner_system& other)
-    : sloped_object(other), m_frame_id(doors_system::id_in_copy(other, *this, other.m_frame_id)),
-      m_ceiling_attachment_id(doors_system::id_in_copy(other, *this, other.m_ceiling_attachment_id))
+    : sloped_object(other), m_frame_id(id_in_copy(other, *this, other.m_frame_id)),
+      m_ceiling_attachment_id(id_in_copy(other, *this, other.m_ceiling_attachment_id))
 {
 }
 
@@ -696,7 +671,7 @@ void inner_system::set_frame(frame* f)
     if (!f) {
         return;
     }
-    doors_system::replace_child(*this, m_frame_id, f);
+    replace_child_part(*this, m_frame_id, f);
     f->set_shape(get_size(), get_slope(0), get_slope(1));
     update_ceiling_attachment();
 }
@@ -708,7 +683,7 @@ ceiling_attachment_holder* inner_system::get_ceiling_attachment() const
 
 void inner_system::set_ceiling_attachment(ceiling_attachment_holder* holder)
 {
-    doors_system::replace_child(*this, m_ceiling_attachment_id, holder);
+    replace_child_part(*this, m_ceiling_attachment_id, holder);
     update_ceiling_attachment();
 }
 
