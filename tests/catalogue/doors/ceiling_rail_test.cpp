@@ -3,6 +3,7 @@
 // below the ceiling has one, what it takes, its keys in a design file; and
 // the drag that sets the chain's height.
 #include "../doubles/doubles.h"
+#include "design_text.h"
 #include "catalogue/doors/ceiling_attachments.h"
 #include "catalogue/doors/ceiling_rail.h"
 #include "catalogue/doors/ceiling_rail_drag.h"
@@ -31,6 +32,7 @@
 namespace catalogue_doors_ceiling_rail_test {
 
 using namespace zel::doors;
+using namespace design_text;
 
 class test_attachment : public ::model_stubs::object_stub<ceiling_rail_attachment>
 {
@@ -44,15 +46,6 @@ class test_blende : public ::model_stubs::object_stub<hanging_rail_blende>
 public:
     test_blende() : object_stub(nullptr) {}
 };
-
-std::string text_of(const zel::object& o)
-{
-    xml::tag element;
-    o.write_to_xml(element);
-    std::ostringstream out;
-    element.write_to_stream(out);
-    return out.str();
-}
 
 struct ceiling_rails : ::testing::Test
 {

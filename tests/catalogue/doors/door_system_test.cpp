@@ -4,6 +4,7 @@
 // takes, the options, the side-panel fit, the corner join and what a deleted
 // system leaves behind.
 #include "../doubles/doubles.h"
+#include "design_text.h"
 #include "catalogue/doors/ceiling_attachments.h"
 #include "catalogue/doors/door_descriptors.h"
 #include "catalogue/doors/doors_info.h"
@@ -32,42 +33,9 @@
 namespace catalogue_doors_door_system_test {
 
 using namespace zel::doors;
+using namespace design_text;
 using door_system_object = zel::doors::system;
 using catalogue_doubles::ceiling_holder_double;
-
-std::string text_of(const zel::object& o)
-{
-    xml::tag element;
-    o.write_to_xml(element);
-    std::ostringstream out;
-    element.write_to_stream(out);
-    return out.str();
-}
-
-std::string without(const std::string& text, const std::string& key)
-{
-    return std::regex_replace(text, std::regex("<" + key + ">[^<]*</" + key + ">"), "",
-                              std::regex_constants::format_first_only);
-}
-
-std::string with_value(const std::string& text, const std::string& key, const std::string& value)
-{
-    return std::regex_replace(text, std::regex("<" + key + ">[^<]*</" + key + ">"),
-                              "<" + key + ">" + value + "</" + key + ">",
-                              std::regex_constants::format_first_only);
-}
-
-// The objects a design text holds, read as a design read names its file.
-std::unique_ptr<zel::object> read_design_object(const std::string& text)
-{
-    xml::tag element;
-    element.parse(text, xml::ignore_whitespace_between_elements);
-    zel::xml_read_source source("design.zelqv");
-    zel::object_reader reader(zel::version("1.4.1.0"), zel::version("1.21.13.0"), "design.zelqv");
-    std::unique_ptr<zel::object> o = reader.read_object(element);
-    reader.finish();
-    return o;
-}
 
 // A side panel that stands where it is put and takes no room of its own.
 class panel : public zel::base_end_side

@@ -2,6 +2,7 @@
 // records, its ridges and base plate, how a rail is ordered, its name, and
 // its keys in a design file with what a damaged file gives.
 #include "../doubles/doubles.h"
+#include "design_text.h"
 #include "catalogue/doors/door_descriptors.h"
 #include "catalogue/doors/doors_info.h"
 #include "catalogue/doors/floorrail_info.h"
@@ -26,39 +27,8 @@
 namespace catalogue_doors_rail_test {
 
 using namespace zel::doors;
+using namespace design_text;
 using door_system_object = zel::doors::system;
-
-std::string text_of(const zel::object& o)
-{
-    xml::tag element;
-    o.write_to_xml(element);
-    std::ostringstream out;
-    element.write_to_stream(out);
-    return out.str();
-}
-
-std::string with_value(const std::string& text, const std::string& key, const std::string& value)
-{
-    return std::regex_replace(text, std::regex("<" + key + ">[^<]*</" + key + ">"),
-                              "<" + key + ">" + value + "</" + key + ">",
-                              std::regex_constants::format_first_only);
-}
-
-std::string without(const std::string& text, const std::string& key)
-{
-    return with_value(text, key, "").replace(text.find("<" + key + ">"), key.size() * 2 + 5, "");
-}
-
-std::unique_ptr<zel::object> read_design_object(const std::string& text)
-{
-    xml::tag element;
-    element.parse(text, xml::ignore_whitespace_between_elements);
-    zel::xml_read_source source("design.zelqv");
-    zel::object_reader reader(zel::version("1.4.1.0"), zel::version("1.21.13.0"), "design.zelqv");
-    std::unique_ptr<zel::object> o = reader.read_object(element);
-    reader.finish();
-    return o;
-}
 
 struct rails : ::testing::Test
 {
