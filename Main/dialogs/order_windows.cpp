@@ -67,7 +67,7 @@ order_windows::order_windows(QWidget* main_window, cls_global& global) : m_windo
         if (!design) {
             ZEL_THROW_MSG(m_global.translations.get_string("MAIL_ERROR_ORDER_NOT_OPEN"));
         }
-        return printer::print_order_pdf(*design, m_global.translations, o, folder);
+        return printer::print_stored_order_pdf(*design, m_global.translations, o, folder);
     };
 }
 
@@ -183,12 +183,17 @@ void order_windows::mail_settings()
     zel::ui::exec_over(*m_settings, m_window);
 }
 
-void order_windows::mail_history()
+TfMailHistory& order_windows::mail_history_dialog()
 {
     if (!m_history) {
         m_history = std::make_unique<TfMailHistory>(m_window, services());
     }
-    zel::ui::exec_over(*m_history, m_window);
+    return *m_history;
+}
+
+void order_windows::mail_history()
+{
+    zel::ui::exec_over(mail_history_dialog(), m_window);
 }
 
 void order_windows::clear_preview()

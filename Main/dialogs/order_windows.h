@@ -48,13 +48,16 @@ public:
 
     admin::order_mailer& mailer();
     // The order document printed to a PDF file in a folder (the mail's
-    // attachment): the open design's (design_model::print_order_pdf) unless
-    // replaced before the mailer is made; null: the mail goes without it.
+    // attachment), from the order's stored design: the open one when it is
+    // that (design_model::holds_stored_order), else the order's design file
+    // read for the moment in its place (printer::print_stored_order_pdf);
+    // unless replaced before the mailer is made; null: the mail goes without it.
     std::function<std::filesystem::path(const admin::order&, const std::filesystem::path&)> print_order_document;
 
     TfrmAddOrder& order_dialog();
     TfOrderList& order_list();
     TfMailPreview& mail_preview();
+    TfMailHistory& mail_history_dialog();
 
 private:
     order_services services();

@@ -11,6 +11,7 @@
 #include "Main/app/host_window.h"
 #include "Main/app/program_version.h"
 #include "Main/collection/collection.h"
+#include "Main/documents/design_file.h"
 #include "Main/documents/file_utils.h"
 #include "Main/documents/undo_object.h"
 #include "Main/documents/xml_elements.h"
@@ -346,6 +347,80 @@ void design_model::report_load_error(const std::string& shown, const std::string
     }
 }
 
+void design_model::read_design_file(const std::string& path, const std::string& text, design_file& read,
+                                    admin::reconcile how) const
+{
+    parse_file_text(read.root, text, path);
+    const xml::tag& root = read.root;
+    if (root.get_name() != document_root) {
+        throw EXML("Not a proper ZEL2 document, unable to load: " + path);
+    }
+    const xml::tag* info = root.get_subtag("version_info");
+    if (!info) {
+        throw EXML("No version info in file, unable to load: " + path);
+    }
+    read.application = read_application_version(*info);
+    read.collection = read_collection_version(*info);
+    // A design of another collection would lose every object this one does
+    // not know, and a later save would write the loss over the file.
+    if (m_global.active_collection && !read.collection.get_id().empty() &&
+        read.collection.get_id() != m_global.active_collection->get_collection_id()) {
+        throw EXML("The design belongs to another collection (" + read.collection.get_id() +
+                   "), unable to load: " + path);
+    }
+    col_interface* collection = collection_interface();
+
+    // What the file holds beside the design itself.
+    zel::xml_read_source reading(path);
+    design_extras& extras = read.extras;
+    if (const xml::tag* element = root.get_subtag("order")) {
+        extras.order.read_from_xml(*element, how);
+    }
+    extras.order.set_file_path(path);
+    extras.charge_percentage = collection ? collection->get_charge_percentage() : m_global.charge_percentage;
+    if (root.get_subtag("charge_percentage")) {
+        extras.charge_percentage =
+            zel::read_int_value(root, "charge_percentage", extras.charge_percentage, INT_MIN, INT_MAX);
+    }
+    const auto from = dealer_fields(m_global);
+    const auto to = dealer_fields(extras);
+    for (std::size_t i = 0; i < from.size(); ++i) {
+        *to[i].second = *from[i].second;
+    }
+    if (const xml::tag* element = root.get_subtag("dealer_info")) {
+        for (const auto& [name, field] : to) {
+            *field = zel::read_text_value(*element, name, *field);
+        }
+    }
+}
+
+design_model::design_extras design_model::current_extras() const
+{
+    design_extras extras;
+    extras.order = m_global.order;
+    extras.charge_percentage = m_global.charge_percentage;
+    const auto from = dealer_fields(m_global);
+    const auto to = dealer_fields(extras);
+    for (std::size_t i = 0; i < from.size(); ++i) {
+        *to[i].second = *from[i].second;
+    }
+    return extras;
+}
+
+void design_model::use_extras(design_extras extras)
+{
+    m_global.order = std::move(extras.order);
+    m_global.charge_percentage = extras.charge_percentage;
+    const auto from = dealer_fields(extras);
+    const auto to = dealer_fields(m_global);
+    for (std::size_t i = 0; i < from.size(); ++i) {
+        *to[i].second = std::move(*from[i].second);
+    }
+    if (col_interface* collection = collection_interface()) {
+        m_global.price_region = collection->get_price_region_id();
+    }
+}
+
 bool design_model::load_document(const std::string& path, bool keep_history, report how)
 {
     m_last_load_error.clear();
@@ -364,77 +439,18 @@ bool design_model::load_document(const std::string& path, bool keep_history, rep
         return false;
     }
     try {
-        xml::tag root;
-        parse_file_text(root, *text, path);
-        if (root.get_name() != document_root) {
-            throw EXML("Not a proper ZEL2 document, unable to load: " + path);
-        }
-        const xml::tag* info = root.get_subtag("version_info");
-        if (!info) {
-            throw EXML("No version info in file, unable to load: " + path);
-        }
-        const zel::version application = read_application_version(*info);
-        const zel::version collection_version = read_collection_version(*info);
-        // A design of another collection would lose every object this one does
-        // not know, and a later save would write the loss over the file.
-        if (m_global.active_collection && !collection_version.get_id().empty() &&
-            collection_version.get_id() != m_global.active_collection->get_collection_id()) {
-            throw EXML("The design belongs to another collection (" + collection_version.get_id() +
-                       "), unable to load: " + path);
-        }
-        col_interface* collection = collection_interface();
-
-        // What the file holds beside the design itself is read aside first.
-        zel::xml_read_source reading(path);
-        admin::order order;
-        if (const xml::tag* element = root.get_subtag("order")) {
-            order.read_from_xml(*element);
-        }
-        order.set_file_path(path);
-        int charge = collection ? collection->get_charge_percentage() : m_global.charge_percentage;
-        if (root.get_subtag("charge_percentage")) {
-            charge = zel::read_int_value(root, "charge_percentage", charge, INT_MIN, INT_MAX);
-        }
-        struct dealer_copy
-        {
-            std::string dealer_code, dealer_name, dealer_address, dealer_postcode, dealer_city, dealer_country,
-                dealer_telephone, dealer_email, dealer_fax, dealer_website;
-        } dealer;
-        {
-            const auto from = dealer_fields(m_global);
-            const auto to = dealer_fields(dealer);
-            for (std::size_t i = 0; i < from.size(); ++i) {
-                *to[i].second = *from[i].second;
-            }
-            if (const xml::tag* element = root.get_subtag("dealer_info")) {
-                for (const auto& [name, field] : to) {
-                    *field = zel::read_text_value(*element, name, *field);
-                }
-            }
-        }
-
-        const zel::type_counts left_out = read_design_elements(root, application, collection_version, path);
-
-        m_global.order = std::move(order);
-        m_global.charge_percentage = charge;
-        {
-            const auto from = dealer_fields(dealer);
-            const auto to = dealer_fields(m_global);
-            for (std::size_t i = 0; i < from.size(); ++i) {
-                *to[i].second = *from[i].second;
-            }
-        }
-        if (collection) {
-            m_global.price_region = collection->get_price_region_id();
-        }
+        design_file read;
+        read_design_file(path, *text, read, admin::reconcile::with_database);
+        const zel::type_counts left_out = read_design_elements(read.root, read.application, read.collection, path);
+        use_extras(std::move(read.extras));
         if (!keep_history && m_undo) {
             m_undo->clear(true);
             m_design_files.clear();
         }
         m_left_out_types = left_out;
         report_left_out_types(left_out, path, how);
-        if (ext_collection_newloadsave* newloadsave = newloadsave_of(collection)) {
-            newloadsave->after_load(application, collection_version);
+        if (ext_collection_newloadsave* newloadsave = newloadsave_of(collection_interface())) {
+            newloadsave->after_load(read.application, read.collection);
         }
         push_snapshot_checked();
         note_design_file(path);

@@ -246,6 +246,10 @@ void design_model::close_document()
 
 bool design_model::push_snapshot_checked()
 {
+    // A stored order's design read for a moment is never a step of the open design's history.
+    if (m_stored_order_read) {
+        return true;
+    }
     if (m_undo && m_undo->push_snapshot()) {
         m_snapshot_failure_told = false;
         // The new step replaces every step from its number on; the first
@@ -336,6 +340,14 @@ void design_model::update_changed_mark()
 void design_model::on_undo_changed()
 {
     update_changed_mark();
+    design_dependents_changed();
+    if (zel::host_window* w = window()) {
+        w->update_undo_actions();
+    }
+}
+
+void design_model::design_dependents_changed()
+{
     if (col_interface* collection = collection_interface()) {
         collection->on_design_changed();
     }
@@ -344,9 +356,6 @@ void design_model::on_undo_changed()
     }
     if (m_global.use_assistants && m_assistants) {
         m_assistants->eval_assistant_states();
-    }
-    if (zel::host_window* w = window()) {
-        w->update_undo_actions();
     }
 }
 

@@ -25,7 +25,8 @@ class col_interface;
 class undo_object;
 namespace admin {
 class order;
-}
+enum class reconcile;
+} // namespace admin
 namespace printer {
 class document;
 class document_printer;
@@ -98,6 +99,9 @@ public:
     void reload_current();
     // The design's dependent state and the main window after a change of the undo history.
     void on_undo_changed();
+    // What depends on the design's objects after they were replaced: the
+    // plug-in told, the environment dependencies and the assistants' states.
+    void design_dependents_changed();
     // Keeps the run's changed mark (snapshot_files.h) as the design stands:
     // set while it has unsaved changes (has_unsaved_changes).
     void update_changed_mark();
@@ -249,6 +253,17 @@ public:
     // it: the design carries the order (same id and GUID), and the order's
     // design file was written or read with the design as it stands.
     bool holds_stored_order(const admin::order& o) const;
+    // Runs `use` with the order's design file read into the model in place
+    // of the open design, the order (as given) the current one, then puts the
+    // open design back as it stood: its objects, the plug-in's data, the
+    // assistants, the order, charge percentage, dealer and price region. Its
+    // undo history and snapshot files, its design files and its unsaved
+    // changes are left alone: no snapshot is taken and the main window is not
+    // redrawn meanwhile. Throws zel_msg_exception naming the order's code and
+    // file when the file is missing, is not a design of the active collection
+    // or holds another order (by GUID), the open design not touched then;
+    // what `use` throws passes on, the open design put back first.
+    void with_stored_order(const admin::order& o, const std::function<void()>& use);
 
     // ---- Printing ----
 
@@ -292,8 +307,22 @@ public:
     std::string get_data_text(const std::string& key) const;
 
 private:
-    struct staged_design;
+    // A design file read and checked, its design elements not yet read into
+    // the model (design_file.h).
+    struct design_file;
+    // What a design carries beside its elements: the order, charge percentage
+    // and dealer (design_file.h).
+    struct design_extras;
 
+    // Parses a design file's text and checks it: a "ZEL2_Document" with its
+    // version information, of the active collection, its order read as `how`
+    // says. Throws EXML naming the file when it is not.
+    void read_design_file(const std::string& path, const std::string& text, design_file& read,
+                          admin::reconcile how) const;
+    design_extras current_extras() const;
+    // The design's order, charge percentage and dealer from `extras`, the
+    // price region the collection's.
+    void use_extras(design_extras extras);
     std::string translate(const std::string& key) const;
     std::unique_ptr<xml::tag> build_document(const std::string& file_name) const;
     // A snapshot: the design document, left to the system's cache.
@@ -334,6 +363,8 @@ private:
     std::unique_ptr<zel::assistant_manager> m_assistants;
     std::unique_ptr<undo_object> m_undo;
     bool m_snapshot_failure_told = false;
+    // A stored order's design is read in place of the open one (with_stored_order): no snapshots.
+    bool m_stored_order_read = false;
     // The undo step that holds the design as last saved, opened or started
     // new (0: the design before the first step, which that step then holds);
     // -1 when that step is no longer in the history.

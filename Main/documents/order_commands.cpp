@@ -1,15 +1,23 @@
 // Commands on the order of the design: removing the client's data from a
 // saved copy, opening the design of an order chosen from the order list,
-// storing the order, and whether the open design is a stored order's.
+// storing the order, whether the open design is a stored order's, and a
+// stored order's design read for a moment in place of the open one.
 #include "Main/documents/design_model.h"
 
+#include "Common/collection/col_interface.h"
 #include "Main/app/cls_global.h"
+#include "Main/documents/design_file.h"
+#include "Main/documents/file_utils.h"
 #include "Main/documents/undo_object.h"
 #include "Main/orders/order_files.h"
 #include "Main/orders/orders_database.h"
+#include "modelbase/assistants/assistant_manager.h"
 #include "modelbase/debug.h"
+#include "modelbase/space/object_space.h"
+#include "modelbase/xml/exml.h"
 #include "modelbase/xml/tag.h"
 #include "platform/db/transaction.h"
+#include "util/zel_exception.h"
 
 #include <algorithm>
 #include <system_error>
@@ -122,4 +130,93 @@ bool design_model::holds_stored_order(const admin::order& o) const
         return written.step == step &&
                (std::filesystem::path(written.path) == file || std::filesystem::equivalent(written.path, file, ec));
     });
+}
+
+namespace {
+
+// What the exception being handled says.
+std::string what_failed()
+{
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "unknown error";
+    }
+}
+
+} // namespace
+
+void design_model::with_stored_order(const admin::order& o, const std::function<void()>& use)
+{
+    const std::string path = o.get_file_path();
+    const std::string which = " (" + o.get_dealer_order_code() + ": " + path + ")";
+    std::error_code ec;
+    if (path.empty() || !std::filesystem::is_regular_file(path, ec)) {
+        ZEL_THROW_MSG(translate("MAIL_ERROR_DESIGN_MISSING") + which);
+    }
+    const std::optional<std::string> text = read_whole_file(path);
+    if (!text) {
+        ZEL_THROW_MSG(translate("MAIL_ERROR_DESIGN_UNREADABLE") + which + "\nUnable to read " + path);
+    }
+    // Read aside first: a file that is no design of this collection leaves the open design untouched.
+    design_file read;
+    try {
+        read_design_file(path, *text, read, admin::reconcile::file_only);
+    } catch (const EXML& e) {
+        ZEL_THROW_MSG(translate("MAIL_ERROR_DESIGN_UNREADABLE") + which + "\n" + e.message());
+    } catch (const std::exception& e) {
+        ZEL_THROW_MSG(translate("MAIL_ERROR_DESIGN_UNREADABLE") + which + "\n" + e.what());
+    }
+    // A file another order took over would send that order's document as this one's.
+    if (read.extras.order.get_guid() != o.get_guid()) {
+        ZEL_THROW_MSG(translate("MAIL_ERROR_DESIGN_OTHER_ORDER") + which);
+    }
+
+    // The open design as it stands, in memory: its history, files and changed mark stay as they are.
+    const std::unique_ptr<xml::tag> open_design = build_document(m_global.document_file);
+    const std::unique_ptr<xml::tag> own(build_version_tag());
+    const zel::version own_application = read_application_version(*own);
+    const zel::version own_collection = read_collection_version(*own);
+    design_extras open_extras = current_extras();
+    const bool refresh = m_global.refresh_enabled;
+    m_global.refresh_enabled = false;
+    m_stored_order_read = true;
+    const auto put_back = [&] {
+        try {
+            read_design_elements(*open_design, own_application, own_collection, "the open design");
+        } catch (...) {
+            // Its current undo step holds it as the user last changed it.
+            get_debug().log(DEBUG_ERROR, "The open design could not be put back after " + path +
+                                             " was read: " + what_failed() + "; its current undo step is reloaded");
+            m_stored_order_read = false;
+            reload_current();
+        }
+        use_extras(std::move(open_extras));
+        m_stored_order_read = false;
+        m_global.refresh_enabled = refresh;
+        design_dependents_changed();
+    };
+    try {
+        // Objects no creator can read are missing from its document as from the design opened.
+        report_left_out_types(read_design_elements(read.root, read.application, read.collection, path), path,
+                              report::logged);
+    } catch (...) {
+        // The reading put the open design back itself.
+        m_stored_order_read = false;
+        m_global.refresh_enabled = refresh;
+        ZEL_THROW_MSG(translate("MAIL_ERROR_DESIGN_UNREADABLE") + which + "\n" + what_failed());
+    }
+    read.extras.order = o;
+    use_extras(std::move(read.extras));
+    design_dependents_changed();
+    get_debug().log(DEBUG_TRACE, "The design of order " + o.get_dealer_order_code() + " read for a moment: " + path);
+    try {
+        use();
+    } catch (...) {
+        put_back();
+        throw;
+    }
+    put_back();
 }

@@ -348,10 +348,7 @@ void order::reset()
     m_order_date = ole_date_now();
 }
 
-namespace {
-
-// The mail date of the "order" element of a design file; 0 when the file cannot be read or has none.
-double mail_date_of(const std::string& path)
+double stamped_mail_date(const std::string& path, const std::string& guid)
 {
     if (path.empty()) {
         return 0.0;
@@ -376,10 +373,11 @@ double mail_date_of(const std::string& path)
         return 0.0;
     }
     zel::xml_read_source reading(path);
+    if (!guid.empty() && zel::read_text_value(*element, "order_guid", "") != guid) {
+        return 0.0;
+    }
     return zel::read_double_value(*element, "mail_date", 0.0, min_ole_date, max_ole_date);
 }
-
-} // namespace
 
 void order::load(int id)
 {
@@ -412,7 +410,7 @@ void order::load(int id)
         const int customer_id = r.get_int("Klant_ID");
         q.reset();
         read.m_commission = m_commission;
-        read.m_mail_date = mail_date_of(read.m_file_path);
+        read.m_mail_date = stamped_mail_date(read.m_file_path);
         read.m_customer.load(customer_id);
         if (!last_database_error().empty()) {
             throw std::runtime_error(last_database_error());

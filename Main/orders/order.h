@@ -207,6 +207,11 @@ private:
 // "UIOL_TAV"), name, address and telephones; empty for a customer not stored.
 std::string customer_panel_text(const customer& c, const zel::translation_repository& texts);
 
+// The mail date of the "order" element of a design file, when that order has
+// the GUID (any order for an empty one); 0 when the file cannot be read, holds
+// none or another order's.
+double stamped_mail_date(const std::string& path, const std::string& guid = {});
+
 // A date-time as "dd-mm-yyyy hh:nn:ss", the time left out at midnight; empty for a date outside the years 100 to 9999.
 std::string date_time_text(double date);
 // "yyyy-mm-dd", and with `with_time` " hh:nn".

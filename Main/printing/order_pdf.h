@@ -1,5 +1,5 @@
 // The order document of a stored order as a PDF file: the mail's attachment,
-// printed from the open design the way the print dialog prints the order list
+// printed from the order's design the way the print dialog prints the order list
 // alone to its "PDF file" entry (the same job, device and page set-up).
 #pragma once
 
@@ -22,5 +22,13 @@ namespace printer {
 // document, or when the file cannot be written (no file is left then).
 std::filesystem::path print_order_pdf(design_model& design, const zel::translation_repository& texts,
                                       const admin::order& o, const std::filesystem::path& folder);
+
+// The same from the order's stored design: the open design when it holds the
+// order as stored, else the order's design file read for the time of the
+// printing in its place (design_model::with_stored_order), the open design,
+// its undo history and its unsaved changes left as they were. Throws as that
+// does and as print_order_pdf does.
+std::filesystem::path print_stored_order_pdf(design_model& design, const zel::translation_repository& texts,
+                                             const admin::order& o, const std::filesystem::path& folder);
 
 } // namespace printer

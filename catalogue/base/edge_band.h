@@ -99,6 +99,39 @@ private:
     type_allowed_callback m_type_allowed;
 };
 
+// The four bands of a side board (front 100, back 300, top 200, bottom 400):
+// the band of an edge code, null for another code; a type set only where the
+// band allows it, answering whether it changed.
+struct side_board_bands
+{
+    edge_band* front;
+    edge_band* back;
+    edge_band* top;
+    edge_band* bottom;
+
+    edge_band* of(int code) const
+    {
+        switch (code) {
+        case edge_band::side_front:
+            return front;
+        case edge_band::side_back:
+            return back;
+        case edge_band::side_top:
+            return top;
+        case edge_band::side_bottom:
+            return bottom;
+        default:
+            return nullptr;
+        }
+    }
+    bool set_type(int code, int type) const
+    {
+        edge_band* b = of(code);
+        const auto t = static_cast<edge_band::edge_band_type>(type);
+        return b && b->is_type_allowed(t) && b->set_type(t);
+    }
+};
+
 // The translation key under which the edge-band dialog and menus offer a
 // band type ("UICM_EDGE_BANDING_NONE" ...); empty for -1 and other values.
 std::string edge_band_type_key(edge_band::edge_band_type t);

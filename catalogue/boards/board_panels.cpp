@@ -204,15 +204,7 @@ void fitting_panel::recalc_primitives()
     if (object_space* space = get_object_space()) {
         fit.fit_object(this, get_parent(), space, 0);
     }
-    const struct
-    {
-        int record;
-        int side;
-    } sides[] = {{5, 3}, {0, 0}, {1, 1}, {4, 2}};
-    for (const auto& s : sides) {
-        const slope_record& r = fit.get_record(s.record);
-        m_shape.set_side_slope(s.side, 0, r.height, r.depth);
-    }
+    primitives::cut_by_slope_records(m_shape, fit);
     // A slope panel's lower edge rises along its width.
     const int width = get_size().x;
     const bool sloped = m_variant == 3 && m_slope_ratio != 0;

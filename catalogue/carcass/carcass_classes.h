@@ -4,6 +4,7 @@
 
 #include "catalogue/base/class_registrar.h"
 #include "catalogue/base/type_ids.h"
+#include "catalogue/carcass/backpanel_base.h"
 #include "catalogue/carcass/carcass_parts.h"
 #include "modelbase/objects/object.h"
 
@@ -16,5 +17,9 @@ inline void register_carcass_classes(factory_registrar<zel::object>& registrar)
         .add<zel::support_bar>(zel::qrv_support_bar)
         .add<zel::internal_support_bar>(zel::qrv_internal_support_bar)
         .add<zel::pull_shelf>(zel::qrv_pull_shelf)
-        .add<zel::plinth>(zel::qrv_plinth);
+        .add<zel::plinth>(zel::qrv_plinth)
+        .add<zel::backpanel>(zel::qrv_backpanel)
+        .add<zel::corner_backpanel>(zel::qrv_corner_backpanel)
+        .add<zel::module_internal_side>(zel::qrv_module_internal_side)
+        .add<zel::distancing_side>(zel::qrv_distancing_side);
 }

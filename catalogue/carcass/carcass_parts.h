@@ -438,27 +438,86 @@ private:
     primitives::box m_box;
 };
 
-// A vertical divider inside a module; it bounds the free width of the parts
-// placed beside it.
+// A vertical divider inside a module: it stands on the module's floor and
+// reaches up to a shelf (or stands between two shelves), bounds the free
+// width of the parts placed beside it, and snaps so that the compartments
+// beside it keep their minimum width and, where possible, a standard width.
 class module_internal_side : public interior_object
 {
 public:
-    explicit module_internal_side(translation_repository* repository) : interior_object(repository) {}
+    explicit module_internal_side(translation_repository* repository);
+    // The copy's bands are its own.
+    module_internal_side(const module_internal_side& other);
+
+    // In a walled module the position rule; elsewhere the position is kept
+    // (D-761).
+    bool adapt_position(vector3<int>& position, int step) override;
+    void on_set_color(const refcount_ptr<object_color>& old_color,
+                      const refcount_ptr<object_color>& new_color) override;
+    object* do_clone() const override;
+    void do_publish(unsigned flags) override;
+    // "between_shelf" and the four bands after the part's keys.
+    void do_read_from_xml(const xml::tag& element, const version& application,
+                          const version& collection) override;
+    void do_write_to_xml(xml::tag& element) const override;
+    void recalc_primitives() override;
     bool accept(visitor& v, bool go_up) override
     {
         return accept_as<module_internal_side, interior_object>(*this, v, go_up);
     }
-
+    std::string class_id() const override;
+    // The line's name and "ODN_MODULE_SIDE" between shelves, else
+    // "ODN_MODULE_SIDE_UNDER_SHELF".
+    std::string get_display_name() const override;
+    // In a walled module the size rule; elsewhere the size is kept (D-761).
+    bool adapt_size(vector3<int>& size) override;
     // Negative sizes normalised, then placed; a construction shelf above it
     // (ensure_construction_shelf_above); in a walled module the other parts
     // follow the side at its place (walled_module::move_internal_side: parts
     // other than shelves, plinths and rods are placed again in their
-    // compartment) and the shelves lay out their lights again (D-741).
+    // compartment), its top band goes by what meets its top, and the shelves
+    // lay out their lights again (D-741).
     object* place(const vector3<int>& position, const vector3<int>& size) override;
+    // The position rule, then snapped to the nearest compartment width.
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    // The size rule in a walled module; elsewhere (250, 10000, 3000) and false.
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+    // "I001".
+    std::string get_qtx_group_code() const override;
+    drag_handler* get_drag_handler(const vector3<double>& view_direction) override;
+    std::string get_article_code() const override;
 
-    // The level at which the side begins in the module (on the shelf below
-    // it); a side without a rule of its own stands where it stands.
-    virtual int get_bottom_level(const object* module) const { return module ? get_position().y : 0; }
+    // ---- Virtual operations ----
+
+    // The level at which the side begins in the module: its floor, 0.
+    virtual int get_bottom_level(const object* module) const;
+
+    // ---- Non-virtual operations ----
+
+    bool is_between_shelf() const { return m_between_shelf; }
+    void set_between_shelf(bool value) { m_between_shelf = value; }
+    // A copy of the band of code 100 to 400; a default band for other codes.
+    edge_band get_edge_band(int code) const;
+    // Takes an allowed type for codes 100 to 400; whether it changed.
+    bool set_edge_band_type(int code, int type);
+    // The depth and thickness of the line in the module, the top on the
+    // line's raster up to the module's height (true without a line).
+    bool adapt_internal_side_size(sized_object* sized, vector3<int>& size, walled_module* m);
+    // On the module's floor behind the back-panel space, x kept between the
+    // compartments' minimum widths; false when the module is too narrow
+    // (true without a line).
+    bool adapt_internal_side_position(sized_object* placed, vector3<int>& position, walled_module* m);
+    const primitives::box& get_body() const { return m_body; }
+
+private:
+    edge_band* band(int code);
+
+    primitives::box m_body;
+    bool m_between_shelf = false;
+    edge_band m_front_band;
+    edge_band m_back_band;
+    edge_band m_top_band;
+    edge_band m_bottom_band;
 };
 
 // A shelf board that slides out: plain (kind 0, end of life) or with a tube
@@ -605,15 +664,55 @@ private:
     bool m_symbol = false;
 };
 
-// A side that keeps a part at a distance from the module's side panel.
+// A spacer board between two shelves beside a drawer: it fills the gap
+// between the shelf below and the shelf above against the nearer wall of
+// the module and pushes the drawers it overlaps, and the internal sides
+// beside them, aside by its own width.
 class distancing_side : public interior_object
 {
 public:
-    explicit distancing_side(translation_repository* repository) : interior_object(repository) {}
+    explicit distancing_side(translation_repository* repository);
+
+    // Any colour becomes the type's default colour.
+    bool adapt_color(refcount_ptr<object_color>& color) override;
+    void on_set_color(const refcount_ptr<object_color>& old_color,
+                      const refcount_ptr<object_color>& new_color) override;
+    object* do_clone() const override;
+    void do_publish(unsigned flags) override;
+    void recalc_primitives() override;
     bool accept(visitor& v, bool go_up) override
     {
         return accept_as<distancing_side, interior_object>(*this, v, go_up);
     }
+    std::string class_id() const override;
+    // The line's name and "ODN_DISTANCING_SIDE".
+    std::string get_display_name() const override;
+    // Finds the shelves at its top and bottom; changes nothing.
+    void calc_env_dependencies() override;
+    // Size and position are kept.
+    bool adapt_size(vector3<int>& size) override;
+    bool adapt_position(vector3<int>& position, int step) override;
+    // The depth and 110.
+    int get_depth_type() const override;
+    // Placed, it pushes the drawers aside; refused (marked for deletion)
+    // when a pushed part would leave the module (D-760).
+    object* place(const vector3<int>& position, const vector3<int>& size) override;
+    // Against the nearer wall on the shelf below the point; false without one.
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    // Between the shelf below and the shelf above; false without both, or
+    // when the drawers it pushes would leave the module.
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+    std::string get_article_code() const override;
+
+    // ---- Non-virtual operations ----
+
+    // Each drawer of the module that the side's box meets moves by the
+    // side's width away from the side, with the internal sides touching it
+    // on that side; false (nothing moves) when one would leave the module.
+    bool push_aside_drawers(const vector3<int>& position, const vector3<int>& size);
+
+private:
+    primitives::box m_body;
 };
 
 // A vertical separation between parts of one compartment.

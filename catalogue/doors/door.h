@@ -92,6 +92,8 @@ public:
     bool accept_object(object* o) override;
     // Deletes the child with the object's id; false when there is none.
     bool delete_child(object* child) override;
+    // The plug-in's door drag handler, set to this door.
+    drag_handler* get_drag_handler(const vector3<double>& view_direction) override;
     // update_door when the door carries FLAG_RECALC_SIZE_AND_POSITION.
     void calc_env_dependencies() override;
     // The height at most get_max_height, the depth the line's door depth (410

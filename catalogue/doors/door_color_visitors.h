@@ -1,25 +1,59 @@
 // The colour visitors that the colour tool hands to the object under the
-// mouse: std_color_visitor, the general one, runs a test pass while the
-// mouse hovers (it records whether the colour is allowed) and an apply pass
-// on the click (the object paints itself). Only the operations the colour
-// tool calls are declared here; the sliding-door model core owns these
-// classes and their operation names, and the step that builds them
-// implements them here (with their visits of the catalogue's classes and the
-// door visitor).
+// mouse. Every visit runs in one of two passes: the test pass while the
+// mouse hovers records whether the colour is allowed (the tool shows it as
+// its cursor), the apply pass on the click paints. std_color_visitor is the
+// general visitor; door_color_visitor paints door segments with their front
+// and back faces, supplementary panels and vinyl back colours. The
+// sliding-door model core owns these classes and their operation names; the
+// visits of the back panel of the Sennet bookshelf and of the Gandor and
+// wall drawers come with those classes (D-815).
 #pragma once
 
 #include "graphics/vector3.h"
+#include "modelbase/colors/color_extension.h"
+#include "modelbase/colors/color_group.h"
 #include "modelbase/colors/object_color.h"
+#include "modelbase/objects/visitor.h"
 #include "util/refcount_ptr.h"
+
+#include <vector>
 
 namespace primitives {
 class basic_object;
 }
 
-class std_color_visitor
+namespace zel {
+class object;
+class turning_door;
+namespace doors {
+class segment;
+}
+} // namespace zel
+
+// The colour-group keys the door model shares.
+inline constexpr char ALLOW_SUPPLEMENTARY_PANEL[] = "ALLOW_SUPPLEMENTARY_PANEL";
+inline constexpr char SUPPLEMENTARY_PANELS[] = "SUPPLEMENTARY_PANELS";
+inline constexpr char SUPPLEMENTARY_PANELS_DISALLOWED[] = "SUPPLEMENTARY_PANELS_DISALLOWED";
+inline constexpr char VINYL[] = "VINYL";
+
+class std_color_visitor : public zel::visitor,
+                          public zel::base_visitor<zel::object>,
+                          public zel::base_visitor<zel::turning_door>,
+                          public zel::base_visitor<zel::doors::segment>
 {
 public:
-    virtual ~std_color_visitor();
+    explicit std_color_visitor(const refcount_ptr<zel::object_color>& color = {});
+    ~std_color_visitor() override;
+
+    // A bumper beeps (apply) or answers 0 (test); any other object is painted
+    // by the hit point and primitive (apply) or answers allow_color (test).
+    // A segment, which has no visit of its own class, is visited as one.
+    void visit(zel::object& o) override;
+    // Apply: painted by the hit point and primitive; test: the result stays.
+    void visit(zel::turning_door& d) override;
+    // Beeps (apply) or answers 0 (test): segments take the door visitor.
+    void visit(zel::doors::segment& s) override;
+
     virtual void set_color(const refcount_ptr<zel::object_color>& color);
     virtual refcount_ptr<zel::object_color> get_color() const;
 
@@ -36,4 +70,41 @@ public:
     // The test pass's answer: 0 none, 1 allowed, 2 not allowed, 3 restricted.
     void set_result(int result);
     int get_result() const;
+    void set_color_extension(const zel::color_extension& extension) { m_extension = extension; }
+    const zel::color_extension& get_color_extension() const { return m_extension; }
+
+protected:
+    refcount_ptr<zel::object_color> m_color;
+    vector3<double> m_view_direction;
+    vector3<double> m_hit_point;
+    int m_apply_mode = 0;
+    int m_result = 0;
+    primitives::basic_object* m_hit_primitive = nullptr;
+    zel::color_extension m_extension;
+};
+
+class door_color_visitor : public std_color_visitor
+{
+public:
+    // The back colour and the free-combination groups of the colour, from the
+    // catalogue's colour tables.
+    explicit door_color_visitor(const refcount_ptr<zel::object_color>& color = {});
+    ~door_color_visitor() override;
+
+    using std_color_visitor::visit;
+    // The front and back faces of a door segment by the line's rules. Each
+    // visit starts from the state the constructor set (D-815).
+    void visit(zel::doors::segment& s) override;
+
+    refcount_ptr<zel::object_color> get_back_color() const { return m_back_color; }
+    bool has_back_options() const { return m_has_back_options; }
+    bool has_no_free_groups() const { return m_no_free_groups; }
+    bool is_back_face_paintable() const { return m_back_face_paintable; }
+
+private:
+    refcount_ptr<zel::object_color> m_back_color;
+    std::vector<refcount_ptr<zel::color_group>> m_free_groups;
+    bool m_has_back_options = false;
+    bool m_no_free_groups = true;
+    bool m_back_face_paintable = true;
 };

@@ -1,7 +1,6 @@
 // The operations of the door model's built classes that their later areas
-// build: the drag's carry-over of a door's track to the neighbouring
-// systems (nothing is carried over); and of the top profile base the visit
-// by class, by which a door finds its top profile.
+// build: the top profile base's visit by class, by which a door finds its
+// top profile.
 //
 // This file is its own static library, linked after the door model by the
 // plug-in and the tests alike. The step that builds one of these operations
@@ -9,13 +8,11 @@
 // defined twice while this file still serves another.
 #include "catalogue/doors/base_top_profile.h"
 #include "catalogue/doors/door.h"
+#include "catalogue/doors/filling.h"
+#include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/visitor.h"
 
 namespace zel::doors {
-
-// ---- The drag's carry-over of a door's track ----
-
-void door::align_neighbour_tracks() {}
 
 // ---- The visit by class of the door's top profile ----
 

@@ -194,6 +194,13 @@ public:
     const primitives::custom& get_grip_primitive() const { return m_grip; }
 
 protected:
+    // The parts, for the kinds that lay them out again after recalc_primitives.
+    primitives::extruded_polygon& front_part() { return m_front; }
+    primitives::box& front_plate_part() { return m_front_plate; }
+    primitives::box& bottom_part() { return m_bottom; }
+    primitives::box& left_side_part() { return m_left_side; }
+    primitives::box& right_side_part() { return m_right_side; }
+    primitives::box& back_part() { return m_back; }
     void set_bottom_offset(int offset) { m_bottom_offset = offset; }
     void set_top_offset(int offset) { m_top_offset = offset; }
     void set_needs_depth_update(bool value) { m_needs_depth_update = value; }

@@ -523,10 +523,7 @@ void end_side::recalc_primitives()
     if (object_space* space = get_object_space()) {
         fit.fit_object(this, get_parent(), space, 0);
     }
-    for (const auto& [record, side] : {std::pair{5, 3}, std::pair{0, 0}, std::pair{1, 1}, std::pair{4, 2}}) {
-        const slope_record& r = fit.get_record(record);
-        m_board.set_side_slope(side, 0, r.height, r.depth);
-    }
+    primitives::cut_by_slope_records(m_board, fit);
     m_board.set_size(vector3<double>(w, h, d));
     m_front_swatch.set_position(vector3<double>(0, 0, d + 100));
     m_front_swatch.set_size(vector3<double>(w, 2 * w, 0));

@@ -14,7 +14,6 @@
 #include "modelbase/objects/view_filter.h"
 #include "modelbase/objects/xml_values.h"
 #include "modelbase/version_record.h"
-#include "util/number_format.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,11 +31,6 @@ constexpr unsigned sloped_edges_only_flag = 64;
 double sloped_end_thickness(double t, double k)
 {
     return t / std::cos(std::atan(k));
-}
-
-std::string sloped_number(double value, const char* picture)
-{
-    return util::format_picture(util::decimal::read(value).value_or(util::decimal()), picture);
 }
 
 } // namespace
@@ -180,10 +174,10 @@ std::string sloped_shelf::get_slope_text() const
     std::string text;
     const auto part = [this](const slope_record& r, const char* key) {
         const double angle = std::atan(r.ratio) * 180.0 / M_PI + 90.0;
-        return carcass_text(*this, key) + ": " + sloped_number(angle, "###.#") + " " +
+        return carcass_text(*this, key) + ": " + carcass_number(angle, "###.#") + " " +
                carcass_text(*this, "GT_DEGREES") + " (" + carcass_text(*this, "GT_HEIGHT_ABBR") + ": " +
-               sloped_number(r.height * 0.1, "####") + ", " + carcass_text(*this, "GT_WIDTH_ABBR") + ": " +
-               sloped_number(r.depth * 0.1, "####") + ")";
+               carcass_number(r.height * 0.1, "####") + ", " + carcass_text(*this, "GT_WIDTH_ABBR") + ": " +
+               carcass_number(r.depth * 0.1, "####") + ")";
     };
     if (slope_record_has_slope(m_left)) {
         text = part(m_left, "GT_LEFTSLOPE");

@@ -6,6 +6,7 @@
 #include "modelbase/debug.h"
 #include "modelbase/objects/frames.h"
 #include "modelbase/translation_repository.h"
+#include "util/number_format.h"
 
 namespace zel {
 
@@ -18,6 +19,11 @@ std::string carcass_text(const object& part, const std::string& key)
 std::string carcass_mm(int tenths)
 {
     return std::to_string(tenths / 10);
+}
+
+std::string carcass_number(double value, const char* picture)
+{
+    return util::format_picture(util::decimal::read(value).value_or(util::decimal()), picture);
 }
 
 std::string carcass_article_code(const object& part)

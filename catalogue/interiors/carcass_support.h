@@ -20,6 +20,9 @@ class walled_module;
 std::string carcass_text(const object& part, const std::string& key);
 // Whole millimetres of a length in tenths (integer division).
 std::string carcass_mm(int tenths);
+// A number in a picture of the order texts ("###.#", "####": digits shown
+// only where needed, rounded to the places the picture gives).
+std::string carcass_number(double value, const char* picture);
 // The master article code of the part's class; without one in the catalogue
 // empty, with one log line naming the class and the part.
 std::string carcass_article_code(const object& part);

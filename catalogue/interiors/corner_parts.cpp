@@ -3,10 +3,13 @@
 
 #include "catalogue/base/type_ids.h"
 #include "catalogue/fittings/fittings.h"
+#include "catalogue/interiors/carcass_support.h"
 #include "catalogue/interiors/corner_module.h"
+#include "catalogue/part_base/interior_drags.h"
 #include "catalogue/part_base/interior_util.h"
 #include "catalogue/policies/interior_info.h"
 #include "catalogue/turning_doors/turning_door.h"
+#include "modelbase/article/repositories.h"
 #include "modelbase/objects/collision.h"
 #include "modelbase/objects/frames.h"
 #include "modelbase/objects/view_filter.h"
@@ -117,7 +120,23 @@ corner_shelf::corner_shelf(translation_repository* repository) : corner_interior
     set_move_axes(vector3b(false, true, false));
 }
 
-corner_shelf::corner_shelf(const corner_shelf& other) = default;
+corner_shelf::corner_shelf(const corner_shelf& other) : corner_interior_object(other)
+{
+    link_sub_shelves();
+}
+
+void corner_shelf::link_sub_shelves()
+{
+    m_short_id.clear();
+    m_long_id.clear();
+    for (object* child : get_child_objects()) {
+        if (dynamic_cast<corner_sub_shelf_short*>(child)) {
+            m_short_id = child->get_id();
+        } else if (dynamic_cast<corner_sub_shelf_long*>(child)) {
+            m_long_id = child->get_id();
+        }
+    }
+}
 
 object* corner_shelf::do_clone() const
 {
@@ -137,15 +156,7 @@ std::string corner_shelf::get_display_name() const
 void corner_shelf::on_xml_read(const version& application, const version& collection)
 {
     corner_interior_object::on_xml_read(application, collection);
-    m_short_id.clear();
-    m_long_id.clear();
-    for (object* child : get_child_objects()) {
-        if (dynamic_cast<corner_sub_shelf_short*>(child)) {
-            m_short_id = child->get_id();
-        } else if (dynamic_cast<corner_sub_shelf_long*>(child)) {
-            m_long_id = child->get_id();
-        }
-    }
+    link_sub_shelves();
 }
 
 bool corner_shelf::accept_object(object* o)
@@ -316,6 +327,22 @@ void corner_shelf::layout_sub_shelves()
     }
 }
 
+void corner_shelf::update_shelf_lights()
+{
+    std::vector<shelf_light*> lights;
+    corner_collect(this, lights);
+    std::vector<rod*> rods;
+    corner_collect(this, rods);
+    if (rods.empty()) {
+        return;
+    }
+    for (shelf_light* light : lights) {
+        if (light->get_depth_position() == 1) {
+            light->mark_for_delete(true);
+        }
+    }
+}
+
 bool corner_shelf::is_bottom() const
 {
     const interior_info* policy = get_interior_info();
@@ -383,6 +410,11 @@ bool corner_sub_shelf::accept_object(object* o)
         return true;
     }
     return dynamic_cast<rod*>(o) != nullptr && o->class_id() != qrv_rod_basic;
+}
+
+drag_handler* corner_sub_shelf::get_drag_handler(const vector3<double>&)
+{
+    return get_corner_sub_shelf_drag();
 }
 
 object* corner_sub_shelf::get_delete_object(const vector3<double>&)
@@ -512,6 +544,11 @@ std::string corner_sub_shelf::get_qtx_group_code() const
     return "I003";
 }
 
+std::string corner_sub_shelf::get_article_code() const
+{
+    return carcass_article_code(*this);
+}
+
 bool corner_sub_shelf::is_large() const
 {
     return get_width() >= corner_large_board || get_depth() >= corner_large_board;
@@ -539,10 +576,23 @@ std::string corner_sub_shelf_long::class_id() const
 
 // ---- Corner side ----
 
+namespace {
+
+const graphics::color corner_profile_grey(192, 192, 192);
+constexpr char corner_profile_fitting[] = "qrv_fake_backpanel_profile";
+
+} // namespace
+
 corner_side::corner_side(translation_repository* repository) : interior_object(repository)
 {
+    m_profile.set_name("backpanel_profile");
+    m_profile.set_brush(graphics::brush(corner_profile_grey));
+    m_profile.set_capped(true);
+    m_body.set_brush(graphics::brush(graphics::color(244, 220, 186)));
+    set_id("corner_side");
     set_size({5000, 250, 4000});
     set_move_axes(vector3b(false, true, false));
+    set_resize_axes(vector3b(true, false, true));
 }
 
 object* corner_side::do_clone() const
@@ -554,13 +604,28 @@ void corner_side::on_set_color(const refcount_ptr<object_color>& old_color,
                                const refcount_ptr<object_color>& new_color)
 {
     interior_object::on_set_color(old_color, new_color);
-    apply_color_to_primitive(&m_body, new_color, false);
+    if (new_color) {
+        m_body.apply_color(new_color, false, false);
+    }
+}
+
+const corner_module* corner_side::module_with_back_panel() const
+{
+    const auto* corner = dynamic_cast<const corner_module*>(get_parent());
+    return corner && corner->get_back_panel() ? corner : nullptr;
 }
 
 void corner_side::do_publish(unsigned flags)
 {
     interior_object::do_publish(flags);
-    add_primitive(&m_body, CATEGORY_ALL_VIEWS, flags);
+    std::vector<primitives::basic_object*> faces;
+    m_body.publish(faces, *this, 2, flags);
+    for (primitives::basic_object* face : faces) {
+        add_primitive(face, CATEGORY_ALL_VIEWS, flags);
+    }
+    if (module_with_back_panel()) {
+        add_primitive(&m_profile, CATEGORY_ALL_VIEWS, flags);
+    }
     if (get_error_state() == 0) {
         if (const auto* corner = dynamic_cast<const corner_module*>(get_parent());
             corner && corner->get_error_state() != 0) {
@@ -573,7 +638,36 @@ void corner_side::do_publish(unsigned flags)
 void corner_side::recalc_primitives()
 {
     interior_object::recalc_primitives();
-    m_body.set_size(vector3<double>(get_size()));
+    const vector3<int> size = get_size();
+    const double w = size.x;
+    const double h = size.y;
+    const double d = size.z;
+    m_body.set_size(vector3<double>(size));
+    primitives::cut_by_slope_records(m_body, m_slope_fit);
+    m_profile.clear_polygon();
+    for (const vector3<double>& p : {vector3<double>(50.0, 0.0, 0.0), vector3<double>(d - 50.0, 0.0, 0.0),
+                                     vector3<double>(d - 50.0, 0.0, -80.0), vector3<double>(d, 0.0, -80.0),
+                                     vector3<double>(d, 0.0, -100.0), vector3<double>(0.0, 0.0, -100.0),
+                                     vector3<double>(0.0, 0.0, -80.0), vector3<double>(50.0, 0.0, -80.0)}) {
+        m_profile.add_polygon_vertex(p);
+    }
+    int t = 0;
+    for (int record : {0, 4, 5}) {
+        t = std::max(t, m_slope_fit.get_record(record).height);
+    }
+    m_profile.clear_path();
+    m_profile.add_path_vertex(vector3<double>(0.0, 0.0, 0.0));
+    m_profile.add_path_vertex(vector3<double>(0.0, h - t, 0.0));
+    m_profile.add_path_vertex(vector3<double>(0.0, h - t + 1, 0.0));
+    if (const auto* corner = dynamic_cast<const corner_module*>(get_parent())) {
+        if (corner->get_corner_type() == 0) {
+            m_profile.set_position(vector3<double>(w, 0.0, 0.0));
+            m_profile.set_orientation(vector3<double>(0.0, 1.0, 0.0), -90.0);
+        } else {
+            m_profile.set_position(vector3<double>(0.0, 0.0, d));
+            m_profile.set_orientation(vector3<double>(0.0, 1.0, 0.0), 90.0);
+        }
+    }
     set_need_prim_update();
 }
 
@@ -613,6 +707,11 @@ std::string corner_side::get_qtx_group_code() const
     return "I001";
 }
 
+std::string corner_side::get_article_code() const
+{
+    return carcass_article_code(*this);
+}
+
 void corner_side::fit_under_slopes()
 {
     auto* corner = dynamic_cast<corner_module*>(get_parent());
@@ -625,12 +724,131 @@ void corner_side::fit_under_slopes()
                         policy ? policy->get_backpanel_depth() : corner_side_default_backpanel_depth,
                         get_object_space());
     set_height(m_slope_fit.get_fitted_height());
+    recalc_primitives();
+}
+
+std::string corner_side::get_backpanel_profile_article_code() const
+{
+    if (!module_with_back_panel()) {
+        return {};
+    }
+    const refcount_ptr<article::subcode> rule = article::find_master_code(corner_profile_fitting);
+    return rule ? rule->get_code_string(*this) : std::string();
 }
 
 std::string corner_side::get_backpanel_profile_text_key() const
 {
-    const auto* corner = dynamic_cast<const corner_module*>(get_parent());
-    return corner && corner->get_back_panel() ? "PRN_BACKPANEL_PROFILE" : "";
+    return module_with_back_panel() ? "PRN_BACKPANEL_PROFILE" : "";
+}
+
+// ---- Continuous corner shelf ----
+
+namespace {
+
+// (0 - pi/2) / 7: the step between the eight points of the rounded corner.
+const double corner_arc_step = (0.0 - M_PI / 2.0) / 7.0;
+
+} // namespace
+
+corner_shelf_continous::corner_shelf_continous(translation_repository* repository) : corner_shelf(repository)
+{
+    m_body.set_backface_culling(false);
+    set_id("corner_shelf_continous");
+}
+
+object* corner_shelf_continous::do_clone() const
+{
+    return new corner_shelf_continous(*this);
+}
+
+std::string corner_shelf_continous::class_id() const
+{
+    return qrv_corner_shelf_continous;
+}
+
+void corner_shelf_continous::set_corner_radius(int radius)
+{
+    m_corner_radius = std::max(0, radius);
+    recalc_primitives();
+}
+
+void corner_shelf_continous::create_sub_shelves() {}
+
+void corner_shelf_continous::on_set_color(const refcount_ptr<object_color>& old_color,
+                                          const refcount_ptr<object_color>& new_color)
+{
+    corner_shelf::on_set_color(old_color, new_color);
+    apply_color_to_primitive(&m_body, new_color, false);
+}
+
+void corner_shelf_continous::recalc_primitives()
+{
+    corner_shelf::recalc_primitives();
+    if (!dynamic_cast<const corner_module*>(get_parent())) {
+        return;
+    }
+    const vector3<int> size = get_size();
+    const double w = size.x;
+    const double h = size.y;
+    const double d = size.z;
+    const double l = get_left_depth();
+    const double r = get_right_depth();
+    const double radius = m_corner_radius;
+    m_body.clear_polygon();
+    m_body.add_polygon_vertex(vector3<double>(0.0, 0.0, 0.0));
+    m_body.add_polygon_vertex(vector3<double>(0.0, 0.0, d));
+    m_body.add_polygon_vertex(vector3<double>(l, 0.0, d));
+    if (m_corner_radius < 1) {
+        m_body.add_polygon_vertex(vector3<double>(l, 0.0, r));
+    } else {
+        for (int i = 0; i <= 7; ++i) {
+            const double a = M_PI / 2.0 + i * corner_arc_step;
+            m_body.add_polygon_vertex(
+                vector3<double>(l + radius - radius * std::sin(a), 0.0, r + radius - radius * std::cos(a)));
+        }
+    }
+    m_body.add_polygon_vertex(vector3<double>(w, 0.0, r));
+    m_body.add_polygon_vertex(vector3<double>(w, 0.0, 0.0));
+    m_body.clear_path();
+    m_body.add_path_vertex(vector3<double>(0.0, 0.0, 0.0));
+    m_body.add_path_vertex(vector3<double>(0.0, h, 0.0));
+    m_body.add_path_vertex(vector3<double>(0.0, h + 1, 0.0));
+    m_selection_1.set_size(vector3<double>(l, h, d));
+    m_selection_2.set_size(vector3<double>(w, h, r));
+    set_need_prim_update();
+}
+
+void corner_shelf_continous::do_publish(unsigned flags)
+{
+    quorvane_object::do_publish(flags);
+    add_primitive(&m_body, CATEGORY_ALL_VIEWS, flags);
+    add_primitive(&m_selection_1, CATEGORY_PICK_ONLY | CATEGORY_ALL_VIEWS | CATEGORY_FRONT, flags);
+    add_primitive(&m_selection_2, CATEGORY_PICK_ONLY | CATEGORY_ALL_VIEWS | CATEGORY_FRONT, flags);
+}
+
+std::vector<collision_box> corner_shelf_continous::get_collision_boxes() const
+{
+    const vector3<int> size = get_size();
+    const double h = size.y;
+    const double l = get_left_depth();
+    const double r = get_right_depth();
+    const double radius = m_corner_radius;
+    return {collision_box(this, vector3<double>(0.0, 0.0, 0.0), vector3<double>(size.x, h, r)),
+            collision_box(this, vector3<double>(0.0, 0.0, 0.0), vector3<double>(l, h, size.z)),
+            collision_box(this, vector3<double>(l, 0.0, r), vector3<double>(radius, h, radius))};
+}
+
+std::string corner_shelf_continous::get_display_name() const
+{
+    std::vector<rod*> rods;
+    corner_collect(const_cast<corner_shelf_continous*>(this), rods);
+    std::string text = corner_translate(*this, "ODN_CORNER_SHELF");
+    if (!rods.empty()) {
+        text += " (" + corner_translate(*this, "ODN_ROD") + ")";
+    }
+    const std::string legs = "(" + corner_translate(*this, "GT_LEFT_ABBR") + ": " + carcass_mm(get_depth()) + "mm, " +
+                             corner_translate(*this, "GT_RIGHT_ABBR") + ": " + carcass_mm(get_width()) + "mm)";
+    return get_interior_info_name() + " " + text + " " + legs;
 }
 
 } // namespace zel

@@ -1,6 +1,6 @@
 // The carcass parts of a corner module: the L-shaped corner shelf with its
-// short and long sub-shelves, and the corner side that closes the module's
-// inner corner. The interior carcass parts own these classes and their
+// short and long sub-shelves, the continuous corner shelf made of one
+// board, and the corner side that closes the module's inner corner. The interior carcass parts own these classes and their
 // operation names.
 //
 // Corner module frame: x from 0 to the width W, z from 0 to the depth D; the
@@ -9,14 +9,17 @@
 #pragma once
 
 #include "catalogue/carcass/carcass_parts.h"
+#include "catalogue/part_base/fourway_sloped_box.h"
 #include "catalogue/part_base/slope_record.h"
 #include "graphics/primitives/box.h"
+#include "graphics/primitives/path_extrusion.h"
 
 #include <string>
 #include <vector>
 
 namespace zel {
 
+class corner_module;
 class corner_sub_shelf_short;
 class corner_sub_shelf_long;
 
@@ -27,7 +30,7 @@ class corner_shelf : public corner_interior_object
 {
 public:
     explicit corner_shelf(translation_repository* repository);
-    // The copy's sub-shelf links name the copied children.
+    // The copy's sub-shelf links name the copied children (D-759).
     corner_shelf(const corner_shelf& other);
 
     object* do_clone() const override;
@@ -66,6 +69,8 @@ public:
 
     // Replaces both sub-shelves by new ones and lays them out.
     virtual void create_sub_shelves();
+    // With rods hanging below, the shelf lights at the centre depth go.
+    virtual void update_shelf_lights();
 
     // ---- Non-virtual operations ----
 
@@ -77,6 +82,9 @@ public:
     corner_sub_shelf_long* get_long_sub_shelf() const;
 
 private:
+    // The links to the sub-shelves among the children.
+    void link_sub_shelves();
+
     std::string m_short_id;
     std::string m_long_id;
 };
@@ -95,6 +103,8 @@ public:
     void recalc_primitives() override;
     // Rods (not basic ones) and shelf LED strips.
     bool accept_object(object* o) override;
+    // The corner sub-shelves' drag handler.
+    drag_handler* get_drag_handler(const vector3<double>& view_direction) override;
     // Deleting a sub-shelf deletes its corner shelf.
     object* get_delete_object(const vector3<double>& view_direction) override;
     // A turning door of the corner module with the board's rotation whose
@@ -104,6 +114,7 @@ public:
     // LED strips that cannot re-adapt go.
     void on_set_size(const vector3<int>& old_size, const vector3<int>& new_size) override;
     std::string get_qtx_group_code() const override;
+    std::string get_article_code() const override;
 
     // Within 220 of the ceiling on a line that offers the sliding top, a
     // large board is a sliding top.
@@ -140,6 +151,8 @@ public:
     {
         return accept_as<corner_sub_shelf_short, interior_object>(*this, v, go_up);
     }
+    // The shelf record's features (catalogue/qtx/).
+    std::vector<refcount_ptr<qtx_feature>> get_qtx_features(refcount_ptr<qtx_features_params> params) const override;
 };
 
 class corner_sub_shelf_long : public corner_sub_shelf
@@ -158,10 +171,51 @@ public:
     {
         return accept_as<corner_sub_shelf_long, interior_object>(*this, v, go_up);
     }
+    // The shelf record's features (catalogue/qtx/).
+    std::vector<refcount_ptr<qtx_feature>> get_qtx_features(refcount_ptr<qtx_features_params> params) const override;
+};
+
+// A corner shelf of one L-shaped board: the outline of both legs extruded,
+// the inner corner rounded; no sub-shelves.
+class corner_shelf_continous : public corner_shelf
+{
+public:
+    explicit corner_shelf_continous(translation_repository* repository);
+
+    void on_set_color(const refcount_ptr<object_color>& old_color,
+                      const refcount_ptr<object_color>& new_color) override;
+    object* do_clone() const override;
+    // The board (every view) and two selection boxes (picking); no error outline.
+    void do_publish(unsigned flags) override;
+    void recalc_primitives() override;
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<corner_shelf_continous, corner_shelf>(*this, v, go_up);
+    }
+    std::string class_id() const override;
+    // The line's name, "ODN_CORNER_SHELF" (with " (" rod ")" when rods hang
+    // below) and the two legs in mm.
+    std::string get_display_name() const override;
+    // Both legs and the rounded inner corner.
+    std::vector<collision_box> get_collision_boxes() const override;
+    // Nothing: the board has no sub-shelves.
+    void create_sub_shelves() override;
+
+    int get_corner_radius() const { return m_corner_radius; }
+    // The larger of 0 and the radius; not saved.
+    void set_corner_radius(int radius);
+    const primitives::path_extrusion& get_body() const { return m_body; }
+
+private:
+    primitives::path_extrusion m_body;
+    primitives::box m_selection_1;
+    primitives::box m_selection_2;
+    int m_corner_radius = 1000;
 };
 
 // The vertical board that closes a corner module's inner corner; it follows
-// the room's slopes and is measured with width and depth exchanged.
+// the room's slopes, draws the back-panel profile beside the module's back
+// panel and is measured with width and depth exchanged.
 class corner_side : public interior_object
 {
 public:
@@ -186,19 +240,29 @@ public:
     int get_width_type() const override;
     int get_depth_type() const override;
     std::string get_qtx_group_code() const override;
+    std::string get_article_code() const override;
 
     // ---- Non-virtual operations ----
 
     // In a corner module: fits the side's box under the room's slopes
     // (behind the line's back-panel depth) and takes the height the fit leaves.
     void fit_under_slopes();
+    // The code of the profile's master rule ("qrv_fake_backpanel_profile")
+    // for the side when its corner module has a back panel; else empty.
+    std::string get_backpanel_profile_article_code() const;
     // "PRN_BACKPANEL_PROFILE" when the corner module has a back panel, else empty.
     std::string get_backpanel_profile_text_key() const;
     const slope_fit& get_slope_fit() const { return m_slope_fit; }
+    const primitives::fourway_sloped_box& get_body() const { return m_body; }
+    const primitives::path_extrusion& get_profile() const { return m_profile; }
 
 private:
+    // The corner module the side stands in with its back panel, or null.
+    const corner_module* module_with_back_panel() const;
+
     slope_fit m_slope_fit;
-    primitives::box m_body;
+    primitives::fourway_sloped_box m_body;
+    primitives::path_extrusion m_profile;
 };
 
 } // namespace zel

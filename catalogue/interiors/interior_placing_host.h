@@ -15,4 +15,7 @@ class walled_interior;
 // assistants. Nothing without a design or an assistant manager.
 void reevaluate_after_placing(walled_interior* run);
 
+// The warning beep of a refused placing: beep_refused_placing and
+// set_refusal_beep (part_base/refusal_beep.h).
+
 } // namespace zel

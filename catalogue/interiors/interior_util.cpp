@@ -43,6 +43,23 @@ int sign_of_length(int v)
 
 } // namespace
 
+bool floor_corners_in_room(const sized_object& o)
+{
+    const object_space* space = o.get_object_space();
+    if (!space) {
+        return true;
+    }
+    const vector3<int> size = o.get_size();
+    const vector3<int> corners[] = {{0, 0, 0}, {size.x, 0, 0}, {size.x, 0, size.z}, {0, 0, size.z}};
+    for (const vector3<int>& corner : corners) {
+        const vector3<int> p = o.local_to_world(corner);
+        if (!space->contains_point(p.x, p.z) && !space->point_is_on_wall(p.x, p.z)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool set_flag_to(object* o, const char* name, bool value)
 {
     if (o->get_flag(name) == value) {

@@ -5,6 +5,7 @@
 #include "catalogue/base/class_registrar.h"
 #include "catalogue/base/type_ids.h"
 #include "catalogue/interiors/corner_parts.h"
+#include "catalogue/interiors/module_side.h"
 #include "modelbase/objects/object.h"
 
 inline void register_interiors_classes(factory_registrar<zel::object>& registrar)
@@ -12,5 +13,7 @@ inline void register_interiors_classes(factory_registrar<zel::object>& registrar
     registrar.add<zel::corner_shelf>(zel::qrv_corner_shelf)
         .add<zel::corner_sub_shelf_short>(zel::qrv_corner_sub_shelf_short)
         .add<zel::corner_sub_shelf_long>(zel::qrv_corner_sub_shelf_long)
-        .add<zel::corner_side>(zel::qrv_corner_side);
+        .add<zel::corner_shelf_continous>(zel::qrv_corner_shelf_continous)
+        .add<zel::corner_side>(zel::qrv_corner_side)
+        .add<zel::module_side>(zel::qrv_module_side);
 }

@@ -1,8 +1,7 @@
 // The operations of the neighbour classes of the interior framework and the
-// door model that are not built yet: door-system chains and end caps, the
-// door group's sliding reach, segments and divider profiles, the light rail
-// and the guider builder, the system builder, turning doors and the
-// interior drag handlers.
+// door model that are not built yet: door-system chains and end caps,
+// segments and divider profiles, the light rail and the guider builder, the
+// system builder, turning doors and the interior drag handlers.
 // The plug-in holds no object of these classes until their own step builds
 // them, so nothing here is reached in a design: the lookups answer "none"
 // (no drag handler) and the rest answer neutral values.
@@ -45,6 +44,21 @@ drag_handler* get_interior_std_drag()
 }
 
 drag_handler* get_interior_width_pos_drag()
+{
+    return nullptr;
+}
+
+drag_handler* get_module_side_drag()
+{
+    return nullptr;
+}
+
+drag_handler* get_module_internal_side_drag()
+{
+    return nullptr;
+}
+
+drag_handler* get_corner_sub_shelf_drag()
 {
     return nullptr;
 }
@@ -117,11 +131,6 @@ std::vector<turning_door*> turning_door::get_partner_doors() const
 namespace zel::doors {
 
 // ---- Sliding-door system chains ----
-
-bool door_group::can_clear_span(int, int) const
-{
-    return false;
-}
 
 refcount_ptr<object_color> segment::get_back_color() const
 {

@@ -210,6 +210,12 @@ void walled_interior::connect_side(module_side* side, walled_module* left, walle
         side->set_left_module(left);
         side->set_right_module(right);
     }
+    if (left) {
+        side->set_backpanel_left(left->has_back_panel());
+    }
+    if (right) {
+        side->set_backpanel_right(right->has_back_panel());
+    }
     // The modules name the side beside them (the side's id is final once it is a child).
     if (left && left->get_parent() == this) {
         left->set_right_side(side);
@@ -346,7 +352,28 @@ bool walled_interior::accept(visitor& v, bool go_up)
 bool walled_interior::delete_child(object* child)
 {
     if (auto* side = dynamic_cast<module_side*>(child)) {
+        if (std::find(m_sides.begin(), m_sides.end(), side) == m_sides.end()) {
+            // A side the run never took (a refused insertion) just goes.
+            return interior::delete_child(child);
+        }
+        // A corner module beside the side goes with it; the side of the run
+        // beyond it loses its link (D-750).
+        std::vector<corner_module*> corners;
+        for (walled_module* m : {side->get_left_module(), side->get_right_module()}) {
+            if (auto* corner = dynamic_cast<corner_module*>(m)) {
+                corners.push_back(corner);
+            }
+        }
         const bool joined = join_modules_at_side(side);
+        for (corner_module* corner : corners) {
+            if (module_side* far = corner->get_left_side(); far && far->get_parent() != this) {
+                far->set_right_module(nullptr);
+            }
+            if (module_side* far = corner->get_right_side(); far && far->get_parent() != this) {
+                far->set_left_module(nullptr);
+            }
+            corner->mark_for_delete(true);
+        }
         if (m_sides.empty()) {
             mark_for_delete(true);
         }

@@ -500,19 +500,7 @@ void walled_module::update_shelf_flags()
 
 bool walled_module::floor_corners_in_room() const
 {
-    const object_space* space = get_object_space();
-    if (!space) {
-        return true;
-    }
-    const vector3<int> size = get_size();
-    const vector3<int> corners[] = {{0, 0, 0}, {size.x, 0, 0}, {size.x, 0, size.z}, {0, 0, size.z}};
-    for (const vector3<int>& corner : corners) {
-        const vector3<int> p = local_to_world(corner);
-        if (!space->contains_point(p.x, p.z) && !space->point_is_on_wall(p.x, p.z)) {
-            return false;
-        }
-    }
-    return true;
+    return zel::floor_corners_in_room(*this);
 }
 
 void walled_module::calc_env_dependencies()

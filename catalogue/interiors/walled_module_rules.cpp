@@ -98,7 +98,8 @@ bool walled_module_has_ancestor_of_class_v2(const object* o)
 
 bool walled_module::accept_object(object* o)
 {
-    if (dynamic_cast<module_internal_side*>(o) || dynamic_cast<shelf*>(o) || dynamic_cast<pull_shelf*>(o) ||
+    if (dynamic_cast<module_internal_side*>(o) || dynamic_cast<distancing_side*>(o) || dynamic_cast<shelf*>(o) ||
+        dynamic_cast<pull_shelf*>(o) ||
         dynamic_cast<backpanel_base*>(o) || dynamic_cast<drawer*>(o) || dynamic_cast<drawer_box_blende*>(o) ||
         dynamic_cast<separation*>(o) || dynamic_cast<shoe_rack*>(o) || dynamic_cast<rod*>(o) ||
         dynamic_cast<lift*>(o) || dynamic_cast<wire_drawer*>(o) || dynamic_cast<wire_part_holder*>(o)) {

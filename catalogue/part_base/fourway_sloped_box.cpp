@@ -3,6 +3,7 @@
 #include "catalogue/part_base/fourway_sloped_box.h"
 
 #include "catalogue/part_base/interior_util.h"
+#include "catalogue/part_base/slope_record.h"
 #include "graphics/geometry.h"
 #include "modelbase/colors/object_color.h"
 #include "modelbase/objects/object.h"
@@ -672,6 +673,19 @@ void fourway_sloped_box::publish(std::vector<basic_object*>& out, zel::object& o
         out.push_back(&m_position_node);
     } else {
         out.insert(out.end(), faces.begin(), faces.end());
+    }
+}
+
+void cut_by_slope_records(fourway_sloped_box& box, const zel::slope_fit& fit)
+{
+    const struct
+    {
+        int record;
+        int side;
+    } cuts[] = {{5, 3}, {0, 0}, {1, 1}, {4, 2}};
+    for (const auto& c : cuts) {
+        const zel::slope_record& r = fit.get_record(c.record);
+        box.set_side_slope(c.side, 0, r.height, r.depth);
     }
 }
 

@@ -23,6 +23,7 @@
 namespace zel {
 class object;
 class object_color;
+class slope_fit;
 } // namespace zel
 
 namespace primitives {
@@ -173,5 +174,9 @@ private:
     std::vector<sloped_box_side*> m_sides;
     std::vector<mitre*> m_mitres;
 };
+
+// The top cuts of the board's sides 3 (back), 0 (left), 1 (right) and 2
+// (front) take the heights and depths of the slope records 5, 0, 1 and 4.
+void cut_by_slope_records(fourway_sloped_box& box, const zel::slope_fit& fit);
 
 } // namespace primitives

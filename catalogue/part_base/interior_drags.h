@@ -1,6 +1,8 @@
 // The drag handlers that interior parts hand out: interior_std_drag moves a
 // part within its module or into another one, interior_width_pos_drag moves
-// a part hung under a shelf sideways. One static instance of each lives while
+// a part hung under a shelf sideways, module_side_drag moves a side panel
+// between its modules, module_internal_side_drag an internal side within its
+// module, corner_sub_shelf_drag a corner shelf by either of its boards. One static instance of each lives while
 // the plug-in is loaded; parts return a pointer to it and never own it. The
 // interior editing owns these handlers and their names.
 // Defined by the editing tools (catalogue/editing/) once built; until then
@@ -11,3 +13,6 @@ class drag_handler;
 
 drag_handler* get_interior_std_drag();
 drag_handler* get_interior_width_pos_drag();
+drag_handler* get_module_side_drag();
+drag_handler* get_module_internal_side_drag();
+drag_handler* get_corner_sub_shelf_drag();

@@ -28,6 +28,7 @@ class floor_panel;
 class interior;
 class object;
 class object_space;
+class sized_object;
 class walled_interior;
 
 namespace doors {
@@ -75,6 +76,9 @@ bool set_flag_to(object* o, const char* name, bool value);
 // Moves a point (world coordinates) at which the object would stand so that
 // its footprint keeps the distance from every wall at an angle to it.
 bool keep_clear_of_angled_walls(const object* o, vector3<int>& point, int distance);
+// Whether the four floor corners of the object's box lie in its object
+// space's room or on a wall; true outside an object space.
+bool floor_corners_in_room(const sized_object& o);
 // The top-level floor panels whose plan area overlaps the box of `o` at the
 // position and size (modelbase overlap_world_xz_area), in the object map's
 // order.

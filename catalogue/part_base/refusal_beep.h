@@ -1,7 +1,9 @@
-// The warning beep of a part that refuses what it is given: a walled
-// interior that cannot be built where it is placed, a bottom profile that a
-// door system refuses. The host application's beep; defined with the design
-// assistants' placing host in catalogue/assistants/interior_placing_host.cpp.
+// The warning beep of a part that refuses what it is given or a drag it
+// cannot follow (D-251): a walled interior that cannot be built where it is
+// placed, a bottom profile that a door system refuses, a door's failed
+// layout. The host application's beep, which a test replaces to count it;
+// defined with the design assistants' placing host in
+// catalogue/assistants/interior_placing_host.cpp.
 #pragma once
 
 #include <functional>

@@ -1,10 +1,13 @@
 // The QTX records of shelves and plinths: their field tables and fills.
 #include "catalogue/qtx/qtx_records.h"
 
+#include "catalogue/carcass/backpanel_base.h"
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/data/color_helpers.h"
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/interiors/corner_module.h"
+#include "catalogue/interiors/corner_parts.h"
+#include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/policies/brekko_info.h"
 #include "catalogue/policies/commode_info.h"
@@ -46,6 +49,11 @@ const qtx_field_row qtx_shelf_rows[] = {
     {1115, "Nr. euro splitter 230V", true}, {1116, "Nr. 3K schakelaar", true},
     {1117, "Nr. LED 6v verdeling", true}};
 constexpr int qtx_shelf_listed = 34;
+
+const qtx_field_row qtx_backpanel_rows[] = {{618, "Zijde links"},     {619, "Zijde rechts"},
+                                            {474, "Materiaal"},       {475, "Decor"},
+                                            {482, "Rand afwerking"},  {476, "Legplank breedte"},
+                                            {477, "Zijde hoogte"}};
 
 const qtx_field_row qtx_plinth_rows[] = {
     {99, "Voorkeuze"}, {59, "Positie"}, {364, "Type plint"}, {410, "Kopse boring"}, {412, "positie hoek"},
@@ -126,6 +134,31 @@ void qtx_object::set_color_features(const object& part, qtx_field& material, qtx
     material.set_value_and_text(type, type_text);
     const auto [code, code_text] = get_qtx_color_code(part.get_color());
     decor.set_value_and_text(code, code_text);
+}
+
+// ---- Back panels ----
+
+qtx_backpanel_I002::qtx_backpanel_I002() : m_fields(qtx_make_fields(qtx_backpanel_rows))
+{
+    for (const qtx_field& f : m_fields) {
+        list(f);
+    }
+}
+
+void qtx_backpanel_I002::fill(const backpanel_base& panel)
+{
+    const interior_info* line = panel.get_interior_info();
+    const auto* m = dynamic_cast<const walled_module*>(panel.get_parent());
+    const module_side* left = m ? m->get_left_side() : nullptr;
+    const module_side* right = m ? m->get_right_side() : nullptr;
+    // Without a line the sides and the offset count 0 (D-755).
+    const int t = line ? line->get_side_thickness() / 10 : 0;
+    at(side_left).set_value_and_text(t == 38 && left && left->has_no_module_towards(0) ? 39 : t, qtx_mm_text());
+    at(side_right).set_value_and_text(t == 38 && right && right->has_no_module_towards(1) ? 39 : t, qtx_mm_text());
+    set_color_features(panel, at(material), at(decor));
+    const int offset = line ? line->get_backpanel_position_offset() : 0;
+    at(shelf_width).set_value_and_text((panel.get_size().x - offset) / 10, qtx_mm_text());
+    at(side_height).set_value_and_text(panel.get_size().y / 10, qtx_mm_text());
 }
 
 // ---- Shelves ----
@@ -307,6 +340,57 @@ void qtx_shelf_I003::fill_steel(const steel_shelf& s)
     at(kind).set_value_and_text(111, "Stalen legplank");
     fill_sizes(s);
     at(material).set_value_and_text(9998, "Staal");
+}
+
+void qtx_shelf_I003::fill_corner(const corner_sub_shelf& sub, bool long_board)
+{
+    const int t = get_line_type(sub.get_interior_info());
+    at(type).set_value_and_text(t, get_line_type_name(t));
+    at(kind).set_value_and_text(long_board ? 3 : 4, long_board ? "Hoek lang" : "Hoek kort");
+    int depth = sub.get_depth();
+    if (t == 1) {
+        at(carrier).set_value_and_text(1, "constructie");
+        if (sub.is_sliding_top()) {
+            at(carrier).set_value_and_text(4, "inschuiftop");
+        }
+        if (const auto* owner = dynamic_cast<const corner_shelf*>(sub.get_parent()); owner && owner->is_bottom()) {
+            at(carrier).set_value_and_text(3, "bodem");
+        }
+        if (const corner_module* corner = find_parent_corner_module(&sub)) {
+            const bool type_0 = corner->get_corner_type() == 0;
+            if (long_board) {
+                at(end_drilling).set_value_and_text(corner->has_extended_corner_side() ? 2 : 1,
+                                                    corner->has_extended_corner_side() ? "Met hoekzijde"
+                                                                                       : "Geen hoekzijde");
+            }
+            at(corner_position).set_value_and_text(type_0 ? 1 : 2, type_0 ? "Voorstaand links" : "Voorstaand rechts");
+            const int near = type_0 ? corner->get_left_depth() : corner->get_right_depth();
+            const int far = type_0 ? corner->get_right_depth() : corner->get_left_depth();
+            depth = long_board ? far : near;
+            if (long_board) {
+                at(coupled_depth).set_value_and_text(near / 10, qtx_mm_text());
+            }
+        }
+    }
+    if (t == 11) {
+        // The Kalder bottom plates' carriers come with the Kalder corner parts.
+        at(carriers).set_value_and_text(1, "Kalder std grijs");
+    }
+    at(length).set_value_and_text(sub.get_size().x / 10, qtx_mm_text());
+    at(interior_depth).set_value_and_text(depth / 10, qtx_mm_text());
+    at(thickness).set_value_and_text(sub.get_size().y / 10, qtx_mm_text());
+    set_color_features(sub, at(material), at(decor));
+    at(back_chamfer).set_value_and_text(3, "Blindkant");
+}
+
+void qtx_shelf_I003::fill_corner_short(const corner_sub_shelf_short& s)
+{
+    fill_corner(s, false);
+}
+
+void qtx_shelf_I003::fill_corner_long(const corner_sub_shelf_long& s)
+{
+    fill_corner(s, true);
 }
 
 // ---- Plinths ----
@@ -536,6 +620,69 @@ steel_shelf::get_qtx_features(refcount_ptr<qtx_features_params> params) const
 std::vector<refcount_ptr<qtx_feature>> plinth::get_qtx_features(refcount_ptr<qtx_features_params> params) const
 {
     return qtx_features_of(*this, &qtx_plinth_I004::fill, params);
+}
+
+std::vector<refcount_ptr<qtx_feature>>
+corner_sub_shelf_short::get_qtx_features(refcount_ptr<qtx_features_params> params) const
+{
+    return qtx_features_of(*this, &qtx_shelf_I003::fill_corner_short, params);
+}
+
+std::vector<refcount_ptr<qtx_feature>>
+corner_sub_shelf_long::get_qtx_features(refcount_ptr<qtx_features_params> params) const
+{
+    return qtx_features_of(*this, &qtx_shelf_I003::fill_corner_long, params);
+}
+
+std::vector<refcount_ptr<qtx_feature>>
+backpanel_base::get_qtx_features(refcount_ptr<qtx_features_params> params) const
+{
+    return qtx_features_of(*this, &qtx_backpanel_I002::fill, params);
+}
+
+// ---- Module sides: their features without a record ----
+
+std::vector<refcount_ptr<qtx_feature>> module_side::get_qtx_features(refcount_ptr<qtx_features_params> params) const
+{
+    std::vector<refcount_ptr<qtx_feature>> list = has_qtx_article_code::get_qtx_features(params);
+    const auto add = [&list](int number, const char* name, int value, const std::string& text) {
+        list.push_back(refcount_ptr<qtx_feature>(new qtx_feature(number, name, value, text)));
+    };
+    const interior_info* policy = get_interior_info();
+    const auto [type, type_text] = get_qtx_color_type(get_color());
+    const auto [code, code_text] = get_qtx_color_code(get_color());
+    const bool left = get_left_module() != nullptr;
+    const bool right = get_right_module() != nullptr;
+    add(546, "Program Variant Material", 9999, "N/A");
+    add(353, "Program Variant decor", 9999, "N/A");
+    add(980, "Material Backpanel", 9999, "N/A");
+    add(981, "Decor Backpanel", 9999, "N/A");
+    add(111, "Back edge band", 3, "None");
+    add(96, "Thickness", get_width() / 10, qtx_mm_text());
+    add(355, "Side type", 1, "Std interior side");
+    // Without a line the shelf thickness is 0 (D-755).
+    add(709, "Shelf thickness", policy ? policy->get_default_thickness(nullptr, nullptr) / 10 : 0, qtx_mm_text());
+    add(385, "Material Type", type, type_text);
+    add(356, "Color", code, code_text);
+    add(357, "Raster type", 705, "Normal shelves only");
+    add(710, "Raster Right", right ? 150 : 100, right ? "Shelves" : "None");
+    add(711, "Raster Left", left ? 150 : 100, left ? "Shelves" : "None");
+    if (has_no_module_towards(0)) {
+        add(359, "Backpanel facility", 4, "Grooved left");
+    } else if (has_no_module_towards(1)) {
+        add(359, "Backpanel facility", 5, "Grooved right");
+    } else if (carries_backpanel_profile()) {
+        add(359, "Backpanel facility", 3, "Backpanel profile");
+    } else {
+        add(359, "Backpanel facility", 1, "None");
+    }
+    add(360, "Depth", get_depth() / 10, qtx_mm_text());
+    add(361, "Height", get_height() / 10, qtx_mm_text());
+    add(366, "Edge band front", 1, "ABS");
+    add(368, "Edge band back", 4, "None");
+    add(370, "Edge band top", 1, "ABS");
+    add(558, "Edge band bottom?", 4, "None");
+    return list;
 }
 
 } // namespace zel

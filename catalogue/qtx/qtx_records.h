@@ -1,7 +1,7 @@
 // The QTX parts-list records of the carcass parts and the hanging fittings:
 // one production feature field, the record base with its ordered feature
-// list, and the records of shelves (group "I003"), plinths ("I004") and
-// rods, pull-out hangers and lifts ("I006"). A part's feature query makes
+// list, and the records of back panels (group "I002"), shelves ("I003"),
+// plinths ("I004") and rods, pull-out hangers and lifts ("I006"). A part's feature query makes
 // the record of its group, fills it from itself and hands out the record's
 // list; the features outlive the record through their shared pointers.
 // The parts-list export owns these records and their names.
@@ -17,6 +17,10 @@ class interior_info;
 
 namespace zel {
 
+class backpanel_base;
+class corner_sub_shelf;
+class corner_sub_shelf_long;
+class corner_sub_shelf_short;
 class extendable_clothes_hanger;
 class glass_shelf;
 class lift;
@@ -63,6 +67,28 @@ private:
     std::vector<refcount_ptr<qtx_feature>> m_list;
 };
 
+class qtx_backpanel_I002 : public qtx_object
+{
+public:
+    enum field_id
+    {
+        side_left, side_right, material, decor, edge_finish, shelf_width, side_height, field_count
+    };
+
+    qtx_backpanel_I002();
+
+    // The line's side thickness at both sides (39 for an open 38 mm end
+    // side), the colour, the width less the line's position offset, the height.
+    void fill(const backpanel_base& panel);
+
+    const qtx_field& get_field(field_id id) const { return m_fields[id]; }
+
+private:
+    qtx_field& at(field_id id) { return m_fields[id]; }
+
+    std::vector<qtx_field> m_fields;
+};
+
 class qtx_shelf_I003 : public qtx_object
 {
 public:
@@ -84,6 +110,9 @@ public:
     void fill_sloped(const sloped_shelf& s);
     void fill_glass(const glass_shelf& s);
     void fill_steel(const steel_shelf& s);
+    // The boards of a corner shelf on their legs.
+    void fill_corner_short(const corner_sub_shelf_short& s);
+    void fill_corner_long(const corner_sub_shelf_long& s);
 
     const qtx_field& get_field(field_id id) const { return m_fields[id]; }
     // 1 "Vardun" lines, 11 Kalder, 21 Brekko, -1 any other line or none.
@@ -95,6 +124,10 @@ private:
     qtx_field& at(field_id id) { return m_fields[id]; }
     // The width, interior depth and thickness in mm.
     void fill_sizes(const object& part);
+    // What both corner boards fill: "Diepte Interieur" the board's depth, in
+    // a corner module the depth of its leg (the long board's coupling depth
+    // the other leg's).
+    void fill_corner(const corner_sub_shelf& board, bool long_board);
 
     std::vector<qtx_field> m_fields;
 };

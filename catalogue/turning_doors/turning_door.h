@@ -129,6 +129,18 @@ public:
     bool is_fully_sloped() const;
 };
 
+// The Halvo Deluxe turning door; the module sides beside its module name it
+// in their order texts. Its own rules come with the Halvo Deluxe door.
+class turning_door_halvo_deluxe : public turning_door
+{
+public:
+    explicit turning_door_halvo_deluxe(translation_repository* repository) : turning_door(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<turning_door_halvo_deluxe, turning_door>(*this, v, go_up);
+    }
+};
+
 // Panel sections of a style (5 gives 2).
 int style_section_count(int style);
 

@@ -64,7 +64,7 @@ refcount_ptr<printer::document> fake_collection::build_order_document(const std:
     }
     for (const std::string& known : known_keys) {
         if (known == key) {
-            return named_document(key);
+            return named_document(key, text_of ? text_of(key) : std::string());
         }
     }
     return {};
@@ -89,11 +89,11 @@ void recording_printer::print_document(const printer::document& d, const printer
     jobs.back().documents.push_back(d.get_document_name());
 }
 
-refcount_ptr<printer::document> named_document(const std::string& name)
+refcount_ptr<printer::document> named_document(const std::string& name, const std::string& text)
 {
     refcount_ptr<printer::document> d(new printer::document());
     d->set_document_name(name);
-    d->add_part(refcount_ptr<printer::part>(new printer::regular_line(name + " text")));
+    d->add_part(refcount_ptr<printer::part>(new printer::regular_line(text.empty() ? name + " text" : text)));
     return d;
 }
 

@@ -16,6 +16,7 @@
 #include "modelbase/printer/document.h"
 #include "modelbase/printer/drawings_section.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -89,6 +90,8 @@ struct fake_collection : col_interface
     std::string throw_on_key;
     // When set, handed out for every key: a document the collection keeps.
     refcount_ptr<printer::document> kept_document;
+    // When set, the one line of a known key's document (else "<key> text").
+    std::function<std::string(const std::string&)> text_of;
 
     fake_collection();
     refcount_ptr<printer::document> build_order_document(const std::string& key) override;
@@ -152,8 +155,8 @@ struct recording_window : zel::host_window
     void release_collection_widgets() override { ++released; }
 };
 
-// A printable document with one line of text, named `name`.
-refcount_ptr<printer::document> named_document(const std::string& name);
+// A printable document with one line of text ("<name> text" unless given), named `name`.
+refcount_ptr<printer::document> named_document(const std::string& name, const std::string& text = {});
 
 // The application object with the design model, started on the fixture's root.
 struct design_fixture : shelltest::application

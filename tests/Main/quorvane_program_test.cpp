@@ -2165,16 +2165,12 @@ TEST_F(order_mail_program, AnOrderIsStoredAndMailedOverStarttlsAndFailedMailsAre
         int port;
         fs::path trusted;
         const char* password;
-        bool design_open; // the order's design opened with the program
         const char* told;
     };
     const failure failures[] = {
-        {"wrong password", server.port(), certificate, "wrong-guess", true,
-         "refused the login of user 'dealer@shop.example'"},
-        {"closed port", closed, certificate, "s3cret-Pa55", true, "Cannot connect to the mail server 127.0.0.1:1:"},
-        {"untrusted certificate", server.port(), other_certificate, "s3cret-Pa55", true, "No secure connection"},
-        {"another design open", server.port(), certificate, "s3cret-Pa55", false,
-         "The order document goes with the mail as a PDF printed from the open design"},
+        {"wrong password", server.port(), certificate, "wrong-guess", "refused the login of user 'dealer@shop.example'"},
+        {"closed port", closed, certificate, "s3cret-Pa55", "Cannot connect to the mail server 127.0.0.1:1:"},
+        {"untrusted certificate", server.port(), other_certificate, "s3cret-Pa55", "No secure connection"},
     };
     const std::string mail_from_list =
         "menu miAdministration; wait 400; item aOrderList; await fOrderList; wait 500; window; "
@@ -2190,9 +2186,8 @@ TEST_F(order_mail_program, AnOrderIsStoredAndMailedOverStarttlsAndFailedMailsAre
         fs::remove(shots / "order_list_preview.png");
         const std::string file_before = zeltest::read_file(design);
         const std::string row_before = order_row();
-        script = (f.design_open ? "wait 2500; " : "wait 1500; await TfRoomHeight; key Return; await none; ") +
-                 mail_from_list;
-        const run_result failed = run(f.design_open ? "'" + design.string() + "'" : std::string(), -1);
+        script = "wait 2500; " + mail_from_list;
+        const run_result failed = run("'" + design.string() + "'", -1);
         EXPECT_EQ(failed.status, 0) << failed.output;
         EXPECT_EQ(zeltest::missing_in_order(failed.log, {"Test hook: click fMailPreview/sbOK",
                                                          "Test hook: dialog QMessageBox 'Error': ",
@@ -2230,6 +2225,62 @@ TEST_F(order_mail_program, AnOrderIsStoredAndMailedOverStarttlsAndFailedMailsAre
         EXPECT_GT(white_inside, 15) << "the end side";
     }
     EXPECT_EQ(server.received(), 1);
+
+    // Another design open with a change not saved (not saved either when the
+    // order list asks): the order list's mail prints the order's document
+    // from its stored design, and the open design stays as it was, its
+    // change still to be saved when the program ends.
+    write_settings(server.port(), certificate);
+    write_password("s3cret-Pa55");
+    const auto without_mail_date = [](std::string text) {
+        return std::regex_replace(text, std::regex("<mail_date>[^<]*</mail_date>"), "");
+    };
+    const std::string stored_before = zeltest::read_file(design);
+    script = "wait 1500; await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 800; "
+             "showtab frRundvikPaneling1; wait 800; click frRundvikPaneling1/sbEndSide; wait 500; item mi19mm; "
+             "wait 500; moveto render_panel 717 70; wait 300; clickat render_panel 717 70; await fInteriorMeasure; "
+             "wait 500; click fInteriorMeasure/sbOK; await none; wait 800; design; extras; "
+             "menu miAdministration; wait 400; item aOrderList; await QMessageBox; wait 300; dialog; key N; "
+             "await fOrderList; wait 500; "
+             "click fOrderList/lvOrders; key Down; wait 1000; click fOrderList/sbEmail; await fMailPreview; wait 300; "
+             "click fMailPreview/sbOK; await fOrderList; wait 500; window; shot order_list_mailed; "
+             "click fOrderList/sbCancel; await none; wait 500; design; extras; shot other_design_after_mail; "
+             "trigger aExit; await QMessageBox; wait 300; dialog; key N; await none";
+    const run_result other = run("", -1);
+    EXPECT_EQ(other.status, 0) << other.output;
+    EXPECT_EQ(zeltest::missing_in_order(other.log, {"Test hook: design: qrv_end_side",
+                                                    "Test hook: extra: none", "Test hook: dialog QMessageBox",
+                                                    "Test hook: click fMailPreview/sbOK",
+                                                    "Test hook: click fOrderList/sbCancel",
+                                                    "Test hook: design: qrv_end_side",
+                                                    "Test hook: extra: none", "Test hook: dialog QMessageBox"}),
+              "")
+        << hook_lines(other);
+    EXPECT_EQ(hook_lines(other).find("'Error'"), std::string::npos) << hook_lines(other);
+    const std::string other_design = hook_lines(other);
+    const std::size_t before_mail = other_design.find(" article ES19-");
+    ASSERT_NE(before_mail, std::string::npos) << other_design;
+    EXPECT_NE(other_design.find(" article ES19-", before_mail + 1), std::string::npos) << "after the mail:\n"
+                                                                                         << other_design;
+    expect_windows_fit_and_translated(other, {});
+    ASSERT_EQ(server.received(), 2);
+    EXPECT_EQ(history().back(), 1);
+    const std::optional<zeltest::received_mail> second = server.mail(2);
+    ASSERT_TRUE(second);
+    ASSERT_EQ(second->parts.size(), 4u);
+    EXPECT_EQ(second->parts[2].filename, "4711.xml");
+    EXPECT_EQ(second->parts[3].filename, "4711.pdf");
+    const fs::path second_pdf = shots / "order_mail_other_design.pdf";
+    zeltest::write_file(second_pdf, second->parts[3].data);
+    const std::string second_printed = command_output("pdftotext -layout '" + second_pdf.string() + "' - 2>/dev/null");
+    // The stored design's articles, total and order code, none of the open design's.
+    for (const std::string& code : {std::string("QV-70100"), std::string("QV-70120"), board.str(), whole}) {
+        EXPECT_NE(second_printed.find(code), std::string::npos) << code << " is not in the PDF:\n" << second_printed;
+    }
+    EXPECT_EQ(second_printed.find("ES19-"), std::string::npos) << second_printed;
+    // The stored design file gained its mail date alone.
+    EXPECT_EQ(without_mail_date(zeltest::read_file(design)), without_mail_date(stored_before));
+    EXPECT_NE(zeltest::read_file(design), stored_before);
 }
 
 } // namespace main_quorvane_program_test

@@ -431,16 +431,12 @@ TEST_F(rule_leaves, fittings)
     });
 }
 
-// Replaced by the pull shelf, the second-generation sub-module and the
-// section divider of the drawers.
+// The pull shelf of the drawers in its variant; the second-generation
+// sub-module and the section divider are replaced.
 class test_pullshelf : public interior_object_stub<zel::variable_size_pullshelf>
 {
 public:
-    explicit test_pullshelf(int variant) : interior_object_stub(nullptr), m_variant(variant) {}
-    int get_variant() const override { return m_variant; }
-
-private:
-    int m_variant;
+    explicit test_pullshelf(int variant) : interior_object_stub(nullptr) { set_variant(variant); }
 };
 
 class test_sub_module : public interior_object_stub<zel::drawer_sub_module_v2>

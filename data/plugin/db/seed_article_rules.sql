@@ -62,6 +62,40 @@ INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('SSH-STD', 65.0), ('GLS-STD', 39.0), ('STS-STD', 45.0), ('GLT-STD', 59.0),
     ('SB-STD', 12.0), ('ISB-STD', 9.0), ('PS-STD', 55.0), ('PL-STD', 18.0);
 
+-- ---- Module sides, back panels, internal and distancing sides ----
+-- Stand-in codes and prices chosen for the demo: one code per part class,
+-- and the two back-panel fittings a side orders (the aluminium profile behind
+-- it, the groove in a grooved end side), found by their fitting names; the
+-- polished edges of a glass back panel by the metre.
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_MODULE_SIDE', 0), ('MC_BACKPANEL', 0), ('MC_CORNER_BACKPANEL', 0), ('MC_MODULE_INTERNAL_SIDE', 0),
+    ('MC_DISTANCING_SIDE', 0), ('MC_CORNER_SIDE', 0), ('MC_CORNER_SHELF_CONTINOUS', 0),
+    ('MC_BACKPANEL_PROFILE', 0), ('MC_BACKPANEL_SIDE_GROOVE', 0), ('MC_CORNER_SUB_SHELF_SHORT', 0),
+    ('MC_CORNER_SUB_SHELF_LONG', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('MC_MODULE_SIDE', 'MS-STD'), ('MC_BACKPANEL', 'BP-STD'), ('MC_CORNER_BACKPANEL', 'CBP-STD'),
+    ('MC_MODULE_INTERNAL_SIDE', 'IS-STD'), ('MC_DISTANCING_SIDE', 'DS-STD'), ('MC_CORNER_SIDE', 'CS-STD'),
+    ('MC_CORNER_SHELF_CONTINOUS', 'CSC-STD'), ('MC_BACKPANEL_PROFILE', 'BPP-ALU'),
+    ('MC_BACKPANEL_SIDE_GROOVE', 'BPG-STD'), ('MC_CORNER_SUB_SHELF_SHORT', 'CSS-STD'),
+    ('MC_CORNER_SUB_SHELF_LONG', 'CSL-STD');
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_MODULE_SIDE', 'qrv_module_side'),
+    ('MC_BACKPANEL', 'qrv_backpanel'),
+    ('MC_CORNER_BACKPANEL', 'qrv_corner_backpanel'),
+    ('MC_MODULE_INTERNAL_SIDE', 'qrv_module_internal_side'),
+    ('MC_DISTANCING_SIDE', 'qrv_distancing_side'),
+    ('MC_CORNER_SIDE', 'qrv_corner_side'),
+    ('MC_CORNER_SHELF_CONTINOUS', 'qrv_corner_shelf_continous'),
+    ('MC_BACKPANEL_PROFILE', 'qrv_fake_backpanel_profile'),
+    ('MC_BACKPANEL_SIDE_GROOVE', 'qrv_fake_backpanel_side_groove'),
+    ('MC_CORNER_SUB_SHELF_SHORT', 'qrv_corner_sub_shelf_short'),
+    ('MC_CORNER_SUB_SHELF_LONG', 'qrv_corner_sub_shelf_long');
+-- Stand-in prices.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('MS-STD', 42.0), ('BP-STD', 28.0), ('CBP-STD', 49.0), ('IS-STD', 31.0), ('DS-STD', 14.0),
+    ('CS-STD', 38.0), ('CSC-STD', 79.0), ('BPP-ALU', 11.0), ('BPG-STD', 6.0), ('ART_ADD_POLI_EDGE', 4.5),
+    ('CSS-STD', 33.0), ('CSL-STD', 44.0);
+
 -- ---- Panels cut from a board material ----
 -- Stand-ins chosen for the demo: a panel's code is its kind, the board
 -- ("22" Rundvik, "38" Rundvik 38 mm, "19" new 19 mm, "D18" Dalent 18 mm, "XX"
@@ -436,6 +470,98 @@ INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('SD-135', 48.0), ('SD-167', 52.0), ('SD-199', 56.0),
     ('VD-H1', 64.0), ('VD-H2', 79.0), ('VD-O1', 69.0), ('VD-O2', 84.0), ('VD-HX', 92.0);
 
+-- ---- Kinds of variable drawer ----
+-- Stand-ins chosen for the demo: one code per kind, whatever the size and colour.
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_DOUBLE_DRAWER_SET', 0), ('MC_SHOE_DRAWER', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('MC_DOUBLE_DRAWER_SET', 'DDS-324'), ('MC_SHOE_DRAWER', 'SHD-');
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_DOUBLE_DRAWER_SET', 'qrv_double_vardrawer_set'), ('MC_SHOE_DRAWER', 'qrv_shoe_drawer');
+-- Stand-in prices.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('DDS-324', 118.0), ('SHD-', 96.0);
+
+-- Stand-ins chosen for the demo: one code per blende, whatever its size.
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_VARDRAWER_BLENDE', 0), ('MC_DOUBLE_SET_BLENDE', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('MC_VARDRAWER_BLENDE', 'VDB-'), ('MC_DOUBLE_SET_BLENDE', 'DSB-');
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_VARDRAWER_BLENDE', 'qrv_variable_size_drawer_blende'),
+    ('MC_DOUBLE_SET_BLENDE', 'qrv_double_vardrawer_set_blende');
+-- Stand-in prices.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('VDB-', 42.0), ('DSB-', 39.0);
+
+-- Stand-ins chosen for the demo: a pull shelf built as a variable drawer is "VPS-" and its variant ("C"
+-- closed, "O" open without front, "F78" and "F119" with a low front, "OD"
+-- with the D handle); a trouser drawer rack "TR-", whatever its width.
+INSERT INTO "BooltreeNodes" ("BooltreeNodeID", "BooltreeNodeType") VALUES
+    ('N_VPS_C', 0), ('N_VPS_O', 0), ('N_VPS_F78', 0), ('N_VPS_F119', 0);
+INSERT INTO "BooltreeLeafNodes" ("BooltreeNodeID", "PropertyType", "Value", "PropertyOperator", "Negate") VALUES
+    ('N_VPS_C', 'PT_PULLSHELF_VARIANT', 'PV_TOP_CLOSED', 0, 0),
+    ('N_VPS_O', 'PT_PULLSHELF_VARIANT', 'PV_TOP_OPEN_NO_FRONT', 0, 0),
+    ('N_VPS_F78', 'PT_PULLSHELF_VARIANT', 'PV_TOP_OPEN_FRONT_78', 0, 0),
+    ('N_VPS_F119', 'PT_PULLSHELF_VARIANT', 'PV_TOP_OPEN_FRONT_119', 0, 0);
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_VAR_PULL_SHELF', 2), ('A_VPS', 0), ('SEL_VPS', 1), ('A_VPS_C', 0), ('A_VPS_O', 0), ('A_VPS_F78', 0),
+    ('A_VPS_F119', 0), ('A_VPS_OD', 0), ('MC_PANTS_DRAWER_RACK', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('A_VPS', 'VPS-'), ('A_VPS_C', 'C'), ('A_VPS_O', 'O'), ('A_VPS_F78', 'F78'), ('A_VPS_F119', 'F119'), ('A_VPS_OD', 'OD'),
+    ('MC_PANTS_DRAWER_RACK', 'TR-');
+INSERT INTO "ConditionalSubcodes" ("ConditionalSubcodeID", "SubcodeID", "BooltreeNodeID") VALUES
+    ('C_VPS_C', 'A_VPS_C', 'N_VPS_C'), ('C_VPS_O', 'A_VPS_O', 'N_VPS_O'), ('C_VPS_F78', 'A_VPS_F78', 'N_VPS_F78'),
+    ('C_VPS_F119', 'A_VPS_F119', 'N_VPS_F119');
+INSERT INTO "SubcodesSelector" ("SubCodeID", "ConditionalSubcodeID", "SequenceNr") VALUES
+    ('SEL_VPS', 'C_VPS_C', 1), ('SEL_VPS', 'C_VPS_O', 2), ('SEL_VPS', 'C_VPS_F78', 3), ('SEL_VPS', 'C_VPS_F119', 4);
+INSERT INTO "SubcodesSelectorDefaults" ("SubCodeID", "DefaultCodeID") VALUES
+    ('SEL_VPS', 'A_VPS_OD');
+INSERT INTO "SubcodesSequence" ("SubCodeID", "SequencedSubcodeID", "SequenceNr") VALUES
+    ('MC_VAR_PULL_SHELF', 'A_VPS', 1), ('MC_VAR_PULL_SHELF', 'SEL_VPS', 2);
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_VAR_PULL_SHELF', 'qrv_variable_size_pullshelf'), ('MC_PANTS_DRAWER_RACK', 'qrv_pants_drawer_rack');
+-- Stand-in prices.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('VPS-C', 71.0), ('VPS-O', 58.0), ('VPS-F78', 62.0), ('VPS-F119', 66.0), ('VPS-OD', 74.0), ('TR-', 189.0);
+
+-- ---- Drawer inserts ----
+-- Stand-ins chosen for the demo: one code per insert; the variable section
+-- divider "VSD-S" with 2 or 3 compartments across the width, else "VSD-L".
+INSERT INTO "BooltreeNodes" ("BooltreeNodeID", "BooltreeNodeType") VALUES
+    ('N_VSD_2', 0), ('N_VSD_3', 0);
+INSERT INTO "BooltreeLeafNodes" ("BooltreeNodeID", "PropertyType", "Value", "PropertyOperator", "Negate") VALUES
+    ('N_VSD_2', 'PT_WIDTH_SECTIONS', '2', 0, 0),
+    ('N_VSD_3', 'PT_WIDTH_SECTIONS', '3', 0, 0);
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_VAR_SECTION_DIVIDER', 2), ('A_VSD', 0), ('SEL_VSD', 1), ('A_VSD_S', 0), ('A_VSD_L', 0),
+    ('MC_ANTI_SLIP_MAT', 0), ('MC_VARDRAWER_INLAY', 0), ('MC_DRAWER_ADDON_RACK', 0), ('MC_DRAWER_SIDES', 0),
+    ('MC_DRAWER_SECTION_DIVIDER', 0), ('MC_DRAWER_FIXED_SECTION_DIVIDER', 0), ('MC_DRAWER_INTERNAL_LIGHT', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('A_VSD', 'VSD-'), ('A_VSD_S', 'S'), ('A_VSD_L', 'L'),
+    ('MC_ANTI_SLIP_MAT', 'ASM-'), ('MC_VARDRAWER_INLAY', 'VDI-'), ('MC_DRAWER_ADDON_RACK', 'DAR-'),
+    ('MC_DRAWER_SIDES', 'DRS-'), ('MC_DRAWER_SECTION_DIVIDER', 'DSD-'), ('MC_DRAWER_FIXED_SECTION_DIVIDER', 'DFD-'),
+    ('MC_DRAWER_INTERNAL_LIGHT', 'DIL-');
+INSERT INTO "ConditionalSubcodes" ("ConditionalSubcodeID", "SubcodeID", "BooltreeNodeID") VALUES
+    ('C_VSD_2', 'A_VSD_S', 'N_VSD_2'), ('C_VSD_3', 'A_VSD_S', 'N_VSD_3');
+INSERT INTO "SubcodesSelector" ("SubCodeID", "ConditionalSubcodeID", "SequenceNr") VALUES
+    ('SEL_VSD', 'C_VSD_2', 1), ('SEL_VSD', 'C_VSD_3', 2);
+INSERT INTO "SubcodesSelectorDefaults" ("SubCodeID", "DefaultCodeID") VALUES
+    ('SEL_VSD', 'A_VSD_L');
+INSERT INTO "SubcodesSequence" ("SubCodeID", "SequencedSubcodeID", "SequenceNr") VALUES
+    ('MC_VAR_SECTION_DIVIDER', 'A_VSD', 1), ('MC_VAR_SECTION_DIVIDER', 'SEL_VSD', 2);
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_VAR_SECTION_DIVIDER', 'qrv_drawer_variable_section_divider'),
+    ('MC_ANTI_SLIP_MAT', 'qrv_anti_slip_mat'), ('MC_VARDRAWER_INLAY', 'qrv_vardrawer_inlay'),
+    ('MC_DRAWER_ADDON_RACK', 'qrv_drawer_addon_rack'), ('MC_DRAWER_SIDES', 'qrv_drawer_sides'),
+    ('MC_DRAWER_SECTION_DIVIDER', 'qrv_drawer_section_divider'),
+    ('MC_DRAWER_FIXED_SECTION_DIVIDER', 'qrv_drawer_fixed_section_divider'),
+    ('MC_DRAWER_INTERNAL_LIGHT', 'qrv_drawer_internal_light');
+-- Stand-in prices.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('VSD-S', 38.0), ('VSD-L', 46.0), ('ASM-', 12.0), ('VDI-', 24.0), ('DAR-', 31.0), ('DRS-', 18.0),
+    ('DSD-', 15.0), ('DFD-', 27.0), ('DIL-', 35.0);
+
 -- ---- Interior fittings ----
 -- Stand-ins chosen for the demo: one code per fitting, whatever its size and
 -- colour ("FT-" and the fitting), and one price each.
@@ -512,3 +638,48 @@ INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('FT-SHOE-RACK', 38.00),
     ('FT-SHOE-RACK-NEW', 41.00),
     ('FT-SHOE-RACK-SHELF', 49.00);
+-- ---- Sliding-door parts ----
+-- Stand-ins chosen for the demo: a door segment's code is "DS-", its line
+-- ("RV" Rundvik rolling, "XX" any other), its door's height class ("24" up
+-- to 2400 mm, "28" higher) and its material ("GL" a colour of "GLASS_ALL",
+-- "PN" a panel); a rail's code is "CR-" (ceiling) or "FR-" (floor) and the
+-- track count of its frame ("1" to "3", "X" without frame).
+INSERT INTO "BooltreeNodes" ("BooltreeNodeID", "BooltreeNodeType") VALUES
+    ('N_DS_RV', 0), ('N_DS_H24', 0), ('N_DS_GLASS', 0),
+    ('N_RAIL_T1', 0), ('N_RAIL_T2', 0), ('N_RAIL_T3', 0);
+INSERT INTO "BooltreeLeafNodes" ("BooltreeNodeID", "PropertyType", "Value", "PropertyOperator", "Negate") VALUES
+    ('N_DS_RV', 'PT_DOOR_COLLECTION', 'qrv_rundvik_rolling', 0, 0),
+    ('N_DS_H24', 'PT_DOOR_HEIGHT', '24000', 5, 0),
+    ('N_DS_GLASS', 'PT_OBJECT_COLOR', 'GLASS_ALL', 6, 0),
+    ('N_RAIL_T1', 'PT_NUMBER_OF_TRACKS', '1', 0, 0),
+    ('N_RAIL_T2', 'PT_NUMBER_OF_TRACKS', '2', 0, 0),
+    ('N_RAIL_T3', 'PT_NUMBER_OF_TRACKS', '3', 0, 0);
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_DOOR_SEGMENT', 2), ('A_DS', 0), ('A_DS_DASH', 0), ('SEL_DS_LINE', 1), ('A_DS_RV', 0), ('A_DS_XX', 0),
+    ('SEL_DS_H', 1), ('A_DS_24', 0), ('A_DS_28', 0), ('SEL_DS_M', 1), ('A_DS_GL', 0), ('A_DS_PN', 0),
+    ('MC_CEILING_RAIL', 2), ('A_CR', 0), ('MC_FLOOR_RAIL', 2), ('A_FR', 0),
+    ('SEL_RAIL_T', 1), ('A_RAIL_1', 0), ('A_RAIL_2', 0), ('A_RAIL_3', 0), ('A_RAIL_X', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('A_DS', 'DS-'), ('A_DS_DASH', '-'), ('A_DS_RV', 'RV'), ('A_DS_XX', 'XX'), ('A_DS_24', '24'),
+    ('A_DS_28', '28'), ('A_DS_GL', 'GL'), ('A_DS_PN', 'PN'),
+    ('A_CR', 'CR-'), ('A_FR', 'FR-'), ('A_RAIL_1', '1'), ('A_RAIL_2', '2'), ('A_RAIL_3', '3'), ('A_RAIL_X', 'X');
+INSERT INTO "ConditionalSubcodes" ("ConditionalSubcodeID", "SubcodeID", "BooltreeNodeID") VALUES
+    ('C_DS_RV', 'A_DS_RV', 'N_DS_RV'), ('C_DS_24', 'A_DS_24', 'N_DS_H24'), ('C_DS_GL', 'A_DS_GL', 'N_DS_GLASS'),
+    ('C_RAIL_1', 'A_RAIL_1', 'N_RAIL_T1'), ('C_RAIL_2', 'A_RAIL_2', 'N_RAIL_T2'),
+    ('C_RAIL_3', 'A_RAIL_3', 'N_RAIL_T3');
+INSERT INTO "SubcodesSelector" ("SubCodeID", "ConditionalSubcodeID", "SequenceNr") VALUES
+    ('SEL_DS_LINE', 'C_DS_RV', 1), ('SEL_DS_H', 'C_DS_24', 1), ('SEL_DS_M', 'C_DS_GL', 1),
+    ('SEL_RAIL_T', 'C_RAIL_1', 1), ('SEL_RAIL_T', 'C_RAIL_2', 2), ('SEL_RAIL_T', 'C_RAIL_3', 3);
+INSERT INTO "SubcodesSelectorDefaults" ("SubCodeID", "DefaultCodeID") VALUES
+    ('SEL_DS_LINE', 'A_DS_XX'), ('SEL_DS_H', 'A_DS_28'), ('SEL_DS_M', 'A_DS_PN'), ('SEL_RAIL_T', 'A_RAIL_X');
+INSERT INTO "SubcodesSequence" ("SubCodeID", "SequencedSubcodeID", "SequenceNr") VALUES
+    ('MC_DOOR_SEGMENT', 'A_DS', 1), ('MC_DOOR_SEGMENT', 'SEL_DS_LINE', 2), ('MC_DOOR_SEGMENT', 'A_DS_DASH', 3),
+    ('MC_DOOR_SEGMENT', 'SEL_DS_H', 4), ('MC_DOOR_SEGMENT', 'A_DS_DASH', 5), ('MC_DOOR_SEGMENT', 'SEL_DS_M', 6),
+    ('MC_CEILING_RAIL', 'A_CR', 1), ('MC_CEILING_RAIL', 'SEL_RAIL_T', 2),
+    ('MC_FLOOR_RAIL', 'A_FR', 1), ('MC_FLOOR_RAIL', 'SEL_RAIL_T', 2);
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_DOOR_SEGMENT', 'qrv_segment'), ('MC_CEILING_RAIL', 'qrv_ceiling_rail'), ('MC_FLOOR_RAIL', 'qrv_floor_rail');
+-- Stand-in prices: the Rundvik segments and the rails of one to three tracks.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('DS-RV-24-PN', 42.0), ('DS-RV-24-GL', 68.0), ('DS-RV-28-PN', 49.0), ('DS-RV-28-GL', 79.0),
+    ('CR-1', 21.0), ('CR-2', 34.0), ('CR-3', 46.0), ('FR-1', 14.0), ('FR-2', 22.0), ('FR-3', 30.0);

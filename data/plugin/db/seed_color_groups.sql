@@ -939,7 +939,19 @@ INSERT INTO "DefaultColors" ("DefaultColorKey", "ColorId") VALUES
     -- Drawers (stand-ins: the white of the Rundvik interior, a colour of the
     -- variable-size drawer's group).
     ('qrv_single_drawer', 'COL_A003_WIT'),
-    ('qrv_variable_size_drawer', 'COL_A003_WIT');
+    ('qrv_variable_size_drawer', 'COL_A003_WIT'),
+    ('qrv_double_vardrawer_set', 'COL_A003_WIT'),
+    ('qrv_shoe_drawer', 'COL_A003_WIT'),
+    ('qrv_variable_size_pullshelf', 'COL_A003_WIT'),
+    ('qrv_pants_drawer_rack', 'COL_A003_WIT'),
+    ('qrv_variable_size_drawer_blende', 'COL_A003_WIT'),
+    ('qrv_double_vardrawer_set_blende', 'COL_A003_WIT'),
+    -- Drawer inserts (stand-ins: the white of the interior for mat and inlay,
+    -- the profile aluminium for the metal ones).
+    ('qrv_anti_slip_mat', 'COL_A003_WIT'),
+    ('qrv_vardrawer_inlay', 'COL_A003_WIT'),
+    ('qrv_drawer_section_divider', 'COL_Z003_ALUMINIUM_NATUREL'),
+    ('qrv_drawer_internal_light', 'COL_Z003_ALUMINIUM_NATUREL');
 
 -- Stand-ins: thicknesses of colours per product category (read, not used by any rule).
 INSERT INTO "AltColorThickness" ("CategoryId", "ColorId", "Thickness") VALUES

@@ -1,10 +1,11 @@
-// Stands in for the door group's span clearing, the system chain's
-// functions (the chain's bottom profiles and horizontal seals walked along
-// the neighbour links), the door's segment at a height, the segment's
-// colours, back colour, index, hidden flag, centre zone and decor profiles,
-// the divider's orientation, the guider builder, the system builder's
-// parameters, strategy, floor-rail type, factory and ends, and the Gandor
-// lookup until the sliding-door hardware and assembly are built.
+// Stands in for the door group's span clearing (a real group answers for
+// itself), the system chain's functions (the chain's bottom profiles and
+// horizontal seals walked along the neighbour links), the door's segment at
+// a height, the segment's colours, back colour, index, hidden flag, centre
+// zone and decor profiles, the divider's orientation, the guider builder,
+// the system builder's parameters, strategy, floor-rail type, factory and
+// ends, and the Gandor lookup until the sliding-door hardware and assembly
+// are built.
 #include "doubles.h"
 
 #include "catalogue/doors/base_bottom_profile.h"
@@ -14,6 +15,7 @@
 #include "catalogue/doors/door_group.h"
 #include "catalogue/doors/door_hardware.h"
 #include "catalogue/doors/door_lookups.h"
+#include "catalogue/doors/door_reach.h"
 #include "catalogue/doors/doors_info.h"
 #include "catalogue/doors/filling.h"
 #include "catalogue/doors/frame.h"
@@ -87,7 +89,7 @@ bool door_group::can_clear_span(int a, int b) const
 {
     const auto* group = dynamic_cast<const catalogue_doubles::door_group_double*>(this);
     if (!group) {
-        return true;
+        return clear_span(*this, a, b);
     }
     group->asked_spans.emplace_back(a, b);
     return group->doors_can_clear;
@@ -418,14 +420,21 @@ segment_double::segment_double(const segment_double& other)
     }
 }
 
-joined_chain::joined_chain(std::vector<zel::doors::system*> chain) : systems(std::move(chain))
+joined_chain::joined_chain(std::vector<zel::doors::system*> chain, zel::object_space* design, bool ring)
+    : systems(std::move(chain)), m_own_space(design == nullptr)
 {
     for (zel::doors::system* s : systems) {
-        space.add_object(s);
+        if (m_own_space) {
+            space.add_object(s);
+        } else {
+            ZEL_ASSERT(s->get_object_space() == design);
+        }
     }
-    for (std::size_t i = 0; i + 1 < systems.size(); ++i) {
-        systems[i]->set_neighbour(true, systems[i + 1]);
-        systems[i + 1]->set_neighbour(false, systems[i]);
+    const std::size_t links = ring ? systems.size() : systems.size() - std::min<std::size_t>(systems.size(), 1);
+    for (std::size_t i = 0; i < links; ++i) {
+        zel::doors::system* right = systems[(i + 1) % systems.size()];
+        systems[i]->set_neighbour(true, right);
+        right->set_neighbour(false, systems[i]);
     }
 }
 
@@ -434,7 +443,9 @@ joined_chain::~joined_chain()
     for (zel::doors::system* s : systems) {
         s->set_neighbour(false, nullptr);
         s->set_neighbour(true, nullptr);
-        space.remove_object(s);
+        if (m_own_space) {
+            space.remove_object(s);
+        }
     }
 }
 

@@ -427,19 +427,25 @@ public:
     int min_height = 500;
 };
 
-// Door systems joined left to right as neighbours in an object space of
-// their own, where a system finds its neighbours, for as long as the chain
-// lives; the systems stay their owners'.
+// Door systems joined left to right as neighbours for as long as the chain
+// lives, in an object space of their own, where a system finds its
+// neighbours, or in the given space that already holds them (a design);
+// as a ring the last system's right neighbour is the first. The systems
+// stay their owners'.
 class joined_chain
 {
 public:
-    explicit joined_chain(std::vector<zel::doors::system*> systems);
+    explicit joined_chain(std::vector<zel::doors::system*> systems, zel::object_space* design = nullptr,
+                          bool ring = false);
     ~joined_chain();
     joined_chain(const joined_chain&) = delete;
     joined_chain& operator=(const joined_chain&) = delete;
 
     zel::object_space space{nullptr};
     std::vector<zel::doors::system*> systems;
+
+private:
+    bool m_own_space = true;
 };
 
 // The objects whose guiders were built again, in order.
@@ -702,6 +708,8 @@ public:
     }
 };
 
+// An internal side of a line whose sides stand where they are put (at any
+// level, of any size): the carcass parts' own rules are not driven.
 class module_internal_side_double : public model_stubs::interior_object_stub<zel::module_internal_side>
 {
 public:
@@ -709,6 +717,17 @@ public:
         : interior_object_stub(repository)
     {
         set_id("internal_side");
+    }
+    bool adapt_position(vector3<int>&, int) override { return true; }
+    bool adapt_size(vector3<int>&) override { return true; }
+    int get_bottom_level(const object* module) const override { return module ? get_position().y : 0; }
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override
+    {
+        return zel::interior_object::adapt_placing_position(placed, position, reference);
+    }
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override
+    {
+        return zel::interior_object::adapt_placing_size(placed, size, reference);
     }
 };
 

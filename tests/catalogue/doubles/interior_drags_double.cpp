@@ -1,11 +1,14 @@
-// Stands in for the interior parts' two drag handlers until the interior
-// editing is built: two distinct addresses, never used as handlers.
+// Stands in for the interior parts' drag handlers until the interior
+// editing is built: distinct addresses, never used as handlers.
 #include "catalogue/part_base/interior_drags.h"
 
 namespace catalogue_doubles_interior_drags_double {
 
 char standard_drag;
 char width_position_drag;
+char side_drag;
+char internal_side_drag;
+char sub_shelf_drag;
 
 } // namespace catalogue_doubles_interior_drags_double
 
@@ -17,4 +20,19 @@ drag_handler* get_interior_std_drag()
 drag_handler* get_interior_width_pos_drag()
 {
     return reinterpret_cast<drag_handler*>(&catalogue_doubles_interior_drags_double::width_position_drag);
+}
+
+drag_handler* get_module_side_drag()
+{
+    return reinterpret_cast<drag_handler*>(&catalogue_doubles_interior_drags_double::side_drag);
+}
+
+drag_handler* get_module_internal_side_drag()
+{
+    return reinterpret_cast<drag_handler*>(&catalogue_doubles_interior_drags_double::internal_side_drag);
+}
+
+drag_handler* get_corner_sub_shelf_drag()
+{
+    return reinterpret_cast<drag_handler*>(&catalogue_doubles_interior_drags_double::sub_shelf_drag);
 }

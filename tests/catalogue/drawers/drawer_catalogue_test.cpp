@@ -8,10 +8,14 @@
 #include "catalogue/base/type_ids.h"
 #include "catalogue/data/collection_holder.h"
 #include "catalogue/data/db_collection.h"
+#include "catalogue/drawers/double_vardrawer_set.h"
 #include "catalogue/drawers/drawer.h"
+#include "catalogue/drawers/drawer_inserts.h"
+#include "catalogue/drawers/drawer_pullouts.h"
 #include "catalogue/drawers/variable_size_drawer.h"
 #include "catalogue/grips/grip_models.h"
 #include "modelbase/colors/color_repository.h"
+#include "modelbase/objects/factories.h"
 #include "modelbase/translation_repository.h"
 #include "platform/db/statement.h"
 
@@ -122,6 +126,74 @@ TEST_F(catalogue, the_drawers_of_the_seed_have_codes_prices_texts_and_colours)
     zel::variable_size_drawer d(&catalogue_translations);
     d.set_size({6000, 0, 4120});
     EXPECT_EQ(d.get_guider_length_text(), "(runner length: 400)");
+}
+
+// Every kind of variable drawer the frames offer has its code and price, its
+// default colour, which it takes, and its texts in every language.
+TEST_F(catalogue, the_drawer_kinds_of_the_seed_have_codes_prices_texts_and_colours)
+{
+    provide_data();
+    start();
+    const struct
+    {
+        const char* type;
+        const char* code;
+        const char* colour_key;
+    } kinds[] = {
+        {"qrv_double_vardrawer_set", "DDS-324", "qrv_double_vardrawer_set"},
+        {"qrv_shoe_drawer", "SHD-", "qrv_shoe_drawer"},
+        {"qrv_anti_slip_mat", "ASM-", "qrv_anti_slip_mat"},
+        {"qrv_vardrawer_inlay", "VDI-", "qrv_vardrawer_inlay"},
+        {"qrv_drawer_addon_rack", "DAR-", "qrv_drawer_addon_rack"},
+        {"qrv_drawer_sides", "DRS-", "qrv_drawer_addon_rack"},
+        {"qrv_drawer_section_divider", "DSD-", "qrv_drawer_section_divider"},
+        {"qrv_drawer_fixed_section_divider", "DFD-", "DEFAULT_RUNDVIK_INTERIOR"},
+        {"qrv_drawer_variable_section_divider", "VSD-L", "DEFAULT_PROFILE_COLOR"},
+        {"qrv_drawer_internal_light", "DIL-", "qrv_drawer_internal_light"},
+        {"qrv_variable_size_pullshelf", "VPS-C", "qrv_variable_size_pullshelf"},
+        {"qrv_pants_drawer_rack", "TR-", "qrv_pants_drawer_rack"},
+        {"qrv_variable_size_drawer_blende", "VDB-", "qrv_variable_size_drawer_blende"},
+        {"qrv_double_vardrawer_set_blende", "DSB-", "qrv_double_vardrawer_set_blende"},
+    };
+    for (const auto& k : kinds) {
+        std::unique_ptr<zel::object> made(zel::create_object(k.type));
+        auto* part = dynamic_cast<zel::interior_object*>(made.get());
+        ASSERT_NE(part, nullptr) << k.type << " is registered";
+        EXPECT_EQ(part->get_article_code(), k.code) << k.type;
+        EXPECT_TRUE(has_price(k.code)) << k.code;
+        const refcount_ptr<zel::object_color> colour = zel::get_default_color(k.colour_key);
+        ASSERT_TRUE(colour) << k.type;
+        EXPECT_TRUE(part->set_color(colour)) << k.type;
+    }
+    zel::drawer_variable_section_divider narrow(&catalogue_translations);
+    narrow.set_width_sections(3);
+    EXPECT_EQ(narrow.get_article_code(), "VSD-S") << "3 compartments across";
+    EXPECT_TRUE(has_price("VSD-S"));
+    const char* const variants[] = {"VPS-C", "VPS-O", "VPS-F78", "VPS-F119", "VPS-OD"};
+    for (int v = 1; v <= 5; ++v) {
+        zel::variable_size_pullshelf shelf(&catalogue_translations);
+        shelf.set_variant(v);
+        EXPECT_EQ(shelf.get_article_code(), variants[v - 1]) << v;
+        EXPECT_TRUE(has_price(variants[v - 1])) << v;
+    }
+    EXPECT_EQ(catalogue_translations.get_string("ODN_SHOERACK_ADDON").front(), ' ')
+        << "the shelf's name takes it without a separator";
+    EXPECT_TRUE(zel::find_color("COL_A003_WIT")) << "the drawer colour of a set saved without one";
+    for (const char* key : {"ODN_DOUBLE_DRAWER_SET", "ODN_DRAWER_SIDE", "ODN_SHOE_DRAWER", "ODN_ANTI_SLIP_MAT",
+                            "ODN_VARIABLE_SIZE_DRAWER_INLAY", "ODN_DRAWER_ADDON_RACK", "ODN_DRAWER_SIDES",
+                            "ODN_DRAWER_SECTION_DIVIDER", "ODN_DRAWER_VARIABLE_SECTION_DIVIDER",
+                            "ODN_DRAWER_INTERNAL_LIGHT", "ODN_NUMBER_OF_COMPARTMENTS", "GT_WIDTH_ABBR",
+                            "GT_DEPTH_ABBR", "ODN_PANTS_RACK", "ODN_PANTS", "ODN_PROFILE_COLOR", "ODN_PULL_SHELF",
+                            "ODN_PULLSHELF_CLOSED", "ODN_PULLSHELF_OPEN_NO_FRONT", "ODN_PULLSHELF_OPEN_FRONT_78",
+                            "ODN_PULLSHELF_OPEN_FRONT_119", "ODN_PULLSHELF_OPEN_NO_FRONT_WITH_DHANDLE",
+                            "ODN_SHOERACK_ADDON", "ODN_VARIABLE_SIZE_DRAWER_BLOCK",
+                            "ODN_VARIABLE_SIZE_DRAWER_BLENDE", "ERR_BLENDE_NOT_SUPPORTED"}) {
+        const zel::dict_entry* entry = catalogue_translations.get_dict_entry(key);
+        ASSERT_NE(entry, nullptr) << key;
+        for (const char* language : {"Dutch", "English", "German", "French", "Spanish"}) {
+            EXPECT_FALSE(entry->get_text(zel::language_index(language)).empty()) << key << " " << language;
+        }
+    }
 }
 
 } // namespace catalogue_drawers_drawer_catalogue_test

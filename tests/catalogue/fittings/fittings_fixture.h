@@ -77,16 +77,15 @@ public:
 class test_pull_shelf : public model_stubs::object_stub<zel::variable_size_pullshelf>
 {
 public:
-    explicit test_pull_shelf(int variant_number = 1) : object_stub(nullptr), variant(variant_number)
+    explicit test_pull_shelf(int variant_number = 1) : object_stub(nullptr)
     {
         set_id("pull_shelf");
+        set_variant(variant_number);
     }
     object* do_clone() const override { return new test_pull_shelf(*this); }
     std::string class_id() const override { return "qrv_variable_size_pullshelf"; }
-    int get_variant() const override { return variant; }
     bool adapt_size(vector3<int>&) override { return true; }
     bool accept_object(object* o) override { return dynamic_cast<zel::shoe_rack*>(o) != nullptr; }
-    int variant;
 };
 
 class fittings_test : public carcass_test_support::carcass_test

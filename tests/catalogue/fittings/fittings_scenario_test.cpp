@@ -209,6 +209,12 @@ TEST_F(FittingSession, FittingsPlacedCheckedResizedSavedAndReadBack)
             read->remove_flag("FLAG_RECALC_SHELF_DEPTHS");
         }
     }
+    // ... and the run's sides for their first fit.
+    for (zel::module_side* side : run->get_sides()) {
+        if (object* read = back->find_object(side->get_id())) {
+            read->remove_flag("FLAG_RECALC_SIZE");
+        }
+    }
     ASSERT_NE(back->find_object(run->get_id()), nullptr);
     back->find_object(run->get_id())->remove_flag("FLAG_REPOSITION_AFTER_LOAD");
     ASSERT_FALSE(interior_text(saved).empty());

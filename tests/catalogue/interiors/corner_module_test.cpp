@@ -5,9 +5,12 @@
 #include "../room_walls.h"
 #include "interior_support.h"
 
+#include "catalogue/carcass/backpanel_base.h"
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/interiors/corner_parts.h"
+#include "modelbase/article/repositories.h"
+#include "modelbase/article/subcode.h"
 #include "modelbase/objects/factories.h"
 #include "modelbase/objects/view_filter.h"
 #include "modelbase/space/wall.h"
@@ -383,21 +386,21 @@ TEST_F(CornerParts, TheSidePanelsKnowWhichFaceTheBackPanelAdjoins)
     auto* panel = new backpanel_double;
     ASSERT_TRUE(m->add_object(panel));
     m->update_side_backpanel_flags();
-    EXPECT_TRUE(right->has_backpanel_left());
-    EXPECT_FALSE(left->has_backpanel_right());
+    EXPECT_TRUE(right->get_backpanel_left());
+    EXPECT_FALSE(left->get_backpanel_right());
 
     // Type 1 turns the panel by 90 and moves the flag to the left side panel.
     left->set_backpanel_left(true);
     m->set_corner_type(1);
     EXPECT_DOUBLE_EQ(panel->get_rotation(), 90.0);
-    EXPECT_TRUE(left->has_backpanel_right());
-    EXPECT_FALSE(right->has_backpanel_left());
-    EXPECT_TRUE(left->has_backpanel_left()) << "the flag of the other face is not the corner's";
+    EXPECT_TRUE(left->get_backpanel_right());
+    EXPECT_FALSE(right->get_backpanel_left());
+    EXPECT_TRUE(left->get_backpanel_left()) << "the flag of the other face is not the corner's";
 
     ASSERT_TRUE(m->delete_child(panel));
     EXPECT_FALSE(m->has_back_panel());
-    EXPECT_FALSE(left->has_backpanel_right());
-    EXPECT_FALSE(right->has_backpanel_left());
+    EXPECT_FALSE(left->get_backpanel_right());
+    EXPECT_FALSE(right->get_backpanel_left());
 }
 
 TEST_F(CornerParts, TheExtendedCornerSideStandsInForTheOtherBackPanel)
@@ -753,6 +756,98 @@ TEST_F(CornerUnderSlope, TheCornerSideAndTheShelvesGoUnderTheSlope)
         }
     }
     EXPECT_GT(lowered, 0);
+}
+
+TEST_F(CornerParts, ACopiedCornerShelfNamesItsOwnBoards)
+{
+    corner_shelf* s = shelf_at(1000);
+    std::unique_ptr<object> copy(s->clone());
+    auto* copied = dynamic_cast<corner_shelf*>(copy.get());
+    ASSERT_NE(copied, nullptr);
+    ASSERT_NE(copied->get_short_sub_shelf(), nullptr);
+    ASSERT_NE(copied->get_long_sub_shelf(), nullptr);
+    EXPECT_NE(copied->get_short_sub_shelf(), s->get_short_sub_shelf());
+    EXPECT_EQ(copied->get_short_sub_shelf()->get_parent(), copied);
+    EXPECT_EQ(copied->get_long_sub_shelf()->get_parent(), copied);
+    m->delete_child(s);
+    EXPECT_EQ(copied->get_short_sub_shelf()->get_size().y, copied->get_long_sub_shelf()->get_size().y)
+        << "the copy's boards outlive the original";
+}
+
+TEST_F(CornerParts, TheContinuousShelfRoundsItsInnerCorner)
+{
+    m->set_size({10820, 20000, 10820});
+    auto* s = new zel::corner_shelf_continous(nullptr);
+    s->set_interior_info(&line);
+    ASSERT_TRUE(m->add_child_object(s));
+    s->set_size({10820, 250, 10820});
+    s->set_left_depth(4520);
+    s->set_right_depth(4520);
+    s->recalc_primitives();
+    const primitives::path_extrusion& body = s->get_body();
+    ASSERT_EQ(body.polygon_size(), 13u) << "three corners, eight arc points, two corners";
+    const auto near = [](const vector3<double>& a, const vector3<double>& b) {
+        return std::abs(a.x - b.x) < 1e-6 && std::abs(a.y - b.y) < 1e-6 && std::abs(a.z - b.z) < 1e-6;
+    };
+    EXPECT_TRUE(near(body.get_polygon_vertex(3), {4520, 0, 5520}));
+    EXPECT_TRUE(near(body.get_polygon_vertex(10), {5520, 0, 4520}));
+    EXPECT_EQ(s->get_collision_boxes().size(), 3u);
+    s->set_corner_radius(-5);
+    EXPECT_EQ(s->get_corner_radius(), 0);
+    s->recalc_primitives();
+    EXPECT_EQ(s->get_body().polygon_size(), 6u);
+    s->create_sub_shelves();
+    EXPECT_EQ(s->get_short_sub_shelf(), nullptr) << "no sub-shelves";
+    EXPECT_TRUE(children_of<zel::corner_sub_shelf_short>(*s).empty());
+}
+
+TEST_F(CornerParts, ACornerModuleRefusesASecondBackPanel)
+{
+    auto* panel = new zel::backpanel(nullptr);
+    panel->set_interior_info(&line);
+    ASSERT_TRUE(m->add_object(panel));
+    ASSERT_EQ(m->get_back_panel(), panel);
+    zel::backpanel second(nullptr);
+    second.set_interior_info(&line);
+    vector3<int> at{1000, 1000, 1000};
+    EXPECT_FALSE(second.adapt_placing_position(&second, at, m));
+    at = {1000, 1000, 1000};
+    EXPECT_TRUE(panel->adapt_placing_position(panel, at, m)) << "the module's own panel is no second one";
+}
+
+TEST_F(CornerParts, TheCornerSideDrawsAndOrdersItsProfileBesideTheBackPanel)
+{
+    auto* atomic = new zel::article::subcode_type_atomic();
+    atomic->set_code_string("PROFILE");
+    zel::article::get_master_code_repos()["qrv_fake_backpanel_profile"] = refcount_ptr<zel::article::subcode>(atomic);
+    auto* cs = new corner_side(nullptr);
+    cs->set_interior_info(&line);
+    ASSERT_TRUE(m->add_child_object(cs));
+    cs->recalc_primitives();
+    EXPECT_EQ(cs->get_backpanel_profile_article_code(), "") << "no back panel";
+    EXPECT_EQ(cs->get_backpanel_profile_text_key(), "");
+
+    auto* panel = new zel::backpanel(nullptr);
+    panel->set_interior_info(&line);
+    ASSERT_TRUE(m->add_object(panel));
+    ASSERT_EQ(m->get_corner_type(), 0);
+    EXPECT_EQ(cs->get_backpanel_profile_article_code(), "PROFILE");
+    EXPECT_EQ(cs->get_backpanel_profile_text_key(), "PRN_BACKPANEL_PROFILE");
+    cs->recalc_primitives();
+    // The module gives the side the depth of its leg.
+    const double d = cs->get_depth();
+    const primitives::path_extrusion& profile = cs->get_profile();
+    ASSERT_EQ(profile.polygon_size(), 8u);
+    EXPECT_EQ(profile.get_polygon_vertex(0), vector3<double>(50, 0, 0));
+    EXPECT_EQ(profile.get_polygon_vertex(1), vector3<double>(d - 50, 0, 0)) << "the stem 50 in from both ends";
+    EXPECT_EQ(profile.get_polygon_vertex(4), vector3<double>(d, 0, -100)) << "100 deep";
+    EXPECT_EQ(profile.get_position(), vector3<double>(cs->get_width(), 0, 0));
+    EXPECT_DOUBLE_EQ(profile.get_orientation().second, -90.0);
+    EXPECT_EQ(profile.get_path_vertex(1), vector3<double>(0, cs->get_height(), 0)) << "no slope: up to the top";
+
+    const vector3<int> size = cs->get_size();
+    EXPECT_EQ(cs->get_catalog_size(), vector3<int>(size.z, size.y, size.x)) << "width and depth exchanged";
+    zel::article::get_master_code_repos().erase("qrv_fake_backpanel_profile");
 }
 
 } // namespace tests_catalogue_interiors_corner_module_test

@@ -371,10 +371,15 @@ TEST_F(WalledInteriorStyles, ASideLightingUpdateInItsDesignReLaysTheLightingOfEv
 {
     styled_run* run = placed_run();
     const std::size_t side_count = run->get_sides().size();
-    auto counts = [run, side_count] {
+    // Counted from here: placing and sizing the sides lays their lights too.
+    std::vector<int> before;
+    for (std::size_t i = 0; i < side_count; ++i) {
+        before.push_back(run->side(i)->lighting_updates);
+    }
+    auto counts = [run, side_count, before] {
         std::vector<int> out;
         for (std::size_t i = 0; i < side_count; ++i) {
-            out.push_back(run->side(i)->lighting_updates);
+            out.push_back(run->side(i)->lighting_updates - before[i]);
         }
         return out;
     };
@@ -504,11 +509,15 @@ TEST_F(WalledInteriorStyles, TheRunIsNamedACabinetOfItsLine)
 
 TEST_F(WalledInteriorStyles, TheCameraAndTheMagnetizingSizeCountTheDepthOffset)
 {
-    // The outer sides' profile sets the run's depth offset.
+    // The profile of a grooved outer side sets the run's depth offset: a
+    // back panel beside the first side and the run's left end grooved.
     line.backpanel_profile_size = 300;
     styled_run* run = placed_run();
+    ASSERT_EQ(run->get_depth_offset(), 0) << "no outer side is grooved yet";
+    run->get_sides().front()->set_backpanel_right(true);
+    run->set_grooved_side(0, true);
     const int offset = run->get_depth_offset();
-    ASSERT_GT(offset, 0);
+    ASSERT_EQ(offset, 300);
     const double w = run->get_width() / 2;
     const double h = run->get_height() / 2;
     EXPECT_EQ(run->get_default_campos_local(1), vector3<double>(w, h, -600.0));

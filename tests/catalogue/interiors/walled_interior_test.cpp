@@ -688,6 +688,30 @@ TEST_F(CornerJoin, BothRunsMakeRoomForTheLegsAndLinkToTheCorner)
     EXPECT_EQ(right->collect_connected_interiors(), (std::vector<zel::interior*>{left, right}));
 }
 
+TEST_F(CornerJoin, DeletingTheSideBesideTheCornerTakesTheCornerAlong)
+{
+    zel::module_side* beside = left->get_sides().back();
+    zel::module_side* beyond = right->get_sides().front();
+    const std::string corner_id = corner->get_id();
+    ASSERT_EQ(beyond->get_left_module(), corner);
+    ASSERT_TRUE(left->delete_child(beside));
+    EXPECT_TRUE(corner->is_marked_for_delete());
+    EXPECT_EQ(beyond->get_left_module(), nullptr) << "the side beyond the corner loses its link";
+    space->delete_marked_objects();
+    EXPECT_EQ(space->find_object(corner_id), nullptr);
+    EXPECT_EQ(beyond->get_left_module(), nullptr);
+    EXPECT_EQ(right->get_sides().front(), beyond) << "the right run keeps its first side";
+}
+
+TEST_F(CornerJoin, ADesignHoldingACornerModuleIsTakenApartOnce)
+{
+    // The sides beside the corner only unlink themselves as the design goes:
+    // each object is freed once (the sanitizer build checks it).
+    EXPECT_NE(space->find_object(corner->get_id()), nullptr);
+    space.reset();
+    SUCCEED();
+}
+
 TEST_F(CornerJoin, TheJoinedRunsSaveReadAndSaveAgainUnchanged)
 {
     space->calc_env_dependencies();

@@ -313,12 +313,22 @@ TEST_F(WalledModuleResize, TheBackPanelSpansTheNewWidthWithItsAllowances)
     EXPECT_EQ(panel->get_position().x, -30);
     EXPECT_EQ(panel->get_size(), vector3<int>(12060, 23000, 80)) << "the panel keeps its thickness";
 
-    // A side panel that ends the run gives the groove allowance on its side.
-    auto* end_side = add(new module_side_double);
+    // A grooved side that ends the run (a back panel beside it, the run
+    // grooved at that end) gives the groove allowance on its side.
+    auto* run = add(new catalogue_doubles::walled_interior_double);
+    run->set_grooved_side(0, true);
+    run->set_grooved_side(1, true);
+    auto* end_side = new module_side_double;
+    ASSERT_TRUE(run->add_child_object(end_side));
     m->set_right_side(end_side);
     resize({11000, 23000, 5800});
-    EXPECT_EQ(panel->get_size().x, 11000 + 30 + 50);
-    auto* left_end = add(new module_side_double);
+    EXPECT_EQ(panel->get_size().x, 11000 + 30 + 30) << "no back panel beside the side: not grooved";
+    end_side->set_backpanel_left(true);
+    resize({11500, 23000, 5800});
+    EXPECT_EQ(panel->get_size().x, 11500 + 30 + 50);
+    auto* left_end = new module_side_double;
+    ASSERT_TRUE(run->add_child_object(left_end));
+    left_end->set_backpanel_right(true);
     m->set_left_side(left_end);
     resize({10000, 23000, 5800});
     EXPECT_EQ(panel->get_position().x, -50);

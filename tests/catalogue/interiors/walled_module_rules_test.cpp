@@ -832,8 +832,10 @@ TEST_F(WalledModuleRules, TheChildrenItTakes)
     part other;
     turning_door_double door;
     module_side_double side;
+    zel::distancing_side spacer(nullptr);
     EXPECT_TRUE(m->accept_object(&shelf));
     EXPECT_TRUE(m->accept_object(&upright));
+    EXPECT_TRUE(m->accept_object(&spacer)) << "a spacer stands in the module beside its drawers";
     EXPECT_TRUE(m->accept_object(&drawer));
     EXPECT_TRUE(m->accept_object(&panel));
     EXPECT_TRUE(m->accept_object(&pants_rack));
@@ -868,8 +870,8 @@ TEST_F(WalledModuleRules, DeletingAChild)
     right->set_backpanel_left(true);
     EXPECT_TRUE(m->delete_child(panel));
     EXPECT_FALSE(m->has_back_panel());
-    EXPECT_FALSE(left->has_backpanel_right());
-    EXPECT_FALSE(right->has_backpanel_left());
+    EXPECT_FALSE(left->get_backpanel_right());
+    EXPECT_FALSE(right->get_backpanel_left());
 
     // A side light set tells the side lighting, even as the only light.
     auto* ear = add(new listener);

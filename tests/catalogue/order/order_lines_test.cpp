@@ -153,7 +153,8 @@ TEST_F(order_lines, a_powder_coated_section_divider_gets_one_charge_under_its_li
     divider coated;
     ASSERT_TRUE(coated.set_color(zel::find_color("COL_Z030_POEDER_WIT")));
     divider plain;
-    ASSERT_TRUE(plain.set_color(zel::find_color("COL_A003_WIT")));
+    // The divider takes only alu and powder colours: the other one is alu.
+    ASSERT_TRUE(plain.set_color(zel::find_color("COL_Z003_ALUMINIUM_NATUREL")));
     std::vector<zel::object*> objects{&coated, &plain};
     article_entry parent;
     printer::dr_document_builder builder;

@@ -99,8 +99,6 @@ public:
 
 class pull_shelf_part : public part<model_stubs::interior_object_stub<zel::variable_size_pullshelf>>
 {
-public:
-    int get_variant() const override { return 1; }
 };
 
 class vintra_variable_part : public part<model_stubs::interior_object_stub<zel::Vintra_variable>>

@@ -87,7 +87,6 @@ class pull_shelf_part : public stub<zel::variable_size_pullshelf>
 {
 public:
     pull_shelf_part() : interior_object_stub(nullptr) {}
-    int get_variant() const override { return 0; }
 };
 
 class shoe_rack_part : public stub<zel::shoe_rack>

@@ -1,0 +1,259 @@
+// The colour visitors: the plain visitor's test and apply passes over plain
+// objects, bumpers and segments, and the door visitor's faces of a door
+// segment: vinyl backs, free-combination colours seen from behind, the
+// supplementary panels, the door's allowed colours and the line's material
+// rule; each visit starting from the visitor's own state.
+#include "../rule_leaf_cases.h"
+#include "catalogue/data/color_tables.h"
+#include "catalogue/doors/door_color_visitors.h"
+#include "catalogue/doors/door_hardware.h"
+#include "catalogue/doors/segment.h"
+#include "catalogue/part_base/refusal_beep.h"
+#include "door_frame_fixture.h"
+#include "modelbase/colors/color_repository.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace catalogue_doors_door_color_visitors_test {
+
+using rule_leaf_cases::plain_part;
+using zel::doors::segment;
+using colour = refcount_ptr<zel::object_color>;
+
+// A line whose colour and material rules the test sets.
+class colour_line : public catalogue_doubles::doors_info_double
+{
+public:
+    bool allows_segment_color(const zel::object*, const colour&) const override { return accepts_colour; }
+    bool allows_segment_material(const segment*, const colour&, const vector3<int>&) const override
+    {
+        return accepts_material;
+    }
+    bool accepts_colour = true;
+    bool accepts_material = true;
+};
+
+class test_bumper : public zel::doors::bumper
+{
+public:
+    test_bumper() : bumper(nullptr) {}
+    object* do_clone() const override { return new test_bumper(*this); }
+    std::string class_id() const override { return "test_bumper"; }
+};
+
+const vector3<double> from_front(0, 0, -1);
+const vector3<double> from_behind(0, 0, 1);
+
+struct colour_visitors : ::testing::Test
+{
+    colour_visitors()
+    {
+        previous_beep = zel::set_refusal_beep([this] { ++beeps; });
+        system.info = &line;
+        door = style.build_door();
+        system.add_child_object(door);
+        door->set_size(vector3<int>(9000, 24000, 350));
+        white = colours.add("COL_T_WHITE", {"ALLOW_SUPPLEMENTARY_PANEL", "FREE_T"});
+        oak = colours.add("COL_T_OAK", {"SUPPLEMENTARY_PANELS", "FREE_T"});
+        walnut = colours.add("COL_T_WALNUT", {"SUPPLEMENTARY_PANELS", "SUPPLEMENTARY_PANELS_DISALLOWED"});
+        grey = colours.add("COL_T_GREY", {"ALLOW_SUPPLEMENTARY_PANEL"});
+        vinyl = colours.add("COL_T_VINYL", {"VINYL"});
+        vinyl_back = colours.add("COL_T_VINYL_BACK", {});
+        supplementary = colours.add("COL_T_SUPPLEMENTARY", {});
+        plain = colours.add("COL_T_PLAIN", {});
+        zel::add_default_color("DEFAULT_VINYL_BACK_COLOR", vinyl_back);
+        zel::add_default_color("DEFAULT_SUPPLEMENTARY_COLOR", supplementary);
+        free_combine_color_groups.push_back("FREE_T");
+    }
+    ~colour_visitors() override
+    {
+        free_combine_color_groups.pop_back();
+        zel::remove_default_color("DEFAULT_VINYL_BACK_COLOR");
+        zel::remove_default_color("DEFAULT_SUPPLEMENTARY_COLOR");
+        zel::set_refusal_beep(previous_beep);
+    }
+
+    segment* first_segment() const
+    {
+        const auto segments = door->get_segments();
+        EXPECT_FALSE(segments.empty());
+        return segments.empty() ? nullptr : segments.front();
+    }
+
+    // One pass of the visitor over the object; the test pass's answer.
+    static int pass(std_color_visitor& v, zel::object& o, int mode, const vector3<double>& view = from_front)
+    {
+        v.set_apply_mode(mode);
+        v.set_result(0);
+        v.set_view_direction(view);
+        v.set_hit_point(vector3<double>(100.5, 200.5, 0));
+        o.accept(v, true);
+        return v.get_result();
+    }
+
+    door_frame_fixture::test_style_files files;
+    rule_leaf_cases::registered_colours colours;
+    colour_line line;
+    test_door_style::factory style;
+    catalogue_doubles::system_double system;
+    zel::doors::door* door = nullptr;
+    colour white, oak, walnut, grey, vinyl, vinyl_back, supplementary, plain;
+    std::function<void()> previous_beep;
+    int beeps = 0;
+};
+
+TEST_F(colour_visitors, the_plain_visitor_paints_objects_and_refuses_segments_and_bumpers)
+{
+    std_color_visitor v(oak);
+    segment* s = first_segment();
+    ASSERT_NE(s, nullptr);
+    s->set_color(plain);
+    EXPECT_EQ(pass(v, *s, 0), 0) << "a plain brush over a segment";
+    pass(v, *s, 1);
+    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(s->get_color(), plain) << "unchanged";
+
+    test_bumper bumper;
+    const auto bumper_colour = bumper.get_color(); // its default colour
+    EXPECT_EQ(pass(v, bumper, 0), 0);
+    pass(v, bumper, 1);
+    EXPECT_EQ(beeps, 2);
+    EXPECT_EQ(bumper.get_color(), bumper_colour) << "unchanged";
+    EXPECT_NE(bumper.get_color(), oak);
+
+    plain_part part;
+    EXPECT_EQ(pass(v, part, 0), part.allow_color(oak, vector3<double>(100.5, 200.5, 0), nullptr));
+    pass(v, part, 1);
+    EXPECT_EQ(part.get_color(), oak);
+    EXPECT_TRUE(part.get_colored_manual());
+    EXPECT_EQ(beeps, 2);
+}
+
+TEST_F(colour_visitors, a_vinyl_colour_takes_the_vinyl_back_colour_also_seen_from_behind)
+{
+    door_color_visitor v(vinyl);
+    EXPECT_EQ(v.get_back_color(), vinyl_back);
+    EXPECT_FALSE(v.is_back_face_paintable());
+    EXPECT_TRUE(v.has_back_options());
+    for (const vector3<double>& view : {from_front, from_behind}) {
+        segment* s = first_segment();
+        s->set_color(plain);
+        s->set_back_color(colour());
+        EXPECT_EQ(pass(v, *s, 0, view), 1);
+        pass(v, *s, 1, view);
+        EXPECT_EQ(s->get_color(), vinyl) << view.z;
+        EXPECT_EQ(s->get_back_color(), vinyl_back) << view.z;
+        EXPECT_TRUE(s->has_back_color());
+    }
+    EXPECT_EQ(beeps, 0);
+}
+
+TEST_F(colour_visitors, a_free_colour_seen_from_behind_paints_the_back_face)
+{
+    door_color_visitor v(oak);
+    EXPECT_FALSE(v.has_no_free_groups());
+    EXPECT_EQ(v.get_back_color(), oak) << "no default combination: the colour itself";
+    segment* s = first_segment();
+    // The front's colour is of the same free group: it stays.
+    s->set_color(white);
+    s->set_back_color(plain);
+    pass(v, *s, 1, from_behind);
+    EXPECT_EQ(s->get_color(), white);
+    EXPECT_EQ(s->get_back_color(), oak);
+    // A front colour outside the free groups takes the visitor's back colour.
+    s->set_color(plain);
+    s->set_back_color(plain);
+    pass(v, *s, 1, from_behind);
+    EXPECT_EQ(s->get_color(), oak);
+    EXPECT_EQ(s->get_back_color(), oak);
+}
+
+TEST_F(colour_visitors, supplementary_panels_keep_an_allowed_back_and_replace_a_disallowed_one)
+{
+    // A visitor with back options (white is in a free group) paints the front.
+    door_color_visitor v(white);
+    segment* s = first_segment();
+    s->set_color(grey);
+    s->set_back_color(oak);
+    pass(v, *s, 1);
+    EXPECT_EQ(s->get_color(), white);
+    EXPECT_EQ(s->get_back_color(), oak) << "a supplementary panel behind an allowing front stays";
+    s->set_color(grey);
+    s->set_back_color(walnut);
+    pass(v, *s, 1);
+    EXPECT_EQ(s->get_back_color(), supplementary) << "a disallowed one is replaced";
+
+    // Without back options: a supplementary colour over an allowing back changes the front only.
+    colours.add("COL_T_PANEL", {"SUPPLEMENTARY_PANELS"});
+    door_color_visitor panel_colour(zel::find_color("COL_T_PANEL"));
+    ASSERT_FALSE(panel_colour.has_back_options());
+    s->set_color(grey);
+    s->set_back_color(white);
+    s->set_has_back_color(true);
+    pass(panel_colour, *s, 1);
+    EXPECT_EQ(s->get_color(), zel::find_color("COL_T_PANEL"));
+    EXPECT_EQ(s->get_back_color(), white) << "the back colour stays";
+    EXPECT_TRUE(s->has_back_color()) << "the segment has back options from then on";
+}
+
+TEST_F(colour_visitors, a_colour_outside_the_doors_allowed_group_is_refused_in_both_passes)
+{
+    colours.add("COL_T_ALLOWED", {"ALLOWED_COLORS_TEST"});
+    door_color_visitor v(plain);
+    segment* s = first_segment();
+    s->set_color(white);
+    EXPECT_EQ(pass(v, *s, 0), 2);
+    pass(v, *s, 1);
+    EXPECT_EQ(s->get_color(), white) << "the click paints nothing";
+    EXPECT_EQ(beeps, 1);
+}
+
+TEST_F(colour_visitors, a_material_the_line_refuses_is_restricted)
+{
+    line.accepts_material = false;
+    door_color_visitor v(oak);
+    segment* s = first_segment();
+    s->set_color(white);
+    EXPECT_EQ(pass(v, *s, 0), 3);
+    pass(v, *s, 1);
+    EXPECT_EQ(s->get_color(), white);
+    EXPECT_EQ(beeps, 1);
+}
+
+TEST_F(colour_visitors, each_visit_starts_from_the_visitors_own_back_colour)
+{
+    door_color_visitor v(oak);
+    const auto segments = door->get_segments();
+    ASSERT_FALSE(segments.empty());
+    segment* s = segments.front();
+    // The first visit keeps the segment's own free colour as its back colour.
+    s->set_color(white);
+    s->set_back_color(plain);
+    pass(v, *s, 1);
+    EXPECT_EQ(s->get_back_color(), white);
+    EXPECT_EQ(v.get_back_color(), oak) << "the visitor is unchanged";
+    // The next segment painted with it takes the visitor's own back colour.
+    s->set_color(plain);
+    s->set_back_color(plain);
+    pass(v, *s, 1);
+    EXPECT_EQ(s->get_back_color(), oak);
+}
+
+TEST_F(colour_visitors, a_line_that_refuses_the_colour_leaves_no_back_colour)
+{
+    line.accepts_colour = false;
+    door_color_visitor v(oak);
+    segment* s = first_segment();
+    s->set_color(plain);
+    s->set_back_color(vinyl_back);
+    s->set_has_back_color(true);
+    EXPECT_EQ(pass(v, *s, 0), 1);
+    pass(v, *s, 1);
+    EXPECT_EQ(s->get_color(), oak);
+    EXPECT_FALSE(s->get_back_color());
+    EXPECT_FALSE(s->has_back_color());
+}
+
+} // namespace catalogue_doors_door_color_visitors_test

@@ -1,0 +1,189 @@
+// The article rules of the sliding-door parts in the seed catalogue, the
+// plug-in started on it: a Rundvik rolling segment is coded by its door's
+// height and its colour, a rail by the track count of its frame, and every
+// code composed for the demo line has a price.
+#include "../catalogue_fixture.h"
+#include "../room_walls.h"
+
+#include "catalogue/data/db_collection.h"
+#include "catalogue/doors/door_color_visitors.h"
+#include "catalogue/doors/door_drag_handler.h"
+#include "catalogue/doors/door_size_models.h"
+#include "door_frame_fixture.h"
+#include "door_view_host.h"
+#include "graphics/projection.h"
+#include "modelbase/article/repositories.h"
+#include "modelbase/article/subcode.h"
+#include "modelbase/space/object_space.h"
+#include "modelbase/colors/color_group.h"
+#include "modelbase/colors/color_repository.h"
+#include "platform/db/statement.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace catalogue_doors_door_rules_seed_test {
+
+// The door parts under the class identifiers the rules are filed under.
+class seed_segment : public catalogue_doubles::segment_double
+{
+public:
+    std::string class_id() const override { return "qrv_segment"; }
+    object* do_clone() const override { return new seed_segment(*this); }
+};
+
+class seed_ceiling_rail : public catalogue_doubles::ceiling_rail_double
+{
+public:
+    std::string class_id() const override { return "qrv_ceiling_rail"; }
+    object* do_clone() const override { return new seed_ceiling_rail(*this); }
+};
+
+bool has_price(const std::string& code)
+{
+    platform::db::statement& rows = dmQuorvane->run(TdmQuorvane::qPrices);
+    rows.bind_text("ArticleID", code);
+    return rows.next();
+}
+
+struct seed_door_rules : qrvtest::catalogue
+{
+    void SetUp() override
+    {
+        provide_data();
+        start();
+    }
+};
+
+TEST_F(seed_door_rules, a_rundvik_segment_is_coded_by_its_door_height_and_colour)
+{
+    catalogue_doubles::door_system_fixture parts = catalogue_doubles::make_door_system({9000});
+    parts.system->set_collection_id("qrv_rundvik_rolling");
+    catalogue_doubles::door_double* d = parts.doors.front();
+    auto* filling = new catalogue_doubles::segmented_filling_double;
+    d->set_filling(filling);
+    auto* s = new seed_segment;
+    filling->add_segment(s);
+    const refcount_ptr<zel::color_group> glass = zel::find_color_group("GLASS_ALL");
+    ASSERT_TRUE(glass);
+    const auto all_glass = glass->get_all_colors();
+    ASSERT_FALSE(all_glass.empty());
+    const refcount_ptr<zel::object_color> pane = all_glass.begin()->second;
+    const refcount_ptr<zel::object_color> panel = zel::find_color("COL_A003_WIT");
+    ASSERT_TRUE(panel);
+    ASSERT_FALSE(glass->contains_color(panel));
+    const struct
+    {
+        int height;
+        refcount_ptr<zel::object_color> colour;
+        const char* code;
+    } cases[] = {
+        {24000, panel, "DS-RV-24-PN"},
+        {23500, pane, "DS-RV-24-GL"},
+        {24010, panel, "DS-RV-28-PN"},
+        {27000, pane, "DS-RV-28-GL"},
+    };
+    for (const auto& c : cases) {
+        d->set_size(vector3<int>(9000, c.height, 200));
+        s->set_color(c.colour);
+        s->article_color = c.colour; // the segment orders its own colour
+        EXPECT_EQ(s->get_article_code(), c.code) << c.height;
+        EXPECT_TRUE(has_price(c.code)) << c.code;
+    }
+    parts.system->set_collection_id("qrv_ostrel_hanging");
+    EXPECT_EQ(s->get_article_code().substr(0, 6), "DS-XX-") << "another line";
+    delete parts.system;
+}
+
+TEST_F(seed_door_rules, a_rail_is_coded_by_the_track_count_of_its_frame)
+{
+    catalogue_doubles::door_system_fixture parts = catalogue_doubles::make_door_system({9000});
+    auto* rail = new seed_ceiling_rail;
+    parts.frame->set_ceiling_rail(rail);
+    for (unsigned tracks = 1; tracks <= 3; ++tracks) {
+        rail->set_track_count(tracks);
+        const std::string code = "CR-" + std::to_string(tracks);
+        EXPECT_EQ(rail->get_article_code(), code);
+        EXPECT_TRUE(has_price(code)) << code;
+        EXPECT_TRUE(has_price("FR-" + std::to_string(tracks)));
+    }
+    seed_ceiling_rail loose;
+    EXPECT_EQ(loose.get_article_code(), "CR-X") << "no frame";
+    delete parts.system;
+}
+
+// Two systems of the test line side by side in a small room: the first door
+// of the right one is dragged onto track 1 (the left system's last door
+// follows), the door widths are edited, a segment is painted and priced by
+// the seed's segment rule.
+TEST_F(seed_door_rules, a_door_of_a_two_system_chain_is_dragged_sized_painted_and_priced)
+{
+    const door_frame_fixture::test_style_files files;
+    zel::object_space space(&catalogue_translations);
+    catalogue_rooms::add_room_walls(space);
+    door_view_host::view_host host;
+    host.space = &space;
+    zel::doors::door_drag_handler::set_host(&host);
+    door_frame_fixture::test_system left(20000, 24000, 2);
+    door_frame_fixture::test_system right(20000, 24000, 2);
+    right.system->set_position(vector3<int>(20000, 0, 0));
+    for (auto* s : {&left, &right}) {
+        s->line.track_spacing = 470;
+        s->system->set_collection_id("qrv_rundvik_rolling");
+        space.add_object(s->system);
+        s->group->create_doors(nullptr, -1);
+    }
+    std::optional<catalogue_doubles::joined_chain> joined(std::in_place,
+                                                          std::vector<zel::doors::system*>{left.system, right.system},
+                                                          &space);
+    ASSERT_EQ(right.group->get_door_count(), 2u);
+    zel::doors::door* d = right.group->get_door(0);
+    zel::doors::door* left_last = left.group->get_door(left.group->get_door_count() - 1);
+    left_last->set_track_index(0);
+    ASSERT_EQ(d->get_track_index(), 0u);
+
+    // The drag: the view point over the door at the depth of track 1.
+    drag_handler* handler = d->get_drag_handler(vector3<double>(0, -1, 0));
+    handler->begin(d, 0, 0);
+    const vector3<double> at = right.group->local_to_world(vector3<double>(d->get_position().x, 0, 480));
+    const vector3<double> pixel = project(at, host.view_camera, host.view_projector);
+    handler->drag_to(static_cast<int>(std::lround(pixel.x)), static_cast<int>(std::lround(pixel.y)));
+    handler->end();
+    EXPECT_EQ(d->get_track_index(), 1u);
+    EXPECT_EQ(left_last->get_track_index(), 1u) << "the neighbour's last door follows";
+
+    // The widths: the first door 500 wider, the second gives way.
+    zel::doors::edit_doors widths(right.group, 0);
+    ASSERT_EQ(widths.size(), 2u);
+    const int first = d->get_width();
+    widths.set_entry_fixed(0, true);
+    ASSERT_TRUE(widths.set_entry_size(0, first + 500));
+    EXPECT_EQ(d->get_width(), first + 500);
+
+    // A segment painted white, then priced as a Rundvik segment.
+    const auto segments = d->get_segments();
+    ASSERT_FALSE(segments.empty());
+    zel::doors::segment* s = segments.front();
+    const refcount_ptr<zel::object_color> white = zel::find_color("COL_A003_WIT");
+    door_color_visitor paint(white);
+    paint.set_apply_mode(1);
+    paint.set_view_direction(vector3<double>(0, 0, -1));
+    s->accept(paint, true);
+    EXPECT_EQ(s->get_color(), white);
+    static_cast<catalogue_doubles::segment_double*>(s)->article_color = s->get_color();
+    const refcount_ptr<zel::article::subcode> rule = zel::article::find_master_code("qrv_segment");
+    ASSERT_TRUE(rule);
+    const std::string code = rule->get_code_string(*s);
+    EXPECT_EQ(code, d->get_height() <= 24000 ? "DS-RV-24-PN" : "DS-RV-28-PN");
+    EXPECT_TRUE(has_price(code)) << code;
+
+    zel::doors::door_drag_handler::set_host(nullptr);
+    joined.reset();
+    space.remove_object(left.system);
+    space.remove_object(right.system);
+}
+
+} // namespace catalogue_doors_door_rules_seed_test
