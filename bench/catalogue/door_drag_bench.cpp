@@ -37,10 +37,7 @@ void BM_door_drag_move(benchmark::State& state)
         s->group->create_doors(nullptr, 4);
         space.add_object(s->system);
     }
-    for (std::size_t i = 0; i + 1 < chain.size(); ++i) {
-        chain[i]->system->neighbours[1] = chain[i + 1]->system;
-        chain[i + 1]->system->neighbours[0] = chain[i]->system;
-    }
+    const catalogue_doubles::joined_chain joined({chain[0]->system, chain[1]->system, chain[2]->system}, &space);
     if (chain[1]->group->get_door_count() != 4) {
         state.SkipWithError("the chain is not three systems of four doors");
         return;
@@ -65,9 +62,6 @@ void BM_door_drag_move(benchmark::State& state)
     handler.set_object(nullptr);
     handler.end();
     zel::doors::door_drag_handler::set_host(nullptr);
-    for (auto& s : chain) {
-        s->system->neighbours[0] = s->system->neighbours[1] = nullptr;
-    }
 }
 BENCHMARK(BM_door_drag_move);
 

@@ -38,10 +38,7 @@ void BM_door_chain_resize_step(benchmark::State& state)
         s->group->create_doors(nullptr, -1);
         give_three_segments(*s);
     }
-    for (std::size_t i = 0; i + 1 < chain.size(); ++i) {
-        chain[i]->system->neighbours[1] = chain[i + 1]->system;
-        chain[i + 1]->system->neighbours[0] = chain[i]->system;
-    }
+    const catalogue_doubles::joined_chain joined({chain[0]->system, chain[1]->system, chain[2]->system});
     if (chain[0]->group->get_door_count() != 3 || chain[0]->group->get_door(0)->get_segments().size() != 3) {
         state.SkipWithError("the chain is not three doors of three segments");
         return;
@@ -53,9 +50,6 @@ void BM_door_chain_resize_step(benchmark::State& state)
         for (std::size_t i = 1; i < chain.size(); ++i) {
             benchmark::DoNotOptimize(chain[i]->group->layout_doors(false));
         }
-    }
-    for (auto& s : chain) {
-        s->system->neighbours[0] = s->system->neighbours[1] = nullptr;
     }
 }
 BENCHMARK(BM_door_chain_resize_step)->Unit(benchmark::kMicrosecond);

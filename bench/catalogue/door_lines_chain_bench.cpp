@@ -72,10 +72,11 @@ struct chain
         for (int s = 0; s < 3; ++s) {
             systems.push_back(catalogue_doubles::make_door_system({8000, 8000, 8000}));
             catalogue_doubles::door_system_fixture& parts = systems.back();
-            parts.system->collection_id = collection_id;
+            parts.system->set_collection_id(collection_id);
             auto* ceiling = new catalogue_doubles::ceiling_rail_double;
             auto* floor = new catalogue_doubles::floor_rail_double;
-            ceiling->track_count = floor->track_count = 3;
+            ceiling->set_track_count(3);
+            floor->set_track_count(3);
             parts.frame->set_ceiling_rail(ceiling);
             parts.frame->set_floor_rail(floor);
             rails.push_back(ceiling);
@@ -194,10 +195,7 @@ template <class Kind> void run_layout(benchmark::State& state, const std::string
                 }
             }
         }
-        for (std::size_t i = 0; i + 1 < chain.size(); ++i) {
-            chain[i]->parts->neighbours[1] = chain[i + 1]->parts;
-            chain[i + 1]->parts->neighbours[0] = chain[i]->parts;
-        }
+        const catalogue_doubles::joined_chain joined({chain[0]->parts, chain[1]->parts, chain[2]->parts});
         if (!chain[0]->info || chain[0]->group->get_door_count() != 3 ||
             chain[0]->group->get_door(0)->get_segments().size() != 3) {
             state.SkipWithError("the chain is not three doors of three segments on the line");
@@ -209,9 +207,6 @@ template <class Kind> void run_layout(benchmark::State& state, const std::string
             for (std::size_t i = 1; i < chain.size(); ++i) {
                 benchmark::DoNotOptimize(chain[i]->group->layout_doors(false));
             }
-        }
-        for (auto& s : chain) {
-            s->parts->neighbours[0] = s->parts->neighbours[1] = nullptr;
         }
         release_placement_strategies();
     }

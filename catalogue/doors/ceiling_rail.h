@@ -7,7 +7,13 @@
 #pragma once
 
 #include "catalogue/doors/rail.h"
+#include "graphics/primitives/box.h"
+#include "graphics/primitives/extruded_polygon.h"
+#include "graphics/primitives/polyline.h"
 #include "modelbase/objects/visitor.h"
+
+#include <array>
+#include <string>
 
 namespace zel::doors {
 
@@ -16,12 +22,44 @@ class ceiling_rail_attachment;
 class ceiling_rail : public rail
 {
 public:
-    explicit ceiling_rail(translation_repository* repository) : rail(repository) {}
+    // Id "ceiling_rail", 460 high.
+    explicit ceiling_rail(translation_repository* repository);
+    // Takes the attachments from the copied children: those above half the
+    // depth are the front one, the others the back one.
+    ceiling_rail(const ceiling_rail& other);
+    ceiling_rail& operator=(const ceiling_rail&) = delete;
+
+    int allow_color(const refcount_ptr<object_color>& color) const override;
+    void on_set_color(const refcount_ptr<object_color>& old_color,
+                      const refcount_ptr<object_color>& new_color) override;
+    // The object takes the rail's colour and becomes a face's attachment.
+    bool do_add_object(object* child, bool& handled) override;
+    object* do_clone() const override;
+    void do_publish(unsigned flags) override;
+    void do_read_from_xml(const xml::tag& element, const version& application,
+                          const version& collection) override;
+    void do_write_to_xml(xml::tag& element) const override;
+    // An attachment id that names no attachment of the rail is logged and dropped.
+    void on_xml_read(const version& application, const version& collection) override;
+    void recalc_primitives() override;
     // Visited as its own class by the conflict visitor.
     bool accept(visitor& v, bool go_up) override
     {
         return visit_as<ceiling_rail>(*this, v) || (go_up && rail::accept(v, go_up));
     }
+    std::string class_id() const override;
+    std::string get_display_name() const override;
+    bool accept_object(object* o) override;
+    // The shared ceiling-rail drag handler; none in a view straight down or
+    // up, or over parallel-slope reducers.
+    drag_handler* get_drag_handler(const vector3<double>& view_direction) override;
+    void on_set_size(const vector3<int>& old_size, const vector3<int>& new_size) override;
+    // The width with the sloped ends' lengths (and 5000 more for a sloped
+    // end), or the plain width in straight mode.
+    vector3<int> get_catalog_size() const override;
+    void on_set_slope() override;
+    void on_set_side_slope(int side) override;
+    void on_track_count_changed() override;
 
     // ---- Non-virtual operations (the ceiling rail adds no virtual operation) ----
 
@@ -34,11 +72,31 @@ public:
     int get_left_sloped_length() const;
     int get_right_sloped_length() const;
     // While set, the ordered length is the plain width.
-    void set_straight_mode(bool value);
+    void set_straight_mode(bool value) { m_straight_mode = value; }
+    // The plate of that name ("left_back" ... "right_front"), the outline and the caps.
+    const primitives::extruded_polygon* get_plate(const std::string& name) const;
+    const primitives::polyline& get_outline() const { return m_outline; }
+    const primitives::box& get_cap(bool right) const { return right ? m_right_cap : m_left_cap; }
+
+private:
+    int sloped_length(int side) const;
+    void fit_attachments();
+    // Sets or clears "ERR_CEILINGRAIL_NO_ATTACHMENTS"; true when set.
+    bool check_attachments();
+
+    bool m_straight_mode = false;
+    std::string m_front_attachment_id;
+    std::string m_back_attachment_id;
+    primitives::polyline m_outline;
+    std::array<primitives::extruded_polygon, 9> m_plates;
+    primitives::box m_left_cap;
+    primitives::box m_right_cap;
 };
 
 // 470 x track count + 20: the depth of a ceiling rail with that many tracks.
 int get_ceiling_rail_depth(int track_count);
+// After an attachment of the rail changed: a removed one is taken off the
+// rail, and every system of the rail's chain keeps its inner system in step.
 void ceiling_rail_attachment_changed(ceiling_rail* r, ceiling_rail_attachment* attachment, bool back);
 
 } // namespace zel::doors

@@ -16,6 +16,7 @@
 
 #include "catalogue/base/quorvane_object.h"
 #include "catalogue/base/quorvane_sloped_object.h"
+#include "catalogue/doors/ceiling_attachments.h"
 #include "graphics/primitives/box.h"
 #include "graphics/primitives/extruded_polygon.h"
 #include "graphics/primitives/path_extrusion.h"
@@ -305,19 +306,20 @@ private:
 // The ceiling attachments that the descriptors tell apart by class: the two
 // versions of the reducers under a parallel slope and the back-wall
 // attachment of the top-hung lines.
-class parallel_slope_reducers : public quorvane_sloped_object
+class parallel_slope_reducers : public parallel_slope_reducers_base
 {
 public:
-    explicit parallel_slope_reducers(translation_repository* repository) : quorvane_sloped_object(repository)
+    explicit parallel_slope_reducers(translation_repository* repository)
+        : parallel_slope_reducers_base(repository)
     {
     }
 };
 
-class parallel_slope_reducers_v2 : public quorvane_sloped_object
+class parallel_slope_reducers_v2 : public parallel_slope_reducers_base
 {
 public:
     explicit parallel_slope_reducers_v2(translation_repository* repository)
-        : quorvane_sloped_object(repository)
+        : parallel_slope_reducers_base(repository)
     {
     }
 };

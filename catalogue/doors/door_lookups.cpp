@@ -199,6 +199,18 @@ bool replace_child_part(object& parent, std::string& id, object* part)
     return true;
 }
 
+std::string id_in_copy(const object& source, const object& copy, const std::string& id)
+{
+    const object::child_list& from = source.get_child_objects();
+    const object::child_list& to = copy.get_child_objects();
+    for (std::size_t i = 0; i < from.size() && i < to.size(); ++i) {
+        if (!id.empty() && from[i]->get_id() == id) {
+            return to[i]->get_id();
+        }
+    }
+    return {};
+}
+
 int side_profile_width(const door& d, bool right)
 {
     const base_profile* profile = d.get_side_profile(right);

@@ -1,8 +1,6 @@
 // The operations of the door model's built classes that their later areas
-// build: the floor rail's depth of a track, which the rail's own step gives
-// by its record (here: the line's track spacing for the rail's type, 470
-// without a line); and of the top profile base the visit by class, by which
-// a door finds its top profile.
+// build: the top profile base's visit by class, by which a door finds its
+// top profile.
 //
 // This file is its own static library, linked after the door model by the
 // plug-in and the tests alike. The step that builds one of these operations
@@ -10,21 +8,11 @@
 // defined twice while this file still serves another.
 #include "catalogue/doors/base_top_profile.h"
 #include "catalogue/doors/door.h"
-#include "catalogue/doors/doors_info.h"
 #include "catalogue/doors/filling.h"
-#include "catalogue/doors/rail.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/visitor.h"
 
 namespace zel::doors {
-
-// ---- The floor rail's depth of a track ----
-
-int floor_rail::get_rail_depth() const
-{
-    const doors_info* info = get_doors_info(this);
-    return info ? info->get_track_spacing(get_rail_type()) : 470;
-}
 
 // ---- The visit by class of the door's top profile ----
 

@@ -35,6 +35,9 @@ int reduce_by_material(int value, const refcount_ptr<object_color>& color);
 // is the part itself); the id then names the part, or nothing for a null
 // part. True when a part was put.
 bool replace_child_part(object& parent, std::string& id, object* part);
+// The id of the copy's child that stands where the source's child of the id
+// stands (copies number their children afresh); empty when none does.
+std::string id_in_copy(const object& source, const object& copy, const std::string& id);
 // The width of the door's left or right side profile; a missing one counts
 // as 0, so that a part stands at the door's edge (D-720).
 int side_profile_width(const door& d, bool right);

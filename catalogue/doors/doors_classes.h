@@ -5,11 +5,14 @@
 
 #include "catalogue/base/class_registrar.h"
 #include "catalogue/base/door_type_ids.h"
+#include "catalogue/doors/ceiling_rail.h"
 #include "catalogue/doors/door_group.h"
 #include "catalogue/doors/door_hardware.h"
 #include "catalogue/doors/filling.h"
 #include "catalogue/doors/frame.h"
 #include "catalogue/doors/grips_locks.h"
+#include "catalogue/doors/rail.h"
+#include "catalogue/doors/system.h"
 #include "modelbase/objects/object.h"
 
 inline void register_doors_classes(factory_registrar<zel::object>& registrar)
@@ -19,6 +22,10 @@ inline void register_doors_classes(factory_registrar<zel::object>& registrar)
         .add<zel::doors::double_filling>(zel::qrv_double_filling)
         .add<zel::doors::door_group>(zel::qrv_door_group)
         .add<zel::doors::frame>(zel::qrv_frame)
+        .add<zel::doors::system>(zel::qrv_system)
+        .add<zel::doors::inner_system>(zel::qrv_inner_system)
+        .add<zel::doors::floor_rail>(zel::qrv_floor_rail)
+        .add<zel::doors::ceiling_rail>(zel::qrv_ceiling_rail)
         .add<zel::doors::fixed_grip>(zel::qrv_fixed_grip)
         .add<zel::doors::lever_grip>(zel::qrv_lever_grip)
         .add<zel::doors::swivel_lock>(zel::qrv_swivel_lock)

@@ -11,6 +11,7 @@
 #include "catalogue/doors/door_group.h"
 #include "catalogue/doors/door_hardware.h"
 #include "catalogue/doors/door_lookups.h"
+#include "catalogue/doors/door_part_support.h"
 #include "catalogue/doors/doors_info.h"
 #include "catalogue/doors/floorrail_info.h"
 #include "catalogue/doors/rail.h"
@@ -24,19 +25,6 @@
 #include <climits>
 
 namespace doors_frame {
-
-// The copy's child that stands where the source's child of the id stands.
-std::string id_in_copy(const zel::object& source, const zel::object& copy, const std::string& id)
-{
-    const zel::object::child_list& from = source.get_child_objects();
-    const zel::object::child_list& to = copy.get_child_objects();
-    for (std::size_t i = 0; i < from.size() && i < to.size(); ++i) {
-        if (!id.empty() && from[i]->get_id() == id) {
-            return to[i]->get_id();
-        }
-    }
-    return {};
-}
 
 template <class T> T* child_of(const zel::object& o, const std::string& id)
 {
@@ -56,11 +44,11 @@ frame::frame(translation_repository* repository) : sloped_object(repository)
 }
 
 frame::frame(const frame& other)
-    : sloped_object(other), m_ceiling_rail_id(doors_frame::id_in_copy(other, *this, other.m_ceiling_rail_id)),
-      m_floor_rail_id(doors_frame::id_in_copy(other, *this, other.m_floor_rail_id)),
-      m_door_group_id(doors_frame::id_in_copy(other, *this, other.m_door_group_id)),
-      m_left_closing_post_id(doors_frame::id_in_copy(other, *this, other.m_left_closing_post_id)),
-      m_right_closing_post_id(doors_frame::id_in_copy(other, *this, other.m_right_closing_post_id))
+    : sloped_object(other), m_ceiling_rail_id(id_in_copy(other, *this, other.m_ceiling_rail_id)),
+      m_floor_rail_id(id_in_copy(other, *this, other.m_floor_rail_id)),
+      m_door_group_id(id_in_copy(other, *this, other.m_door_group_id)),
+      m_left_closing_post_id(id_in_copy(other, *this, other.m_left_closing_post_id)),
+      m_right_closing_post_id(id_in_copy(other, *this, other.m_right_closing_post_id))
 {
 }
 
@@ -69,6 +57,17 @@ frame::~frame() = default;
 object* frame::do_clone() const
 {
     return new frame(*this);
+}
+
+void frame::on_child_id_changed(object* child, const std::string& old_id)
+{
+    sloped_object::on_child_id_changed(child, old_id);
+    for (std::string* id : {&m_ceiling_rail_id, &m_floor_rail_id, &m_door_group_id, &m_left_closing_post_id,
+                            &m_right_closing_post_id}) {
+        if (!old_id.empty() && *id == old_id) {
+            *id = child->get_id();
+        }
+    }
 }
 
 std::string frame::class_id() const

@@ -1,7 +1,7 @@
 // The operations of the neighbour classes of the interior framework and the
-// door model that are not built yet: door systems and their chains,
-// segments and divider profiles, rails, the light rail and the guider
-// builder, the system builder, turning doors and the interior drag handlers.
+// door model that are not built yet: door-system chains and end caps,
+// segments and divider profiles, the light rail and the guider builder, the
+// system builder, turning doors and the interior drag handlers.
 // The plug-in holds no object of these classes until their own step builds
 // them, so nothing here is reached in a design: the lookups answer "none"
 // (no drag handler) and the rest answer neutral values.
@@ -130,33 +130,7 @@ std::vector<turning_door*> turning_door::get_partner_doors() const
 
 namespace zel::doors {
 
-// ---- Sliding-door systems ----
-
-inner_system* system::get_inner_system() const
-{
-    return nullptr;
-}
-
-wall_attachment* system::get_wall_attachment(bool) const
-{
-    return nullptr;
-}
-
-frame* inner_system::get_frame() const
-{
-    return nullptr;
-}
-
-std::string system::get_collection_id() const
-{
-    return {};
-}
-
-const system_options& system::get_options() const
-{
-    static const system_options none;
-    return none;
-}
+// ---- Sliding-door system chains ----
 
 refcount_ptr<object_color> segment::get_back_color() const
 {
@@ -188,40 +162,6 @@ bool segment_profile::is_vertical() const
 {
     return false;
 }
-
-unsigned rail::get_track_count() const
-{
-    return 2;
-}
-
-void rail::set_track_count(unsigned) {}
-
-std::string floor_rail::get_rail_type() const
-{
-    return {};
-}
-
-const floorrail_info* floor_rail::get_rail_info() const
-{
-    return nullptr;
-}
-
-object* ceiling_rail::get_attachment(bool) const
-{
-    return nullptr;
-}
-
-system* system::get_neighbour(bool) const
-{
-    return nullptr;
-}
-
-bool system::has_system_wide_locks() const
-{
-    return false;
-}
-
-void system::set_system_wide_locks(bool) {}
 
 void update_chain(system*) {}
 
@@ -314,11 +254,6 @@ wall_space_end system_builder2::get_side(int) const
     return {};
 }
 
-doors_info* get_doors_info(const object*)
-{
-    return nullptr;
-}
-
 gandor_interior* find_parent_gandor_interior(const object*)
 {
     return nullptr;
@@ -345,14 +280,7 @@ bool segment::is_in_centre_zone(int, int) const
     return false;
 }
 
-// ---- Door systems name no side panel yet ----
-
-base_end_side* system::get_sidepanel(bool) const
-{
-    return nullptr;
-}
-
-void system::set_sidepanel(bool, base_end_side*) {}
+// ---- Door-system end caps ----
 
 void update_end_caps(system*) {}
 

@@ -98,7 +98,12 @@ void object::assign_id(std::string id)
         m_id = detail::object_id_changed(*m_space, *this, old_id);
     }
     retag_primitives(old_id);
+    if (m_parent && m_id != old_id) {
+        m_parent->on_child_id_changed(this, old_id);
+    }
 }
+
+void object::on_child_id_changed(object*, const std::string&) {}
 
 void object::retag_primitives(const std::string& old_id)
 {
@@ -225,7 +230,11 @@ void object::set_object_space(object_space* space)
         on_set_object_space(old_space, space);
     }
     for (object* child : m_children) {
+        const std::string old_id = child->m_id;
         child->set_object_space(space);
+        if (child->m_id != old_id) {
+            on_child_id_changed(child, old_id);
+        }
     }
 }
 

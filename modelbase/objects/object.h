@@ -76,6 +76,10 @@ public:
     ~object() override;
     virtual void on_set_object_space(object_space* old_space, object_space* new_space);
     virtual void on_set_parent(object* old_parent, object* new_parent);
+    // A child's id changed (it was renamed, or took a fresh id on entering
+    // the object space because its id was taken there): parents that name
+    // their children by id take the new one. Nothing here.
+    virtual void on_child_id_changed(object* child, const std::string& old_id);
     // Called with the whole new state after it changed (0 after a reset).
     virtual void do_set_error_state(int state);
     virtual void do_reset_error_state();

@@ -77,10 +77,12 @@ struct door_tree
     {
         info.hanging = true;
         parts.system->info = &info;
-        parts.system->collection_id = "qrv_rundvik_rolling";
-        parts.system->options.set_room_divider(true);
+        parts.system->set_collection_id("qrv_rundvik_rolling");
+        zel::doors::system_options options;
+        options.set_room_divider(true);
+        parts.system->set_options(options);
         auto* rail = new catalogue_doubles::ceiling_rail_double;
-        rail->track_count = 2;
+        rail->set_track_count(2);
         parts.frame->set_ceiling_rail(rail);
         door->set_side_profile(left);
         door->set_side_profile(right);

@@ -252,20 +252,24 @@ struct chain
         for (int i = 0; i < system_count; ++i) {
             test_line::line_system s = test_line::make_system(doors_per_system);
             doors.insert(doors.end(), s.doors.begin(), s.doors.end());
-            if (!systems.empty()) {
-                systems.back()->neighbours[1] = s.system.get();
-                s.system->neighbours[0] = systems.back().get();
-            }
             systems.push_back(std::move(s.system));
         }
+        std::vector<zel::doors::system*> joined_systems;
+        for (const auto& s : systems) {
+            joined_systems.push_back(s.get());
+        }
+        joined = std::make_unique<catalogue_doubles::joined_chain>(joined_systems);
     }
+    std::unique_ptr<catalogue_doubles::joined_chain> joined;
 };
 
 TEST_F(door_foot, a_bottom_profile_dropped_on_a_chain_of_two_systems_goes_on_all_six_doors)
 {
     const int before = test_line::bottom_profile::alive;
     chain c(2, 3);
-    c.systems[1]->options.set_brush_seal_hor(true);
+    zel::doors::system_options options;
+    options.set_brush_seal_hor(true);
+    c.systems[1]->set_options(options);
     ASSERT_EQ(test_line::bottom_profile::alive, before + 6);
     auto* offered = new test_line::bottom_profile;
     zel::doors::apply_bottom_profile(c.doors[4], offered);

@@ -14,6 +14,7 @@
 
 namespace catalogue_doors_door_aids_test {
 
+using door_frame_fixture::joined_systems;
 using door_frame_fixture::test_system;
 using zel::doors::door;
 
@@ -99,8 +100,7 @@ TEST_F(door_aids, the_first_damper_of_a_chain_makes_room_above_every_door_group_
     left.group->create_doors(nullptr, -1);
     test_system right(20000, 25000);
     right.group->create_doors(nullptr, -1);
-    left.system->neighbours[1] = right.system;
-    right.system->neighbours[0] = left.system;
+    auto link = std::make_unique<joined_systems>(left.system, right.system);
     const int height = right.group->get_height();
     left.group->get_door(0)->set_damper(true, true);
     EXPECT_EQ(right.group->get_height(), height - 100) << "the neighbour's group too";
@@ -108,8 +108,7 @@ TEST_F(door_aids, the_first_damper_of_a_chain_makes_room_above_every_door_group_
     const std::size_t layouts = catalogue_doubles::guider_updates().size();
     left.group->get_door(1)->set_damper(false, true);
     EXPECT_EQ(catalogue_doubles::guider_updates().size(), layouts) << "a second damper lays nothing out";
-    left.system->neighbours[1] = nullptr;
-    right.system->neighbours[0] = nullptr;
+    link.reset();
 }
 
 TEST_F(door_aids, a_door_slides_past_a_neighbour_on_another_track_not_past_the_ends_or_a_stopper)

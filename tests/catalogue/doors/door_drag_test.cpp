@@ -4,6 +4,7 @@
 // once and reverting the design.
 #include "catalogue/doors/clamp_range.h"
 #include "catalogue/doors/door_drag_handler.h"
+#include "catalogue/doors/floorrail_info.h"
 #include "catalogue/part_base/refusal_beep.h"
 #include "door_frame_fixture.h"
 #include "door_view_host.h"
@@ -13,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <memory>
 
 namespace catalogue_doors_door_drag_test {
@@ -128,7 +128,14 @@ TEST_F(door_drag, a_click_without_moving_keeps_the_track_and_the_locks)
 TEST_F(door_drag, a_floor_rail_of_no_depth_keeps_the_door_on_its_track)
 {
     test_system& s = add_system(3);
-    s.line.track_spacing = 0;
+    zel::doors::floorrail_info record;
+    record.name = "test_floor_rail_flat";
+    record.depth = 1400;
+    record.height = 100;
+    record.track_spacing = 0;
+    s.line.floorrail_infos.push_back(&record);
+    s.floor->set_rail_type(record.name);
+    ASSERT_EQ(s.floor->get_rail_depth(), 0) << "the record's track spacing";
     door& d = *s.group->get_door(0);
     door_drag_handler& handler = door_drag_handler::instance();
     handler.set_object(&d);
@@ -166,10 +173,7 @@ TEST_F(door_drag, the_first_door_takes_the_left_neighbours_across_groups_of_one_
     test_system& far = add_system(2, 10000, 1);
     test_system& one = add_system(2, 10000, 1);
     test_system& own = add_system(2, 30000, 2);
-    far.system->neighbours[1] = one.system;
-    one.system->neighbours[0] = far.system;
-    one.system->neighbours[1] = own.system;
-    own.system->neighbours[0] = one.system;
+    const catalogue_doubles::joined_chain joined({far.system, one.system, own.system}, &space);
     ASSERT_EQ(one.group->get_door_count(), 1u);
     door& first = *own.group->get_door(0);
     ASSERT_EQ(first.get_track_index(), 0u);
@@ -179,9 +183,6 @@ TEST_F(door_drag, the_first_door_takes_the_left_neighbours_across_groups_of_one_
     EXPECT_EQ(far.group->get_door(0)->get_track_index(), 1u) << "past a group of one door";
     EXPECT_EQ(own.system->chain_updates, 1);
     EXPECT_EQ(beeps, 0);
-    for (auto& s : systems) {
-        s->system->neighbours[0] = s->system->neighbours[1] = nullptr;
-    }
 }
 
 TEST_F(door_drag, a_ring_of_one_door_systems_ends_the_walk)
@@ -189,18 +190,12 @@ TEST_F(door_drag, a_ring_of_one_door_systems_ends_the_walk)
     test_system& a = add_system(2, 10000, 1);
     test_system& b = add_system(2, 10000, 1);
     test_system& c = add_system(2, 10000, 1);
-    const std::array<test_system*, 3> ring{&a, &b, &c};
-    for (std::size_t i = 0; i < ring.size(); ++i) {
-        ring[i]->system->neighbours[1] = ring[(i + 1) % 3]->system;
-        ring[(i + 1) % 3]->system->neighbours[0] = ring[i]->system;
-    }
+    const catalogue_doubles::joined_chain ring({a.system, b.system, c.system}, &space, true);
+    ASSERT_EQ(a.system->get_neighbour(false), c.system);
     drag(a, *a.group->get_door(0), 480);
     EXPECT_EQ(a.group->get_door(0)->get_track_index(), 1u);
     EXPECT_EQ(b.group->get_door(0)->get_track_index(), 1u);
     EXPECT_EQ(c.group->get_door(0)->get_track_index(), 1u);
-    for (auto* s : ring) {
-        s->system->neighbours[0] = s->system->neighbours[1] = nullptr;
-    }
 }
 
 TEST_F(door_drag, a_track_the_group_cannot_lay_out_beeps_once_and_reverts)

@@ -14,6 +14,7 @@
 #include "catalogue/doors/frame.h"
 #include "test_door_style.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,13 @@ struct test_system
     catalogue_doubles::ceiling_rail_double* ceiling = nullptr;
     catalogue_doubles::floor_rail_double* floor = nullptr;
     zel::doors::door_group* group = nullptr;
+};
+
+// Two door systems joined as neighbours (the left one's right end to the
+// right one's left end) for as long as the link lives.
+struct joined_systems : catalogue_doubles::joined_chain
+{
+    joined_systems(zel::doors::system* left, zel::doors::system* right) : joined_chain({left, right}) {}
 };
 
 // Files the test style and a white "DEFAULT_DOORS" colour; the destructor

@@ -21,6 +21,7 @@
 
 namespace catalogue_doors_door_group_test {
 
+using door_frame_fixture::joined_systems;
 using door_frame_fixture::test_system;
 using zel::doors::door;
 using zel::doors::door_group;
@@ -187,12 +188,12 @@ TEST_F(door_group_test, a_corner_to_a_neighbour_system_snaps_to_45_or_90_degrees
         test_system s(20000, 25000);
         catalogue_doubles::system_double neighbour;
         neighbour.set_rotation(c.neighbour_rotation);
-        s.system->neighbours[0] = &neighbour;
+        auto link = std::make_unique<joined_systems>(&neighbour, s.system);
         // No doors: the profiles add nothing; one step of the track spacing
         // (450) for the outer track of two when the corner turns forward.
         EXPECT_NEAR(static_cast<double>(s.group->get_side_offset(0, 0)), static_cast<double>(c.offset), 1e-9)
             << c.neighbour_rotation;
-        s.system->neighbours[0] = nullptr;
+        link.reset();
     }
 }
 
@@ -205,7 +206,7 @@ TEST_F(door_group_test, a_corner_adds_the_side_profiles_own_offset)
     auto* left = dynamic_cast<test_door_style::side_profile*>(s.group->get_door(0)->get_side_profile(false));
     ASSERT_NE(left, nullptr);
     left->corner_offsets = {11, 22, 33, 44};
-    s.system->neighbours[0] = &neighbour;
+    auto link = std::make_unique<joined_systems>(&neighbour, s.system);
     const long double k45 = std::tan(22.5L * 3.14159265358979323846L / 180.0L);
     EXPECT_NEAR(static_cast<double>(s.group->get_side_offset(0, 0)), static_cast<double>(450 * k45 + 44), 1e-9)
         << "turning forward at 45 degrees: the fourth offset";
@@ -216,7 +217,7 @@ TEST_F(door_group_test, a_corner_adds_the_side_profiles_own_offset)
     EXPECT_NEAR(static_cast<double>(s.group->get_side_offset(0, 0)), static_cast<double>(450 * k45 + 33), 1e-9)
         << "by the track: track 0 takes the third";
     EXPECT_FALSE(s.group->is_open_side(0, 0)) << "a neighbour closes the side";
-    s.system->neighbours[0] = nullptr;
+    link.reset();
 }
 
 TEST_F(door_group_test, a_width_with_a_half_tenth_is_cut_and_the_next_door_advances_by_the_rounded_width)

@@ -187,11 +187,11 @@ TEST_F(arlen_line, mid_segments_and_the_others_take_their_own_colours_and_defaul
     zel::remove_default_color("DEFAULT_MELAMINE");
     zel::remove_default_color("DEFAULT_DOORS_ARLEN");
     catalogue_doubles::rail_double rail;
-    rail.track_count = 1;
+    rail.set_track_count(1);
     EXPECT_EQ(arlen.get_allowed_rail_colors_key(&rail), "ALLOWED_PROFILE_COLORS_ARLEN_SINGLE_RAIL");
-    rail.track_count = 3;
+    rail.set_track_count(3);
     EXPECT_EQ(arlen.get_allowed_rail_colors_key(&rail), "ALLOWED_PROFILE_COLORS_ARLEN_ALU");
-    rail.track_count = 2;
+    rail.set_track_count(2);
     EXPECT_EQ(arlen.get_allowed_rail_colors_key(&rail), "ALLOWED_PROFILE_COLORS_ARLEN");
 }
 

@@ -115,17 +115,17 @@ TEST_F(ostrel_lines, the_rolling_rails_offer_colours_by_their_tracks)
 {
     catalogue_doubles::rail_double rail;
     const doors_info& rolling = line(ostrel_rolling);
-    rail.track_count = 1;
+    rail.set_track_count(1);
     EXPECT_EQ(rolling.get_allowed_rail_colors_key(&rail), "ALLOWED_PROFILE_COLORS_OSTREL_ALU");
-    rail.track_count = 2;
+    rail.set_track_count(2);
     EXPECT_EQ(rolling.get_allowed_rail_colors_key(&rail), "ALLOWED_PROFILE_COLORS_OSTREL_OTHER");
-    rail.track_count = 3;
+    rail.set_track_count(3);
     EXPECT_EQ(rolling.get_allowed_rail_colors_key(&rail), "ALLOWED_PROFILE_COLORS_OSTREL_ALU");
     // The carpet floor rail answers like the standard one.
     const floorrail_info* carpet = rolling.find_own_floorrail_info("ostrel_b_carpet");
     ASSERT_NE(carpet, nullptr);
     for (unsigned tracks : {1u, 2u, 3u}) {
-        rail.track_count = tracks;
+        rail.set_track_count(tracks);
         EXPECT_EQ(carpet->get_allowed_colors_key(&rail),
                   rolling.get_default_floorrail_info()->get_allowed_colors_key(&rail))
             << tracks;
@@ -275,7 +275,7 @@ TEST_F(lumoplus_lines, a_divider_takes_the_colours_of_its_door_and_the_other_par
     EXPECT_EQ(rolling.get_allowed_profile_colors_key(&side), "ALLOWED_PROFILE_COLORS_LUMOPLUS");
     EXPECT_EQ(rolling.get_allowed_profile_colors_key(nullptr), "ALLOWED_PROFILE_COLORS_LUMOPLUS");
     catalogue_doubles::rail_double rail;
-    rail.track_count = 3;
+    rail.set_track_count(3);
     EXPECT_EQ(rolling.get_allowed_rail_colors_key(&rail), "ALLOWED_PROFILE_COLORS_LUMOPLUS_3_TRACKS");
     EXPECT_EQ(line(lumoplus_hanging).get_allowed_blende_colors_key(&rail), "ALLOWED_HANGRAIL_BLENDE_LUMO");
 }

@@ -128,7 +128,7 @@ TEST_F(rundvik_lines, a_rolling_rail_offers_colours_by_its_tracks_and_the_doors_
             {3, "ALLOWED_PROFILE_COLORS_RUNDVIK_ALU"},
         };
         for (const auto& c : cases) {
-            rail->track_count = c.tracks;
+            rail->set_track_count(c.tracks);
             EXPECT_EQ(rolling.get_allowed_rail_colors_key(rail), c.key) << c.tracks << " tracks";
             EXPECT_EQ(rolling.get_allowed_blende_colors_key(rail), c.key) << "the blende follows the rail";
         }
@@ -298,7 +298,7 @@ TEST_F(dalent_line, its_order_values_are_its_own)
     EXPECT_EQ(dalent.get_allowed_profile_colors_key(door.dividers.empty() ? nullptr : door.dividers[0]),
               "ALLOWED_PROFILE_COLORS_DALENT_STD");
     auto* rail = new catalogue_doubles::ceiling_rail_double;
-    rail->track_count = 2;
+    rail->set_track_count(2);
     door.parts.frame->set_ceiling_rail(rail);
     EXPECT_EQ(dalent.get_track_count_for(door.parts.system), 2) << "the system's tracks";
     EXPECT_EQ(dalent.get_track_count_for(door.door), 1) << "no system";

@@ -61,11 +61,11 @@ struct room_system
                 const std::function<base_profile*()>& profile)
     {
         catalogue_rooms::add_room_walls(space);
-        parts.system->collection_id = collection_id;
+        parts.system->set_collection_id(collection_id);
         parts.system->set_position(vector3<int>(5000, 0, 1000));
         space.add_object(parts.system);
-        ceiling->track_count = tracks;
-        floor->track_count = tracks;
+        ceiling->set_track_count(tracks);
+        floor->set_track_count(tracks);
         parts.frame->set_ceiling_rail(ceiling);
         parts.frame->set_floor_rail(floor);
         const doors_info* info = get_doors_info(parts.system);
@@ -117,8 +117,8 @@ void expect_line_on_the_seed(const doors_info& info, room_system& room)
                                "light rails");
     ASSERT_TRUE(zel::find_color_group(info.get_allowed_end_cap_colors_key())) << "end caps";
     for (int tracks = info.get_min_track_count(); tracks <= info.get_max_track_count(); ++tracks) {
-        room.ceiling->track_count = static_cast<unsigned>(tracks);
-        room.floor->track_count = static_cast<unsigned>(tracks);
+        room.ceiling->set_track_count(static_cast<unsigned>(tracks));
+        room.floor->set_track_count(static_cast<unsigned>(tracks));
         const std::string what = std::to_string(tracks) + " tracks";
         expect_group_holds_default(info.get_allowed_rail_colors_key(room.ceiling),
                                    info.get_default_rail_color_key(), "ceiling rail, " + what);
@@ -163,7 +163,7 @@ TEST_F(seed_lines, a_rundvik_rolling_system_in_a_room_has_all_its_line_names_on_
     expect_group_holds_default("ALLOWED_COLORS_RUNDVIK", "DEFAULT_DOORS", "the style's door colours");
     // The rv55 doors: their dividers, their rails and their dampers.
     expect_group_holds_default("ALLOWED_PROFILE_COLORS_RUNDVIK_55", "DEFAULT_PROFILE_COLOR", "rv55 dividers");
-    room.ceiling->track_count = 2;
+    room.ceiling->set_track_count(2);
     EXPECT_EQ(info->get_allowed_rail_colors_key(room.ceiling), "ALLOWED_PROFILE_COLORS_RUNDVIK_ALL");
     EXPECT_EQ(info->get_min_soft_close_width(room.parts.doors[0], true), 8540);
     EXPECT_EQ(room.parts.doors[0]->get_max_height(), 27900);
@@ -179,7 +179,7 @@ TEST_F(seed_lines, a_rundvik_rolling_system_of_rv35_doors_has_its_rail_colours_o
     ASSERT_NE(info, nullptr);
     room.lay_out_and_validate();
     expect_line_on_the_seed(*info, room);
-    room.ceiling->track_count = 2;
+    room.ceiling->set_track_count(2);
     EXPECT_EQ(info->get_allowed_rail_colors_key(room.ceiling), "ALLOWED_PROFILE_COLORS_RUNDVIK_OTHER");
     EXPECT_EQ(info->get_min_soft_close_width(room.parts.doors[0], true), 8080);
 }
@@ -232,8 +232,8 @@ TEST_F(seed_lines, a_rundvik_rolling_frame_lays_its_doors_out_by_the_line_and_ma
     line_system::line_style<rundvik::rv55_profile> style;
     line_frame s("qrv_rundvik_rolling", style, 30000, 25000, 2);
     ASSERT_NE(s.info, nullptr);
-    ASSERT_NE(s.floor->rail_info, nullptr);
-    EXPECT_EQ(s.floor->rail_type, "rundvik_b_std");
+    ASSERT_NE(s.floor->get_rail_info(), nullptr);
+    EXPECT_EQ(s.floor->get_rail_type(), "rundvik_b_std");
     EXPECT_EQ(s.group->get_position(), vector3<int>(0, 140, 0));
     EXPECT_EQ(s.group->get_height(), 25000 - 140 - 360);
     s.group->create_doors(nullptr, -1);
@@ -292,8 +292,8 @@ TEST_F(seed_lines, an_ostrel_hanging_frame_lays_its_doors_side_by_side_on_one_tr
     line_system::line_style<base_profile> style;
     line_frame s("qrv_ostrel_hanging", style, 30000, 25000, 1);
     ASSERT_NE(s.info, nullptr);
-    ASSERT_NE(s.floor->rail_info, nullptr);
-    EXPECT_EQ(s.floor->rail_type, "ostrel_h_std");
+    ASSERT_NE(s.floor->get_rail_info(), nullptr);
+    EXPECT_EQ(s.floor->get_rail_type(), "ostrel_h_std");
     EXPECT_EQ(s.group->get_position(), vector3<int>(0, 50, 0));
     EXPECT_EQ(s.group->get_height(), 25000 - 50 - 600);
     s.group->create_doors(nullptr, -1);

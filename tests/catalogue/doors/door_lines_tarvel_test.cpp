@@ -156,7 +156,7 @@ TEST_F(tarvel_lines, the_rails_offer_their_colours_by_tracks)
     };
     for (const auto& c : cases) {
         for (unsigned tracks = 1; tracks <= 3; ++tracks) {
-            rail.track_count = tracks;
+            rail.set_track_count(tracks);
             EXPECT_EQ(line(c.line).get_allowed_rail_colors_key(&rail), c.keys[tracks - 1])
                 << line(c.line).get_collection_id() << ", " << tracks << " tracks";
         }
@@ -166,7 +166,7 @@ TEST_F(tarvel_lines, the_rails_offer_their_colours_by_tracks)
     const floorrail_info* carpet = rolling.find_own_floorrail_info("tarvel_b_carpet");
     ASSERT_TRUE(normal && carpet);
     for (unsigned tracks = 1; tracks <= 3; ++tracks) {
-        rail.track_count = tracks;
+        rail.set_track_count(tracks);
         EXPECT_EQ(normal->get_allowed_colors_key(&rail), "ALLOWED_PROFILE_COLORS_TARVEL");
         EXPECT_EQ(carpet->get_allowed_colors_key(&rail), tracks == 2
                                                              ? "ALLOWED_PROFILE_COLORS_TARVEL_FRAMELESS_FULL"

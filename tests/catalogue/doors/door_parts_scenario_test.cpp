@@ -99,12 +99,14 @@ TEST_F(door_parts_scenario, a_system_with_a_grip_and_a_lock_is_saved_and_read_ba
     auto* system = new filed<catalogue_doubles::system_double>(system_ids[0]);
     system->set_size(vector3<int>(20000, 24000, 600));
     system->set_position(vector3<int>(5000, 0, 1000));
-    system->options.set_brush_seal_hor(true);
+    zel::doors::system_options options;
+    options.set_brush_seal_hor(true);
+    system->set_options(options);
     auto* inner = new filed<catalogue_doubles::inner_system_double>(system_ids[1]);
     auto* frame = new filed<catalogue_doubles::frame_double>(system_ids[2]);
     auto* group = new filed<catalogue_doubles::door_group_double>(system_ids[3]);
-    system->add_child_object(inner);
-    inner->add_child_object(frame);
+    system->set_inner_system(inner);
+    inner->set_frame(frame);
     group->set_factory(&style);
     group->set_placement_strategy(zel::doors::create_placement_strategy("door_strategy2"));
     frame->set_door_group(group);

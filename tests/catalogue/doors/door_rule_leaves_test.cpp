@@ -33,7 +33,7 @@ TEST_F(door_leaves, a_real_door_in_its_group_and_frame_answers_the_door_leaves)
     rule_leaf_cases::registered_colours colours;
     const auto anodised = colours.add("COL_TEST_ANODISED", {"GROUP_TEST_PROFILES"});
     door_frame_fixture::test_system s(30000, 25000, 3, "door_strategy3");
-    s.system->collection_id = "qrv_rundvik_rolling";
+    s.system->set_collection_id("qrv_rundvik_rolling");
     s.line.hanging = false;
     s.group->create_doors(nullptr, 3);
     ASSERT_EQ(s.group->get_door_count(), 3u);

@@ -21,7 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace catalogue_doors_door_rules_seed_test {
 
@@ -59,7 +61,7 @@ struct seed_door_rules : qrvtest::catalogue
 TEST_F(seed_door_rules, a_rundvik_segment_is_coded_by_its_door_height_and_colour)
 {
     catalogue_doubles::door_system_fixture parts = catalogue_doubles::make_door_system({9000});
-    parts.system->collection_id = "qrv_rundvik_rolling";
+    parts.system->set_collection_id("qrv_rundvik_rolling");
     catalogue_doubles::door_double* d = parts.doors.front();
     auto* filling = new catalogue_doubles::segmented_filling_double;
     d->set_filling(filling);
@@ -91,7 +93,7 @@ TEST_F(seed_door_rules, a_rundvik_segment_is_coded_by_its_door_height_and_colour
         EXPECT_EQ(s->get_article_code(), c.code) << c.height;
         EXPECT_TRUE(has_price(c.code)) << c.code;
     }
-    parts.system->collection_id = "qrv_ostrel_hanging";
+    parts.system->set_collection_id("qrv_ostrel_hanging");
     EXPECT_EQ(s->get_article_code().substr(0, 6), "DS-XX-") << "another line";
     delete parts.system;
 }
@@ -102,7 +104,7 @@ TEST_F(seed_door_rules, a_rail_is_coded_by_the_track_count_of_its_frame)
     auto* rail = new seed_ceiling_rail;
     parts.frame->set_ceiling_rail(rail);
     for (unsigned tracks = 1; tracks <= 3; ++tracks) {
-        rail->track_count = tracks;
+        rail->set_track_count(tracks);
         const std::string code = "CR-" + std::to_string(tracks);
         EXPECT_EQ(rail->get_article_code(), code);
         EXPECT_TRUE(has_price(code)) << code;
@@ -130,12 +132,13 @@ TEST_F(seed_door_rules, a_door_of_a_two_system_chain_is_dragged_sized_painted_an
     right.system->set_position(vector3<int>(20000, 0, 0));
     for (auto* s : {&left, &right}) {
         s->line.track_spacing = 470;
-        s->system->collection_id = "qrv_rundvik_rolling";
+        s->system->set_collection_id("qrv_rundvik_rolling");
         space.add_object(s->system);
         s->group->create_doors(nullptr, -1);
     }
-    left.system->neighbours[1] = right.system;
-    right.system->neighbours[0] = left.system;
+    std::optional<catalogue_doubles::joined_chain> joined(std::in_place,
+                                                          std::vector<zel::doors::system*>{left.system, right.system},
+                                                          &space);
     ASSERT_EQ(right.group->get_door_count(), 2u);
     zel::doors::door* d = right.group->get_door(0);
     zel::doors::door* left_last = left.group->get_door(left.group->get_door_count() - 1);
@@ -178,8 +181,7 @@ TEST_F(seed_door_rules, a_door_of_a_two_system_chain_is_dragged_sized_painted_an
     EXPECT_TRUE(has_price(code)) << code;
 
     zel::doors::door_drag_handler::set_host(nullptr);
-    left.system->neighbours[1] = nullptr;
-    right.system->neighbours[0] = nullptr;
+    joined.reset();
     space.remove_object(left.system);
     space.remove_object(right.system);
 }

@@ -286,7 +286,7 @@ TEST_F(descriptor_rules, system_wide_locks_go_on_the_doors_next_to_a_door_on_the
     s.group->layout_doors(false);
     EXPECT_EQ(locks_of(0).size(), 1u) << "a layout places them again";
 
-    s.ceiling->track_count = 1;
+    s.ceiling->set_track_count(1);
     EXPECT_FALSE(s.line.allows_system_locks(s.system));
     s.line.apply_system_locks(s.system);
     EXPECT_FALSE(s.system->has_system_wide_locks()) << "one track: the locks are switched off";

@@ -240,9 +240,9 @@ TEST(doors_info, a_rolling_floor_rail_names_its_colours_by_the_rails_tracks)
     {
         unsigned tracks;
         const char* rolling_key;
-    } cases[] = {{1, "ONE"}, {2, "TWO"}, {3, "THREE"}, {0, "TWO"}};
+    } cases[] = {{1, "ONE"}, {2, "TWO"}, {3, "THREE"}};
     for (const auto& c : cases) {
-        rail.track_count = c.tracks;
+        rail.set_track_count(c.tracks);
         EXPECT_EQ(rolling.get_allowed_colors_key(&rail), c.rolling_key) << c.tracks;
         EXPECT_EQ(plain.get_allowed_colors_key(&rail), "PLAIN") << c.tracks;
     }

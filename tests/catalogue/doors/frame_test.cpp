@@ -19,6 +19,7 @@
 
 namespace catalogue_doors_frame_test {
 
+using door_frame_fixture::joined_systems;
 using door_frame_fixture::test_system;
 using zel::doors::door;
 using zel::doors::frame;
@@ -53,8 +54,8 @@ TEST_F(frame_test, fewer_tracks_move_the_doors_of_the_lost_tracks_inwards)
     ASSERT_EQ(s.group->get_door_count(), 3u);
     EXPECT_EQ(s.frame->get_track_count(), 3u);
     s.frame->set_track_count(2);
-    EXPECT_EQ(s.ceiling->track_count, 2u);
-    EXPECT_EQ(s.floor->track_count, 2u);
+    EXPECT_EQ(s.ceiling->get_track_count(), 2u);
+    EXPECT_EQ(s.floor->get_track_count(), 2u);
     std::vector<unsigned> tracks;
     for (const door* d : s.doors()) {
         tracks.push_back(d->get_track_index());
@@ -127,8 +128,13 @@ TEST_F(frame_test, the_door_group_keeps_the_lines_clearances_or_its_own)
     }
     test_system s(30000, 25000);
     zel::doors::floorrail_info record;
+    record.name = "test_floor_rail";
+    record.depth = 600;
+    record.height = 100;
     record.frame_clearance = 140;
-    s.floor->rail_info = &record;
+    s.line.floorrail_infos.push_back(&record);
+    s.floor->set_rail_type(record.name);
+    ASSERT_EQ(s.floor->get_rail_info(), &record);
     s.frame->update_parts();
     EXPECT_EQ(s.group->get_position().y, 140);
     EXPECT_EQ(s.group->get_height(), 25000 - 140 - 200) << "the line's top clearance";
@@ -198,9 +204,9 @@ TEST_F(frame_test, a_frame_without_ceiling_rail_answers_the_floor_rails_tracks_a
     EXPECT_EQ(s.group->get_door_count(), 3u);
     catalogue_doubles::system_double neighbour;
     neighbour.set_rotation(-90);
-    s.system->neighbours[0] = &neighbour;
+    auto link = std::make_unique<joined_systems>(&neighbour, s.system);
     EXPECT_NEAR(static_cast<double>(s.group->get_side_offset(0, 0)), 450.0 * 2, 1e-9) << "two of three tracks out";
-    s.system->neighbours[0] = nullptr;
+    link.reset();
     EXPECT_FALSE(s.group->get_door(0)->reaches_into_ceiling_rail());
 
     frame bare(nullptr);

@@ -49,7 +49,9 @@ TEST_F(door_grips, a_fixed_grip_stands_against_the_nearer_side_profile_at_grip_h
     };
     for (const auto& c : cases) {
         test_line::line_system s = test_line::make_system(1);
-        s.system->options.set_room_divider(c.room_divider);
+        zel::doors::system_options options;
+        options.set_room_divider(c.room_divider);
+        s.system->set_options(options);
         fixed_grip grip(nullptr);
         vector3<int> position = c.dropped;
         EXPECT_EQ(grip.adapt_placing_position(&grip, position, s.doors[0]), c.accepted) << c.what;
@@ -294,7 +296,9 @@ TEST_F(door_grips, no_lock_goes_into_a_room_divider_not_even_before_the_door_is_
 {
     test_line::line_system s = test_line::make_system(2);
     s.doors[1]->set_track_index(1);
-    s.system->options.set_room_divider(true);
+    zel::doors::system_options options;
+    options.set_room_divider(true);
+    s.system->set_options(options);
     swivel_lock lock(nullptr);
     floor_lock foot(nullptr);
     vector3<int> position(7000, 0, 0);

@@ -170,7 +170,7 @@ struct door_in_system
                    const std::vector<int>& segment_heights = {}, int width = 8000)
         : parts(catalogue_doubles::make_door_system({})), door(d)
     {
-        parts.system->collection_id = collection_id;
+        parts.system->set_collection_id(collection_id);
         parts.group->take_door(d);
         d->set_size(vector3<int>(width, 24000, 350));
         if (left) {

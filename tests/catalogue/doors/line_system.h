@@ -65,25 +65,24 @@ struct system
         : info(zel::doors::find_doors_info(collection_id)), space(in)
     {
         zel::doors::register_placement_strategies();
-        parts->collection_id = collection_id;
+        parts->set_collection_id(collection_id);
         parts->set_size(vector3<int>(width, height, 6000));
         auto* inner = new catalogue_doubles::inner_system_double;
         inner->set_size(vector3<int>(width, height, 6000));
-        parts->add_child_object(inner);
-        inner->add_child_object(frame);
+        parts->set_inner_system(inner);
+        inner->set_frame(frame);
         if (space) {
             parts->set_position(vector3<int>(5000, 0, 1000));
             space->add_object(parts);
         }
         frame->set_size(vector3<int>(width, height, 6000));
         ceiling->set_size(vector3<int>(width, 500, 6000));
-        ceiling->track_count = tracks;
+        ceiling->set_track_count(tracks);
         frame->set_ceiling_rail(ceiling);
         floor->set_size(vector3<int>(width, 100, 6000));
-        floor->track_count = tracks;
-        if (info) {
-            floor->rail_info = info->get_default_floorrail_info();
-            floor->rail_type = floor->rail_info ? floor->rail_info->name : std::string();
+        floor->set_track_count(tracks);
+        if (const zel::doors::floorrail_info* record = info ? info->get_default_floorrail_info() : nullptr) {
+            floor->set_rail_type(record->name);
         }
         frame->set_floor_rail(floor);
         group->set_factory(&style);

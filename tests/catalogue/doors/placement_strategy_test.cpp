@@ -28,6 +28,8 @@ TEST(placement_strategies, each_puts_the_doors_on_its_tracks)
     EXPECT_EQ(tracks_of(door_strategy1(), 4), (std::vector<unsigned>{0, 0, 0, 0}));
     EXPECT_EQ(tracks_of(door_strategy2(), 4), (std::vector<unsigned>{0, 1, 0, 1}));
     EXPECT_EQ(tracks_of(door_strategy3(), 6), (std::vector<unsigned>{0, 1, 2, 0, 1, 2}));
+    EXPECT_EQ(tracks_of(door_strategy2(), 5), (std::vector<unsigned>{0, 1, 0, 1, 0}));
+    EXPECT_EQ(tracks_of(door_strategy3(), 7), (std::vector<unsigned>{0, 1, 2, 0, 1, 2, 0}));
     EXPECT_EQ(door_strategy1().get_track_count(), 1u);
     EXPECT_EQ(door_strategy2().get_track_count(), 2u);
     EXPECT_EQ(door_strategy3().get_track_count(), 3u);

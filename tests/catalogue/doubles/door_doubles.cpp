@@ -1,14 +1,11 @@
-// Stands in for the door group's span clearing (a real group
-// answers for itself), the inner system's and
-// system's part links, the system's wall attachments, collection id,
-// options, neighbours, locks flag and chain functions (the chain's bottom
-// profiles and horizontal seals walked along the neighbour links), the
-// door's segment at a height, the segment's colours, back colour, index,
-// hidden flag, centre zone and decor profiles, the divider's orientation,
-// the rails' track counts, rail type, record and attachments, the guider
-// builder, the system builder's parameters, strategy, floor-rail type,
-// factory and ends, and the Gandor lookup until the sliding-door hardware
-// and assembly are built.
+// Stands in for the door group's span clearing (a real group answers for
+// itself), the system chain's functions (the chain's bottom profiles and
+// horizontal seals walked along the neighbour links), the door's segment at
+// a height, the segment's colours, back colour, index, hidden flag, centre
+// zone and decor profiles, the divider's orientation, the guider builder,
+// the system builder's parameters, strategy, floor-rail type, factory and
+// ends, and the Gandor lookup until the sliding-door hardware and assembly
+// are built.
 #include "doubles.h"
 
 #include "catalogue/doors/base_bottom_profile.h"
@@ -98,35 +95,6 @@ bool door_group::can_clear_span(int a, int b) const
     return group->doors_can_clear;
 }
 
-frame* inner_system::get_frame() const
-{
-    return catalogue_doubles_door_doubles::first_child_of<frame>(*this);
-}
-
-inner_system* system::get_inner_system() const
-{
-    return catalogue_doubles_door_doubles::first_child_of<inner_system>(*this);
-}
-
-wall_attachment* system::get_wall_attachment(bool side) const
-{
-    const auto* system = dynamic_cast<const catalogue_doubles::system_double*>(this);
-    return system ? system->attachments[side ? 1 : 0] : nullptr;
-}
-
-std::string system::get_collection_id() const
-{
-    const auto* system = dynamic_cast<const catalogue_doubles::system_double*>(this);
-    return system ? system->collection_id : std::string();
-}
-
-const system_options& system::get_options() const
-{
-    static const system_options none;
-    const auto* system = dynamic_cast<const catalogue_doubles::system_double*>(this);
-    return system ? system->options : none;
-}
-
 refcount_ptr<object_color> segment::get_back_color() const
 {
     const auto* part = dynamic_cast<const catalogue_doubles::segment_fields*>(this);
@@ -176,62 +144,6 @@ bool segment_profile::is_vertical() const
 {
     const auto* profile = dynamic_cast<const catalogue_doubles::vertical_flag*>(this);
     return profile && profile->vertical;
-}
-
-unsigned rail::get_track_count() const
-{
-    const auto* r = dynamic_cast<const catalogue_doubles::track_count_holder*>(this);
-    return r ? r->track_count : 2;
-}
-
-void rail::set_track_count(unsigned count)
-{
-    ZEL_ASSERT((count >= 1) && (count <= 3));
-    if (auto* r = dynamic_cast<catalogue_doubles::track_count_holder*>(this)) {
-        r->track_count = count;
-    }
-}
-
-std::string floor_rail::get_rail_type() const
-{
-    const auto* r = dynamic_cast<const catalogue_doubles::floor_rail_double*>(this);
-    return r ? r->rail_type : std::string();
-}
-
-const floorrail_info* floor_rail::get_rail_info() const
-{
-    const auto* r = dynamic_cast<const catalogue_doubles::floor_rail_double*>(this);
-    return r ? r->rail_info : nullptr;
-}
-
-object* ceiling_rail::get_attachment(bool back) const
-{
-    const auto* r = dynamic_cast<const catalogue_doubles::ceiling_rail_double*>(this);
-    return r ? r->attachments[back ? 1 : 0] : nullptr;
-}
-
-system* system::get_neighbour(bool side) const
-{
-    const auto* s = dynamic_cast<const catalogue_doubles::system_double*>(this);
-    return s ? s->neighbours[side ? 1 : 0] : nullptr;
-}
-
-bool system::has_system_wide_locks() const
-{
-    const auto* s = dynamic_cast<const catalogue_doubles::system_double*>(this);
-    return s && s->system_wide_locks;
-}
-
-void system::set_system_wide_locks(bool value)
-{
-    auto* s = dynamic_cast<catalogue_doubles::system_double*>(this);
-    if (!s) {
-        return;
-    }
-    s->system_wide_locks = value;
-    if (s->info) {
-        s->info->apply_system_locks(this);
-    }
 }
 
 void update_chain(system* s)
@@ -414,18 +326,6 @@ wall_space_end system_builder2::get_side(int index) const
     return index == 0 || index == 1 ? catalogue_doubles::builder_record().sides[index] : wall_space_end();
 }
 
-doors_info* get_doors_info(const object* o)
-{
-    const auto* system = dynamic_cast<const catalogue_doubles::system_double*>(o);
-    if (!system) {
-        system = catalogue_doubles_door_doubles::nearest_above<catalogue_doubles::system_double>(o);
-    }
-    if (!system) {
-        return nullptr;
-    }
-    return system->info ? system->info : find_doors_info(system->collection_id);
-}
-
 gandor_interior* find_parent_gandor_interior(const object* o)
 {
     return catalogue_doubles_door_doubles::nearest_above<gandor_interior>(o);
@@ -469,27 +369,13 @@ void apply_bottom_profile_to_chain(system* s, const base_bottom_profile* profile
 
 void apply_horizontal_brush_seals(system* s)
 {
-    const auto* own = dynamic_cast<const catalogue_doubles::system_double*>(s);
-    if (!own || !own->options.has_brush_seal_hor()) {
+    if (!s || !s->get_options().has_brush_seal_hor()) {
         return;
     }
     for (door* d : catalogue_doubles_door_doubles::doors_of_chain(s)) {
         if (base_bottom_profile* bottom = d->get_bottom_profile()) {
             bottom->set_brush_seal_hor(new brush_seal_hor(bottom->get_repository()));
         }
-    }
-}
-
-base_end_side* system::get_sidepanel(bool side) const
-{
-    const auto* system = dynamic_cast<const catalogue_doubles::system_double*>(this);
-    return system ? system->sidepanels[side ? 1 : 0] : nullptr;
-}
-
-void system::set_sidepanel(bool side, base_end_side* panel)
-{
-    if (auto* system = dynamic_cast<catalogue_doubles::system_double*>(this)) {
-        system->sidepanels[side ? 1 : 0] = panel;
     }
 }
 
@@ -530,6 +416,35 @@ segment_double::segment_double(const segment_double& other)
                     profile_ids[face].push_back(to[i]->get_id());
                 }
             }
+        }
+    }
+}
+
+joined_chain::joined_chain(std::vector<zel::doors::system*> chain, zel::object_space* design, bool ring)
+    : systems(std::move(chain)), m_own_space(design == nullptr)
+{
+    for (zel::doors::system* s : systems) {
+        if (m_own_space) {
+            space.add_object(s);
+        } else {
+            ZEL_ASSERT(s->get_object_space() == design);
+        }
+    }
+    const std::size_t links = ring ? systems.size() : systems.size() - std::min<std::size_t>(systems.size(), 1);
+    for (std::size_t i = 0; i < links; ++i) {
+        zel::doors::system* right = systems[(i + 1) % systems.size()];
+        systems[i]->set_neighbour(true, right);
+        right->set_neighbour(false, systems[i]);
+    }
+}
+
+joined_chain::~joined_chain()
+{
+    for (zel::doors::system* s : systems) {
+        s->set_neighbour(false, nullptr);
+        s->set_neighbour(true, nullptr);
+        if (m_own_space) {
+            space.remove_object(s);
         }
     }
 }
@@ -575,8 +490,8 @@ door_system_fixture make_door_system(const std::vector<int>& door_widths, int de
     parts.frame->set_size(vector3<int>(width, 24000, depth));
     parts.group = new door_group_double;
     parts.group->set_size(vector3<int>(width, 24000, depth));
-    parts.system->add_child_object(inner);
-    inner->add_child_object(parts.frame);
+    parts.system->set_inner_system(inner);
+    inner->set_frame(parts.frame);
     parts.frame->set_door_group(parts.group);
     int x = 0;
     for (int w : door_widths) {

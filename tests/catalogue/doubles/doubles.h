@@ -15,6 +15,7 @@
 #include "../model/model_stubs.h"
 #include "catalogue/carcass/backpanel_base.h"
 #include "catalogue/carcass/carcass_parts.h"
+#include "catalogue/doors/ceiling_attachments.h"
 #include "catalogue/doors/closing_post.h"
 #include "catalogue/doors/door_placement_strategy.h"
 #include "catalogue/doors/system_builder2.h"
@@ -25,6 +26,7 @@
 #include "catalogue/drawers/variable_size_drawer.h"
 #include "catalogue/drawers/variable_size_drawer_blende.h"
 #include "catalogue/interiors/module_side.h"
+#include "modelbase/space/object_space.h"
 
 #include <array>
 #include <map>
@@ -351,37 +353,99 @@ public:
     std::array<int, 4> corner_offsets{0, 0, 0, 0};
 };
 
-// The track count of a rail double (2 for a new rail), set by set_track_count too.
-struct track_count_holder
-{
-    unsigned track_count = 2;
-};
-
-class rail_double : public model_stubs::rail_stub<zel::doors::rail>, public track_count_holder
+class rail_double : public model_stubs::rail_stub<zel::doors::rail>
 {
 public:
     explicit rail_double(translation_repository* repository = nullptr) : rail_stub(repository) {}
 };
 
-// A ceiling rail with the two attachments (front, back) set here.
-class ceiling_rail_double : public model_stubs::rail_stub<zel::doors::ceiling_rail>, public track_count_holder
+// A ceiling rail that keeps its own order data (none).
+class ceiling_rail_double : public model_stubs::rail_stub<zel::doors::ceiling_rail>
 {
 public:
     explicit ceiling_rail_double(translation_repository* repository = nullptr) : rail_stub(repository) {}
     object* do_clone() const override { return new ceiling_rail_double(*this); }
     std::string class_id() const override { return "test_ceiling_rail"; }
-    object* attachments[2] = {nullptr, nullptr};
 };
 
-// A floor rail of the rail type and floor-rail record set here.
-class floor_rail_double : public model_stubs::rail_stub<zel::doors::floor_rail>, public track_count_holder
+// A floor rail that keeps its own order data (none).
+class floor_rail_double : public model_stubs::rail_stub<zel::doors::floor_rail>
 {
 public:
     explicit floor_rail_double(translation_repository* repository = nullptr) : rail_stub(repository) {}
     object* do_clone() const override { return new floor_rail_double(*this); }
     std::string class_id() const override { return "test_floor_rail"; }
-    std::string rail_type;
-    const zel::doors::floorrail_info* rail_info = nullptr;
+};
+
+// The ceiling attachments until the sliding-door hardware builds them: a
+// holder that keeps its attachment as its one child and needs min_height
+// above the frame, and the attachment classes the door system tells apart.
+class homemade_attachment_double : public model_stubs::object_stub<zel::doors::homemade_ceiling_attachment>
+{
+public:
+    explicit homemade_attachment_double(translation_repository* repository = nullptr)
+        : object_stub(repository)
+    {
+    }
+};
+
+class ceiling_reducers_double : public model_stubs::object_stub<zel::doors::ceiling_reducers>
+{
+public:
+    explicit ceiling_reducers_double(translation_repository* repository = nullptr) : object_stub(repository)
+    {
+    }
+};
+
+class parallel_reducers_double : public model_stubs::object_stub<zel::doors::parallel_slope_reducers_base>
+{
+public:
+    explicit parallel_reducers_double(translation_repository* repository = nullptr) : object_stub(repository)
+    {
+    }
+};
+
+class ceiling_holder_double : public model_stubs::object_stub<zel::doors::ceiling_attachment_holder>
+{
+public:
+    explicit ceiling_holder_double(translation_repository* repository = nullptr) : object_stub(repository) {}
+    object* get_child_attachment() const override
+    {
+        return get_child_objects().empty() ? nullptr : get_child_objects().front();
+    }
+    void set_child_attachment(object* attachment) override
+    {
+        if (object* old = get_child_attachment(); old && old != attachment) {
+            delete_child(old);
+        }
+        if (attachment) {
+            add_child_object(attachment);
+        }
+    }
+    object* make_homemade_attachment() const override { return new homemade_attachment_double; }
+    int get_min_height() const override { return min_height; }
+    int min_height = 500;
+};
+
+// Door systems joined left to right as neighbours for as long as the chain
+// lives, in an object space of their own, where a system finds its
+// neighbours, or in the given space that already holds them (a design);
+// as a ring the last system's right neighbour is the first. The systems
+// stay their owners'.
+class joined_chain
+{
+public:
+    explicit joined_chain(std::vector<zel::doors::system*> systems, zel::object_space* design = nullptr,
+                          bool ring = false);
+    ~joined_chain();
+    joined_chain(const joined_chain&) = delete;
+    joined_chain& operator=(const joined_chain&) = delete;
+
+    zel::object_space space{nullptr};
+    std::vector<zel::doors::system*> systems;
+
+private:
+    bool m_own_space = true;
 };
 
 // The objects whose guiders were built again, in order.
@@ -425,6 +489,8 @@ public:
     bool& system_locks_available = m_system_locks_available;
     bool& track_corner_offset = m_uses_track_corner_offset;
     bool& decor_profiles_allowed = m_decor_profiles_allowed;
+    // Its own floor-rail records (not owned), searched first by name.
+    std::vector<zel::doors::floorrail_info*>& floorrail_infos = m_floorrail_infos;
 };
 
 // A door group whose doors a fixture puts in directly (take_door: a child
@@ -462,18 +528,11 @@ class system_double : public model_stubs::system_stub
 {
 public:
     explicit system_double(translation_repository* repository = nullptr) : system_stub(repository) {}
-    zel::doors::wall_attachment* attachments[2] = {nullptr, nullptr};
-    // The side panels the system names (left, right) and how often its end caps were renewed.
-    zel::base_end_side* sidepanels[2] = {nullptr, nullptr};
+    // How often its end caps were renewed.
     int end_cap_updates = 0;
-    std::string collection_id;
-    zel::doors::system_options options;
-    // The descriptor that applies to the system and every part below it;
-    // without one, the line of the collection id.
+    // The descriptor that applies to the system and every part below it
+    // (the door lookups' double); without one, the line of the collection id.
     zel::doors::doors_info* info = nullptr;
-    // The neighbouring systems (left, right) of its chain.
-    zel::doors::system* neighbours[2] = {nullptr, nullptr};
-    bool system_wide_locks = false;
     // How often its chain was updated and its vertical brush seals renewed,
     // and the last frame height given to its chain (-1: none).
     int chain_updates = 0;

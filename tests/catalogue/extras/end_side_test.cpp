@@ -129,17 +129,17 @@ TEST_F(EndSide, ADoorSystemTouchingAFaceWithBothCornersIsLinked)
         if (!c.linked) {
             EXPECT_EQ(e->get_door_system(false), nullptr);
             EXPECT_EQ(e->get_door_system(true), nullptr);
-            EXPECT_EQ(s->sidepanels[0], nullptr);
-            EXPECT_EQ(s->sidepanels[1], nullptr);
+            EXPECT_EQ(s->get_sidepanel(0), nullptr);
+            EXPECT_EQ(s->get_sidepanel(1), nullptr);
             continue;
         }
         EXPECT_EQ(e->get_door_system(c.right), s);
         EXPECT_EQ(e->get_door_system(!c.right), nullptr);
-        EXPECT_EQ(s->sidepanels[c.right ? 0 : 1], e) << "the end side is the system's side panel on that side";
+        EXPECT_EQ(s->get_sidepanel(c.right ? 0 : 1), e) << "the end side is the system's side panel on that side";
         EXPECT_GT(s->end_cap_updates, 0);
         delete e;
-        EXPECT_EQ(s->sidepanels[0], nullptr) << "unlinked when the end side goes";
-        EXPECT_EQ(s->sidepanels[1], nullptr);
+        EXPECT_EQ(s->get_sidepanel(0), nullptr) << "unlinked when the end side goes";
+        EXPECT_EQ(s->get_sidepanel(1), nullptr);
     }
 }
 
@@ -384,7 +384,7 @@ TEST_F(EndSide, ACopyNamesNoDoorSystem)
     copy->set_edge_band_type(edge_band::side_front, edge_band::type_profile);
     EXPECT_EQ(right->get_position().x, 10220);
     delete copy;
-    EXPECT_EQ(right->sidepanels[0], e) << "deleting the copy leaves the original linked";
+    EXPECT_EQ(right->get_sidepanel(0), e) << "deleting the copy leaves the original linked";
 }
 
 // An aluminium band shows on its face of the board; the other faces keep the

@@ -107,16 +107,18 @@ TEST_F(FrameMatch, TheOuterEndsLieAtTheWallAttachmentsOrAtTheInteriorsEnds)
         walled_interior_double* run = interior_of_width(40000);
         catalogue_doubles::door_system_fixture s = doors_at({r.system_x, 0, 7000}, 0.0);
         if (r.left_attachment >= 0) {
-            s.system->attachments[0] = r.dummies ? static_cast<zel::doors::wall_attachment*>(add(
-                                                       new dummy_wall_attachment_double))
-                                                 : attachment_at(r.left_attachment);
-            s.system->attachments[0]->set_position({r.left_attachment, 0, 7000});
+            zel::doors::wall_attachment* a = r.dummies ? static_cast<zel::doors::wall_attachment*>(add(
+                                                             new dummy_wall_attachment_double))
+                                                       : attachment_at(r.left_attachment);
+            s.system->set_wall_attachment(false, a);
+            a->set_position({r.left_attachment, 0, 7000});
         }
         if (r.right_attachment >= 0) {
-            s.system->attachments[1] = r.dummies ? static_cast<zel::doors::wall_attachment*>(add(
-                                                       new dummy_wall_attachment_double))
-                                                 : attachment_at(r.right_attachment);
-            s.system->attachments[1]->set_position({r.right_attachment, 0, 7000});
+            zel::doors::wall_attachment* a = r.dummies ? static_cast<zel::doors::wall_attachment*>(add(
+                                                             new dummy_wall_attachment_double))
+                                                       : attachment_at(r.right_attachment);
+            s.system->set_wall_attachment(true, a);
+            a->set_position({r.right_attachment, 0, 7000});
         }
         const ranges found = match::collect_door_ranges(*run, *s.frame);
         ASSERT_EQ(found.size(), 3u);

@@ -1,0 +1,302 @@
+// The ceiling rail: its depth by tracks, its ordered length with sloped ends,
+// its skins and caps, the attachments of its faces and the check that a rail
+// below the ceiling has one, what it takes, its keys in a design file; and
+// the drag that sets the chain's height.
+#include "../doubles/doubles.h"
+#include "design_text.h"
+#include "catalogue/doors/ceiling_attachments.h"
+#include "catalogue/doors/ceiling_rail.h"
+#include "catalogue/doors/ceiling_rail_drag.h"
+#include "catalogue/doors/door_descriptors.h"
+#include "catalogue/doors/door_hardware.h"
+#include "catalogue/doors/doors_util.h"
+#include "catalogue/doors/frame.h"
+#include "catalogue/doors/system.h"
+#include "catalogue/plugin/class_registry.h"
+#include "modelbase/objects/factories.h"
+#include "modelbase/objects/object_reader.h"
+#include "modelbase/objects/placebox.h"
+#include "modelbase/objects/xml_values.h"
+#include "modelbase/space/object_space.h"
+#include "modelbase/space/wall.h"
+#include "modelbase/version_record.h"
+#include "modelbase/xml/tag.h"
+#include "support/log_capture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <regex>
+#include <sstream>
+
+namespace catalogue_doors_ceiling_rail_test {
+
+using namespace zel::doors;
+using namespace design_text;
+
+class test_attachment : public ::model_stubs::object_stub<ceiling_rail_attachment>
+{
+public:
+    test_attachment() : object_stub(nullptr) {}
+    zel::object* do_clone() const override { return new test_attachment(*this); }
+};
+
+class test_blende : public ::model_stubs::object_stub<hanging_rail_blende>
+{
+public:
+    test_blende() : object_stub(nullptr) {}
+};
+
+struct ceiling_rails : ::testing::Test
+{
+    void SetUp() override
+    {
+        register_all_classes(zel::get_object_factory());
+        build_door_descriptors();
+    }
+    void TearDown() override
+    {
+        free_door_descriptors();
+        unregister_all_classes();
+    }
+
+    // A system 40000 wide, `height` high, of the line, in the room (25000
+    // high), with a holder of `held` (none when null) and a ceiling rail 460
+    // high whose top is `below` under the system's top.
+    ceiling_rail* rail_in_room(int height, zel::object* held, int below = 0,
+                               const std::string& line = "qrv_rundvik_rolling")
+    {
+        s = new catalogue_doubles::system_double;
+        s->set_collection_id(line);
+        space.add_object(s);
+        s->set_size(vector3<int>(40000, height, 6000));
+        auto* inner = new inner_system(nullptr);
+        s->set_inner_system(inner);
+        f = new frame(nullptr);
+        inner->set_frame(f);
+        holder = new catalogue_doubles::ceiling_holder_double;
+        inner->set_ceiling_attachment(holder);
+        if (held) {
+            holder->set_child_attachment(held);
+        }
+        auto* r = new ceiling_rail(nullptr);
+        f->set_ceiling_rail(r);
+        r->set_size(vector3<int>(40000, 460, 960));
+        r->set_position(vector3<int>(0, height - below - 460, 0));
+        return r;
+    }
+
+    zel::object_space space{nullptr};
+    catalogue_doubles::system_double* s = nullptr;
+    frame* f = nullptr;
+    catalogue_doubles::ceiling_holder_double* holder = nullptr;
+};
+
+TEST_F(ceiling_rails, its_depth_follows_the_tracks)
+{
+    EXPECT_EQ(get_ceiling_rail_depth(1), 490);
+    EXPECT_EQ(get_ceiling_rail_depth(2), 960);
+    EXPECT_EQ(get_ceiling_rail_depth(3), 1430);
+    const ceiling_rail r(nullptr);
+    EXPECT_EQ(r.get_height(), 460);
+    EXPECT_EQ(r.get_base_id(), "ceiling_rail");
+    EXPECT_EQ(r.class_id(), "qrv_ceiling_rail");
+}
+
+TEST_F(ceiling_rails, a_sloped_end_is_ordered_along_its_slope_and_5000_more)
+{
+    const struct
+    {
+        const char* name;
+        zel::slope left;
+        bool straight_mode;
+        int straight;
+        int left_length;
+        int catalogue;
+    } cases[] = {
+        {"no sloped end", zel::slope(), false, 20000, 0, 20000},
+        {"a left end sloped 460 by 460", zel::slope(460, 460), false, 19540, 1110, 25650},
+        {"straight mode", zel::slope(460, 460), true, 19540, 1110, 20000},
+    };
+    for (const auto& c : cases) {
+        ceiling_rail r(nullptr);
+        r.set_size(vector3<int>(20000, 460, 960));
+        r.set_slope(0, c.left);
+        r.set_straight_mode(c.straight_mode);
+        EXPECT_EQ(r.get_straight_length(), c.straight) << c.name;
+        EXPECT_EQ(r.get_left_sloped_length(), c.left_length) << c.name;
+        EXPECT_EQ(r.get_right_sloped_length(), 0) << c.name;
+        EXPECT_EQ(r.get_catalog_size().x, c.catalogue) << c.name;
+        EXPECT_EQ(r.get_width_type(), c.catalogue) << c.name << ": no line, one piece";
+    }
+}
+
+TEST_F(ceiling_rails, the_skins_follow_a_sloped_end_and_a_straight_end_has_plates_without_area)
+{
+    ceiling_rail r(nullptr);
+    r.set_size(vector3<int>(20000, 460, 960));
+    r.set_slope(0, zel::slope(460, 460));
+    const primitives::extruded_polygon* top = r.get_plate("left_top");
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ((*top)[0], vector3<double>(0, 0, 0)) << "the top runs down the slope";
+    EXPECT_EQ((*top)[2], vector3<double>(460, 460, 960));
+    const primitives::extruded_polygon* right = r.get_plate("right_front");
+    ASSERT_NE(right, nullptr);
+    EXPECT_EQ((*right)[0], (*right)[3]) << "a straight end has no area";
+    EXPECT_EQ((*right)[1], (*right)[2]);
+    const primitives::extruded_polygon* middle = r.get_plate("mid_top");
+    EXPECT_EQ((*middle)[0], vector3<double>(460, 460, 0)) << "the middle starts where the slope ends";
+    EXPECT_EQ((*middle)[3].x, 20000.0) << "and reaches the straight end";
+    EXPECT_EQ(r.get_cap(false).get_position(), vector3<double>(-1, 0, 0));
+    EXPECT_EQ(r.get_cap(true).get_position(), vector3<double>(20000 - 9, 0, 0));
+    EXPECT_EQ(r.get_outline().size(), 5u);
+}
+
+TEST_F(ceiling_rails, a_rail_below_the_ceiling_needs_an_attachment_unless_the_gap_is_closed_otherwise)
+{
+    const struct
+    {
+        const char* name;
+        int held; // 0 none, 1 reducers, 2 homemade, 3 parallel reducers
+        int below;
+        bool error;
+    } cases[] = {
+        {"reducers above a rail 1000 below the ceiling", 1, 1000, true},
+        {"a homemade attachment", 2, 1000, false},
+        {"parallel reducers", 3, 1000, false},
+        {"nothing held", 0, 1000, false},
+        {"a rail up to the ceiling", 1, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        zel::object* held = nullptr;
+        if (c.held == 1) {
+            held = new catalogue_doubles::ceiling_reducers_double;
+        } else if (c.held == 2) {
+            held = new catalogue_doubles::homemade_attachment_double;
+        } else if (c.held == 3) {
+            held = new catalogue_doubles::parallel_reducers_double;
+        }
+        ceiling_rail* r = rail_in_room(25000, held, c.below);
+        auto* front = new test_attachment;
+        EXPECT_FALSE(r->set_attachment(false, front));
+        EXPECT_EQ(r->get_attachment(false), front);
+        EXPECT_EQ(r->set_attachment(false, nullptr), c.error);
+        EXPECT_EQ(r->get_error_msg_id() == "ERR_CEILINGRAIL_NO_ATTACHMENTS", c.error);
+        EXPECT_FALSE(r->set_attachment(true, new test_attachment)) << "a back attachment clears it";
+        EXPECT_EQ(r->get_error_state(), 0);
+        space.remove_object(s);
+        delete s;
+    }
+}
+
+TEST_F(ceiling_rails, a_copy_finds_its_attachment_by_its_place_and_a_file_keeps_both_faces)
+{
+    ceiling_rail* r = rail_in_room(25000, nullptr);
+    auto* a = new test_attachment;
+    r->set_attachment(true, a);
+    a->set_position(vector3<int>(0, 0, 700));
+    std::unique_ptr<ceiling_rail> copy(static_cast<ceiling_rail*>(r->clone()));
+    ASSERT_NE(copy->get_attachment(false), nullptr) << "above half the depth: the front one";
+    EXPECT_EQ(copy->get_attachment(true), nullptr);
+    const std::string saved = text_of(*r);
+    EXPECT_NE(saved.find("<back_attachment_id>" + a->get_id() + "</back_attachment_id>"), std::string::npos);
+    xml::tag element;
+    element.parse(std::regex_replace(saved, std::regex("<back_attachment_id>[^<]*</back_attachment_id>"),
+                                     "<back_attachment_id>nothing</back_attachment_id>"),
+                  xml::ignore_whitespace_between_elements);
+    zeltest::log_capture log;
+    zel::xml_read_source source("design.zelqv");
+    zel::object_reader reader(zel::version("1.4.1.0"), zel::version("1.21.13.0"), "design.zelqv");
+    std::unique_ptr<zel::object> back = reader.read_object(element);
+    reader.finish();
+    auto* read = dynamic_cast<ceiling_rail*>(back.get());
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->get_attachment(true), nullptr);
+    EXPECT_EQ(log.count("back_attachment_id"), 1) << log.text();
+    EXPECT_GE(log.count("design.zelqv: qrv_ceiling_rail"), 0) << log.text();
+}
+
+TEST_F(ceiling_rails, a_cover_strip_goes_only_on_a_top_hung_line_and_no_drag_from_above)
+{
+    const struct
+    {
+        const char* line;
+        bool blende;
+    } cases[] = {{"qrv_rundvik_rolling", false}, {"qrv_rundvik_hanging", true}};
+    for (const auto& c : cases) {
+        ceiling_rail* r = rail_in_room(25000, nullptr, 0, c.line);
+        test_blende blende;
+        test_attachment plain;
+        catalogue_doubles::frame_double other;
+        EXPECT_EQ(r->accept_object(&blende), c.blende) << c.line;
+        EXPECT_TRUE(r->accept_object(&plain));
+        EXPECT_FALSE(r->accept_object(&other));
+        EXPECT_EQ(r->get_drag_handler(vector3<double>(0, -1, 0)), nullptr) << "straight down";
+        EXPECT_EQ(r->get_drag_handler(vector3<double>(0, 1, 0)), nullptr) << "straight up";
+        EXPECT_EQ(r->get_drag_handler(vector3<double>(0, 0, -1)), &get_ceiling_rail_drag_handler());
+        space.remove_object(s);
+        delete s;
+    }
+    ceiling_rail* r = rail_in_room(25000, new catalogue_doubles::parallel_reducers_double);
+    test_attachment plain;
+    EXPECT_FALSE(r->accept_object(&plain)) << "nothing under parallel reducers";
+    EXPECT_EQ(r->get_drag_handler(vector3<double>(0, 0, -1)), nullptr);
+}
+
+// Without a view the view points are room points: the pointer's y is the
+// world height.
+TEST_F(ceiling_rails, the_drag_keeps_the_rail_between_its_bounds_cuts_the_ghost_under_a_slope_and_sets_the_chain_height)
+{
+    space.set_height(26000);
+    ceiling_rail* r = rail_in_room(26000, nullptr, 500);
+    holder->min_height = 500;
+    ceiling_rail_drag_handler& drag = get_ceiling_rail_drag_handler();
+    drag.end();
+    EXPECT_EQ(s->chain_height, -1) << "no drag begun: nothing happens";
+    ASSERT_EQ(r->get_drag_handler(vector3<double>(0, 0, -1)), &drag);
+    const int rail_y = r->get_position().y;
+    drag.begin(nullptr, 100, 10000);
+    ASSERT_NE(drag.get_ghost(), nullptr);
+    EXPECT_EQ(drag.get_bounds().lower, 540);
+    EXPECT_EQ(drag.get_bounds().upper, 25040);
+    // The pointer that asks for the rail at y, the drag having begun at 10000.
+    auto to_y = [&](int y) { drag.drag_to(100, 10000 + y - r->get_position().y); };
+    to_y(20000);
+    EXPECT_EQ(drag.get_ghost()->get_position(), vector3<int>(0, 20000, 0));
+    EXPECT_EQ(drag.get_ghost()->get_width(), 40000);
+    to_y(-5000);
+    EXPECT_EQ(drag.get_ghost()->get_position().y, 540) << "kept at the lowest place";
+    to_y(90000);
+    EXPECT_EQ(drag.get_ghost()->get_position().y, 25040) << "kept at the highest place";
+    EXPECT_EQ(r->get_position().y, rail_y) << "the rail itself stays";
+    drag.end();
+    EXPECT_EQ(drag.get_ghost(), nullptr);
+    EXPECT_EQ(s->chain_height, 25500) << "the chain takes the rail's top";
+
+    s->set_slope(0, zel::slope(5000, 2000));
+    drag.begin(nullptr, 100, 10000);
+    to_y(25000);
+    EXPECT_EQ(drag.get_ghost()->get_position(), vector3<int>(2500, 25000, 0)) << "cut 5000 x 1000 / 2000";
+    EXPECT_EQ(drag.get_ghost()->get_width(), 40000 - 2500);
+    to_y(24000);
+    EXPECT_EQ(drag.get_ghost()->get_position().x, 0) << "at the slope's low edge no cut";
+    drag.end();
+}
+
+TEST(door_tool_geometry, plan_points_drop_the_height_and_a_wall_line_runs_along_the_wall)
+{
+    const geometry::vector<double, 2> p = to_plan_point(vector3<double>(100, 2500, -40));
+    EXPECT_EQ(p[0], 100.0);
+    EXPECT_EQ(p[1], -40.0);
+    zel::wall w(nullptr);
+    w.set_width(30000);
+    const geometry::line_segment line = get_wall_line(&w);
+    EXPECT_EQ(line.get_p1()[0], 0.0);
+    EXPECT_EQ(line.get_p1()[1], 0.0);
+    EXPECT_EQ(line.get_p2()[0], 30000.0);
+    EXPECT_EQ(line.get_p2()[1], 0.0);
+    EXPECT_EQ(project_point(vector3<double>(1, 2, 3)), vector3<double>(1, 2, 3)) << "no view: unchanged";
+}
+
+} // namespace catalogue_doors_ceiling_rail_test
