@@ -24,6 +24,7 @@
 #include "modelbase/translation_repository.h"
 #include "modelbase/xml/tag.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -164,6 +165,30 @@ vector3<int> ceiling_rail::get_catalog_size() const
         size.x = left + get_straight_length() + right + (left > 0 || right > 0 ? 5000 : 0);
     }
     return size;
+}
+
+// ---- Collision ----
+
+collision_box ceiling_rail::get_bounding_collision_box() const
+{
+    collision_box box = rail::get_bounding_collision_box();
+    const double h = get_height();
+    double reach = 0.0;
+    for (int side : {0, 1}) {
+        if (const slope& s = get_slope(side); s.is_sloped()) {
+            const double dx = s.get_dx(), dy = s.get_dy();
+            reach = std::max(reach, dy + h / std::cos(std::atan(dy / dx)));
+        }
+    }
+    vector3<double> size = box.get_size();
+    if (reach > size.y) {
+        vector3<double> position = box.get_position();
+        position.y -= reach - size.y;
+        box.set_position(position);
+        size.y = reach;
+        box.set_size(size);
+    }
+    return box;
 }
 
 // ---- Attachments ----

@@ -57,6 +57,8 @@ public:
     // The width with the sloped ends' lengths (and 5000 more for a sloped
     // end), or the plain width in straight mode.
     vector3<int> get_catalog_size() const override;
+    // The object's box, reaching down as far as a sloped end's band does.
+    collision_box get_bounding_collision_box() const override;
     void on_set_slope() override;
     void on_set_side_slope(int side) override;
     void on_track_count_changed() override;

@@ -131,6 +131,38 @@ TEST_F(ceiling_rails, a_sloped_end_is_ordered_along_its_slope_and_5000_more)
     }
 }
 
+TEST_F(ceiling_rails, the_bounding_box_reaches_down_as_far_as_the_lowest_sloped_band)
+{
+    const struct
+    {
+        const char* name;
+        zel::slope left;
+        zel::slope right;
+        double reach; // the box's height; it ends at the rail's top
+    } cases[] = {
+        {"no sloped end", zel::slope(), zel::slope(), 460.0},
+        // 460 + 460 / cos 45 degrees
+        {"a left end sloped 460 by 460", zel::slope(460, 460), zel::slope(), 1110.538},
+        // 1200 + 460 / cos(atan 0.4): the steeper drop reaches further
+        {"both ends sloped, the right further", zel::slope(460, 460), zel::slope(3000, 1200), 1695.435},
+        {"a right end sloped 3000 by 1200", zel::slope(), zel::slope(3000, 1200), 1695.435},
+    };
+    for (const auto& c : cases) {
+        ceiling_rail r(nullptr);
+        r.set_size(vector3<int>(20000, 460, 960));
+        r.set_slope(0, c.left);
+        r.set_slope(1, c.right);
+        const zel::collision_box box = r.get_bounding_collision_box();
+        EXPECT_EQ(box.get_object(), &r) << c.name;
+        EXPECT_NEAR(box.get_size().y, c.reach, 1e-3) << c.name;
+        EXPECT_NEAR(box.get_position().y, 460.0 - c.reach, 1e-3) << c.name << ": the top stays at the rail's top";
+        EXPECT_DOUBLE_EQ(box.get_position().x, 0.0) << c.name;
+        EXPECT_DOUBLE_EQ(box.get_position().z, 0.0) << c.name;
+        EXPECT_DOUBLE_EQ(box.get_size().x, 20000.0) << c.name;
+        EXPECT_DOUBLE_EQ(box.get_size().z, 960.0) << c.name;
+    }
+}
+
 TEST_F(ceiling_rails, the_skins_follow_a_sloped_end_and_a_straight_end_has_plates_without_area)
 {
     ceiling_rail r(nullptr);
