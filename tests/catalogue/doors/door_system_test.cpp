@@ -4,6 +4,7 @@
 // takes, the options, the side-panel fit, the corner join and what a deleted
 // system leaves behind.
 #include "../doubles/doubles.h"
+#include "../room_walls.h"
 #include "design_text.h"
 #include "catalogue/doors/ceiling_attachments.h"
 #include "catalogue/doors/door_descriptors.h"
@@ -18,6 +19,8 @@
 #include "modelbase/objects/object_reader.h"
 #include "modelbase/objects/xml_values.h"
 #include "modelbase/space/object_space.h"
+#include "modelbase/space/room_change_event.h"
+#include "modelbase/space/wall.h"
 #include "modelbase/version_record.h"
 #include "modelbase/xml/tag.h"
 #include "support/log_capture.h"
@@ -480,6 +483,58 @@ TEST_F(door_system, systems_whose_edges_are_parallel_are_not_joined)
     EXPECT_EQ(b.get_width(), 30000);
     join_systems(&a, nullptr);
     EXPECT_EQ(a.get_width(), 30000);
+}
+
+TEST_F(door_system, under_a_sloped_wall_a_system_takes_the_slope_and_only_the_fit_lowers_it)
+{
+    door_system_object loose(nullptr);
+    loose.set_size(vector3<int>(8000, 20000, 6000));
+    loose.set_slope(1, zel::slope(1000, 1000));
+    loose.fit_under_slopes();
+    loose.on_room_changed(zel::room_change_event());
+    EXPECT_EQ(loose.get_height(), 20000) << "outside a room nothing changes";
+    EXPECT_EQ(loose.get_slope(1).get_dx(), 1000);
+
+    catalogue_rooms::add_room_walls(space);
+    // The right wall's ceiling comes down from 25000 at x 30000 to 15000 at
+    // the wall: over a box 20000 high it cuts the last 5000 by 5000.
+    space.get_wall("W2")->set_slope(15000, 10000);
+    const struct
+    {
+        const char* name;
+        bool fit;
+        int height;
+    } cases[] = {
+        {"a changed room gives the slopes and keeps the height", false, 20000},
+        {"the fit gives the slopes and the height under the cut", true, 15000},
+    };
+    for (const auto& c : cases) {
+        door_system_object* s = add_system(8000, 20000, 12000);
+        s->set_position(vector3<int>(32000, 0, 10000));
+        s->set_slope(0, zel::slope(1000, 1000)); // no wall slopes over the left end
+        if (c.fit) {
+            s->fit_under_slopes();
+        } else {
+            s->on_room_changed(zel::room_change_event());
+        }
+        EXPECT_EQ(s->get_slope(1).get_dx(), 5000) << c.name;
+        EXPECT_EQ(s->get_slope(1).get_dy(), 5000) << c.name;
+        EXPECT_FALSE(s->get_slope(0).is_sloped()) << c.name << ": the left end is under no slope";
+        EXPECT_EQ(s->get_height(), c.height) << c.name;
+        const inner_system* inner = s->get_inner_system();
+        EXPECT_EQ(inner->get_slope(1).get_dx(), 5000) << c.name << ": the inner system follows";
+        EXPECT_EQ(inner->get_height(), c.height) << c.name;
+        space.remove_object(s);
+        delete s;
+    }
+
+    // A system the slope misses keeps its height and loses a stale slope.
+    door_system_object* low = add_system(8000, 14000, 12000);
+    low->set_position(vector3<int>(32000, 0, 10000));
+    low->set_slope(1, zel::slope(2000, 2000));
+    low->fit_under_slopes();
+    EXPECT_EQ(low->get_height(), 14000);
+    EXPECT_FALSE(low->get_slope(1).is_sloped());
 }
 
 } // namespace catalogue_doors_door_system_test
