@@ -537,4 +537,51 @@ TEST_F(door_system, under_a_sloped_wall_a_system_takes_the_slope_and_only_the_fi
     EXPECT_FALSE(low->get_slope(1).is_sloped());
 }
 
+// A at the left and B at the right of a corner: inside a room their back
+// edges meet at the room's corner; round a jutting wall (B turned 90 degrees
+// left of A) their front edges meet. Either end that passes the corner is cut
+// back to it; a corner at A's origin or at B's right end joins nothing.
+TEST_F(door_system, systems_at_a_corner_are_cut_back_to_where_their_edges_meet)
+{
+    const struct
+    {
+        const char* name;
+        double rotation_a;
+        vector3<int> position_a;
+        int width_a;
+        double rotation_b;
+        vector3<int> position_b;
+        int width_b;
+        int joined_width_a;
+        vector3<int> joined_position_b;
+        int joined_width_b;
+    } cases[] = {
+        // Back walls meet at (40000, 0): A runs 5000 past it, B starts 3000 before it.
+        {"inside corner", 0, {10000, 0, 0}, 35000, -90, {40000, 0, -3000}, 20000, 30000, {40000, 0, 0}, 17000},
+        // Round the corner (20000, 20000) of a jutting wall, the fronts 6000
+        // out meet at (14000, 26000).
+        {"outside corner", -90, {20000, 0, 0}, 30000, 0, {10000, 0, 20000}, 20000, 26000, {14000, 0, 20000}, 16000},
+        {"corner at A's origin", 0, {40000, 0, 0}, 5000, -90, {40000, 0, -3000}, 20000, 5000, {40000, 0, -3000},
+         20000},
+        {"corner at B's right end", 0, {10000, 0, 0}, 35000, -90, {40000, 0, -3000}, 3000, 35000, {40000, 0, -3000},
+         3000},
+    };
+    for (const auto& c : cases) {
+        door_system_object a(nullptr);
+        door_system_object b(nullptr);
+        a.set_size(vector3<int>(c.width_a, 25000, 6000));
+        a.set_rotation(c.rotation_a);
+        a.set_position(c.position_a);
+        b.set_size(vector3<int>(c.width_b, 25000, 6000));
+        b.set_rotation(c.rotation_b);
+        b.set_position(c.position_b);
+        join_systems(&a, &b);
+        EXPECT_EQ(a.get_width(), c.joined_width_a) << c.name;
+        EXPECT_EQ(a.get_position(), c.position_a) << c.name << ": A keeps its origin";
+        EXPECT_EQ(b.get_width(), c.joined_width_b) << c.name;
+        EXPECT_EQ(b.get_position(), c.joined_position_b) << c.name;
+        EXPECT_EQ(b.get_rotation(), c.rotation_b) << c.name;
+    }
+}
+
 } // namespace catalogue_doors_door_system_test
