@@ -28,6 +28,9 @@
 #include <memory>
 #include <regex>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace catalogue_doors_ceiling_rail_test {
 
@@ -329,6 +332,57 @@ TEST(door_tool_geometry, plan_points_drop_the_height_and_a_wall_line_runs_along_
     EXPECT_EQ(line.get_p2()[0], 30000.0);
     EXPECT_EQ(line.get_p2()[1], 0.0);
     EXPECT_EQ(project_point(vector3<double>(1, 2, 3)), vector3<double>(1, 2, 3)) << "no view: unchanged";
+}
+
+// What the ceiling rail hands out: its outline for the plan (18), the three
+// tops (10) and the fronts and backs (2) of each section, left to right,
+// then the caps that are on (2); nothing for a rail without height.
+TEST_F(ceiling_rails, a_ceiling_rail_draws_its_outline_skins_and_the_caps_that_are_on)
+{
+    const struct
+    {
+        const char* name;
+        int height;
+        bool cap_left;
+        bool cap_right;
+    } cases[] = {
+        {"both caps", 460, true, true},
+        {"no left cap", 460, false, true},
+        {"no caps", 460, false, false},
+        {"no height", 0, true, true},
+    };
+    for (const auto& c : cases) {
+        ceiling_rail r(nullptr);
+        r.set_size(vector3<int>(20000, c.height, 960));
+        r.set_slope(0, zel::slope(460, 460));
+        r.set_cap(false, c.cap_left);
+        r.set_cap(true, c.cap_right);
+        r.set_publish_flags(5);
+        r.set_need_prim_update();
+        std::vector<std::pair<const primitives::basic_object*, unsigned>> expected;
+        if (c.height > 0) {
+            expected.emplace_back(&r.get_outline(), 18u);
+            for (const char* section : {"left", "mid", "right"}) {
+                const std::string name(section);
+                expected.emplace_back(r.get_plate(name + "_top"), 10u);
+                expected.emplace_back(r.get_plate(name + "_front"), 2u);
+                expected.emplace_back(r.get_plate(name + "_back"), 2u);
+            }
+            if (c.cap_left) {
+                expected.emplace_back(&r.get_cap(false), 2u);
+            }
+            if (c.cap_right) {
+                expected.emplace_back(&r.get_cap(true), 2u);
+            }
+        }
+        const auto& published = r.get_published_primitives();
+        ASSERT_EQ(published.size(), expected.size()) << c.name;
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(published[i].primitive, expected[i].first) << c.name << ", entry " << i;
+            EXPECT_EQ(published[i].category, expected[i].second) << c.name << ", entry " << i;
+            EXPECT_EQ(published[i].flags, 5u) << c.name << ": the publish flags are passed through";
+        }
+    }
 }
 
 } // namespace catalogue_doors_ceiling_rail_test
