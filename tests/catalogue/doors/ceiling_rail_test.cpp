@@ -166,6 +166,56 @@ TEST_F(ceiling_rails, the_bounding_box_reaches_down_as_far_as_the_lowest_sloped_
     }
 }
 
+// The detailed boxes of a rail 20000 x 460 x 960: a sloped end's box runs
+// along its band, the middle box spans the straight length.
+TEST_F(ceiling_rails, the_collision_boxes_follow_the_sloped_ends)
+{
+    struct box_values
+    {
+        double length, angle, x, y;
+        bool turned; // about the depth axis
+    };
+    const box_values left{1110, 45.0, 0, -650.538, true};               // 460 + 460 / cos 45 degrees below the top
+    const box_values right{2470, -26.565, 17794.282, 48.563, true};     // 2000 by 1000: 460 (1 - cos), 460 sin
+    const struct
+    {
+        const char* name;
+        zel::slope left_slope;
+        zel::slope right_slope;
+        std::vector<box_values> boxes;
+    } cases[] = {
+        {"no sloped end", zel::slope(), zel::slope(), {{20000, 0, 0, 0, false}}},
+        {"a sloped left end", zel::slope(460, 460), zel::slope(), {left, {19540, 0, 460, 0, false}}},
+        {"a sloped right end", zel::slope(), zel::slope(2000, 1000), {{18000, 0, 0, 0, false}, right}},
+        {"both ends sloped", zel::slope(460, 460), zel::slope(2000, 1000),
+         {left, {17540, 0, 460, 0, false}, right}},
+    };
+    for (const auto& c : cases) {
+        ceiling_rail r(nullptr);
+        r.set_size(vector3<int>(20000, 460, 960));
+        r.set_slope(0, c.left_slope);
+        r.set_slope(1, c.right_slope);
+        const std::vector<zel::collision_box> boxes = r.get_collision_boxes();
+        ASSERT_EQ(boxes.size(), c.boxes.size()) << c.name;
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            const zel::collision_box& box = boxes[i];
+            const box_values& want = c.boxes[i];
+            SCOPED_TRACE(std::string(c.name) + ", box " + std::to_string(i));
+            EXPECT_EQ(box.get_object(), &r);
+            EXPECT_NEAR(box.get_size().x, want.length, 1e-3);
+            EXPECT_DOUBLE_EQ(box.get_size().y, 460.0);
+            EXPECT_DOUBLE_EQ(box.get_size().z, 960.0);
+            EXPECT_NEAR(box.get_rotation(), want.angle, 1e-3);
+            EXPECT_NEAR(box.get_position().x, want.x, 1e-3);
+            EXPECT_NEAR(box.get_position().y, want.y, 1e-3);
+            EXPECT_DOUBLE_EQ(box.get_position().z, 0.0);
+            if (want.turned) {
+                EXPECT_EQ(box.get_rotation_axis(), vector3<double>(0, 0, 1));
+            }
+        }
+    }
+}
+
 TEST_F(ceiling_rails, the_skins_follow_a_sloped_end_and_a_straight_end_has_plates_without_area)
 {
     ceiling_rail r(nullptr);
