@@ -496,20 +496,20 @@ TEST_F(door_system, under_a_sloped_wall_a_system_takes_the_slope_and_only_the_fi
     EXPECT_EQ(loose.get_slope(1).get_dx(), 1000);
 
     catalogue_rooms::add_room_walls(space);
-    // The right wall's ceiling comes down from 25000 at x 30000 to 15000 at
-    // the wall: over a box 20000 high it cuts the last 5000 by 5000.
-    space.get_wall("W2")->set_slope(15000, 10000);
+    // The right wall's ceiling comes down from 25000 at x 30000 to 20000 at
+    // the wall: over a box 22000 high it cuts the last 4000 by 2000.
+    space.get_wall("W2")->set_slope(20000, 10000);
     const struct
     {
         const char* name;
         bool fit;
         int height;
     } cases[] = {
-        {"a changed room gives the slopes and keeps the height", false, 20000},
-        {"the fit gives the slopes and the height under the cut", true, 15000},
+        {"a changed room gives the slopes and keeps the height", false, 22000},
+        {"the fit gives the slopes and the height under the cut", true, 20000},
     };
     for (const auto& c : cases) {
-        door_system_object* s = add_system(8000, 20000, 12000);
+        door_system_object* s = add_system(8000, 22000, 12000);
         s->set_position(vector3<int>(32000, 0, 10000));
         s->set_slope(0, zel::slope(1000, 1000)); // no wall slopes over the left end
         if (c.fit) {
@@ -517,12 +517,12 @@ TEST_F(door_system, under_a_sloped_wall_a_system_takes_the_slope_and_only_the_fi
         } else {
             s->on_room_changed(zel::room_change_event());
         }
-        EXPECT_EQ(s->get_slope(1).get_dx(), 5000) << c.name;
-        EXPECT_EQ(s->get_slope(1).get_dy(), 5000) << c.name;
+        EXPECT_EQ(s->get_slope(1).get_dx(), 4000) << c.name << ": the cut's depth is the run";
+        EXPECT_EQ(s->get_slope(1).get_dy(), 2000) << c.name << ": its height the drop";
         EXPECT_FALSE(s->get_slope(0).is_sloped()) << c.name << ": the left end is under no slope";
         EXPECT_EQ(s->get_height(), c.height) << c.name;
         const inner_system* inner = s->get_inner_system();
-        EXPECT_EQ(inner->get_slope(1).get_dx(), 5000) << c.name << ": the inner system follows";
+        EXPECT_EQ(inner->get_slope(1).get_dx(), 4000) << c.name << ": the inner system follows";
         EXPECT_EQ(inner->get_height(), c.height) << c.name;
         space.remove_object(s);
         delete s;
