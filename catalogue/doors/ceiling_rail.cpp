@@ -24,7 +24,9 @@
 #include "modelbase/translation_repository.h"
 #include "modelbase/xml/tag.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <set>
 
 namespace doors_ceiling_rail {
@@ -164,6 +166,68 @@ vector3<int> ceiling_rail::get_catalog_size() const
         size.x = left + get_straight_length() + right + (left > 0 || right > 0 ? 5000 : 0);
     }
     return size;
+}
+
+// ---- Collision ----
+
+collision_box ceiling_rail::get_bounding_collision_box() const
+{
+    collision_box box = rail::get_bounding_collision_box();
+    const double h = get_height();
+    double reach = 0.0;
+    for (int side : {0, 1}) {
+        if (const slope& s = get_slope(side); s.is_sloped()) {
+            const double dx = s.get_dx(), dy = s.get_dy();
+            reach = std::max(reach, dy + h / std::cos(std::atan(dy / dx)));
+        }
+    }
+    vector3<double> size = box.get_size();
+    if (reach > size.y) {
+        vector3<double> position = box.get_position();
+        position.y -= reach - size.y;
+        box.set_position(position);
+        size.y = reach;
+        box.set_size(size);
+    }
+    return box;
+}
+
+std::vector<collision_box> ceiling_rail::get_collision_boxes() const
+{
+    const slope& left = get_slope(0);
+    const slope& right = get_slope(1);
+    if (!left.is_sloped() && !right.is_sloped()) {
+        return {collision_box(*this)};
+    }
+    const double w = get_width();
+    const double h = get_height();
+    const vector3<double> along_z(0.0, 0.0, 1.0);
+    std::vector<collision_box> boxes;
+    if (left.is_sloped()) {
+        const double angle = std::atan(static_cast<double>(left.get_dy()) / left.get_dx());
+        collision_box box(*this);
+        box.set_size(vector3<double>(get_left_sloped_length(), box.get_size().y, box.get_size().z));
+        box.set_rotation_axis(along_z);
+        box.set_rotation(angle * 180.0 / std::numbers::pi);
+        box.set_position(vector3<double>(0.0, h - (left.get_dy() + h / std::cos(angle)), 0.0));
+        boxes.push_back(box);
+    }
+    collision_box middle(*this);
+    middle.set_size(vector3<double>(get_straight_length(), middle.get_size().y, middle.get_size().z));
+    if (left.is_sloped()) {
+        middle.set_position(vector3<double>(left.get_dx(), 0.0, 0.0));
+    }
+    boxes.push_back(middle);
+    if (right.is_sloped()) {
+        const double angle = std::atan(static_cast<double>(right.get_dy()) / right.get_dx());
+        collision_box box(*this);
+        box.set_size(vector3<double>(get_right_sloped_length(), box.get_size().y, box.get_size().z));
+        box.set_rotation_axis(along_z);
+        box.set_rotation(-angle * 180.0 / std::numbers::pi);
+        box.set_position(vector3<double>(w - right.get_dx() - h * std::sin(angle), h * (1.0 - std::cos(angle)), 0.0));
+        boxes.push_back(box);
+    }
+    return boxes;
 }
 
 // ---- Attachments ----

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace zel::doors {
 
@@ -57,6 +58,11 @@ public:
     // The width with the sloped ends' lengths (and 5000 more for a sloped
     // end), or the plain width in straight mode.
     vector3<int> get_catalog_size() const override;
+    // The object's box, reaching down as far as a sloped end's band does.
+    collision_box get_bounding_collision_box() const override;
+    // One box without sloped ends; otherwise a box turned along each sloped
+    // end's band (left first) and the straight middle between them.
+    std::vector<collision_box> get_collision_boxes() const override;
     void on_set_slope() override;
     void on_set_side_slope(int side) override;
     void on_track_count_changed() override;

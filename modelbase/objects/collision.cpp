@@ -44,7 +44,12 @@ vector3<double> collision_box::get_extent() const
 matrix<double, 4> collision_box::get_transformation_matrix() const
 {
     const vector3<double> low(std::min(m_size.x, 0.0), std::min(m_size.y, 0.0), std::min(m_size.z, 0.0));
-    return turn_and_move_matrix(m_position + m_pivot, m_rotation) * translation(low - m_pivot);
+    if (m_axis.x == 0.0 && m_axis.z == 0.0 && m_axis.y > 0.0) {
+        return turn_and_move_matrix(m_position + m_pivot, m_rotation) * translation(low - m_pivot);
+    }
+    matrix<double, 4> turn;
+    make_rotation_matrix(turn, m_rotation, m_axis.x, m_axis.y, m_axis.z);
+    return translation(m_position + m_pivot) * turn * translation(low - m_pivot);
 }
 
 matrix<double, 4> collision_box::get_world_matrix() const

@@ -1,7 +1,7 @@
 // Collision boxes and conflict searches. A collision_box is a box given in the
 // frame of a reference object: a local origin, an extent (negative
 // components are taken as the box reaching the other way) and a turn about
-// the vertical axis through the origin (plus a pivot). Two boxes collide when
+// an axis through the origin (plus a pivot), the vertical one unless set. Two boxes collide when
 // they overlap by at least the tolerance along every separating axis, so
 // touching boxes do not collide for a positive tolerance.
 #pragma once
@@ -34,9 +34,12 @@ public:
     void set_position(const vector3<double>& p) { m_position = p; }
     const vector3<double>& get_size() const { return m_size; }
     void set_size(const vector3<double>& s) { m_size = s; }
-    // Degrees about +y through position + pivot.
+    // Degrees about the rotation axis through position + pivot.
     double get_rotation() const { return m_rotation; }
     void set_rotation(double degrees) { m_rotation = degrees; }
+    // The turn's axis, in the reference's frame; (0, 1, 0) unless set.
+    const vector3<double>& get_rotation_axis() const { return m_axis; }
+    void set_rotation_axis(const vector3<double>& axis) { m_axis = axis; }
     const vector3<double>& get_pivot() const { return m_pivot; }
     void set_pivot(const vector3<double>& p) { m_pivot = p; }
 
@@ -53,6 +56,7 @@ private:
     vector3<double> m_position;
     vector3<double> m_size;
     vector3<double> m_pivot;
+    vector3<double> m_axis{0.0, 1.0, 0.0};
     double m_rotation = 0.0;
 };
 

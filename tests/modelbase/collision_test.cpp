@@ -74,6 +74,23 @@ TEST(Collision, BoxesOfTurnedObjectsAreInTheirFrames)
     EXPECT_EQ(corners[7], (vector3<double>{600, 100, 100}));
 }
 
+// A box turned about another axis: a bar along x turned 90 degrees about z
+// stands up along y.
+TEST(Collision, ABoxTurnsAboutTheAxisItIsGiven)
+{
+    zel::collision_box bar(nullptr, {0, 0, 0}, {1000, 10, 10});
+    const zel::collision_box above(nullptr, {-6, 500, 2}, {2, 2, 2});
+    EXPECT_FALSE(zel::detect_collision(bar, above, 1e-6));
+    bar.set_rotation_axis({0, 0, 1});
+    bar.set_rotation(90.0);
+    EXPECT_TRUE(zel::detect_collision(bar, above, 1e-6));
+    const auto corners = bar.get_world_corners();
+    EXPECT_NEAR(corners[1].x, 0.0, 1e-9) << "the far end of the bar";
+    EXPECT_NEAR(corners[1].y, 1000.0, 1e-9);
+    bar.set_rotation_axis({0, 1, 0});
+    EXPECT_FALSE(zel::detect_collision(bar, above, 1e-6)) << "about the vertical axis it stays flat";
+}
+
 TEST(Collision, ListsCollideWhenAnyPairDoes)
 {
     const std::vector<zel::collision_box> a = {world_box({0, 0, 0}, {10, 10, 10}),

@@ -28,6 +28,9 @@
 #include <memory>
 #include <regex>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace catalogue_doors_ceiling_rail_test {
 
@@ -128,6 +131,88 @@ TEST_F(ceiling_rails, a_sloped_end_is_ordered_along_its_slope_and_5000_more)
         EXPECT_EQ(r.get_right_sloped_length(), 0) << c.name;
         EXPECT_EQ(r.get_catalog_size().x, c.catalogue) << c.name;
         EXPECT_EQ(r.get_width_type(), c.catalogue) << c.name << ": no line, one piece";
+    }
+}
+
+TEST_F(ceiling_rails, the_bounding_box_reaches_down_as_far_as_the_lowest_sloped_band)
+{
+    const struct
+    {
+        const char* name;
+        zel::slope left;
+        zel::slope right;
+        double reach; // the box's height; it ends at the rail's top
+    } cases[] = {
+        {"no sloped end", zel::slope(), zel::slope(), 460.0},
+        // 460 + 460 / cos 45 degrees
+        {"a left end sloped 460 by 460", zel::slope(460, 460), zel::slope(), 1110.538},
+        // 1200 + 460 / cos(atan 0.4): the steeper drop reaches further
+        {"both ends sloped, the right further", zel::slope(460, 460), zel::slope(3000, 1200), 1695.435},
+        {"a right end sloped 3000 by 1200", zel::slope(), zel::slope(3000, 1200), 1695.435},
+    };
+    for (const auto& c : cases) {
+        ceiling_rail r(nullptr);
+        r.set_size(vector3<int>(20000, 460, 960));
+        r.set_slope(0, c.left);
+        r.set_slope(1, c.right);
+        const zel::collision_box box = r.get_bounding_collision_box();
+        EXPECT_EQ(box.get_object(), &r) << c.name;
+        EXPECT_NEAR(box.get_size().y, c.reach, 1e-3) << c.name;
+        EXPECT_NEAR(box.get_position().y, 460.0 - c.reach, 1e-3) << c.name << ": the top stays at the rail's top";
+        EXPECT_DOUBLE_EQ(box.get_position().x, 0.0) << c.name;
+        EXPECT_DOUBLE_EQ(box.get_position().z, 0.0) << c.name;
+        EXPECT_DOUBLE_EQ(box.get_size().x, 20000.0) << c.name;
+        EXPECT_DOUBLE_EQ(box.get_size().z, 960.0) << c.name;
+    }
+}
+
+// The detailed boxes of a rail 20000 x 460 x 960: a sloped end's box runs
+// along its band, the middle box spans the straight length.
+TEST_F(ceiling_rails, the_collision_boxes_follow_the_sloped_ends)
+{
+    struct box_values
+    {
+        double length, angle, x, y;
+        bool turned; // about the depth axis
+    };
+    const box_values left{1110, 45.0, 0, -650.538, true};               // 460 + 460 / cos 45 degrees below the top
+    const box_values right{2470, -26.565, 17794.282, 48.563, true};     // 2000 by 1000: 460 (1 - cos), 460 sin
+    const struct
+    {
+        const char* name;
+        zel::slope left_slope;
+        zel::slope right_slope;
+        std::vector<box_values> boxes;
+    } cases[] = {
+        {"no sloped end", zel::slope(), zel::slope(), {{20000, 0, 0, 0, false}}},
+        {"a sloped left end", zel::slope(460, 460), zel::slope(), {left, {19540, 0, 460, 0, false}}},
+        {"a sloped right end", zel::slope(), zel::slope(2000, 1000), {{18000, 0, 0, 0, false}, right}},
+        {"both ends sloped", zel::slope(460, 460), zel::slope(2000, 1000),
+         {left, {17540, 0, 460, 0, false}, right}},
+    };
+    for (const auto& c : cases) {
+        ceiling_rail r(nullptr);
+        r.set_size(vector3<int>(20000, 460, 960));
+        r.set_slope(0, c.left_slope);
+        r.set_slope(1, c.right_slope);
+        const std::vector<zel::collision_box> boxes = r.get_collision_boxes();
+        ASSERT_EQ(boxes.size(), c.boxes.size()) << c.name;
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            const zel::collision_box& box = boxes[i];
+            const box_values& want = c.boxes[i];
+            SCOPED_TRACE(std::string(c.name) + ", box " + std::to_string(i));
+            EXPECT_EQ(box.get_object(), &r);
+            EXPECT_NEAR(box.get_size().x, want.length, 1e-3);
+            EXPECT_DOUBLE_EQ(box.get_size().y, 460.0);
+            EXPECT_DOUBLE_EQ(box.get_size().z, 960.0);
+            EXPECT_NEAR(box.get_rotation(), want.angle, 1e-3);
+            EXPECT_NEAR(box.get_position().x, want.x, 1e-3);
+            EXPECT_NEAR(box.get_position().y, want.y, 1e-3);
+            EXPECT_DOUBLE_EQ(box.get_position().z, 0.0);
+            if (want.turned) {
+                EXPECT_EQ(box.get_rotation_axis(), vector3<double>(0, 0, 1));
+            }
+        }
     }
 }
 
@@ -297,6 +382,57 @@ TEST(door_tool_geometry, plan_points_drop_the_height_and_a_wall_line_runs_along_
     EXPECT_EQ(line.get_p2()[0], 30000.0);
     EXPECT_EQ(line.get_p2()[1], 0.0);
     EXPECT_EQ(project_point(vector3<double>(1, 2, 3)), vector3<double>(1, 2, 3)) << "no view: unchanged";
+}
+
+// What the ceiling rail hands out: its outline for the plan (18), the three
+// tops (10) and the fronts and backs (2) of each section, left to right,
+// then the caps that are on (2); nothing for a rail without height.
+TEST_F(ceiling_rails, a_ceiling_rail_draws_its_outline_skins_and_the_caps_that_are_on)
+{
+    const struct
+    {
+        const char* name;
+        int height;
+        bool cap_left;
+        bool cap_right;
+    } cases[] = {
+        {"both caps", 460, true, true},
+        {"no left cap", 460, false, true},
+        {"no caps", 460, false, false},
+        {"no height", 0, true, true},
+    };
+    for (const auto& c : cases) {
+        ceiling_rail r(nullptr);
+        r.set_size(vector3<int>(20000, c.height, 960));
+        r.set_slope(0, zel::slope(460, 460));
+        r.set_cap(false, c.cap_left);
+        r.set_cap(true, c.cap_right);
+        r.set_publish_flags(5);
+        r.set_need_prim_update();
+        std::vector<std::pair<const primitives::basic_object*, unsigned>> expected;
+        if (c.height > 0) {
+            expected.emplace_back(&r.get_outline(), 18u);
+            for (const char* section : {"left", "mid", "right"}) {
+                const std::string name(section);
+                expected.emplace_back(r.get_plate(name + "_top"), 10u);
+                expected.emplace_back(r.get_plate(name + "_front"), 2u);
+                expected.emplace_back(r.get_plate(name + "_back"), 2u);
+            }
+            if (c.cap_left) {
+                expected.emplace_back(&r.get_cap(false), 2u);
+            }
+            if (c.cap_right) {
+                expected.emplace_back(&r.get_cap(true), 2u);
+            }
+        }
+        const auto& published = r.get_published_primitives();
+        ASSERT_EQ(published.size(), expected.size()) << c.name;
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(published[i].primitive, expected[i].first) << c.name << ", entry " << i;
+            EXPECT_EQ(published[i].category, expected[i].second) << c.name << ", entry " << i;
+            EXPECT_EQ(published[i].flags, 5u) << c.name << ": the publish flags are passed through";
+        }
+    }
 }
 
 } // namespace catalogue_doors_ceiling_rail_test

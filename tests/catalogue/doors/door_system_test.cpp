@@ -4,6 +4,7 @@
 // takes, the options, the side-panel fit, the corner join and what a deleted
 // system leaves behind.
 #include "../doubles/doubles.h"
+#include "../room_walls.h"
 #include "design_text.h"
 #include "catalogue/doors/ceiling_attachments.h"
 #include "catalogue/doors/door_descriptors.h"
@@ -18,6 +19,8 @@
 #include "modelbase/objects/object_reader.h"
 #include "modelbase/objects/xml_values.h"
 #include "modelbase/space/object_space.h"
+#include "modelbase/space/room_change_event.h"
+#include "modelbase/space/wall.h"
 #include "modelbase/version_record.h"
 #include "modelbase/xml/tag.h"
 #include "support/log_capture.h"
@@ -480,6 +483,105 @@ TEST_F(door_system, systems_whose_edges_are_parallel_are_not_joined)
     EXPECT_EQ(b.get_width(), 30000);
     join_systems(&a, nullptr);
     EXPECT_EQ(a.get_width(), 30000);
+}
+
+TEST_F(door_system, under_a_sloped_wall_a_system_takes_the_slope_and_only_the_fit_lowers_it)
+{
+    door_system_object loose(nullptr);
+    loose.set_size(vector3<int>(8000, 20000, 6000));
+    loose.set_slope(1, zel::slope(1000, 1000));
+    loose.fit_under_slopes();
+    loose.on_room_changed(zel::room_change_event());
+    EXPECT_EQ(loose.get_height(), 20000) << "outside a room nothing changes";
+    EXPECT_EQ(loose.get_slope(1).get_dx(), 1000);
+
+    catalogue_rooms::add_room_walls(space);
+    // The right wall's ceiling comes down from 25000 at x 30000 to 20000 at
+    // the wall: over a box 22000 high it cuts the last 4000 by 2000.
+    space.get_wall("W2")->set_slope(20000, 10000);
+    const struct
+    {
+        const char* name;
+        bool fit;
+        int height;
+    } cases[] = {
+        {"a changed room gives the slopes and keeps the height", false, 22000},
+        {"the fit gives the slopes and the height under the cut", true, 20000},
+    };
+    for (const auto& c : cases) {
+        door_system_object* s = add_system(8000, 22000, 12000);
+        s->set_position(vector3<int>(32000, 0, 10000));
+        s->set_slope(0, zel::slope(1000, 1000)); // no wall slopes over the left end
+        if (c.fit) {
+            s->fit_under_slopes();
+        } else {
+            s->on_room_changed(zel::room_change_event());
+        }
+        EXPECT_EQ(s->get_slope(1).get_dx(), 4000) << c.name << ": the cut's depth is the run";
+        EXPECT_EQ(s->get_slope(1).get_dy(), 2000) << c.name << ": its height the drop";
+        EXPECT_FALSE(s->get_slope(0).is_sloped()) << c.name << ": the left end is under no slope";
+        EXPECT_EQ(s->get_height(), c.height) << c.name;
+        const inner_system* inner = s->get_inner_system();
+        EXPECT_EQ(inner->get_slope(1).get_dx(), 4000) << c.name << ": the inner system follows";
+        EXPECT_EQ(inner->get_height(), c.height) << c.name;
+        space.remove_object(s);
+        delete s;
+    }
+
+    // A system the slope misses keeps its height and loses a stale slope.
+    door_system_object* low = add_system(8000, 14000, 12000);
+    low->set_position(vector3<int>(32000, 0, 10000));
+    low->set_slope(1, zel::slope(2000, 2000));
+    low->fit_under_slopes();
+    EXPECT_EQ(low->get_height(), 14000);
+    EXPECT_FALSE(low->get_slope(1).is_sloped());
+}
+
+// A at the left and B at the right of a corner: inside a room their back
+// edges meet at the room's corner; round a jutting wall (B turned 90 degrees
+// left of A) their front edges meet. Either end that passes the corner is cut
+// back to it; a corner at A's origin or at B's right end joins nothing.
+TEST_F(door_system, systems_at_a_corner_are_cut_back_to_where_their_edges_meet)
+{
+    const struct
+    {
+        const char* name;
+        double rotation_a;
+        vector3<int> position_a;
+        int width_a;
+        double rotation_b;
+        vector3<int> position_b;
+        int width_b;
+        int joined_width_a;
+        vector3<int> joined_position_b;
+        int joined_width_b;
+    } cases[] = {
+        // Back walls meet at (40000, 0): A runs 5000 past it, B starts 3000 before it.
+        {"inside corner", 0, {10000, 0, 0}, 35000, -90, {40000, 0, -3000}, 20000, 30000, {40000, 0, 0}, 17000},
+        // Round the corner (20000, 20000) of a jutting wall, the fronts 6000
+        // out meet at (14000, 26000).
+        {"outside corner", -90, {20000, 0, 0}, 30000, 0, {10000, 0, 20000}, 20000, 26000, {14000, 0, 20000}, 16000},
+        {"corner at A's origin", 0, {40000, 0, 0}, 5000, -90, {40000, 0, -3000}, 20000, 5000, {40000, 0, -3000},
+         20000},
+        {"corner at B's right end", 0, {10000, 0, 0}, 35000, -90, {40000, 0, -3000}, 3000, 35000, {40000, 0, -3000},
+         3000},
+    };
+    for (const auto& c : cases) {
+        door_system_object a(nullptr);
+        door_system_object b(nullptr);
+        a.set_size(vector3<int>(c.width_a, 25000, 6000));
+        a.set_rotation(c.rotation_a);
+        a.set_position(c.position_a);
+        b.set_size(vector3<int>(c.width_b, 25000, 6000));
+        b.set_rotation(c.rotation_b);
+        b.set_position(c.position_b);
+        join_systems(&a, &b);
+        EXPECT_EQ(a.get_width(), c.joined_width_a) << c.name;
+        EXPECT_EQ(a.get_position(), c.position_a) << c.name << ": A keeps its origin";
+        EXPECT_EQ(b.get_width(), c.joined_width_b) << c.name;
+        EXPECT_EQ(b.get_position(), c.joined_position_b) << c.name;
+        EXPECT_EQ(b.get_rotation(), c.rotation_b) << c.name;
+    }
 }
 
 } // namespace catalogue_doors_door_system_test

@@ -23,6 +23,7 @@
 #include <memory>
 #include <regex>
 #include <sstream>
+#include <string>
 
 namespace catalogue_doors_rail_test {
 
@@ -205,6 +206,44 @@ TEST_F(rails, a_floor_rail_comes_back_from_a_file_and_a_damaged_one_gives_defaul
             EXPECT_GE(log.count(c.logged), 1) << log.text();
         } else {
             EXPECT_EQ(log.count("design.zelqv"), 0) << log.text();
+        }
+    }
+}
+
+// What the floor rail hands out: one ridge per track (flags 2, or 18 let into
+// the floor), then the base plate for the front view (34) and in 3D (10),
+// each with the publish flags passed through.
+TEST_F(rails, a_floor_rail_draws_one_ridge_per_track_on_its_base_plate)
+{
+    const struct
+    {
+        const char* type;
+        unsigned tracks;
+        unsigned ridge_category;
+    } cases[] = {
+        {"rundvik_b_std", 3, 2},
+        {"rundvik_b_std", 1, 2},
+        {"rundvik_b_inlaid", 2, 18},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + ", " + std::to_string(c.tracks) + " tracks");
+        floor_rail* r = rail_in_system(20000);
+        r->set_rail_type(c.type);
+        r->set_track_count(c.tracks);
+        r->set_publish_flags(5);
+        r->set_need_prim_update();
+        const auto& published = r->get_published_primitives();
+        ASSERT_EQ(published.size(), c.tracks + 2);
+        for (unsigned i = 0; i < c.tracks; ++i) {
+            EXPECT_EQ(published[i].primitive, &r->get_track_shape(i)) << i;
+            EXPECT_EQ(published[i].category, c.ridge_category) << i;
+        }
+        EXPECT_EQ(published[c.tracks].primitive, &r->get_base_plate());
+        EXPECT_EQ(published[c.tracks].category, 34u);
+        EXPECT_EQ(published[c.tracks + 1].primitive, &r->get_base_plate());
+        EXPECT_EQ(published[c.tracks + 1].category, 10u);
+        for (const auto& entry : published) {
+            EXPECT_EQ(entry.flags, 5u) << "the publish flags are passed through";
         }
     }
 }
