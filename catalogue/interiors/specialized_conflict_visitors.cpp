@@ -168,7 +168,7 @@ void shelf_sp_conflict_visitor::visit(module_internal_side& s)
     if (!resolving() || !m_target) {
         return;
     }
-    // Both pieces are as deep as the side less 1 mm: the shelf's size rule,
+    // Both halves are as deep as the side less 1 mm: the shelf's size rule,
     // which would give them the module's depth, keeps the depth while the
     // shelf is cut, and the copy is made of the cut shelf (D-670).
     shelf& cut = *m_target;
