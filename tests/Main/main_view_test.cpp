@@ -427,7 +427,10 @@ TEST_F(main_view_window, TheRightClickMenuOfAPieceOfWallMakesADoorwayThroughItsD
     const auto t = [&](const char* key) { return global->translations.get_string(key); };
     EXPECT_EQ(items, (std::vector<std::string>{t("UIGEN_DELETE"), t("UICM_MAKE_DOORWAY"), t("UICM_REMOVE_DOORWAY")}));
 
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions().front()).center());
+    // As a user does: over the item first, then the click (the submenu opens from the hovered item).
+    const QPoint on_item = menu->actionGeometry(menu->actions().front()).center();
+    QTest::mouseMove(menu, on_item);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, on_item);
     ASSERT_TRUE(wait_until([&] { return sub->isVisible(); }));
     menu->grab().save(QString::fromStdString((zeltest::render_artifact_dir() / "piece_menu.png").string()));
     sub->grab().save(QString::fromStdString((zeltest::render_artifact_dir() / "piece_submenu.png").string()));
