@@ -29,23 +29,33 @@ namespace {
 
 std::unique_ptr<mouse_std_add> std_add_tool;
 
+// The placing tools' own parent-box visitor, given to every box they make.
+zel::interior_box_visitor placing_box_visitor;
+
 bool is_finite(const vector3<double>& v)
 {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
-// The world point where the ray first meets one of the object's collision
-// boxes.
-bool first_box_hit(const zel::sized_object& o, const ray& r, vector3<double>& world)
+// Where the ray first meets one of the object's collision boxes: the point
+// in the frame of the box's object, rounded to whole units, and that object.
+bool first_box_hit(const zel::sized_object& o, const ray& r, vector3<int>& point, const zel::object*& frame)
 {
     for (const zel::collision_box& box : o.get_collision_boxes()) {
         vector3<double> hit;
         if (zel::ray_box_intersection(r, box, &hit)) {
-            world = transform_vector(box.get_world_matrix(), hit);
+            point = round_vector(transform_vector(box.get_transformation_matrix(), hit));
+            frame = box.get_object();
             return true;
         }
     }
     return false;
+}
+
+// The hit in world coordinates.
+vector3<double> world_of(const vector3<int>& point, const zel::object* frame)
+{
+    return frame ? frame->local_to_world(vector3<double>(point)) : vector3<double>(point);
 }
 
 // The second leg of a corner module: a box point whose x is smaller than its z.
@@ -194,7 +204,7 @@ void mouse_std_add::set_object_to_add(zel::object* o, bool repeat, bool one_clic
         ZEL_THROW_MSG("the object to place cannot be copied");
     }
     m_place_box = create_place_box();
-    m_place_box->set_parent_box_visitor(&zel::get_interior_box_visitor());
+    m_place_box->set_parent_box_visitor(&placing_box_visitor);
     m_place_box->set_master(m_ghost);
     set_size(m_ghost->get_size());
     // The first wall of the room; a room without walls starts at its origin.
@@ -324,10 +334,12 @@ void mouse_std_add::mouse_move(QObject*, shift_state, int x, int y)
             if (m_ghost && m_ghost->is_toplevel_objecttype() && !m_reference) {
                 // Free placement: onto the surface of the object or wall under the mouse.
                 zel::object* picked = h->pick_object(x, y, view_camera, view_projector);
-                vector3<double> world;
-                if (auto* s = dynamic_cast<zel::sized_object*>(picked); s && first_box_hit(*s, r, world)) {
-                    p = floor_vector(world);
+                vector3<int> hit;
+                const zel::object* frame = nullptr;
+                if (auto* s = dynamic_cast<zel::sized_object*>(picked); s && first_box_hit(*s, r, hit, frame)) {
+                    p = floor_vector(world_of(hit, frame));
                 }
+                vector3<double> world;
                 if (auto* w = dynamic_cast<zel::wall*>(picked); w && zel::ray_wall_intersection(r, *w, world)) {
                     p = round_vector_to_mm(world);
                 }
@@ -341,9 +353,11 @@ void mouse_std_add::mouse_move(QObject*, shift_state, int x, int y)
                     m_ghost->set_rotation(0.0);
                 }
                 vector3<int> local = m_reference->world_to_local(p);
-                vector3<double> world;
-                if (auto* s = dynamic_cast<zel::sized_object*>(m_reference); s && first_box_hit(*s, r, world)) {
-                    local = round_vector(m_reference->world_to_local(world));
+                vector3<int> hit;
+                const zel::object* frame = nullptr;
+                if (auto* s = dynamic_cast<zel::sized_object*>(m_reference); s && first_box_hit(*s, r, hit, frame)) {
+                    // The point on the reference's surface under the mouse.
+                    local = frame == m_reference ? hit : round_vector(m_reference->world_to_local(world_of(hit, frame)));
                 }
                 if (auto* corner = dynamic_cast<zel::corner_module*>(m_reference); corner && over_second_leg(*corner, r)) {
                     m_place_box->set_rotation(90.0);

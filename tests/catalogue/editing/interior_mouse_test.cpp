@@ -98,7 +98,9 @@ class recording_host : public frametest::frame_host
 {
 public:
     void push_undo() override { ++undo_steps; }
+    zel::object* pick_object(int, int, camera*, projector*) override { return under_mouse; }
     int undo_steps = 0;
+    zel::object* under_mouse = nullptr;
 
     // The last text of status panel 1.
     std::string panel1() const
@@ -119,6 +121,18 @@ int place_boxes_in(const zel::object_space& space)
         n += dynamic_cast<const zel::placebox*>(o) ? 1 : 0;
     }
     return n;
+}
+
+// The last top-level object of the class added to the design; null when none.
+zel::object* last_added(const zel::object_space& space, const std::string& class_id)
+{
+    zel::object* found = nullptr;
+    for (zel::object* o : space.get_toplevel_objects()) {
+        if (o->class_id() == class_id) {
+            found = o;
+        }
+    }
+    return found;
 }
 
 struct standard_placing : ::testing::Test
@@ -402,6 +416,62 @@ TEST_F(standard_placing, AWallUnderTheMouseTakesAFreeObjectOntoItsFace)
     EXPECT_NEAR(hit.y, 1000, 1e-6);
     EXPECT_NEAR(hit.z, 0, 1e-6) << "the wall's face at the room side";
     EXPECT_FALSE(zel::ray_wall_intersection(ray({5000, 1000, 20000}, {0, 0, 1}), *w1, hit));
+}
+
+TEST_F(standard_placing, AFreeObjectGoesOntoTheSurfaceUnderTheMouse)
+{
+    struct surface
+    {
+        const char* what;
+        zel::object* picked;
+        vector3<double> world;
+        vector3<int> expected;
+    };
+    for (const surface& s : {surface{"the module's front", module, {16000, 8100, 6000}, {16000, 8100, 6000}},
+                             surface{"the wall's face", space->get_wall("W1"), {30000, 4000, 0}, {30000, 4000, 0}},
+                             surface{"nothing", nullptr, {30000, 4000, 0}, {30000, 4000, 0}}}) {
+        SCOPED_TRACE(s.what);
+        host.under_mouse = s.picked;
+        mouse_std_add tool;
+        auto* product = new box_part("cabinet");
+        product->set_size(vector3<int>(4000, 7000, 5000));
+        tool.set_object_to_add(product, false, true);
+        host.set_mouse_handler(&tool);
+        // The box stands in the plane of the wall's face before the first move.
+        move_to(tool, s.world);
+        EXPECT_EQ(tool.get_reference(), nullptr);
+        EXPECT_EQ(tool.get_place_box()->get_error_state(), 0) << "a free object needs no reference";
+        EXPECT_EQ(tool.get_place_box()->get_position(), s.expected);
+        click(tool);
+        zel::object* added = last_added(*space, "box_part");
+        ASSERT_NE(added, nullptr);
+        EXPECT_EQ(added->get_parent(), nullptr);
+        EXPECT_EQ(added->get_position(), s.expected);
+        delete space->remove_object(added);
+    }
+    EXPECT_EQ(host.undo_steps, 3);
+}
+
+TEST_F(standard_placing, WithoutAttachingTheShelfGoesIntoTheRoomAtItsWorldPlace)
+{
+    module->set_rotation(90.0);
+    mouse_std_add tool;
+    arm(tool);
+    tool.set_attach_as_child(false);
+    // The module turned to face +x: its front lies at world x = 10000 + 6000.
+    camera side{vector3<double>(60000, 10000, -6000), vector3<double>(-1, 0, 0), vector3<double>(0, 1, 0)};
+    host.view_camera = &side;
+    move_to(tool, vector3<double>(16000, 8100, -6000));
+    ASSERT_EQ(tool.get_reference(), module);
+    ASSERT_EQ(tool.get_place_box()->get_error_state(), 0);
+    click(tool);
+    EXPECT_EQ(module->get_child_objects().size(), 1U) << "not a child of the module";
+    zel::object* added = last_added(*space, "test_shelf");
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->get_parent(), nullptr);
+    EXPECT_EQ(added->get_position(), module->local_to_world(vector3<int>(0, 9000, 0)));
+    EXPECT_EQ(added->get_rotation(), 90.0);
+    EXPECT_EQ(host.undo_steps, 1);
 }
 
 // The plug-in's own collection offers its standard tool to the product
