@@ -2,6 +2,7 @@
 // the mouse, the conflict test and the adding click.
 #include "catalogue/editing/interior_mouse.h"
 
+#include "catalogue/base/placing_rotation.h"
 #include "catalogue/data/col_repos.h"
 #include "catalogue/data/collection_holder.h"
 #include "catalogue/data/feedback.h"
@@ -24,6 +25,7 @@
 #include <cmath>
 #include <exception>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -363,6 +365,13 @@ void mouse_std_add::mouse_move(QObject*, shift_state, int x, int y)
                     m_place_box->set_rotation(90.0);
                     if (m_ghost) {
                         m_ghost->set_rotation(90.0);
+                    }
+                }
+                // A reference that turns its parts to the viewer (none in a view straight down).
+                if (const std::optional<int> facing = zel::rotation_towards_viewer(m_reference, r.get_direction())) {
+                    m_place_box->set_rotation(*facing);
+                    if (m_ghost) {
+                        m_ghost->set_rotation(*facing);
                     }
                 }
                 set_position(local);

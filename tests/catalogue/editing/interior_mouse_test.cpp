@@ -6,6 +6,8 @@
 #include "../frames/frame_fakes.h"
 #include "../model/model_stubs.h"
 
+#include "catalogue/base/placing_rotation.h"
+#include "catalogue/base/quorvane_object.h"
 #include "catalogue/editing/interior_mouse.h"
 #include "catalogue/frames/placement_helpers.h"
 #include "catalogue/interiors/corner_module.h"
@@ -20,6 +22,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +38,16 @@ public:
     explicit test_module(const std::string& id) : zel::sized_object(nullptr) { set_exact_id(id); }
     object* do_clone() const override { return new test_module(*this); }
     std::string class_id() const override { return "test_module"; }
+};
+
+// A bookshelf module that turns the parts placed in it to the viewer.
+class facing_module : public zel::quorvane_object
+{
+public:
+    facing_module() : zel::quorvane_object(nullptr) { set_exact_id("bookshelf1"); }
+    object* do_clone() const override { return new facing_module(*this); }
+    std::string class_id() const override { return "facing_module"; }
+    bool turns_placed_objects_to_viewer() const override { return true; }
 };
 
 // A plain part that is no reference for shelves.
@@ -60,7 +73,8 @@ public:
     std::string class_id() const override { return "test_shelf"; }
     bool is_valid_placement_reference(object* reference) override
     {
-        return dynamic_cast<test_module*>(reference) || dynamic_cast<zel::corner_module*>(reference);
+        return dynamic_cast<test_module*>(reference) || dynamic_cast<zel::corner_module*>(reference) ||
+               dynamic_cast<facing_module*>(reference);
     }
     bool adapt_placing_position(zel::sized_object*, vector3<int>& position, object* reference) override
     {
@@ -369,6 +383,33 @@ TEST_F(standard_placing, OverACornerModulesSecondLegTheShelfTurnsByAQuarter)
         EXPECT_EQ(tool.get_place_box()->get_rotation(), s.rotation);
         EXPECT_EQ(tool.get_ghost()->get_rotation(), s.rotation);
     }
+}
+
+TEST_F(standard_placing, ABookshelfTurnsTheShelfToTheViewerExceptInAViewStraightDown)
+{
+    auto* bookshelf = new facing_module;
+    bookshelf->set_size(vector3<int>(6000, 6000, 6000));
+    bookshelf->set_position(vector3<int>(24000, 0, 2000));
+    bookshelf->set_rotation(30.0);
+    space->add_object(bookshelf);
+    // Looking along -x from the right.
+    camera side{vector3<double>(80000, 3000, 5000), vector3<double>(-1, 0, 0), vector3<double>(0, 1, 0)};
+    host.view_camera = &side;
+    mouse_std_add tool;
+    arm(tool);
+    move_to(tool, vector3<double>(28000, 3000, 5000));
+    ASSERT_EQ(tool.get_reference(), bookshelf);
+    const std::optional<int> facing = zel::rotation_towards_viewer(bookshelf, vector3<double>(-1, 0, 0));
+    ASSERT_TRUE(facing);
+    EXPECT_NE(*facing, 0);
+    EXPECT_EQ(tool.get_place_box()->get_rotation(), *facing);
+    EXPECT_EQ(tool.get_ghost()->get_rotation(), *facing);
+
+    camera plan{vector3<double>(27000, 50000, 5000), vector3<double>(0, -1, 0), vector3<double>(0, 0, -1)};
+    host.view_camera = &plan;
+    move_to(tool, vector3<double>(27000, 6000, 5000));
+    ASSERT_EQ(tool.get_reference(), bookshelf);
+    EXPECT_EQ(tool.get_place_box()->get_rotation(), 0.0);
 }
 
 TEST_F(standard_placing, ARoomWithoutWallsStartsTheBoxAtTheOrigin)
