@@ -322,6 +322,7 @@ void mouse_std_add::mouse_move(QObject*, shift_state, int x, int y)
     if (!h) {
         return;
     }
+    follow_design();
     camera* view_camera = h->get_view_camera();
     projector* view_projector = h->get_view_projector();
     if (m_state != 2 && m_place_box && view_camera && view_projector) {
@@ -499,12 +500,35 @@ void mouse_std_add::renew_ghost()
     }
 }
 
+void mouse_std_add::follow_design()
+{
+    zel::p_interface* h = host();
+    zel::object_space* current = h ? h->get_object_space() : nullptr;
+    // A closed design let the box go (a new one may take the old one's address).
+    const bool box_left = m_place_box && m_place_box->get_object_space() != current;
+    if (current == m_object_space && !box_left) {
+        return;
+    }
+    // The design was closed under the tool (its box left it then): the box
+    // goes on in the design now shown, with no reference yet.
+    m_object_space = current;
+    m_reference = nullptr;
+    if (m_place_box) {
+        m_place_box->set_reference(nullptr);
+        m_place_box->set_error_state(1);
+        if (current) {
+            current->add_object(m_place_box);
+        }
+    }
+}
+
 void mouse_std_add::click(QObject*, mouse_button, shift_state, int, int)
 {
     zel::p_interface* h = host();
     if (m_state == 2 || !m_place_box || !h) {
         return;
     }
+    follow_design();
     if (m_state == 0) {
         if (!m_one_click) {
             set_state(1);

@@ -81,6 +81,8 @@ protected:
     void check_conflicts();
     void resolve_conflicts(zel::sized_object* placed);
     void renew_ghost();
+    // Takes the design the host shows now when it is another one.
+    void follow_design();
     // Deletes an object that the tool holds and the design does not.
     void discard(zel::object* o);
 

@@ -428,6 +428,34 @@ TEST_F(standard_placing, ARoomWithoutWallsStartsTheBoxAtTheOrigin)
     EXPECT_EQ(place_boxes_in(*bare), 0);
 }
 
+TEST_F(standard_placing, ADesignClosedUnderTheToolLeavesItPlacingInTheNextOne)
+{
+    mouse_std_add tool;
+    arm(tool);
+    move_to(tool, over_shelf);
+    ASSERT_EQ(tool.get_reference(), module);
+    // The design is closed and another one opened while the tool is installed.
+    space.reset();
+    module = nullptr;
+    shelf = nullptr;
+    auto next = std::make_unique<zel::object_space>(nullptr);
+    host.space = next.get();
+    click(tool);
+    EXPECT_EQ(host.undo_steps, 0) << "the reference of the closed design is gone";
+    auto* other = new test_module("module7");
+    other->set_size(vector3<int>(12000, 20000, 6000));
+    other->set_position(vector3<int>(10000, 0, 0));
+    next->add_object(other);
+    move_to(tool, over_shelf);
+    EXPECT_EQ(tool.get_reference(), other);
+    EXPECT_EQ(place_boxes_in(*next), 1);
+    click(tool);
+    EXPECT_EQ(other->get_child_objects().size(), 1U);
+    EXPECT_EQ(host.undo_steps, 1);
+    click(tool, mb_right);
+    EXPECT_EQ(place_boxes_in(*next), 0);
+}
+
 TEST_F(standard_placing, InAPerspectiveViewTheRayAndTheBoxStayFinite)
 {
     camera eye{vector3<double>(16000, 10000, 60000), vector3<double>(0, 0, -1), vector3<double>(0, 1, 0)};
