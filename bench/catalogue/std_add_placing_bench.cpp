@@ -1,7 +1,11 @@
-// One mouse move of the standard placing tool over a design of 20 modules
-// holding 200 parts: the reference search under the mouse, the box moved and
-// sized through the product's placing rules, and the conflict test.
+// One mouse move of the standard placing tool, and one move of the standard
+// drag of an interior part, over a design of 20 modules holding 200 parts:
+// the reference search under the mouse, the box moved and sized through the
+// part's placing rules, and the conflict test.
+#include "catalogue/editing/interior_drag.h"
 #include "catalogue/editing/interior_mouse.h"
+#include "catalogue/part_base/interior_object.h"
+#include "catalogue/part_base/interior_drags.h"
 #include "catalogue/probe/fake_host.h"
 #include "graphics/camera.h"
 #include "graphics/projection.h"
@@ -15,8 +19,12 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
+
+class bench_part;
 
 class bench_module : public zel::sized_object
 {
@@ -24,15 +32,21 @@ public:
     bench_module() : zel::sized_object(nullptr) {}
     object* do_clone() const override { return new bench_module(*this); }
     std::string class_id() const override { return "bench_module"; }
+    bool accept_object(object* o) override;
 };
 
-class bench_part : public zel::sized_object
+class bench_part : public zel::interior_object
 {
 public:
-    bench_part() : zel::sized_object(nullptr) {}
+    bench_part() : zel::interior_object(nullptr) {}
     object* do_clone() const override { return new bench_part(*this); }
     std::string class_id() const override { return "bench_part"; }
 };
+
+bool bench_module::accept_object(object* o)
+{
+    return dynamic_cast<bench_part*>(o);
+}
 
 // A shelf on a 300 mm raster of its module, as wide and deep as the module.
 class bench_shelf : public zel::sized_object
@@ -42,6 +56,7 @@ public:
     object* do_clone() const override { return new bench_shelf(*this); }
     std::string class_id() const override { return "bench_shelf"; }
     bool is_valid_placement_reference(object* reference) override { return dynamic_cast<bench_module*>(reference); }
+
     bool adapt_placing_position(zel::sized_object*, vector3<int>& p, object* reference) override
     {
         if (reference) {
@@ -78,43 +93,58 @@ public:
     zel::p_interface* host = nullptr;
 };
 
+// 20 modules of 10 parts side by side along a wall, in a front view.
+struct bench_design
+{
+    bench_design()
+    {
+        auto* w = new zel::wall(0, 0, 200000, 0, 25000, nullptr);
+        space.add_object(w);
+        space.set_height(25000);
+        for (int m = 0; m < 20; ++m) {
+            auto* module = new bench_module;
+            module->set_size(vector3<int>(9000, 24000, 6000));
+            module->set_position(vector3<int>(m * 10000, 0, 0));
+            space.add_object(module);
+            modules.push_back(module);
+            for (int p = 0; p < 10; ++p) {
+                auto* part = new bench_part;
+                part->set_size(vector3<int>(9000, 200, 6000));
+                part->set_position(vector3<int>(0, p * 2400, 0));
+                module->add_child_object(part);
+            }
+        }
+        view_projector.set_viewport(0, 0, 1600, 1200);
+        host.space = &space;
+        host.view_camera = &view_camera;
+        host.view_projector = &view_projector;
+        collection.host = &host;
+    }
+    // The view point over a world point.
+    std::pair<int, int> pixel(const vector3<double>& world) const
+    {
+        const vector3<double> p = project(world, view_camera, view_projector);
+        return {static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y))};
+    }
+
+    zel::object_space space{nullptr};
+    std::vector<bench_module*> modules;
+    camera view_camera{vector3<double>(100000, 12000, 80000), vector3<double>(0, 0, -1), vector3<double>(0, 1, 0)};
+    orthographic_projector view_projector{200000, 150000, 1, 200000};
+    bench_host host;
+    bench_collection collection;
+};
+
 void BM_std_add_mouse_move(benchmark::State& state)
 {
-    zel::object_space space(nullptr);
-    auto* w = new zel::wall(0, 0, 200000, 0, 25000, nullptr);
-    space.add_object(w);
-    space.set_height(25000);
-    // 20 modules of 10 parts side by side along the wall.
-    for (int m = 0; m < 20; ++m) {
-        auto* module = new bench_module;
-        module->set_size(vector3<int>(9000, 24000, 6000));
-        module->set_position(vector3<int>(m * 10000, 0, 0));
-        space.add_object(module);
-        for (int p = 0; p < 10; ++p) {
-            auto* part = new bench_part;
-            part->set_size(vector3<int>(9000, 200, 6000));
-            part->set_position(vector3<int>(0, p * 2400, 0));
-            module->add_child_object(part);
-        }
-    }
-    camera view_camera(vector3<double>(100000, 12000, 80000), vector3<double>(0, 0, -1), vector3<double>(0, 1, 0));
-    orthographic_projector view_projector(200000, 150000, 1, 200000);
-    view_projector.set_viewport(0, 0, 1600, 1200);
-    bench_host host;
-    host.space = &space;
-    host.view_camera = &view_camera;
-    host.view_projector = &view_projector;
-    bench_collection collection;
-    collection.host = &host;
-    scoped_frame_collection installed(collection);
-
+    bench_design design;
+    scoped_frame_collection installed(design.collection);
+    bench_host& host = design.host;
     mouse_std_add tool;
     tool.set_object_to_add(new bench_shelf, true, true);
     tool.activate();
     // Over the tenth module, between two parts.
-    const vector3<double> over = project(vector3<double>(94500, 13000, 6000), view_camera, view_projector);
-    const int x = static_cast<int>(std::lround(over.x));
-    const int y = static_cast<int>(std::lround(over.y));
+    const auto [x, y] = design.pixel(vector3<double>(94500, 13000, 6000));
     for (auto _ : state) {
         tool.mouse_move(nullptr, 0, x, y);
         host.status_texts.clear();
@@ -126,5 +156,26 @@ void BM_std_add_mouse_move(benchmark::State& state)
     tool.deactivate();
 }
 BENCHMARK(BM_std_add_mouse_move)->Unit(benchmark::kMicrosecond);
+
+// A part of the ninth module dragged over the tenth, between two of its parts.
+void BM_interior_drag_to(benchmark::State& state)
+{
+    bench_design design;
+    interior_std_drag::set_host(&design.host);
+    auto& drag = static_cast<interior_std_drag&>(*get_interior_std_drag());
+    zel::object* part = design.modules[8]->get_child_objects()[5];
+    drag.begin(part, 0, 0);
+    const auto [x, y] = design.pixel(vector3<double>(94500, 13000, 6000));
+    for (auto _ : state) {
+        drag.drag_to(x, y);
+        benchmark::DoNotOptimize(drag.get_place_box()->get_position());
+    }
+    if (drag.get_place_box()->get_reference() != design.modules[9]) {
+        state.SkipWithError("the part is not over the next module");
+    }
+    drag.end();
+    interior_std_drag::set_host(nullptr);
+}
+BENCHMARK(BM_interior_drag_to)->Unit(benchmark::kMicrosecond);
 
 } // namespace
