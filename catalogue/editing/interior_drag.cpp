@@ -1,10 +1,12 @@
 // The standard drag of interior parts and the corner sub-shelf drag.
 #include "catalogue/editing/interior_drag.h"
 
+#include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/data/col_repos.h"
 #include "catalogue/data/collection_holder.h"
 #include "catalogue/editing/interior_mouse.h"
 #include "catalogue/interiors/interior_box_visitor.h"
+#include "catalogue/interiors/walled_module.h"
 #include "catalogue/part_base/conflict_visitor.h"
 #include "catalogue/part_base/interior_drags.h"
 #include "modelbase/debug.h"
@@ -21,6 +23,7 @@ zel::p_interface* installed_host = nullptr;
 
 interior_std_drag standard_drag;
 corner_sub_shelf_drag sub_shelf_drag;
+module_internal_side_drag internal_side_drag;
 
 } // namespace
 
@@ -32,6 +35,11 @@ drag_handler* get_interior_std_drag()
 drag_handler* get_corner_sub_shelf_drag()
 {
     return &sub_shelf_drag;
+}
+
+drag_handler* get_module_internal_side_drag()
+{
+    return &internal_side_drag;
 }
 
 void interior_std_drag::set_host(zel::p_interface* host)
@@ -217,4 +225,50 @@ void interior_std_drag::resolve_conflicts()
 void corner_sub_shelf_drag::begin(zel::object* object, int x, int y)
 {
     interior_std_drag::begin(object ? dynamic_cast<zel::sized_object*>(object->get_parent()) : nullptr, x, y);
+}
+
+void module_internal_side_drag::check_position()
+{
+    auto* side = dynamic_cast<zel::module_internal_side*>(m_object);
+    zel::object* module = side ? side->get_parent() : nullptr;
+    if (!module || !m_placebox || m_placebox->get_reference() != module) {
+        return;
+    }
+    const int a = side->get_position().x;
+    const int p = m_placebox->get_position().x;
+    for (zel::object* child : module->get_child_objects()) {
+        auto* other = dynamic_cast<zel::module_internal_side*>(child);
+        if (!other || other == side) {
+            continue;
+        }
+        const int b = other->get_position().x;
+        if ((a < b && p >= b) || (a > b && p <= b)) {
+            m_placebox->set_error_state(1);
+            return;
+        }
+    }
+}
+
+void module_internal_side_drag::drop()
+{
+    auto* side = dynamic_cast<zel::module_internal_side*>(m_object);
+    if (!side || !m_placebox || m_placebox->get_error_state() != 0) {
+        return;
+    }
+    auto* target = dynamic_cast<zel::walled_module*>(m_placebox->get_reference());
+    auto* own = dynamic_cast<zel::walled_module*>(side->get_parent());
+    if (!target || !own) {
+        return;
+    }
+    if (target == own) {
+        own->move_internal_side(side, m_placebox->get_position());
+        side->set_size(m_placebox->get_size());
+    } else {
+        const vector3<int> old_position = side->get_position();
+        const vector3<int> old_size = side->get_size();
+        target->add_object(side);
+        own->close_internal_side_gap(old_position, old_size);
+        side->place(m_placebox->get_position(), m_placebox->get_size());
+    }
+    resolve_conflicts();
 }

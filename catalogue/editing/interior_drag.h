@@ -4,9 +4,11 @@
 // the part's placing rules and the conflict test, shown in error where the
 // part cannot stand); only the release commits the box to the part and lets
 // the parts it now meets make room. corner_sub_shelf_drag moves the corner
-// part that holds the dragged sub-shelf. One static instance of each
-// (get_interior_std_drag, get_corner_sub_shelf_drag) lives while the plug-in
-// is loaded.
+// part that holds the dragged sub-shelf; module_internal_side_drag moves an
+// internal side within its module (never onto or past another one) or into
+// another walled module. One static instance of each (get_interior_std_drag,
+// get_corner_sub_shelf_drag, get_module_internal_side_drag) lives while the
+// plug-in is loaded.
 #pragma once
 
 #include "Common/interaction/drag_handler.h"
@@ -66,6 +68,18 @@ class corner_sub_shelf_drag : public interior_std_drag
 public:
     // The drag moves the corner part that holds the sub-shelf.
     void begin(zel::object* object, int x, int y) override;
+};
+
+class module_internal_side_drag : public interior_std_drag
+{
+public:
+    // In its own module the side moves and the parts beside it follow; in
+    // another module it goes in there and its old module joins the two
+    // compartments it separated.
+    void drop() override;
+    // Within its own module the side can neither reach nor pass another
+    // internal side.
+    void check_position() override;
 };
 
 // The object under the view point that takes the dragged object: the first

@@ -26,6 +26,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -75,6 +76,24 @@ bool over_second_leg(const zel::corner_module& corner, const ray& r)
 vector3<int> floor_vector(const vector3<double>& v)
 {
     return round_vector(vector3<double>(std::floor(v.x), std::floor(v.y), std::floor(v.z)));
+}
+
+// The objects that meet the tested geometry (the place box, or the placed
+// object itself): at the measures the object asks for its conflict test when
+// it asks for an extended test, else at the geometry's own.
+std::vector<zel::sized_object*> conflict_candidates(zel::sized_object& tested, zel::sized_object& geometry,
+                                                    zel::object* reference, const zel::object_space& space,
+                                                    bool detailed)
+{
+    if (!tested.use_extended_conflict_check()) {
+        return zel::find_conflicting_objects(&geometry, detailed);
+    }
+    vector3<int> position = geometry.get_position();
+    vector3<int> size = geometry.get_size();
+    tested.adapt_conflict_placing_position(&geometry, position, reference);
+    tested.adapt_conflict_placing_size(&geometry, size, reference);
+    const zel::collision_box box(geometry.get_frame_parent(), vector3<double>(position), vector3<double>(size));
+    return zel::find_conflicting_objects(box, space, detailed);
 }
 
 } // namespace
@@ -151,6 +170,16 @@ void mouse_std_add::discard(zel::object* o)
     delete o;
 }
 
+void mouse_std_add::drop_objects()
+{
+    delete_place_box();
+    discard(m_ghost);
+    m_ghost = nullptr;
+    discard(m_object_to_add);
+    m_object_to_add = nullptr;
+    m_reference = nullptr;
+}
+
 zel::object* mouse_std_add::get_current_object()
 {
     return m_ghost;
@@ -190,13 +219,8 @@ void mouse_std_add::set_object_to_add(zel::object* o, bool repeat, bool one_clic
     m_repeat = repeat;
     zel::p_interface* h = host();
     m_object_space = h ? h->get_object_space() : nullptr;
-    delete_place_box();
-    discard(m_ghost);
-    m_ghost = nullptr;
-    discard(m_object_to_add);
+    drop_objects();
     m_object_to_add = o;
-    m_reference = nullptr;
-    m_trace.clear();
     if (!sized) {
         m_state = 2;
         return;
@@ -237,12 +261,7 @@ void mouse_std_add::activate()
 void mouse_std_add::deactivate()
 {
     feedback.set_active(false);
-    delete_place_box();
-    discard(m_object_to_add);
-    m_object_to_add = nullptr;
-    discard(m_ghost);
-    m_ghost = nullptr;
-    m_reference = nullptr;
+    drop_objects();
     set_state(2);
     if (zel::p_interface* h = host()) {
         h->set_cursor(UI::cursors::cur_select);
@@ -394,18 +413,8 @@ void mouse_std_add::check_conflicts()
     if (!m_place_box || !m_ghost || !m_object_space) {
         return;
     }
-    std::vector<zel::sized_object*> found;
-    if (m_ghost->use_extended_conflict_check()) {
-        vector3<int> position = m_place_box->get_position();
-        vector3<int> size = m_place_box->get_size();
-        m_ghost->adapt_conflict_placing_position(m_place_box, position, m_reference);
-        m_ghost->adapt_conflict_placing_size(m_place_box, size, m_reference);
-        const zel::collision_box box(m_place_box->get_frame_parent(), vector3<double>(position),
-                                     vector3<double>(size));
-        found = zel::find_conflicting_objects(box, *m_object_space, m_conflict_search);
-    } else {
-        found = zel::find_conflicting_objects(m_place_box, m_conflict_search);
-    }
+    const std::vector<zel::sized_object*> found =
+        conflict_candidates(*m_ghost, *m_place_box, m_reference, *m_object_space, m_conflict_search);
     zel::conflict_visitor v;
     v.set_placed_object(m_ghost);
     v.set_placing_box(m_place_box);
@@ -419,17 +428,8 @@ void mouse_std_add::resolve_conflicts(zel::sized_object* placed)
     if (!placed || !placed->get_object_space()) {
         return;
     }
-    std::vector<zel::sized_object*> found;
-    if (placed->use_extended_conflict_check()) {
-        vector3<int> position = placed->get_position();
-        vector3<int> size = placed->get_size();
-        placed->adapt_conflict_placing_position(placed, position, placed->get_parent());
-        placed->adapt_conflict_placing_size(placed, size, placed->get_parent());
-        const zel::collision_box box(placed->get_frame_parent(), vector3<double>(position), vector3<double>(size));
-        found = zel::find_conflicting_objects(box, *placed->get_object_space(), m_conflict_search);
-    } else {
-        found = zel::find_conflicting_objects(placed, m_conflict_search);
-    }
+    const std::vector<zel::sized_object*> found = conflict_candidates(
+        *placed, *placed, placed->get_parent(), *placed->get_object_space(), m_conflict_search);
     zel::conflict_visitor v;
     v.set_mode(1);
     v.set_placed_object(placed);

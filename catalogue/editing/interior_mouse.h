@@ -15,6 +15,7 @@
 #include "graphics/vector3.h"
 
 #include <string>
+#include <vector>
 
 class camera;
 class projector;
@@ -100,9 +101,9 @@ protected:
     zel::sized_object* m_ghost = nullptr;
 
 private:
-    // The placed object's trace of the reference search of the last move.
-    std::string m_trace;
     void delete_place_box();
+    // Deletes the place box, the ghost and the prototype; forgets the reference.
+    void drop_objects();
     zel::object* refine_reference(const std::vector<zel::sized_object*>& candidates, std::size_t accepted,
                                   zel::object* found) const;
 };

@@ -48,11 +48,6 @@ drag_handler* get_module_side_drag()
     return nullptr;
 }
 
-drag_handler* get_module_internal_side_drag()
-{
-    return nullptr;
-}
-
 namespace zel {
 
 // ---- Turning doors ----
