@@ -133,9 +133,7 @@ mouse_std_add::mouse_std_add() = default;
 
 mouse_std_add::~mouse_std_add()
 {
-    delete_place_box();
-    discard(m_ghost);
-    discard(m_object_to_add);
+    drop_objects();
 }
 
 zel::p_interface* mouse_std_add::host() const
@@ -164,19 +162,21 @@ void mouse_std_add::discard(zel::object* o)
     if (!o) {
         return;
     }
+    // The clean-up hook gets the design the box is still shown in, none
+    // after that design was closed.
     if (auto* part = dynamic_cast<zel::interior_object*>(o)) {
-        part->get_primitive_owner(m_object_space);
+        part->get_primitive_owner(m_place_box ? m_place_box->get_object_space() : nullptr);
     }
     delete o;
 }
 
 void mouse_std_add::drop_objects()
 {
-    delete_place_box();
     discard(m_ghost);
     m_ghost = nullptr;
     discard(m_object_to_add);
     m_object_to_add = nullptr;
+    delete_place_box();
     m_reference = nullptr;
 }
 
