@@ -356,6 +356,10 @@ void mouse_std_add::mouse_move(QObject*, shift_state, int x, int y)
             if (m_ghost && m_ghost->is_toplevel_objecttype() && !m_reference) {
                 // Free placement: onto the surface of the object or wall under the mouse.
                 zel::object* picked = h->pick_object(x, y, view_camera, view_projector);
+                // The box itself (and the ghost it shows) is no surface to stand on.
+                if (dynamic_cast<zel::placebox*>(picked) || picked == m_ghost) {
+                    picked = nullptr;
+                }
                 vector3<int> hit;
                 const zel::object* frame = nullptr;
                 if (auto* s = dynamic_cast<zel::sized_object*>(picked); s && first_box_hit(*s, r, hit, frame)) {
