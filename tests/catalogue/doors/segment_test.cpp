@@ -612,3 +612,55 @@ TEST(dividers, a_linked_dividers_partner_is_mirrored_and_a_copy_has_none)
 }
 
 } // namespace catalogue_doors_segment_test
+
+namespace catalogue_doors_segment_test {
+
+// A door of three segments: the lowest in its own front and back colours,
+// the middle one sanded glass, the top one with two decor strips; written,
+// read back into a fresh door and written again, it is the same.
+TEST_F(on_door, a_door_of_three_segments_with_colours_glass_and_strips_comes_back_the_same)
+{
+    test_door_style::register_test_door_style();
+    rule_leaf_cases::registered_colours colours;
+    const colour front = colours.add("COL_T_FRONT", {});
+    const colour back = colours.add("COL_T_BACK", {});
+    const colour glass = colours.add("COL_T_GLASS", {"GLASS_ALL"});
+    for (int y : {8000, 16000}) {
+        zel::doors::div_profile_std divider(nullptr);
+        divider.set_position(vector3<int>(0, y, 0));
+        door->add_div_profile(&divider);
+    }
+    const std::vector<segment*> parts = door->get_segments();
+    ASSERT_EQ(parts.size(), 3u);
+    parts[0]->set_color(front);
+    parts[0]->set_back_color(back);
+    parts[0]->set_has_back_color(true);
+    parts[1]->set_color(glass);
+    parts[1]->set_sanded(0, true);
+    for (int i = 0; i < 2; ++i) {
+        auto* p = new zel::doors::decor_profile(nullptr);
+        p->set_position(vector3<int>(0, 1000 + i, 40));
+        bool handled = false;
+        parts[2]->do_add_object(p, handled);
+    }
+    parts[2]->redistribute_profiles();
+    ASSERT_EQ(parts[2]->get_profile_count(0), 2u);
+    const std::string text = test_door_style::xml_text_of(*door);
+
+    xml::tag element;
+    element.parse(text, xml::ignore_whitespace_between_elements);
+    auto* read = new test_door_style::door;
+    system.add_child_object(read);
+    zeltest::log_capture log;
+    read->read_from_xml(element, zel::version("1.4.1.0"), zel::version("1.21.13.0"));
+    EXPECT_TRUE(log.lines().empty()) << log.text();
+    EXPECT_EQ(test_door_style::xml_text_of(*read), text);
+    const std::vector<segment*> again = read->get_segments();
+    ASSERT_EQ(again.size(), 3u);
+    EXPECT_EQ(again[0]->get_back_color(), back);
+    EXPECT_TRUE(again[1]->is_sanded(0));
+    EXPECT_EQ(again[2]->get_profile_count(0), 2u) << "the strips listed again from the children";
+    test_door_style::unregister_test_door_style();
+}
+
+} // namespace catalogue_doors_segment_test
