@@ -92,7 +92,11 @@ protected:
 class div_profile_tarvel : public div_profile
 {
 public:
-    explicit div_profile_tarvel(translation_repository* repository) : div_profile(repository) {}
+    // 1000 x 95 x 120.
+    explicit div_profile_tarvel(translation_repository* repository);
+    object* do_clone() const override { return new div_profile_tarvel(*this); }
+    std::string class_id() const override;
+    int get_kind_value() const override { return 15; }
 };
 
 class double_filling_linked_div_profile : public div_profile
@@ -249,10 +253,22 @@ public:
 // Every such strip below the object, depth first.
 std::vector<decor_profile_lumo_vert_segmented*> collect_lumo_vert_segmented_profiles(object* o);
 
+// The border of a sunken panel: in its segment's colour, never dragged; its
+// segment draws itself again when it moves.
 class sunken_border_profile : public decor_profile
 {
 public:
-    explicit sunken_border_profile(translation_repository* repository) : decor_profile(repository) {}
+    // 8000 x 1300 x 20.
+    explicit sunken_border_profile(translation_repository* repository);
+    object* do_clone() const override { return new sunken_border_profile(*this); }
+    std::string class_id() const override;
+    std::string get_display_name() const override;
+    void on_set_position(const vector3<int>& old_position, const vector3<int>& new_position) override;
+    bool adapt_color(refcount_ptr<object_color>& color) override;
+    void on_set_color(const refcount_ptr<object_color>& old_color,
+                      const refcount_ptr<object_color>& new_color) override;
+    void do_publish(unsigned flags) override;
+    drag_handler* get_drag_handler(const vector3<double>& view_direction) override;
 };
 
 } // namespace zel::doors

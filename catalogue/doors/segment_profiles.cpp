@@ -394,6 +394,56 @@ void decor_profile_lumo_vert_segmented::calc_env_dependencies()
     }
 }
 
+sunken_border_profile::sunken_border_profile(translation_repository* repository) : decor_profile(repository, false)
+{
+    set_size(vector3<int>(8000, 1300, 20));
+    set_layer_index(get_layer(layer_fronts));
+}
+
+std::string sunken_border_profile::class_id() const
+{
+    return qrv_sunken_border_profile;
+}
+
+std::string sunken_border_profile::get_display_name() const
+{
+    return tr(*this, "ODN_AREA_DIVIDER");
+}
+
+void sunken_border_profile::on_set_position(const vector3<int>&, const vector3<int>&)
+{
+    if (auto* s = dynamic_cast<segment*>(get_parent())) {
+        s->recalc_primitives();
+    }
+}
+
+bool sunken_border_profile::adapt_color(refcount_ptr<object_color>& color)
+{
+    if (!get_parent()) {
+        return false;
+    }
+    color = get_parent()->get_color();
+    return true;
+}
+
+void sunken_border_profile::on_set_color(const refcount_ptr<object_color>&, const refcount_ptr<object_color>& new_color)
+{
+    if (new_color) {
+        m_outline.set_brush(graphics::brush(new_color->get_draw_color()));
+        m_outline.set_pen(graphics::pen(new_color->get_draw_color()));
+    }
+}
+
+void sunken_border_profile::do_publish(unsigned flags)
+{
+    add_primitive(&m_outline, 34, flags);
+}
+
+drag_handler* sunken_border_profile::get_drag_handler(const vector3<double>&)
+{
+    return nullptr;
+}
+
 // ---- Divider profile ----
 
 div_profile::div_profile(translation_repository* repository) : segment_profile(repository)
@@ -581,6 +631,18 @@ bool div_profile::adapt_placing_size(sized_object*, vector3<int>& size, object* 
 }
 
 // ---- Divider kinds ----
+
+div_profile_tarvel::div_profile_tarvel(translation_repository* repository) : div_profile(repository)
+{
+    set_size(vector3<int>(1000, 95, 120));
+    doors_segment_profiles::take_default_color(*this, qrv_div_profile_30mm);
+    set_layer_index(get_layer(layer_fronts));
+}
+
+std::string div_profile_tarvel::class_id() const
+{
+    return qrv_div_profile_tarvel;
+}
 
 div_profile_std::div_profile_std(translation_repository* repository) : div_profile(repository)
 {

@@ -126,11 +126,11 @@ public:
     int variant;
 };
 
-template <class Profile>
-class decor_strip : public model_stubs::decor_profile_stub<Profile>
+// The door model's own strips and dividers, made without translations.
+template <class Profile> class decor_strip : public Profile
 {
 public:
-    decor_strip() : model_stubs::decor_profile_stub<Profile>(nullptr) {}
+    decor_strip() : Profile(nullptr) {}
 };
 
 using decor_14mm = decor_strip<zel::doors::decor_profile_14mm>;
@@ -138,10 +138,10 @@ using decor_plain = decor_strip<zel::doors::decor_profile>;
 using decor_lumo_vertical = decor_strip<zel::doors::decor_profile_lumo_vert_segmented>;
 using sunken_border = decor_strip<zel::doors::sunken_border_profile>;
 
-class divider_14mm : public model_stubs::div_profile_stub<zel::doors::div_profile_std_14mm>
+class divider_14mm : public zel::doors::div_profile_std_14mm
 {
 public:
-    divider_14mm() : div_profile_stub(nullptr) {}
+    divider_14mm() : div_profile_std_14mm(nullptr) {}
 };
 
 class hanging_rail_blende : public model_stubs::object_stub<zel::doors::hanging_rail_blende>
