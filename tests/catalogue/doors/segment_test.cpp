@@ -6,6 +6,7 @@
 #include "../rule_leaf_cases.h"
 #include "catalogue/data/glass_texture_variants.h"
 #include "catalogue/doors/door.h"
+#include "catalogue/doors/door_drag_handler.h"
 #include "catalogue/doors/filling.h"
 #include "catalogue/doors/segment.h"
 #include "catalogue/doors/segment_profile.h"
@@ -661,6 +662,75 @@ TEST_F(on_door, a_door_of_three_segments_with_colours_glass_and_strips_comes_bac
     EXPECT_TRUE(again[1]->is_sanded(0));
     EXPECT_EQ(again[2]->get_profile_count(0), 2u) << "the strips listed again from the children";
     test_door_style::unregister_test_door_style();
+}
+
+} // namespace catalogue_doors_segment_test
+
+namespace catalogue_doors_segment_test {
+
+TEST_F(on_door, a_divider_is_refused_where_the_line_allows_no_more_segments)
+{
+    zel::doors::div_profile_std divider(nullptr);
+    const struct
+    {
+        int most;
+        bool accepted;
+    } cases[] = {{1, false}, {2, true}, {0, true}, {-1, true}};
+    for (const auto& c : cases) {
+        line.max_segment_count = c.most;
+        vector3<int> at(0, 8000, 100);
+        EXPECT_EQ(divider.adapt_placing_position(&divider, at, door), c.accepted) << c.most;
+        EXPECT_EQ(at.z, -1);
+    }
+    door->add_div_profile(&divider);
+    line.max_segment_count = 2;
+    vector3<int> at(0, 16000, 100);
+    EXPECT_FALSE(divider.adapt_placing_position(&divider, at, door)) << "a third segment";
+    vector3<int> size;
+    EXPECT_TRUE(divider.adapt_placing_size(&divider, size, door));
+    EXPECT_EQ(size.x, door->get_width() - door->get_side_profile(false)->get_width() -
+                          door->get_side_profile(true)->get_width())
+        << "between the side profiles";
+}
+
+TEST_F(on_door, a_vertical_divider_on_a_sloped_filling_stays_beyond_the_slope)
+{
+    zel::doors::div_profile_lumo_vertical divider(nullptr);
+    door->get_filling()->set_slope(0, zel::slope(300, 2000));
+    vector3<int> at(300, 0, 100);
+    EXPECT_FALSE(divider.adapt_placing_position(&divider, at, door));
+    at = vector3<int>(301, 0, 100);
+    EXPECT_TRUE(divider.adapt_placing_position(&divider, at, door));
+}
+
+TEST(dividers, a_divider_dropped_on_a_double_filling_goes_to_the_face_of_its_depth)
+{
+    door_frame_fixture::test_style_files files;
+    segment_line line;
+    test_door_style::factory style;
+    style.double_filling = true;
+    catalogue_doubles::system_double system;
+    system.info = &line;
+    zel::doors::door* door = style.build_door();
+    system.add_child_object(door);
+    door->set_size(vector3<int>(9000, 24000, 350));
+    zel::doors::div_profile_std divider(nullptr);
+    vector3<int> front(0, 8000, 176);
+    EXPECT_TRUE(divider.adapt_placing_position(&divider, front, door));
+    EXPECT_FALSE(divider.get_flag("FLAG_DOUBLE_FILLING_BACK"));
+    vector3<int> back(0, 8000, 175);
+    EXPECT_TRUE(divider.adapt_placing_position(&divider, back, door));
+    EXPECT_TRUE(divider.get_flag("FLAG_DOUBLE_FILLING_BACK")) << "at half the depth: the back";
+}
+
+TEST_F(on_door, a_strip_drags_its_door_only_in_a_view_from_above)
+{
+    auto* p = new zel::doors::decor_profile(nullptr);
+    s->add_profile(0, p);
+    EXPECT_EQ(p->get_drag_handler(vector3<double>(0, -1, 0.2)), &zel::doors::door_drag_handler::instance());
+    EXPECT_EQ(zel::doors::door_drag_handler::instance().get_object(), door);
+    EXPECT_EQ(p->get_drag_handler(vector3<double>(0, -0.5, 1)), nullptr);
+    zel::doors::door_drag_handler::instance().set_object(nullptr);
 }
 
 } // namespace catalogue_doors_segment_test
