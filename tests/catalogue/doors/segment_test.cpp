@@ -12,6 +12,7 @@
 #include "catalogue/doors/segment_profile.h"
 #include "door_frame_fixture.h"
 #include "modelbase/colors/color_repository.h"
+#include "modelbase/objects/frames.h"
 #include "modelbase/objects/xml_values.h"
 #include "modelbase/version_record.h"
 #include "modelbase/xml/tag.h"
@@ -731,6 +732,39 @@ TEST_F(on_door, a_strip_drags_its_door_only_in_a_view_from_above)
     EXPECT_EQ(zel::doors::door_drag_handler::instance().get_object(), door);
     EXPECT_EQ(p->get_drag_handler(vector3<double>(0, -0.5, 1)), nullptr);
     zel::doors::door_drag_handler::instance().set_object(nullptr);
+}
+
+} // namespace catalogue_doors_segment_test
+
+namespace catalogue_doors_segment_test {
+
+TEST_F(on_door, the_status_text_gives_the_doors_size_in_centimetres_and_the_segments_colour)
+{
+    rule_leaf_cases::registered_colours colours;
+    s->set_color(colours.add("COL_T_OAK", {}));
+    EXPECT_EQ(s->get_status_msg(), door->get_line_key() +
+                                       " ODN_DOOR, GT_WIDTH_ABBR:90, GT_HEIGHT_ABBR:240; ODN_SEGMENT: " +
+                                       s->get_color()->get_display_name(true));
+    catalogue_doubles::segment_double loose;
+    EXPECT_EQ(loose.get_status_msg(), "") << "no door";
+}
+
+TEST_F(on_door, the_nominal_size_runs_between_the_centres_of_the_dividers)
+{
+    for (int y : {8000, 16000}) {
+        zel::doors::div_profile_std divider(nullptr);
+        divider.set_position(vector3<int>(0, y, 0));
+        door->add_div_profile(&divider);
+    }
+    const auto* f = static_cast<const zel::doors::segmented_filling*>(door->get_filling());
+    ASSERT_EQ(f->get_segment_count(), 3u);
+    const zel::doors::div_profile* lower = f->get_div_profile(0);
+    const zel::doors::div_profile* upper = f->get_div_profile(1);
+    const int lower_centre = zel::transform_coords(vector3<int>(0, lower->get_height() / 2, 0), lower, door).y;
+    const int upper_centre = zel::transform_coords(vector3<int>(0, upper->get_height() / 2, 0), upper, door).y;
+    EXPECT_EQ(f->get_segment(0)->get_nominal_size(), lower_centre) << "from the door's bottom edge";
+    EXPECT_EQ(f->get_segment(1)->get_nominal_size(), upper_centre - lower_centre);
+    EXPECT_EQ(f->get_segment(2)->get_nominal_size(), door->get_height() - upper_centre) << "to the door's top";
 }
 
 } // namespace catalogue_doors_segment_test
