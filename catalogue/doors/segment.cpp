@@ -92,6 +92,69 @@ std::string tr(const zel::object& o, const std::string& key)
     return repository ? repository->get_string(key) : key;
 }
 
+// A style of the sunken panels in the colour; magenta without one.
+graphics::style panel_style(const std::string& name, const refcount_ptr<object_color>& c)
+{
+    if (!c) {
+        const graphics::color magenta(255, 0, 255, 255, 0, 1.0f);
+        return graphics::style(name, graphics::brush(magenta), graphics::pen(magenta));
+    }
+    graphics::style style(name, graphics::brush(c->get_draw_color()), graphics::pen(graphics::color(0, 0, 0, 255, 0, 1.0f)));
+    const object_color::texture_params& t = c->get_texture_params();
+    style.texture_info = graphics::texture_info(t.texture_id, t.normal_map_id, graphics::texgen_box,
+                                                static_cast<graphics::texture_mode>(t.texture_mode), 1.0 / t.scale_u,
+                                                1.0 / t.scale_v, t.texture_id != 0 || t.normal_map_id != 0);
+    return style;
+}
+
+using vec = vector3<double>;
+
+// Eight rings stepping down into the panel between the upper and lower
+// lines, the borders around them, and the flat bottom in style 1.
+void add_sunken_panel(graphics::custom_mesh& mesh, unsigned ul, unsigned ur, unsigned ll, unsigned lr, double left,
+                      double right, double top, double bottom)
+{
+    const vec& UL = mesh.m_vertices[ul];
+    const double x_left = UL.x + left;
+    const double x_right = mesh.m_vertices[ur].x - right;
+    const double y_top = UL.y - top;
+    const double y_bottom = mesh.m_vertices[ll].y + bottom;
+    const double z0 = UL.z;
+    const struct
+    {
+        double dz, k;
+    } rings[8] = {{0, 0}, {-10, 0}, {-40, 43}, {-70, 60}, {-70, 80}, {-100, 97}, {-130, 140}, {-145, 140}};
+    const unsigned r0 = static_cast<unsigned>(mesh.m_vertices.size());
+    for (const auto& r : rings) {
+        const double z = z0 + r.dz;
+        mesh.m_vertices.emplace_back(x_left + r.k, y_bottom + r.k, z);
+        mesh.m_vertices.emplace_back(x_right - r.k, y_bottom + r.k, z);
+        mesh.m_vertices.emplace_back(x_right - r.k, y_top - r.k, z);
+        mesh.m_vertices.emplace_back(x_left + r.k, y_top - r.k, z);
+    }
+    auto face = [&](unsigned a, unsigned b, unsigned c, unsigned style = 0) { mesh.m_faces.emplace_back(a, b, c, style); };
+    face(ll, lr, r0);
+    face(lr, r0 + 1, r0);
+    face(lr, ur, r0 + 1);
+    face(ur, r0 + 2, r0 + 1);
+    face(ur, ul, r0 + 2);
+    face(ul, r0 + 3, r0 + 2);
+    face(ul, ll, r0 + 3);
+    face(ll, r0, r0 + 3);
+    for (unsigned i = 0; i < 7; ++i) {
+        const unsigned a = r0 + 4 * i;
+        const unsigned b = a + 4;
+        for (unsigned j = 0; j < 4; ++j) {
+            const unsigned n = (j + 1) % 4;
+            face(a + j, a + n, b + j);
+            face(a + n, b + n, b + j);
+        }
+    }
+    const unsigned r7 = r0 + 28;
+    face(r7, r7 + 1, r7 + 3, 1);
+    face(r7 + 1, r7 + 2, r7 + 3, 1);
+}
+
 } // namespace doors_segment
 
 namespace zel::doors {
@@ -167,10 +230,7 @@ void segment::set_back_color(const refcount_ptr<object_color>& color)
 {
     const refcount_ptr<object_color> old = m_back_color;
     if (old.get() != color.get() && !is_reading_from_xml()) {
-        for (const char* const* flag : {doors_segment::sanded_flag, doors_segment::baroque_flag,
-                                        doors_segment::striped_flag}) {
-            remove_flag(flag[1]);
-        }
+        clear_finishes(1);
     }
     m_back_color = color;
     on_back_color_changed(old, color);
@@ -238,6 +298,13 @@ void segment::set_striped(int face, bool on)
 {
     on ? set_flag(doors_segment::striped_flag[face_of(face)])
        : remove_flag(doors_segment::striped_flag[face_of(face)]);
+}
+
+void segment::clear_finishes(int face)
+{
+    set_sanded(face, false);
+    set_striped(face, false);
+    set_baroque(face, false);
 }
 
 void segment::set_baroque(int face, bool on)
@@ -352,10 +419,7 @@ void segment::on_set_color(const refcount_ptr<object_color>& old_color, const re
 {
     const bool changed = old_color.get() != new_color.get();
     if (changed && !is_reading_from_xml()) {
-        for (const char* const* flag : {doors_segment::sanded_flag, doors_segment::baroque_flag,
-                                        doors_segment::striped_flag}) {
-            remove_flag(flag[0]);
-        }
+        clear_finishes(0);
     }
     if (new_color) {
         m_front_glass.set_brush(graphics::brush(new_color->get_draw_color()));
@@ -759,6 +823,63 @@ void segment::paint_face(primitives::extruded_polygon& glass, const refcount_ptr
     }
 }
 
+void segment::build_sunken_mesh()
+{
+    using doors_segment::vec;
+    const double w = get_width();
+    const double h = get_height();
+    const double d = get_depth();
+    const double zb = std::min(d - 150, 0.0);
+    m_sunken_mesh.clear();
+    const primitives::extruded_polygon nothing;
+    m_sunken_mesh.add_primitive(nothing, "default");
+    m_sunken_mesh.add_primitive(nothing, "mid");
+    m_sunken_mesh.set_styles(
+        {doors_segment::panel_style("default", get_color()), doors_segment::panel_style("mid", m_center_color)});
+    if (const refcount_ptr<object_color> c = get_color()) {
+        m_sunken_mesh.set_brush(graphics::brush(c->get_draw_color()));
+        m_sunken_mesh.set_texture_rotated(get_doors_info(this) && m_horizontal_front);
+    }
+    graphics::custom_mesh& mesh = m_sunken_mesh.edit_own_mesh();
+    mesh.m_vertices = {vec(0, 0, zb), vec(w, 0, zb), vec(0, 0, d), vec(w, 0, d)};
+    mesh.m_faces.clear();
+    const unsigned A = 0, B = 1;
+    unsigned L = 2, R = 3;
+    auto face = [&](unsigned a, unsigned b, unsigned c) { mesh.m_faces.emplace_back(a, b, c, 0); };
+    face(A, B, R);
+    face(A, R, L);
+    double bottom = 1350;
+    for (const std::string& id : m_front_profile_ids) {
+        const auto* p = dynamic_cast<const sized_object*>(get_child_object(id));
+        if (!p) {
+            continue;
+        }
+        const double y = p->get_height() / 2 + p->get_position().y;
+        const unsigned E = static_cast<unsigned>(mesh.m_vertices.size());
+        mesh.m_vertices.emplace_back(0, y, d);
+        mesh.m_vertices.emplace_back(w, y, d);
+        const unsigned F = E + 1;
+        doors_segment::add_sunken_panel(mesh, E, F, L, R, 1350, 1350, 650, bottom);
+        face(A, L, E);
+        face(R, B, F);
+        L = E;
+        R = F;
+        bottom = 650;
+    }
+    const unsigned G = static_cast<unsigned>(mesh.m_vertices.size());
+    const unsigned H = G + 1, I = G + 2, J = G + 3;
+    mesh.m_vertices.insert(mesh.m_vertices.end(), {vec(w, h, d), vec(0, h, d), vec(w, h, zb), vec(0, h, zb)});
+    doors_segment::add_sunken_panel(mesh, H, G, L, R, 1350, 1350, 1350, bottom);
+    face(A, L, H);
+    face(R, B, G);
+    face(A, H, J);
+    face(G, B, I);
+    face(H, G, I);
+    face(H, I, J);
+    face(A, I, B);
+    face(A, J, I);
+}
+
 void segment::recalc_primitives()
 {
     const int w = get_width();
@@ -767,6 +888,9 @@ void segment::recalc_primitives()
     m_selection_box.set_size(vector3<double>(w, h, std::max(d, 400)));
     m_selection_box.set_position(vector3<double>(0, 0, (d - 400) / 2));
     build_glass_outline(m_front_glass);
+    if (get_flag(FLAG_SEGPAT_SUNKEN_BORDERS)) {
+        build_sunken_mesh();
+    }
     if (m_has_back_color) {
         build_glass_outline(m_back_glass);
         const double half = m_front_glass.get_extrusion().z / 2;
@@ -782,8 +906,9 @@ void segment::recalc_primitives()
 void segment::do_publish(unsigned flags)
 {
     if (!m_hidden) {
-        add_primitive(&m_front_glass, 2, flags);
-        if (m_has_back_color) {
+        const bool sunken = get_flag(FLAG_SEGPAT_SUNKEN_BORDERS);
+        add_primitive(sunken ? static_cast<primitives::basic_object*>(&m_sunken_mesh) : &m_front_glass, 2, flags);
+        if (m_has_back_color && !sunken) {
             add_primitive(&m_back_glass, 2, flags);
         }
     }

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "graphics/primitives/box.h"
+#include "graphics/primitives/custom.h"
 #include "graphics/primitives/extruded_polygon.h"
 #include "modelbase/objects/sloped_object.h"
 
@@ -98,6 +99,8 @@ public:
     void set_sanded(int face, bool on);
     void set_striped(int face, bool on);
     void set_baroque(int face, bool on);
+    // Sanded, striped and baroque off.
+    void clear_finishes(int face);
     // The colour of the face current_side for the order.
     refcount_ptr<object_color> get_article_color() const;
     bool fits_max_segment_height(const vector3<int>& size) const;
@@ -134,14 +137,19 @@ public:
     const primitives::extruded_polygon& get_front_glass() const { return m_front_glass; }
     const primitives::extruded_polygon& get_back_glass() const { return m_back_glass; }
     const primitives::box& get_selection_box() const { return m_selection_box; }
+    const primitives::custom& get_sunken_mesh() const { return m_sunken_mesh; }
 
 private:
     // The texture of a face on its glass, by the colour's finish records.
     void paint_face(primitives::extruded_polygon& glass, const refcount_ptr<object_color>& color, int face);
     void build_glass_outline(primitives::extruded_polygon& glass) const;
+    // The front face with one sunken panel between each pair of the
+    // bottom edge, the front strips' centre lines and the top edge.
+    void build_sunken_mesh();
 
     primitives::extruded_polygon m_front_glass;
     primitives::extruded_polygon m_back_glass;
+    primitives::custom m_sunken_mesh;
     primitives::box m_selection_box;
     bool m_has_back_color = false;
     unsigned char m_current_side = 0;

@@ -15,6 +15,7 @@
 #include "catalogue/doors/segment.h"
 #include "catalogue/doors/segment_profile.h"
 #include "catalogue/doors/system.h"
+#include "catalogue/model/find_descendants.h"
 #include "catalogue/part_base/interior_util.h"
 #include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"
@@ -188,18 +189,7 @@ clamp_range get_decor_x_range(const decor_profile&, const segment& s)
 
 std::vector<decor_profile_lumo_vert_segmented*> collect_lumo_vert_segmented_profiles(object* o)
 {
-    std::vector<decor_profile_lumo_vert_segmented*> found;
-    if (!o) {
-        return found;
-    }
-    for (object* child : o->get_child_objects()) {
-        if (auto* p = dynamic_cast<decor_profile_lumo_vert_segmented*>(child)) {
-            found.push_back(p);
-        }
-        const std::vector<decor_profile_lumo_vert_segmented*> below = collect_lumo_vert_segmented_profiles(child);
-        found.insert(found.end(), below.begin(), below.end());
-    }
-    return found;
+    return find_descendants<decor_profile_lumo_vert_segmented>(o);
 }
 
 // ---- Decor profile ----

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace catalogue_doors_segment_test {
@@ -765,6 +766,49 @@ TEST_F(on_door, the_nominal_size_runs_between_the_centres_of_the_dividers)
     EXPECT_EQ(f->get_segment(0)->get_nominal_size(), lower_centre) << "from the door's bottom edge";
     EXPECT_EQ(f->get_segment(1)->get_nominal_size(), upper_centre - lower_centre);
     EXPECT_EQ(f->get_segment(2)->get_nominal_size(), door->get_height() - upper_centre) << "to the door's top";
+}
+
+} // namespace catalogue_doors_segment_test
+
+namespace catalogue_doors_segment_test {
+
+// The faces of the mesh drawn in the style of the index.
+int faces_in_style(const primitives::custom& mesh, unsigned style)
+{
+    int count = 0;
+    for (const graphics::custom_mesh_face& f : mesh.get_own_mesh().m_faces) {
+        count += f.m_style == style ? 1 : 0;
+    }
+    return count;
+}
+
+TEST(segment, sunken_borders_make_one_panel_per_strip_and_one_more_with_a_magenta_bottom_until_coloured)
+{
+    rule_leaf_cases::registered_colours colours;
+    const colour oak = colours.add("COL_T_OAK", {});
+    segment_double s;
+    s.set_size(vector3<int>(9000, 20000, 40));
+    s.set_flag(zel::doors::FLAG_SEGPAT_SUNKEN_BORDERS); // no colour yet: no centre colour either
+    const primitives::custom& mesh = s.get_sunken_mesh();
+    EXPECT_EQ(faces_in_style(mesh, 1), 2) << "one panel bottom";
+    ASSERT_EQ(mesh.get_styles().size(), 2u);
+    EXPECT_EQ(mesh.get_styles()[1].brush.get_color().get_red_component(), 255u);
+    EXPECT_EQ(mesh.get_styles()[1].brush.get_color().get_green_component(), 0u) << "magenta";
+    double bottom_left = 1e9;
+    for (const vector3<double>& p : mesh.get_own_mesh().m_vertices) {
+        if (p.z == s.get_depth() - 145) {
+            bottom_left = std::min(bottom_left, p.x);
+        }
+    }
+    EXPECT_EQ(bottom_left, 1350 + 140) << "the flat bottom starts 1490 from the edge";
+
+    s.remove_flag(zel::doors::FLAG_SEGPAT_SUNKEN_BORDERS);
+    s.set_color(oak);
+    s.add_profile(0, strip(9900, 200));
+    s.set_flag(zel::doors::FLAG_SEGPAT_SUNKEN_BORDERS);
+    EXPECT_EQ(s.get_center_color(), oak) << "the segment's colour as centre";
+    EXPECT_EQ(faces_in_style(mesh, 1), 4) << "two panels about the strip";
+    EXPECT_EQ(mesh.get_styles()[1].brush.get_color(), oak->get_draw_color());
 }
 
 } // namespace catalogue_doors_segment_test
