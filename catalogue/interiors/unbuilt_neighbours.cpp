@@ -1,6 +1,5 @@
 // The operations of the neighbour classes of the interior framework and the
-// door model that are not built yet: door-system chains and end caps,
-// the light rail and the guider builder, the
+// door model that are not built yet: the light rail and the guider builder, the
 // system builder, turning doors and the interior drag handlers.
 // The plug-in holds no object of these classes until their own step builds
 // them, so nothing here is reached in a design: the lookups answer "none"
@@ -130,19 +129,6 @@ std::vector<turning_door*> turning_door::get_partner_doors() const
 
 namespace zel::doors {
 
-// ---- Sliding-door system chains ----
-
-void update_chain(system*) {}
-
-bool chain_has_dampers(system*)
-{
-    return false;
-}
-
-void set_system_chain_height(system*, int, bool) {}
-
-void apply_vertical_brush_seals(system*) {}
-
 void light_rail::place_lights_automatically() {}
 
 void guider_builder::update_guiders(object*) {}
@@ -194,18 +180,5 @@ gandor_interior* find_parent_gandor_interior(const object*)
 {
     return nullptr;
 }
-
-// ---- The system chain takes no bottom profile yet ----
-
-bool bottom_profile_allowed(system*, const base_bottom_profile*)
-{
-    return false;
-}
-
-void apply_bottom_profile_to_chain(system*, const base_bottom_profile*) {}
-
-// ---- Door-system end caps ----
-
-void update_end_caps(system*) {}
 
 } // namespace zel::doors
