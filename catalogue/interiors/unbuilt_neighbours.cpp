@@ -268,9 +268,14 @@ bool bottom_profile_allowed(system*, const base_bottom_profile*)
 
 void apply_bottom_profile_to_chain(system*, const base_bottom_profile*) {}
 
-// ---- Segments: none hidden, no centre zone ----
+// ---- Segments: none hidden, no baroque face, no centre zone ----
 
 bool segment::is_hidden() const
+{
+    return false;
+}
+
+bool segment::is_baroque(int) const
 {
     return false;
 }

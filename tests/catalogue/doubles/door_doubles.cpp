@@ -337,6 +337,12 @@ bool segment::is_hidden() const
     return part && part->hidden;
 }
 
+bool segment::is_baroque(int face) const
+{
+    const auto* part = dynamic_cast<const catalogue_doubles::segment_fields*>(this);
+    return part && face >= 0 && face < 2 && part->baroque[face];
+}
+
 bool segment::is_in_centre_zone(int x, int y) const
 {
     if (x < 1490 || x > get_width() - 1490 || y < 1490 || y > get_height() - 1490) {

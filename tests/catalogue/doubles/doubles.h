@@ -276,6 +276,8 @@ struct segment_fields
     bool own_back_color = false;
     int index = -1;
     bool hidden = false;
+    // Baroque glass on the front (0) and back (1) face.
+    bool baroque[2] = {false, false};
     // The front decor strips as (y, height).
     std::vector<std::pair<int, int>> front_strips;
     // The ids of the decor profiles of the front (0) and back (1) face.
