@@ -12,7 +12,9 @@
 #include "catalogue/doors/frame.h"
 #include "catalogue/doors/grips_locks.h"
 #include "catalogue/doors/rail.h"
+#include "catalogue/doors/rundvik_profiles.h"
 #include "catalogue/doors/system.h"
+#include "catalogue/doors/vantor_styles.h"
 #include "modelbase/objects/object.h"
 
 inline void register_doors_classes(factory_registrar<zel::object>& registrar)
@@ -33,5 +35,16 @@ inline void register_doors_classes(factory_registrar<zel::object>& registrar)
         .add<zel::doors::lumo_ostrel_swivel_lock>(zel::qrv_lumo_ostrel_swivel_lock)
         .add<zel::doors::brush_seal_hor>(zel::qrv_brush_seal_hor)
         .add<zel::doors::brush_seal_ver>(zel::qrv_brush_seal_ver)
-        .add<zel::doors::bumper>(zel::qrv_bumper);
+        .add<zel::doors::bumper>(zel::qrv_bumper)
+        .add<zel::doors::vantor_b::door>(zel::qrv_vantor_b_door)
+        .add<zel::doors::vantor_h::door>(zel::qrv_vantor_h_door)
+        .add<zel::doors::vantor::vantor_profile>(zel::qrv_vantor_profile)
+        .add<zel::doors::vantor::vantor_bottom_profile>(zel::qrv_vantor_bottom_profile)
+        .add<zel::doors::rundvik::rv25l_profile>(zel::qrv_rv25l_profile)
+        .add<zel::doors::rundvik::rv25u_profile>(zel::qrv_rv25u_profile)
+        .add<zel::doors::rundvik::rv35_profile>(zel::qrv_rv35_profile)
+        .add<zel::doors::rundvik::rv45_profile>(zel::qrv_rv45_profile)
+        .add<zel::doors::rundvik::rv55_profile>(zel::qrv_rv55_profile)
+        .add<zel::doors::rundvik::rundvik_bottom_profile>(zel::qrv_rundvik_bottom_profile)
+        .add<zel::doors::rundvik::rundvik_bumper>(zel::qrv_rundvik_bumper);
 }

@@ -1,0 +1,91 @@
+// The Vantor door styles' factories.
+#include "catalogue/doors/vantor_styles.h"
+
+#include "catalogue/data/col_repos.h"
+#include "catalogue/doors/door_descriptors.h"
+
+namespace zel::doors::vantor {
+
+factory::factory()
+{
+    set_default_door_colors("DEFAULT_DOORS");
+    set_default_backside_colors("DEFAULT_DOORS_BACKSIDE");
+}
+
+base_profile* factory::create_side_profile()
+{
+    return new vantor_profile(&catalogue_translations);
+}
+
+int factory::get_info_value(int track_count) const
+{
+    const doors_info* line = get_doors_info_entry(line_index());
+    return line ? line->get_rail_depth(track_count, get_profile_kind()) : 0;
+}
+
+base_bottom_profile* factory::create_bottom_profile()
+{
+    return new vantor_bottom_profile(&catalogue_translations);
+}
+
+filling* factory::create_filling()
+{
+    return one_segment_filling();
+}
+
+} // namespace zel::doors::vantor
+
+namespace zel::doors::vantor_b {
+
+std::string d_factory::get_info_name() const
+{
+    return "qrv_vantor_rolling";
+}
+
+zel::doors::door* d_factory::create_door()
+{
+    return new door(&catalogue_translations);
+}
+
+d_factory& d_factory::instance()
+{
+    static d_factory factory;
+    return factory;
+}
+
+unsigned d_factory::line_index() const
+{
+    return door_line_index::vantor_rolling;
+}
+
+} // namespace zel::doors::vantor_b
+
+namespace zel::doors::vantor_h {
+
+sized_object* d_factory::create_backwall_attachment(translation_repository*)
+{
+    return new_std_backwall_attachment();
+}
+
+std::string d_factory::get_info_name() const
+{
+    return "qrv_vantor_hanging";
+}
+
+zel::doors::door* d_factory::create_door()
+{
+    return new door(&catalogue_translations);
+}
+
+d_factory& d_factory::instance()
+{
+    static d_factory factory;
+    return factory;
+}
+
+unsigned d_factory::line_index() const
+{
+    return door_line_index::vantor_hanging;
+}
+
+} // namespace zel::doors::vantor_h
