@@ -13,6 +13,7 @@
 #include "catalogue/doors/grips_locks.h"
 #include "catalogue/doors/rail.h"
 #include "catalogue/doors/rundvik_profiles.h"
+#include "catalogue/doors/rundvik_styles.h"
 #include "catalogue/doors/system.h"
 #include "catalogue/doors/vantor_styles.h"
 #include "modelbase/objects/object.h"
@@ -46,5 +47,7 @@ inline void register_doors_classes(factory_registrar<zel::object>& registrar)
         .add<zel::doors::rundvik::rv45_profile>(zel::qrv_rv45_profile)
         .add<zel::doors::rundvik::rv55_profile>(zel::qrv_rv55_profile)
         .add<zel::doors::rundvik::rundvik_bottom_profile>(zel::qrv_rundvik_bottom_profile)
-        .add<zel::doors::rundvik::rundvik_bumper>(zel::qrv_rundvik_bumper);
+        .add<zel::doors::rundvik::rundvik_bumper>(zel::qrv_rundvik_bumper)
+        .add<zel::doors::rundvik_b::door>(zel::qrv_rundvik_b_door)
+        .add<zel::doors::rundvik_h::door>(zel::qrv_rundvik_h_door);
 }

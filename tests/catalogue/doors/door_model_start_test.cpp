@@ -52,7 +52,7 @@ TEST_F(door_model_start, the_descriptors_and_strategies_live_from_the_start_to_t
 
 TEST_F(door_model_start, the_built_styles_are_filed_by_the_names_their_line_descriptors_give_until_the_free)
 {
-    for (unsigned index : {vantor_rolling, vantor_hanging}) {
+    for (unsigned index : {vantor_rolling, vantor_hanging, rundvik_rolling, rundvik_hanging}) {
         const doors_info* line = get_doors_info_entry(index);
         ASSERT_NE(line, nullptr);
         door_factory* style = door_factory_registry::instance().find(line->get_default_factory_name());
