@@ -1,6 +1,8 @@
 // The door lines' shared profile pieces.
 #include "catalogue/doors/line_profile_support.h"
 
+#include "catalogue/doors/door_line_rules.h"
+
 #include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"
 
@@ -40,7 +42,7 @@ bool color_group_holds(const char* key, const refcount_ptr<object_color>& color)
 box_bottom_profile::box_bottom_profile(translation_repository* repository, const char* default_color_key)
     : base_bottom_profile(repository)
 {
-    if (const refcount_ptr<object_color> color = get_default_color(default_color_key)) {
+    if (const refcount_ptr<object_color> color = line_rules::default_color(default_color_key)) {
         set_color(color);
     }
 }

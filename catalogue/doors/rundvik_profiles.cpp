@@ -5,6 +5,7 @@
 #include "catalogue/data/col_repos.h"
 #include "catalogue/doors/base_grip.h"
 #include "catalogue/doors/door.h"
+#include "catalogue/doors/door_line_rules.h"
 #include "catalogue/doors/door_part_support.h"
 #include "catalogue/doors/profile_descriptors.h"
 #include "catalogue/part_base/interior_util.h"
@@ -219,7 +220,7 @@ const base_profile_info* profile::get_profile_info() const
 void profile::build_section(int kind, const char* default_color_key)
 {
     m_extrusion = section_extrusion(section_of_kind(kind));
-    if (const refcount_ptr<object_color> color = get_default_color(default_color_key)) {
+    if (const refcount_ptr<object_color> color = line_rules::default_color(default_color_key)) {
         set_color(color);
     }
     apply_color_to_primitive(&m_extrusion, get_color(), false);

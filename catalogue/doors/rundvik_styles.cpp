@@ -5,6 +5,7 @@
 #include "catalogue/data/col_repos.h"
 #include "catalogue/doors/ceiling_rail.h"
 #include "catalogue/doors/door_descriptors.h"
+#include "catalogue/doors/door_line_rules.h"
 #include "catalogue/doors/frame.h"
 #include "catalogue/doors/rail.h"
 #include "catalogue/doors/segment_profile.h"
@@ -186,7 +187,7 @@ base_bottom_profile* factory::create_bottom_profile()
 {
     auto* bottom = new rundvik_bottom_profile(&catalogue_translations);
     if (get_profile_kind() == 5) {
-        if (const refcount_ptr<object_color> color = get_default_color("DEFAULT_PROFILE_COLOR_RV55")) {
+        if (const refcount_ptr<object_color> color = line_rules::default_color("DEFAULT_PROFILE_COLOR_RV55")) {
             bottom->set_color(color);
         }
     }
@@ -237,7 +238,7 @@ void d_factory::adapt_system(object* door_system)
     }
     const inner_system* inner = s->get_inner_system();
     const frame* f = inner ? inner->get_frame() : nullptr;
-    const refcount_ptr<object_color> color = get_default_color("DEFAULT_PROFILE_COLOR_RV55");
+    const refcount_ptr<object_color> color = line_rules::default_color("DEFAULT_PROFILE_COLOR_RV55");
     if (!f || !color) {
         return;
     }

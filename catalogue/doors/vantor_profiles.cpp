@@ -2,6 +2,7 @@
 #include "catalogue/doors/vantor_profiles.h"
 
 #include "catalogue/base/door_type_ids.h"
+#include "catalogue/doors/door_line_rules.h"
 #include "catalogue/doors/door_lookups.h"
 #include "catalogue/doors/door_part_support.h"
 #include "catalogue/doors/profile_descriptors.h"
@@ -113,7 +114,7 @@ void profile::do_write_to_xml(xml::tag& element) const
 vantor_profile::vantor_profile(translation_repository* repository) : profile(repository)
 {
     m_extrusion = section_extrusion(standard_section());
-    if (const refcount_ptr<object_color> color = get_default_color("DEFAULT_PROFILE_COLOR")) {
+    if (const refcount_ptr<object_color> color = line_rules::default_color("DEFAULT_PROFILE_COLOR")) {
         set_color(color);
     }
     apply_color_to_primitive(&m_extrusion, get_color(), false);

@@ -3,14 +3,20 @@
 // rules, the colour groups, the bottom profiles' placing rules, and what a
 // Rundvik profile does when it gets a bumper.
 #include "../rule_leaf_cases.h"
+#include "catalogue/doors/door_descriptors.h"
 #include "catalogue/doors/door_style_frame.h"
 #include "catalogue/doors/rundvik_profiles.h"
 #include "catalogue/doors/vantor_profiles.h"
+#include "modelbase/objects/xml_values.h"
+#include "modelbase/version_record.h"
+#include "modelbase/xml/tag.h"
+#include "support/log_capture.h"
 #include "test_door_style.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <regex>
 #include <vector>
 
 namespace catalogue_doors_line_profiles_test {
@@ -289,6 +295,39 @@ TEST_F(line_colours, a_rundvik_profile_that_gets_a_bumper_loses_its_side_objects
     EXPECT_EQ(b->get_color(), black);
     ASSERT_TRUE(profile->set_color(grey));
     EXPECT_EQ(b->get_color(), grey);
+}
+
+TEST(line_profile_designs, a_missing_default_colour_or_a_side_out_of_range_is_told_and_the_rest_stays)
+{
+    {
+        // A missing catalogue key is told once between two builds of the descriptors.
+        zel::doors::free_door_descriptors();
+        zeltest::log_capture log;
+        rundvik::rv35_profile uncoloured(nullptr);
+        EXPECT_FALSE(uncoloured.get_color());
+        EXPECT_EQ(uncoloured.get_extrusion().polygon_size(), 16u);
+        EXPECT_TRUE(log.contains("DEFAULT_PROFILE_COLOR_RV35")) << log.text();
+    }
+    const auto d = bare_door();
+    auto* right = new rundvik::rv45_profile(nullptr);
+    right->set_position(vector3<int>(9000, 0, 0));
+    d->set_side_profile(right);
+    const std::string text = test_door_style::xml_text_of(*right);
+    const std::string damaged = std::regex_replace(text, std::regex("<side>2</side>"), "<side>7</side>");
+    ASSERT_NE(damaged, text);
+    xml::tag element;
+    element.parse(damaged, xml::ignore_whitespace_between_elements);
+    rundvik::rv45_profile read(nullptr);
+    zeltest::log_capture log;
+    {
+        zel::xml_read_source source("design.zelqv");
+        read.read_from_xml(element, zel::version("1.4.1.0"), zel::version("1.21.13.0"));
+    }
+    EXPECT_TRUE(log.contains("side")) << log.text();
+    EXPECT_TRUE(log.contains("design.zelqv")) << log.text();
+    EXPECT_EQ(read.get_side(), 0);
+    EXPECT_EQ(read.get_size(), right->get_size()) << "the rest of the profile is read";
+    EXPECT_EQ(read.get_extrusion().polygon_size(), 40u);
 }
 
 } // namespace catalogue_doors_line_profiles_test
