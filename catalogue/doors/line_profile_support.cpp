@@ -39,10 +39,11 @@ bool color_group_holds(const char* key, const refcount_ptr<object_color>& color)
     return group && color && group->contains_color(color);
 }
 
-box_bottom_profile::box_bottom_profile(translation_repository* repository, const char* default_color_key)
-    : base_bottom_profile(repository)
+box_bottom_profile::box_bottom_profile(translation_repository* repository) : base_bottom_profile(repository) {}
+
+void box_bottom_profile::start_in_default_color(const char* key)
 {
-    if (const refcount_ptr<object_color> color = line_rules::default_color(default_color_key)) {
+    if (const refcount_ptr<object_color> color = line_rules::default_color(key)) {
         set_color(color);
     }
 }

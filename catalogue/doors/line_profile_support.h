@@ -33,8 +33,7 @@ bool color_group_holds(const char* key, const refcount_ptr<object_color>& color)
 class box_bottom_profile : public base_bottom_profile
 {
 public:
-    // In the default colour of the key.
-    box_bottom_profile(translation_repository* repository, const char* default_color_key);
+    explicit box_bottom_profile(translation_repository* repository);
 
     void do_set_error_state(int state) override;
     void do_reset_error_state() override;
@@ -49,6 +48,10 @@ public:
     const primitives::box& get_box() const { return m_box; }
 
 protected:
+    // Takes the default colour of the key; a line's constructor calls it, so
+    // that the line's own colour rule and colouring apply.
+    void start_in_default_color(const char* key);
+
     primitives::box m_box;
 };
 

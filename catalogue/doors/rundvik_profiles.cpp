@@ -131,9 +131,9 @@ std::string rundvik_bumper::class_id() const
 
 // ---- Bottom profile ----
 
-rundvik_bottom_profile::rundvik_bottom_profile(translation_repository* repository)
-    : box_bottom_profile(repository, "DEFAULT_PROFILE_COLOR")
+rundvik_bottom_profile::rundvik_bottom_profile(translation_repository* repository) : box_bottom_profile(repository)
 {
+    start_in_default_color("DEFAULT_PROFILE_COLOR");
 }
 
 bool rundvik_bottom_profile::adapt_color(refcount_ptr<object_color>& color)

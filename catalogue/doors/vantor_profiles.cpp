@@ -185,9 +185,9 @@ void vantor_profile::rebuild_section()
 
 // ---- Bottom profile ----
 
-vantor_bottom_profile::vantor_bottom_profile(translation_repository* repository)
-    : box_bottom_profile(repository, "DEFAULT_PROFILE_COLOR")
+vantor_bottom_profile::vantor_bottom_profile(translation_repository* repository) : box_bottom_profile(repository)
 {
+    start_in_default_color("DEFAULT_PROFILE_COLOR");
 }
 
 bool vantor_bottom_profile::adapt_color(refcount_ptr<object_color>& color)

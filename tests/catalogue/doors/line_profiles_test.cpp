@@ -7,6 +7,7 @@
 #include "catalogue/doors/door_style_frame.h"
 #include "catalogue/doors/rundvik_profiles.h"
 #include "catalogue/doors/vantor_profiles.h"
+#include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/xml_values.h"
 #include "modelbase/version_record.h"
 #include "modelbase/xml/tag.h"
@@ -253,6 +254,22 @@ TEST(line_bottom_profiles, a_bottom_profile_on_a_door_takes_its_width_at_the_fix
         vector3<int> moved(33, 44, 55);
         EXPECT_TRUE(p->adapt_position(moved, 0));
         EXPECT_EQ(moved, vector3<int>(33, 0, 80));
+    }
+}
+
+TEST_F(line_colours, a_new_bottom_profile_is_drawn_in_its_default_colour)
+{
+    const refcount_ptr<zel::object_color> alu = colours.add(
+        "TEST_ALU", {"ALLOWED_PROFILE_COLORS_QUELLIN", "ALLOWED_PROFILE_COLORS_RUNDVIK_ALL"});
+    zel::add_default_color("DEFAULT_PROFILE_COLOR", alu);
+    vantor::vantor_bottom_profile vantor_bottom(nullptr);
+    rundvik::rundvik_bottom_profile rundvik_bottom(nullptr);
+    zel::remove_default_color("DEFAULT_PROFILE_COLOR");
+    for (const box_bottom_profile* p :
+         {static_cast<const box_bottom_profile*>(&vantor_bottom), static_cast<const box_bottom_profile*>(&rundvik_bottom)}) {
+        SCOPED_TRACE(p->class_id());
+        EXPECT_EQ(p->get_color(), alu);
+        EXPECT_EQ(p->get_box().get_brush().get_color(), alu->get_draw_color()) << "the line's own colouring";
     }
 }
 
