@@ -4,7 +4,6 @@
 #include "catalogue/base/door_type_ids.h"
 #include "catalogue/doors/base_bottom_profile.h"
 #include "catalogue/doors/base_profile.h"
-#include "catalogue/doors/door_lookups.h"
 #include "catalogue/doors/filling.h"
 #include "catalogue/doors/segment.h"
 #include "catalogue/doors/system_chain.h"
@@ -27,9 +26,7 @@ void keep_filling_at_profile_depth(door& d)
 void bind_side_profile(door& d, base_profile& profile)
 {
     d.set_side_profile(&profile);
-    if (system* s = find_parent_system(&d)) {
-        update_chain(s);
-    }
+    update_system_chain(&d);
 }
 
 void bind_bottom_profile(door& d, base_bottom_profile& profile)
