@@ -4,6 +4,7 @@
 #include "catalogue/base/door_type_ids.h"
 #include "catalogue/doors/base_bottom_profile.h"
 #include "catalogue/doors/base_profile.h"
+#include "catalogue/doors/door_descriptors.h"
 #include "catalogue/doors/filling.h"
 #include "catalogue/doors/segment.h"
 #include "catalogue/doors/system_chain.h"
@@ -72,6 +73,23 @@ sized_object* new_std_backwall_attachment()
     log_error(std::string("top-hung door style: no back-wall attachment class is filed as ") +
               qrv_std_backwall_attachment);
     return nullptr;
+}
+
+style_factory::style_factory()
+{
+    set_default_door_colors("DEFAULT_DOORS");
+    set_default_backside_colors("DEFAULT_DOORS_BACKSIDE");
+}
+
+int style_factory::get_info_value(int track_count) const
+{
+    const doors_info* line = get_doors_info_entry(line_index());
+    return line ? line->get_rail_depth(track_count, get_profile_kind()) : 0;
+}
+
+filling* style_factory::create_filling()
+{
+    return one_segment_filling();
 }
 
 } // namespace zel::doors

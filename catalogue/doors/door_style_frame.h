@@ -7,6 +7,7 @@
 #pragma once
 
 #include "catalogue/doors/door.h"
+#include "catalogue/doors/door_factory.h"
 #include "modelbase/objects/visitor.h"
 
 namespace zel::doors {
@@ -35,6 +36,24 @@ segmented_filling* one_segment_filling();
 // the class registry files as "qrv_std_backwall_attachment" (null, with a
 // log line, while none is filed).
 sized_object* new_std_backwall_attachment();
+
+// What the factories of the styles share: the default colour keys
+// "DEFAULT_DOORS" and "DEFAULT_DOORS_BACKSIDE", the rail depth of the style's
+// line descriptor and the one-segment filling.
+class style_factory : public door_factory
+{
+public:
+    style_factory();
+
+    // The line descriptor's rail depth for the track count and the profile
+    // kind; 0 before the descriptors are built.
+    int get_info_value(int track_count) const override;
+    filling* create_filling() override;
+
+protected:
+    // The index of the style's line descriptor in the descriptor table.
+    virtual unsigned line_index() const = 0;
+};
 
 namespace style_visitors {
 

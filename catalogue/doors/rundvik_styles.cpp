@@ -155,12 +155,6 @@ div_profile* door_base::make_div_profile(const div_profile* templ)
 
 // ---- Factories ----
 
-factory::factory()
-{
-    set_default_door_colors("DEFAULT_DOORS");
-    set_default_backside_colors("DEFAULT_DOORS_BACKSIDE");
-}
-
 base_profile* factory::create_side_profile()
 {
     switch (get_profile_kind()) {
@@ -177,12 +171,6 @@ base_profile* factory::create_side_profile()
     }
 }
 
-int factory::get_info_value(int track_count) const
-{
-    const doors_info* line = get_doors_info_entry(line_index());
-    return line ? line->get_rail_depth(track_count, get_profile_kind()) : 0;
-}
-
 base_bottom_profile* factory::create_bottom_profile()
 {
     auto* bottom = new rundvik_bottom_profile(&catalogue_translations);
@@ -192,11 +180,6 @@ base_bottom_profile* factory::create_bottom_profile()
         }
     }
     return bottom;
-}
-
-filling* factory::create_filling()
-{
-    return one_segment_filling();
 }
 
 } // namespace zel::doors::rundvik

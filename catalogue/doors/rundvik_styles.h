@@ -87,20 +87,13 @@ protected:
 };
 
 // The factory of a Rundvik style.
-class factory : public door_factory
+class factory : public style_factory
 {
 public:
-    factory();
-
     // By the profile kind.
     base_profile* create_side_profile() override;
-    int get_info_value(int track_count) const override;
     // rv55's colour for kind 5.
     base_bottom_profile* create_bottom_profile() override;
-    filling* create_filling() override;
-
-protected:
-    virtual unsigned line_index() const = 0;
 };
 
 } // namespace zel::doors::rundvik

@@ -6,31 +6,14 @@
 
 namespace zel::doors::vantor {
 
-factory::factory()
-{
-    set_default_door_colors("DEFAULT_DOORS");
-    set_default_backside_colors("DEFAULT_DOORS_BACKSIDE");
-}
-
 base_profile* factory::create_side_profile()
 {
     return new vantor_profile(&catalogue_translations);
 }
 
-int factory::get_info_value(int track_count) const
-{
-    const doors_info* line = get_doors_info_entry(line_index());
-    return line ? line->get_rail_depth(track_count, get_profile_kind()) : 0;
-}
-
 base_bottom_profile* factory::create_bottom_profile()
 {
     return new vantor_bottom_profile(&catalogue_translations);
-}
-
-filling* factory::create_filling()
-{
-    return one_segment_filling();
 }
 
 } // namespace zel::doors::vantor

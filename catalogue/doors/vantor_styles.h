@@ -86,21 +86,11 @@ public:
 };
 
 // The factory of a Vantor style.
-class factory : public door_factory
+class factory : public style_factory
 {
 public:
-    factory();
-
     base_profile* create_side_profile() override;
-    // The rail depth of the style's line descriptor for the track count and
-    // the profile kind; 0 before the descriptors are built.
-    int get_info_value(int track_count) const override;
     base_bottom_profile* create_bottom_profile() override;
-    filling* create_filling() override;
-
-protected:
-    // The index of the style's line descriptor in the descriptor table.
-    virtual unsigned line_index() const = 0;
 };
 
 } // namespace zel::doors::vantor

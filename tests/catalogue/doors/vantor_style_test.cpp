@@ -174,6 +174,49 @@ TEST_F(vantor_styles, the_filling_stands_at_the_profiles_filling_depth_whenever_
     EXPECT_EQ(lone->get_position(), vector3<int>(220, 430, 40)) << "no left profile: the filling stays";
 }
 
+TEST_F(vantor_styles, a_bumper_end_faces_the_corner_only_when_the_neighbour_turns_towards_it)
+{
+    std::vector<std::pair<double, double>> plain;
+    for (const auto& [x, z] : vantor::bumper_end_section()) {
+        plain.emplace_back(-x, z);
+    }
+    const struct
+    {
+        double neighbour_rotation;
+        bool mirrored;
+    } rows[] = {{90.0, true}, {-90.0, false}, {0.0, false}, {450.0, true}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.neighbour_rotation);
+        catalogue_doubles::door_system_fixture own = catalogue_doubles::make_door_system({});
+        catalogue_doubles::door_system_fixture next = catalogue_doubles::make_door_system({});
+        next.system->set_rotation(r.neighbour_rotation);
+        const catalogue_doubles::joined_chain chain({own.system, next.system});
+        door* d = vantor_b::d_factory::instance().build_door();
+        own.group->take_door(d);
+        d->set_size(vector3<int>(9000, 24000, 410));
+        auto* right = static_cast<vantor::vantor_profile*>(d->get_side_profile(true));
+        right->set_corner_bumper(true);
+        // Section B is stored reversed; a right profile's is mirrored across
+        // (x negated, reversed again), so it runs in the table's order; one
+        // mirrored front to back first runs the other way, z as 340 - z.
+        std::vector<std::pair<double, double>> expected = plain;
+        if (r.mirrored) {
+            expected.clear();
+            for (auto it = plain.rbegin(); it != plain.rend(); ++it) {
+                expected.emplace_back(it->first, 340 - it->second);
+            }
+        }
+        const primitives::path_extrusion& section = right->get_extrusion();
+        ASSERT_EQ(section.polygon_size(), expected.size());
+        for (unsigned i = 0; i < section.polygon_size(); ++i) {
+            EXPECT_NEAR(section.get_polygon_vertex(i).x, expected[i].first, 1e-9) << i;
+            EXPECT_NEAR(section.get_polygon_vertex(i).z, expected[i].second, 1e-9) << i;
+        }
+        delete own.system;
+        delete next.system;
+    }
+}
+
 TEST_F(vantor_styles, a_door_with_a_bumper_end_and_a_flipped_profile_comes_back_from_its_design)
 {
     std::unique_ptr<door> d(vantor_b::d_factory::instance().build_door());
