@@ -3,6 +3,7 @@
 // rules, the colour groups, the bottom profiles' placing rules, and what a
 // Rundvik profile does when it gets a bumper.
 #include "../rule_leaf_cases.h"
+#include "catalogue/doors/base_grip.h"
 #include "catalogue/doors/door_descriptors.h"
 #include "catalogue/doors/door_style_frame.h"
 #include "catalogue/doors/rundvik_profiles.h"
@@ -271,6 +272,38 @@ TEST_F(line_colours, a_new_bottom_profile_is_drawn_in_its_default_colour)
         EXPECT_EQ(p->get_color(), alu);
         EXPECT_EQ(p->get_box().get_brush().get_color(), alu->get_draw_color()) << "the line's own colouring";
     }
+}
+
+// A grip that a profile places 100 below its top, and refuses on a profile
+// lower than 2000.
+class placed_grip : public base_grip
+{
+public:
+    placed_grip() : base_grip(nullptr) {}
+    zel::object* do_clone() const override { return new placed_grip(*this); }
+    std::string class_id() const override { return "test_placed_grip"; }
+    bool is_on_front() const override { return true; }
+    bool adapt_placing_position(zel::sized_object*, vector3<int>& position, zel::object* reference) override
+    {
+        const auto* profile = dynamic_cast<const zel::sized_object*>(reference);
+        if (!profile || profile->get_height() < 2000) {
+            return false;
+        }
+        position.y = profile->get_height() - 100;
+        return true;
+    }
+};
+
+TEST(line_rv55_profiles, each_grip_is_placed_again_when_the_profile_changes_height_and_a_refused_one_stays)
+{
+    rundvik::rv55_profile profile(nullptr);
+    auto* grip = new placed_grip;
+    profile.add_child_object(grip);
+    grip->set_position(vector3<int>(10, 500, 20));
+    profile.set_size(vector3<int>(570, 24000, 340));
+    EXPECT_EQ(grip->get_position(), vector3<int>(10, 23900, 20));
+    profile.set_size(vector3<int>(570, 1500, 340));
+    EXPECT_EQ(grip->get_position(), vector3<int>(10, 23900, 20)) << "refused: the grip keeps its place";
 }
 
 // An object beside a side profile, 120 wide.
