@@ -50,6 +50,22 @@ TEST_F(door_model_start, the_descriptors_and_strategies_live_from_the_start_to_t
     EXPECT_STREQ(strategy->get_name(), "door_strategy3") << "a strategy made lives on in its holder";
 }
 
+TEST_F(door_model_start, the_built_styles_are_filed_by_the_names_their_line_descriptors_give_until_the_free)
+{
+    for (unsigned index : {vantor_rolling, vantor_hanging, rundvik_rolling, rundvik_hanging}) {
+        const doors_info* line = get_doors_info_entry(index);
+        ASSERT_NE(line, nullptr);
+        door_factory* style = door_factory_registry::instance().find(line->get_default_factory_name());
+        ASSERT_NE(style, nullptr) << line->get_default_factory_name();
+        EXPECT_EQ(style->get_name(), line->get_default_factory_name());
+        EXPECT_EQ(style->get_info_name(), line->get_collection_id());
+    }
+    free_collection();
+    EXPECT_FALSE(door_factory_registry::exists());
+    EXPECT_EQ(door_factory_registry::instance().find("vantor_b"), nullptr) << "a new registry holds none";
+    door_factory_registry::release();
+}
+
 TEST_F(door_model_start, the_retailer_edition_shows_the_retailers_names_else_the_lines_own)
 {
     const struct
