@@ -73,8 +73,6 @@ struct line_styles_in_a_room : ::testing::Test
     {
         register_all_classes(zel::get_object_factory());
         zel::register_room_object_classes(nullptr);
-        zel::get_object_factory()[zel::qrv_segment] = [] { return new catalogue_doubles::segment_double; };
-        zel::get_object_factory()["test_segment"] = [] { return new catalogue_doubles::segment_double; };
         build_door_descriptors();
         register_placement_strategies();
         register_door_factories(door_style_factories());
@@ -101,8 +99,6 @@ struct line_styles_in_a_room : ::testing::Test
         release_door_factories();
         release_placement_strategies();
         free_door_descriptors();
-        zel::get_object_factory().erase(zel::qrv_segment);
-        zel::get_object_factory().erase("test_segment");
         unregister_all_classes();
         zel::clear_color_repositories();
     }
