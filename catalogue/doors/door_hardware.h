@@ -17,6 +17,7 @@
 #include "catalogue/base/quorvane_object.h"
 #include "catalogue/base/quorvane_sloped_object.h"
 #include "catalogue/doors/ceiling_attachments.h"
+#include "catalogue/doors/covers.h"
 #include "graphics/primitives/box.h"
 #include "graphics/primitives/extruded_polygon.h"
 #include "graphics/primitives/path_extrusion.h"
@@ -54,43 +55,6 @@ class hanging_rail_blende : public ceiling_rail_attachment
 {
 public:
     explicit hanging_rail_blende(translation_repository* repository) : ceiling_rail_attachment(repository) {}
-};
-
-// A cover that closes the channel of a door's side profile.
-class cover : public quorvane_object
-{
-public:
-    explicit cover(translation_repository* repository) : quorvane_object(repository) {}
-    // Visited as its own class by the conflict visitor.
-    bool accept(visitor& v, bool go_up) override
-    {
-        return visit_as<cover>(*this, v) || (go_up && quorvane_object::accept(v, go_up));
-    }
-};
-
-class cover_short_tube : public cover
-{
-public:
-    explicit cover_short_tube(translation_repository* repository) : cover(repository) {}
-
-    // The colour of its tube; unset when its colour id names no colour.
-    virtual refcount_ptr<object_color> get_tube_color() const = 0;
-};
-
-class cover_long_tube : public cover
-{
-public:
-    explicit cover_long_tube(translation_repository* repository) : cover(repository) {}
-
-    // The colour of its tube; unset when its colour id names no colour.
-    virtual refcount_ptr<object_color> get_tube_color() const = 0;
-};
-
-// The standard dust brush that runs up a side profile (a kind of cover).
-class std_dust_brush : public cover
-{
-public:
-    explicit std_dust_brush(translation_repository* repository) : cover(repository) {}
 };
 
 class base_profile;

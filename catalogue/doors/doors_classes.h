@@ -33,5 +33,16 @@ inline void register_doors_classes(factory_registrar<zel::object>& registrar)
         .add<zel::doors::lumo_ostrel_swivel_lock>(zel::qrv_lumo_ostrel_swivel_lock)
         .add<zel::doors::brush_seal_hor>(zel::qrv_brush_seal_hor)
         .add<zel::doors::brush_seal_ver>(zel::qrv_brush_seal_ver)
-        .add<zel::doors::bumper>(zel::qrv_bumper);
+        .add<zel::doors::bumper>(zel::qrv_bumper)
+        .add<zel::doors::cover_closed>(zel::qrv_cover_closed)
+        .add<zel::doors::cover_short_tube>(zel::qrv_cover_short_tube)
+        .add<zel::doors::cover_long_tube>(zel::qrv_cover_long_tube)
+        .add<zel::doors::cover_cup_grips>(zel::qrv_cover_cup_grips)
+        .add<zel::doors::cover_bugle_grip>(zel::qrv_cover_bugle_grip)
+        .add<zel::doors::cover_dust_brush>(zel::qrv_cover_dust_brush)
+        .add<zel::doors::cover_lock>(zel::qrv_cover_lock)
+        .add<zel::doors::cover_lock_new>(zel::qrv_cover_lock_new)
+        .add<zel::doors::cover_dust_brush_lock>(zel::qrv_cover_dust_brush_lock)
+        .add<zel::doors::std_dust_brush>(zel::qrv_std_dust_brush)
+        .add<zel::doors::horizontal_cover_cup_grips>(zel::qrv_horizontal_cover_cup_grips);
 }
