@@ -18,6 +18,7 @@
 #include "catalogue/base/quorvane_sloped_object.h"
 #include "catalogue/doors/ceiling_attachments.h"
 #include "catalogue/doors/covers.h"
+#include "catalogue/doors/side_objects.h"
 #include "graphics/primitives/box.h"
 #include "graphics/primitives/extruded_polygon.h"
 #include "graphics/primitives/path_extrusion.h"
@@ -58,21 +59,6 @@ public:
 };
 
 class base_profile;
-
-// An object fixed to the outer side of a door's side profile along the whole
-// door edge (the Rundvik T-grip).
-class doorprofile_sideobject : public quorvane_object
-{
-public:
-    explicit doorprofile_sideobject(translation_repository* repository) : quorvane_object(repository) {}
-
-    // ---- Virtual operations after quorvane_object's, in slot order ----
-
-    // Its distance from the profile's face in depth.
-    virtual int get_depth_offset(const base_profile* profile) const = 0;
-    // The width it takes beside the profile.
-    virtual int get_side_width() const = 0;
-};
 
 // The lock bar across the back of a Lumo or Ostrel door's filling, with a
 // lock cylinder and key plate at its left end, its right end or both, where

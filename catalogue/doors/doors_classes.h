@@ -44,5 +44,6 @@ inline void register_doors_classes(factory_registrar<zel::object>& registrar)
         .add<zel::doors::cover_lock_new>(zel::qrv_cover_lock_new)
         .add<zel::doors::cover_dust_brush_lock>(zel::qrv_cover_dust_brush_lock)
         .add<zel::doors::std_dust_brush>(zel::qrv_std_dust_brush)
-        .add<zel::doors::horizontal_cover_cup_grips>(zel::qrv_horizontal_cover_cup_grips);
+        .add<zel::doors::horizontal_cover_cup_grips>(zel::qrv_horizontal_cover_cup_grips)
+        .add<zel::doors::rundvik_tgrip>(zel::qrv_rundvik_tgrip);
 }

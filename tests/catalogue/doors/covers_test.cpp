@@ -11,6 +11,8 @@
 #include "catalogue/doors/covers.h"
 #include "catalogue/doors/door_hardware.h"
 #include "catalogue/doors/filling.h"
+#include "catalogue/doors/side_objects.h"
+#include "modelbase/objects/messages.h"
 #include "door_frame_fixture.h"
 #include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"
@@ -664,6 +666,111 @@ TEST_F(covers, a_horizontal_cover_on_a_door_without_filling_is_refused)
     horizontal_cover_cup_grips moved(nullptr);
     vector3<int> position(0, 0, 300);
     EXPECT_FALSE(prototype.adapt_placing_position(&moved, position, d));
+}
+
+// The T-grip beside a side profile.
+struct side_objects : covers
+{
+};
+
+std::vector<vector3<double>> path_of(const primitives::path_extrusion& e)
+{
+    std::vector<vector3<double>> points;
+    for (unsigned i = 0; i < e.path_size(); ++i) {
+        points.push_back(e.get_path_vertex(i));
+    }
+    return points;
+}
+
+rundvik_tgrip* put_tgrip(rundvik_tgrip& prototype, base_profile* profile)
+{
+    std::unique_ptr<rundvik_tgrip> copy(static_cast<rundvik_tgrip*>(prototype.clone()));
+    vector3<int> position(300, 400, 100);
+    vector3<int> size;
+    const bool at = prototype.adapt_placing_position(copy.get(), position, profile);
+    if (!(prototype.adapt_placing_size(copy.get(), size, profile) && at)) {
+        return nullptr;
+    }
+    const double rotation = copy->get_rotation();
+    rundvik_tgrip* t = copy.release();
+    EXPECT_TRUE(profile->add_object(t));
+    t->set_rotation(rotation);
+    t->place(position, size);
+    return t;
+}
+
+TEST_F(side_objects, a_tgrip_stands_on_the_outer_face_of_its_profile_and_follows_the_door_edge)
+{
+    covered_system one(1, {0});
+    door* d = one.doors[0];
+    d->set_size(vector3<int>(9000, 21000, 350));
+    rundvik_tgrip prototype(nullptr);
+    rundvik_tgrip* right = put_tgrip(prototype, one.profile(0, true));
+    ASSERT_TRUE(right);
+    EXPECT_EQ(right->get_position(), vector3<int>(0, 0, 2));
+    EXPECT_EQ(right->get_rotation(), 0);
+    EXPECT_EQ(right->get_size(), vector3<int>(220, 21000, 350));
+    rundvik_tgrip* left = put_tgrip(prototype, one.profile(0, false));
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left->get_position(), vector3<int>(0, 0, 338));
+    EXPECT_EQ(left->get_rotation(), 180);
+    EXPECT_EQ(left->get_display_name(), "ODN_T_GRIP UIGEN_LEFT");
+    EXPECT_EQ(right->get_display_name(), "ODN_T_GRIP UIGEN_RIGHT");
+    EXPECT_EQ(prototype.get_display_name(), "ODN_T_GRIP");
+    EXPECT_EQ(one.profile(0, true)->get_side_offset(), 220);
+
+    right->recalc_primitives();
+    EXPECT_EQ(path_of(right->get_extrusion()),
+              (std::vector<vector3<double>>{{9000, 0, 0}, {9000, 21000, 0}, {9000, 21001, 0}}));
+    left->recalc_primitives();
+    EXPECT_EQ(path_of(left->get_extrusion()),
+              (std::vector<vector3<double>>{{0, 0, 0}, {0, 21000, 0}, {0, 21001, 0}}));
+    EXPECT_EQ(right->get_outline().size(), 14u);
+
+    d->set_slope(1, zel::slope(2000, 3000));
+    d->set_size(vector3<int>(9000, 21000, 350));
+    right->recalc_primitives();
+    EXPECT_EQ(path_of(right->get_extrusion()),
+              (std::vector<vector3<double>>{{220, 0, 0}, {220, 18000, 0}, {-1780, 21000, 0}, {-8780, 21000, 0}}))
+        << "up the edge, along the slope, and the first point that does not rise";
+    const std::vector<vector3<double>> before = path_of(right->get_extrusion());
+    right->set_size(vector3<int>(220, 5000, 350));
+    right->recalc_primitives();
+    EXPECT_EQ(path_of(right->get_extrusion()), before) << "its height does not shape it";
+
+    vector3<int> size;
+    vector3<int> position;
+    std::unique_ptr<rundvik_tgrip> copy(static_cast<rundvik_tgrip*>(prototype.clone()));
+    EXPECT_FALSE(prototype.adapt_placing_position(copy.get(), position, d)) << "not a profile";
+    EXPECT_FALSE(prototype.adapt_placing_size(copy.get(), size, d));
+    EXPECT_EQ(size, vector3<int>(220, 1, 350));
+}
+
+TEST_F(side_objects, a_tgrip_takes_the_colours_its_profile_announces_and_no_others)
+{
+    covered_system one(1, {0});
+    base_profile* profile = one.profile(0, true);
+    profile->set_color(oak);
+    rundvik_tgrip prototype(nullptr);
+    rundvik_tgrip* t = put_tgrip(prototype, profile);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->get_color().get(), oak.get()) << "placed: its profile's colour";
+    ASSERT_TRUE(profile->set_color(chrome));
+    EXPECT_EQ(t->get_color().get(), chrome.get()) << "recoloured with its profile";
+    EXPECT_EQ(drawn(t->get_extrusion()), chrome->get_draw_color());
+    one.profile(0, false)->set_color(oak);
+    refcount_ptr<zel::object_message> other(
+        new zel::color_change_message(one.profile(0, false), zel::MSG_ID_COLOR_CHANGED, chrome, oak));
+    t->on_message(other, zel::MSG_CHANNEL_OBJECT_PROPERTIES);
+    EXPECT_EQ(t->get_color().get(), chrome.get()) << "another sender is ignored";
+    // Moved to the other profile, it listens there only.
+    profile->remove_child_object(t);
+    one.profile(0, false)->add_object(t);
+    profile->set_color(oak);
+    EXPECT_EQ(t->get_color().get(), chrome.get());
+    one.profile(0, false)->set_color(chrome);
+    one.profile(0, false)->set_color(oak);
+    EXPECT_EQ(t->get_color().get(), oak.get());
 }
 
 } // namespace catalogue_doors_covers_test
