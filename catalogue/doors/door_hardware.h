@@ -18,6 +18,7 @@
 #include "catalogue/base/quorvane_sloped_object.h"
 #include "catalogue/doors/ceiling_attachments.h"
 #include "catalogue/doors/covers.h"
+#include "catalogue/doors/guiders.h"
 #include "catalogue/doors/side_objects.h"
 #include "graphics/primitives/box.h"
 #include "graphics/primitives/extruded_polygon.h"
@@ -134,27 +135,6 @@ private:
 // The colour lookups the Lumo and Ostrel lock keeps for the whole run, let go
 // when the plug-in is freed (before the colours).
 void release_swivel_lock_colors();
-
-// The horizontal profile that guides a sloped door below the ceiling rail.
-class guider_profile : public quorvane_object
-{
-public:
-    explicit guider_profile(translation_repository* repository) : quorvane_object(repository) {}
-};
-
-// Decides for every door of a frame whether it needs a guider profile, and
-// creates, places and deletes them.
-class guider_builder
-{
-public:
-    explicit guider_builder(translation_repository* repository) : m_repository(repository) {}
-
-    // The guiders of the doors of the object's door group (a frame or a door group).
-    void update_guiders(object* o);
-
-private:
-    translation_repository* m_repository;
-};
 
 // What the two brush seals share: a body of the seal's size in the seal's
 // standard colour (the default colour of its type identifier), on the

@@ -5,6 +5,7 @@
 
 #include "catalogue/base/class_registrar.h"
 #include "catalogue/base/door_type_ids.h"
+#include "catalogue/base/type_ids.h"
 #include "catalogue/doors/ceiling_rail.h"
 #include "catalogue/doors/door_group.h"
 #include "catalogue/doors/door_hardware.h"
@@ -45,5 +46,6 @@ inline void register_doors_classes(factory_registrar<zel::object>& registrar)
         .add<zel::doors::cover_dust_brush_lock>(zel::qrv_cover_dust_brush_lock)
         .add<zel::doors::std_dust_brush>(zel::qrv_std_dust_brush)
         .add<zel::doors::horizontal_cover_cup_grips>(zel::qrv_horizontal_cover_cup_grips)
-        .add<zel::doors::rundvik_tgrip>(zel::qrv_rundvik_tgrip);
+        .add<zel::doors::rundvik_tgrip>(zel::qrv_rundvik_tgrip)
+        .add<zel::doors::guider_profile>(zel::qrv_guider_profile);
 }

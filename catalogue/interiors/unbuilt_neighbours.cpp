@@ -1,6 +1,6 @@
 // The operations of the neighbour classes of the interior framework and the
 // door model that are not built yet: door-system chains and end caps,
-// segments and divider profiles, the light rail and the guider builder, the
+// segments and divider profiles, the light rail, the
 // system builder, turning doors and the interior drag handlers.
 // The plug-in holds no object of these classes until their own step builds
 // them, so nothing here is reached in a design: the lookups answer "none"
@@ -175,8 +175,6 @@ void set_system_chain_height(system*, int, bool) {}
 void apply_vertical_brush_seals(system*) {}
 
 void light_rail::place_lights_automatically() {}
-
-void guider_builder::update_guiders(object*) {}
 
 // ---- Segments keep no decor profiles yet ----
 

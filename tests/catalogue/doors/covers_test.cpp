@@ -11,6 +11,10 @@
 #include "catalogue/doors/covers.h"
 #include "catalogue/doors/door_hardware.h"
 #include "catalogue/doors/filling.h"
+#include "catalogue/doors/guiders.h"
+#include "catalogue/doors/rail.h"
+#include "modelbase/objects/frames.h"
+#include "modelbase/space/object_space.h"
 #include "catalogue/doors/side_objects.h"
 #include "modelbase/objects/messages.h"
 #include "door_frame_fixture.h"
@@ -771,6 +775,193 @@ TEST_F(side_objects, a_tgrip_takes_the_colours_its_profile_announces_and_no_othe
     one.profile(0, false)->set_color(chrome);
     one.profile(0, false)->set_color(oak);
     EXPECT_EQ(t->get_color().get(), oak.get());
+}
+
+// The guider profiles of sloped doors.
+struct guiders : covers
+{
+};
+
+std::vector<guider_profile*> guiders_of(const door* d)
+{
+    std::vector<guider_profile*> found;
+    for (zel::object* child : d->get_child_objects()) {
+        if (auto* g = dynamic_cast<guider_profile*>(child)) {
+            found.push_back(g);
+        }
+    }
+    return found;
+}
+
+TEST_F(guiders, a_steep_enough_slope_gets_a_guider_along_the_door_and_one_door_width_beyond)
+{
+    const struct
+    {
+        const char* what;
+        int door_x;
+        int rail_width;
+        int side;
+        zel::slope slope;
+        bool damper_guider;
+        int x, width; // -1: no guider
+    } cases[] = {
+        {"left dx 8000: 1 - 8000 / 9000 below a third", 0, 40000, 0, zel::slope(8000, 4000), false, 350, 17650},
+        {"left dx 3000", 0, 40000, 0, zel::slope(3000, 4000), false, -1, -1},
+        {"left dx 3000, a damper guider", 0, 40000, 0, zel::slope(3000, 4000), true, 350, 17650},
+        {"the rail ends at 20000", 0, 20000, 0, zel::slope(8000, 4000), false, 350, 17650},
+        {"the rail ends at 12000", 0, 12000, 0, zel::slope(8000, 4000), false, 350, 11650},
+        {"right, the rail begins 5000 left of the door", 5000, 40000, 1, zel::slope(8000, 4000), false, -5000,
+         13650},
+        {"right, room for a whole door width", 12000, 40000, 1, zel::slope(8000, 4000), false, -9000, 17650},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        covered_system one(2, {1});
+        door* d = one.doors[0];
+        one.s.floor->set_size(vector3<int>(c.rail_width, 100, 600));
+        d->set_size(vector3<int>(9000, 24000, 350));
+        d->set_position(vector3<int>(c.door_x, 0, d->get_position().z));
+        d->set_slope(c.side, c.slope);
+        d->set_needs_damper_guider(c.damper_guider);
+        guider_builder(nullptr).rebuild(one.s.frame);
+        const std::vector<guider_profile*> found = guiders_of(d);
+        if (c.width < 0) {
+            EXPECT_TRUE(found.empty());
+            continue;
+        }
+        ASSERT_EQ(found.size(), 1u);
+        const guider_profile* g = found[0];
+        EXPECT_EQ(g->get_position().x, c.x);
+        EXPECT_EQ(g->get_width(), c.width);
+        EXPECT_EQ(g->get_position().y, 24000 - 4000 - 350) << "under the low side of the door";
+        EXPECT_EQ(g->get_position().z,
+                  one.s.ceiling->get_position().z - d->get_position().z - 500) << "50 mm before the ceiling rail";
+        EXPECT_EQ(g->get_signal_line(0)[1], vector3<double>(c.width, 0, 0));
+        const vector3<int> rod = zel::transform_coords(vector3<int>(g->get_rail(1).get_position()), g, d);
+        EXPECT_EQ(rod.x, 9000 - 500) << "the second rod 50 mm inside the right edge";
+    }
+}
+
+TEST_F(guiders, the_guiders_found_are_reused_in_order_and_the_rest_deleted)
+{
+    covered_system three(2, {0, 1, 0});
+    for (door* d : three.doors) {
+        d->set_slope(0, zel::slope(7000, 4000));
+    }
+    guider_builder(nullptr).rebuild(three.s.frame);
+    std::vector<guider_profile*> made;
+    for (door* d : three.doors) {
+        ASSERT_EQ(guiders_of(d).size(), 1u);
+        made.push_back(guiders_of(d)[0]);
+    }
+    // The first door no longer needs one: the first two found go to doors 1 and 2.
+    three.doors[0]->set_slope(0, zel::slope());
+    guider_builder(nullptr).rebuild(three.s.frame);
+    EXPECT_TRUE(guiders_of(three.doors[0]).empty());
+    EXPECT_EQ(guiders_of(three.doors[1]), (std::vector<guider_profile*>{made[0]}));
+    EXPECT_EQ(guiders_of(three.doors[2]), (std::vector<guider_profile*>{made[1]}));
+}
+
+TEST_F(guiders, a_frame_without_rails_or_a_door_without_the_sloped_sides_profile_gets_no_guider)
+{
+    covered_system one(2, {0});
+    door* d = one.doors[0];
+    d->set_slope(1, zel::slope(7000, 4000));
+    d->delete_child(d->get_side_profile(true));
+    ASSERT_FALSE(d->get_side_profile(true));
+    zeltest::log_capture log;
+    guider_builder(nullptr).rebuild(one.s.frame);
+    EXPECT_TRUE(guiders_of(d).empty());
+    EXPECT_TRUE(log.contains("no guider profile on the right slope without a side profile")) << log.text();
+    d->set_slope(0, zel::slope(7000, 4000));
+    one.s.frame->set_floor_rail(nullptr);
+    guider_builder(nullptr).rebuild(one.s.frame);
+    EXPECT_TRUE(guiders_of(d).empty());
+    EXPECT_TRUE(log.contains("no guider profile without the frame's floor and ceiling rail")) << log.text();
+    guider_builder(nullptr).rebuild(nullptr);
+}
+
+// The system at z 10000 in a design, a walled interior behind it whose
+// front lies `behind` behind the system's front (the system is 600 deep).
+struct guider_in_design
+{
+    guider_in_design(int behind, unsigned track) : system(2, {track})
+    {
+        design.add_object(system.s.system);
+        system.s.system->set_position(vector3<int>(0, 0, 10000));
+        interior = new catalogue_doubles::walled_interior_double;
+        interior->set_size(vector3<int>(40000, 24000, 5000));
+        interior->set_position(vector3<int>(0, 0, 10000 + 600 - behind - 5000));
+        design.add_object(interior);
+        door* d = system.doors[0];
+        d->set_size(vector3<int>(9000, 24000, 350));
+        d->set_slope(0, zel::slope(8000, 4000));
+        guider_builder(nullptr).rebuild(system.s.frame);
+        guider = guiders_of(d).at(0);
+    }
+    ~guider_in_design() { design.remove_object(system.s.system); }
+    guider_in_design(const guider_in_design&) = delete;
+    guider_in_design& operator=(const guider_in_design&) = delete;
+    covered_system system;
+    zel::object_space design{nullptr};
+    catalogue_doubles::walled_interior_double* interior = nullptr;
+    guider_profile* guider = nullptr;
+};
+
+TEST_F(guiders, a_guider_reaches_back_to_an_interior_1400_to_3170_behind_the_systems_front)
+{
+    const struct
+    {
+        int behind;
+        bool fits;
+    } cases[] = {{1399, false}, {1400, true}, {3170, true}, {3171, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.behind);
+        guider_in_design g(c.behind, 0);
+        g.guider->calc_env_dependencies();
+        EXPECT_EQ(g.guider->get_error_state() != 0, !c.fits);
+        const int back = zel::transform_coords(g.guider->get_position(), g.system.doors[0], g.system.s.system).z;
+        if (c.fits) {
+            EXPECT_EQ(back, 600 - c.behind) << "its back on the interior's front";
+        } else {
+            EXPECT_EQ(g.guider->get_error_msg_id(), "ERR_GUIDER_NO_INTERIOR");
+            EXPECT_EQ(back, -800) << "the system's depth less 1400";
+            EXPECT_EQ(g.guider->get_depth(), -g.guider->get_position().z);
+        }
+    }
+}
+
+TEST_F(guiders, a_guider_on_a_door_deeper_in_its_system_reaches_the_interior_all_the_same)
+{
+    guider_in_design g(2000, 2);
+    const door* d = g.system.doors[0];
+    const int door_z = zel::transform_coords(vector3<int>(0, 0, 0), d, g.system.s.system).z;
+    ASSERT_NE(door_z, 0) << "a door on the third track";
+    g.guider->calc_env_dependencies();
+    EXPECT_EQ(g.guider->get_error_state(), 0);
+    const int back = zel::transform_coords(g.guider->get_position(), d, g.system.s.system).z;
+    EXPECT_EQ(back, 600 - 2000) << "its back on the interior's front";
+    EXPECT_EQ(g.guider->get_depth(), door_z - back) << "up to the door's back face";
+    // An interior turned away from the doors does not count.
+    g.interior->set_rotation(90);
+    g.guider->calc_env_dependencies();
+    EXPECT_EQ(g.guider->get_error_msg_id(), "ERR_GUIDER_NO_INTERIOR");
+}
+
+TEST_F(guiders, a_guider_without_its_default_colour_draws_on_the_default_brushes)
+{
+    guider_profile plain(nullptr);
+    EXPECT_FALSE(plain.get_color());
+    refcount_ptr<zel::object_color> asked = oak;
+    EXPECT_FALSE(plain.adapt_color(asked)) << "no colour of its type to take";
+    EXPECT_EQ(plain.get_primitives().size(), 4u) << "bar, first rod, two signal lines";
+    zel::add_default_color("qrv_guider_profile", grey_block);
+    guider_profile coloured(nullptr);
+    EXPECT_EQ(coloured.get_color().get(), grey_block.get());
+    EXPECT_EQ(drawn(coloured.get_body()), grey_block->get_draw_color());
+    asked = oak;
+    EXPECT_TRUE(coloured.adapt_color(asked));
+    EXPECT_EQ(asked.get(), grey_block.get()) << "any colour becomes its default";
 }
 
 } // namespace catalogue_doors_covers_test
