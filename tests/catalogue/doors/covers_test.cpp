@@ -11,13 +11,18 @@
 #include "catalogue/doors/covers.h"
 #include "catalogue/doors/door_hardware.h"
 #include "catalogue/doors/filling.h"
+#include "catalogue/doors/door_lookups.h"
 #include "catalogue/doors/guiders.h"
 #include "catalogue/doors/rail.h"
 #include "modelbase/objects/frames.h"
 #include "modelbase/space/object_space.h"
 #include "catalogue/doors/side_objects.h"
 #include "modelbase/objects/messages.h"
+#include "../room_walls.h"
+#include "catalogue/plugin/class_registry.h"
 #include "door_frame_fixture.h"
+#include "modelbase/objects/factories.h"
+#include "modelbase/space/wall.h"
 #include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/xml_values.h"
@@ -82,6 +87,15 @@ struct covered_system
             d->set_size(vector3<int>(8000, 24000, 350));
             d->set_position(vector3<int>(static_cast<int>(i) * 7700, 0, d->get_position().z));
             doors.push_back(d);
+        }
+    }
+    // The doors the group holds now (a design lays the group out), on the tracks given.
+    void take_group_doors(const std::vector<unsigned>& tracks)
+    {
+        doors.clear();
+        for (unsigned i = 0; i < group->get_door_count(); ++i) {
+            doors.push_back(group->get_door(i));
+            doors.back()->set_track_index(tracks[std::min<std::size_t>(i, tracks.size() - 1)]);
         }
     }
     base_profile* profile(std::size_t door_index, bool right) const
@@ -964,4 +978,89 @@ TEST_F(guiders, a_guider_without_its_default_colour_draws_on_the_default_brushes
     EXPECT_EQ(asked.get(), grey_block.get()) << "any colour becomes its default";
 }
 
+// From start to end without a view: in a room whose ceiling slopes down at
+// the back wall, two joined door systems; covers and a blocker placed as the
+// placing tool places them; a guider under the sloped door reaching to the
+// walled interior behind; the doors saved and read back.
+TEST_F(covers, two_joined_systems_under_a_sloped_ceiling_carry_covers_and_a_guider_through_a_design_file)
+{
+    register_all_classes(zel::get_object_factory());
+    zel::object_space design(nullptr);
+    catalogue_rooms::add_room_walls(design);
+    design.get_walls().begin()->second->set_slope(16000, 9000);
+    covered_system left(2, {0, 1});
+    covered_system right(2, {1, 0});
+    design.add_object(left.s.system);
+    design.add_object(right.s.system);
+    left.s.system->set_position(vector3<int>(1000, 0, 10000));
+    right.s.system->set_position(vector3<int>(41000, 0, 10000));
+    auto* interior = new catalogue_doubles::walled_interior_double;
+    interior->set_size(vector3<int>(80000, 24000, 5000));
+    interior->set_position(vector3<int>(0, 0, 10000 + 600 - 2000 - 5000));
+    design.add_object(interior);
+    left.take_group_doors({0, 1});
+    right.take_group_doors({1, 0});
+    {
+        catalogue_doubles::joined_chain link({left.s.system, right.s.system}, &design);
+        for (covered_system* s : {&left, &right}) {
+            for (door* d : s->doors) {
+                d->get_side_profile(false)->set_color(oak);
+                d->get_side_profile(true)->set_color(oak);
+            }
+        }
+        cover_short_tube tube(nullptr);
+        cover_bugle_grip bugle(nullptr);
+        cover_long_tube long_tube(nullptr);
+        const std::size_t last = left.doors.size() - 1;
+        left.doors[last]->set_track_index(0);
+        left.doors[last - 1]->set_track_index(1);
+        const placing blocker = put(tube, left.profile(last, true), 300);
+        ASSERT_TRUE(blocker.accepted);
+        EXPECT_FALSE(put(bugle, right.profile(0, false), 300).accepted) << "the second blocker at the joint";
+        const placing back = put(long_tube, right.profile(0, false), 0);
+        ASSERT_TRUE(back.accepted) << "turned it reaches the other way";
+        auto* own = static_cast<tube_cover*>(blocker.placed);
+        EXPECT_EQ(own->get_color().get(), oak.get()) << "its profile's colour";
+        own->set_color(black, vector3<double>(), const_cast<primitives::cylinder*>(&own->get_tube()));
+        own->set_block_color(chrome);
+        EXPECT_EQ(dynamic_cast<door_blocker*>(own)->get_blocked_track(), 1) << "the track in front";
+
+        door* sloped = right.doors.back();
+        sloped->set_size(vector3<int>(9000, 24000, 350));
+        sloped->set_slope(1, zel::slope(8000, 4000));
+        guider_builder(nullptr).rebuild(right.s.frame);
+        ASSERT_EQ(guiders_of(sloped).size(), 1u);
+        guider_profile* g = guiders_of(sloped)[0];
+        g->calc_env_dependencies();
+        EXPECT_EQ(g->get_error_state(), 0) << "the interior lies 2000 behind";
+        const int depth = g->get_depth();
+
+        // Saved and read back: the doors with their profiles, covers and guider.
+        std::vector<std::unique_ptr<door>> read;
+        for (door* d : {left.doors[last], sloped}) {
+            xml::tag element;
+            d->write_to_xml(element);
+            auto copy = std::make_unique<test_door_style::door>();
+            zel::xml_read_source source("design.zelqv");
+            copy->read_from_xml(element, zel::version("1.4.1.0"), zel::version("1.21.13.0"));
+            read.push_back(std::move(copy));
+        }
+        const std::vector<cover_short_tube*> tubes = collect_cover_short_tubes(read[0].get());
+        ASSERT_EQ(tubes.size(), 1u);
+        EXPECT_EQ(tubes[0]->get_rotation(), 0);
+        EXPECT_EQ(tubes[0]->get_position_code(), 2);
+        tubes[0]->recalc_primitives();
+        EXPECT_EQ(drawn(tubes[0]->get_tube()), black->get_draw_color()) << "the tube drawn as saved";
+        EXPECT_EQ(drawn(tubes[0]->get_blocks()[0]), chrome->get_draw_color()) << "the blocks drawn as saved";
+        EXPECT_EQ(tubes[0]->get_color().get(), oak.get());
+        ASSERT_EQ(guiders_of(read[1].get()).size(), 1u);
+        EXPECT_EQ(guiders_of(read[1].get())[0]->get_depth(), depth);
+        EXPECT_EQ(guiders_of(read[1].get())[0]->get_position(), g->get_position());
+    }
+    design.remove_object(left.s.system);
+    design.remove_object(right.s.system);
+    unregister_all_classes();
+}
+
 } // namespace catalogue_doors_covers_test
+
