@@ -1,10 +1,10 @@
 // The sliding-door hardware on and beside the doors: the light rail on its
-// ceiling-rail attachment base, the profile covers with a short or a long
-// tube on their cover base and the standard dust brush, the swivel lock of
-// the Lumo and Ostrel lines, the blende of a hanging rail, the guider profile
-// under a sloped door with the builder of the guiders, the objects fixed
-// beside a side profile, the brush seals and bumpers of the side and bottom
-// profiles, the two slope reducers and the back-wall attachment. The
+// ceiling-rail attachment base, the swivel lock of the Lumo and Ostrel
+// lines, the blende of a hanging rail, the brush seals and bumpers of the
+// side and bottom profiles, the two slope reducers and the back-wall
+// attachment; the covers (catalogue/doors/covers.h), the objects beside a
+// side profile (catalogue/doors/side_objects.h) and the guider profiles
+// (catalogue/doors/guiders.h) have headers of their own, included here. The
 // sliding-door hardware owns these classes and their operation names. The
 // lock, the seals and the bumper are built
 // (catalogue/doors/lumo_ostrel_swivel_lock.cpp, catalogue/doors/seals_bumpers.cpp);
