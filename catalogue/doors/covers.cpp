@@ -169,6 +169,19 @@ bool dust_brush_rule(int track_count, int delta, bool unturned)
     return unturned ? delta == 1 : delta == -1;
 }
 
+// The dark brush strip 100 wide down the middle of a dust-brush cover's face.
+void dress_brush(primitives::box& brush)
+{
+    brush.set_name("brush");
+    brush.set_brush(graphics::brush(dark));
+}
+
+void lay_out_brush(primitives::box& brush, int w, int h, int d)
+{
+    brush.set_size(vector3<double>(100, h, 80));
+    brush.set_position(vector3<int>((w - 100) / 2, 0, d));
+}
+
 zel::object* parent_with_color(const zel::object* o)
 {
     zel::object* parent = o->get_parent();
@@ -905,8 +918,7 @@ void cover_bugle_grip::on_set_size(const vector3<int>&, const vector3<int>& new_
 cover_dust_brush::cover_dust_brush(translation_repository* repository) : cover(repository)
 {
     set_checks_placement(true);
-    m_brush.set_name("brush");
-    m_brush.set_brush(graphics::brush(dark));
+    dress_brush(m_brush);
 }
 
 void cover_dust_brush::do_publish(unsigned flags)
@@ -918,8 +930,7 @@ void cover_dust_brush::do_publish(unsigned flags)
 void cover_dust_brush::recalc_primitives()
 {
     cover::recalc_primitives();
-    m_brush.set_size(vector3<double>(100, get_height(), 80));
-    m_brush.set_position(vector3<int>((get_width() - 100) / 2, 0, get_depth()));
+    lay_out_brush(m_brush, get_width(), get_height(), get_depth());
 }
 
 bool cover_dust_brush::accept(visitor& v, bool go_up)
@@ -1048,8 +1059,7 @@ bool cover_lock_new::allows_placement(int, int track_count, int neighbour_delta,
 
 cover_dust_brush_lock::cover_dust_brush_lock(translation_repository* repository) : cover_lock_new(repository)
 {
-    m_brush.set_name("brush");
-    m_brush.set_brush(graphics::brush(dark));
+    dress_brush(m_brush);
 }
 
 void cover_dust_brush_lock::do_publish(unsigned flags)
@@ -1061,8 +1071,7 @@ void cover_dust_brush_lock::do_publish(unsigned flags)
 void cover_dust_brush_lock::recalc_primitives()
 {
     cover_lock_new::recalc_primitives();
-    m_brush.set_size(vector3<double>(100, get_height(), 80));
-    m_brush.set_position(vector3<int>((get_width() - 100) / 2, 0, get_depth()));
+    lay_out_brush(m_brush, get_width(), get_height(), get_depth());
 }
 
 bool cover_dust_brush_lock::accept(visitor& v, bool go_up)
