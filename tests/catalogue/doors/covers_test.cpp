@@ -607,6 +607,32 @@ TEST_F(covers, the_standard_dust_brush_on_a_two_track_frame_of_three_doors)
     EXPECT_FALSE(brush.adapt_placing_position(copy.get(), position, single.doors[0])) << "not a profile";
 }
 
+TEST_F(covers, a_dust_brush_cover_sits_turned_and_an_outer_doors_brush_keeps_its_place)
+{
+    covered_system three(2, {1, 0, 1});
+    cover_dust_brush brush(nullptr);
+    const placing middle = put(brush, three.profile(1, false), 300);
+    EXPECT_FALSE(middle.accepted) << "the door before runs in front: its face is not behind";
+    // The first door's left profile has no door beside it: only the exemption lets it in.
+    const placing outer = put(brush, three.profile(0, false), 300);
+    ASSERT_TRUE(outer.accepted) << "the first door, whatever its neighbour";
+    EXPECT_EQ(outer.placed->get_rotation(), 180) << "the pointer's depth plays no part";
+    EXPECT_EQ(outer.placed->get_position(), vector3<int>(350, 0, 63));
+    EXPECT_FALSE(brush.checks_placement()) << "placed as an outer door's brush";
+    // Read from a design (the flag is not saved), it survives the check.
+    auto* read = new cover_dust_brush(nullptr);
+    xml::tag element;
+    outer.placed->write_to_xml(element);
+    read->read_from_xml(element, zel::version("1.4.1.0"), zel::version("1.21.13.0"));
+    ASSERT_TRUE(read->checks_placement());
+    three.profile(0, false)->add_object(read);
+    read->calc_env_dependencies();
+    EXPECT_FALSE(read->is_marked_for_delete());
+    three.s.line.outer_door_dust_brush = false;
+    read->calc_env_dependencies();
+    EXPECT_TRUE(read->is_marked_for_delete()) << "the line allows no outer brush: the rule holds";
+}
+
 TEST_F(covers, a_horizontal_cover_spans_the_filling_between_the_profiles_under_the_lowest_top)
 {
     covered_system one(1, {0});
