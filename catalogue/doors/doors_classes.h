@@ -5,6 +5,7 @@
 
 #include "catalogue/base/class_registrar.h"
 #include "catalogue/base/door_type_ids.h"
+#include "catalogue/base/type_ids.h"
 #include "catalogue/doors/ceiling_rail.h"
 #include "catalogue/doors/door_group.h"
 #include "catalogue/doors/door_hardware.h"
@@ -61,5 +62,18 @@ inline void register_doors_classes(factory_registrar<zel::object>& registrar)
         .add<zel::doors::rundvik::rundvik_bottom_profile>(zel::qrv_rundvik_bottom_profile)
         .add<zel::doors::rundvik::rundvik_bumper>(zel::qrv_rundvik_bumper)
         .add<zel::doors::rundvik_b::door>(zel::qrv_rundvik_b_door)
-        .add<zel::doors::rundvik_h::door>(zel::qrv_rundvik_h_door);
+        .add<zel::doors::rundvik_h::door>(zel::qrv_rundvik_h_door)
+        .add<zel::doors::cover_closed>(zel::qrv_cover_closed)
+        .add<zel::doors::cover_short_tube>(zel::qrv_cover_short_tube)
+        .add<zel::doors::cover_long_tube>(zel::qrv_cover_long_tube)
+        .add<zel::doors::cover_cup_grips>(zel::qrv_cover_cup_grips)
+        .add<zel::doors::cover_bugle_grip>(zel::qrv_cover_bugle_grip)
+        .add<zel::doors::cover_dust_brush>(zel::qrv_cover_dust_brush)
+        .add<zel::doors::cover_lock>(zel::qrv_cover_lock)
+        .add<zel::doors::cover_lock_new>(zel::qrv_cover_lock_new)
+        .add<zel::doors::cover_dust_brush_lock>(zel::qrv_cover_dust_brush_lock)
+        .add<zel::doors::std_dust_brush>(zel::qrv_std_dust_brush)
+        .add<zel::doors::horizontal_cover_cup_grips>(zel::qrv_horizontal_cover_cup_grips)
+        .add<zel::doors::rundvik_tgrip>(zel::qrv_rundvik_tgrip)
+        .add<zel::doors::guider_profile>(zel::qrv_guider_profile);
 }

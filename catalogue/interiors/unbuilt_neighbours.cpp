@@ -1,5 +1,5 @@
 // The operations of the neighbour classes of the interior framework and the
-// door model that are not built yet: the light rail and the guider builder, the
+// door model that are not built yet: the light rail, the
 // system builder, turning doors and the interior drag handlers.
 // The plug-in holds no object of these classes until their own step builds
 // them, so nothing here is reached in a design: the lookups answer "none"
@@ -116,7 +116,6 @@ namespace zel::doors {
 
 void light_rail::place_lights_automatically() {}
 
-void guider_builder::update_guiders(object*) {}
 
 // ---- The system builder: none before the door-system assembly ----
 

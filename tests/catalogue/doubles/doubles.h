@@ -462,6 +462,7 @@ public:
     bool& system_locks_available = m_system_locks_available;
     bool& track_corner_offset = m_uses_track_corner_offset;
     bool& decor_profiles_allowed = m_decor_profiles_allowed;
+    bool& outer_door_dust_brush = m_outer_door_dust_brush;
     // Its own floor-rail records (not owned), searched first by name.
     std::vector<zel::doors::floorrail_info*>& floorrail_infos = m_floorrail_infos;
 };
