@@ -715,15 +715,52 @@ private:
     primitives::box m_body;
 };
 
-// A vertical separation between parts of one compartment.
+// The upright board that stands on a shelf of a walled module between
+// drawer boxes, file drawers, wire drawers or shoe racks and reaches up to
+// the shelf above. Defined in interiors/carcass_separation.cpp.
 class separation : public interior_object
 {
 public:
-    explicit separation(translation_repository* repository) : interior_object(repository) {}
+    // Id "separation", size 220 x 3620 x 3940, moving in x and y, no size
+    // handles; one box "separation" in (244, 220, 186).
+    explicit separation(translation_repository* repository);
+
+    void on_set_color(const refcount_ptr<object_color>& old_color,
+                      const refcount_ptr<object_color>& new_color) override;
+    object* do_clone() const override;
+    void do_publish(unsigned flags) override;
+    void recalc_primitives() override;
     bool accept(visitor& v, bool go_up) override
     {
         return accept_as<separation, interior_object>(*this, v, go_up);
     }
+    std::string class_id() const override;
+    // "ODN_SEPARATION".
+    std::string get_display_name() const override;
+    // The sideways drag of the interior parts.
+    drag_handler* get_drag_handler(const vector3<double>& view_direction) override;
+    // A separation off the line's separation height marks itself for
+    // deletion unless a wire drawer touches it.
+    void calc_env_dependencies() override;
+    // In a walled module with a line, between a shelf below and one above:
+    // the line's upright thickness and the module's depth; the height stays.
+    bool adapt_size(vector3<int>& size) override;
+    // Placed in a walled module it takes the line and makes the shelf at its
+    // top a construction shelf, adding one where none lies.
+    object* place(const vector3<int>& position, const vector3<int>& size) override;
+    // On the shelf below, within the free width, against the side of a
+    // drawer box on that shelf within 100 mm.
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    // The upright thickness, the clear height between the shelves (which
+    // must be the line's separation height) and the module's depth.
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+    // "I007".
+    std::string get_qtx_group_code() const override;
+
+    const primitives::box& get_board() const { return m_board; }
+
+private:
+    primitives::box m_board;
 };
 
 // The base of the corner parts: the depths of the corner's two legs. The
