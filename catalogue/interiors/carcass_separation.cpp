@@ -194,6 +194,11 @@ bool separation::adapt_placing_size(sized_object* placed, vector3<int>& size, ob
 
 bool separation::adapt_size(vector3<int>& size)
 {
+    // A new separation takes the size it is given: its default size and
+    // the sizes of the placing tool (D-972).
+    if (!get_parent()) {
+        return true;
+    }
     const auto* module = dynamic_cast<const walled_module*>(get_parent());
     const interior_info* info = module ? module->get_interior_info() : nullptr;
     if (!info) {
