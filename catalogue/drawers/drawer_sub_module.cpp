@@ -14,6 +14,7 @@
 #include "catalogue/part_base/module.h"
 #include "catalogue/policies/interior_info.h"
 #include "catalogue/turning_doors/turning_door.h"
+#include "modelbase/debug.h"
 #include "modelbase/objects/frames.h"
 #include "modelbase/objects/view_filter.h"
 #include "modelbase/translation_repository.h"
@@ -120,6 +121,15 @@ template <class Sub> void add_drawer(Sub& sub, int proposed_y)
     d->place(at, extent);
 }
 
+// A sub-module read outside a module is kept as it was saved, told once.
+void tell_outside_module(const interior_object& sub)
+{
+    if (!dynamic_cast<const module*>(sub.get_parent())) {
+        get_debug().log(DEBUG_ERROR, "The drawer sub-module " + sub.get_id() +
+                                         " was read outside a module: it keeps its drawers as saved");
+    }
+}
+
 // The door's origin and far corner in the sub-module's frame.
 std::pair<vector3<int>, vector3<int>> door_corners(const turning_door* door, const object* sub)
 {
@@ -223,6 +233,7 @@ void drawer_sub_module::on_set_size(const vector3<int>& old_size, const vector3<
 void drawer_sub_module::on_xml_read(const version& application, const version& collection)
 {
     interior_object::on_xml_read(application, collection);
+    tell_outside_module(*this);
     lay_out(*this);
 }
 
@@ -441,6 +452,7 @@ void drawer_sub_module_v2::on_set_size(const vector3<int>& old_size, const vecto
 void drawer_sub_module_v2::on_xml_read(const version& application, const version& collection)
 {
     interior_object::on_xml_read(application, collection);
+    tell_outside_module(*this);
     m_doors_changed = true;
 }
 

@@ -8,6 +8,7 @@
 #include "catalogue/drawers/drawer_sub_module.h"
 #include "catalogue/drawers/double_vardrawer_set.h"
 #include "catalogue/drawers/drawer_pullouts.h"
+#include "support/log_capture.h"
 
 #include <algorithm>
 #include <memory>
@@ -392,6 +393,35 @@ TEST_F(DrawerSubModules, AReadDesignShowsItsSpacersAfterItsFirstCheckAndWritesTh
     EXPECT_EQ(sub->get_left_spacer_width(), 380);
     EXPECT_EQ(sub->get_display_name(), "ODN_DRAWER_SUB_MODULE H2 110/-");
     EXPECT_EQ(text_of(*sub), placed_text);
+}
+
+TEST_F(DrawerSubModules, ASubModuleReadOutsideAModuleIsKeptAndToldOnce)
+{
+    auto& factory = zel::get_object_factory();
+    factory[zel::qrv_drawer_sub_module] = [] { return new drawer_sub_module(nullptr); };
+    factory[zel::qrv_drawer_sub_module_v2] = [] { return new drawer_sub_module_v2(nullptr); };
+    module->set_interior_info(rundvik);
+    const std::string inside = put(new drawer_sub_module_v2(nullptr), 2800)->get_id();
+    std::vector<std::string> loose;
+    for (zel::interior_object* sub :
+         std::initializer_list<zel::interior_object*>{new drawer_sub_module(nullptr), new drawer_sub_module_v2(nullptr)}) {
+        add(sub);
+        sub->set_position({40000, 0, 0});
+        loose.push_back(sub->get_id());
+    }
+    const std::string saved = text_of(*space);
+    zeltest::log_capture log;
+    const auto read = read_text(saved);
+    factory.erase(zel::qrv_drawer_sub_module);
+    factory.erase(zel::qrv_drawer_sub_module_v2);
+    EXPECT_EQ(log.count("was read outside a module"), 2) << "one line for each loose sub-module";
+    for (const std::string& id : loose) {
+        const auto* sub = dynamic_cast<const zel::sized_object*>(read->find_object(id));
+        ASSERT_NE(sub, nullptr) << id;
+        EXPECT_EQ(sub->get_size(), vector3<int>(2120, 3620, 3940));
+    }
+    EXPECT_NE(read->find_object(inside), nullptr) << "the rest of the design";
+    read->calc_env_dependencies();
 }
 
 } // namespace catalogue_drawers_drawer_sub_module_test
