@@ -742,9 +742,10 @@ public:
     // A separation off the line's separation height marks itself for
     // deletion unless a wire drawer touches it.
     void calc_env_dependencies() override;
-    // In a walled module with a line, between a shelf below and one above:
-    // the line's upright thickness and the module's depth; the height stays.
-    // Without a parent the size stands as given; in another parent it is refused.
+    // In a walled module with a line, on a shelf: the line's upright
+    // thickness and the module's depth; the height stays (placing makes the
+    // shelf above when there is none). Without a parent the size stands as
+    // given; in another parent it is refused.
     bool adapt_size(vector3<int>& size) override;
     // Placed in a walled module it takes the line and makes the shelf at its
     // top a construction shelf, adding one where none lies.

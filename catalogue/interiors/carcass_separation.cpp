@@ -205,8 +205,8 @@ bool separation::adapt_size(vector3<int>& size)
         return false;
     }
     size.x = info->get_side_thickness();
-    const auto [above, below] = adjacent_shelves(module, get_position());
-    if (!above || !below) {
+    // The shelf above may still be missing: placing makes it (D-972).
+    if (!adjacent_shelves(module, get_position()).second) {
         return false;
     }
     size.z = module->get_depth();
