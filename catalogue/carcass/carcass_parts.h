@@ -830,6 +830,10 @@ void delete_plinths_in_height_range(object* o, int low, int high);
 // For every corner shelf child whose bottom or top lies strictly between the
 // two levels, deletes its short sub-shelf (through the corner shelf's delete_child).
 void delete_corner_sub_shelves_in_height_range(object* corner_module, int level1, int level2);
+// The module's shelf children whose x span holds the point: (the lowest at
+// or above it, the highest at or below it), the first met on equal heights;
+// null where none.
+std::pair<shelf*, shelf*> find_adjacent_shelves(const walled_module* module, const vector3<int>& point);
 // Whether a turning door of the part's walled module overlaps the x and y
 // range of the two points (part coordinates) with a hinge in the y range;
 // with hinge_side_only only the 100 mm strip at each door's hinge side (D-92).

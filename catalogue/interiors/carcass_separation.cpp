@@ -24,31 +24,6 @@ const graphics::color separation_color{244, 220, 186};
 // A separation dropped this near a drawer box's side stands against it.
 constexpr int box_snap_distance = 1000;
 
-// The shelves of the module whose x span holds the point: the lowest at or
-// above it and the highest at or below it (the first met on equal heights).
-std::pair<shelf*, shelf*> adjacent_shelves(const walled_module* module, const vector3<int>& p)
-{
-    shelf* above = nullptr;
-    shelf* below = nullptr;
-    for (object* child : module->get_child_objects()) {
-        auto* s = dynamic_cast<shelf*>(child);
-        if (!s) {
-            continue;
-        }
-        const vector3<int> at = s->get_position();
-        if (p.x < at.x || p.x > at.x + s->get_width()) {
-            continue;
-        }
-        if (at.y >= p.y && (!above || at.y < above->get_position().y)) {
-            above = s;
-        }
-        if (at.y <= p.y && (!below || at.y > below->get_position().y)) {
-            below = s;
-        }
-    }
-    return {above, below};
-}
-
 // The drawer box standing on the shelf, within its width, whose centre is
 // nearest to x (the first met on equal distance).
 const drawer_box* drawer_box_on_shelf(const walled_module* module, const shelf& on, int x)
@@ -77,6 +52,31 @@ const drawer_box* drawer_box_on_shelf(const walled_module* module, const shelf& 
 } // namespace interiors_carcass_separation
 
 using namespace interiors_carcass_separation;
+
+// The shelves of the module whose x span holds the point: the lowest at or
+// above it and the highest at or below it (the first met on equal heights).
+std::pair<shelf*, shelf*> find_adjacent_shelves(const walled_module* module, const vector3<int>& p)
+{
+    shelf* above = nullptr;
+    shelf* below = nullptr;
+    for (object* child : module->get_child_objects()) {
+        auto* s = dynamic_cast<shelf*>(child);
+        if (!s) {
+            continue;
+        }
+        const vector3<int> at = s->get_position();
+        if (p.x < at.x || p.x > at.x + s->get_width()) {
+            continue;
+        }
+        if (at.y >= p.y && (!above || at.y < above->get_position().y)) {
+            above = s;
+        }
+        if (at.y <= p.y && (!below || at.y > below->get_position().y)) {
+            below = s;
+        }
+    }
+    return {above, below};
+}
 
 separation::separation(translation_repository* repository) : interior_object(repository)
 {
@@ -149,7 +149,7 @@ bool separation::adapt_placing_position(sized_object*, vector3<int>& position, o
     } else if (position.x + get_width() > right) {
         position.x = right - get_width();
     }
-    const shelf* below = adjacent_shelves(module, position).second;
+    const shelf* below = find_adjacent_shelves(module, position).second;
     if (!below) {
         return false;
     }
@@ -184,7 +184,7 @@ bool separation::adapt_placing_size(sized_object* placed, vector3<int>& size, ob
     // without a shelf above (D-971).
     size.x = info->get_side_thickness();
     size.z = module->get_depth();
-    const auto [above, below] = adjacent_shelves(module, at);
+    const auto [above, below] = find_adjacent_shelves(module, at);
     if (!above || !below) {
         return false;
     }
@@ -206,7 +206,7 @@ bool separation::adapt_size(vector3<int>& size)
     }
     size.x = info->get_side_thickness();
     // The shelf above may still be missing: placing makes it (D-972).
-    if (!adjacent_shelves(module, get_position()).second) {
+    if (!find_adjacent_shelves(module, get_position()).second) {
         return false;
     }
     size.z = module->get_depth();
