@@ -90,6 +90,11 @@ bool turning_door::is_sloped() const
     return false;
 }
 
+bool turning_door::uses_155_degree_hinges() const
+{
+    return false;
+}
+
 int turning_door::get_door_variant() const
 {
     return 0;
