@@ -1,16 +1,18 @@
 // The interior fittings. Built: the clothes rods with their hanger sets, the
 // corner rod and the pull-out clothes hanger, the lift, the fold-out bed,
 // the section box, the glass inset, the shoe shelf and the shoe racks (their
-// shelf lookups in shelf_lookups.h). Declared for the article rules, the
-// light assistant and the conflict visitors: wire part holders, shelf
-// lights, shelf LED strips, side lights, pants racks, wall-mounted objects
-// and the pull-outs, with only the operations that other parts of the
-// catalogue read or call; the step that builds them implements them here.
+// shelf lookups in shelf_lookups.h), and the parts on a module side (hooks,
+// pull-out tie rack and trouser holder, Servetto pull-outs). Declared for
+// the article rules, the light assistant and the conflict visitors: wire
+// part holders, shelf lights, shelf LED strips, side lights and pants racks,
+// with only the operations that other parts of the catalogue read or call;
+// the step that builds them implements them here.
 // The interior fittings own these classes and their operation names.
 #pragma once
 
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/part_base/interior_object.h"
+#include "catalogue/shapes/pants_shape.h"
 #include "graphics/primitives/box.h"
 #include "graphics/primitives/cone.h"
 #include "graphics/primitives/cylinder.h"
@@ -926,16 +928,6 @@ private:
     std::array<primitives::line, 4> m_marks;
 };
 
-// A pull-out of the small Servetto kind (trouser and shoe pull-outs), with
-// an optional thickener on its side.
-class small_servetto_extendable : public interior_object
-{
-public:
-    explicit small_servetto_extendable(translation_repository* repository) : interior_object(repository) {}
-
-    bool has_thickener() const;
-    void set_has_thickener(bool on);
-};
 
 // A part hung under a shelf (racks, hooks, lights under the shelf).
 class under_shelf_object : public interior_object
@@ -962,25 +954,289 @@ public:
     }
 };
 
-class pants_rack_2 : public interior_object
-{
-public:
-    explicit pants_rack_2(translation_repository* repository) : interior_object(repository) {}
-    bool accept(visitor& v, bool go_up) override
-    {
-        return accept_as<pants_rack_2, interior_object>(*this, v, go_up);
-    }
-};
 
-// A part fixed to the wall behind a module.
+// ---- Side-mounted and Servetto pull-outs ----
+//
+// Sources in catalogue/interiors/fitting_side_mounted.cpp. They hang on the
+// left or right inner side of a walled module (or on a leg of a corner
+// module), at its front, with their lower edge one board below a level of
+// the module's part raster; their size is their kind's fixed size.
+
+// The default sizes of the Servetto tie and trouser racks; the tie rack's
+// depth is the rail length of every Servetto pull-out.
+inline const vector3<int> servetto_tie_rack_size(800, 850, 5000);
+inline const vector3<int> servetto_pants_rack_size(760, 2150, 5000);
+inline constexpr char ERR_OTHER_OBJECT_BLOCKING[] = "ERR_OTHER_OBJECT_BLOCKING";
+
+// A part fixed to one inner side of its module: on the left side while
+// `reversed` is false, on the right while true (saved as "reversed"; only
+// placing and reading change it).
 class wall_mounted_object : public interior_object
 {
 public:
-    explicit wall_mounted_object(translation_repository* repository) : interior_object(repository) {}
+    explicit wall_mounted_object(translation_repository* repository);
+
+    // "reversed" (a missing or malformed value: false, D-952).
+    void do_read_from_xml(const xml::tag& element, const version& application,
+                          const version& collection) override;
+    void do_write_to_xml(xml::tag& element) const override;
     bool accept(visitor& v, bool go_up) override
     {
         return accept_as<wall_mounted_object, interior_object>(*this, v, go_up);
     }
+    // "_generic wall mounhted object"; every kind answers its own.
+    std::string get_display_name() const override;
+    // The kind's fixed size.
+    bool adapt_size(vector3<int>& size) override;
+    // Normalised, placed, and the policy of a module parent taken.
+    object* place(const vector3<int>& position, const vector3<int>& size) override;
+    // The nearer inner side of a plain module (the exact middle counts as
+    // right), or the leg of a corner module its rotation faces (90 degrees
+    // within a thousandth, D-950); at the front, one board below a raster
+    // level. False outside a walled module, when the inner width is below
+    // the size plus the extra width, the module too shallow, the raster
+    // without a level or the leg shorter than its shift depth.
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    // The fixed size; true in any module.
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+
+    virtual vector3<int> get_default_size() const = 0;
+    // Width that must stay free beside the part; 0.
+    virtual int get_extra_width() const;
+    virtual bool is_reversed() const;
+
+protected:
+    wall_mounted_object(const wall_mounted_object&) = default;
+
+private:
+    bool m_reversed = false;
+};
+
+// A panel with five hooks: a rail along the depth and hooks bent in a half
+// circle (radius 195 at the fixed width) spread from 300 to depth - 300.
+class wall_hooks : public wall_mounted_object
+{
+public:
+    explicit wall_hooks(translation_repository* repository);
+
+    object* do_clone() const override;
+    void do_publish(unsigned flags) override;
+    void recalc_primitives() override;
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<wall_hooks, wall_mounted_object>(*this, v, go_up);
+    }
+    std::string class_id() const override;
+    // The translation of "ACC_PANEL_HOOKS".
+    std::string get_display_name() const override;
+    void calc_env_dependencies() override;
+    // "I005".
+    std::string get_qtx_group_code() const override;
+    // 450 x 480 x 3500.
+    vector3<int> get_default_size() const override;
+
+    const primitives::box& get_rail() const { return m_rail; }
+    const std::array<primitives::path_extrusion, 5>& get_hooks() const { return m_hooks; }
+    // The radius of the hooks' bend.
+    static int get_hook_radius();
+
+private:
+    primitives::box m_rail;
+    std::array<primitives::path_extrusion, 5> m_hooks;
+};
+
+// A pull-out tie rack: a rail profile with a bracket, two stops, a wire
+// loop and 17 pegs.
+class tie_rack_2 : public wall_mounted_object
+{
+public:
+    explicit tie_rack_2(translation_repository* repository);
+
+    object* do_clone() const override;
+    void do_publish(unsigned flags) override;
+    void recalc_primitives() override;
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<tie_rack_2, wall_mounted_object>(*this, v, go_up);
+    }
+    std::string class_id() const override;
+    // The translation of "ACC_TIE_RACK_PULL".
+    std::string get_display_name() const override;
+    // "ERR_OBJECT_BLOCKED" when the 400 mm in front of it are not free.
+    void calc_env_dependencies() override;
+    // "I005".
+    std::string get_qtx_group_code() const override;
+    // 1150 x 930 x 5400.
+    vector3<int> get_default_size() const override;
+
+    const std::array<primitives::cylinder, 17>& get_pegs() const { return m_pegs; }
+    const primitives::path_extrusion& get_profile() const { return m_profile; }
+
+private:
+    primitives::box m_bracket;
+    primitives::path_extrusion m_profile;
+    primitives::path_extrusion m_loop;
+    std::array<primitives::cylinder, 2> m_stops;
+    std::array<primitives::cylinder, 17> m_pegs;
+};
+
+// A pull-out trouser holder: ten bars under a runner, with two pairs of
+// trousers hung on them.
+class pants_rack_2 : public wall_mounted_object
+{
+public:
+    explicit pants_rack_2(translation_repository* repository);
+
+    object* do_clone() const override;
+    void do_publish(unsigned flags) override;
+    void recalc_primitives() override;
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<pants_rack_2, wall_mounted_object>(*this, v, go_up);
+    }
+    std::string class_id() const override;
+    // The translation of "ACC_TROUSER_HOLDER_PULL".
+    std::string get_display_name() const override;
+    // "ERR_OBJECT_BLOCKED" (400 mm in front), then "ERR_OTHER_OBJECT_BLOCKING"
+    // (state 4) in a parent narrower than the holder.
+    void calc_env_dependencies() override;
+    // "I005".
+    std::string get_qtx_group_code() const override;
+    // 4770 x 6300 x 5050.
+    vector3<int> get_default_size() const override;
+    // 230.
+    int get_extra_width() const override;
+
+    const std::array<primitives::cylinder, 10>& get_bars() const { return m_bars; }
+    const std::array<primitives::pants_shape, 2>& get_trousers() const { return m_trousers; }
+
+private:
+    primitives::box m_side_plate;
+    primitives::box m_runner;
+    primitives::box m_carrier;
+    std::array<primitives::cylinder, 10> m_bars;
+    std::array<primitives::pants_shape, 2> m_trousers;
+};
+
+// A small pull-out of the supplier Servetto: a mounting plate and a rail on
+// a module side, with an optional thickener (110 wide) between side and
+// plate (saved as "has_thickener").
+class small_servetto_extendable : public interior_object
+{
+public:
+    explicit small_servetto_extendable(translation_repository* repository);
+
+    void do_publish(unsigned flags) override;
+    // "has_thickener" (missing or malformed: false, D-952).
+    void do_read_from_xml(const xml::tag& element, const version& application,
+                          const version& collection) override;
+    void do_write_to_xml(xml::tag& element) const override;
+    void recalc_primitives() override;
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<small_servetto_extendable, interior_object>(*this, v, go_up);
+    }
+    // "ERR_OBJECT_BLOCKED" when the room in front as deep as the part, less
+    // the thickener on its mounting side, is not free.
+    void calc_env_dependencies() override;
+    // The default size widened by the thickener.
+    bool adapt_size(vector3<int>& size) override;
+    object* place(const vector3<int>& position, const vector3<int>& size) override;
+    // The nearer inner side of a plain module, a corner module's leg by the
+    // rotation; at the front, one board below a raster level; false outside
+    // a walled module, without a raster level or in a module too shallow.
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    // The default size widened by the thickener; true in any module.
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+
+    virtual vector3<int> get_default_size() const = 0;
+
+    bool has_thickener() const { return m_has_thickener; }
+    // 110 with the thickener, else 0.
+    int get_thickener_width() const;
+    // The plate and the rail: 210.
+    int get_mount_width() const;
+    // Switches the thickener and places the part again at its side, at its
+    // height; where the placing refuses it stays where it was (D-951).
+    void set_has_thickener(bool on);
+    // Whether it hangs on its module's left side (its middle left of the
+    // middle of the inner range); true outside a walled module.
+    bool is_mounted_left() const;
+
+    const primitives::box& get_plate() const { return m_plate; }
+    const primitives::box& get_rail() const { return m_rail; }
+    const primitives::box& get_thickener() const { return m_thickener; }
+
+protected:
+    small_servetto_extendable(const small_servetto_extendable&) = default;
+    // The plate, the rail and the thickener.
+    primitives::box& plate() { return m_plate; }
+    primitives::box& rail() { return m_rail; }
+
+private:
+    bool m_has_thickener = false;
+    primitives::box m_plate;
+    primitives::box m_rail;
+    primitives::box m_thickener;
+};
+
+// The Servetto tie rack: eight bars across.
+class tie_rack : public small_servetto_extendable
+{
+public:
+    explicit tie_rack(translation_repository* repository);
+
+    // Any colour becomes the catalogue default of "qrv_tie_rack".
+    bool adapt_color(refcount_ptr<object_color>& color) override;
+    object* do_clone() const override;
+    void do_publish(unsigned flags) override;
+    void recalc_primitives() override;
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<tie_rack, small_servetto_extendable>(*this, v, go_up);
+    }
+    std::string class_id() const override;
+    // The translation of "ACC_SERVETTO_TIE_RACK_PULL".
+    std::string get_display_name() const override;
+    // "I005".
+    std::string get_qtx_group_code() const override;
+    vector3<int> get_default_size() const override;
+
+    const std::array<primitives::cylinder, 8>& get_bars() const { return m_bars; }
+
+private:
+    std::array<primitives::cylinder, 8> m_bars;
+};
+
+// The Servetto trouser rack: four bars between two end boxes.
+class pants_rack : public small_servetto_extendable
+{
+public:
+    explicit pants_rack(translation_repository* repository);
+
+    // Only colours of the group "qrv_pants_rack".
+    bool adapt_color(refcount_ptr<object_color>& color) override;
+    // The bars, end boxes, plate and rail take the colour; the thickener not.
+    void on_set_color(const refcount_ptr<object_color>& old_color,
+                      const refcount_ptr<object_color>& new_color) override;
+    object* do_clone() const override;
+    void do_publish(unsigned flags) override;
+    void recalc_primitives() override;
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<pants_rack, small_servetto_extendable>(*this, v, go_up);
+    }
+    std::string class_id() const override;
+    // The line's name, a blank and "ODN_PANTS_RACK".
+    std::string get_display_name() const override;
+    vector3<int> get_default_size() const override;
+
+    const std::array<primitives::cylinder, 4>& get_bars() const { return m_bars; }
+    const std::array<primitives::box, 2>& get_end_boxes() const { return m_ends; }
+
+private:
+    std::array<primitives::cylinder, 4> m_bars;
+    std::array<primitives::box, 2> m_ends;
 };
 
 } // namespace zel

@@ -34,5 +34,10 @@ inline void register_fittings_classes(factory_registrar<zel::object>& registrar)
         .add<zel::shoe_shelf>(zel::qrv_shoe_shelf)
         .add<zel::shoe_rack_new>(zel::qrv_shoe_rack_new)
         .add<zel::shoe_rack>(zel::qrv_shoe_rack)
-        .add<zel::shoe_rack_shelf>(zel::qrv_shoe_rack_shelf);
+        .add<zel::shoe_rack_shelf>(zel::qrv_shoe_rack_shelf)
+        .add<zel::wall_hooks>(zel::qrv_wall_hooks)
+        .add<zel::tie_rack_2>(zel::qrv_tie_rack_2)
+        .add<zel::pants_rack_2>(zel::qrv_pants_rack_2)
+        .add<zel::tie_rack>(zel::qrv_tie_rack)
+        .add<zel::pants_rack>(zel::qrv_pants_rack);
 }

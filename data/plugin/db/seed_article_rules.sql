@@ -582,7 +582,12 @@ INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
     ('A_FT_SHOE_SHELF', 0),
     ('A_FT_SHOE_RACK', 0),
     ('A_FT_SHOE_RACK_NEW', 0),
-    ('A_FT_SHOE_RACK_SHELF', 0);
+    ('A_FT_SHOE_RACK_SHELF', 0),
+    ('A_FT_WALL_HOOKS', 0),
+    ('A_FT_TIE_RACK_PULL', 0),
+    ('A_FT_TROUSER_HOLDER_PULL', 0),
+    ('A_FT_SERVETTO_TIE_RACK', 0),
+    ('A_FT_SERVETTO_PANTS_RACK', 0);
 INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
     ('A_FT_ROD', 'FT-ROD-ALU'),
     ('A_FT_ROD_BASIC', 'FT-ROD'),
@@ -600,7 +605,12 @@ INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
     ('A_FT_SHOE_SHELF', 'FT-SHOE-SHELF'),
     ('A_FT_SHOE_RACK', 'FT-SHOE-RACK'),
     ('A_FT_SHOE_RACK_NEW', 'FT-SHOE-RACK-NEW'),
-    ('A_FT_SHOE_RACK_SHELF', 'FT-SHOE-RACK-SHELF');
+    ('A_FT_SHOE_RACK_SHELF', 'FT-SHOE-RACK-SHELF'),
+    ('A_FT_WALL_HOOKS', 'FT-PANEL-HOOKS'),
+    ('A_FT_TIE_RACK_PULL', 'FT-TIE-RACK-PULL'),
+    ('A_FT_TROUSER_HOLDER_PULL', 'FT-TROUSER-HOLDER'),
+    ('A_FT_SERVETTO_TIE_RACK', 'FT-SRV-TIE-RACK'),
+    ('A_FT_SERVETTO_PANTS_RACK', 'FT-SRV-PANTS-RACK');
 INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
     ('A_FT_ROD', 'qrv_rod'),
     ('A_FT_ROD_BASIC', 'qrv_rod_basic'),
@@ -618,7 +628,12 @@ INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
     ('A_FT_SHOE_SHELF', 'qrv_shoe_shelf'),
     ('A_FT_SHOE_RACK', 'qrv_shoe_rack'),
     ('A_FT_SHOE_RACK_NEW', 'qrv_shoe_rack_new'),
-    ('A_FT_SHOE_RACK_SHELF', 'qrv_shoe_rack_shelf');
+    ('A_FT_SHOE_RACK_SHELF', 'qrv_shoe_rack_shelf'),
+    ('A_FT_WALL_HOOKS', 'qrv_wall_hooks'),
+    ('A_FT_TIE_RACK_PULL', 'qrv_tie_rack_2'),
+    ('A_FT_TROUSER_HOLDER_PULL', 'qrv_pants_rack_2'),
+    ('A_FT_SERVETTO_TIE_RACK', 'qrv_tie_rack'),
+    ('A_FT_SERVETTO_PANTS_RACK', 'qrv_pants_rack');
 -- Stand-in prices.
 INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('FT-ROD-ALU', 12.00),
@@ -637,7 +652,12 @@ INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('FT-SHOE-SHELF', 29.00),
     ('FT-SHOE-RACK', 38.00),
     ('FT-SHOE-RACK-NEW', 41.00),
-    ('FT-SHOE-RACK-SHELF', 49.00);
+    ('FT-SHOE-RACK-SHELF', 49.00),
+    ('FT-PANEL-HOOKS', 14.00),
+    ('FT-TIE-RACK-PULL', 36.00),
+    ('FT-TROUSER-HOLDER', 62.00),
+    ('FT-SRV-TIE-RACK', 44.00),
+    ('FT-SRV-PANTS-RACK', 52.00);
 -- ---- Sliding-door parts ----
 -- Stand-ins chosen for the demo: a door segment's code is "DS-", its line
 -- ("RV" Rundvik rolling, "XX" any other), its door's height class ("24" up

@@ -52,6 +52,11 @@ TEST_F(catalogue, the_fittings_of_the_seed_have_codes_prices_colours_and_texts)
         {[texts] { return new zel::shoe_rack(texts); }, "FT-SHOE-RACK"},
         {[texts] { return new zel::shoe_rack_new(texts); }, "FT-SHOE-RACK-NEW"},
         {[texts] { return new zel::shoe_rack_shelf(texts); }, "FT-SHOE-RACK-SHELF"},
+        {[texts] { return new zel::wall_hooks(texts); }, "FT-PANEL-HOOKS"},
+        {[texts] { return new zel::tie_rack_2(texts); }, "FT-TIE-RACK-PULL"},
+        {[texts] { return new zel::pants_rack_2(texts); }, "FT-TROUSER-HOLDER"},
+        {[texts] { return new zel::tie_rack(texts); }, "FT-SRV-TIE-RACK"},
+        {[texts] { return new zel::pants_rack(texts); }, "FT-SRV-PANTS-RACK"},
     };
     for (const auto& f : fittings) {
         const std::unique_ptr<zel::interior_object> part(f.make());
@@ -66,6 +71,11 @@ TEST_F(catalogue, the_fittings_of_the_seed_have_codes_prices_colours_and_texts)
     ASSERT_TRUE(bed.get_color());
     EXPECT_TRUE(bed.set_color(bed.get_color())) << "its default is one of the bed colours";
     EXPECT_TRUE(zel::shoe_rack(texts).get_secondary_color()) << "the bars' profile colour";
+    zel::tie_rack ties(texts);
+    ASSERT_TRUE(ties.set_color(zel::find_color("COL_Z008_MOKKA")));
+    EXPECT_EQ(ties.get_color(), zel::find_color("COL_Z003_ALUMINIUM_NATUREL")) << "its default, whatever is offered";
+    zel::pants_rack trousers(texts);
+    EXPECT_TRUE(trousers.set_color(zel::find_color("COL_Z008_MOKKA"))) << "a colour of its group";
     for (const char* key : {"ODN_ROD_ALU",
                             "ODN_ROD_BASIC",
                             "ODN_ROD_LACQUERED",
@@ -95,7 +105,13 @@ TEST_F(catalogue, the_fittings_of_the_seed_have_codes_prices_colours_and_texts)
                             "ODN_PROFILE_COLOR",
                             "ERR_SHOE_SHELF_NOT_DEEP_ENOUGH",
                             "ERR_HINGE_CONFLICT",
-                            "ERR_OBJECT_BLOCKED"}) {
+                            "ERR_OBJECT_BLOCKED",
+                            "ACC_PANEL_HOOKS",
+                            "ACC_TIE_RACK_PULL",
+                            "ACC_TROUSER_HOLDER_PULL",
+                            "ACC_SERVETTO_TIE_RACK_PULL",
+                            "ODN_PANTS_RACK",
+                            "ERR_OTHER_OBJECT_BLOCKING"}) {
         EXPECT_NE(catalogue_translations.get_string(key), key) << key;
     }
     EXPECT_EQ(zel::section_box(texts).get_display_name(), "Section box - horizontal (1 x 3 sections)");

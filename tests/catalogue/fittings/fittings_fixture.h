@@ -138,6 +138,11 @@ public:
         file("qrv_shoe_rack", [](translation_repository* r) -> object* { return new zel::shoe_rack(r); });
         file("qrv_shoe_rack_shelf",
              [](translation_repository* r) -> object* { return new zel::shoe_rack_shelf(r); });
+        file("qrv_wall_hooks", [](translation_repository* r) -> object* { return new zel::wall_hooks(r); });
+        file("qrv_tie_rack_2", [](translation_repository* r) -> object* { return new zel::tie_rack_2(r); });
+        file("qrv_pants_rack_2", [](translation_repository* r) -> object* { return new zel::pants_rack_2(r); });
+        file("qrv_tie_rack", [](translation_repository* r) -> object* { return new zel::tie_rack(r); });
+        file("qrv_pants_rack", [](translation_repository* r) -> object* { return new zel::pants_rack(r); });
         file("test_backpanel", [](translation_repository* r) -> object* {
             return new catalogue_doubles::backpanel_double(r);
         });
