@@ -1,18 +1,21 @@
 // The interior fittings. Built: the clothes rods with their hanger sets, the
 // corner rod and the pull-out clothes hanger, the lift, the fold-out bed,
 // the section box, the glass inset, the shoe shelf and the shoe racks (their
-// shelf lookups in shelf_lookups.h), and the parts on a module side (hooks,
-// pull-out tie rack and trouser holder, Servetto pull-outs). Declared for
-// the article rules, the light assistant and the conflict visitors: wire
-// part holders, shelf lights, shelf LED strips, side lights and pants racks,
-// with only the operations that other parts of the catalogue read or call;
-// the step that builds them implements them here.
+// shelf lookups in shelf_lookups.h), the parts on a module side (hooks,
+// pull-out tie rack and trouser holder, Servetto pull-outs), the parts under
+// a shelf, the trouser carousel and the wire part holder. Declared for the
+// article rules, the light assistant and the conflict visitors: shelf
+// lights, shelf LED strips and side lights, with only the operations that
+// other parts of the catalogue read or call; the step that builds them
+// implements them here.
 // The interior fittings own these classes and their operation names.
 #pragma once
 
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/part_base/interior_object.h"
 #include "catalogue/shapes/pants_shape.h"
+#include "catalogue/shapes/shoe_rack_shape.h"
+#include "catalogue/shapes/wire_drawer_shape.h"
 #include "graphics/primitives/box.h"
 #include "graphics/primitives/cone.h"
 #include "graphics/primitives/cylinder.h"
@@ -26,18 +29,74 @@
 
 namespace zel {
 
+// A frame standing on a shelf at the left or right module side with two
+// levels, each a wire basket ("top_type", "bottom_type" 0) or a shoe rack
+// (any other value). Defined in catalogue/interiors/fitting_under_shelf.cpp.
 class wire_part_holder : public interior_object
 {
 public:
-    explicit wire_part_holder(translation_repository* repository) : interior_object(repository) {}
+    explicit wire_part_holder(translation_repository* repository);
+
+    // Any colour becomes the catalogue default of "qrv_wire_part_holder".
+    bool adapt_color(refcount_ptr<object_color>& color) override;
+    object* do_clone() const override;
+    void do_publish(unsigned flags) override;
+    // "top_type", "bottom_type" (missing or malformed: 0, D-957).
+    void do_read_from_xml(const xml::tag& element, const version& application,
+                          const version& collection) override;
+    void do_write_to_xml(xml::tag& element) const override;
+    void recalc_primitives() override;
     bool accept(visitor& v, bool go_up) override
     {
         return accept_as<wire_part_holder, interior_object>(*this, v, go_up);
     }
+    std::string class_id() const override;
+    // The line's name, a blank and the text of its kind.
+    std::string get_display_name() const override;
+    // Wire drawers and shoe racks.
+    bool accept_object(object* o) override;
+    // "ERR_OBJECT_BLOCKED" when the room in front as deep as the holder is not free.
+    void calc_env_dependencies() override;
+    // 4680 high, 5150 deep, the width snapped within the parent's.
+    bool adapt_size(vector3<int>& size) override;
+    // Narrower than 4000 it is marked for deletion.
+    void on_set_size(const vector3<int>& old_size, const vector3<int>& new_size) override;
+    // The module's line taken, the baskets sized on its width raster.
+    object* place(const vector3<int>& position, const vector3<int>& size) override;
+    // At the nearer module side, on the shelf below the pointer; false in a
+    // module without a line (D-956), narrower than 5300, with less than
+    // 5900 before its back panel, or where it would rise above the module.
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    // 5300 or 7700 wide, negative (growing to the left) at the right side.
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
 
-    // "HCT_DOUBLE_SHOERACK" with both wire parts, "HCT_DRAWER_SHOERACK" with
-    // one missing, "HCT_DOUBLE_DRAWER" with both missing.
-    virtual std::string get_holder_kind() const = 0;
+    int get_top_type() const { return m_top_type; }
+    int get_bottom_type() const { return m_bottom_type; }
+    // "HCT_DOUBLE_SHOERACK" with no wire basket, "HCT_DRAWER_SHOERACK" with
+    // one, "HCT_DOUBLE_DRAWER" with two.
+    virtual std::string get_holder_kind() const;
+    // The width snapped to the line's width raster within it (the width
+    // itself when none fits); 0 without a line.
+    int get_inner_width() const;
+    // The width snapped to 5300, 7700, -5300 or -7700 within -limit .. limit;
+    // unchanged when none fits.
+    static int snap_width(int width, int limit);
+
+    const primitives::wire_drawer_shape& get_upper_basket() const { return m_upper_basket; }
+    const primitives::wire_drawer_shape& get_lower_basket() const { return m_lower_basket; }
+    const primitives::path_extrusion& get_left_frame() const { return m_left_frame; }
+
+private:
+    void size_baskets();
+
+    int m_top_type = 0;
+    int m_bottom_type = 0;
+    primitives::wire_drawer_shape m_upper_basket;
+    primitives::wire_drawer_shape m_lower_basket;
+    primitives::shoe_rack_shape m_upper_rack;
+    primitives::shoe_rack_shape m_lower_rack;
+    primitives::path_extrusion m_left_frame;
+    primitives::path_extrusion m_right_frame;
 };
 
 // A light under a shelf that takes the shelf's size.
@@ -929,30 +988,202 @@ private:
 };
 
 
-// A part hung under a shelf (racks, hooks, lights under the shelf).
+// ---- Under-shelf fittings and the trouser carousel ----
+//
+// Sources in catalogue/interiors/fitting_under_shelf.cpp.
+
+inline const vector3<int> pants_caroussel_size(4300, 750, 4300);
+inline const vector3<int> shelf_pants_rack_size(6500, 6150, 4700);
+inline const vector3<int> wire_part_holder_size(5300, 4680, 5150);
+inline const vector3<int> pullout_rod_size(480, 1700, 4800);
+
+// A part of one fixed size hung under the nearest shelf above the pointer,
+// centred on it (from its own corner while it carries
+// "FLAG_MEASUREMENTS_NOT_FROM_CURSOR"), flush with the module's front.
 class under_shelf_object : public interior_object
 {
 public:
-    explicit under_shelf_object(translation_repository* repository) : interior_object(repository) {}
+    explicit under_shelf_object(translation_repository* repository);
+
     bool accept(visitor& v, bool go_up) override
     {
         return accept_as<under_shelf_object, interior_object>(*this, v, go_up);
     }
+    // The translation of "ODN_PANTS_RACK_CHROME".
+    std::string get_display_name() const override;
+    // The fixed size.
+    bool adapt_size(vector3<int>& size) override;
+    // Normalised and placed; under a shelf it takes the shelf's line.
+    object* place(const vector3<int>& position, const vector3<int>& size) override;
+    // False outside a walled module, without a shelf at or above the point,
+    // off the shelf's left end or past the module's inner range, or deeper
+    // than the module.
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    // The fixed size; true.
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+    // 1: the placing tool hangs it.
+    int uses_hanging_add_handler() const override;
+
+    virtual vector3<int> get_fixed_size() const = 0;
+
+protected:
+    under_shelf_object(const under_shelf_object&) = default;
+};
+
+// A chrome trouser rack under a shelf, with three pairs of trousers.
+class shelf_pants_rack : public under_shelf_object
+{
+public:
+    explicit shelf_pants_rack(translation_repository* repository);
+
+    object* do_clone() const override;
+    void do_publish(unsigned flags) override;
+    void recalc_primitives() override;
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<shelf_pants_rack, under_shelf_object>(*this, v, go_up);
+    }
+    std::string class_id() const override;
+    std::string get_display_name() const override;
+    void calc_env_dependencies() override;
+    // "I005"; empty when its line lists no article codes.
+    std::string get_qtx_group_code() const override;
+    vector3<int> get_fixed_size() const override;
+
+    const std::array<primitives::cylinder, 8>& get_left_bars() const { return m_left_bars; }
+    const std::array<primitives::pants_shape, 3>& get_trousers() const { return m_trousers; }
+
+private:
+    primitives::box m_holder;
+    std::array<primitives::cylinder, 8> m_left_bars;
+    std::array<primitives::cylinder, 8> m_right_bars;
+    std::array<primitives::pants_shape, 3> m_trousers;
+};
+
+// A turnable pin under a shelf that carries one hanger.
+class turnable_pin : public under_shelf_object, public hanger_carrier
+{
+public:
+    explicit turnable_pin(translation_repository* repository);
+
+    // Any colour becomes the catalogue default of "STD_ALU".
+    bool adapt_color(refcount_ptr<object_color>& color) override;
+    object* do_clone() const override;
+    void do_publish(unsigned flags) override;
+    // Its geometry is laid once, in the constructor.
+    void recalc_primitives() override;
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<turnable_pin, under_shelf_object>(*this, v, go_up);
+    }
+    std::string class_id() const override;
+    // The translation of "ACC_TURNABLE_PIN".
+    std::string get_display_name() const override;
+    // Clothes hangers.
+    bool accept_object(object* o) override;
+    void calc_env_dependencies() override;
+    // "I005".
+    std::string get_qtx_group_code() const override;
+    // 1060 x 500 x 1060.
+    vector3<int> get_fixed_size() const override;
+
+    bool get_hanger_offset(vector3<int>& position) override;
+    bool get_hanger_span(const vector3<int>& position, vector3<int>& size) override;
+    // 1.
+    int get_default_hanger_amount() const override;
+
+private:
+    primitives::cylinder m_plate;
+    primitives::cylinder m_stem;
+    primitives::cylinder m_pin;
+    primitives::cone m_tip;
+};
+
+// A pull-out rod under a shelf along the module's depth: 330, 380 or 480 mm
+// by the module's part depth.
+class pullout_rod : public interior_object, public hanger_carrier
+{
+public:
+    explicit pullout_rod(translation_repository* repository);
+
+    // Any colour becomes the catalogue default of "STD_ALU".
+    bool adapt_color(refcount_ptr<object_color>& color) override;
+    object* do_clone() const override;
+    void do_publish(unsigned flags) override;
+    void recalc_primitives() override;
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<pullout_rod, interior_object>(*this, v, go_up);
+    }
+    std::string class_id() const override;
+    // The translation of "ODN_PULLOUT_ROD".
+    std::string get_display_name() const override;
+    // Clothes hangers.
+    bool accept_object(object* o) override;
+    void calc_env_dependencies() override;
+    // Any size.
+    bool adapt_size(vector3<int>& size) override;
+    object* place(const vector3<int>& position, const vector3<int>& size) override;
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+    // "I006".
+    std::string get_qtx_group_code() const override;
+
+    bool get_hanger_offset(vector3<int>& position) override;
+    bool get_hanger_span(const vector3<int>& position, vector3<int>& size) override;
+    // 270.
+    double get_hanger_rotation() const override;
+
+    // -1 below 3300; else 3300, 3800 or 4800, the largest not above the depth.
+    static int snap_depth(int depth);
+
+private:
+    primitives::box m_carriage;
+    primitives::path_extrusion m_front_hanger;
+    primitives::path_extrusion m_back_hanger;
+    primitives::path_extrusion m_rail;
+};
+
+// A trouser carousel: a pole with eight arms fanned over a quarter turn,
+// under a shelf in a back corner of its module.
+class pants_caroussel : public interior_object
+{
+public:
+    explicit pants_caroussel(translation_repository* repository);
+
+    // Any colour becomes the catalogue default of "qrv_pants_rack".
+    bool adapt_color(refcount_ptr<object_color>& color) override;
+    object* do_clone() const override;
+    void do_publish(unsigned flags) override;
+    // It fans out from the back corner of the half of the module's inner
+    // range its middle lies in (the middle itself: the right, D-958).
+    void recalc_primitives() override;
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<pants_caroussel, interior_object>(*this, v, go_up);
+    }
+    std::string class_id() const override;
+    // The line's name, a blank and "ODN_PANTS_CAROUSSEL".
+    std::string get_display_name() const override;
+    void calc_env_dependencies() override;
+    bool adapt_size(vector3<int>& size) override;
+    object* place(const vector3<int>& position, const vector3<int>& size) override;
+    // Under the shelf above the pointer, inside the inner range, at the
+    // module's front (D-959).
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    // The fixed size; false in a module narrower than 430 mm.
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+
+    const primitives::cylinder& get_pole() const { return m_pole; }
+    const std::array<primitives::cylinder, 8>& get_arms() const { return m_arms; }
+
+private:
+    primitives::cylinder m_pole;
+    std::array<primitives::cylinder, 8> m_arms;
 };
 
 // The fittings that the conflict visitors judge by their class alone: each
 // accepts visitors as its own class (D-441).
-
-// A pants rack laid on a shelf's place.
-class shelf_pants_rack : public interior_object
-{
-public:
-    explicit shelf_pants_rack(translation_repository* repository) : interior_object(repository) {}
-    bool accept(visitor& v, bool go_up) override
-    {
-        return accept_as<shelf_pants_rack, interior_object>(*this, v, go_up);
-    }
-};
 
 
 // ---- Side-mounted and Servetto pull-outs ----

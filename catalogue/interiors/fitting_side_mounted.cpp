@@ -37,7 +37,6 @@ constexpr int tie_rack_2_stop_length = 300;
 constexpr int tie_rack_2_peg_length = 750;
 
 constexpr int pants_rack_2_bar_count = 10;
-const graphics::color trousers_colour(128, 128, 140, 255);
 
 constexpr int servetto_thickener_width = 110;
 constexpr int servetto_plate_width = 60;
@@ -64,11 +63,6 @@ void add_wire_section(primitives::path_extrusion& wire, double radius, bool in_x
     }
 }
 
-walled_module* walled_parent(const object& part)
-{
-    return dynamic_cast<walled_module*>(part.get_parent());
-}
-
 // The lower edge one board below a raster level: position.y moved there;
 // false when no level fits the module.
 bool mount_on_raster(const walled_module& m, const interior_info& policy, const object* placed, int& y)
@@ -93,11 +87,6 @@ object* place_on_side(interior_object& part, const vector3<int>& position, const
         part.set_interior_info(m->get_interior_info());
     }
     return placed;
-}
-
-void grey(primitives::basic_object& p)
-{
-    p.set_brush(graphics::brush(fitting_grey));
 }
 
 } // namespace
@@ -201,10 +190,10 @@ wall_hooks::wall_hooks(translation_repository* repository) : wall_mounted_object
 {
     set_id("wall_hooks");
     m_rail.set_size(vector3<double>(hooks_rail_width, hooks_rail_height, get_default_size().z));
-    grey(m_rail);
+    fitting_paint_grey(m_rail);
     for (primitives::path_extrusion& hook : m_hooks) {
         add_wire_section(hook, hooks_wire_radius, true);
-        grey(hook);
+        fitting_paint_grey(hook);
     }
     set_size(get_default_size());
     recalc_primitives();
@@ -233,7 +222,7 @@ int wall_hooks::get_hook_radius()
 void wall_hooks::recalc_primitives()
 {
     interior_object::recalc_primitives();
-    if (!walled_parent(*this)) {
+    if (!fitting_walled_parent(*this)) {
         return;
     }
     const vector3<int> size = get_size();
@@ -311,17 +300,17 @@ tie_rack_2::tie_rack_2(translation_repository* repository) : wall_mounted_object
         stop.set_radius(40.0);
         stop.set_height(tie_rack_2_stop_length);
         stop.set_orientation(vector3<double>(0.0, 0.0, 1.0), 270.0);
-        grey(stop);
+        fitting_paint_grey(stop);
     }
     for (primitives::cylinder& peg : m_pegs) {
         peg.set_radius(30.0);
         peg.set_height(tie_rack_2_peg_length);
         peg.set_orientation(vector3<double>(0.0, 0.0, 1.0), 270.0);
-        grey(peg);
+        fitting_paint_grey(peg);
     }
-    grey(m_bracket);
-    grey(m_profile);
-    grey(m_loop);
+    fitting_paint_grey(m_bracket);
+    fitting_paint_grey(m_profile);
+    fitting_paint_grey(m_loop);
     set_size(get_default_size());
     recalc_primitives();
 }
@@ -344,7 +333,7 @@ vector3<int> tie_rack_2::get_default_size() const
 void tie_rack_2::recalc_primitives()
 {
     interior_object::recalc_primitives();
-    if (!walled_parent(*this)) {
+    if (!fitting_walled_parent(*this)) {
         return;
     }
     const vector3<int> size = get_size();
@@ -410,16 +399,16 @@ pants_rack_2::pants_rack_2(translation_repository* repository) : wall_mounted_ob
     m_runner.set_size(vector3<double>(250.0, 500.0, s.z));
     m_carrier.set_size(vector3<double>(s.x - 100.0, 500.0, 30.0));
     for (primitives::box* b : {&m_side_plate, &m_runner, &m_carrier}) {
-        grey(*b);
+        fitting_paint_grey(*b);
     }
     for (primitives::cylinder& bar : m_bars) {
         bar.set_radius(30.0);
         bar.set_height(3500.0);
         bar.set_orientation(vector3<double>(1.0, 0.0, 0.0), 90.0);
-        grey(bar);
+        fitting_paint_grey(bar);
     }
     for (primitives::pants_shape& pants : m_trousers) {
-        pants.set_brush(trousers_colour);
+        pants.set_brush(fitting_trousers_colour);
     }
     set_size(s);
     recalc_primitives();
@@ -448,7 +437,7 @@ int pants_rack_2::get_extra_width() const
 void pants_rack_2::recalc_primitives()
 {
     interior_object::recalc_primitives();
-    if (!walled_parent(*this)) {
+    if (!fitting_walled_parent(*this)) {
         return;
     }
     const vector3<int> size = get_size();
@@ -528,8 +517,8 @@ small_servetto_extendable::small_servetto_extendable(translation_repository* rep
     m_plate.set_size(vector3<double>(servetto_plate_width, servetto_plate_height, servetto_plate_depth));
     m_rail.set_size(vector3<double>(servetto_rail_width, servetto_rail_height, servetto_tie_rack_size.z));
     m_thickener.set_size(vector3<double>(servetto_rail_width, servetto_plate_height, servetto_plate_depth));
-    grey(m_plate);
-    grey(m_rail);
+    fitting_paint_grey(m_plate);
+    fitting_paint_grey(m_rail);
     m_thickener.set_brush(graphics::brush(servetto_thickener_colour));
 }
 
@@ -560,7 +549,7 @@ void small_servetto_extendable::set_has_thickener(bool on)
 
 bool small_servetto_extendable::is_mounted_left() const
 {
-    const walled_module* m = walled_parent(*this);
+    const walled_module* m = fitting_walled_parent(*this);
     if (!m) {
         return true;
     }
@@ -587,7 +576,7 @@ void small_servetto_extendable::recalc_primitives()
     interior_object::recalc_primitives();
     const int t = get_thickener_width();
     m_thickener.set_size(vector3<double>(t, servetto_plate_height, servetto_plate_depth));
-    if (!walled_parent(*this)) {
+    if (!fitting_walled_parent(*this)) {
         return;
     }
     const vector3<int> size = get_size();
@@ -688,7 +677,7 @@ tie_rack::tie_rack(translation_repository* repository) : small_servetto_extendab
         bar.set_radius(servetto_bar_radius);
         bar.set_height(length);
         bar.set_orientation(vector3<double>(0.0, 0.0, 1.0), 270.0);
-        grey(bar);
+        fitting_paint_grey(bar);
     }
     set_size(get_default_size());
     recalc_primitives();
@@ -718,7 +707,7 @@ bool tie_rack::adapt_color(refcount_ptr<object_color>& color)
 void tie_rack::recalc_primitives()
 {
     small_servetto_extendable::recalc_primitives();
-    if (!walled_parent(*this)) {
+    if (!fitting_walled_parent(*this)) {
         return;
     }
     const vector3<int> size = get_size();
@@ -758,11 +747,11 @@ pants_rack::pants_rack(translation_repository* repository) : small_servetto_exte
         bar.set_radius(servetto_bar_radius);
         bar.set_height(4500.0);
         bar.set_orientation(vector3<double>(1.0, 0.0, 0.0), 270.0);
-        grey(bar);
+        fitting_paint_grey(bar);
     }
     for (primitives::box& end : m_ends) {
         end.set_size(vector3<double>(200.0, servetto_pants_rack_size.y - get_mount_width(), 100.0));
-        grey(end);
+        fitting_paint_grey(end);
     }
     set_size(get_default_size());
     recalc_primitives();
@@ -810,7 +799,7 @@ void pants_rack::on_set_color(const refcount_ptr<object_color>& old_color,
 void pants_rack::recalc_primitives()
 {
     small_servetto_extendable::recalc_primitives();
-    if (!walled_parent(*this)) {
+    if (!fitting_walled_parent(*this)) {
         return;
     }
     const vector3<int> size = get_size();

@@ -587,7 +587,12 @@ INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
     ('A_FT_TIE_RACK_PULL', 0),
     ('A_FT_TROUSER_HOLDER_PULL', 0),
     ('A_FT_SERVETTO_TIE_RACK', 0),
-    ('A_FT_SERVETTO_PANTS_RACK', 0);
+    ('A_FT_SERVETTO_PANTS_RACK', 0),
+    ('A_FT_SHELF_PANTS_RACK', 0),
+    ('A_FT_TURNABLE_PIN', 0),
+    ('A_FT_PULLOUT_ROD', 0),
+    ('A_FT_PANTS_CAROUSEL', 0),
+    ('A_FT_WIRE_PART_HOLDER', 0);
 INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
     ('A_FT_ROD', 'FT-ROD-ALU'),
     ('A_FT_ROD_BASIC', 'FT-ROD'),
@@ -610,7 +615,12 @@ INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
     ('A_FT_TIE_RACK_PULL', 'FT-TIE-RACK-PULL'),
     ('A_FT_TROUSER_HOLDER_PULL', 'FT-TROUSER-HOLDER'),
     ('A_FT_SERVETTO_TIE_RACK', 'FT-SRV-TIE-RACK'),
-    ('A_FT_SERVETTO_PANTS_RACK', 'FT-SRV-PANTS-RACK');
+    ('A_FT_SERVETTO_PANTS_RACK', 'FT-SRV-PANTS-RACK'),
+    ('A_FT_SHELF_PANTS_RACK', 'FT-PANTS-RACK-CHROME'),
+    ('A_FT_TURNABLE_PIN', 'FT-TURNABLE-PIN'),
+    ('A_FT_PULLOUT_ROD', 'FT-PULLOUT-ROD'),
+    ('A_FT_PANTS_CAROUSEL', 'FT-PANTS-CAROUSEL'),
+    ('A_FT_WIRE_PART_HOLDER', 'FT-WIRE-HOLDER');
 INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
     ('A_FT_ROD', 'qrv_rod'),
     ('A_FT_ROD_BASIC', 'qrv_rod_basic'),
@@ -633,7 +643,12 @@ INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
     ('A_FT_TIE_RACK_PULL', 'qrv_tie_rack_2'),
     ('A_FT_TROUSER_HOLDER_PULL', 'qrv_pants_rack_2'),
     ('A_FT_SERVETTO_TIE_RACK', 'qrv_tie_rack'),
-    ('A_FT_SERVETTO_PANTS_RACK', 'qrv_pants_rack');
+    ('A_FT_SERVETTO_PANTS_RACK', 'qrv_pants_rack'),
+    ('A_FT_SHELF_PANTS_RACK', 'qrv_shelf_pants_rack'),
+    ('A_FT_TURNABLE_PIN', 'qrv_turnable_pin'),
+    ('A_FT_PULLOUT_ROD', 'qrv_pullout_rod'),
+    ('A_FT_PANTS_CAROUSEL', 'qrv_pants_caroussel'),
+    ('A_FT_WIRE_PART_HOLDER', 'qrv_wire_part_holder');
 -- Stand-in prices.
 INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('FT-ROD-ALU', 12.00),
@@ -657,7 +672,12 @@ INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('FT-TIE-RACK-PULL', 36.00),
     ('FT-TROUSER-HOLDER', 62.00),
     ('FT-SRV-TIE-RACK', 44.00),
-    ('FT-SRV-PANTS-RACK', 52.00);
+    ('FT-SRV-PANTS-RACK', 52.00),
+    ('FT-PANTS-RACK-CHROME', 48.00),
+    ('FT-TURNABLE-PIN', 19.00),
+    ('FT-PULLOUT-ROD', 45.00),
+    ('FT-PANTS-CAROUSEL', 88.00),
+    ('FT-WIRE-HOLDER', 96.00);
 -- ---- Sliding-door parts ----
 -- Stand-ins chosen for the demo: a door segment's code is "DS-", its line
 -- ("RV" Rundvik rolling, "XX" any other), its door's height class ("24" up

@@ -57,6 +57,11 @@ TEST_F(catalogue, the_fittings_of_the_seed_have_codes_prices_colours_and_texts)
         {[texts] { return new zel::pants_rack_2(texts); }, "FT-TROUSER-HOLDER"},
         {[texts] { return new zel::tie_rack(texts); }, "FT-SRV-TIE-RACK"},
         {[texts] { return new zel::pants_rack(texts); }, "FT-SRV-PANTS-RACK"},
+        {[texts] { return new zel::shelf_pants_rack(texts); }, "FT-PANTS-RACK-CHROME"},
+        {[texts] { return new zel::turnable_pin(texts); }, "FT-TURNABLE-PIN"},
+        {[texts] { return new zel::pullout_rod(texts); }, "FT-PULLOUT-ROD"},
+        {[texts] { return new zel::pants_caroussel(texts); }, "FT-PANTS-CAROUSEL"},
+        {[texts] { return new zel::wire_part_holder(texts); }, "FT-WIRE-HOLDER"},
     };
     for (const auto& f : fittings) {
         const std::unique_ptr<zel::interior_object> part(f.make());
@@ -74,6 +79,13 @@ TEST_F(catalogue, the_fittings_of_the_seed_have_codes_prices_colours_and_texts)
     zel::tie_rack ties(texts);
     ASSERT_TRUE(ties.set_color(zel::find_color("COL_Z008_MOKKA")));
     EXPECT_EQ(ties.get_color(), zel::find_color("COL_Z003_ALUMINIUM_NATUREL")) << "its default, whatever is offered";
+    for (zel::interior_object* part : std::vector<zel::interior_object*>{
+             new zel::turnable_pin(texts), new zel::pullout_rod(texts), new zel::pants_caroussel(texts),
+             new zel::wire_part_holder(texts)}) {
+        const std::unique_ptr<zel::interior_object> owned(part);
+        ASSERT_TRUE(owned->set_color(zel::find_color("COL_Z008_MOKKA"))) << owned->class_id();
+        EXPECT_EQ(owned->get_color(), zel::find_color("COL_Z003_ALUMINIUM_NATUREL")) << owned->class_id();
+    }
     zel::pants_rack trousers(texts);
     EXPECT_TRUE(trousers.set_color(zel::find_color("COL_Z008_MOKKA"))) << "a colour of its group";
     for (const char* key : {"ODN_ROD_ALU",
@@ -111,7 +123,14 @@ TEST_F(catalogue, the_fittings_of_the_seed_have_codes_prices_colours_and_texts)
                             "ACC_TROUSER_HOLDER_PULL",
                             "ACC_SERVETTO_TIE_RACK_PULL",
                             "ODN_PANTS_RACK",
-                            "ERR_OTHER_OBJECT_BLOCKING"}) {
+                            "ERR_OTHER_OBJECT_BLOCKING",
+                            "ODN_PANTS_RACK_CHROME",
+                            "ACC_TURNABLE_PIN",
+                            "ODN_PULLOUT_ROD",
+                            "ODN_PANTS_CAROUSSEL",
+                            "ODN_WIRE_DOUBLE_SHOERACK",
+                            "ODN_WIRE_DRAWER_SHOERACK",
+                            "ODN_WIRE_DOUBLE_DRAWER"}) {
         EXPECT_NE(catalogue_translations.get_string(key), key) << key;
     }
     EXPECT_EQ(zel::section_box(texts).get_display_name(), "Section box - horizontal (1 x 3 sections)");
