@@ -3,11 +3,11 @@
 // the section box, the glass inset, the shoe shelf and the shoe racks (their
 // shelf lookups in shelf_lookups.h), the parts on a module side (hooks,
 // pull-out tie rack and trouser holder, Servetto pull-outs), the parts under
-// a shelf, the trouser carousel and the wire part holder. Declared for the
-// article rules, the light assistant and the conflict visitors: shelf
-// lights, shelf LED strips and side lights, with only the operations that
-// other parts of the catalogue read or call; the step that builds them
-// implements them here.
+// a shelf, the trouser carousel, the wire part holder, the interior light
+// and the shelf light. Declared for the article rules, the light assistant
+// and the conflict visitors: shelf LED strips and side lights, with only the
+// operations that other parts of the catalogue read or call; the step that
+// builds them implements them here.
 // The interior fittings own these classes and their operation names.
 #pragma once
 
@@ -99,32 +99,110 @@ private:
     primitives::path_extrusion m_right_frame;
 };
 
-// A light under a shelf that takes the shelf's size.
+// A cabinet light under a shelf that takes the shelf's size: one spot, two
+// on a shelf wider than 700 mm. Lights are defined in
+// catalogue/interiors/fitting_lights.cpp.
 class interior_light : public interior_object
 {
 public:
-    explicit interior_light(translation_repository* repository) : interior_object(repository) {}
+    explicit interior_light(translation_repository* repository);
+
+    // Any colour becomes the catalogue default of "qrv_interior_light".
+    bool adapt_color(refcount_ptr<object_color>& color) override;
+    object* do_clone() const override;
+    void do_publish(unsigned flags) override;
+    void recalc_primitives() override;
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<interior_light, interior_object>(*this, v, go_up);
+    }
+    std::string class_id() const override;
+    // The line's name, a blank and "ODN_INTERIOR_LIGHT".
+    std::string get_display_name() const override;
+    // On a shelf, which becomes a construction shelf; elsewhere nothing.
+    object* place(const vector3<int>& position, const vector3<int>& size) override;
+    // At the shelf's origin; false off a shelf or on a bottom shelf.
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    // The shelf's size; false off a shelf.
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+
+    // 2 when wider than 7000, else 1.
+    int get_light_count() const;
+    const primitives::cylinder& get_disc(int index) const { return m_discs[static_cast<std::size_t>(index)]; }
+
+private:
+    std::array<primitives::cylinder, 2> m_discs;
+    std::array<primitives::extruded_polygon, 2> m_beams;
 };
 
+// One to three spots under a plain or corner shelf, at the front or in the
+// centre of its depth ("num_lights", "depth_position", "light_temp").
 class shelf_light : public interior_object
 {
 public:
-    explicit shelf_light(translation_repository* repository) : interior_object(repository) {}
+    explicit shelf_light(translation_repository* repository);
+
+    // Any colour becomes the catalogue default of "qrv_interior_light".
+    bool adapt_color(refcount_ptr<object_color>& color) override;
+    object* do_clone() const override;
+    // The spots its count and its corner module show.
+    void do_publish(unsigned flags) override;
+    // "num_lights" 1 to 3 (default 1), "depth_position" 0 or 1 (default 1
+    // when missing), "light_temp" 1 or 2 (default 2); a value out of range
+    // takes the default and is logged (D-961).
+    void do_read_from_xml(const xml::tag& element, const version& application,
+                          const version& collection) override;
+    void do_write_to_xml(xml::tag& element) const override;
+    void recalc_primitives() override;
     bool accept(visitor& v, bool go_up) override
     {
         return accept_as<shelf_light, interior_object>(*this, v, go_up);
     }
+    std::string class_id() const override;
+    // "ODN_SHELF_LIGHT (n, T) - GT_FRONT" or "- GT_CENTER".
+    std::string get_display_name() const override;
+    // "WARNING_ORDER_SHELF_LIGHT_COMPONENTS" without a line or where the line
+    // has lighting accessories.
+    std::string get_extra_text() const override;
+    // "WARNING_SHELF_LIGHT_RECOMMENDED_SPACE" (state 2) closer to the wall
+    // than the back-panel profile, "WARNING_SHELF_LIGHT_NO_BACKPANEL" (state
+    // 1, replacing it) without a back panel; never refused.
+    void calc_env_dependencies() override;
+    // A narrower width takes at most its spots.
+    void on_set_size(const vector3<int>& old_size, const vector3<int>& new_size) override;
+    // Under a shelf: merged into a light already there, else laid out; the
+    // light temperature of another light of the design (D-963).
+    object* place(const vector3<int>& position, const vector3<int>& size) override;
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
 
-    // The number of lights the shelf light counts for.
-    virtual int get_light_count() const = 0;
+    // The number of spots it counts for.
+    virtual int get_light_count() const;
     // Where along the shelf's depth it hangs: 0 at the front, 1 at the centre.
-    virtual int get_depth_position() const { return 0; }
-    virtual void set_depth_position(int) {}
+    virtual int get_depth_position() const { return m_depth_position; }
+    virtual void set_depth_position(int position) { m_depth_position = position; }
+
+    int get_num_lights() const { return m_num_lights; }
+    // Stores the spots and rebuilds.
+    void set_num_lights(int count);
+    // 3 above 7000, 2 above 4500, else 1.
+    static int max_lights_for_width(int width);
 
     // This light's temperature (1 cold, 2 warm); every light of the design
     // takes the temperature through set_light_temp_of_all (D-98).
-    void set_light_temp(int temperature);
+    int get_light_temp() const { return m_light_temp; }
+    void set_light_temp(int temperature) { m_light_temp = temperature; }
     void set_light_temp_of_all(int temperature);
+
+    const primitives::cylinder& get_disc(int index) const { return m_discs[static_cast<std::size_t>(index)]; }
+
+private:
+    int m_num_lights = 1;
+    int m_depth_position = 0;
+    int m_light_temp = 2;
+    bool m_short_leg_lit = true;
+    std::array<primitives::cylinder, 3> m_discs;
+    std::array<primitives::cone, 3> m_cones;
 };
 
 // An LED strip under a shelf; like a shelf light it needs the light accessories.
@@ -139,8 +217,12 @@ public:
 
     // This strip's temperature; the design's through set_light_temp_of_all
     // (D-98).
-    void set_light_temp(int temperature);
+    int get_light_temp() const { return m_light_temp; }
+    void set_light_temp(int temperature) { m_light_temp = temperature; }
     void set_light_temp_of_all(int temperature);
+
+private:
+    int m_light_temp = 2;
 };
 
 // The lights on a module side panel.

@@ -44,5 +44,7 @@ inline void register_fittings_classes(factory_registrar<zel::object>& registrar)
         .add<zel::turnable_pin>(zel::qrv_turnable_pin)
         .add<zel::pullout_rod>(zel::qrv_pullout_rod)
         .add<zel::pants_caroussel>(zel::qrv_pants_caroussel)
-        .add<zel::wire_part_holder>(zel::qrv_wire_part_holder);
+        .add<zel::wire_part_holder>(zel::qrv_wire_part_holder)
+        .add<zel::interior_light>(zel::qrv_interior_light)
+        .add<zel::shelf_light>(zel::qrv_shelf_light);
 }

@@ -592,7 +592,9 @@ INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
     ('A_FT_TURNABLE_PIN', 0),
     ('A_FT_PULLOUT_ROD', 0),
     ('A_FT_PANTS_CAROUSEL', 0),
-    ('A_FT_WIRE_PART_HOLDER', 0);
+    ('A_FT_WIRE_PART_HOLDER', 0),
+    ('A_FT_INTERIOR_LIGHT', 0),
+    ('A_FT_SHELF_LIGHT', 0);
 INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
     ('A_FT_ROD', 'FT-ROD-ALU'),
     ('A_FT_ROD_BASIC', 'FT-ROD'),
@@ -620,7 +622,9 @@ INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
     ('A_FT_TURNABLE_PIN', 'FT-TURNABLE-PIN'),
     ('A_FT_PULLOUT_ROD', 'FT-PULLOUT-ROD'),
     ('A_FT_PANTS_CAROUSEL', 'FT-PANTS-CAROUSEL'),
-    ('A_FT_WIRE_PART_HOLDER', 'FT-WIRE-HOLDER');
+    ('A_FT_WIRE_PART_HOLDER', 'FT-WIRE-HOLDER'),
+    ('A_FT_INTERIOR_LIGHT', 'FT-INTERIOR-LIGHT'),
+    ('A_FT_SHELF_LIGHT', 'FT-SHELF-LIGHT');
 INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
     ('A_FT_ROD', 'qrv_rod'),
     ('A_FT_ROD_BASIC', 'qrv_rod_basic'),
@@ -648,7 +652,9 @@ INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
     ('A_FT_TURNABLE_PIN', 'qrv_turnable_pin'),
     ('A_FT_PULLOUT_ROD', 'qrv_pullout_rod'),
     ('A_FT_PANTS_CAROUSEL', 'qrv_pants_caroussel'),
-    ('A_FT_WIRE_PART_HOLDER', 'qrv_wire_part_holder');
+    ('A_FT_WIRE_PART_HOLDER', 'qrv_wire_part_holder'),
+    ('A_FT_INTERIOR_LIGHT', 'qrv_interior_light'),
+    ('A_FT_SHELF_LIGHT', 'qrv_shelf_light');
 -- Stand-in prices.
 INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('FT-ROD-ALU', 12.00),
@@ -677,7 +683,9 @@ INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('FT-TURNABLE-PIN', 19.00),
     ('FT-PULLOUT-ROD', 45.00),
     ('FT-PANTS-CAROUSEL', 88.00),
-    ('FT-WIRE-HOLDER', 96.00);
+    ('FT-WIRE-HOLDER', 96.00),
+    ('FT-INTERIOR-LIGHT', 34.00),
+    ('FT-SHELF-LIGHT', 39.00);
 -- ---- Sliding-door parts ----
 -- Stand-ins chosen for the demo: a door segment's code is "DS-", its line
 -- ("RV" Rundvik rolling, "XX" any other), its door's height class ("24" up

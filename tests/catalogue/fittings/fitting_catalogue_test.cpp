@@ -62,6 +62,8 @@ TEST_F(catalogue, the_fittings_of_the_seed_have_codes_prices_colours_and_texts)
         {[texts] { return new zel::pullout_rod(texts); }, "FT-PULLOUT-ROD"},
         {[texts] { return new zel::pants_caroussel(texts); }, "FT-PANTS-CAROUSEL"},
         {[texts] { return new zel::wire_part_holder(texts); }, "FT-WIRE-HOLDER"},
+        {[texts] { return new zel::interior_light(texts); }, "FT-INTERIOR-LIGHT"},
+        {[texts] { return new zel::shelf_light(texts); }, "FT-SHELF-LIGHT"},
     };
     for (const auto& f : fittings) {
         const std::unique_ptr<zel::interior_object> part(f.make());
@@ -130,7 +132,16 @@ TEST_F(catalogue, the_fittings_of_the_seed_have_codes_prices_colours_and_texts)
                             "ODN_PANTS_CAROUSSEL",
                             "ODN_WIRE_DOUBLE_SHOERACK",
                             "ODN_WIRE_DRAWER_SHOERACK",
-                            "ODN_WIRE_DOUBLE_DRAWER"}) {
+                            "ODN_WIRE_DOUBLE_DRAWER",
+                            "ODN_SHELF_LIGHT",
+                            "ODN_INTERIOR_LIGHT",
+                            "ODN_COLD_LIGHT",
+                            "ODN_WARM_LIGHT",
+                            "GT_FRONT",
+                            "GT_CENTER",
+                            "WARNING_SHELF_LIGHT_RECOMMENDED_SPACE",
+                            "WARNING_SHELF_LIGHT_NO_BACKPANEL",
+                            "WARNING_ORDER_SHELF_LIGHT_COMPONENTS"}) {
         EXPECT_NE(catalogue_translations.get_string(key), key) << key;
     }
     EXPECT_EQ(zel::section_box(texts).get_display_name(), "Section box - horizontal (1 x 3 sections)");
