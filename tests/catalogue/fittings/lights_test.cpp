@@ -27,14 +27,6 @@ public:
             const std::string text = "[" + std::string(key) + "]";
             texts.add_dict_entry(new zel::dict_entry(key, text, text, text, text, text, text));
         }
-        auto& factory = zel::get_object_factory();
-        const auto file = [this, &factory](const char* key, auto make) {
-            factory[key] = [this, make] { return make(&texts); };
-            filed.push_back(key);
-        };
-        file("qrv_shelf_light", [](zel::translation_repository* r) -> object* { return new zel::shelf_light(r); });
-        file("qrv_interior_light",
-             [](zel::translation_repository* r) -> object* { return new zel::interior_light(r); });
     }
     // A shelf light dropped on the shelf as the placing tool drops it.
     zel::shelf_light* drop(zel::shelf* s, int depth_position = 0)

@@ -27,17 +27,6 @@ public:
             const std::string text = "[" + std::string(key) + "]";
             texts.add_dict_entry(new zel::dict_entry(key, text, text, text, text, text, text));
         }
-        auto& factory = zel::get_object_factory();
-        const auto file = [this, &factory](const char* key, auto make) {
-            factory[key] = [this, make] { return make(&texts); };
-            filed.push_back(key);
-        };
-        file("qrv_shelf_pants_rack", [](translation_repository* r) -> object* { return new zel::shelf_pants_rack(r); });
-        file("qrv_turnable_pin", [](translation_repository* r) -> object* { return new zel::turnable_pin(r); });
-        file("qrv_pullout_rod", [](translation_repository* r) -> object* { return new zel::pullout_rod(r); });
-        file("qrv_pants_caroussel", [](translation_repository* r) -> object* { return new zel::pants_caroussel(r); });
-        file("qrv_wire_part_holder",
-             [](translation_repository* r) -> object* { return new zel::wire_part_holder(r); });
     }
     using translation_repository = zel::translation_repository;
 
