@@ -101,6 +101,31 @@ TEST_F(Lights, AFurtherLightAddsASpotToTheOneThereAndWrapsPastTheMost)
     EXPECT_EQ(first->get_light_count(), 1);
 }
 
+TEST_F(Lights, OnACornerShelfTwoSpotsAtMost)
+{
+    auto* corner = new zel::corner_shelf_continous(&texts);
+    corner->set_interior_info(&line);
+    ASSERT_TRUE(module->add_child_object(corner));
+    corner->set_size({10000, 190, 10000});
+    corner->set_left_depth(5000);
+    corner->set_right_depth(4000);
+    zel::shelf_light* first = place_in(corner, new zel::shelf_light(&texts), {0, 0, 0});
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->get_light_count(), 2) << "a new light on a corner shelf";
+    first->recalc_primitives();
+    // One spot on each leg, 100 mm behind the front.
+    EXPECT_EQ(first->get_disc(0).get_position(), vector3<double>(5000 - 1000, -30, (10000 - 4000) / 2 + 4000));
+    EXPECT_EQ(first->get_disc(1).get_position(), vector3<double>((10000 - 5000) / 2 + 5000, -30, 4000 - 1000));
+    EXPECT_EQ(discs_drawn(*first), 2u);
+    for (int drop_count = 0; drop_count < 2; ++drop_count) {
+        zel::shelf_light* more = place_in(corner, new zel::shelf_light(&texts), {0, 0, 0});
+        ASSERT_NE(more, nullptr);
+        EXPECT_TRUE(more->is_marked_for_delete());
+        space->delete_marked_objects();
+        EXPECT_EQ(first->get_light_count(), 2) << "never above two";
+    }
+}
+
 TEST_F(Lights, WhereAShelfLightCannotGo)
 {
     zel::shelf* plain = shelf_at(8000);
