@@ -115,6 +115,34 @@ public:
         part->calc_env_dependencies();
         return part;
     }
+    // The interior as the design file holds it (the walls are the room's).
+    static std::string interior_text(const std::string& design)
+    {
+        const std::size_t from = design.find("<test_fitting_run>");
+        const std::size_t to = design.find("</test_fitting_run>");
+        return from == std::string::npos || to == std::string::npos ? std::string()
+                                                                    : design.substr(from, to - from);
+    }
+    // The design read back, without the marks reading sets for the first
+    // check of the modules and the interior and the first fit of the sides.
+    std::unique_ptr<zel::object_space> read_back(fitting_run& run, const std::string& saved)
+    {
+        std::unique_ptr<zel::object_space> back = read_text(saved);
+        for (zel::module* m : run.get_modules()) {
+            if (object* read = back->find_object(m->get_id())) {
+                read->remove_flag("FLAG_RECALC_SHELF_DEPTHS");
+            }
+        }
+        for (zel::module_side* side : run.get_sides()) {
+            if (object* read = back->find_object(side->get_id())) {
+                read->remove_flag("FLAG_RECALC_SIZE");
+            }
+        }
+        if (object* read = back->find_object(run.get_id())) {
+            read->remove_flag("FLAG_REPOSITION_AFTER_LOAD");
+        }
+        return back;
+    }
     zel::shelf* shelf_in(zel::walled_module* m, int y)
     {
         return child(m, new zel::shelf(&texts), {0, y, 0}, {m->get_width(), 190, m->get_depth()});
@@ -195,29 +223,10 @@ TEST_F(FittingSession, FittingsPlacedCheckedResizedSavedAndReadBack)
     EXPECT_EQ(space->find_object(rod->get_id()), rod);
     EXPECT_EQ(space->find_object(box->get_id()), box);
 
-    // The interior as the design file holds it (the walls are the room's).
-    const auto interior_text = [](const std::string& design) {
-        const std::size_t from = design.find("<test_fitting_run>");
-        const std::size_t to = design.find("</test_fitting_run>");
-        return from == std::string::npos || to == std::string::npos ? std::string()
-                                                                    : design.substr(from, to - from);
-    };
+    // Saved and read back.
     const std::string saved = text_of(*space);
-    const std::unique_ptr<zel::object_space> back = read_text(saved);
-    // Reading marks the modules and the interior for their first check.
-    for (zel::module* m : run->get_modules()) {
-        if (object* read = back->find_object(m->get_id())) {
-            read->remove_flag("FLAG_RECALC_SHELF_DEPTHS");
-        }
-    }
-    // ... and the run's sides for their first fit.
-    for (zel::module_side* side : run->get_sides()) {
-        if (object* read = back->find_object(side->get_id())) {
-            read->remove_flag("FLAG_RECALC_SIZE");
-        }
-    }
+    const std::unique_ptr<zel::object_space> back = read_back(*run, saved);
     ASSERT_NE(back->find_object(run->get_id()), nullptr);
-    back->find_object(run->get_id())->remove_flag("FLAG_REPOSITION_AFTER_LOAD");
     ASSERT_FALSE(interior_text(saved).empty());
     EXPECT_EQ(interior_text(text_of(*back)), interior_text(saved)) << "read and written again, the same text";
     auto* hangers_back = dynamic_cast<zel::clothes_hanger*>(back->find_object(hangers->get_id()));
@@ -287,26 +296,9 @@ TEST_F(FittingSession, SideAndUnderShelfFittingsAndLightsPlacedSavedAndReadBack)
                                                "ACC_TIE_RACK_PULL", "ACC_SERVETTO_TIE_RACK_PULL",
                                                "Test line ODN_WIRE_DOUBLE_DRAWER", "Test line ODN_INTERIOR_LIGHT"}));
 
-    const auto interior_text = [](const std::string& design) {
-        const std::size_t from = design.find("<test_fitting_run>");
-        const std::size_t to = design.find("</test_fitting_run>");
-        return from == std::string::npos || to == std::string::npos ? std::string()
-                                                                    : design.substr(from, to - from);
-    };
     const std::string saved = text_of(*space);
-    const std::unique_ptr<zel::object_space> back = read_text(saved);
-    for (zel::module* m : run->get_modules()) {
-        if (object* read = back->find_object(m->get_id())) {
-            read->remove_flag("FLAG_RECALC_SHELF_DEPTHS");
-        }
-    }
-    for (zel::module_side* side : run->get_sides()) {
-        if (object* read = back->find_object(side->get_id())) {
-            read->remove_flag("FLAG_RECALC_SIZE");
-        }
-    }
+    const std::unique_ptr<zel::object_space> back = read_back(*run, saved);
     ASSERT_NE(back->find_object(run->get_id()), nullptr);
-    back->find_object(run->get_id())->remove_flag("FLAG_REPOSITION_AFTER_LOAD");
     ASSERT_FALSE(interior_text(saved).empty());
     EXPECT_EQ(interior_text(text_of(*back)), interior_text(saved)) << "read and written again, the same text";
     auto* light_back = dynamic_cast<zel::shelf_light*>(back->find_object(light->get_id()));
