@@ -153,6 +153,8 @@ public:
     void do_read_from_xml(const xml::tag& element, const version& application,
                           const version& collection) override;
     void do_write_to_xml(xml::tag& element) const override;
+    // Read outside a plain or corner shelf it is dropped, logged (D-968).
+    void on_xml_read(const version& application, const version& collection) override;
     void recalc_primitives() override;
     bool accept(visitor& v, bool go_up) override
     {

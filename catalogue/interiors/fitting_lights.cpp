@@ -16,6 +16,7 @@
 #include "catalogue/model/find_in_object_space.h"
 #include "catalogue/policies/interior_info.h"
 #include "modelbase/colors/color_repository.h"
+#include "modelbase/debug.h"
 #include "modelbase/objects/frames.h"
 #include "modelbase/objects/view_filter.h"
 #include "modelbase/objects/xml_values.h"
@@ -305,6 +306,19 @@ void shelf_light::do_read_from_xml(const xml::tag& element, const version& appli
     m_num_lights = read_int_value(element, num_lights_key, 1, 1, 3);
     m_depth_position = read_int_value(element, depth_position_key, 1, 0, 1);
     m_light_temp = read_int_value(element, light_temp_key, 2, 1, 2);
+}
+
+void shelf_light::on_xml_read(const version& application, const version& collection)
+{
+    interior_object::on_xml_read(application, collection);
+    const object* parent = get_parent();
+    if (dynamic_cast<const shelf*>(parent) || dynamic_cast<const corner_shelf*>(parent)) {
+        return;
+    }
+    get_debug().log(DEBUG_ERROR, xml_read_source::current() + ": " + class_id() + " " + get_id() + " in " +
+                                     (parent ? parent->get_id() : std::string("the design")) +
+                                     ": a shelf light hangs under a shelf; it is dropped");
+    mark_for_delete(true);
 }
 
 void shelf_light::do_write_to_xml(xml::tag& element) const

@@ -236,6 +236,33 @@ TEST_F(Lights, ADesignKeepsTheLightAndTellsEachBadValueOnce)
     }
 }
 
+TEST_F(Lights, ALightSavedWithoutItsShelfIsDroppedAndTold)
+{
+    zel::shelf* s = shelf_at(8000);
+    zel::shelf_light* light = drop(s);
+    ASSERT_NE(light, nullptr);
+    std::string text = text_of(*space);
+    // The light's element moved out of the shelf, into the module.
+    const std::size_t from = text.find("<qrv_shelf_light>");
+    const std::size_t to = text.find("</qrv_shelf_light>") + std::string("</qrv_shelf_light>").size();
+    ASSERT_NE(from, std::string::npos);
+    const std::string element = text.substr(from, to - from);
+    text.erase(from, to - from);
+    const std::size_t shelf_at_text = text.find("<qrv_shelf>");
+    ASSERT_NE(shelf_at_text, std::string::npos);
+    text.insert(shelf_at_text, element);
+    const zeltest::log_capture log;
+    const std::unique_ptr<zel::object_space> back = read_text(text);
+    EXPECT_EQ(log.count(light->get_id()), 1) << log.text();
+    object* read = back->find_object(light->get_id());
+    ASSERT_NE(read, nullptr);
+    EXPECT_TRUE(read->is_marked_for_delete()) << "a shelf light hangs under a shelf";
+    back->delete_marked_objects();
+    EXPECT_EQ(back->find_object(light->get_id()), nullptr);
+    EXPECT_NE(back->find_object(s->get_id()), nullptr);
+    EXPECT_NE(back->find_object(module->get_id()), nullptr);
+}
+
 TEST_F(Lights, OneLightTemperatureForTheDesign)
 {
     // The older light sorts after the new one in the design's object map;
