@@ -12,6 +12,8 @@
 #include "catalogue/doors/frame.h"
 #include "catalogue/doors/grips_locks.h"
 #include "catalogue/doors/rail.h"
+#include "catalogue/doors/segment.h"
+#include "catalogue/doors/segment_profile.h"
 #include "catalogue/doors/system.h"
 #include "modelbase/objects/object.h"
 
@@ -33,5 +35,15 @@ inline void register_doors_classes(factory_registrar<zel::object>& registrar)
         .add<zel::doors::lumo_ostrel_swivel_lock>(zel::qrv_lumo_ostrel_swivel_lock)
         .add<zel::doors::brush_seal_hor>(zel::qrv_brush_seal_hor)
         .add<zel::doors::brush_seal_ver>(zel::qrv_brush_seal_ver)
-        .add<zel::doors::bumper>(zel::qrv_bumper);
+        .add<zel::doors::bumper>(zel::qrv_bumper)
+        .add<zel::doors::segment>(zel::qrv_segment)
+        .add<zel::doors::decor_profile>(zel::qrv_decor_profile)
+        .add<zel::doors::decor_profile_14mm>(zel::qrv_decor_profile_14mm)
+        .add<zel::doors::decor_profile_lumo_vert_segmented>(zel::qrv_decor_profile_lumo_vert_segmented)
+        .add<zel::doors::sunken_border_profile>(zel::qrv_sunken_border_profile)
+        .add<zel::doors::div_profile_std>(zel::qrv_div_profile_std)
+        .add<zel::doors::div_profile_std_14mm>(zel::qrv_div_profile_std_14mm)
+        .add<zel::doors::div_profile_lumo_vertical>(zel::qrv_div_profile_lumo_vertical)
+        .add<zel::doors::div_profile_dalent>(zel::qrv_div_profile_dalent)
+        .add<zel::doors::div_profile_adaptive>(zel::qrv_div_profile_adaptive);
 }
