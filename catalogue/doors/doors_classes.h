@@ -13,6 +13,7 @@
 #include "catalogue/doors/grips_locks.h"
 #include "catalogue/doors/rail.h"
 #include "catalogue/doors/system.h"
+#include "catalogue/doors/wall_attachment.h"
 #include "modelbase/objects/object.h"
 
 inline void register_doors_classes(factory_registrar<zel::object>& registrar)
@@ -33,5 +34,10 @@ inline void register_doors_classes(factory_registrar<zel::object>& registrar)
         .add<zel::doors::lumo_ostrel_swivel_lock>(zel::qrv_lumo_ostrel_swivel_lock)
         .add<zel::doors::brush_seal_hor>(zel::qrv_brush_seal_hor)
         .add<zel::doors::brush_seal_ver>(zel::qrv_brush_seal_ver)
-        .add<zel::doors::bumper>(zel::qrv_bumper);
+        .add<zel::doors::bumper>(zel::qrv_bumper)
+        .add<zel::doors::dummy_wall_attachment>(zel::qrv_dummy_wall_attachment)
+        .add<zel::doors::straight_wall_attachment>(zel::qrv_straight_wall_attachment)
+        .add<zel::doors::straight_aluminum_wall_attachment>(zel::qrv_straight_aluminum_wall_attachment)
+        .add<zel::doors::diagonal_wall_attachment>(zel::qrv_diagonal_wall_attachment)
+        .add<zel::doors::side_box_wall_attachment>(zel::qrv_side_box_wall_attachment);
 }
