@@ -5,6 +5,10 @@
 #include "../grouped_colour.h"
 #include "catalogue/doors/base_bottom_profile.h"
 #include "catalogue/doors/base_profile.h"
+#include "catalogue/doors/base_top_profile.h"
+#include "catalogue/doors/system_measure_step.h"
+#include "catalogue/part_base/refusal_beep.h"
+#include "modelbase/xml/tag.h"
 #include "catalogue/doors/ceiling_rail.h"
 #include "catalogue/doors/door.h"
 #include "catalogue/doors/door_descriptors.h"
@@ -495,6 +499,127 @@ TEST_F(door_chain, end_caps_close_the_free_ends_of_rails_that_take_them)
     EXPECT_NE(log.text().find("names no sliding-door line \"qrv_gone\""), std::string::npos) << log.text();
     zel::doors::update_end_caps(nullptr);
     zel::doors::free_door_descriptors();
+}
+
+// A top profile of the base's own rules that counts its living objects.
+class top_profile : public zel::doors::base_top_profile
+{
+public:
+    top_profile() : base_top_profile(nullptr) { ++alive; }
+    top_profile(const top_profile& other) : base_top_profile(other) { ++alive; }
+    ~top_profile() override { --alive; }
+    zel::object* do_clone() const override { return new top_profile(*this); }
+    std::string class_id() const override { return "test_top_profile"; }
+    int get_top_inset() const override { return 140; }
+    int get_material_allowance(const refcount_ptr<zel::object_color>& c) const override
+    {
+        return adjust_for_material(25, c);
+    }
+    static int alive;
+};
+int top_profile::alive = 0;
+
+TEST_F(door_chain, a_top_profile_takes_the_material_rule_and_keeps_its_seal_as_wide_as_itself)
+{
+    const auto thin = test_colours::grouped_colour("COL_THIN", {"MATERIAL_4+5MM"});
+    const auto six = test_colours::grouped_colour("COL_SIX", {"MATERIAL_6MM"});
+    const auto other = test_colours::grouped_colour("COL_OTHER");
+    top_profile p;
+    EXPECT_EQ(p.get_material_allowance(thin), 10);
+    EXPECT_EQ(p.get_material_allowance(six), 20);
+    EXPECT_EQ(p.get_material_allowance(other), 25);
+    EXPECT_EQ(p.get_material_allowance({}), 25);
+    EXPECT_EQ(p.get_resize_axes(), vector3b(false, true, false));
+
+    p.set_size(vector3<int>(8000, 300, 400));
+    p.set_brush_seal(new zel::doors::brush_seal_hor(nullptr));
+    auto* seal = dynamic_cast<zel::doors::brush_seal_hor*>(p.get_brush_seal());
+    ASSERT_NE(seal, nullptr);
+    EXPECT_EQ(seal->get_width(), 8000);
+    p.set_width(9000);
+    EXPECT_EQ(seal->get_width(), 9000) << "the seal follows the profile's width";
+
+    std::unique_ptr<zel::object> copy(p.clone());
+    const zel::object* copied_seal = static_cast<top_profile*>(copy.get())->get_brush_seal();
+    ASSERT_NE(copied_seal, nullptr);
+    EXPECT_EQ(copied_seal->get_parent(), copy.get()) << "the copy finds its own seal";
+
+    p.set_brush_seal(nullptr);
+    EXPECT_EQ(p.get_brush_seal(), nullptr);
+    xml::tag element;
+    p.write_to_xml(element);
+    ASSERT_NE(element.get_subtag("brush_seal_hor_id"), nullptr) << "written also when empty";
+    EXPECT_EQ(element.get_subtag("brush_seal_hor_id")->get_value(), "");
+}
+
+TEST_F(door_chain, a_top_profile_dropped_on_a_door_goes_on_all_six_doors_of_two_systems)
+{
+    system* a = add(3);
+    system* b = add(3);
+    join(a, b);
+    const int before = top_profile::alive;
+    zel::doors::distribute_top_profile(doors_of(1)[1], new top_profile);
+    int copies = 0;
+    for (int i : {0, 1}) {
+        for (door* d : doors_of(i)) {
+            copies += dynamic_cast<top_profile*>(d->get_top_profile()) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(copies, 6);
+    EXPECT_EQ(top_profile::alive, before + 6) << "the dropped one is deleted";
+
+    int beeps = 0;
+    const auto host_beep = zel::set_refusal_beep([&beeps] { ++beeps; });
+    zel::doors::distribute_top_profile(doors_of(0)[0], nullptr);
+    EXPECT_EQ(beeps, 1);
+    std::unique_ptr<door> loose(test_line::make_door());
+    zel::doors::distribute_top_profile(loose.get(), new top_profile);
+    EXPECT_EQ(loose->get_top_profile(), nullptr) << "no system: nothing placed";
+    EXPECT_EQ(top_profile::alive, before + 6);
+    zel::set_refusal_beep(host_beep);
+}
+
+// A measuring step that records what the wizard's calls run.
+class recording_step : public zel::doors::system_measure_step
+{
+public:
+    void refresh_captions() override { calls += "refresh "; }
+    void load_from_system() override { calls += "load "; }
+    bool validate() override
+    {
+        calls += "validate ";
+        return valid;
+    }
+    void reset_to_defaults() override { calls += "reset "; }
+    QWidget* get_frame() override { return nullptr; }
+    QWidget* peek_frame() override { return nullptr; }
+    void free_frame() override {}
+    std::string calls;
+    bool valid = false;
+};
+
+TEST(measure_step, the_wizard_binds_resets_loads_and_hears_the_validity_in_order)
+{
+    zel::doors::system_builder2 builder;
+    recording_step step;
+    step.notify_validity();
+    EXPECT_EQ(step.calls, "") << "no handler: validate is not asked";
+    step.attach(&builder);
+    EXPECT_EQ(step.get_builder(), &builder);
+    EXPECT_EQ(step.calls, "reset ");
+    std::vector<bool> heard;
+    step.set_on_validity_changed([&](zel::doors::system_measure_step& from, bool valid) {
+        EXPECT_EQ(&from, &step);
+        heard.push_back(valid);
+    });
+    step.calls.clear();
+    zel::doors::system_builder2 other;
+    step.attach_and_load(&other);
+    EXPECT_EQ(step.get_builder(), &other);
+    EXPECT_EQ(step.calls, "load refresh validate ");
+    step.valid = true;
+    step.notify_validity();
+    EXPECT_EQ(heard, (std::vector<bool>{false, true}));
 }
 
 } // namespace catalogue_doors_system_chain_test
