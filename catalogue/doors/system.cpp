@@ -239,14 +239,20 @@ system::~system()
     base_end_side* panels[2] = {get_sidepanel(false), get_sidepanel(true)};
     m_left_neighbour_id.clear();
     m_right_neighbour_id.clear();
+    // Both neighbours let go of it before either chain is walked again: in a
+    // ring the walk from one neighbour reaches the other.
+    for (system* n : {left, right}) {
+        for (bool side : {true, false}) {
+            if (n && n != this && n->get_neighbour(side) == this) {
+                n->set_neighbour(side, nullptr);
+                n->set_side_slope(side ? 1 : 0, side_slope());
+            }
+        }
+    }
     if (left && left != this) {
-        left->set_neighbour(true, nullptr);
-        left->set_side_slope(1, side_slope());
         update_chain(left);
     }
     if (right && right != this && right != left) {
-        right->set_neighbour(false, nullptr);
-        right->set_side_slope(0, side_slope());
         update_chain(right);
     }
     for (base_end_side* panel : panels) {

@@ -41,6 +41,9 @@ struct door_chain : test_line::line_test
     void TearDown() override
     {
         for (const auto& s : owned) {
+            if (!s) {
+                continue;
+            }
             s->set_neighbour(false, nullptr);
             s->set_neighbour(true, nullptr);
             if (s->get_object_space()) {
@@ -229,6 +232,25 @@ TEST_F(door_chain, a_ring_of_four_corners_has_bumpers_at_every_end)
         SCOPED_TRACE(i);
         EXPECT_EQ(bumpers(i), (std::vector<std::string>{"0:L1", "2:R1"}));
     }
+}
+
+TEST_F(door_chain, a_system_deleted_from_a_ring_leaves_a_line_whose_corners_keep_their_bumpers)
+{
+    system* s[4] = {add(3), add(3), add(3), add(3)};
+    for (int i = 0; i < 4; ++i) {
+        s[i]->set_rotation(-90.0 * i);
+        join(s[i], s[(i + 1) % 4]);
+    }
+    zel::doors::update_chain(s[0]);
+    // The second goes while it stands in the room, as the program deletes it.
+    owned[1].reset();
+    groups[1] = nullptr;
+    EXPECT_EQ(s[0]->get_neighbour(true), nullptr);
+    EXPECT_EQ(s[2]->get_neighbour(false), nullptr);
+    EXPECT_EQ(indices(zel::doors::systems_of_chain(s[0])), (std::vector<int>{2, 3, 0}));
+    EXPECT_EQ(bumpers(2), (std::vector<std::string>{"2:R1"})) << "the new first: no bumper at its free end";
+    EXPECT_EQ(bumpers(3), (std::vector<std::string>{"0:L1", "2:R1"}));
+    EXPECT_EQ(bumpers(0), (std::vector<std::string>{"0:L1"})) << "the new last: none at its free end";
 }
 
 TEST_F(door_chain, a_joint_undone_takes_its_bumpers_away)
