@@ -35,12 +35,7 @@
 #include <string>
 #include <vector>
 
-// ---- Interior drag handlers: an interior part has none yet ----
-
-drag_handler* get_interior_std_drag()
-{
-    return nullptr;
-}
+// ---- Interior drag handlers: sides and hanging parts have none yet ----
 
 drag_handler* get_interior_width_pos_drag()
 {
@@ -48,16 +43,6 @@ drag_handler* get_interior_width_pos_drag()
 }
 
 drag_handler* get_module_side_drag()
-{
-    return nullptr;
-}
-
-drag_handler* get_module_internal_side_drag()
-{
-    return nullptr;
-}
-
-drag_handler* get_corner_sub_shelf_drag()
 {
     return nullptr;
 }
