@@ -12,6 +12,7 @@
 #include "catalogue/extras/end_side.h"
 #include "catalogue/plugin/class_registry.h"
 #include "modelbase/objects/factories.h"
+#include "modelbase/objects/visitor.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/space/wall.h"
 #include "modelbase/version_record.h"
@@ -226,6 +227,31 @@ TEST_F(attachments, a_dummy_goes_to_the_left_end_only_at_exactly_the_systems_rot
     dummy->set_rotation(1e-9);
     dummy->follow_system();
     EXPECT_EQ(dummy->get_position(), vector3<int>(25000, 0, 650));
+}
+
+// A visitor that knows wall attachments only, as the context menu's does.
+class attachment_visitor : public zel::visitor, public zel::base_visitor<wall_attachment>
+{
+public:
+    void visit(wall_attachment&) override { ++seen; }
+    int seen = 0;
+};
+
+TEST(wall_attachment_visits, a_visitor_of_wall_attachments_sees_every_kind_but_the_dummy)
+{
+    straight_wall_attachment straight(nullptr);
+    straight_aluminum_wall_attachment aluminium(nullptr);
+    diagonal_wall_attachment diagonal(nullptr);
+    side_box_wall_attachment side_box(nullptr);
+    dummy_wall_attachment dummy(nullptr);
+    attachment_visitor v;
+    for (wall_attachment* a : std::vector<wall_attachment*>{&straight, &aluminium, &diagonal, &side_box}) {
+        EXPECT_TRUE(a->accept(v, true)) << a->class_id();
+    }
+    EXPECT_FALSE(dummy.accept(v, true));
+    EXPECT_EQ(v.seen, 4);
+    EXPECT_EQ(dummy.get_size(), vector3<int>(0, 0, 0));
+    EXPECT_EQ(aluminium.get_size(), vector3<int>(480, 10, 1100));
 }
 
 TEST_F(attachments, a_diagonal_filler_names_its_angle_and_takes_its_width_from_it)
