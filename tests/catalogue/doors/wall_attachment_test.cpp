@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -296,6 +297,32 @@ TEST_F(attachments, the_saved_form_keeps_the_links_and_a_bad_wall_side_is_told)
     bad.read_from_xml(element, zel::version("1.4.1.0"), zel::version("1.21.13.0"));
     EXPECT_EQ(bad.get_wall_side(), 3);
     EXPECT_NE(log.text().find("key wall_side: 7 is no face of a wall obstacle"), std::string::npos) << log.text();
+}
+
+TEST_F(attachments, deleting_a_diagonal_filler_gives_the_system_a_side_slope_and_its_room_back)
+{
+    // A system turned 30 degrees off the back wall: its left end meets the
+    // left wall W4 at 60 degrees, the front corner 2000 from the wall, the
+    // back corner 2000 + 1300 sin 30 = 2650.
+    door_system_object* s = add_system(2000, 20000);
+    s->set_rotation(30.0);
+    auto* a = new diagonal_wall_attachment(nullptr);
+    space.add_object(a);
+    a->set_wall(wall("W4"));
+    a->set_system(s);
+    a->set_rotation(30.0);
+    a->set_position(s->get_position());
+    s->set_wall_attachment(false, a);
+    ASSERT_NEAR(a->get_wall_angle(), 60.0, 1e-9);
+    const double sine = std::sin(60.0 * std::acos(-1.0) / 180.0);
+    const double front = 2000 / sine;
+    const double back = 2650 / sine;
+    delete a;
+    const zel::side_slope& slope = s->get_side_slope(0);
+    EXPECT_EQ(slope.get_side(), 0) << "the back corner stands farther from the wall";
+    EXPECT_NEAR(slope.get_length(), back - front, 1e-6);
+    EXPECT_EQ(s->get_width(), 20000 + static_cast<int>(back));
+    EXPECT_NE(dynamic_cast<dummy_wall_attachment*>(s->get_wall_attachment(false)), nullptr);
 }
 
 // ---- The system's validation ----
