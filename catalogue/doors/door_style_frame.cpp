@@ -2,6 +2,7 @@
 #include "catalogue/doors/door_style_frame.h"
 
 #include "catalogue/base/door_type_ids.h"
+#include "catalogue/data/col_repos.h"
 #include "catalogue/doors/base_bottom_profile.h"
 #include "catalogue/doors/base_profile.h"
 #include "catalogue/doors/door_descriptors.h"

@@ -53,15 +53,15 @@ std::vector<std::pair<double, double>> section_of_kind(int kind)
 {
     switch (kind) {
     case 1:
-        return rv25u;
+        return doors_rundvik_profiles::rv25u;
     case 2:
-        return rv25l;
+        return doors_rundvik_profiles::rv25l;
     case 4:
-        return rv45;
+        return doors_rundvik_profiles::rv45;
     case 5:
-        return rv55;
+        return doors_rundvik_profiles::rv55;
     default:
-        return rv35;
+        return doors_rundvik_profiles::rv35;
     }
 }
 
