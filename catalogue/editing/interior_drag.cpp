@@ -47,9 +47,14 @@ void interior_std_drag::set_host(zel::p_interface* host)
     installed_host = host;
 }
 
-zel::p_interface* interior_std_drag::host() const
+zel::p_interface* interior_std_drag::get_host()
 {
     return installed_host ? installed_host : current_host();
+}
+
+zel::p_interface* interior_std_drag::host() const
+{
+    return get_host();
 }
 
 interior_std_drag::~interior_std_drag()

@@ -50,6 +50,8 @@ public:
     // The host whose view the drags use; null: the collection's host (tests
     // install their own).
     static void set_host(zel::p_interface* host);
+    // The installed host, else the collection's.
+    static zel::p_interface* get_host();
 
 protected:
     zel::p_interface* host() const;
