@@ -219,6 +219,38 @@ TEST_F(side_drag, TheRightEndSideStaysUnderTheMouseWhereNothingAttractsIt)
     }
 }
 
+// A line whose interiors keep a gap to the wall at either end.
+struct wall_gap_line : catalogue_doubles::interior_info_double
+{
+    wall_gap_line() : interior_info_double("wall_gap_line") {}
+    int get_side_inset(int) const override { return gap; }
+    int gap = 0;
+};
+
+TEST_F(side_drag, TheLeftEndSideMovesTheInteriorLessTheLinesWallGap)
+{
+    for (int gap : {0, 375}) {
+        SCOPED_TRACE(gap);
+        wall_gap_line run_line;
+        run_line.gap = gap;
+        run->set_interior_info(&run_line);
+        const vector3<int> before = run->get_position();
+        drag().begin(side(0), 0, 0);
+        // Nearer to no standard-width place of the first module than the
+        // attract distance, and far from the walls.
+        move(-300);
+        EXPECT_EQ(drag().get_place_box()->get_position().x, -300);
+        drag().end();
+        EXPECT_EQ(run->get_position(), vector3<int>(before.x - 300 - gap, before.y, before.z));
+        EXPECT_EQ(widths_of(*run), (std::vector<int>{4430 + 300, 4430, 4430}));
+        // Back for the next row.
+        run->set_interior_info(&line);
+        run->set_position(before);
+        run->get_modules()[0]->set_width(4430);
+        run->relayout_modules();
+    }
+}
+
 TEST_F(side_drag, TheMouseMarksTheMiddleOfTheSideThroughTheView)
 {
     const int lx = run->get_modules()[0]->get_position().x;
