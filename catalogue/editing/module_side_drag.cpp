@@ -245,10 +245,13 @@ void module_side_drag::move_to(vector3<double> q)
     const int d = has_r ? static_cast<int>(std::fabs(q.x - r)) : std::numeric_limits<int>::max();
     m_placebox->set_border_color(plain_border_color());
     if (!m_left || !m_right) {
-        // The walls attract the outer face of an end side (checked in the world).
+        // The walls attract the outer face of an end side (sought in the world).
         bool attracted = false;
         const vector3<double> m = interior->world_to_local(m_object_space->magnetize(
             interior->local_to_world(q), a, interior, true, false, false, attracted, true));
+        // A wall face along the run (the one behind it) attracts the point
+        // across the run, never along it: only a change of x counts.
+        attracted = attracted && std::fabs(m.x - q.x) >= 0.5;
         const int dm = static_cast<int>(std::fabs(q.x - m.x));
         if (has_r && d <= a && (!attracted || d <= dm)) {
             q.x = r;

@@ -102,6 +102,13 @@ struct side_drag : interior_test_support::interior_test
     zel::module_side* side(int i) const { return run->get_sides()[static_cast<std::size_t>(i)]; }
     // A move to the interior's x (the box's left face), mid-height at the front.
     void move(int x) { drag().move_to(vector3<double>(x, 10000, 6000)); }
+    // The mouse over the middle of a side whose left face is at the interior's x.
+    void drag_middle_to(int x)
+    {
+        const vector3<double> world = run->local_to_world(vector3<double>(x + t / 2, 10000, 6000));
+        const auto [px, py] = editing_support::pixel_of(world, view_camera, view_projector);
+        drag().drag_to(px, py);
+    }
 
     line_interior* run = nullptr;
     // The front view: 25 units of the design to a pixel.
@@ -200,11 +207,14 @@ TEST_F(side_drag, TheRightEndSideStaysUnderTheMouseWhereNothingAttractsIt)
     // Far from the walls and from any standard-width place of the last
     // module: inwards, and outwards beyond the run's width.
     const int start = side(3)->get_position().x;
-    for (int shift : {-700, 1230}) {
+    // Shifts that put the mouse on a whole view pixel (25 units) and a whole millimetre.
+    for (int shift : {-780, 1220}) {
         SCOPED_TRACE(shift);
         const int before = widths_of(*run).back();
         drag().begin(side(3), 0, 0);
-        move(start + shift);
+        // Through the view: the mouse point lies at the box's depth, on the
+        // face of the wall behind the run.
+        drag_middle_to(start + shift);
         EXPECT_EQ(drag().get_place_box()->get_position().x, to_mm(start + shift));
         EXPECT_EQ(drag().get_place_box()->get_border_color(), module_side_drag::plain_border_color());
         EXPECT_EQ(drag().get_place_box()->get_error_state(), 0);
@@ -255,10 +265,8 @@ TEST_F(side_drag, TheMouseMarksTheMiddleOfTheSideThroughTheView)
 {
     const int lx = run->get_modules()[0]->get_position().x;
     drag().begin(side(1), 0, 0);
-    // The world point of the side's middle at the standard width 5000.
-    const vector3<double> world = run->local_to_world(vector3<double>(lx + 5000 + t / 2, 10000, 6000));
-    const auto [px, py] = editing_support::pixel_of(world, view_camera, view_projector);
-    drag().drag_to(px, py);
+    // The side's middle at the standard width 5000.
+    drag_middle_to(lx + 5000);
     EXPECT_EQ(drag().get_place_box()->get_position().x, lx + 5000);
     drag().end();
     EXPECT_EQ(widths_of(*run)[0], 5000);
