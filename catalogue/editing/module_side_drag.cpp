@@ -31,17 +31,17 @@ module_side_drag side_drag;
 
 constexpr const char* passive_position_flag = "PASSIVE_POSITION";
 
-int side_thickness(const zel::object* o)
-{
-    const auto* part = dynamic_cast<const zel::interior_object*>(o);
-    const interior_info* policy = part ? part->get_interior_info() : nullptr;
-    return policy ? policy->get_side_thickness() : (o ? dynamic_cast<const zel::sized_object*>(o)->get_size().x : 0);
-}
-
 const interior_info* policy_of(const zel::object* o)
 {
     const auto* part = dynamic_cast<const zel::interior_object*>(o);
     return part ? part->get_interior_info() : nullptr;
+}
+
+// The line's side thickness; without a line, the side's own.
+int side_thickness(const zel::sized_object* side)
+{
+    const interior_info* policy = policy_of(side);
+    return policy ? policy->get_side_thickness() : (side ? side->get_size().x : 0);
 }
 
 // Whether the four floor corners of the object stand in the room.
