@@ -10,6 +10,7 @@
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/part_base/interior_drags.h"
+#include "bench/catalogue/view_host.h"
 #include "catalogue/probe/fake_host.h"
 #include "graphics/camera.h"
 #include "graphics/projection.h"
@@ -56,14 +57,7 @@ public:
     zel::module_side* create_module_side() override { return new catalogue_doubles::module_side_double; }
 };
 
-class bench_host : public qrvprobe::fake_host
-{
-public:
-    camera* get_view_camera() override { return view_camera; }
-    projector* get_view_projector() override { return view_projector; }
-    camera* view_camera = nullptr;
-    projector* view_projector = nullptr;
-};
+using bench_host = bench_view_host;
 
 void BM_module_side_drag_to(benchmark::State& state)
 {

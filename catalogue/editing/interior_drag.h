@@ -84,6 +84,10 @@ public:
     void check_position() override;
 };
 
+// Deletes a drag's place box (unbound from its master and reference first)
+// and forgets it.
+void delete_drag_box(zel::placebox*& box);
+
 // The object under the view point that takes the dragged object: the first
 // object under the point (place boxes and objects on switched-off layers
 // left out) and the later ones below it, each tried with its ancestors,

@@ -87,12 +87,7 @@ module_side_drag::~module_side_drag()
 
 void module_side_drag::delete_place_box()
 {
-    if (m_placebox) {
-        m_placebox->set_master(nullptr);
-        m_placebox->set_reference(nullptr);
-        delete m_placebox;
-        m_placebox = nullptr;
-    }
+    delete_drag_box(m_placebox);
     m_side = nullptr;
     m_left = nullptr;
     m_right = nullptr;
