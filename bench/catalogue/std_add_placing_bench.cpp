@@ -6,6 +6,7 @@
 #include "catalogue/editing/interior_mouse.h"
 #include "catalogue/part_base/interior_object.h"
 #include "catalogue/part_base/interior_drags.h"
+#include "bench/catalogue/view_host.h"
 #include "catalogue/probe/fake_host.h"
 #include "graphics/camera.h"
 #include "graphics/projection.h"
@@ -73,14 +74,7 @@ public:
     }
 };
 
-class bench_host : public qrvprobe::fake_host
-{
-public:
-    camera* get_view_camera() override { return view_camera; }
-    projector* get_view_projector() override { return view_projector; }
-    camera* view_camera = nullptr;
-    projector* view_projector = nullptr;
-};
+using bench_host = bench_view_host;
 
 class bench_collection : public frame_collection
 {

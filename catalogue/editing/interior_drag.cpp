@@ -47,9 +47,14 @@ void interior_std_drag::set_host(zel::p_interface* host)
     installed_host = host;
 }
 
-zel::p_interface* interior_std_drag::host() const
+zel::p_interface* interior_std_drag::get_host()
 {
     return installed_host ? installed_host : current_host();
+}
+
+zel::p_interface* interior_std_drag::host() const
+{
+    return get_host();
 }
 
 interior_std_drag::~interior_std_drag()
@@ -58,14 +63,19 @@ interior_std_drag::~interior_std_drag()
     delete_place_box();
 }
 
+void delete_drag_box(zel::placebox*& box)
+{
+    if (box) {
+        box->set_master(nullptr);
+        box->set_reference(nullptr);
+        delete box;
+        box = nullptr;
+    }
+}
+
 void interior_std_drag::delete_place_box()
 {
-    if (m_placebox) {
-        m_placebox->set_master(nullptr);
-        m_placebox->set_reference(nullptr);
-        delete m_placebox;
-        m_placebox = nullptr;
-    }
+    delete_drag_box(m_placebox);
     m_object = nullptr;
     m_object_space = nullptr;
     m_moved = false;

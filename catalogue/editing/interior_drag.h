@@ -50,6 +50,8 @@ public:
     // The host whose view the drags use; null: the collection's host (tests
     // install their own).
     static void set_host(zel::p_interface* host);
+    // The installed host, else the collection's.
+    static zel::p_interface* get_host();
 
 protected:
     zel::p_interface* host() const;
@@ -81,6 +83,10 @@ public:
     // internal side.
     void check_position() override;
 };
+
+// Deletes a drag's place box (unbound from its master and reference first)
+// and forgets it.
+void delete_drag_box(zel::placebox*& box);
 
 // The object under the view point that takes the dragged object: the first
 // object under the point (place boxes and objects on switched-off layers

@@ -35,17 +35,13 @@
 #include <string>
 #include <vector>
 
-// ---- Interior drag handlers: sides and hanging parts have none yet ----
+// ---- Interior drag handlers: hanging parts have none yet ----
 
 drag_handler* get_interior_width_pos_drag()
 {
     return nullptr;
 }
 
-drag_handler* get_module_side_drag()
-{
-    return nullptr;
-}
 
 namespace zel {
 

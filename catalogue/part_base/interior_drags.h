@@ -6,7 +6,8 @@
 // the plug-in is loaded; parts return a pointer to it and never own it. The
 // interior editing owns these handlers and their names.
 // The standard and the corner sub-shelf drags are defined by the editing
-// tools (catalogue/editing/interior_drag.cpp); for the others
+// tools (catalogue/editing/interior_drag.cpp, the side drag
+// catalogue/editing/module_side_drag.cpp); for the others
 // catalogue/interiors/unbuilt_neighbours.cpp answers none until they are built.
 #pragma once
 

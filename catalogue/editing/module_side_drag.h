@@ -1,0 +1,67 @@
+// The drag of a side panel between the modules of a walled interior: the
+// side moves along the interior's x axis within the limits its neighbour
+// modules allow (their minimum and maximum widths, the room's walls), snaps
+// to the places where a neighbour gets one of its line's standard widths
+// (the place box then shows the snapped border) and, at either end of the
+// run, is attracted by the walls. The release gives the neighbours their new
+// widths (the leftmost side moves the interior) and lays the run out again.
+// One static instance (get_module_side_drag) lives while the plug-in is loaded.
+#pragma once
+
+#include "Common/interaction/drag_handler.h"
+#include "catalogue/base/measure_obj.h"
+#include "graphics/color.h"
+#include "graphics/vector3.h"
+
+namespace zel {
+class module_side;
+class object;
+class object_space;
+class placebox;
+class walled_module;
+} // namespace zel
+
+class module_side_drag : public drag_handler
+{
+public:
+    module_side_drag() = default;
+    ~module_side_drag() override;
+    module_side_drag(const module_side_drag&) = delete;
+    module_side_drag& operator=(const module_side_drag&) = delete;
+
+    // A side standing in a walled interior gets a place box at its place;
+    // anything else starts no drag (the later calls then do nothing).
+    void begin(zel::object* object, int x, int y) override;
+    // The middle of the box to the mouse point, in the interior's frame.
+    void drag_to(int x, int y) override;
+    // Commits the box unless it shows an error, then removes it.
+    void end() override;
+
+    // The box's x to the point (interior frame): snapped, attracted, limited.
+    virtual void move_to(vector3<double> q);
+    void apply();
+    // An outer side's box against the objects beside the run and the room's height.
+    void check_placement();
+
+    zel::placebox* get_place_box() const { return m_placebox; }
+    int get_min_x() const { return m_min_x; }
+    int get_max_x() const { return m_max_x; }
+
+    // The place box's border while it stands on a standard-width place, and otherwise.
+    static graphics::color snapped_border_color();
+    static graphics::color plain_border_color();
+
+private:
+    void delete_place_box();
+    bool design_open() const;
+
+    zel::module_side* m_side = nullptr;
+    zel::walled_module* m_left = nullptr;
+    zel::walled_module* m_right = nullptr;
+    bool m_auto_height = true;
+    int m_min_x = 0;
+    int m_max_x = 0;
+    zel::object_space* m_object_space = nullptr;
+    zel::placebox* m_placebox = nullptr;
+    measure_obj m_raster;
+};
