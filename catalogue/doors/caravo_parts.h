@@ -98,7 +98,7 @@ public:
 
     // 3 when the segment to the left keeps its front panel, 4 the one to the right.
     virtual int get_variant() const { return m_variant; }
-    void set_variant(int variant) { m_variant = variant; }
+    void set_variant(int value) { m_variant = value; }
 
 private:
     int m_variant = 3;

@@ -77,13 +77,7 @@ TEST_F(door_segments, three_segments_with_colours_glass_and_strips_are_saved_rea
     parts[1]->set_color(glass);
     parts[1]->set_sanded(0, true);
     parts[1]->recalc_primitives();
-    for (int i = 0; i < 2; ++i) {
-        auto* p = new zel::doors::decor_profile(nullptr);
-        p->set_position(vector3<int>(0, 1000 + i, parts[2]->get_depth()));
-        bool handled = false;
-        parts[2]->do_add_object(p, handled);
-    }
-    parts[2]->redistribute_profiles();
+    test_door_style::add_front_strips(*parts[2], 2);
     ASSERT_EQ(parts[0]->get_color(), front);
     ASSERT_EQ(parts[1]->get_color(), glass);
     ASSERT_EQ(parts[2]->get_profile_count(0), 2u);

@@ -673,13 +673,7 @@ TEST_F(on_door, a_door_of_three_segments_with_colours_glass_and_strips_comes_bac
     parts[0]->set_has_back_color(true);
     parts[1]->set_color(glass);
     parts[1]->set_sanded(0, true);
-    for (int i = 0; i < 2; ++i) {
-        auto* p = new zel::doors::decor_profile(nullptr);
-        p->set_position(vector3<int>(0, 1000 + i, 40));
-        bool handled = false;
-        parts[2]->do_add_object(p, handled);
-    }
-    parts[2]->redistribute_profiles();
+    test_door_style::add_front_strips(*parts[2], 2);
     ASSERT_EQ(parts[2]->get_profile_count(0), 2u);
     const std::string text = test_door_style::xml_text_of(*door);
 
@@ -704,14 +698,9 @@ TEST_F(on_door, a_door_of_three_segments_with_colours_glass_and_strips_comes_bac
 TEST_F(on_door, a_strip_read_outside_its_segment_is_moved_inside_and_logged)
 {
     test_door_style::register_test_door_style();
-    auto* kept = new zel::doors::decor_profile(nullptr);
-    auto* astray = new zel::doors::decor_profile(nullptr);
-    for (auto* p : {kept, astray}) {
-        p->set_position(vector3<int>(0, 1000, 40));
-        bool handled = false;
-        s->do_add_object(p, handled);
-    }
-    s->redistribute_profiles();
+    const std::vector<zel::doors::decor_profile*> strips = test_door_style::add_front_strips(*s, 2);
+    zel::doors::decor_profile* kept = strips[0];
+    zel::doors::decor_profile* astray = strips[1];
     const int kept_y = kept->get_position().y;
     astray->set_position(vector3<int>(astray->get_position().x, 90000, 40));
     const std::string text = test_door_style::xml_text_of(*door);
