@@ -427,6 +427,16 @@ struct on_door : ::testing::Test
         door->get_filling()->update_layout();
         s = door->get_segments().front();
     }
+    // A door of the test style in the same system, read from the text.
+    zel::doors::door* read_door(const std::string& text)
+    {
+        xml::tag element;
+        element.parse(text, xml::ignore_whitespace_between_elements);
+        auto* read = new test_door_style::door;
+        system.add_child_object(read);
+        read->read_from_xml(element, zel::version("1.4.1.0"), zel::version("1.21.13.0"));
+        return read;
+    }
     door_frame_fixture::test_style_files files;
     segment_line line;
     test_door_style::factory style;
@@ -677,12 +687,8 @@ TEST_F(on_door, a_door_of_three_segments_with_colours_glass_and_strips_comes_bac
     ASSERT_EQ(parts[2]->get_profile_count(0), 2u);
     const std::string text = test_door_style::xml_text_of(*door);
 
-    xml::tag element;
-    element.parse(text, xml::ignore_whitespace_between_elements);
-    auto* read = new test_door_style::door;
-    system.add_child_object(read);
     zeltest::log_capture log;
-    read->read_from_xml(element, zel::version("1.4.1.0"), zel::version("1.21.13.0"));
+    zel::doors::door* read = read_door(text);
     EXPECT_TRUE(log.lines().empty()) << log.text();
     EXPECT_EQ(test_door_style::xml_text_of(*read), text);
     const std::vector<segment*> again = read->get_segments();
@@ -705,12 +711,8 @@ TEST_F(on_door, a_strip_read_outside_its_segment_is_moved_inside_and_logged)
     astray->set_position(vector3<int>(astray->get_position().x, 90000, 40));
     const std::string text = test_door_style::xml_text_of(*door);
 
-    xml::tag element;
-    element.parse(text, xml::ignore_whitespace_between_elements);
-    auto* read = new test_door_style::door;
-    system.add_child_object(read);
     zeltest::log_capture log;
-    read->read_from_xml(element, zel::version("1.4.1.0"), zel::version("1.21.13.0"));
+    zel::doors::door* read = read_door(text);
     segment* again = read->get_segments().front();
     ASSERT_EQ(again->get_profile_count(0), 2u);
     const zel::object* moved = again->get_child_object(astray->get_id());
