@@ -4,9 +4,10 @@
 // straight main and secondary divider profiles (the vertical main one with
 // a grip carries the grip on its left (variant 3) or right (variant 4)
 // front). Only the operations that other parts of the catalogue call are
-// declared here, as pure virtual operations; the Caravo door style owns these
-// classes and their operation names, and the step that builds the style
-// implements them here (with their data and their other operations).
+// declared here; the Caravo door style owns these classes and their operation
+// names, and the step that builds the style implements the rest here (with
+// their data and their other operations). Each segment and divider class
+// answers its own type identifier and copies itself as its own class.
 #pragma once
 
 #include "catalogue/doors/door.h"
@@ -33,9 +34,19 @@ class caravo_segment : public segment
 {
 public:
     explicit caravo_segment(translation_repository* repository) : segment(repository) {}
+    // The copy faces nothing: the original's facing segment is not the copy's.
+    caravo_segment(const caravo_segment& other) : segment(other) {}
 
-    // The segment on the door's other face that faces this one, or null.
-    virtual caravo_segment* get_facing_segment() const = 0;
+    object* do_clone() const override;
+    std::string class_id() const override;
+
+    // The segment on the door's other face that faces this one, or null; the
+    // door sets it when it lays its faces out.
+    virtual caravo_segment* get_facing_segment() const { return m_facing; }
+    void set_facing_segment(caravo_segment* facing) { m_facing = facing; }
+
+private:
+    caravo_segment* m_facing = nullptr;
 };
 
 class caravo_straight_h_div_profile_main : public double_filling_linked_div_profile
@@ -45,6 +56,8 @@ public:
         : double_filling_linked_div_profile(repository)
     {
     }
+    object* do_clone() const override;
+    std::string class_id() const override;
 };
 
 class caravo_straight_h_div_profile_secondary : public double_filling_linked_div_profile
@@ -54,6 +67,8 @@ public:
         : double_filling_linked_div_profile(repository)
     {
     }
+    object* do_clone() const override;
+    std::string class_id() const override;
 };
 
 class caravo_straight_v_div_profile_main : public double_filling_linked_div_profile
@@ -63,6 +78,8 @@ public:
         : double_filling_linked_div_profile(repository)
     {
     }
+    object* do_clone() const override;
+    std::string class_id() const override;
 };
 
 class caravo_straight_v_div_profile_grip_main : public double_filling_linked_div_profile
@@ -72,9 +89,19 @@ public:
         : double_filling_linked_div_profile(repository)
     {
     }
+    object* do_clone() const override;
+    std::string class_id() const override;
+    // The variant under "variant".
+    void do_read_from_xml(const xml::tag& element, const version& application,
+                          const version& collection) override;
+    void do_write_to_xml(xml::tag& element) const override;
 
     // 3 when the segment to the left keeps its front panel, 4 the one to the right.
-    virtual int get_variant() const = 0;
+    virtual int get_variant() const { return m_variant; }
+    void set_variant(int value) { m_variant = value; }
+
+private:
+    int m_variant = 3;
 };
 
 } // namespace caravo

@@ -6,6 +6,8 @@
 #include "catalogue/base/class_registrar.h"
 #include "catalogue/base/door_type_ids.h"
 #include "catalogue/base/type_ids.h"
+#include "catalogue/doors/arlen_parts.h"
+#include "catalogue/doors/caravo_parts.h"
 #include "catalogue/doors/ceiling_rail.h"
 #include "catalogue/doors/door_group.h"
 #include "catalogue/doors/door_hardware.h"
@@ -81,5 +83,18 @@ inline void register_doors_classes(factory_registrar<zel::object>& registrar)
         .add<zel::doors::straight_wall_attachment>(zel::qrv_straight_wall_attachment)
         .add<zel::doors::straight_aluminum_wall_attachment>(zel::qrv_straight_aluminum_wall_attachment)
         .add<zel::doors::diagonal_wall_attachment>(zel::qrv_diagonal_wall_attachment)
-        .add<zel::doors::side_box_wall_attachment>(zel::qrv_side_box_wall_attachment);
+        .add<zel::doors::side_box_wall_attachment>(zel::qrv_side_box_wall_attachment)
+        .add<zel::doors::decor_profile_sticker>(zel::qrv_decor_profile_sticker)
+        .add<zel::doors::div_profile_gandor>(zel::qrv_div_profile_gandor)
+        .add<zel::doors::div_profile_dornik>(zel::qrv_div_profile_dornik)
+        .add<zel::doors::div_profile_tarvel>(zel::qrv_div_profile_tarvel)
+        .add<zel::doors::mid_div_profile_tarvel>(zel::qrv_mid_div_profile_tarvel)
+        .add<zel::doors::arlen::mid_segment>(zel::qrv_arlen_mid_segment)
+        .add<zel::doors::caravo::caravo_segment>(zel::qrv_caravo_segment)
+        .add<zel::doors::caravo::caravo_straight_h_div_profile_main>(zel::qrv_caravo_straight_h_div_profile_main)
+        .add<zel::doors::caravo::caravo_straight_h_div_profile_secondary>(
+            zel::qrv_caravo_straight_h_div_profile_secondary)
+        .add<zel::doors::caravo::caravo_straight_v_div_profile_main>(zel::qrv_caravo_straight_v_div_profile_main)
+        .add<zel::doors::caravo::caravo_straight_v_div_profile_grip_main>(
+            zel::qrv_caravo_straight_v_div_profile_grip_main);
 }

@@ -731,6 +731,7 @@ void segment::do_read_from_xml(const xml::tag& element, const version& applicati
 
 void segment::on_xml_read(const version& application, const version& collection)
 {
+    keep_decor_profiles_inside(*this);
     rebuild_profile_lists();
     sloped_object::on_xml_read(application, collection);
     m_loaded_from_xml = true;

@@ -146,6 +146,34 @@ void segment::rebuild_profile_lists()
     }
 }
 
+int keep_decor_profiles_inside(segment& s)
+{
+    int moved = 0;
+    for (object* child : s.get_child_objects()) {
+        auto* p = doors_segment_decor::as_decor(child);
+        if (!p) {
+            continue;
+        }
+        const vector3<int> at = p->get_position();
+        vector3<int> inside = at;
+        if (p->is_vertical()) {
+            inside.x = get_decor_x_range(*p, s).clamp(at.x);
+        } else {
+            inside.y = get_decor_y_range(*p, s).clamp(at.y);
+        }
+        if (inside == at) {
+            continue;
+        }
+        log_error("segment " + s.get_id() + ": decor profile " + p->get_id() + " \"position\" (" +
+                  std::to_string(at.x) + ", " + std::to_string(at.y) + ") lies outside the segment of " +
+                  std::to_string(s.get_width()) + " x " + std::to_string(s.get_height()) + "; moved to (" +
+                  std::to_string(inside.x) + ", " + std::to_string(inside.y) + ")");
+        p->set_position(inside);
+        ++moved;
+    }
+    return moved;
+}
+
 void segment::distribute_profiles(bool vertical, std::vector<std::string> ids)
 {
     std::vector<decor_profile*> wanted;

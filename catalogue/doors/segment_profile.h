@@ -97,6 +97,46 @@ public:
     object* do_clone() const override { return new div_profile_tarvel(*this); }
     std::string class_id() const override;
     int get_kind_value() const override { return 15; }
+    // Centred in the depth of its segmented filling.
+    bool adapt_position(vector3<int>& position, int step) override;
+    // A new height moves the divider of the same index in the other filling
+    // of a double filling along, when both hold as many dividers.
+    void on_set_position(const vector3<int>& old_position, const vector3<int>& new_position) override;
+};
+
+// The Tarvel mid filling's divider behind the front and back dividers:
+// 1000 x 330 x 200, centred in its filling's depth, never dragged.
+class mid_div_profile_tarvel : public div_profile
+{
+public:
+    explicit mid_div_profile_tarvel(translation_repository* repository);
+    object* do_clone() const override { return new mid_div_profile_tarvel(*this); }
+    std::string class_id() const override;
+    int get_kind_value() const override { return 15; }
+    int get_segment_edge_offset(const refcount_ptr<object_color>&) const override { return 130; }
+    bool adapt_position(vector3<int>& position, int step) override;
+    drag_handler* get_drag_handler(const vector3<double>& view_direction) override;
+};
+
+// The Gandor divider: 1000 x 140 x 140, never dragged.
+class div_profile_gandor : public div_profile
+{
+public:
+    explicit div_profile_gandor(translation_repository* repository);
+    object* do_clone() const override { return new div_profile_gandor(*this); }
+    std::string class_id() const override;
+    drag_handler* get_drag_handler(const vector3<double>& view_direction) override;
+};
+
+// The Dornik divider: 1000 x 550 x 280, centred in its filling's depth.
+class div_profile_dornik : public div_profile
+{
+public:
+    explicit div_profile_dornik(translation_repository* repository);
+    object* do_clone() const override { return new div_profile_dornik(*this); }
+    std::string class_id() const override;
+    int get_segment_edge_offset(const refcount_ptr<object_color>&) const override { return 110; }
+    bool adapt_position(vector3<int>& position, int step) override;
 };
 
 class double_filling_linked_div_profile : public div_profile
@@ -174,6 +214,10 @@ int get_decor_span_limit(const segment& s, bool start);
 int get_decor_height_limit(const door& d, bool start);
 clamp_range get_decor_y_range(const decor_profile& p, const segment& s);
 clamp_range get_decor_x_range(const decor_profile& p, const segment& s);
+// Moves every decor strip that lies beyond its segment (a damaged design)
+// back to the nearest place inside, logging each by segment, strip and
+// "position"; answers how many it moved.
+int keep_decor_profiles_inside(segment& s);
 
 // The kinds of divider and decor profile that the line rules tell apart by
 // their class: the 14 mm standard divider, the 14 mm decor strip, the
@@ -238,6 +282,16 @@ public:
     explicit decor_profile_14mm(translation_repository* repository, bool vertical = false);
     object* do_clone() const override { return new decor_profile_14mm(*this); }
     std::string class_id() const override;
+};
+
+// A sticker on the glass: the size and rules of the plain strip.
+class decor_profile_sticker : public decor_profile
+{
+public:
+    explicit decor_profile_sticker(translation_repository* repository, bool vertical = false);
+    object* do_clone() const override { return new decor_profile_sticker(*this); }
+    std::string class_id() const override;
+    std::string get_display_name() const override;
 };
 
 // Two on one door have one width within 0.5 mm or differ by 5 mm at least.

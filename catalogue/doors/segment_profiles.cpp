@@ -20,6 +20,7 @@
 #include "catalogue/part_base/interior_util.h"
 #include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"
+#include "modelbase/debug.h"
 #include "modelbase/geometry_helpers.h"
 #include "modelbase/objects/frames.h"
 #include "modelbase/objects/visitor.h"
@@ -34,6 +35,42 @@
 namespace doors_segment_profiles {
 
 using zel::object_color;
+
+// The other segmented filling of the double filling that holds the divider's own one.
+const zel::doors::segmented_filling* opposite_filling(const zel::object& divider)
+{
+    const zel::doors::double_filling* df = zel::doors::find_parent_double_filling(&divider);
+    const zel::doors::segmented_filling* own = zel::doors::find_parent_segmented_filling(&divider);
+    if (!df || !own) {
+        return nullptr;
+    }
+    const auto* front = dynamic_cast<const zel::doors::segmented_filling*>(df->get_filling(false));
+    const auto* back = dynamic_cast<const zel::doors::segmented_filling*>(df->get_filling(true));
+    return own == back ? front : (own == front ? back : nullptr);
+}
+
+// Inside a segmented filling: z halfway through the filling's depth.
+void centre_in_depth(const zel::sized_object& divider, vector3<int>& position)
+{
+    if (const zel::doors::segmented_filling* f = zel::doors::find_parent_segmented_filling(&divider)) {
+        position.z = (f->get_depth() - divider.get_depth()) / 2;
+    }
+}
+
+// Whether the partner is one of the dividers of the other filling, by address only.
+bool is_opposite_divider(const zel::object& divider, const zel::object* partner)
+{
+    const zel::doors::segmented_filling* other = opposite_filling(divider);
+    if (!other) {
+        return false;
+    }
+    for (unsigned i = 0; i < other->get_div_profile_count(); ++i) {
+        if (other->get_div_profile(i) == partner) {
+            return true;
+        }
+    }
+    return false;
+}
 
 bool in_group(const char* key, const refcount_ptr<object_color>& colour)
 {
@@ -349,6 +386,22 @@ std::string decor_profile_14mm::class_id() const
     return qrv_decor_profile_14mm;
 }
 
+decor_profile_sticker::decor_profile_sticker(translation_repository* repository, bool vertical)
+    : decor_profile(repository, vertical)
+{
+    set_layer_index(get_layer(layer_fronts));
+}
+
+std::string decor_profile_sticker::class_id() const
+{
+    return qrv_decor_profile_sticker;
+}
+
+std::string decor_profile_sticker::get_display_name() const
+{
+    return tr(*this, "ODN_DECOR_PROFILE_STICKER");
+}
+
 decor_profile_lumo_vert_segmented::decor_profile_lumo_vert_segmented(translation_repository* repository,
                                                                      bool vertical)
     : decor_profile(repository, vertical)
@@ -628,6 +681,97 @@ std::string div_profile_tarvel::class_id() const
     return qrv_div_profile_tarvel;
 }
 
+bool div_profile_tarvel::adapt_position(vector3<int>& position, int step)
+{
+    div_profile::adapt_position(position, step);
+    doors_segment_profiles::centre_in_depth(*this, position);
+    return true;
+}
+
+void div_profile_tarvel::on_set_position(const vector3<int>& old_position, const vector3<int>& new_position)
+{
+    div_profile::on_set_position(old_position, new_position);
+    if (old_position.y == new_position.y) {
+        return;
+    }
+    const segmented_filling* own = find_parent_segmented_filling(this);
+    auto* other = const_cast<segmented_filling*>(doors_segment_profiles::opposite_filling(*this));
+    if (!own || !other || other->get_div_profile_count() != own->get_div_profile_count()) {
+        return;
+    }
+    for (unsigned i = 0; i < own->get_div_profile_count(); ++i) {
+        if (own->get_div_profile(i) != this) {
+            continue;
+        }
+        div_profile* twin = other->get_div_profile(i);
+        if (twin && twin->get_position().y != new_position.y) {
+            twin->set_position(new_position);
+            other->update_layout();
+        }
+        return;
+    }
+}
+
+mid_div_profile_tarvel::mid_div_profile_tarvel(translation_repository* repository) : div_profile(repository)
+{
+    set_size(vector3<int>(1000, 330, 200));
+    doors_segment_profiles::take_default_color(*this, qrv_div_profile_30mm);
+    set_layer_index(get_layer(layer_fronts));
+}
+
+std::string mid_div_profile_tarvel::class_id() const
+{
+    return qrv_mid_div_profile_tarvel;
+}
+
+bool mid_div_profile_tarvel::adapt_position(vector3<int>& position, int step)
+{
+    div_profile::adapt_position(position, step);
+    doors_segment_profiles::centre_in_depth(*this, position);
+    return true;
+}
+
+drag_handler* mid_div_profile_tarvel::get_drag_handler(const vector3<double>&)
+{
+    return nullptr;
+}
+
+div_profile_gandor::div_profile_gandor(translation_repository* repository) : div_profile(repository)
+{
+    set_size(vector3<int>(1000, 140, 140));
+    doors_segment_profiles::take_default_color(*this, qrv_div_profile_30mm);
+    set_layer_index(get_layer(layer_fronts));
+}
+
+std::string div_profile_gandor::class_id() const
+{
+    return qrv_div_profile_gandor;
+}
+
+drag_handler* div_profile_gandor::get_drag_handler(const vector3<double>&)
+{
+    return nullptr;
+}
+
+div_profile_dornik::div_profile_dornik(translation_repository* repository) : div_profile(repository)
+{
+    set_size(vector3<int>(1000, 550, 280));
+    doors_segment_profiles::take_default_color(*this, qrv_div_profile_30mm);
+    set_layer_index(get_layer(layer_fronts));
+}
+
+std::string div_profile_dornik::class_id() const
+{
+    return qrv_div_profile_dornik;
+}
+
+bool div_profile_dornik::adapt_position(vector3<int>& position, int step)
+{
+    div_profile::adapt_position(position, step);
+    doors_segment_profiles::centre_in_depth(*this, position);
+    return true;
+}
+
 div_profile_std::div_profile_std(translation_repository* repository) : div_profile(repository)
 {
     set_size(vector3<int>(1000, 280, 140));
@@ -772,6 +916,11 @@ void double_filling_linked_div_profile::on_set_position(const vector3<int>&, con
 
 double_filling_linked_div_profile* double_filling_linked_div_profile::get_linked()
 {
+    if (m_link && !doors_segment_profiles::is_opposite_divider(*this, m_link)) {
+        // Compared, never read: a partner taken out of its filling may be freed.
+        log_error(class_id() + " " + get_id() + ": \"linked\" partner is no longer on the other face; searched again");
+        m_link = nullptr;
+    }
     if (!m_link) {
         find_linked();
     }
@@ -791,14 +940,7 @@ double_filling_linked_div_profile* double_filling_linked_div_profile::create_par
 void double_filling_linked_div_profile::find_linked()
 {
     m_link = nullptr;
-    const double_filling* df = find_parent_double_filling(this);
-    const segmented_filling* own = find_parent_segmented_filling(this);
-    if (!df || !own) {
-        return;
-    }
-    const auto* front = dynamic_cast<const segmented_filling*>(df->get_filling(false));
-    const auto* back = dynamic_cast<const segmented_filling*>(df->get_filling(true));
-    const segmented_filling* other = own == back ? front : (own == front ? back : nullptr);
+    const segmented_filling* other = doors_segment_profiles::opposite_filling(*this);
     if (!other) {
         return;
     }

@@ -4,99 +4,29 @@
 // test door style with its doors), saved and read back the same, and its
 // ceiling rail dragged up to set the system's height.
 #include "../doubles/doubles.h"
-#include "../room_walls.h"
-#include "catalogue/doors/ceiling_rail.h"
 #include "catalogue/doors/ceiling_rail_drag.h"
-#include "catalogue/doors/door_descriptors.h"
-#include "catalogue/doors/door_factory.h"
-#include "catalogue/doors/door_group.h"
-#include "catalogue/doors/door_placement_strategy.h"
-#include "catalogue/doors/frame.h"
-#include "catalogue/doors/rail.h"
-#include "catalogue/doors/system.h"
-#include "catalogue/plugin/class_registry.h"
-#include "modelbase/colors/color_repository.h"
-#include "modelbase/objects/factories.h"
 #include "modelbase/objects/placebox.h"
-#include "modelbase/space/object_space.h"
-#include "modelbase/space/room_classes.h"
 #include "modelbase/version_record.h"
-#include "modelbase/xml/tag.h"
+#include "rundvik_room.h"
 #include "support/log_capture.h"
-#include "test_door_style.h"
 
 #include <gtest/gtest.h>
-
-#include <sstream>
 
 namespace catalogue_doors_door_system_scenario_headless_test {
 
 using namespace zel::doors;
+using rundvik_room::text_of;
 
-std::string text_of(const zel::object_space& space)
-{
-    xml::tag element;
-    space.write_to_xml(element);
-    std::ostringstream out;
-    element.write_to_stream(out);
-    return out.str();
-}
-
-struct door_system_from_start_to_end : ::testing::Test
-{
-    void SetUp() override
-    {
-        register_all_classes(zel::get_object_factory());
-        zel::register_room_object_classes(nullptr);
-        build_door_descriptors();
-        register_placement_strategies();
-        test_door_style::register_test_door_style();
-        door_factory_registry::instance().add(&style);
-        white = refcount_ptr<zel::object_color>(
-            new zel::object_color("WHITE", nullptr, 250, 250, 250, 255, 0.2, 8.0f, 19, "WHITE"));
-        zel::get_color_repos().insert(white);
-        zel::add_default_color("DEFAULT_DOORS", white);
-    }
-    void TearDown() override
-    {
-        door_factory_registry::release();
-        test_door_style::unregister_test_door_style();
-        release_placement_strategies();
-        free_door_descriptors();
-        unregister_all_classes();
-        zel::clear_color_repositories();
-    }
-    test_door_style::factory style{"test_b"};
-    refcount_ptr<zel::object_color> white;
-};
+using door_system_from_start_to_end = rundvik_room::registered;
 
 TEST_F(door_system_from_start_to_end, a_system_built_part_by_part_is_saved_read_back_and_its_rail_dragged)
 {
     zel::object_space space(nullptr);
-    catalogue_rooms::add_room_walls(space);
+    zel::doors::system* s = add_system(space);
     ASSERT_EQ(space.get_height(), 25000);
-
-    auto* s = new zel::doors::system(nullptr);
-    s->set_collection_id("qrv_rundvik_rolling");
-    space.add_object(s);
-    s->set_position(vector3<int>(5000, 0, 1000));
-    s->set_size(vector3<int>(30000, 25000, 6000));
-    auto* inner = new inner_system(nullptr);
-    s->set_inner_system(inner);
-    auto* f = new frame(nullptr);
-    inner->set_frame(f);
-    auto* ceiling = new ceiling_rail(nullptr);
-    f->set_ceiling_rail(ceiling);
-    ceiling->set_size(vector3<int>(30000, 460, get_ceiling_rail_depth(2)));
-    auto* floor = new floor_rail(nullptr);
-    f->set_floor_rail(floor);
-    floor->set_size(vector3<int>(30000, 80, 854));
-    floor->set_rail_type("rundvik_b_std");
-    auto* group = new door_group(nullptr);
-    group->set_factory(&style);
-    group->set_placement_strategy(create_placement_strategy("door_strategy2"));
-    f->set_door_group(group);
-    group->create_doors(nullptr, -1);
+    frame* f = s->get_inner_system()->get_frame();
+    door_group* group = f->get_door_group();
+    floor_rail* floor = f->get_floor_rail();
     ASSERT_GT(group->get_door_count(), 1u);
     EXPECT_EQ(get_doors_info(group->get_door(0)), find_doors_info("qrv_rundvik_rolling"));
     EXPECT_EQ(floor->get_rail_depth(), 420);

@@ -427,6 +427,16 @@ struct on_door : ::testing::Test
         door->get_filling()->update_layout();
         s = door->get_segments().front();
     }
+    // A door of the test style in the same system, read from the text.
+    zel::doors::door* read_door(const std::string& text)
+    {
+        xml::tag element;
+        element.parse(text, xml::ignore_whitespace_between_elements);
+        auto* read = new test_door_style::door;
+        system.add_child_object(read);
+        read->read_from_xml(element, zel::version("1.4.1.0"), zel::version("1.21.13.0"));
+        return read;
+    }
     door_frame_fixture::test_style_files files;
     segment_line line;
     test_door_style::factory style;
@@ -614,6 +624,39 @@ TEST(dividers, a_linked_dividers_partner_is_mirrored_and_a_copy_has_none)
         << "the original's partner is not the copy's";
 }
 
+TEST(dividers, a_partner_taken_out_of_the_other_face_is_dropped_and_logged)
+{
+    auto pair = std::make_unique<catalogue_doubles::double_filling_double>();
+    pair->set_size(vector3<int>(9000, 20000, 200));
+    catalogue_doubles::segmented_filling_double* faces[2] = {};
+    zel::doors::double_filling_linked_div_profile* own[2] = {};
+    for (bool back : {false, true}) {
+        faces[back] = new catalogue_doubles::segmented_filling_double;
+        faces[back]->set_size(vector3<int>(9000, 20000, 80));
+        pair->set_filling(back, faces[back]);
+        faces[back]->add_segment(new segment_double);
+        own[back] = new zel::doors::double_filling_linked_div_profile(nullptr);
+        own[back]->set_size(vector3<int>(9000, 280, 140));
+        own[back]->set_position(vector3<int>(0, 8000, 0));
+        faces[back]->add_div_profile(own[back]);
+        faces[back]->add_segment(new segment_double);
+    }
+    ASSERT_EQ(own[0]->get_linked(), own[1]);
+    const std::string gone = own[1]->get_id();
+    faces[1]->remove_div_profile(gone); // frees the partner behind the front divider's back
+
+    zeltest::log_capture log;
+    EXPECT_EQ(own[0]->get_linked(), nullptr) << "no divider opposite any more";
+    EXPECT_NE(log.text().find(own[0]->get_id()), std::string::npos) << log.text();
+    EXPECT_NE(log.text().find("linked"), std::string::npos) << log.text();
+
+    auto* again = new zel::doors::double_filling_linked_div_profile(nullptr);
+    again->set_size(vector3<int>(9000, 280, 140));
+    again->set_position(vector3<int>(0, 8100, 0));
+    faces[1]->add_div_profile(again);
+    EXPECT_EQ(own[0]->get_linked(), again) << "a new divider opposite is found";
+}
+
 } // namespace catalogue_doors_segment_test
 
 namespace catalogue_doors_segment_test {
@@ -640,22 +683,12 @@ TEST_F(on_door, a_door_of_three_segments_with_colours_glass_and_strips_comes_bac
     parts[0]->set_has_back_color(true);
     parts[1]->set_color(glass);
     parts[1]->set_sanded(0, true);
-    for (int i = 0; i < 2; ++i) {
-        auto* p = new zel::doors::decor_profile(nullptr);
-        p->set_position(vector3<int>(0, 1000 + i, 40));
-        bool handled = false;
-        parts[2]->do_add_object(p, handled);
-    }
-    parts[2]->redistribute_profiles();
+    test_door_style::add_front_strips(*parts[2], 2);
     ASSERT_EQ(parts[2]->get_profile_count(0), 2u);
     const std::string text = test_door_style::xml_text_of(*door);
 
-    xml::tag element;
-    element.parse(text, xml::ignore_whitespace_between_elements);
-    auto* read = new test_door_style::door;
-    system.add_child_object(read);
     zeltest::log_capture log;
-    read->read_from_xml(element, zel::version("1.4.1.0"), zel::version("1.21.13.0"));
+    zel::doors::door* read = read_door(text);
     EXPECT_TRUE(log.lines().empty()) << log.text();
     EXPECT_EQ(test_door_style::xml_text_of(*read), text);
     const std::vector<segment*> again = read->get_segments();
@@ -663,6 +696,33 @@ TEST_F(on_door, a_door_of_three_segments_with_colours_glass_and_strips_comes_bac
     EXPECT_EQ(again[0]->get_back_color(), back);
     EXPECT_TRUE(again[1]->is_sanded(0));
     EXPECT_EQ(again[2]->get_profile_count(0), 2u) << "the strips listed again from the children";
+    test_door_style::unregister_test_door_style();
+}
+
+// A strip saved beyond the top of its segment is read back inside it, with
+// the segment, the strip and the key in the log; the others stay put.
+TEST_F(on_door, a_strip_read_outside_its_segment_is_moved_inside_and_logged)
+{
+    test_door_style::register_test_door_style();
+    const std::vector<zel::doors::decor_profile*> strips = test_door_style::add_front_strips(*s, 2);
+    zel::doors::decor_profile* kept = strips[0];
+    zel::doors::decor_profile* astray = strips[1];
+    const int kept_y = kept->get_position().y;
+    astray->set_position(vector3<int>(astray->get_position().x, 90000, 40));
+    const std::string text = test_door_style::xml_text_of(*door);
+
+    zeltest::log_capture log;
+    zel::doors::door* read = read_door(text);
+    segment* again = read->get_segments().front();
+    ASSERT_EQ(again->get_profile_count(0), 2u);
+    const zel::object* moved = again->get_child_object(astray->get_id());
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(moved->get_position().y, again->get_height() - astray->get_height()) << "at the top, inside";
+    EXPECT_EQ(again->get_child_object(kept->get_id())->get_position().y, kept_y);
+    for (const std::string& word : {s->get_id(), astray->get_id(), std::string("\"position\"")}) {
+        EXPECT_NE(log.text().find(word), std::string::npos) << word << ": " << log.text();
+    }
+    EXPECT_EQ(log.lines().size(), 1u) << log.text();
     test_door_style::unregister_test_door_style();
 }
 

@@ -1,6 +1,8 @@
 #include "test_door_style.h"
 
 #include "catalogue/doors/doors_classes.h"
+#include "catalogue/doors/segment.h"
+#include "catalogue/doors/segment_profile.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/factories.h"
 #include "modelbase/xml/tag.h"
@@ -126,6 +128,20 @@ std::string xml_text_of(const zel::object& o)
     std::ostringstream out;
     element.write_to_stream(out);
     return out.str();
+}
+
+std::vector<zel::doors::decor_profile*> add_front_strips(zel::doors::segment& s, int count)
+{
+    std::vector<zel::doors::decor_profile*> strips;
+    for (int i = 0; i < count; ++i) {
+        auto* p = new zel::doors::decor_profile(nullptr);
+        p->set_position(vector3<int>(0, 1000 + i, s.get_depth()));
+        bool handled = false;
+        s.do_add_object(p, handled);
+        strips.push_back(p);
+    }
+    s.redistribute_profiles();
+    return strips;
 }
 
 void register_test_door_style()

@@ -12,6 +12,12 @@
 #include "catalogue/doors/filling.h"
 
 #include <string>
+#include <vector>
+
+namespace zel::doors {
+class decor_profile;
+class segment;
+} // namespace zel::doors
 
 namespace test_door_style {
 
@@ -122,6 +128,10 @@ private:
 
 // The object's element as a design file holds it.
 std::string xml_text_of(const zel::object& o);
+
+// Plain decor strips laid on the front of the segment as a drop does, then
+// spread evenly; answers them in the order given.
+std::vector<zel::doors::decor_profile*> add_front_strips(zel::doors::segment& s, int count);
 
 // Files the style's classes, the test segment, dividers and rails, and the
 // door model's fillings, door group and frame (through the door model's own

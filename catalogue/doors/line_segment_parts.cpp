@@ -1,0 +1,91 @@
+// The copies, type identifiers and saved data of the line-specific segments
+// and dividers of the Caravo and Arlen doors.
+#include "catalogue/base/door_type_ids.h"
+#include "catalogue/doors/arlen_parts.h"
+#include "catalogue/doors/caravo_parts.h"
+#include "modelbase/objects/xml_values.h"
+
+namespace zel::doors {
+
+namespace caravo {
+
+object* caravo_segment::do_clone() const
+{
+    return new caravo_segment(*this);
+}
+
+std::string caravo_segment::class_id() const
+{
+    return qrv_caravo_segment;
+}
+
+object* caravo_straight_h_div_profile_main::do_clone() const
+{
+    return new caravo_straight_h_div_profile_main(*this);
+}
+
+std::string caravo_straight_h_div_profile_main::class_id() const
+{
+    return qrv_caravo_straight_h_div_profile_main;
+}
+
+object* caravo_straight_h_div_profile_secondary::do_clone() const
+{
+    return new caravo_straight_h_div_profile_secondary(*this);
+}
+
+std::string caravo_straight_h_div_profile_secondary::class_id() const
+{
+    return qrv_caravo_straight_h_div_profile_secondary;
+}
+
+object* caravo_straight_v_div_profile_main::do_clone() const
+{
+    return new caravo_straight_v_div_profile_main(*this);
+}
+
+std::string caravo_straight_v_div_profile_main::class_id() const
+{
+    return qrv_caravo_straight_v_div_profile_main;
+}
+
+object* caravo_straight_v_div_profile_grip_main::do_clone() const
+{
+    return new caravo_straight_v_div_profile_grip_main(*this);
+}
+
+std::string caravo_straight_v_div_profile_grip_main::class_id() const
+{
+    return qrv_caravo_straight_v_div_profile_grip_main;
+}
+
+void caravo_straight_v_div_profile_grip_main::do_read_from_xml(const xml::tag& element, const version& application,
+                                                              const version& collection)
+{
+    m_variant = read_int_value(element, "variant", 3, 3, 4);
+    double_filling_linked_div_profile::do_read_from_xml(element, application, collection);
+}
+
+void caravo_straight_v_div_profile_grip_main::do_write_to_xml(xml::tag& element) const
+{
+    add_value(element, "variant", m_variant);
+    double_filling_linked_div_profile::do_write_to_xml(element);
+}
+
+} // namespace caravo
+
+namespace arlen {
+
+object* mid_segment::do_clone() const
+{
+    return new mid_segment(*this);
+}
+
+std::string mid_segment::class_id() const
+{
+    return qrv_arlen_mid_segment;
+}
+
+} // namespace arlen
+
+} // namespace zel::doors
