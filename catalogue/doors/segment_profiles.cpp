@@ -399,7 +399,7 @@ std::string decor_profile_sticker::class_id() const
 
 std::string decor_profile_sticker::get_display_name() const
 {
-    return tr(*this, "ODN_DECOR_PROFILE_STICKER");
+    return zel::object_text(*this, "ODN_DECOR_PROFILE_STICKER");
 }
 
 decor_profile_lumo_vert_segmented::decor_profile_lumo_vert_segmented(translation_repository* repository,
