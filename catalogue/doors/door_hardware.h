@@ -303,33 +303,4 @@ private:
     int m_side = 0;
 };
 
-// The ceiling attachments that the descriptors tell apart by class: the two
-// versions of the reducers under a parallel slope and the back-wall
-// attachment of the top-hung lines.
-class parallel_slope_reducers : public parallel_slope_reducers_base
-{
-public:
-    explicit parallel_slope_reducers(translation_repository* repository)
-        : parallel_slope_reducers_base(repository)
-    {
-    }
-};
-
-class parallel_slope_reducers_v2 : public parallel_slope_reducers_base
-{
-public:
-    explicit parallel_slope_reducers_v2(translation_repository* repository)
-        : parallel_slope_reducers_base(repository)
-    {
-    }
-};
-
-class std_backwall_attachment : public quorvane_sloped_object
-{
-public:
-    explicit std_backwall_attachment(translation_repository* repository) : quorvane_sloped_object(repository)
-    {
-    }
-};
-
 } // namespace zel::doors

@@ -5,6 +5,7 @@
 
 #include "catalogue/base/class_registrar.h"
 #include "catalogue/base/door_type_ids.h"
+#include "catalogue/doors/ceiling_attachments.h"
 #include "catalogue/doors/ceiling_rail.h"
 #include "catalogue/doors/door_group.h"
 #include "catalogue/doors/door_hardware.h"
@@ -33,5 +34,14 @@ inline void register_doors_classes(factory_registrar<zel::object>& registrar)
         .add<zel::doors::lumo_ostrel_swivel_lock>(zel::qrv_lumo_ostrel_swivel_lock)
         .add<zel::doors::brush_seal_hor>(zel::qrv_brush_seal_hor)
         .add<zel::doors::brush_seal_ver>(zel::qrv_brush_seal_ver)
-        .add<zel::doors::bumper>(zel::qrv_bumper);
+        .add<zel::doors::bumper>(zel::qrv_bumper)
+        .add<zel::doors::ceiling_attachment_holder>(zel::qrv_ceiling_attachment_holder)
+        .add<zel::doors::empty_attachment>(zel::qrv_empty_attachment)
+        .add<zel::doors::homemade_ceiling_attachment>(zel::qrv_homemade_ceiling_attachment)
+        .add<zel::doors::ceiling_board>(zel::qrv_ceiling_board)
+        .add<zel::doors::ceiling_reducers>(zel::qrv_ceiling_reducers)
+        .add<zel::doors::parallel_slope_reducers>(zel::qrv_parallel_slope_reducers)
+        .add<zel::doors::parallel_slope_reducers_v2>(zel::qrv_parallel_slope_reducers_v2)
+        .add<zel::doors::std_backwall_attachment>(zel::qrv_std_backwall_attachment)
+        .add<zel::doors::tarvel_backwall_attachment>(zel::qrv_tarvel_backwall_attachment);
 }
