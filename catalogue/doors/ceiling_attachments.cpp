@@ -8,6 +8,7 @@
 #include "catalogue/boards/board_info.h"
 #include "catalogue/data/col_repos.h"
 #include "catalogue/doors/ceiling_rail.h"
+#include "catalogue/doors/door_lookups.h"
 #include "catalogue/doors/door_part_support.h"
 #include "catalogue/doors/doors_info.h"
 #include "catalogue/doors/frame.h"
@@ -29,24 +30,6 @@ namespace doors_ceiling_attachments {
 
 constexpr int board_depth = 220;
 constexpr int reducer_width = 750;
-
-bool in_group(const char* key, const refcount_ptr<zel::object_color>& color)
-{
-    const refcount_ptr<zel::color_group> group = zel::find_color_group(key);
-    return group && color && group->contains_color(color);
-}
-
-void brush_from(primitives::basic_object& body, const refcount_ptr<zel::object_color>& color)
-{
-    if (color) {
-        body.set_brush(graphics::brush(color->get_draw_color()));
-    }
-}
-
-double radians(double degrees)
-{
-    return degrees * std::numbers::pi / 180.0;
-}
 
 // A slope that drops no more than the height: cut along its own line.
 zel::slope within_height(const zel::slope& s, int height)
@@ -141,13 +124,13 @@ homemade_ceiling_attachment::~homemade_ceiling_attachment() = default;
 
 bool homemade_ceiling_attachment::adapt_color(refcount_ptr<object_color>& color)
 {
-    return in_group("CEILING_ATTACHMENT", color);
+    return color_in_group("CEILING_ATTACHMENT", color);
 }
 
 void homemade_ceiling_attachment::on_set_color(const refcount_ptr<object_color>&,
                                                const refcount_ptr<object_color>& new_color)
 {
-    brush_from(m_body, new_color);
+    brush_from_color(m_body, new_color);
 }
 
 object* homemade_ceiling_attachment::do_clone() const
@@ -166,7 +149,7 @@ void homemade_ceiling_attachment::recalc_primitives()
     const graphics::brush kept = m_body.get_brush();
     m_body = *make_primitive(*this);
     m_body.set_brush(kept);
-    brush_from(m_body, get_color());
+    brush_from_color(m_body, get_color());
     set_need_prim_update();
 }
 
@@ -222,12 +205,12 @@ bool ceiling_board::adapt_color(refcount_ptr<object_color>& color)
     if (const board_info* board = get_board_info()) {
         return color && board->is_color_allowed(color);
     }
-    return in_group("FITTING_PANEL_RUNDVIK_ALLOWED", color);
+    return color_in_group("FITTING_PANEL_RUNDVIK_ALLOWED", color);
 }
 
 void ceiling_board::on_set_color(const refcount_ptr<object_color>&, const refcount_ptr<object_color>& new_color)
 {
-    brush_from(m_body, new_color);
+    brush_from_color(m_body, new_color);
 }
 
 object* ceiling_board::do_clone() const
@@ -657,7 +640,7 @@ parallel_slope_reducers::~parallel_slope_reducers() = default;
 
 bool parallel_slope_reducers::adapt_color(refcount_ptr<object_color>& color)
 {
-    return in_group("CEILING_ATTACHMENT", color);
+    return color_in_group("CEILING_ATTACHMENT", color);
 }
 
 void parallel_slope_reducers::on_set_color(const refcount_ptr<object_color>&, const refcount_ptr<object_color>&) {}
@@ -686,7 +669,7 @@ std::string parallel_slope_reducers::get_display_name() const
 
 double parallel_slope_reducers::get_height_reduction(const doors_info* info, double angle, int, int) const
 {
-    return info ? std::tan(radians(angle)) * info->get_spare_value_a() : 0.0;
+    return info ? std::tan(degrees_to_radians(angle)) * info->get_spare_value_a() : 0.0;
 }
 
 std::string parallel_slope_reducers::get_qtx_article_code() const
@@ -706,7 +689,7 @@ parallel_slope_reducers_v2::~parallel_slope_reducers_v2() = default;
 
 bool parallel_slope_reducers_v2::adapt_color(refcount_ptr<object_color>& color)
 {
-    return in_group("CEILING_ATTACHMENT", color);
+    return color_in_group("CEILING_ATTACHMENT", color);
 }
 
 void parallel_slope_reducers_v2::on_set_color(const refcount_ptr<object_color>&, const refcount_ptr<object_color>&)
@@ -738,7 +721,7 @@ std::string parallel_slope_reducers_v2::get_display_name() const
 
 double parallel_slope_reducers_v2::get_height_reduction(const doors_info*, double angle, int, int offset) const
 {
-    const double a = radians(angle);
+    const double a = degrees_to_radians(angle);
     return 400.0 + 486.0 / std::cos(a) + (offset + 400.0) * std::tan(a);
 }
 
@@ -801,7 +784,7 @@ bool std_backwall_attachment::adapt_color(refcount_ptr<object_color>& color)
 void std_backwall_attachment::on_set_color(const refcount_ptr<object_color>&,
                                            const refcount_ptr<object_color>& new_color)
 {
-    brush_from(m_body, new_color);
+    brush_from_color(m_body, new_color);
 }
 
 object* std_backwall_attachment::do_clone() const

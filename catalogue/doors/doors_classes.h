@@ -43,5 +43,8 @@ inline void register_doors_classes(factory_registrar<zel::object>& registrar)
         .add<zel::doors::parallel_slope_reducers>(zel::qrv_parallel_slope_reducers)
         .add<zel::doors::parallel_slope_reducers_v2>(zel::qrv_parallel_slope_reducers_v2)
         .add<zel::doors::std_backwall_attachment>(zel::qrv_std_backwall_attachment)
-        .add<zel::doors::tarvel_backwall_attachment>(zel::qrv_tarvel_backwall_attachment);
+        .add<zel::doors::tarvel_backwall_attachment>(zel::qrv_tarvel_backwall_attachment)
+        .add<zel::doors::adapter_rail>(zel::qrv_adapter_rail)
+        .add<zel::doors::hanging_rail_blende>(zel::qrv_hanging_rail_blende)
+        .add<zel::doors::light_rail>(zel::qrv_light_rail);
 }

@@ -174,8 +174,6 @@ void set_system_chain_height(system*, int, bool) {}
 
 void apply_vertical_brush_seals(system*) {}
 
-void light_rail::place_lights_automatically() {}
-
 void guider_builder::update_guiders(object*) {}
 
 // ---- Segments keep no decor profiles yet ----

@@ -188,8 +188,6 @@ void apply_vertical_brush_seals(system* s)
     }
 }
 
-void light_rail::place_lights_automatically() {}
-
 void guider_builder::update_guiders(object* o)
 {
     catalogue_doubles::guider_updates().push_back(o);
