@@ -294,18 +294,7 @@ void ceiling_rail_attachment_changed(ceiling_rail* r, ceiling_rail_attachment* a
             own->set_attachment(back, nullptr);
         }
     }
-    // The chain from its first system to its last; a file whose links run in
-    // a circle or do not match is walked once.
-    system* first = s;
-    std::set<const system*> seen{s};
-    while (system* left = first->get_neighbour(false)) {
-        if (!seen.insert(left).second) {
-            break;
-        }
-        first = left;
-    }
-    seen.clear();
-    for (system* at = first; at && seen.insert(at).second; at = at->get_neighbour(true)) {
+    for (system* at : systems_of_chain(s)) {
         const inner_system* inner = at->get_inner_system();
         const frame* f = inner ? inner->get_frame() : nullptr;
         if (f && f->get_ceiling_rail()) {

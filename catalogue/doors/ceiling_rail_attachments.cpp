@@ -14,6 +14,7 @@
 #include "catalogue/doors/doors_info.h"
 #include "catalogue/doors/frame.h"
 #include "catalogue/doors/system.h"
+#include "catalogue/doors/system_chain.h"
 #include "catalogue/extras/end_side.h"
 #include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"
@@ -25,7 +26,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <set>
 
 namespace doors_rail_attachments {
 
@@ -52,30 +52,6 @@ zel::doors::ceiling_rail* rail_of(const zel::doors::system* s)
 zel::doors::light_rail* light_rail_of(const zel::doors::ceiling_rail* r, bool back)
 {
     return r ? dynamic_cast<zel::doors::light_rail*>(r->get_attachment(back)) : nullptr;
-}
-
-// The systems of the chain from its first, each once: neighbour links that
-// run in a circle without coming back to the start end the walk.
-std::vector<zel::doors::system*> chain_of(zel::doors::system* s)
-{
-    std::vector<zel::doors::system*> chain;
-    std::set<const zel::doors::system*> seen;
-    zel::doors::system* first = s;
-    for (zel::doors::system* left = s ? s->get_neighbour(false) : nullptr; left && seen.insert(first).second;
-         left = left->get_neighbour(false)) {
-        if (seen.count(left)) {
-            break;
-        }
-        first = left;
-    }
-    seen.clear();
-    for (zel::doors::system* at = first; at && seen.insert(at).second; at = at->get_neighbour(true)) {
-        chain.push_back(at);
-    }
-    if (s && !seen.count(s)) {
-        chain.push_back(s);
-    }
-    return chain;
 }
 
 } // namespace doors_rail_attachments
@@ -451,7 +427,7 @@ void light_rail::on_set_flag(const std::string& name, bool removed)
         remove_flag(other);
     }
     const bool back = get_rotation() != 0;
-    for (system* s : chain_of(find_parent_system(get_parent()))) {
+    for (system* s : systems_of_chain(find_parent_system(get_parent()))) {
         light_rail* l = light_rail_of(rail_of(s), back);
         if (!l || l == this) {
             continue;

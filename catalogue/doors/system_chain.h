@@ -8,6 +8,8 @@
 // loop without coming back to the start, end it.
 #pragma once
 
+#include <vector>
+
 namespace zel {
 class object;
 }
@@ -20,6 +22,12 @@ class system;
 class system_options;
 
 system* first_of_chain(system* s);
+// The systems of the chain in walk order (empty for null). The given system
+// is always among them, last when links that point one way only lead the
+// walk past it.
+std::vector<system*> systems_of_chain(system* s);
+// Whether the walk's last system links back to its first (both ways).
+bool chain_is_ring(const std::vector<system*>& chain);
 // Runs update_chain on the nearest door system above an object.
 void update_system_chain(object* o);
 void update_chain(system* s);

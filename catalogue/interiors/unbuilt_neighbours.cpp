@@ -1,6 +1,5 @@
 // The operations of the neighbour classes of the interior framework and the
-// door model that are not built yet: door-system chains and end caps,
-// segments and divider profiles, the light rail and the guider builder, the
+// door model that are not built yet: segments and divider profiles, the light rail and the guider builder, the
 // system builder, turning doors and the interior drag handlers.
 // The plug-in holds no object of these classes until their own step builds
 // them, so nothing here is reached in a design: the lookups answer "none"
@@ -130,7 +129,7 @@ std::vector<turning_door*> turning_door::get_partner_doors() const
 
 namespace zel::doors {
 
-// ---- Sliding-door system chains ----
+// ---- Segments ----
 
 refcount_ptr<object_color> segment::get_back_color() const
 {
@@ -162,17 +161,6 @@ bool segment_profile::is_vertical() const
 {
     return false;
 }
-
-void update_chain(system*) {}
-
-bool chain_has_dampers(system*)
-{
-    return false;
-}
-
-void set_system_chain_height(system*, int, bool) {}
-
-void apply_vertical_brush_seals(system*) {}
 
 void guider_builder::update_guiders(object*) {}
 
@@ -257,15 +245,6 @@ gandor_interior* find_parent_gandor_interior(const object*)
     return nullptr;
 }
 
-// ---- The system chain takes no bottom profile yet ----
-
-bool bottom_profile_allowed(system*, const base_bottom_profile*)
-{
-    return false;
-}
-
-void apply_bottom_profile_to_chain(system*, const base_bottom_profile*) {}
-
 // ---- Segments: none hidden, no centre zone ----
 
 bool segment::is_hidden() const
@@ -277,9 +256,5 @@ bool segment::is_in_centre_zone(int, int) const
 {
     return false;
 }
-
-// ---- Door-system end caps ----
-
-void update_end_caps(system*) {}
 
 } // namespace zel::doors
