@@ -775,6 +775,14 @@ object* light_rail::place(const vector3<int>& position, const vector3<int>& size
     if (cold) {
         set_flag(OPTION_QUORVANE_LED_LIGHTING);
     }
+    // The corners close at once: this one's ends and the neighbours' ends
+    // toward it (D-882).
+    update_corner_mitres();
+    for (bool right : {true, false}) {
+        if (light_rail* l = light_rail_of(rail_of(s ? s->get_neighbour(right) : nullptr), back)) {
+            l->readapt_to_rail();
+        }
+    }
     return this;
 }
 

@@ -18,6 +18,7 @@
 #include "catalogue/plugin/class_registry.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/factories.h"
+#include "modelbase/objects/placebox.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/space/room_classes.h"
 #include "modelbase/xml/tag.h"
@@ -28,6 +29,7 @@
 
 #include <cmath>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,15 @@ namespace catalogue_doors_ceiling_rail_attachments_test {
 
 using namespace zel::doors;
 using namespace design_text;
+
+std::string space_text(const zel::object_space& space)
+{
+    xml::tag element;
+    space.write_to_xml(element);
+    std::ostringstream out;
+    element.write_to_stream(out);
+    return out.str();
+}
 
 struct rail_attachments : ::testing::Test
 {
@@ -475,6 +486,71 @@ TEST_F(rail_attachments, a_new_light_rail_outside_a_system_draws_without_a_colou
     adapter_rail a(nullptr);
     a.recalc_primitives();
     EXPECT_EQ(a.get_error_state(), 0);
+}
+
+// Three systems along three walls of the room, joined at the two corners;
+// a light rail put on each through the place box as the mouse tool does,
+// mitred at the corners, saved and read back.
+TEST_F(rail_attachments, light_rails_placed_around_a_room_meet_mitred_and_come_back_from_their_file)
+{
+    zel::doors::system* a = add_system(30000, 5000, 0, 1000);
+    zel::doors::system* b = add_system(20000, 39000, 90, 5000);
+    zel::doors::system* c = add_system(30000, 35000, 180, 29000);
+    a->set_neighbour(true, b);
+    b->set_neighbour(false, a);
+    b->set_neighbour(true, c);
+    c->set_neighbour(false, b);
+    std::vector<light_rail*> placed;
+    for (zel::doors::system* s : {a, b, c}) {
+        ceiling_rail* r = rail_of(s);
+        light_rail prepared(nullptr);
+        prepared.set_flag(OPTION_QUORVANE_LED_LIGHTING_WARM);
+        zel::placebox box(nullptr);
+        box.set_master(&prepared);
+        box.set_reference(r);
+        // The mouse moves over the rail's front half, then is clicked.
+        for (int z : {100, 500, 700}) {
+            box.reset_error_state();
+            box.set_position(vector3<int>(1234, 0, z));
+            box.set_size(prepared.get_size());
+        }
+        ASSERT_EQ(box.get_error_state(), 0);
+        auto* made = static_cast<light_rail*>(prepared.clone());
+        made->set_rotation(box.get_rotation());
+        made->set_position(box.get_position());
+        ASSERT_TRUE(r->add_object(made));
+        made->place(box.get_position(), box.get_size());
+        EXPECT_EQ(r->get_attachment(false), made);
+        placed.push_back(made);
+    }
+    // a's right end meets b's left end, b's right end c's left end: both run 67 mm past.
+    EXPECT_EQ(placed[0]->get_position().x, 0);
+    EXPECT_EQ(placed[0]->get_width(), 30000 + 670);
+    EXPECT_EQ(placed[1]->get_position().x, -670);
+    EXPECT_EQ(placed[1]->get_width(), 20000 + 2 * 670);
+    EXPECT_EQ(placed[2]->get_width(), 30000 + 670);
+    EXPECT_NEAR(placed[0]->get_side_slope(1).get_length(), 640, 1e-6);
+    EXPECT_FALSE(placed[0]->get_side_slope(0).is_sloped()) << "no neighbour on its left";
+    EXPECT_NEAR(placed[1]->get_side_slope(0).get_length(), 640, 1e-6);
+    EXPECT_NEAR(placed[1]->get_side_slope(1).get_length(), 640, 1e-6);
+    EXPECT_NEAR(placed[2]->get_side_slope(0).get_length(), 640, 1e-6);
+    for (light_rail* l : placed) {
+        EXPECT_TRUE(l->get_flag(OPTION_QUORVANE_LED_LIGHTING_WARM));
+    }
+
+    const std::string written = space_text(space);
+    xml::tag parsed;
+    parsed.parse(written, xml::ignore_whitespace_between_elements);
+    zel::object_space read(nullptr);
+    read.read_from_xml(parsed, zel::version("1.4.1.0"), zel::version("1.21.13.0"));
+    EXPECT_EQ(space_text(read), written);
+    auto* read_b = dynamic_cast<zel::doors::system*>(read.find_object(b->get_id()));
+    ASSERT_NE(read_b, nullptr);
+    const auto* read_light = dynamic_cast<const light_rail*>(rail_of(read_b)->get_attachment(false));
+    ASSERT_NE(read_light, nullptr);
+    EXPECT_EQ(read_light->get_side_slope(0).get_side(), placed[1]->get_side_slope(0).get_side());
+    EXPECT_NEAR(read_light->get_side_slope(0).get_length(), placed[1]->get_side_slope(0).get_length(), 1e-6);
+    EXPECT_EQ(read_light->get_width(), placed[1]->get_width());
 }
 
 TEST_F(rail_attachments, each_part_is_made_by_its_type_id)
