@@ -15,6 +15,7 @@
 #include "catalogue/doors/frame.h"
 #include "catalogue/doors/rail.h"
 #include "catalogue/doors/system.h"
+#include "catalogue/extras/end_side.h"
 #include "catalogue/plugin/class_registry.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/factories.h"
@@ -29,7 +30,6 @@
 
 #include <cmath>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -37,15 +37,6 @@ namespace catalogue_doors_ceiling_rail_attachments_test {
 
 using namespace zel::doors;
 using namespace design_text;
-
-std::string space_text(const zel::object_space& space)
-{
-    xml::tag element;
-    space.write_to_xml(element);
-    std::ostringstream out;
-    element.write_to_stream(out);
-    return out.str();
-}
 
 struct rail_attachments : ::testing::Test
 {
@@ -191,6 +182,52 @@ TEST_F(rail_attachments, an_attachment_added_to_a_rail_is_registered_on_its_face
     EXPECT_EQ(back->get_width(), 20000);
 }
 
+TEST_F(rail_attachments, a_blende_put_down_is_its_rails_attachment_on_its_face)
+{
+    ceiling_rail* r = rail_of(add_system(25000));
+    for (const auto& [z, back] : {std::pair{800, false}, std::pair{-57, true}}) {
+        SCOPED_TRACE(z);
+        auto* b = new hanging_rail_blende(nullptr);
+        r->add_child_object(b);
+        b->place(vector3<int>(0, -468, z), vector3<int>(25000, 900, 57));
+        EXPECT_EQ(r->get_attachment(back), b);
+        EXPECT_EQ(b->get_position(), vector3<int>(0, -468, z));
+        EXPECT_EQ(b->get_size(), vector3<int>(25000, 900, 57));
+    }
+    hanging_rail_blende loose(nullptr);
+    EXPECT_EQ(loose.place(vector3<int>(1, 2, 3), vector3<int>(4, 5, 6)), &loose);
+    EXPECT_EQ(loose.get_position(), vector3<int>()) << "not on a rail: nothing happens";
+}
+
+TEST_F(rail_attachments, the_end_cap_flags_are_kept_in_a_file_and_true_when_missing)
+{
+    adapter_rail a(nullptr);
+    a.set_end_cap(0, false);
+    std::unique_ptr<zel::object> back = read_design_object(text_of(a));
+    auto* read = dynamic_cast<adapter_rail*>(back.get());
+    ASSERT_NE(read, nullptr);
+    EXPECT_FALSE(read->get_end_cap(0));
+    EXPECT_TRUE(read->get_end_cap(1));
+    std::unique_ptr<zel::object> older = read_design_object(without(text_of(a), "cap_left"));
+    EXPECT_TRUE(dynamic_cast<adapter_rail*>(older.get())->get_end_cap(0));
+    const vector3<int> size = a.get_size();
+    a.set_end_cap(1, false);
+    EXPECT_EQ(a.get_size(), size) << "the flags change nothing in the geometry";
+}
+
+TEST_F(rail_attachments, dragging_an_attachment_drags_its_rail)
+{
+    ceiling_rail* r = rail_of(add_system(25000));
+    auto* a = new adapter_rail(nullptr);
+    a->set_position(vector3<int>(0, 0, 800));
+    r->add_object(a);
+    EXPECT_EQ(a->get_drag_handler(vector3<double>(0, 0, -1)), r->get_drag_handler(vector3<double>(0, 0, -1)));
+    EXPECT_NE(a->get_drag_handler(vector3<double>(0, 0, -1)), nullptr);
+    EXPECT_EQ(a->get_drag_handler(vector3<double>(0, -1, -1)), nullptr) << "a view with a vertical part";
+    adapter_rail loose(nullptr);
+    EXPECT_EQ(loose.get_drag_handler(vector3<double>(0, 0, -1)), nullptr);
+}
+
 TEST_F(rail_attachments, a_light_rail_stands_a_gap_before_the_rail_with_its_top_at_the_ceiling)
 {
     ceiling_rail* r = rail_of(add_system(30000));
@@ -207,6 +244,29 @@ TEST_F(rail_attachments, a_light_rail_stands_a_gap_before_the_rail_with_its_top_
     EXPECT_EQ(back->get_position().z, -30);
     EXPECT_EQ(back->get_rotation(), 180);
     EXPECT_EQ(r->get_attachment(true), back);
+}
+
+TEST_F(rail_attachments, an_end_side_with_an_edge_band_profile_widens_the_gap)
+{
+    zel::doors::system* s = add_system(30000);
+    ceiling_rail* r = rail_of(s);
+    light_rail probe(nullptr);
+    EXPECT_EQ(probe.get_rail_gap(false, r), 30);
+    auto side = std::make_unique<zel::end_side>(nullptr);
+    space.add_object(side.get());
+    s->set_sidepanel(true, side.get());
+    EXPECT_EQ(probe.get_rail_gap(false, r), 30) << "no profile on its front edge";
+    side->set_edge_band_type(100, 3);
+    ASSERT_EQ(side->get_edge_band_type(100), 3);
+    EXPECT_EQ(probe.get_rail_gap(false, r), 37);
+    vector3<int> position(0, 0, 700);
+    ASSERT_TRUE(probe.adapt_placing_position(&probe, position, r));
+    EXPECT_EQ(position.z, 837);
+    position.z = 0;
+    ASSERT_TRUE(probe.adapt_placing_position(&probe, position, r));
+    EXPECT_EQ(position.z, -37);
+    s->set_sidepanel(true, nullptr);
+    space.remove_object(side.get());
 }
 
 TEST_F(rail_attachments, a_light_rail_runs_past_the_rail_ends_between_systems_in_line)
@@ -538,12 +598,12 @@ TEST_F(rail_attachments, light_rails_placed_around_a_room_meet_mitred_and_come_b
         EXPECT_TRUE(l->get_flag(OPTION_QUORVANE_LED_LIGHTING_WARM));
     }
 
-    const std::string written = space_text(space);
+    const std::string written = text_of(space);
     xml::tag parsed;
     parsed.parse(written, xml::ignore_whitespace_between_elements);
     zel::object_space read(nullptr);
     read.read_from_xml(parsed, zel::version("1.4.1.0"), zel::version("1.21.13.0"));
-    EXPECT_EQ(space_text(read), written);
+    EXPECT_EQ(text_of(read), written);
     auto* read_b = dynamic_cast<zel::doors::system*>(read.find_object(b->get_id()));
     ASSERT_NE(read_b, nullptr);
     const auto* read_light = dynamic_cast<const light_rail*>(rail_of(read_b)->get_attachment(false));

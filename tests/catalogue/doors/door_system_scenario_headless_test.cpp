@@ -5,6 +5,7 @@
 // ceiling rail dragged up to set the system's height.
 #include "../doubles/doubles.h"
 #include "../room_walls.h"
+#include "design_text.h"
 #include "catalogue/doors/ceiling_rail.h"
 #include "catalogue/doors/ceiling_rail_drag.h"
 #include "catalogue/doors/door_descriptors.h"
@@ -33,14 +34,7 @@ namespace catalogue_doors_door_system_scenario_headless_test {
 
 using namespace zel::doors;
 
-std::string text_of(const zel::object_space& space)
-{
-    xml::tag element;
-    space.write_to_xml(element);
-    std::ostringstream out;
-    element.write_to_stream(out);
-    return out.str();
-}
+using design_text::text_of;
 
 struct door_system_from_start_to_end : ::testing::Test
 {
