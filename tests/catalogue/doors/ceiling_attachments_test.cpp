@@ -349,6 +349,7 @@ TEST_F(ceiling_attachments, a_holder_finds_its_children_again_after_a_file_or_a_
         EXPECT_EQ(read->get_child_attachment()->class_id(), "qrv_ceiling_reducers");
         EXPECT_EQ(dynamic_cast<ceiling_reducers*>(read->get_child_attachment())->get_reducer_count(), 2);
         EXPECT_NE(read->get_board(), nullptr);
+        EXPECT_EQ(read->get_child_objects().size(), 2u) << "reading chose no attachment of its own";
         EXPECT_EQ(read->get_min_height(), 1234);
     }
     {

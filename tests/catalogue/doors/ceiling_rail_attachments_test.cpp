@@ -5,6 +5,7 @@
 #include "../doubles/doubles.h"
 #include "../room_walls.h"
 #include "design_text.h"
+#include "catalogue/doors/ceiling_attachments.h"
 #include "catalogue/doors/ceiling_rail.h"
 #include "catalogue/doors/door.h"
 #include "catalogue/doors/door_descriptors.h"
@@ -560,6 +561,12 @@ TEST_F(rail_attachments, light_rails_placed_around_a_room_meet_mitred_and_come_b
     b->set_neighbour(false, a);
     b->set_neighbour(true, c);
     c->set_neighbour(false, b);
+    for (zel::doors::system* s : {a, b, c}) {
+        auto* holder = new ceiling_attachment_holder(nullptr);
+        s->get_inner_system()->set_ceiling_attachment(holder);
+        holder->set_size(vector3<int>(s->get_width(), 2000, 6000));
+        ASSERT_NE(dynamic_cast<ceiling_reducers*>(holder->get_child_attachment()), nullptr);
+    }
     std::vector<light_rail*> placed;
     for (zel::doors::system* s : {a, b, c}) {
         ceiling_rail* r = rail_of(s);
@@ -611,6 +618,15 @@ TEST_F(rail_attachments, light_rails_placed_around_a_room_meet_mitred_and_come_b
     EXPECT_EQ(read_light->get_side_slope(0).get_side(), placed[1]->get_side_slope(0).get_side());
     EXPECT_NEAR(read_light->get_side_slope(0).get_length(), placed[1]->get_side_slope(0).get_length(), 1e-6);
     EXPECT_EQ(read_light->get_width(), placed[1]->get_width());
+    const ceiling_attachment_holder* holder = b->get_inner_system()->get_ceiling_attachment();
+    const ceiling_attachment_holder* read_holder = read_b->get_inner_system()->get_ceiling_attachment();
+    ASSERT_NE(read_holder, nullptr);
+    ASSERT_NE(holder->get_child_attachment(), nullptr);
+    ASSERT_NE(read_holder->get_child_attachment(), nullptr);
+    EXPECT_EQ(read_holder->get_child_attachment()->class_id(), holder->get_child_attachment()->class_id());
+    EXPECT_EQ(read_holder->get_board() != nullptr, holder->get_board() != nullptr);
+    EXPECT_EQ(read_holder->get_child_objects().size(), holder->get_child_objects().size())
+        << "reading made no attachment of its own";
 }
 
 TEST_F(rail_attachments, each_part_is_made_by_its_type_id)
