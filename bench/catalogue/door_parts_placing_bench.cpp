@@ -38,8 +38,8 @@ struct furnished_system
             zel::doors::segment* panel = f->get_segment(0);
             for (int i = 0; i < 8; ++i) {
                 auto* strip = new catalogue_doubles::decor_profile_double;
-                strip->vertical = i % 2 == 1;
-                strip->set_size(strip->vertical ? vector3<int>(100, 3000, 20) : vector3<int>(3000, 100, 20));
+                strip->set_vertical(i % 2 == 1);
+                strip->set_size(strip->is_vertical() ? vector3<int>(100, 3000, 20) : vector3<int>(3000, 100, 20));
                 strip->set_position(vector3<int>(500 + 600 * i, 3000 + 2000 * (i % 4), 40));
                 panel->add_child_object(strip);
             }

@@ -13,6 +13,8 @@
 #include "catalogue/doors/frame.h"
 #include "catalogue/doors/grips_locks.h"
 #include "catalogue/doors/rail.h"
+#include "catalogue/doors/segment.h"
+#include "catalogue/doors/segment_profile.h"
 #include "catalogue/doors/system.h"
 #include "modelbase/objects/object.h"
 
@@ -46,5 +48,15 @@ inline void register_doors_classes(factory_registrar<zel::object>& registrar)
         .add<zel::doors::tarvel_backwall_attachment>(zel::qrv_tarvel_backwall_attachment)
         .add<zel::doors::adapter_rail>(zel::qrv_adapter_rail)
         .add<zel::doors::hanging_rail_blende>(zel::qrv_hanging_rail_blende)
-        .add<zel::doors::light_rail>(zel::qrv_light_rail);
+        .add<zel::doors::light_rail>(zel::qrv_light_rail)
+        .add<zel::doors::segment>(zel::qrv_segment)
+        .add<zel::doors::decor_profile>(zel::qrv_decor_profile)
+        .add<zel::doors::decor_profile_14mm>(zel::qrv_decor_profile_14mm)
+        .add<zel::doors::decor_profile_lumo_vert_segmented>(zel::qrv_decor_profile_lumo_vert_segmented)
+        .add<zel::doors::sunken_border_profile>(zel::qrv_sunken_border_profile)
+        .add<zel::doors::div_profile_std>(zel::qrv_div_profile_std)
+        .add<zel::doors::div_profile_std_14mm>(zel::qrv_div_profile_std_14mm)
+        .add<zel::doors::div_profile_lumo_vertical>(zel::qrv_div_profile_lumo_vertical)
+        .add<zel::doors::div_profile_dalent>(zel::qrv_div_profile_dalent)
+        .add<zel::doors::div_profile_adaptive>(zel::qrv_div_profile_adaptive);
 }

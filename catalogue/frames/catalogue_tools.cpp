@@ -1,6 +1,8 @@
 // The plug-in's placing and colouring tools.
 #include "catalogue/frames/catalogue_tools.h"
 
+#include "catalogue/editing/interior_mouse.h"
+
 #include "catalogue/data/col_repos.h"
 #include "catalogue/data/collection_holder.h"
 #include "catalogue/frames/interior_measure_form.h"
@@ -65,6 +67,7 @@ void release_catalogue_tools()
     }
     placing_tool.reset();
     colouring_tool.reset();
+    release_collection_std_add_tool();
 }
 
 // ---- Placing ----

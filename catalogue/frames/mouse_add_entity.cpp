@@ -2,6 +2,7 @@
 #include "catalogue/frames/mouse_add_entity.h"
 
 #include "catalogue/data/col_repos.h"
+#include "catalogue/editing/interior_mouse.h"
 #include "catalogue/frames/placing_tools.h"
 #include "graphics/projection.h"
 #include "modelbase/geometry_helpers.h"
@@ -63,10 +64,8 @@ void mouse_add_entity::mouse_move(QObject*, shift_state, int x, int y)
     if (m_place_box->get_object_space() != space) {
         space->add_object(m_place_box);
     }
-    vector3<double> screen = project(vector3<double>(m_place_box->get_position()), *view_camera, *view_projector);
-    screen.x = x;
-    screen.y = y;
-    const vector3<int> point = round_vector_to_mm(unproject(screen, *view_camera, *view_projector));
+    const vector3<int> point =
+        cursor_point_at_depth(vector3<double>(m_place_box->get_position()), x, y, *view_camera, *view_projector);
 
     std::vector<zel::sized_object*> candidates;
     if (pick_by_bounding_box) {

@@ -137,6 +137,14 @@ void start_object_placement(zel::object* o, bool repeat, bool single_click, cons
     }
 }
 
+void start_standard_placement(zel::object* o, const QWidget* container, QObject* sender)
+{
+    std::unique_ptr<zel::object> owned(o);
+    release_other_speed_buttons(container, qobject_cast<QToolButton*>(sender));
+    arm_placing_tool(current_frame_collection().get_std_add_tool(), "standard placing tool", std::move(owned), true,
+                     true, true, true, true);
+}
+
 void start_interior_placement(zel::object* o, bool repeat, bool single_click, const QWidget* container,
                               QObject* sender, bool visible_layers_only, bool conflict_search,
                               bool attach_as_child)

@@ -54,6 +54,13 @@ int release_all_speed_buttons(const QWidget* container);
 // item or a list) releases every speed button.
 void release_other_speed_buttons(const QWidget* container, const QToolButton* keep);
 
+// A product button's placing: hands the object to the collection's standard
+// placing tool with repeat and one-click placing on and every option on,
+// and installs the tool through the host. The sender's speed button stays
+// pressed, the frame's others are released. Throws (the object deleted) when
+// the collection offers no standard tool or has no host.
+void start_standard_placement(zel::object* o, const QWidget* container, QObject* sender);
+
 // Hands a new object (or null) to the collection's interior placing tool, or
 // to the interiors subcollection's width-and-position tool for a part hung
 // under a shelf; sets the tool's options after the object (set_object_to_add

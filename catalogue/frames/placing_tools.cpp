@@ -2,6 +2,7 @@
 #include "catalogue/frames/placing_tools.h"
 
 #include "catalogue/data/collection_holder.h"
+#include "catalogue/editing/interior_mouse.h"
 #include "catalogue/frames/catalogue_tools.h"
 
 object_placing_tool::~object_placing_tool() = default;
@@ -21,6 +22,11 @@ object_coloring_tool* frame_collection::get_color_tool()
     return nullptr;
 }
 
+object_placing_tool* frame_collection::get_std_add_tool()
+{
+    return nullptr;
+}
+
 namespace {
 
 // The plug-in's collection object. Its own placing tool serves as the
@@ -35,6 +41,7 @@ public:
     object_placing_tool* get_precise_interior_tool() override { return &catalogue_placing_tool(); }
     multi_object_placing_tool* get_multiple_objects_tool() override { return nullptr; }
     object_coloring_tool* get_color_tool() override { return &catalogue_colouring_tool(); }
+    object_placing_tool* get_std_add_tool() override { return &collection_std_add_tool(); }
 };
 
 plugin_frame_collection plugin_collection_view;

@@ -1,5 +1,5 @@
 // The operations of the neighbour classes of the interior framework and the
-// door model that are not built yet: segments and divider profiles, the light rail and the guider builder, the
+// door model that are not built yet: the light rail and the guider builder, the
 // system builder, turning doors and the interior drag handlers.
 // The plug-in holds no object of these classes until their own step builds
 // them, so nothing here is reached in a design: the lookups answer "none"
@@ -35,12 +35,7 @@
 #include <string>
 #include <vector>
 
-// ---- Interior drag handlers: an interior part has none yet ----
-
-drag_handler* get_interior_std_drag()
-{
-    return nullptr;
-}
+// ---- Interior drag handlers: sides and hanging parts have none yet ----
 
 drag_handler* get_interior_width_pos_drag()
 {
@@ -48,16 +43,6 @@ drag_handler* get_interior_width_pos_drag()
 }
 
 drag_handler* get_module_side_drag()
-{
-    return nullptr;
-}
-
-drag_handler* get_module_internal_side_drag()
-{
-    return nullptr;
-}
-
-drag_handler* get_corner_sub_shelf_drag()
 {
     return nullptr;
 }
@@ -129,73 +114,8 @@ std::vector<turning_door*> turning_door::get_partner_doors() const
 
 namespace zel::doors {
 
-// ---- Segments ----
-
-refcount_ptr<object_color> segment::get_back_color() const
-{
-    return {};
-}
-
-refcount_ptr<object_color> segment::get_center_color() const
-{
-    return {};
-}
-
-refcount_ptr<object_color> segment::get_article_color() const
-{
-    return {};
-}
-
-bool segment::has_back_color() const
-{
-    return false;
-}
-
-void segment::set_back_color(const refcount_ptr<object_color>&) {}
-
-void segment::set_has_back_color(bool) {}
-
-void segment::set_index(int) {}
-
-bool segment_profile::is_vertical() const
-{
-    return false;
-}
 
 void guider_builder::update_guiders(object*) {}
-
-// ---- Segments keep no decor profiles yet ----
-
-unsigned segment::get_profile_count(int) const
-{
-    return 0;
-}
-
-object* segment::get_profile(int, unsigned) const
-{
-    return nullptr;
-}
-
-int segment::count_profiles(int, bool) const
-{
-    return 0;
-}
-
-void segment::add_profile(int, object* profile)
-{
-    delete profile;
-}
-
-bool segment::remove_profile(int, const std::string&)
-{
-    return false;
-}
-
-void segment::redistribute_profiles() {}
-
-void segment::fit_profiles() {}
-
-void segment::update_size_rules() {}
 
 // ---- The system builder: none before the door-system assembly ----
 
@@ -243,18 +163,6 @@ wall_space_end system_builder2::get_side(int) const
 gandor_interior* find_parent_gandor_interior(const object*)
 {
     return nullptr;
-}
-
-// ---- Segments: none hidden, no centre zone ----
-
-bool segment::is_hidden() const
-{
-    return false;
-}
-
-bool segment::is_in_centre_zone(int, int) const
-{
-    return false;
 }
 
 } // namespace zel::doors

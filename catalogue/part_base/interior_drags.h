@@ -5,8 +5,9 @@
 // module, corner_sub_shelf_drag a corner shelf by either of its boards. One static instance of each lives while
 // the plug-in is loaded; parts return a pointer to it and never own it. The
 // interior editing owns these handlers and their names.
-// Defined by the editing tools (catalogue/editing/) once built; until then
-// catalogue/interiors/unbuilt_neighbours.cpp answers none.
+// The standard and the corner sub-shelf drags are defined by the editing
+// tools (catalogue/editing/interior_drag.cpp); for the others
+// catalogue/interiors/unbuilt_neighbours.cpp answers none until they are built.
 #pragma once
 
 class drag_handler;

@@ -9,6 +9,7 @@
 #include "modelbase/space/wall.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zel {
 
@@ -75,7 +76,36 @@ ray calc_ray(int x, int y, const projector& view_projector, const camera& view_c
     vector3<double> p = project(view_camera.get_position(), view_camera, view_projector);
     p.x = x;
     p.y = y;
-    return ray(unproject(p, view_camera, view_projector), view_camera.get_direction());
+    const auto finite = [](const vector3<double>& v) {
+        return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+    };
+    if (finite(p)) {
+        const vector3<double> origin = unproject(p, view_camera, view_projector);
+        if (finite(origin)) {
+            return ray(origin, view_camera.get_direction());
+        }
+    }
+    const vector3<double> near_point = unproject(vector3<double>(x, y, -1.0), view_camera, view_projector);
+    const vector3<double> far_point = unproject(vector3<double>(x, y, 1.0), view_camera, view_projector);
+    vector3<double> direction = far_point - near_point;
+    const double length = direction.length();
+    if (!finite(near_point) || !finite(direction) || length <= 0.0) {
+        return ray(view_camera.get_position(), view_camera.get_direction());
+    }
+    return ray(near_point, direction * (1.0 / length));
+}
+
+bool ray_wall_intersection(const ray& r, const wall& w, vector3<double>& hit)
+{
+    const double thickness = w.get_thickness();
+    const collision_box body(&w, vector3<double>(0.0, 0.0, -thickness),
+                             vector3<double>(w.get_width(), w.get_height(), thickness));
+    vector3<double> local;
+    if (!ray_box_intersection(r, body, &local)) {
+        return false;
+    }
+    hit = transform_vector(body.get_world_matrix(), local);
+    return true;
 }
 
 std::vector<sized_object*> get_objects_under_cursor_bb(int x, int y, const object_space& space,

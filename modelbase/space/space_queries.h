@@ -17,6 +17,7 @@ namespace zel {
 
 class object_space;
 class sized_object;
+class wall;
 
 // The sized objects of the object's space whose boxes meet the object's own
 // box (collision_box of the object): the detailed boxes of each candidate
@@ -31,8 +32,14 @@ std::vector<sized_object*> find_conflicting_objects(const collision_box& box, co
 std::vector<collision_box> get_toplevel_collision_boxes(const object_space& space, bool detailed = false);
 
 // The ray through the view point (x, y): from the camera's position projected,
-// moved to the point and unprojected, along the camera's direction.
+// moved to the point and unprojected, along the camera's direction. Where the
+// view gives no such point (the eye of a perspective view) the ray runs from
+// the near to the far plane under the point.
 ray calc_ray(int x, int y, const projector& view_projector, const camera& view_camera);
+
+// The first world point where the ray meets the wall's body (its face at the
+// room side, its height and the room's wall thickness behind it).
+bool ray_wall_intersection(const ray& r, const wall& w, vector3<double>& hit);
 
 // The sized objects of the space (children included) whose bounding boxes
 // the ray through the view point meets, nearest first (at equal distances

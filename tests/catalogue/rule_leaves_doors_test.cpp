@@ -197,31 +197,31 @@ TEST_F(door_rule_leaves, segment_colours)
     registered_colours colours;
     const auto plain = colours.add("COL_PLAIN", {});
     const auto plain_back = colours.add("COL_PLAIN_BACK", {});
-    const auto article = colours.add("COL_ARTICLE", {});
     const auto centre = colours.add("COL_CENTRE", {});
     const auto supplementary = colours.add("COL_SUPPLEMENTARY", {"SUPPLEMENTARY_PANELS"});
     const auto allowing = colours.add("COL_ALLOWING", {"ALLOW_SUPPLEMENTARY_PANEL"});
     const auto vinyl = colours.add("COL_VINYL", {"VINYL"});
     const auto vinyl_back = colours.add("COL_VINYL_BACK", {"VINYL", "ALLOW_SUPPLEMENTARY_PANEL"});
 
-    // Each segment orders its article colour unless a rule picks another.
+    // Each segment orders its article colour (the colour of its current
+    // face) unless a rule picks another.
     auto make = [&](const refcount_ptr<zel::object_color>& front,
                     const refcount_ptr<zel::object_color>& back) {
         auto s = std::make_unique<catalogue_doubles::segment_double>();
         s->set_color(front);
-        s->back_color = back;
-        s->article_color = article;
+        s->set_back_color(back);
         return s;
     };
     const auto sunken = make(plain, plain_back);
     sunken->set_flag("FLAG_SEGPAT_SUNKEN_BORDERS");
-    sunken->center_color = centre;
+    sunken->set_center_color(centre);
     const auto sunken_same = make(plain, plain_back);
     sunken_same->set_flag("FLAG_SEGPAT_SUNKEN_BORDERS");
-    sunken_same->center_color = plain;
+    sunken_same->set_center_color(plain);
     const auto sunken_without = make(plain, {});
     sunken_without->set_flag("FLAG_SEGPAT_SUNKEN_BORDERS");
     const auto ordinary = make(plain, plain_back);
+    ordinary->set_current_side(1);
     const auto supplementary_front = make(supplementary, allowing);
     const auto supplementary_back = make(allowing, supplementary);
     const auto no_back = make(supplementary, {});
@@ -236,12 +236,12 @@ TEST_F(door_rule_leaves, segment_colours)
          false, true},
         {"sunken borders without centre", sunken_without.get(), "PT_OBJECT_COLOR", "COL_PLAIN", equal, false,
          true},
-        {"no rule: the article colour", ordinary.get(), "PT_OBJECT_COLOR", "COL_ARTICLE", equal, false, true},
+        {"no rule: the article colour, here the back face's", ordinary.get(), "PT_OBJECT_COLOR", "COL_PLAIN_BACK", equal, false, true},
         {"a supplementary front with an allowing back orders the back", supplementary_front.get(),
          "PT_OBJECT_COLOR", "COL_ALLOWING", equal, false, true},
         {"an allowing front with a supplementary back orders the front", supplementary_back.get(),
          "PT_OBJECT_COLOR", "COL_ALLOWING", equal, false, true},
-        {"no back colour", no_back.get(), "PT_OBJECT_COLOR", "COL_ARTICLE", equal, false, true},
+        {"no back colour: the front", no_back.get(), "PT_OBJECT_COLOR", "COL_SUPPLEMENTARY", equal, false, true},
         {"a vinyl front", vinyl_front.get(), "PT_OBJECT_COLOR", "COL_VINYL", equal, false, true},
         {"a vinyl back wins over a vinyl front", both_vinyl.get(), "PT_OBJECT_COLOR", "COL_VINYL_BACK", equal,
          false, true},
@@ -530,7 +530,7 @@ struct stacked_door
             tree.segments[i]->set_size(vector3<int>(8800, 6000, 40));
             tree.segments[i]->set_color(fronts[i]);
         }
-        tree.segments[1]->back_color = second_back;
+        tree.segments[1]->set_back_color(second_back);
     }
     // A part added to the door, which owns it.
     template <class T> T* add(T* part)
@@ -655,11 +655,13 @@ TEST_F(door_rule_leaves, the_grip_on_a_double_filling_takes_the_segment_of_its_f
     for (int face = 0; face < 2; ++face) {
         auto* filling = new catalogue_doubles::segmented_filling_double;
         pair->set_filling(face == 1, filling);
+        // Coloured before it goes in: a colour change lays out the filling,
+        // which has no size here.
         auto* part = new catalogue_doubles::segment_double;
+        part->set_color(face == 0 ? white : mirror);
+        part->set_back_color(foil);
         filling->add_segment(part);
         part->set_size(vector3<int>(9000, 20000, 40));
-        part->set_color(face == 0 ? white : mirror);
-        part->back_color = foil;
     }
     auto* front = new test_door_grip(true, 600, 7000);
     auto* back = new test_door_grip(false, 600, 7000);

@@ -200,10 +200,11 @@ TEST_F(colour_visitors, supplementary_panels_keep_an_allowed_back_and_replace_a_
 
 TEST_F(colour_visitors, a_colour_outside_the_doors_allowed_group_is_refused_in_both_passes)
 {
-    colours.add("COL_T_ALLOWED", {"ALLOWED_COLORS_TEST"});
-    door_color_visitor v(plain);
     segment* s = first_segment();
     s->set_color(white);
+    // The group comes after: the segment itself refuses a colour outside it.
+    colours.add("COL_T_ALLOWED", {"ALLOWED_COLORS_TEST"});
+    door_color_visitor v(plain);
     EXPECT_EQ(pass(v, *s, 0), 2);
     pass(v, *s, 1);
     EXPECT_EQ(s->get_color(), white) << "the click paints nothing";

@@ -104,14 +104,14 @@ TEST_F(door_factories, build_door_assembles_the_door_of_each_kind_of_style)
                 const segment_double* s = first_segment_of(pair->get_filling(back));
                 ASSERT_NE(s, nullptr) << c.what << back;
                 EXPECT_EQ(s->get_color(), white) << "the front colour on both faces' segment: " << back;
-                EXPECT_FALSE(s->own_back_color) << "no back key on a double filling: " << back;
+                EXPECT_FALSE(s->has_back_color()) << "no back key on a double filling: " << back;
             }
         } else {
             const segment_double* s = first_segment_of(d->get_filling());
             ASSERT_NE(s, nullptr) << c.what;
             EXPECT_EQ(s->get_color(), white) << c.what;
-            EXPECT_EQ(s->own_back_color, c.back_color) << c.what;
-            EXPECT_EQ(s->back_color.get() == grey.get(), c.back_color) << c.what;
+            EXPECT_EQ(s->has_back_color(), c.back_color) << c.what;
+            EXPECT_EQ(s->get_back_color().get() == grey.get(), c.back_color) << c.what;
         }
     }
 }

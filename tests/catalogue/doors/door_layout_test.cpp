@@ -56,8 +56,7 @@ public:
     test_bumper() : object_stub(nullptr) {}
 };
 
-class tarvel_divider : public model_stubs::div_profile_stub<zel::doors::div_profile_tarvel>,
-                       public catalogue_doubles::vertical_flag
+class tarvel_divider : public model_stubs::div_profile_stub<zel::doors::div_profile_tarvel>
 {
 public:
     tarvel_divider() : div_profile_stub(nullptr) { set_size(vector3<int>(1000, 200, 40)); }
@@ -68,7 +67,7 @@ public:
 div_profile_double* divider_at(int y, bool vertical = false)
 {
     auto* d = new div_profile_double;
-    d->vertical = vertical;
+    d->set_vertical(vertical);
     d->set_size(vertical ? vector3<int>(200, 1000, 40) : vector3<int>(1000, 200, 40));
     d->set_position(vertical ? vector3<int>(y, 0, 0) : vector3<int>(0, y, 0));
     return d;

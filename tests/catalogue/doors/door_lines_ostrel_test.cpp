@@ -176,7 +176,7 @@ struct lumoplus_door_in_system : door_in_system
                          std::vector<int>(segments, 24000 / static_cast<int>(segments)))
     {
         for (div_profile* divider : dividers) {
-            static_cast<catalogue_doubles::div_profile_double*>(divider)->vertical = vertical;
+            divider->set_vertical(vertical);
         }
         filling->rebuild_part_lists();
     }
@@ -185,7 +185,7 @@ struct lumoplus_door_in_system : door_in_system
 TEST_F(lumoplus_lines, vertical_segments_are_at_least_3000_and_at_most_3)
 {
     line_parts::decor_lumo_vertical vertical_strip;
-    vertical_strip.vertical = true;
+    vertical_strip.set_vertical(true);
     line_parts::decor_plain horizontal_strip;
     for (unsigned index : {lumoplus_rolling, lumoplus_hanging}) {
         const doors_info& info = line(index);

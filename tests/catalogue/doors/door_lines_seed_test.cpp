@@ -417,9 +417,9 @@ TEST_F(seed_lines, a_wide_caravo_back_segment_facing_a_shown_front_one_takes_no_
     EXPECT_FALSE(caravo.allows_segment_material(back_part, glass, point));
     EXPECT_TRUE(caravo.allows_segment_material(back_part, wood, point));
     EXPECT_TRUE(caravo.allows_segment_material(front_part, glass, point)) << "a front segment";
-    front_part->hidden = true;
+    front_part->set_hidden(true);
     EXPECT_TRUE(caravo.allows_segment_material(back_part, glass, point)) << "the front one is hidden";
-    front_part->hidden = false;
+    front_part->set_hidden(false);
     auto* narrow_front = new line_parts::caravo_segment;
     auto* narrow_back = new line_parts::caravo_segment;
     narrow_back->facing = narrow_front;

@@ -257,7 +257,10 @@ TEST_F(teskel_line, the_country_front_takes_its_colours_and_the_centre_its_own)
     EXPECT_TRUE(teskel.allows_segment_material(front.segments[0], centre, middle));
     EXPECT_FALSE(teskel.allows_segment_material(front.segments[0], other, middle));
     // A strip across the middle leaves it out of the centre zone.
-    static_cast<catalogue_doubles::segment_double*>(front.segments[0])->front_strips = {{4900, 200}};
+    auto* strip = new catalogue_doubles::decor_profile_double;
+    strip->set_size(vector3<int>(1000, 200, 20));
+    strip->set_position(vector3<int>(0, 4900, 20));
+    front.segments[0]->add_profile(0, strip);
     EXPECT_TRUE(teskel.allows_segment_material(front.segments[0], country, middle));
     EXPECT_TRUE(teskel.allows_segment_color_fallback(front.segments[0], centre, middle));
     EXPECT_FALSE(teskel.allows_segment_color_fallback(front.segments[0], country, middle));

@@ -134,7 +134,7 @@ zel::sized_object* make_existing(on_door kind)
     case on_door::horizontal_decor:
     case on_door::vertical_decor: {
         auto* strip = new decor_profile_double;
-        strip->vertical = kind == on_door::vertical_decor;
+        strip->set_vertical(kind == on_door::vertical_decor);
         part = strip;
         break;
     }
@@ -211,7 +211,7 @@ TEST_F(door_lookups, a_decor_profile_placed_meets_only_decor_profiles_of_its_ori
     d.add_child_object(make_existing(on_door::vertical_decor));
     d.add_child_object(make_existing(on_door::divider));
     decor_profile_double upright;
-    upright.vertical = true;
+    upright.set_vertical(true);
     upright.set_size(vector3<int>(100, 5000, 50));
     EXPECT_TRUE(zel::doors::collides_with_door_parts(&d, vector3<int>(1500, 8000, 0), &upright, &upright));
     decor_profile_double flat;
@@ -219,7 +219,7 @@ TEST_F(door_lookups, a_decor_profile_placed_meets_only_decor_profiles_of_its_ori
     EXPECT_TRUE(zel::doors::collides_with_door_parts(&d, vector3<int>(1500, 8000, 0), &flat, &flat))
         << "the divider blocks a horizontal one";
     auto* only_vertical = new decor_profile_double;
-    only_vertical->vertical = true;
+    only_vertical->set_vertical(true);
     only_vertical->set_size(vector3<int>(1200, 1200, 100));
     only_vertical->set_position(vector3<int>(1000, 10000, 0));
     door_double other;

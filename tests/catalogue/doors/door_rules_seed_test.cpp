@@ -89,7 +89,6 @@ TEST_F(seed_door_rules, a_rundvik_segment_is_coded_by_its_door_height_and_colour
     for (const auto& c : cases) {
         d->set_size(vector3<int>(9000, c.height, 200));
         s->set_color(c.colour);
-        s->article_color = c.colour; // the segment orders its own colour
         EXPECT_EQ(s->get_article_code(), c.code) << c.height;
         EXPECT_TRUE(has_price(c.code)) << c.code;
     }
@@ -173,7 +172,6 @@ TEST_F(seed_door_rules, a_door_of_a_two_system_chain_is_dragged_sized_painted_an
     paint.set_view_direction(vector3<double>(0, 0, -1));
     s->accept(paint, true);
     EXPECT_EQ(s->get_color(), white);
-    static_cast<catalogue_doubles::segment_double*>(s)->article_color = s->get_color();
     const refcount_ptr<zel::article::subcode> rule = zel::article::find_master_code("qrv_segment");
     ASSERT_TRUE(rule);
     const std::string code = rule->get_code_string(*s);

@@ -15,10 +15,12 @@ namespace catalogue_doors_door_size_models_test {
 using catalogue_doubles::div_profile_double;
 using zel::doors::segmented_filling;
 
-// A segment of at least 1000 high and 1500 wide.
+// A segment of at least 1000 high and 1500 wide, as thick as it is made
+// (no colour gives it a thickness).
 class sized_segment : public catalogue_doubles::segment_double
 {
 public:
+    bool adapt_size(vector3<int>&) override { return true; }
     int get_min_width() const override { return 1500; }
     int get_min_height() const override { return 1000; }
     object* do_clone() const override { return new sized_segment(*this); }
@@ -35,7 +37,7 @@ sized_segment* segment_at(int x, int y, int width, int height)
 div_profile_double* divider_at(int x, int y, bool vertical)
 {
     auto* d = new div_profile_double;
-    d->vertical = vertical;
+    d->set_vertical(vertical);
     d->set_position(vector3<int>(x, y, 0));
     // A vertical one below the slopes, which would cut it off.
     d->set_size(vertical ? vector3<int>(0, 10000, 40) : vector3<int>(8000, 0, 40));

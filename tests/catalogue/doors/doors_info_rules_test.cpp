@@ -164,10 +164,10 @@ TEST_F(descriptor_rules, a_supplementary_panel_needs_an_allowed_colour_a_door_of
     auto* s = static_cast<segment_double*>(door.segment());
     s->set_color(board);
     EXPECT_FALSE(line.allows_supplementary_panel(s));
-    s->own_back_color = true;
-    s->back_color = mirror;
+    s->set_has_back_color(true);
+    s->set_back_color(mirror);
     EXPECT_TRUE(line.allows_supplementary_panel(s)) << "its own back colour";
-    s->own_back_color = false;
+    s->set_has_back_color(false);
     s->set_color(mirror);
     EXPECT_TRUE(line.allows_supplementary_panel(s));
     auto* lock = new lumo_ostrel_swivel_lock(nullptr);

@@ -27,7 +27,7 @@ segment_double* segment_at(int x, int y, int width, int height)
 div_profile_double* divider_at(int x, int y, bool vertical)
 {
     auto* d = new div_profile_double;
-    d->vertical = vertical;
+    d->set_vertical(vertical);
     d->set_position(vector3<int>(x, y, 0));
     d->set_size(vertical ? vector3<int>(200, 20000, 40) : vector3<int>(8000, 200, 40));
     return d;
@@ -61,8 +61,8 @@ TEST(segmented_filling, the_lists_follow_the_positions_along_the_division)
         EXPECT_EQ(vertical ? first->get_position().x : first->get_position().y, 0) << "bottom or left first";
         EXPECT_EQ(f->is_vertically_segmented(), vertical);
         EXPECT_EQ(f->is_horizontally_segmented(), !vertical);
-        EXPECT_EQ(static_cast<const segment_double*>(f->get_segment(0))->index, 0);
-        EXPECT_EQ(static_cast<const segment_double*>(f->get_segment(1))->index, 1);
+        EXPECT_EQ(static_cast<const segment_double*>(f->get_segment(0))->get_index(), 0);
+        EXPECT_EQ(static_cast<const segment_double*>(f->get_segment(1))->get_index(), 1);
         EXPECT_EQ(f->collect_segments().size(), 2u);
     }
     segmented_filling one(nullptr);
@@ -136,7 +136,7 @@ TEST(segmented_filling, deleting_the_divider_takes_the_segment_below_it)
     EXPECT_EQ(f->get_div_profile_count(), 0u);
     EXPECT_EQ(f->get_segment(0), upper);
     EXPECT_EQ(f->get_child_objects().size(), 1u);
-    EXPECT_EQ(static_cast<const segment_double*>(upper)->index, 0) << "renumbered";
+    EXPECT_EQ(static_cast<const segment_double*>(upper)->get_index(), 0) << "renumbered";
     (void)lower;
 }
 

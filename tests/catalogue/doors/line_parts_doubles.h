@@ -89,8 +89,7 @@ public:
     int flag_updates = 0;
 };
 
-class caravo_segment : public model_stubs::segment_stub_of<zel::doors::caravo::caravo_segment>,
-                       public catalogue_doubles::segment_fields
+class caravo_segment : public model_stubs::segment_stub_of<zel::doors::caravo::caravo_segment>
 {
 public:
     caravo_segment() : segment_stub_of(nullptr) {}
@@ -98,22 +97,20 @@ public:
     caravo_segment* facing = nullptr;
 };
 
-class arlen_mid_segment : public model_stubs::segment_stub_of<zel::doors::arlen::mid_segment>,
-                          public catalogue_doubles::segment_fields
+class arlen_mid_segment : public model_stubs::segment_stub_of<zel::doors::arlen::mid_segment>
 {
 public:
     arlen_mid_segment() : segment_stub_of(nullptr) {}
 };
 
 template <class Divider>
-class caravo_divider : public model_stubs::linked_div_profile_stub_of<Divider>,
-                       public catalogue_doubles::vertical_flag
+class caravo_divider : public model_stubs::linked_div_profile_stub_of<Divider>
 {
 public:
     explicit caravo_divider(bool is_vertical = false)
         : model_stubs::linked_div_profile_stub_of<Divider>(nullptr)
     {
-        vertical = is_vertical;
+        this->set_vertical(is_vertical);
     }
 };
 
@@ -129,11 +126,11 @@ public:
     int variant;
 };
 
-template <class Profile>
-class decor_strip : public model_stubs::decor_profile_stub<Profile>, public catalogue_doubles::vertical_flag
+// The door model's own strips and dividers, made without translations.
+template <class Profile> class decor_strip : public Profile
 {
 public:
-    decor_strip() : model_stubs::decor_profile_stub<Profile>(nullptr) {}
+    decor_strip() : Profile(nullptr) {}
 };
 
 using decor_14mm = decor_strip<zel::doors::decor_profile_14mm>;
@@ -141,11 +138,10 @@ using decor_plain = decor_strip<zel::doors::decor_profile>;
 using decor_lumo_vertical = decor_strip<zel::doors::decor_profile_lumo_vert_segmented>;
 using sunken_border = decor_strip<zel::doors::sunken_border_profile>;
 
-class divider_14mm : public model_stubs::div_profile_stub<zel::doors::div_profile_std_14mm>,
-                     public catalogue_doubles::vertical_flag
+class divider_14mm : public zel::doors::div_profile_std_14mm
 {
 public:
-    divider_14mm() : div_profile_stub(nullptr) {}
+    divider_14mm() : div_profile_std_14mm(nullptr) {}
 };
 
 class hanging_rail_blende : public model_stubs::object_stub<zel::doors::hanging_rail_blende>

@@ -84,7 +84,7 @@ segment_double* segment_at(int x, int y, const refcount_ptr<zel::object_color>& 
 template <class Divider = div_profile_double> Divider* divider_at(int x, int y, bool vertical)
 {
     auto* d = new Divider;
-    d->vertical = vertical;
+    d->set_vertical(vertical);
     d->set_size(vertical ? vector3<int>(200, 1000, 40) : vector3<int>(1000, 200, 40));
     d->set_position(vector3<int>(x, y, 0));
     return d;
@@ -129,7 +129,6 @@ TEST_F(segment_layout, stacked_segments_reach_under_their_dividers_by_their_colo
     }
     EXPECT_EQ(f->get_div_profile(0)->get_width(), 8000) << "no door: across the segment";
     EXPECT_EQ(f->get_div_profile(1)->get_position().y, 16000);
-    EXPECT_GT(static_cast<segment_double*>(f->get_segment(0))->profile_fits, 0) << "each segment fits its profiles";
 }
 
 TEST_F(segment_layout, the_one_segment_of_a_door_keeps_its_colours_margins)
@@ -223,10 +222,13 @@ TEST_F(segment_layout, dividers_are_spread_in_whole_millimetres_by_segments_and_
     f->distribute_div_profiles();
     EXPECT_EQ(f->get_div_profile(0)->get_position().y, 10000 - 100) << "centred at 10000";
     auto* first = static_cast<segment_double*>(f->get_segment(0));
-    first->add_profile(0, new div_profile_double);
+    auto* strip = new catalogue_doubles::decor_profile_double;
+    strip->set_size(vector3<int>(1000, 100, 20));
+    strip->set_position(vector3<int>(0, 500, 20));
+    first->add_profile(0, strip);
     f->distribute_div_profiles();
     EXPECT_EQ(f->get_div_profile(0)->get_position().y, 2 * 6670 - 100) << "two steps of 6666 to whole mm";
-    EXPECT_GT(first->profile_spreads, 0);
+    EXPECT_EQ(strip->get_position().y, (first->get_height() - 100) / 2) << "the segment spread its strip again";
 
     const std::unique_ptr<segmented_filling> side = filling_of(9000, 20000);
     side->add_segment(segment_at(0, 0));

@@ -243,18 +243,18 @@ TEST_F(swivel_locks, a_segments_own_back_colour_becomes_the_safety_foil_or_goes)
     for (const auto& c : cases) {
         locked_door d({9000, 2000, 13000});
         d.segments[1]->set_color(c.front);
-        d.segments[1]->back_color = c.back;
+        d.segments[1]->set_back_color(c.back);
         d.lock->calc_env_dependencies();
-        EXPECT_EQ(d.segments[1]->back_color, c.after) << c.what;
-        EXPECT_EQ(d.segments[0]->back_color, refcount_ptr<zel::object_color>()) << "other segments untouched";
+        EXPECT_EQ(d.segments[1]->get_back_color(), c.after) << c.what;
+        EXPECT_EQ(d.segments[0]->get_back_color(), refcount_ptr<zel::object_color>()) << "other segments untouched";
     }
     zel::get_color_repos().erase("COL_VEILIGHEIDSFOLIE");
     zel::doors::release_swivel_lock_colors();
     locked_door without_foil({9000, 2000, 13000});
     without_foil.segments[1]->set_color(mirror);
-    without_foil.segments[1]->back_color = back;
+    without_foil.segments[1]->set_back_color(back);
     without_foil.lock->calc_env_dependencies();
-    EXPECT_EQ(without_foil.segments[1]->back_color, refcount_ptr<zel::object_color>())
+    EXPECT_EQ(without_foil.segments[1]->get_back_color(), refcount_ptr<zel::object_color>())
         << "without the foil colour the back colour goes";
 }
 

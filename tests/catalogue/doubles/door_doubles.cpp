@@ -68,133 +68,9 @@ bool door_group::can_clear_span(int a, int b) const
     return group->doors_can_clear;
 }
 
-refcount_ptr<object_color> segment::get_back_color() const
-{
-    const auto* part = dynamic_cast<const catalogue_doubles::segment_fields*>(this);
-    return part ? part->back_color : refcount_ptr<object_color>();
-}
-
-refcount_ptr<object_color> segment::get_center_color() const
-{
-    const auto* part = dynamic_cast<const catalogue_doubles::segment_fields*>(this);
-    return part ? part->center_color : refcount_ptr<object_color>();
-}
-
-refcount_ptr<object_color> segment::get_article_color() const
-{
-    const auto* part = dynamic_cast<const catalogue_doubles::segment_fields*>(this);
-    return part ? part->article_color : refcount_ptr<object_color>();
-}
-
-bool segment::has_back_color() const
-{
-    const auto* part = dynamic_cast<const catalogue_doubles::segment_fields*>(this);
-    return part && part->own_back_color;
-}
-
-void segment::set_back_color(const refcount_ptr<object_color>& color)
-{
-    if (auto* part = dynamic_cast<catalogue_doubles::segment_fields*>(this)) {
-        part->back_color = color;
-    }
-}
-
-void segment::set_has_back_color(bool value)
-{
-    if (auto* part = dynamic_cast<catalogue_doubles::segment_fields*>(this)) {
-        part->own_back_color = value;
-    }
-}
-
-void segment::set_index(int index)
-{
-    if (auto* part = dynamic_cast<catalogue_doubles::segment_fields*>(this)) {
-        part->index = index;
-    }
-}
-
-bool segment_profile::is_vertical() const
-{
-    const auto* profile = dynamic_cast<const catalogue_doubles::vertical_flag*>(this);
-    return profile && profile->vertical;
-}
-
 void guider_builder::update_guiders(object* o)
 {
     catalogue_doubles::guider_updates().push_back(o);
-}
-
-unsigned segment::get_profile_count(int face) const
-{
-    const auto* part = dynamic_cast<const catalogue_doubles::segment_fields*>(this);
-    return part ? static_cast<unsigned>(part->profile_ids[face == 1 ? 1 : 0].size()) : 0;
-}
-
-object* segment::get_profile(int face, unsigned index) const
-{
-    const auto* part = dynamic_cast<const catalogue_doubles::segment_fields*>(this);
-    const std::vector<std::string>* ids = part ? &part->profile_ids[face == 1 ? 1 : 0] : nullptr;
-    return ids && index < ids->size() ? get_child_object((*ids)[index]) : nullptr;
-}
-
-int segment::count_profiles(int face, bool vertical) const
-{
-    int count = 0;
-    for (unsigned i = 0; i < get_profile_count(face); ++i) {
-        const auto* flag = dynamic_cast<const catalogue_doubles::vertical_flag*>(get_profile(face, i));
-        count += flag && flag->vertical == vertical ? 1 : 0;
-    }
-    return count;
-}
-
-void segment::add_profile(int face, object* profile)
-{
-    auto* part = dynamic_cast<catalogue_doubles::segment_fields*>(this);
-    if (!part || !profile) {
-        delete profile;
-        return;
-    }
-    add_child_object(profile);
-    part->profile_ids[face == 1 ? 1 : 0].push_back(profile->get_id());
-}
-
-bool segment::remove_profile(int face, const std::string& id)
-{
-    auto* part = dynamic_cast<catalogue_doubles::segment_fields*>(this);
-    if (!part) {
-        return false;
-    }
-    std::vector<std::string>& ids = part->profile_ids[face == 1 ? 1 : 0];
-    auto pi = std::find(ids.begin(), ids.end(), id);
-    ZEL_ASSERT(pi != ids.end());
-    ids.erase(pi);
-    if (object* profile = get_child_object(id)) {
-        sloped_object::delete_child(profile);
-    }
-    fit_profiles();
-    return true;
-}
-
-void segment::redistribute_profiles()
-{
-    if (auto* part = dynamic_cast<catalogue_doubles::segment_fields*>(this)) {
-        ++part->profile_spreads;
-    }
-    fit_profiles();
-}
-
-void segment::fit_profiles()
-{
-    if (auto* part = dynamic_cast<catalogue_doubles::segment_fields*>(this)) {
-        ++part->profile_fits;
-    }
-}
-
-void segment::update_size_rules()
-{
-    if (auto* part = dynamic_cast<catalogue_doubles::segment_fields*>(this)) {
-        ++part->size_rule_checks;
-    }
 }
 
 system_builder2* get_system_builder()
@@ -260,26 +136,6 @@ gandor_interior* find_parent_gandor_interior(const object* o)
     return catalogue_doubles_door_doubles::nearest_above<gandor_interior>(o);
 }
 
-bool segment::is_hidden() const
-{
-    const auto* part = dynamic_cast<const catalogue_doubles::segment_fields*>(this);
-    return part && part->hidden;
-}
-
-bool segment::is_in_centre_zone(int x, int y) const
-{
-    if (x < 1490 || x > get_width() - 1490 || y < 1490 || y > get_height() - 1490) {
-        return false;
-    }
-    const auto* part = dynamic_cast<const catalogue_doubles::segment_fields*>(this);
-    for (const auto& [strip_y, strip_height] : part ? part->front_strips : std::vector<std::pair<int, int>>()) {
-        if (std::abs(y - (strip_y + strip_height / 2)) <= 790) {
-            return false;
-        }
-    }
-    return true;
-}
-
 } // namespace zel::doors
 
 namespace catalogue_doubles {
@@ -292,26 +148,6 @@ void linked_div_profile_double::find_linked()
     linked = pair ? dynamic_cast<zel::doors::double_filling_linked_div_profile*>(
                         pair->find_linked_div_profile(this))
                   : nullptr;
-}
-
-segment_double::segment_double(const segment_double& other)
-    : segment_stub(other), segment_fields(other)
-{
-    // The copy counts its own fits, spreads and checks; its children stand
-    // where the source's stand.
-    profile_fits = profile_spreads = size_rule_checks = 0;
-    const child_list& from = other.get_child_objects();
-    const child_list& to = get_child_objects();
-    for (int face : {0, 1}) {
-        profile_ids[face].clear();
-        for (const std::string& id : other.profile_ids[face]) {
-            for (std::size_t i = 0; i < from.size() && i < to.size(); ++i) {
-                if (from[i]->get_id() == id) {
-                    profile_ids[face].push_back(to[i]->get_id());
-                }
-            }
-        }
-    }
 }
 
 joined_chain::joined_chain(std::vector<zel::doors::system*> chain, zel::object_space* design, bool ring)

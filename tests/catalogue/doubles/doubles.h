@@ -262,46 +262,18 @@ public:
     }
 };
 
-// What a segment double keeps of what the door model gives it and what the
-// tests set: its back colour and own-back-colour flag, centre colour, article
-// colour (the one of its current face), list index and hidden flag, the
-// front decor strips its centre zone keeps clear of, its decor profiles of
-// the two faces by id, and how often its profiles were fitted and spread and
-// its size rules checked. A line's segment double carries it too.
-struct segment_fields
-{
-    refcount_ptr<object_color> back_color;
-    refcount_ptr<object_color> center_color;
-    refcount_ptr<object_color> article_color;
-    bool own_back_color = false;
-    int index = -1;
-    bool hidden = false;
-    // The front decor strips as (y, height).
-    std::vector<std::pair<int, int>> front_strips;
-    // The ids of the decor profiles of the front (0) and back (1) face.
-    std::vector<std::string> profile_ids[2];
-    int profile_fits = 0;
-    int profile_spreads = 0;
-    int size_rule_checks = 0;
-};
-
-// A copy names its own decor profiles.
-class segment_double : public model_stubs::segment_stub, public segment_fields
+// A segment of the door model as a door style makes one, under its own
+// type identifier.
+class segment_double : public zel::doors::segment
 {
 public:
-    explicit segment_double(translation_repository* repository = nullptr) : segment_stub(repository) {}
-    segment_double(const segment_double& other);
+    explicit segment_double(translation_repository* repository = nullptr) : segment(repository) {}
     object* do_clone() const override { return new segment_double(*this); }
     std::string class_id() const override { return "test_segment"; }
 };
 
-// The orientation of a divider or decor profile double.
-struct vertical_flag
-{
-    bool vertical = false;
-};
-
-class div_profile_double : public model_stubs::div_profile_stub<zel::doors::div_profile>, public vertical_flag
+// A divider whose segments reach to its edges (edge offset 0).
+class div_profile_double : public model_stubs::div_profile_stub<zel::doors::div_profile>
 {
 public:
     explicit div_profile_double(translation_repository* repository = nullptr) : div_profile_stub(repository)
@@ -311,7 +283,8 @@ public:
     std::string class_id() const override { return "test_div_profile"; }
 };
 
-class decor_profile_double : public model_stubs::object_stub<zel::doors::decor_profile>, public vertical_flag
+// A decor strip that the segment fits across its whole free width.
+class decor_profile_double : public model_stubs::object_stub<zel::doors::decor_profile>
 {
 public:
     explicit decor_profile_double(translation_repository* repository = nullptr) : object_stub(repository) {}
@@ -322,7 +295,7 @@ public:
 
 // A linked divider whose twin is the one set here; find_linked searches the
 // other filling of its double filling at the same height.
-class linked_div_profile_double : public model_stubs::linked_div_profile_stub, public vertical_flag
+class linked_div_profile_double : public model_stubs::linked_div_profile_stub
 {
 public:
     explicit linked_div_profile_double(translation_repository* repository = nullptr)

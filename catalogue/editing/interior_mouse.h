@@ -1,0 +1,119 @@
+// mouse_std_add: the standard placing tool of the catalogue. A frame hands it
+// a product (set_object_to_add) and installs it; a copy of the product (the
+// ghost) then follows the mouse in a place box that sits on the object under
+// the mouse which may carry the product (its reference), kept by the
+// product's placing rules and shown in error where no reference takes it or
+// the conflict test finds it in the way. A click adds the ghost to its
+// reference (or to the design), lets it place itself and the parts it meets
+// make room, and takes one undo step; with repeat a new copy follows. Two-step
+// products take their position with the first click and their size from the
+// mouse until the second. The right button ends the tool.
+#pragma once
+
+#include "Common/interaction/mouse_handler.h"
+#include "catalogue/frames/placing_tools.h"
+#include "graphics/vector3.h"
+
+#include <string>
+#include <vector>
+
+class camera;
+class projector;
+class ray;
+
+namespace zel {
+class object;
+class object_space;
+class p_interface;
+class placebox;
+class sized_object;
+} // namespace zel
+
+class mouse_std_add : public mouse_default, public virtual object_placing_tool
+{
+public:
+    mouse_std_add();
+    ~mouse_std_add() override;
+    mouse_std_add(const mouse_std_add&) = delete;
+    mouse_std_add& operator=(const mouse_std_add&) = delete;
+
+    // A new place box made with the plug-in's translations.
+    virtual zel::placebox* create_place_box();
+    // Commits the ghost to the design when the box shows no error.
+    virtual void add_object();
+    virtual void set_position(const vector3<int>& position);
+    virtual void set_size(const vector3<int>& size);
+    // 0 positioning, 1 sizing, 2 ended.
+    virtual void set_state(int state);
+
+    mouse_handler* get_mouse_handler() override { return this; }
+    // Takes the object over (a sized object; null just drops the one held).
+    void set_object_to_add(zel::object* o, bool repeat, bool one_click) override;
+    void set_layer_filter(bool visible_only) override { m_layer_filter = visible_only; }
+    void set_conflict_search_flag(bool search) override { m_conflict_search = search; }
+    void set_attach_as_child(bool attach) override { m_attach_as_child = attach; }
+    void set_bbox_picking(bool by_bounding_box) { m_bbox_picking = by_bounding_box; }
+    bool get_layer_filter() const { return m_layer_filter; }
+    bool get_conflict_search_flag() const { return m_conflict_search; }
+    bool get_attach_as_child() const { return m_attach_as_child; }
+    bool get_bbox_picking() const { return m_bbox_picking; }
+    zel::object* get_current_object() override;
+
+    void mouse_move(QObject* sender, shift_state shift, int x, int y) override;
+    void mouse_down(QObject* sender, mouse_button button, shift_state shift, int x, int y) override;
+    void click(QObject* sender, mouse_button button, shift_state shift, int x, int y) override;
+    void activate() override;
+    void deactivate() override;
+
+    int get_state() const { return m_state; }
+    zel::placebox* get_place_box() const { return m_place_box; }
+    zel::object* get_reference() const { return m_reference; }
+    zel::sized_object* get_ghost() const { return m_ghost; }
+    zel::object* get_prototype() const { return m_object_to_add; }
+    bool get_repeat() const { return m_repeat; }
+    bool get_one_click() const { return m_one_click; }
+
+    // The object under the view point (x, y) that takes the ghost; the
+    // reference-search trace goes to status panel 1.
+    zel::object* find_reference(int x, int y);
+
+protected:
+    zel::p_interface* host() const;
+    void check_conflicts();
+    void resolve_conflicts(zel::sized_object* placed);
+    void renew_ghost();
+    // Takes the design the host shows now when it is another one.
+    void follow_design();
+    // Deletes an object that the tool holds and the design does not.
+    void discard(zel::object* o);
+
+    int m_state = 0;
+    zel::object* m_object_to_add = nullptr;
+    zel::object_space* m_object_space = nullptr;
+    zel::object* m_reference = nullptr;
+    zel::placebox* m_place_box = nullptr;
+    bool m_one_click = true;
+    bool m_repeat = true;
+    bool m_conflict_search = true;
+    bool m_bbox_picking = true;
+    bool m_layer_filter = true;
+    bool m_attach_as_child = true;
+    zel::sized_object* m_ghost = nullptr;
+
+private:
+    void delete_place_box();
+    // Deletes the place box, the ghost and the prototype; forgets the reference.
+    void drop_objects();
+    zel::object* refine_reference(const std::vector<zel::sized_object*>& candidates, std::size_t accepted,
+                                  zel::object* found) const;
+};
+
+// The world point under the view point (x, y) at the depth of the given
+// point, in whole millimetres; the given point when the view gives none.
+vector3<int> cursor_point_at_depth(const vector3<double>& at, int x, int y, const camera& view_camera,
+                                   const projector& view_projector);
+
+// The collection's standard placing tool; made on first use, freed with the
+// other tools of the collection.
+mouse_std_add& collection_std_add_tool();
+void release_collection_std_add_tool();
