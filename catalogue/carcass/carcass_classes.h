@@ -21,5 +21,6 @@ inline void register_carcass_classes(factory_registrar<zel::object>& registrar)
         .add<zel::backpanel>(zel::qrv_backpanel)
         .add<zel::corner_backpanel>(zel::qrv_corner_backpanel)
         .add<zel::module_internal_side>(zel::qrv_module_internal_side)
-        .add<zel::distancing_side>(zel::qrv_distancing_side);
+        .add<zel::distancing_side>(zel::qrv_distancing_side)
+        .add<zel::separation>(zel::qrv_separation);
 }

@@ -715,15 +715,54 @@ private:
     primitives::box m_body;
 };
 
-// A vertical separation between parts of one compartment.
+// The upright board that stands on a shelf of a walled module between
+// drawer boxes, file drawers, wire drawers or shoe racks and reaches up to
+// the shelf above. Defined in interiors/carcass_separation.cpp.
 class separation : public interior_object
 {
 public:
-    explicit separation(translation_repository* repository) : interior_object(repository) {}
+    // Id "separation", size 220 x 3620 x 3940, moving in x and y, no size
+    // handles; one box "separation" in (244, 220, 186).
+    explicit separation(translation_repository* repository);
+
+    void on_set_color(const refcount_ptr<object_color>& old_color,
+                      const refcount_ptr<object_color>& new_color) override;
+    object* do_clone() const override;
+    void do_publish(unsigned flags) override;
+    void recalc_primitives() override;
     bool accept(visitor& v, bool go_up) override
     {
         return accept_as<separation, interior_object>(*this, v, go_up);
     }
+    std::string class_id() const override;
+    // "ODN_SEPARATION".
+    std::string get_display_name() const override;
+    // The sideways drag of the interior parts.
+    drag_handler* get_drag_handler(const vector3<double>& view_direction) override;
+    // A separation off the line's separation height marks itself for
+    // deletion unless a wire drawer touches it.
+    void calc_env_dependencies() override;
+    // In a walled module with a line, on a shelf: the line's upright
+    // thickness and the module's depth; the height stays (placing makes the
+    // shelf above when there is none). Without a parent the size stands as
+    // given; in another parent it is refused.
+    bool adapt_size(vector3<int>& size) override;
+    // Placed in a walled module it takes the line and makes the shelf at its
+    // top a construction shelf, adding one where none lies.
+    object* place(const vector3<int>& position, const vector3<int>& size) override;
+    // On the shelf below, within the free width, against the side of a
+    // drawer box on that shelf within 100 mm.
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    // The upright thickness, the clear height between the shelves (which
+    // must be the line's separation height) and the module's depth.
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+    // "I007".
+    std::string get_qtx_group_code() const override;
+
+    const primitives::box& get_board() const { return m_board; }
+
+private:
+    primitives::box m_board;
 };
 
 // The base of the corner parts: the depths of the corner's two legs. The
@@ -791,6 +830,10 @@ void delete_plinths_in_height_range(object* o, int low, int high);
 // For every corner shelf child whose bottom or top lies strictly between the
 // two levels, deletes its short sub-shelf (through the corner shelf's delete_child).
 void delete_corner_sub_shelves_in_height_range(object* corner_module, int level1, int level2);
+// The module's shelf children whose x span holds the point: (the lowest at
+// or above it, the highest at or below it), the first met on equal heights;
+// null where none.
+std::pair<shelf*, shelf*> find_adjacent_shelves(const walled_module* module, const vector3<int>& point);
 // Whether a turning door of the part's walled module overlaps the x and y
 // range of the two points (part coordinates) with a hinge in the y range;
 // with hinge_side_only only the 100 mm strip at each door's hinge side (D-92).

@@ -33,19 +33,42 @@ class doorprofile_sideobject;
 class door;
 
 // How narrow and how wide a door of one line may be; every side profile of
-// the line answers the line's one static descriptor. The door may be null.
+// the line answers the line's one static descriptor (D-25: five values; the
+// descriptors of the lines are in profile_descriptors.h). The door may be
+// null. Defined in catalogue/doors/profile_descriptors.cpp.
 class base_profile_info
 {
 public:
+    // 5000; 15000 rolling, 12500 hanging; layout 12500 and 12500.
     base_profile_info() = default;
+    base_profile_info(int min_door_width, int max_width_rolling, int max_width_hanging, int layout_width_rolling,
+                      int layout_width_hanging);
     base_profile_info(const base_profile_info&) = delete;
     base_profile_info& operator=(const base_profile_info&) = delete;
     virtual ~base_profile_info() = default;
 
-    virtual int get_min_door_width(const door* d) const = 0;
-    virtual int get_max_door_width(const door* d) const = 0;
-    // Largest door width when an opening is divided into doors.
-    virtual int get_layout_max_door_width(const door* d) const = 0;
+    // The line's narrowest door, whatever the door.
+    virtual int get_min_door_width(const door* d) const;
+    // The start value of the door's system kind (hanging outside a system),
+    // lowered by the segments' materials: 12500 for a face of "VINYL", 11500
+    // for a baroque face, 12500 for a supplementary panel.
+    virtual int get_max_door_width(const door* d) const;
+    // Largest door width when an opening is divided into doors: the start
+    // value lowered by the "VINYL" and baroque caps.
+    virtual int get_layout_max_door_width(const door* d) const;
+
+    int min_door_width() const { return m_min_door_width; }
+    int max_width_rolling() const { return m_max_width_rolling; }
+    int max_width_hanging() const { return m_max_width_hanging; }
+    int layout_width_rolling() const { return m_layout_width_rolling; }
+    int layout_width_hanging() const { return m_layout_width_hanging; }
+
+private:
+    int m_min_door_width = 5000;
+    int m_max_width_rolling = 15000;
+    int m_max_width_hanging = 12500;
+    int m_layout_width_rolling = 12500;
+    int m_layout_width_hanging = 12500;
 };
 
 class base_profile : public sized_object

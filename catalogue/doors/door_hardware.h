@@ -1,22 +1,20 @@
-// The sliding-door hardware on and beside the doors: the light rail on its
-// ceiling-rail attachment base, the profile covers with a short or a long
-// tube on their cover base and the standard dust brush, the swivel lock of
-// the Lumo and Ostrel lines, the blende of a hanging rail, the guider profile
-// under a sloped door with the builder of the guiders, the objects fixed
-// beside a side profile, the brush seals and bumpers of the side and bottom
-// profiles, the two slope reducers and the back-wall attachment. The
-// sliding-door hardware owns these classes and their operation names. The
-// lock, the seals and the bumper are built
-// (catalogue/doors/lumo_ostrel_swivel_lock.cpp, catalogue/doors/seals_bumpers.cpp);
-// of the others only the operations that other parts of the catalogue call
-// are declared, the virtual ones as pure virtual operations, and the step
-// that builds them implements them here (with their other operations and
-// bases).
+// The sliding-door hardware on and beside the doors: the parts on a ceiling
+// rail's faces (the attachment base, the adapter rail, the blende of a
+// hanging rail and the light rail), the swivel lock of the Lumo and Ostrel
+// lines, the brush seals and bumpers of the side and bottom profiles; the
+// ceiling attachments (catalogue/doors/ceiling_attachments.h), the covers
+// (catalogue/doors/covers.h), the objects beside a side profile
+// (catalogue/doors/side_objects.h) and the guider profiles
+// (catalogue/doors/guiders.h) have headers of their own, included here. The
+// sliding-door hardware owns these classes and their operation names.
 #pragma once
 
 #include "catalogue/base/quorvane_object.h"
 #include "catalogue/base/quorvane_sloped_object.h"
 #include "catalogue/doors/ceiling_attachments.h"
+#include "catalogue/doors/covers.h"
+#include "catalogue/doors/guiders.h"
+#include "catalogue/doors/side_objects.h"
 #include "graphics/primitives/box.h"
 #include "graphics/primitives/extruded_polygon.h"
 #include "graphics/primitives/path_extrusion.h"
@@ -286,59 +284,7 @@ private:
 extern const char* const OPTION_QUORVANE_LED_LIGHTING;
 extern const char* const OPTION_QUORVANE_LED_LIGHTING_WARM;
 
-// A cover that closes the channel of a door's side profile.
-class cover : public quorvane_object
-{
-public:
-    explicit cover(translation_repository* repository) : quorvane_object(repository) {}
-    // Visited as its own class by the conflict visitor.
-    bool accept(visitor& v, bool go_up) override
-    {
-        return visit_as<cover>(*this, v) || (go_up && quorvane_object::accept(v, go_up));
-    }
-};
-
-class cover_short_tube : public cover
-{
-public:
-    explicit cover_short_tube(translation_repository* repository) : cover(repository) {}
-
-    // The colour of its tube; unset when its colour id names no colour.
-    virtual refcount_ptr<object_color> get_tube_color() const = 0;
-};
-
-class cover_long_tube : public cover
-{
-public:
-    explicit cover_long_tube(translation_repository* repository) : cover(repository) {}
-
-    // The colour of its tube; unset when its colour id names no colour.
-    virtual refcount_ptr<object_color> get_tube_color() const = 0;
-};
-
-// The standard dust brush that runs up a side profile (a kind of cover).
-class std_dust_brush : public cover
-{
-public:
-    explicit std_dust_brush(translation_repository* repository) : cover(repository) {}
-};
-
 class base_profile;
-
-// An object fixed to the outer side of a door's side profile along the whole
-// door edge (the Rundvik T-grip).
-class doorprofile_sideobject : public quorvane_object
-{
-public:
-    explicit doorprofile_sideobject(translation_repository* repository) : quorvane_object(repository) {}
-
-    // ---- Virtual operations after quorvane_object's, in slot order ----
-
-    // Its distance from the profile's face in depth.
-    virtual int get_depth_offset(const base_profile* profile) const = 0;
-    // The width it takes beside the profile.
-    virtual int get_side_width() const = 0;
-};
 
 // The lock bar across the back of a Lumo or Ostrel door's filling, with a
 // lock cylinder and key plate at its left end, its right end or both, where
@@ -414,27 +360,6 @@ private:
 // The colour lookups the Lumo and Ostrel lock keeps for the whole run, let go
 // when the plug-in is freed (before the colours).
 void release_swivel_lock_colors();
-
-// The horizontal profile that guides a sloped door below the ceiling rail.
-class guider_profile : public quorvane_object
-{
-public:
-    explicit guider_profile(translation_repository* repository) : quorvane_object(repository) {}
-};
-
-// Decides for every door of a frame whether it needs a guider profile, and
-// creates, places and deletes them.
-class guider_builder
-{
-public:
-    explicit guider_builder(translation_repository* repository) : m_repository(repository) {}
-
-    // The guiders of the doors of the object's door group (a frame or a door group).
-    void update_guiders(object* o);
-
-private:
-    translation_repository* m_repository;
-};
 
 // What the two brush seals share: a body of the seal's size in the seal's
 // standard colour (the default colour of its type identifier), on the

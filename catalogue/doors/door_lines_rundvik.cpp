@@ -14,6 +14,7 @@
 #include "catalogue/doors/filling.h"
 #include "catalogue/doors/frame.h"
 #include "catalogue/doors/rundvik_profiles.h"
+#include "catalogue/doors/rundvik_styles.h"
 #include "catalogue/doors/segment.h"
 #include "catalogue/doors/segment_profile.h"
 #include "catalogue/doors/system.h"
@@ -142,7 +143,7 @@ using namespace doors_door_lines_rundvik;
 
 rundvik_rolling_info::rundvik_rolling_info() : doors_info("qrv_rundvik_rolling", "Rundvik"), m_step(this)
 {
-    m_default_factory_name = "rundvik_b";
+    m_default_factory_name = rundvik_b::d_factory::name;
     m_collection_code = "F021";
     m_ceiling_rail_height = 660;
     m_top_clearance = 360;
@@ -302,7 +303,7 @@ void rundvik_rolling_info::configure_builder(system_builder2* builder) const
 
 rundvik_hanging_info::rundvik_hanging_info() : doors_info("qrv_rundvik_hanging", "Rundvik"), m_step(this)
 {
-    m_default_factory_name = "rundvik_h";
+    m_default_factory_name = rundvik_h::d_factory::name;
     m_collection_code = "F021";
     m_ceiling_rail_height = 420;
     m_top_clearance = 600;

@@ -15,6 +15,7 @@
 #include "catalogue/doors/system_builder2.h"
 #include "catalogue/doors/tarvel_parts.h"
 #include "catalogue/doors/teskel_door.h"
+#include "catalogue/doors/vantor_styles.h"
 
 namespace doors_door_lines_tarvel {
 
@@ -128,7 +129,7 @@ teskel_b::door* find_parent_teskel_door(const object* o)
 
 vantor_rolling_info::vantor_rolling_info() : doors_info("qrv_vantor_rolling", "Vantor"), m_step(this)
 {
-    m_default_factory_name = "vantor_b";
+    m_default_factory_name = vantor_b::style::name;
     // No collection code: Vantor doors carry an empty code (D-635).
     m_ceiling_rail_height = 630;
     m_top_clearance = 360;
@@ -197,7 +198,7 @@ void vantor_rolling_info::configure_builder(system_builder2* builder) const
 
 vantor_hanging_info::vantor_hanging_info() : doors_info("qrv_vantor_hanging", "Vantor"), m_step(this)
 {
-    m_default_factory_name = "vantor_h";
+    m_default_factory_name = vantor_h::style::name;
     m_ceiling_rail_height = 420;
     m_top_clearance = 600;
     m_min_track_count = 1;

@@ -5,6 +5,7 @@
 
 #include "catalogue/base/class_registrar.h"
 #include "catalogue/base/door_type_ids.h"
+#include "catalogue/base/type_ids.h"
 #include "catalogue/doors/ceiling_attachments.h"
 #include "catalogue/doors/ceiling_rail.h"
 #include "catalogue/doors/door_group.h"
@@ -13,9 +14,12 @@
 #include "catalogue/doors/frame.h"
 #include "catalogue/doors/grips_locks.h"
 #include "catalogue/doors/rail.h"
+#include "catalogue/doors/rundvik_profiles.h"
+#include "catalogue/doors/rundvik_styles.h"
 #include "catalogue/doors/segment.h"
 #include "catalogue/doors/segment_profile.h"
 #include "catalogue/doors/system.h"
+#include "catalogue/doors/vantor_styles.h"
 #include "modelbase/objects/object.h"
 
 inline void register_doors_classes(factory_registrar<zel::object>& registrar)
@@ -58,5 +62,31 @@ inline void register_doors_classes(factory_registrar<zel::object>& registrar)
         .add<zel::doors::div_profile_std_14mm>(zel::qrv_div_profile_std_14mm)
         .add<zel::doors::div_profile_lumo_vertical>(zel::qrv_div_profile_lumo_vertical)
         .add<zel::doors::div_profile_dalent>(zel::qrv_div_profile_dalent)
-        .add<zel::doors::div_profile_adaptive>(zel::qrv_div_profile_adaptive);
+        .add<zel::doors::div_profile_adaptive>(zel::qrv_div_profile_adaptive)
+        .add<zel::doors::vantor_b::door>(zel::qrv_vantor_b_door)
+        .add<zel::doors::vantor_h::door>(zel::qrv_vantor_h_door)
+        .add<zel::doors::vantor::vantor_profile>(zel::qrv_vantor_profile)
+        .add<zel::doors::vantor::vantor_bottom_profile>(zel::qrv_vantor_bottom_profile)
+        .add<zel::doors::rundvik::rv25l_profile>(zel::qrv_rv25l_profile)
+        .add<zel::doors::rundvik::rv25u_profile>(zel::qrv_rv25u_profile)
+        .add<zel::doors::rundvik::rv35_profile>(zel::qrv_rv35_profile)
+        .add<zel::doors::rundvik::rv45_profile>(zel::qrv_rv45_profile)
+        .add<zel::doors::rundvik::rv55_profile>(zel::qrv_rv55_profile)
+        .add<zel::doors::rundvik::rundvik_bottom_profile>(zel::qrv_rundvik_bottom_profile)
+        .add<zel::doors::rundvik::rundvik_bumper>(zel::qrv_rundvik_bumper)
+        .add<zel::doors::rundvik_b::door>(zel::qrv_rundvik_b_door)
+        .add<zel::doors::rundvik_h::door>(zel::qrv_rundvik_h_door)
+        .add<zel::doors::cover_closed>(zel::qrv_cover_closed)
+        .add<zel::doors::cover_short_tube>(zel::qrv_cover_short_tube)
+        .add<zel::doors::cover_long_tube>(zel::qrv_cover_long_tube)
+        .add<zel::doors::cover_cup_grips>(zel::qrv_cover_cup_grips)
+        .add<zel::doors::cover_bugle_grip>(zel::qrv_cover_bugle_grip)
+        .add<zel::doors::cover_dust_brush>(zel::qrv_cover_dust_brush)
+        .add<zel::doors::cover_lock>(zel::qrv_cover_lock)
+        .add<zel::doors::cover_lock_new>(zel::qrv_cover_lock_new)
+        .add<zel::doors::cover_dust_brush_lock>(zel::qrv_cover_dust_brush_lock)
+        .add<zel::doors::std_dust_brush>(zel::qrv_std_dust_brush)
+        .add<zel::doors::horizontal_cover_cup_grips>(zel::qrv_horizontal_cover_cup_grips)
+        .add<zel::doors::rundvik_tgrip>(zel::qrv_rundvik_tgrip)
+        .add<zel::doors::guider_profile>(zel::qrv_guider_profile);
 }

@@ -1,10 +1,11 @@
 // The drawer box (a drawer of fixed depths standing behind the module's
 // doors) and the drawer box blende (the front panel that divides a module
-// above or beside drawer boxes). The drawers own these classes and their
-// operation names; the step that builds them implements them here.
+// above or beside drawer boxes, built). The drawers own these classes and
+// their operation names.
 #pragma once
 
 #include "catalogue/drawers/drawer.h"
+#include "graphics/primitives/box.h"
 
 #include <string>
 
@@ -30,23 +31,71 @@ private:
     int m_front_type = 0;
 };
 
-// A divider of the module's free width, like an internal side.
+// The front panel with one side board that closes the gap between a row of
+// drawer boxes and the module's inner side, as high as the stack of
+// variable drawer boxes beside it; the walled module counts it as a divider
+// of its free width. Defined in catalogue/interiors/drawer_box_blende.cpp.
 class drawer_box_blende : public interior_object
 {
 public:
-    explicit drawer_box_blende(translation_repository* repository) : interior_object(repository) {}
+    // Id "drawerbox_blende", size 3500 x 3620 x 3940; side board, front
+    // panel and the side symbol (a black pen of style 1, a light grey fill).
+    explicit drawer_box_blende(translation_repository* repository);
+
+    // The side board and the front panel take the colour, grain turned.
+    void on_set_color(const refcount_ptr<object_color>& old_color,
+                      const refcount_ptr<object_color>& new_color) override;
+    object* do_clone() const override;
+    void do_publish(unsigned flags) override;
+    // "type" after the interior object's keys (0 or 1; another is told and taken as 0).
+    void do_read_from_xml(const xml::tag& element, const version& application,
+                          const version& collection) override;
+    void do_write_to_xml(xml::tag& element) const override;
+    // Only with a line.
+    void recalc_primitives() override;
     bool accept(visitor& v, bool go_up) override
     {
         return accept_as<drawer_box_blende, interior_object>(*this, v, go_up);
     }
+    std::string class_id() const override;
+    // "ODN_DRAWERBOX_BLENDE".
+    std::string get_display_name() const override;
+    // In a walled module: the module's depth, a width of 67 to 850 mm
+    // either way (a new blende keeps its size until it has a parent).
+    bool adapt_size(vector3<int>& size) override;
+    // Takes the module's line.
+    object* place(const vector3<int>& position, const vector3<int>& size) override;
+    // Between a shelf below and one above, at the end of the free width
+    // away from the one drawer box beside it.
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    // From the free width's end to the drawer box, as high as the stack of
+    // drawer boxes beside it (at most 365 mm) or the clear height below the
+    // next shelf.
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+    // "I007".
+    std::string get_qtx_group_code() const override;
+
+    // ---- Non-virtual operations ----
 
     // 0 when the drawer boxes stand to its right (its side board at its
     // right end), 1 when they stand to its left.
     unsigned get_type() const { return m_type; }
     void set_type(unsigned type) { m_type = type; }
+    // The height of the stack of drawer boxes that starts at the box beside
+    // a blende of that position, size and type: each box's height and 20,
+    // with the panel between stacked boxes; at most 3650; 0 without a line.
+    int calc_stack_height(const vector3<int>& position, const vector3<int>& size, const object* box,
+                          const object* module) const;
+
+    const primitives::box& get_side_board() const { return m_side_board; }
+    const primitives::box& get_front_panel() const { return m_front_panel; }
+    const primitives::box& get_side_symbol() const { return m_side_symbol; }
 
 private:
     unsigned m_type = 0;
+    primitives::box m_side_board;
+    primitives::box m_front_panel;
+    primitives::box m_side_symbol;
 };
 
 } // namespace zel

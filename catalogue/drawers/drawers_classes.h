@@ -7,7 +7,10 @@
 #include "catalogue/drawers/double_vardrawer_set.h"
 #include "catalogue/drawers/drawer.h"
 #include "catalogue/drawers/drawer_inserts.h"
+#include "catalogue/drawers/drawer_box.h"
+#include "catalogue/drawers/drawer_parts.h"
 #include "catalogue/drawers/drawer_pullouts.h"
+#include "catalogue/drawers/drawer_sub_module.h"
 #include "catalogue/drawers/variable_size_drawer.h"
 #include "catalogue/drawers/variable_size_drawer_blende.h"
 #include "modelbase/objects/object.h"
@@ -29,5 +32,11 @@ inline void register_drawers_classes(factory_registrar<zel::object>& registrar)
         .add<zel::drawer_section_divider>(zel::qrv_drawer_section_divider)
         .add<zel::drawer_fixed_section_divider>(zel::qrv_drawer_fixed_section_divider)
         .add<zel::drawer_variable_section_divider>(zel::qrv_drawer_variable_section_divider)
-        .add<zel::drawer_internal_light>(zel::qrv_drawer_internal_light);
+        .add<zel::drawer_internal_light>(zel::qrv_drawer_internal_light)
+        .add<zel::drawer_sub_module>(zel::qrv_drawer_sub_module)
+        .add<zel::drawer_sub_module_v2>(zel::qrv_drawer_sub_module_v2)
+        .add<zel::wire_drawer>(zel::qrv_wire_drawer)
+        .add<zel::file_drawer>(zel::qrv_file_drawer)
+        .add<zel::a4_file_drawer>(zel::qrv_a4_file_drawer)
+        .add<zel::drawer_box_blende>(zel::qrv_drawer_box_blende);
 }

@@ -188,6 +188,11 @@ bool variable_size_drawer::snap_depth(int& depth) const
     return found && given >= get_min_depth();
 }
 
+bool has_guider_within(int depth)
+{
+    return depth >= guider_depths[0];
+}
+
 bool variable_size_drawer::get_insert_origin(vector3<int>& origin) const
 {
     origin = vector3<int>(0, m_bottom_offset + 100, 0);

@@ -232,6 +232,9 @@ private:
     primitives::custom m_grip;
 };
 
+// Whether some guider length of the variable drawers is not above the depth.
+bool has_guider_within(int depth);
+
 walled_interior* find_walled_interior(object* o);
 walled_module* find_walled_module(object* o);
 // Every turning door among the children, depth first: a child that is one,

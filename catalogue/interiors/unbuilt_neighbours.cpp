@@ -1,5 +1,5 @@
 // The operations of the neighbour classes of the interior framework and the
-// door model that are not built yet: the light rail and the guider builder, the
+// door model that are not built yet: the light rail, the
 // system builder, turning doors and the interior drag handlers.
 // The plug-in holds no object of these classes until their own step builds
 // them, so nothing here is reached in a design: the lookups answer "none"
@@ -90,6 +90,11 @@ bool turning_door::is_sloped() const
     return false;
 }
 
+bool turning_door::uses_155_degree_hinges() const
+{
+    return false;
+}
+
 int turning_door::get_door_variant() const
 {
     return 0;
@@ -115,7 +120,6 @@ std::vector<turning_door*> turning_door::get_partner_doors() const
 namespace zel::doors {
 
 
-void guider_builder::update_guiders(object*) {}
 
 // ---- The system builder: none before the door-system assembly ----
 

@@ -422,24 +422,28 @@ std::unique_ptr<zel::doors::light_rail> light_rail_with(int lights)
     return rail;
 }
 
-// Replaced by zel::doors::cover_short_tube and zel::doors::cover_long_tube of the door hardware.
-template <class Cover> class test_tube_cover : public model_stubs::object_stub<Cover>
+// A tube cover of the door hardware whose tube has the colour given (none
+// for an unset one), the tube colour taken from the cover's first colour.
+template <class Cover> class test_tube_cover : public Cover
 {
 public:
-    explicit test_tube_cover(refcount_ptr<zel::object_color> tube, bool fails = false)
-        : model_stubs::object_stub<Cover>(nullptr), m_tube(std::move(tube)), m_fails(fails)
+    explicit test_tube_cover(const refcount_ptr<zel::object_color>& tube, bool fails = false)
+        : Cover(nullptr), m_fails(fails)
     {
+        if (tube) {
+            EXPECT_TRUE(this->set_color(tube));
+        }
     }
+    // A cover whose reading fails.
     refcount_ptr<zel::object_color> get_tube_color() const override
     {
         if (m_fails) {
             throw std::bad_cast();
         }
-        return m_tube;
+        return Cover::get_tube_color();
     }
 
 private:
-    refcount_ptr<zel::object_color> m_tube;
     bool m_fails;
 };
 using test_short_tube = test_tube_cover<zel::doors::cover_short_tube>;
@@ -543,7 +547,7 @@ struct stacked_door
 TEST_F(door_rule_leaves, light_rails_and_tube_covers)
 {
     registered_colours colours;
-    const auto black = colours.add("COL_TUBE_BLACK", {"TUBE_COLORS"});
+    const auto black = colours.add("COL_TUBE_BLACK", {"TUBE_COLORS", "ALLOWED_DECOSTRIP_COLORS_RUNDVIK"});
     const std::unique_ptr<zel::doors::light_rail> three_lights = light_rail_with(3);
     const std::unique_ptr<zel::doors::light_rail> no_lights = light_rail_with(0);
     const zel::doors::light_rail& three = *three_lights;

@@ -451,6 +451,7 @@ public:
     bool& system_locks_available = m_system_locks_available;
     bool& track_corner_offset = m_uses_track_corner_offset;
     bool& decor_profiles_allowed = m_decor_profiles_allowed;
+    bool& outer_door_dust_brush = m_outer_door_dust_brush;
     // Its own floor-rail records (not owned), searched first by name.
     std::vector<zel::doors::floorrail_info*>& floorrail_infos = m_floorrail_infos;
 };
@@ -544,6 +545,8 @@ public:
     vector3<int> reference_size;
     bool sloped = false;
     bool lock = false;
+    // Wide-angle (155 degree) hinges.
+    bool wide_hinges = false;
     int door_variant = 0;
     bool alu_frame = false;
     refcount_ptr<zel::object_color> back_color;
@@ -610,6 +613,9 @@ public:
     }
 };
 
+// A second-generation sub-module as a plain holder of drawers for the
+// framework's tests: it stays wherever it is put (its own placing rules and
+// its check are tested with the drawers).
 class drawer_sub_module_double : public model_stubs::interior_object_stub<zel::drawer_sub_module_v2>
 {
 public:
@@ -617,6 +623,9 @@ public:
         : interior_object_stub(repository)
     {
     }
+    bool adapt_placing_position(zel::sized_object*, vector3<int>&, object*) override { return true; }
+    bool adapt_placing_size(zel::sized_object*, vector3<int>&, object*) override { return true; }
+    void calc_env_dependencies() override { interior_object::calc_env_dependencies(); }
 };
 
 // ---- carcass parts ----

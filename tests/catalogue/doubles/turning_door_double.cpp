@@ -56,6 +56,12 @@ bool turning_door::has_lock() const
     return door && door->lock;
 }
 
+bool turning_door::uses_155_degree_hinges() const
+{
+    const auto* door = dynamic_cast<const catalogue_doubles::turning_door_double*>(this);
+    return door && door->wide_hinges;
+}
+
 bool turning_door::is_sloped() const
 {
     const auto* door = dynamic_cast<const catalogue_doubles::turning_door_double*>(this);

@@ -54,25 +54,6 @@ public:
     }
 };
 
-// The separation of the drawers' step: an upright board placed where asked.
-class test_separation : public model_stubs::object_stub<zel::separation>
-{
-public:
-    explicit test_separation(translation_repository* repository = nullptr) : object_stub(repository)
-    {
-        set_id("separation");
-    }
-    object* do_clone() const override { return new test_separation(*this); }
-    std::string class_id() const override { return "qrv_separation"; }
-    bool adapt_size(vector3<int>&) override { return true; }
-    bool adapt_placing_size(zel::sized_object*, vector3<int>& size, object*) override
-    {
-        size.x = 190;
-        size.z = 4740;
-        return true;
-    }
-};
-
 // The variable pull shelf of the drawers' step, of a chosen variant.
 class test_pull_shelf : public model_stubs::object_stub<zel::variable_size_pullshelf>
 {
@@ -117,7 +98,7 @@ public:
             filed.push_back(key);
         };
         file("test_fitting_module", [](translation_repository* r) -> object* { return new fitting_module(r); });
-        file("qrv_separation", [](translation_repository* r) -> object* { return new test_separation(r); });
+        file("qrv_separation", [](translation_repository* r) -> object* { return new zel::separation(r); });
         file("qrv_clothes_hanger", [](translation_repository* r) -> object* { return new zel::clothes_hanger(r); });
         file("qrv_extendable_clothes_hanger",
              [](translation_repository* r) -> object* { return new zel::extendable_clothes_hanger(r); });

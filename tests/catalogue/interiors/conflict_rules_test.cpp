@@ -37,10 +37,11 @@ public:
     std::string class_id() const override { return "qrv_end_side"; }
 };
 
-class test_cover : public model_stubs::object_stub<zel::doors::cover>
+// A cover of the door hardware, one kind of the covers the rule judges.
+class test_cover : public zel::doors::cover_short_tube
 {
 public:
-    test_cover() : object_stub(nullptr) { set_id("cover"); }
+    test_cover() : cover_short_tube(nullptr) { set_id("cover"); }
 };
 
 class test_roof : public zel::extended_roof

@@ -412,7 +412,7 @@ std::unique_ptr<object> make(const std::string& kind, scene& sc)
         {"floor_rail",
          [](scene&) -> object* { return new model_stubs::rail_stub<zel::doors::floor_rail>(nullptr); }},
         {"closing_post", [](scene&) -> object* { return new closing_post_double; }},
-        {"cover", [](scene&) -> object* { return new model_stubs::object_stub<zel::doors::cover>(nullptr); }},
+        {"cover", [](scene&) -> object* { return new zel::doors::cover_closed(nullptr); }},
         {"Kalder_top_shelf", [](scene&) -> object* { return new part_of<zel::Kalder_top_shelf>; }},
         {"turning_door", [](scene&) -> object* { return new turning_door_double; }},
         {"end_side", [](scene&) -> object* { return new end_side_part; }},

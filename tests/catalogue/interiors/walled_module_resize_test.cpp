@@ -50,6 +50,15 @@ public:
     bool measured_internally = false;
 };
 
+// A drawer-box blende of any width: the visitor's rule, not the blende's
+// own width limits, is under test.
+class box_blende_part : public visited<zel::drawer_box_blende>
+{
+public:
+    box_blende_part() : visited("qrv_drawer_box_blende") {}
+    bool adapt_size(vector3<int>&) override { return true; }
+};
+
 class failing_shelf : public shelf_double
 {
 public:
@@ -205,7 +214,7 @@ TEST_F(WalledModuleResize, WideningMovesBlendesAtTheRightEdgeAndWidensBoxBlendes
         child(new blende("qrv_variable_size_drawer_blende"), {9000, 2000, 5000}, {991, 3000, 220});
     auto* inside =
         child(new blende("qrv_variable_size_drawer_blende"), {2000, 2000, 5000}, {6000, 3000, 220});
-    auto* box_blende = child(new visited<zel::drawer_box_blende>("qrv_drawer_box_blende"), {0, 6000, 5000},
+    auto* box_blende = child(new box_blende_part, {0, 6000, 5000},
                              {10000, 190, 220});
     auto* sub = child(new visited<zel::drawer_sub_module_v2>("qrv_drawer_sub_module_v2"), {0, 1000, 300},
                       {10000, 4000, 5000});
@@ -224,7 +233,7 @@ TEST_F(WalledModuleResize, WideningMovesBlendesAtTheRightEdgeAndWidensBoxBlendes
 
 TEST_F(WalledModuleResize, TheVisitorKeepsWidthsInWholeMillimetres)
 {
-    auto* box_blende = child(new visited<zel::drawer_box_blende>("qrv_drawer_box_blende"), {0, 6000, 5000},
+    auto* box_blende = child(new box_blende_part, {0, 6000, 5000},
                              {10000, 190, 220});
     resize({10509, 23000, 5800});
     EXPECT_EQ(m->refit.get_new_size().x, 10500);

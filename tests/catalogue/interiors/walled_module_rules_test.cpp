@@ -480,15 +480,16 @@ public:
     object* do_clone() const override { return new copyable_plinth(*this); }
 };
 
-// A separation that counts the sizes it applies (where it lays itself out).
+// A separation that counts the sizes it applies (where it lays itself out)
+// and takes each as asked: it stands in a module without a line.
 class counting_separation : public named<zel::separation>
 {
 public:
     counting_separation() : named("qrv_separation") {}
-    bool adapt_size(vector3<int>& size) override
+    bool adapt_size(vector3<int>&) override
     {
         ++layouts;
-        return named::adapt_size(size);
+        return true;
     }
     int layouts = 0;
 };

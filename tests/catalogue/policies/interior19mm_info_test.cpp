@@ -53,7 +53,12 @@ public:
     int get_clearance() const override { return 0; }
 };
 
-using separation_part = part<zel::interior_new_19mm_separation>;
+// The Pravik separation standing alone: it takes the size it is given.
+class separation_part : public part<zel::interior_new_19mm_separation>
+{
+public:
+    bool adapt_size(vector3<int>&) override { return true; }
+};
 
 class vardun_drawer : public model_stubs::variable_size_drawer_stub_of<zel::interior_19mm_variable_size_drawer>
 {

@@ -1,0 +1,76 @@
+// The Vantor and Rundvik parts on the seed catalogue, the plug-in started on
+// it: every part starts in its default colour, which its own colour rule
+// takes; the Rundvik bumper takes the colour of every profile that carries
+// it; the parts' names are translated.
+#include "../catalogue_fixture.h"
+
+#include "catalogue/data/col_repos.h"
+#include "catalogue/doors/rundvik_profiles.h"
+#include "catalogue/doors/vantor_profiles.h"
+#include "modelbase/colors/color_repository.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace catalogue_doors_line_parts_seed_test {
+
+using namespace zel::doors;
+
+struct seed_line_parts : qrvtest::catalogue
+{
+    void SetUp() override
+    {
+        provide_data();
+        start();
+    }
+};
+
+TEST_F(seed_line_parts, every_part_starts_in_its_default_colour_which_its_colour_rule_takes)
+{
+    const struct
+    {
+        const char* part;
+        std::function<zel::object*()> make;
+        const char* default_key;
+        const char* name;
+    } rows[] = {
+        {"vantor", [] { return new vantor::vantor_profile(&catalogue_translations); }, "DEFAULT_PROFILE_COLOR",
+         "Ostrel profile"},
+        {"vantor bottom", [] { return new vantor::vantor_bottom_profile(&catalogue_translations); },
+         "DEFAULT_PROFILE_COLOR", "Bottom profile"},
+        {"rv25l", [] { return new rundvik::rv25l_profile(&catalogue_translations); }, "DEFAULT_PROFILE_COLOR",
+         "RV25L profile"},
+        {"rv25u", [] { return new rundvik::rv25u_profile(&catalogue_translations); }, "DEFAULT_PROFILE_COLOR",
+         "RV25U profile"},
+        {"rv35", [] { return new rundvik::rv35_profile(&catalogue_translations); }, "DEFAULT_PROFILE_COLOR_RV35",
+         "RV35 profile (end of life)"},
+        {"rv45", [] { return new rundvik::rv45_profile(&catalogue_translations); }, "DEFAULT_PROFILE_COLOR",
+         "RV45 profile (end of life)"},
+        {"rv55", [] { return new rundvik::rv55_profile(&catalogue_translations); }, "DEFAULT_PROFILE_COLOR_RV55",
+         "RV55 profile"},
+        {"rundvik bottom", [] { return new rundvik::rundvik_bottom_profile(&catalogue_translations); },
+         "DEFAULT_PROFILE_COLOR", "Bottom profile"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.part);
+        std::unique_ptr<zel::object> part(r.make());
+        const refcount_ptr<zel::object_color> expected = zel::get_default_color(r.default_key);
+        ASSERT_TRUE(expected) << r.default_key << " is in the seed";
+        EXPECT_EQ(part->get_color(), expected);
+        refcount_ptr<zel::object_color> asked = expected;
+        EXPECT_TRUE(part->adapt_color(asked)) << expected->get_id();
+        EXPECT_EQ(part->get_display_name(), r.name);
+
+        // A Rundvik bumper on the profile takes the profile's colour.
+        if (dynamic_cast<base_profile*>(part.get())) {
+            rundvik::rundvik_bumper bumper(&catalogue_translations, 1);
+            refcount_ptr<zel::object_color> profile_colour = part->get_color();
+            EXPECT_TRUE(bumper.adapt_color(profile_colour)) << "the bumper's group holds " << expected->get_id();
+        }
+    }
+    EXPECT_EQ(rundvik::rundvik_bumper(&catalogue_translations, 0).get_display_name(), "Bumper");
+}
+
+} // namespace catalogue_doors_line_parts_seed_test

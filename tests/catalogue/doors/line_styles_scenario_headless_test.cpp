@@ -1,0 +1,217 @@
+// Two door systems of the built door styles in a room of four walls, without
+// a view: a Rundvik rolling system of rv35 doors, its last door's right
+// profile with a bumper and its first door's left profile flipped, and a
+// Vantor rolling system whose first door's left profile has its bumper end;
+// the room is saved as the golden file holds it and read back with the same
+// sections.
+#include "../doubles/doubles.h"
+#include "../room_walls.h"
+#include "catalogue/base/door_type_ids.h"
+#include "catalogue/doors/ceiling_rail.h"
+#include "catalogue/doors/door_descriptors.h"
+#include "catalogue/doors/door_group.h"
+#include "catalogue/doors/door_placement_strategy.h"
+#include "catalogue/doors/frame.h"
+#include "catalogue/doors/rail.h"
+#include "catalogue/doors/rundvik_styles.h"
+#include "catalogue/doors/system.h"
+#include "catalogue/doors/vantor_styles.h"
+#include "catalogue/plugin/class_registry.h"
+#include "modelbase/colors/color_group.h"
+#include "modelbase/colors/color_repository.h"
+#include "modelbase/objects/factories.h"
+#include "modelbase/space/object_space.h"
+#include "modelbase/space/room_classes.h"
+#include "modelbase/version_record.h"
+#include "modelbase/xml/tag.h"
+#include "support/log_capture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+
+namespace catalogue_doors_line_styles_scenario_headless_test {
+
+using namespace zel::doors;
+
+std::string text_of(const zel::object_space& space)
+{
+    xml::tag element;
+    space.write_to_xml(element);
+    std::ostringstream out;
+    element.write_to_stream(out);
+    return out.str();
+}
+
+// The text with the objects' ids numbered by first appearance and without
+// their running numbers, which depend on what was made before.
+std::string normalised(const std::string& text)
+{
+    std::map<std::string, std::string> renamed;
+    std::string out;
+    const std::regex id("\\b([a-z]+(_[a-z]+)*)_[0-9]+\\b");
+    auto begin = std::sregex_iterator(text.begin(), text.end(), id);
+    std::size_t last = 0;
+    for (auto it = begin; it != std::sregex_iterator(); ++it) {
+        const std::string found = it->str();
+        auto [at, fresh] = renamed.emplace(found, (*it)[1].str() + "_" + std::to_string(renamed.size() + 1));
+        out += text.substr(last, static_cast<std::size_t>(it->position()) - last) + at->second;
+        last = static_cast<std::size_t>(it->position() + it->length());
+    }
+    out += text.substr(last);
+    return std::regex_replace(out, std::regex("<mb_number>[0-9]+</mb_number>"), "<mb_number/>");
+}
+
+struct line_styles_in_a_room : ::testing::Test
+{
+    void SetUp() override
+    {
+        register_all_classes(zel::get_object_factory());
+        zel::register_room_object_classes(nullptr);
+        build_door_descriptors();
+        register_placement_strategies();
+        register_door_factories(door_style_factories());
+        white = refcount_ptr<zel::object_color>(
+            new zel::object_color("WHITE", nullptr, 250, 250, 250, 255, 0.2, 8.0f, 19, "WHITE"));
+        zel::get_color_repos().insert(white);
+        zel::add_default_color("DEFAULT_DOORS", white);
+        alu = refcount_ptr<zel::object_color>(
+            new zel::object_color("ALU", nullptr, 200, 200, 205, 255, 0.2, 8.0f, 19, "ALU"));
+        zel::get_color_repos().insert(alu);
+        for (const char* key : {"DEFAULT_PROFILE_COLOR", "DEFAULT_PROFILE_COLOR_RV35", "qrv_bumper"}) {
+            zel::add_default_color(key, alu);
+        }
+        for (const char* group : {"ALLOWED_PROFILE_COLORS_RUNDVIK", "ALLOWED_PROFILE_COLORS_RUNDVIK_ALL",
+                                  "ALLOWED_PROFILE_COLORS_OSTREL", "ALLOWED_PROFILE_COLORS_QUELLIN", "STD_BUMPER_COLORS"}) {
+            refcount_ptr<zel::color_group> g(new zel::color_group(group));
+            g->add_color(alu, 1);
+            zel::get_color_group_repos().emplace(group, g);
+        }
+    }
+    void TearDown() override
+    {
+        rundvik_b::d_factory::instance().set_profile_kind(0);
+        release_door_factories();
+        release_placement_strategies();
+        free_door_descriptors();
+        unregister_all_classes();
+        zel::clear_color_repositories();
+    }
+
+    // A system of the line at x in the space with a ceiling and a floor
+    // rail of two tracks and the doors the style lays out.
+    static zel::doors::system* add_system(zel::object_space& space, const char* line, const char* rail_type,
+                                          door_factory& style, int x)
+    {
+        auto* s = new zel::doors::system(nullptr);
+        s->set_collection_id(line);
+        space.add_object(s);
+        s->set_position(vector3<int>(x, 0, 1000));
+        s->set_size(vector3<int>(15000, 25000, 6000));
+        auto* inner = new inner_system(nullptr);
+        s->set_inner_system(inner);
+        auto* f = new frame(nullptr);
+        inner->set_frame(f);
+        auto* ceiling = new ceiling_rail(nullptr);
+        f->set_ceiling_rail(ceiling);
+        ceiling->set_size(vector3<int>(15000, 460, get_ceiling_rail_depth(2)));
+        auto* floor = new floor_rail(nullptr);
+        f->set_floor_rail(floor);
+        floor->set_size(vector3<int>(15000, 80, 854));
+        if (rail_type) {
+            floor->set_rail_type(rail_type);
+        }
+        auto* group = new door_group(nullptr);
+        group->set_factory(&style);
+        group->set_placement_strategy(create_placement_strategy("door_strategy2"));
+        f->set_door_group(group);
+        group->create_doors(nullptr, -1);
+        return s;
+    }
+
+    refcount_ptr<zel::object_color> white;
+    refcount_ptr<zel::object_color> alu;
+};
+
+std::vector<const base_profile*> side_profiles_of(const zel::object_space& space)
+{
+    std::vector<const base_profile*> found;
+    for (zel::object* o : space.get_toplevel_objects()) {
+        auto* s = dynamic_cast<zel::doors::system*>(o);
+        const door_group* group = s && s->get_inner_system() && s->get_inner_system()->get_frame()
+                                      ? s->get_inner_system()->get_frame()->get_door_group()
+                                      : nullptr;
+        for (unsigned i = 0; group && i < group->get_door_count(); ++i) {
+            found.push_back(group->get_door(i)->get_side_profile(false));
+            found.push_back(group->get_door(i)->get_side_profile(true));
+        }
+    }
+    return found;
+}
+
+TEST_F(line_styles_in_a_room, a_rundvik_and_a_vantor_system_are_saved_as_the_golden_file_and_read_back_alike)
+{
+    zel::object_space space(nullptr);
+    catalogue_rooms::add_room_walls(space);
+    rundvik_b::d_factory::instance().set_profile_kind(3);
+    zel::doors::system* rundvik =
+        add_system(space, "qrv_rundvik_rolling", "rundvik_b_std", rundvik_b::d_factory::instance(), 2000);
+    zel::doors::system* vantor =
+        add_system(space, "qrv_vantor_rolling", nullptr, vantor_b::d_factory::instance(), 20000);
+    const door_group* rundvik_doors = rundvik->get_inner_system()->get_frame()->get_door_group();
+    const door_group* vantor_doors = vantor->get_inner_system()->get_frame()->get_door_group();
+    ASSERT_GE(rundvik_doors->get_door_count(), 2u);
+    ASSERT_GE(vantor_doors->get_door_count(), 2u);
+
+    door* last = rundvik_doors->get_door(rundvik_doors->get_door_count() - 1);
+    base_profile* right = last->get_side_profile(true);
+    ASSERT_NE(dynamic_cast<rundvik::rv35_profile*>(right), nullptr);
+    // As the system chain puts a bumper where the system meets another.
+    right->set_bumper(right->create_bumper(1));
+    right->get_bumper()->set_color(right->get_color());
+    right->set_corner_bumper(true);
+    rundvik_doors->get_door(0)->get_side_profile(false)->flip();
+    vantor_doors->get_door(0)->get_side_profile(false)->set_corner_bumper(true);
+
+    const std::string written = text_of(space);
+    const std::filesystem::path golden =
+        std::filesystem::path(ZEL_TEST_FIXTURES_DIR) / "catalogue" / "line_styles_room.xml";
+    if (std::getenv("ZEL_WRITE_GOLDEN")) {
+        std::ofstream(golden) << normalised(written);
+    }
+    std::ifstream in(golden);
+    ASSERT_TRUE(in) << golden;
+    std::stringstream expected;
+    expected << in.rdbuf();
+    EXPECT_EQ(normalised(written), expected.str());
+
+    zeltest::log_capture log;
+    xml::tag parsed;
+    parsed.parse(written, xml::ignore_whitespace_between_elements);
+    zel::object_space read(nullptr);
+    read.read_from_xml(parsed, zel::version("1.4.1.0"), zel::version("1.21.13.0"));
+    for (const std::string& line : log.lines()) {
+        ADD_FAILURE() << line;
+    }
+    EXPECT_EQ(text_of(read), written);
+    const std::vector<const base_profile*> before = side_profiles_of(space);
+    const std::vector<const base_profile*> after = side_profiles_of(read);
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t p = 0; p < before.size(); ++p) {
+        ASSERT_TRUE(before[p] && after[p]) << p;
+        EXPECT_EQ(after[p]->class_id(), before[p]->class_id());
+        EXPECT_EQ(after[p]->has_bumper(), before[p]->has_bumper()) << p;
+        ASSERT_EQ(after[p]->get_extrusion().polygon_size(), before[p]->get_extrusion().polygon_size()) << p;
+        for (unsigned i = 0; i < before[p]->get_extrusion().polygon_size(); ++i) {
+            EXPECT_EQ(after[p]->get_extrusion().get_polygon_vertex(i), before[p]->get_extrusion().get_polygon_vertex(i))
+                << "profile " << p << " vertex " << i;
+        }
+    }
+}
+
+} // namespace catalogue_doors_line_styles_scenario_headless_test
