@@ -68,6 +68,15 @@ public:
     explicit bottom_profile_55mm(translation_repository* repository) : base_bottom_profile(repository) {}
 };
 
+// The 6 mm bottom profile, which a chain takes only where every segmented
+// filling has one segment that is not glass. No line makes one yet; the
+// chain asks for the kind by class.
+class bottom_profile_6mm : public base_bottom_profile
+{
+public:
+    explicit bottom_profile_6mm(translation_repository* repository) : base_bottom_profile(repository) {}
+};
+
 // Offers a dropped bottom profile to a door, which takes it over: without a
 // door system above the door it becomes the door's own; in a system that
 // takes it every door of the system chain gets a copy and the offered one is

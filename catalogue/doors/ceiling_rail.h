@@ -83,12 +83,13 @@ public:
     const primitives::extruded_polygon* get_plate(const std::string& name) const;
     const primitives::polyline& get_outline() const { return m_outline; }
     const primitives::box& get_cap(bool right) const { return right ? m_right_cap : m_left_cap; }
+    // Sets or clears "ERR_CEILINGRAIL_NO_ATTACHMENTS"; true when set. The
+    // system's validation runs it again after resetting the rail (D-48).
+    bool check_attachments();
 
 private:
     int sloped_length(int side) const;
     void fit_attachments();
-    // Sets or clears "ERR_CEILINGRAIL_NO_ATTACHMENTS"; true when set.
-    bool check_attachments();
 
     bool m_straight_mode = false;
     std::string m_front_attachment_id;

@@ -20,6 +20,7 @@
 #include "catalogue/doors/segment_profile.h"
 #include "catalogue/doors/system.h"
 #include "catalogue/doors/vantor_styles.h"
+#include "catalogue/doors/wall_attachment.h"
 #include "modelbase/objects/object.h"
 
 inline void register_doors_classes(factory_registrar<zel::object>& registrar)
@@ -88,5 +89,10 @@ inline void register_doors_classes(factory_registrar<zel::object>& registrar)
         .add<zel::doors::std_dust_brush>(zel::qrv_std_dust_brush)
         .add<zel::doors::horizontal_cover_cup_grips>(zel::qrv_horizontal_cover_cup_grips)
         .add<zel::doors::rundvik_tgrip>(zel::qrv_rundvik_tgrip)
-        .add<zel::doors::guider_profile>(zel::qrv_guider_profile);
+        .add<zel::doors::guider_profile>(zel::qrv_guider_profile)
+        .add<zel::doors::dummy_wall_attachment>(zel::qrv_dummy_wall_attachment)
+        .add<zel::doors::straight_wall_attachment>(zel::qrv_straight_wall_attachment)
+        .add<zel::doors::straight_aluminum_wall_attachment>(zel::qrv_straight_aluminum_wall_attachment)
+        .add<zel::doors::diagonal_wall_attachment>(zel::qrv_diagonal_wall_attachment)
+        .add<zel::doors::side_box_wall_attachment>(zel::qrv_side_box_wall_attachment);
 }

@@ -1,27 +1,12 @@
-// The measuring wizard's steps until the wizard is built: the base step's
-// own answers (nothing to refresh, load or reset; valid) and, for the second
+// The measuring wizard's steps until the wizard is built: for the second
 // step of every line, no frame. Descriptors hold their steps from the start,
 // so the steps exist; nothing shows them yet.
 //
-// This file belongs to the archive of the door model's stand-ins
-// (door_model_unbuilt.cpp), linked by the plug-in and the tests alike; the
-// step that builds the wizard deletes it.
+// This file is the archive of the door model's stand-ins, linked by the
+// plug-in and the tests alike; the step that builds the wizard deletes it.
 #include "catalogue/doors/system_measure_steps.h"
 
 namespace zel::doors {
-
-void system_measure_step::refresh_captions() {}
-
-void system_measure_step::load_from_system() {}
-
-bool system_measure_step::validate()
-{
-    return true;
-}
-
-void system_measure_step::reset_to_defaults() {}
-
-system_measure_step::~system_measure_step() = default;
 
 // A second step without frame.
 #define DOORS_STEP_WITHOUT_FRAME(step)                                                                      \

@@ -3,6 +3,7 @@
 // half, textures by finish, selection box).
 #include "catalogue/doors/segment.h"
 
+#include "catalogue/base/object_text.h"
 #include "catalogue/base/door_type_ids.h"
 #include "catalogue/data/col_repos.h"
 #include "catalogue/data/glass_texture_variants.h"
@@ -85,13 +86,6 @@ graphics::color glass_draw_color(const object_color& colour, bool sanded)
     return c;
 }
 
-// The translation of the key; the key itself without translations.
-std::string tr(const zel::object& o, const std::string& key)
-{
-    const zel::translation_repository* repository = o.get_repository();
-    return repository ? repository->get_string(key) : key;
-}
-
 // A style of the sunken panels in the colour; magenta without one.
 graphics::style panel_style(const std::string& name, const refcount_ptr<object_color>& c)
 {
@@ -159,7 +153,6 @@ void add_sunken_panel(graphics::custom_mesh& mesh, unsigned ul, unsigned ur, uns
 
 namespace zel::doors {
 
-using doors_segment::tr;
 
 using doors_segment::face_of;
 
@@ -621,7 +614,7 @@ int segment::get_number() const
 
 std::string segment::get_display_name() const
 {
-    return tr(*this, "ODN_SEGMENT") + " " + std::to_string(get_number());
+    return zel::object_text(*this, "ODN_SEGMENT") + " " + std::to_string(get_number());
 }
 
 std::string segment::get_status_msg() const
@@ -631,9 +624,9 @@ std::string segment::get_status_msg() const
         return {};
     }
     const refcount_ptr<object_color> c = get_color();
-    return d->get_line_key() + " " + tr(*this, "ODN_DOOR") + ", " + tr(*this, "GT_WIDTH_ABBR") + ":" +
-           doors_segment::centimetres(d->get_width()) + ", " + tr(*this, "GT_HEIGHT_ABBR") + ":" +
-           doors_segment::centimetres(d->get_height()) + "; " + tr(*this, "ODN_SEGMENT") + ": " +
+    return d->get_line_key() + " " + zel::object_text(*this, "ODN_DOOR") + ", " + zel::object_text(*this, "GT_WIDTH_ABBR") + ":" +
+           doors_segment::centimetres(d->get_width()) + ", " + zel::object_text(*this, "GT_HEIGHT_ABBR") + ":" +
+           doors_segment::centimetres(d->get_height()) + "; " + zel::object_text(*this, "ODN_SEGMENT") + ": " +
            (c ? c->get_display_name(true) : std::string());
 }
 
@@ -641,17 +634,17 @@ std::string segment::get_finish_text(int face) const
 {
     std::string text;
     if (is_sanded(face)) {
-        text = tr(*this, "UICM_GLASS_SANDED");
+        text = zel::object_text(*this, "UICM_GLASS_SANDED");
         if (is_striped(face)) {
-            text += " & " + tr(*this, "UICM_SANDED_STRIPED");
+            text += " & " + zel::object_text(*this, "UICM_SANDED_STRIPED");
         }
         return text;
     }
     if (is_baroque(face)) {
-        return tr(*this, "UICM_GLASS_BAROK");
+        return zel::object_text(*this, "UICM_GLASS_BAROK");
     }
     if (is_striped(face)) {
-        text = tr(*this, "UICM_SANDED_STRIPED");
+        text = zel::object_text(*this, "UICM_SANDED_STRIPED");
     }
     if (face != 0) {
         return text;
@@ -669,8 +662,8 @@ std::string segment::get_finish_text(int face) const
         if (!text.empty()) {
             text += " / ";
         }
-        text += tr(*this, "PRN_MATERIAL_ORIENTATION") + ": " +
-                tr(*this, horizontal ? "GT_HORIZONTAL" : "GT_VERTICAL");
+        text += zel::object_text(*this, "PRN_MATERIAL_ORIENTATION") + ": " +
+                zel::object_text(*this, horizontal ? "GT_HORIZONTAL" : "GT_VERTICAL");
     }
     return text;
 }
@@ -679,18 +672,18 @@ std::string segment::get_print_text() const
 {
     const auto* f = dynamic_cast<const segmented_filling*>(get_parent());
     const char* key = f && f->is_vertically_segmented() ? "PRN_SEGMENT_WIDTH" : "PRN_SEGMENT_HEIGHT";
-    std::string text = get_display_name() + ", " + tr(*this, key) + ": " +
+    std::string text = get_display_name() + ", " + zel::object_text(*this, key) + ": " +
                        doors_segment::centimetres(get_nominal_size()) + ".";
     const std::string front = get_finish_text(0);
     const std::string back = get_finish_text(1);
     if (!front.empty()) {
-        text += " " + tr(*this, "UIGEN_FRONTSIDE") + ":" + front;
+        text += " " + zel::object_text(*this, "UIGEN_FRONTSIDE") + ":" + front;
     }
     if (!front.empty() && !back.empty()) {
         text += " /";
     }
     if (!back.empty()) {
-        text += " " + tr(*this, "UIGEN_BACKSIDE") + ":" + back;
+        text += " " + zel::object_text(*this, "UIGEN_BACKSIDE") + ":" + back;
     }
     return text;
 }

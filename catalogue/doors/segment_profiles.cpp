@@ -2,6 +2,7 @@
 // orientation, saved form and status text), the decor strips with their
 // placing, colour and width rules, and the divider profiles with their kinds,
 // allowances and the linked divider of a double filling.
+#include "catalogue/base/object_text.h"
 #include "catalogue/base/door_type_ids.h"
 #include "catalogue/base/flag_names.h"
 #include "catalogue/data/col_repos.h"
@@ -43,12 +44,6 @@ bool in_group(const char* key, const refcount_ptr<object_color>& colour)
 std::string centimetres(int length)
 {
     return std::to_string(::to_mm(length) / 100);
-}
-
-std::string tr(const zel::object& o, const std::string& key)
-{
-    const zel::translation_repository* repository = o.get_repository();
-    return repository ? repository->get_string(key) : key;
 }
 
 // The colour rule of the strips: the group's colours, else the default
@@ -95,7 +90,6 @@ bool is_high(const refcount_ptr<object_color>& colour)
 
 namespace zel::doors {
 
-using doors_segment_profiles::tr;
 
 // ---- Segment profile ----
 
@@ -126,12 +120,12 @@ std::string segment_profile::get_status_msg() const
 {
     using doors_segment_profiles::centimetres;
     const vector3<int> at = get_position();
-    std::string text = tr(*this, "GT_WIDTH") + ":" + centimetres(get_width()) + ", " + tr(*this, "GT_POSITION") +
+    std::string text = zel::object_text(*this, "GT_WIDTH") + ":" + centimetres(get_width()) + ", " + zel::object_text(*this, "GT_POSITION") +
                        " (";
     if (m_vertical) {
-        text += tr(*this, "GT_WIDTH") + "): " + centimetres(get_width() / 2 + at.x);
+        text += zel::object_text(*this, "GT_WIDTH") + "): " + centimetres(get_width() / 2 + at.x);
     } else {
-        text += tr(*this, "GT_HEIGHT") + "): " + centimetres(get_height() / 2 + at.y);
+        text += zel::object_text(*this, "GT_HEIGHT") + "): " + centimetres(get_height() / 2 + at.y);
     }
     const refcount_ptr<object_color> c = get_color();
     return text + ", " + (c ? c->get_display_name(true) : std::string());
@@ -221,7 +215,7 @@ std::string decor_profile::class_id() const
 
 std::string decor_profile::get_display_name() const
 {
-    return tr(*this, "ODN_DECOR_PROFILE");
+    return zel::object_text(*this, "ODN_DECOR_PROFILE");
 }
 
 bool decor_profile::accept(visitor& v, bool go_up)
@@ -397,7 +391,7 @@ std::string sunken_border_profile::class_id() const
 
 std::string sunken_border_profile::get_display_name() const
 {
-    return tr(*this, "ODN_AREA_DIVIDER");
+    return zel::object_text(*this, "ODN_AREA_DIVIDER");
 }
 
 void sunken_border_profile::on_set_position(const vector3<int>&, const vector3<int>&)
@@ -454,7 +448,7 @@ std::string div_profile::class_id() const
 
 std::string div_profile::get_display_name() const
 {
-    return tr(*this, "ODN_DIVPROFILE_STD");
+    return zel::object_text(*this, "ODN_DIVPROFILE_STD");
 }
 
 bool div_profile::accept(visitor& v, bool go_up)
@@ -673,7 +667,7 @@ std::string div_profile_lumo_vertical::class_id() const
 
 std::string div_profile_lumo_vertical::get_display_name() const
 {
-    return tr(*this, "ODN_DIVPROFILE_VERTICAL");
+    return zel::object_text(*this, "ODN_DIVPROFILE_VERTICAL");
 }
 
 int div_profile_lumo_vertical::get_segment_edge_offset(const refcount_ptr<object_color>& color) const

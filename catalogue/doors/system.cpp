@@ -14,6 +14,8 @@
 #include "catalogue/doors/door_part_support.h"
 #include "catalogue/doors/doors_info.h"
 #include "catalogue/doors/frame.h"
+#include "catalogue/doors/rail.h"
+#include "catalogue/doors/ceiling_rail.h"
 #include "catalogue/doors/system_chain.h"
 #include "catalogue/doors/wall_attachment.h"
 #include "catalogue/extras/end_side.h"
@@ -25,6 +27,7 @@
 #include "modelbase/objects/xml_values.h"
 #include "modelbase/p_interface.h"
 #include "modelbase/space/object_space.h"
+#include "modelbase/space/wall.h"
 #include "modelbase/translation_repository.h"
 #include "modelbase/xml/tag.h"
 
@@ -225,19 +228,31 @@ system::~system()
 {
     // The dying system's own links go first, so that the walks of its
     // neighbours' chains no longer reach it.
+    // Attachments unlinked first give nothing back when they go.
+    for (bool side : {false, true}) {
+        if (wall_attachment* attachment = get_wall_attachment(side)) {
+            attachment->set_system(nullptr);
+        }
+    }
     system* left = get_neighbour(false);
     system* right = get_neighbour(true);
     base_end_side* panels[2] = {get_sidepanel(false), get_sidepanel(true)};
     m_left_neighbour_id.clear();
     m_right_neighbour_id.clear();
+    // Both neighbours let go of it before either chain is walked again: in a
+    // ring the walk from one neighbour reaches the other.
+    for (system* n : {left, right}) {
+        for (bool side : {true, false}) {
+            if (n && n != this && n->get_neighbour(side) == this) {
+                n->set_neighbour(side, nullptr);
+                n->set_side_slope(side ? 1 : 0, side_slope());
+            }
+        }
+    }
     if (left && left != this) {
-        left->set_neighbour(true, nullptr);
-        left->set_side_slope(1, side_slope());
         update_chain(left);
     }
     if (right && right != this && right != left) {
-        right->set_neighbour(false, nullptr);
-        right->set_side_slope(0, side_slope());
         update_chain(right);
     }
     for (base_end_side* panel : panels) {
@@ -487,8 +502,21 @@ void system::link_neighbours()
 
 void system::align_to_wall_attachments()
 {
-    // The wall attachments' walls are read by the wall attachments' own
-    // step; until then no attachment names a wall and both ends stay.
+    // d: how far the wall of the attachment stands from it along the
+    // attachment's x axis.
+    auto offset = [](const wall_attachment* attachment) {
+        const auto* w = attachment ? dynamic_cast<const wall*>(attachment->get_wall()) : nullptr;
+        return w ? attachment->world_to_local(w->get_position()).x : 0;
+    };
+    if (const int d = offset(get_wall_attachment(true)); d != 0) {
+        set_width(get_width() - d);
+        calc_env_dependencies();
+    }
+    if (const int d = offset(get_wall_attachment(false)); d != 0) {
+        set_position(local_to_world(vector3<int>(d, 0, 0)));
+        set_width(get_width() - d);
+        calc_env_dependencies();
+    }
 }
 
 void system::fit_between_sidepanels()
@@ -513,6 +541,100 @@ void system::fit_between_sidepanels()
     set_position(local_to_world(vector3<int>(begin, 0, 0)));
     set_width(end - begin);
     calc_env_dependencies();
+}
+
+// ---- system: validation ----
+
+void system::calc_env_dependencies()
+{
+    sloped_object::calc_env_dependencies();
+    // D-2: the validation owns bits 1, 2, 4 and 8 of the system's state and
+    // keeps every key it sets.
+    reset_error_state(error_wall_not_connected | error_endside_not_connected | error_system_not_connected |
+                      error_ceiling_height_changed);
+    if (get_flag(flag_doorsystem_do_adjust_objects)) {
+        update_inner_system();
+        remove_flag(flag_doorsystem_do_adjust_objects);
+    }
+    const inner_system* inner = get_inner_system();
+    const frame* f = inner ? inner->get_frame() : nullptr;
+    floor_rail* floor = f ? f->get_floor_rail() : nullptr;
+    ceiling_rail* ceiling = f ? f->get_ceiling_rail() : nullptr;
+    for (rail* r : {static_cast<rail*>(floor), static_cast<rail*>(ceiling)}) {
+        if (r) {
+            r->reset_error_state();
+        }
+    }
+    // D-48: the rail's own finding survives the reset.
+    if (ceiling) {
+        ceiling->check_attachments();
+    }
+    auto fail = [&](int bit, const char* key) {
+        add_error(this, bit, key);
+        add_error(floor, 1, key);
+        add_error(ceiling, 1, key);
+    };
+
+    for (bool side : {false, true}) {
+        const wall_attachment* attachment = get_wall_attachment(side);
+        if (!attachment || dynamic_cast<const diagonal_wall_attachment*>(attachment)) {
+            continue;
+        }
+        const auto* w = dynamic_cast<const wall*>(attachment->get_wall());
+        if (w && attachment->world_to_local(w->get_position()).x != 0 && w->get_rotation() != get_rotation()) {
+            fail(error_wall_not_connected, "ERR_SYS_WALL_NOT_CONNECTED");
+        }
+    }
+
+    for (bool side : {false, true}) {
+        const base_end_side* panel = get_sidepanel(side);
+        if (!panel) {
+            continue;
+        }
+        const int inset = panel->get_door_side_offset();
+        const int a = world_to_local(panel->local_to_world(vector3<int>(-inset, 0, 0))).x;
+        const int b = world_to_local(panel->local_to_world(vector3<int>(panel->get_width() + inset, 0, 0))).x;
+        if (side ? std::min(a, b) != get_width() : std::max(a, b) != 0) {
+            fail(error_endside_not_connected, "ERR_SYS_ENDSIDE_NOT_CONNECTED");
+        }
+    }
+
+    bool connected = true;
+    auto meets = [this](const system& n, const vector3<int>& at_n, const vector3<int>& at_this) {
+        return world_to_local(n.local_to_world(at_n)) == at_this;
+    };
+    for (bool side : {false, true}) {
+        const system* n = get_neighbour(side);
+        if (has_neighbour_id(side) && (!n || n->get_neighbour(!side) != this)) {
+            // A link that names nothing or is not returned joins nothing.
+            connected = false;
+            continue;
+        }
+        if (!n) {
+            continue;
+        }
+        const double angle =
+            side ? mod_angle(get_rotation() - n->get_rotation()) : mod_angle(n->get_rotation() - get_rotation());
+        const bool inside = angle < 0;
+        const int nx = side ? 0 : n->get_width();
+        const int x = side ? get_width() : 0;
+        connected = connected && meets(*n, vector3<int>(nx, 0, inside ? n->get_depth() : 0),
+                                       vector3<int>(x, 0, inside ? get_depth() : 0));
+    }
+    if (!connected) {
+        fail(error_system_not_connected, "ERR_SYS_SYSTEM_NOT_CONNECTED");
+    }
+
+    if (object_space* space = get_object_space()) {
+        const int room = space->get_height();
+        if (room != m_placed_roomheight) {
+            if (m_placed_roomheight == 0) {
+                m_placed_roomheight = room;
+            } else {
+                fail(error_ceiling_height_changed, "ERR_CEILING_HEIGHT_CHANGED");
+            }
+        }
+    }
 }
 
 void join_systems(system* a, system* b)
@@ -608,13 +730,21 @@ void system::on_xml_read(const version& application, const version& collection)
 {
     sloped_object::on_xml_read(application, collection);
     doors_system::repair_child_id<inner_system>(*this, m_inner_system_id, "inner_system_id");
-    // The validation that consumes "FLAG_DOORSYSTEM_DO_ADJUST_OBJECTS" is the
-    // chain's; until it runs here the flag is not set, so that a design read
-    // and saved again stays the same.
-    update_inner_system();
     const inner_system* inner = get_inner_system();
     const frame* f = inner ? inner->get_frame() : nullptr;
     door_group* group = f ? f->get_door_group() : nullptr;
+    if (group) {
+        for (unsigned i = 0; i < group->get_door_count(); ++i) {
+            if (door* d = group->get_door(i)) {
+                d->arrange_aids();
+            }
+        }
+    }
+    // "FLAG_DOORSYSTEM_DO_ADJUST_OBJECTS" is not set here: a flag is saved
+    // with the object, and a design read and saved again stays the same. The
+    // parts are adjusted now instead; a validation that finds the flag (a
+    // design that carries it) adjusts them once more and takes it away.
+    update_inner_system();
     if (group && collection < version("1.21.7.0")) {
         for (unsigned i = 0; i < group->get_door_count(); ++i) {
             if (door* d = group->get_door(i)) {

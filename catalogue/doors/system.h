@@ -97,6 +97,10 @@ public:
     void on_set_size(const vector3<int>& old_size, const vector3<int>& new_size) override;
     void on_set_slope() override;
     void on_set_side_slope(int side) override;
+    // Marks a system whose ends meet no wall, side panel or neighbour
+    // system, or whose room height changed since it was placed (the error
+    // bits below, each with its key; the rails get bit 1 and the key).
+    void calc_env_dependencies() override;
 
     // ---- Virtual operations after sloped_object's, in slot order ----
 
@@ -170,6 +174,12 @@ void join_systems(system* a, system* b);
 // The descriptor of the system being built, set by the system builder for
 // the span of one build; null outside a build.
 extern doors_info* building_doors_info;
+
+// The bits of the system's validation.
+inline constexpr int error_wall_not_connected = 1;
+inline constexpr int error_endside_not_connected = 2;
+inline constexpr int error_system_not_connected = 4;
+inline constexpr int error_ceiling_height_changed = 8;
 
 // The flag a read system carries until its next validation adjusts its parts.
 extern const char* const flag_doorsystem_do_adjust_objects;

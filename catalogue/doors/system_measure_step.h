@@ -2,10 +2,11 @@
 // measuring wizard of a new door system. A step fills the system builder
 // with what the user measures on its frame and tells the wizard whether its
 // values are acceptable. A line descriptor lists the steps of its line (it
-// does not own them). Only the operations are declared here; the
-// sliding-door system assembly owns this class and its operation names, and
-// the step that builds it implements it here.
+// does not own them). The sliding-door system assembly owns this class and
+// its operation names.
 #pragma once
+
+#include <functional>
 
 class QWidget;
 
@@ -40,11 +41,17 @@ public:
     // Binds the step to the builder, loads, relabels and tells its validity.
     void attach_and_load(system_builder2* builder);
     system_builder2* get_builder() const;
-    // Tells the wizard's callback whether validate holds.
+    // Tells the wizard's callback whether validate holds; nothing without one.
     void notify_validity();
+    // The wizard's handler of the step's validity (the step, valid).
+    void set_on_validity_changed(std::function<void(system_measure_step&, bool)> handler);
 
 protected:
     system_measure_step() = default;
+
+private:
+    system_builder2* m_builder = nullptr;
+    std::function<void(system_measure_step&, bool)> m_on_validity_changed;
 };
 
 } // namespace zel::doors

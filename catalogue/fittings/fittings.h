@@ -1,16 +1,21 @@
 // The interior fittings. Built: the clothes rods with their hanger sets, the
 // corner rod and the pull-out clothes hanger, the lift, the fold-out bed,
 // the section box, the glass inset, the shoe shelf and the shoe racks (their
-// shelf lookups in shelf_lookups.h). Declared for the article rules, the
-// light assistant and the conflict visitors: wire part holders, shelf
-// lights, shelf LED strips, side lights, pants racks, wall-mounted objects
-// and the pull-outs, with only the operations that other parts of the
-// catalogue read or call; the step that builds them implements them here.
+// shelf lookups in shelf_lookups.h), the parts on a module side (hooks,
+// pull-out tie rack and trouser holder, Servetto pull-outs), the parts under
+// a shelf, the trouser carousel, the wire part holder, the interior light
+// and the shelf light. Declared for the article rules, the light assistant
+// and the conflict visitors: shelf LED strips and side lights, with only the
+// operations that other parts of the catalogue read or call; the step that
+// builds them implements them here.
 // The interior fittings own these classes and their operation names.
 #pragma once
 
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/part_base/interior_object.h"
+#include "catalogue/shapes/pants_shape.h"
+#include "catalogue/shapes/shoe_rack_shape.h"
+#include "catalogue/shapes/wire_drawer_shape.h"
 #include "graphics/primitives/box.h"
 #include "graphics/primitives/cone.h"
 #include "graphics/primitives/cylinder.h"
@@ -24,46 +29,182 @@
 
 namespace zel {
 
+// A frame standing on a shelf at the left or right module side with two
+// levels, each a wire basket ("top_type", "bottom_type" 0) or a shoe rack
+// (any other value). Defined in catalogue/interiors/fitting_under_shelf.cpp.
 class wire_part_holder : public interior_object
 {
 public:
-    explicit wire_part_holder(translation_repository* repository) : interior_object(repository) {}
+    explicit wire_part_holder(translation_repository* repository);
+
+    // Any colour becomes the catalogue default of "qrv_wire_part_holder".
+    bool adapt_color(refcount_ptr<object_color>& color) override;
+    object* do_clone() const override;
+    void do_publish(unsigned flags) override;
+    // "top_type", "bottom_type" (missing or malformed: 0, D-957).
+    void do_read_from_xml(const xml::tag& element, const version& application,
+                          const version& collection) override;
+    void do_write_to_xml(xml::tag& element) const override;
+    void recalc_primitives() override;
     bool accept(visitor& v, bool go_up) override
     {
         return accept_as<wire_part_holder, interior_object>(*this, v, go_up);
     }
+    std::string class_id() const override;
+    // The line's name, a blank and the text of its kind.
+    std::string get_display_name() const override;
+    // Wire drawers and shoe racks.
+    bool accept_object(object* o) override;
+    // "ERR_OBJECT_BLOCKED" when the room in front as deep as the holder is not free.
+    void calc_env_dependencies() override;
+    // 4680 high, 5150 deep, the width snapped within the parent's.
+    bool adapt_size(vector3<int>& size) override;
+    // Narrower than 4000 it is marked for deletion.
+    void on_set_size(const vector3<int>& old_size, const vector3<int>& new_size) override;
+    // The module's line taken, the baskets sized on its width raster.
+    object* place(const vector3<int>& position, const vector3<int>& size) override;
+    // At the nearer module side, on the shelf below the pointer; false in a
+    // module without a line (D-956), narrower than 5300, with less than
+    // 5900 before its back panel, or where it would rise above the module.
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    // 5300 or 7700 wide, negative (growing to the left) at the right side.
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
 
-    // "HCT_DOUBLE_SHOERACK" with both wire parts, "HCT_DRAWER_SHOERACK" with
-    // one missing, "HCT_DOUBLE_DRAWER" with both missing.
-    virtual std::string get_holder_kind() const = 0;
+    int get_top_type() const { return m_top_type; }
+    int get_bottom_type() const { return m_bottom_type; }
+    // "HCT_DOUBLE_SHOERACK" with no wire basket, "HCT_DRAWER_SHOERACK" with
+    // one, "HCT_DOUBLE_DRAWER" with two.
+    virtual std::string get_holder_kind() const;
+    // The width snapped to the line's width raster within it (the width
+    // itself when none fits); 0 without a line.
+    int get_inner_width() const;
+    // The width snapped to 5300, 7700, -5300 or -7700 within -limit .. limit;
+    // unchanged when none fits.
+    static int snap_width(int width, int limit);
+
+    const primitives::wire_drawer_shape& get_upper_basket() const { return m_upper_basket; }
+    const primitives::wire_drawer_shape& get_lower_basket() const { return m_lower_basket; }
+    const primitives::path_extrusion& get_left_frame() const { return m_left_frame; }
+
+private:
+    void size_baskets();
+
+    int m_top_type = 0;
+    int m_bottom_type = 0;
+    primitives::wire_drawer_shape m_upper_basket;
+    primitives::wire_drawer_shape m_lower_basket;
+    primitives::shoe_rack_shape m_upper_rack;
+    primitives::shoe_rack_shape m_lower_rack;
+    primitives::path_extrusion m_left_frame;
+    primitives::path_extrusion m_right_frame;
 };
 
-// A light under a shelf that takes the shelf's size.
+// A cabinet light under a shelf that takes the shelf's size: one spot, two
+// on a shelf wider than 700 mm. Lights are defined in
+// catalogue/interiors/fitting_lights.cpp.
 class interior_light : public interior_object
 {
 public:
-    explicit interior_light(translation_repository* repository) : interior_object(repository) {}
+    explicit interior_light(translation_repository* repository);
+
+    // Any colour becomes the catalogue default of "qrv_interior_light".
+    bool adapt_color(refcount_ptr<object_color>& color) override;
+    object* do_clone() const override;
+    void do_publish(unsigned flags) override;
+    void recalc_primitives() override;
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<interior_light, interior_object>(*this, v, go_up);
+    }
+    std::string class_id() const override;
+    // The line's name, a blank and "ODN_INTERIOR_LIGHT".
+    std::string get_display_name() const override;
+    // On a shelf, which becomes a construction shelf; elsewhere nothing.
+    object* place(const vector3<int>& position, const vector3<int>& size) override;
+    // At the shelf's origin; false off a shelf or on a bottom shelf.
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    // The shelf's size; false off a shelf.
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+
+    // 2 when wider than 7000, else 1.
+    int get_light_count() const;
+    const primitives::cylinder& get_disc(int index) const { return m_discs[static_cast<std::size_t>(index)]; }
+
+private:
+    std::array<primitives::cylinder, 2> m_discs;
+    std::array<primitives::extruded_polygon, 2> m_beams;
 };
 
+// One to three spots under a plain or corner shelf, at the front or in the
+// centre of its depth ("num_lights", "depth_position", "light_temp").
 class shelf_light : public interior_object
 {
 public:
-    explicit shelf_light(translation_repository* repository) : interior_object(repository) {}
+    explicit shelf_light(translation_repository* repository);
+
+    // Any colour becomes the catalogue default of "qrv_interior_light".
+    bool adapt_color(refcount_ptr<object_color>& color) override;
+    object* do_clone() const override;
+    // The spots its count and its corner module show.
+    void do_publish(unsigned flags) override;
+    // "num_lights" 1 to 3 (default 1), "depth_position" 0 or 1 (default 1
+    // when missing), "light_temp" 1 or 2 (default 2); a value out of range
+    // takes the default and is logged (D-961).
+    void do_read_from_xml(const xml::tag& element, const version& application,
+                          const version& collection) override;
+    void do_write_to_xml(xml::tag& element) const override;
+    // Read outside a plain or corner shelf it is dropped, logged (D-968).
+    void on_xml_read(const version& application, const version& collection) override;
+    void recalc_primitives() override;
     bool accept(visitor& v, bool go_up) override
     {
         return accept_as<shelf_light, interior_object>(*this, v, go_up);
     }
+    std::string class_id() const override;
+    // "ODN_SHELF_LIGHT (n, T) - GT_FRONT" or "- GT_CENTER".
+    std::string get_display_name() const override;
+    // "WARNING_ORDER_SHELF_LIGHT_COMPONENTS" without a line or where the line
+    // has lighting accessories.
+    std::string get_extra_text() const override;
+    // "WARNING_SHELF_LIGHT_RECOMMENDED_SPACE" (state 2) closer to the wall
+    // than the back-panel profile, "WARNING_SHELF_LIGHT_NO_BACKPANEL" (state
+    // 1, replacing it) without a back panel; never refused.
+    void calc_env_dependencies() override;
+    // A narrower width takes at most its spots.
+    void on_set_size(const vector3<int>& old_size, const vector3<int>& new_size) override;
+    // Under a shelf: merged into a light already there, else laid out; the
+    // light temperature of another light of the design (D-963).
+    object* place(const vector3<int>& position, const vector3<int>& size) override;
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
 
-    // The number of lights the shelf light counts for.
-    virtual int get_light_count() const = 0;
+    // The number of spots it counts for.
+    virtual int get_light_count() const;
     // Where along the shelf's depth it hangs: 0 at the front, 1 at the centre.
-    virtual int get_depth_position() const { return 0; }
-    virtual void set_depth_position(int) {}
+    virtual int get_depth_position() const { return m_depth_position; }
+    virtual void set_depth_position(int position) { m_depth_position = position; }
+
+    int get_num_lights() const { return m_num_lights; }
+    // Stores the spots and rebuilds.
+    void set_num_lights(int count);
+    // 3 above 7000, 2 above 4500, else 1.
+    static int max_lights_for_width(int width);
 
     // This light's temperature (1 cold, 2 warm); every light of the design
     // takes the temperature through set_light_temp_of_all (D-98).
-    void set_light_temp(int temperature);
+    int get_light_temp() const { return m_light_temp; }
+    void set_light_temp(int temperature) { m_light_temp = temperature; }
     void set_light_temp_of_all(int temperature);
+
+    const primitives::cylinder& get_disc(int index) const { return m_discs[static_cast<std::size_t>(index)]; }
+
+private:
+    int m_num_lights = 1;
+    int m_depth_position = 0;
+    int m_light_temp = 2;
+    bool m_short_leg_lit = true;
+    std::array<primitives::cylinder, 3> m_discs;
+    std::array<primitives::cone, 3> m_cones;
 };
 
 // An LED strip under a shelf; like a shelf light it needs the light accessories.
@@ -78,8 +219,12 @@ public:
 
     // This strip's temperature; the design's through set_light_temp_of_all
     // (D-98).
-    void set_light_temp(int temperature);
+    int get_light_temp() const { return m_light_temp; }
+    void set_light_temp(int temperature) { m_light_temp = temperature; }
     void set_light_temp_of_all(int temperature);
+
+private:
+    int m_light_temp = 2;
 };
 
 // The lights on a module side panel.
@@ -926,61 +1071,487 @@ private:
     std::array<primitives::line, 4> m_marks;
 };
 
-// A pull-out of the small Servetto kind (trouser and shoe pull-outs), with
-// an optional thickener on its side.
-class small_servetto_extendable : public interior_object
-{
-public:
-    explicit small_servetto_extendable(translation_repository* repository) : interior_object(repository) {}
 
-    bool has_thickener() const;
-    void set_has_thickener(bool on);
-};
+// ---- Under-shelf fittings and the trouser carousel ----
+//
+// Sources in catalogue/interiors/fitting_under_shelf.cpp.
 
-// A part hung under a shelf (racks, hooks, lights under the shelf).
+inline const vector3<int> pants_caroussel_size(4300, 750, 4300);
+inline const vector3<int> shelf_pants_rack_size(6500, 6150, 4700);
+inline const vector3<int> wire_part_holder_size(5300, 4680, 5150);
+inline const vector3<int> pullout_rod_size(480, 1700, 4800);
+
+// A part of one fixed size hung under the nearest shelf above the pointer,
+// centred on it (from its own corner while it carries
+// "FLAG_MEASUREMENTS_NOT_FROM_CURSOR"), flush with the module's front.
 class under_shelf_object : public interior_object
 {
 public:
-    explicit under_shelf_object(translation_repository* repository) : interior_object(repository) {}
+    explicit under_shelf_object(translation_repository* repository);
+
     bool accept(visitor& v, bool go_up) override
     {
         return accept_as<under_shelf_object, interior_object>(*this, v, go_up);
     }
+    // The translation of "ODN_PANTS_RACK_CHROME".
+    std::string get_display_name() const override;
+    // The fixed size.
+    bool adapt_size(vector3<int>& size) override;
+    // Normalised and placed; under a shelf it takes the shelf's line.
+    object* place(const vector3<int>& position, const vector3<int>& size) override;
+    // False outside a walled module, without a shelf at or above the point,
+    // off the shelf's left end or past the module's inner range, or deeper
+    // than the module.
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    // The fixed size; true.
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+    // 1: the placing tool hangs it.
+    int uses_hanging_add_handler() const override;
+
+    virtual vector3<int> get_fixed_size() const = 0;
+
+protected:
+    under_shelf_object(const under_shelf_object&) = default;
+};
+
+// A chrome trouser rack under a shelf, with three pairs of trousers.
+class shelf_pants_rack : public under_shelf_object
+{
+public:
+    explicit shelf_pants_rack(translation_repository* repository);
+
+    object* do_clone() const override;
+    void do_publish(unsigned flags) override;
+    void recalc_primitives() override;
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<shelf_pants_rack, under_shelf_object>(*this, v, go_up);
+    }
+    std::string class_id() const override;
+    std::string get_display_name() const override;
+    void calc_env_dependencies() override;
+    // "I005"; empty when its line lists no article codes.
+    std::string get_qtx_group_code() const override;
+    vector3<int> get_fixed_size() const override;
+
+    const std::array<primitives::cylinder, 8>& get_left_bars() const { return m_left_bars; }
+    const std::array<primitives::pants_shape, 3>& get_trousers() const { return m_trousers; }
+
+private:
+    primitives::box m_holder;
+    std::array<primitives::cylinder, 8> m_left_bars;
+    std::array<primitives::cylinder, 8> m_right_bars;
+    std::array<primitives::pants_shape, 3> m_trousers;
+};
+
+// A turnable pin under a shelf that carries one hanger.
+class turnable_pin : public under_shelf_object, public hanger_carrier
+{
+public:
+    explicit turnable_pin(translation_repository* repository);
+
+    // Any colour becomes the catalogue default of "STD_ALU".
+    bool adapt_color(refcount_ptr<object_color>& color) override;
+    object* do_clone() const override;
+    void do_publish(unsigned flags) override;
+    // Its geometry is laid once, in the constructor.
+    void recalc_primitives() override;
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<turnable_pin, under_shelf_object>(*this, v, go_up);
+    }
+    std::string class_id() const override;
+    // The translation of "ACC_TURNABLE_PIN".
+    std::string get_display_name() const override;
+    // Clothes hangers.
+    bool accept_object(object* o) override;
+    void calc_env_dependencies() override;
+    // "I005".
+    std::string get_qtx_group_code() const override;
+    // 1060 x 500 x 1060.
+    vector3<int> get_fixed_size() const override;
+
+    bool get_hanger_offset(vector3<int>& position) override;
+    bool get_hanger_span(const vector3<int>& position, vector3<int>& size) override;
+    // 1.
+    int get_default_hanger_amount() const override;
+
+private:
+    primitives::cylinder m_plate;
+    primitives::cylinder m_stem;
+    primitives::cylinder m_pin;
+    primitives::cone m_tip;
+};
+
+// A pull-out rod under a shelf along the module's depth: 330, 380 or 480 mm
+// by the module's part depth.
+class pullout_rod : public interior_object, public hanger_carrier
+{
+public:
+    explicit pullout_rod(translation_repository* repository);
+
+    // Any colour becomes the catalogue default of "STD_ALU".
+    bool adapt_color(refcount_ptr<object_color>& color) override;
+    object* do_clone() const override;
+    void do_publish(unsigned flags) override;
+    void recalc_primitives() override;
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<pullout_rod, interior_object>(*this, v, go_up);
+    }
+    std::string class_id() const override;
+    // The translation of "ODN_PULLOUT_ROD".
+    std::string get_display_name() const override;
+    // Clothes hangers.
+    bool accept_object(object* o) override;
+    void calc_env_dependencies() override;
+    // Any size.
+    bool adapt_size(vector3<int>& size) override;
+    object* place(const vector3<int>& position, const vector3<int>& size) override;
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+    // "I006".
+    std::string get_qtx_group_code() const override;
+
+    bool get_hanger_offset(vector3<int>& position) override;
+    bool get_hanger_span(const vector3<int>& position, vector3<int>& size) override;
+    // 270.
+    double get_hanger_rotation() const override;
+
+    // -1 below 3300; else 3300, 3800 or 4800, the largest not above the depth.
+    static int snap_depth(int depth);
+
+private:
+    primitives::box m_carriage;
+    primitives::path_extrusion m_front_hanger;
+    primitives::path_extrusion m_back_hanger;
+    primitives::path_extrusion m_rail;
+};
+
+// A trouser carousel: a pole with eight arms fanned over a quarter turn,
+// under a shelf in a back corner of its module.
+class pants_caroussel : public interior_object
+{
+public:
+    explicit pants_caroussel(translation_repository* repository);
+
+    // Any colour becomes the catalogue default of "qrv_pants_rack".
+    bool adapt_color(refcount_ptr<object_color>& color) override;
+    object* do_clone() const override;
+    void do_publish(unsigned flags) override;
+    // It fans out from the back corner of the half of the module's inner
+    // range its middle lies in (the middle itself: the right, D-958).
+    void recalc_primitives() override;
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<pants_caroussel, interior_object>(*this, v, go_up);
+    }
+    std::string class_id() const override;
+    // The line's name, a blank and "ODN_PANTS_CAROUSSEL".
+    std::string get_display_name() const override;
+    void calc_env_dependencies() override;
+    bool adapt_size(vector3<int>& size) override;
+    object* place(const vector3<int>& position, const vector3<int>& size) override;
+    // Under the shelf above the pointer, inside the inner range, at the
+    // module's front (D-959).
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    // The fixed size; false in a module narrower than 430 mm.
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+
+    const primitives::cylinder& get_pole() const { return m_pole; }
+    const std::array<primitives::cylinder, 8>& get_arms() const { return m_arms; }
+
+private:
+    primitives::cylinder m_pole;
+    std::array<primitives::cylinder, 8> m_arms;
 };
 
 // The fittings that the conflict visitors judge by their class alone: each
 // accepts visitors as its own class (D-441).
 
-// A pants rack laid on a shelf's place.
-class shelf_pants_rack : public interior_object
-{
-public:
-    explicit shelf_pants_rack(translation_repository* repository) : interior_object(repository) {}
-    bool accept(visitor& v, bool go_up) override
-    {
-        return accept_as<shelf_pants_rack, interior_object>(*this, v, go_up);
-    }
-};
 
-class pants_rack_2 : public interior_object
-{
-public:
-    explicit pants_rack_2(translation_repository* repository) : interior_object(repository) {}
-    bool accept(visitor& v, bool go_up) override
-    {
-        return accept_as<pants_rack_2, interior_object>(*this, v, go_up);
-    }
-};
+// ---- Side-mounted and Servetto pull-outs ----
+//
+// Sources in catalogue/interiors/fitting_side_mounted.cpp. They hang on the
+// left or right inner side of a walled module (or on a leg of a corner
+// module), at its front, with their lower edge one board below a level of
+// the module's part raster; their size is their kind's fixed size.
 
-// A part fixed to the wall behind a module.
+// The default sizes of the Servetto tie and trouser racks; the tie rack's
+// depth is the rail length of every Servetto pull-out.
+inline const vector3<int> servetto_tie_rack_size(800, 850, 5000);
+inline const vector3<int> servetto_pants_rack_size(760, 2150, 5000);
+inline constexpr char ERR_OTHER_OBJECT_BLOCKING[] = "ERR_OTHER_OBJECT_BLOCKING";
+
+// A part fixed to one inner side of its module: on the left side while
+// `reversed` is false, on the right while true (saved as "reversed"; only
+// placing and reading change it).
 class wall_mounted_object : public interior_object
 {
 public:
-    explicit wall_mounted_object(translation_repository* repository) : interior_object(repository) {}
+    explicit wall_mounted_object(translation_repository* repository);
+
+    // "reversed" (a missing or malformed value: false, D-952).
+    void do_read_from_xml(const xml::tag& element, const version& application,
+                          const version& collection) override;
+    void do_write_to_xml(xml::tag& element) const override;
     bool accept(visitor& v, bool go_up) override
     {
         return accept_as<wall_mounted_object, interior_object>(*this, v, go_up);
     }
+    // "_generic wall mounhted object"; every kind answers its own.
+    std::string get_display_name() const override;
+    // The kind's fixed size.
+    bool adapt_size(vector3<int>& size) override;
+    // Normalised, placed, and the policy of a module parent taken.
+    object* place(const vector3<int>& position, const vector3<int>& size) override;
+    // The nearer inner side of a plain module (the exact middle counts as
+    // right), or the leg of a corner module its rotation faces (90 degrees
+    // within a thousandth, D-950); at the front, one board below a raster
+    // level. False outside a walled module, when the inner width is below
+    // the size plus the extra width, the module too shallow, the raster
+    // without a level or the leg shorter than its shift depth.
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    // The fixed size; true in any module.
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+
+    virtual vector3<int> get_default_size() const = 0;
+    // Width that must stay free beside the part; 0.
+    virtual int get_extra_width() const;
+    virtual bool is_reversed() const;
+
+protected:
+    wall_mounted_object(const wall_mounted_object&) = default;
+
+private:
+    bool m_reversed = false;
+};
+
+// A panel with five hooks: a rail along the depth and hooks bent in a half
+// circle (radius 195 at the fixed width) spread from 300 to depth - 300.
+class wall_hooks : public wall_mounted_object
+{
+public:
+    explicit wall_hooks(translation_repository* repository);
+
+    object* do_clone() const override;
+    void do_publish(unsigned flags) override;
+    void recalc_primitives() override;
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<wall_hooks, wall_mounted_object>(*this, v, go_up);
+    }
+    std::string class_id() const override;
+    // The translation of "ACC_PANEL_HOOKS".
+    std::string get_display_name() const override;
+    void calc_env_dependencies() override;
+    // "I005".
+    std::string get_qtx_group_code() const override;
+    // 450 x 480 x 3500.
+    vector3<int> get_default_size() const override;
+
+    const primitives::box& get_rail() const { return m_rail; }
+    const std::array<primitives::path_extrusion, 5>& get_hooks() const { return m_hooks; }
+    // The radius of the hooks' bend.
+    static int get_hook_radius();
+
+private:
+    primitives::box m_rail;
+    std::array<primitives::path_extrusion, 5> m_hooks;
+};
+
+// A pull-out tie rack: a rail profile with a bracket, two stops, a wire
+// loop and 17 pegs.
+class tie_rack_2 : public wall_mounted_object
+{
+public:
+    explicit tie_rack_2(translation_repository* repository);
+
+    object* do_clone() const override;
+    void do_publish(unsigned flags) override;
+    void recalc_primitives() override;
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<tie_rack_2, wall_mounted_object>(*this, v, go_up);
+    }
+    std::string class_id() const override;
+    // The translation of "ACC_TIE_RACK_PULL".
+    std::string get_display_name() const override;
+    // "ERR_OBJECT_BLOCKED" when the 400 mm in front of it are not free.
+    void calc_env_dependencies() override;
+    // "I005".
+    std::string get_qtx_group_code() const override;
+    // 1150 x 930 x 5400.
+    vector3<int> get_default_size() const override;
+
+    const std::array<primitives::cylinder, 17>& get_pegs() const { return m_pegs; }
+    const primitives::path_extrusion& get_profile() const { return m_profile; }
+
+private:
+    primitives::box m_bracket;
+    primitives::path_extrusion m_profile;
+    primitives::path_extrusion m_loop;
+    std::array<primitives::cylinder, 2> m_stops;
+    std::array<primitives::cylinder, 17> m_pegs;
+};
+
+// A pull-out trouser holder: ten bars under a runner, with two pairs of
+// trousers hung on them.
+class pants_rack_2 : public wall_mounted_object
+{
+public:
+    explicit pants_rack_2(translation_repository* repository);
+
+    object* do_clone() const override;
+    void do_publish(unsigned flags) override;
+    void recalc_primitives() override;
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<pants_rack_2, wall_mounted_object>(*this, v, go_up);
+    }
+    std::string class_id() const override;
+    // The translation of "ACC_TROUSER_HOLDER_PULL".
+    std::string get_display_name() const override;
+    // "ERR_OBJECT_BLOCKED" (400 mm in front), then "ERR_OTHER_OBJECT_BLOCKING"
+    // (state 4) in a parent narrower than the holder.
+    void calc_env_dependencies() override;
+    // "I005".
+    std::string get_qtx_group_code() const override;
+    // 4770 x 6300 x 5050.
+    vector3<int> get_default_size() const override;
+    // 230.
+    int get_extra_width() const override;
+
+    const std::array<primitives::cylinder, 10>& get_bars() const { return m_bars; }
+    const std::array<primitives::pants_shape, 2>& get_trousers() const { return m_trousers; }
+
+private:
+    primitives::box m_side_plate;
+    primitives::box m_runner;
+    primitives::box m_carrier;
+    std::array<primitives::cylinder, 10> m_bars;
+    std::array<primitives::pants_shape, 2> m_trousers;
+};
+
+// A small pull-out of the supplier Servetto: a mounting plate and a rail on
+// a module side, with an optional thickener (110 wide) between side and
+// plate (saved as "has_thickener").
+class small_servetto_extendable : public interior_object
+{
+public:
+    explicit small_servetto_extendable(translation_repository* repository);
+
+    void do_publish(unsigned flags) override;
+    // "has_thickener" (missing or malformed: false, D-952).
+    void do_read_from_xml(const xml::tag& element, const version& application,
+                          const version& collection) override;
+    void do_write_to_xml(xml::tag& element) const override;
+    void recalc_primitives() override;
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<small_servetto_extendable, interior_object>(*this, v, go_up);
+    }
+    // "ERR_OBJECT_BLOCKED" when the room in front as deep as the part, less
+    // the thickener on its mounting side, is not free.
+    void calc_env_dependencies() override;
+    // The default size widened by the thickener.
+    bool adapt_size(vector3<int>& size) override;
+    object* place(const vector3<int>& position, const vector3<int>& size) override;
+    // The nearer inner side of a plain module, a corner module's leg by the
+    // rotation; at the front, one board below a raster level; false outside
+    // a walled module, without a raster level or in a module too shallow.
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    // The default size widened by the thickener; true in any module.
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+
+    virtual vector3<int> get_default_size() const = 0;
+
+    bool has_thickener() const { return m_has_thickener; }
+    // 110 with the thickener, else 0.
+    int get_thickener_width() const;
+    // The plate and the rail: 210.
+    int get_mount_width() const;
+    // Switches the thickener and places the part again at its side, at its
+    // height; where the placing refuses it stays where it was (D-951).
+    void set_has_thickener(bool on);
+    // Whether it hangs on its module's left side (its middle left of the
+    // middle of the inner range); true outside a walled module.
+    bool is_mounted_left() const;
+
+    const primitives::box& get_plate() const { return m_plate; }
+    const primitives::box& get_rail() const { return m_rail; }
+    const primitives::box& get_thickener() const { return m_thickener; }
+
+protected:
+    small_servetto_extendable(const small_servetto_extendable&) = default;
+    // The plate, the rail and the thickener.
+    primitives::box& plate() { return m_plate; }
+    primitives::box& rail() { return m_rail; }
+
+private:
+    bool m_has_thickener = false;
+    primitives::box m_plate;
+    primitives::box m_rail;
+    primitives::box m_thickener;
+};
+
+// The Servetto tie rack: eight bars across.
+class tie_rack : public small_servetto_extendable
+{
+public:
+    explicit tie_rack(translation_repository* repository);
+
+    // Any colour becomes the catalogue default of "qrv_tie_rack".
+    bool adapt_color(refcount_ptr<object_color>& color) override;
+    object* do_clone() const override;
+    void do_publish(unsigned flags) override;
+    void recalc_primitives() override;
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<tie_rack, small_servetto_extendable>(*this, v, go_up);
+    }
+    std::string class_id() const override;
+    // The translation of "ACC_SERVETTO_TIE_RACK_PULL".
+    std::string get_display_name() const override;
+    // "I005".
+    std::string get_qtx_group_code() const override;
+    vector3<int> get_default_size() const override;
+
+    const std::array<primitives::cylinder, 8>& get_bars() const { return m_bars; }
+
+private:
+    std::array<primitives::cylinder, 8> m_bars;
+};
+
+// The Servetto trouser rack: four bars between two end boxes.
+class pants_rack : public small_servetto_extendable
+{
+public:
+    explicit pants_rack(translation_repository* repository);
+
+    // Only colours of the group "qrv_pants_rack".
+    bool adapt_color(refcount_ptr<object_color>& color) override;
+    // The bars, end boxes, plate and rail take the colour; the thickener not.
+    void on_set_color(const refcount_ptr<object_color>& old_color,
+                      const refcount_ptr<object_color>& new_color) override;
+    object* do_clone() const override;
+    void do_publish(unsigned flags) override;
+    void recalc_primitives() override;
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<pants_rack, small_servetto_extendable>(*this, v, go_up);
+    }
+    std::string class_id() const override;
+    // The line's name, a blank and "ODN_PANTS_RACK".
+    std::string get_display_name() const override;
+    vector3<int> get_default_size() const override;
+
+    const std::array<primitives::cylinder, 4>& get_bars() const { return m_bars; }
+    const std::array<primitives::box, 2>& get_end_boxes() const { return m_ends; }
+
+private:
+    std::array<primitives::cylinder, 4> m_bars;
+    std::array<primitives::box, 2> m_ends;
 };
 
 } // namespace zel

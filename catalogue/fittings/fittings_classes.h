@@ -34,5 +34,17 @@ inline void register_fittings_classes(factory_registrar<zel::object>& registrar)
         .add<zel::shoe_shelf>(zel::qrv_shoe_shelf)
         .add<zel::shoe_rack_new>(zel::qrv_shoe_rack_new)
         .add<zel::shoe_rack>(zel::qrv_shoe_rack)
-        .add<zel::shoe_rack_shelf>(zel::qrv_shoe_rack_shelf);
+        .add<zel::shoe_rack_shelf>(zel::qrv_shoe_rack_shelf)
+        .add<zel::wall_hooks>(zel::qrv_wall_hooks)
+        .add<zel::tie_rack_2>(zel::qrv_tie_rack_2)
+        .add<zel::pants_rack_2>(zel::qrv_pants_rack_2)
+        .add<zel::tie_rack>(zel::qrv_tie_rack)
+        .add<zel::pants_rack>(zel::qrv_pants_rack)
+        .add<zel::shelf_pants_rack>(zel::qrv_shelf_pants_rack)
+        .add<zel::turnable_pin>(zel::qrv_turnable_pin)
+        .add<zel::pullout_rod>(zel::qrv_pullout_rod)
+        .add<zel::pants_caroussel>(zel::qrv_pants_caroussel)
+        .add<zel::wire_part_holder>(zel::qrv_wire_part_holder)
+        .add<zel::interior_light>(zel::qrv_interior_light)
+        .add<zel::shelf_light>(zel::qrv_shelf_light);
 }

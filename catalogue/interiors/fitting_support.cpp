@@ -3,7 +3,9 @@
 
 #include "catalogue/interiors/carcass_support.h"
 #include "catalogue/part_base/interior_object.h"
+#include "catalogue/interiors/walled_module.h"
 #include "catalogue/policies/interior_info.h"
+#include "graphics/primitives/basic_object.h"
 
 #include <cmath>
 
@@ -32,6 +34,16 @@ std::string fitting_line_text(const interior_object& part, const std::string& ke
 bool fitting_is_turned(double rotation)
 {
     return std::fabs(rotation - 90.0) < 1e-3;
+}
+
+void fitting_paint_grey(primitives::basic_object& p)
+{
+    p.set_brush(graphics::brush(fitting_grey));
+}
+
+walled_module* fitting_walled_parent(const object& part)
+{
+    return dynamic_cast<walled_module*>(part.get_parent());
 }
 
 } // namespace zel

@@ -9,6 +9,10 @@
 
 #include <string>
 
+namespace primitives {
+class basic_object;
+}
+
 namespace zel {
 
 class interior_object;
@@ -18,6 +22,13 @@ class walled_module;
 // The brush of chrome and aluminium parts, and the first brush of the lift's thickeners.
 inline const graphics::color fitting_grey(192, 192, 192);
 inline const graphics::color fitting_dark_grey(30, 30, 30);
+// The brush of the trousers drawn on trouser racks.
+inline const graphics::color fitting_trousers_colour(128, 128, 140, 255);
+
+// The primitive's brush becomes fitting grey.
+void fitting_paint_grey(primitives::basic_object& p);
+// The walled module that is the part's parent, or null.
+walled_module* fitting_walled_parent(const object& part);
 
 // Empty when the part's line lists no article codes; else the line's code
 // for the part when it has one (and use_line_code is set); else the code.

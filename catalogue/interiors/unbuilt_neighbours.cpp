@@ -121,48 +121,7 @@ namespace zel::doors {
 
 
 
-// ---- The system builder: none before the door-system assembly ----
-
-system_builder2* get_system_builder()
-{
-    return nullptr;
-}
-
-int system_builder2::largest_height(const deviation&) const
-{
-    return 0;
-}
-
-int system_builder2::largest_width(const deviation&) const
-{
-    return 0;
-}
-
-void system_builder2::set_parameter(int, int) {}
-
-int system_builder2::get_parameter(int) const
-{
-    return 0;
-}
-
-void system_builder2::set_placement_strategy(const refcount_ptr<door_placement_strategy>&) {}
-
-void system_builder2::set_floor_rail_type(const std::string&) {}
-
-std::string system_builder2::get_floor_rail_type() const
-{
-    return {};
-}
-
-door_factory* system_builder2::get_factory() const
-{
-    return nullptr;
-}
-
-wall_space_end system_builder2::get_side(int) const
-{
-    return {};
-}
+// ---- The Gandor interior above an object: none yet ----
 
 gandor_interior* find_parent_gandor_interior(const object*)
 {

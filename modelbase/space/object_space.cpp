@@ -324,6 +324,11 @@ void object_space::delete_owned(std::vector<object*> victims)
         const auto it = m_listed.find(o);
         return it == m_listed.end() || !it->second.in_list;
     });
+    // Everything doomed is marked before anything goes, so that what a dying
+    // object does to the others it links to spares those that die with it.
+    for (object* o : doomed) {
+        o->mark_for_delete(true);
+    }
     for (object* o : doomed) {
         if (owns(o)) {
             delete o;

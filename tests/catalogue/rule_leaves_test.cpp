@@ -410,6 +410,7 @@ private:
 TEST_F(rule_leaves, fittings)
 {
     const test_wire_holder holder;
+    const zel::wire_part_holder new_holder(nullptr);
     const test_shoe_rack rack;
     const test_shelf_light light;
     const test_side_light_profile profile;
@@ -417,6 +418,8 @@ TEST_F(rule_leaves, fittings)
     const test_rounded_shelf unlit(false);
     check({
         {"the holder's type text", &holder, "PT_WIRE_HOLDER_TYPE", "HCT_DRAWER_SHOERACK", equal, false, true},
+        {"a new holder has two wire baskets", &new_holder, "PT_WIRE_HOLDER_TYPE", "HCT_DOUBLE_DRAWER", equal,
+         false, true},
         {"the rack's type", &rack, "PT_SHOE_RACK_TYPE", "3", greater, false, true},
         {"the light's count", &light, "PT_NUM_SHELF_LIGHTS", "3", equal, false, true},
         {"a rounded shelf with lights counts one", &lit, "PT_NUM_SHELF_LIGHTS", "0", greater, false, true},

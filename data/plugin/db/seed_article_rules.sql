@@ -582,7 +582,19 @@ INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
     ('A_FT_SHOE_SHELF', 0),
     ('A_FT_SHOE_RACK', 0),
     ('A_FT_SHOE_RACK_NEW', 0),
-    ('A_FT_SHOE_RACK_SHELF', 0);
+    ('A_FT_SHOE_RACK_SHELF', 0),
+    ('A_FT_WALL_HOOKS', 0),
+    ('A_FT_TIE_RACK_PULL', 0),
+    ('A_FT_TROUSER_HOLDER_PULL', 0),
+    ('A_FT_SERVETTO_TIE_RACK', 0),
+    ('A_FT_SERVETTO_PANTS_RACK', 0),
+    ('A_FT_SHELF_PANTS_RACK', 0),
+    ('A_FT_TURNABLE_PIN', 0),
+    ('A_FT_PULLOUT_ROD', 0),
+    ('A_FT_PANTS_CAROUSEL', 0),
+    ('A_FT_WIRE_PART_HOLDER', 0),
+    ('A_FT_INTERIOR_LIGHT', 0),
+    ('A_FT_SHELF_LIGHT', 0);
 INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
     ('A_FT_ROD', 'FT-ROD-ALU'),
     ('A_FT_ROD_BASIC', 'FT-ROD'),
@@ -600,7 +612,19 @@ INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
     ('A_FT_SHOE_SHELF', 'FT-SHOE-SHELF'),
     ('A_FT_SHOE_RACK', 'FT-SHOE-RACK'),
     ('A_FT_SHOE_RACK_NEW', 'FT-SHOE-RACK-NEW'),
-    ('A_FT_SHOE_RACK_SHELF', 'FT-SHOE-RACK-SHELF');
+    ('A_FT_SHOE_RACK_SHELF', 'FT-SHOE-RACK-SHELF'),
+    ('A_FT_WALL_HOOKS', 'FT-PANEL-HOOKS'),
+    ('A_FT_TIE_RACK_PULL', 'FT-TIE-RACK-PULL'),
+    ('A_FT_TROUSER_HOLDER_PULL', 'FT-TROUSER-HOLDER'),
+    ('A_FT_SERVETTO_TIE_RACK', 'FT-SRV-TIE-RACK'),
+    ('A_FT_SERVETTO_PANTS_RACK', 'FT-SRV-PANTS-RACK'),
+    ('A_FT_SHELF_PANTS_RACK', 'FT-PANTS-RACK-CHROME'),
+    ('A_FT_TURNABLE_PIN', 'FT-TURNABLE-PIN'),
+    ('A_FT_PULLOUT_ROD', 'FT-PULLOUT-ROD'),
+    ('A_FT_PANTS_CAROUSEL', 'FT-PANTS-CAROUSEL'),
+    ('A_FT_WIRE_PART_HOLDER', 'FT-WIRE-HOLDER'),
+    ('A_FT_INTERIOR_LIGHT', 'FT-INTERIOR-LIGHT'),
+    ('A_FT_SHELF_LIGHT', 'FT-SHELF-LIGHT');
 INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
     ('A_FT_ROD', 'qrv_rod'),
     ('A_FT_ROD_BASIC', 'qrv_rod_basic'),
@@ -618,7 +642,19 @@ INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
     ('A_FT_SHOE_SHELF', 'qrv_shoe_shelf'),
     ('A_FT_SHOE_RACK', 'qrv_shoe_rack'),
     ('A_FT_SHOE_RACK_NEW', 'qrv_shoe_rack_new'),
-    ('A_FT_SHOE_RACK_SHELF', 'qrv_shoe_rack_shelf');
+    ('A_FT_SHOE_RACK_SHELF', 'qrv_shoe_rack_shelf'),
+    ('A_FT_WALL_HOOKS', 'qrv_wall_hooks'),
+    ('A_FT_TIE_RACK_PULL', 'qrv_tie_rack_2'),
+    ('A_FT_TROUSER_HOLDER_PULL', 'qrv_pants_rack_2'),
+    ('A_FT_SERVETTO_TIE_RACK', 'qrv_tie_rack'),
+    ('A_FT_SERVETTO_PANTS_RACK', 'qrv_pants_rack'),
+    ('A_FT_SHELF_PANTS_RACK', 'qrv_shelf_pants_rack'),
+    ('A_FT_TURNABLE_PIN', 'qrv_turnable_pin'),
+    ('A_FT_PULLOUT_ROD', 'qrv_pullout_rod'),
+    ('A_FT_PANTS_CAROUSEL', 'qrv_pants_caroussel'),
+    ('A_FT_WIRE_PART_HOLDER', 'qrv_wire_part_holder'),
+    ('A_FT_INTERIOR_LIGHT', 'qrv_interior_light'),
+    ('A_FT_SHELF_LIGHT', 'qrv_shelf_light');
 -- Stand-in prices.
 INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('FT-ROD-ALU', 12.00),
@@ -637,7 +673,19 @@ INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('FT-SHOE-SHELF', 29.00),
     ('FT-SHOE-RACK', 38.00),
     ('FT-SHOE-RACK-NEW', 41.00),
-    ('FT-SHOE-RACK-SHELF', 49.00);
+    ('FT-SHOE-RACK-SHELF', 49.00),
+    ('FT-PANEL-HOOKS', 14.00),
+    ('FT-TIE-RACK-PULL', 36.00),
+    ('FT-TROUSER-HOLDER', 62.00),
+    ('FT-SRV-TIE-RACK', 44.00),
+    ('FT-SRV-PANTS-RACK', 52.00),
+    ('FT-PANTS-RACK-CHROME', 48.00),
+    ('FT-TURNABLE-PIN', 19.00),
+    ('FT-PULLOUT-ROD', 45.00),
+    ('FT-PANTS-CAROUSEL', 88.00),
+    ('FT-WIRE-HOLDER', 96.00),
+    ('FT-INTERIOR-LIGHT', 34.00),
+    ('FT-SHELF-LIGHT', 39.00);
 -- ---- Sliding-door parts ----
 -- Stand-ins chosen for the demo: a door segment's code is "DS-", its line
 -- ("RV" Rundvik rolling, "XX" any other), its door's height class ("24" up

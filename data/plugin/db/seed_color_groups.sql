@@ -930,6 +930,7 @@ INSERT INTO "DefaultColors" ("DefaultColorKey", "ColorId") VALUES
     ('qrv_extendable_clothes_hanger', 'COL_Z003_ALUMINIUM_NATUREL'),
     ('qrv_pants_rack', 'COL_Z003_ALUMINIUM_NATUREL'),
     ('qrv_tie_rack', 'COL_Z003_ALUMINIUM_NATUREL'),
+    ('qrv_wire_part_holder', 'COL_Z003_ALUMINIUM_NATUREL'),
     ('qrv_drawer_addon_rack', 'COL_Z003_ALUMINIUM_NATUREL'),
     ('qrv_interior_light', 'COL_Z003_ALUMINIUM_NATUREL'),
     ('qrv_support_bar', 'COL_Z003_ALUMINIUM_NATUREL'),

@@ -1,11 +1,23 @@
 // The chain of door systems: the walk from any start, over lines, rings and
-// the links of damaged designs, and the corner bumpers where two systems meet.
+// the links of damaged designs; the corner bumpers where two systems meet;
+// the bottom profiles, seals, end caps, options and frame height of a chain.
 #include "../doubles/doubles.h"
+#include "../grouped_colour.h"
+#include "catalogue/doors/base_bottom_profile.h"
 #include "catalogue/doors/base_profile.h"
+#include "catalogue/doors/base_top_profile.h"
+#include "catalogue/doors/system_measure_step.h"
+#include "catalogue/part_base/refusal_beep.h"
+#include "modelbase/xml/tag.h"
+#include "catalogue/doors/ceiling_rail.h"
 #include "catalogue/doors/door.h"
+#include "catalogue/doors/door_descriptors.h"
 #include "catalogue/doors/door_hardware.h"
+#include "catalogue/doors/frame.h"
+#include "catalogue/doors/rail.h"
 #include "catalogue/doors/system.h"
 #include "catalogue/doors/system_chain.h"
+#include "catalogue/extras/end_side.h"
 #include "modelbase/space/object_space.h"
 #include "support/log_capture.h"
 #include "test_line_parts.h"
@@ -29,6 +41,9 @@ struct door_chain : test_line::line_test
     void TearDown() override
     {
         for (const auto& s : owned) {
+            if (!s) {
+                continue;
+            }
             s->set_neighbour(false, nullptr);
             s->set_neighbour(true, nullptr);
             if (s->get_object_space()) {
@@ -41,7 +56,25 @@ struct door_chain : test_line::line_test
 
     system* add(int doors = 2)
     {
-        test_line::line_system made = test_line::make_system(doors);
+        std::vector<door*> made;
+        for (int i = 0; i < doors; ++i) {
+            made.push_back(test_line::make_door());
+        }
+        return add_doors(made);
+    }
+    // A system of these test-line doors, side by side.
+    system* add_doors(const std::vector<door*>& doors)
+    {
+        test_line::line_system made;
+        catalogue_doubles::door_system_fixture parts = catalogue_doubles::make_door_system({});
+        made.system.reset(parts.system);
+        made.group = parts.group;
+        int x = 0;
+        for (door* d : doors) {
+            d->set_position(vector3<int>(x, 0, 0));
+            x += d->get_width();
+            parts.group->take_door(d);
+        }
         system* s = made.system.get();
         s->set_id("system_" + std::to_string(owned.size()));
         owned.push_back(std::move(made.system));
@@ -201,6 +234,25 @@ TEST_F(door_chain, a_ring_of_four_corners_has_bumpers_at_every_end)
     }
 }
 
+TEST_F(door_chain, a_system_deleted_from_a_ring_leaves_a_line_whose_corners_keep_their_bumpers)
+{
+    system* s[4] = {add(3), add(3), add(3), add(3)};
+    for (int i = 0; i < 4; ++i) {
+        s[i]->set_rotation(-90.0 * i);
+        join(s[i], s[(i + 1) % 4]);
+    }
+    zel::doors::update_chain(s[0]);
+    // The second goes while it stands in the room, as the program deletes it.
+    owned[1].reset();
+    groups[1] = nullptr;
+    EXPECT_EQ(s[0]->get_neighbour(true), nullptr);
+    EXPECT_EQ(s[2]->get_neighbour(false), nullptr);
+    EXPECT_EQ(indices(zel::doors::systems_of_chain(s[0])), (std::vector<int>{2, 3, 0}));
+    EXPECT_EQ(bumpers(2), (std::vector<std::string>{"2:R1"})) << "the new first: no bumper at its free end";
+    EXPECT_EQ(bumpers(3), (std::vector<std::string>{"0:L1", "2:R1"}));
+    EXPECT_EQ(bumpers(0), (std::vector<std::string>{"0:L1"})) << "the new last: none at its free end";
+}
+
 TEST_F(door_chain, a_joint_undone_takes_its_bumpers_away)
 {
     system* a = add();
@@ -235,6 +287,361 @@ TEST_F(door_chain, a_system_without_door_group_is_passed_over_and_named)
     EXPECT_NE(log.text().find("door system " + bare->get_id() + " has no door group"), std::string::npos) << log.text();
     EXPECT_EQ(bumpers(0), (std::vector<std::string>{"1:R0"}));
     EXPECT_EQ(bumpers(2), (std::vector<std::string>{"0:L1"}));
+}
+
+class test_bottom_6mm : public zel::doors::bottom_profile_6mm
+{
+public:
+    test_bottom_6mm() : bottom_profile_6mm(nullptr) {}
+    zel::object* do_clone() const override { return new test_bottom_6mm(*this); }
+    std::string class_id() const override { return "test_bottom_6mm"; }
+    int get_filling_insertion() const override { return 40; }
+    int get_first_segment_offset(const refcount_ptr<zel::object_color>&) const override { return 0; }
+};
+
+class test_bottom_55mm : public zel::doors::bottom_profile_55mm
+{
+public:
+    test_bottom_55mm() : bottom_profile_55mm(nullptr) {}
+    zel::object* do_clone() const override { return new test_bottom_55mm(*this); }
+    std::string class_id() const override { return "test_bottom_55mm"; }
+    int get_filling_insertion() const override { return 40; }
+    int get_first_segment_offset(const refcount_ptr<zel::object_color>&) const override { return 0; }
+};
+
+TEST_F(door_chain, a_6mm_bottom_profile_needs_single_segments_that_are_not_glass_on_the_whole_chain)
+{
+    system* plain = add();
+    system* split = add_doors({test_line::make_door(), test_line::make_door(8000, 160, {12000, 12000})});
+    join(plain, split);
+    const test_bottom_6mm thin;
+    const test_bottom_55mm thick;
+    const test_line::bottom_profile other;
+
+    EXPECT_TRUE(zel::doors::bottom_profile_allowed(plain, &thin)) << "no glass group: no test";
+    test_colours::colour_group("GLASS_ALL", {test_colours::grouped_colour("COL_GLASS")});
+    EXPECT_FALSE(zel::doors::bottom_profile_allowed(plain, &thin)) << "two segments on the neighbour";
+    EXPECT_TRUE(zel::doors::bottom_profile_allowed(plain, &thick));
+    EXPECT_TRUE(zel::doors::bottom_profile_allowed(plain, &other));
+    EXPECT_FALSE(zel::doors::bottom_profile_allowed(plain, nullptr));
+    EXPECT_FALSE(zel::doors::bottom_profile_allowed(nullptr, &thick));
+
+    plain->set_neighbour(true, nullptr);
+    split->set_neighbour(false, nullptr);
+    EXPECT_TRUE(zel::doors::bottom_profile_allowed(plain, &thin)) << "one segment of panel each";
+    test_colours::colour_group("GLASS_ALL", {zel::find_color("COL_TEST_PANEL")});
+    EXPECT_FALSE(zel::doors::bottom_profile_allowed(plain, &thin)) << "the segment is glass";
+}
+
+TEST_F(door_chain, a_bottom_profile_goes_on_every_door_of_the_chain_with_its_seal)
+{
+    system* a = add(3);
+    system* b = add(3);
+    join(a, b);
+    const test_bottom_55mm offered;
+    zel::doors::apply_bottom_profile_to_chain(a, &offered);
+    zel::doors::system_options options;
+    options.set_brush_seal_hor(true);
+    b->set_options(options);
+    zel::doors::apply_bottom_profile_to_chain(a, &offered);
+    EXPECT_EQ(doors_of(1)[0]->get_bottom_profile()->get_brush_seal_hor(), nullptr)
+        << "the options of the system asked decide";
+    zel::doors::apply_bottom_profile_to_chain(b, &offered);
+    int copies = 0;
+    for (int i : {0, 1}) {
+        for (door* d : doors_of(i)) {
+            const zel::doors::base_bottom_profile* bottom = d->get_bottom_profile();
+            ASSERT_NE(bottom, nullptr);
+            EXPECT_NE(bottom, &offered);
+            copies += dynamic_cast<const test_bottom_55mm*>(bottom) ? 1 : 0;
+            EXPECT_NE(bottom->get_brush_seal_hor(), nullptr);
+        }
+    }
+    EXPECT_EQ(copies, 6);
+}
+
+TEST_F(door_chain, vertical_seals_stand_where_a_door_runs_on_another_track_than_the_one_before)
+{
+    system* a = add(4);
+    const std::vector<door*> doors = doors_of(0);
+    const unsigned tracks[] = {1, 0, 0, 1};
+    for (std::size_t i = 0; i < doors.size(); ++i) {
+        doors[i]->set_track_index(tracks[i]);
+    }
+    doors[0]->get_side_profile(false)->set_brush_seal(new zel::doors::brush_seal_ver(nullptr), true);
+    zel::doors::apply_vertical_brush_seals(a);
+    EXPECT_NE(doors[0]->get_side_profile(false)->get_brush_seal(), nullptr) << "without the option nothing changes";
+
+    zel::doors::system_options options;
+    options.set_brush_seal_ver(true);
+    a->set_options(options);
+    zel::doors::apply_vertical_brush_seals(a);
+    std::vector<bool> sealed;
+    for (door* d : doors) {
+        sealed.push_back(d->get_side_profile(false)->get_brush_seal() != nullptr);
+    }
+    EXPECT_EQ(sealed, (std::vector<bool>{false, true, false, true}));
+}
+
+TEST_F(door_chain, the_chain_options_replace_the_flags_and_keep_each_systems_counts)
+{
+    system* a = add();
+    system* b = add();
+    join(a, b);
+    zel::doors::system_options own;
+    own.set_dampers(3);
+    own.set_stoppers(2);
+    b->set_options(own);
+    zel::doors::system_options given;
+    given.set_room_divider(true);
+    given.set_brush_seal_ver(true);
+    given.set_dampers(9);
+    zel::doors::set_chain_options(a, given);
+    for (system* s : {a, b}) {
+        EXPECT_TRUE(s->get_options().has_room_divider());
+        EXPECT_TRUE(s->get_options().has_brush_seal_ver());
+        EXPECT_FALSE(s->get_options().has_brush_seal_hor());
+    }
+    EXPECT_EQ(a->get_options().get_dampers(), 0);
+    EXPECT_EQ(b->get_options().get_dampers(), 3);
+    EXPECT_EQ(b->get_options().get_stoppers(), 2);
+}
+
+TEST_F(door_chain, the_chain_height_goes_to_every_frame_and_its_limit_leaves_each_holder_its_minimum)
+{
+    system* a = add();
+    system* b = add();
+    join(a, b);
+    auto* holder_a = new catalogue_doubles::ceiling_holder_double;
+    holder_a->min_height = 800;
+    a->get_inner_system()->set_ceiling_attachment(holder_a);
+    auto* holder_b = new catalogue_doubles::ceiling_holder_double;
+    holder_b->min_height = 1500;
+    b->set_height(25000);
+    b->get_inner_system()->set_ceiling_attachment(holder_b);
+    EXPECT_EQ(zel::doors::get_chain_frame_height_limit(b), 23200) << "24000 less 800 on the left";
+    EXPECT_EQ(zel::doors::get_chain_frame_height_limit(nullptr), 0);
+
+    zel::doors::set_system_chain_height(a, 22000, false);
+    for (system* s : {a, b}) {
+        const zel::doors::frame* f = s->get_inner_system()->get_frame();
+        EXPECT_EQ(f->get_height(), 22000);
+        EXPECT_EQ(f->get_position().y, 0);
+    }
+}
+
+// A side panel that stands where it is put.
+class panel : public zel::base_end_side
+{
+public:
+    panel() : base_end_side(nullptr) {}
+    object* do_clone() const override { return new panel(*this); }
+    std::string class_id() const override { return "test_panel"; }
+};
+
+class backwall : public zel::doors::std_backwall_attachment
+{
+public:
+    backwall() : std_backwall_attachment(nullptr) {}
+    object* do_clone() const override { return new backwall(*this); }
+    std::string class_id() const override { return "test_backwall"; }
+};
+
+TEST_F(door_chain, end_caps_close_the_free_ends_of_rails_that_take_them)
+{
+    zel::doors::build_door_descriptors();
+    // What stands at the system's ends, its floor rail, and the caps the
+    // ceiling rail and the floor rail get (left, right).
+    const struct
+    {
+        const char* what;
+        bool panel_left;
+        bool wall_left;
+        bool backwall;
+        bool neighbour_right;
+        const char* rail;
+        unsigned tracks;
+        std::vector<bool> ceiling;
+        std::vector<bool> floor;
+    } cases[] = {
+        {"free ends", false, false, false, false, "ostrel_b_std", 2, {true, true}, {true, true}},
+        {"three tracks", false, false, false, false, "ostrel_b_std", 3, {true, true}, {false, false}},
+        {"a rail without caps", false, false, false, false, "ostrel_b_carpet", 1, {true, true}, {false, false}},
+        {"a side panel", true, false, false, false, "ostrel_b_std", 2, {false, true}, {false, true}},
+        {"a wall attachment", false, true, false, false, "ostrel_b_std", 2, {false, true}, {false, true}},
+        {"a neighbour", false, false, false, true, "ostrel_b_std", 2, {true, false}, {true, false}},
+        {"a backwall: the line wants none", false, true, true, false, "ostrel_b_std", 2, {false, false},
+         {false, false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        system* s = add();
+        s->set_collection_id("qrv_ostrel_rolling");
+        zel::doors::frame* f = s->get_inner_system()->get_frame();
+        auto* ceiling = new catalogue_doubles::ceiling_rail_double;
+        f->set_ceiling_rail(ceiling);
+        auto* floor = new catalogue_doubles::floor_rail_double;
+        f->set_floor_rail(floor);
+        floor->set_rail_type(c.rail);
+        floor->set_track_count(c.tracks);
+        ceiling->set_track_count(c.tracks);
+        panel side;
+        catalogue_doubles::wall_attachment_double wall;
+        space.add_object(&side);
+        space.add_object(&wall);
+        if (c.panel_left) {
+            s->set_sidepanel(false, &side);
+        }
+        if (c.wall_left) {
+            s->set_wall_attachment(false, &wall);
+        }
+        if (c.backwall) {
+            s->add_child_object(new backwall);
+        }
+        system* right = c.neighbour_right ? add() : nullptr;
+        if (right) {
+            join(s, right);
+        }
+        zel::doors::update_end_caps(s);
+        EXPECT_EQ((std::vector<bool>{ceiling->has_cap(false), ceiling->has_cap(true)}), c.ceiling);
+        EXPECT_EQ((std::vector<bool>{floor->has_cap(false), floor->has_cap(true)}), c.floor);
+        s->set_sidepanel(false, nullptr);
+        s->set_wall_attachment(false, nullptr);
+        space.remove_object(&side);
+        space.remove_object(&wall);
+        s->set_neighbour(true, nullptr);
+        if (right) {
+            right->set_neighbour(false, nullptr);
+        }
+    }
+    zeltest::log_capture log;
+    system* unknown = add();
+    unknown->set_collection_id("qrv_gone");
+    zel::doors::update_end_caps(unknown);
+    EXPECT_NE(log.text().find("names no sliding-door line \"qrv_gone\""), std::string::npos) << log.text();
+    zel::doors::update_end_caps(nullptr);
+    zel::doors::free_door_descriptors();
+}
+
+// A top profile of the base's own rules that counts its living objects.
+class top_profile : public zel::doors::base_top_profile
+{
+public:
+    top_profile() : base_top_profile(nullptr) { ++alive; }
+    top_profile(const top_profile& other) : base_top_profile(other) { ++alive; }
+    ~top_profile() override { --alive; }
+    zel::object* do_clone() const override { return new top_profile(*this); }
+    std::string class_id() const override { return "test_top_profile"; }
+    int get_top_inset() const override { return 140; }
+    int get_material_allowance(const refcount_ptr<zel::object_color>& c) const override
+    {
+        return adjust_for_material(25, c);
+    }
+    static int alive;
+};
+int top_profile::alive = 0;
+
+TEST_F(door_chain, a_top_profile_takes_the_material_rule_and_keeps_its_seal_as_wide_as_itself)
+{
+    const auto thin = test_colours::grouped_colour("COL_THIN", {"MATERIAL_4+5MM"});
+    const auto six = test_colours::grouped_colour("COL_SIX", {"MATERIAL_6MM"});
+    const auto other = test_colours::grouped_colour("COL_OTHER");
+    top_profile p;
+    EXPECT_EQ(p.get_material_allowance(thin), 10);
+    EXPECT_EQ(p.get_material_allowance(six), 20);
+    EXPECT_EQ(p.get_material_allowance(other), 25);
+    EXPECT_EQ(p.get_material_allowance({}), 25);
+    EXPECT_EQ(p.get_resize_axes(), vector3b(false, true, false));
+
+    p.set_size(vector3<int>(8000, 300, 400));
+    p.set_brush_seal(new zel::doors::brush_seal_hor(nullptr));
+    auto* seal = dynamic_cast<zel::doors::brush_seal_hor*>(p.get_brush_seal());
+    ASSERT_NE(seal, nullptr);
+    EXPECT_EQ(seal->get_width(), 8000);
+    p.set_width(9000);
+    EXPECT_EQ(seal->get_width(), 9000) << "the seal follows the profile's width";
+
+    std::unique_ptr<zel::object> copy(p.clone());
+    const zel::object* copied_seal = static_cast<top_profile*>(copy.get())->get_brush_seal();
+    ASSERT_NE(copied_seal, nullptr);
+    EXPECT_EQ(copied_seal->get_parent(), copy.get()) << "the copy finds its own seal";
+
+    p.set_brush_seal(nullptr);
+    EXPECT_EQ(p.get_brush_seal(), nullptr);
+    xml::tag element;
+    p.write_to_xml(element);
+    ASSERT_NE(element.get_subtag("brush_seal_hor_id"), nullptr) << "written also when empty";
+    EXPECT_EQ(element.get_subtag("brush_seal_hor_id")->get_value(), "");
+}
+
+TEST_F(door_chain, a_top_profile_dropped_on_a_door_goes_on_all_six_doors_of_two_systems)
+{
+    system* a = add(3);
+    system* b = add(3);
+    join(a, b);
+    const int before = top_profile::alive;
+    zel::doors::distribute_top_profile(doors_of(1)[1], new top_profile);
+    int copies = 0;
+    for (int i : {0, 1}) {
+        for (door* d : doors_of(i)) {
+            copies += dynamic_cast<top_profile*>(d->get_top_profile()) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(copies, 6);
+    EXPECT_EQ(top_profile::alive, before + 6) << "the dropped one is deleted";
+
+    int beeps = 0;
+    const auto host_beep = zel::set_refusal_beep([&beeps] { ++beeps; });
+    zel::doors::distribute_top_profile(doors_of(0)[0], nullptr);
+    EXPECT_EQ(beeps, 1);
+    std::unique_ptr<door> loose(test_line::make_door());
+    zel::doors::distribute_top_profile(loose.get(), new top_profile);
+    EXPECT_EQ(loose->get_top_profile(), nullptr) << "no system: nothing placed";
+    EXPECT_EQ(top_profile::alive, before + 6);
+    zel::set_refusal_beep(host_beep);
+}
+
+// A measuring step that records what the wizard's calls run.
+class recording_step : public zel::doors::system_measure_step
+{
+public:
+    void refresh_captions() override { calls += "refresh "; }
+    void load_from_system() override { calls += "load "; }
+    bool validate() override
+    {
+        calls += "validate ";
+        return valid;
+    }
+    void reset_to_defaults() override { calls += "reset "; }
+    QWidget* get_frame() override { return nullptr; }
+    QWidget* peek_frame() override { return nullptr; }
+    void free_frame() override {}
+    std::string calls;
+    bool valid = false;
+};
+
+TEST(measure_step, the_wizard_binds_resets_loads_and_hears_the_validity_in_order)
+{
+    zel::doors::system_builder2 builder;
+    recording_step step;
+    step.notify_validity();
+    EXPECT_EQ(step.calls, "") << "no handler: validate is not asked";
+    step.attach(&builder);
+    EXPECT_EQ(step.get_builder(), &builder);
+    EXPECT_EQ(step.calls, "reset ");
+    std::vector<bool> heard;
+    step.set_on_validity_changed([&](zel::doors::system_measure_step& from, bool valid) {
+        EXPECT_EQ(&from, &step);
+        heard.push_back(valid);
+    });
+    step.calls.clear();
+    zel::doors::system_builder2 other;
+    step.attach_and_load(&other);
+    EXPECT_EQ(step.get_builder(), &other);
+    EXPECT_EQ(step.calls, "load refresh validate ");
+    step.valid = true;
+    step.notify_validity();
+    EXPECT_EQ(heard, (std::vector<bool>{false, true}));
 }
 
 } // namespace catalogue_doors_system_chain_test

@@ -127,4 +127,31 @@ void update_end_caps(system* s)
     }
 }
 
+
+// The chain's other operations: nothing, or the neutral answer.
+void set_corner_bumper(system*, bool, bool) {}
+
+void clear_corner_bumpers(system*) {}
+
+bool can_apply_top_profile(system* s, const base_top_profile* profile)
+{
+    return s && profile;
+}
+
+void apply_top_profile_to_chain(system*, const base_top_profile*) {}
+
+void clear_neighbour_dampers(system*) {}
+
+void set_chain_options(system*, const system_options&) {}
+
+void refresh_system_chain(system* s)
+{
+    update_chain(s);
+}
+
+int get_chain_frame_height_limit(system* s)
+{
+    return s ? s->get_height() : 0;
+}
+
 } // namespace zel::doors

@@ -1,9 +1,8 @@
 // Stands in for the door group's span clearing (a real group answers for
 // itself), the door's segment at
 // a height, the segment's colours, back colour, index, hidden flag, centre
-// zone and decor profiles, the divider's orientation, the guider builder,
-// the system builder's parameters, strategy, floor-rail type, factory and
-// ends, and the Gandor lookup until the sliding-door hardware and assembly
+// zone and decor profiles, the divider's orientation, the guider builder
+// and the Gandor lookup until the sliding-door hardware and assembly
 // are built.
 #include "doubles.h"
 
@@ -71,64 +70,6 @@ bool door_group::can_clear_span(int a, int b) const
 void guider_builder::update_guiders(object* o)
 {
     catalogue_doubles::guider_updates().push_back(o);
-}
-
-system_builder2* get_system_builder()
-{
-    static system_builder2 builder;
-    return &builder;
-}
-
-int system_builder2::largest_height(const deviation& measured) const
-{
-    return std::max({measured.get_value(0), measured.get_value(1), measured.get_value(2)});
-}
-
-int system_builder2::largest_width(const deviation& measured) const
-{
-    return std::max({measured.get_value(3), measured.get_value(4), measured.get_value(5)});
-}
-
-void system_builder2::set_parameter(int index, int value)
-{
-    catalogue_doubles::system_builder_record& record = catalogue_doubles::builder_record();
-    if (index >= 0 && index < static_cast<int>(std::size(record.parameters))) {
-        record.parameters[index] = value;
-    }
-}
-
-int system_builder2::get_parameter(int index) const
-{
-    const catalogue_doubles::system_builder_record& record = catalogue_doubles::builder_record();
-    return index >= 0 && index < static_cast<int>(std::size(record.parameters)) ? record.parameters[index]
-                                                                                : 0;
-}
-
-void system_builder2::set_placement_strategy(const refcount_ptr<door_placement_strategy>& strategy)
-{
-    catalogue_doubles::system_builder_record& record = catalogue_doubles::builder_record();
-    record.strategy = strategy;
-    record.parameters[1] = -1;
-}
-
-void system_builder2::set_floor_rail_type(const std::string& name)
-{
-    catalogue_doubles::builder_record().floor_rail_type = name;
-}
-
-std::string system_builder2::get_floor_rail_type() const
-{
-    return catalogue_doubles::builder_record().floor_rail_type;
-}
-
-door_factory* system_builder2::get_factory() const
-{
-    return catalogue_doubles::builder_record().factory;
-}
-
-wall_space_end system_builder2::get_side(int index) const
-{
-    return index == 0 || index == 1 ? catalogue_doubles::builder_record().sides[index] : wall_space_end();
 }
 
 gandor_interior* find_parent_gandor_interior(const object* o)

@@ -170,6 +170,7 @@ public:
     bool& extends_last = m_extends_last_module;
     bool& outer_sides = m_duplicates_outer_sides;
     bool& lighting_accessories = m_has_lighting_accessories;
+    bool& shelf_lights = m_allows_shelf_lights;
     bool& standard_filling = m_creates_standard_filling;
     int& backpanel_thickness = m_backpanel_thickness;
     int& front_inset = m_front_inset;

@@ -52,6 +52,18 @@ TEST_F(catalogue, the_fittings_of_the_seed_have_codes_prices_colours_and_texts)
         {[texts] { return new zel::shoe_rack(texts); }, "FT-SHOE-RACK"},
         {[texts] { return new zel::shoe_rack_new(texts); }, "FT-SHOE-RACK-NEW"},
         {[texts] { return new zel::shoe_rack_shelf(texts); }, "FT-SHOE-RACK-SHELF"},
+        {[texts] { return new zel::wall_hooks(texts); }, "FT-PANEL-HOOKS"},
+        {[texts] { return new zel::tie_rack_2(texts); }, "FT-TIE-RACK-PULL"},
+        {[texts] { return new zel::pants_rack_2(texts); }, "FT-TROUSER-HOLDER"},
+        {[texts] { return new zel::tie_rack(texts); }, "FT-SRV-TIE-RACK"},
+        {[texts] { return new zel::pants_rack(texts); }, "FT-SRV-PANTS-RACK"},
+        {[texts] { return new zel::shelf_pants_rack(texts); }, "FT-PANTS-RACK-CHROME"},
+        {[texts] { return new zel::turnable_pin(texts); }, "FT-TURNABLE-PIN"},
+        {[texts] { return new zel::pullout_rod(texts); }, "FT-PULLOUT-ROD"},
+        {[texts] { return new zel::pants_caroussel(texts); }, "FT-PANTS-CAROUSEL"},
+        {[texts] { return new zel::wire_part_holder(texts); }, "FT-WIRE-HOLDER"},
+        {[texts] { return new zel::interior_light(texts); }, "FT-INTERIOR-LIGHT"},
+        {[texts] { return new zel::shelf_light(texts); }, "FT-SHELF-LIGHT"},
     };
     for (const auto& f : fittings) {
         const std::unique_ptr<zel::interior_object> part(f.make());
@@ -66,6 +78,18 @@ TEST_F(catalogue, the_fittings_of_the_seed_have_codes_prices_colours_and_texts)
     ASSERT_TRUE(bed.get_color());
     EXPECT_TRUE(bed.set_color(bed.get_color())) << "its default is one of the bed colours";
     EXPECT_TRUE(zel::shoe_rack(texts).get_secondary_color()) << "the bars' profile colour";
+    zel::tie_rack ties(texts);
+    ASSERT_TRUE(ties.set_color(zel::find_color("COL_Z008_MOKKA")));
+    EXPECT_EQ(ties.get_color(), zel::find_color("COL_Z003_ALUMINIUM_NATUREL")) << "its default, whatever is offered";
+    for (zel::interior_object* part : std::vector<zel::interior_object*>{
+             new zel::turnable_pin(texts), new zel::pullout_rod(texts), new zel::pants_caroussel(texts),
+             new zel::wire_part_holder(texts)}) {
+        const std::unique_ptr<zel::interior_object> owned(part);
+        ASSERT_TRUE(owned->set_color(zel::find_color("COL_Z008_MOKKA"))) << owned->class_id();
+        EXPECT_EQ(owned->get_color(), zel::find_color("COL_Z003_ALUMINIUM_NATUREL")) << owned->class_id();
+    }
+    zel::pants_rack trousers(texts);
+    EXPECT_TRUE(trousers.set_color(zel::find_color("COL_Z008_MOKKA"))) << "a colour of its group";
     for (const char* key : {"ODN_ROD_ALU",
                             "ODN_ROD_BASIC",
                             "ODN_ROD_LACQUERED",
@@ -95,7 +119,29 @@ TEST_F(catalogue, the_fittings_of_the_seed_have_codes_prices_colours_and_texts)
                             "ODN_PROFILE_COLOR",
                             "ERR_SHOE_SHELF_NOT_DEEP_ENOUGH",
                             "ERR_HINGE_CONFLICT",
-                            "ERR_OBJECT_BLOCKED"}) {
+                            "ERR_OBJECT_BLOCKED",
+                            "ACC_PANEL_HOOKS",
+                            "ACC_TIE_RACK_PULL",
+                            "ACC_TROUSER_HOLDER_PULL",
+                            "ACC_SERVETTO_TIE_RACK_PULL",
+                            "ODN_PANTS_RACK",
+                            "ERR_OTHER_OBJECT_BLOCKING",
+                            "ODN_PANTS_RACK_CHROME",
+                            "ACC_TURNABLE_PIN",
+                            "ODN_PULLOUT_ROD",
+                            "ODN_PANTS_CAROUSSEL",
+                            "ODN_WIRE_DOUBLE_SHOERACK",
+                            "ODN_WIRE_DRAWER_SHOERACK",
+                            "ODN_WIRE_DOUBLE_DRAWER",
+                            "ODN_SHELF_LIGHT",
+                            "ODN_INTERIOR_LIGHT",
+                            "ODN_COLD_LIGHT",
+                            "ODN_WARM_LIGHT",
+                            "GT_FRONT",
+                            "GT_CENTER",
+                            "WARNING_SHELF_LIGHT_RECOMMENDED_SPACE",
+                            "WARNING_SHELF_LIGHT_NO_BACKPANEL",
+                            "WARNING_ORDER_SHELF_LIGHT_COMPONENTS"}) {
         EXPECT_NE(catalogue_translations.get_string(key), key) << key;
     }
     EXPECT_EQ(zel::section_box(texts).get_display_name(), "Section box - horizontal (1 x 3 sections)");

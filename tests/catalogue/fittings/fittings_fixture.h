@@ -119,6 +119,22 @@ public:
         file("qrv_shoe_rack", [](translation_repository* r) -> object* { return new zel::shoe_rack(r); });
         file("qrv_shoe_rack_shelf",
              [](translation_repository* r) -> object* { return new zel::shoe_rack_shelf(r); });
+        file("qrv_wall_hooks", [](translation_repository* r) -> object* { return new zel::wall_hooks(r); });
+        file("qrv_tie_rack_2", [](translation_repository* r) -> object* { return new zel::tie_rack_2(r); });
+        file("qrv_pants_rack_2", [](translation_repository* r) -> object* { return new zel::pants_rack_2(r); });
+        file("qrv_tie_rack", [](translation_repository* r) -> object* { return new zel::tie_rack(r); });
+        file("qrv_pants_rack", [](translation_repository* r) -> object* { return new zel::pants_rack(r); });
+        file("qrv_shelf_pants_rack",
+             [](translation_repository* r) -> object* { return new zel::shelf_pants_rack(r); });
+        file("qrv_turnable_pin", [](translation_repository* r) -> object* { return new zel::turnable_pin(r); });
+        file("qrv_pullout_rod", [](translation_repository* r) -> object* { return new zel::pullout_rod(r); });
+        file("qrv_pants_caroussel",
+             [](translation_repository* r) -> object* { return new zel::pants_caroussel(r); });
+        file("qrv_wire_part_holder",
+             [](translation_repository* r) -> object* { return new zel::wire_part_holder(r); });
+        file("qrv_shelf_light", [](translation_repository* r) -> object* { return new zel::shelf_light(r); });
+        file("qrv_interior_light",
+             [](translation_repository* r) -> object* { return new zel::interior_light(r); });
         file("test_backpanel", [](translation_repository* r) -> object* {
             return new catalogue_doubles::backpanel_double(r);
         });

@@ -8,6 +8,7 @@
 #include "fittings_fixture.h"
 
 #include "catalogue/interiors/walled_interior.h"
+#include "catalogue/model/find_in_object_space.h"
 #include "catalogue/interiors/walled_module.h"
 #include "modelbase/objects/placebox.h"
 #include "support/log_capture.h"
@@ -72,7 +73,7 @@ public:
         filed.push_back("test_module_side");
     }
 
-    fitting_run* add_run()
+    fitting_run* add_run(int depth = 4740)
     {
         catalogue_rooms::add_room_walls(*space);
         auto* run = new fitting_run(&texts);
@@ -81,7 +82,7 @@ public:
         zel::module_info record;
         record.set_width(10000);
         run->set_module_info(record);
-        EXPECT_NE(run->place({2000, 0, 0}, {3 * 10000, 20000, 4740}), nullptr);
+        EXPECT_NE(run->place({2000, 0, 0}, {3 * 10000, 20000, depth}), nullptr);
         for (zel::module* m : run->get_modules()) {
             auto* w = dynamic_cast<zel::walled_module*>(m);
             w->set_internal_width(w->get_width());
@@ -113,6 +114,34 @@ public:
         part->place(position, size);
         part->calc_env_dependencies();
         return part;
+    }
+    // The interior as the design file holds it (the walls are the room's).
+    static std::string interior_text(const std::string& design)
+    {
+        const std::size_t from = design.find("<test_fitting_run>");
+        const std::size_t to = design.find("</test_fitting_run>");
+        return from == std::string::npos || to == std::string::npos ? std::string()
+                                                                    : design.substr(from, to - from);
+    }
+    // The design read back, without the marks reading sets for the first
+    // check of the modules and the interior and the first fit of the sides.
+    std::unique_ptr<zel::object_space> read_back(fitting_run& run, const std::string& saved)
+    {
+        std::unique_ptr<zel::object_space> back = read_text(saved);
+        for (zel::module* m : run.get_modules()) {
+            if (object* read = back->find_object(m->get_id())) {
+                read->remove_flag("FLAG_RECALC_SHELF_DEPTHS");
+            }
+        }
+        for (zel::module_side* side : run.get_sides()) {
+            if (object* read = back->find_object(side->get_id())) {
+                read->remove_flag("FLAG_RECALC_SIZE");
+            }
+        }
+        if (object* read = back->find_object(run.get_id())) {
+            read->remove_flag("FLAG_REPOSITION_AFTER_LOAD");
+        }
+        return back;
     }
     zel::shelf* shelf_in(zel::walled_module* m, int y)
     {
@@ -194,35 +223,91 @@ TEST_F(FittingSession, FittingsPlacedCheckedResizedSavedAndReadBack)
     EXPECT_EQ(space->find_object(rod->get_id()), rod);
     EXPECT_EQ(space->find_object(box->get_id()), box);
 
-    // The interior as the design file holds it (the walls are the room's).
-    const auto interior_text = [](const std::string& design) {
-        const std::size_t from = design.find("<test_fitting_run>");
-        const std::size_t to = design.find("</test_fitting_run>");
-        return from == std::string::npos || to == std::string::npos ? std::string()
-                                                                    : design.substr(from, to - from);
-    };
+    // Saved and read back.
     const std::string saved = text_of(*space);
-    const std::unique_ptr<zel::object_space> back = read_text(saved);
-    // Reading marks the modules and the interior for their first check.
-    for (zel::module* m : run->get_modules()) {
-        if (object* read = back->find_object(m->get_id())) {
-            read->remove_flag("FLAG_RECALC_SHELF_DEPTHS");
-        }
-    }
-    // ... and the run's sides for their first fit.
-    for (zel::module_side* side : run->get_sides()) {
-        if (object* read = back->find_object(side->get_id())) {
-            read->remove_flag("FLAG_RECALC_SIZE");
-        }
-    }
+    const std::unique_ptr<zel::object_space> back = read_back(*run, saved);
     ASSERT_NE(back->find_object(run->get_id()), nullptr);
-    back->find_object(run->get_id())->remove_flag("FLAG_REPOSITION_AFTER_LOAD");
     ASSERT_FALSE(interior_text(saved).empty());
     EXPECT_EQ(interior_text(text_of(*back)), interior_text(saved)) << "read and written again, the same text";
     auto* hangers_back = dynamic_cast<zel::clothes_hanger*>(back->find_object(hangers->get_id()));
     ASSERT_NE(hangers_back, nullptr);
     EXPECT_EQ(hangers_back->get_parent()->get_id(), rod->get_id());
     EXPECT_EQ(hangers_back->get_amount(), 5);
+}
+
+TEST_F(FittingSession, SideAndUnderShelfFittingsAndLightsPlacedSavedAndReadBack)
+{
+    line.shelf_lights = true;
+    fitting_run* run = add_run(6000);
+    const std::vector<zel::module*> modules = run->get_modules();
+    ASSERT_EQ(modules.size(), 3u);
+    auto* left = dynamic_cast<zel::walled_module*>(modules[0]);
+    auto* middle = dynamic_cast<zel::walled_module*>(modules[1]);
+    auto* right = dynamic_cast<zel::walled_module*>(modules[2]);
+    const auto shelf_of = [](zel::walled_module* m, int y) -> zel::shelf* {
+        for (object* c : m->get_child_objects()) {
+            auto* s = dynamic_cast<zel::shelf*>(c);
+            if (s && s->get_position().y == y) {
+                return s;
+            }
+        }
+        return nullptr;
+    };
+    // Left: a shelf light, and a second one dropped on the same shelf.
+    zel::shelf* lit = shelf_of(left, 15270);
+    ASSERT_NE(lit, nullptr);
+    auto* light = click(new zel::shelf_light(&texts), lit, {0, 0, 0});
+    ASSERT_NE(light, nullptr);
+    light->set_light_temp_of_all(1);
+    ASSERT_NE(click(new zel::shelf_light(&texts), lit, {0, 0, 0}), nullptr);
+    space->delete_marked_objects();
+    EXPECT_EQ(light->get_light_count(), 2) << "the second drop adds a spot";
+    // Middle: a pull-out tie rack on the left side, a Servetto tie rack on the right with its thickener.
+    auto* ties = click(new zel::tie_rack_2(&texts), middle, {1000, 12000, 0});
+    ASSERT_NE(ties, nullptr);
+    EXPECT_FALSE(ties->is_reversed());
+    auto* servetto = click(new zel::tie_rack(&texts), middle, {9000, 12000, 0});
+    ASSERT_NE(servetto, nullptr);
+    servetto->set_has_thickener(true);
+    EXPECT_EQ(servetto->get_position().x, 10000 - 910);
+    // Right: a wire part holder on the lowest shelf, a light under another.
+    auto* holder = click(new zel::wire_part_holder(&texts), right, {1000, 5000, 0});
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->get_position(), vector3<int>(0, 3750 + 190, 6000 - 5150));
+    auto* second = click(new zel::shelf_light(&texts), shelf_of(right, 11430), {0, 0, 0});
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->get_light_temp(), 1) << "the design's temperature";
+    auto* cabinet = click(new zel::interior_light(&texts), shelf_of(right, 7590), {0, 0, 0});
+    ASSERT_NE(cabinet, nullptr);
+
+    second->set_light_temp_of_all(2);
+    for (zel::shelf_light* l : zel::find_in_object_space<zel::shelf_light>(space.get(), false)) {
+        EXPECT_EQ(l->get_light_temp(), 2) << l->get_id();
+    }
+    space->calc_env_dependencies();
+    EXPECT_EQ(light->get_error_msg_id(), "WARNING_SHELF_LIGHT_NO_BACKPANEL");
+    EXPECT_EQ(space->find_object(light->get_id()), light) << "a warning keeps the light";
+    EXPECT_EQ(ties->get_error_state(), 0);
+    std::vector<std::string> order;
+    for (zel::interior_object* part : std::vector<zel::interior_object*>{light, ties, servetto, holder, cabinet}) {
+        order.push_back(part->get_display_name());
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"ODN_SHELF_LIGHT (2, ODN_WARM_LIGHT) - GT_FRONT",
+                                               "ACC_TIE_RACK_PULL", "ACC_SERVETTO_TIE_RACK_PULL",
+                                               "Test line ODN_WIRE_DOUBLE_DRAWER", "Test line ODN_INTERIOR_LIGHT"}));
+
+    const std::string saved = text_of(*space);
+    const std::unique_ptr<zel::object_space> back = read_back(*run, saved);
+    ASSERT_NE(back->find_object(run->get_id()), nullptr);
+    ASSERT_FALSE(interior_text(saved).empty());
+    EXPECT_EQ(interior_text(text_of(*back)), interior_text(saved)) << "read and written again, the same text";
+    auto* light_back = dynamic_cast<zel::shelf_light*>(back->find_object(light->get_id()));
+    ASSERT_NE(light_back, nullptr);
+    EXPECT_EQ(light_back->get_light_count(), 2);
+    EXPECT_EQ(light_back->get_light_temp(), 2);
+    auto* servetto_back = dynamic_cast<zel::tie_rack*>(back->find_object(servetto->get_id()));
+    ASSERT_NE(servetto_back, nullptr);
+    EXPECT_TRUE(servetto_back->has_thickener());
 }
 
 TEST_F(FittingSession, ADamagedDesignLoadsTheRestAndTellsEachObjectOnce)

@@ -51,6 +51,13 @@ public:
     }
 };
 
+// A side-mounted part of no kind of its own.
+class mounted_part : public part_of<zel::wall_mounted_object>
+{
+public:
+    vector3<int> get_default_size() const override { return {450, 480, 3500}; }
+};
+
 // A part that a split copies.
 template <class Base> class copied_part : public part_of<Base>
 {
@@ -458,7 +465,7 @@ std::unique_ptr<object> make(const std::string& kind, scene& sc)
         {"wire_drawer", [](scene&) -> object* { return new part_of<zel::wire_drawer>; }},
         {"Vintra_variable", [](scene&) -> object* { return new vintra_variable; }},
         {"glass_inset", [](scene&) -> object* { return new inset; }},
-        {"wall_mounted_object", [](scene&) -> object* { return new part_of<zel::wall_mounted_object>; }},
+        {"wall_mounted_object", [](scene&) -> object* { return new mounted_part; }},
         {"placebox", [](scene&) -> object* { return new zel::placebox(nullptr); }},
     };
     const auto found = makers.find(kind);

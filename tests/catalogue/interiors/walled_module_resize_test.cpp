@@ -59,6 +59,14 @@ public:
     bool adapt_size(vector3<int>&) override { return true; }
 };
 
+// A part hung under a shelf, of the size the test gives it.
+class hung_part : public visited<zel::under_shelf_object>
+{
+public:
+    using visited::visited;
+    vector3<int> get_fixed_size() const override { return {500, 500, 500}; }
+};
+
 class failing_shelf : public shelf_double
 {
 public:
@@ -389,7 +397,7 @@ TEST_F(WalledModuleResize, AnUnchangedSizeRefitsEveryPartInPlace)
     auto* rod = child(new visited<zel::rod>("qrv_rod"), {0, 18000, 1500}, {10000, 300, 300});
     auto* other =
         child(new visited<zel::interior_object>("qrv_tie_rack"), {2000, 9000, 1000}, {1000, 1000, 500});
-    auto* hung = child(new visited<zel::under_shelf_object>("qrv_hook"), {3000, 9000, 1000}, {500, 500, 500});
+    auto* hung = child(new hung_part("qrv_hook"), {3000, 9000, 1000}, {500, 500, 500});
     other->shift = {10, 0, 0};
     m->resize_contents(m->get_size(), m->get_size());
     EXPECT_EQ(shelf->readapted, 1);

@@ -1,0 +1,15 @@
+// What the interior lights ask of the design assistants: the
+// light-accessories assistant counts switches and transformers again.
+// Defined in catalogue/assistants/light_host.cpp.
+#pragma once
+
+namespace zel {
+
+class object_space;
+
+// The design's light-accessories assistant, made when missing (while the
+// design uses assistants), is marked to evaluate again. Nothing without a
+// space or an assistant manager.
+void mark_light_accessories_for_evaluation(object_space* space);
+
+} // namespace zel

@@ -1,0 +1,80 @@
+// Stands in for the system builder in the tests of the parts that read it
+// (the line descriptors, the placement strategies): its parameters,
+// strategy, floor-rail type, factory and ends are kept in builder_record(),
+// which a test sets directly. Every operation of the builder that those
+// parts call has its double here, so that they never take the builder's own
+// file; the builder's tests link the real one instead.
+#include "doubles.h"
+
+#include "catalogue/doors/door_placement_strategy.h"
+#include "catalogue/doors/system_builder2.h"
+#include "catalogue/part_base/deviation.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace zel::doors {
+
+system_builder2::system_builder2() {}
+
+system_builder2::~system_builder2() = default;
+
+system_builder2* get_system_builder()
+{
+    static system_builder2 builder;
+    return &builder;
+}
+
+int system_builder2::largest_height(const deviation& measured) const
+{
+    return std::max({measured.get_value(0), measured.get_value(1), measured.get_value(2)});
+}
+
+int system_builder2::largest_width(const deviation& measured) const
+{
+    return std::max({measured.get_value(3), measured.get_value(4), measured.get_value(5)});
+}
+
+void system_builder2::set_parameter(int index, int value)
+{
+    catalogue_doubles::system_builder_record& record = catalogue_doubles::builder_record();
+    if (index >= 0 && index < static_cast<int>(std::size(record.parameters))) {
+        record.parameters[index] = value;
+    }
+}
+
+int system_builder2::get_parameter(int index) const
+{
+    const catalogue_doubles::system_builder_record& record = catalogue_doubles::builder_record();
+    return index >= 0 && index < static_cast<int>(std::size(record.parameters)) ? record.parameters[index]
+                                                                                : 0;
+}
+
+void system_builder2::set_placement_strategy(const refcount_ptr<door_placement_strategy>& strategy)
+{
+    catalogue_doubles::system_builder_record& record = catalogue_doubles::builder_record();
+    record.strategy = strategy;
+    record.parameters[1] = -1;
+}
+
+void system_builder2::set_floor_rail_type(const std::string& name)
+{
+    catalogue_doubles::builder_record().floor_rail_type = name;
+}
+
+std::string system_builder2::get_floor_rail_type() const
+{
+    return catalogue_doubles::builder_record().floor_rail_type;
+}
+
+door_factory* system_builder2::get_factory() const
+{
+    return catalogue_doubles::builder_record().factory;
+}
+
+wall_space_end system_builder2::get_side(int index) const
+{
+    return index == 0 || index == 1 ? catalogue_doubles::builder_record().sides[index] : wall_space_end();
+}
+
+} // namespace zel::doors
