@@ -240,6 +240,11 @@ object* ceiling_rail::get_attachment(bool back) const
 
 bool ceiling_rail::set_attachment(bool back, ceiling_rail_attachment* attachment)
 {
+    // An attachment moved to the other face is no longer that face's.
+    std::string& other = back ? m_front_attachment_id : m_back_attachment_id;
+    if (attachment && other == attachment->get_id()) {
+        other.clear();
+    }
     replace_child_part(*this, back ? m_back_attachment_id : m_front_attachment_id, attachment);
     fit_attachments();
     return check_attachments();
@@ -248,9 +253,14 @@ bool ceiling_rail::set_attachment(bool back, ceiling_rail_attachment* attachment
 void ceiling_rail::fit_attachments()
 {
     for (bool back : {false, true}) {
-        auto* a = dynamic_cast<sloped_object*>(get_attachment(back));
-        if (a && !dynamic_cast<light_rail*>(a)) {
-            fit(*this, *a, back ? 0 : 1, 0, 0);
+        auto* a = dynamic_cast<ceiling_rail_attachment*>(get_attachment(back));
+        if (!a) {
+            continue;
+        }
+        if (a->is_fitted_by_rail()) {
+            fit(*this, *a, back ? 0 : 1, -a->get_fit_inset_left(back, this), -a->get_fit_inset_right(back, this));
+        } else {
+            a->readapt_to_rail();
         }
     }
 }
@@ -284,18 +294,7 @@ void ceiling_rail_attachment_changed(ceiling_rail* r, ceiling_rail_attachment* a
             own->set_attachment(back, nullptr);
         }
     }
-    // The chain from its first system to its last; a file whose links run in
-    // a circle or do not match is walked once.
-    system* first = s;
-    std::set<const system*> seen{s};
-    while (system* left = first->get_neighbour(false)) {
-        if (!seen.insert(left).second) {
-            break;
-        }
-        first = left;
-    }
-    seen.clear();
-    for (system* at = first; at && seen.insert(at).second; at = at->get_neighbour(true)) {
+    for (system* at : systems_of_chain(s)) {
         const inner_system* inner = at->get_inner_system();
         const frame* f = inner ? inner->get_frame() : nullptr;
         if (f && f->get_ceiling_rail()) {
@@ -316,8 +315,11 @@ bool ceiling_rail::do_add_object(object* child, bool& handled)
         child->set_color(color);
     }
     if (auto* attachment = dynamic_cast<ceiling_rail_attachment*>(child)) {
-        const auto* placed = dynamic_cast<const sized_object*>(child);
-        ceiling_rail_attachment_changed(this, attachment, placed && placed->get_position().z <= get_depth() / 2);
+        // Registered on the face its place gives (D-38); the same object again changes nothing.
+        const bool back = attachment->get_position().z <= get_depth() / 2;
+        set_attachment(back, attachment);
+        handled = true;
+        ceiling_rail_attachment_changed(this, attachment, back);
     }
     return true;
 }

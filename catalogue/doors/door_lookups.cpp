@@ -13,6 +13,7 @@
 #include "catalogue/doors/segment_profile.h"
 #include "catalogue/doors/system.h"
 #include "catalogue/model/find_descendants.h"
+#include "graphics/primitives/basic_object.h"
 #include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/collision.h"
@@ -166,6 +167,19 @@ int read_saved_int(const xml::tag& element, const char* key, int fallback, int m
         return fallback;
     }
     return read_int_value(element, key, fallback, min, max);
+}
+
+bool color_in_group(const std::string& key, const refcount_ptr<object_color>& color)
+{
+    const refcount_ptr<color_group> group = key.empty() ? nullptr : find_color_group(key);
+    return group && color && group->contains_color(color);
+}
+
+void brush_from_color(primitives::basic_object& primitive, const refcount_ptr<object_color>& color)
+{
+    if (color) {
+        primitive.set_brush(graphics::brush(color->get_draw_color()));
+    }
 }
 
 int reduce_by_material(int value, const refcount_ptr<object_color>& color)

@@ -8,6 +8,10 @@
 
 #include <string>
 
+namespace primitives {
+class basic_object;
+}
+
 namespace xml {
 class tag;
 }
@@ -28,6 +32,12 @@ std::string translate_key(const translation_repository* repository, const char* 
 // value the fallback as the checked reads do.
 int read_saved_int(const xml::tag& element, const char* key, int fallback, int min, int max);
 bool read_saved_bool(const xml::tag& element, const char* key, bool fallback);
+// Whether the colour group of the key exists and holds the colour (false
+// for an empty key or no colour).
+bool color_in_group(const std::string& key, const refcount_ptr<object_color>& color);
+// The primitive's brush becomes the colour's draw colour; without a colour
+// it keeps its brush.
+void brush_from_color(primitives::basic_object& primitive, const refcount_ptr<object_color>& color);
 // A nominal value less the filling material's allowance: 15 for a colour of
 // "MATERIAL_4+5MM", else 5 for one of "MATERIAL_6MM", else (and without a colour) 0.
 int reduce_by_material(int value, const refcount_ptr<object_color>& color);

@@ -8,6 +8,7 @@
 #include "catalogue/base/type_ids.h"
 #include "catalogue/doors/arlen_parts.h"
 #include "catalogue/doors/caravo_parts.h"
+#include "catalogue/doors/ceiling_attachments.h"
 #include "catalogue/doors/ceiling_rail.h"
 #include "catalogue/doors/door_group.h"
 #include "catalogue/doors/door_hardware.h"
@@ -43,6 +44,18 @@ inline void register_doors_classes(factory_registrar<zel::object>& registrar)
         .add<zel::doors::brush_seal_hor>(zel::qrv_brush_seal_hor)
         .add<zel::doors::brush_seal_ver>(zel::qrv_brush_seal_ver)
         .add<zel::doors::bumper>(zel::qrv_bumper)
+        .add<zel::doors::ceiling_attachment_holder>(zel::qrv_ceiling_attachment_holder)
+        .add<zel::doors::empty_attachment>(zel::qrv_empty_attachment)
+        .add<zel::doors::homemade_ceiling_attachment>(zel::qrv_homemade_ceiling_attachment)
+        .add<zel::doors::ceiling_board>(zel::qrv_ceiling_board)
+        .add<zel::doors::ceiling_reducers>(zel::qrv_ceiling_reducers)
+        .add<zel::doors::parallel_slope_reducers>(zel::qrv_parallel_slope_reducers)
+        .add<zel::doors::parallel_slope_reducers_v2>(zel::qrv_parallel_slope_reducers_v2)
+        .add<zel::doors::std_backwall_attachment>(zel::qrv_std_backwall_attachment)
+        .add<zel::doors::tarvel_backwall_attachment>(zel::qrv_tarvel_backwall_attachment)
+        .add<zel::doors::adapter_rail>(zel::qrv_adapter_rail)
+        .add<zel::doors::hanging_rail_blende>(zel::qrv_hanging_rail_blende)
+        .add<zel::doors::light_rail>(zel::qrv_light_rail)
         .add<zel::doors::segment>(zel::qrv_segment)
         .add<zel::doors::decor_profile>(zel::qrv_decor_profile)
         .add<zel::doors::decor_profile_14mm>(zel::qrv_decor_profile_14mm)

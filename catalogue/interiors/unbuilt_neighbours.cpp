@@ -115,7 +115,6 @@ std::vector<turning_door*> turning_door::get_partner_doors() const
 
 namespace zel::doors {
 
-void light_rail::place_lights_automatically() {}
 
 
 // ---- The Gandor interior above an object: none yet ----

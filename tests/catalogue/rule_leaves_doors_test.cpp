@@ -403,26 +403,24 @@ TEST_F(door_rule_leaves, a_pellam_interior_is_ordered_in_its_drawer_colour)
 // Each part below fails while it is read when told to, as a part of a broken
 // design might: the leaf answers false, negated or not, and throws nothing.
 
-// Replaced by zel::doors::light_rail of the door hardware.
-class test_light_rail : public model_stubs::object_stub<zel::doors::light_rail>
+// A light rail whose count fails while it is read.
+class failing_light_rail : public zel::doors::light_rail
 {
 public:
-    explicit test_light_rail(int lights, bool fails = false)
-        : object_stub(nullptr), m_lights(lights), m_fails(fails)
-    {
-    }
-    int get_light_count() const override
-    {
-        if (m_fails) {
-            throw std::bad_cast();
-        }
-        return m_lights;
-    }
-
-private:
-    int m_lights;
-    bool m_fails;
+    failing_light_rail() : light_rail(nullptr) {}
+    int get_light_count() const override { throw std::bad_cast(); }
 };
+
+// A light rail of the door hardware holding that many lights (placed by hand).
+std::unique_ptr<zel::doors::light_rail> light_rail_with(int lights)
+{
+    auto rail = std::make_unique<zel::doors::light_rail>(nullptr);
+    rail->set_automatic(false);
+    for (int i = 0; i < lights; ++i) {
+        rail->add_light(zel::doors::light_rail::light(1000 * (i + 1)));
+    }
+    return rail;
+}
 
 // A tube cover of the door hardware whose tube has the colour given (none
 // for an unset one), the tube colour taken from the cover's first colour.
@@ -550,9 +548,11 @@ TEST_F(door_rule_leaves, light_rails_and_tube_covers)
 {
     registered_colours colours;
     const auto black = colours.add("COL_TUBE_BLACK", {"TUBE_COLORS", "ALLOWED_DECOSTRIP_COLORS_RUNDVIK"});
-    const test_light_rail three(3);
-    const test_light_rail none(0);
-    const test_light_rail broken_rail(3, true);
+    const std::unique_ptr<zel::doors::light_rail> three_lights = light_rail_with(3);
+    const std::unique_ptr<zel::doors::light_rail> no_lights = light_rail_with(0);
+    const zel::doors::light_rail& three = *three_lights;
+    const zel::doors::light_rail& none = *no_lights;
+    const failing_light_rail broken_rail;
     const test_short_tube short_black(black);
     const test_long_tube long_black(black);
     const test_short_tube short_unset({});

@@ -873,6 +873,11 @@ INSERT INTO "DefaultColors" ("DefaultColorKey", "ColorId") VALUES
     ('qrv_div_profile_30mm', 'COL_Z003_ALUMINIUM_NATUREL'),
     ('qrv_guider_profile', 'COL_Z003_ALUMINIUM_NATUREL'),
     ('qrv_std_backwall_attachment', 'COL_Z003_ALUMINIUM_NATUREL'),
+    ('qrv_homemade_ceiling_attachment', 'COL_A003_WIT'), -- stand-in: a colour of "CEILING_ATTACHMENT"
+    ('qrv_parallel_slope_reducers', 'COL_A003_WIT'), -- stand-in
+    ('qrv_parallel_slope_reducers_v2', 'COL_A003_WIT'), -- stand-in
+    ('qrv_adapter_rail', 'COL_Z003_ALUMINIUM_NATUREL'), -- stand-in: a colour of "PROFILE_COLORS"
+    ('qrv_light_rail', 'COL_Z003_ALUMINIUM_NATUREL'), -- stand-in: a colour of the lines' light-rail groups
     -- Turning doors and their links.
     ('DEFAULT_SUPPLEMENTARY_COLOR_TURNING_DOORS', 'COL_A003_WIT'),
     ('DEFAULT_RUNDVIK_TURNING_DOOR', 'COL_A003_WIT'),

@@ -79,9 +79,7 @@ struct ceiling_rails : ::testing::Test
         inner->set_frame(f);
         holder = new catalogue_doubles::ceiling_holder_double;
         inner->set_ceiling_attachment(holder);
-        if (held) {
-            holder->set_child_attachment(held);
-        }
+        holder->set_child_attachment(held);
         auto* r = new ceiling_rail(nullptr);
         f->set_ceiling_rail(r);
         r->set_size(vector3<int>(40000, 460, 960));
@@ -335,7 +333,7 @@ TEST_F(ceiling_rails, the_drag_keeps_the_rail_between_its_bounds_cuts_the_ghost_
 {
     space.set_height(26000);
     ceiling_rail* r = rail_in_room(26000, nullptr, 500);
-    holder->min_height = 500;
+    holder->set_min_height(500);
     ceiling_rail_drag_handler& drag = get_ceiling_rail_drag_handler();
     drag.end();
     EXPECT_EQ(s->chain_height, -1) << "no drag begun: nothing happens";

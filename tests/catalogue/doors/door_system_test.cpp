@@ -363,20 +363,23 @@ TEST_F(door_system, an_offered_ceiling_part_goes_to_the_holder_and_anything_else
     current->set_size(vector3<int>(40000, 3000, 500));
     current->set_position(vector3<int>(0, 10, 200));
     holder->set_child_attachment(current);
+    const vector3<int> laid_out = current->get_size();
+    EXPECT_EQ(laid_out, vector3<int>(40000, 3000, 6000 - 220)) << "the holder's depth less its board's";
+    // The holder's children: its attachment and the line's ceiling board.
+    ASSERT_NE(holder->get_board(), nullptr);
 
     auto* reducers = new catalogue_doubles::ceiling_reducers_double;
     EXPECT_TRUE(s->add_object(reducers));
     EXPECT_EQ(holder->get_child_attachment(), reducers);
-    EXPECT_EQ(reducers->get_size(), vector3<int>(40000, 3000, 500))
-        << "the size and place of the one it replaces";
+    EXPECT_EQ(reducers->get_size(), laid_out) << "the size and place of the one it replaces";
     EXPECT_EQ(reducers->get_position(), vector3<int>(0, 10, 200));
-    EXPECT_EQ(holder->get_child_objects().size(), 1u);
+    EXPECT_EQ(holder->get_child_objects().size(), 2u);
 
     auto* dropped = new catalogue_doubles::homemade_attachment_double;
     EXPECT_TRUE(s->add_object(dropped));
     const zel::object* fresh = holder->get_child_attachment();
     EXPECT_NE(dynamic_cast<const zel::doors::homemade_ceiling_attachment*>(fresh), nullptr);
-    EXPECT_EQ(holder->get_child_objects().size(), 1u)
+    EXPECT_EQ(holder->get_child_objects().size(), 2u)
         << "a fresh one took the place; the dropped one is gone";
 
     // Anything else is an ordinary child, never dropped unowned.

@@ -413,10 +413,10 @@ TEST_F(door_chain, the_chain_height_goes_to_every_frame_and_its_limit_leaves_eac
     system* b = add();
     join(a, b);
     auto* holder_a = new catalogue_doubles::ceiling_holder_double;
-    holder_a->min_height = 800;
+    holder_a->set_min_height(800);
     a->get_inner_system()->set_ceiling_attachment(holder_a);
     auto* holder_b = new catalogue_doubles::ceiling_holder_double;
-    holder_b->min_height = 1500;
+    holder_b->set_min_height(1500);
     b->set_height(25000);
     b->get_inner_system()->set_ceiling_attachment(holder_b);
     EXPECT_EQ(zel::doors::get_chain_frame_height_limit(b), 23200) << "24000 less 800 on the left";

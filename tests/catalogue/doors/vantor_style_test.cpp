@@ -5,6 +5,7 @@
 #include "../rule_leaf_cases.h"
 #include "catalogue/base/door_type_ids.h"
 #include "catalogue/data/col_repos.h"
+#include "catalogue/doors/ceiling_attachments.h"
 #include "catalogue/doors/door_descriptors.h"
 #include "catalogue/doors/grips_locks.h"
 #include "catalogue/doors/vantor_styles.h"
@@ -102,16 +103,19 @@ TEST_F(vantor_styles, only_the_top_hung_factory_makes_a_back_wall_attachment)
 {
     EXPECT_EQ(vantor_b::d_factory::instance().create_backwall_attachment(&catalogue_translations), nullptr);
     {
+        std::unique_ptr<zel::sized_object> made(
+            vantor_h::d_factory::instance().create_backwall_attachment(&catalogue_translations));
+        EXPECT_NE(dynamic_cast<zel::doors::std_backwall_attachment*>(made.get()), nullptr)
+            << "the class the registry files";
+    }
+    const zel::object_creator filed = zel::get_object_factory()[zel::qrv_std_backwall_attachment];
+    zel::get_object_factory().erase(zel::qrv_std_backwall_attachment);
+    {
         zeltest::log_capture log;
         EXPECT_EQ(vantor_h::d_factory::instance().create_backwall_attachment(&catalogue_translations), nullptr);
         EXPECT_TRUE(log.contains("qrv_std_backwall_attachment")) << "no class filed: told";
     }
-    zel::get_object_factory()[zel::qrv_std_backwall_attachment] = [] {
-        return new catalogue_doubles::homemade_attachment_double;
-    };
-    std::unique_ptr<zel::sized_object> made(
-        vantor_h::d_factory::instance().create_backwall_attachment(&catalogue_translations));
-    EXPECT_NE(made, nullptr);
+    zel::get_object_factory()[zel::qrv_std_backwall_attachment] = filed;
 }
 
 TEST_F(vantor_styles, a_vantor_door_takes_its_own_parts_refuses_dividers_and_adds_no_grip)

@@ -67,8 +67,6 @@ bool door_group::can_clear_span(int a, int b) const
     return group->doors_can_clear;
 }
 
-void light_rail::place_lights_automatically() {}
-
 void guider_builder::update_guiders(object* o)
 {
     catalogue_doubles::guider_updates().push_back(o);

@@ -351,54 +351,43 @@ public:
     std::string class_id() const override { return "test_floor_rail"; }
 };
 
-// The ceiling attachments until the sliding-door hardware builds them: a
-// holder that keeps its attachment as its one child and needs min_height
-// above the frame, and the attachment classes the door system tells apart.
-class homemade_attachment_double : public model_stubs::object_stub<zel::doors::homemade_ceiling_attachment>
+// The ceiling attachments of the sliding-door hardware, made without a
+// translation repository; the holder needs 500 above the frame, as a holder
+// with a back-wall attachment does.
+class homemade_attachment_double : public zel::doors::homemade_ceiling_attachment
 {
 public:
     explicit homemade_attachment_double(translation_repository* repository = nullptr)
-        : object_stub(repository)
+        : homemade_ceiling_attachment(repository)
     {
     }
 };
 
-class ceiling_reducers_double : public model_stubs::object_stub<zel::doors::ceiling_reducers>
+class ceiling_reducers_double : public zel::doors::ceiling_reducers
 {
 public:
-    explicit ceiling_reducers_double(translation_repository* repository = nullptr) : object_stub(repository)
+    explicit ceiling_reducers_double(translation_repository* repository = nullptr) : ceiling_reducers(repository)
     {
     }
 };
 
-class parallel_reducers_double : public model_stubs::object_stub<zel::doors::parallel_slope_reducers_base>
+class parallel_reducers_double : public zel::doors::parallel_slope_reducers_v2
 {
 public:
-    explicit parallel_reducers_double(translation_repository* repository = nullptr) : object_stub(repository)
+    explicit parallel_reducers_double(translation_repository* repository = nullptr)
+        : parallel_slope_reducers_v2(repository)
     {
     }
 };
 
-class ceiling_holder_double : public model_stubs::object_stub<zel::doors::ceiling_attachment_holder>
+class ceiling_holder_double : public zel::doors::ceiling_attachment_holder
 {
 public:
-    explicit ceiling_holder_double(translation_repository* repository = nullptr) : object_stub(repository) {}
-    object* get_child_attachment() const override
+    explicit ceiling_holder_double(translation_repository* repository = nullptr)
+        : ceiling_attachment_holder(repository)
     {
-        return get_child_objects().empty() ? nullptr : get_child_objects().front();
+        set_min_height(500);
     }
-    void set_child_attachment(object* attachment) override
-    {
-        if (object* old = get_child_attachment(); old && old != attachment) {
-            delete_child(old);
-        }
-        if (attachment) {
-            add_child_object(attachment);
-        }
-    }
-    object* make_homemade_attachment() const override { return new homemade_attachment_double; }
-    int get_min_height() const override { return min_height; }
-    int min_height = 500;
 };
 
 // Door systems joined left to right as neighbours for as long as the chain
