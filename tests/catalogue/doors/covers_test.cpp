@@ -6,6 +6,7 @@
 // through colouring, a design file and its reading, the lock shapes, the
 // standard dust brush on a two-track frame, and the horizontal cup-grip
 // cover across a door's filling.
+#include "design_text.h"
 #include "catalogue/base/flag_names.h"
 #include "catalogue/doors/base_profile.h"
 #include "catalogue/doors/ceiling_rail.h"
@@ -1242,15 +1243,7 @@ TEST_F(covers, two_joined_systems_under_a_sloped_ceiling_carry_covers_and_a_guid
     unregister_all_classes();
 }
 
-// The design as a design file holds it.
-std::string text_of(const zel::object_space& space)
-{
-    xml::tag element;
-    space.write_to_xml(element);
-    std::ostringstream out;
-    element.write_to_stream(out);
-    return out.str();
-}
+using design_text::text_of;
 
 // Real door systems of the Rundvik rolling line in a room, their doors of
 // the test style on rv35 profiles, so that the whole design is read back.

@@ -1,4 +1,4 @@
-// An object's design text, keys taken out of it or given other values, and
+// An object's or a whole design's text, keys taken out of it or given other values, and
 // the object a text holds read as a design read names its file
 // ("design.zelqv"), for the tests of the door system and its rails.
 #pragma once
@@ -6,6 +6,7 @@
 #include "modelbase/objects/object.h"
 #include "modelbase/objects/object_reader.h"
 #include "modelbase/objects/xml_values.h"
+#include "modelbase/space/object_space.h"
 #include "modelbase/version_record.h"
 #include "modelbase/xml/tag.h"
 
@@ -20,6 +21,16 @@ inline std::string text_of(const zel::object& o)
 {
     xml::tag element;
     o.write_to_xml(element);
+    std::ostringstream out;
+    element.write_to_stream(out);
+    return out.str();
+}
+
+// The design as a design file holds it.
+inline std::string text_of(const zel::object_space& space)
+{
+    xml::tag element;
+    space.write_to_xml(element);
     std::ostringstream out;
     element.write_to_stream(out);
     return out.str();

@@ -3,6 +3,7 @@
 // by part (inner system, frame, ceiling and floor rail, a door group of the
 // test door style with its doors), saved and read back the same, and its
 // ceiling rail dragged up to set the system's height.
+#include "design_text.h"
 #include "../doubles/doubles.h"
 #include "../room_walls.h"
 #include "catalogue/doors/ceiling_rail.h"
@@ -33,14 +34,7 @@ namespace catalogue_doors_door_system_scenario_headless_test {
 
 using namespace zel::doors;
 
-std::string text_of(const zel::object_space& space)
-{
-    xml::tag element;
-    space.write_to_xml(element);
-    std::ostringstream out;
-    element.write_to_stream(out);
-    return out.str();
-}
+using design_text::text_of;
 
 struct door_system_from_start_to_end : ::testing::Test
 {
