@@ -4,10 +4,12 @@
 #include "catalogue/base/door_type_ids.h"
 #include "catalogue/data/col_repos.h"
 #include "catalogue/doors/base_grip.h"
+#include "catalogue/doors/covers.h"
 #include "catalogue/doors/door.h"
 #include "catalogue/doors/door_line_rules.h"
 #include "catalogue/doors/door_part_support.h"
 #include "catalogue/doors/profile_descriptors.h"
+#include "catalogue/doors/side_objects.h"
 #include "catalogue/part_base/interior_util.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/visitor.h"
@@ -303,6 +305,14 @@ object* rv35_profile::do_clone() const
     return new rv35_profile(*this);
 }
 
+bool rv35_profile::accept_object(object* o)
+{
+    if (dynamic_cast<rundvik_tgrip*>(o)) {
+        return true;
+    }
+    return dynamic_cast<cover*>(o) && !dynamic_cast<std_dust_brush*>(o) && !dynamic_cast<cover_lock*>(o);
+}
+
 bool rv35_profile::accept(visitor& v, bool go_up)
 {
     return visit_as<rv35_profile>(*this, v) || (go_up && base_profile::accept(v, go_up));
@@ -343,6 +353,12 @@ object* rv45_profile::do_clone() const
     return new rv45_profile(*this);
 }
 
+bool rv45_profile::accept_object(object* o)
+{
+    // The new lock's class holds the dust-brush lock too.
+    return dynamic_cast<cover*>(o) && !dynamic_cast<std_dust_brush*>(o) && !dynamic_cast<cover_lock_new*>(o);
+}
+
 bool rv45_profile::accept(visitor& v, bool go_up)
 {
     return visit_as<rv45_profile>(*this, v) || (go_up && base_profile::accept(v, go_up));
@@ -379,6 +395,12 @@ void rv55_profile::recalc_primitives()
     if (const refcount_ptr<object_color> color = get_color()) {
         apply_color_to_primitive(&m_extrusion, color, false);
     }
+}
+
+bool rv55_profile::accept_object(object* o)
+{
+    // The rv55 grips are not built yet: only the standard dust brush.
+    return dynamic_cast<std_dust_brush*>(o) != nullptr;
 }
 
 bool rv55_profile::accept(visitor& v, bool go_up)

@@ -139,6 +139,8 @@ public:
     std::string class_id() const override;
     // With the end-of-life mark.
     std::string get_display_name() const override;
+    // Covers but the standard dust brush and the lock; the T-grip.
+    bool accept_object(object* o) override;
     bool get_profile_flag() const override { return true; }
     int get_profile_width() const override { return 340; }
     int get_profile_depth() const override { return 346; }
@@ -162,6 +164,8 @@ public:
     std::string class_id() const override;
     // With the end-of-life mark.
     std::string get_display_name() const override;
+    // Covers but the standard dust brush, the new lock and the dust-brush lock.
+    bool accept_object(object* o) override;
     bool get_profile_flag() const override { return true; }
     int get_profile_width() const override { return 455; }
     int get_profile_depth() const override { return 346; }
@@ -183,6 +187,8 @@ public:
     bool accept(visitor& v, bool go_up) override;
     std::string class_id() const override;
     std::string get_display_name() const override;
+    // The standard dust brush (the rv55 grips are not built yet).
+    bool accept_object(object* o) override;
     // The base's rule, then each grip on it is placed again.
     void on_set_size(const vector3<int>& old_size, const vector3<int>& new_size) override;
     bool get_profile_flag() const override { return true; }

@@ -6,14 +6,20 @@
 // through colouring, a design file and its reading, the lock shapes, the
 // standard dust brush on a two-track frame, and the horizontal cup-grip
 // cover across a door's filling.
+#include "design_text.h"
 #include "catalogue/base/flag_names.h"
 #include "catalogue/doors/base_profile.h"
+#include "catalogue/doors/ceiling_rail.h"
+#include "catalogue/doors/door_descriptors.h"
+#include "catalogue/doors/door_placement_strategy.h"
+#include "catalogue/doors/system.h"
 #include "catalogue/doors/covers.h"
 #include "catalogue/doors/door_hardware.h"
 #include "catalogue/doors/filling.h"
 #include "catalogue/doors/door_lookups.h"
 #include "catalogue/doors/guiders.h"
 #include "catalogue/doors/rail.h"
+#include "catalogue/doors/rundvik_profiles.h"
 #include "modelbase/objects/frames.h"
 #include "modelbase/space/object_space.h"
 #include "catalogue/doors/side_objects.h"
@@ -22,6 +28,7 @@
 #include "catalogue/plugin/class_registry.h"
 #include "door_frame_fixture.h"
 #include "modelbase/objects/factories.h"
+#include "modelbase/space/room_classes.h"
 #include "modelbase/space/wall.h"
 #include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"
@@ -32,7 +39,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -53,10 +63,23 @@ public:
     int depth = 340;
 };
 
+// The test style's doors, on the test profile or on the Rundvik profiles of
+// a kind (1 rv25l, 2 rv25u, 3 rv35, 4 rv45, 5 rv55).
 class deep_style : public test_door_style::factory
 {
 public:
-    base_profile* create_side_profile() override { return new deep_profile; }
+    base_profile* create_side_profile() override
+    {
+        switch (rundvik_kind) {
+        case 1: return new rundvik::rv25l_profile(nullptr);
+        case 2: return new rundvik::rv25u_profile(nullptr);
+        case 3: return new rundvik::rv35_profile(nullptr);
+        case 4: return new rundvik::rv45_profile(nullptr);
+        case 5: return new rundvik::rv55_profile(nullptr);
+        default: return new deep_profile;
+        }
+    }
+    int rundvik_kind = 0;
 };
 
 class placed_group : public door_group
@@ -74,8 +97,10 @@ public:
 // given, left to right, overlapping by 300.
 struct covered_system
 {
-    covered_system(unsigned tracks, const std::vector<unsigned>& door_tracks) : s(40000, 25000, tracks)
+    covered_system(unsigned tracks, const std::vector<unsigned>& door_tracks, int rundvik_kind = 0)
+        : s(40000, 25000, tracks)
     {
+        style.rundvik_kind = rundvik_kind;
         group = new placed_group;
         group->set_factory(&style);
         s.frame->set_door_group(group);
@@ -136,6 +161,16 @@ placing put(cover& prototype, base_profile* profile, int pointer_z)
     c->place(position, size);
     result.placed = c;
     return result;
+}
+
+// As the placing tool offers it: only on a profile that takes the kind.
+placing offer(cover& prototype, base_profile* profile, int pointer_z)
+{
+    std::unique_ptr<cover> copy(static_cast<cover*>(prototype.clone()));
+    if (!copy->is_valid_placement_reference(profile)) {
+        return {};
+    }
+    return put(prototype, profile, pointer_z);
 }
 
 struct covers : ::testing::Test
@@ -260,6 +295,126 @@ TEST_F(covers, each_kind_keeps_to_its_faces_by_track_count_and_neighbour)
     EXPECT_FALSE(cover_cup_grips(nullptr).checks_placement()) << "nor the cup grips";
     EXPECT_TRUE(new_lock.is_always_turned());
     EXPECT_FALSE(brush_lock.is_always_turned()) << "the dust-brush lock follows the pointer";
+}
+
+TEST_F(covers, each_rundvik_profile_kind_takes_the_parts_it_carries_and_refuses_the_rest)
+{
+    cover_closed closed(nullptr);
+    cover_short_tube short_tube(nullptr);
+    cover_long_tube long_tube(nullptr);
+    cover_cup_grips cups(nullptr);
+    cover_bugle_grip bugle(nullptr);
+    cover_dust_brush brush(nullptr);
+    cover_lock lock(nullptr);
+    cover_lock_new new_lock(nullptr);
+    cover_dust_brush_lock brush_lock(nullptr);
+    std_dust_brush std_brush(nullptr);
+    rundvik_tgrip tgrip(nullptr);
+    zel::object* parts[] = {&closed, &short_tube, &long_tube, &cups,      &bugle, &brush,
+                            &lock,   &new_lock,   &brush_lock, &std_brush, &tgrip};
+    const char* names[] = {"closed", "short tube", "long tube", "cup grips", "bugle grip", "dust brush",
+                           "lock", "new lock", "dust-brush lock", "standard dust brush", "T-grip"};
+    // In the order of the parts above.
+    const struct
+    {
+        const char* kind;
+        std::unique_ptr<base_profile> profile;
+        bool takes[11];
+    } rows[] = {
+        {"rv25l", std::make_unique<rundvik::rv25l_profile>(nullptr), {}},
+        {"rv25u", std::make_unique<rundvik::rv25u_profile>(nullptr), {}},
+        {"rv35",
+         std::make_unique<rundvik::rv35_profile>(nullptr),
+         {true, true, true, true, true, true, false, true, true, false, true}},
+        {"rv45",
+         std::make_unique<rundvik::rv45_profile>(nullptr),
+         {true, true, true, true, true, true, true, false, false, false, false}},
+        // The rv55 grips are not built yet.
+        {"rv55",
+         std::make_unique<rundvik::rv55_profile>(nullptr),
+         {false, false, false, false, false, false, false, false, false, true, false}},
+    };
+    for (const auto& r : rows) {
+        for (std::size_t i = 0; i < std::size(parts); ++i) {
+            SCOPED_TRACE(std::string(r.kind) + " and the " + names[i]);
+            EXPECT_EQ(parts[i]->is_valid_placement_reference(r.profile.get()), r.takes[i]);
+        }
+        EXPECT_FALSE(r.profile->accept_object(nullptr)) << r.kind << ": no part";
+    }
+}
+
+TEST_F(covers, the_placement_rule_table_holds_on_the_rundvik_profiles_that_take_the_kind)
+{
+    cover_short_tube short_tube(nullptr);
+    cover_long_tube long_tube(nullptr);
+    cover_bugle_grip bugle(nullptr);
+    cover_dust_brush brush(nullptr);
+    cover_dust_brush_lock brush_lock(nullptr);
+    cover_lock lock(nullptr);
+    cover_lock_new new_lock(nullptr);
+    std_dust_brush std_brush(nullptr);
+    // Allowed for the deltas -1, 0, +1: front (unturned), then back;
+    // whether rv35 and rv45 take the kind at all; and whether the kind sits
+    // on the back wherever the pointer is.
+    const struct
+    {
+        const char* kind;
+        cover* c;
+        unsigned tracks;
+        bool front[3];
+        bool back[3];
+        bool on_rv35;
+        bool on_rv45;
+        bool always_turned = false;
+    } rows[] = {
+        {"short tube", &short_tube, 1, {true, true, false}, {false, true, true}, true, true},
+        {"short tube", &short_tube, 2, {true, true, false}, {false, true, true}, true, true},
+        {"long tube", &long_tube, 2, {true, true, false}, {false, true, true}, true, true},
+        {"bugle grip", &bugle, 3, {true, true, false}, {false, true, true}, true, true},
+        {"dust brush", &brush, 1, {true, true, true}, {true, true, true}, true, true, true},
+        {"dust brush", &brush, 2, {false, false, true}, {true, false, false}, true, true, true},
+        {"dust-brush lock", &brush_lock, 2, {false, false, true}, {true, false, false}, true, false},
+        {"standard dust brush", &std_brush, 2, {false, false, true}, {true, false, false}, false, false},
+        {"lock", &lock, 1, {true, false, false}, {false, false, true}, false, true},
+        {"lock", &lock, 2, {true, false, false}, {false, false, true}, false, true},
+        {"new lock", &new_lock, 1, {true, true, true}, {true, true, true}, true, false, true},
+        {"new lock", &new_lock, 2, {false, false, false}, {true, false, false}, true, false, true},
+    };
+    // Door 1's right profile faces door 2; the tracks of the three doors
+    // for the deltas -1, 0, +1.
+    const std::vector<unsigned> layouts[] = {{1, 1, 0}, {0, 0, 0}, {0, 0, 1}};
+    for (const int kind : {3, 4}) {
+        for (const auto& r : rows) {
+            for (int delta = -1; delta <= 1; ++delta) {
+                if (r.tracks == 1 && delta != 0) {
+                    continue;
+                }
+                SCOPED_TRACE(std::string(kind == 3 ? "rv35, " : "rv45, ") + r.kind + ", " +
+                             std::to_string(r.tracks) + " tracks, delta " + std::to_string(delta));
+                covered_system system(r.tracks, layouts[delta + 1], kind);
+                base_profile* profile = system.profile(1, true);
+                ASSERT_EQ(cover::get_neighbour_track_delta(profile), delta);
+                const bool takes = kind == 3 ? r.on_rv35 : r.on_rv45;
+                // Always turned, the pointer in front places it on the back all the same.
+                const bool front = r.always_turned ? r.back[delta + 1] : r.front[delta + 1];
+                const struct
+                {
+                    const char* face;
+                    int pointer_z;
+                    bool allowed;
+                } faces[] = {{"front", 300, takes && front}, {"back", 0, takes && r.back[delta + 1]}};
+                for (const auto& f : faces) {
+                    const placing p = offer(*r.c, profile, f.pointer_z);
+                    EXPECT_EQ(p.accepted, f.allowed) << f.face;
+                    if (p.placed) {
+                        p.placed->calc_env_dependencies();
+                        EXPECT_FALSE(p.placed->is_marked_for_delete()) << f.face << ": the rule keeps it";
+                        profile->delete_child(p.placed);
+                    }
+                }
+            }
+        }
+    }
 }
 
 TEST_F(covers, placing_follows_the_rule_on_the_real_neighbours_and_a_changed_track_removes_the_cover)
@@ -1086,6 +1241,187 @@ TEST_F(covers, two_joined_systems_under_a_sloped_ceiling_carry_covers_and_a_guid
     design.remove_object(left.s.system);
     design.remove_object(right.s.system);
     unregister_all_classes();
+}
+
+using design_text::text_of;
+
+// Real door systems of the Rundvik rolling line in a room, their doors of
+// the test style on rv35 profiles, so that the whole design is read back.
+struct whole_design : covers
+{
+    void SetUp() override
+    {
+        covers::SetUp();
+        refcount_ptr<zel::color_group> rundvik(new zel::color_group("ALLOWED_PROFILE_COLORS_RUNDVIK"));
+        rundvik->add_color(oak, 1);
+        zel::get_color_group_repos().emplace("ALLOWED_PROFILE_COLORS_RUNDVIK", rundvik);
+        register_all_classes(zel::get_object_factory());
+        zel::register_room_object_classes(nullptr);
+        build_door_descriptors();
+        register_placement_strategies();
+        style.rundvik_kind = 3;
+        door_factory_registry::instance().add(&style);
+        zel::get_object_factory()["test_walled_interior"] = [] {
+            return new catalogue_doubles::walled_interior_double;
+        };
+    }
+    void TearDown() override
+    {
+        zel::get_object_factory().erase("test_walled_interior");
+        door_factory_registry::release();
+        release_placement_strategies();
+        free_door_descriptors();
+        unregister_all_classes();
+    }
+    // A system 40000 wide, 25000 high and 600 deep at x, z 10000, with its
+    // inner system, frame, rails and an empty door group of 2 tracks.
+    zel::doors::system* add_system(zel::object_space& design, int x)
+    {
+        auto* s = new zel::doors::system(nullptr);
+        s->set_collection_id("qrv_rundvik_rolling");
+        design.add_object(s);
+        s->set_position(vector3<int>(x, 0, 10000));
+        s->set_size(vector3<int>(40000, 25000, 600));
+        auto* inner = new inner_system(nullptr);
+        s->set_inner_system(inner);
+        auto* f = new frame(nullptr);
+        inner->set_frame(f);
+        auto* ceiling = new ceiling_rail(nullptr);
+        f->set_ceiling_rail(ceiling);
+        ceiling->set_size(vector3<int>(40000, 460, get_ceiling_rail_depth(2)));
+        auto* floor = new floor_rail(nullptr);
+        f->set_floor_rail(floor);
+        floor->set_size(vector3<int>(40000, 80, 854));
+        floor->set_rail_type("rundvik_b_std");
+        auto* group = new door_group(nullptr);
+        group->set_factory(&style);
+        group->set_placement_strategy(create_placement_strategy("door_strategy2"));
+        f->set_door_group(group);
+        return s;
+    }
+    static door_group* group_of(zel::doors::system* s)
+    {
+        frame* f = s && s->get_inner_system() ? s->get_inner_system()->get_frame() : nullptr;
+        return f ? f->get_door_group() : nullptr;
+    }
+    deep_style style;
+};
+
+// From start to end without a view: in a room whose ceiling slopes down at
+// the back wall, two joined door systems on rv35 profiles; covers and a
+// blocker placed as the placing tool places them; a guider under the sloped
+// door reaching to the walled interior behind; the whole design saved and
+// read back the same, the tube and its blocks drawn in their saved colours.
+TEST_F(whole_design, two_joined_systems_on_rundvik_profiles_carry_covers_and_a_guider_through_a_design_file)
+{
+    zel::object_space design(nullptr);
+    catalogue_rooms::add_room_walls(design);
+    design.get_walls().begin()->second->set_slope(16000, 9000);
+    zel::doors::system* left = add_system(design, 1000);
+    zel::doors::system* right = add_system(design, 41000);
+    auto* interior = new catalogue_doubles::walled_interior_double;
+    interior->set_size(vector3<int>(80000, 24000, 5000));
+    interior->set_position(vector3<int>(0, 0, 10000 + 600 - 2000 - 5000));
+    design.add_object(interior);
+    door_group* left_group = group_of(left);
+    door_group* right_group = group_of(right);
+    catalogue_doubles::joined_chain link({left, right}, &design);
+    left_group->create_doors(nullptr, -1);
+    right_group->create_doors(nullptr, -1);
+    ASSERT_GT(left_group->get_door_count(), 1u);
+    ASSERT_GT(right_group->get_door_count(), 1u);
+    for (door_group* g : {left_group, right_group}) {
+        for (unsigned i = 0; i < g->get_door_count(); ++i) {
+            g->get_door(i)->set_track_index(i % 2);
+            for (const bool side : {false, true}) {
+                ASSERT_TRUE(dynamic_cast<rundvik::rv35_profile*>(g->get_door(i)->get_side_profile(side)));
+                g->get_door(i)->get_side_profile(side)->set_color(oak);
+            }
+        }
+    }
+    door* last = left_group->get_door(left_group->get_door_count() - 1);
+    door* first = right_group->get_door(0);
+    last->set_track_index(0);
+    left_group->get_door(left_group->get_door_count() - 2)->set_track_index(1);
+    first->set_track_index(1);
+
+    // The ceiling comes down over the right end of the right system; both
+    // systems lay their doors out again for the joint and the tracks, as
+    // after each change.
+    right->set_slope(1, zel::slope(8000, 4000));
+    for (int pass = 0; pass < 2; ++pass) {
+        left->update_inner_system();
+        right->update_inner_system();
+    }
+    door* sloped = right_group->get_door(right_group->get_door_count() - 1);
+    ASSERT_TRUE(sloped->is_sloped());
+
+    cover_short_tube tube(nullptr);
+    cover_bugle_grip bugle(nullptr);
+    cover_long_tube long_tube(nullptr);
+    const placing blocker = offer(tube, last->get_side_profile(true), 300);
+    ASSERT_TRUE(blocker.accepted);
+    EXPECT_FALSE(offer(bugle, first->get_side_profile(false), 300).accepted) << "the second blocker at the joint";
+    const placing back = offer(long_tube, first->get_side_profile(false), 0);
+    ASSERT_TRUE(back.accepted) << "turned it reaches the other way";
+    auto* own = static_cast<tube_cover*>(blocker.placed);
+    EXPECT_EQ(own->get_color().get(), oak.get()) << "its profile's colour";
+    own->set_color(black, vector3<double>(), const_cast<primitives::cylinder*>(&own->get_tube()));
+    own->set_block_color(chrome);
+    EXPECT_EQ(dynamic_cast<door_blocker*>(own)->get_blocked_track(), 1) << "the track in front";
+
+    guider_builder(nullptr).rebuild(right->get_inner_system()->get_frame());
+    ASSERT_EQ(guiders_of(sloped).size(), 1u);
+    guider_profile* g = guiders_of(sloped)[0];
+    g->calc_env_dependencies();
+    EXPECT_EQ(g->get_error_state(), 0) << "the interior lies 2000 behind";
+    for (const placing* p : {&blocker, &back}) {
+        p->placed->calc_env_dependencies();
+        EXPECT_FALSE(p->placed->is_marked_for_delete()) << "the rule keeps it";
+    }
+
+    const std::string written = text_of(design);
+    zeltest::log_capture log;
+    xml::tag parsed;
+    parsed.parse(written, xml::ignore_whitespace_between_elements);
+    zel::object_space read(nullptr);
+    read.read_from_xml(parsed, zel::version("1.4.1.0"), zel::version("1.21.13.0"));
+    // A walled interior read from a file is marked to be laid out again at
+    // its first pass; the rest reads back as it was written.
+    std::string again = text_of(read);
+    const std::string reposition = "      <mb_flags>\n        <mb_flag>FLAG_REPOSITION_AFTER_LOAD</mb_flag>\n"
+                                   "      </mb_flags>\n";
+    ASSERT_NE(again.find(reposition), std::string::npos);
+    again.erase(again.find(reposition), reposition.size());
+    EXPECT_EQ(again, written) << "read back equal";
+    EXPECT_EQ(read.get_walls().size(), design.get_walls().size()) << "the room";
+    auto* read_left = dynamic_cast<zel::doors::system*>(read.find_object(left->get_id()));
+    auto* read_right = dynamic_cast<zel::doors::system*>(read.find_object(right->get_id()));
+    ASSERT_TRUE(read_left && read_right);
+    EXPECT_EQ(read_left->get_neighbour(true), read_right) << "still chained";
+    ASSERT_EQ(group_of(read_left)->get_door_count(), left_group->get_door_count());
+    ASSERT_EQ(group_of(read_right)->get_door_count(), right_group->get_door_count());
+    const std::vector<zel::object*> top = read.get_toplevel_objects();
+    EXPECT_EQ(std::count_if(top.begin(), top.end(),
+                            [](const zel::object* o) { return o->class_id() == "test_walled_interior"; }),
+              1)
+        << "the interior behind";
+
+    door* read_last = group_of(read_left)->get_door(left_group->get_door_count() - 1);
+    ASSERT_TRUE(dynamic_cast<rundvik::rv35_profile*>(read_last->get_side_profile(true)));
+    const std::vector<cover_short_tube*> tubes = collect_cover_short_tubes(read_last);
+    ASSERT_EQ(tubes.size(), 1u);
+    EXPECT_EQ(tubes[0]->get_position_code(), 2);
+    tubes[0]->recalc_primitives();
+    EXPECT_EQ(drawn(tubes[0]->get_tube()), black->get_draw_color()) << "the tube drawn as saved";
+    EXPECT_EQ(drawn(tubes[0]->get_blocks()[0]), chrome->get_draw_color()) << "the blocks drawn as saved";
+    EXPECT_EQ(tubes[0]->get_color().get(), oak.get());
+    EXPECT_EQ(collect_covers(group_of(read_right)->get_door(0)).size(), 1u) << "the turned long tube";
+    door* read_sloped = group_of(read_right)->get_door(right_group->get_door_count() - 1);
+    ASSERT_EQ(guiders_of(read_sloped).size(), 1u);
+    EXPECT_EQ(guiders_of(read_sloped)[0]->get_depth(), g->get_depth());
+    EXPECT_EQ(guiders_of(read_sloped)[0]->get_position(), g->get_position());
+    EXPECT_FALSE(log.contains("tube_color")) << log.text();
 }
 
 } // namespace catalogue_doors_covers_test

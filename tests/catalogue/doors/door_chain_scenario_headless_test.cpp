@@ -3,6 +3,7 @@
 // bumpers and end caps, the validation, one attachment deleted (its system
 // takes the room back and a dummy closes the end), and the design saved and
 // read back the same.
+#include "design_text.h"
 #include "catalogue/doors/base_profile.h"
 #include "catalogue/doors/door.h"
 #include "catalogue/doors/door_hardware.h"
@@ -23,14 +24,7 @@ namespace catalogue_doors_door_chain_scenario_headless_test {
 using namespace zel::doors;
 using door_system = zel::doors::system;
 
-std::string text_of(const zel::object_space& space)
-{
-    xml::tag element;
-    space.write_to_xml(element);
-    std::ostringstream out;
-    element.write_to_stream(out);
-    return out.str();
-}
+using design_text::text_of;
 
 // The attachment of the kind against the wall at the system's end.
 straight_wall_attachment* close_end(chain_room::room& r, zel::doors::system* s, bool side, const char* wall)

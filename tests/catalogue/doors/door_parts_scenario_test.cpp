@@ -3,6 +3,7 @@
 // fixed grip placed through the placing protocol and a Lumo lock placed as
 // the lock pass does; the design written and read back is the same, and the
 // ids of every part find the parts of the read design and of a copy.
+#include "design_text.h"
 #include "../doubles/doubles.h"
 #include "../room_walls.h"
 #include "catalogue/doors/door_factory.h"
@@ -83,14 +84,7 @@ struct door_parts_scenario : test_line::line_test
     test_door_style::factory style{"test_line_b"};
 };
 
-std::string text_of(const zel::object_space& space)
-{
-    xml::tag element;
-    space.write_to_xml(element);
-    std::ostringstream out;
-    element.write_to_stream(out);
-    return out.str();
-}
+using design_text::text_of;
 
 TEST_F(door_parts_scenario, a_system_with_a_grip_and_a_lock_is_saved_and_read_back_the_same)
 {

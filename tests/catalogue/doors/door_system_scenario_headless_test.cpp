@@ -3,6 +3,7 @@
 // by part (inner system, frame, ceiling and floor rail, a door group of the
 // test door style with its doors), saved and read back the same, and its
 // ceiling rail dragged up to set the system's height.
+#include "design_text.h"
 #include "../doubles/doubles.h"
 #include "catalogue/doors/ceiling_rail_drag.h"
 #include "modelbase/objects/placebox.h"

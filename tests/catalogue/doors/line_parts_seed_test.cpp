@@ -1,11 +1,15 @@
 // The Vantor and Rundvik parts on the seed catalogue, the plug-in started on
 // it: every part starts in its default colour, which its own colour rule
 // takes; the Rundvik bumper takes the colour of every profile that carries
-// it; the parts' names are translated.
+// it; the parts' names are translated, the covers', the standard dust
+// brush's, the T-grip's and the guider's among them.
 #include "../catalogue_fixture.h"
 
 #include "catalogue/data/col_repos.h"
+#include "catalogue/doors/covers.h"
+#include "catalogue/doors/guiders.h"
 #include "catalogue/doors/rundvik_profiles.h"
+#include "catalogue/doors/side_objects.h"
 #include "catalogue/doors/vantor_profiles.h"
 #include "modelbase/colors/color_repository.h"
 
@@ -71,6 +75,40 @@ TEST_F(seed_line_parts, every_part_starts_in_its_default_colour_which_its_colour
         }
     }
     EXPECT_EQ(rundvik::rundvik_bumper(&catalogue_translations, 0).get_display_name(), "Bumper");
+}
+
+TEST_F(seed_line_parts, the_covers_the_tgrip_and_the_guider_are_named_from_the_seed)
+{
+    const struct
+    {
+        std::function<zel::object*()> make;
+        const char* name;
+    } rows[] = {
+        {[] { return new cover_closed(&catalogue_translations); }, "Closed cover"},
+        {[] { return new cover_short_tube(&catalogue_translations); }, "Cover with short tube"},
+        {[] { return new cover_long_tube(&catalogue_translations); }, "Cover with long tube"},
+        {[] { return new cover_cup_grips(&catalogue_translations); }, "Cover with cup grips"},
+        {[] { return new cover_bugle_grip(&catalogue_translations); }, "Cover with bugle grip"},
+        {[] { return new cover_dust_brush(&catalogue_translations); }, "Cover with dust brush"},
+        {[] { return new cover_lock(&catalogue_translations); }, "Cover with lock"},
+        {[] { return new cover_lock_new(&catalogue_translations); }, "Cover with lock"},
+        {[] { return new cover_dust_brush_lock(&catalogue_translations); }, "Cover with dust brush and lock"},
+        {[] { return new std_dust_brush(&catalogue_translations); }, "Dust brush"},
+        {[] { return new horizontal_cover_cup_grips(&catalogue_translations); }, "Cover with cup grips"},
+        {[] { return new rundvik_tgrip(&catalogue_translations); }, "T-grip"},
+        {[] { return new guider_profile(&catalogue_translations); }, "Guider profile"},
+    };
+    for (const auto& r : rows) {
+        std::unique_ptr<zel::object> part(r.make());
+        EXPECT_EQ(part->get_display_name(), r.name);
+    }
+    // On its profile the T-grip names the side.
+    auto* profile = new rundvik::rv35_profile(&catalogue_translations);
+    profile->set_side(2);
+    std::unique_ptr<zel::object> owner(profile);
+    auto* grip = new rundvik_tgrip(&catalogue_translations);
+    ASSERT_TRUE(profile->add_object(grip));
+    EXPECT_EQ(grip->get_display_name(), "T-grip right");
 }
 
 } // namespace catalogue_doors_line_parts_seed_test

@@ -4,6 +4,7 @@
 // Vantor rolling system whose first door's left profile has its bumper end;
 // the room is saved as the golden file holds it and read back with the same
 // sections.
+#include "design_text.h"
 #include "../doubles/doubles.h"
 #include "../room_walls.h"
 #include "catalogue/base/door_type_ids.h"
@@ -39,14 +40,7 @@ namespace catalogue_doors_line_styles_scenario_headless_test {
 
 using namespace zel::doors;
 
-std::string text_of(const zel::object_space& space)
-{
-    xml::tag element;
-    space.write_to_xml(element);
-    std::ostringstream out;
-    element.write_to_stream(out);
-    return out.str();
-}
+using design_text::text_of;
 
 // The text with the objects' ids numbered by first appearance and without
 // their running numbers, which depend on what was made before.
