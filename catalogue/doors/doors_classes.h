@@ -7,6 +7,7 @@
 #include "catalogue/base/door_type_ids.h"
 #include "catalogue/base/type_ids.h"
 #include "catalogue/doors/ceiling_rail.h"
+#include "catalogue/doors/dalent_top_profile.h"
 #include "catalogue/doors/door_group.h"
 #include "catalogue/doors/door_hardware.h"
 #include "catalogue/doors/filling.h"
@@ -81,5 +82,6 @@ inline void register_doors_classes(factory_registrar<zel::object>& registrar)
         .add<zel::doors::straight_wall_attachment>(zel::qrv_straight_wall_attachment)
         .add<zel::doors::straight_aluminum_wall_attachment>(zel::qrv_straight_aluminum_wall_attachment)
         .add<zel::doors::diagonal_wall_attachment>(zel::qrv_diagonal_wall_attachment)
-        .add<zel::doors::side_box_wall_attachment>(zel::qrv_side_box_wall_attachment);
+        .add<zel::doors::side_box_wall_attachment>(zel::qrv_side_box_wall_attachment)
+        .add<zel::doors::dalent_std::dalent_std_top_profile>(zel::qrv_dalent_std_top_profile);
 }
