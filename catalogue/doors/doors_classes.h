@@ -10,6 +10,7 @@
 #include "catalogue/doors/caravo_parts.h"
 #include "catalogue/doors/ceiling_attachments.h"
 #include "catalogue/doors/ceiling_rail.h"
+#include "catalogue/doors/dalent_top_profile.h"
 #include "catalogue/doors/door_group.h"
 #include "catalogue/doors/door_hardware.h"
 #include "catalogue/doors/filling.h"
@@ -109,5 +110,6 @@ inline void register_doors_classes(factory_registrar<zel::object>& registrar)
             zel::qrv_caravo_straight_h_div_profile_secondary)
         .add<zel::doors::caravo::caravo_straight_v_div_profile_main>(zel::qrv_caravo_straight_v_div_profile_main)
         .add<zel::doors::caravo::caravo_straight_v_div_profile_grip_main>(
-            zel::qrv_caravo_straight_v_div_profile_grip_main);
+            zel::qrv_caravo_straight_v_div_profile_grip_main)
+        .add<zel::doors::dalent_std::dalent_std_top_profile>(zel::qrv_dalent_std_top_profile);
 }

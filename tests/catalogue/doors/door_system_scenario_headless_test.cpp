@@ -10,6 +10,9 @@
 #include "modelbase/version_record.h"
 #include "rundvik_room.h"
 #include "support/log_capture.h"
+#include "graphics/primitives/arrow.h"
+#include "graphics/primitives/box.h"
+#include "test_door_style.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +52,24 @@ TEST_F(door_system_from_start_to_end, a_system_built_part_by_part_is_saved_read_
     EXPECT_NE(read_frame->get_floor_rail()->get_rail_info(), nullptr);
     ASSERT_NE(read_frame->get_door_group(), nullptr);
     EXPECT_EQ(read_frame->get_door_group()->get_door_count(), group->get_door_count());
+    // The read doors get their direction arrows and damper markers where the
+    // built ones have them: they are never saved, the read system places them.
+    for (unsigned i = 0; i < group->get_door_count(); ++i) {
+        const auto* built = dynamic_cast<const test_door_style::door*>(group->get_door(i));
+        const auto* back = dynamic_cast<const test_door_style::door*>(read_frame->get_door_group()->get_door(i));
+        ASSERT_NE(built, nullptr);
+        ASSERT_NE(back, nullptr);
+        for (int a = 0; a < 4; ++a) {
+            EXPECT_EQ(back->direction_arrow(a).get_position(), built->direction_arrow(a).get_position())
+                << "door " << i << " arrow " << a;
+            EXPECT_DOUBLE_EQ(back->direction_arrow(a).get_length(), back->get_width() - 2000.0)
+                << "door " << i << " arrow " << a;
+        }
+        for (int m = 0; m < 6; ++m) {
+            EXPECT_EQ(back->damper_marker(m).get_position(), built->damper_marker(m).get_position())
+                << "door " << i << " marker " << m;
+        }
+    }
 
     // The drag: without a view the pointer's y is the world height; the
     // chain's height is the chain's own step, so only the ghost is seen here.

@@ -3,6 +3,9 @@
 // versions, and what a damaged file gives (a track outside the rails, ids
 // that name no part).
 #include "catalogue/doors/base_profile.h"
+#include "catalogue/base/door_type_ids.h"
+#include "catalogue/doors/dalent_top_profile.h"
+#include "catalogue/doors/door_hardware.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/xml_values.h"
 #include "modelbase/version_record.h"
@@ -110,6 +113,30 @@ TEST_F(door_file, a_door_comes_back_with_every_key_and_its_parts)
     ASSERT_NE(back->get_bottom_profile(), nullptr);
     ASSERT_NE(back->get_top_profile(), nullptr);
     EXPECT_EQ(back->get_top_profile()->get_id(), d->get_top_profile()->get_id());
+}
+
+TEST_F(door_file, a_dalent_top_profile_comes_back_as_itself_with_its_seal)
+{
+    zel::add_default_color("DEFAULT_PROFILE_COLOR", white);
+    zel::add_default_color(zel::qrv_brush_seal_hor, white);
+    std::unique_ptr<door> d(style.build_door());
+    auto* profile = new zel::doors::dalent_std::dalent_std_top_profile(nullptr);
+    d->set_top_profile(profile);
+    profile->set_size(vector3<int>(9000, 300, 400));
+    profile->set_brush_seal(new zel::doors::brush_seal_hor(nullptr));
+    const std::string text = test_door_style::xml_text_of(*d);
+    EXPECT_NE(text.find(zel::qrv_dalent_std_top_profile), std::string::npos) << text;
+
+    zeltest::log_capture log;
+    const std::unique_ptr<door> back = read(text);
+    EXPECT_TRUE(log.lines().empty()) << log.text();
+    const auto* read_profile = dynamic_cast<zel::doors::dalent_std::dalent_std_top_profile*>(back->get_top_profile());
+    ASSERT_NE(read_profile, nullptr) << "read as the Dalent profile, not a base or a stand-in";
+    EXPECT_EQ(read_profile->get_size(), vector3<int>(9000, 300, 400));
+    EXPECT_EQ(read_profile->get_color(), white);
+    ASSERT_NE(read_profile->get_brush_seal(), nullptr);
+    EXPECT_EQ(read_profile->get_brush_seal()->get_parent(), read_profile);
+    EXPECT_EQ(test_door_style::xml_text_of(*back), text) << "written again, the same text";
 }
 
 TEST_F(door_file, keys_an_older_file_lacks_take_their_defaults)

@@ -7,9 +7,15 @@
 #include "catalogue/doors/doors_info.h"
 #include "catalogue/doors/system_builder2.h"
 #include "catalogue/part_base/deviation.h"
+#include "modelbase/space/object_space.h"
+#include "modelbase/space/wall.h"
+#include "modelbase/space/wall_obstacle.h"
 #include "test_door_style.h"
+#include "../room_walls.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include <string>
 #include <vector>
@@ -152,6 +158,71 @@ TEST(system_builder, a_door_style_brings_its_line_which_configures_the_builder)
     ASSERT_EQ(builder.get_doors_info(), zel::doors::find_doors_info("qrv_rundvik_rolling"));
     EXPECT_EQ(builder.get_floor_rail_type(), "rundvik_b_std") << "the rolling line's default rail";
     zel::doors::free_door_descriptors();
+}
+
+// A wall end stands on its wall at its position along it and faces as the
+// wall; at an obstacle it stands on the side it names, facing out of it.
+TEST(wall_snap_params, a_wall_end_lies_on_its_wall_or_on_the_named_side_of_an_obstacle)
+{
+    zel::object_space space(nullptr);
+    catalogue_rooms::add_room_walls(space);
+    zel::doors::wall_snap_params end;
+    EXPECT_EQ(end.get_rotation(), 0.0) << "neither wall nor obstacle";
+
+    const struct
+    {
+        const char* wall;
+        double along;
+        double x, y;
+    } on_walls[] = {{"W1", 5000, 5000, 0}, {"W2", 5000, 40000, 5000}, {"W3", 1000, 39000, 30000}};
+    for (const auto& c : on_walls) {
+        end.m_wall = space.get_wall(c.wall);
+        ASSERT_NE(end.m_wall, nullptr);
+        end.m_position = c.along;
+        const auto at = end.get_world_position();
+        EXPECT_NEAR(at[0], c.x, 1e-6) << c.wall;
+        EXPECT_NEAR(at[1], c.y, 1e-6) << c.wall;
+        EXPECT_EQ(end.get_rotation(), end.m_wall->get_rotation()) << c.wall;
+    }
+
+    // An obstacle 2000 wide and 1000 deep at (10000, 3000), turned 30 degrees.
+    auto* piece = new zel::wall_obstacle(nullptr);
+    space.add_object(piece);
+    piece->set_size(vector3<int>(2000, 25000, 1000));
+    piece->set_position(vector3<int>(10000, 0, 3000));
+    end.m_wall = nullptr;
+    end.m_obstacle = piece;
+    const struct
+    {
+        int side;
+        vector3<double> local;
+        double turn;
+    } sides[] = {{0, {500, 0, 0}, 180}, {1, {2000, 0, 500}, 90}, {2, {0, 0, 500}, 270}, {3, {500, 0, 1000}, 0}};
+    for (double rotation : {0.0, 30.0, 270.0}) {
+        piece->set_rotation(rotation);
+        for (const auto& c : sides) {
+            end.m_side = c.side;
+            end.m_position = 500;
+            const auto at = end.get_world_position();
+            const vector3<double> world = piece->local_to_world(c.local);
+            EXPECT_NEAR(at[0], world.x, 1e-6) << rotation << " side " << c.side;
+            EXPECT_NEAR(at[1], world.z, 1e-6) << rotation << " side " << c.side;
+            // Within (-180, 180].
+            const double facing = std::fmod(rotation + c.turn, 360.0);
+            EXPECT_NEAR(end.get_rotation(), facing > 180.0 ? facing - 360.0 : facing, 1e-9)
+                << rotation << " side " << c.side;
+        }
+    }
+    piece->set_rotation(0.0);
+    end.m_side = 1;
+    end.m_position = 300;
+    const auto unturned = end.get_world_position();
+    EXPECT_NEAR(unturned[0], 12000, 1e-6) << "the right side of the unturned obstacle";
+    EXPECT_NEAR(unturned[1], 3300, 1e-6);
+    end.m_side = 3;
+    const auto back = end.get_world_position();
+    EXPECT_NEAR(back[0], 10300, 1e-6) << "its back";
+    EXPECT_NEAR(back[1], 4000, 1e-6);
 }
 
 } // namespace catalogue_doors_system_builder_test

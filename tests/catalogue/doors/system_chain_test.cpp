@@ -6,6 +6,8 @@
 #include "catalogue/doors/base_bottom_profile.h"
 #include "catalogue/doors/base_profile.h"
 #include "catalogue/doors/base_top_profile.h"
+#include "catalogue/base/door_type_ids.h"
+#include "catalogue/doors/dalent_top_profile.h"
 #include "catalogue/doors/system_measure_step.h"
 #include "catalogue/part_base/refusal_beep.h"
 #include "modelbase/xml/tag.h"
@@ -24,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -599,6 +602,52 @@ TEST_F(door_chain, a_top_profile_dropped_on_a_door_goes_on_all_six_doors_of_two_
     EXPECT_EQ(loose->get_top_profile(), nullptr) << "no system: nothing placed";
     EXPECT_EQ(top_profile::alive, before + 6);
     zel::set_refusal_beep(host_beep);
+}
+
+TEST_F(door_chain, the_dalent_top_profile_keeps_the_allowance_only_for_thin_materials)
+{
+    const auto thin = test_colours::grouped_colour("COL_THIN", {"MATERIAL_4+5MM"});
+    const auto six = test_colours::grouped_colour("COL_SIX", {"MATERIAL_6MM"});
+    const auto other = test_colours::grouped_colour("COL_OTHER");
+    zel::doors::dalent_std::dalent_std_top_profile p(nullptr);
+    const struct
+    {
+        const char* what;
+        refcount_ptr<zel::object_color> colour;
+        int allowance;
+    } cases[] = {{"4+5 mm", thin, 25}, {"6 mm", six, 25}, {"other", other, 10}, {"none", {}, 10}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(p.get_material_allowance(c.colour), c.allowance) << c.what;
+        EXPECT_EQ(p.adjust_for_material(300, c.colour), c.allowance + 275) << c.what;
+    }
+    EXPECT_EQ(p.get_top_inset(), 140);
+    EXPECT_EQ(p.class_id(), zel::qrv_dalent_std_top_profile);
+
+    p.set_size(vector3<int>(8000, 300, 400));
+    EXPECT_EQ(p.get_box().get_size(), vector3<double>(8000, 300, 400)) << "the box follows the size";
+    std::unique_ptr<zel::object> copy(p.clone());
+    EXPECT_NE(dynamic_cast<zel::doors::dalent_std::dalent_std_top_profile*>(copy.get()), nullptr);
+}
+
+TEST_F(door_chain, a_dalent_top_profile_dropped_on_a_door_of_two_systems_of_three_reaches_all_six)
+{
+    system* a = add(3);
+    system* b = add(3);
+    join(a, b);
+    zel::doors::distribute_top_profile(doors_of(0)[2], new zel::doors::dalent_std::dalent_std_top_profile(nullptr));
+    std::vector<const zel::doors::base_top_profile*> seen;
+    for (int i : {0, 1}) {
+        for (door* d : doors_of(i)) {
+            const auto* p = dynamic_cast<zel::doors::dalent_std::dalent_std_top_profile*>(d->get_top_profile());
+            EXPECT_NE(p, nullptr) << "system " << i;
+            if (p) {
+                EXPECT_EQ(p->get_parent(), d);
+                EXPECT_EQ(std::count(seen.begin(), seen.end(), p), 0) << "each door its own copy";
+                seen.push_back(p);
+            }
+        }
+    }
+    EXPECT_EQ(seen.size(), 6u);
 }
 
 // A measuring step that records what the wizard's calls run.

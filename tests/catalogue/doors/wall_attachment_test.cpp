@@ -271,6 +271,118 @@ TEST_F(attachments, a_diagonal_filler_names_its_angle_and_takes_its_width_from_i
     EXPECT_EQ(a->get_width(), 900) << "a homemade filler keeps its width";
 }
 
+TEST(wall_attachment_sizes, the_aluminium_profile_has_its_section_reversed_and_reaches_20_past_its_width)
+{
+    straight_aluminum_wall_attachment a(nullptr);
+    EXPECT_EQ(a.get_size(), vector3<int>(480, 10, 1100));
+    // As listed for width 480 and depth 1100; the profile holds them reversed.
+    const double listed[28][2] = {{0, 230},    {80, 230},   {80, 180},  {230, 180},  {230, 0},   {500, 0},
+                                  {500, 60},   {480, 60},   {480, 1040}, {500, 1040}, {500, 1100}, {230, 1100},
+                                  {230, 920},  {80, 920},   {80, 870},  {0, 870},    {0, 850},   {80, 850},
+                                  {80, 790},   {0, 790},    {0, 770},   {80, 770},   {80, 330},  {0, 330},
+                                  {0, 310},    {80, 310},   {80, 250},  {0, 250}};
+    ASSERT_EQ(a.get_profile().polygon_size(), 28u);
+    for (unsigned i = 0; i < 28; ++i) {
+        EXPECT_EQ(a.get_profile().get_polygon_vertex(27 - i), vector3<double>(listed[i][0], 0, listed[i][1])) << i;
+    }
+}
+
+// The filler's section at a wall angle; a mirrored one (past 90 degrees) has
+// its z turned over and its order reversed.
+std::vector<std::pair<double, double>> filler_section(double angle)
+{
+    zel::object_space space(nullptr);
+    catalogue_rooms::add_room_walls(space);
+    auto* a = new diagonal_wall_attachment(nullptr);
+    space.add_object(a);
+    a->set_wall(space.get_wall("W1"));
+    a->set_rotation(space.get_wall("W1")->get_rotation() - angle);
+    a->set_size(vector3<int>(0, 25000, 1300));
+    std::vector<std::pair<double, double>> points;
+    for (const vector3<double>& p : a->get_profile().get_points()) {
+        points.emplace_back(p.x, p.z);
+    }
+    EXPECT_EQ(a->get_profile().get_extrusion(), vector3<double>(0, 25000, 0));
+    return points;
+}
+
+TEST(wall_attachment_sizes, the_diagonal_filler_has_its_section_for_the_wall_angle)
+{
+    register_all_classes(zel::get_object_factory());
+    // Depth 1300 at 45 degrees: E = 1497.990, w = 1697.990, nothing cut.
+    const std::vector<std::pair<double, double>> at_45 = {
+        {1140, 160},         {1497.990, 160}, {1497.990, 0},  {1697.990, 0},  {1697.990, 1300}, {1497.990, 1300},
+        {1497.990, 1140},    {160, 1140},     {360, 940},     {1497.990, 940}, {1497.990, 360}, {1364.264, 360},
+        {784.264, 939},      {501.421, 939},  {1081.421, 361}, {1363.264, 361}, {940, 360}};
+    // At 90 degrees the inner lines are cut back to end at w - 200 = 140.
+    const std::vector<std::pair<double, double>> at_90 = {
+        {0, 160},   {140, 160}, {140, 0},   {340, 0},   {340, 1300}, {140, 1300}, {140, 1140}, {0, 1140}, {0, 940},
+        {140, 940}, {140, 360}, {140, 360}, {140, 939}, {100, 939},  {100, 361},  {139, 361},  {0, 360}};
+    std::vector<std::pair<double, double>> at_135;
+    for (auto it = at_45.rbegin(); it != at_45.rend(); ++it) {
+        at_135.emplace_back(it->first, 1300 - it->second);
+    }
+    const struct
+    {
+        double angle;
+        const std::vector<std::pair<double, double>>& points;
+    } cases[] = {{45.0, at_45}, {90.0, at_90}, {135.0, at_135}};
+    for (const auto& c : cases) {
+        const std::vector<std::pair<double, double>> got = filler_section(c.angle);
+        ASSERT_EQ(got.size(), c.points.size()) << c.angle;
+        for (std::size_t i = 0; i < got.size(); ++i) {
+            EXPECT_NEAR(got[i].first, c.points[i].first, 1e-3) << c.angle << " point " << i;
+            EXPECT_NEAR(got[i].second, c.points[i].second, 1e-3) << c.angle << " point " << i;
+        }
+    }
+    unregister_all_classes();
+}
+
+TEST_F(attachments, the_profiles_run_up_to_the_slope_of_their_wall_and_bend_along_it)
+{
+    // The ceiling starts to fall at 20000 over a depth of 10000 (rise 5000):
+    // the bend r = (-sin 2t, cos 2t) * 10000 with tan t = 1/2 is (-8000, 6000).
+    wall("W1")->set_slope(20000, 10000);
+    const struct
+    {
+        const char* what;
+        wall_attachment* a;
+        int height;
+        std::vector<vector3<double>> path;
+    } cases[] = {
+        {"straight", new straight_wall_attachment(nullptr), 25000, {{0, 0, 0}, {0, 20000, 0}, {-8000, 26000, 0}}},
+        {"straight, below the slope", new straight_wall_attachment(nullptr), 15000,
+         {{0, 0, 0}, {0, 15000, 0}, {-8000, 21000, 0}}},
+        {"aluminium", new straight_aluminum_wall_attachment(nullptr), 25000,
+         {{0, 0, 0}, {0, 20000, 0}, {-8000, 26000, 0}}},
+        {"aluminium, no height", new straight_aluminum_wall_attachment(nullptr), 0,
+         {{0, 0, 0}, {0, 1, 0}, {-8000, 6001, 0}}},
+    };
+    for (const auto& c : cases) {
+        space.add_object(c.a);
+        c.a->set_wall(wall("W1"));
+        c.a->set_height(c.height);
+        const primitives::path_extrusion& profile = dynamic_cast<straight_wall_attachment*>(c.a)
+                                                        ? static_cast<straight_wall_attachment*>(c.a)->get_profile()
+                                                        : static_cast<straight_aluminum_wall_attachment*>(c.a)->get_profile();
+        ASSERT_EQ(profile.path_size(), 3u) << c.what;
+        for (unsigned i = 0; i < 3; ++i) {
+            const vector3<double> p = profile.get_path_vertex(i);
+            EXPECT_NEAR(p.x, c.path[i].x, 1e-6) << c.what << " " << i;
+            EXPECT_NEAR(p.y, c.path[i].y, 1e-6) << c.what << " " << i;
+            EXPECT_NEAR(p.z, c.path[i].z, 1e-6) << c.what << " " << i;
+        }
+    }
+    // Without a slope the path goes straight up, one unit further.
+    wall("W1")->set_slope(25000, 0);
+    auto* plain = new straight_wall_attachment(nullptr);
+    space.add_object(plain);
+    plain->set_wall(wall("W1"));
+    plain->set_height(25000);
+    EXPECT_EQ(plain->get_profile().get_path_vertex(1), vector3<double>(0, 25000, 0));
+    EXPECT_EQ(plain->get_profile().get_path_vertex(2), vector3<double>(0, 25001, 0));
+}
+
 TEST_F(attachments, the_saved_form_keeps_the_links_and_a_bad_wall_side_is_told)
 {
     straight_wall_attachment* a = attach(add_system(520, 20000), false, "W4");
