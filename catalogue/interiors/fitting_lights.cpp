@@ -80,13 +80,16 @@ void set_light_temp_of_all_lights(object_space* space, int temperature)
     }
 }
 
-bool find_first_light_temp(object_space* space, int& temperature)
+bool find_first_light_temp(object_space* space, int& temperature, const object* skip)
 {
     if (!space) {
         return false;
     }
     for (auto it = space->get_objectmap_begin(); it != space->get_objectmap_end(); ++it) {
         object* o = it->second;
+        if (o == skip) {
+            continue;
+        }
         if (auto* set = dynamic_cast<side_light_set*>(o)) {
             temperature = set->get_light_temp();
             return true;
@@ -108,16 +111,6 @@ bool find_first_light_temp(object_space* space, int& temperature)
 }
 
 void shelf_light::set_light_temp_of_all(int temperature)
-{
-    set_light_temp_of_all_lights(get_object_space(), temperature);
-}
-
-void shelf_led_strip::set_light_temp_of_all(int temperature)
-{
-    set_light_temp_of_all_lights(get_object_space(), temperature);
-}
-
-void side_light_set::set_light_temp_of_all(int temperature)
 {
     set_light_temp_of_all_lights(get_object_space(), temperature);
 }
@@ -255,6 +248,14 @@ shelf_light::shelf_light(translation_repository* repository) : interior_object(r
         }
         m_discs[i].set_name("shelf_light_disc_" + std::to_string(i + 1));
         m_cones[i].set_name("shelf_light_" + std::to_string(i + 1));
+    }
+}
+
+shelf_light::~shelf_light()
+{
+    // A parent being destroyed is no interior part any more (D-964).
+    if (dynamic_cast<interior_object*>(get_parent())) {
+        light_left_design(get_object_space());
     }
 }
 
