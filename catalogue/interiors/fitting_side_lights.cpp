@@ -37,7 +37,6 @@ constexpr char side_wire_side_key[] = "wire_side";
 constexpr char side_motion_sensor_key[] = "motion_sensor";
 constexpr char side_show_left_key[] = "show_left";
 constexpr char side_show_right_key[] = "show_right";
-constexpr char side_depth_shift_flag[] = "FLAG_RECALC_DEPTH_SHIFT";
 constexpr char side_passive_coloring_flag[] = "FLAG_PASSIVE_COLORING";
 constexpr char lit_side_lighting_channel[] = "MSG_CHANNEL_SIDE_LIGHTING_UPDATE";
 constexpr char lit_side_light_group_code[] = "V002";
@@ -46,21 +45,6 @@ constexpr int side_standard_plinth_height = 670;
 constexpr int side_torva_inset = 5000;
 const vector3<int> side_light_size(200, 200, 1000);
 const graphics::color side_beam_colour(255, 255, 192, 64);
-
-std::string side_temp_text(const object& part, int temperature)
-{
-    if (temperature == 1) {
-        return carcass_text(part, "ODN_COLD_LIGHT");
-    }
-    return temperature == 2 ? carcass_text(part, "ODN_WARM_LIGHT") : std::string();
-}
-
-void side_flag_depth_shift(object& light)
-{
-    if (walled_interior* run = find_walled_interior(&light)) {
-        run->set_flag(side_depth_shift_flag);
-    }
-}
 
 void side_paint_beam(primitives::basic_object& beam)
 {
@@ -114,13 +98,6 @@ bool side_has_onlaying_front(walled_module* m)
         }
     }
     return !collect_turning_doors_deep(m).empty();
-}
-
-// The group code of the side lights: none where their line has no article for them.
-std::string lit_side_light_group(const interior_object& part)
-{
-    const interior_info* policy = part.get_interior_info();
-    return policy && !policy->has_article_code() ? std::string() : std::string(lit_side_light_group_code);
 }
 
 } // namespace
@@ -216,48 +193,24 @@ std::string shelf_led_strip::get_wiring_text() const
 
 std::string shelf_led_strip::get_display_name() const
 {
-    return get_strip_name() + " (" + side_temp_text(*this, m_light_temp) + ")" + ", " + get_wiring_text();
+    return get_strip_name() + " (" + fitting_light_temp_text(*this, m_light_temp) + ")" + ", " +
+           get_wiring_text();
 }
 
 std::string shelf_led_strip::get_extra_text() const
 {
-    const interior_info* policy = get_interior_info();
-    return !policy || policy->has_lighting_accessories() ? carcass_text(*this, "WARNING_ORDER_SHELF_LIGHT_COMPONENTS")
-                                                         : std::string();
+    return fitting_light_extra_text(*this);
 }
 
 void shelf_led_strip::calc_env_dependencies()
 {
-    reset_error_state();
-    const walled_module* m = find_walled_module(this);
-    const interior_info* policy = m ? m->get_interior_info() : nullptr;
-    if (!policy) {
-        return;
-    }
-    const int space = policy->get_backpanel_profile_size();
-    bool close = false;
-    bool no_panel = false;
-    if (const corner_module* corner = find_parent_corner_module(this)) {
-        close = corner->get_left_shift_depth() < space || corner->get_right_shift_depth() < space;
-        no_panel = !corner->has_extended_side_backpanel();
-    } else {
-        close = m->get_position().z < space;
-        no_panel = !m->get_back_panel() && !policy->allows_lights_without_backpanel();
-    }
-    // As the shelf light's: the second warning replaces the first (D-967).
-    if (no_panel) {
-        set_error_msg_id("WARNING_SHELF_LIGHT_NO_BACKPANEL");
-        set_error_state(1);
-    } else if (close) {
-        set_error_msg_id("WARNING_SHELF_LIGHT_RECOMMENDED_SPACE");
-        set_error_state(2);
-    }
+    fitting_check_light_space(*this);
 }
 
 void shelf_led_strip::set_wire_side(int side)
 {
     m_wire_side = side;
-    side_flag_depth_shift(*this);
+    fitting_flag_depth_shift(*this);
 }
 
 bool shelf_led_strip::accepts_wire_side(int side) const
@@ -293,7 +246,8 @@ bool shelf_led_strip::adapt_placing_position(sized_object* placed, vector3<int>&
     const sized_object& me = placed ? *placed : *this;
     if (interior_object* s = side_strip_shelf(reference)) {
         if (const auto* board = dynamic_cast<const shelf*>(s);
-            board && (!board->is_free_for_lights() || board->get_shelf_type() == 2 || board->has_side_below())) {
+            board &&
+            (!board->is_free_for_lights() || board->get_shelf_type() == 2 || board->has_side_below())) {
             return false;
         }
         position = vector3<int>(0, -me.get_height(), s->get_depth() - me.get_depth() - 910);
@@ -318,8 +272,10 @@ bool shelf_led_strip::adapt_placing_size(sized_object* placed, vector3<int>& siz
         const int side = policy->get_led_strip_kind(s);
         return policy->allows_shelf_led_strip(s, side) && s->get_width() >= side_strip_least_width;
     }
-    if (auto* torva = dynamic_cast<sized_object*>(reference); torva && side_is_torva_corner_shelf(reference)) {
-        size = vector3<int>(torva->get_width() - side_torva_inset, me.get_height(), torva->get_depth() - side_torva_inset);
+    if (auto* torva = dynamic_cast<sized_object*>(reference);
+        torva && side_is_torva_corner_shelf(reference)) {
+        size = vector3<int>(torva->get_width() - side_torva_inset, me.get_height(),
+                            torva->get_depth() - side_torva_inset);
         return true;
     }
     return false;
@@ -344,14 +300,14 @@ object* shelf_led_strip::place(const vector3<int>& position, const vector3<int>&
             }
             mark_light_accessories_for_evaluation(space);
         }
-        side_flag_depth_shift(*this);
+        fitting_flag_depth_shift(*this);
         return this;
     }
     if (side_is_torva_corner_shelf(parent)) {
         // The Torva strip comes from the registry; without its class nothing is placed.
         auto* torva_strip = dynamic_cast<shelf_led_strip*>(create_object(qrv_torva_corner_shelf_led_strip));
         if (!torva_strip) {
-            side_flag_depth_shift(*this);
+            fitting_flag_depth_shift(*this);
             return this;
         }
         torva_strip->set_position(at);
@@ -360,7 +316,7 @@ object* shelf_led_strip::place(const vector3<int>& position, const vector3<int>&
         mark_for_delete(true);
         return torva_strip;
     }
-    side_flag_depth_shift(*this);
+    fitting_flag_depth_shift(*this);
     return this;
 }
 
@@ -432,7 +388,7 @@ std::string side_light_set::get_display_name() const
 {
     return carcass_text(*this, m_motion_sensor ? "ODN_SIDE_LIGHT_SET_WITH_MOTION_SENSOR"
                                                : "ODN_SIDE_LIGHT_SET_WITHOUT_MOTION_SENSOR") +
-           " (" + side_temp_text(*this, m_light_temp) + ")";
+           " (" + fitting_light_temp_text(*this, m_light_temp) + ")";
 }
 
 std::string side_light_set::get_extra_text() const
@@ -442,7 +398,7 @@ std::string side_light_set::get_extra_text() const
 
 std::string side_light_set::get_qtx_group_code() const
 {
-    return lit_side_light_group(*this);
+    return fitting_group_code(*this, lit_side_light_group_code, false);
 }
 
 plinth* side_light_set::find_plinth(walled_module* module)
@@ -472,7 +428,8 @@ bool side_light_set::adapt_placing_position(sized_object*, vector3<int>& positio
         return false;
     }
     position = transform_coords(vector3<int>(0, 0, p->get_depth()), p, m);
-    return !side_has_onlaying_front(m) && !side_has_onlaying_front(dynamic_cast<walled_module*>(m->get_left_module())) &&
+    return !side_has_onlaying_front(m) &&
+           !side_has_onlaying_front(dynamic_cast<walled_module*>(m->get_left_module())) &&
            !side_has_onlaying_front(dynamic_cast<walled_module*>(m->get_right_module()));
 }
 
@@ -523,8 +480,8 @@ object* side_light_set::place(const vector3<int>& position, const vector3<int>& 
             m_light_temp = light->get_light_temp();
             break;
         }
-        space->get_messenger()->send_message(refcount_ptr<object_message>(new object_message(this, "LIGHT_ADDED")),
-                                             lit_side_lighting_channel);
+        space->get_messenger()->send_message(
+            refcount_ptr<object_message>(new object_message(this, "LIGHT_ADDED")), lit_side_lighting_channel);
     }
     return this;
 }
@@ -574,7 +531,8 @@ side_light_profile::side_light_profile(translation_repository* repository) : int
     set_resize_axes(vector3b(true, false, false));
     set_size(side_light_size);
     set_size(vector3<int>(215, 212, 1000));
-    side_add_polygon(m_body, {{0, 0, 0}, {0, 0, 187}, {23, 0, 210}, {192, 0, 210}, {215, 0, 187}, {215, 0, 0}});
+    side_add_polygon(m_body,
+                     {{0, 0, 0}, {0, 0, 187}, {23, 0, 210}, {192, 0, 210}, {215, 0, 187}, {215, 0, 0}});
     m_body.set_capped(true);
     m_left_beam.set_name("left_light");
     side_add_polygon(m_left_beam, {{0, 0, 0}, {0, 0, -40}, {-486, 0, -121}, {-497, 0, 51}});
@@ -683,7 +641,8 @@ void side_light_profile::do_publish(unsigned flags)
 
 std::string side_light_profile::get_display_name() const
 {
-    std::string text = carcass_text(*this, "ODN_LIGHT_PROFILE") + " (" + side_temp_text(*this, m_light_temp) + ") " + " - ";
+    std::string text = carcass_text(*this, "ODN_LIGHT_PROFILE") + " (" +
+                       fitting_light_temp_text(*this, m_light_temp) + ") " + " - ";
     if (m_show_left) {
         text += carcass_text(*this, "GT_LEFT");
     }
@@ -708,7 +667,7 @@ bool side_light_profile::adapt_size(vector3<int>& size)
 
 std::string side_light_profile::get_qtx_group_code() const
 {
-    return lit_side_light_group(*this);
+    return fitting_group_code(*this, lit_side_light_group_code, false);
 }
 
 } // namespace zel

@@ -61,9 +61,10 @@ public:
         fittings_test::SetUp();
         line.shelf_lights = true;
         for (const char* key :
-             {"ODN_SHELF_LED_STRIP", "ODN_WIRING_DIRECTION", "GT_BACK", "GT_LEFT", "GT_RIGHT", "ODN_COLD_LIGHT",
-              "ODN_WARM_LIGHT", "ODN_SIDE_LIGHT_SET_WITH_MOTION_SENSOR", "ODN_SIDE_LIGHT_SET_WITHOUT_MOTION_SENSOR",
-              "ODN_LIGHT_PROFILE", "WARNING_ORDER_SHELF_LIGHT_COMPONENTS"}) {
+             {"ODN_SHELF_LED_STRIP", "ODN_WIRING_DIRECTION", "GT_BACK", "GT_LEFT", "GT_RIGHT",
+              "ODN_COLD_LIGHT", "ODN_WARM_LIGHT", "ODN_SIDE_LIGHT_SET_WITH_MOTION_SENSOR",
+              "ODN_SIDE_LIGHT_SET_WITHOUT_MOTION_SENSOR", "ODN_LIGHT_PROFILE",
+              "WARNING_ORDER_SHELF_LIGHT_COMPONENTS"}) {
             const std::string text = "[" + std::string(key) + "]";
             texts.add_dict_entry(new zel::dict_entry(key, text, text, text, text, text, text));
         }
@@ -88,7 +89,8 @@ TEST_F(SideLights, AStripHangsUnderAShelf91MmBehindItsFrontEdge)
     EXPECT_EQ(s->get_shelf_type(), 1) << "a construction shelf now";
     EXPECT_EQ(strip->get_interior_info(), &line);
     EXPECT_EQ(strip->get_wire_side(), 0);
-    EXPECT_EQ(strip->get_display_name(), "[ODN_SHELF_LED_STRIP] ([ODN_WARM_LIGHT]), [ODN_WIRING_DIRECTION]: [GT_BACK]");
+    EXPECT_EQ(strip->get_display_name(),
+              "[ODN_SHELF_LED_STRIP] ([ODN_WARM_LIGHT]), [ODN_WIRING_DIRECTION]: [GT_BACK]");
 
     const struct
     {
@@ -105,13 +107,16 @@ TEST_F(SideLights, AStripHangsUnderAShelf91MmBehindItsFrontEdge)
 
 TEST_F(SideLights, AStripTakesTheTemperatureOfAnotherLight)
 {
-    // A strip alone keeps its own: it is the first light of the design.
-    zel::shelf_led_strip* first = drop_strip(shelf_at(4000, 0, 8000));
+    // The older strip sorts after the new one in the design's object map.
+    auto* made = new zel::shelf_led_strip(&texts);
+    made->set_id("zzz_shelf_led_strip");
+    zel::shelf_led_strip* first = place_in(shelf_at(4000, 0, 8000), made, {0, 0, 0});
     ASSERT_NE(first, nullptr);
     first->set_light_temp(1);
     zel::shelf_led_strip* second = drop_strip(shelf_at(8000, 0, 8000));
     ASSERT_NE(second, nullptr);
-    EXPECT_EQ(second->get_light_temp(), 1) << "the design's temperature";
+    ASSERT_GT(first->get_id(), second->get_id()) << "the map lists the new strip first";
+    EXPECT_EQ(second->get_light_temp(), 1) << "the design's temperature, not its own";
     second->set_light_temp_of_all(2);
     EXPECT_EQ(first->get_light_temp(), 2);
 }
@@ -134,7 +139,9 @@ TEST_F(SideLights, OnATorvaCornerShelfTheRegistryMakesTheTorvaStrip)
     EXPECT_EQ(children<torva_strip>(*corner).size(), 0u);
     corner->delete_child(unfiled);
 
-    zel::get_object_factory()["qrv_torva_corner_shelf_led_strip"] = [this] { return new torva_strip(&texts); };
+    zel::get_object_factory()["qrv_torva_corner_shelf_led_strip"] = [this] {
+        return new torva_strip(&texts);
+    };
     filed.push_back("qrv_torva_corner_shelf_led_strip");
     auto* strip = new zel::shelf_led_strip(&texts);
     corner->add_child_object(strip);
@@ -164,7 +171,8 @@ TEST_F(SideLights, ALightSetStandsAtThePlinthAndTellsTheSideLighting)
     set = place_in(module, new zel::side_light_set(&texts), {0, 0, 0});
     ASSERT_NE(set, nullptr);
     EXPECT_EQ(set->get_position(), vector3<int>(0, 0, 4740)) << "at the front face of the plinth";
-    EXPECT_EQ(set->get_size(), vector3<int>(9000, 670, 10)) << "the widest plinth, the standard plinth height";
+    EXPECT_EQ(set->get_size(), vector3<int>(9000, 670, 10))
+        << "the widest plinth, the standard plinth height";
     EXPECT_EQ(set->get_light_temp(), 1) << "the shelf light's temperature";
     EXPECT_EQ(ear.heard, std::vector<std::string>{"MSG_CHANNEL_SIDE_LIGHTING_UPDATE:LIGHT_ADDED"});
     EXPECT_EQ(set->get_display_name(), "[ODN_SIDE_LIGHT_SET_WITH_MOTION_SENSOR] ([ODN_COLD_LIGHT])");
@@ -200,7 +208,8 @@ TEST_F(SideLights, AProfileShowsItsSidesAndSharesItsColour)
     for (const auto& c : cases) {
         profile.set_show_left(c.left);
         profile.set_show_right(c.right);
-        EXPECT_EQ(profile.get_display_name(), std::string("[ODN_LIGHT_PROFILE] ([ODN_WARM_LIGHT]) ") + c.ends);
+        EXPECT_EQ(profile.get_display_name(),
+                  std::string("[ODN_LIGHT_PROFILE] ([ODN_WARM_LIGHT]) ") + c.ends);
         profile.set_need_prim_update();
         std::size_t beams = 0;
         for (const auto& e : profile.get_published_primitives()) {
@@ -209,7 +218,8 @@ TEST_F(SideLights, AProfileShowsItsSidesAndSharesItsColour)
         EXPECT_EQ(beams, c.beams) << c.ends;
     }
     profile.set_light_temp(5);
-    EXPECT_EQ(profile.get_display_name(), "[ODN_LIGHT_PROFILE] ()  - [GT_LEFT]/[GT_RIGHT]") << "no text for 5";
+    EXPECT_EQ(profile.get_display_name(), "[ODN_LIGHT_PROFILE] ()  - [GT_LEFT]/[GT_RIGHT]")
+        << "no text for 5";
 }
 
 TEST_F(SideLights, TheDesignFileKeepsTheLightsAndTellsEachBadValue)
@@ -263,9 +273,11 @@ TEST_F(SideLights, TheDesignFileKeepsTheLightsAndTellsEachBadValue)
         ASSERT_NE(strip_back, nullptr) << c.to;
         ASSERT_NE(set_back, nullptr) << c.to;
         EXPECT_EQ(strip_back->get_light_temp(), c.strip_temp) << c.element << c.to;
-        EXPECT_EQ(set_back->get_light_temp(), c.set_temp) << c.element << c.to << ": read without it a set is cold";
+        EXPECT_EQ(set_back->get_light_temp(), c.set_temp)
+            << c.element << c.to << ": read without it a set is cold";
         EXPECT_EQ(strip_back->get_wire_side(), c.wire_side) << c.to;
-        const std::string& named = std::string(c.element) == "<qrv_shelf_led_strip>" ? strip->get_id() : set->get_id();
+        const std::string& named =
+            std::string(c.element) == "<qrv_shelf_led_strip>" ? strip->get_id() : set->get_id();
         EXPECT_EQ(log.count(named), c.told) << c.to << "\n" << log.text();
     }
 }
