@@ -319,7 +319,12 @@ TEST_F(FittingSession, SideAndUnderShelfFittingsAndLightsPlacedSavedAndReadBack)
     EXPECT_EQ(lit_sides.size(), 2u) << "the two sides of the middle module";
     const std::vector<zel::side_light_profile*> profiles =
         zel::find_in_object_space<zel::side_light_profile>(space.get(), false);
-    EXPECT_EQ(profiles.size(), 2u);
+    ASSERT_EQ(profiles.size(), 2u);
+    // One profile recoloured: the other of the interior follows, once.
+    profiles[0]->set_color(colors["MOKKA"]);
+    EXPECT_EQ(profiles[1]->get_color(), profiles[0]->get_color());
+    EXPECT_EQ(profiles[0]->get_color(), colors["MOKKA"]);
+    EXPECT_FALSE(profiles[1]->get_flag("FLAG_PASSIVE_COLORING"));
 
     // One temperature for every light of the design, cold and warm again.
     lights->set_light_temp_of_all(1);
