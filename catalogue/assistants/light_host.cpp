@@ -13,4 +13,11 @@ void mark_light_accessories_for_evaluation(object_space* space)
     }
 }
 
+void light_left_design(object_space* space)
+{
+    if (light_accessories_assistant* assistant = find_light_accessories_assistant(space, false)) {
+        assistant->set_needs_eval(true);
+    }
+}
+
 } // namespace zel

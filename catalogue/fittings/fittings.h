@@ -141,6 +141,8 @@ class shelf_light : public interior_object
 {
 public:
     explicit shelf_light(translation_repository* repository);
+    // The design's light-accessories assistant counts again (D-964).
+    ~shelf_light() override;
 
     // Any colour becomes the catalogue default of "qrv_interior_light".
     bool adapt_color(refcount_ptr<object_color>& color) override;
@@ -207,15 +209,60 @@ private:
     std::array<primitives::cone, 3> m_cones;
 };
 
-// An LED strip under a shelf; like a shelf light it needs the light accessories.
+// An LED strip under a shelf or a corner sub-shelf, 91 mm behind its front
+// edge ("light_temp", "wire_side"); like a shelf light it needs the light
+// accessories. Side lights and strips are defined in
+// catalogue/interiors/fitting_side_lights.cpp.
 class shelf_led_strip : public interior_object
 {
 public:
-    explicit shelf_led_strip(translation_repository* repository) : interior_object(repository) {}
+    explicit shelf_led_strip(translation_repository* repository);
+    // The design's light-accessories assistant counts again (D-964).
+    ~shelf_led_strip() override;
+
+    void on_set_color(const refcount_ptr<object_color>& old_color,
+                      const refcount_ptr<object_color>& new_color) override;
+    object* do_clone() const override;
+    void do_publish(unsigned flags) override;
+    // "light_temp" 1 or 2 (default 2), "wire_side" 0 to 2 (default 0); a
+    // value out of range takes the default and is logged.
+    void do_read_from_xml(const xml::tag& element, const version& application,
+                          const version& collection) override;
+    void do_write_to_xml(xml::tag& element) const override;
+    void recalc_primitives() override;
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<shelf_led_strip, interior_object>(*this, v, go_up);
+    }
+    std::string class_id() const override;
+    // "ODN_SHELF_LED_STRIP (T), ODN_WIRING_DIRECTION: GT_BACK".
+    std::string get_display_name() const override;
+    // "WARNING_ORDER_SHELF_LIGHT_COMPONENTS" as the shelf light.
+    std::string get_extra_text() const override;
+    // The shelf light's warnings.
+    void calc_env_dependencies() override;
+    // On a shelf or corner sub-shelf the shelf's line and the design's light
+    // temperature; on a Torva corner shelf a Torva corner strip made through
+    // the class registry takes its place.
+    object* place(const vector3<int>& position, const vector3<int>& size) override;
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+    // A new line gives the strip the line's default wire side (not while read).
+    void on_interior_info_changed() override;
 
     // Takes the line's default wire side when the present one is not
     // allowed; may mark the strip for deletion.
-    virtual void fix_wire_side() = 0;
+    virtual void fix_wire_side();
+    // "ODN_SHELF_LED_STRIP" translated; the Torva corner strip answers its own.
+    virtual std::string get_strip_name() const;
+    // "ODN_WIRING_DIRECTION: " and the side's text.
+    std::string get_wiring_text() const;
+
+    int get_wire_side() const { return m_wire_side; }
+    // Stores the side; the walled interior works out its depth shift again.
+    void set_wire_side(int side);
+    // Whether the strip's line allows the side (false without a line).
+    bool accepts_wire_side(int side) const;
 
     // This strip's temperature; the design's through set_light_temp_of_all
     // (D-98).
@@ -223,33 +270,72 @@ public:
     void set_light_temp(int temperature) { m_light_temp = temperature; }
     void set_light_temp_of_all(int temperature);
 
+    const primitives::box& get_body() const { return m_body; }
+
 private:
     int m_light_temp = 2;
+    int m_wire_side = 0;
+    primitives::box m_body;
+    primitives::path_extrusion m_beam;
 };
 
-// The lights on a module side panel.
+// The light set at the plinth of a walled module ("light_temp",
+// "motion_sensor"); the module sides beside it carry side light profiles.
 class side_light_set : public interior_object
 {
 public:
-    explicit side_light_set(translation_repository* repository) : interior_object(repository) {}
+    explicit side_light_set(translation_repository* repository);
+
+    // Any colour becomes the catalogue default of "qrv_interior_light".
+    bool adapt_color(refcount_ptr<object_color>& color) override;
+    object* do_clone() const override;
+    void do_publish(unsigned flags) override;
+    // "light_temp" 1 or 2 (1 when missing), "motion_sensor" (default true);
+    // a value out of range takes the default and is logged.
+    void do_read_from_xml(const xml::tag& element, const version& application,
+                          const version& collection) override;
+    void do_write_to_xml(xml::tag& element) const override;
+    void recalc_primitives() override;
     bool accept(visitor& v, bool go_up) override
     {
         return accept_as<side_light_set, interior_object>(*this, v, go_up);
     }
+    std::string class_id() const override;
+    std::string get_display_name() const override;
+    std::string get_extra_text() const override;
+    // Re-fitted to its plinth; without plinth or beside an onlaying front it
+    // is deleted.
+    void calc_env_dependencies() override;
+    // The standard plinth height.
+    bool adapt_size(vector3<int>& size) override;
+    // In a walled module: the design's light temperature, then "LIGHT_ADDED"
+    // on the side-lighting channel.
+    object* place(const vector3<int>& position, const vector3<int>& size) override;
+    // At the front face of the module's plinth; false beside an onlaying front.
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    // The plinth's width, its height and 10 deep, turned as the plinth.
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+    // "V002"; empty when its line gives it no article code.
+    std::string get_qtx_group_code() const override;
 
-    // Whether the set switches on a motion sensor; none until the fittings say.
-    virtual bool has_motion_sensor() const { return false; }
+    // The narrowest plinth of a corner module, the widest of another module;
+    // null without plinth.
+    static plinth* find_plinth(walled_module* module);
+
+    virtual bool has_motion_sensor() const { return m_motion_sensor; }
 
     // This set's temperature (1 cold, 2 warm) and motion sensor; the design's
     // through the "_of_all" operations (D-98).
     int get_light_temp() const { return m_light_temp; }
     void set_light_temp(int temperature) { m_light_temp = temperature; }
-    void set_motion_sensor(bool on);
+    void set_motion_sensor(bool on) { m_motion_sensor = on; }
     void set_light_temp_of_all(int temperature);
     void set_motion_sensor_of_all(bool on);
 
 private:
     int m_light_temp = 2;
+    bool m_motion_sensor = true;
+    primitives::cylinder m_disc;
 };
 
 // The lacquered glass plate laid on a shelf, as the shelf's child, 5 mm in
@@ -292,19 +378,50 @@ private:
     primitives::box m_picking_box;
 };
 
+// The light profile a module side stands at its front edge beside modules
+// with side light sets ("light_temp", "motion_sensor", "show_left",
+// "show_right"); only the side makes, moves and deletes it.
 class side_light_profile : public interior_object
 {
 public:
-    explicit side_light_profile(translation_repository* repository) : interior_object(repository) {}
+    explicit side_light_profile(translation_repository* repository);
 
-    virtual int get_side_light_set_count() const = 0;
-    virtual bool has_motion_sensor() const = 0;
+    void do_set_error_state(int state) override;
+    void do_reset_error_state() override;
+    // The body takes the colour; every other profile of the walled interior
+    // takes it too (once, "FLAG_PASSIVE_COLORING").
+    void on_set_color(const refcount_ptr<object_color>& old_color,
+                      const refcount_ptr<object_color>& new_color) override;
+    object* do_clone() const override;
+    void do_publish(unsigned flags) override;
+    // "light_temp" 1 or 2 (1 when missing), the flags (default true, false,
+    // false); a value out of range takes the default and is logged.
+    void do_read_from_xml(const xml::tag& element, const version& application,
+                          const version& collection) override;
+    void do_write_to_xml(xml::tag& element) const override;
+    void recalc_primitives() override;
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<side_light_profile, interior_object>(*this, v, go_up);
+    }
+    std::string class_id() const override;
+    std::string get_display_name() const override;
+    drag_handler* get_drag_handler(const vector3<double>&) override { return nullptr; }
+    bool allow_delete(const vector3<double>&) const override { return false; }
+    // 215 wide, 212 deep, the side's height on a module side.
+    bool adapt_size(vector3<int>& size) override;
+    std::string get_qtx_group_code() const override;
+
+    // The side light sets counted for it while the order is built; not saved.
+    virtual int get_side_light_set_count() const { return m_side_light_set_count; }
+    void set_side_light_set_count(int count) { m_side_light_set_count = count; }
+    virtual bool has_motion_sensor() const { return m_motion_sensor; }
 
     // Its temperature (1 cold, 2 warm), taken from the light sets beside its
     // side when the side makes it.
     int get_light_temp() const { return m_light_temp; }
     void set_light_temp(int temperature) { m_light_temp = temperature; }
-    void set_motion_sensor(bool on);
+    void set_motion_sensor(bool on) { m_motion_sensor = on; }
     // Whether it lights towards the module on its left and on its right
     // (saved as "show_left" and "show_right"); the side sets both on each
     // size change.
@@ -315,17 +432,22 @@ public:
 
 private:
     int m_light_temp = 2;
+    bool m_motion_sensor = true;
     bool m_show_left = false;
     bool m_show_right = false;
+    int m_side_light_set_count = 0;
+    primitives::path_extrusion m_body;
+    primitives::path_extrusion m_left_beam;
+    primitives::path_extrusion m_right_beam;
 };
 
 // Every light of the object space (side light sets and profiles, shelf
 // lights, LED strips, the Brekko blende lights) takes the temperature;
 // nothing for a null space.
 void set_light_temp_of_all_lights(object_space* space, int temperature);
-// The temperature of the first light of the object space in `temperature`;
-// false when it has none.
-bool find_first_light_temp(object_space* space, int& temperature);
+// The temperature of the first light of the object space in `temperature`,
+// `skip` left out; false when it has none.
+bool find_first_light_temp(object_space* space, int& temperature, const object* skip = nullptr);
 
 // ---- Clothes rods and hangers, standing fittings (built here) ----
 //

@@ -46,5 +46,8 @@ inline void register_fittings_classes(factory_registrar<zel::object>& registrar)
         .add<zel::pants_caroussel>(zel::qrv_pants_caroussel)
         .add<zel::wire_part_holder>(zel::qrv_wire_part_holder)
         .add<zel::interior_light>(zel::qrv_interior_light)
-        .add<zel::shelf_light>(zel::qrv_shelf_light);
+        .add<zel::shelf_light>(zel::qrv_shelf_light)
+        .add<zel::shelf_led_strip>(zel::qrv_shelf_led_strip)
+        .add<zel::side_light_set>(zel::qrv_side_light_set)
+        .add<zel::side_light_profile>(zel::qrv_side_light_profile);
 }

@@ -32,30 +32,12 @@ namespace {
 constexpr char num_lights_key[] = "num_lights";
 constexpr char depth_position_key[] = "depth_position";
 constexpr char light_temp_key[] = "light_temp";
-constexpr char depth_shift_flag[] = "FLAG_RECALC_DEPTH_SHIFT";
 constexpr char long_leg_flag[] = "FLAG_SHELF_LIGHT_EVAL_AS_LONG_CORNER_SHELF";
 constexpr char short_leg_flag[] = "FLAG_SHELF_LIGHT_EVAL_AS_SHORT_CORNER_SHELF";
 constexpr int shelf_light_least_width = 4500;
 constexpr int two_spot_width = 7000;
 const graphics::color beam_colour(244, 244, 230);
 const graphics::color cone_colour(244, 244, 200, 128);
-
-// The translation of the temperature's text; empty for a value other than 1 or 2.
-std::string light_temp_text(const object& part, int temperature)
-{
-    if (temperature == 1) {
-        return carcass_text(part, "ODN_COLD_LIGHT");
-    }
-    return temperature == 2 ? carcass_text(part, "ODN_WARM_LIGHT") : std::string();
-}
-
-// The walled interior that holds the light is told to work out its depth shift again.
-void flag_depth_shift(object& light)
-{
-    if (walled_interior* run = find_walled_interior(&light)) {
-        run->set_flag(depth_shift_flag);
-    }
-}
 
 } // namespace
 
@@ -80,13 +62,16 @@ void set_light_temp_of_all_lights(object_space* space, int temperature)
     }
 }
 
-bool find_first_light_temp(object_space* space, int& temperature)
+bool find_first_light_temp(object_space* space, int& temperature, const object* skip)
 {
     if (!space) {
         return false;
     }
     for (auto it = space->get_objectmap_begin(); it != space->get_objectmap_end(); ++it) {
         object* o = it->second;
+        if (o == skip) {
+            continue;
+        }
         if (auto* set = dynamic_cast<side_light_set*>(o)) {
             temperature = set->get_light_temp();
             return true;
@@ -108,16 +93,6 @@ bool find_first_light_temp(object_space* space, int& temperature)
 }
 
 void shelf_light::set_light_temp_of_all(int temperature)
-{
-    set_light_temp_of_all_lights(get_object_space(), temperature);
-}
-
-void shelf_led_strip::set_light_temp_of_all(int temperature)
-{
-    set_light_temp_of_all_lights(get_object_space(), temperature);
-}
-
-void side_light_set::set_light_temp_of_all(int temperature)
 {
     set_light_temp_of_all_lights(get_object_space(), temperature);
 }
@@ -258,6 +233,14 @@ shelf_light::shelf_light(translation_repository* repository) : interior_object(r
     }
 }
 
+shelf_light::~shelf_light()
+{
+    // A parent being destroyed is no interior part any more (D-964).
+    if (dynamic_cast<interior_object*>(get_parent())) {
+        light_left_design(get_object_space());
+    }
+}
+
 object* shelf_light::do_clone() const
 {
     return new shelf_light(*this);
@@ -332,7 +315,7 @@ void shelf_light::do_write_to_xml(xml::tag& element) const
 std::string shelf_light::get_display_name() const
 {
     std::string text = carcass_text(*this, "ODN_SHELF_LIGHT") + " (" + std::to_string(get_light_count()) + ", " +
-                       light_temp_text(*this, m_light_temp) + ") - ";
+                       fitting_light_temp_text(*this, m_light_temp) + ") - ";
     if (m_depth_position == 0) {
         text += carcass_text(*this, "GT_FRONT");
     } else if (m_depth_position == 1) {
@@ -343,37 +326,12 @@ std::string shelf_light::get_display_name() const
 
 std::string shelf_light::get_extra_text() const
 {
-    const interior_info* policy = get_interior_info();
-    return !policy || policy->has_lighting_accessories() ? carcass_text(*this, "WARNING_ORDER_SHELF_LIGHT_COMPONENTS")
-                                                         : std::string();
+    return fitting_light_extra_text(*this);
 }
 
 void shelf_light::calc_env_dependencies()
 {
-    reset_error_state();
-    const walled_module* m = find_walled_module(this);
-    const interior_info* policy = m ? m->get_interior_info() : nullptr;
-    if (!policy) {
-        return;
-    }
-    const int space = policy->get_backpanel_profile_size();
-    bool close = false;
-    bool no_panel = false;
-    if (const corner_module* corner = find_parent_corner_module(this)) {
-        close = corner->get_left_shift_depth() < space || corner->get_right_shift_depth() < space;
-        no_panel = !corner->has_extended_side_backpanel();
-    } else {
-        close = m->get_position().z < space;
-        no_panel = !m->get_back_panel() && !policy->allows_lights_without_backpanel();
-    }
-    // The second warning replaces the first.
-    if (no_panel) {
-        set_error_msg_id("WARNING_SHELF_LIGHT_NO_BACKPANEL");
-        set_error_state(1);
-    } else if (close) {
-        set_error_msg_id("WARNING_SHELF_LIGHT_RECOMMENDED_SPACE");
-        set_error_state(2);
-    }
+    fitting_check_light_space(*this);
 }
 
 void shelf_light::on_set_size(const vector3<int>& old_size, const vector3<int>& new_size)
@@ -487,7 +445,7 @@ object* shelf_light::place(const vector3<int>& position, const vector3<int>& siz
             plain->update_shelf_lights();
         }
     }
-    flag_depth_shift(*this);
+    fitting_flag_depth_shift(*this);
     return this;
 }
 

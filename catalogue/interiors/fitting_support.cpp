@@ -1,9 +1,12 @@
 // What the sources of the interior fittings share.
 #include "catalogue/interiors/fitting_support.h"
 
+#include "catalogue/drawers/variable_size_drawer.h"
 #include "catalogue/interiors/carcass_support.h"
-#include "catalogue/part_base/interior_object.h"
+#include "catalogue/interiors/corner_module.h"
+#include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
+#include "catalogue/part_base/interior_object.h"
 #include "catalogue/policies/interior_info.h"
 #include "graphics/primitives/basic_object.h"
 
@@ -44,6 +47,57 @@ void fitting_paint_grey(primitives::basic_object& p)
 walled_module* fitting_walled_parent(const object& part)
 {
     return dynamic_cast<walled_module*>(part.get_parent());
+}
+
+std::string fitting_light_temp_text(const object& part, int temperature)
+{
+    if (temperature == 1) {
+        return carcass_text(part, "ODN_COLD_LIGHT");
+    }
+    return temperature == 2 ? carcass_text(part, "ODN_WARM_LIGHT") : std::string();
+}
+
+void fitting_flag_depth_shift(object& part)
+{
+    if (walled_interior* run = find_walled_interior(&part)) {
+        run->set_flag("FLAG_RECALC_DEPTH_SHIFT");
+    }
+}
+
+void fitting_check_light_space(interior_object& light)
+{
+    light.reset_error_state();
+    const walled_module* m = find_walled_module(&light);
+    const interior_info* policy = m ? m->get_interior_info() : nullptr;
+    if (!policy) {
+        return;
+    }
+    const int space = policy->get_backpanel_profile_size();
+    bool close = false;
+    bool no_panel = false;
+    if (const corner_module* corner = find_parent_corner_module(&light)) {
+        close = corner->get_left_shift_depth() < space || corner->get_right_shift_depth() < space;
+        no_panel = !corner->has_extended_side_backpanel();
+    } else {
+        close = m->get_position().z < space;
+        no_panel = !m->get_back_panel() && !policy->allows_lights_without_backpanel();
+    }
+    // The second warning replaces the first.
+    if (no_panel) {
+        light.set_error_msg_id("WARNING_SHELF_LIGHT_NO_BACKPANEL");
+        light.set_error_state(1);
+    } else if (close) {
+        light.set_error_msg_id("WARNING_SHELF_LIGHT_RECOMMENDED_SPACE");
+        light.set_error_state(2);
+    }
+}
+
+std::string fitting_light_extra_text(const interior_object& light)
+{
+    const interior_info* policy = light.get_interior_info();
+    return !policy || policy->has_lighting_accessories()
+               ? carcass_text(light, "WARNING_ORDER_SHELF_LIGHT_COMPONENTS")
+               : std::string();
 }
 
 } // namespace zel

@@ -135,6 +135,11 @@ public:
         file("qrv_shelf_light", [](translation_repository* r) -> object* { return new zel::shelf_light(r); });
         file("qrv_interior_light",
              [](translation_repository* r) -> object* { return new zel::interior_light(r); });
+        file("qrv_shelf_led_strip",
+             [](translation_repository* r) -> object* { return new zel::shelf_led_strip(r); });
+        file("qrv_side_light_set", [](translation_repository* r) -> object* { return new zel::side_light_set(r); });
+        file("qrv_side_light_profile",
+             [](translation_repository* r) -> object* { return new zel::side_light_profile(r); });
         file("test_backpanel", [](translation_repository* r) -> object* {
             return new catalogue_doubles::backpanel_double(r);
         });

@@ -9,6 +9,7 @@
 
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/model/find_in_object_space.h"
+#include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_module.h"
 #include "modelbase/objects/placebox.h"
 #include "support/log_capture.h"
@@ -296,6 +297,51 @@ TEST_F(FittingSession, SideAndUnderShelfFittingsAndLightsPlacedSavedAndReadBack)
                                                "ACC_TIE_RACK_PULL", "ACC_SERVETTO_TIE_RACK_PULL",
                                                "Test line ODN_WIRE_DOUBLE_DRAWER", "Test line ODN_INTERIOR_LIGHT"}));
 
+    // Middle: an LED strip under a shelf, a light set at the plinth; the
+    // sides beside the middle module put up their profiles.
+    auto* strip = click(new zel::shelf_led_strip(&texts), shelf_of(middle, 15270), {0, 0, 0});
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->get_light_temp(), 2) << "the design's temperature";
+    auto* plinth = new zel::plinth(&texts);
+    middle->add_child_object(plinth);
+    catalogue_doubles::set_box(plinth, {0, 0, 6000 - 220}, {middle->get_width(), 670, 220});
+    auto* lights = click(new zel::side_light_set(&texts), middle, {1000, 300, 0});
+    ASSERT_NE(lights, nullptr);
+    EXPECT_EQ(lights->get_size(), vector3<int>(middle->get_width(), 670, 10));
+    space->delete_marked_objects();
+    std::vector<zel::module_side*> lit_sides;
+    for (zel::module_side* side : run->get_sides()) {
+        if (side->has_side_lighting()) {
+            lit_sides.push_back(side);
+            EXPECT_TRUE(side->get_left_module() == middle || side->get_right_module() == middle) << side->get_id();
+        }
+    }
+    EXPECT_EQ(lit_sides.size(), 2u) << "the two sides of the middle module";
+    const std::vector<zel::side_light_profile*> profiles =
+        zel::find_in_object_space<zel::side_light_profile>(space.get(), false);
+    ASSERT_EQ(profiles.size(), 2u);
+    // One profile recoloured: the other of the interior follows, once.
+    profiles[0]->set_color(colors["MOKKA"]);
+    EXPECT_EQ(profiles[1]->get_color(), profiles[0]->get_color());
+    EXPECT_EQ(profiles[0]->get_color(), colors["MOKKA"]);
+    EXPECT_FALSE(profiles[1]->get_flag("FLAG_PASSIVE_COLORING"));
+
+    // One temperature for every light of the design, cold and warm again.
+    lights->set_light_temp_of_all(1);
+    EXPECT_EQ(light->get_light_temp(), 1);
+    EXPECT_EQ(strip->get_light_temp(), 1);
+    strip->set_light_temp_of_all(2);
+    for (zel::shelf_light* l : zel::find_in_object_space<zel::shelf_light>(space.get(), false)) {
+        EXPECT_EQ(l->get_light_temp(), 2) << l->get_id();
+    }
+    EXPECT_EQ(strip->get_light_temp(), 2);
+    EXPECT_EQ(lights->get_light_temp(), 2);
+    for (const zel::side_light_profile* p : profiles) {
+        EXPECT_EQ(p->get_light_temp(), 2) << p->get_id();
+    }
+    EXPECT_EQ(strip->get_display_name(), "ODN_SHELF_LED_STRIP (ODN_WARM_LIGHT), ODN_WIRING_DIRECTION: GT_BACK");
+    EXPECT_EQ(lights->get_display_name(), "ODN_SIDE_LIGHT_SET_WITH_MOTION_SENSOR (ODN_WARM_LIGHT)");
+
     const std::string saved = text_of(*space);
     const std::unique_ptr<zel::object_space> back = read_back(*run, saved);
     ASSERT_NE(back->find_object(run->get_id()), nullptr);
@@ -305,6 +351,11 @@ TEST_F(FittingSession, SideAndUnderShelfFittingsAndLightsPlacedSavedAndReadBack)
     ASSERT_NE(light_back, nullptr);
     EXPECT_EQ(light_back->get_light_count(), 2);
     EXPECT_EQ(light_back->get_light_temp(), 2);
+    auto* strip_back = dynamic_cast<zel::shelf_led_strip*>(back->find_object(strip->get_id()));
+    ASSERT_NE(strip_back, nullptr);
+    EXPECT_EQ(strip_back->get_light_temp(), 2);
+    ASSERT_NE(dynamic_cast<zel::side_light_set*>(back->find_object(lights->get_id())), nullptr);
+    EXPECT_EQ(zel::find_in_object_space<zel::side_light_profile>(back.get(), false).size(), 2u);
     auto* servetto_back = dynamic_cast<zel::tie_rack*>(back->find_object(servetto->get_id()));
     ASSERT_NE(servetto_back, nullptr);
     EXPECT_TRUE(servetto_back->has_thickener());
