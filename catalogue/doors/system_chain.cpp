@@ -271,6 +271,12 @@ void update_end_caps(system* s)
             floor->set_cap(false, takes && caps[0]);
             floor->set_cap(true, takes && caps[1]);
         }
+        for (bool back : {false, true}) {
+            if (auto* attachment = dynamic_cast<ceiling_rail_attachment*>(ceiling->get_attachment(back))) {
+                attachment->set_end_cap(0, caps[0]);
+                attachment->set_end_cap(1, caps[1]);
+            }
+        }
     }
 }
 

@@ -505,9 +505,22 @@ TEST_F(door_chain, end_caps_close_the_free_ends_of_rails_that_take_them)
         if (right) {
             join(s, right);
         }
+        // An adapter rail in front and a light rail behind take the ceiling
+        // rail's caps.
+        auto* adapter = new zel::doors::adapter_rail(nullptr);
+        auto* light = new zel::doors::light_rail(nullptr);
+        ceiling->set_attachment(false, adapter);
+        ceiling->set_attachment(true, light);
+        for (auto* attachment : {static_cast<zel::doors::ceiling_rail_attachment*>(adapter),
+                                 static_cast<zel::doors::ceiling_rail_attachment*>(light)}) {
+            attachment->set_end_cap(0, !c.ceiling[0]);
+            attachment->set_end_cap(1, !c.ceiling[1]);
+        }
         zel::doors::update_end_caps(s);
         EXPECT_EQ((std::vector<bool>{ceiling->has_cap(false), ceiling->has_cap(true)}), c.ceiling);
         EXPECT_EQ((std::vector<bool>{floor->has_cap(false), floor->has_cap(true)}), c.floor);
+        EXPECT_EQ((std::vector<bool>{adapter->get_end_cap(0), adapter->get_end_cap(1)}), c.ceiling) << "front";
+        EXPECT_EQ((std::vector<bool>{light->get_end_cap(0), light->get_end_cap(1)}), c.ceiling) << "back";
         s->set_sidepanel(false, nullptr);
         s->set_wall_attachment(false, nullptr);
         space.remove_object(&side);
