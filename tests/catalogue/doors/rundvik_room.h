@@ -6,6 +6,7 @@
 #pragma once
 
 #include "../room_walls.h"
+#include "design_text.h"
 #include "catalogue/doors/ceiling_rail.h"
 #include "catalogue/doors/door_descriptors.h"
 #include "catalogue/doors/door_factory.h"
@@ -29,14 +30,7 @@
 
 namespace rundvik_room {
 
-inline std::string text_of(const zel::object_space& space)
-{
-    xml::tag element;
-    space.write_to_xml(element);
-    std::ostringstream out;
-    element.write_to_stream(out);
-    return out.str();
-}
+using design_text::text_of;
 
 struct registered : ::testing::Test
 {
