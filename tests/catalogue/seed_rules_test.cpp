@@ -163,6 +163,29 @@ public:
 
 // Every door part the plug-in files in its registry has its code and price,
 // and its default colour lies in the group that checks it.
+TEST_F(catalogue, the_drawer_boxes_of_the_seed_are_coded_priced_and_named)
+{
+    provide_data();
+    start();
+    const struct
+    {
+        const char* type_id;
+        const char* code;
+        const char* name;
+    } cases[] = {
+        {"qrv_drawer_box", "DBX-", "Drawer box (aluminium frame)"},
+        {"qrv_drawer_box_variable", "DBV-", "Drawer box"},
+        {"qrv_drawer_box_blende", "DBB-", "Drawer box blende"},
+    };
+    for (const auto& c : cases) {
+        std::unique_ptr<zel::object> part(zel::create_object(c.type_id));
+        ASSERT_NE(part, nullptr) << c.type_id;
+        EXPECT_EQ(part->get_article_code(), c.code) << c.type_id;
+        EXPECT_TRUE(has_price(c.code)) << c.code;
+        EXPECT_EQ(part->get_display_name(), c.name) << c.type_id;
+    }
+}
+
 TEST_F(catalogue, the_door_hardware_of_the_seed_is_coded_and_priced)
 {
     provide_data();
