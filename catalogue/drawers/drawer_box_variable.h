@@ -9,6 +9,7 @@
 #include "catalogue/grips/grip_holder.h"
 
 #include "graphics/primitives/box.h"
+#include "graphics/primitives/path_extrusion.h"
 
 #include <string>
 
@@ -60,6 +61,16 @@ public:
     bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
     // "I009".
     std::string get_qtx_group_code() const override;
+    // A swatch takes a drawer colour and the outline a body colour the line
+    // allows (a refused one changes nothing); another part colours the box.
+    bool set_color(const refcount_ptr<object_color>& color, const vector3<double>& point,
+                   primitives::basic_object* primitive) override;
+    using drawer::set_color;
+    int allow_color(const refcount_ptr<object_color>& color, const vector3<double>& point,
+                    const primitives::basic_object* primitive) const override;
+    using drawer::allow_color;
+    // With a line: the line's drawer and body colours for the box's colour.
+    void on_interior_info_changed() override;
 
     // ---- Grip holder ----
 
@@ -70,6 +81,15 @@ public:
 
     // ---- Virtual operations after the drawer's, in slot order ----
 
+    // Paints both swatches.
+    virtual void on_drawer_color_changed(const refcount_ptr<object_color>& old_color,
+                                         const refcount_ptr<object_color>& new_color);
+    // Paints the body and the outline; the outline's fill at most alpha 168, pen style 1.
+    virtual void on_body_color_changed(const refcount_ptr<object_color>& old_color,
+                                       const refcount_ptr<object_color>& new_color);
+    // Without a line true; else the line's allowed colour (part kind 1 or 2) is that colour.
+    virtual bool is_drawer_color_allowed(const refcount_ptr<object_color>& color) const;
+    virtual bool is_body_color_allowed(const refcount_ptr<object_color>& color) const;
     virtual int get_left_side_thickness() const;
     virtual int get_right_side_thickness() const;
     virtual std::string get_material_orientation_text() const;
@@ -101,6 +121,14 @@ private:
     primitives::box m_separator;
     primitives::box m_front_top;
     primitives::box m_front_bottom;
+    primitives::box m_upper_swatch;
+    primitives::box m_lower_swatch;
+    primitives::path_extrusion m_outline;
+
+public:
+    const primitives::box& get_upper_swatch() const { return m_upper_swatch; }
+    const primitives::box& get_lower_swatch() const { return m_lower_swatch; }
+    const primitives::path_extrusion& get_outline() const { return m_outline; }
 };
 
 } // namespace zel

@@ -436,6 +436,97 @@ drawer_box_variable::drawer_box_variable(translation_repository* repository) : d
     for (primitives::box* b : {&m_back, &m_body, &m_separator}) {
         b->set_brush(graphics::brush(drawer_part_color));
     }
+    m_outline.set_closed(true);
+}
+
+bool drawer_box_variable::is_drawer_color_allowed(const refcount_ptr<object_color>& color) const
+{
+    const interior_info* info = get_interior_info();
+    return !info || info->get_allowed_color(color, this, 1).get() == color.get();
+}
+
+bool drawer_box_variable::is_body_color_allowed(const refcount_ptr<object_color>& color) const
+{
+    const interior_info* info = get_interior_info();
+    return !info || info->get_allowed_color(color, this, 2).get() == color.get();
+}
+
+void drawer_box_variable::on_drawer_color_changed(const refcount_ptr<object_color>&,
+                                                  const refcount_ptr<object_color>& new_color)
+{
+    apply_color_to_primitive(&m_upper_swatch, new_color, true);
+    apply_color_to_primitive(&m_lower_swatch, new_color, true);
+    set_need_prim_update();
+}
+
+void drawer_box_variable::on_body_color_changed(const refcount_ptr<object_color>&,
+                                                const refcount_ptr<object_color>& new_color)
+{
+    apply_color_to_primitive(&m_body, new_color, true);
+    apply_color_to_primitive(&m_outline, new_color, true);
+    const graphics::color c = m_outline.get_brush().get_color();
+    m_outline.set_brush(graphics::brush(graphics::color(c.get_red_component(), c.get_green_component(),
+                                                        c.get_blue_component(),
+                                                        std::min(168u, c.get_alpha_component()))));
+    m_outline.set_pen(graphics::pen(m_outline.get_pen().get_color(), m_outline.get_pen().get_width(), 1));
+    set_need_prim_update();
+}
+
+bool drawer_box_variable::set_color(const refcount_ptr<object_color>& color, const vector3<double>&,
+                                    primitives::basic_object* primitive)
+{
+    const bool swatch = primitive == &m_upper_swatch || primitive == &m_lower_swatch;
+    if (!swatch && primitive != &m_outline) {
+        return drawer::set_color(color);
+    }
+    if (!color || !(swatch ? is_drawer_color_allowed(color) : is_body_color_allowed(color))) {
+        return false;
+    }
+    std::string& id = swatch ? m_drawer_color_id : m_body_color_id;
+    const refcount_ptr<object_color> old_color = id.empty() ? nullptr : find_color(id);
+    id = color->get_id();
+    if (swatch) {
+        on_drawer_color_changed(old_color, color);
+    } else {
+        on_body_color_changed(old_color, color);
+    }
+    return true;
+}
+
+int drawer_box_variable::allow_color(const refcount_ptr<object_color>& color, const vector3<double>&,
+                                     const primitives::basic_object* primitive) const
+{
+    if (primitive == &m_upper_swatch || primitive == &m_lower_swatch) {
+        return color && is_drawer_color_allowed(color) ? 1 : 2;
+    }
+    if (primitive == &m_outline) {
+        return color && is_body_color_allowed(color) ? 1 : 2;
+    }
+    return allow_color(color);
+}
+
+void drawer_box_variable::on_interior_info_changed()
+{
+    drawer::on_interior_info_changed();
+    const interior_info* info = get_interior_info();
+    if (!info) {
+        return;
+    }
+    const refcount_ptr<object_color> color = get_color();
+    const refcount_ptr<object_color> pan = info->get_allowed_color(color, this, 1);
+    const refcount_ptr<object_color> body = info->get_allowed_color(color, this, 2);
+    const refcount_ptr<object_color> old_pan = m_drawer_color_id.empty() ? nullptr : find_color(m_drawer_color_id);
+    const refcount_ptr<object_color> old_body = m_body_color_id.empty() ? nullptr : find_color(m_body_color_id);
+    m_drawer_color_id = pan ? pan->get_id() : std::string();
+    m_body_color_id = body ? body->get_id() : std::string();
+    on_drawer_color_changed(old_pan, pan);
+    on_body_color_changed(old_body, body);
+    m_outline.clear_polygon();
+    for (const vector3<double>& v : {vector3<double>(0, 0, 0), vector3<double>(0, 0, 10),
+                                     vector3<double>(120, 0, 10), vector3<double>(120, 0, 0)}) {
+        m_outline.add_polygon_vertex(v);
+    }
+    set_need_prim_update();
 }
 
 drawer_box_variable::drawer_box_variable(const drawer_box_variable& other) = default;
@@ -520,8 +611,13 @@ void drawer_box_variable::do_read_from_xml(const xml::tag& element, const versio
 {
     drawer::do_read_from_xml(element, application, collection);
     m_front_type = read_int_value(element, front_type_key, 1, 0, 1);
+    const refcount_ptr<object_color> pan_before =
+        m_drawer_color_id.empty() ? nullptr : find_color(m_drawer_color_id);
     m_drawer_color_id = read_text_value(element, drawer_color_key, default_color_id);
+    on_drawer_color_changed(pan_before, m_drawer_color_id.empty() ? nullptr : find_color(m_drawer_color_id));
+    const refcount_ptr<object_color> body_before = m_body_color_id.empty() ? nullptr : find_color(m_body_color_id);
     m_body_color_id = read_text_value(element, body_color_key, default_color_id);
+    on_body_color_changed(body_before, m_body_color_id.empty() ? nullptr : find_color(m_body_color_id));
 }
 
 void drawer_box_variable::do_write_to_xml(xml::tag& element) const
@@ -543,6 +639,19 @@ void drawer_box_variable::recalc_primitives()
     drawer::recalc_primitives();
     lay_parts(get_size(), m_front_type, get_left_side_thickness(), get_right_side_thickness(),
               part_thickness(get_interior_info(), this), m_back, m_body, m_separator, m_front_top, m_front_bottom);
+    const int w = get_width();
+    const int h = get_height();
+    const int d = get_depth();
+    m_upper_swatch.set_size(vector3<int>(500, 500, 10));
+    m_upper_swatch.set_position(vector3<int>(250, h / 2 + 250, d));
+    m_lower_swatch.set_size(vector3<int>(500, 500, 10));
+    m_lower_swatch.set_position(vector3<int>(250, 250, d));
+    m_outline.clear_path();
+    for (const vector3<double>& v : {vector3<double>(0, 0, 0), vector3<double>(0, h, 0), vector3<double>(w, h, 0),
+                                     vector3<double>(w, 0, 0)}) {
+        m_outline.add_path_vertex(v);
+    }
+    m_outline.set_position(vector3<int>(0, 0, d));
     set_need_prim_update();
 }
 
@@ -552,6 +661,9 @@ void drawer_box_variable::do_publish(unsigned flags)
     for (primitives::box* b : {&m_back, &m_body, &m_separator}) {
         add_primitive(b, CATEGORY_ALL_VIEWS, flags);
     }
+    add_primitive(&m_upper_swatch, CATEGORY_LINES | CATEGORY_FRONT, flags);
+    add_primitive(&m_lower_swatch, CATEGORY_LINES | CATEGORY_FRONT, flags);
+    add_primitive(&m_outline, CATEGORY_LINES | CATEGORY_FRONT, flags);
     if (m_front_type == 0 || m_front_type == 1) {
         add_primitive(&m_front_top, CATEGORY_ALL_VIEWS, flags);
         add_primitive(&m_front_bottom, CATEGORY_ALL_VIEWS, flags);

@@ -10,6 +10,7 @@
 #include "support/log_capture.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace catalogue_drawers_drawer_box_test {
@@ -202,6 +203,72 @@ TEST_F(DrawerBoxes, TheBoxesKeepTheirKeysAndTheVariableBoxReadsWhiteDefaults)
     EXPECT_EQ(bare.get_body_color_id(), "COL_STD_WHITE");
     EXPECT_EQ(bare.get_front_type(), 1);
     EXPECT_EQ(bare.get_qtx_group_code(), "I009");
+
+    // An unknown front type is told once and read as each class's default.
+    element.get_subtag("front_type")->set_value("5");
+    drawer_box unknown(nullptr);
+    drawer_box_variable unknown_variable(nullptr);
+    zeltest::log_capture log;
+    unknown.read_from_xml(element, app, collection);
+    EXPECT_EQ(unknown.get_front_type(), 0);
+    EXPECT_EQ(log.count("front_type"), 1);
+    unknown_variable.read_from_xml(element, app, collection);
+    EXPECT_EQ(unknown_variable.get_front_type(), 1);
+    EXPECT_EQ(log.count("front_type"), 2) << "one line for each object";
+}
+
+// A line whose drawer pans and bodies are always the one colour it names.
+class one_colour_line : public interior_info
+{
+public:
+    explicit one_colour_line(refcount_ptr<zel::object_color> only)
+        : interior_info("one", "One", 190), m_only(std::move(only))
+    {
+    }
+    refcount_ptr<zel::object_color> get_allowed_color(const refcount_ptr<zel::object_color>& color,
+                                                      const zel::object* part, int mode) const override
+    {
+        return mode == 0 ? interior_info::get_allowed_color(color, part, mode) : m_only;
+    }
+
+private:
+    refcount_ptr<zel::object_color> m_only;
+};
+
+TEST_F(DrawerBoxes, TheSwatchesTakeThePanColourAndTheOutlineTheBodyColourTheLineAllows)
+{
+    drawer_box_variable box(nullptr);
+    box.set_size({5000, 3620, module_depth});
+    box.recalc_primitives();
+    auto* swatch = const_cast<primitives::box*>(&box.get_upper_swatch());
+    auto* outline = const_cast<primitives::path_extrusion*>(&box.get_outline());
+    EXPECT_EQ(box.get_lower_swatch().get_position(), vector3<double>(250, 250, box.get_depth()));
+    EXPECT_EQ(swatch->get_position(), vector3<double>(250, box.get_height() / 2 + 250, box.get_depth()));
+
+    // Without a line every colour is taken.
+    EXPECT_EQ(box.allow_color(wood, {}, swatch), 1);
+    EXPECT_TRUE(box.set_color(wood, {}, swatch));
+    EXPECT_EQ(box.get_drawer_color_id(), wood->get_id());
+    EXPECT_EQ(box.get_lower_swatch().get_brush().get_color().get_red_component(),
+              wood->get_draw_color().get_red_component())
+        << "both swatches painted";
+    EXPECT_TRUE(box.set_color(metal, {}, outline));
+    EXPECT_EQ(box.get_body_color_id(), metal->get_id());
+    EXPECT_LE(outline->get_brush().get_color().get_alpha_component(), 168u);
+    EXPECT_EQ(outline->get_pen().get_style(), 1u);
+    EXPECT_FALSE(box.set_color(nullptr, {}, swatch));
+
+    // A line that allows only melamine refuses wood on either and changes nothing.
+    one_colour_line line(melamine);
+    box.set_interior_info(&line);
+    EXPECT_EQ(box.get_drawer_color_id(), melamine->get_id()) << "the line's pan colour";
+    EXPECT_EQ(box.get_body_color_id(), melamine->get_id()) << "the line's body colour";
+    EXPECT_EQ(box.allow_color(wood, {}, swatch), 2);
+    EXPECT_FALSE(box.set_color(wood, {}, swatch));
+    EXPECT_FALSE(box.set_color(wood, {}, outline));
+    EXPECT_EQ(box.get_drawer_color_id(), melamine->get_id());
+    EXPECT_EQ(box.get_body_color_id(), melamine->get_id());
+    box.set_interior_info(nullptr);
 }
 
 TEST_F(DrawerBoxes, TheOrderTextsNameTheFrontKind)
