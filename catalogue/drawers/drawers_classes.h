@@ -39,6 +39,7 @@ inline void register_drawers_classes(factory_registrar<zel::object>& registrar)
         .add<zel::wire_drawer>(zel::qrv_wire_drawer)
         .add<zel::file_drawer>(zel::qrv_file_drawer)
         .add<zel::a4_file_drawer>(zel::qrv_a4_file_drawer)
+        .add<zel::file_drawer_shelf>(zel::qrv_file_drawer_shelf)
         .add<zel::drawer_box>(zel::qrv_drawer_box)
         .add<zel::drawer_box_variable>(zel::qrv_drawer_box_variable)
         .add<zel::drawer_box_blende>(zel::qrv_drawer_box_blende);
