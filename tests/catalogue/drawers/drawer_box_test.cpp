@@ -9,6 +9,7 @@
 #include "catalogue/policies/interior19mm_info.h"
 #include "support/log_capture.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -122,6 +123,36 @@ TEST_F(DrawerBoxes, ANewVariableBoxGetsTwoGripsByItsColour)
         EXPECT_GT(grips[0]->get_position().y, box->get_height() / 2) << "one on the upper front";
         EXPECT_LT(grips[1]->get_position().y, box->get_height() / 2) << "one on the lower front";
     }
+}
+
+TEST_F(DrawerBoxes, ANewGripReplacesBothGripsOfTheVariableBoxOneForOne)
+{
+    auto* box = new drawer_box_variable(nullptr);
+    box->set_color(melamine);
+    ASSERT_NE(click(box, module, {5000, 7000, 0}), nullptr);
+    const auto knobs = grips_of(box);
+    ASSERT_EQ(knobs.size(), 2u);
+    const std::unique_ptr<zel::object> other(new_drawer(false));
+    EXPECT_FALSE(box->accept_object(other.get())) << "grips only";
+
+    auto* knob = new zel::grip_knob(nullptr);
+    ASSERT_TRUE(box->add_object(knob));
+    std::vector<zel::interior_grip*> added;
+    for (zel::interior_grip* g : grips_of(box)) {
+        if (g->is_marked_for_delete()) {
+            EXPECT_TRUE(g == knobs[0] || g == knobs[1]);
+        } else {
+            added.push_back(g);
+        }
+    }
+    ASSERT_EQ(added.size(), 2u) << "the knob and one copy";
+    EXPECT_TRUE(knobs[0]->is_marked_for_delete() && knobs[1]->is_marked_for_delete());
+    for (const zel::interior_grip* g : added) {
+        EXPECT_NE(dynamic_cast<const zel::grip_knob*>(g), nullptr);
+        EXPECT_TRUE(g->get_flag("FLAG_NO_DRAG"));
+    }
+    EXPECT_NE(added[0]->get_position().y, added[1]->get_position().y) << "one on each front";
+    EXPECT_EQ(box->get_extra_text().rfind("ODN_GRIP: ", 0), 0u) << box->get_extra_text();
 }
 
 TEST_F(DrawerBoxes, ATurningDoorOfItsModuleBlocksTheVariableBoxWithItsOwnMessage)
