@@ -14,21 +14,68 @@ namespace zel {
 class drawer_box : public drawer
 {
 public:
-    explicit drawer_box(translation_repository* repository) : drawer(repository) {}
+    // Id "drawer_box", size 3500 x 3620 x 3940, front type 0.
+    explicit drawer_box(translation_repository* repository);
+
+    // Red pens of width 2 on back, body, frames and separator; back to each
+    // brush's normal pen.
+    void do_set_error_state(int state) override;
+    void do_reset_error_state() override;
+    // The front panels and the wooden fronts take the colour, grain turned.
+    void on_set_color(const refcount_ptr<object_color>& old_color,
+                      const refcount_ptr<object_color>& new_color) override;
+    object* do_clone() const override;
+    void do_publish(unsigned flags) override;
+    // "front_type" after the drawer's keys (0 when absent).
+    void do_read_from_xml(const xml::tag& element, const version& application,
+                          const version& collection) override;
+    void do_write_to_xml(xml::tag& element) const override;
+    void recalc_primitives() override;
     bool accept(visitor& v, bool go_up) override { return accept_as<drawer_box, drawer>(*this, v, go_up); }
+    std::string class_id() const override;
+    // "ODN_DRAWERBOX" with the front kind ("ODN_DRAWERBOX_ALUFRAME" or
+    // "ODN_DRAWERBOX_WOOD") and the material orientation text.
+    std::string get_display_name() const override;
+    // The drawer's blocking check; then the box stands on the shelf under
+    // its centre (or drops to 0), and the shelves under (unless the bottom
+    // shelf) and over it become construction shelves.
+    void calc_env_dependencies() override;
+    // Width 5500, the line's drawer box height (3620 without a line), the
+    // module's depth snapped to 5030.
+    bool adapt_size(vector3<int>& size) override;
+    object* place(const vector3<int>& position, const vector3<int>& size) override;
+    // On the shelf below, inside the module's inner range, at the module front.
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+    // The one standard depth 5030: taken when the depth is at least 5030.
+    bool snap_depth(int& depth) const override;
+
+    // ---- Virtual operations after the drawer's, in slot order ----
 
     // Thickness of a side board on the left (right) of the box; 0 without.
-    virtual int get_left_side_thickness() const = 0;
-    virtual int get_right_side_thickness() const = 0;
+    virtual int get_left_side_thickness() const;
+    virtual int get_right_side_thickness() const;
     // The order text of the grain direction; empty for a colour without texture.
-    virtual std::string get_material_orientation_text() const = 0;
+    virtual std::string get_material_orientation_text() const;
+    // The only width, 5500; true.
+    virtual bool snap_width(int& width) const;
     // The kind of front (saved as "front_type"): 0 aluminium frame, 1 wood,
     // any other a plain front.
+    virtual void set_front_type(int type) { m_front_type = type; }
     virtual int get_front_type() const { return m_front_type; }
-    void set_front_type(int type) { m_front_type = type; }
+
+    const primitives::box& get_back() const { return m_back; }
+    const primitives::box& get_separator() const { return m_separator; }
+    const primitives::box& get_front_top() const { return m_front_top; }
+    const primitives::box& get_front_bottom() const { return m_front_bottom; }
 
 private:
     int m_front_type = 0;
+    primitives::box m_back;
+    primitives::box m_body;
+    primitives::box m_separator;
+    primitives::box m_front_top;
+    primitives::box m_front_bottom;
 };
 
 // The front panel with one side board that closes the gap between a row of

@@ -153,6 +153,54 @@ private:
     std::array<primitives::box, 3> m_compartments;
 };
 
+// One or two A4 boxes on a connecting shelf, standing on a shelf of a
+// walled module against its inner sides, 3550 or 7100 wide. Placed and
+// drawn in catalogue/interiors/drawer_wire_file.cpp.
+class file_drawer_shelf : public interior_object
+{
+public:
+    // Id "file_drawer_shelf".
+    explicit file_drawer_shelf(translation_repository* repository);
+
+    // The catalogue's default colour of the class.
+    bool adapt_color(refcount_ptr<object_color>& color) override;
+    object* do_clone() const override;
+    // The first box, the second when wider than 3550, the connecting shelf.
+    void do_publish(unsigned flags) override;
+    // Only with a line.
+    void recalc_primitives() override;
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<file_drawer_shelf, interior_object>(*this, v, go_up);
+    }
+    std::string class_id() const override;
+    // The line's name and "ODN_FILE_DRAWER_SHELF".
+    std::string get_display_name() const override;
+    // The blocked check over its own depth.
+    void calc_env_dependencies() override;
+    object* place(const vector3<int>& position, const vector3<int>& size) override;
+    // On the shelf below at the module front, snapped to the nearer end of
+    // the inner range within 50 mm.
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    // 2800 high, 3550 deep, a snapped width growing away from the nearer
+    // end; true when it lies within the inner range.
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+
+    // ---- Virtual operations after interior_object's, in slot order ----
+
+    // The nearer of 3550 and 7100 (the lower on a tie); true.
+    virtual bool snap_width(int& width) const;
+
+    const primitives::box& get_first_box() const { return m_first_box; }
+    const primitives::box& get_second_box() const { return m_second_box; }
+    const primitives::box& get_connection_shelf() const { return m_connection_shelf; }
+
+private:
+    primitives::box m_first_box;
+    primitives::box m_second_box;
+    primitives::box m_connection_shelf;
+};
+
 // A variable drawer of the Vintra variable interiors: two of them may share
 // one place in a module, the upper taking over the older one's upper part.
 class vintra_var_drawer : public variable_size_drawer

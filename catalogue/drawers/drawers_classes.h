@@ -8,6 +8,7 @@
 #include "catalogue/drawers/drawer.h"
 #include "catalogue/drawers/drawer_inserts.h"
 #include "catalogue/drawers/drawer_box.h"
+#include "catalogue/drawers/drawer_box_variable.h"
 #include "catalogue/drawers/drawer_parts.h"
 #include "catalogue/drawers/drawer_pullouts.h"
 #include "catalogue/drawers/drawer_sub_module.h"
@@ -38,5 +39,8 @@ inline void register_drawers_classes(factory_registrar<zel::object>& registrar)
         .add<zel::wire_drawer>(zel::qrv_wire_drawer)
         .add<zel::file_drawer>(zel::qrv_file_drawer)
         .add<zel::a4_file_drawer>(zel::qrv_a4_file_drawer)
+        .add<zel::file_drawer_shelf>(zel::qrv_file_drawer_shelf)
+        .add<zel::drawer_box>(zel::qrv_drawer_box)
+        .add<zel::drawer_box_variable>(zel::qrv_drawer_box_variable)
         .add<zel::drawer_box_blende>(zel::qrv_drawer_box_blende);
 }

@@ -632,4 +632,138 @@ void a4_file_drawer::do_publish(unsigned flags)
     }
 }
 
+// ---- File drawer shelf ----
+
+namespace {
+
+constexpr int shelf_narrow = 3550;
+constexpr int shelf_wide = 7100;
+constexpr int module_edge_snap = 500;
+
+} // namespace
+
+file_drawer_shelf::file_drawer_shelf(translation_repository* repository) : interior_object(repository)
+{
+    set_id("file_drawer_shelf");
+}
+
+object* file_drawer_shelf::do_clone() const
+{
+    return new file_drawer_shelf(*this);
+}
+
+std::string file_drawer_shelf::class_id() const
+{
+    return qrv_file_drawer_shelf;
+}
+
+bool file_drawer_shelf::adapt_color(refcount_ptr<object_color>& color)
+{
+    color = get_default_color(qrv_file_drawer_shelf);
+    return true;
+}
+
+std::string file_drawer_shelf::get_display_name() const
+{
+    return line_text(*this, "ODN_FILE_DRAWER_SHELF");
+}
+
+bool file_drawer_shelf::snap_width(int& width) const
+{
+    width = std::abs(width - shelf_narrow) <= std::abs(width - shelf_wide) ? shelf_narrow : shelf_wide;
+    return true;
+}
+
+void file_drawer_shelf::recalc_primitives()
+{
+    const interior_info* info = get_interior_info();
+    if (!info) {
+        return;
+    }
+    const int t = info->get_side_thickness();
+    const int w = get_width();
+    m_first_box.set_size(vector3<int>(3300, file_height - t, 3300));
+    m_first_box.set_position(vector3<int>(150, t, 150));
+    m_second_box.set_size(vector3<int>(3300, file_height - t, 3300));
+    m_second_box.set_position(vector3<int>(w - 3450, t, 150));
+    m_connection_shelf.set_size(vector3<int>(w, t, get_depth()));
+    m_connection_shelf.set_position(vector3<int>(0, 0, 0));
+    if (const refcount_ptr<object_color> colour = get_color()) {
+        for (primitives::box* b : {&m_first_box, &m_second_box, &m_connection_shelf}) {
+            apply_color_to_primitive(b, colour, true);
+        }
+    }
+    set_need_prim_update();
+}
+
+void file_drawer_shelf::do_publish(unsigned flags)
+{
+    interior_object::do_publish(flags);
+    add_primitive(&m_first_box, CATEGORY_ALL_VIEWS, flags);
+    if (get_width() > shelf_narrow) {
+        add_primitive(&m_second_box, CATEGORY_ALL_VIEWS, flags);
+    }
+    add_primitive(&m_connection_shelf, CATEGORY_ALL_VIEWS, flags);
+}
+
+void file_drawer_shelf::calc_env_dependencies()
+{
+    interior_object::calc_env_dependencies();
+    check_blocked_at(get_depth(), 0, 0);
+}
+
+object* file_drawer_shelf::place(const vector3<int>& position, const vector3<int>& size)
+{
+    vector3<int> p = position;
+    vector3<int> s = size;
+    correct_for_negative_size(p, s, this);
+    object* placed = interior_object::place(p, s);
+    if (auto* m = dynamic_cast<module*>(get_parent())) {
+        set_interior_info(m->get_interior_info());
+    }
+    return placed;
+}
+
+bool file_drawer_shelf::adapt_placing_position(sized_object*, vector3<int>& position, object* reference)
+{
+    const walled_module* module = lined_module(reference);
+    if (!module) {
+        return false;
+    }
+    position.z = module->get_depth() - file_depth;
+    const shelf* below = shelf_below(module, position);
+    if (!below) {
+        return false;
+    }
+    position.y = below->get_position().y + below->get_height();
+    const auto [left, right] = module->get_internal_x_range(position);
+    const int to_left = std::abs(position.x - left);
+    const int to_right = std::abs(right - position.x);
+    if (std::min(to_left, to_right) <= module_edge_snap) {
+        position.x = to_right <= to_left ? right : left;
+    }
+    return true;
+}
+
+bool file_drawer_shelf::adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference)
+{
+    const walled_module* module = lined_module(reference);
+    if (!module) {
+        return false;
+    }
+    const vector3<int> at = placed ? placed->get_position() : get_position();
+    size.y = file_height;
+    if (at.y + size.y > module->get_height()) {
+        return false;
+    }
+    size.z = file_depth;
+    const auto [left, right] = module->get_internal_x_range(at);
+    const bool grows_right = at.x <= (left + right) / 2;
+    int w = std::abs(size.x);
+    snap_width(w);
+    size.x = grows_right ? w : -w;
+    const int x0 = grows_right ? at.x : at.x - w;
+    return x0 >= left && x0 + w <= right;
+}
+
 } // namespace zel

@@ -18,6 +18,8 @@
 #include "platform/db/statement.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace qrvtest {
 namespace catalogue_seed_rules_test {
@@ -163,6 +165,40 @@ public:
 
 // Every door part the plug-in files in its registry has its code and price,
 // and its default colour lies in the group that checks it.
+TEST_F(catalogue, the_drawer_boxes_wire_and_file_drawers_of_the_seed_are_coded_and_priced)
+{
+    provide_data();
+    start();
+    const struct
+    {
+        const char* type_id;
+        const char* code;
+        const char* name;
+    } cases[] = {
+        {"qrv_drawer_box", "DBX-", "Drawer box (aluminium frame)"},
+        {"qrv_drawer_box_variable", "DBV-", "Drawer box"},
+        {"qrv_drawer_box_blende", "DBB-", "Drawer box blende"},
+    };
+    for (const auto& c : cases) {
+        std::unique_ptr<zel::object> part(zel::create_object(c.type_id));
+        ASSERT_NE(part, nullptr) << c.type_id;
+        EXPECT_EQ(part->get_article_code(), c.code) << c.type_id;
+        EXPECT_TRUE(has_price(c.code)) << c.code;
+        EXPECT_EQ(part->get_display_name(), c.name) << c.type_id;
+    }
+    for (const auto& [type_id, code] : std::vector<std::pair<const char*, const char*>>{
+             {"qrv_wire_drawer", "WD-"},
+             {"qrv_file_drawer", "FD-"},
+             {"qrv_a4_file_drawer", "FDA4-"},
+             {"qrv_file_drawer_shelf", "FDS-"}}) {
+        std::unique_ptr<zel::object> part(zel::create_object(type_id));
+        ASSERT_NE(part, nullptr) << type_id;
+        EXPECT_EQ(part->get_article_code(), code) << type_id;
+        EXPECT_TRUE(has_price(code)) << code;
+        EXPECT_EQ(part->get_error_state(), 0) << type_id << ": its default colour is one it takes";
+    }
+}
+
 TEST_F(catalogue, the_door_hardware_of_the_seed_is_coded_and_priced)
 {
     provide_data();

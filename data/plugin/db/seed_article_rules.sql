@@ -494,6 +494,36 @@ INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
 INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('VDB-', 42.0), ('DSB-', 39.0);
 
+-- Stand-ins chosen for the demo: one code per drawer box class and one for
+-- the drawer box blende, whatever the front type and size.
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_DRAWER_BOX', 0), ('MC_DRAWER_BOX_VARIABLE', 0), ('MC_DRAWER_BOX_BLENDE', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('MC_DRAWER_BOX', 'DBX-'), ('MC_DRAWER_BOX_VARIABLE', 'DBV-'), ('MC_DRAWER_BOX_BLENDE', 'DBB-');
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_DRAWER_BOX', 'qrv_drawer_box'),
+    ('MC_DRAWER_BOX_VARIABLE', 'qrv_drawer_box_variable'),
+    ('MC_DRAWER_BOX_BLENDE', 'qrv_drawer_box_blende');
+-- Stand-in prices.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('DBX-', 164.0), ('DBV-', 188.0), ('DBB-', 36.0);
+
+-- Stand-ins chosen for the demo: one code per wire drawer, file drawer, A4
+-- file drawer and A4 file-box shelf, whatever the width.
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_WIRE_DRAWER', 0), ('MC_FILE_DRAWER', 0), ('MC_A4_FILE_DRAWER', 0), ('MC_FILE_DRAWER_SHELF', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('MC_WIRE_DRAWER', 'WD-'), ('MC_FILE_DRAWER', 'FD-'), ('MC_A4_FILE_DRAWER', 'FDA4-'),
+    ('MC_FILE_DRAWER_SHELF', 'FDS-');
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_WIRE_DRAWER', 'qrv_wire_drawer'),
+    ('MC_FILE_DRAWER', 'qrv_file_drawer'),
+    ('MC_A4_FILE_DRAWER', 'qrv_a4_file_drawer'),
+    ('MC_FILE_DRAWER_SHELF', 'qrv_file_drawer_shelf');
+-- Stand-in prices.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('WD-', 58.0), ('FD-', 74.0), ('FDA4-', 81.0), ('FDS-', 47.0);
+
 -- Stand-ins chosen for the demo: a pull shelf built as a variable drawer is "VPS-" and its variant ("C"
 -- closed, "O" open without front, "F78" and "F119" with a low front, "OD"
 -- with the D handle); a trouser drawer rack "TR-", whatever its width.

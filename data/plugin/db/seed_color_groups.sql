@@ -952,6 +952,14 @@ INSERT INTO "DefaultColors" ("DefaultColorKey", "ColorId") VALUES
     ('qrv_pants_drawer_rack', 'COL_A003_WIT'),
     ('qrv_variable_size_drawer_blende', 'COL_A003_WIT'),
     ('qrv_double_vardrawer_set_blende', 'COL_A003_WIT'),
+    ('qrv_drawer_box', 'COL_A003_WIT'),
+    ('qrv_drawer_box_variable', 'COL_A003_WIT'),
+    -- Stand-ins: the wire and file drawers in the profile aluminium, the A4
+    -- file-box shelf in the white of the interior.
+    ('qrv_wire_drawer', 'COL_Z003_ALUMINIUM_NATUREL'),
+    ('qrv_file_drawer', 'COL_Z003_ALUMINIUM_NATUREL'),
+    ('qrv_a4_file_drawer', 'COL_Z003_ALUMINIUM_NATUREL'),
+    ('qrv_file_drawer_shelf', 'COL_A003_WIT'),
     -- Drawer inserts (stand-ins: the white of the interior for mat and inlay,
     -- the profile aluminium for the metal ones).
     ('qrv_anti_slip_mat', 'COL_A003_WIT'),

@@ -2,13 +2,14 @@
 // walls, a walled interior of three Rundvik modules; in the first, behind a
 // turning door hinged on the left 30 mm beside it, a second-generation
 // drawer sub-module with three drawers; in the second a blende beside a
-// variable drawer box; in the third a wire drawer and, a shelf higher, a
+// variable drawer box with its two grips; in the third a wire drawer and, a shelf higher, a
 // file drawer that make their separations. The door moved 31 mm out drops the spacer; the design
 // saved, read back and checked gives every part the same text.
 #include "drawer_fixture.h"
 
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/drawers/drawer_box.h"
+#include "catalogue/drawers/drawer_box_variable.h"
 #include "catalogue/drawers/drawer_parts.h"
 #include "catalogue/drawers/drawer_sub_module.h"
 
@@ -46,13 +47,6 @@ public:
     std::string class_id() const override { return "test_turning_door"; }
 };
 
-class drawer_box_part : public catalogue_doubles::drawer_box_variable_double
-{
-public:
-    object* do_clone() const override { return new drawer_box_part(*this); }
-    std::string class_id() const override { return "test_drawer_box_variable"; }
-};
-
 class drawer_parts_session : public drawers_test
 {
 public:
@@ -66,14 +60,14 @@ public:
         factory[zel::qrv_file_drawer] = [] { return new zel::file_drawer(nullptr); };
         factory[zel::qrv_drawer_box_blende] = [] { return new zel::drawer_box_blende(nullptr); };
         factory["test_turning_door"] = [] { return new turning_door_part; };
-        factory["test_drawer_box_variable"] = [] { return new drawer_box_part; };
+        factory[zel::qrv_drawer_box_variable] = [] { return new zel::drawer_box_variable(nullptr); };
         factory["test_shelf"] = [] { return new named_shelf; };
     }
     void TearDown() override
     {
         for (const char* key : {zel::qrv_separation, zel::qrv_drawer_sub_module_v2, zel::qrv_wire_drawer,
                                 zel::qrv_file_drawer, zel::qrv_drawer_box_blende, "test_turning_door",
-                                "test_drawer_box_variable", "test_shelf"}) {
+                                zel::qrv_drawer_box_variable, "test_shelf"}) {
             zel::get_object_factory().erase(key);
         }
         drawers_test::TearDown();
@@ -138,14 +132,14 @@ TEST_F(drawer_parts_session, sub_module_blende_wire_and_file_drawers_placed_chec
     EXPECT_EQ(sub->get_error_state(), 0) << "behind the door, no hinge at its boards";
 
     // The second module: a blende between its left side and a drawer box.
-    auto* box = new drawer_box_part;
-    box->set_position({3000, 5190, 0});
-    box->set_size({4000, 1840, module_depth});
-    ASSERT_TRUE(modules[1]->add_child_object(box));
+    auto* box = click(new zel::drawer_box_variable(nullptr), modules[1], {5000, 7000, 0});
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->get_position(), vector3<int>(3000, 5190, 0));
+    EXPECT_EQ(box->get_width(), 4000);
     auto* blende = click(new zel::drawer_box_blende(nullptr), modules[1], {1000, 6000, 0});
     ASSERT_NE(blende, nullptr);
     EXPECT_EQ(blende->get_width(), 3000);
-    EXPECT_EQ(blende->get_height(), 1860);
+    EXPECT_EQ(blende->get_height(), box->get_height() + 20) << "as high as the box and its gap";
 
     // The third module: a wire drawer and, higher up, a file drawer against
     // the left side.
@@ -166,7 +160,8 @@ TEST_F(drawer_parts_session, sub_module_blende_wire_and_file_drawers_placed_chec
     ASSERT_EQ(boards.size(), 2u) << "one at each drawer's right end";
 
     std::vector<std::string> ids;
-    for (const object* p : std::initializer_list<const object*>{sub, blende, wire, file, boards[0], boards[1]}) {
+    for (const object* p :
+         std::initializer_list<const object*>{sub, box, blende, wire, file, boards[0], boards[1]}) {
         ids.push_back(p->get_id());
     }
     // The door moved 31 mm out: no spacer at the next check.

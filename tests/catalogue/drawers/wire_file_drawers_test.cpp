@@ -7,6 +7,7 @@
 #include "catalogue/drawers/drawer_parts.h"
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace catalogue_drawers_wire_file_drawers_test {
@@ -242,6 +243,53 @@ TEST_F(WireAndFileDrawers, OutsideAWalledModuleOfALineTheyAreRefused)
     zel::file_drawer file(nullptr);
     EXPECT_FALSE(offer(wire, {300, 6000, 0}, 5640));
     EXPECT_FALSE(offer(file, {300, 6000, 0}, 5640));
+}
+
+TEST_F(WireAndFileDrawers, AnA4FileBoxShelfIsOneOrTwoBoxesWideAgainstTheModuleEnds)
+{
+    zel::file_drawer_shelf shelf(nullptr);
+    for (const auto& [asked, width] : std::vector<std::pair<int, int>>{
+             {1000, 3550}, {5325, 3550}, {5326, 7100}, {12000, 7100}}) {
+        int w = asked;
+        EXPECT_TRUE(shelf.snap_width(w));
+        EXPECT_EQ(w, width) << asked;
+    }
+
+    vector3<int> near_left(400, 6000, 0);
+    ASSERT_TRUE(shelf.adapt_placing_position(&shelf, near_left, module));
+    EXPECT_EQ(near_left, vector3<int>(0, 5190, module_depth - 3550)) << "snapped to the end within 50 mm";
+    vector3<int> free(2000, 6000, 0);
+    ASSERT_TRUE(shelf.adapt_placing_position(&shelf, free, module));
+    EXPECT_EQ(free.x, 2000);
+
+    struct row
+    {
+        int x;
+        int asked;
+        int width;
+        bool fits;
+    };
+    for (const row r : {row{0, 3000, 3550, true}, row{module_width, 7000, -7100, true},
+                        row{7000, 7000, -7100, false}, row{2000, 7100, 7100, false}}) {
+        SCOPED_TRACE(r.x);
+        shelf.set_position({r.x, 5190, module_depth - 3550});
+        vector3<int> size(r.asked, 0, 0);
+        EXPECT_EQ(shelf.adapt_placing_size(&shelf, size, module), r.fits);
+        EXPECT_EQ(size, vector3<int>(r.width, 2800, 3550));
+    }
+
+    auto* placed = new zel::file_drawer_shelf(nullptr);
+    ASSERT_TRUE(module->add_object(placed));
+    placed->place({module_width, 5190, module_depth - 3550}, {-7100, 2800, 3550});
+    EXPECT_EQ(placed->get_position().x, module_width - 7100) << "a negative width made positive";
+    placed->recalc_primitives();
+    const int t = line.get_side_thickness();
+    EXPECT_EQ(placed->get_second_box().get_position(), vector3<double>(7100 - 3450, t, 150));
+    EXPECT_EQ(placed->get_connection_shelf().get_size(), vector3<double>(7100, t, 3550));
+
+    zel::file_drawer_shelf outside(nullptr);
+    vector3<int> p(1000, 6000, 0);
+    EXPECT_FALSE(outside.adapt_placing_position(&outside, p, nullptr));
 }
 
 } // namespace catalogue_drawers_wire_file_drawers_test

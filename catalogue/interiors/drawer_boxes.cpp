@@ -1,0 +1,912 @@
+// zel::drawer_box and zel::drawer_box_variable: the two-drawer units that
+// stand on a shelf of a walled module.
+#include "catalogue/base/flag_names.h"
+#include "catalogue/base/type_ids.h"
+#include "catalogue/carcass/carcass_parts.h"
+#include "catalogue/drawers/drawer_box.h"
+#include "catalogue/drawers/drawer_box_variable.h"
+#include "catalogue/drawers/drawer_constants.h"
+#include "catalogue/grips/grip_models.h"
+#include "catalogue/grips/interior_grip.h"
+#include "catalogue/interiors/walled_module.h"
+#include "catalogue/model/find_descendants.h"
+#include "catalogue/part_base/interior_util.h"
+#include "catalogue/policies/interior_info.h"
+#include "catalogue/policies/interior_policies.h"
+#include "catalogue/turning_doors/turning_door.h"
+#include "modelbase/colors/color_repository.h"
+#include "modelbase/objects/placebox.h"
+#include "modelbase/objects/view_filter.h"
+#include "modelbase/objects/visitor.h"
+#include "modelbase/objects/xml_values.h"
+#include "modelbase/translation_repository.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+namespace zel {
+
+namespace interiors_drawer_boxes {
+
+constexpr char front_type_key[] = "front_type";
+constexpr char drawer_color_key[] = "drawer_color_id";
+constexpr char body_color_key[] = "body_color_id";
+constexpr char default_color_id[] = "COL_STD_WHITE";
+constexpr int box_width = 5500;
+constexpr int box_depth = 5030;
+constexpr int min_variable_width = 4000;
+constexpr int max_variable_width = 9000;
+constexpr int max_variable_depth = 6000;
+
+std::string translated(const translation_repository* repository, const std::string& key)
+{
+    return repository ? repository->get_string(key) : key;
+}
+
+bool in_group(const std::string& key, const refcount_ptr<object_color>& color)
+{
+    if (!color) {
+        return false;
+    }
+    const refcount_ptr<color_group> group = find_color_group(key);
+    return group && group->contains_color(color);
+}
+
+bool takes_internal_grip(const refcount_ptr<object_color>& color)
+{
+    return in_group("MELAMINE_ALL", color) || in_group("INTERIOR_NEW_19MM_ALL", color) ||
+           in_group("ZOOM_ALL", color);
+}
+
+// The line's part thickness, at most 220 (220 without a line).
+int part_thickness(const interior_info* info, const object* part)
+{
+    return info ? std::min(220, info->get_default_thickness(part, nullptr)) : 220;
+}
+
+int standard_height(const interior_info* info, const object* part)
+{
+    return info ? info->get_standard_part_height(part, std_height_drawer_box) : drawer_box_size.y;
+}
+
+// The highest shelf at or below the point whose x span holds the point's x
+// (the first met on equal heights); with above, the lowest at or above.
+shelf* nearest_shelf(const object* module, const vector3<int>& p, bool above)
+{
+    shelf* found = nullptr;
+    for (object* child : module->get_child_objects()) {
+        auto* s = dynamic_cast<shelf*>(child);
+        if (!s) {
+            continue;
+        }
+        const vector3<int> q = s->get_position();
+        if (p.x < q.x || p.x > q.x + s->get_width()) {
+            continue;
+        }
+        if (above ? q.y < p.y : q.y > p.y) {
+            continue;
+        }
+        if (!found || (above ? q.y < found->get_position().y : q.y > found->get_position().y)) {
+            found = s;
+        }
+    }
+    return found;
+}
+
+// The orientation text shared by both boxes.
+std::string orientation_text(const sized_object& box, const primitives::basic_object& front)
+{
+    const refcount_ptr<object_color> color = box.get_color();
+    if (!color || (color->get_texture_params().texture_id == 0 && color->get_texture_params().normal_map_id == 0)) {
+        return {};
+    }
+    if (in_group(GLASS_ALL, color)) {
+        return {};
+    }
+    const translation_repository* r = box.get_repository();
+    const bool horizontal = front.texture_rotated() != color->structure_rotated();
+    return translated(r, "PRN_MATERIAL_ORIENTATION") + ": " +
+           translated(r, horizontal ? "GT_HORIZONTAL" : "GT_VERTICAL");
+}
+
+// Body, back, separator and fronts of either box: front type 0 framed
+// panels, 1 wooden fronts over the whole width.
+void lay_parts(const vector3<int>& size, int front_type, int left, int right, int front_depth,
+               primitives::box& back, primitives::box& body, primitives::box& separator,
+               primitives::box& front_top, primitives::box& front_bottom)
+{
+    const int w = size.x;
+    const int h = size.y;
+    const int d = size.z;
+    const int iw = w - left - right;
+    back.set_position(vector3<int>(left, 0, 0));
+    back.set_size(vector3<int>(iw, h, 0));
+    body.set_position(vector3<int>(left, 0, 0));
+    body.set_size(vector3<int>(iw, h, d));
+    separator.set_position(vector3<int>(left + 50, h / 2 - 15, 0));
+    separator.set_size(vector3<int>(iw - 100, 30, d));
+    if (front_type == 0) {
+        const int hi = (h - 130) / 2;
+        const int q = (h - 530) / 2;
+        front_top.set_size(vector3<int>(iw - 300, q, 80));
+        front_top.set_position(vector3<int>(left + 150, hi + 180, d - 80));
+        front_bottom.set_size(vector3<int>(iw - 300, q, 80));
+        front_bottom.set_position(vector3<int>(left + 150, 150, d - 80));
+    } else if (front_type == 1) {
+        const int hh = (h - 130) / 2;
+        front_top.set_size(vector3<int>(w, hh, front_depth));
+        front_top.set_position(vector3<int>(0, hh + 80, d - front_depth));
+        front_bottom.set_size(vector3<int>(w, hh, front_depth));
+        front_bottom.set_position(vector3<int>(0, 50, d - front_depth));
+    }
+}
+
+// The placing position shared by both boxes; z and the depth answer are the caller's.
+bool place_on_shelf(sized_object& box, sized_object* placed, vector3<int>& position, const walled_module* module,
+                    int min_range, bool variable)
+{
+    vector3<int> pt = position;
+    if (dynamic_cast<placebox*>(placed)) {
+        pt.y -= box.get_height() / 2;
+        if (!variable) {
+            pt.x -= drawer_box_size.x / 2;
+        } else if (box.get_placement_step() == 0) {
+            pt.x = std::max(0, pt.x - 2000);
+        }
+    }
+    const auto [left, right] = module->get_internal_x_range(pt);
+    if (right - left < min_range) {
+        return false;
+    }
+    if (pt.x <= left) {
+        pt.x = left;
+    } else if (pt.x >= right - box.get_width()) {
+        const bool placed_already = box.get_object_space() || (variable && box.get_placement_step() == 1);
+        pt.x = placed_already ? right - box.get_width() : right;
+    }
+    const shelf* below = nearest_shelf(module, pt, false);
+    pt.y = below ? below->get_position().y + below->get_height() : 0;
+    position = pt;
+    const interior_info* info = module->get_interior_info();
+    if (pt.y + drawer_box_size.y > module->get_height()) {
+        return false;
+    }
+    return pt.y > info->get_default_thickness(&box, nullptr) + module->get_raster_switch_height();
+}
+
+// The placing size's end test (steps 4 to 6); the caller has set size.x to the width.
+bool fit_width(const sized_object& box, sized_object* placed, vector3<int>& size, const walled_module* module,
+               int a, bool variable)
+{
+    const vector3<int> p = placed ? placed->get_position() : box.get_position();
+    const vector3<int> ps = placed ? placed->get_size() : box.get_size();
+    const vector3<int> c(p.x + (variable ? size.x : ps.x) / 2, p.y + ps.y / 2, p.z + ps.z / 2);
+    const auto [left, right] = module->get_internal_x_range(c);
+    const bool wide = right - left >= a;
+    if (!box.get_object_space()) {
+        if (p.x <= left + a && size.x < 0) {
+            size.x = a;
+        }
+        if ((variable ? p.x > right - a && wide : p.x >= right - a) && size.x > 0) {
+            size.x = -a;
+        }
+    }
+    const int e = p.x + size.x;
+    if (!variable) {
+        return e <= right && e >= left;
+    }
+    if ((e < left || e > right) && wide) {
+        size.x = size.x < 0 ? -(right - left) : right - left;
+    }
+    return true;
+}
+
+// The check's shelf step: standing on the shelf under the centre (or on
+// the floor), the shelves under (unless the bottom shelf) and over become
+// construction shelves.
+void settle_on_shelves(sized_object& box)
+{
+    object* module = box.get_parent();
+    if (!dynamic_cast<walled_module*>(module)) {
+        return;
+    }
+    const vector3<int> p = box.get_position();
+    const vector3<int> c(p.x + box.get_width() / 2, p.y + box.get_height() / 2, p.z);
+    if (shelf* below = nearest_shelf(module, c, false)) {
+        if (below->get_shelf_type() != 2) {
+            below->set_shelf_type(1);
+        }
+    } else if (p.y != 0) {
+        box.set_position(vector3<int>(p.x, 0, p.z));
+    }
+    if (shelf* above = nearest_shelf(module, c, true)) {
+        above->set_shelf_type(1);
+    }
+}
+
+void set_error_pens(int state, std::initializer_list<primitives::box*> parts)
+{
+    for (primitives::box* b : parts) {
+        b->set_pen(state == 0 ? get_normal_pen(b->get_brush()) : graphics::pen(graphics::color(255, 0, 0), 2));
+    }
+}
+
+} // namespace interiors_drawer_boxes
+
+using namespace interiors_drawer_boxes;
+
+// ---- zel::drawer_box ----
+
+drawer_box::drawer_box(translation_repository* repository) : drawer(repository)
+{
+    set_id("drawer_box");
+    set_resize_axes(vector3b(true, true, true));
+    set_size_with_height(drawer_box_size);
+    for (primitives::box* b : {&m_back, &m_body, &m_separator}) {
+        b->set_brush(graphics::brush(drawer_part_color));
+    }
+}
+
+object* drawer_box::do_clone() const
+{
+    return new drawer_box(*this);
+}
+
+std::string drawer_box::class_id() const
+{
+    return qrv_drawer_box;
+}
+
+int drawer_box::get_left_side_thickness() const
+{
+    return 0;
+}
+
+int drawer_box::get_right_side_thickness() const
+{
+    return 0;
+}
+
+std::string drawer_box::get_material_orientation_text() const
+{
+    return orientation_text(*this, m_front_top);
+}
+
+bool drawer_box::snap_width(int& width) const
+{
+    width = box_width;
+    return true;
+}
+
+bool drawer_box::snap_depth(int& depth) const
+{
+    if (depth < box_depth) {
+        return false;
+    }
+    depth = box_depth;
+    return true;
+}
+
+void drawer_box::do_set_error_state(int state)
+{
+    drawer::do_set_error_state(state);
+    set_error_pens(state, {&m_back, &m_body, &m_separator});
+    set_need_prim_update();
+}
+
+void drawer_box::do_reset_error_state()
+{
+    drawer::do_reset_error_state();
+    set_error_pens(0, {&m_back, &m_body, &m_separator});
+    set_need_prim_update();
+}
+
+void drawer_box::on_set_color(const refcount_ptr<object_color>& old_color,
+                              const refcount_ptr<object_color>& new_color)
+{
+    apply_color_to_primitive(&m_front_top, new_color, true);
+    apply_color_to_primitive(&m_front_bottom, new_color, true);
+    drawer::on_set_color(old_color, new_color);
+    set_need_prim_update();
+}
+
+void drawer_box::do_read_from_xml(const xml::tag& element, const version& application, const version& collection)
+{
+    drawer::do_read_from_xml(element, application, collection);
+    m_front_type = read_int_value(element, front_type_key, 0, 0, 1);
+}
+
+void drawer_box::do_write_to_xml(xml::tag& element) const
+{
+    drawer::do_write_to_xml(element);
+    add_value(element, front_type_key, m_front_type);
+}
+
+void drawer_box::recalc_primitives()
+{
+    drawer::recalc_primitives();
+    lay_parts(get_size(), m_front_type, get_left_side_thickness(), get_right_side_thickness(), 220, m_back, m_body,
+              m_separator, m_front_top, m_front_bottom);
+    set_need_prim_update();
+}
+
+void drawer_box::do_publish(unsigned flags)
+{
+    drawer::do_publish(flags);
+    for (primitives::box* b : {&m_back, &m_body, &m_separator}) {
+        add_primitive(b, CATEGORY_ALL_VIEWS, flags);
+    }
+    if (m_front_type == 0 || m_front_type == 1) {
+        add_primitive(&m_front_top, CATEGORY_ALL_VIEWS, flags);
+        add_primitive(&m_front_bottom, CATEGORY_ALL_VIEWS, flags);
+    }
+}
+
+std::string drawer_box::get_display_name() const
+{
+    const translation_repository* r = get_repository();
+    std::string text = translated(r, "ODN_DRAWERBOX");
+    if (m_front_type == 0) {
+        text += " (" + translated(r, "ODN_DRAWERBOX_ALUFRAME") + ")";
+    } else if (m_front_type == 1) {
+        text += " (" + translated(r, "ODN_DRAWERBOX_WOOD") + ")";
+    }
+    const std::string orientation = get_material_orientation_text();
+    if (!orientation.empty()) {
+        text += ", " + orientation;
+    }
+    return text;
+}
+
+void drawer_box::calc_env_dependencies()
+{
+    drawer::calc_env_dependencies();
+    settle_on_shelves(*this);
+}
+
+bool drawer_box::adapt_size(vector3<int>& size)
+{
+    snap_width(size.x);
+    size.y = standard_height(get_interior_info(), this);
+    const auto* module = dynamic_cast<const walled_module*>(get_parent());
+    size.z = module ? module->get_depth() : drawer_box_size.z;
+    snap_depth(size.z);
+    return true;
+}
+
+object* drawer_box::place(const vector3<int>& position, const vector3<int>& size)
+{
+    vector3<int> p = position;
+    vector3<int> s = size;
+    correct_for_negative_size(p, s, this);
+    set_size_with_height(s);
+    object* placed = interior_object::place(p, s);
+    if (auto* m = dynamic_cast<module*>(get_parent())) {
+        set_interior_info(m->get_interior_info());
+    }
+    return placed;
+}
+
+bool drawer_box::adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference)
+{
+    const auto* module = dynamic_cast<const walled_module*>(reference);
+    if (!module || !module->get_interior_info()) {
+        return false;
+    }
+    int d = module->get_depth();
+    const bool ok = snap_depth(d);
+    if (!place_on_shelf(*this, placed, position, module, box_width, false)) {
+        return false;
+    }
+    position.z = module->get_depth() - d;
+    return ok;
+}
+
+bool drawer_box::adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference)
+{
+    const auto* module = dynamic_cast<const walled_module*>(reference);
+    if (!module) {
+        return false;
+    }
+    const vector3<int> p = placed ? placed->get_position() : get_position();
+    if (p.y >= module->get_position().y + module->get_height()) {
+        return false;
+    }
+    int w = dynamic_cast<placebox*>(placed) ? std::abs(size.x) : get_width();
+    snap_width(w);
+    size.y = standard_height(module->get_interior_info(), this);
+    size.z = module->get_depth();
+    const bool ok = snap_depth(size.z);
+    size.x = size.x < 0 ? -w : w;
+    if (!fit_width(*this, placed, size, module, box_width, false)) {
+        return false;
+    }
+    return size.z <= module->get_depth() && ok;
+}
+
+// ---- zel::drawer_box_variable ----
+
+drawer_box_variable::drawer_box_variable(translation_repository* repository) : drawer(repository)
+{
+    set_id("drawer_box");
+    set_resize_axes(vector3b(true, true, true));
+    set_size_with_height(drawer_box_size);
+    for (primitives::box* b : {&m_back, &m_body, &m_separator}) {
+        b->set_brush(graphics::brush(drawer_part_color));
+    }
+    m_outline.set_closed(true);
+}
+
+bool drawer_box_variable::is_drawer_color_allowed(const refcount_ptr<object_color>& color) const
+{
+    const interior_info* info = get_interior_info();
+    return !info || info->get_allowed_color(color, this, 1).get() == color.get();
+}
+
+bool drawer_box_variable::is_body_color_allowed(const refcount_ptr<object_color>& color) const
+{
+    const interior_info* info = get_interior_info();
+    return !info || info->get_allowed_color(color, this, 2).get() == color.get();
+}
+
+void drawer_box_variable::on_drawer_color_changed(const refcount_ptr<object_color>&,
+                                                  const refcount_ptr<object_color>& new_color)
+{
+    apply_color_to_primitive(&m_upper_swatch, new_color, true);
+    apply_color_to_primitive(&m_lower_swatch, new_color, true);
+    set_need_prim_update();
+}
+
+void drawer_box_variable::on_body_color_changed(const refcount_ptr<object_color>&,
+                                                const refcount_ptr<object_color>& new_color)
+{
+    apply_color_to_primitive(&m_body, new_color, true);
+    apply_color_to_primitive(&m_outline, new_color, true);
+    const graphics::color c = m_outline.get_brush().get_color();
+    m_outline.set_brush(graphics::brush(graphics::color(c.get_red_component(), c.get_green_component(),
+                                                        c.get_blue_component(),
+                                                        std::min(168u, c.get_alpha_component()))));
+    m_outline.set_pen(graphics::pen(m_outline.get_pen().get_color(), m_outline.get_pen().get_width(), 1));
+    set_need_prim_update();
+}
+
+bool drawer_box_variable::set_color(const refcount_ptr<object_color>& color, const vector3<double>&,
+                                    primitives::basic_object* primitive)
+{
+    const bool swatch = primitive == &m_upper_swatch || primitive == &m_lower_swatch;
+    if (!swatch && primitive != &m_outline) {
+        return drawer::set_color(color);
+    }
+    if (!color || !(swatch ? is_drawer_color_allowed(color) : is_body_color_allowed(color))) {
+        return false;
+    }
+    std::string& id = swatch ? m_drawer_color_id : m_body_color_id;
+    const refcount_ptr<object_color> old_color = id.empty() ? nullptr : find_color(id);
+    id = color->get_id();
+    if (swatch) {
+        on_drawer_color_changed(old_color, color);
+    } else {
+        on_body_color_changed(old_color, color);
+    }
+    return true;
+}
+
+int drawer_box_variable::allow_color(const refcount_ptr<object_color>& color, const vector3<double>&,
+                                     const primitives::basic_object* primitive) const
+{
+    if (primitive == &m_upper_swatch || primitive == &m_lower_swatch) {
+        return color && is_drawer_color_allowed(color) ? 1 : 2;
+    }
+    if (primitive == &m_outline) {
+        return color && is_body_color_allowed(color) ? 1 : 2;
+    }
+    return allow_color(color);
+}
+
+void drawer_box_variable::on_interior_info_changed()
+{
+    drawer::on_interior_info_changed();
+    const interior_info* info = get_interior_info();
+    if (!info) {
+        return;
+    }
+    const refcount_ptr<object_color> color = get_color();
+    const refcount_ptr<object_color> pan = info->get_allowed_color(color, this, 1);
+    const refcount_ptr<object_color> body = info->get_allowed_color(color, this, 2);
+    const refcount_ptr<object_color> old_pan = m_drawer_color_id.empty() ? nullptr : find_color(m_drawer_color_id);
+    const refcount_ptr<object_color> old_body = m_body_color_id.empty() ? nullptr : find_color(m_body_color_id);
+    m_drawer_color_id = pan ? pan->get_id() : std::string();
+    m_body_color_id = body ? body->get_id() : std::string();
+    on_drawer_color_changed(old_pan, pan);
+    on_body_color_changed(old_body, body);
+    m_outline.clear_polygon();
+    for (const vector3<double>& v : {vector3<double>(0, 0, 0), vector3<double>(0, 0, 10),
+                                     vector3<double>(120, 0, 10), vector3<double>(120, 0, 0)}) {
+        m_outline.add_polygon_vertex(v);
+    }
+    set_need_prim_update();
+}
+
+drawer_box_variable::drawer_box_variable(const drawer_box_variable& other) = default;
+
+object* drawer_box_variable::do_clone() const
+{
+    return new drawer_box_variable(*this);
+}
+
+std::string drawer_box_variable::class_id() const
+{
+    return qrv_drawer_box_variable;
+}
+
+std::string drawer_box_variable::get_qtx_group_code() const
+{
+    return "I009";
+}
+
+bool drawer_box_variable::accept(visitor& v, bool go_up)
+{
+    return accept_as<drawer_box_variable, drawer>(*this, v, go_up);
+}
+
+int drawer_box_variable::get_left_side_thickness() const
+{
+    return 0;
+}
+
+int drawer_box_variable::get_right_side_thickness() const
+{
+    return 0;
+}
+
+std::string drawer_box_variable::get_material_orientation_text() const
+{
+    return orientation_text(*this, m_front_top);
+}
+
+bool drawer_box_variable::check_depth(int& depth, const interior_info* info) const
+{
+    const int t = part_thickness(info, this);
+    return depth >= t + 3000 && depth <= max_variable_depth;
+}
+
+bool drawer_box_variable::snap_width(int& width) const
+{
+    width = std::clamp(width, min_variable_width, max_variable_width);
+    return true;
+}
+
+bool drawer_box_variable::accepts_grip(const interior_grip* grip) const
+{
+    return grip && !dynamic_cast<const grip_custom*>(grip) && !dynamic_cast<const grip_munsel_handle_500*>(grip);
+}
+
+void drawer_box_variable::do_set_error_state(int state)
+{
+    drawer::do_set_error_state(state);
+    set_error_pens(state, {&m_back, &m_body, &m_separator});
+    set_need_prim_update();
+}
+
+void drawer_box_variable::do_reset_error_state()
+{
+    drawer::do_reset_error_state();
+    set_error_pens(0, {&m_back, &m_body, &m_separator});
+    set_need_prim_update();
+}
+
+void drawer_box_variable::on_set_color(const refcount_ptr<object_color>& old_color,
+                                       const refcount_ptr<object_color>& new_color)
+{
+    apply_color_to_primitive(&m_front_top, new_color, true);
+    apply_color_to_primitive(&m_front_bottom, new_color, true);
+    drawer::on_set_color(old_color, new_color);
+    set_need_prim_update();
+}
+
+void drawer_box_variable::do_read_from_xml(const xml::tag& element, const version& application,
+                                           const version& collection)
+{
+    drawer::do_read_from_xml(element, application, collection);
+    m_front_type = read_int_value(element, front_type_key, 1, 0, 1);
+    const refcount_ptr<object_color> pan_before =
+        m_drawer_color_id.empty() ? nullptr : find_color(m_drawer_color_id);
+    m_drawer_color_id = read_text_value(element, drawer_color_key, default_color_id);
+    on_drawer_color_changed(pan_before, m_drawer_color_id.empty() ? nullptr : find_color(m_drawer_color_id));
+    const refcount_ptr<object_color> body_before = m_body_color_id.empty() ? nullptr : find_color(m_body_color_id);
+    m_body_color_id = read_text_value(element, body_color_key, default_color_id);
+    on_body_color_changed(body_before, m_body_color_id.empty() ? nullptr : find_color(m_body_color_id));
+}
+
+void drawer_box_variable::do_write_to_xml(xml::tag& element) const
+{
+    drawer::do_write_to_xml(element);
+    add_value(element, front_type_key, m_front_type);
+    add_value(element, drawer_color_key, m_drawer_color_id);
+    add_value(element, body_color_key, m_body_color_id);
+}
+
+void drawer_box_variable::on_xml_read(const version& application, const version& collection)
+{
+    drawer::on_xml_read(application, collection);
+    ensure_grips();
+}
+
+void drawer_box_variable::recalc_primitives()
+{
+    drawer::recalc_primitives();
+    lay_parts(get_size(), m_front_type, get_left_side_thickness(), get_right_side_thickness(),
+              part_thickness(get_interior_info(), this), m_back, m_body, m_separator, m_front_top, m_front_bottom);
+    const int w = get_width();
+    const int h = get_height();
+    const int d = get_depth();
+    m_upper_swatch.set_size(vector3<int>(500, 500, 10));
+    m_upper_swatch.set_position(vector3<int>(250, h / 2 + 250, d));
+    m_lower_swatch.set_size(vector3<int>(500, 500, 10));
+    m_lower_swatch.set_position(vector3<int>(250, 250, d));
+    m_outline.clear_path();
+    for (const vector3<double>& v : {vector3<double>(0, 0, 0), vector3<double>(0, h, 0), vector3<double>(w, h, 0),
+                                     vector3<double>(w, 0, 0)}) {
+        m_outline.add_path_vertex(v);
+    }
+    m_outline.set_position(vector3<int>(0, 0, d));
+    set_need_prim_update();
+}
+
+void drawer_box_variable::do_publish(unsigned flags)
+{
+    drawer::do_publish(flags);
+    for (primitives::box* b : {&m_back, &m_body, &m_separator}) {
+        add_primitive(b, CATEGORY_ALL_VIEWS, flags);
+    }
+    add_primitive(&m_upper_swatch, CATEGORY_LINES | CATEGORY_FRONT, flags);
+    add_primitive(&m_lower_swatch, CATEGORY_LINES | CATEGORY_FRONT, flags);
+    add_primitive(&m_outline, CATEGORY_LINES | CATEGORY_FRONT, flags);
+    if (m_front_type == 0 || m_front_type == 1) {
+        add_primitive(&m_front_top, CATEGORY_ALL_VIEWS, flags);
+        add_primitive(&m_front_bottom, CATEGORY_ALL_VIEWS, flags);
+    }
+}
+
+std::string drawer_box_variable::get_display_name() const
+{
+    std::string text = translated(get_repository(), "ODN_DRAWERBOX");
+    const std::string orientation = get_material_orientation_text();
+    if (!orientation.empty()) {
+        text += ", " + orientation;
+    }
+    return text;
+}
+
+std::string drawer_box_variable::get_extra_text() const
+{
+    const translation_repository* r = get_repository();
+    std::string text;
+    if (const interior_grip* grip = get_grip()) {
+        text = translated(r, "ODN_GRIP") + ": " + grip->get_display_name();
+        if (grip->get_error_state() != 0) {
+            text += " * " + translated(r, grip->get_error_msg_id()) + " *";
+        }
+    }
+    const refcount_ptr<object_color> pan = m_drawer_color_id.empty() ? nullptr : find_color(m_drawer_color_id);
+    if (pan) {
+        const refcount_ptr<object_color> body = m_body_color_id.empty() ? nullptr : find_color(m_body_color_id);
+        if (!text.empty()) {
+            text += " / ";
+        }
+        text += translated(r, "ODN_DRAWER_PAN") + ": " + pan->get_display_name(false) + " / " +
+                translated(r, "ODN_DRAWERBOX_BODY") + ": " + (body ? body->get_display_name(true) : std::string());
+    }
+    return text;
+}
+
+bool drawer_box_variable::accept_object(object* o)
+{
+    return dynamic_cast<interior_grip*>(o) != nullptr;
+}
+
+interior_grip* drawer_box_variable::get_grip() const
+{
+    for (object* child : get_child_objects()) {
+        if (auto* grip = dynamic_cast<interior_grip*>(child)) {
+            return grip;
+        }
+    }
+    return nullptr;
+}
+
+bool drawer_box_variable::adapt_grip_position(interior_grip* grip, vector3<int>& position, const vector3<int>& size,
+                                              sized_object*)
+{
+    if (!grip) {
+        return false;
+    }
+    const int orientation = grip->get_handle_orientation();
+    grip->set_handle_orientation(0);
+    const int m = grip->get_min_front_width();
+    grip->set_handle_orientation(orientation);
+    grip->remove_flag(flag_place_vertical);
+    const int w = get_width();
+    const int h = get_height();
+    const int d = get_depth();
+    position.z = d;
+    if (!accepts_grip(grip)) {
+        return false;
+    }
+    const bool internal = dynamic_cast<grip_internal*>(grip) != nullptr;
+    if (internal) {
+        position.z = d - size.z;
+    }
+    position.x = w / 2 - size.x / 2;
+    const double hh = (h - 130) * 0.5;
+    const bool upper = position.y > h / 2 || grip->get_parent() != this;
+    if (is_centred_grip(grip)) {
+        position.y = static_cast<int>(upper ? (hh - size.y) * 0.5 + hh + 80 : (hh - size.y) * 0.5 + 50);
+    } else {
+        const int c = grip->get_side_distance();
+        position.y = static_cast<int>(upper ? 2 * hh + 80 - size.y - c : hh + 50 - size.y - c);
+    }
+    if (w < m) {
+        return false;
+    }
+    return !internal || takes_internal_grip(get_color());
+}
+
+void drawer_box_variable::ensure_grips()
+{
+    std::vector<interior_grip*> grips = find_descendants<interior_grip>(this);
+    if (grips.size() < 2) {
+        interior_grip* g = grips.empty() ? nullptr : grips.front();
+        if (!g) {
+            std::unique_ptr<interior_grip> made;
+            if (takes_internal_grip(get_color())) {
+                made = std::make_unique<grip_internal>(get_repository());
+            } else {
+                made = std::make_unique<grip_knob>(get_repository());
+            }
+            g = made.release();
+            add_child_object(g);
+            g->set_handle_orientation(0);
+        }
+        const auto lay = [this](interior_grip* grip, int y) {
+            vector3<int> p((get_width() - grip->get_width()) / 2, y, get_depth());
+            const vector3<int> s = grip->get_size();
+            adapt_grip_position(grip, p, s, nullptr);
+            grip->place(p, s);
+            grip->set_flag(FLAG_NO_DRAG);
+        };
+        lay(g, get_height() - g->get_height());
+        if (auto* copy = dynamic_cast<interior_grip*>(g->clone())) {
+            add_child_object(copy);
+            lay(copy, get_height() / 2 - g->get_height());
+        }
+    }
+    for (grip_internal* internal : find_descendants<grip_internal>(this)) {
+        internal->set_force_upright(true);
+    }
+}
+
+void drawer_box_variable::reposition_grips()
+{
+    for (interior_grip* grip : find_descendants<interior_grip>(this)) {
+        vector3<int> p = grip->get_position();
+        vector3<int> s = grip->get_size();
+        adapt_grip_position(grip, p, s, nullptr);
+        grip->set_position(p);
+        grip->set_size(s);
+    }
+}
+
+bool drawer_box_variable::do_add_object(object* child, bool& handled)
+{
+    auto* grip = dynamic_cast<interior_grip*>(child);
+    if (!grip) {
+        handled = false;
+        return false;
+    }
+    std::vector<interior_grip*> present;
+    for (object* o : get_child_objects()) {
+        if (auto* g = dynamic_cast<interior_grip*>(o); g && g != grip) {
+            present.push_back(g);
+        }
+    }
+    if (present.empty()) {
+        add_child_object(grip);
+        grip->set_flag(FLAG_NO_DRAG);
+    } else {
+        for (std::size_t i = 0; i < present.size(); ++i) {
+            interior_grip* g = i == 0 ? grip : dynamic_cast<interior_grip*>(grip->clone());
+            if (!g) {
+                continue;
+            }
+            add_child_object(g);
+            g->set_position(present[i]->get_position());
+            g->set_flag(FLAG_NO_DRAG);
+            present[i]->mark_for_delete(true);
+        }
+    }
+    reposition_grips();
+    for (grip_internal* internal : find_descendants<grip_internal>(this)) {
+        internal->set_force_upright(true);
+    }
+    handled = true;
+    return true;
+}
+
+void drawer_box_variable::calc_env_dependencies()
+{
+    interior_object::calc_env_dependencies();
+    reset_error_state(2);
+    const object* blocking = check_front_blocked(0, 0);
+    if (dynamic_cast<const turning_door*>(blocking) && blocking->get_parent() == get_parent()) {
+        set_error_msg_id(ERR_NO_DRW_BOXES_BEHIND_TURN_DOOR);
+    }
+    check_grips_blocked();
+    settle_on_shelves(*this);
+}
+
+bool drawer_box_variable::adapt_size(vector3<int>& size)
+{
+    snap_width(size.x);
+    size.y = standard_height(get_interior_info(), this);
+    const auto* module = dynamic_cast<const walled_module*>(get_parent());
+    size.z = module ? module->get_depth() : drawer_box_size.z;
+    check_depth(size.z, get_interior_info());
+    return true;
+}
+
+object* drawer_box_variable::place(const vector3<int>& position, const vector3<int>& size)
+{
+    vector3<int> p = position;
+    vector3<int> s = size;
+    correct_for_negative_size(p, s, this);
+    set_size_with_height(s);
+    object* placed = interior_object::place(p, s);
+    if (auto* m = dynamic_cast<module*>(get_parent())) {
+        set_interior_info(m->get_interior_info());
+    }
+    ensure_grips();
+    return placed;
+}
+
+bool drawer_box_variable::adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference)
+{
+    const auto* module = dynamic_cast<const walled_module*>(reference);
+    if (!module || !module->get_interior_info()) {
+        return false;
+    }
+    int d = module->get_depth();
+    const bool ok = check_depth(d, module->get_interior_info());
+    if (!place_on_shelf(*this, placed, position, module, min_variable_width, true)) {
+        return false;
+    }
+    position.z = 0;
+    return ok;
+}
+
+bool drawer_box_variable::adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference)
+{
+    const auto* module = dynamic_cast<const walled_module*>(reference);
+    if (!module) {
+        return false;
+    }
+    const vector3<int> p = placed ? placed->get_position() : get_position();
+    if (p.y >= module->get_position().y + module->get_height()) {
+        return false;
+    }
+    if (size.x == 0) {
+        size.x = min_variable_width;
+    }
+    int w = dynamic_cast<placebox*>(placed) ? std::abs(size.x) : get_width();
+    snap_width(w);
+    size.y = standard_height(module->get_interior_info(), this);
+    size.z = module->get_depth();
+    const bool ok = check_depth(size.z, module->get_interior_info());
+    size.x = size.x < 0 ? -w : w;
+    fit_width(*this, placed, size, module, min_variable_width, true);
+    return size.z <= module->get_depth() && ok;
+}
+
+} // namespace zel
