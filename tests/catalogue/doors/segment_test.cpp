@@ -355,6 +355,11 @@ TEST(segment_decor, the_face_iterators_walk_each_faces_list_bottom_first)
     EXPECT_EQ(front, (std::vector<zel::object*>{front_low, front_high}));
     EXPECT_EQ(behind, (std::vector<zel::object*>{back}));
     EXPECT_NE(s.front_profiles_end(), s.back_profiles_end()) << "the ends of two faces are not one position";
+    s.remove_child_object(front_low);
+    const std::unique_ptr<zel::object> gone(front_low);
+    ASSERT_EQ(s.get_profile_count(0), 2u) << "taken out behind the list's back";
+    EXPECT_EQ(*s.front_profiles_begin(), nullptr) << "an id whose child is gone";
+    EXPECT_EQ(*std::next(s.front_profiles_begin()), front_high);
     in_line empty(9000, 20000);
     EXPECT_EQ(empty.s->front_profiles_begin(), empty.s->front_profiles_end());
     EXPECT_EQ(empty.s->back_profiles_begin(), empty.s->back_profiles_end());
