@@ -102,8 +102,8 @@ refcount_ptr<object_color> default_segment_color(const doors_info& info, const o
 void unlist_back_decor_profiles(zel::doors::system* s)
 {
     for (segment* part : zel::find_descendants<segment>(s)) {
-        for (unsigned i = 0; i < part->get_profile_count(1); ++i) {
-            if (object* profile = part->get_profile(1, i)) {
+        for (auto p = part->back_profiles_begin(); p != part->back_profiles_end(); ++p) {
+            if (object* profile = *p) {
                 profile->set_listed(false);
             }
         }

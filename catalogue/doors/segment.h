@@ -13,6 +13,8 @@
 #include "graphics/primitives/extruded_polygon.h"
 #include "modelbase/objects/sloped_object.h"
 
+#include <cstddef>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -113,6 +115,47 @@ public:
     // the middle of every front decor profile.
     bool is_in_centre_zone(int x, int y) const;
     void set_price_factor(double factor);
+
+    // Walks one face's list of decor profiles in list order; dereferencing
+    // gives the child with the id at the position (null when that child is
+    // gone).
+    class profile_iterator
+    {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = object*;
+        using difference_type = std::ptrdiff_t;
+        using pointer = object* const*;
+        using reference = object*;
+
+        profile_iterator() = default;
+        profile_iterator(const segment* owner, int face, std::size_t position)
+            : m_segment(owner), m_face(face), m_position(position)
+        {
+        }
+        object* operator*() const;
+        profile_iterator& operator++()
+        {
+            ++m_position;
+            return *this;
+        }
+        profile_iterator operator++(int)
+        {
+            profile_iterator before = *this;
+            ++m_position;
+            return before;
+        }
+        bool operator==(const profile_iterator& other) const = default;
+
+    private:
+        const segment* m_segment = nullptr;
+        int m_face = 0;
+        std::size_t m_position = 0;
+    };
+    profile_iterator front_profiles_begin() const;
+    profile_iterator front_profiles_end() const;
+    profile_iterator back_profiles_begin() const;
+    profile_iterator back_profiles_end() const;
 
     // Decor profiles of the two faces.
     unsigned get_profile_count(int face) const;

@@ -30,6 +30,31 @@ decor_profile* as_decor(zel::object* o)
 
 namespace zel::doors {
 
+object* segment::profile_iterator::operator*() const
+{
+    return m_segment->get_profile(m_face, static_cast<unsigned>(m_position));
+}
+
+segment::profile_iterator segment::front_profiles_begin() const
+{
+    return profile_iterator(this, 0, 0);
+}
+
+segment::profile_iterator segment::front_profiles_end() const
+{
+    return profile_iterator(this, 0, m_front_profile_ids.size());
+}
+
+segment::profile_iterator segment::back_profiles_begin() const
+{
+    return profile_iterator(this, 1, 0);
+}
+
+segment::profile_iterator segment::back_profiles_end() const
+{
+    return profile_iterator(this, 1, m_back_profile_ids.size());
+}
+
 unsigned segment::get_profile_count(int face) const
 {
     return static_cast<unsigned>((face == 0 ? m_front_profile_ids : m_back_profile_ids).size());

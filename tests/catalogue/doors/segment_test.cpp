@@ -14,6 +14,9 @@
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/frames.h"
 #include "modelbase/objects/xml_values.h"
+#include "modelbase/objects/messages.h"
+#include "modelbase/objects/messaging_object.h"
+#include "modelbase/space/object_space.h"
 #include "modelbase/version_record.h"
 #include "modelbase/xml/tag.h"
 #include "support/log_capture.h"
@@ -22,7 +25,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace catalogue_doors_segment_test {
 
@@ -42,7 +49,17 @@ public:
         m_default_decostrip_color_key = "DEFAULT_DECOR_T";
     }
     int get_material_thickness(const colour&) const override { return thickness; }
+    int get_segment_height_offset(const zel::object*) const override { return glass_inset; }
+    bool allows_door_drag() const override { return door_drag; }
+    colour get_default_segment_color(const zel::object* o) const override
+    {
+        return allowed ? allowed : doors_info_double::get_default_segment_color(o);
+    }
     int thickness = 40;
+    int glass_inset = 0;
+    bool door_drag = true;
+    // The colour the line allows every segment; none: the descriptor's own rule.
+    colour allowed;
     bool allows_decor_profile(const segment*, const zel::doors::segment_profile*) const override { return true; }
 };
 
@@ -320,6 +337,32 @@ TEST(segment_decor, a_strip_goes_on_the_face_its_depth_names)
     EXPECT_EQ(at.s->get_profile(0, 1), nullptr);
     EXPECT_EQ(at.s->count_profiles(1, false), 1);
     EXPECT_EQ(at.s->count_profiles(1, true), 0);
+}
+
+TEST(segment_decor, the_face_iterators_walk_each_faces_list_bottom_first)
+{
+    in_line at(9000, 20000);
+    segment& s = *at.s;
+    decor_profile_double* front_high = strip(7000, 100);
+    decor_profile_double* back = strip(2000, 100, false, -5);
+    decor_profile_double* front_low = strip(3000, 100);
+    for (auto* p : {front_high, back, front_low}) {
+        s.add_child_object(p);
+    }
+    s.rebuild_profile_lists();
+    const std::vector<zel::object*> front(s.front_profiles_begin(), s.front_profiles_end());
+    const std::vector<zel::object*> behind(s.back_profiles_begin(), s.back_profiles_end());
+    EXPECT_EQ(front, (std::vector<zel::object*>{front_low, front_high}));
+    EXPECT_EQ(behind, (std::vector<zel::object*>{back}));
+    EXPECT_NE(s.front_profiles_end(), s.back_profiles_end()) << "the ends of two faces are not one position";
+    s.remove_child_object(front_low);
+    const std::unique_ptr<zel::object> gone(front_low);
+    ASSERT_EQ(s.get_profile_count(0), 2u) << "taken out behind the list's back";
+    EXPECT_EQ(*s.front_profiles_begin(), nullptr) << "an id whose child is gone";
+    EXPECT_EQ(*std::next(s.front_profiles_begin()), front_high);
+    in_line empty(9000, 20000);
+    EXPECT_EQ(empty.s->front_profiles_begin(), empty.s->front_profiles_end());
+    EXPECT_EQ(empty.s->back_profiles_begin(), empty.s->back_profiles_end());
 }
 
 TEST(segment_decor, strips_are_spread_evenly_and_one_at_the_bottom_stays)
@@ -869,6 +912,293 @@ TEST(segment, sunken_borders_make_one_panel_per_strip_and_one_more_with_a_magent
     EXPECT_EQ(s.get_center_color(), oak) << "the segment's colour as centre";
     EXPECT_EQ(faces_in_style(mesh, 1), 4) << "two panels about the strip";
     EXPECT_EQ(mesh.get_styles()[1].brush.get_color(), oak->get_draw_color());
+}
+
+} // namespace catalogue_doors_segment_test
+
+namespace catalogue_doors_segment_test {
+
+// Hears one channel and keeps each message's id, with the colours of a colour change.
+class channel_ear : public model_stubs::object_stub<zel::object>
+{
+public:
+    channel_ear() : object_stub(nullptr) {}
+    void on_message(const refcount_ptr<zel::object_message>& message, const std::string& channel) override
+    {
+        std::string heard = channel + ":" + message->get_msg_id();
+        if (const auto* change = dynamic_cast<const zel::color_change_message*>(message.get())) {
+            heard += " " + (change->get_old_value() ? change->get_old_value()->get_id() : std::string("-")) + ">" +
+                     (change->get_new_value() ? change->get_new_value()->get_id() : std::string("-"));
+        }
+        senders.push_back(message->get_sender());
+        messages.push_back(heard);
+    }
+    std::vector<std::string> messages;
+    std::vector<zel::object*> senders;
+};
+
+TEST(segment, colouring_is_told_on_the_segment_colour_channel_and_only_in_a_design)
+{
+    rule_leaf_cases::registered_colours colours;
+    const colour first = colours.add("COL_T_FIRST", {});
+    const colour second = colours.add("COL_T_SECOND", {});
+    segment_line line;
+    zel::object_space space{nullptr};
+    auto* ear = new channel_ear;
+    space.add_object(ear);
+    space.get_messenger()->register_object(ear, zel::doors::MSG_CHANNEL_SEGMENT_COLORED);
+    auto* system = new catalogue_doubles::system_double;
+    system->info = &line;
+    space.add_object(system);
+    auto* s = new segment_double;
+    system->add_child_object(s);
+    s->set_size(vector3<int>(9000, 20000, 40));
+    s->set_color(first);
+    ear->messages.clear();
+    ear->senders.clear();
+
+    s->set_color(second);
+    const std::string ch = "MSG_CHANNEL_SEGMENT_COLORED:";
+    EXPECT_EQ(ear->messages, (std::vector<std::string>{ch + "COL_T_SECOND",
+                                                       ch + "MSG_ID_COLOR_CHANGED COL_T_FIRST>COL_T_SECOND",
+                                                       ch + "MSG_ID_SEGMENT_COLORING_CHANGED"}));
+    EXPECT_EQ(ear->senders, (std::vector<zel::object*>{s, s, s}));
+
+    const struct
+    {
+        const char* what;
+        std::function<void()> change;
+    } back_changes[] = {
+        {"own back colour on", [&] { s->set_has_back_color(true); }},
+        {"back colour", [&] { s->set_back_color(first); }},
+        {"own back colour off", [&] { s->set_has_back_color(false); }},
+    };
+    for (const auto& c : back_changes) {
+        ear->messages.clear();
+        c.change();
+        EXPECT_EQ(ear->messages, (std::vector<std::string>{ch + "MSG_ID_SEGMENT_COLORING_CHANGED"})) << c.what;
+    }
+
+    segment_double loose;
+    loose.set_color(first);
+    loose.set_back_color(second);
+    loose.set_has_back_color(true);
+    EXPECT_EQ(loose.get_color(), first) << "outside a design nothing is told and nothing fails";
+}
+
+// Keeps the finish registries as they were.
+struct finish_registries
+{
+    finish_registries() : sets(zel::doors::normal_map_sets), standard(zel::doors::default_normal_map_set) {}
+    ~finish_registries()
+    {
+        zel::doors::normal_map_sets = sets;
+        zel::doors::default_normal_map_set = standard;
+        zel::doors::glass_variants_by_colour.erase("COL_T_TRIPLE");
+        zel::doors::glass_variants_by_colour.erase("COL_T_MAP_ONLY");
+    }
+    std::map<std::string, zel::doors::glass_texture_variants> sets;
+    zel::doors::glass_texture_variants standard;
+};
+
+TEST(segment, the_front_takes_the_normal_map_its_colour_names_and_the_back_always_the_default)
+{
+    finish_registries keep;
+    rule_leaf_cases::registered_colours colours;
+    const colour triple = colours.add("COL_T_TRIPLE", {});
+    zel::object_color::texture_params textured;
+    textured.texture_id = 3;
+    textured.scale_u = 2.0;
+    textured.scale_v = 4.0;
+    triple->set_texture_params(textured);
+    zel::doors::glass_texture_variants record;
+    record.plain_striped.texture_id = 21;
+    record.normal_map_set = "NORMMAP_TRIPLE_SCALE";
+    zel::doors::glass_variants_by_colour["COL_T_TRIPLE"] = record;
+    zel::doors::glass_texture_variants triple_maps;
+    triple_maps.plain_striped = {31, 5.0};
+    zel::doors::normal_map_sets["NORMMAP_TRIPLE_SCALE"] = triple_maps;
+    zel::doors::default_normal_map_set = zel::doors::glass_texture_variants{};
+    zel::doors::default_normal_map_set.plain_striped = {41, 0.5};
+
+    segment_double s;
+    s.set_size(vector3<int>(9000, 20000, 60));
+    s.set_color(triple);
+    s.set_back_color(triple);
+    s.set_has_back_color(true);
+    s.set_striped(0, true);
+    s.set_striped(1, true);
+    s.recalc_primitives();
+    const primitives::extruded_polygon& front = s.get_front_glass();
+    const primitives::extruded_polygon& back = s.get_back_glass();
+    EXPECT_EQ(front.get_texture_id(), 21u);
+    EXPECT_EQ(front.get_norm_map_id(), 31u) << "the set the colour's record names";
+    EXPECT_DOUBLE_EQ(front.get_texture_scale().first, 1.0 / (5.0 * 2.0));
+    EXPECT_DOUBLE_EQ(front.get_texture_scale().second, 1.0 / (5.0 * 4.0));
+    EXPECT_EQ(back.get_texture_id(), 21u);
+    EXPECT_EQ(back.get_norm_map_id(), 41u) << "the back face: the default set whatever the record names";
+    EXPECT_DOUBLE_EQ(back.get_texture_scale().first, 1.0 / (0.5 * 2.0));
+
+    zel::doors::glass_variants_by_colour["COL_T_TRIPLE"].normal_map_set = "NO_SUCH_SET";
+    s.recalc_primitives();
+    EXPECT_EQ(s.get_front_glass().get_norm_map_id(), 41u) << "a set that is not filed: the default";
+
+    const colour map_only = colours.add("COL_T_MAP_ONLY", {});
+    zel::object_color::texture_params bumps;
+    bumps.normal_map_id = 7;
+    map_only->set_texture_params(bumps);
+    segment_double plain;
+    plain.set_size(vector3<int>(9000, 20000, 60));
+    plain.set_color(map_only);
+    plain.set_back_color(map_only);
+    plain.set_has_back_color(true);
+    plain.recalc_primitives();
+    EXPECT_TRUE(plain.get_front_glass().texturing_enabled()) << "a normal map alone textures the front";
+    EXPECT_EQ(plain.get_front_glass().get_norm_map_id(), 7u);
+    EXPECT_FALSE(plain.get_back_glass().texturing_enabled()) << "but not the back";
+    EXPECT_EQ(plain.get_back_glass().get_norm_map_id(), 0u);
+}
+
+TEST(segment, the_texture_turns_for_a_horizontal_material_or_a_plate_beyond_the_lines_limit)
+{
+    rule_leaf_cases::registered_colours colours;
+    const colour wood = colours.add("COL_T_WOOD_GRAIN", {});
+    zel::object_color::texture_params textured;
+    textured.texture_id = 3;
+    wood->set_texture_params(textured);
+    const struct
+    {
+        int width;
+        bool horizontal, in_line, turned;
+    } cases[] = {
+        {9000, false, true, false}, {9000, true, true, true},    {11500, false, true, false},
+        {11501, false, true, true}, {12000, true, false, false}, {9000, true, false, false},
+    };
+    for (const auto& c : cases) {
+        in_line at(c.width, 9000);
+        if (!c.in_line) {
+            at.system.remove_child_object(at.s);
+        }
+        std::unique_ptr<segment> loose(c.in_line ? nullptr : at.s);
+        at.s->set_color(wood);
+        at.s->set_horizontal_front(c.horizontal);
+        EXPECT_EQ(at.s->get_front_glass().texture_rotated(), c.turned)
+            << c.width << (c.horizontal ? " horizontal" : " vertical") << (c.in_line ? " in a line" : " alone");
+    }
+}
+
+TEST(segment, the_glass_outline_keeps_the_lines_inset_from_both_sides_and_under_the_slopes)
+{
+    in_line at(9000, 20000);
+    at.line.glass_inset = 20;
+    segment& s = *at.s;
+    s.recalc_primitives();
+    using pts = std::vector<vector3<double>>;
+    EXPECT_EQ(s.get_front_glass().get_points(),
+              (pts{{20, 0, 0}, {20, 20000, 0}, {8980, 20000, 0}, {8980, 0, 0}}));
+    s.set_slope(0, zel::slope(2000, 1000));
+    s.set_slope(1, zel::slope(1000, 2000));
+    const pts& sloped = s.get_front_glass().get_points();
+    // 20 across the cut is 20 / sin(angle) along the top edge.
+    const double left_top = 2000 + 20 / (1000 / std::sqrt(5e6));
+    const double right_top = 9000 - 1000 - 20 / (2000 / std::sqrt(5e6));
+    const pts expected{{20, 0, 0},          {20, 19000, 0},   {left_top, 20000, 0},
+                       {right_top, 20000, 0}, {8980, 18000, 0}, {8980, 0, 0}};
+    ASSERT_EQ(sloped.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_NEAR(sloped[i].x, expected[i].x, 1e-6) << i;
+        EXPECT_NEAR(sloped[i].y, expected[i].y, 1e-6) << i;
+    }
+    at.line.glass_inset = 0;
+    s.recalc_primitives();
+    EXPECT_EQ(s.get_front_glass().get_points().front(), (vector3<double>{0, 0, 0}));
+}
+
+TEST(segment, what_the_segment_publishes_by_hidden_flag_back_colour_and_sunken_panels)
+{
+    const struct
+    {
+        const char* name;
+        bool hidden, back, sunken;
+        std::vector<std::string> parts;
+    } cases[] = {
+        {"plain", false, false, false, {"front 2", "box 65554"}},
+        {"own back colour", false, true, false, {"front 2", "back 2", "box 65554"}},
+        {"sunken panels", false, true, true, {"mesh 2", "box 65554"}},
+        {"hidden", true, true, false, {"box 65554"}},
+        {"hidden with sunken panels", true, false, true, {"box 65554"}},
+    };
+    for (const auto& c : cases) {
+        segment_double s;
+        s.set_size(vector3<int>(9000, 20000, 40));
+        s.set_has_back_color(c.back);
+        s.set_hidden(c.hidden);
+        if (c.sunken) {
+            s.set_flag(zel::doors::FLAG_SEGPAT_SUNKEN_BORDERS);
+        }
+        s.set_publish_flags(5);
+        s.set_need_prim_update();
+        std::vector<std::string> parts;
+        for (const zel::object::published_primitive& p : s.get_published_primitives()) {
+            const std::string what = p.primitive == &s.get_front_glass()     ? "front"
+                                     : p.primitive == &s.get_back_glass()    ? "back"
+                                     : p.primitive == &s.get_sunken_mesh()   ? "mesh"
+                                     : p.primitive == &s.get_selection_box() ? "box"
+                                                                             : "other";
+            parts.push_back(what + " " + std::to_string(p.category));
+            EXPECT_EQ(p.flags, 5u) << c.name;
+        }
+        EXPECT_EQ(parts, c.parts) << c.name;
+    }
+}
+
+TEST_F(on_door, a_new_width_or_height_repaints_the_segment_in_the_colour_the_line_allows_a_new_depth_not)
+{
+    rule_leaf_cases::registered_colours colours;
+    const colour own = colours.add("COL_T_OWN", {});
+    const colour allowed = colours.add("COL_T_ALLOWED", {});
+    s->set_color(own);
+    line.allowed = allowed;
+    line.thickness = 60;
+    s->set_depth(60);
+    ASSERT_EQ(s->get_depth(), 60);
+    EXPECT_EQ(s->get_color(), own) << "a new depth only";
+    const struct
+    {
+        const char* what;
+        vector3<int> size_change;
+    } cases[] = {{"width", {-500, 0, 0}}, {"height", {0, -500, 0}}};
+    for (const auto& c : cases) {
+        s->set_color(own);
+        ASSERT_EQ(s->get_color(), own);
+        s->set_size(s->get_size() + c.size_change);
+        EXPECT_EQ(s->get_color(), allowed) << c.what;
+    }
+    line.allowed = {};
+}
+
+TEST_F(on_door, the_segment_drags_its_door_in_a_view_along_the_height_where_the_line_lets_doors_move)
+{
+    zel::doors::door_drag_handler& handler = zel::doors::door_drag_handler::instance();
+    const struct
+    {
+        vector3<double> view;
+        bool door_drag, drags;
+    } cases[] = {
+        {{0, -1, 0}, true, true},   {{0, 1, 0.4}, true, true},  {{0.3, -1, 0.3}, true, true},
+        {{0, -1, 0.5}, true, false}, {{0, 0, -1}, true, false}, {{0, -1, 0}, false, false},
+    };
+    for (const auto& c : cases) {
+        line.door_drag = c.door_drag;
+        handler.set_object(nullptr);
+        drag_handler* got = s->get_drag_handler(c.view);
+        EXPECT_EQ(got, c.drags ? &handler : nullptr) << c.view.x << " " << c.view.y << " " << c.view.z;
+        EXPECT_EQ(handler.get_object(), c.drags ? door : nullptr);
+    }
+    line.door_drag = true;
+    catalogue_doubles::segment_double loose;
+    EXPECT_EQ(loose.get_drag_handler(vector3<double>(0, -1, 0)), nullptr) << "no door";
+    handler.set_object(nullptr);
 }
 
 } // namespace catalogue_doors_segment_test
