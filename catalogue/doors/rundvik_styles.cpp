@@ -40,17 +40,10 @@ divider_kind kind_of_divider(const object* o)
     if (dynamic_cast<const div_profile_std_14mm*>(o)) {
         return divider_kind::std_14mm;
     }
-    if (!dynamic_cast<const div_profile*>(o)) {
-        return divider_kind::none;
-    }
-    const std::string id = o->class_id();
-    if (id == qrv_div_profile_std) {
-        return divider_kind::std;
-    }
-    if (id == qrv_div_profile_adaptive) {
+    if (dynamic_cast<const div_profile_adaptive*>(o)) {
         return divider_kind::adaptive;
     }
-    return id == qrv_div_profile_std_14mm ? divider_kind::std_14mm : divider_kind::none;
+    return dynamic_cast<const div_profile_std*>(o) ? divider_kind::std : divider_kind::none;
 }
 
 div_profile* new_divider(divider_kind kind)

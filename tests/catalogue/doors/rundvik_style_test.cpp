@@ -4,6 +4,7 @@
 #include "../doubles/doubles.h"
 #include "../rule_leaf_cases.h"
 #include "catalogue/base/door_type_ids.h"
+#include "catalogue/doors/segment_profile.h"
 #include "catalogue/doors/door_descriptors.h"
 #include "catalogue/doors/grips_locks.h"
 #include "catalogue/doors/rundvik_styles.h"
@@ -24,18 +25,6 @@ namespace catalogue_doors_rundvik_style_test {
 using namespace zel::doors;
 using rundvik::divider_kind;
 
-// A divider double answering a divider kind's type identifier.
-class typed_divider : public catalogue_doubles::div_profile_double
-{
-public:
-    explicit typed_divider(const char* id) : m_id(id) {}
-    zel::object* do_clone() const override { return new typed_divider(*this); }
-    std::string class_id() const override { return m_id; }
-
-private:
-    std::string m_id;
-};
-
 struct rundvik_styles : ::testing::Test
 {
     void SetUp() override
@@ -43,8 +32,8 @@ struct rundvik_styles : ::testing::Test
         test_door_style::register_test_door_style();
         auto& objects = zel::get_object_factory();
         objects[zel::qrv_segment] = [] { return new catalogue_doubles::segment_double; };
-        objects[zel::qrv_div_profile_std] = [] { return new typed_divider(zel::qrv_div_profile_std); };
-        objects[zel::qrv_div_profile_adaptive] = [] { return new typed_divider(zel::qrv_div_profile_adaptive); };
+        objects[zel::qrv_div_profile_std] = [] { return new zel::doors::div_profile_std(nullptr); };
+        objects[zel::qrv_div_profile_adaptive] = [] { return new zel::doors::div_profile_adaptive(nullptr); };
         objects[zel::qrv_div_profile_std_14mm] = [] { return new line_parts::divider_14mm; };
         free_door_descriptors();
         build_door_descriptors();
@@ -189,8 +178,8 @@ TEST_F(rundvik_styles, without_the_lloyd_loom_group_the_limited_group_holds_ever
 
 TEST_F(rundvik_styles, the_left_profile_decides_the_dividers_a_door_takes_and_the_one_it_inserts_is_one_it_takes)
 {
-    typed_divider plain(zel::qrv_div_profile_std);
-    typed_divider adaptive(zel::qrv_div_profile_adaptive);
+    zel::doors::div_profile_std plain(nullptr);
+    zel::doors::div_profile_adaptive adaptive(nullptr);
     line_parts::divider_14mm narrow;
     const struct
     {
