@@ -194,6 +194,8 @@ TEST_F(vantor_styles, a_bumper_end_faces_the_corner_only_when_the_neighbour_turn
         catalogue_doubles::door_system_fixture own = catalogue_doubles::make_door_system({});
         catalogue_doubles::door_system_fixture next = catalogue_doubles::make_door_system({});
         next.system->set_rotation(r.neighbour_rotation);
+        // The systems outlive the chain that joins them.
+        const std::unique_ptr<zel::doors::system> own_system(own.system), next_system(next.system);
         const catalogue_doubles::joined_chain chain({own.system, next.system});
         door* d = vantor_b::d_factory::instance().build_door();
         own.group->take_door(d);
@@ -216,8 +218,6 @@ TEST_F(vantor_styles, a_bumper_end_faces_the_corner_only_when_the_neighbour_turn
             EXPECT_NEAR(section.get_polygon_vertex(i).x, expected[i].first, 1e-9) << i;
             EXPECT_NEAR(section.get_polygon_vertex(i).z, expected[i].second, 1e-9) << i;
         }
-        delete own.system;
-        delete next.system;
     }
 }
 
