@@ -3,6 +3,7 @@
 // and the check in catalogue/interiors/drawer_sub_module_placing.cpp.
 #include "catalogue/drawers/drawer_sub_module.h"
 
+#include "catalogue/base/object_text.h"
 #include "catalogue/base/measure_obj.h"
 #include "catalogue/base/type_ids.h"
 #include "catalogue/carcass/carcass_parts.h"
@@ -33,12 +34,6 @@ constexpr int pitch_v1 = 1230;
 constexpr int side_v1 = 380;
 // The bottom board of both generations.
 constexpr int bottom_board = 220;
-
-std::string translated(const object& o, const std::string& key)
-{
-    const translation_repository* repository = o.get_repository();
-    return repository ? repository->get_string(key) : key;
-}
 
 // The allowed value nearest to the value (the lower on equal distance);
 // the value itself without any.
@@ -191,7 +186,7 @@ std::string drawer_sub_module::get_display_name() const
 {
     const char* key =
         get_flag(FLAG_DRAWER_SUB_MODULE_FOR_LOCK) ? UITAB_DRAWER_SUB_MODULE_FOR_TURNDOOR_WITH_LOCK : "ODN_DRAWER_SUB_MODULE";
-    return translated(*this, key) + " H" + std::to_string(get_height() / 10 / 123);
+    return object_text(*this, key) + " H" + std::to_string(get_height() / 10 / 123);
 }
 
 bool drawer_sub_module::accept_object(object* o)
@@ -363,17 +358,17 @@ std::string drawer_sub_module_v2::get_display_name() const
     const auto tenths = static_cast<std::int64_t>(std::llround(get_height_number() * 10.0));
     const std::string number =
         util::format_one_place(util::decimal::from_micros(tenths * (util::decimal::one / 10)));
-    return translated(*this, key) + " H" + number + " " + left_parts[m_left_hinge] + right_parts[m_right_hinge];
+    return object_text(*this, key) + " H" + number + " " + left_parts[m_left_hinge] + right_parts[m_right_hinge];
 }
 
 std::string drawer_sub_module_v2::get_extra_text() const
 {
     std::string text;
     if (get_flag(FLAG_SHELF_GROOVE_FOR_GLASS_INSET_BELOW)) {
-        text = translated(*this, "PRN_FOR_ABOVE_GLASS_INSET");
+        text = object_text(*this, "PRN_FOR_ABOVE_GLASS_INSET");
     }
     if (get_flag(FLAG_SHELF_GROOVE_FOR_GLASS_INSET_ABOVE)) {
-        text += (text.empty() ? "" : " / ") + translated(*this, "PRN_FOR_BELOW_GLASS_INSET");
+        text += (text.empty() ? "" : " / ") + object_text(*this, "PRN_FOR_BELOW_GLASS_INSET");
     }
     return text;
 }

@@ -2,6 +2,7 @@
 // that stand on a shelf of a walled module between separations or beside
 // the module's sides.
 #include "catalogue/base/measure_obj.h"
+#include "catalogue/base/object_text.h"
 #include "catalogue/base/type_ids.h"
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/drawers/drawer_constants.h"
@@ -30,15 +31,9 @@ constexpr int file_depth = 3550;
 // A side or separation this near a placing point takes the drawer's edge.
 constexpr int support_snap = 500;
 
-std::string translated(const object& o, const std::string& key)
-{
-    const translation_repository* repository = o.get_repository();
-    return repository ? repository->get_string(key) : key;
-}
-
 std::string line_text(const interior_object& o, const char* key)
 {
-    return o.get_interior_info_name() + " " + translated(o, key);
+    return o.get_interior_info_name() + " " + object_text(o, key);
 }
 
 // The walled parent with a line, or null.
