@@ -189,8 +189,8 @@ void doors_mouse_handler::mouse_move(QObject*, shift_state, int x, int y)
         builder->set_end_point(1, end);
     }
     if (builder_operations* ops = get_builder_operations()) {
-        ops->update_preview(*m_preview);
-        if (ops->preview_has_error(*m_preview)) {
+        ops->update_preview(*space, *m_preview);
+        if (ops->preview_has_error(*space, *m_preview)) {
             m_preview->set_error_state(1);
         } else {
             m_preview->reset_error_state();
@@ -320,11 +320,11 @@ void wall_attachment_mouse_handler::mouse_down(QObject*, mouse_button button, sh
     const int tracks = rail ? static_cast<int>(rail->get_track_count()) : 0;
     const int width = s->get_width();
     const int depth = s->get_depth();
-    const geometry::line centre(flatten(s->local_to_world(vector3<double>(0.0, 0.0, depth / 2.0))),
-                                flatten(s->local_to_world(vector3<double>(width, 0.0, depth / 2.0))));
+    const plan_point centre_start = flatten(s->local_to_world(vector3<double>(0.0, 0.0, depth / 2.0)));
+    const plan_point centre_end = flatten(s->local_to_world(vector3<double>(width, 0.0, depth / 2.0)));
     const plan_point dir = rotate(plan_point(1.0, 0.0), target->get_rotation());
     plan_point p;
-    if (!ops->get_attachment_point(centre, wsp, p)) {
+    if (width <= 0 || !ops->get_attachment_point(centre_start, (centre_end - centre_start) / double(width), wsp, p)) {
         log_error("wall-attachment tool: the system's centre line misses the wall of \"" + target->get_id() + "\"");
         beep_refused_placing();
         return;
@@ -343,9 +343,8 @@ void wall_attachment_mouse_handler::mouse_down(QObject*, mouse_button button, sh
     if (wsp.m_attachment != 0) {
         const bool right = s->get_wall_attachment(true) == target;
         const int h = right ? 1 : 0;
-        wall_attachment* a = ops->create_wall_attachment(wsp, p, dir, depth, tracks);
+        wall_attachment* a = ops->create_wall_attachment(wsp, p, dir, depth, tracks, *space);
         if (a) {
-            space->add_object(a);
             if (right) {
                 const double x1 = a->world_to_local(s->local_to_world(vector3<double>(width, 0.0, 0.0))).x;
                 const double grow = x1 - a->get_width();

@@ -57,23 +57,23 @@ public:
 class recording_operations : public builder_operations
 {
 public:
-    bool wall_runs_parallel(const plan_point&, const plan_point&, zel::wall&, double, double,
+    bool wall_runs_parallel(const plan_point&, const plan_point&, const zel::wall&, double, double,
                             wall_snap_params&) override
     {
         return false;
     }
-    bool obstacle_side_runs_parallel(const plan_point&, const plan_point&, zel::wall_obstacle&, double, double,
+    bool obstacle_side_runs_parallel(const plan_point&, const plan_point&, const zel::wall_obstacle&, double, double,
                                      wall_snap_params&) override
     {
         return false;
     }
-    bool get_attachment_point(const geometry::line&, wall_snap_params&, plan_point& p) override
+    bool get_attachment_point(const plan_point&, const plan_point&, wall_snap_params&, plan_point& p) override
     {
         p = attachment_point;
         return attachment_point_found;
     }
-    void update_preview(zel::sloped_object&) override { ++previews; }
-    bool preview_has_error(zel::sloped_object&) override { return preview_error; }
+    void update_preview(zel::object_space&, zel::sloped_object&) override { ++previews; }
+    bool preview_has_error(zel::object_space&, zel::sloped_object&) override { return preview_error; }
     door_system* build_system(zel::object_space& space, bool analyse) override
     {
         ++builds;
@@ -83,13 +83,15 @@ public:
         return s;
     }
     wall_attachment* create_wall_attachment(const wall_snap_params& record, const plan_point&, const plan_point&,
-                                            int depth, int tracks) override
+                                            int depth, int tracks, zel::object_space& space) override
     {
         ++created;
         created_record = record;
         created_depth = depth;
         created_tracks = tracks;
-        return new straight_aluminum_wall_attachment(nullptr);
+        auto* a = new straight_aluminum_wall_attachment(nullptr);
+        space.add_object(a);
+        return a;
     }
 
     bool attachment_point_found = true;
