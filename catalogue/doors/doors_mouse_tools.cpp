@@ -22,6 +22,8 @@
 #include "modelbase/space/wall_obstacle.h"
 
 #include <cmath>
+#include <set>
+#include <string>
 #include <utility>
 
 namespace zel::doors {
@@ -90,6 +92,16 @@ struct tool_ender
     tool_ender& operator=(const tool_ender&) = delete;
     ~tool_ender() { end_tool(); }
 };
+
+// An attachment whose system is gone (deleted by another path) is passed
+// over; it is told once per attachment.
+void tell_orphan(const wall_attachment& a)
+{
+    static std::set<std::string> told;
+    if (told.insert(a.get_id()).second) {
+        log_error("wall-attachment tool: the attachment \"" + a.get_id() + "\" belongs to no door system; it is passed over");
+    }
+}
 
 builder_operations* operations_or_log(const char* what)
 {
@@ -267,7 +279,9 @@ void wall_attachment_mouse_handler::mouse_move(QObject*, shift_state, int x, int
             continue;
         }
         const double delta = distance2d(m, *a);
-        if (delta < best) {
+        if (delta < best && !a->get_system()) {
+            tell_orphan(*a);
+        } else if (delta < best) {
             best = delta;
             m_target = a;
         }

@@ -394,7 +394,7 @@ TEST_F(attachment_tool, the_dialog_learns_whether_two_tracks_stand_square_to_the
     }
 }
 
-TEST_F(attachment_tool, an_attachment_without_system_or_whose_system_misses_its_wall_is_refused_without_a_dialog)
+TEST_F(attachment_tool, an_attachment_whose_system_misses_its_wall_is_refused_without_a_dialog)
 {
     start_place_wall_attachment();
     wall_attachment_mouse_handler& tool = get_wall_attachment_mouse_handler();
@@ -403,18 +403,34 @@ TEST_F(attachment_tool, an_attachment_without_system_or_whose_system_misses_its_
     click(tool, plan_point(260, 650));
     EXPECT_EQ(dialog_calls, 0);
     EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(s->get_wall_attachment(false), target) << "nothing changed";
+    EXPECT_EQ(host.undos, 0);
+}
 
-    ops.attachment_point_found = true;
-    s->set_wall_attachment(false, nullptr);
-    target->set_system(nullptr);
+TEST_F(attachment_tool, an_attachment_without_system_is_passed_over_for_one_that_has_one)
+{
+    // An attachment whose system is gone lies nearer the mouse than the one in use.
+    auto* orphan = new straight_wall_attachment(nullptr);
+    room.space.add_object(orphan);
+    orphan->set_wall(room.wall("W4"));
+    orphan->set_position(vector3<int>(0, 0, 1400));
+    answer = 2;
+    start_place_wall_attachment();
+    wall_attachment_mouse_handler& tool = get_wall_attachment_mouse_handler();
     zeltest::log_capture log;
-    move(tool, plan_point(260, 650));
-    ASSERT_EQ(tool.get_target(), target);
-    click(tool, plan_point(260, 650));
-    EXPECT_EQ(dialog_calls, 0);
-    EXPECT_EQ(beeps, 2);
+    move(tool, plan_point(260, 2000));
+    EXPECT_EQ(tool.get_target(), target);
     EXPECT_TRUE(log.contains("belongs to no door system")) << log.text();
-    EXPECT_EQ(room.space.find_object(target->get_id()), target) << "left as it is";
+    move(tool, plan_point(260, 2050));
+    EXPECT_EQ(log.count("belongs to no door system"), 1) << "told once";
+    click(tool, plan_point(260, 2050));
+    EXPECT_EQ(dialog_calls, 1);
+    EXPECT_EQ(room.space.find_object(orphan->get_id()), orphan) << "left as it is";
+
+    // Alone near the mouse it is not picked, and a click does nothing.
+    target->set_position(vector3<int>(0, 0, 20000));
+    move(tool, plan_point(260, 2050));
+    EXPECT_EQ(tool.get_target(), nullptr);
 }
 
 TEST_F(attachment_tool, side_boxes_and_attachments_beyond_200_mm_are_never_picked)
