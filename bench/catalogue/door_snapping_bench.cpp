@@ -31,21 +31,10 @@ geometry::vector<double, 2> corner(int i)
     return {centre + radius * std::cos(a), centre + radius * std::sin(a)};
 }
 
-class host : public door_view_host::view_host
+class host : public door_view_host::tool_host
 {
 public:
-    host() : view_host(64000, 64000) {}
-    void set_mouse_handler(mouse_handler* h) override
-    {
-        if (current) {
-            current->deactivate();
-        }
-        current = h;
-        if (current) {
-            current->activate();
-        }
-    }
-    mouse_handler* current = nullptr;
+    host() : tool_host(64000, 64000) {}
 };
 
 struct polygon_room

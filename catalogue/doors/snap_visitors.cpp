@@ -120,6 +120,20 @@ bool same_factory(const system& s, const system_builder2* builder)
     return g && builder && g->get_factory() == builder->get_factory();
 }
 
+// The mouse in the object's local plan, its depth kept half the system's
+// depth from the front and back when it comes within 1.5 depths of them.
+plan_point local_with_depth_snapped(const sized_object& o, const plan_point& m, double d)
+{
+    plan_point l = to_local(o, m);
+    const double depth = o.get_depth();
+    if (l[1] < 1.5 * d) {
+        l[1] = d / 2.0;
+    } else if (l[1] > depth - 1.5 * d) {
+        l[1] = depth - d / 2.0;
+    }
+    return l;
+}
+
 } // namespace
 
 // ---- Plan geometry ----
@@ -341,6 +355,17 @@ double snap_visitor::get_limit(unsigned priority) const
     return m_priority < priority ? m_radius : m_best;
 }
 
+template <class P>
+void snap_visitor::choose(snap_handler_impl<P>* h, const snap_reference& r, const P& params, const wall_space_end& end)
+{
+    h->set_reference(r);
+    h->set_params(params);
+    m_handler = h;
+    if (m_builder) {
+        m_builder->set_side(0, end);
+    }
+}
+
 bool snap_visitor::take(double distance, unsigned priority)
 {
     if (!(distance < get_limit(priority))) {
@@ -380,12 +405,7 @@ void snap_visitor::visit(wall& w)
     } else {
         h = get_wall_snap_handler();
     }
-    h->set_params(params);
-    h->set_reference(wall_reference(w, p));
-    m_handler = h;
-    if (m_builder) {
-        m_builder->set_side(0, make_wall_end(params));
-    }
+    choose(h, wall_reference(w, p), params, make_wall_end(params));
 }
 
 void snap_visitor::visit(end_side& e)
@@ -393,15 +413,8 @@ void snap_visitor::visit(end_side& e)
     if (m_priority > 30 || !take(distance2d(m_point, e), 30)) {
         return;
     }
-    const double d = depth_of(m_builder);
     const double width = e.get_width();
-    const double depth = e.get_depth();
-    plan_point l = to_local(e, m_point);
-    if (l[1] < 1.5 * d) {
-        l[1] = d / 2.0;
-    } else if (l[1] > depth - 1.5 * d) {
-        l[1] = depth - d / 2.0;
-    }
+    const plan_point l = local_with_depth_snapped(e, m_point, depth_of(m_builder));
     snap_reference r;
     endside_snap_params params;
     params.end_side = &e;
@@ -415,13 +428,7 @@ void snap_visitor::visit(end_side& e)
         r.angle = mod_angle(e.get_rotation() + 180.0);
         params.face = 0;
     }
-    endside_snap_handler* h = get_endside_snap_handler();
-    h->set_reference(r);
-    h->set_params(params);
-    m_handler = h;
-    if (m_builder) {
-        m_builder->set_side(0, make_endside_end(params));
-    }
+    choose(get_endside_snap_handler(), r, params, make_endside_end(params));
 }
 
 void snap_visitor::visit(floor_panel& f)
@@ -431,13 +438,7 @@ void snap_visitor::visit(floor_panel& f)
     }
     const double d = depth_of(m_builder);
     const double width = f.get_width();
-    const double depth = f.get_depth();
-    plan_point l = to_local(f, m_point);
-    if (l[1] < 1.5 * d) {
-        l[1] = d / 2.0;
-    } else if (l[1] > depth - 1.5 * d) {
-        l[1] = depth - d / 2.0;
-    }
+    const plan_point l = local_with_depth_snapped(f, m_point, d);
     snap_reference r;
     if (l[0] > width - 1.5 * d) {
         r.origin = r.foot_point = to_world(f, width, l[1]);
@@ -450,13 +451,7 @@ void snap_visitor::visit(floor_panel& f)
     }
     floorpanel_snap_params params;
     params.panel = &f;
-    floorpanel_snap_handler* h = get_floorpanel_snap_handler();
-    h->set_reference(r);
-    h->set_params(params);
-    m_handler = h;
-    if (m_builder) {
-        m_builder->set_side(0, make_floorpanel_end(params));
-    }
+    choose(get_floorpanel_snap_handler(), r, params, make_floorpanel_end(params));
 }
 
 void snap_visitor::visit(system& s)
@@ -493,11 +488,7 @@ void snap_visitor::visit(system& s)
         system_snap_params params;
         params.door_system = &s;
         params.end = end;
-        system_snap_handler* h = get_system_snap_handler();
-        h->set_reference(r);
-        h->set_params(params);
-        m_handler = h;
-        m_builder->set_side(0, make_system_end(params));
+        choose(get_system_snap_handler(), r, params, make_system_end(params));
     }
 }
 
@@ -512,13 +503,7 @@ void snap_visitor::visit(wall_obstacle& o)
     params.m_side = obstacle_side_of(m_point, o);
     const plan_point l = to_local(o, r.origin);
     params.m_position = params.m_side == 0 || params.m_side == 3 ? l[0] : l[1];
-    obstacle_snap_handler* h = get_obstacle_snap_handler();
-    h->set_reference(r);
-    h->set_params(params);
-    m_handler = h;
-    if (m_builder) {
-        m_builder->set_side(0, make_wall_end(params));
-    }
+    choose(get_obstacle_snap_handler(), r, params, make_wall_end(params));
 }
 
 void snap_visitor::visit(sized_object& o)

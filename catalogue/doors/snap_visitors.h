@@ -57,6 +57,9 @@ public:
 
 private:
     bool take(double distance, unsigned priority);
+    // The target's handler with its reference and parameters; end record 0.
+    template <class P>
+    void choose(snap_handler_impl<P>* h, const snap_reference& r, const P& params, const wall_space_end& end);
 
     plan_point m_point;
     double m_best;

@@ -27,32 +27,7 @@ using namespace zel::doors;
 using door_system = zel::doors::system;
 using snap_room::expect_near;
 
-// Installs tools as the program does: the old one is deactivated, the new
-// one activated; the neutral mode takes the tool away.
-class tools_host : public door_view_host::view_host
-{
-public:
-    void set_mouse_handler(mouse_handler* h) override
-    {
-        if (current) {
-            current->deactivate();
-        }
-        current = h;
-        if (current) {
-            current->activate();
-        }
-    }
-    void neutral_mode() override
-    {
-        ++neutral;
-        set_mouse_handler(nullptr);
-    }
-    void push_undo() override { ++undos; }
-
-    mouse_handler* current = nullptr;
-    int neutral = 0;
-    int undos = 0;
-};
+using tools_host = door_view_host::tool_host;
 
 class recording_operations : public builder_operations
 {
