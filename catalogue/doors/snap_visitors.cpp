@@ -619,6 +619,27 @@ bool directed_snap_visitor::take(double distance, unsigned priority, const plan_
     return true;
 }
 
+void directed_snap_visitor::take_parallel_end(wall_snap_params& params)
+{
+    params.m_aligned_two_tracks = false;
+    params.m_parallel_end = true;
+    m_best = 0.0;
+    m_priority = 30;
+    m_found = true;
+    m_builder->set_side(1, make_wall_end(params));
+    m_builder->set_end_point(1, m_point);
+}
+
+// The spacing behind the line at which a wall or obstacle side counts as
+// parallel, or a negative value when the search does not look for one.
+double directed_snap_visitor::parallel_spacing() const
+{
+    if (!get_builder_operations() || !keeps_wall_distance(m_builder)) {
+        return -1.0;
+    }
+    return line_of(m_builder)->get_wall_distance(m_builder) + depth_of(m_builder) / 2.0;
+}
+
 double directed_snap_visitor::relative(double rot) const
 {
     return mod_angle(geometry::global_angle(m_u) - rot);
@@ -655,20 +676,10 @@ void directed_snap_visitor::visit(wall& w)
         }
         return;
     }
-    builder_operations* ops = get_builder_operations();
-    if (!ops || !keeps_wall_distance(m_builder)) {
-        return;
-    }
+    const double spacing = parallel_spacing();
     wall_snap_params params;
-    const double spacing = line_of(m_builder)->get_wall_distance(m_builder) + d / 2.0;
-    if (ops->wall_runs_parallel(m_point, m_u, w, spacing, 10.0, params)) {
-        params.m_aligned_two_tracks = false;
-        params.m_parallel_end = true;
-        m_best = 0.0;
-        m_priority = 30;
-        m_found = true;
-        m_builder->set_side(1, make_wall_end(params));
-        m_builder->set_end_point(1, m_point);
+    if (spacing >= 0.0 && get_builder_operations()->wall_runs_parallel(m_point, m_u, w, spacing, 10.0, params)) {
+        take_parallel_end(params);
     }
 }
 
@@ -823,19 +834,10 @@ void directed_snap_visitor::visit(wall_obstacle& o)
         take(distance(x, m_point), 30, obstacle_end_point(o, side, params.m_position, rel, d));
         m_builder->set_side(1, make_wall_end(params));
     }
-    builder_operations* ops = get_builder_operations();
-    if (!ops || !keeps_wall_distance(m_builder)) {
-        return;
-    }
-    const double spacing = line_of(m_builder)->get_wall_distance(m_builder) + d / 2.0;
-    if (ops->obstacle_side_runs_parallel(m_point, m_u, o, spacing, 10.0, params)) {
-        params.m_aligned_two_tracks = false;
-        params.m_parallel_end = true;
-        m_best = 0.0;
-        m_priority = 30;
-        m_found = true;
-        m_builder->set_side(1, make_wall_end(params));
-        m_builder->set_end_point(1, m_point);
+    const double spacing = parallel_spacing();
+    if (spacing >= 0.0 &&
+        get_builder_operations()->obstacle_side_runs_parallel(m_point, m_u, o, spacing, 10.0, params)) {
+        take_parallel_end(params);
     }
 }
 

@@ -101,6 +101,9 @@ private:
     // Takes a candidate at distance δ with priority p when δ < get_limit(p):
     // best distance, priority, found, and the builder's end point 1.
     bool take(double distance, unsigned priority, const plan_point& end_point);
+    // A wall or obstacle side found parallel behind the line: priority 30 at distance 0.
+    void take_parallel_end(wall_snap_params& params);
+    double parallel_spacing() const;
     // The relative angle of the line to an object of rotation rot.
     double relative(double rot) const;
     // The face lines of a sized object, tried against the given priority.

@@ -2,6 +2,9 @@
 // walls: which target wins, the start and end records written, and the
 // clipping of the drawn line at the walls.
 #include "catalogue/doors/snap_visitors.h"
+#include "catalogue/doors/builder_operations.h"
+#include "catalogue/doors/door_descriptors.h"
+#include "catalogue/doors/doors_info.h"
 #include "catalogue/doors/system.h"
 #include "catalogue/extras/end_side.h"
 #include "catalogue/doors/wall_attachment.h"
@@ -14,7 +17,9 @@
 
 #include <cmath>
 #include <numbers>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace catalogue_doors_snap_visitors_test {
 
@@ -270,6 +275,94 @@ TEST(end_search, a_guide_met_at_right_angles_ends_the_line)
     directed_snap_visitor along(plan_point(15000, 19990), plan_point(1, 0), snap_radius, &room.builder);
     visit_guides(room.space, along);
     EXPECT_FALSE(along.has_found()) << "a guide along the line is no end";
+}
+
+// The test style's line keeping the system 5 mm off the wall behind it.
+class distance_keeping_line : public zel::doors::doors_info
+{
+public:
+    distance_keeping_line() : doors_info("qrv_test_rolling", "Test")
+    {
+        m_wall_distance_used = true;
+        m_wall_distance = 50;
+    }
+};
+
+// Answers that the wall W3 runs parallel behind the line, and records what it was asked.
+class parallel_walls : public builder_operations
+{
+public:
+    bool wall_runs_parallel(const plan_point&, const plan_point&, const zel::wall& w, double distance,
+                            double tolerance, wall_snap_params& out) override
+    {
+        asked.push_back({w.get_id(), distance, tolerance});
+        if (w.get_id() != "W3") {
+            return false;
+        }
+        out.m_wall = const_cast<zel::wall*>(&w);
+        out.m_position = 28000;
+        return true;
+    }
+    bool obstacle_side_runs_parallel(const plan_point&, const plan_point&, const zel::wall_obstacle&, double,
+                                     double, wall_snap_params&) override
+    {
+        return false;
+    }
+    bool get_attachment_point(const plan_point&, const plan_point&, wall_snap_params&, plan_point&) override
+    {
+        return false;
+    }
+    void update_preview(zel::object_space&, zel::sloped_object&) override {}
+    bool preview_has_error(zel::object_space&, zel::sloped_object&) override { return false; }
+    door_system* build_system(zel::object_space&, bool) override { return nullptr; }
+    wall_attachment* create_wall_attachment(const wall_snap_params&, const plan_point&, const plan_point&, int, int,
+                                            zel::object_space&) override
+    {
+        return nullptr;
+    }
+    struct question
+    {
+        std::string wall;
+        double distance, tolerance;
+    };
+    std::vector<question> asked;
+};
+
+TEST(end_search, a_line_keeping_a_wall_distance_ends_at_a_wall_running_parallel_behind_it)
+{
+    snap_room::room room;
+    parallel_walls ops;
+    set_builder_operations(&ops);
+    room.builder.set_side(1, wall_space_end());
+    directed_snap_visitor plain(plan_point(12000, 29500), plan_point(1, 0), snap_radius, &room.builder);
+    visit_room_objects(room.space, plain);
+    EXPECT_TRUE(ops.asked.empty()) << "a line without a wall distance asks nothing";
+
+    zel::doors::free_door_descriptors();
+    std::vector<zel::doors::doors_info_maker> table = zel::doors::door_descriptor_table();
+    table.back() = [] { return std::make_unique<distance_keeping_line>(); };
+    zel::doors::build_door_descriptors(table);
+    room.builder.set_factory(&room.style);
+    ASSERT_NE(room.builder.get_doors_info(), nullptr);
+    directed_snap_visitor v(plan_point(12000, 29500), plan_point(1, 0), snap_radius, &room.builder);
+    visit_room_objects(room.space, v);
+    set_builder_operations(nullptr);
+    ASSERT_TRUE(v.has_found());
+    const wall_space_end end = room.builder.get_side(1);
+    EXPECT_EQ(end.kind, 0);
+    EXPECT_EQ(end.wall.m_wall, room.wall("W3"));
+    EXPECT_TRUE(end.wall.m_parallel_end);
+    EXPECT_FALSE(end.wall.m_aligned_two_tracks);
+    expect_near(room.builder.get_end_point(1), {12000, 29500});
+    ASSERT_FALSE(ops.asked.empty());
+    for (const auto& q : ops.asked) {
+        EXPECT_NE(q.wall, "W2") << "a wall the line meets is not asked";
+        EXPECT_DOUBLE_EQ(q.distance, 500) << "the wall distance and half the system's depth";
+        EXPECT_DOUBLE_EQ(q.tolerance, 10);
+    }
+    room.builder.set_factory(nullptr);
+    zel::doors::free_door_descriptors();
+    zel::doors::build_door_descriptors();
 }
 
 TEST(plan_geometry, obstacle_sides_follow_the_footprints_diagonals)
