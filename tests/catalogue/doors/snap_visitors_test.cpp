@@ -7,6 +7,7 @@
 #include "catalogue/doors/doors_info.h"
 #include "catalogue/doors/system.h"
 #include "catalogue/extras/end_side.h"
+#include "catalogue/boards/board_panels.h"
 #include "catalogue/doors/wall_attachment.h"
 #include "modelbase/space/obstacle.h"
 #include "modelbase/space/wall_obstacle.h"
@@ -94,6 +95,41 @@ TEST(start_search, a_wall_within_reach_beats_a_nearer_cabinet_edge_which_serves_
     expect_near(h->get_reference().origin, {30000, 15000});
     EXPECT_EQ(h->get_reference().angle, 0.0);
     EXPECT_EQ(room.builder.get_side(0).kind, 3);
+}
+
+TEST(start_search, a_floor_panel_gives_its_edge_or_the_mouse_and_yields_to_a_wall_even_when_nearer)
+{
+    snap_room::room room;
+    auto* panel = new zel::floor_panel(nullptr);
+    room.space.add_object(panel);
+    panel->set_position(vector3<int>(10000, 0, 2500));
+    panel->set_size(vector3<int>(10000, 180, 6000));
+    const double w = panel->get_width();
+    const double depth = panel->get_depth();
+    const struct
+    {
+        plan_point mouse;
+        plan_point origin;
+        double angle;
+    } cases[] = {
+        {{10000 + w - 500, 2500 + depth / 2}, {10000 + w, 2500 + depth / 2}, 180.0},
+        {{10500, 2500 + depth / 2}, {10000, 2500 + depth / 2}, 0.0},
+        {{10000 + w / 2, 2500 + depth / 2}, {10000 + w / 2, 2500 + depth / 2}, 0.0},
+        // Near its back the start keeps half the system's depth from it.
+        {{10500, 2500 + depth - 100}, {10000, 2500 + depth - 450}, 0.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mouse[0]) + " " + std::to_string(c.mouse[1]));
+        snap_handler* h = find_start_handler(room.space, c.mouse, &room.builder);
+        ASSERT_EQ(h, get_floorpanel_snap_handler());
+        expect_near(h->get_reference().origin, c.origin);
+        EXPECT_DOUBLE_EQ(h->get_reference().angle, c.angle);
+        EXPECT_EQ(room.builder.get_side(0).kind, 3);
+        EXPECT_EQ(room.builder.get_side(0).panel, panel);
+    }
+    // 60 mm from the panel and 190 mm from the wall W1: the wall (30) beats the panel (20).
+    EXPECT_EQ(find_start_handler(room.space, plan_point(15000, 1900), &room.builder), get_wall_snap_handler());
+    EXPECT_EQ(room.builder.get_side(0).kind, 0);
 }
 
 TEST(start_search, a_guide_line_serves_as_start_when_no_wall_is_nearer)
