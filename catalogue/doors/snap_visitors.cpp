@@ -658,7 +658,7 @@ void directed_snap_visitor::try_line(const object& o, const plan_point& a, const
 
 void directed_snap_visitor::visit(wall& w)
 {
-    if (m_priority > 30 || w.get_width() == 0) {
+    if (m_priority > 30 || w.get_width() == 0 || !m_builder) {
         return;
     }
     const double d = depth_of(m_builder);
@@ -806,7 +806,7 @@ void directed_snap_visitor::visit(system& s)
 
 void directed_snap_visitor::visit(wall_obstacle& o)
 {
-    if (m_priority > 30) {
+    if (m_priority > 30 || !m_builder) {
         return;
     }
     static const int sides[4] = {2, 3, 1, 0};
