@@ -7,7 +7,8 @@
 // 10); within the snap radius a higher priority always wins, among equal
 // ones the nearer. Also the plan geometry of walls and obstacle sides that
 // the builder's analyses share, and the clipping of the drawn line at the
-// walls. Lengths are tenths of a millimetre, angles degrees.
+// walls. Lengths are tenths of a millimetre, angles degrees. Defined in
+// door_systems/snap_visitors.cpp, as the end search reads walled interiors.
 #pragma once
 
 #include "catalogue/doors/snap_handlers.h"
