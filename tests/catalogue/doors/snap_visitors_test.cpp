@@ -401,6 +401,96 @@ TEST(end_search, a_line_keeping_a_wall_distance_ends_at_a_wall_running_parallel_
     zel::doors::build_door_descriptors();
 }
 
+// One room with an end side, a floor panel and a wall obstacle; each line
+// ends on the target it runs into, with the record that target writes.
+TEST(end_search, each_target_gives_its_end_point_and_record)
+{
+    snap_room::room room;
+    auto* side = new zel::end_side(nullptr);
+    room.space.add_object(side);
+    side->set_position(vector3<int>(20000, 0, 5000));
+    side->set_size(vector3<int>(600, 25000, 6000));
+    auto* panel = new zel::floor_panel(nullptr);
+    room.space.add_object(panel);
+    panel->set_position(vector3<int>(10000, 0, 20000));
+    panel->set_size(vector3<int>(10000, 180, 6000));
+    auto* obstacle = new zel::wall_obstacle(nullptr);
+    room.space.add_object(obstacle);
+    obstacle->set_position(vector3<int>(28000, 0, 10000));
+    obstacle->set_size(vector3<int>(2000, 25000, 1000));
+    const double sw = side->get_width();
+    const double pw = panel->get_width();
+    const struct
+    {
+        const char* what;
+        plan_point p, u;
+        plan_point end;
+        int kind;
+        int face;
+    } cases[] = {
+        {"end side, along its depth, ahead", {20100, 10500}, {0, 1}, {20100, 11000}, 6, 0},
+        {"end side, along its depth, back", {20100, 11500}, {0, -1}, {20100, 10100}, 6, 0},
+        {"end side, its face at x 0", {19500, 8000}, {1, 0}, {20000, 8000}, 2, 0},
+        {"end side, its face at its width", {20000 + sw + 500, 8000}, {-1, 0}, {20000 + sw, 8000}, 2, 1},
+        {"floor panel, its face at x 0", {9500, 23000}, {1, 0}, {10000, 23000}, 3, 0},
+        {"floor panel, its face at its width", {10000 + pw + 500, 23000}, {-1, 0}, {10000 + pw, 23000}, 3, 0},
+        {"wall obstacle, its front", {29000, 9500}, {0, 1}, {29000, 10000}, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        room.builder.set_side(1, wall_space_end());
+        directed_snap_visitor v(c.p, c.u, snap_radius, &room.builder);
+        visit_room_objects(room.space, v);
+        ASSERT_TRUE(v.has_found());
+        expect_near(room.builder.get_end_point(1), c.end, 1e-6);
+        const wall_space_end end = room.builder.get_side(1);
+        EXPECT_EQ(end.kind, c.kind);
+        if (c.kind == 2) {
+            EXPECT_EQ(end.end_side, side);
+            EXPECT_EQ(end.end_side_face, c.face);
+            EXPECT_DOUBLE_EQ(end.end_side_depth, 3000);
+        } else if (c.kind == 3) {
+            EXPECT_EQ(end.panel, panel);
+        } else if (c.kind == 0) {
+            EXPECT_EQ(end.wall.m_obstacle, obstacle);
+            EXPECT_EQ(end.wall.m_side, 0);
+            EXPECT_DOUBLE_EQ(end.wall.m_position, 1000);
+        }
+    }
+}
+
+TEST(start_search, a_wall_obstacle_gives_the_side_nearer_the_mouse_facing_out_of_it)
+{
+    snap_room::room room;
+    auto* obstacle = new zel::wall_obstacle(nullptr);
+    room.space.add_object(obstacle);
+    obstacle->set_position(vector3<int>(28000, 0, 10000));
+    obstacle->set_size(vector3<int>(2000, 25000, 1000));
+    const struct
+    {
+        plan_point mouse;
+        int side;
+        double position;
+        plan_point origin;
+        double angle;
+    } cases[] = {{{29000, 9800}, 0, 1000, {29000, 10000}, 90.0},
+                 {{30100, 10400}, 1, 400, {30000, 10400}, 0.0},
+                 {{27900, 10600}, 2, 600, {28000, 10600}, 180.0},
+                 {{28500, 11200}, 3, 500, {28500, 11000}, -90.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.side);
+        snap_handler* h = find_start_handler(room.space, c.mouse, &room.builder);
+        ASSERT_EQ(h, get_obstacle_snap_handler());
+        expect_near(h->get_reference().origin, c.origin);
+        EXPECT_DOUBLE_EQ(h->get_reference().angle, c.angle);
+        const wall_space_end start = room.builder.get_side(0);
+        EXPECT_EQ(start.kind, 0);
+        EXPECT_EQ(start.wall.m_obstacle, obstacle);
+        EXPECT_EQ(start.wall.m_side, c.side);
+        EXPECT_DOUBLE_EQ(start.wall.m_position, c.position);
+    }
+}
+
 TEST(plan_geometry, obstacle_sides_follow_the_footprints_diagonals)
 {
     snap_room::room room;
