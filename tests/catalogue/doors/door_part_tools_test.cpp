@@ -334,17 +334,19 @@ TEST_F(door_part_tools, aDividerTheNewProfilesDoNotAllowIsGoneBeforeTheUndoStep)
 TEST_F(door_part_tools, aClickAfterTheDesignWasReplacedChangesNothing)
 {
     auto& rolling = rundvik_b::d_factory::instance();
+    rolling.set_profile_kind(3);
     door_system* s = add_system("qrv_rundvik_rolling", rolling, 1000);
     rundvik::start_change_profiles_rv45();
     mouse_change_door_profiles& tool = change_door_profiles_tool();
     move_over(tool, s);
     ASSERT_EQ(tool.get_place_box()->get_reference(), group_of(s));
-    // The design is read anew (an undo): the hovered group is gone.
+    // The design is read anew (an undo) into another space: the hovered
+    // group belongs to the design that goes.
     zel::object_space next(nullptr);
     host.space = &next;
-    space.clear();
     click(tool);
     EXPECT_EQ(host.undo_steps, 0);
+    EXPECT_TRUE(both_sides_are<rundvik::rv35_profile>(doors_of(s).front()));
     EXPECT_EQ(host.dispatch.get_mouse_handler(), nullptr) << "the click still ends the tool";
     host.space = &space;
 }
