@@ -3,6 +3,7 @@
 // systems the side-profile tool takes, what one click changes on a chain or a
 // ring, the Rundvik profile commands and the lines they leave in the tool;
 // the system-lock and damper tools' targets and their clicks.
+#include "../doubles/doubles.h"
 #include "../frames/frame_fakes.h"
 #include "catalogue/doors/ceiling_rail.h"
 #include "catalogue/doors/door_descriptors.h"
@@ -308,7 +309,7 @@ TEST_F(door_part_tools, aChainedSystemOfAnotherLineKeepsItsProfiles)
     EXPECT_EQ(host.undo_steps, 1);
 }
 
-TEST_F(door_part_tools, aDividerTheNewProfilesDoNotAllowIsGoneBeforeTheUndoStep)
+TEST_F(door_part_tools, aDividerTheNewProfilesDoNotAllowAndAClosingPostAreGoneBeforeTheUndoStep)
 {
     auto& rolling = rundvik_b::d_factory::instance();
     rolling.set_profile_kind(3);
@@ -318,8 +319,17 @@ TEST_F(door_part_tools, aDividerTheNewProfilesDoNotAllowIsGoneBeforeTheUndoStep)
     divider->set_position(vector3<int>(0, 12000, 0));
     ASSERT_TRUE(d->add_object(divider)) << "an rv35 door takes a 14 mm divider";
     ASSERT_EQ(find_descendants<div_profile>(d).size(), 1u);
+    frame* f = s->get_inner_system()->get_frame();
+    auto* post = new catalogue_doubles::closing_post_double;
+    f->add_child_object(post);
+    f->set_closing_post(post, true);
+    ASSERT_EQ(f->get_closing_post(true), post);
     int dividers_at_undo = -1;
-    host.on_undo = [&] { dividers_at_undo = static_cast<int>(find_descendants<div_profile>(d).size()); };
+    bool post_at_undo = true;
+    host.on_undo = [&] {
+        dividers_at_undo = static_cast<int>(find_descendants<div_profile>(d).size());
+        post_at_undo = f->get_closing_post(true) != nullptr;
+    };
 
     rundvik::start_change_profiles_rv25l();
     mouse_change_door_profiles& tool = change_door_profiles_tool();
@@ -328,6 +338,7 @@ TEST_F(door_part_tools, aDividerTheNewProfilesDoNotAllowIsGoneBeforeTheUndoStep)
     click(tool);
     EXPECT_TRUE(both_sides_are<rundvik::rv25l_profile>(doors_of(s).front()));
     EXPECT_EQ(dividers_at_undo, 0) << "an rv25 door takes no 14 mm divider";
+    EXPECT_FALSE(post_at_undo) << "the Rundvik line takes no closing post";
     EXPECT_EQ(host.undo_steps, 1);
 }
 
