@@ -9,11 +9,11 @@
 #include "catalogue/doors/door_descriptors.h"
 #include "catalogue/doors/door_factory.h"
 #include "catalogue/doors/door_group.h"
-#include "catalogue/doors/door_part_tools.h"
+#include "catalogue/editing/door_part_tools.h"
 #include "catalogue/doors/door_placement_strategy.h"
 #include "catalogue/doors/frame.h"
 #include "catalogue/doors/rail.h"
-#include "catalogue/doors/rundvik_profile_commands.h"
+#include "catalogue/editing/rundvik_profile_commands.h"
 #include "catalogue/doors/rundvik_styles.h"
 #include "catalogue/doors/segment_profile.h"
 #include "catalogue/doors/system.h"
@@ -315,9 +315,9 @@ TEST_F(door_part_tools, aDividerTheNewProfilesDoNotAllowAndAClosingPostAreGoneBe
     rolling.set_profile_kind(3);
     door_system* s = add_system("qrv_rundvik_rolling", rolling, 1000);
     door* d = doors_of(s).front();
-    auto* divider = new div_profile_std_14mm(nullptr);
-    divider->set_position(vector3<int>(0, 12000, 0));
-    ASSERT_TRUE(d->add_object(divider)) << "an rv35 door takes a 14 mm divider";
+    div_profile_std_14mm divider(nullptr);
+    divider.set_position(vector3<int>(0, 12000, 0));
+    ASSERT_TRUE(d->add_object(&divider)) << "an rv35 door takes a 14 mm divider";
     ASSERT_EQ(find_descendants<div_profile>(d).size(), 1u);
     frame* f = s->get_inner_system()->get_frame();
     auto* post = new catalogue_doubles::closing_post_double;
@@ -340,6 +340,39 @@ TEST_F(door_part_tools, aDividerTheNewProfilesDoNotAllowAndAClosingPostAreGoneBe
     EXPECT_EQ(dividers_at_undo, 0) << "an rv25 door takes no 14 mm divider";
     EXPECT_FALSE(post_at_undo) << "the Rundvik line takes no closing post";
     EXPECT_EQ(host.undo_steps, 1);
+}
+
+TEST_F(door_part_tools, aDividerTheNewProfilesStillTakeStaysOnDoorsOfEitherMountingKind)
+{
+    const struct
+    {
+        const char* line;
+        door_factory& style;
+        void (*command)();
+    } rows[] = {
+        {"qrv_rundvik_rolling", rundvik_b::d_factory::instance(), rundvik::start_change_profiles_rv45},
+        {"qrv_rundvik_hanging", rundvik_h::d_factory::instance(), rundvik::start_change_profiles_rv45},
+        {"qrv_rundvik_hanging", rundvik_h::d_factory::instance(), rundvik::start_change_profiles_rv35},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.line);
+        r.style.set_profile_kind(3);
+        door_system* s = add_system(r.line, r.style, 1000);
+        door* d = doors_of(s).front();
+        div_profile_std_14mm divider(nullptr);
+        divider.set_position(vector3<int>(0, 12000, 0));
+        ASSERT_TRUE(d->add_object(&divider)) << "an rv35 door takes a 14 mm divider";
+        ASSERT_EQ(find_descendants<div_profile>(d).size(), 1u);
+        r.command();
+        mouse_change_door_profiles& tool = change_door_profiles_tool();
+        move_over(tool, s);
+        ASSERT_EQ(tool.get_place_box()->get_error_state(), 0);
+        click(tool);
+        const std::vector<div_profile*> kept = find_descendants<div_profile>(d);
+        ASSERT_EQ(kept.size(), 1u) << "rv35 and rv45 doors take 14 mm dividers";
+        EXPECT_EQ(typeid(*kept.front()), typeid(div_profile_std_14mm));
+        delete s;
+    }
 }
 
 TEST_F(door_part_tools, aClickAfterTheDesignWasReplacedChangesNothing)

@@ -5,8 +5,8 @@
 #include "../hosted_catalogue.h"
 
 #include "catalogue/doors/door_descriptors.h"
-#include "catalogue/doors/door_part_tools.h"
-#include "catalogue/doors/rundvik_profile_commands.h"
+#include "catalogue/editing/door_part_tools.h"
+#include "catalogue/editing/rundvik_profile_commands.h"
 #include "modelbase/objects/placebox.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The door-part mouse tools: side profiles of whole chains, system-wide
 // locks, the damper dialog.
-#include "catalogue/doors/door_part_tools.h"
+#include "catalogue/editing/door_part_tools.h"
 
 #include "catalogue/data/col_repos.h"
 #include "catalogue/doors/base_bottom_profile.h"

@@ -1,8 +1,8 @@
 // The Rundvik profile buttons' commands.
-#include "catalogue/doors/rundvik_profile_commands.h"
+#include "catalogue/editing/rundvik_profile_commands.h"
 
 #include "catalogue/doors/door_descriptors.h"
-#include "catalogue/doors/door_part_tools.h"
+#include "catalogue/editing/door_part_tools.h"
 #include "catalogue/frames/placing_tools.h"
 #include "modelbase/p_interface.h"
 #include "util/zel_exception.h"
