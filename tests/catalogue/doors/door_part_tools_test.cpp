@@ -238,6 +238,39 @@ TEST_F(door_part_tools, theProfileToolTakesASystemOfItsLinesByKindChainAndHeight
     }
 }
 
+TEST_F(door_part_tools, aSystemWithoutInnerSystemOrDoorGroupIsRefusedAndNothingFails)
+{
+    auto* bare = new door_system(nullptr);
+    bare->set_collection_id("qrv_ostrel_rolling");
+    space.add_object(bare);
+    bare->set_position(vector3<int>(1000, 0, 1000));
+    bare->set_size(vector3<int>(10000, 25000, 6000));
+    auto* no_group = add_system("qrv_ostrel_rolling", rundvik_b::d_factory::instance(), 12000);
+    delete group_of(no_group);
+    ASSERT_EQ(group_of(no_group), nullptr);
+    auto* part = new frametest::box_part("loose_part");
+    bare->add_child_object(part);
+    for (door_system* s : {bare, no_group}) {
+        SCOPED_TRACE(s == bare ? "no inner system" : "no door group");
+        rundvik::start_change_profiles_rv35();
+        mouse_change_door_profiles& tool = change_door_profiles_tool();
+        tool.add_doors_info(get_doors_info_entry(ostrel_rolling));
+        move_over(tool, s);
+        EXPECT_EQ(tool.get_place_box()->get_error_state(), 1);
+        click(tool);
+        EXPECT_EQ(host.undo_steps, 0);
+        host.neutral_mode();
+    }
+    mouse_add_system_locks& locks = system_locks_tool();
+    host.set_mouse_handler(&locks);
+    host.picked = {part};
+    locks.mouse_move(nullptr, 0, 400, 300);
+    EXPECT_EQ(locks.get_place_box()->get_reference(), bare);
+    EXPECT_EQ(locks.get_place_box()->get_error_state(), 1) << "no rail, no tracks";
+    click(locks);
+    EXPECT_FALSE(bare->has_system_wide_locks());
+}
+
 // ---- One click ----
 
 TEST_F(door_part_tools, aClickGivesEveryDoorOfAChainNewProfilesOnceEachInOneUndoStep)
