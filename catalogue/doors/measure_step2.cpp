@@ -241,6 +241,7 @@ step2_neighbour find_step2_neighbour(const wall_space_end& end, const doors_info
     n.rail = rail->get_rail_type();
     const door_group* group = f->get_door_group();
     const door* first = group && group->get_door_count() > 0 ? group->get_door(0) : nullptr;
+    // A profile of another line brings no kind (D-1031).
     const int kind = first && info ? info->get_profile_kind(first->get_side_profile(false)) : -1;
     if (kind > 0) {
         n.has_kind = true;
@@ -286,7 +287,7 @@ step2_heights fit_step2_blende(int max_height, int min_height, int neighbour_fra
         needed = max_height - neighbour_frame_height;
     }
     if (needed > 200 && blende < needed) {
-        // The door frame is built at the height shown under the raised blende.
+        // The door frame is built at the height shown under the raised blende (D-1032).
         return {needed, max_height - needed, true};
     }
     return {blende, frame_height, false};

@@ -3,6 +3,7 @@
 
 #include "catalogue/data/col_repos.h"
 #include "modelbase/translation_repository.h"
+#include "modelbase/ui/member_wrapper.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -24,6 +25,16 @@ QString text(const char* key)
     return QString::fromStdString(catalogue_translations.get_string(key));
 }
 
+// Two lines: the first word, then the rest.
+QString wrapped(QString label)
+{
+    const auto space = label.indexOf(' ');
+    if (space > 0) {
+        label[space] = '\n';
+    }
+    return label;
+}
+
 bool names(const char* rail, const std::string& name)
 {
     return rail && *rail && name == rail;
@@ -31,14 +42,16 @@ bool names(const char* rail, const std::string& name)
 
 // ---- The plain sub-frames ----
 
-// Two edits in whole millimetres; a text that is no number shows the value
-// again; a blende is held within the total height.
+// Two edits in whole millimetres, each bound to its height; a text that is
+// no whole number shows the value again; a blende is held within the total
+// height.
 class plain_blende_part : public blende_height_part
 {
 public:
     explicit plain_blende_part(QWidget* parent)
         : m_box(new QGroupBox(parent)), m_blende_label(new QLabel(m_box)), m_frame_label(new QLabel(m_box)),
-          m_blende_edit(new QLineEdit(m_box)), m_frame_edit(new QLineEdit(m_box))
+          m_blende_edit(new QLineEdit(m_box)), m_frame_edit(new QLineEdit(m_box)),
+          m_blende_binding(m_blende_edit, &m_blende), m_frame_binding(m_frame_edit, &m_frame)
     {
         m_box->setObjectName("gbBlendeHeight");
         m_blende_edit->setObjectName("leBlendeHeight");
@@ -58,11 +71,11 @@ public:
         m_blende = blende;
         show_values();
         if (notify && on_change) {
-            on_change(m_blende, m_total - m_blende);
+            on_change(m_blende, m_frame);
         }
     }
     int get_blende_height() const override { return m_blende; }
-    int get_frame_height() const override { return m_total - m_blende; }
+    int get_frame_height() const override { return m_frame; }
     void translate() override
     {
         m_box->setTitle(text("UIGEN_BLENDE_HEIGHT"));
@@ -73,25 +86,26 @@ public:
 private:
     void commit(bool blende_edit)
     {
-        QLineEdit* edit = blende_edit ? m_blende_edit : m_frame_edit;
-        if (!edit->isModified()) {
+        if (!(blende_edit ? m_blende_edit : m_frame_edit)->isModified()) {
             return;
         }
-        bool ok = false;
-        const int mm = edit->text().trimmed().toInt(&ok);
+        util::member_wrapper& binding = blende_edit ? m_blende_binding : m_frame_binding;
+        binding.read();
+        std::string message;
+        const bool ok = binding.error(message) == util::member_wrapper::ok;
         if (ok) {
-            const int typed = mm * 10;
-            m_blende = std::clamp(blende_edit ? typed : m_total - typed, 0, std::max(m_total, 0));
+            m_blende = std::clamp(blende_edit ? m_blende : m_total - m_frame, 0, std::max(m_total, 0));
         }
         show_values();
         if (ok && on_change) {
-            on_change(m_blende, m_total - m_blende);
+            on_change(m_blende, m_frame);
         }
     }
     void show_values()
     {
-        m_blende_edit->setText(QString::number(m_blende / 10));
-        m_frame_edit->setText(QString::number((m_total - m_blende) / 10));
+        m_frame = m_total - m_blende;
+        m_blende_binding.update_control();
+        m_frame_binding.update_control();
         m_blende_edit->setModified(false);
         m_frame_edit->setModified(false);
     }
@@ -103,6 +117,9 @@ private:
     QLineEdit* m_frame_edit;
     int m_total = 0;
     int m_blende = 0;
+    int m_frame = 0;
+    util::member_wrapper m_blende_binding;
+    util::member_wrapper m_frame_binding;
 };
 
 // Keeps the end record; its group box stays hidden, as in every step frame.
@@ -171,8 +188,12 @@ step2_frame::step2_frame(const step2_member& member, std::string line_name, QWid
     m_walls[1]->widget()->setObjectName("frWallAttachment2");
     m_walls[0]->widget()->setGeometry(94, 7, 146, 122);
     m_walls[1]->widget()->setGeometry(247, 7, 146, 122);
-    m_walls[0]->widget()->setVisible(!member.left_wall_hidden);
-    m_walls[1]->widget()->setVisible(!member.right_wall_hidden);
+    for (int end = 0; end < 2; ++end) {
+        QWidget* wall = m_walls[end]->widget();
+        wall->setVisible(!(end == 0 ? member.left_wall_hidden : member.right_wall_hidden));
+        // Their group boxes stay hidden: clicks reach the profile buttons below.
+        wall->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
     m_blende = makers.blende(this);
     m_blende->widget()->setObjectName("frBlendeHeight1");
     m_blende->widget()->setGeometry(410, 4, 218, 254);
@@ -194,9 +215,9 @@ void step2_frame::build_profiles()
         speed->setAutoRaise(true);
         auto* radio = new QRadioButton(m_gb_profile);
         radio->setObjectName(p.radio_button);
-        const int x = 4 + 90 * column;
+        const int x = 4 + 150 * column;
         radio->setGeometry(x, 31, 13, 13);
-        speed->setGeometry(x + 20, 18, 66, 41);
+        speed->setGeometry(x + 20, 18, 120, 41);
         speed->setVisible(p.shown);
         radio->setVisible(p.shown);
         if (p.shown) {
@@ -275,7 +296,7 @@ void step2_frame::translate()
         const QString hint = p.hint_key ? text(p.hint_key) : QString();
         m_profile_radio[i]->setToolTip(hint);
         m_profile_speed[i]->setToolTip(p.end_of_life ? hint + " (" + text("GT_ENDOFLIFE") + ")" : hint);
-        m_profile_speed[i]->setText(p.hint_key ? hint : name);
+        m_profile_speed[i]->setText(wrapped(p.hint_key ? hint : name));
     }
     const struct
     {
@@ -287,12 +308,7 @@ void step2_frame::translate()
             continue;
         }
         const QString label = text(r.key);
-        QString wrapped = label;
-        const auto space = wrapped.indexOf(' ');
-        if (space > 0) {
-            wrapped[space] = '\n';
-        }
-        r.pair.speed->setText(wrapped);
+        r.pair.speed->setText(wrapped(label));
         const QString hint = m_member.rail_hints ? label : QString();
         r.pair.speed->setToolTip(hint);
         r.pair.radio->setToolTip(hint);

@@ -336,6 +336,27 @@ TEST_F(measure_step2_test, the_caravo_step_keeps_the_front_filling_and_sets_any_
     }
 }
 
+// The wall sub-frames lie over the profile group and show nothing: a click
+// on a profile button under them reaches the button.
+TEST_F(measure_step2_test, a_click_on_a_profile_button_under_the_wall_sub_frames_chooses_that_profile)
+{
+    wizard w("qrv_caravo_rolling");
+    w.enter();
+    w.frame().show();
+    QApplication::processEvents();
+    for (const auto& [button, kind] : std::vector<std::pair<const char*, int>>{
+             {"sbProfileFillingFront", 2}, {"sbProfileFillingBack", 1}}) {
+        SCOPED_TRACE(button);
+        QAbstractButton* target = w.control(button);
+        ASSERT_NE(target, nullptr);
+        const QPoint centre = target->mapTo(&w.frame(), target->rect().center());
+        QWidget* hit = w.frame().childAt(centre);
+        ASSERT_EQ(hit, target) << (hit ? hit->objectName().toStdString() : "nothing");
+        target->click();
+        EXPECT_EQ(w.factory.get_profile_kind(), kind);
+    }
+}
+
 // The double-sided box is hidden: only the factory's kind sets it, and its
 // change runs its handler as a click would, so the rail follows.
 TEST_F(measure_step2_test, the_tarvel_rolling_rail_follows_the_double_sided_kind)
@@ -440,14 +461,19 @@ TEST_F(measure_step2_test, uneven_heights_open_with_a_blende_and_build_the_frame
     }
 }
 
-// The user types a blende into the sub-frame's edit.
-void type_blende(wizard& w, const char* millimetres)
+// The user types a height into one of the sub-frame's edits.
+void type_height(wizard& w, const char* edit_name, const char* millimetres)
 {
-    auto* edit = w.frame().findChild<QLineEdit*>("leBlendeHeight");
+    auto* edit = w.frame().findChild<QLineEdit*>(edit_name);
     ASSERT_NE(edit, nullptr);
     edit->setText(millimetres);
     edit->setModified(true);
     emit edit->editingFinished();
+}
+
+void type_blende(wizard& w, const char* millimetres)
+{
+    type_height(w, "leBlendeHeight", millimetres);
 }
 
 TEST_F(measure_step2_test, a_blende_below_the_one_needed_is_raised_and_the_frame_keeps_the_lower_height)
@@ -461,9 +487,15 @@ TEST_F(measure_step2_test, a_blende_below_the_one_needed_is_raised_and_the_frame
     EXPECT_EQ(w.builder.get_parameter(3), 23000) << "the doors fit the low side";
     type_blende(w, "50");
     EXPECT_EQ(w.builder.get_parameter(3), 22800) << "a larger blende is taken";
-    type_blende(w, "no number");
-    EXPECT_EQ(w.frame().blende().get_blende_height(), 500) << "the value stays";
-    EXPECT_EQ(w.builder.get_parameter(3), 22800);
+    for (const char* refused : {"no number", "-5", "12,5"}) {
+        type_blende(w, refused);
+        EXPECT_EQ(w.frame().blende().get_blende_height(), 500) << refused << ": the value stays";
+        EXPECT_EQ(w.frame().findChild<QLineEdit*>("leBlendeHeight")->text(), "50") << refused;
+        EXPECT_EQ(w.builder.get_parameter(3), 22800) << refused;
+    }
+    type_height(w, "leFrameHeight", "2250");
+    EXPECT_EQ(w.frame().blende().get_blende_height(), 800);
+    EXPECT_EQ(w.builder.get_parameter(3), 22500);
 
     // A spread of 200 forces nothing: a blende of 0 is accepted.
     wizard even("qrv_ostrel_rolling");
