@@ -342,8 +342,6 @@ TEST_F(measure_step2_test, a_click_on_a_profile_button_under_the_wall_sub_frames
 {
     wizard w("qrv_caravo_rolling");
     w.enter();
-    w.frame().show();
-    QApplication::processEvents();
     for (const auto& [button, kind] : std::vector<std::pair<const char*, int>>{
              {"sbProfileFillingFront", 2}, {"sbProfileFillingBack", 1}}) {
         SCOPED_TRACE(button);
@@ -767,8 +765,6 @@ TEST_F(measure_step2_test, the_vantor_and_rundvik_frames_show_texts_and_fit_the_
         w.set_heights(23000, 23150, 23300);
         w.enter();
         QWidget& frame = w.frame();
-        frame.show();
-        QApplication::processEvents();
         EXPECT_LE(frame.width(), 1366);
         EXPECT_LE(frame.height(), 768);
         const std::string texts = shown_texts(frame);
@@ -777,7 +773,38 @@ TEST_F(measure_step2_test, the_vantor_and_rundvik_frames_show_texts_and_fit_the_
         EXPECT_NE(texts.find("Blende height"), std::string::npos) << texts;
         const QPixmap picture = frame.grab();
         EXPECT_TRUE(picture.save(QString::fromStdString((folder / (std::string(descriptor) + ".png")).string()), "PNG"));
-        frame.hide();
+    }
+    catalogue_translations.clear();
+}
+
+} // namespace catalogue_doors_measure_step2_test
+
+namespace catalogue_doors_measure_step2_test {
+
+TEST_F(measure_step2_test, the_rundvik_hints_mark_the_end_of_life_profiles_of_each_frame)
+{
+    load_texts();
+    const struct
+    {
+        const char* descriptor;
+        const char* button;
+        const char* hint;
+    } cases[] = {
+        {"qrv_rundvik_rolling", "sbRV35", "RV35 profile (end of life)"},
+        {"qrv_rundvik_rolling", "sbRV45", "RV45 profile (end of life)"},
+        {"qrv_rundvik_rolling", "rbRV45", "RV45 profile"},
+        {"qrv_rundvik_rolling", "sbRV55", "RV55 profile"},
+        {"qrv_rundvik_rolling", "rbCarpetFloorrail", "Floor rail for carpet"},
+        {"qrv_rundvik_hanging", "sbRV35", "RV35 profile (end of life)"},
+        {"qrv_rundvik_hanging", "sbRV45", "RV45 profile"},
+        {"qrv_ostrel_rolling", "sbInlaidFloorrail", "Inlaid floor rail"},
+        {"qrv_vantor_rolling", "sbStdFloorrail", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.descriptor) + " " + c.button);
+        wizard w(c.descriptor);
+        ASSERT_NE(w.control(c.button), nullptr);
+        EXPECT_EQ(w.control(c.button)->toolTip().toStdString(), c.hint);
     }
     catalogue_translations.clear();
 }
