@@ -11,7 +11,8 @@
 // ends: they take the neighbours' profile kind and floor rail, lock the
 // choice, and stay invalid while two neighbours disagree.
 //
-// The frame lives in catalogue/frames/step2_frame.h.
+// The frame lives in catalogue/frames/step2_frame.h; the step's operations
+// are defined beside it (frames/step2_step.cpp), above the door model.
 //
 // Lengths and heights are tenths of a millimetre.
 #pragma once
