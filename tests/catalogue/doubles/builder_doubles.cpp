@@ -73,12 +73,31 @@ door_factory* system_builder2::get_factory() const
     return catalogue_doubles::builder_record().factory;
 }
 
-wall_space_end system_builder2::get_side(int index) const
+void system_builder2::set_flag(int index, bool value)
 {
-    return index == 0 || index == 1 ? catalogue_doubles::builder_record().sides[index] : wall_space_end();
+    catalogue_doubles::system_builder_record& record = catalogue_doubles::builder_record();
+    if (index >= 0 && index < static_cast<int>(std::size(record.flags))) {
+        record.flags[index] = value;
+    }
 }
 
-// The door-system tool's calls (the plug-in's tools are linked with it).
+int system_builder2::get_max_height() const
+{
+    const int* p = catalogue_doubles::builder_record().parameters;
+    return std::max({p[4], p[5], p[6]});
+}
+
+int system_builder2::get_min_height() const
+{
+    const int* p = catalogue_doubles::builder_record().parameters;
+    return std::min({p[4], p[5], p[6]});
+}
+
+bool system_builder2::needs_blende() const
+{
+    return get_max_height() - get_min_height() > 200;
+}
+
 void system_builder2::set_side(int index, const wall_space_end& end)
 {
     if (index == 0 || index == 1) {
@@ -86,6 +105,12 @@ void system_builder2::set_side(int index, const wall_space_end& end)
     }
 }
 
+wall_space_end system_builder2::get_side(int index) const
+{
+    return index == 0 || index == 1 ? catalogue_doubles::builder_record().sides[index] : wall_space_end();
+}
+
+// The door-system tool's calls (the plug-in's tools are linked with it).
 void system_builder2::set_end_point(int index, const geometry::vector<double, 2>& point)
 {
     if (index == 0 || index == 1) {
