@@ -4,6 +4,7 @@
 #include "catalogue/boards/board_info.h"
 #include "catalogue/data/col_repos.h"
 #include "catalogue/data/plugin_settings.h"
+#include "catalogue/frames/deviation_fields.h"
 #include "catalogue/frames/placing_tools.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/part_base/conflict_visitor.h"
@@ -130,15 +131,14 @@ TfInteriorMeasure::TfInteriorMeasure(QWidget* parent) : QDialog(parent)
     cmbEndSideRight = make_combo(gbExtraParts, "cmbEndSideRight", 184, 48, 132, false);
     cmbRoof = make_combo(gbExtraParts, "cmbRoof", 184, 76, 132, false);
 
-    gbDeviations = new QGroupBox(this);
-    gbDeviations->setObjectName("gbDeviations");
-    gbDeviations->setGeometry(4, 132, 325, 126);
-    eDevHeightL = make_edit(gbDeviations, "eDevHeightL", 8, 22, 70);
-    eDevHeightC = make_edit(gbDeviations, "eDevHeightC", 128, 22, 70);
-    eDevHeightR = make_edit(gbDeviations, "eDevHeightR", 246, 22, 70);
-    eDevWidthT = make_edit(gbDeviations, "eDevWidthT", 128, 50, 70);
-    eDevWidthC = make_edit(gbDeviations, "eDevWidthC", 128, 74, 70);
-    eDevWidthB = make_edit(gbDeviations, "eDevWidthB", 128, 98, 70);
+    const zel::ui::deviation_fields deviations = zel::ui::make_deviation_fields(this, "gbDeviations");
+    gbDeviations = deviations.box;
+    eDevHeightL = deviations.heights[0];
+    eDevHeightC = deviations.heights[1];
+    eDevHeightR = deviations.heights[2];
+    eDevWidthT = deviations.widths[0];
+    eDevWidthC = deviations.widths[1];
+    eDevWidthB = deviations.widths[2];
 
     pnlButtons = new QWidget(this);
     pnlButtons->setObjectName("pnlButtons");
@@ -606,12 +606,7 @@ void TfInteriorMeasure::apply_size()
         info.set_right_end_side_board(m_right_board);
         info.set_roof_board(m_top_board);
         master->set_module_info(info);
-        zel::deviation measured;
-        for (int i = 0; i < 3; ++i) {
-            measured.set_value(i, m_dev_heights[i]);
-            measured.set_value(3 + i, m_dev_widths[i]);
-        }
-        master->set_deviation(measured);
+        master->set_deviation(zel::ui::deviation_of(m_dev_heights, m_dev_widths));
     }
     conflict_test();
 }
