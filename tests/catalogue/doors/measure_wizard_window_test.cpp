@@ -230,6 +230,9 @@ TEST_F(wizard_window, WallAttachmentOffDisablesThePlinthAndMarksTheWallEnd)
     EXPECT_EQ(frame->wall_end().m_attachment, 0);
     EXPECT_FALSE(frame->cbPlinth->isEnabled());
     // Entering the frame marks the end on the wall; leaving it hides the mark.
+    window->findChild<QLineEdit*>("other")->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(frame->get_crosshair()->get_state(), 0);
     frame->cbAttachment->setFocus();
     QApplication::processEvents();
     EXPECT_NE(frame->get_crosshair()->get_state(), 0);
@@ -560,8 +563,9 @@ TEST_F(measure_wizard, EditingTheStartAlongAJoinedSystemPutsItOnTheFixedCorner)
     joined.door_system = &neighbour;
     builder.set_side(1, joined);
     auto wizard = open();
-    // Front side: the fixed corner is the end's front corner (30000, 5600).
-    type_and_leave(wizard->frPosition1->eLeft, "500");
+    // Front side: the fixed corner is the end's front corner (30000, 5600);
+    // the back distance is measured across the joined system's direction.
+    type_and_leave(wizard->frPosition1->eUp, "100");
     const auto start = builder.get_end_point(0);
     EXPECT_NEAR(start[0], 30000, 1e-6);
     EXPECT_NEAR(start[1], 5600, 1e-6);
@@ -574,20 +578,22 @@ TEST_F(measure_wizard, AMovedCornerGivesNewWidthsUnlessOneMeasuredWidthStillFits
     struct width_case
     {
         const char* name;
-        int centre_width_before;
+        const char* centre_width_typed;
         int expected_top, expected_centre, expected_bottom;
     };
     // The end moved 100 mm to the left: a length of 1900 mm.
     const width_case cases[] = {
-        {"no width fits: all three take the length", 20000, 19000, 19000, 19000},
-        {"the centre width fits: all three stay", 19000, 20000, 19000, 20000},
+        {"no width fits: all three take the length", "2000", 19000, 19000, 19000},
+        {"the centre width fits: all three stay", "1900", 20000, 19000, 20000},
     };
+    // A line whose system is 60 mm deep: the centre line lies 30 mm behind the front.
+    use_line("qrv_wizard_test");
     for (const width_case& c : cases) {
         SCOPED_TRACE(c.name);
         builder.set_end_point(0, geometry::vector<double, 2>(10000, 5300));
         builder.set_end_point(1, geometry::vector<double, 2>(30000, 5300));
         auto wizard = open();
-        builder.set_parameter(8, c.centre_width_before);
+        type_and_leave(wizard->frDeviations1->eDevWidthC, c.centre_width_typed);
         type_and_leave(wizard->frPosition2->eRight, "1100");
         EXPECT_NEAR(builder.get_end_point(1)[0], 29000, 1e-6);
         EXPECT_NEAR(builder.get_end_point(1)[1], 5300, 1e-6);
