@@ -469,9 +469,9 @@ TfrBlendeHeight::TfrBlendeHeight(QWidget* parent) : QWidget(parent)
     imgBlendeHeight = position_label(gbBlendeHeight, "imgBlendeHeight", 8, 22, 30, QString::fromUtf8("\u2912"));
     imgFrameHeight = position_label(gbBlendeHeight, "imgFrameHeight", 8, 22, 30, QString::fromUtf8("\u2195"));
     imgFrameHeight->hide();
-    lblBlendeHeight = position_label(gbBlendeHeight, "lblBlendeHeight", 44, 22, 120);
+    lblBlendeHeight = position_label(gbBlendeHeight, "lblBlendeHeight", 44, 22, 190);
     leBlendeHeight = position_edit(gbBlendeHeight, "leBlendeHeight", 44, 44, 80);
-    lblFrameHeight = position_label(gbBlendeHeight, "lblFrameHeight", 44, 66, 120);
+    lblFrameHeight = position_label(gbBlendeHeight, "lblFrameHeight", 44, 64, 190);
     leFrameHeight = position_edit(gbBlendeHeight, "leFrameHeight", 44, 84, 80);
     setFixedSize(240, 110);
     m_bindings.emplace_back(new util::member_wrapper(leBlendeHeight, &m_blende_height));

@@ -47,7 +47,6 @@ QPushButton* wizard_button(QWidget* parent, const char* name, int x, int y, int 
     button->setGeometry(x, y, w, 26);
     button->setAutoDefault(false);
     button->setDefault(false);
-    button->setFlat(true);
     return button;
 }
 

@@ -24,9 +24,12 @@
 #include "graphics/primitives/line.h"
 #include "modelbase/objects/measure_marks.h"
 #include "modelbase/objects/placebox.h"
+#include "platform/db/translation_table.h"
 #include "platform/ui/scripted_user_interaction_gtest.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
+#include <QRegularExpression>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -630,6 +633,110 @@ TEST_F(measure_wizard, BindingNoPreviewIsRefused)
     EXPECT_EQ(space->get_symbols().size(), symbols);
     wizard.reset();
     EXPECT_EQ(space->get_symbols().size(), symbols - 1) << "the measure line leaves the design";
+}
+
+// ---- What the user reads ----
+
+// The catalogue's texts as its database holds them, in one language, for the
+// length of a test.
+class catalogue_texts
+{
+public:
+    explicit catalogue_texts(const char* language) : m_language(catalogue_translations.get_language())
+    {
+        catalogue_translations.clear();
+        for (const char* file : {"keys.tsv", "quorvane.tsv"}) {
+            const platform::db::translation_table table = platform::db::read_translation_table(
+                std::filesystem::path(ZEL_SOURCE_DATA_DIR) / "translations" / file);
+            for (const auto& row : table.rows) {
+                auto* entry = new zel::dict_entry();
+                entry->set_key(row[0]);
+                for (std::size_t c = 1; c < row.size(); ++c) {
+                    entry->set_text(zel::language_index(table.columns[c]), row[c]);
+                }
+                catalogue_translations.add_dict_entry(entry);
+            }
+        }
+        EXPECT_TRUE(catalogue_translations.set_language(language));
+    }
+    ~catalogue_texts()
+    {
+        catalogue_translations.clear();
+        catalogue_translations.set_language(m_language);
+    }
+
+private:
+    std::string m_language;
+};
+
+// Texts of the window that look like text keys ("UISMF_FLIP").
+std::vector<std::string> key_like_texts(QWidget& window)
+{
+    const QRegularExpression key("^[A-Z][A-Z0-9]*(_[A-Z0-9]+)+");
+    std::vector<std::string> found;
+    auto check = [&](const QString& text) {
+        if (key.match(text).hasMatch()) {
+            found.push_back(text.toStdString());
+        }
+    };
+    check(window.windowTitle());
+    for (QLabel* label : window.findChildren<QLabel*>()) {
+        check(label->text());
+    }
+    for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        check(button->text());
+    }
+    for (QGroupBox* box : window.findChildren<QGroupBox*>()) {
+        check(box->title());
+    }
+    return found;
+}
+
+struct wizard_texts : measure_wizard, ::testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(wizard_texts, TheWizardAndItsFramesShowTranslationsAndFitTheScreen)
+{
+    catalogue_texts texts(GetParam());
+    use_line("qrv_wizard_test");
+    auto wizard = open();
+    EXPECT_LE(wizard->frameGeometry().width(), 1366);
+    EXPECT_LE(wizard->frameGeometry().height(), 768 - 40);
+    EXPECT_EQ(key_like_texts(*wizard), std::vector<std::string>{});
+    keep_picture(*wizard, std::string("measure_wizard_page0_") + GetParam());
+
+    // The frames of the door-system dialogs and steps.
+    QWidget window;
+    auto* attachment = new TfrWallAttachment(&window);
+    attachment->translate();
+    auto* blende = new TfrBlendeHeight(&window);
+    blende->move(0, attachment->height() + 4);
+    blende->translate();
+    window.resize(260, attachment->height() + blende->height() + 8);
+    ASSERT_TRUE(show_and_wait(window));
+    EXPECT_EQ(key_like_texts(window), std::vector<std::string>{});
+    keep_picture(window, std::string("measure_frames_") + GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(languages, wizard_texts,
+                         ::testing::Values("Dutch", "English", "German", "French", "Spanish"));
+
+// The step pages of the Vantor and Rundvik lines as the wizard shows them.
+TEST_F(measure_wizard, TheVantorAndRundvikStepPagesAreKept)
+{
+    catalogue_texts texts("English");
+    for (const char* line : {"qrv_vantor_rolling", "qrv_rundvik_rolling"}) {
+        SCOPED_TRACE(line);
+        use_line(line);
+        ASSERT_NE(builder.get_doors_info(), nullptr);
+        auto wizard = open();
+        QTest::mouseClick(wizard->sbNext, Qt::LeftButton);
+        ASSERT_EQ(wizard->active_page(), 1);
+        EXPECT_EQ(key_like_texts(*wizard), std::vector<std::string>{});
+        keep_picture(*wizard, std::string("measure_wizard_step_") + line);
+        QTest::mouseClick(wizard->sbCancel, Qt::LeftButton);
+    }
 }
 
 } // namespace tests_catalogue_doors_measure_wizard_window_test
