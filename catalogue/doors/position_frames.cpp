@@ -4,6 +4,7 @@
 
 #include "catalogue/data/col_repos.h"
 #include "catalogue/frames/placing_tools.h"
+#include "modelbase/geometry_helpers.h"
 #include "modelbase/objects/measure_marks.h"
 #include "modelbase/p_interface.h"
 #include "modelbase/space/object_space.h"
@@ -76,12 +77,6 @@ QString position_text(const char* key)
 
 } // namespace
 
-int round_to_mm(double tenths)
-{
-    const long long v = std::llround(tenths);
-    return static_cast<int>(v >= 0 ? (v + 5) / 10 * 10 : (v - 5) / 10 * 10);
-}
-
 // ---- TfrPosition ----
 
 TfrPosition::TfrPosition(QWidget* parent) : QWidget(parent)
@@ -141,8 +136,8 @@ int TfrPosition::index_of(const QLineEdit* edit) const
 
 void TfrPosition::set_point(int x, int z)
 {
-    m_marker.x = round_to_mm(x);
-    m_marker.z = round_to_mm(z);
+    m_marker.x = ::to_mm(x);
+    m_marker.z = ::to_mm(z);
     compute_distances();
     update_arrow();
     refresh();
@@ -204,7 +199,7 @@ void TfrPosition::refresh()
 {
     QLineEdit* edits[] = {eUp, eDown, eLeft, eRight};
     for (int i = 0; i < 4; ++i) {
-        edits[i]->setText(QString::number(round_to_mm(m_marker.distances[i]) / 10));
+        edits[i]->setText(QString::number(::to_mm(m_marker.distances[i]) / 10));
         edits[i]->setModified(false);
     }
 }

@@ -35,9 +35,6 @@ class crosshair;
 class object_space;
 } // namespace zel
 
-// Whole millimetres, half away from zero, kept in tenths: 12345 -> 12350, -12345 -> -12350.
-int round_to_mm(double tenths);
-
 // The marks and distances of one position frame.
 struct distance_marker
 {
@@ -59,7 +56,7 @@ public:
     explicit TfrPosition(QWidget* parent = nullptr);
     ~TfrPosition() override;
 
-    // Rounded to whole millimetres; the distances follow.
+    // Rounded to whole millimetres (to_mm); the distances follow.
     void set_point(int x, int z);
     int get_x() const { return m_marker.x; }
     int get_z() const { return m_marker.z; }
