@@ -3,8 +3,6 @@
 
 #include "catalogue/data/col_repos.h"
 #include "catalogue/doors/system_builder2.h"
-#include "catalogue/frames/placing_tools.h"
-#include "modelbase/p_interface.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/ui/field_events.h"
 #include "modelbase/ui/member_wrapper.h"
@@ -16,24 +14,6 @@
 #include <QLineEdit>
 
 #include <algorithm>
-
-namespace {
-
-zel::object_space* deviations_space()
-{
-    zel::p_interface* host = current_frame_collection().get_frame_host();
-    return host ? host->get_object_space() : nullptr;
-}
-
-QLabel* deviations_label(QWidget* parent, const char* name, int x, int y, int w, const QString& text = QString())
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(x, y, w, 22);
-    return label;
-}
-
-} // namespace
 
 TfrDeviations::TfrDeviations(QWidget* parent) : QWidget(parent)
 {
@@ -48,11 +28,11 @@ TfrDeviations::TfrDeviations(QWidget* parent) : QWidget(parent)
     eDevWidthC = m_fields.widths[1];
     eDevWidthB = m_fields.widths[2];
     // The pictures: a height arrow beside the heights, a width arrow beside the widths.
-    imgHeights = deviations_label(gbDeviations, "imgHeights", 84, 22, 40, QString::fromUtf8("\u2195"));
-    imgWidths = deviations_label(gbDeviations, "imgWidths", 100, 74, 24, QString::fromUtf8("\u2194"));
-    lblFinalMeasurement = deviations_label(gbDeviations, "lblFinalMeasurement", 8, 130, 300);
-    lblFinalHeight = deviations_label(gbDeviations, "lblFinalHeight", 8, 156, 70);
-    lblFinalWidth = deviations_label(gbDeviations, "lblFinalWidth", 166, 156, 70);
+    imgHeights = zel::ui::make_form_label(gbDeviations, "imgHeights", 84, 22, 40, QString::fromUtf8("\u2195"));
+    imgWidths = zel::ui::make_form_label(gbDeviations, "imgWidths", 100, 74, 24, QString::fromUtf8("\u2194"));
+    lblFinalMeasurement = zel::ui::make_form_label(gbDeviations, "lblFinalMeasurement", 8, 130, 300);
+    lblFinalHeight = zel::ui::make_form_label(gbDeviations, "lblFinalHeight", 8, 156, 70);
+    lblFinalWidth = zel::ui::make_form_label(gbDeviations, "lblFinalWidth", 166, 156, 70);
     eFinalHeight = new QLineEdit(gbDeviations);
     eFinalHeight->setObjectName("eFinalHeight");
     eFinalHeight->setGeometry(80, 156, 70, 22);
@@ -96,7 +76,7 @@ zel::deviation TfrDeviations::get_deviation() const
 
 void TfrDeviations::clamp_heights()
 {
-    const zel::object_space* space = deviations_space();
+    const zel::object_space* space = zel::ui::frame_host_space();
     if (!space) {
         return;
     }

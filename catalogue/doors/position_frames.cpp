@@ -3,10 +3,9 @@
 #include "catalogue/doors/position_frames.h"
 
 #include "catalogue/data/col_repos.h"
-#include "catalogue/frames/placing_tools.h"
+#include "catalogue/frames/measure_fields.h"
 #include "modelbase/geometry_helpers.h"
 #include "modelbase/objects/measure_marks.h"
-#include "modelbase/p_interface.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/space/room_extent.h"
 #include "modelbase/space/wall.h"
@@ -27,28 +26,6 @@
 #include <cmath>
 
 namespace {
-
-zel::object_space* position_space()
-{
-    zel::p_interface* host = current_frame_collection().get_frame_host();
-    return host ? host->get_object_space() : nullptr;
-}
-
-QLabel* position_label(QWidget* parent, const char* name, int x, int y, int w, const QString& text = QString())
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(x, y, w, 22);
-    return label;
-}
-
-QLineEdit* position_edit(QWidget* parent, const char* name, int x, int y, int w = 60)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    edit->setGeometry(x, y, w, 22);
-    return edit;
-}
 
 // The whole number typed; a text that is no whole number shows the default
 // again and gives it.
@@ -85,14 +62,16 @@ TfrPosition::TfrPosition(QWidget* parent) : QWidget(parent)
     GroupBox1 = new QGroupBox(this);
     GroupBox1->setObjectName("GroupBox1");
     GroupBox1->setGeometry(0, 0, 164, 126);
-    imgDistBack1 = position_label(GroupBox1, "imgDistBack1", 34, 22, 14, QString::fromUtf8("\u2191"));
-    eUp = position_edit(GroupBox1, "eUp", 52, 22);
-    imgDistLeft1 = position_label(GroupBox1, "imgDistLeft1", 4, 56, 14, QString::fromUtf8("\u2190"));
-    eLeft = position_edit(GroupBox1, "eLeft", 18, 56, 56);
-    eRight = position_edit(GroupBox1, "eRight", 88, 56, 56);
-    imgDistRight1 = position_label(GroupBox1, "imgDistRight1", 146, 56, 14, QString::fromUtf8("\u2192"));
-    imgDistFront1 = position_label(GroupBox1, "imgDistFront1", 34, 92, 14, QString::fromUtf8("\u2193"));
-    eDown = position_edit(GroupBox1, "eDown", 52, 92);
+    const zel::ui::distance_fields distances = zel::ui::make_distance_fields(
+        GroupBox1, {"eUp", "eDown", "eLeft", "eRight"}, {"imgDistBack1", "imgDistFront1", "imgDistLeft1", "imgDistRight1"});
+    eUp = distances.edits[0];
+    eDown = distances.edits[1];
+    eLeft = distances.edits[2];
+    eRight = distances.edits[3];
+    imgDistBack1 = distances.arrows[0];
+    imgDistFront1 = distances.arrows[1];
+    imgDistLeft1 = distances.arrows[2];
+    imgDistRight1 = distances.arrows[3];
     for (QLineEdit* edit : {eUp, eDown, eLeft, eRight}) {
         edit->installEventFilter(this);
     }
@@ -156,7 +135,7 @@ void TfrPosition::attach_to_space()
     if (m_marker.space) {
         return;
     }
-    m_marker.space = position_space();
+    m_marker.space = zel::ui::frame_host_space();
     if (m_marker.space) {
         m_marker.space->add_object(m_marker.arrow);
         m_marker.space->add_object(m_marker.crosshair);
@@ -282,8 +261,8 @@ TfrWallAttachment::TfrWallAttachment(QWidget* parent) : QWidget(parent)
     cbPlinth = new QCheckBox(grpWallAttachment);
     cbPlinth->setObjectName("cbPlinth");
     cbPlinth->setGeometry(8, 48, 184, 22);
-    lblPlinthDepth = position_label(grpWallAttachment, "lblPlinthDepth", 8, 78, 110);
-    ePlinthDepth = position_edit(grpWallAttachment, "ePlinthDepth", 124, 78, 60);
+    lblPlinthDepth = zel::ui::make_form_label(grpWallAttachment, "lblPlinthDepth", 8, 78, 110);
+    ePlinthDepth = zel::ui::make_form_edit(grpWallAttachment, "ePlinthDepth", 124, 78, 60);
     ePlinthDepth->installEventFilter(this);
     setFixedSize(200, 110);
 
@@ -297,7 +276,7 @@ TfrWallAttachment::TfrWallAttachment(QWidget* parent) : QWidget(parent)
     m_crosshair->set_color(graphics::color(0, 0, 255));
     m_crosshair->set_size(500);
     m_crosshair->set_state(0);
-    m_space = position_space();
+    m_space = zel::ui::frame_host_space();
     if (m_space) {
         m_space->add_object(m_crosshair);
     }
@@ -461,13 +440,13 @@ TfrBlendeHeight::TfrBlendeHeight(QWidget* parent) : QWidget(parent)
     gbBlendeHeight = new QGroupBox(this);
     gbBlendeHeight->setObjectName("gbBlendeHeight");
     gbBlendeHeight->setGeometry(0, 0, 240, 110);
-    imgBlendeHeight = position_label(gbBlendeHeight, "imgBlendeHeight", 8, 22, 30, QString::fromUtf8("\u2912"));
-    imgFrameHeight = position_label(gbBlendeHeight, "imgFrameHeight", 8, 22, 30, QString::fromUtf8("\u2195"));
+    imgBlendeHeight = zel::ui::make_form_label(gbBlendeHeight, "imgBlendeHeight", 8, 22, 30, QString::fromUtf8("\u2912"));
+    imgFrameHeight = zel::ui::make_form_label(gbBlendeHeight, "imgFrameHeight", 8, 22, 30, QString::fromUtf8("\u2195"));
     imgFrameHeight->hide();
-    lblBlendeHeight = position_label(gbBlendeHeight, "lblBlendeHeight", 44, 22, 190);
-    leBlendeHeight = position_edit(gbBlendeHeight, "leBlendeHeight", 44, 44, 80);
-    lblFrameHeight = position_label(gbBlendeHeight, "lblFrameHeight", 44, 64, 190);
-    leFrameHeight = position_edit(gbBlendeHeight, "leFrameHeight", 44, 84, 80);
+    lblBlendeHeight = zel::ui::make_form_label(gbBlendeHeight, "lblBlendeHeight", 44, 22, 190);
+    leBlendeHeight = zel::ui::make_form_edit(gbBlendeHeight, "leBlendeHeight", 44, 44, 80);
+    lblFrameHeight = zel::ui::make_form_label(gbBlendeHeight, "lblFrameHeight", 44, 64, 190);
+    leFrameHeight = zel::ui::make_form_edit(gbBlendeHeight, "leFrameHeight", 44, 84, 80);
     setFixedSize(240, 110);
     m_bindings.emplace_back(new util::member_wrapper(leBlendeHeight, &m_blende_height));
     m_bindings.emplace_back(new util::member_wrapper(leFrameHeight, &m_frame_height));

@@ -11,12 +11,11 @@
 #include "catalogue/doors/system.h"
 #include "catalogue/doors/system_builder2.h"
 #include "catalogue/doors/system_measure_step.h"
-#include "catalogue/frames/placing_tools.h"
+#include "catalogue/frames/measure_fields.h"
 #include "catalogue/part_base/deviation.h"
 #include "graphics/primitives/line.h"
 #include "modelbase/geometry_helpers.h"
 #include "modelbase/objects/placebox.h"
-#include "modelbase/p_interface.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/ui/command_guard.h"
 #include "modelbase/ui/modal_dialog.h"
@@ -149,12 +148,6 @@ TfSystemMeasure::~TfSystemMeasure()
 {
     FormClose();
     delete m_measure_line;
-}
-
-zel::object_space* TfSystemMeasure::host_space() const
-{
-    zel::p_interface* host = current_frame_collection().get_frame_host();
-    return host ? host->get_object_space() : nullptr;
 }
 
 void TfSystemMeasure::create_step_pages()
@@ -320,7 +313,7 @@ void TfSystemMeasure::update_measure_line()
 
 void TfSystemMeasure::changed_view() const
 {
-    if (zel::object_space* space = host_space()) {
+    if (zel::object_space* space = zel::ui::frame_host_space()) {
         space->trigger_OnChanged();
     }
 }

@@ -107,7 +107,6 @@ private:
     void changed_view() const;
     // Corner of the preview on the edit side: the start (end 0) or the end (1).
     int corner_of(int end) const;
-    zel::object_space* host_space() const;
     void place_window();
 
     zel::doors::system_builder2* m_builder;
