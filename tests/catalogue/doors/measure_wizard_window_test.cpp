@@ -17,6 +17,7 @@
 #include "catalogue/doors/system_measure_form.h"
 #include "catalogue/doors/system_measure_step.h"
 #include "catalogue/part_base/deviation.h"
+#include "../frames/catalogue_texts.h"
 #include "../frames/frame_fakes.h"
 #include "../frames/window_helpers.h"
 #include "support/display.h"
@@ -24,12 +25,9 @@
 #include "graphics/primitives/line.h"
 #include "modelbase/objects/measure_marks.h"
 #include "modelbase/objects/placebox.h"
-#include "platform/db/translation_table.h"
 #include "platform/ui/scripted_user_interaction_gtest.h"
 
-#include <QAbstractButton>
 #include <QCheckBox>
-#include <QRegularExpression>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -637,26 +635,13 @@ TEST_F(measure_wizard, BindingNoPreviewIsRefused)
 
 // ---- What the user reads ----
 
-// The catalogue's texts as its database holds them, in one language, for the
-// length of a test.
+// The catalogue's texts in one language for the length of a test.
 class catalogue_texts
 {
 public:
     explicit catalogue_texts(const char* language) : m_language(catalogue_translations.get_language())
     {
-        catalogue_translations.clear();
-        for (const char* file : {"keys.tsv", "quorvane.tsv"}) {
-            const platform::db::translation_table table = platform::db::read_translation_table(
-                std::filesystem::path(ZEL_SOURCE_DATA_DIR) / "translations" / file);
-            for (const auto& row : table.rows) {
-                auto* entry = new zel::dict_entry();
-                entry->set_key(row[0]);
-                for (std::size_t c = 1; c < row.size(); ++c) {
-                    entry->set_text(zel::language_index(table.columns[c]), row[c]);
-                }
-                catalogue_translations.add_dict_entry(entry);
-            }
-        }
+        EXPECT_EQ(read_catalogue_translations(catalogue_translations), std::vector<std::string>{});
         EXPECT_TRUE(catalogue_translations.set_language(language));
     }
     ~catalogue_texts()
@@ -668,29 +653,6 @@ public:
 private:
     std::string m_language;
 };
-
-// Texts of the window that look like text keys ("UISMF_FLIP").
-std::vector<std::string> key_like_texts(QWidget& window)
-{
-    const QRegularExpression key("^[A-Z][A-Z0-9]*(_[A-Z0-9]+)+");
-    std::vector<std::string> found;
-    auto check = [&](const QString& text) {
-        if (key.match(text).hasMatch()) {
-            found.push_back(text.toStdString());
-        }
-    };
-    check(window.windowTitle());
-    for (QLabel* label : window.findChildren<QLabel*>()) {
-        check(label->text());
-    }
-    for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
-        check(button->text());
-    }
-    for (QGroupBox* box : window.findChildren<QGroupBox*>()) {
-        check(box->title());
-    }
-    return found;
-}
 
 struct wizard_texts : measure_wizard, ::testing::WithParamInterface<const char*>
 {
@@ -719,8 +681,7 @@ TEST_P(wizard_texts, TheWizardAndItsFramesShowTranslationsAndFitTheScreen)
     keep_picture(window, std::string("measure_frames_") + GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(languages, wizard_texts,
-                         ::testing::Values("Dutch", "English", "German", "French", "Spanish"));
+INSTANTIATE_TEST_SUITE_P(languages, wizard_texts, ::testing::ValuesIn(catalogue_languages));
 
 // The step pages of the Vantor and Rundvik lines as the wizard shows them.
 TEST_F(measure_wizard, TheVantorAndRundvikStepPagesAreKept)
