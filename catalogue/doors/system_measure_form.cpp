@@ -349,7 +349,11 @@ void TfSystemMeasure::on_position_changed(TfrPosition& frame, int index, int z, 
     const plan shift(normal[0] * offset, normal[1] * offset);
 
     // The edited end is free where it now lies; the other end keeps a wall
-    // or a joined system it met, else it is free at its corner.
+    // or a joined system it met, else it is free at its corner. The builder
+    // does not search the walls and wall obstacles at an end yet (nor find
+    // the end sides, back walls and roofs again, nor move the preview): once
+    // it does, an end on a wall is put on its face and both ends are
+    // re-detected here.
     zel::doors::wall_space_end end_r;
     end_r.kind = 6;
     m_builder->set_side(r, end_r);
