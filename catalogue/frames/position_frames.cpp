@@ -1,6 +1,6 @@
 // The position, wall-attachment and blende-height frames of the door-system
 // measuring wizard and dialogs.
-#include "catalogue/doors/position_frames.h"
+#include "catalogue/frames/position_frames.h"
 
 #include "catalogue/data/col_repos.h"
 #include "catalogue/frames/measure_fields.h"

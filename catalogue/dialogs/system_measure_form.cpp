@@ -1,12 +1,12 @@
 // The measuring wizard of a new sliding-door system.
-#include "catalogue/doors/system_measure_form.h"
+#include "catalogue/dialogs/system_measure_form.h"
 
 #include "catalogue/data/col_repos.h"
 #include "catalogue/data/plugin_settings.h"
-#include "catalogue/doors/deviations_frame.h"
+#include "catalogue/frames/deviations_frame.h"
 #include "catalogue/doors/doors_info.h"
 #include "catalogue/doors/frame.h"
-#include "catalogue/doors/position_frames.h"
+#include "catalogue/frames/position_frames.h"
 #include "catalogue/doors/rail.h"
 #include "catalogue/doors/system.h"
 #include "catalogue/doors/system_builder2.h"
