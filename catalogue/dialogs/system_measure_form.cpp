@@ -445,7 +445,8 @@ void TfSystemMeasure::sbPrevClick()
     } else {
         sbPrev->setEnabled(false);
     }
-    sbOK->setToolTipDuration(0);
+    // The hint to choose the rails first has been read: it is not shown again.
+    sbOK->setToolTip(QString());
     sbNext->setEnabled(true);
 }
 

@@ -423,6 +423,10 @@ struct system_builder_record
     std::string floor_rail_type;
     zel::doors::door_factory* factory = nullptr;
     zel::doors::wall_space_end sides[2];
+    // What the measuring wizard reads and writes.
+    zel::doors::doors_info* info = nullptr;
+    bool flags[4] = {false, false, false, false};
+    geometry::vector<double, 2> end_points[2];
 };
 system_builder_record& builder_record();
 
