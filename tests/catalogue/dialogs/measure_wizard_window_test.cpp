@@ -6,6 +6,7 @@
 // unusable opening.
 #include "../room_walls.h"
 #include "catalogue/data/col_repos.h"
+#include "catalogue/data/plugin_settings.h"
 #include "modelbase/translation_repository.h"
 #include "catalogue/frames/deviations_frame.h"
 #include "catalogue/doors/door_descriptors.h"
@@ -490,14 +491,43 @@ TEST_F(measure_wizard, EveryLineGetsItsStepsAfterThePageOfMeasurements)
 
 TEST_F(measure_wizard, ALineWithoutStepsIsConfirmedOnItsOnlyPage)
 {
-    // No line at all lists no step either.
-    auto wizard = open();
-    EXPECT_EQ(wizard->page_count(), 1);
-    EXPECT_TRUE(wizard->sbOK->isEnabled());
-    EXPECT_FALSE(wizard->sbNext->isEnabled());
-    keep_picture(*wizard, "measure_wizard_page0");
-    QTest::mouseClick(wizard->sbOK, Qt::LeftButton);
-    EXPECT_EQ(wizard->result(), QDialog::Accepted);
+    // The Gandor top-hung line lists no step; a builder without a line neither.
+    zel::doors::free_door_descriptors();
+    zel::doors::build_door_descriptors();
+    const zel::doors::doors_info* gandor = zel::doors::get_doors_info_entry(zel::doors::gandor_hanging);
+    ASSERT_NE(gandor, nullptr);
+    ASSERT_TRUE(gandor->get_measure_steps().empty());
+    for (const std::string line : {gandor->get_collection_id(), std::string()}) {
+        SCOPED_TRACE(line);
+        if (!line.empty()) {
+            use_line(line);
+            ASSERT_EQ(builder.get_doors_info(), gandor);
+        }
+        auto wizard = open();
+        EXPECT_EQ(wizard->page_count(), 1);
+        EXPECT_TRUE(wizard->sbOK->isEnabled());
+        EXPECT_FALSE(wizard->sbNext->isEnabled());
+        keep_picture(*wizard, "measure_wizard_page0");
+        QTest::mouseClick(wizard->sbOK, Qt::LeftButton);
+        EXPECT_EQ(wizard->result(), QDialog::Accepted);
+        builder.set_factory(nullptr);
+    }
+}
+
+TEST_F(measure_wizard, EscapeConfirmsOnlyInTheQuickSkipMode)
+{
+    const bool kept = qrv_settings.quick_skip_forms;
+    for (const bool quick : {false, true}) {
+        SCOPED_TRACE(quick);
+        qrv_settings.quick_skip_forms = quick;
+        auto wizard = open();
+        QTest::keyClick(wizard.get(), Qt::Key_Escape);
+        EXPECT_EQ(wizard->isVisible(), !quick);
+        if (quick) {
+            EXPECT_EQ(wizard->result(), QDialog::Accepted);
+        }
+    }
+    qrv_settings.quick_skip_forms = kept;
 }
 
 TEST_F(measure_wizard, OkOnAnUnusableOpeningSaysSoAndKeepsTheWizardOpen)
