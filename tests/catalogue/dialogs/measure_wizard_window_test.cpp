@@ -497,7 +497,7 @@ TEST_F(measure_wizard, ALineWithoutStepsIsConfirmedOnItsOnlyPage)
     const zel::doors::doors_info* gandor = zel::doors::get_doors_info_entry(zel::doors::gandor_hanging);
     ASSERT_NE(gandor, nullptr);
     ASSERT_TRUE(gandor->get_measure_steps().empty());
-    for (const std::string line : {gandor->get_collection_id(), std::string()}) {
+    for (const std::string& line : {gandor->get_collection_id(), std::string()}) {
         SCOPED_TRACE(line);
         if (!line.empty()) {
             use_line(line);
