@@ -32,17 +32,10 @@
 
 namespace zel::doors {
 
+using snap_geometry::radians;
+using snap_geometry::to_world;
+
 namespace {
-
-double radians(double degrees)
-{
-    return degrees * std::numbers::pi / 180.0;
-}
-
-plan_point to_world(const object& o, double x, double y)
-{
-    return flatten(o.local_to_world(vector3<double>(x, 0.0, y)));
-}
 
 plan_point to_local(const object& o, const plan_point& p)
 {

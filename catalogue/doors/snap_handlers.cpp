@@ -12,21 +12,23 @@
 
 namespace zel::doors {
 
-namespace {
-
-constexpr double margin = 30.0;
-constexpr double tolerance = 5.0;
-
-double radians(double degrees)
+double snap_geometry::radians(double degrees)
 {
     return degrees * std::numbers::pi / 180.0;
 }
 
-// The room's plan point of an object's local plan point.
-plan_point to_world(const object& o, double x, double y)
+plan_point snap_geometry::to_world(const object& o, double x, double y)
 {
     return flatten(o.local_to_world(vector3<double>(x, 0.0, y)));
 }
+
+using snap_geometry::radians;
+using snap_geometry::to_world;
+
+namespace {
+
+constexpr double margin = 30.0;
+constexpr double tolerance = 5.0;
 
 void add_wall_ranges(snap_handler& h)
 {

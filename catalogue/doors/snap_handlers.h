@@ -26,6 +26,13 @@ class system;
 
 using plan_point = geometry::vector<double, 2>;
 
+// The plan geometry the snap handlers and visitors share.
+namespace snap_geometry {
+double radians(double degrees);
+// The room's plan point of an object's local plan point.
+plan_point to_world(const object& o, double x, double y);
+} // namespace snap_geometry
+
 // One allowed sector of directions relative to the reference angle.
 struct orientation_range
 {

@@ -426,6 +426,8 @@ struct system_builder_record
     zel::doors::door_factory* factory = nullptr;
     zel::doors::wall_space_end sides[2];
     geometry::vector<double, 2> end_points[2] = {{0.0, 0.0}, {0.0, 0.0}};
+    // What the measuring wizard reads and writes.
+    zel::doors::doors_info* info = nullptr;
 };
 system_builder_record& builder_record();
 
