@@ -186,11 +186,14 @@ public:
     static void attach_to_end_side(system* s, int end, base_end_side* side, int face);
     // The attachment of a wall end (none for another kind): the end point,
     // the direction into the system, the system depth and the track count.
-    wall_attachment* create_end_wall_attachment(int end);
-    // The attachment the record asks for at the end point P, u the unit
-    // direction from the end into the system; the caller adds it to a space.
+    wall_attachment* create_end_wall_attachment(int end, object_space* space = nullptr);
+    // The attachment the record asks for at the end point, the direction
+    // (unit) from the end into the system. With a space the attachment is
+    // added to it first, so that it finds its wall there while it is sized
+    // and placed; else the caller adds it.
     static wall_attachment* create_wall_attachment(const wall_snap_params& p, const plan_point& end_point,
-                                                   const plan_point& direction, int depth, int track_count);
+                                                   const plan_point& direction, int depth, int track_count,
+                                                   object_space* space = nullptr);
     // The joint of two systems meeting at an angle: both get a side slope.
     static void mitre_corner(system* left, system* right);
     // The group's first and last door align their tracks with the neighbours'.

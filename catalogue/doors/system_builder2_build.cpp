@@ -127,7 +127,7 @@ system* system_builder2::build_system(object_space& space, bool analyse)
         return nullptr;
     }
 
-    const building_line line(m_info);
+    auto line = std::make_unique<building_line>(m_info);
     auto made = std::make_unique<system>(&catalogue_translations);
     system* s = made.get();
     s->set_collection_id(m_factory->get_info_name());
@@ -196,13 +196,22 @@ system* system_builder2::build_system(object_space& space, bool analyse)
         clear_neighbour_dampers(s);
         m_frame_height = std::min(m_frame_height, get_chain_frame_height_limit(s));
         set_system_chain_height(s, m_frame_height, false);
+        line.reset();
+        guider_builder(&catalogue_translations).update_guiders(f);
+        m_factory->adapt_system(s);
     } catch (...) {
-        // A half-linked system does not stay in the design.
+        // A half-linked system does not stay in the design, nor do the
+        // attachments made for it.
+        for (bool side : {false, true}) {
+            if (wall_attachment* a = s->get_wall_attachment(side)) {
+                a->set_system(nullptr);
+                s->set_wall_attachment(side, nullptr);
+                delete space.remove_object(a);
+            }
+        }
         delete space.remove_object(s);
         throw;
     }
-    guider_builder(&catalogue_translations).update_guiders(f);
-    m_factory->adapt_system(s);
     return s;
 }
 
@@ -303,12 +312,9 @@ void system_builder2::attach_to_wall(system* s, int end, wall_snap_params& p)
             p.m_filler_width = static_cast<int>(delta * 0.1);
         }
     }
-    wall_attachment* attachment = create_end_wall_attachment(end);
+    wall_attachment* attachment = create_end_wall_attachment(end, s->get_object_space());
     if (!attachment) {
         return;
-    }
-    if (object_space* space = s->get_object_space()) {
-        space->add_object(attachment);
     }
     s->set_wall_attachment(end == 1, attachment);
     attachment->set_system(s);
@@ -341,7 +347,9 @@ void system_builder2::mitre_corner(system* left, system* right)
         side = 0;
         d = -d;
     }
-    const double delta = std::trunc(left->get_depth() * std::tan(radians(d / 2.0)));
+    // Truncated, with a margin for the rounding of tan: a right angle sets
+    // back the whole depth.
+    const double delta = std::trunc(left->get_depth() * std::tan(radians(d / 2.0)) + 1e-9);
     left->set_side_slope(1, side_slope(side, delta));
     right->set_side_slope(0, side_slope(side, delta));
 }
@@ -355,20 +363,27 @@ void system_builder2::align_door_group_tracks(door_group* group)
     group->get_door(group->get_door_count() - 1)->align_neighbour_tracks();
 }
 
-wall_attachment* system_builder2::create_end_wall_attachment(int end)
+wall_attachment* system_builder2::create_end_wall_attachment(int end, object_space* space)
 {
     if (m_ends[end].kind != 0) {
         return nullptr;
     }
     plan_point u = m_end_points[1 - end] - m_end_points[end];
     u.normalize();
-    return create_wall_attachment(m_ends[end].wall, m_end_points[end], u, get_system_depth(), m_track_count);
+    return create_wall_attachment(m_ends[end].wall, m_end_points[end], u, get_system_depth(), m_track_count,
+                                  space);
 }
 
 wall_attachment* system_builder2::create_wall_attachment(const wall_snap_params& p, const plan_point& end_point,
-                                                         const plan_point& direction, int depth,
-                                                         int track_count)
+                                                         const plan_point& direction, int depth, int track_count,
+                                                         object_space* space)
 {
+    auto in_space = [space](wall_attachment* a) {
+        if (space) {
+            space->add_object(a);
+        }
+        return a;
+    };
     const double a = geometry::global_angle(direction);
     const double rho = p.get_rotation();
     const double r = mod_angle(rho - a);
@@ -378,6 +393,7 @@ wall_attachment* system_builder2::create_wall_attachment(const wall_snap_params&
 
     if (p.m_attachment != 0 && parallel) {
         auto* box = new side_box_wall_attachment(&catalogue_translations);
+        in_space(box);
         const int w = side_box_wall_attachment::get_width(track_count);
         box->set_size(vector3<int>(w, 25000, side_box_wall_attachment::get_depth(track_count)));
         box->set_rotation(rho);
@@ -389,6 +405,7 @@ wall_attachment* system_builder2::create_wall_attachment(const wall_snap_params&
     wall_attachment* made = nullptr;
     if (p.m_attachment == 2 && degrees == 90 && p.m_straight_variant == 0) {
         auto* alu = new straight_aluminum_wall_attachment(&catalogue_translations);
+        in_space(alu);
         const int d = straight_aluminum_wall_attachment::get_depth(track_count);
         alu->set_size(vector3<int>(straight_aluminum_wall_attachment::get_width(p.m_baseboard ? p.m_baseboard_depth * 10 : 0),
                                    alu->get_height(), d));
@@ -397,6 +414,7 @@ wall_attachment* system_builder2::create_wall_attachment(const wall_snap_params&
         made = alu;
     } else if (p.m_attachment == 2 && degrees == 90) {
         auto* straight = new straight_wall_attachment(&catalogue_translations);
+        in_space(straight);
         const int d = straight_wall_attachment::get_depth(track_count);
         straight->set_depth(d);
         straight->set_rotation(a);
@@ -404,6 +422,7 @@ wall_attachment* system_builder2::create_wall_attachment(const wall_snap_params&
         made = straight;
     } else if (p.m_attachment == 2) {
         auto* diagonal = new diagonal_wall_attachment(&catalogue_translations);
+        in_space(diagonal);
         const int d = diagonal_wall_attachment::get_depth(track_count);
         if (p.m_wall) {
             diagonal->set_wall(p.m_wall);
@@ -423,13 +442,14 @@ wall_attachment* system_builder2::create_wall_attachment(const wall_snap_params&
         } else {
             filler = new diagonal_wall_attachment(&catalogue_translations);
         }
+        in_space(filler);
         filler->set_homemade(true);
         filler->set_rotation(a);
         filler->set_size(vector3<int>(p.m_filler_width * 10, 25000, depth));
         filler->set_position(room_point(offset_point(depth / 2)));
         made = filler;
     } else {
-        made = new dummy_wall_attachment(&catalogue_translations);
+        made = in_space(new dummy_wall_attachment(&catalogue_translations));
         made->set_position(room_point(end_point));
     }
     if (p.m_wall) {

@@ -379,15 +379,16 @@ bool system_builder2::lower_under_roofs(const object_space& space)
 
 void system_builder2::add_oblique_fillers()
 {
-    const plan_point u = unit_direction();
-    (void)u;
+    // A wall space without direction has no angle at its ends.
+    unit_direction();
     for (int end : {0, 1}) {
         wall_snap_params& p = m_ends[end].wall;
         if (m_ends[end].kind != 0 || (m_info && m_info->uses_side_slopes(nullptr)) || p.m_attachment != 0) {
             continue;
         }
-        const int r = whole_degrees(wall_end_angle(end));
-        if ((r > 1 && r < 89) || (r > 91 && r < 179)) {
+        const double r = wall_end_angle(end);
+        const int degrees = whole_degrees(r);
+        if ((degrees > 1 && degrees < 89) || (degrees > 91 && degrees < 179)) {
             const double w = std::abs(to_mm(get_system_depth()) / std::tan(radians(r)));
             if (w > 0.001) {
                 p.m_attachment = 1;
