@@ -158,13 +158,19 @@ public:
     void order_ends();
     // Exchanges the end points, the end records and the left and right heights.
     void swap_ends();
+    // Forgets what one measurement set: the ends and end points, heights,
+    // widths, flags, floor-rail type, frame height, floor level and the
+    // requested door count. The style, its line, the track count and the
+    // placement strategy stay.
+    void reset_measurement();
 
     // ---- Building a system (system_builder2_build.cpp) ----
 
     // The complete door system of the wall space, added to the space, which
     // owns it: with analyse the ends are first related to the room (back
     // walls, end sides, oblique fillers) and take their attachments' room
-    // off the width. Equal end points throw geometry::bad_normalization
+    // off the width. The measurement is forgotten after a build
+    // (reset_measurement). Equal end points throw geometry::bad_normalization
     // before anything is made; a failure after the system was added takes
     // it out of the space again and rethrows. Without a factory or a
     // placement strategy nothing is built (told, null).

@@ -212,6 +212,7 @@ system* system_builder2::build_system(object_space& space, bool analyse)
         delete space.remove_object(s);
         throw;
     }
+    reset_measurement();
     return s;
 }
 

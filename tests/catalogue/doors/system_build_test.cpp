@@ -128,8 +128,36 @@ TEST_F(build, a_wall_space_with_open_ends_gives_a_complete_system_in_whole_milli
         EXPECT_EQ(s->get_sidepanel(side), nullptr);
     }
     EXPECT_EQ(zel::doors::building_doors_info, nullptr);
-    EXPECT_LE(builder.get_parameter(3), zel::doors::get_chain_frame_height_limit(s));
-    EXPECT_EQ(f->get_height(), builder.get_parameter(3)) << "the frame takes the builder's frame height";
+    EXPECT_LE(f->get_height(), zel::doors::get_chain_frame_height_limit(s));
+    EXPECT_EQ(f->get_height(), 24990) << "no frame height measured: the system's";
+
+    // The next measurement starts afresh; the style and the rails stay.
+    EXPECT_EQ(builder.get_floor_rail_type(), "");
+    EXPECT_FALSE(builder.get_flag(0));
+    EXPECT_EQ(builder.get_max_height(), 0);
+    EXPECT_EQ(builder.get_parameter(3), 0);
+    EXPECT_EQ(builder.get_factory(), &style);
+    EXPECT_EQ(builder.get_parameter(0), 2);
+}
+
+TEST_F(build, a_measured_frame_height_is_held_to_the_chain_s_limit)
+{
+    measure(plan(1000.0, 450.0), plan(21000.0, 450.0), 24000);
+    builder.set_parameter(3, 23000);
+    door_system* s = builder.build_system(room.space, false);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->get_inner_system()->get_frame()->get_height(), 23000);
+    measure(plan(21000.0, 450.0), plan(31000.0, 450.0), 24000);
+    builder.set_parameter(3, 26000);
+    wall_space_end joined;
+    joined.kind = 1;
+    joined.door_system = s;
+    joined.system_end = 1;
+    builder.set_side(0, joined);
+    door_system* next = builder.build_system(room.space, false);
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->get_inner_system()->get_frame()->get_height(), 24000) << "the chain's limit";
+    EXPECT_EQ(s->get_inner_system()->get_frame()->get_height(), 24000) << "the whole chain takes it";
 }
 
 TEST_F(build, equal_end_points_are_refused_before_anything_is_made)
@@ -267,8 +295,6 @@ TEST_F(build, a_wall_at_an_angle_becomes_a_homemade_filler_without_and_with_anal
         door_system* s = b.build_system(room.space, analyse);
         ASSERT_NE(s, nullptr);
         // |900 / tan 60| = 519.6: 51 whole millimetres.
-        EXPECT_EQ(b.get_side(0).wall.m_attachment, 1);
-        EXPECT_EQ(b.get_side(0).wall.m_filler_width, 51);
         const auto* filler = dynamic_cast<const zel::doors::diagonal_wall_attachment*>(s->get_wall_attachment(false));
         ASSERT_NE(filler, nullptr);
         EXPECT_TRUE(filler->is_homemade());
