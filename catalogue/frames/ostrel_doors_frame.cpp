@@ -29,7 +29,7 @@ void TfrOstrelDoors::take_door_types()
         if (factory) {
             types.emplace_back(type.caption, factory);
         } else {
-            get_debug().log(DEBUG_ERROR, std::string("Ostrel doors: no door factory ") + type.factory);
+            get_debug().log(DEBUG_TRACE, std::string("Ostrel doors: no door factory ") + type.factory);
         }
     }
     frDoors1->set_door_types(types);
