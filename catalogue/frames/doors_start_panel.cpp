@@ -16,6 +16,8 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QToolButton>
 
 namespace zel::doors {
@@ -62,6 +64,27 @@ QString panel_text(const std::string& key)
     return QString::fromStdString(catalogue_translations.get_string(key));
 }
 
+// The measuring button's picture: two sliding doors in their opening, a
+// measuring arrow over them.
+QIcon measure_glyph()
+{
+    QPixmap picture(48, 48);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(70, 70, 70), 2));
+    p.drawRect(6, 14, 36, 30);
+    p.setBrush(QColor(170, 200, 225));
+    p.drawRect(9, 17, 17, 24);
+    p.setBrush(QColor(200, 220, 240));
+    p.drawRect(22, 17, 17, 24);
+    p.setPen(QPen(QColor(200, 40, 40), 2));
+    p.drawLine(6, 6, 42, 6);
+    p.drawLine(6, 2, 6, 10);
+    p.drawLine(42, 2, 42, 10);
+    return QIcon(picture);
+}
+
 } // namespace
 
 TfrDoors::TfrDoors(QWidget* parent)
@@ -73,10 +96,13 @@ TfrDoors::TfrDoors(QWidget* parent)
     resize(270, 121);
     sbDoorMeasure->setObjectName("sbDoorMeasure");
     sbDoorMeasure->setAutoRaise(true);
-    sbDoorMeasure->setGeometry(4, 4, 64, 64);
+    sbDoorMeasure->setGeometry(8, 4, 56, 56);
+    sbDoorMeasure->setIcon(measure_glyph());
+    sbDoorMeasure->setIconSize(QSize(48, 48));
     lSlidingDoor->setObjectName("lSlidingDoor");
     lSlidingDoor->setWordWrap(true);
-    lSlidingDoor->setGeometry(4, 70, 64, 32);
+    lSlidingDoor->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lSlidingDoor->setGeometry(0, 62, 72, 56);
     lblDoorType->setObjectName("lblDoorType");
     lblDoorType->setWordWrap(true);
     lblDoorType->setGeometry(76, 4, 186, 18);

@@ -389,4 +389,26 @@ TEST_F(wall_space, a_slope_along_the_space_is_refused_by_a_line_that_allows_none
     builder.set_factory(&style);
 }
 
+TEST_F(wall_space, the_end_goes_where_the_centre_line_meets_the_wall_and_nowhere_when_it_misses)
+{
+    zel::doors::get_system_builder()->set_factory(&style);
+    wall_snap_params p;
+    p.m_wall = room.space.get_wall("W4");
+    p.m_side = 3;
+    plan end(0.0, 0.0);
+    ASSERT_TRUE(system_builder2::get_attachment_point(plan(20000.0, 450.0), plan(-1.0, 0.0), p, end));
+    EXPECT_NEAR(end[0], 0.0, 1e-6) << "square to the wall the end stands on its face";
+    EXPECT_NEAR(end[1], 450.0, 1e-6);
+    EXPECT_NEAR(p.m_position, 29550.0, 1e-6) << "along W4 from its start at z 30000";
+
+    EXPECT_FALSE(system_builder2::get_attachment_point(plan(20000.0, 450.0), plan(0.0, 1.0), p, end))
+        << "a line along the wall";
+    EXPECT_FALSE(system_builder2::get_attachment_point(plan(20000.0, -450.0), plan(-1.0, 0.0), p, end))
+        << "a line beyond the wall's end";
+    wall_snap_params none;
+    EXPECT_FALSE(system_builder2::get_attachment_point(plan(20000.0, 450.0), plan(-1.0, 0.0), none, end))
+        << "a record with neither wall nor obstacle";
+    zel::doors::get_system_builder()->set_factory(nullptr);
+}
+
 } // namespace catalogue_doors_system_builder_space_test
