@@ -347,4 +347,28 @@ TEST_F(build, without_a_door_style_nothing_is_built)
     EXPECT_EQ(room.space.get_objects().size(), before);
 }
 
+TEST_F(build, under_a_ceiling_sloping_along_the_system_one_reducer_stands_per_started_600_mm)
+{
+    room.space.get_wall("W1")->set_slope(20000, 10000);
+    const struct
+    {
+        double length;
+        int reducers;
+    } cases[] = {{6000.0, 1}, {6010.0, 2}, {12000.0, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.length);
+        measure(plan(1000.0, 450.0), plan(1000.0 + c.length, 450.0), 22000);
+        door_system* s = builder.build_system(room.space, false);
+        ASSERT_NE(s, nullptr);
+        const zel::doors::ceiling_rail* rail = s->get_inner_system()->get_frame()->get_ceiling_rail();
+        ASSERT_EQ(rail->get_straight_length(), static_cast<int>(c.length));
+        const auto* reducers = dynamic_cast<const zel::doors::parallel_slope_reducers_v2*>(
+            s->get_inner_system()->get_ceiling_attachment()->get_child_attachment());
+        ASSERT_NE(reducers, nullptr);
+        EXPECT_EQ(reducers->get_reducer_count(), c.reducers);
+        EXPECT_LT(s->get_inner_system()->get_frame()->get_height(), 22000) << "the reducers take their height";
+        delete room.space.remove_object(s);
+    }
+}
+
 } // namespace catalogue_doors_system_build_test
