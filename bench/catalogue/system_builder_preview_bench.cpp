@@ -100,9 +100,9 @@ struct room_of_20_walls
     zel::doors::system_builder2 builder;
 };
 
-// A wall space drawn across the room between the side walls, its finish
-// moving a little each step as the mouse does.
-void BM_wall_space_preview_one_mouse_move(benchmark::State& state)
+// One move after another of a wall space drawn from the left wall at z, its
+// finish moving a little each step as the mouse does.
+void preview_moves(benchmark::State& state, double z)
 {
     room_of_20_walls room;
     zel::placebox preview(nullptr);
@@ -111,31 +111,25 @@ void BM_wall_space_preview_one_mouse_move(benchmark::State& state)
         for (int end : {0, 1}) {
             room.builder.set_side(end, zel::doors::wall_space_end());
         }
-        room.builder.set_end_point(0, plan(0.0, 15000.0));
-        room.builder.set_end_point(1, plan(x, 15000.0));
+        room.builder.set_end_point(0, plan(0.0, z));
+        room.builder.set_end_point(1, plan(x, z));
         room.builder.update_preview(room.space, preview);
         benchmark::DoNotOptimize(preview.get_error_state());
         x = x < 39000.0 ? x + 10.0 : 30000.0;
     }
 }
+
+// Across the middle of the room, clear of the systems.
+void BM_wall_space_preview_one_mouse_move(benchmark::State& state)
+{
+    preview_moves(state, 15000.0);
+}
 BENCHMARK(BM_wall_space_preview_one_mouse_move)->Unit(benchmark::kMicrosecond);
 
-// The same along the sloped back wall, through the conflicting systems there.
+// Along the sloped back wall, through the systems standing there.
 void BM_wall_space_preview_along_the_systems(benchmark::State& state)
 {
-    room_of_20_walls room;
-    zel::placebox preview(nullptr);
-    double x = 30000.0;
-    for (auto _ : state) {
-        for (int end : {0, 1}) {
-            room.builder.set_side(end, zel::doors::wall_space_end());
-        }
-        room.builder.set_end_point(0, plan(0.0, 450.0));
-        room.builder.set_end_point(1, plan(x, 450.0));
-        room.builder.update_preview(room.space, preview);
-        benchmark::DoNotOptimize(preview.get_error_state());
-        x = x < 39000.0 ? x + 10.0 : 30000.0;
-    }
+    preview_moves(state, 450.0);
 }
 BENCHMARK(BM_wall_space_preview_along_the_systems)->Unit(benchmark::kMicrosecond);
 

@@ -14,7 +14,7 @@
 #include "catalogue/doors/system_chain.h"
 #include "catalogue/doors/wall_attachment.h"
 #include "catalogue/part_base/deviation.h"
-#include "chain_room.h"
+#include "builder_room.h"
 #include "modelbase/geometry_helpers.h"
 #include "modelbase/space/wall.h"
 
@@ -32,65 +32,13 @@ using zel::doors::system_builder2;
 using zel::doors::wall_snap_params;
 using zel::doors::wall_space_end;
 using door_system = zel::doors::system;
-using plan = geometry::vector<double, 2>;
+using builder_room::plan;
 
-// The test door style filed under a real line; 450 deep per track.
-class line_style : public test_door_style::factory
-{
-public:
-    explicit line_style(std::string line, std::string name = "line_b")
-        : test_door_style::factory(std::move(name)), m_line(std::move(line))
-    {
-    }
-    std::string get_info_name() const override { return m_line; }
-    zel::sized_object* create_backwall_attachment(zel::translation_repository* repository) override
-    {
-        if (fail_backwall) {
-            throw std::runtime_error("no back-wall attachment");
-        }
-        return zel::doors::door_factory::create_backwall_attachment(repository);
-    }
-    bool fail_backwall = false;
-
-private:
-    std::string m_line;
-};
-
-struct build : ::testing::Test
-{
-    build() { builder.set_factory(&style); }
-
-    void measure(const plan& start, const plan& finish, int height = 24994)
-    {
-        builder.set_end_point(0, start);
-        builder.set_end_point(1, finish);
-        builder.set_uniform_height(height);
-    }
-    // A wall at 60 degrees to the x axis, in the space.
-    zel::wall* add_oblique_wall()
-    {
-        auto* w = new zel::wall(0, 0, 5000, -8660, 25000, nullptr);
-        w->set_id("W60");
-        room.space.add_object(w);
-        return w;
-    }
-    static wall_space_end wall_end(zel::wall* w, int attachment = 2)
-    {
-        wall_space_end e;
-        e.kind = 0;
-        e.wall.m_wall = w;
-        e.wall.m_attachment = attachment;
-        return e;
-    }
-
-    chain_room::room room;
-    line_style style{"qrv_ostrel_rolling"};
-    system_builder2 builder;
-};
+using build = builder_room::room_with_builder;
 
 TEST_F(build, a_wall_space_with_open_ends_gives_a_complete_system_in_whole_millimetres)
 {
-    measure(plan(1234.7, 450.0), plan(21240.3, 450.0));
+    measure(plan(1234.7, 450.0), plan(21240.3, 450.0), 24994);
     builder.set_flag(0, true);
     builder.set_flag(3, true);
     builder.set_floor_rail_type("ostrel_b_std");
@@ -194,7 +142,7 @@ TEST_F(build, a_failure_while_linking_takes_the_half_built_system_out_and_resets
 TEST_F(build, each_wall_end_gets_the_attachment_its_record_asks_for)
 {
     // A wall at 60 degrees to the system's way; W1 runs along it, W4 across it.
-    zel::wall* oblique = add_oblique_wall();
+    zel::wall* oblique = add_wall_at(60.0, "W60");
     const double extents = std::max(zel::doors::diagonal_wall_attachment::get_extents(1300, 60.0).first,
                                     zel::doors::diagonal_wall_attachment::get_extents(1300, 60.0).second);
     const struct
@@ -265,8 +213,8 @@ TEST_F(build, a_straight_attachment_stands_behind_the_end_point_half_its_depth_o
 TEST_F(build, with_analysis_the_end_attachments_take_their_room_off_the_width)
 {
     measure(plan(0.0, 450.0), plan(40000.0, 450.0));
-    builder.set_side(0, wall_end(room.space.get_wall("W4")));
-    builder.set_side(1, wall_end(room.space.get_wall("W2")));
+    builder.set_side(0, wall_end(room.space.get_wall("W4"), 2));
+    builder.set_side(1, wall_end(room.space.get_wall("W2"), 2));
     door_system* s = builder.build_system(room.space, true);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->get_position(), vector3<int>(520, 0, 0));
@@ -283,7 +231,7 @@ TEST_F(build, with_analysis_the_end_attachments_take_their_room_off_the_width)
 
 TEST_F(build, a_wall_at_an_angle_becomes_a_homemade_filler_without_and_with_analysis)
 {
-    zel::wall* oblique = add_oblique_wall();
+    zel::wall* oblique = add_wall_at(60.0, "W60");
     for (bool analyse : {false, true}) {
         SCOPED_TRACE(analyse);
         system_builder2 b;

@@ -9,7 +9,7 @@
 #include "catalogue/extras/end_side.h"
 #include "catalogue/roofs/roof.h"
 #include "../panel_stand_ins.h"
-#include "chain_room.h"
+#include "builder_room.h"
 #include "modelbase/objects/placebox.h"
 #include "modelbase/space/obstacle.h"
 #include "modelbase/space/wall.h"
@@ -26,30 +26,14 @@ namespace catalogue_doors_system_builder_space_test {
 using zel::doors::system_builder2;
 using zel::doors::wall_snap_params;
 using zel::doors::wall_space_end;
-using plan = geometry::vector<double, 2>;
+using builder_room::plan;
 using roof = catalogue_panel_stand_ins::extended_roof_stand_in;
 using end_side = catalogue_panel_stand_ins::panel_stand_in<zel::end_side>;
 
-class line_style : public test_door_style::factory
+using builder_room::line_style;
+
+struct wall_space : builder_room::room_with_builder
 {
-public:
-    explicit line_style(std::string line) : m_line(std::move(line)) {}
-    std::string get_info_name() const override { return m_line; }
-
-private:
-    std::string m_line;
-};
-
-struct wall_space : ::testing::Test
-{
-    wall_space() { builder.set_factory(&style); }
-
-    void measure(const plan& start, const plan& finish, int height = 24000)
-    {
-        builder.set_end_point(0, start);
-        builder.set_end_point(1, finish);
-        builder.set_uniform_height(height);
-    }
     template <class T> T* add(const vector3<int>& position, const vector3<int>& size, double rotation = 0.0)
     {
         T* o = nullptr;
@@ -64,28 +48,6 @@ struct wall_space : ::testing::Test
         o->set_size(size);
         return o;
     }
-    // A wall through the origin at the angle (degrees) to the x axis, in the space.
-    zel::wall* add_wall_at(double degrees, const char* id)
-    {
-        const double a = degrees * 3.14159265358979323846 / 180.0;
-        auto* w = new zel::wall(0, 0, static_cast<int>(std::lround(10000 * std::cos(a))),
-                                static_cast<int>(std::lround(-10000 * std::sin(a))), 25000, nullptr);
-        w->set_id(id);
-        room.space.add_object(w);
-        return w;
-    }
-    static wall_space_end wall_end(zel::wall* w, int attachment = 0)
-    {
-        wall_space_end e;
-        e.kind = 0;
-        e.wall.m_wall = w;
-        e.wall.m_attachment = attachment;
-        return e;
-    }
-
-    chain_room::room room;
-    line_style style{"qrv_ostrel_rolling"};
-    system_builder2 builder;
 };
 
 TEST_F(wall_space, a_point_is_on_a_wall_within_half_a_millimetre_and_at_an_obstacle_within_5)
@@ -215,9 +177,9 @@ TEST_F(wall_space, a_wall_met_at_45_degrees_gets_a_filler_one_at_89_4_none)
     } cases[] = {{45.0, 1, 90}, {60.0, 1, 51}, {89.4, 0, 0}, {90.0, 0, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.angle);
-        zel::wall* w = add_wall_at(c.angle, ("WA" + std::to_string(static_cast<int>(c.angle * 10))).c_str());
+        zel::wall* w = add_wall_at(c.angle, "WA" + std::to_string(static_cast<int>(c.angle * 10)));
         measure(plan(1000.0, 5000.0), plan(21000.0, 5000.0));
-        builder.set_side(0, wall_end(w));
+        builder.set_side(0, wall_end(w, 0));
         builder.add_oblique_fillers();
         EXPECT_EQ(builder.get_side(0).wall.m_attachment, c.attachment);
         EXPECT_EQ(builder.get_side(0).wall.m_filler_width, c.filler);
@@ -236,7 +198,7 @@ TEST_F(wall_space, each_end_takes_the_room_of_its_attachment_off_the_width)
         double allowance;
     } cases[] = {
         {"nothing", wall_space_end(), false, 0.0},
-        {"a wall without attachment", wall_end(room.space.get_wall("W4")), false, 0.0},
+        {"a wall without attachment", wall_end(room.space.get_wall("W4"), 0), false, 0.0},
         {"a homemade filler of 45 mm", [&] {
              wall_space_end e = wall_end(room.space.get_wall("W4"), 1);
              e.wall.m_filler_width = 45;
@@ -314,7 +276,7 @@ TEST_F(wall_space, the_preview_takes_the_system_s_place_and_the_slope_of_a_wall_
     zel::placebox preview(nullptr);
     zel::wall* w = add_wall_at(60.0, "W60");
     measure(plan(2000.0, 5000.0), plan(22000.0, 5000.0));
-    builder.set_side(0, wall_end(w));
+    builder.set_side(0, wall_end(w, 0));
     builder.update_preview(room.space, preview);
     EXPECT_EQ(preview.get_position(), vector3<int>(2000, 0, 4550));
     EXPECT_EQ(preview.get_rotation(), 0.0);
