@@ -13,6 +13,7 @@
 #include "catalogue/doors/system_measure_step.h"
 #include "catalogue/frames/measure_fields.h"
 #include "catalogue/part_base/deviation.h"
+#include "modelbase/translation_repository.h"
 #include "graphics/primitives/line.h"
 #include "modelbase/geometry_helpers.h"
 #include "modelbase/objects/placebox.h"

@@ -75,6 +75,31 @@ door_factory* system_builder2::get_factory() const
     return catalogue_doubles::builder_record().factory;
 }
 
+// The start panel's measuring button: the record forgets the ends, heights,
+// floor-rail type and door count; it keeps the style and the rails.
+void system_builder2::reset_measurement()
+{
+    catalogue_doubles::system_builder_record& record = catalogue_doubles::builder_record();
+    for (int i = 1; i < 10; ++i) {
+        record.parameters[i] = i == 1 ? -1 : 0;
+    }
+    record.floor_rail_type.clear();
+    record.sides[0] = wall_space_end();
+    record.sides[1] = wall_space_end();
+}
+
+void system_builder2::set_factory(door_factory* factory)
+{
+    catalogue_doubles::builder_record().factory = factory;
+}
+
+void system_builder2::set_uniform_height(int height)
+{
+    for (int i = 4; i < 7; ++i) {
+        catalogue_doubles::builder_record().parameters[i] = height;
+    }
+}
+
 void system_builder2::set_flag(int index, bool value)
 {
     catalogue_doubles::system_builder_record& record = catalogue_doubles::builder_record();
