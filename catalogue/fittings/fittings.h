@@ -24,6 +24,7 @@
 #include "graphics/primitives/path_extrusion.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -258,9 +259,10 @@ public:
     // "ODN_WIRING_DIRECTION: " and the side's text.
     std::string get_wiring_text() const;
 
-    int get_wire_side() const { return m_wire_side; }
+    // 0 back, 1 left, 2 right (a 16-bit value, as the article rules read it).
+    std::int16_t get_wire_side() const { return m_wire_side; }
     // Stores the side; the walled interior works out its depth shift again.
-    void set_wire_side(int side);
+    void set_wire_side(std::int16_t side);
     // Whether the strip's line allows the side (false without a line).
     bool accepts_wire_side(int side) const;
 
@@ -274,7 +276,7 @@ public:
 
 private:
     int m_light_temp = 2;
-    int m_wire_side = 0;
+    std::int16_t m_wire_side = 0;
     primitives::box m_body;
     primitives::path_extrusion m_beam;
 };
@@ -429,6 +431,8 @@ public:
     bool get_show_right() const { return m_show_right; }
     void set_show_left(bool show) { m_show_left = show; }
     void set_show_right(bool show) { m_show_right = show; }
+    // Outlined red while in an error state.
+    const primitives::path_extrusion& get_body() const { return m_body; }
 
 private:
     int m_light_temp = 2;

@@ -3,6 +3,7 @@
 #include "catalogue/fittings/fittings.h"
 
 #include "catalogue/base/type_ids.h"
+#include "catalogue/drawers/double_vardrawer_set.h"
 #include "catalogue/drawers/variable_size_drawer.h"
 #include "catalogue/interiors/carcass_support.h"
 #include "catalogue/interiors/corner_module.h"
@@ -25,6 +26,7 @@
 #include "modelbase/objects/xml_values.h"
 #include "modelbase/space/object_space.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -86,14 +88,16 @@ bool side_is_torva_corner_shelf(const object* o)
     return o && o->class_id() == qrv_torva_corner_shelf;
 }
 
-// An onlaying variable drawer standing in the module itself, or a turning door.
+// An onlaying variable drawer standing in the module itself (not in a
+// drawer sub-module) that is no double drawer set, or a turning door.
 bool side_has_onlaying_front(walled_module* m)
 {
     if (!m) {
         return false;
     }
     for (object* child : m->get_child_objects()) {
-        if (auto* d = dynamic_cast<variable_size_drawer*>(child); d && d->is_onlaying()) {
+        if (auto* d = dynamic_cast<variable_size_drawer*>(child);
+            d && d->is_onlaying() && !dynamic_cast<double_vardrawer_set*>(d)) {
             return true;
         }
     }
@@ -120,10 +124,7 @@ shelf_led_strip::shelf_led_strip(translation_repository* repository) : interior_
 
 shelf_led_strip::~shelf_led_strip()
 {
-    // A parent being destroyed is no interior part any more (D-964).
-    if (dynamic_cast<interior_object*>(get_parent())) {
-        light_left_design(get_object_space());
-    }
+    light_left_design(*this);
 }
 
 object* shelf_led_strip::do_clone() const
@@ -148,7 +149,7 @@ void shelf_led_strip::do_read_from_xml(const xml::tag& element, const version& a
 {
     interior_object::do_read_from_xml(element, application, collection);
     m_light_temp = read_int_value(element, side_light_temp_key, 2, 1, 2);
-    m_wire_side = read_int_value(element, side_wire_side_key, 0, 0, 2);
+    m_wire_side = static_cast<std::int16_t>(read_int_value(element, side_wire_side_key, 0, 0, 2));
 }
 
 void shelf_led_strip::do_write_to_xml(xml::tag& element) const
@@ -207,7 +208,7 @@ void shelf_led_strip::calc_env_dependencies()
     fitting_check_light_space(*this);
 }
 
-void shelf_led_strip::set_wire_side(int side)
+void shelf_led_strip::set_wire_side(std::int16_t side)
 {
     m_wire_side = side;
     fitting_flag_depth_shift(*this);
@@ -225,7 +226,7 @@ void shelf_led_strip::fix_wire_side()
     if (!policy || accepts_wire_side(m_wire_side)) {
         return;
     }
-    set_wire_side(policy->get_led_strip_kind(this));
+    set_wire_side(static_cast<std::int16_t>(policy->get_led_strip_kind(this)));
     if (!accepts_wire_side(m_wire_side)) {
         mark_for_delete(true);
     }
@@ -238,7 +239,7 @@ void shelf_led_strip::on_interior_info_changed()
     if (!policy || is_reading_from_xml()) {
         return;
     }
-    set_wire_side(policy->get_led_strip_kind(dynamic_cast<shelf*>(get_parent())));
+    set_wire_side(static_cast<std::int16_t>(policy->get_led_strip_kind(dynamic_cast<shelf*>(get_parent()))));
 }
 
 bool shelf_led_strip::adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference)
