@@ -274,11 +274,46 @@ public:
 
     const primitives::box& get_body() const { return m_body; }
 
+protected:
+    // The light cone under the strip ("bottom_light").
+    primitives::path_extrusion& beam() { return m_beam; }
+
 private:
     int m_light_temp = 2;
     std::int16_t m_wire_side = 0;
     primitives::box m_body;
     primitives::path_extrusion m_beam;
+};
+
+// The LED strip under a Torva corner shelf: a 10 mm square strip ("corner_strip")
+// along the left leg from the front, round the inner corner on a 10 mm arc,
+// and along the width, with its light cone below it. The strip under a Torva
+// corner shelf is replaced by this one (made through the class registry).
+class torva_corner_shelf_led_strip : public shelf_led_strip
+{
+public:
+    explicit torva_corner_shelf_led_strip(translation_repository* repository);
+
+    // The strip's colour, also on the corner strip.
+    void on_set_color(const refcount_ptr<object_color>& old_color,
+                      const refcount_ptr<object_color>& new_color) override;
+    object* do_clone() const override;
+    // The error outline, the corner strip and the light cone (not the straight body).
+    void do_publish(unsigned flags) override;
+    void recalc_primitives() override;
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<torva_corner_shelf_led_strip, shelf_led_strip>(*this, v, go_up);
+    }
+    std::string class_id() const override;
+    // "ODN_CORNER_SHELF_LED_STRIP" translated.
+    std::string get_strip_name() const override;
+
+    const primitives::path_extrusion& get_corner_strip() const { return m_corner_strip; }
+    const primitives::path_extrusion& get_beam() { return beam(); }
+
+private:
+    primitives::path_extrusion m_corner_strip;
 };
 
 // The light set at the plinth of a walled module ("light_temp",

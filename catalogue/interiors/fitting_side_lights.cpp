@@ -26,8 +26,10 @@
 #include "modelbase/objects/xml_values.h"
 #include "modelbase/space/object_space.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <numbers>
 #include <string>
 
 namespace zel {
@@ -324,6 +326,72 @@ object* shelf_led_strip::place(const vector3<int>& position, const vector3<int>&
 void shelf_led_strip::set_light_temp_of_all(int temperature)
 {
     set_light_temp_of_all_lights(get_object_space(), temperature);
+}
+
+// ---- Torva corner LED strip ----
+
+torva_corner_shelf_led_strip::torva_corner_shelf_led_strip(translation_repository* repository)
+    : shelf_led_strip(repository)
+{
+    set_id("torva_corner_shelf_led_strip");
+    m_corner_strip.set_name("corner_strip");
+    side_add_polygon(m_corner_strip, {{0, 0, 0}, {0, 100, 0}, {100, 100, 0}, {100, 0, 0}});
+    m_corner_strip.set_capped(true);
+    m_corner_strip.set_backface_culling(false);
+    primitives::path_extrusion& light = beam();
+    light.clear_polygon();
+    side_add_polygon(light, {{0, 0, 0}, {-40, -400, 0}, {40, -400, 0}, {40, 0, 0}});
+    light.reverse_polygon_vertices();
+}
+
+object* torva_corner_shelf_led_strip::do_clone() const
+{
+    return new torva_corner_shelf_led_strip(*this);
+}
+
+std::string torva_corner_shelf_led_strip::class_id() const
+{
+    return qrv_torva_corner_shelf_led_strip;
+}
+
+std::string torva_corner_shelf_led_strip::get_strip_name() const
+{
+    return carcass_text(*this, "ODN_CORNER_SHELF_LED_STRIP");
+}
+
+void torva_corner_shelf_led_strip::on_set_color(const refcount_ptr<object_color>& old_color,
+                                                const refcount_ptr<object_color>& new_color)
+{
+    shelf_led_strip::on_set_color(old_color, new_color);
+    apply_color_to_primitive(&m_corner_strip, new_color, false);
+}
+
+void torva_corner_shelf_led_strip::recalc_primitives()
+{
+    shelf_led_strip::recalc_primitives();
+    const int w = get_width();
+    const int d = get_depth();
+    constexpr double c = 100; // the Torva parts' corner radius
+    const double s = c - c * std::sin(std::numbers::pi / 4);
+    // Whole numbers, cut toward zero: the arc's middle point is (29, 0, 30 - d).
+    const auto whole = [](double v) { return static_cast<double>(static_cast<int>(v)); };
+    for (primitives::path_extrusion* e : {&m_corner_strip, &beam()}) {
+        e->clear_path();
+        for (const vector3<double>& v :
+             {vector3<double>(0, 0, 0), vector3<double>(0, 0, whole(-(d - c))), vector3<double>(whole(s), 0, whole(-(d - s))),
+              vector3<double>(c, 0, -d), vector3<double>(w, 0, -d), vector3<double>(w + 1, 0, -d)}) {
+            e->add_path_vertex(v);
+        }
+        e->set_position(vector3<int>(0, 0, d));
+    }
+    set_need_prim_update();
+}
+
+void torva_corner_shelf_led_strip::do_publish(unsigned flags)
+{
+    interior_object::do_publish(flags);
+    add_primitive(&m_corner_strip, CATEGORY_ALL_VIEWS, flags);
+    add_primitive(&beam(), CATEGORY_ALL_VIEWS, flags);
 }
 
 // ---- Side light set ----

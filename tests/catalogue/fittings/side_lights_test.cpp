@@ -158,6 +158,42 @@ TEST_F(SideLights, OnATorvaCornerShelfTheRegistryMakesTheTorvaStrip)
     EXPECT_EQ(made->get_display_name().rfind("Torva strip (", 0), 0u) << made->get_display_name();
 }
 
+TEST_F(SideLights, TheTorvaCornerStripRunsAlongTheLeftLegRoundTheCornerAndAlongTheWidth)
+{
+    texts.add_dict_entry(new zel::dict_entry("ODN_CORNER_SHELF_LED_STRIP", "[corner]", "[corner]", "[corner]",
+                                             "[corner]", "[corner]", "[corner]"));
+    zel::torva_corner_shelf_led_strip strip(&texts);
+    EXPECT_EQ(strip.class_id(), "qrv_torva_corner_shelf_led_strip");
+    strip.set_size({8000, 100, 4000});
+    strip.recalc_primitives();
+    const std::vector<vector3<double>> path{{0, 0, 0},        {0, 0, -3900},    {29, 0, -3970},
+                                            {100, 0, -4000},  {8000, 0, -4000}, {8001, 0, -4000}};
+    for (const primitives::path_extrusion* e : {&strip.get_corner_strip(), &strip.get_beam()}) {
+        SCOPED_TRACE(e->get_name());
+        ASSERT_EQ(e->path_size(), path.size());
+        for (unsigned i = 0; i < path.size(); ++i) {
+            EXPECT_EQ(e->get_path_vertex(i), path[i]) << i;
+        }
+        EXPECT_EQ(e->get_position(), vector3<double>(0, 0, 4000));
+    }
+    EXPECT_EQ(strip.get_beam().get_polygon_vertex(1), vector3<double>(40, -400, 0)) << "the cone, corners reversed";
+
+    // The straight body is not drawn; the corner strip and its light are.
+    strip.set_need_prim_update();
+    std::vector<std::string> drawn;
+    for (const auto& e : strip.get_published_primitives()) {
+        drawn.push_back(e.primitive->get_name());
+    }
+    EXPECT_EQ(drawn, (std::vector<std::string>{"corner_strip", "bottom_light"}));
+    EXPECT_EQ(strip.get_display_name().rfind("[corner] (", 0), 0u) << strip.get_display_name();
+
+    // Copied with its own drawing.
+    const std::unique_ptr<object> copy(strip.clone());
+    auto* copied = dynamic_cast<zel::torva_corner_shelf_led_strip*>(copy.get());
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->get_corner_strip().path_size(), path.size());
+}
+
 TEST_F(SideLights, ALightSetStandsAtThePlinthAndTellsTheSideLighting)
 {
     listener ear;
