@@ -6,6 +6,11 @@
 
 namespace zel::doors::vantor {
 
+base_profile* line_style::new_side_profile(const door&)
+{
+    return new vantor_profile(&catalogue_translations);
+}
+
 base_profile* factory::create_side_profile()
 {
     return new vantor_profile(&catalogue_translations);
