@@ -6,7 +6,9 @@
 // classes, so that only the style's own part classes are taken.
 #pragma once
 
+#include "catalogue/data/col_repos.h"
 #include "catalogue/doors/door.h"
+#include "catalogue/doors/door_descriptors.h"
 #include "catalogue/doors/door_factory.h"
 #include "catalogue/doors/segment_profile.h"
 #include "modelbase/colors/color_repository.h"
@@ -60,6 +62,20 @@ public:
 protected:
     // The index of the style's line descriptor in the descriptor table.
     virtual unsigned line_index() const = 0;
+};
+
+// The factory of one style: Style gives its name, the collection id of its
+// line descriptor (info_name) and the descriptor's index (line), Door the
+// style's door class, Base the line's factory.
+template <class Style, class Door, class Base> class style_factory_of : public Base
+{
+public:
+    std::string get_name() const override { return Style::name; }
+    std::string get_info_name() const override { return Style::info_name; }
+    door* create_door() override { return new Door(&catalogue_translations); }
+
+protected:
+    unsigned line_index() const override { return Style::line; }
 };
 
 namespace style_visitors {

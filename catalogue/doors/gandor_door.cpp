@@ -47,11 +47,6 @@ sized_object* d_factory::create_backwall_attachment(translation_repository*)
     return new_std_backwall_attachment();
 }
 
-std::string d_factory::get_info_name() const
-{
-    return "qrv_gandor_hanging";
-}
-
 base_profile* d_factory::create_side_profile()
 {
     return create_side_profile_of_kind(get_profile_kind());
@@ -65,20 +60,10 @@ base_profile* d_factory::create_side_profile_of_kind(int kind)
     return new gandor::gandor_profile(&catalogue_translations);
 }
 
-zel::doors::door* d_factory::create_door()
-{
-    return new door(&catalogue_translations);
-}
-
 d_factory& d_factory::instance()
 {
     static d_factory factory;
     return factory;
-}
-
-unsigned d_factory::line_index() const
-{
-    return door_line_index::gandor_hanging;
 }
 
 } // namespace zel::doors::gandor_h

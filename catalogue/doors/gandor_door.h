@@ -42,6 +42,8 @@ struct style
     using acceptance_visitor = gandor_h_acceptance_visitor;
     using add_visitor = gandor_h_add_visitor;
     static constexpr const char* name = "gandor_h";
+    static constexpr const char* info_name = "qrv_gandor_hanging";
+    static constexpr unsigned line = door_line_index::gandor_hanging;
     static constexpr const char* door_class_id = "qrv_gandor_h_door";
     static constexpr const char* type_key = "GANDOR_H";
     static constexpr const char* line_key = "Gandor";
@@ -74,7 +76,7 @@ public:
     int get_material_allowance(const refcount_ptr<object_color>&) const override { return 0; }
 };
 
-class d_factory : public style_factory
+class d_factory : public style_factory_of<style, door, style_factory>
 {
 public:
     // The door colours "DEFAULT_GANDOR_DOORS", the back "DEFAULT_DOORS_BACKSIDE".
@@ -82,21 +84,14 @@ public:
 
     // A standard back-wall attachment (D-932).
     sized_object* create_backwall_attachment(translation_repository* repository) override;
-    std::string get_name() const override { return style::name; }
-    // "qrv_gandor_hanging".
-    std::string get_info_name() const override;
     // Of the factory's profile kind.
     base_profile* create_side_profile() override;
-    zel::doors::door* create_door() override;
     // None: Gandor doors have no bottom profile.
     base_bottom_profile* create_bottom_profile() override { return nullptr; }
     static d_factory& instance();
 
     // Kind 2: a Gandor profile without visible profile; any other: a Gandor profile.
     static base_profile* create_side_profile_of_kind(int kind);
-
-protected:
-    unsigned line_index() const override;
 };
 
 } // namespace zel::doors::gandor_h

@@ -30,25 +30,10 @@ base_bottom_profile* factory::create_bottom_profile()
 
 namespace zel::doors::ostrel_b {
 
-std::string d_factory::get_info_name() const
-{
-    return "qrv_ostrel_rolling";
-}
-
-zel::doors::door* d_factory::create_door()
-{
-    return new door(&catalogue_translations);
-}
-
 d_factory& d_factory::instance()
 {
     static d_factory factory;
     return factory;
-}
-
-unsigned d_factory::line_index() const
-{
-    return door_line_index::ostrel_rolling;
 }
 
 } // namespace zel::doors::ostrel_b
@@ -60,25 +45,10 @@ sized_object* d_factory::create_backwall_attachment(translation_repository*)
     return new_std_backwall_attachment();
 }
 
-std::string d_factory::get_info_name() const
-{
-    return "qrv_ostrel_hanging";
-}
-
-zel::doors::door* d_factory::create_door()
-{
-    return new door(&catalogue_translations);
-}
-
 d_factory& d_factory::instance()
 {
     static d_factory factory;
     return factory;
-}
-
-unsigned d_factory::line_index() const
-{
-    return door_line_index::ostrel_hanging;
 }
 
 } // namespace zel::doors::ostrel_h

@@ -85,6 +85,8 @@ namespace zel::doors::ostrel_b {
 struct style : ostrel::line_style
 {
     static constexpr const char* name = "ostrel_b";
+    static constexpr const char* info_name = "qrv_ostrel_rolling";
+    static constexpr unsigned line = door_line_index::ostrel_rolling;
     static constexpr const char* door_class_id = "qrv_ostrel_b_door";
     static constexpr const char* type_key = "OSTREL_B";
 };
@@ -93,18 +95,11 @@ using door = ostrel::style_door<style>;
 using ostrel_b_acceptance_visitor = ostrel::acceptance_visitor;
 using ostrel_b_add_visitor = ostrel::add_visitor;
 
-class d_factory : public ostrel::factory
+class d_factory : public style_factory_of<style, door, ostrel::factory>
 {
 public:
-    std::string get_name() const override { return style::name; }
-    // "qrv_ostrel_rolling".
-    std::string get_info_name() const override;
-    zel::doors::door* create_door() override;
     // The style's one factory.
     static d_factory& instance();
-
-protected:
-    unsigned line_index() const override;
 };
 
 } // namespace zel::doors::ostrel_b
@@ -114,6 +109,8 @@ namespace zel::doors::ostrel_h {
 struct style : ostrel::line_style
 {
     static constexpr const char* name = "ostrel_h";
+    static constexpr const char* info_name = "qrv_ostrel_hanging";
+    static constexpr unsigned line = door_line_index::ostrel_hanging;
     static constexpr const char* door_class_id = "qrv_ostrel_h_door";
     static constexpr const char* type_key = "OSTREL_H";
 };
@@ -122,19 +119,13 @@ using door = ostrel::style_door<style>;
 using ostrel_h_acceptance_visitor = ostrel::acceptance_visitor;
 using ostrel_h_add_visitor = ostrel::add_visitor;
 
-class d_factory : public ostrel::factory
+class d_factory : public style_factory_of<style, door, ostrel::factory>
 {
 public:
     // A standard back-wall attachment (D-932).
     sized_object* create_backwall_attachment(translation_repository* repository) override;
-    std::string get_name() const override { return style::name; }
-    // "qrv_ostrel_hanging".
-    std::string get_info_name() const override;
-    zel::doors::door* create_door() override;
+    // The style's one factory.
     static d_factory& instance();
-
-protected:
-    unsigned line_index() const override;
 };
 
 } // namespace zel::doors::ostrel_h

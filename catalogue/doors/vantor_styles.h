@@ -60,6 +60,8 @@ namespace zel::doors::vantor_b {
 struct style : vantor::line_style
 {
     static constexpr const char* name = "vantor_b";
+    static constexpr const char* info_name = "qrv_vantor_rolling";
+    static constexpr unsigned line = door_line_index::vantor_rolling;
     static constexpr const char* door_class_id = "qrv_vantor_b_door";
     static constexpr const char* type_key = "VANTOR_B";
 };
@@ -68,18 +70,11 @@ using door = style_door<style>;
 using vantor_b_acceptance_visitor = vantor::acceptance_visitor;
 using vantor_b_add_visitor = vantor::add_visitor;
 
-class d_factory : public vantor::factory
+class d_factory : public style_factory_of<style, door, vantor::factory>
 {
 public:
-    std::string get_name() const override { return style::name; }
-    // "qrv_vantor_rolling".
-    std::string get_info_name() const override;
-    zel::doors::door* create_door() override;
     // The style's one factory.
     static d_factory& instance();
-
-protected:
-    unsigned line_index() const override;
 };
 
 } // namespace zel::doors::vantor_b
@@ -89,6 +84,8 @@ namespace zel::doors::vantor_h {
 struct style : vantor::line_style
 {
     static constexpr const char* name = "vantor_h";
+    static constexpr const char* info_name = "qrv_vantor_hanging";
+    static constexpr unsigned line = door_line_index::vantor_hanging;
     static constexpr const char* door_class_id = "qrv_vantor_h_door";
     static constexpr const char* type_key = "VANTOR_H";
 };
@@ -97,19 +94,13 @@ using door = style_door<style>;
 using vantor_h_acceptance_visitor = vantor::acceptance_visitor;
 using vantor_h_add_visitor = vantor::add_visitor;
 
-class d_factory : public vantor::factory
+class d_factory : public style_factory_of<style, door, vantor::factory>
 {
 public:
     // A standard back-wall attachment (D-932).
     sized_object* create_backwall_attachment(translation_repository* repository) override;
-    std::string get_name() const override { return style::name; }
-    // "qrv_vantor_hanging".
-    std::string get_info_name() const override;
-    zel::doors::door* create_door() override;
+    // The style's one factory.
     static d_factory& instance();
-
-protected:
-    unsigned line_index() const override;
 };
 
 } // namespace zel::doors::vantor_h
