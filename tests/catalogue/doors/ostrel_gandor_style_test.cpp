@@ -574,6 +574,24 @@ TEST_F(ostrel_gandor_styles, an_ostrel_profile_gives_its_bumper_its_colour_and_a
     EXPECT_EQ(gandor_side.create_bumper(1), nullptr) << "Gandor profiles take no bumper";
 }
 
+TEST_F(ostrel_gandor_styles, a_new_ostrel_profile_colour_applies_the_chains_frame_height_again)
+{
+    catalogue_doubles::door_system_fixture parts = catalogue_doubles::make_door_system({});
+    const std::unique_ptr<zel::doors::system> owned(parts.system);
+    door* d = ostrel_b::d_factory::instance().build_door();
+    parts.group->take_door(d);
+    parts.frame->set_height(28000);
+    parts.system->chain_height = -1;
+    d->get_side_profile(true)->set_color(black);
+    EXPECT_EQ(parts.system->chain_height, 28000) << "so that the colour's height limit takes effect";
+
+    parts.system->chain_height = -1;
+    std::unique_ptr<door> gandor_door(gandor_h::d_factory::instance().build_door());
+    parts.group->take_door(gandor_door.release());
+    parts.group->get_door(1)->get_side_profile(false)->set_color(alu);
+    EXPECT_EQ(parts.system->chain_height, -1) << "the Gandor profiles have no such rule";
+}
+
 // ---- The Gandor flag ----
 
 TEST_F(ostrel_gandor_styles, the_no_profile_flag_switches_this_doors_profiles_and_no_other_door)
