@@ -20,6 +20,7 @@
 #include "graphics/indexedfaceset.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/factories.h"
+#include "modelbase/space/object_space.h"
 #include "modelbase/version_record.h"
 #include "modelbase/xml/tag.h"
 #include "support/log_capture.h"
@@ -478,6 +479,26 @@ TEST_F(ostrel_gandor_styles, every_section_is_wound_outward_whatever_its_side_fl
         EXPECT_LT(twice_area(s.points), 0.0) << s.what << ": wound as a left section";
         expect_faces_outward(s.section, s.what);
     }
+}
+
+TEST_F(ostrel_gandor_styles, a_gandor_profile_without_visible_profile_publishes_its_body_and_outline_for_picking)
+{
+    zel::object_space space(nullptr);
+    door* d = gandor_h::d_factory::instance().build_door();
+    space.add_object(d);
+    d->set_size(vector3<int>(9000, 24000, 445));
+    d->set_flag(gandor::FLAG_OPTION_NO_PROFILE);
+    std::vector<unsigned> hidden;
+    for (const auto& p : d->get_side_profile(false)->get_published_primitives()) {
+        hidden.push_back(p.category);
+    }
+    EXPECT_EQ(hidden, (std::vector<unsigned>{65570, 65554}));
+    d->remove_flag(gandor::FLAG_OPTION_NO_PROFILE);
+    std::vector<unsigned> visible;
+    for (const auto& p : d->get_side_profile(false)->get_published_primitives()) {
+        visible.push_back(p.category);
+    }
+    EXPECT_EQ(visible, (std::vector<unsigned>{34, 10, 18})) << "a Gandor profile is drawn as every side profile";
 }
 
 // ---- Insets and colours ----
