@@ -58,6 +58,23 @@ public:
     }
     object* do_clone() const override;
     std::string class_id() const override;
+    // The variant under "variant".
+    void do_read_from_xml(const xml::tag& element, const version& application,
+                          const version& collection) override;
+    void do_write_to_xml(xml::tag& element) const override;
+
+    // 1 when the segment below keeps its front panel, 2 the one above.
+    virtual int get_variant() const { return m_variant; }
+    // Only 1 or 2 is taken; another value changes nothing.
+    void set_variant(int value)
+    {
+        if (value == 1 || value == 2) {
+            m_variant = value;
+        }
+    }
+
+private:
+    int m_variant = 1;
 };
 
 class caravo_straight_h_div_profile_secondary : public double_filling_linked_div_profile
@@ -80,6 +97,23 @@ public:
     }
     object* do_clone() const override;
     std::string class_id() const override;
+    // The variant under "variant".
+    void do_read_from_xml(const xml::tag& element, const version& application,
+                          const version& collection) override;
+    void do_write_to_xml(xml::tag& element) const override;
+
+    // 3 when the segment to the left keeps its front panel, 4 the one to the right.
+    virtual int get_variant() const { return m_variant; }
+    // Only 3 or 4 is taken; another value changes nothing.
+    void set_variant(int value)
+    {
+        if (value == 3 || value == 4) {
+            m_variant = value;
+        }
+    }
+
+private:
+    int m_variant = 3;
 };
 
 class caravo_straight_v_div_profile_grip_main : public double_filling_linked_div_profile
@@ -98,7 +132,13 @@ public:
 
     // 3 when the segment to the left keeps its front panel, 4 the one to the right.
     virtual int get_variant() const { return m_variant; }
-    void set_variant(int value) { m_variant = value; }
+    // Only 3 or 4 is taken; another value changes nothing.
+    void set_variant(int value)
+    {
+        if (value == 3 || value == 4) {
+            m_variant = value;
+        }
+    }
 
 private:
     int m_variant = 3;

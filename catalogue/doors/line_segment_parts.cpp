@@ -29,6 +29,19 @@ std::string caravo_straight_h_div_profile_main::class_id() const
     return qrv_caravo_straight_h_div_profile_main;
 }
 
+void caravo_straight_h_div_profile_main::do_read_from_xml(const xml::tag& element, const version& application,
+                                                         const version& collection)
+{
+    m_variant = read_int_value(element, "variant", 1, 1, 2);
+    double_filling_linked_div_profile::do_read_from_xml(element, application, collection);
+}
+
+void caravo_straight_h_div_profile_main::do_write_to_xml(xml::tag& element) const
+{
+    add_value(element, "variant", m_variant);
+    double_filling_linked_div_profile::do_write_to_xml(element);
+}
+
 object* caravo_straight_h_div_profile_secondary::do_clone() const
 {
     return new caravo_straight_h_div_profile_secondary(*this);
@@ -47,6 +60,19 @@ object* caravo_straight_v_div_profile_main::do_clone() const
 std::string caravo_straight_v_div_profile_main::class_id() const
 {
     return qrv_caravo_straight_v_div_profile_main;
+}
+
+void caravo_straight_v_div_profile_main::do_read_from_xml(const xml::tag& element, const version& application,
+                                                         const version& collection)
+{
+    m_variant = read_int_value(element, "variant", 3, 3, 4);
+    double_filling_linked_div_profile::do_read_from_xml(element, application, collection);
+}
+
+void caravo_straight_v_div_profile_main::do_write_to_xml(xml::tag& element) const
+{
+    add_value(element, "variant", m_variant);
+    double_filling_linked_div_profile::do_write_to_xml(element);
 }
 
 object* caravo_straight_v_div_profile_grip_main::do_clone() const

@@ -6,6 +6,7 @@
 // file; the builder's tests link the real one instead.
 #include "doubles.h"
 
+#include "catalogue/doors/door_factory.h"
 #include "catalogue/doors/door_placement_strategy.h"
 #include "catalogue/doors/system_builder2.h"
 #include "catalogue/part_base/deviation.h"
@@ -70,6 +71,12 @@ std::string system_builder2::get_floor_rail_type() const
 door_factory* system_builder2::get_factory() const
 {
     return catalogue_doubles::builder_record().factory;
+}
+
+door* system_builder2::create_door()
+{
+    door_factory* factory = catalogue_doubles::builder_record().factory;
+    return factory ? factory->build_door() : nullptr;
 }
 
 wall_space_end system_builder2::get_side(int index) const
