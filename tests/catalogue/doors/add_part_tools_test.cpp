@@ -15,6 +15,8 @@
 #include "catalogue/editing/interior_mouse.h"
 #include "catalogue/frames/door_part_commands.h"
 #include "catalogue/frames/placing_tools.h"
+#include "catalogue/model/find_descendants.h"
+#include "modelbase/colors/color_repository.h"
 #include "catalogue/part_base/refusal_beep.h"
 #include "door_view_host.h"
 #include "graphics/projection.h"
@@ -514,6 +516,62 @@ TEST_F(add_part_commands, the_light_rail_commands_place_one_rail_of_their_light_
     }
     host.set_mouse_handler(nullptr);
     release_collection_std_add_tool();
+}
+
+// Two test-line doors in the design, left of the shelf, seen from above.
+struct door_part_placing : add_part_commands
+{
+    door_part_placing()
+    {
+        zel::doors::release_swivel_lock_colors();
+        test_line::register_part_colours();
+        doors = test_line::make_system(2);
+        doors.system->set_position(vector3<int>(-18000, 0, 0));
+        space.add_object(doors.system.release());
+    }
+    ~door_part_placing() override
+    {
+        add_object_mousehandler::release();
+        zel::doors::release_swivel_lock_colors();
+        zel::clear_color_repositories();
+    }
+
+    // A left release over the door's point (in the door's coordinates).
+    void click_door(const zel::doors::door& d, const vector3<double>& local)
+    {
+        const vector3<double> p = project(d.local_to_world(local), host.view_camera, host.view_projector);
+        const int x = static_cast<int>(std::lround(p.x));
+        const int y = static_cast<int>(std::lround(p.y));
+        add_object_mousehandler& tool = add_object_mousehandler::instance();
+        tool.mouse_move(nullptr, 0, x, y);
+        tool.mouse_up(nullptr, mb_left, 0, x, y);
+    }
+
+    test_line::line_system doors;
+};
+
+TEST_F(door_part_placing, a_grip_goes_on_each_door_clicked_until_the_right_button)
+{
+    zel::doors::start_add_lever_grip();
+    click_door(*doors.doors[0], {6000, 10000, 200});
+    click_door(*doors.doors[1], {2000, 10000, 200});
+    for (const zel::doors::door* d : doors.doors) {
+        EXPECT_EQ(find_descendants_const<zel::doors::lever_grip>(d).size(), 1u);
+    }
+    EXPECT_EQ(host.undos, 2);
+    EXPECT_EQ(beeps, 0);
+    EXPECT_EQ(host.handler, &add_object_mousehandler::instance()) << "the grip tool stays";
+    add_object_mousehandler::instance().mouse_up(nullptr, mb_right, 0, 0, 0);
+    EXPECT_EQ(host.handler, nullptr);
+}
+
+TEST_F(door_part_placing, an_adapter_rail_is_placed_once_and_a_door_does_not_take_it)
+{
+    zel::doors::start_add_adapter_rail();
+    click_door(*doors.doors[0], {4000, 10000, 200});
+    EXPECT_EQ(beeps, 1) << "nothing of a door system without a ceiling rail takes it";
+    EXPECT_EQ(host.handler, nullptr) << "a one-shot tool ends";
+    EXPECT_TRUE(find_descendants_const<zel::doors::adapter_rail>(doors.doors[0]).empty());
 }
 
 } // namespace catalogue_doors_add_part_tools_test
