@@ -94,6 +94,8 @@ public:
     object* do_clone() const override { return new shelf(*this); }
     std::string class_id() const override { return "test_shelf"; }
     bool accept_object(object* o) override { return !closed && dynamic_cast<knob*>(o); }
+    // A shelf that takes the knob on the move but refuses to hold it.
+    bool do_add_object(object*, bool&) override { return !full; }
     std::vector<knob*> knobs() const
     {
         std::vector<knob*> found;
@@ -105,6 +107,7 @@ public:
         return found;
     }
     bool closed = false;
+    bool full = false;
 };
 
 // A board of a shelf: it takes nothing itself.
@@ -265,12 +268,14 @@ TEST_F(add_part_tool, a_refused_release_beeps_and_places_nothing)
         bool keep_active;
         double x;
         bool close_shelf_before_release;
+        bool full;
         const char* what;
     } cases[] = {
-        {false, 9000, false, "over nothing, one shot: ends"},
-        {true, 9000, false, "over nothing, keep active: stays"},
-        {true, 500, false, "the box in error: stays"},
-        {true, 3000, true, "the shelf no longer takes it at the release"},
+        {false, 9000, false, false, "over nothing, one shot: ends"},
+        {true, 9000, false, false, "over nothing, keep active: stays"},
+        {true, 500, false, false, "the box in error: stays"},
+        {true, 3000, true, false, "the shelf no longer takes it at the release"},
+        {true, 3000, false, true, "the shelf refuses to hold the copy"},
     };
     for (const auto& c : cases) {
         beeps = 0;
@@ -279,8 +284,10 @@ TEST_F(add_part_tool, a_refused_release_beeps_and_places_nothing)
         const auto [px, py] = pixel(c.x, 1000);
         tool.mouse_move(nullptr, 0, px, py);
         the_shelf->closed = c.close_shelf_before_release;
+        the_shelf->full = c.full;
         tool.mouse_up(nullptr, mb_left, 0, px, py);
         the_shelf->closed = false;
+        the_shelf->full = false;
         EXPECT_EQ(beeps, 1) << c.what;
         EXPECT_TRUE(the_shelf->knobs().empty()) << c.what;
         EXPECT_EQ(host.undos, 0) << c.what;
