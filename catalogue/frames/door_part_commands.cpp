@@ -59,6 +59,21 @@ void place_with_height(int height)
     place(std::move(part), true);
 }
 
+// The position code before the size: a horizontal divider 15000 wide, a
+// vertical one 18000 high.
+template <class Divider>
+void place_caravo_divider(int position, bool vertical)
+{
+    auto divider = std::make_unique<Divider>(&catalogue_translations);
+    divider->set_variant(position);
+    if (vertical) {
+        divider->set_height(18000);
+    } else {
+        divider->set_width(15000);
+    }
+    place(std::move(divider), true);
+}
+
 template <class Part>
 void place_decor(bool vertical)
 {
@@ -152,26 +167,17 @@ void start_add_div_profile_dornik()
 
 void start_add_caravo_h_divider(int position)
 {
-    auto divider = std::make_unique<caravo::caravo_straight_h_div_profile_main>(&catalogue_translations);
-    divider->set_variant(position);
-    divider->set_width(15000);
-    place(std::move(divider), true);
+    place_caravo_divider<caravo::caravo_straight_h_div_profile_main>(position, false);
 }
 
 void start_add_caravo_v_divider(int position)
 {
-    auto divider = std::make_unique<caravo::caravo_straight_v_div_profile_main>(&catalogue_translations);
-    divider->set_variant(position);
-    divider->set_height(18000);
-    place(std::move(divider), true);
+    place_caravo_divider<caravo::caravo_straight_v_div_profile_main>(position, true);
 }
 
 void start_add_caravo_v_grip_divider(int position)
 {
-    auto divider = std::make_unique<caravo::caravo_straight_v_div_profile_grip_main>(&catalogue_translations);
-    divider->set_variant(position);
-    divider->set_height(18000);
-    place(std::move(divider), true);
+    place_caravo_divider<caravo::caravo_straight_v_div_profile_grip_main>(position, true);
 }
 
 void start_add_decor_profile(bool vertical)

@@ -473,26 +473,9 @@ TEST_F(add_part_commands, without_a_host_a_command_fails_and_frees_its_part)
     EXPECT_EQ(add_object_mousehandler::instance().get_object(), nullptr);
 }
 
-// The collection as the light-rail commands reach it: the test's host and
-// the collection's standard placing tool.
-class rail_collection : public frame_collection
-{
-public:
-    explicit rail_collection(zel::p_interface* h) : m_host(h) {}
-    zel::p_interface* get_frame_host() override { return m_host; }
-    object_placing_tool* get_interior_tool() override { return nullptr; }
-    object_placing_tool* get_interior_measure_width_tool() override { return nullptr; }
-    object_placing_tool* get_precise_interior_tool() override { return nullptr; }
-    multi_object_placing_tool* get_multiple_objects_tool() override { return nullptr; }
-    object_placing_tool* get_std_add_tool() override { return &collection_std_add_tool(); }
-
-private:
-    zel::p_interface* m_host;
-};
-
 TEST_F(add_part_commands, the_light_rail_commands_place_one_rail_of_their_light_with_the_standard_tool)
 {
-    rail_collection collection(&host);
+    door_view_host::view_collection collection(&host);
     scoped_frame_collection installed(collection);
     const struct
     {

@@ -319,24 +319,10 @@ public:
     int undos = 0;
 };
 
-class picking_collection : public frame_collection
-{
-public:
-    explicit picking_collection(zel::p_interface* h) : m_host(h) {}
-    zel::p_interface* get_frame_host() override { return m_host; }
-    object_placing_tool* get_interior_tool() override { return nullptr; }
-    object_placing_tool* get_interior_measure_width_tool() override { return nullptr; }
-    object_placing_tool* get_precise_interior_tool() override { return nullptr; }
-    multi_object_placing_tool* get_multiple_objects_tool() override { return nullptr; }
-
-private:
-    zel::p_interface* m_host;
-};
-
 TEST_F(colour_visitors, the_colour_tool_hands_its_visitor_to_the_object_under_the_mouse)
 {
     picking_host host;
-    picking_collection collection(&host);
+    door_view_host::view_collection collection(&host);
     scoped_frame_collection installed(collection);
     catalogue_color_tool tool;
     segment* s = first_segment();
