@@ -24,7 +24,10 @@ endfunction()
 # precompiled header all test suites share (same options, so GCC accepts it;
 # -Winvalid-pch says when it does not). Suites that link Qt are compiled as
 # position-independent code (Qt asks for -fPIC), so all of them are.
-set(ZEL_TEST_COMPILE_OPTIONS -O0 -fPIC -Winvalid-pch)
+# GCC collects its garbage less often for them: test units instantiate much and
+# compile about an eighth faster for some 150 MB more memory.
+set(ZEL_TEST_COMPILE_OPTIONS -O0 -fPIC -Winvalid-pch
+    $<$<CXX_COMPILER_ID:GNU>:--param=ggc-min-expand=400 --param=ggc-min-heapsize=524288>)
 function(zel_add_test_pch)
   file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/zel_test_pch.cpp "int main() { return 0; }\n")
   add_executable(zel_test_pch EXCLUDE_FROM_ALL ${CMAKE_CURRENT_BINARY_DIR}/zel_test_pch.cpp)
@@ -34,12 +37,8 @@ function(zel_add_test_pch)
     <gtest/gtest.h> <gmock/gmock.h> <string> <vector> <map> <memory> <filesystem> <sstream> <fstream>)
 endfunction()
 
-# zel_add_gtest(<name> LABELS ... SOURCES ... [LIBS ...] [ENVIRONMENT ...] [RESOURCE_LOCK <name>] [RUN_SERIAL])
-# One GoogleTest executable; its tests are listed to CTest at test time.
-function(zel_add_gtest name)
-  cmake_parse_arguments(ARG "RUN_SERIAL" "RESOURCE_LOCK" "LABELS;SOURCES;LIBS;ENVIRONMENT" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE zel_testsupport GTest::gtest GTest::gmock GTest::gtest_main ${ARG_LIBS})
+# zel_test_code(<target>): the settings of test code.
+function(zel_test_code name)
   # Test code is compiled without optimisation (the code under test keeps its
   # own flags): it halves the suites' build time.
   target_compile_options(${name} PRIVATE ${ZEL_TEST_COMPILE_OPTIONS})
@@ -50,6 +49,25 @@ function(zel_add_gtest name)
     ZEL_SOURCE_DATA_DIR="${CMAKE_SOURCE_DIR}/data"
     ZEL_TEST_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures"
     ZEL_BINARY_DIR="${CMAKE_BINARY_DIR}")
+endfunction()
+
+# zel_add_test_objects(<name> SOURCES ... [LIBS ...]): support code that several
+# suites share, compiled once as test code; a suite names it among its LIBS.
+function(zel_add_test_objects name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} OBJECT ${ARG_SOURCES})
+  target_link_libraries(${name} PUBLIC zel_testsupport GTest::gtest GTest::gmock ${ARG_LIBS})
+  zel_test_code(${name})
+endfunction()
+
+# zel_add_gtest(<name> LABELS ... SOURCES ... [LIBS ...] [ENVIRONMENT ...] [RESOURCE_LOCK <name>] [RUN_SERIAL]
+#               [PROCESSORS <n>])
+# One GoogleTest executable; its tests are listed to CTest at test time.
+function(zel_add_gtest name)
+  cmake_parse_arguments(ARG "RUN_SERIAL" "RESOURCE_LOCK;PROCESSORS" "LABELS;SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE zel_testsupport GTest::gtest GTest::gmock GTest::gtest_main ${ARG_LIBS})
+  zel_test_code(${name})
   # A list value must reach the generated test script as one argument.
   string(REPLACE ";" "\\;" environment "${ARG_ENVIRONMENT}")
   string(REPLACE ";" "\\;" labels "${ARG_LABELS}")
@@ -61,6 +79,10 @@ function(zel_add_gtest name)
   # Tests whose timed user input must not compete with other tests for the machine.
   if(ARG_RUN_SERIAL)
     list(APPEND lock RUN_SERIAL TRUE)
+  endif()
+  # Tests that count as this many of ctest's parallel jobs.
+  if(ARG_PROCESSORS)
+    list(APPEND lock PROCESSORS ${ARG_PROCESSORS})
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST

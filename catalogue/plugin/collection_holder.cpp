@@ -14,6 +14,7 @@
 #include "catalogue/doors/door_factory.h"
 #include "catalogue/doors/door_hardware.h"
 #include "catalogue/doors/door_placement_strategy.h"
+#include "catalogue/doors/doors_mouse_tools.h"
 #include "catalogue/drawers/drawer.h"
 #include "catalogue/frames/catalogue_tools.h"
 #include "catalogue/plugin/class_registry.h"
@@ -83,6 +84,7 @@ void free_collection()
 {
     discard_start_problems();
     release_catalogue_tools();
+    zel::doors::release_doors_mouse_tools();
     if (Quorvane_collection* collection = get_collection()) {
         collection->free();
     }

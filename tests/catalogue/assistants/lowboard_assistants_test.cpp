@@ -9,6 +9,7 @@
 #include "catalogue/plugin/class_registry.h"
 #include "modelbase/objects/factories.h"
 #include "modelbase/version.h"
+#include "modelbase/version_record.h"
 #include "modelbase/xml/tag.h"
 
 #include <gtest/gtest.h>

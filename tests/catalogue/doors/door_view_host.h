@@ -9,6 +9,7 @@
 #include "catalogue/probe/fake_host.h"
 #include "graphics/camera.h"
 #include "graphics/projector.h"
+#include "Common/interaction/mouse_handler.h"
 
 namespace door_view_host {
 
@@ -24,6 +25,35 @@ public:
     projector* get_view_projector() override { return &view_projector; }
     camera view_camera{vector3<double>(0, 40000, 0), vector3<double>(0, -1, 0)};
     orthographic_projector view_projector;
+};
+
+// The same view, installing mouse tools as the program does (the old one
+// deactivated, the new one activated; the neutral mode takes the tool
+// away) and counting the neutral modes and undo steps asked for.
+class tool_host : public view_host
+{
+public:
+    using view_host::view_host;
+    void set_mouse_handler(mouse_handler* h) override
+    {
+        if (current) {
+            current->deactivate();
+        }
+        current = h;
+        if (current) {
+            current->activate();
+        }
+    }
+    void neutral_mode() override
+    {
+        ++neutral;
+        set_mouse_handler(nullptr);
+    }
+    void push_undo() override { ++undos; }
+
+    mouse_handler* current = nullptr;
+    int neutral = 0;
+    int undos = 0;
 };
 
 // The collection as the frames and their commands reach it: the test's host

@@ -84,4 +84,38 @@ wall_space_end system_builder2::get_side(int index) const
     return index == 0 || index == 1 ? catalogue_doubles::builder_record().sides[index] : wall_space_end();
 }
 
+// The door-system tool's calls (the plug-in's tools are linked with it).
+void system_builder2::set_side(int index, const wall_space_end& end)
+{
+    if (index == 0 || index == 1) {
+        catalogue_doubles::builder_record().sides[index] = end;
+    }
+}
+
+void system_builder2::set_end_point(int index, const geometry::vector<double, 2>& point)
+{
+    if (index == 0 || index == 1) {
+        catalogue_doubles::builder_record().end_points[index] = point;
+    }
+}
+
+geometry::vector<double, 2> system_builder2::get_end_point(int index) const
+{
+    return index == 0 || index == 1 ? catalogue_doubles::builder_record().end_points[index]
+                                    : geometry::vector<double, 2>(0.0, 0.0);
+}
+
+int system_builder2::get_system_depth() const
+{
+    const catalogue_doubles::system_builder_record& record = catalogue_doubles::builder_record();
+    return record.factory ? record.factory->get_info_value(record.parameters[0]) : 0;
+}
+
+doors_info* system_builder2::get_doors_info() const
+{
+    return nullptr;
+}
+
+void system_builder2::order_ends() {}
+
 } // namespace zel::doors

@@ -423,6 +423,7 @@ struct system_builder_record
     std::string floor_rail_type;
     zel::doors::door_factory* factory = nullptr;
     zel::doors::wall_space_end sides[2];
+    geometry::vector<double, 2> end_points[2] = {{0.0, 0.0}, {0.0, 0.0}};
 };
 system_builder_record& builder_record();
 

@@ -6,6 +6,7 @@
 #include "../catalogue_fixture.h"
 #include "../model/model_stubs.h"
 #include "catalogue/boards/board_info.h"
+#include "catalogue/data/col_repos.h"
 #include "catalogue/data/collection_holder.h"
 #include "catalogue/data/db_collection.h"
 #include "catalogue/data/order_settings.h"
