@@ -12,21 +12,20 @@
 
 namespace zel::doors {
 
-namespace {
-
-constexpr double margin = 30.0;
-constexpr double tolerance = 5.0;
-
-double radians(double degrees)
+double to_radians(double degrees)
 {
     return degrees * std::numbers::pi / 180.0;
 }
 
-// The room's plan point of an object's local plan point.
-plan_point to_world(const object& o, double x, double y)
+plan_point plan_to_world(const object& o, double x, double y)
 {
     return flatten(o.local_to_world(vector3<double>(x, 0.0, y)));
 }
+
+namespace {
+
+constexpr double margin = 30.0;
+constexpr double tolerance = 5.0;
 
 void add_wall_ranges(snap_handler& h)
 {
@@ -112,21 +111,21 @@ plan_point wall_snap_handler::snap(double angle) const
             x = ahead ? width - d : width;
         }
     } else {
-        const double s = std::sin(radians(relative)) * d / 2.0;
-        const double c = std::cos(radians(relative)) * d / 2.0;
-        const double h = d / std::cos(radians(relative));
+        const double s = std::sin(to_radians(relative)) * d / 2.0;
+        const double c = std::cos(to_radians(relative)) * d / 2.0;
+        const double h = d / std::cos(to_radians(relative));
         if (k == 0) {
             x = relative > 0.0 ? c : h - c;
             y = relative > 0.0 ? -s : s;
         } else if (k == 1) {
-            x = p - std::fabs(s) * std::tan(radians(relative));
+            x = p - std::fabs(s) * std::tan(to_radians(relative));
             y = -std::fabs(s);
         } else {
             x = relative > 0.0 ? width - h + c : width - c;
             y = relative > 0.0 ? -s : s;
         }
     }
-    return to_world(*w, x, y);
+    return plan_to_world(*w, x, y);
 }
 
 sloped_wall_snap_handler::sloped_wall_snap_handler()
@@ -153,8 +152,8 @@ plan_point obstacle_snap_handler::snap(double angle) const
     if (relative > 60.0 || relative < -60.0) {
         return reference.foot_point + e1 * (wall_distance(false) + d / 2.0);
     }
-    const double s = std::fabs(std::sin(radians(relative)) * d / 2.0);
-    const double t = std::tan(radians(relative)) * s;
+    const double s = std::fabs(std::sin(to_radians(relative)) * d / 2.0);
+    const double t = std::tan(to_radians(relative)) * s;
     return reference.foot_point - e1 * s - e2 * t;
 }
 
@@ -195,12 +194,12 @@ plan_point system_snap_handler::snap(double angle) const
     const double width = s->get_width();
     const double depth = s->get_depth();
     const double relative = mod_angle(angle - reference.angle);
-    const double sn = std::sin(radians(std::fabs(relative))) * depth / 2.0;
-    const double c = std::cos(radians(std::fabs(relative))) * depth / 2.0;
+    const double sn = std::sin(to_radians(std::fabs(relative))) * depth / 2.0;
+    const double c = std::cos(to_radians(std::fabs(relative))) * depth / 2.0;
     if (params.end == 1) {
-        return to_world(*s, width - sn, relative < 0.0 ? c : depth - c);
+        return plan_to_world(*s, width - sn, relative < 0.0 ? c : depth - c);
     }
-    return to_world(*s, sn, relative < 0.0 ? depth - c : c);
+    return plan_to_world(*s, sn, relative < 0.0 ? depth - c : c);
 }
 
 free_snap_handler::free_snap_handler()

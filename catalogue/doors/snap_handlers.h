@@ -18,6 +18,7 @@
 namespace zel {
 class base_end_side;
 class floor_panel;
+class object;
 } // namespace zel
 
 namespace zel::doors {
@@ -25,6 +26,11 @@ namespace zel::doors {
 class system;
 
 using plan_point = geometry::vector<double, 2>;
+
+// Degrees in radians.
+double to_radians(double degrees);
+// The room's plan point of the object's local plan point (x, z).
+plan_point plan_to_world(const object& o, double x, double y);
 
 // One allowed sector of directions relative to the reference angle.
 struct orientation_range
