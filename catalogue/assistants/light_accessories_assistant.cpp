@@ -1,6 +1,7 @@
 // The light accessories assistant.
 #include "catalogue/assistants/light_accessories_assistant.h"
 
+#include "catalogue/base/languages.h"
 #include "catalogue/base/type_ids.h"
 #include "catalogue/data/accessories.h"
 #include "catalogue/data/col_repos.h"

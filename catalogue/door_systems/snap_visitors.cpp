@@ -32,6 +32,9 @@
 
 namespace zel::doors {
 
+using snap_geometry::radians;
+using snap_geometry::to_world;
+
 namespace {
 
 plan_point to_local(const object& o, const plan_point& p)
@@ -164,20 +167,20 @@ plan_point project_on_obstacle_side(const plan_point& p, const wall_obstacle& o)
     const double d = o.get_depth();
     switch (obstacle_side_of(p, o)) {
     case 0:
-        return plan_to_world(o, std::clamp(l[0], 0.0, w), 0.0);
+        return to_world(o, std::clamp(l[0], 0.0, w), 0.0);
     case 1:
-        return plan_to_world(o, w, std::clamp(l[1], 0.0, d));
+        return to_world(o, w, std::clamp(l[1], 0.0, d));
     case 2:
-        return plan_to_world(o, 0.0, std::clamp(l[1], 0.0, d));
+        return to_world(o, 0.0, std::clamp(l[1], 0.0, d));
     default:
-        return plan_to_world(o, std::clamp(l[0], 0.0, w), d);
+        return to_world(o, std::clamp(l[0], 0.0, w), d);
     }
 }
 
 snap_reference wall_reference(const wall& w, double position)
 {
     snap_reference r;
-    r.foot_point = r.origin = plan_to_world(w, position, 0.0);
+    r.foot_point = r.origin = to_world(w, position, 0.0);
     r.angle = mod_angle(w.get_rotation() - 90.0);
     return r;
 }
@@ -193,7 +196,7 @@ snap_reference obstacle_reference(const wall_obstacle& o, const plan_point& p)
 
 geometry::line_segment wall_front_segment(const wall& w)
 {
-    return geometry::line_segment(plan_to_world(w, 0.0, 0.0), plan_to_world(w, w.get_width(), 0.0));
+    return geometry::line_segment(to_world(w, 0.0, 0.0), to_world(w, w.get_width(), 0.0));
 }
 
 geometry::line_segment obstacle_side_segment(const wall_obstacle& o, int side)
@@ -202,35 +205,35 @@ geometry::line_segment obstacle_side_segment(const wall_obstacle& o, int side)
     const double d = o.get_depth();
     switch (side) {
     case 0:
-        return geometry::line_segment(plan_to_world(o, w, 0.0), plan_to_world(o, 0.0, 0.0));
+        return geometry::line_segment(to_world(o, w, 0.0), to_world(o, 0.0, 0.0));
     case 1:
-        return geometry::line_segment(plan_to_world(o, w, d), plan_to_world(o, w, 0.0));
+        return geometry::line_segment(to_world(o, w, d), to_world(o, w, 0.0));
     case 2:
-        return geometry::line_segment(plan_to_world(o, 0.0, 0.0), plan_to_world(o, 0.0, d));
+        return geometry::line_segment(to_world(o, 0.0, 0.0), to_world(o, 0.0, d));
     default:
-        return geometry::line_segment(plan_to_world(o, 0.0, d), plan_to_world(o, w, d));
+        return geometry::line_segment(to_world(o, 0.0, d), to_world(o, w, d));
     }
 }
 
 plan_point wall_end_point(const wall& w, double position, double rel, double depth)
 {
-    const double h = std::fabs(std::cos(to_radians(rel)) * depth / 2.0);
-    return plan_to_world(w, position - h / std::tan(to_radians(rel)), -h);
+    const double h = std::fabs(std::cos(radians(rel)) * depth / 2.0);
+    return to_world(w, position - h / std::tan(radians(rel)), -h);
 }
 
 plan_point obstacle_end_point(const wall_obstacle& o, int side, double position, double rel, double depth)
 {
-    const double h = std::fabs(std::cos(to_radians(rel)) * depth / 2.0);
-    const double e = h / std::tan(to_radians(rel));
+    const double h = std::fabs(std::cos(radians(rel)) * depth / 2.0);
+    const double e = h / std::tan(radians(rel));
     switch (side) {
     case 0:
-        return plan_to_world(o, position + e, h);
+        return to_world(o, position + e, h);
     case 1:
-        return plan_to_world(o, o.get_width() - h, position - e);
+        return to_world(o, o.get_width() - h, position - e);
     case 2:
-        return plan_to_world(o, h, position + e);
+        return to_world(o, h, position + e);
     default:
-        return plan_to_world(o, position - e, o.get_depth() - h);
+        return to_world(o, position - e, o.get_depth() - h);
     }
 }
 
@@ -410,11 +413,11 @@ void snap_visitor::visit(end_side& e)
     params.end_side = &e;
     params.position = l[1];
     if (l[0] > e.get_width() / 2) {
-        r.origin = r.foot_point = plan_to_world(e, width, l[1]);
+        r.origin = r.foot_point = to_world(e, width, l[1]);
         r.angle = e.get_rotation();
         params.face = 1;
     } else {
-        r.origin = r.foot_point = plan_to_world(e, 0.0, l[1]);
+        r.origin = r.foot_point = to_world(e, 0.0, l[1]);
         r.angle = mod_angle(e.get_rotation() + 180.0);
         params.face = 0;
     }
@@ -431,10 +434,10 @@ void snap_visitor::visit(floor_panel& f)
     const plan_point l = local_with_depth_snapped(f, m_point, d);
     snap_reference r;
     if (l[0] > width - 1.5 * d) {
-        r.origin = r.foot_point = plan_to_world(f, width, l[1]);
+        r.origin = r.foot_point = to_world(f, width, l[1]);
         r.angle = mod_angle(f.get_rotation() + 180.0);
     } else if (l[0] < 1.5 * d) {
-        r.origin = r.foot_point = plan_to_world(f, 0.0, l[1]);
+        r.origin = r.foot_point = to_world(f, 0.0, l[1]);
         r.angle = f.get_rotation();
     } else {
         r.origin = m_point;
@@ -466,14 +469,14 @@ void snap_visitor::visit(system& s)
     const double depth = s.get_depth();
     for (int end = 0; end < 2; ++end) {
         const double x = end == 0 ? 0.0 : width;
-        const geometry::line_segment face(plan_to_world(s, x, 0.0), plan_to_world(s, x, depth));
+        const geometry::line_segment face(to_world(s, x, 0.0), to_world(s, x, depth));
         const double delta = face.get_distance(m_point);
         if (!(delta < get_limit(30)) || !system_end_is_free(s, end)) {
             continue;
         }
         take(delta, 30);
         snap_reference r;
-        r.origin = r.foot_point = plan_to_world(s, x, depth / 2.0);
+        r.origin = r.foot_point = to_world(s, x, depth / 2.0);
         r.angle = end == 0 ? mod_angle(s.get_rotation() + 180.0) : s.get_rotation();
         system_snap_params params;
         params.door_system = &s;
@@ -513,7 +516,7 @@ void snap_visitor::visit(sized_object& o)
     plan_point best;
     for (const geometry::line& axis : axes) {
         for (const auto& edge : corners) {
-            const geometry::line l(plan_to_world(o, edge[0][0], edge[0][1]), plan_to_world(o, edge[1][0], edge[1][1]));
+            const geometry::line l(to_world(o, edge[0][0], edge[0][1]), to_world(o, edge[1][0], edge[1][1]));
             plan_point x;
             if (l.degenerate || !geometry::intersection(axis, l, x)) {
                 continue;
@@ -563,7 +566,7 @@ snap_handler* find_start_handler(object_space& space, const plan_point& mouse, s
         const auto nearest = space.get_nearest_wall(expand(m));
         if (nearest.first) {
             const double p = static_cast<int>(position_along_wall(m, *nearest.first));
-            m = plan_to_world(*nearest.first, p, 0.0);
+            m = to_world(*nearest.first, p, 0.0);
         }
     }
     snap_visitor v(m, snap_radius, builder);
@@ -638,7 +641,7 @@ double directed_snap_visitor::relative(double rot) const
 void directed_snap_visitor::try_line(const object& o, const plan_point& a, const plan_point& b, unsigned priority,
                                      const plan_point& offset)
 {
-    const geometry::line l(plan_to_world(o, a[0], a[1]), plan_to_world(o, b[0], b[1]));
+    const geometry::line l(to_world(o, a[0], a[1]), to_world(o, b[0], b[1]));
     const geometry::line drawn(m_point, m_point + m_u);
     plan_point x;
     if (!l.degenerate && geometry::intersection(drawn, l, x)) {
@@ -693,7 +696,7 @@ void directed_snap_visitor::visit(end_side& e)
     const geometry::line drawn(m_point, m_point + m_u);
     for (int face = 0; face < 2; ++face) {
         const double x0 = face == 0 ? 0.0 : width;
-        const geometry::line_segment s(plan_to_world(e, x0, 0.0), plan_to_world(e, x0, depth));
+        const geometry::line_segment s(to_world(e, x0, 0.0), to_world(e, x0, depth));
         plan_point x;
         if (geometry::intersection(drawn, s, x) && take(distance(x, m_point), 30, x)) {
             endside_snap_params params;
@@ -725,7 +728,7 @@ void directed_snap_visitor::visit(floor_panel& f)
     for (int face = 0; face < 2; ++face) {
         const double x0 = face == 0 ? 0.0 : width;
         const unsigned priority = face == 0 ? 30 : 20;
-        const geometry::line_segment s(plan_to_world(f, x0, 0.0), plan_to_world(f, x0, depth));
+        const geometry::line_segment s(to_world(f, x0, 0.0), to_world(f, x0, depth));
         plan_point x;
         if (geometry::intersection(drawn, s, x) && take(distance(x, m_point), priority, x)) {
             floorpanel_snap_params params;
@@ -765,7 +768,7 @@ void directed_snap_visitor::visit(system& s)
         if (m_priority > 30) {
             return;
         }
-        const plan_point ends[2] = {plan_to_world(s, 0.0, depth / 2.0), plan_to_world(s, width, depth / 2.0)};
+        const plan_point ends[2] = {to_world(s, 0.0, depth / 2.0), to_world(s, width, depth / 2.0)};
         plan_point x;
         if (!geometry::intersection(drawn, geometry::line_segment(ends[0], ends[1]), x) ||
             !(distance(m_point, x) < get_limit(30))) {
@@ -804,8 +807,8 @@ void directed_snap_visitor::visit(wall_obstacle& o)
     const double w = o.get_width();
     const double dp = o.get_depth();
     const double d = depth_of(m_builder);
-    const plan_point corners[4] = {plan_to_world(o, 0.0, 0.0), plan_to_world(o, 0.0, dp), plan_to_world(o, w, dp),
-                                   plan_to_world(o, w, 0.0)};
+    const plan_point corners[4] = {to_world(o, 0.0, 0.0), to_world(o, 0.0, dp), to_world(o, w, dp),
+                                   to_world(o, w, 0.0)};
     const plan_point local = to_local(o, m_point);
     const geometry::line drawn(m_point, m_point + m_u);
     wall_snap_params params;

@@ -63,6 +63,8 @@ public:
     bool uses_wall_distance(const system_builder2* builder) const override;
     // The Rundvik rolling line's rule.
     bool allows_decor_profile(const segment* s, const segment_profile* profile) const override;
+    // The Rundvik rolling line's rule: the doors of both kinds take the same dividers (D-1075).
+    bool has_decor_profiles(const object* o) const override;
     std::string get_allowed_profile_colors_key(const object* o) const override;
     void configure_builder(system_builder2* builder) const override;
 

@@ -378,6 +378,14 @@ bool rundvik_hanging_info::allows_decor_profile(const segment* s, const segment_
     return doors_door_lines_rundvik::allows_decor_profile(s, profile);
 }
 
+bool rundvik_hanging_info::has_decor_profiles(const object* o) const
+{
+    if (const doors_info* rolling = get_doors_info_entry(rundvik_rolling)) {
+        return rolling->has_decor_profiles(o);
+    }
+    return doors_info::has_decor_profiles(o);
+}
+
 std::string rundvik_hanging_info::get_allowed_profile_colors_key(const object* o) const
 {
     if (is_rv55_divider(o)) {

@@ -12,15 +12,18 @@
 
 namespace zel::doors {
 
-double to_radians(double degrees)
+double snap_geometry::radians(double degrees)
 {
     return degrees * std::numbers::pi / 180.0;
 }
 
-plan_point plan_to_world(const object& o, double x, double y)
+plan_point snap_geometry::to_world(const object& o, double x, double y)
 {
     return flatten(o.local_to_world(vector3<double>(x, 0.0, y)));
 }
+
+using snap_geometry::radians;
+using snap_geometry::to_world;
 
 namespace {
 
@@ -111,21 +114,21 @@ plan_point wall_snap_handler::snap(double angle) const
             x = ahead ? width - d : width;
         }
     } else {
-        const double s = std::sin(to_radians(relative)) * d / 2.0;
-        const double c = std::cos(to_radians(relative)) * d / 2.0;
-        const double h = d / std::cos(to_radians(relative));
+        const double s = std::sin(radians(relative)) * d / 2.0;
+        const double c = std::cos(radians(relative)) * d / 2.0;
+        const double h = d / std::cos(radians(relative));
         if (k == 0) {
             x = relative > 0.0 ? c : h - c;
             y = relative > 0.0 ? -s : s;
         } else if (k == 1) {
-            x = p - std::fabs(s) * std::tan(to_radians(relative));
+            x = p - std::fabs(s) * std::tan(radians(relative));
             y = -std::fabs(s);
         } else {
             x = relative > 0.0 ? width - h + c : width - c;
             y = relative > 0.0 ? -s : s;
         }
     }
-    return plan_to_world(*w, x, y);
+    return to_world(*w, x, y);
 }
 
 sloped_wall_snap_handler::sloped_wall_snap_handler()
@@ -152,8 +155,8 @@ plan_point obstacle_snap_handler::snap(double angle) const
     if (relative > 60.0 || relative < -60.0) {
         return reference.foot_point + e1 * (wall_distance(false) + d / 2.0);
     }
-    const double s = std::fabs(std::sin(to_radians(relative)) * d / 2.0);
-    const double t = std::tan(to_radians(relative)) * s;
+    const double s = std::fabs(std::sin(radians(relative)) * d / 2.0);
+    const double t = std::tan(radians(relative)) * s;
     return reference.foot_point - e1 * s - e2 * t;
 }
 
@@ -194,12 +197,12 @@ plan_point system_snap_handler::snap(double angle) const
     const double width = s->get_width();
     const double depth = s->get_depth();
     const double relative = mod_angle(angle - reference.angle);
-    const double sn = std::sin(to_radians(std::fabs(relative))) * depth / 2.0;
-    const double c = std::cos(to_radians(std::fabs(relative))) * depth / 2.0;
+    const double sn = std::sin(radians(std::fabs(relative))) * depth / 2.0;
+    const double c = std::cos(radians(std::fabs(relative))) * depth / 2.0;
     if (params.end == 1) {
-        return plan_to_world(*s, width - sn, relative < 0.0 ? c : depth - c);
+        return to_world(*s, width - sn, relative < 0.0 ? c : depth - c);
     }
-    return plan_to_world(*s, sn, relative < 0.0 ? depth - c : c);
+    return to_world(*s, sn, relative < 0.0 ? depth - c : c);
 }
 
 free_snap_handler::free_snap_handler()

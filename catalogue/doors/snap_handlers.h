@@ -18,7 +18,6 @@
 namespace zel {
 class base_end_side;
 class floor_panel;
-class object;
 } // namespace zel
 
 namespace zel::doors {
@@ -27,10 +26,12 @@ class system;
 
 using plan_point = geometry::vector<double, 2>;
 
-// Degrees in radians.
-double to_radians(double degrees);
-// The room's plan point of the object's local plan point (x, z).
-plan_point plan_to_world(const object& o, double x, double y);
+// The plan geometry the snap handlers and visitors share.
+namespace snap_geometry {
+double radians(double degrees);
+// The room's plan point of an object's local plan point.
+plan_point to_world(const object& o, double x, double y);
+} // namespace snap_geometry
 
 // One allowed sector of directions relative to the reference angle.
 struct orientation_range

@@ -291,6 +291,21 @@ void system_builder2::swap_ends()
     std::swap(m_heights[0], m_heights[2]);
 }
 
+void system_builder2::reset_measurement()
+{
+    m_frame_height = 0;
+    m_floor_level = 0;
+    m_requested_door_count = -1;
+    std::fill(std::begin(m_heights), std::end(m_heights), 0);
+    std::fill(std::begin(m_widths), std::end(m_widths), 0);
+    std::fill(std::begin(m_flags), std::end(m_flags), false);
+    m_end_points[0] = geometry::vector<double, 2>(0.0, 0.0);
+    m_end_points[1] = geometry::vector<double, 2>(0.0, 0.0);
+    m_ends[0] = wall_space_end();
+    m_ends[1] = wall_space_end();
+    m_floor_rail_type.clear();
+}
+
 system_builder2* get_system_builder()
 {
     static const std::unique_ptr<system_builder2> builder = std::make_unique<system_builder2>();

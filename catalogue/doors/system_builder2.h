@@ -4,8 +4,11 @@
 // its line descriptor, the floor-rail type and the door placement strategy),
 // and the build of the system from it. There is one builder in the plug-in
 // (get_system_builder). The sliding-door system assembly owns this class
-// and its operation names; the build itself (the system made from the
-// record) is a later step's.
+// and its operation names. The record is kept in system_builder2.cpp, the
+// build of a system from it in system_builder2_build.cpp and the analyses
+// that relate the wall space to the room (walls behind the ends, end sides,
+// roofs, slopes, the floor under it) with the preview and its validation in
+// system_builder2_space.cpp.
 #pragma once
 
 #include "graphics/geometry.h"
@@ -18,6 +21,8 @@ class base_end_side;
 class deviation;
 class floor_panel;
 class object;
+class object_space;
+class sloped_object;
 class wall;
 class wall_obstacle;
 } // namespace zel
@@ -26,9 +31,15 @@ namespace zel::doors {
 
 class door;
 class door_factory;
+class door_group;
 class door_placement_strategy;
 class doors_info;
+class frame;
+class inner_system;
 class system;
+class wall_attachment;
+
+using plan_point = geometry::vector<double, 2>;
 
 // The wall or wall-obstacle side at an end of the wall space.
 class wall_snap_params
@@ -147,8 +158,110 @@ public:
     void order_ends();
     // Exchanges the end points, the end records and the left and right heights.
     void swap_ends();
+    // Forgets what one measurement set: the ends and end points, heights,
+    // widths, flags, floor-rail type, frame height, floor level and the
+    // requested door count. The style, its line, the track count and the
+    // placement strategy stay.
+    void reset_measurement();
+
+    // ---- Building a system (system_builder2_build.cpp) ----
+
+    // The complete door system of the wall space, added to the space, which
+    // owns it: with analyse the ends are first related to the room (back
+    // walls, end sides, oblique fillers) and take their attachments' room
+    // off the width. The measurement is forgotten after a build
+    // (reset_measurement). Equal end points throw geometry::bad_normalization
+    // before anything is made; a failure after the system was added takes
+    // it out of the space again and rethrows. Without a factory or a
+    // placement strategy nothing is built (told, null).
+    system* build_system(object_space& space, bool analyse);
+    // A new inner system handed to the system.
+    inner_system* create_inner_system(system* s);
+    // The frame of the inner system with its ceiling rail (and the line's
+    // hanging-rail blende), its floor rail and the track count.
+    frame* create_frame(inner_system* inner);
+    // A new door group handed to the frame.
+    door_group* create_door_group(frame* f);
+    // The room's sloped ceilings over the system become its slopes.
+    static void fit_under_ceiling_slopes(system* s, object_space& space);
+    // Links one end of the new system by the kind of its record: a wall, a
+    // neighbouring system or an end side; 3 and 6 link nothing.
+    void attach_end(system* s, int end);
+    void attach_to_wall(system* s, int end, wall_snap_params& p);
+    static void attach_to_system(system* s, int end, system* neighbour);
+    static void attach_to_end_side(system* s, int end, base_end_side* side, int face);
+    // The attachment of a wall end (none for another kind): the end point,
+    // the direction into the system, the system depth and the track count.
+    wall_attachment* create_end_wall_attachment(int end, object_space* space = nullptr);
+    // The attachment the record asks for at the end point, the direction
+    // (unit) from the end into the system. With a space the attachment is
+    // added to it first, so that it finds its wall there while it is sized
+    // and placed; else the caller adds it.
+    static wall_attachment* create_wall_attachment(const wall_snap_params& p, const plan_point& end_point,
+                                                   const plan_point& direction, int depth, int track_count,
+                                                   object_space* space = nullptr);
+    // The joint of two systems meeting at an angle: both get a side slope.
+    static void mitre_corner(system* left, system* right);
+    // The group's first and last door align their tracks with the neighbours'.
+    static void align_door_group_tracks(door_group* group);
+
+    // ---- The wall space in the room (system_builder2_space.cpp) ----
+
+    // The wall's distance to the point, in whole 0.1 mm, is at most 5.
+    static bool is_on_wall(const plan_point& point, const wall& w);
+    // The point is at most 5.0 from the obstacle's plan area.
+    static bool is_at_obstacle(const plan_point& point, const wall_obstacle& obstacle);
+    // The wall (first) or top-level wall obstacle at the point.
+    static bool find_wall_point(const plan_point& point, const object_space& space, wall_snap_params& out);
+    // The wall runs parallel to the direction at the distance (within the
+    // tolerance, bounds included) behind the point.
+    static bool wall_runs_parallel(const plan_point& point, const plan_point& direction, const wall& w,
+                                   double distance, double tolerance, wall_snap_params& out);
+    // A side of the obstacle does so (bounds excluded).
+    static bool obstacle_side_runs_parallel(const plan_point& point, const plan_point& direction,
+                                            const wall_obstacle& obstacle, double distance, double tolerance,
+                                            wall_snap_params& out);
+    // The first wall, then the first top-level obstacle, within 10.
+    static bool find_parallel_end(const plan_point& point, const plan_point& direction, double distance,
+                                  const object_space& space, wall_snap_params& out);
+    // Ends that stand in front of a parallel back wall become wall ends.
+    void snap_ends_to_back_wall(const object_space& space);
+    // Puts the system's end on the wall or obstacle side of the record where
+    // the line (a point and a direction) meets it; false where it does not.
+    static bool get_attachment_point(const plan_point& line_point, const plan_point& line_direction,
+                                     wall_snap_params& p, plan_point& end_point);
+    // Ends that touch an end side panel become end-side ends.
+    void find_end_sides(const object_space& space);
+    // Lowers the measured heights to the underside of a roof over the space
+    // and to the room height; true when a roof was found.
+    bool lower_under_roofs(const object_space& space);
+    // Wall ends met at an angle get a homemade filler.
+    void add_oblique_fillers();
+    // What the end takes off the system's width.
+    double get_end_allowance(int end) const;
+    // The lowest sloped ceiling running along the system: its angle and the
+    // height at the system's front.
+    bool find_parallel_slope(const object_space& space, double& angle, double& height) const;
+    int get_max_system_height(const object_space& space) const;
+    // Whether the four corners of the footprint stand on one level, and the
+    // floor level under it (box obstacles, floor panels).
+    std::pair<bool, int> find_floor_level(object_space& space, const sloped_object& preview,
+                                          const vector3<int>& position, const vector3<int>& size) const;
+    // Shapes the preview (placement, size, side slopes) from the wall space
+    // and sets its error state from preview_has_error.
+    void update_preview(object_space& space, sloped_object& preview);
+    bool preview_has_error(object_space& space, sloped_object& preview);
+    bool slopes_acceptable(object_space& space, const sloped_object& preview);
+    // The footprint (its four corners) reaches into the wall's sloped strip.
+    static bool overlaps_sloped_strip(const object_space& space, const wall& w, const plan_point corners[4]);
 
 private:
+    // The direction from the start to the finish at unit length; throws
+    // geometry::bad_normalization for equal end points.
+    plan_point unit_direction() const;
+    // The end's wall face against the system's direction (degrees).
+    double wall_end_angle(int end) const;
+
     int m_track_count = 2;
     int m_frame_height = 0;
     int m_floor_level = 0;

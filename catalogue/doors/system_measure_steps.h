@@ -4,331 +4,161 @@
 // and divides the measured height between blende and doors, and the step
 // writes the choices into the system builder. Each step is a member of its
 // line's descriptor, built with it (and with a pointer to it) and destroyed
-// with it; the descriptor lists it as its wizard step. Only the classes and
-// the operations they override are declared here; the sliding-door dialogs
-// and measuring wizard own these classes and their operation names, and the
-// step that builds them implements them here (with their frames).
+// with it; the descriptor lists it as its wizard step. Each class is the
+// one second step (measure_step2.h) with its line's row of the member table;
+// the sliding-door dialogs and measuring wizard own these classes and their
+// operation names.
 #pragma once
 
-#include "catalogue/doors/system_measure_step.h"
+#include "catalogue/doors/measure_step2.h"
 
 namespace zel::doors {
 
-class doors_info;
-
 // Rundvik rolling.
-class rundvik_b_measure_step2 : public system_measure_step
+class rundvik_b_measure_step2 : public measure_step2
 {
 public:
-    explicit rundvik_b_measure_step2(const doors_info* info) : m_info(info) {}
-    ~rundvik_b_measure_step2() override;
-    QWidget* get_frame() override;
-    QWidget* peek_frame() override;
-    void free_frame() override;
-    const doors_info* get_doors_info() const { return m_info; }
-
-private:
-    const doors_info* m_info;
+    explicit rundvik_b_measure_step2(const doors_info* info);
 };
 
 // Rundvik hanging.
-class rundvik_h_measure_step2 : public system_measure_step
+class rundvik_h_measure_step2 : public measure_step2
 {
 public:
-    explicit rundvik_h_measure_step2(const doors_info* info) : m_info(info) {}
-    ~rundvik_h_measure_step2() override;
-    QWidget* get_frame() override;
-    QWidget* peek_frame() override;
-    void free_frame() override;
-    const doors_info* get_doors_info() const { return m_info; }
-
-private:
-    const doors_info* m_info;
+    explicit rundvik_h_measure_step2(const doors_info* info);
 };
 
 // Dalent standard rolling.
-class dalentstd_b_measure_step2 : public system_measure_step
+class dalentstd_b_measure_step2 : public measure_step2
 {
 public:
-    explicit dalentstd_b_measure_step2(const doors_info* info) : m_info(info) {}
-    ~dalentstd_b_measure_step2() override;
-    QWidget* get_frame() override;
-    QWidget* peek_frame() override;
-    void free_frame() override;
-    const doors_info* get_doors_info() const { return m_info; }
-
-private:
-    const doors_info* m_info;
+    explicit dalentstd_b_measure_step2(const doors_info* info);
 };
 
 // Ostrel rolling.
-class ostrel_b_measure_step2 : public system_measure_step
+class ostrel_b_measure_step2 : public measure_step2
 {
 public:
-    explicit ostrel_b_measure_step2(const doors_info* info) : m_info(info) {}
-    ~ostrel_b_measure_step2() override;
-    QWidget* get_frame() override;
-    QWidget* peek_frame() override;
-    void free_frame() override;
-    const doors_info* get_doors_info() const { return m_info; }
-
-private:
-    const doors_info* m_info;
+    explicit ostrel_b_measure_step2(const doors_info* info);
 };
 
 // Ostrel hanging.
-class ostrel_h_measure_step2 : public system_measure_step
+class ostrel_h_measure_step2 : public measure_step2
 {
 public:
-    explicit ostrel_h_measure_step2(const doors_info* info) : m_info(info) {}
-    ~ostrel_h_measure_step2() override;
-    QWidget* get_frame() override;
-    QWidget* peek_frame() override;
-    void free_frame() override;
-    const doors_info* get_doors_info() const { return m_info; }
-
-private:
-    const doors_info* m_info;
+    explicit ostrel_h_measure_step2(const doors_info* info);
 };
 
 // Lumo rolling.
-class lumo_b_measure_step2 : public system_measure_step
+class lumo_b_measure_step2 : public measure_step2
 {
 public:
-    explicit lumo_b_measure_step2(const doors_info* info) : m_info(info) {}
-    ~lumo_b_measure_step2() override;
-    QWidget* get_frame() override;
-    QWidget* peek_frame() override;
-    void free_frame() override;
-    const doors_info* get_doors_info() const { return m_info; }
-
-private:
-    const doors_info* m_info;
+    explicit lumo_b_measure_step2(const doors_info* info);
 };
 
 // Lumoplus rolling.
-class lumoplus_b_measure_step2 : public system_measure_step
+class lumoplus_b_measure_step2 : public measure_step2
 {
 public:
-    explicit lumoplus_b_measure_step2(const doors_info* info) : m_info(info) {}
-    ~lumoplus_b_measure_step2() override;
-    QWidget* get_frame() override;
-    QWidget* peek_frame() override;
-    void free_frame() override;
-    const doors_info* get_doors_info() const { return m_info; }
-
-private:
-    const doors_info* m_info;
+    explicit lumoplus_b_measure_step2(const doors_info* info);
 };
 
 // Lumoplus hanging.
-class lumoplus_h_measure_step2 : public system_measure_step
+class lumoplus_h_measure_step2 : public measure_step2
 {
 public:
-    explicit lumoplus_h_measure_step2(const doors_info* info) : m_info(info) {}
-    ~lumoplus_h_measure_step2() override;
-    QWidget* get_frame() override;
-    QWidget* peek_frame() override;
-    void free_frame() override;
-    const doors_info* get_doors_info() const { return m_info; }
-
-private:
-    const doors_info* m_info;
+    explicit lumoplus_h_measure_step2(const doors_info* info);
 };
 
 // Quellin rolling.
-class quellin_b_measure_step2 : public system_measure_step
+class quellin_b_measure_step2 : public measure_step2
 {
 public:
-    explicit quellin_b_measure_step2(const doors_info* info) : m_info(info) {}
-    ~quellin_b_measure_step2() override;
-    QWidget* get_frame() override;
-    QWidget* peek_frame() override;
-    void free_frame() override;
-    const doors_info* get_doors_info() const { return m_info; }
-
-private:
-    const doors_info* m_info;
+    explicit quellin_b_measure_step2(const doors_info* info);
 };
 
 // Quellin hanging.
-class quellin_h_measure_step2 : public system_measure_step
+class quellin_h_measure_step2 : public measure_step2
 {
 public:
-    explicit quellin_h_measure_step2(const doors_info* info) : m_info(info) {}
-    ~quellin_h_measure_step2() override;
-    QWidget* get_frame() override;
-    QWidget* peek_frame() override;
-    void free_frame() override;
-    const doors_info* get_doors_info() const { return m_info; }
-
-private:
-    const doors_info* m_info;
+    explicit quellin_h_measure_step2(const doors_info* info);
 };
 
 // Dornik rolling.
-class dornik_b_measure_step2 : public system_measure_step
+class dornik_b_measure_step2 : public measure_step2
 {
 public:
-    explicit dornik_b_measure_step2(const doors_info* info) : m_info(info) {}
-    ~dornik_b_measure_step2() override;
-    QWidget* get_frame() override;
-    QWidget* peek_frame() override;
-    void free_frame() override;
-    const doors_info* get_doors_info() const { return m_info; }
-
-private:
-    const doors_info* m_info;
+    explicit dornik_b_measure_step2(const doors_info* info);
 };
 
 // Vantor rolling.
-class vantor_b_measure_step2 : public system_measure_step
+class vantor_b_measure_step2 : public measure_step2
 {
 public:
-    explicit vantor_b_measure_step2(const doors_info* info) : m_info(info) {}
-    ~vantor_b_measure_step2() override;
-    QWidget* get_frame() override;
-    QWidget* peek_frame() override;
-    void free_frame() override;
-    const doors_info* get_doors_info() const { return m_info; }
-
-private:
-    const doors_info* m_info;
+    explicit vantor_b_measure_step2(const doors_info* info);
 };
 
 // Vantor hanging.
-class vantor_h_measure_step2 : public system_measure_step
+class vantor_h_measure_step2 : public measure_step2
 {
 public:
-    explicit vantor_h_measure_step2(const doors_info* info) : m_info(info) {}
-    ~vantor_h_measure_step2() override;
-    QWidget* get_frame() override;
-    QWidget* peek_frame() override;
-    void free_frame() override;
-    const doors_info* get_doors_info() const { return m_info; }
-
-private:
-    const doors_info* m_info;
+    explicit vantor_h_measure_step2(const doors_info* info);
 };
 
 // Tarvel rolling.
-class tarvel_b_measure_step2 : public system_measure_step
+class tarvel_b_measure_step2 : public measure_step2
 {
 public:
-    explicit tarvel_b_measure_step2(const doors_info* info) : m_info(info) {}
-    ~tarvel_b_measure_step2() override;
-    QWidget* get_frame() override;
-    QWidget* peek_frame() override;
-    void free_frame() override;
-    const doors_info* get_doors_info() const { return m_info; }
-
-private:
-    const doors_info* m_info;
+    explicit tarvel_b_measure_step2(const doors_info* info);
 };
 
 // Tarvel hanging.
-class tarvel_h_measure_step2 : public system_measure_step
+class tarvel_h_measure_step2 : public measure_step2
 {
 public:
-    explicit tarvel_h_measure_step2(const doors_info* info) : m_info(info) {}
-    ~tarvel_h_measure_step2() override;
-    QWidget* get_frame() override;
-    QWidget* peek_frame() override;
-    void free_frame() override;
-    const doors_info* get_doors_info() const { return m_info; }
-
-private:
-    const doors_info* m_info;
+    explicit tarvel_h_measure_step2(const doors_info* info);
 };
 
 // Tarvel frameless rolling.
-class tarvel_b_frameless_measure_step2 : public system_measure_step
+class tarvel_b_frameless_measure_step2 : public measure_step2
 {
 public:
-    explicit tarvel_b_frameless_measure_step2(const doors_info* info) : m_info(info) {}
-    ~tarvel_b_frameless_measure_step2() override;
-    QWidget* get_frame() override;
-    QWidget* peek_frame() override;
-    void free_frame() override;
-    const doors_info* get_doors_info() const { return m_info; }
-
-private:
-    const doors_info* m_info;
+    explicit tarvel_b_frameless_measure_step2(const doors_info* info);
 };
 
 // Tarvel frameless hanging.
-class tarvel_h_frameless_measure_step2 : public system_measure_step
+class tarvel_h_frameless_measure_step2 : public measure_step2
 {
 public:
-    explicit tarvel_h_frameless_measure_step2(const doors_info* info) : m_info(info) {}
-    ~tarvel_h_frameless_measure_step2() override;
-    QWidget* get_frame() override;
-    QWidget* peek_frame() override;
-    void free_frame() override;
-    const doors_info* get_doors_info() const { return m_info; }
-
-private:
-    const doors_info* m_info;
+    explicit tarvel_h_frameless_measure_step2(const doors_info* info);
 };
 
 // Teskel rolling.
-class teskel_b_measure_step2 : public system_measure_step
+class teskel_b_measure_step2 : public measure_step2
 {
 public:
-    explicit teskel_b_measure_step2(const doors_info* info) : m_info(info) {}
-    ~teskel_b_measure_step2() override;
-    QWidget* get_frame() override;
-    QWidget* peek_frame() override;
-    void free_frame() override;
-    const doors_info* get_doors_info() const { return m_info; }
-
-private:
-    const doors_info* m_info;
+    explicit teskel_b_measure_step2(const doors_info* info);
 };
 
 // Arlen rolling.
-class arlen_b_measure_step2 : public system_measure_step
+class arlen_b_measure_step2 : public measure_step2
 {
 public:
-    explicit arlen_b_measure_step2(const doors_info* info) : m_info(info) {}
-    ~arlen_b_measure_step2() override;
-    QWidget* get_frame() override;
-    QWidget* peek_frame() override;
-    void free_frame() override;
-    const doors_info* get_doors_info() const { return m_info; }
-
-private:
-    const doors_info* m_info;
+    explicit arlen_b_measure_step2(const doors_info* info);
 };
 
 // Caravo rolling.
-class caravo_b_measure_step2 : public system_measure_step
+class caravo_b_measure_step2 : public measure_step2
 {
 public:
-    explicit caravo_b_measure_step2(const doors_info* info) : m_info(info) {}
-    ~caravo_b_measure_step2() override;
-    QWidget* get_frame() override;
-    QWidget* peek_frame() override;
-    void free_frame() override;
-    const doors_info* get_doors_info() const { return m_info; }
-
-private:
-    const doors_info* m_info;
+    explicit caravo_b_measure_step2(const doors_info* info);
 };
 
 // Selvi rolling.
-class selvi_b_measure_step2 : public system_measure_step
+class selvi_b_measure_step2 : public measure_step2
 {
 public:
-    explicit selvi_b_measure_step2(const doors_info* info) : m_info(info) {}
-    ~selvi_b_measure_step2() override;
-    QWidget* get_frame() override;
-    QWidget* peek_frame() override;
-    void free_frame() override;
-    const doors_info* get_doors_info() const { return m_info; }
-
-private:
-    const doors_info* m_info;
+    explicit selvi_b_measure_step2(const doors_info* info);
 };
 
 } // namespace zel::doors

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "catalogue/drawers/drawer.h"
+#include "catalogue/drawers/drawer_box_shape.h"
 #include "graphics/primitives/box.h"
 
 #include <string>
@@ -25,6 +26,8 @@ public:
     void on_set_color(const refcount_ptr<object_color>& old_color,
                       const refcount_ptr<object_color>& new_color) override;
     object* do_clone() const override;
+    // Back, body and separator; front type 0 the frames, panels and knobs,
+    // 1 the wooden fronts and their recessed grips.
     void do_publish(unsigned flags) override;
     // "front_type" after the drawer's keys (0 when absent).
     void do_read_from_xml(const xml::tag& element, const version& application,
@@ -64,18 +67,11 @@ public:
     virtual void set_front_type(int type) { m_front_type = type; }
     virtual int get_front_type() const { return m_front_type; }
 
-    const primitives::box& get_back() const { return m_back; }
-    const primitives::box& get_separator() const { return m_separator; }
-    const primitives::box& get_front_top() const { return m_front_top; }
-    const primitives::box& get_front_bottom() const { return m_front_bottom; }
+    const drawer_box_shape& get_shape() const { return m_shape; }
 
 private:
     int m_front_type = 0;
-    primitives::box m_back;
-    primitives::box m_body;
-    primitives::box m_separator;
-    primitives::box m_front_top;
-    primitives::box m_front_bottom;
+    drawer_box_shape m_shape;
 };
 
 // The front panel with one side board that closes the gap between a row of

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "catalogue/drawers/drawer.h"
+#include "catalogue/drawers/drawer_box_shape.h"
 #include "catalogue/grips/grip_holder.h"
 
 #include "graphics/primitives/box.h"
@@ -116,16 +117,13 @@ private:
     int m_front_type = 1;
     std::string m_drawer_color_id;
     std::string m_body_color_id;
-    primitives::box m_back;
-    primitives::box m_body;
-    primitives::box m_separator;
-    primitives::box m_front_top;
-    primitives::box m_front_bottom;
+    drawer_box_shape m_shape;
     primitives::box m_upper_swatch;
     primitives::box m_lower_swatch;
     primitives::path_extrusion m_outline;
 
 public:
+    const drawer_box_shape& get_shape() const { return m_shape; }
     const primitives::box& get_upper_swatch() const { return m_upper_swatch; }
     const primitives::box& get_lower_swatch() const { return m_lower_swatch; }
     const primitives::path_extrusion& get_outline() const { return m_outline; }

@@ -24,6 +24,7 @@
 #include "graphics/primitives/path_extrusion.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -258,9 +259,10 @@ public:
     // "ODN_WIRING_DIRECTION: " and the side's text.
     std::string get_wiring_text() const;
 
-    int get_wire_side() const { return m_wire_side; }
+    // 0 back, 1 left, 2 right (a 16-bit value, as the article rules read it).
+    std::int16_t get_wire_side() const { return m_wire_side; }
     // Stores the side; the walled interior works out its depth shift again.
-    void set_wire_side(int side);
+    void set_wire_side(std::int16_t side);
     // Whether the strip's line allows the side (false without a line).
     bool accepts_wire_side(int side) const;
 
@@ -272,11 +274,46 @@ public:
 
     const primitives::box& get_body() const { return m_body; }
 
+protected:
+    // The light cone under the strip ("bottom_light").
+    primitives::path_extrusion& beam() { return m_beam; }
+
 private:
     int m_light_temp = 2;
-    int m_wire_side = 0;
+    std::int16_t m_wire_side = 0;
     primitives::box m_body;
     primitives::path_extrusion m_beam;
+};
+
+// The LED strip under a Torva corner shelf: a 10 mm square strip ("corner_strip")
+// along the left leg from the front, round the inner corner on a 10 mm arc,
+// and along the width, with its light cone below it. The strip under a Torva
+// corner shelf is replaced by this one (made through the class registry).
+class torva_corner_shelf_led_strip : public shelf_led_strip
+{
+public:
+    explicit torva_corner_shelf_led_strip(translation_repository* repository);
+
+    // The strip's colour, also on the corner strip.
+    void on_set_color(const refcount_ptr<object_color>& old_color,
+                      const refcount_ptr<object_color>& new_color) override;
+    object* do_clone() const override;
+    // The error outline, the corner strip and the light cone (not the straight body).
+    void do_publish(unsigned flags) override;
+    void recalc_primitives() override;
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<torva_corner_shelf_led_strip, shelf_led_strip>(*this, v, go_up);
+    }
+    std::string class_id() const override;
+    // "ODN_CORNER_SHELF_LED_STRIP" translated.
+    std::string get_strip_name() const override;
+
+    const primitives::path_extrusion& get_corner_strip() const { return m_corner_strip; }
+    const primitives::path_extrusion& get_beam() { return beam(); }
+
+private:
+    primitives::path_extrusion m_corner_strip;
 };
 
 // The light set at the plinth of a walled module ("light_temp",
@@ -429,6 +466,8 @@ public:
     bool get_show_right() const { return m_show_right; }
     void set_show_left(bool show) { m_show_left = show; }
     void set_show_right(bool show) { m_show_right = show; }
+    // Outlined red while in an error state.
+    const primitives::path_extrusion& get_body() const { return m_body; }
 
 private:
     int m_light_temp = 2;

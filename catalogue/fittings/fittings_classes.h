@@ -48,6 +48,7 @@ inline void register_fittings_classes(factory_registrar<zel::object>& registrar)
         .add<zel::interior_light>(zel::qrv_interior_light)
         .add<zel::shelf_light>(zel::qrv_shelf_light)
         .add<zel::shelf_led_strip>(zel::qrv_shelf_led_strip)
+        .add<zel::torva_corner_shelf_led_strip>(zel::qrv_torva_corner_shelf_led_strip)
         .add<zel::side_light_set>(zel::qrv_side_light_set)
         .add<zel::side_light_profile>(zel::qrv_side_light_profile);
 }

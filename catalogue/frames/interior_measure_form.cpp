@@ -4,6 +4,7 @@
 #include "catalogue/boards/board_info.h"
 #include "catalogue/data/col_repos.h"
 #include "catalogue/data/plugin_settings.h"
+#include "catalogue/frames/measure_fields.h"
 #include "catalogue/frames/placing_tools.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/part_base/conflict_visitor.h"
@@ -64,22 +65,6 @@ int to_int(double value)
     return static_cast<int>(std::clamp<double>(std::llround(value), INT_MIN, INT_MAX));
 }
 
-QLineEdit* make_edit(QWidget* parent, const char* name, int x, int y, int w = 60)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    edit->setGeometry(x, y, w, 22);
-    return edit;
-}
-
-QLabel* make_label(QWidget* parent, const char* name, int x, int y, int w, const QString& text = QString())
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(x, y, w, 22);
-    return label;
-}
-
 QComboBox* make_combo(QWidget* parent, const char* name, int x, int y, int w, bool editable)
 {
     auto* combo = new QComboBox(parent);
@@ -101,44 +86,46 @@ TfInteriorMeasure::TfInteriorMeasure(QWidget* parent) : QDialog(parent)
     gbMeasurements = new QGroupBox(this);
     gbMeasurements->setObjectName("gbMeasurements");
     gbMeasurements->setGeometry(4, 2, 157, 126);
-    lblWidth = make_label(gbMeasurements, "lblWidth", 6, 22, 72);
-    lblHeight = make_label(gbMeasurements, "lblHeight", 6, 56, 72);
-    lblDepth = make_label(gbMeasurements, "lblDepth", 6, 90, 72);
-    eWidth = make_edit(gbMeasurements, "eWidth", 80, 22, 70);
+    lblWidth = zel::ui::make_form_label(gbMeasurements, "lblWidth", 6, 22, 72);
+    lblHeight = zel::ui::make_form_label(gbMeasurements, "lblHeight", 6, 56, 72);
+    lblDepth = zel::ui::make_form_label(gbMeasurements, "lblDepth", 6, 90, 72);
+    eWidth = zel::ui::make_form_edit(gbMeasurements, "eWidth", 80, 22, 70);
     cbxHeight = make_combo(gbMeasurements, "cbxHeight", 80, 56, 70, true);
     cbxDepth = make_combo(gbMeasurements, "cbxDepth", 80, 90, 70, true);
 
     gbPosition = new QGroupBox(this);
     gbPosition->setObjectName("gbPosition");
     gbPosition->setGeometry(165, 2, 164, 126);
-    imgDistBack = make_label(gbPosition, "imgDistBack", 34, 18, 14, QString::fromUtf8("\u2191"));
-    eDistBack = make_edit(gbPosition, "eDistBack", 52, 18);
-    imgDistLeft = make_label(gbPosition, "imgDistLeft", 4, 54, 14, QString::fromUtf8("\u2190"));
-    eDistLeft = make_edit(gbPosition, "eDistLeft", 18, 54, 56);
-    eDistRight = make_edit(gbPosition, "eDistRight", 88, 54, 56);
-    imgDistRight = make_label(gbPosition, "imgDistRight", 146, 54, 14, QString::fromUtf8("\u2192"));
-    imgDistFront = make_label(gbPosition, "imgDistFront", 34, 92, 14, QString::fromUtf8("\u2193"));
-    eDistFront = make_edit(gbPosition, "eDistFront", 52, 92);
+    const zel::ui::distance_fields distances = zel::ui::make_distance_fields(
+        gbPosition, {"eDistBack", "eDistFront", "eDistLeft", "eDistRight"},
+        {"imgDistBack", "imgDistFront", "imgDistLeft", "imgDistRight"});
+    eDistBack = distances.edits[0];
+    eDistFront = distances.edits[1];
+    eDistLeft = distances.edits[2];
+    eDistRight = distances.edits[3];
+    imgDistBack = distances.arrows[0];
+    imgDistFront = distances.arrows[1];
+    imgDistLeft = distances.arrows[2];
+    imgDistRight = distances.arrows[3];
 
     gbExtraParts = new QGroupBox(this);
     gbExtraParts->setObjectName("gbExtraParts");
     gbExtraParts->setGeometry(4, 132, 325, 105);
-    lblEndSideLeft = make_label(gbExtraParts, "lblEndSideLeft", 8, 20, 170);
-    lblEndSideRight = make_label(gbExtraParts, "lblEndSideRight", 8, 48, 170);
-    lblRoof = make_label(gbExtraParts, "lblRoof", 8, 76, 170);
+    lblEndSideLeft = zel::ui::make_form_label(gbExtraParts, "lblEndSideLeft", 8, 20, 170);
+    lblEndSideRight = zel::ui::make_form_label(gbExtraParts, "lblEndSideRight", 8, 48, 170);
+    lblRoof = zel::ui::make_form_label(gbExtraParts, "lblRoof", 8, 76, 170);
     cmbEndSideLeft = make_combo(gbExtraParts, "cmbEndSideLeft", 184, 20, 132, false);
     cmbEndSideRight = make_combo(gbExtraParts, "cmbEndSideRight", 184, 48, 132, false);
     cmbRoof = make_combo(gbExtraParts, "cmbRoof", 184, 76, 132, false);
 
-    gbDeviations = new QGroupBox(this);
-    gbDeviations->setObjectName("gbDeviations");
-    gbDeviations->setGeometry(4, 132, 325, 126);
-    eDevHeightL = make_edit(gbDeviations, "eDevHeightL", 8, 22, 70);
-    eDevHeightC = make_edit(gbDeviations, "eDevHeightC", 128, 22, 70);
-    eDevHeightR = make_edit(gbDeviations, "eDevHeightR", 246, 22, 70);
-    eDevWidthT = make_edit(gbDeviations, "eDevWidthT", 128, 50, 70);
-    eDevWidthC = make_edit(gbDeviations, "eDevWidthC", 128, 74, 70);
-    eDevWidthB = make_edit(gbDeviations, "eDevWidthB", 128, 98, 70);
+    const zel::ui::deviation_fields deviations = zel::ui::make_deviation_fields(this, "gbDeviations");
+    gbDeviations = deviations.box;
+    eDevHeightL = deviations.heights[0];
+    eDevHeightC = deviations.heights[1];
+    eDevHeightR = deviations.heights[2];
+    eDevWidthT = deviations.widths[0];
+    eDevWidthC = deviations.widths[1];
+    eDevWidthB = deviations.widths[2];
 
     pnlButtons = new QWidget(this);
     pnlButtons->setObjectName("pnlButtons");
@@ -148,7 +135,7 @@ TfInteriorMeasure::TfInteriorMeasure(QWidget* parent) : QDialog(parent)
     sbRotate = new QPushButton(Panel1);
     sbRotate->setObjectName("sbRotate");
     sbRotate->setGeometry(0, 2, 96, 26);
-    imgFlip = make_label(Panel1, "imgFlip", 100, 4, 20, QString::fromUtf8("\u21bb"));
+    imgFlip = zel::ui::make_form_label(Panel1, "imgFlip", 100, 4, 20, QString::fromUtf8("\u21bb"));
     sbOK = new QPushButton(pnlButtons);
     sbOK->setObjectName("sbOK");
     sbCancel = new QPushButton(pnlButtons);
@@ -606,12 +593,7 @@ void TfInteriorMeasure::apply_size()
         info.set_right_end_side_board(m_right_board);
         info.set_roof_board(m_top_board);
         master->set_module_info(info);
-        zel::deviation measured;
-        for (int i = 0; i < 3; ++i) {
-            measured.set_value(i, m_dev_heights[i]);
-            measured.set_value(3 + i, m_dev_widths[i]);
-        }
-        master->set_deviation(measured);
+        master->set_deviation(zel::ui::deviation_of(m_dev_heights, m_dev_widths));
     }
     conflict_test();
 }

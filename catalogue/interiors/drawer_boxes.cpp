@@ -3,7 +3,9 @@
 #include "catalogue/base/flag_names.h"
 #include "catalogue/base/type_ids.h"
 #include "catalogue/carcass/carcass_parts.h"
+#include "catalogue/data/grip_meshes.h"
 #include "catalogue/drawers/drawer_box.h"
+#include "catalogue/drawers/drawer_box_shape.h"
 #include "catalogue/drawers/drawer_box_variable.h"
 #include "catalogue/drawers/drawer_constants.h"
 #include "catalogue/grips/grip_models.h"
@@ -25,6 +27,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace zel {
 
@@ -111,38 +114,6 @@ std::string orientation_text(const sized_object& box, const primitives::basic_ob
            translated(r, horizontal ? "GT_HORIZONTAL" : "GT_VERTICAL");
 }
 
-// Body, back, separator and fronts of either box: front type 0 framed
-// panels, 1 wooden fronts over the whole width.
-void lay_parts(const vector3<int>& size, int front_type, int left, int right, int front_depth,
-               primitives::box& back, primitives::box& body, primitives::box& separator,
-               primitives::box& front_top, primitives::box& front_bottom)
-{
-    const int w = size.x;
-    const int h = size.y;
-    const int d = size.z;
-    const int iw = w - left - right;
-    back.set_position(vector3<int>(left, 0, 0));
-    back.set_size(vector3<int>(iw, h, 0));
-    body.set_position(vector3<int>(left, 0, 0));
-    body.set_size(vector3<int>(iw, h, d));
-    separator.set_position(vector3<int>(left + 50, h / 2 - 15, 0));
-    separator.set_size(vector3<int>(iw - 100, 30, d));
-    if (front_type == 0) {
-        const int hi = (h - 130) / 2;
-        const int q = (h - 530) / 2;
-        front_top.set_size(vector3<int>(iw - 300, q, 80));
-        front_top.set_position(vector3<int>(left + 150, hi + 180, d - 80));
-        front_bottom.set_size(vector3<int>(iw - 300, q, 80));
-        front_bottom.set_position(vector3<int>(left + 150, 150, d - 80));
-    } else if (front_type == 1) {
-        const int hh = (h - 130) / 2;
-        front_top.set_size(vector3<int>(w, hh, front_depth));
-        front_top.set_position(vector3<int>(0, hh + 80, d - front_depth));
-        front_bottom.set_size(vector3<int>(w, hh, front_depth));
-        front_bottom.set_position(vector3<int>(0, 50, d - front_depth));
-    }
-}
-
 // The placing position shared by both boxes; z and the depth answer are the caller's.
 bool place_on_shelf(sized_object& box, sized_object* placed, vector3<int>& position, const walled_module* module,
                     int min_range, bool variable)
@@ -226,16 +197,189 @@ void settle_on_shelves(sized_object& box)
     }
 }
 
-void set_error_pens(int state, std::initializer_list<primitives::box*> parts)
-{
-    for (primitives::box* b : parts) {
-        b->set_pen(state == 0 ? get_normal_pen(b->get_brush()) : graphics::pen(graphics::color(255, 0, 0), 2));
-    }
-}
-
 } // namespace interiors_drawer_boxes
 
 using namespace interiors_drawer_boxes;
+
+// ---- zel::drawer_box_shape ----
+
+drawer_box_shape::drawer_box_shape()
+{
+    back.set_name("back");
+    body.set_name("box_body");
+    separator.set_name("seperator");
+    frame_top.set_name("frame_top");
+    frame_bottom.set_name("frame_bottom");
+    panel_top.set_name("front_top");
+    panel_bottom.set_name("front_bottom");
+    knob_top.set_name("knob_top");
+    knob_bottom.set_name("knob_bottom");
+    knob_top_back.set_name("knob_top_back");
+    knob_bottom_back.set_name("knob_bottom_back");
+    wood_top.set_name("front_top");
+    wood_bottom.set_name("front_bottom");
+    grip_top.set_name("grip_top");
+    grip_bottom.set_name("grip_bottom");
+    const graphics::brush part_brush(drawer_part_color);
+    for (primitives::basic_object* part : std::initializer_list<primitives::basic_object*>{
+             &back, &body, &separator, &frame_top, &frame_bottom, &knob_top, &knob_bottom}) {
+        part->set_brush(part_brush);
+    }
+    for (primitives::path_extrusion* sweep : {&body, &frame_top, &frame_bottom}) {
+        sweep->set_closed(true);
+    }
+    for (primitives::cylinder* knob : {&knob_top, &knob_bottom}) {
+        knob->set_height(240);
+        knob->set_radius(85);
+        knob->set_number_of_divisions(16);
+        knob->set_orientation(vector3<double>(1, 0, 0), 90.0);
+    }
+    grip_top.set_mesh_id(grip_mesh_internal);
+    grip_bottom.set_mesh_id(grip_mesh_internal);
+}
+
+vector3<int> drawer_box_shape::grip_extent()
+{
+    if (grip_top.get_boundingbox().is_degenerate()) {
+        // The mesh may have been filed after the box was made.
+        grip_top.set_mesh_id(grip_mesh_internal);
+        grip_bottom.set_mesh_id(grip_mesh_internal);
+    }
+    const primitives::boundingbox b = grip_top.get_boundingbox();
+    if (b.is_degenerate()) {
+        return vector3<int>(0, 0, 0);
+    }
+    return vector3<int>(static_cast<int>(b.get_width()), static_cast<int>(b.get_height()),
+                        static_cast<int>(b.get_depth()));
+}
+
+namespace {
+
+void set_sweep(primitives::path_extrusion& sweep, std::initializer_list<vector3<double>> profile,
+               std::initializer_list<vector3<double>> path)
+{
+    sweep.clear_polygon();
+    for (const vector3<double>& v : profile) {
+        sweep.add_polygon_vertex(v);
+    }
+    sweep.clear_path();
+    for (const vector3<double>& v : path) {
+        sweep.add_path_vertex(v);
+    }
+}
+
+// A wooden front of width w and height hh, with the notch of the grip's
+// width and height at the middle of its top edge.
+void set_wooden_front(primitives::extruded_polygon& front, double w, double hh, double gw, double gh, bool notch,
+                      int thickness)
+{
+    front.clear();
+    front.add_point(vector3<double>(0, 0, 0));
+    front.add_point(vector3<double>(w, 0, 0));
+    front.add_point(vector3<double>(w, hh, 0));
+    if (notch) {
+        front.add_point(vector3<double>((w + gw) / 2, hh, 0));
+        front.add_point(vector3<double>((w + gw) / 2, hh - gh, 0));
+        front.add_point(vector3<double>((w - gw) / 2, hh - gh, 0));
+        front.add_point(vector3<double>((w - gw) / 2, hh, 0));
+    }
+    front.add_point(vector3<double>(0, hh, 0));
+    front.reverse_points();
+    front.set_extrusion(vector3<double>(0, 0, thickness));
+    front.set_backface_culling(false);
+}
+
+// Back, body and separator.
+void publish_box_parts(object& box, drawer_box_shape& shape, unsigned flags)
+{
+    for (primitives::basic_object* part :
+         std::initializer_list<primitives::basic_object*>{&shape.back, &shape.body, &shape.separator}) {
+        box.add_primitive(part, CATEGORY_ALL_VIEWS, flags);
+    }
+}
+
+// Front type 0: frames and panels (and on the fixed box the knobs); 1: the
+// wooden fronts (and on the fixed box their recessed grips).
+void publish_box_fronts(object& box, drawer_box_shape& shape, int front_type, bool fixed, unsigned flags)
+{
+    std::vector<primitives::basic_object*> fronts;
+    if (front_type == 0) {
+        fronts = {&shape.frame_top, &shape.frame_bottom, &shape.panel_top, &shape.panel_bottom};
+        if (fixed) {
+            fronts.insert(fronts.end(), {&shape.knob_top, &shape.knob_bottom});
+        }
+    } else if (front_type == 1) {
+        fronts = {&shape.wood_top, &shape.wood_bottom};
+        if (fixed) {
+            fronts.insert(fronts.end(), {&shape.grip_top, &shape.grip_bottom});
+        }
+    }
+    for (primitives::basic_object* part : fronts) {
+        box.add_primitive(part, CATEGORY_ALL_VIEWS, flags);
+    }
+}
+
+} // namespace
+
+void drawer_box_shape::lay(const layout& l)
+{
+    const int w = l.size.x;
+    const int h = l.size.y;
+    const int d = l.size.z;
+    const int iw = w - l.left - l.right;
+    back.set_position(vector3<int>(l.left, 0, 0));
+    back.set_size(vector3<double>(iw, h, 0));
+
+    const double e = l.body_depth;
+    body.set_position(vector3<int>(l.left, 0, 0));
+    if (l.variable) {
+        set_sweep(body, {{0, 0, 0}, {0, 0, e}, {50, 0, e}, {50, 0, 0}},
+                  {{0, 0, 0}, {0, double(h), 0}, {double(iw), double(h), 0}, {double(iw), 0, 0}});
+    } else {
+        set_sweep(body, {{0, 0, 0}, {50, 0, 0}, {50, 0, e}, {0, 0, e}},
+                  {{0, 0, 0}, {0, double(h), 0}, {double(iw), double(h), 0}, {double(iw), 0, 0}});
+    }
+
+    separator.set_position(vector3<int>(l.left + 50, h / 2 - 15, 0));
+    separator.set_size(vector3<double>(iw - 100, 30, d));
+
+    if (l.front_type == 1) {
+        const double hh = (h - 130) / 2.0;
+        const vector3<int> g = grip_extent();
+        const int f = l.front_depth;
+        set_wooden_front(wood_top, w, hh, g.x, g.y, l.notch, f);
+        set_wooden_front(wood_bottom, w, hh, g.x, g.y, l.notch, f);
+        wood_top.set_position(vector3<double>(0, hh + 80, d - f));
+        wood_bottom.set_position(vector3<double>(0, 50, d - f));
+        const int hi = (h - 130) / 2;
+        grip_top.set_position(vector3<int>(w / 2 - g.x / 2, h - 50 - g.y, d - g.z));
+        grip_bottom.set_position(vector3<int>(w / 2 - g.x / 2, hi + 50 - g.y, d - g.z));
+    } else if (l.front_type == 0) {
+        const int hi = (h - 130) / 2;
+        const int q = (h - 530) / 2;
+        const double fw = iw - 100;
+        for (primitives::path_extrusion* frame : {&frame_top, &frame_bottom}) {
+            set_sweep(*frame, {{0, 0, 0}, {100, 0, 0}, {100, 0, 100}, {0, 0, 100}},
+                      {{0, 0, 0}, {0, double(hi), 0}, {fw, double(hi), 0}, {fw, 0, 0}});
+        }
+        frame_top.set_position(vector3<int>(l.left + 50, hi + 80, d - 100));
+        frame_bottom.set_position(vector3<int>(l.left + 50, 50, d - 100));
+        panel_top.set_size(vector3<double>(iw - 300, q, 80));
+        panel_top.set_position(vector3<int>(l.left + 150, hi + 180, d - 80));
+        panel_bottom.set_size(vector3<double>(iw - 300, q, 80));
+        panel_bottom.set_position(vector3<int>(l.left + 150, 150, d - 80));
+        knob_top.set_position(vector3<int>(l.left + iw / 2, hi + (h - 530) / 4 + 180, d));
+        knob_bottom.set_position(vector3<int>(l.left + iw / 2, (h - 530) / 4 + 150, d));
+    }
+}
+
+void drawer_box_shape::set_error_pens(int state)
+{
+    for (primitives::basic_object* part : std::initializer_list<primitives::basic_object*>{
+             &back, &body, &frame_top, &frame_bottom, &separator}) {
+        part->set_pen(state == 0 ? get_normal_pen(part->get_brush()) : graphics::pen(graphics::color(255, 0, 0), 2));
+    }
+}
 
 // ---- zel::drawer_box ----
 
@@ -244,9 +388,6 @@ drawer_box::drawer_box(translation_repository* repository) : drawer(repository)
     set_id("drawer_box");
     set_resize_axes(vector3b(true, true, true));
     set_size_with_height(drawer_box_size);
-    for (primitives::box* b : {&m_back, &m_body, &m_separator}) {
-        b->set_brush(graphics::brush(drawer_part_color));
-    }
 }
 
 object* drawer_box::do_clone() const
@@ -271,7 +412,7 @@ int drawer_box::get_right_side_thickness() const
 
 std::string drawer_box::get_material_orientation_text() const
 {
-    return orientation_text(*this, m_front_top);
+    return orientation_text(*this, m_shape.wood_top);
 }
 
 bool drawer_box::snap_width(int& width) const
@@ -292,22 +433,24 @@ bool drawer_box::snap_depth(int& depth) const
 void drawer_box::do_set_error_state(int state)
 {
     drawer::do_set_error_state(state);
-    set_error_pens(state, {&m_back, &m_body, &m_separator});
+    m_shape.set_error_pens(state);
     set_need_prim_update();
 }
 
 void drawer_box::do_reset_error_state()
 {
     drawer::do_reset_error_state();
-    set_error_pens(0, {&m_back, &m_body, &m_separator});
+    m_shape.set_error_pens(0);
     set_need_prim_update();
 }
 
 void drawer_box::on_set_color(const refcount_ptr<object_color>& old_color,
                               const refcount_ptr<object_color>& new_color)
 {
-    apply_color_to_primitive(&m_front_top, new_color, true);
-    apply_color_to_primitive(&m_front_bottom, new_color, true);
+    for (primitives::basic_object* front : std::initializer_list<primitives::basic_object*>{
+             &m_shape.panel_top, &m_shape.panel_bottom, &m_shape.wood_top, &m_shape.wood_bottom}) {
+        apply_color_to_primitive(front, new_color, true);
+    }
     drawer::on_set_color(old_color, new_color);
     set_need_prim_update();
 }
@@ -327,21 +470,22 @@ void drawer_box::do_write_to_xml(xml::tag& element) const
 void drawer_box::recalc_primitives()
 {
     drawer::recalc_primitives();
-    lay_parts(get_size(), m_front_type, get_left_side_thickness(), get_right_side_thickness(), 220, m_back, m_body,
-              m_separator, m_front_top, m_front_bottom);
+    drawer_box_shape::layout l;
+    l.size = get_size();
+    l.front_type = m_front_type;
+    l.left = get_left_side_thickness();
+    l.right = get_right_side_thickness();
+    l.body_depth = l.size.z;
+    l.front_depth = 220;
+    m_shape.lay(l);
     set_need_prim_update();
 }
 
 void drawer_box::do_publish(unsigned flags)
 {
     drawer::do_publish(flags);
-    for (primitives::box* b : {&m_back, &m_body, &m_separator}) {
-        add_primitive(b, CATEGORY_ALL_VIEWS, flags);
-    }
-    if (m_front_type == 0 || m_front_type == 1) {
-        add_primitive(&m_front_top, CATEGORY_ALL_VIEWS, flags);
-        add_primitive(&m_front_bottom, CATEGORY_ALL_VIEWS, flags);
-    }
+    publish_box_parts(*this, m_shape, flags);
+    publish_box_fronts(*this, m_shape, m_front_type, true, flags);
 }
 
 std::string drawer_box::get_display_name() const
@@ -433,9 +577,6 @@ drawer_box_variable::drawer_box_variable(translation_repository* repository) : d
     set_id("drawer_box");
     set_resize_axes(vector3b(true, true, true));
     set_size_with_height(drawer_box_size);
-    for (primitives::box* b : {&m_back, &m_body, &m_separator}) {
-        b->set_brush(graphics::brush(drawer_part_color));
-    }
     m_outline.set_closed(true);
 }
 
@@ -462,7 +603,7 @@ void drawer_box_variable::on_drawer_color_changed(const refcount_ptr<object_colo
 void drawer_box_variable::on_body_color_changed(const refcount_ptr<object_color>&,
                                                 const refcount_ptr<object_color>& new_color)
 {
-    apply_color_to_primitive(&m_body, new_color, true);
+    apply_color_to_primitive(&m_shape.body, new_color, true);
     apply_color_to_primitive(&m_outline, new_color, true);
     const graphics::color c = m_outline.get_brush().get_color();
     m_outline.set_brush(graphics::brush(graphics::color(c.get_red_component(), c.get_green_component(),
@@ -563,7 +704,7 @@ int drawer_box_variable::get_right_side_thickness() const
 
 std::string drawer_box_variable::get_material_orientation_text() const
 {
-    return orientation_text(*this, m_front_top);
+    return orientation_text(*this, m_shape.wood_top);
 }
 
 bool drawer_box_variable::check_depth(int& depth, const interior_info* info) const
@@ -586,22 +727,24 @@ bool drawer_box_variable::accepts_grip(const interior_grip* grip) const
 void drawer_box_variable::do_set_error_state(int state)
 {
     drawer::do_set_error_state(state);
-    set_error_pens(state, {&m_back, &m_body, &m_separator});
+    m_shape.set_error_pens(state);
     set_need_prim_update();
 }
 
 void drawer_box_variable::do_reset_error_state()
 {
     drawer::do_reset_error_state();
-    set_error_pens(0, {&m_back, &m_body, &m_separator});
+    m_shape.set_error_pens(0);
     set_need_prim_update();
 }
 
 void drawer_box_variable::on_set_color(const refcount_ptr<object_color>& old_color,
                                        const refcount_ptr<object_color>& new_color)
 {
-    apply_color_to_primitive(&m_front_top, new_color, true);
-    apply_color_to_primitive(&m_front_bottom, new_color, true);
+    for (primitives::basic_object* front : std::initializer_list<primitives::basic_object*>{
+             &m_shape.panel_top, &m_shape.panel_bottom, &m_shape.wood_top, &m_shape.wood_bottom}) {
+        apply_color_to_primitive(front, new_color, true);
+    }
     drawer::on_set_color(old_color, new_color);
     set_need_prim_update();
 }
@@ -637,8 +780,17 @@ void drawer_box_variable::on_xml_read(const version& application, const version&
 void drawer_box_variable::recalc_primitives()
 {
     drawer::recalc_primitives();
-    lay_parts(get_size(), m_front_type, get_left_side_thickness(), get_right_side_thickness(),
-              part_thickness(get_interior_info(), this), m_back, m_body, m_separator, m_front_top, m_front_bottom);
+    const int t = part_thickness(get_interior_info(), this);
+    drawer_box_shape::layout l;
+    l.size = get_size();
+    l.front_type = m_front_type;
+    l.left = get_left_side_thickness();
+    l.right = get_right_side_thickness();
+    l.body_depth = l.size.z - t - 20;
+    l.variable = true;
+    l.front_depth = t;
+    l.notch = dynamic_cast<const grip_internal*>(get_grip()) != nullptr;
+    m_shape.lay(l);
     const int w = get_width();
     const int h = get_height();
     const int d = get_depth();
@@ -658,16 +810,11 @@ void drawer_box_variable::recalc_primitives()
 void drawer_box_variable::do_publish(unsigned flags)
 {
     drawer::do_publish(flags);
-    for (primitives::box* b : {&m_back, &m_body, &m_separator}) {
-        add_primitive(b, CATEGORY_ALL_VIEWS, flags);
-    }
+    publish_box_parts(*this, m_shape, flags);
     add_primitive(&m_upper_swatch, CATEGORY_LINES | CATEGORY_FRONT, flags);
     add_primitive(&m_lower_swatch, CATEGORY_LINES | CATEGORY_FRONT, flags);
     add_primitive(&m_outline, CATEGORY_LINES | CATEGORY_FRONT, flags);
-    if (m_front_type == 0 || m_front_type == 1) {
-        add_primitive(&m_front_top, CATEGORY_ALL_VIEWS, flags);
-        add_primitive(&m_front_bottom, CATEGORY_ALL_VIEWS, flags);
-    }
+    publish_box_fronts(*this, m_shape, m_front_type, false, flags);
 }
 
 std::string drawer_box_variable::get_display_name() const
@@ -786,6 +933,7 @@ void drawer_box_variable::ensure_grips()
     for (grip_internal* internal : find_descendants<grip_internal>(this)) {
         internal->set_force_upright(true);
     }
+    recalc_primitives(); // the wooden fronts' notch follows the grip
 }
 
 void drawer_box_variable::reposition_grips()
@@ -831,6 +979,7 @@ bool drawer_box_variable::do_add_object(object* child, bool& handled)
     for (grip_internal* internal : find_descendants<grip_internal>(this)) {
         internal->set_force_upright(true);
     }
+    recalc_primitives();
     handled = true;
     return true;
 }

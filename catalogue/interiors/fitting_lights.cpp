@@ -235,10 +235,7 @@ shelf_light::shelf_light(translation_repository* repository) : interior_object(r
 
 shelf_light::~shelf_light()
 {
-    // A parent being destroyed is no interior part any more (D-964).
-    if (dynamic_cast<interior_object*>(get_parent())) {
-        light_left_design(get_object_space());
-    }
+    light_left_design(*this);
 }
 
 object* shelf_light::do_clone() const

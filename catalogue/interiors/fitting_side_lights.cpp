@@ -3,6 +3,7 @@
 #include "catalogue/fittings/fittings.h"
 
 #include "catalogue/base/type_ids.h"
+#include "catalogue/drawers/double_vardrawer_set.h"
 #include "catalogue/drawers/variable_size_drawer.h"
 #include "catalogue/interiors/carcass_support.h"
 #include "catalogue/interiors/corner_module.h"
@@ -25,7 +26,10 @@
 #include "modelbase/objects/xml_values.h"
 #include "modelbase/space/object_space.h"
 
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <numbers>
 #include <string>
 
 namespace zel {
@@ -86,14 +90,16 @@ bool side_is_torva_corner_shelf(const object* o)
     return o && o->class_id() == qrv_torva_corner_shelf;
 }
 
-// An onlaying variable drawer standing in the module itself, or a turning door.
+// An onlaying variable drawer standing in the module itself (not in a
+// drawer sub-module) that is no double drawer set, or a turning door.
 bool side_has_onlaying_front(walled_module* m)
 {
     if (!m) {
         return false;
     }
     for (object* child : m->get_child_objects()) {
-        if (auto* d = dynamic_cast<variable_size_drawer*>(child); d && d->is_onlaying()) {
+        if (auto* d = dynamic_cast<variable_size_drawer*>(child);
+            d && d->is_onlaying() && !dynamic_cast<double_vardrawer_set*>(d)) {
             return true;
         }
     }
@@ -120,10 +126,7 @@ shelf_led_strip::shelf_led_strip(translation_repository* repository) : interior_
 
 shelf_led_strip::~shelf_led_strip()
 {
-    // A parent being destroyed is no interior part any more (D-964).
-    if (dynamic_cast<interior_object*>(get_parent())) {
-        light_left_design(get_object_space());
-    }
+    light_left_design(*this);
 }
 
 object* shelf_led_strip::do_clone() const
@@ -148,7 +151,7 @@ void shelf_led_strip::do_read_from_xml(const xml::tag& element, const version& a
 {
     interior_object::do_read_from_xml(element, application, collection);
     m_light_temp = read_int_value(element, side_light_temp_key, 2, 1, 2);
-    m_wire_side = read_int_value(element, side_wire_side_key, 0, 0, 2);
+    m_wire_side = static_cast<std::int16_t>(read_int_value(element, side_wire_side_key, 0, 0, 2));
 }
 
 void shelf_led_strip::do_write_to_xml(xml::tag& element) const
@@ -207,7 +210,7 @@ void shelf_led_strip::calc_env_dependencies()
     fitting_check_light_space(*this);
 }
 
-void shelf_led_strip::set_wire_side(int side)
+void shelf_led_strip::set_wire_side(std::int16_t side)
 {
     m_wire_side = side;
     fitting_flag_depth_shift(*this);
@@ -225,7 +228,7 @@ void shelf_led_strip::fix_wire_side()
     if (!policy || accepts_wire_side(m_wire_side)) {
         return;
     }
-    set_wire_side(policy->get_led_strip_kind(this));
+    set_wire_side(static_cast<std::int16_t>(policy->get_led_strip_kind(this)));
     if (!accepts_wire_side(m_wire_side)) {
         mark_for_delete(true);
     }
@@ -238,7 +241,7 @@ void shelf_led_strip::on_interior_info_changed()
     if (!policy || is_reading_from_xml()) {
         return;
     }
-    set_wire_side(policy->get_led_strip_kind(dynamic_cast<shelf*>(get_parent())));
+    set_wire_side(static_cast<std::int16_t>(policy->get_led_strip_kind(dynamic_cast<shelf*>(get_parent()))));
 }
 
 bool shelf_led_strip::adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference)
@@ -323,6 +326,72 @@ object* shelf_led_strip::place(const vector3<int>& position, const vector3<int>&
 void shelf_led_strip::set_light_temp_of_all(int temperature)
 {
     set_light_temp_of_all_lights(get_object_space(), temperature);
+}
+
+// ---- Torva corner LED strip ----
+
+torva_corner_shelf_led_strip::torva_corner_shelf_led_strip(translation_repository* repository)
+    : shelf_led_strip(repository)
+{
+    set_id("torva_corner_shelf_led_strip");
+    m_corner_strip.set_name("corner_strip");
+    side_add_polygon(m_corner_strip, {{0, 0, 0}, {0, 100, 0}, {100, 100, 0}, {100, 0, 0}});
+    m_corner_strip.set_capped(true);
+    m_corner_strip.set_backface_culling(false);
+    primitives::path_extrusion& light = beam();
+    light.clear_polygon();
+    side_add_polygon(light, {{0, 0, 0}, {-40, -400, 0}, {40, -400, 0}, {40, 0, 0}});
+    light.reverse_polygon_vertices();
+}
+
+object* torva_corner_shelf_led_strip::do_clone() const
+{
+    return new torva_corner_shelf_led_strip(*this);
+}
+
+std::string torva_corner_shelf_led_strip::class_id() const
+{
+    return qrv_torva_corner_shelf_led_strip;
+}
+
+std::string torva_corner_shelf_led_strip::get_strip_name() const
+{
+    return carcass_text(*this, "ODN_CORNER_SHELF_LED_STRIP");
+}
+
+void torva_corner_shelf_led_strip::on_set_color(const refcount_ptr<object_color>& old_color,
+                                                const refcount_ptr<object_color>& new_color)
+{
+    shelf_led_strip::on_set_color(old_color, new_color);
+    apply_color_to_primitive(&m_corner_strip, new_color, false);
+}
+
+void torva_corner_shelf_led_strip::recalc_primitives()
+{
+    shelf_led_strip::recalc_primitives();
+    const int w = get_width();
+    const int d = get_depth();
+    constexpr double c = 100; // the Torva parts' corner radius
+    const double s = c - c * std::sin(std::numbers::pi / 4);
+    // Whole numbers, cut toward zero: the arc's middle point is (29, 0, 30 - d).
+    const auto whole = [](double v) { return static_cast<double>(static_cast<int>(v)); };
+    for (primitives::path_extrusion* e : {&m_corner_strip, &beam()}) {
+        e->clear_path();
+        for (const vector3<double>& v :
+             {vector3<double>(0, 0, 0), vector3<double>(0, 0, whole(-(d - c))), vector3<double>(whole(s), 0, whole(-(d - s))),
+              vector3<double>(c, 0, -d), vector3<double>(w, 0, -d), vector3<double>(w + 1, 0, -d)}) {
+            e->add_path_vertex(v);
+        }
+        e->set_position(vector3<int>(0, 0, d));
+    }
+    set_need_prim_update();
+}
+
+void torva_corner_shelf_led_strip::do_publish(unsigned flags)
+{
+    interior_object::do_publish(flags);
+    add_primitive(&m_corner_strip, CATEGORY_ALL_VIEWS, flags);
+    add_primitive(&beam(), CATEGORY_ALL_VIEWS, flags);
 }
 
 // ---- Side light set ----

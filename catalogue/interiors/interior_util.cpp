@@ -3,6 +3,7 @@
 // interior, keeping clear of angled walls and fitting sizes to allowed ones.
 #include "catalogue/part_base/interior_util.h"
 
+#include "catalogue/boards/board_panels.h"
 #include "catalogue/doors/system.h"
 #include "catalogue/part_base/conflict_visitor.h"
 #include "catalogue/part_base/interior.h"
@@ -17,6 +18,7 @@
 #include "util/rounding_mode.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -41,7 +43,71 @@ int sign_of_length(int v)
     return (v > 0) - (v < 0);
 }
 
+// The four plan corners of a box turned by the rotation about its origin.
+std::array<geometry::vector<double, 2>, 4> plan_corners(const vector3<double>& origin, double rotation,
+                                                       double width, double depth)
+{
+    const geometry::vector<double, 2> o(origin.x, origin.z);
+    return {o, o + rotate(geometry::vector<double, 2>(width, 0.0), rotation),
+            o + rotate(geometry::vector<double, 2>(width, depth), rotation),
+            o + rotate(geometry::vector<double, 2>(0.0, depth), rotation)};
+}
+
+// Whether two plan rectangles share an area (touching edges do not):
+// separated along no edge direction of either.
+bool plan_areas_overlap(const std::array<geometry::vector<double, 2>, 4>& a,
+                        const std::array<geometry::vector<double, 2>, 4>& b)
+{
+    for (const auto* r : {&a, &b}) {
+        for (int i = 0; i < 2; ++i) {
+            const geometry::vector<double, 2> edge = (*r)[static_cast<std::size_t>(i) + 1] - (*r)[static_cast<std::size_t>(i)];
+            const geometry::vector<double, 2> axis(-edge[1], edge[0]);
+            auto span = [&](const std::array<geometry::vector<double, 2>, 4>& q) {
+                double lo = std::numeric_limits<double>::max();
+                double hi = std::numeric_limits<double>::lowest();
+                for (const auto& p : q) {
+                    const double t = p[0] * axis[0] + p[1] * axis[1];
+                    lo = std::min(lo, t);
+                    hi = std::max(hi, t);
+                }
+                return std::pair<double, double>(lo, hi);
+            };
+            const auto sa = span(a);
+            const auto sb = span(b);
+            const double margin = 1e-6 * std::max(1.0, axis.length());
+            if (sa.second <= sb.first + margin || sb.second <= sa.first + margin) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 } // namespace
+
+std::vector<floor_panel*> find_floor_panels_under(object_space& space, const object* o, const vector3<int>& position,
+                                                  const vector3<int>& size)
+{
+    std::vector<floor_panel*> found;
+    const object* frame = o ? o->get_frame_parent() : nullptr;
+    const vector3<double> origin = frame ? frame->local_to_world(vector3<double>(position)) : vector3<double>(position);
+    double rotation = o ? o->get_rotation() : 0.0;
+    for (const object* up = frame; up; up = up->get_frame_parent()) {
+        rotation += up->get_rotation();
+    }
+    const auto box = plan_corners(origin, rotation, size.x, size.z);
+    for (const auto& entry : space.get_objects()) {
+        auto* panel = dynamic_cast<floor_panel*>(entry.second);
+        if (!panel || panel == o || panel->get_parent()) {
+            continue;
+        }
+        if (plan_areas_overlap(box, plan_corners(vector3<double>(panel->get_position()), panel->get_rotation(),
+                                                 panel->get_width(), panel->get_depth()))) {
+            found.push_back(panel);
+        }
+    }
+    return found;
+}
 
 bool floor_corners_in_room(const sized_object& o)
 {

@@ -3,9 +3,12 @@
 #include "catalogue/order/article_entry.h"
 
 #include "catalogue/base/has_qtx_article_code.h"
+#include "catalogue/base/type_ids.h"
 #include "catalogue/data/col_repos.h"
 #include "catalogue/data/db_collection.h"
+#include "catalogue/drawers/drawer_constants.h"
 #include "catalogue/extras/eo_quorvane_object.h"
+#include "modelbase/article/repositories.h"
 #include "modelbase/colors/object_color.h"
 #include "modelbase/eo/eo_object.h"
 #include "modelbase/eo/eoo_property.h"
@@ -30,6 +33,19 @@ std::string size_number(int tenths)
 std::string translated(const char* key)
 {
     return catalogue_translations.get_string(key);
+}
+
+// The article a first-generation drawer sub-module behind a lock adds for
+// its bottom board.
+constexpr char sub_module_bottom_shelf[] = "qrv_fake_drawer_sub_module_bottom_shelf";
+
+// Both amounts, or on request when either is.
+util::price sum_of(const util::price& a, const util::price& b)
+{
+    if (a.is_on_request() || b.is_on_request()) {
+        return util::price::on_request();
+    }
+    return util::price(a.amount() + b.amount());
 }
 
 } // namespace
@@ -327,7 +343,12 @@ refcount_ptr<article_entry> article_entry_tree_builder::make_entry(zel::object* 
         colour = c->get_color_code();
         add_color_reference(c);
     }
-    const util::price price = get_article_price(code);
+    util::price price = get_article_price(code);
+    if (o->class_id() == zel::qrv_drawer_sub_module && o->get_flag(zel::FLAG_DRAWER_SUB_MODULE_FOR_LOCK)) {
+        // Without the article's code the line is on request rather than too cheap.
+        const refcount_ptr<zel::article::subcode> bottom = zel::article::find_master_code(sub_module_bottom_shelf);
+        price = sum_of(price, get_article_price(bottom ? bottom->get_code_string(*o) : std::string()));
+    }
     if (flags & article_entry::flag_no_code) {
         code.clear();
     }

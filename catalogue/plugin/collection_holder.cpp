@@ -16,6 +16,7 @@
 #include "catalogue/doors/door_placement_strategy.h"
 #include "catalogue/doors/doors_mouse_tools.h"
 #include "catalogue/drawers/drawer.h"
+#include "catalogue/editing/door_part_tools.h"
 #include "catalogue/frames/catalogue_tools.h"
 #include "catalogue/plugin/class_registry.h"
 #include "catalogue/plugin/frame_cats.h"
@@ -85,6 +86,7 @@ void free_collection()
     discard_start_problems();
     release_catalogue_tools();
     zel::doors::release_doors_mouse_tools();
+    zel::doors::release_door_part_tools();
     if (Quorvane_collection* collection = get_collection()) {
         collection->free();
     }

@@ -4,6 +4,7 @@
 #include "catalogue/frames/brantel_hanging_frame.h"
 #include "catalogue/frames/catalogue_frame.h"
 #include "catalogue/frames/interior_accessories_frame.h"
+#include "catalogue/frames/ostrel_doors_frame.h"
 #include "catalogue/frames/paneling_frame.h"
 
 #include <QApplication>
@@ -25,7 +26,7 @@ TfFrameCats::TfFrameCats()
       frCatRundvik1(make_frame<catalogue_frame>("frCatRundvik1")),
       frCatRundvik381(make_frame<catalogue_frame>("frCatRundvik381")),
       frCatInteriorAccessories1(make_frame<TfrCatInteriorAccessories>("frCatInteriorAccessories1")),
-      frOstrelDoors1(make_frame<catalogue_frame>("frOstrelDoors1")),
+      frOstrelDoors1(make_frame<TfrOstrelDoors>("frOstrelDoors1")),
       frLumoplusDoors1(make_frame<catalogue_frame>("frLumoplusDoors1")),
       frDornikDoors1(make_frame<catalogue_frame>("frDornikDoors1")),
       frTarvelFramelessDoors1(make_frame<catalogue_frame>("frTarvelFramelessDoors1")),

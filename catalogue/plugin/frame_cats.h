@@ -31,7 +31,7 @@ public:
     catalogue_frame* frCatRundvik381;
     catalogue_frame* frCatInteriorAccessories1; // a TfrCatInteriorAccessories
     // Sliding doors.
-    catalogue_frame* frOstrelDoors1;
+    catalogue_frame* frOstrelDoors1; // a TfrOstrelDoors
     catalogue_frame* frLumoplusDoors1;
     catalogue_frame* frDornikDoors1;
     catalogue_frame* frTarvelFramelessDoors1;

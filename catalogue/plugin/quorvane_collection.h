@@ -8,6 +8,7 @@
 // unload.
 #pragma once
 
+#include "catalogue/base/languages.h"
 #include "catalogue/data/loaded_catalogue.h"
 #include "catalogue/data/plugin_files.h"
 #include "catalogue/plugin/dll_collection.h"
@@ -26,14 +27,6 @@
 // The collection's identifier.
 inline constexpr const char* quorvane_collection_id = "001001";
 
-// The language names the collection compares the translations' language with.
-namespace quorvane_languages {
-inline constexpr const char* dutch = "Dutch";
-inline constexpr const char* english = "English";
-inline constexpr const char* french = "French";
-inline constexpr const char* german = "German";
-inline constexpr const char* spanish = "Spanish";
-} // namespace quorvane_languages
 
 class Quorvane_collection : public dll_collection, public loaded_catalogue
 {

@@ -1,6 +1,7 @@
 // zel::room_object: where a point lies in the room, the free floor around an
 // object and the ceiling height under the wall slopes.
 #include "modelbase/space/room_object.h"
+#include "modelbase/space/room_extent.h"
 
 #include "graphics/geometry.h"
 #include "modelbase/geometry_helpers.h"
@@ -174,6 +175,26 @@ xz_bounds room_object::get_xz_bounds(const object* o, const vector3<double>& ori
             }
         }
     }
+    return bounds;
+}
+
+xz_bounds room_extent_at(const room_object& room, double x, double z)
+{
+    xz_bounds bounds;
+    std::vector<wall*> walls;
+    for (const auto& entry : room.get_walls()) {
+        walls.push_back(entry.second);
+    }
+    const plan_point p(x, z);
+    double low = -xz_bounds::unbounded, high = xz_bounds::unbounded;
+    narrow_by_walls(walls, p, plan_point(1.0, 0.0), low, high);
+    bounds.x_min = x + low;
+    bounds.x_max = x + high;
+    low = -xz_bounds::unbounded;
+    high = xz_bounds::unbounded;
+    narrow_by_walls(walls, p, plan_point(0.0, 1.0), low, high);
+    bounds.z_min = z + low;
+    bounds.z_max = z + high;
     return bounds;
 }
 

@@ -1808,7 +1808,6 @@ TEST_F(quorvane_program, TheOrderDocumentPrintedToAPdfFileHoldsTheLinesOfTheOrde
     }
     EXPECT_TRUE(fs::exists(kept / "bill_preview.png"));
 }
-
 } // namespace main_quorvane_program_test
 
 namespace main_quorvane_program_test {
@@ -1922,7 +1921,6 @@ TEST_F(quorvane_program, AFurnishedRoomExportsAsDxfAndOrderListAndPrintsItsThree
     EXPECT_GT(floor, page.width() * page.height() / 50);
     EXPECT_TRUE(fs::exists(artifacts / "exports_3d_window.png"));
 }
-
 } // namespace main_quorvane_program_test
 
 namespace main_quorvane_program_test {
@@ -2281,6 +2279,44 @@ TEST_F(order_mail_program, AnOrderIsStoredAndMailedOverStarttlsAndFailedMailsAre
     // The stored design file gained its mail date alone.
     EXPECT_EQ(without_mail_date(zeltest::read_file(design)), without_mail_date(stored_before));
     EXPECT_NE(zeltest::read_file(design), stored_before);
+}
+
+// The sliding doors' page opens on the Ostrel frame, whose start panel shows
+// the door types and rails in translated texts, within the frame; a picture
+// of the frame is kept under the build folder.
+TEST_F(quorvane_program, TheOstrelFramesStartPanelShowsItsTextsTranslated)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path picture = artifacts / "ostrel_doors_frame.png";
+    fs::remove(picture);
+    fs::remove(artifacts / "ostrel_doors.txt");
+    script = "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab frOstrelDoors1; wait 800; "
+             "geometry frOstrelDoors1/frDoors1; texts ostrel_doors.txt; picture frOstrelDoors1 " +
+             picture.string() + "; trigger aExit; await QMessageBox; key N; await none";
+    const run_result r = run("", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: geometry frOstrelDoors1/frDoors1: shown",
+                                                "Test hook: texts written",
+                                                "Test hook: picture saved: " + picture.string()}),
+              "");
+    const std::vector<std::string> texts = artifact_lines("ostrel_doors.txt");
+    auto has = [&](const std::string& text) { return std::find(texts.begin(), texts.end(), text) != texts.end(); };
+    EXPECT_TRUE(has("LabelRails text\tRails"));
+    EXPECT_TRUE(has("lblDoorType text\tSystem type"));
+    EXPECT_TRUE(has("lSlidingDoor text\tMeasure sliding doors"));
+    EXPECT_TRUE(has("sbDoorMeasure tool tip\tMeasure sliding doors"));
+    for (const std::string& line : texts) {
+        const std::string name = line.substr(0, line.find(' '));
+        if (name == "cmbDoorType" || name == "cbNumberRails" || name == "LabelRails" || name == "lblDoorType") {
+            for (const char* raw : {"UITAB_", "PRN_", "_Rollend", "_Hangend"}) {
+                EXPECT_EQ(line.find(raw), std::string::npos) << line;
+            }
+        }
+    }
+    ASSERT_TRUE(fs::exists(picture));
+    EXPECT_GT(fs::file_size(picture), 3000u);
 }
 
 } // namespace main_quorvane_program_test

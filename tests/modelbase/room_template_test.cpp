@@ -5,6 +5,7 @@
 
 #include "graphics/primitives/transformation.h"
 #include "modelbase/space/obstacle.h"
+#include "modelbase/space/room_extent.h"
 
 #include <cmath>
 
@@ -168,6 +169,36 @@ TEST_F(RoomTemplate, FreeFloorOfABoxNearACorner)
     b = space->get_xz_bounds(box, {0, 0, 0}, {1000, 10000, 1000}, 0);
     EXPECT_NEAR(b.x_min, -28000, 1e-6);
     EXPECT_NEAR(b.x_max, 2000, 1e-6);
+}
+
+TEST_F(RoomTemplate, ExtentThroughAPointReachesTheWallsOnly)
+{
+    // An obstacle beside the point does not bound the extent, unlike the free floor of a box.
+    auto* pillar = new zel::box_obstacle(nullptr);
+    pillar->set_position({12000, 0, 4000});
+    pillar->set_size({2000, 25000, 2000});
+    space->add_object(pillar);
+    const struct
+    {
+        double x, z;
+        zel::xz_bounds expected;
+    } cases[] = {
+        {10000, 5000, {0, 40000, 0, 30000}},
+        {39000, 29000, {0, 40000, 0, 30000}},
+        // Beyond the right wall: the walls lie behind the point only.
+        {45000, 5000, {40000, 45000 + zel::xz_bounds::unbounded, 5000 - zel::xz_bounds::unbounded,
+                       5000 + zel::xz_bounds::unbounded}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << ", " << c.z);
+        const zel::xz_bounds b = zel::room_extent_at(*space, c.x, c.z);
+        EXPECT_NEAR(b.x_min, c.expected.x_min, 1e-6);
+        EXPECT_NEAR(b.x_max, c.expected.x_max, 1e-6);
+        EXPECT_NEAR(b.z_min, c.expected.z_min, 1e-6);
+        EXPECT_NEAR(b.z_max, c.expected.z_max, 1e-6);
+    }
+    zel::object_space empty(nullptr);
+    EXPECT_EQ(zel::room_extent_at(empty, 5, 5).x_max, zel::xz_bounds::unbounded + 5);
 }
 
 TEST_F(RoomTemplate, CeilingFollowsAWallSlope)

@@ -524,6 +524,22 @@ INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
 INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('WD-', 58.0), ('FD-', 74.0), ('FDA4-', 81.0), ('FDS-', 47.0);
 
+-- Stand-ins chosen for the demo: one code per drawer sub-module generation,
+-- whatever its size, and the bottom board a first-generation sub-module
+-- behind a lock adds to its line.
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_DRAWER_SUB_MODULE', 0), ('MC_DRAWER_SUB_MODULE_V2', 0), ('MC_DRAWER_SUB_MODULE_BOTTOM_SHELF', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('MC_DRAWER_SUB_MODULE', 'DSM-'), ('MC_DRAWER_SUB_MODULE_V2', 'DSM2-'),
+    ('MC_DRAWER_SUB_MODULE_BOTTOM_SHELF', 'DSMB-');
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_DRAWER_SUB_MODULE', 'qrv_drawer_sub_module'),
+    ('MC_DRAWER_SUB_MODULE_V2', 'qrv_drawer_sub_module_v2'),
+    ('MC_DRAWER_SUB_MODULE_BOTTOM_SHELF', 'qrv_fake_drawer_sub_module_bottom_shelf');
+-- Stand-in prices.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('DSM-', 212.0), ('DSM2-', 236.0), ('DSMB-', 27.0);
+
 -- Stand-ins chosen for the demo: a pull shelf built as a variable drawer is "VPS-" and its variant ("C"
 -- closed, "O" open without front, "F78" and "F119" with a low front, "OD"
 -- with the D handle); a trouser drawer rack "TR-", whatever its width.

@@ -989,6 +989,45 @@ TEST_F(ModuleSides, ASideCarriesOneLightProfileWhileANeighbourHoldsALightSet)
     EXPECT_FALSE(profiles_of(side(1)).empty());
 }
 
+TEST_F(ModuleSides, AProfileThatMeetsAnotherPartIsBlockedAndOutlinedRed)
+{
+    auto& factory = zel::get_object_factory();
+    factory["qrv_side_light_profile"] = [] { return new light_profile; };
+    filed.push_back("qrv_side_light_profile");
+    zel::add_default_color("DEFAULT_PROFILE", white);
+    auto* set = new light_set;
+    ASSERT_TRUE(module_at(0)->add_child_object(set));
+    module_side* s = side(1);
+    s->update_side_light_profiles();
+    const std::vector<zel::side_light_profile*> found = parts_of<zel::side_light_profile>(*s);
+    ASSERT_EQ(found.size(), 1u);
+    zel::side_light_profile* profile = found[0];
+    const auto red_outline = [profile] {
+        const graphics::color c = profile->get_body().get_pen().get_color();
+        return c.get_red_component() == 255 && c.get_green_component() == 0 && c.get_blue_component() == 0;
+    };
+    EXPECT_EQ(profile->get_error_state(), 0) << profile->get_error_msg_id();
+    EXPECT_FALSE(red_outline());
+
+    // A part of the right module standing over the side's front edge.
+    zel::walled_module* right = module_at(1);
+    auto* part = new light_set;
+    ASSERT_TRUE(right->add_child_object(part));
+    part->set_position({-300, 0, right->get_depth() - 100});
+    part->set_size({1000, 1000, 400});
+    s->update_side_light_profiles();
+    EXPECT_EQ(profile->get_error_state(), 1);
+    EXPECT_EQ(profile->get_error_msg_id(), "ERR_OBJECT_BLOCKED");
+    EXPECT_TRUE(red_outline());
+
+    // Moved away, the profile is plain again at the next update.
+    part->set_position({3000, 0, 0});
+    s->update_side_light_profiles();
+    EXPECT_EQ(profile->get_error_state(), 0);
+    EXPECT_FALSE(red_outline());
+    zel::remove_default_color("DEFAULT_PROFILE");
+}
+
 TEST_F(ModuleSides, ANewLightProfileTakesTheTemperatureOfTheSetsBesideItAndLightsTheirWay)
 {
     auto& factory = zel::get_object_factory();

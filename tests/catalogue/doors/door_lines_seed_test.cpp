@@ -12,6 +12,7 @@
 #include "catalogue/data/col_repos.h"
 #include "catalogue/doors/door_descriptors.h"
 #include "catalogue/doors/door_lines.h"
+#include "catalogue/doors/profile_descriptors.h"
 #include "catalogue/doors/system_builder2.h"
 #include "line_parts_doubles.h"
 #include "line_system.h"
@@ -393,15 +394,28 @@ TEST_F(seed_lines, a_dornik_door_glass_on_both_faces_is_at_most_20000_wide)
     const refcount_ptr<object_color> glass = colour("COL_G001_GELAKT_WIT");
     const refcount_ptr<object_color> wood = colour("COL_B105_BARDOLINO_EIKEN");
     const auto& dornik = dynamic_cast<const dornik_rolling_info&>(*find_doors_info("qrv_dornik_rolling"));
+    // The Dornik profiles' descriptor answers as the line does.
+    const base_profile_info& profiles = dornik::profile_info::instance();
     line_parts::door_in_system door("qrv_dornik_rolling", new catalogue_doubles::door_double, nullptr,
                                     {24000});
-    door.segments[0]->set_color(glass);
-    door.segments[0]->set_back_color(glass);
-    EXPECT_EQ(dornik.get_max_door_width(door.door), 20000);
-    door.segments[0]->set_back_color(wood);
-    EXPECT_EQ(dornik.get_max_door_width(door.door), 25000) << "the seed's narrow group holds the glass";
-    door.segments[0]->set_color(wood);
-    EXPECT_EQ(dornik.get_max_door_width(door.door), 29000);
+    const struct
+    {
+        const char* what;
+        refcount_ptr<object_color> front, back;
+        int max;
+    } rows[] = {
+        {"glass on both faces", glass, glass, 20000},
+        {"the seed's narrow group holds the glass", glass, wood, 25000},
+        {"wood on both faces", wood, wood, 29000},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        door.segments[0]->set_color(r.front);
+        door.segments[0]->set_back_color(r.back);
+        EXPECT_EQ(dornik.get_max_door_width(door.door), r.max);
+        EXPECT_EQ(profiles.get_max_door_width(door.door), r.max);
+        EXPECT_EQ(profiles.get_layout_max_door_width(door.door), 30000);
+    }
 }
 
 TEST_F(seed_lines, a_wide_caravo_back_segment_facing_a_shown_front_one_takes_no_glass)

@@ -55,7 +55,7 @@ TEST_F(line_descriptors, every_line_but_gandor_has_its_own_second_wizard_step)
         const std::vector<system_measure_step*> steps = line(c.line).get_measure_steps();
         ASSERT_EQ(steps.size(), 1u) << line(c.line).get_collection_id();
         EXPECT_EQ(typeid(*steps[0]), c.step) << line(c.line).get_collection_id();
-        EXPECT_TRUE(steps[0]->validate()) << "the base step";
+        EXPECT_FALSE(steps[0]->validate()) << "no frame yet, so Next stays disabled";
     }
     EXPECT_TRUE(line(gandor_hanging).get_measure_steps().empty());
     const auto* rundvik_step =

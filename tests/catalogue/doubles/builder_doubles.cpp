@@ -2,8 +2,9 @@
 // (the line descriptors, the placement strategies): its parameters,
 // strategy, floor-rail type, factory and ends are kept in builder_record(),
 // which a test sets directly. Every operation of the builder that those
-// parts call has its double here, so that they never take the builder's own
-// file; the builder's tests link the real one instead.
+// parts and the measuring wizard call has its double here, so that they never
+// take the builder's own file; the builder's tests link the real one instead.
+// The measured heights and widths are parameters 4 to 9, as in the builder.
 #include "doubles.h"
 
 #include "catalogue/doors/door_factory.h"
@@ -12,6 +13,7 @@
 #include "catalogue/part_base/deviation.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 namespace zel::doors {
@@ -73,6 +75,63 @@ door_factory* system_builder2::get_factory() const
     return catalogue_doubles::builder_record().factory;
 }
 
+// The start panel's measuring button: the record forgets the ends, heights,
+// floor-rail type and door count; it keeps the style and the rails.
+void system_builder2::reset_measurement()
+{
+    catalogue_doubles::system_builder_record& record = catalogue_doubles::builder_record();
+    for (int i = 1; i < 10; ++i) {
+        record.parameters[i] = i == 1 ? -1 : 0;
+    }
+    record.floor_rail_type.clear();
+    record.sides[0] = wall_space_end();
+    record.sides[1] = wall_space_end();
+}
+
+void system_builder2::set_factory(door_factory* factory)
+{
+    catalogue_doubles::builder_record().factory = factory;
+}
+
+void system_builder2::set_uniform_height(int height)
+{
+    for (int i = 4; i < 7; ++i) {
+        catalogue_doubles::builder_record().parameters[i] = height;
+    }
+}
+
+void system_builder2::set_flag(int index, bool value)
+{
+    catalogue_doubles::system_builder_record& record = catalogue_doubles::builder_record();
+    if (index >= 0 && index < static_cast<int>(std::size(record.flags))) {
+        record.flags[index] = value;
+    }
+}
+
+int system_builder2::get_max_height() const
+{
+    const int* p = catalogue_doubles::builder_record().parameters;
+    return std::max({p[4], p[5], p[6]});
+}
+
+int system_builder2::get_min_height() const
+{
+    const int* p = catalogue_doubles::builder_record().parameters;
+    return std::min({p[4], p[5], p[6]});
+}
+
+bool system_builder2::needs_blende() const
+{
+    return get_max_height() - get_min_height() > 200;
+}
+
+void system_builder2::set_side(int index, const wall_space_end& end)
+{
+    if (index == 0 || index == 1) {
+        catalogue_doubles::builder_record().sides[index] = end;
+    }
+}
+
 door* system_builder2::create_door()
 {
     door_factory* factory = catalogue_doubles::builder_record().factory;
@@ -85,13 +144,6 @@ wall_space_end system_builder2::get_side(int index) const
 }
 
 // The door-system tool's calls (the plug-in's tools are linked with it).
-void system_builder2::set_side(int index, const wall_space_end& end)
-{
-    if (index == 0 || index == 1) {
-        catalogue_doubles::builder_record().sides[index] = end;
-    }
-}
-
 void system_builder2::set_end_point(int index, const geometry::vector<double, 2>& point)
 {
     if (index == 0 || index == 1) {
@@ -113,9 +165,42 @@ int system_builder2::get_system_depth() const
 
 doors_info* system_builder2::get_doors_info() const
 {
-    return nullptr;
+    return catalogue_doubles::builder_record().info;
 }
 
 void system_builder2::order_ends() {}
+
+void system_builder2::set_deviation(const deviation& values)
+{
+    // Heights 0 to 2 as parameters 4 to 6; widths 3 to 5 as 9 to 7.
+    for (int i = 0; i < 3; ++i) {
+        set_parameter(4 + i, values.get_value(i));
+        set_parameter(9 - i, values.get_value(3 + i));
+    }
+}
+
+deviation system_builder2::get_deviation() const
+{
+    deviation values;
+    for (int i = 0; i < 3; ++i) {
+        values.set_value(i, get_parameter(4 + i));
+        values.set_value(3 + i, get_parameter(9 - i));
+    }
+    return values;
+}
+
+int system_builder2::get_length() const
+{
+    const auto& p = catalogue_doubles::builder_record().end_points;
+    return static_cast<int>(std::lround(std::hypot(p[1][0] - p[0][0], p[1][1] - p[0][1])));
+}
+
+void system_builder2::swap_ends()
+{
+    catalogue_doubles::system_builder_record& record = catalogue_doubles::builder_record();
+    std::swap(record.end_points[0], record.end_points[1]);
+    std::swap(record.sides[0], record.sides[1]);
+    std::swap(record.parameters[4], record.parameters[6]);
+}
 
 } // namespace zel::doors

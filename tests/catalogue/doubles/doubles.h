@@ -415,15 +415,19 @@ private:
 std::vector<const object*>& guider_updates();
 
 // What the system builder was given: parameters 0 to 9 (2 tracks, no door
-// count wished at first) and the placement strategy.
+// count wished at first; 4 to 6 the heights), the flags and the placement
+// strategy.
 struct system_builder_record
 {
     int parameters[10] = {2, -1, 0, 0, 0, 0, 0, 0, 0, 0};
+    bool flags[4] = {false, false, false, false};
     refcount_ptr<zel::doors::door_placement_strategy> strategy;
     std::string floor_rail_type;
     zel::doors::door_factory* factory = nullptr;
     zel::doors::wall_space_end sides[2];
     geometry::vector<double, 2> end_points[2] = {{0.0, 0.0}, {0.0, 0.0}};
+    // What the measuring wizard reads and writes.
+    zel::doors::doors_info* info = nullptr;
 };
 system_builder_record& builder_record();
 

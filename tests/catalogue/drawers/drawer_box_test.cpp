@@ -9,6 +9,7 @@
 #include "catalogue/policies/interior19mm_info.h"
 #include "support/log_capture.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -246,6 +247,121 @@ TEST_F(DrawerBoxes, TheBoxesKeepTheirKeysAndTheVariableBoxReadsWhiteDefaults)
     unknown_variable.read_from_xml(element, app, collection);
     EXPECT_EQ(unknown_variable.get_front_type(), 1);
     EXPECT_EQ(log.count("front_type"), 2) << "one line for each object";
+}
+
+// The names of the named primitives a part publishes, in order.
+std::vector<std::string> drawn_names(object& o)
+{
+    o.set_need_prim_update();
+    std::vector<std::string> names;
+    for (const auto& e : o.get_published_primitives()) {
+        if (e.primitive->get_name() != "*unknown*") {
+            names.push_back(e.primitive->get_name());
+        }
+    }
+    return names;
+}
+
+TEST_F(DrawerBoxes, TheBoxesDrawTheBodyAsASweptProfileWithFramesKnobsOrNotchedFronts)
+{
+    using names = std::vector<std::string>;
+    const names parts{"back", "box_body", "seperator"};
+    const struct
+    {
+        bool variable;
+        int front_type;
+        names fronts;
+    } cases[] = {
+        {false, 0, {"frame_top", "frame_bottom", "front_top", "front_bottom", "knob_top", "knob_bottom"}},
+        {false, 1, {"front_top", "front_bottom", "grip_top", "grip_bottom"}},
+        {true, 0, {"frame_top", "frame_bottom", "front_top", "front_bottom"}},
+        {true, 1, {"front_top", "front_bottom"}},
+        {false, 5, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.variable ? "variable" : "fixed") + " front type " + std::to_string(c.front_type));
+        std::unique_ptr<zel::drawer> made;
+        if (c.variable) {
+            auto* v = new drawer_box_variable(nullptr);
+            v->set_front_type(c.front_type);
+            made.reset(v);
+        } else {
+            auto* f = new drawer_box(nullptr);
+            f->set_front_type(c.front_type);
+            made.reset(f);
+        }
+        made->set_size({5500, 3620, 5030});
+        made->recalc_primitives();
+        names expected = parts;
+        expected.insert(expected.end(), c.fronts.begin(), c.fronts.end());
+        EXPECT_EQ(drawn_names(*made), expected);
+    }
+
+    // The body: a 50 mm profile as deep as the box swept up the left side,
+    // along the top and down the right side.
+    drawer_box box(nullptr);
+    box.set_size({5500, 3620, 5030});
+    box.recalc_primitives();
+    const int d = box.get_depth(); // without a module the default depth
+    const zel::drawer_box_shape& shape = box.get_shape();
+    ASSERT_EQ(shape.body.path_size(), 4u);
+    EXPECT_EQ(shape.body.get_path_vertex(1), vector3<double>(0, 3620, 0));
+    EXPECT_EQ(shape.body.get_path_vertex(2), vector3<double>(5500, 3620, 0));
+    ASSERT_EQ(shape.body.polygon_size(), 4u);
+    EXPECT_EQ(shape.body.get_polygon_vertex(2), vector3<double>(50, 0, d));
+    EXPECT_TRUE(shape.body.closed());
+    // Aluminium frames around the panels; the knobs stand out of the panels' middle.
+    const int hi = (3620 - 130) / 2;
+    EXPECT_EQ(shape.frame_top.get_position(), vector3<double>(50, hi + 80, d - 100));
+    EXPECT_EQ(shape.frame_bottom.get_path_vertex(2), vector3<double>(5500 - 100, hi, 0));
+    EXPECT_EQ(shape.panel_top.get_position(), vector3<double>(150, hi + 180, d - 80));
+    EXPECT_EQ(shape.knob_top.get_position(), vector3<double>(2750, hi + (3620 - 530) / 4 + 180, d));
+    EXPECT_EQ(shape.knob_bottom.get_position(), vector3<double>(2750, (3620 - 530) / 4 + 150, d));
+    EXPECT_EQ(shape.knob_top.get_height(), 240);
+    EXPECT_EQ(shape.knob_top.get_radius(), 85);
+
+    // In an error state the body and frames are outlined red.
+    box.set_error_state(1);
+    for (const primitives::basic_object* part :
+         {static_cast<const primitives::basic_object*>(&shape.body), static_cast<const primitives::basic_object*>(&shape.frame_top)}) {
+        EXPECT_EQ(part->get_pen().get_color().get_red_component(), 255u) << part->get_name();
+        EXPECT_EQ(part->get_pen().get_width(), 2u) << part->get_name();
+    }
+
+    // Wooden fronts: the fixed box always cuts the grip's notch at the top edge.
+    box.set_front_type(1);
+    box.recalc_primitives();
+    const double hh = (3620 - 130) / 2.0;
+    const double gw = shape.grip_top.get_boundingbox().get_width();
+    const double gh = shape.grip_top.get_boundingbox().get_height();
+    ASSERT_GT(gw, 0) << "the recessed-grip mesh gives the notch its size";
+    ASSERT_EQ(shape.wood_top.size(), 8u);
+    const std::vector<vector3<double>>& outline = shape.wood_top.get_points();
+    EXPECT_NE(std::find(outline.begin(), outline.end(), vector3<double>((5500 + gw) / 2, hh - gh, 0)), outline.end());
+    EXPECT_EQ(shape.wood_top.get_position(), vector3<double>(0, hh + 80, d - 220));
+    EXPECT_EQ(shape.wood_top.get_extrusion(), vector3<double>(0, 0, 220));
+}
+
+TEST_F(DrawerBoxes, TheVariableBoxNotchesItsFrontsOnlyForRecessedGrips)
+{
+    const struct
+    {
+        refcount_ptr<zel::object_color> colour;
+        unsigned points;
+    } cases[] = {{melamine, 8u}, {wood, 4u}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.colour->get_id());
+        auto* box = new drawer_box_variable(nullptr);
+        box->set_color(c.colour);
+        ASSERT_NE(click(box, module, {5000, 7000, 0}), nullptr);
+        const zel::drawer_box_shape& shape = box->get_shape();
+        EXPECT_EQ(shape.wood_top.size(), c.points);
+        EXPECT_EQ(shape.wood_bottom.size(), c.points);
+        // The body's profile stops short of the fronts: depth less the part thickness and 20.
+        const int t = std::min(220, rundvik->get_default_thickness(box, nullptr));
+        ASSERT_EQ(shape.body.polygon_size(), 4u);
+        EXPECT_EQ(shape.body.get_polygon_vertex(1), vector3<double>(0, 0, box->get_depth() - t - 20));
+    }
 }
 
 // A line whose drawer pans and bodies are always the one colour it names.

@@ -6,12 +6,15 @@
 #include "fittings_fixture.h"
 
 #include "catalogue/assistants/light_accessories_assistant.h"
+#include "catalogue/drawers/double_vardrawer_set.h"
+#include "catalogue/interiors/corner_module.h"
 #include "catalogue/interiors/walled_module.h"
 #include "modelbase/assistants/assistant_manager.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/messaging_object.h"
 #include "support/log_capture.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -155,6 +158,42 @@ TEST_F(SideLights, OnATorvaCornerShelfTheRegistryMakesTheTorvaStrip)
     EXPECT_EQ(made->get_display_name().rfind("Torva strip (", 0), 0u) << made->get_display_name();
 }
 
+TEST_F(SideLights, TheTorvaCornerStripRunsAlongTheLeftLegRoundTheCornerAndAlongTheWidth)
+{
+    texts.add_dict_entry(new zel::dict_entry("ODN_CORNER_SHELF_LED_STRIP", "[corner]", "[corner]", "[corner]",
+                                             "[corner]", "[corner]", "[corner]"));
+    zel::torva_corner_shelf_led_strip strip(&texts);
+    EXPECT_EQ(strip.class_id(), "qrv_torva_corner_shelf_led_strip");
+    strip.set_size({8000, 100, 4000});
+    strip.recalc_primitives();
+    const std::vector<vector3<double>> path{{0, 0, 0},        {0, 0, -3900},    {29, 0, -3970},
+                                            {100, 0, -4000},  {8000, 0, -4000}, {8001, 0, -4000}};
+    for (const primitives::path_extrusion* e : {&strip.get_corner_strip(), &strip.get_beam()}) {
+        SCOPED_TRACE(e->get_name());
+        ASSERT_EQ(e->path_size(), path.size());
+        for (unsigned i = 0; i < path.size(); ++i) {
+            EXPECT_EQ(e->get_path_vertex(i), path[i]) << i;
+        }
+        EXPECT_EQ(e->get_position(), vector3<double>(0, 0, 4000));
+    }
+    EXPECT_EQ(strip.get_beam().get_polygon_vertex(1), vector3<double>(40, -400, 0)) << "the cone, corners reversed";
+
+    // The straight body is not drawn; the corner strip and its light are.
+    strip.set_need_prim_update();
+    std::vector<std::string> drawn;
+    for (const auto& e : strip.get_published_primitives()) {
+        drawn.push_back(e.primitive->get_name());
+    }
+    EXPECT_EQ(drawn, (std::vector<std::string>{"corner_strip", "bottom_light"}));
+    EXPECT_EQ(strip.get_display_name().rfind("[corner] (", 0), 0u) << strip.get_display_name();
+
+    // Copied with its own drawing.
+    const std::unique_ptr<object> copy(strip.clone());
+    auto* copied = dynamic_cast<zel::torva_corner_shelf_led_strip*>(copy.get());
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->get_corner_strip().path_size(), path.size());
+}
+
 TEST_F(SideLights, ALightSetStandsAtThePlinthAndTellsTheSideLighting)
 {
     listener ear;
@@ -188,6 +227,95 @@ TEST_F(SideLights, ALightSetStandsAtThePlinthAndTellsTheSideLighting)
     set->calc_env_dependencies();
     EXPECT_EQ(space->find_object(id), nullptr);
     space->get_messenger()->unregister_object(&ear, "MSG_CHANNEL_SIDE_LIGHTING_UPDATE");
+}
+
+TEST_F(SideLights, ALightSetIsRefusedBesideAnOnlayingFrontOfItsOwnOrANeighboursModule)
+{
+    plinth_of(9000);
+    auto* left = new fittings_test_support::fitting_module(&texts);
+    auto* right = new fittings_test_support::fitting_module(&texts);
+    for (fittings_test_support::fitting_module* m : {left, right}) {
+        m->set_interior_info(&line);
+        m->set_size({10000, 20000, 4740});
+        space->add_object(m);
+    }
+    module->set_left_module(left);
+    module->set_right_module(right);
+    const auto turning_door = []() -> object* {
+        auto* door = new catalogue_doubles::turning_door_double;
+        door->set_size({10000, 15000, 190});
+        return door;
+    };
+    const auto onlaying_drawer = []() -> object* { return catalogue_doubles::new_variable_drawer(true); };
+    const auto inlaying_drawer = []() -> object* { return catalogue_doubles::new_variable_drawer(false); };
+    const auto onlaying_double_set = [this]() -> object* {
+        auto* set = new zel::double_vardrawer_set(&texts);
+        set->set_onlaying(true);
+        return set;
+    };
+    const struct
+    {
+        const char* what;
+        zel::walled_module* holder;
+        std::function<object*()> front;
+        bool refused;
+    } cases[] = {
+        {"a turning door of its own module", module, turning_door, true},
+        {"a turning door of the left neighbour", left, turning_door, true},
+        {"a turning door of the right neighbour", right, turning_door, true},
+        {"an onlaying drawer of the right neighbour", right, onlaying_drawer, true},
+        {"an inlaying drawer of its own module", module, inlaying_drawer, false},
+        {"an onlaying double drawer set of its own module", module, onlaying_double_set, false},
+        {"an onlaying double drawer set of the left neighbour", left, onlaying_double_set, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        object* front = c.front();
+        ASSERT_TRUE(c.holder->add_child_object(front));
+        zel::side_light_set set(&texts);
+        vector3<int> position;
+        EXPECT_EQ(set.adapt_placing_position(&set, position, module), !c.refused);
+        EXPECT_EQ(position, vector3<int>(0, 0, 4740)) << "still at the plinth's front face";
+        c.holder->delete_child(front);
+    }
+}
+
+TEST_F(SideLights, ACornerModulesLightSetTakesItsNarrowestPlinthAnotherModuleItsWidest)
+{
+    catalogue_doubles::corner_module_double corner(&texts);
+    corner.set_interior_info(&line);
+    corner.set_size({10000, 20000, 4740});
+    std::vector<zel::plinth*> plinths;
+    for (zel::walled_module* m : {static_cast<zel::walled_module*>(&corner), static_cast<zel::walled_module*>(module)}) {
+        for (const int width : {6000, 4000, 9000, 4000}) {
+            auto* p = new zel::plinth(&texts);
+            p->set_size({width, 670, 220});
+            ASSERT_TRUE(m->add_child_object(p));
+            plinths.push_back(p);
+        }
+    }
+    EXPECT_EQ(zel::side_light_set::find_plinth(&corner), plinths[1]) << "the first of the narrowest";
+    EXPECT_EQ(zel::side_light_set::find_plinth(module), plinths[6]) << "the widest";
+    EXPECT_EQ(zel::side_light_set::find_plinth(nullptr), nullptr);
+}
+
+TEST_F(SideLights, AProfileInAnErrorStateIsOutlinedRed)
+{
+    zel::add_default_color("DEFAULT_PROFILE", white);
+    zel::side_light_profile profile(&texts);
+    ASSERT_EQ(profile.get_error_state(), 0) << profile.get_error_msg_id();
+    const auto red_outline = [&profile] {
+        const graphics::pen pen = profile.get_body().get_pen();
+        const graphics::color c = pen.get_color();
+        return c.get_red_component() == 255 && c.get_green_component() == 0 && c.get_blue_component() == 0 &&
+               pen.get_width() == 2;
+    };
+    EXPECT_FALSE(red_outline());
+    profile.set_error_msg_id("ERR_OBJECT_BLOCKED");
+    profile.set_error_state(1);
+    EXPECT_TRUE(red_outline());
+    profile.reset_error_state();
+    EXPECT_FALSE(red_outline()) << "its plain outline again";
 }
 
 TEST_F(SideLights, AProfileShowsItsSidesAndSharesItsColour)
@@ -300,6 +428,12 @@ TEST_F(SideLights, TheLightAssistantCountsAgainWhenALightGoes)
         gone->get_parent()->delete_child(gone);
         EXPECT_TRUE(assistant->needs_eval()) << "a light went";
     }
+    // A light deleted with its shelf is counted out too.
+    zel::shelf* lit = shelf_at(16000, 0, 8000);
+    ASSERT_NE(place_in(lit, new zel::shelf_light(&texts), {0, 0, 0}), nullptr);
+    assistant->set_needs_eval(false);
+    module->delete_child(lit);
+    EXPECT_TRUE(assistant->needs_eval()) << "the shelf took its light with it";
     assistant->evaluate();
     EXPECT_TRUE(assistant->is_marked_for_removal()) << "no light needs the accessories any more";
     // Deleting the shelves with the module tells nobody while they are torn down.

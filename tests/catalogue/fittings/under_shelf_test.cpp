@@ -330,6 +330,44 @@ TEST_F(UnderShelf, HolderKindsTextsAndTheDesignFile)
     EXPECT_EQ(log.count(holder->get_id()), 1) << log.text();
 }
 
+TEST_F(UnderShelf, AWirePartHolderCarriesRealWireDrawersAndShoeRacksOnly)
+{
+    const struct
+    {
+        const char* what;
+        std::function<object*()> make;
+        bool taken;
+    } cases[] = {
+        {"a wire drawer", [this] { return new zel::wire_drawer(&texts); }, true},
+        {"a shoe rack", [this] { return new zel::shoe_rack(&texts); }, true},
+        {"a file drawer, another drawer", [this] { return new zel::file_drawer(&texts); }, false},
+        {"an A4 file drawer", [this] { return new zel::a4_file_drawer(&texts); }, false},
+        {"a shelf light", [this] { return new zel::shelf_light(&texts); }, false},
+    };
+    zel::wire_part_holder holder(&texts);
+    for (const auto& c : cases) {
+        const std::unique_ptr<object> part(c.make());
+        EXPECT_EQ(holder.accept_object(part.get()), c.taken) << c.what;
+    }
+
+    // A wire drawer in a placed holder comes back from the design file in it.
+    resize_module(10000, 6000);
+    shelf_at(4000);
+    auto* placed = place_in(module, new zel::wire_part_holder(&texts), {0, 5000, 0});
+    ASSERT_NE(placed, nullptr);
+    auto* basket = new zel::wire_drawer(&texts);
+    ASSERT_TRUE(placed->add_child_object(basket));
+    zel::get_object_factory()["qrv_wire_drawer"] = [this] { return new zel::wire_drawer(&texts); };
+    filed.push_back("qrv_wire_drawer");
+    const std::string saved = text_of(*space);
+    const std::unique_ptr<zel::object_space> back = read_text(saved);
+    auto* read = dynamic_cast<zel::wire_part_holder*>(back->find_object(placed->get_id()));
+    ASSERT_NE(read, nullptr);
+    ASSERT_EQ(children<zel::wire_drawer>(*read).size(), 1u);
+    EXPECT_EQ(children<zel::wire_drawer>(*read).front()->get_id(), basket->get_id());
+    EXPECT_EQ(children<zel::wire_drawer>(*read).front()->get_size(), basket->get_size());
+}
+
 TEST_F(UnderShelf, ColoursTextsGroupCodesAndChecks)
 {
     zel::add_default_color("STD_ALU", colors["Z3"]);

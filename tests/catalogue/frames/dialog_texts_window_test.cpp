@@ -3,16 +3,13 @@
 // dialogs fit a 1366 x 768 screen.
 #include "catalogue/frames/edit_custom_color_form.h"
 #include "support/display.h"
+#include "catalogue_texts.h"
 #include "window_helpers.h"
 
 #include "modelbase/space/object_space.h"
 #include "modelbase/translation_repository.h"
 #include "modelbase/ui/input_remark_form.h"
-#include "platform/db/translation_table.h"
 
-#include <QAbstractButton>
-#include <QLabel>
-#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -24,53 +21,13 @@ namespace catalogue_frames_dialog_texts_window_test {
 
 using namespace frametest;
 
-const char* const catalogue_languages[] = {"Dutch", "English", "German", "French", "Spanish"};
-
-// The catalogue's translations as its database holds them: the program's
-// shared keys and the catalogue's own.
-void read_catalogue_translations(zel::translation_repository& out)
-{
-    for (const char* file : {"keys.tsv", "quorvane.tsv"}) {
-        const platform::db::translation_table table =
-            platform::db::read_translation_table(std::filesystem::path(ZEL_SOURCE_DATA_DIR) / "translations" / file);
-        for (const auto& row : table.rows) {
-            auto* entry = new zel::dict_entry();
-            entry->set_key(row[0]);
-            for (std::size_t c = 1; c < row.size(); ++c) {
-                entry->set_text(zel::language_index(table.columns[c]), row[c]);
-            }
-            EXPECT_TRUE(out.add_dict_entry(entry)) << row[0] << " in two files";
-        }
-    }
-}
-
-// Texts of the dialog that look like text keys ("UIECC_SUMMARY").
-std::vector<std::string> key_like_texts(QWidget& dialog)
-{
-    const QRegularExpression key("^[A-Z][A-Z0-9]*(_[A-Z0-9]+)+$");
-    std::vector<std::string> found;
-    auto check = [&](const QString& text) {
-        if (key.match(text).hasMatch()) {
-            found.push_back(text.toStdString());
-        }
-    };
-    check(dialog.windowTitle());
-    for (QLabel* label : dialog.findChildren<QLabel*>()) {
-        check(label->text());
-    }
-    for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
-        check(button->text());
-    }
-    return found;
-}
-
 class dialog_texts : public ::testing::TestWithParam<const char*>
 {
 protected:
     void SetUp() override
     {
         ZEL_REQUIRE_DISPLAY();
-        read_catalogue_translations(translations);
+        EXPECT_EQ(read_catalogue_translations(translations), std::vector<std::string>{}) << "keys in two files";
         ASSERT_TRUE(translations.set_language(GetParam()));
     }
 

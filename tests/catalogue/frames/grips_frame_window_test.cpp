@@ -9,6 +9,7 @@
 #include "catalogue/frames/menu_item_ex.h"
 #include "catalogue/grips/grip_models.h"
 #include "catalogue/turning_doors/grooves_holder.h"
+#include "catalogue_texts.h"
 #include "frame_fakes.h"
 #include "support/display.h"
 #include "window_helpers.h"
@@ -17,7 +18,6 @@
 #include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/translation_repository.h"
-#include "platform/db/translation_table.h"
 
 #include <QMenu>
 #include <QRegularExpression>
@@ -264,25 +264,6 @@ TEST_F(grips_frame, WithoutPlacingToolTheClickIsRefusedAndNoMenuOpens)
 
 // ---- Texts ----
 
-const char* const catalogue_languages[] = {"Dutch", "English", "German", "French", "Spanish"};
-
-void read_catalogue_translations(zel::translation_repository& out)
-{
-    out.clear();
-    for (const char* file : {"keys.tsv", "quorvane.tsv"}) {
-        const platform::db::translation_table table = platform::db::read_translation_table(
-            std::filesystem::path(ZEL_SOURCE_DATA_DIR) / "translations" / file);
-        for (const auto& row : table.rows) {
-            auto* entry = new zel::dict_entry();
-            entry->set_key(row[0]);
-            for (std::size_t c = 1; c < row.size(); ++c) {
-                entry->set_text(zel::language_index(table.columns[c]), row[c]);
-            }
-            out.add_dict_entry(entry);
-        }
-    }
-}
-
 struct catalogue_texts
 {
     catalogue_texts() { read_catalogue_translations(catalogue_translations); }
@@ -293,7 +274,6 @@ TEST_F(grips_frame, EveryHintIsATranslationInEachCatalogueLanguage)
 {
     ZEL_REQUIRE_DISPLAY();
     catalogue_texts texts;
-    const QRegularExpression key_like("^[A-Z][A-Z0-9]*(_[A-Z0-9]+)+");
     for (const char* language : catalogue_languages) {
         SCOPED_TRACE(language);
         ASSERT_TRUE(catalogue_translations.set_language(language));
@@ -301,7 +281,7 @@ TEST_F(grips_frame, EveryHintIsATranslationInEachCatalogueLanguage)
         for (const TfrGripsAndStrips::button_def& def : TfrGripsAndStrips::buttons()) {
             const QString hint = frame.button(def.name)->toolTip();
             EXPECT_FALSE(hint.isEmpty()) << def.name;
-            EXPECT_FALSE(key_like.match(hint).hasMatch()) << def.name << ": " << hint.toStdString();
+            EXPECT_FALSE(looks_like_key(hint)) << def.name << ": " << hint.toStdString();
         }
         EXPECT_EQ(frame.sbGripSquareNarrowHorizontal->toolTip().toStdString(),
                   catalogue_translations.get_string("ODN_GRIP_SQUARE_NARROW") + " (" +

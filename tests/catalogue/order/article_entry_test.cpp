@@ -7,6 +7,7 @@
 #include "catalogue/boards/board_info.h"
 #include "catalogue/boards/board_panels.h"
 #include "catalogue/data/db_collection.h"
+#include "catalogue/drawers/drawer_sub_module.h"
 #include "catalogue/extras/eo_board_object.h"
 #include "catalogue/extras/eo_interior_object.h"
 #include "catalogue/order/article_entry.h"
@@ -15,6 +16,7 @@
 #include "modelbase/translation_repository.h"
 
 #include <cmath>
+#include <memory>
 
 namespace qrvtest {
 namespace catalogue_order_article_entry_test {
@@ -116,6 +118,48 @@ TEST_F(catalogue, a_placed_fitting_panel_becomes_an_order_line_with_its_qtx_code
     EXPECT_EQ(line->get_info_line_count(), 1);
     EXPECT_NE(line->get_info_line(0).first.find("1200"), std::string::npos) << line->get_info_line(0).first;
     EXPECT_EQ(line->get_info_line(1).first, "") << "out of range";
+}
+
+TEST_F(catalogue, a_first_generation_drawer_sub_module_behind_a_lock_adds_its_bottom_board_to_its_price)
+{
+    provide_data();
+    start();
+    article_entry_tree_builder tree;
+    tree.set_root(group());
+    const auto price_of = [](const char* code) {
+        util::decimal amount;
+        EXPECT_TRUE(dmQuorvane->get_price(code, amount)) << code;
+        return amount;
+    };
+    const util::decimal first = price_of("DSM-");
+    const util::decimal second = price_of("DSM2-");
+    const util::decimal bottom = price_of("DSMB-");
+
+    const struct
+    {
+        bool first_generation;
+        bool for_lock;
+        util::decimal price;
+    } cases[] = {
+        {true, false, first},
+        {true, true, first + bottom},
+        {false, false, second},
+        {false, true, second},
+    };
+    for (const auto& c : cases) {
+        std::unique_ptr<zel::object> sub_module;
+        if (c.first_generation) {
+            sub_module = std::make_unique<zel::drawer_sub_module>(nullptr);
+        } else {
+            sub_module = std::make_unique<zel::drawer_sub_module_v2>(nullptr);
+        }
+        if (c.for_lock) {
+            sub_module->set_flag("FLAG_DRAWER_SUB_MODULE_FOR_LOCK");
+        }
+        const refcount_ptr<article_entry> line = tree.make_entry(sub_module.get(), 0, false);
+        EXPECT_EQ(line->get_price(), util::price(c.price))
+            << sub_module->class_id() << (c.for_lock ? " for a lock" : "");
+    }
 }
 
 TEST(article_entry, size_texts_follow_the_flags)
