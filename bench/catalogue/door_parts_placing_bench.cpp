@@ -6,14 +6,23 @@
 // collides_with_door_parts). The parts stand clear of the snapped grip, so
 // that every list is collected and every box tested: the worst case of a
 // step. Beside it, the same step over each of the six doors in turn. Against
-// one frame (16 ms).
+// one frame (16 ms). And one mouse move of the add-object tool holding a
+// fixed grip over the same doors in a design seen from above: the pick of
+// the objects under the mouse, the walk to the door that takes the grip and
+// the placing step of the ghost.
+#include "catalogue/doors/add_object_mousehandler.h"
 #include "catalogue/doors/filling.h"
 #include "catalogue/doors/grips_locks.h"
+#include "graphics/projection.h"
+#include "modelbase/objects/placebox.h"
+#include "modelbase/space/object_space.h"
+#include "tests/catalogue/doors/door_view_host.h"
 #include "tests/catalogue/doors/test_line_parts.h"
 #include "tests/catalogue/doubles/doubles.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -89,5 +98,34 @@ void BM_fixed_grip_over_six_doors(benchmark::State& state)
     state.SetLabel("the step on each of the six doors; frame 16 ms");
 }
 BENCHMARK(BM_fixed_grip_over_six_doors)->Unit(benchmark::kMicrosecond);
+
+void BM_add_object_tool_move(benchmark::State& state)
+{
+    furnished_system furnished;
+    zel::object_space space(nullptr);
+    space.add_object(furnished.s.system.release());
+    door_view_host::view_host host(120000, 90000);
+    host.space = &space;
+    add_object_mousehandler::set_host(&host);
+    add_object_mousehandler& tool = add_object_mousehandler::instance();
+    tool.set_object(new zel::doors::fixed_grip(nullptr));
+    const zel::doors::door* d = furnished.s.doors[3];
+    const vector3<double> over =
+        project(d->local_to_world(vector3<double>(7000, 10000, 300)), host.view_camera, host.view_projector);
+    const int x = static_cast<int>(std::lround(over.x));
+    const int y = static_cast<int>(std::lround(over.y));
+    tool.mouse_move(nullptr, 0, x, y);
+    if (!tool.get_place_box()->get_reference()) {
+        state.SkipWithError("no door under the mouse takes the grip");
+    }
+    for (auto _ : state) {
+        tool.mouse_move(nullptr, 0, x, y);
+        benchmark::DoNotOptimize(tool.get_place_box()->get_position());
+    }
+    add_object_mousehandler::release();
+    add_object_mousehandler::set_host(nullptr);
+    state.SetLabel("six furnished doors in the design, seen from above; frame 16 ms");
+}
+BENCHMARK(BM_add_object_tool_move)->Unit(benchmark::kMicrosecond);
 
 } // namespace bench_door_parts_placing

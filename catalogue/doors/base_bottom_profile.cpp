@@ -7,6 +7,7 @@
 #include "catalogue/doors/door_hardware.h"
 #include "catalogue/doors/door_lookups.h"
 #include "catalogue/doors/door_part_support.h"
+#include "catalogue/doors/segment_profile.h"
 #include "catalogue/doors/system_chain.h"
 #include "catalogue/part_base/refusal_beep.h"
 #include "modelbase/debug.h"
@@ -80,6 +81,12 @@ bool base_bottom_profile::accept(visitor& v, bool go_up)
 std::string base_bottom_profile::get_display_name() const
 {
     return translate_key(get_repository(), "ODN_BOTTOM_PROFILE");
+}
+
+drag_handler* base_bottom_profile::get_drag_handler(const vector3<double>& view_direction)
+{
+    door* d = find_parent_door(this);
+    return d && looks_from_above(view_direction) ? d->get_drag_handler(view_direction) : nullptr;
 }
 
 void base_bottom_profile::on_set_size(const vector3<int>& old_size, const vector3<int>& new_size)

@@ -37,6 +37,9 @@ public:
     bool accept(visitor& v, bool go_up) override;
     // "ODN_BOTTOM_PROFILE".
     std::string get_display_name() const override;
+    // In a view from above, its door's drag handler (the whole door is
+    // dragged); none in other views or without a door.
+    drag_handler* get_drag_handler(const vector3<double>& view_direction) override;
     // The seal takes the new width.
     void on_set_size(const vector3<int>& old_size, const vector3<int>& new_size) override;
 

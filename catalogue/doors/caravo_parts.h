@@ -49,11 +49,40 @@ private:
     caravo_segment* m_facing = nullptr;
 };
 
-class caravo_straight_h_div_profile_main : public double_filling_linked_div_profile
+// A main divider, which the user places: its variant says which of its two
+// neighbouring segments keeps its front panel, First or First + 1 (1 the
+// segment below, 2 the one above; 3 the one to the left, 4 the one to the
+// right), First after construction.
+template <int First> class caravo_main_div_profile : public double_filling_linked_div_profile
+{
+public:
+    explicit caravo_main_div_profile(translation_repository* repository)
+        : double_filling_linked_div_profile(repository)
+    {
+    }
+    // The variant under "variant", held to the pair.
+    void do_read_from_xml(const xml::tag& element, const version& application,
+                          const version& collection) override;
+    void do_write_to_xml(xml::tag& element) const override;
+
+    virtual int get_variant() const { return m_variant; }
+    // Only First or First + 1 is taken; another value changes nothing.
+    void set_variant(int value)
+    {
+        if (value == First || value == First + 1) {
+            m_variant = value;
+        }
+    }
+
+private:
+    int m_variant = First;
+};
+
+class caravo_straight_h_div_profile_main : public caravo_main_div_profile<1>
 {
 public:
     explicit caravo_straight_h_div_profile_main(translation_repository* repository)
-        : double_filling_linked_div_profile(repository)
+        : caravo_main_div_profile(repository)
     {
     }
     object* do_clone() const override;
@@ -71,38 +100,30 @@ public:
     std::string class_id() const override;
 };
 
-class caravo_straight_v_div_profile_main : public double_filling_linked_div_profile
+class caravo_straight_v_div_profile_main : public caravo_main_div_profile<3>
 {
 public:
     explicit caravo_straight_v_div_profile_main(translation_repository* repository)
-        : double_filling_linked_div_profile(repository)
+        : caravo_main_div_profile(repository)
     {
     }
     object* do_clone() const override;
     std::string class_id() const override;
 };
 
-class caravo_straight_v_div_profile_grip_main : public double_filling_linked_div_profile
+class caravo_straight_v_div_profile_grip_main : public caravo_main_div_profile<3>
 {
 public:
     explicit caravo_straight_v_div_profile_grip_main(translation_repository* repository)
-        : double_filling_linked_div_profile(repository)
+        : caravo_main_div_profile(repository)
     {
     }
     object* do_clone() const override;
     std::string class_id() const override;
-    // The variant under "variant".
-    void do_read_from_xml(const xml::tag& element, const version& application,
-                          const version& collection) override;
-    void do_write_to_xml(xml::tag& element) const override;
-
-    // 3 when the segment to the left keeps its front panel, 4 the one to the right.
-    virtual int get_variant() const { return m_variant; }
-    void set_variant(int value) { m_variant = value; }
-
-private:
-    int m_variant = 3;
 };
+
+extern template class caravo_main_div_profile<1>;
+extern template class caravo_main_div_profile<3>;
 
 } // namespace caravo
 

@@ -5,8 +5,7 @@
 // general visitor; door_color_visitor paints door segments with their front
 // and back faces, supplementary panels and vinyl back colours. The
 // sliding-door model core owns these classes and their operation names; the
-// visits of the back panel of the Sennet bookshelf and of the Gandor and
-// wall drawers come with those classes (D-815).
+// visits of the Gandor and wall drawers come with those classes (D-815).
 #pragma once
 
 #include "graphics/vector3.h"
@@ -23,6 +22,7 @@ class basic_object;
 }
 
 namespace zel {
+class backpanel_sennet;
 class object;
 class turning_door;
 namespace doors {
@@ -38,6 +38,7 @@ inline constexpr char VINYL[] = "VINYL";
 
 class std_color_visitor : public zel::visitor,
                           public zel::base_visitor<zel::object>,
+                          public zel::base_visitor<zel::backpanel_sennet>,
                           public zel::base_visitor<zel::turning_door>,
                           public zel::base_visitor<zel::doors::segment>
 {
@@ -49,6 +50,11 @@ public:
     // by the hit point and primitive (apply) or answers allow_color (test).
     // A segment, which has no visit of its own class, is visited as one.
     void visit(zel::object& o) override;
+    // Apply: the face the view looks at takes the colour (the hit point's
+    // depth becomes the panel's depth for a view onto its back, within 0.1
+    // degree, else 0), then coloured by hand; test: the result stays.
+    // Defined with the panel's class (lines/backpanel_sennet_color.cpp).
+    void visit(zel::backpanel_sennet& panel) override;
     // Apply: painted by the hit point and primitive; test: the result stays.
     void visit(zel::turning_door& d) override;
     // Beeps (apply) or answers 0 (test): segments take the door visitor.

@@ -9,6 +9,7 @@
 #include "catalogue/doors/door.h"
 #include "catalogue/doors/door_group.h"
 #include "catalogue/doors/door_lookups.h"
+#include "catalogue/doors/doors_info.h"
 #include "catalogue/doors/frame.h"
 #include "catalogue/doors/rail.h"
 #include "catalogue/doors/system.h"
@@ -207,6 +208,10 @@ void door_drag_handler::end()
 
 drag_handler* door::get_drag_handler(const vector3<double>&)
 {
+    const doors_info* info = get_doors_info(this);
+    if (info && !info->allows_door_drag()) {
+        return nullptr;
+    }
     door_drag_handler& handler = door_drag_handler::instance();
     handler.set_object(this);
     return &handler;

@@ -9,6 +9,23 @@ namespace zel::doors {
 
 namespace caravo {
 
+template <int First>
+void caravo_main_div_profile<First>::do_read_from_xml(const xml::tag& element, const version& application,
+                                                      const version& collection)
+{
+    m_variant = read_int_value(element, "variant", First, First, First + 1);
+    double_filling_linked_div_profile::do_read_from_xml(element, application, collection);
+}
+
+template <int First> void caravo_main_div_profile<First>::do_write_to_xml(xml::tag& element) const
+{
+    add_value(element, "variant", m_variant);
+    double_filling_linked_div_profile::do_write_to_xml(element);
+}
+
+template class caravo_main_div_profile<1>;
+template class caravo_main_div_profile<3>;
+
 object* caravo_segment::do_clone() const
 {
     return new caravo_segment(*this);
@@ -28,6 +45,7 @@ std::string caravo_straight_h_div_profile_main::class_id() const
 {
     return qrv_caravo_straight_h_div_profile_main;
 }
+
 
 object* caravo_straight_h_div_profile_secondary::do_clone() const
 {
@@ -49,6 +67,7 @@ std::string caravo_straight_v_div_profile_main::class_id() const
     return qrv_caravo_straight_v_div_profile_main;
 }
 
+
 object* caravo_straight_v_div_profile_grip_main::do_clone() const
 {
     return new caravo_straight_v_div_profile_grip_main(*this);
@@ -59,18 +78,6 @@ std::string caravo_straight_v_div_profile_grip_main::class_id() const
     return qrv_caravo_straight_v_div_profile_grip_main;
 }
 
-void caravo_straight_v_div_profile_grip_main::do_read_from_xml(const xml::tag& element, const version& application,
-                                                              const version& collection)
-{
-    m_variant = read_int_value(element, "variant", 3, 3, 4);
-    double_filling_linked_div_profile::do_read_from_xml(element, application, collection);
-}
-
-void caravo_straight_v_div_profile_grip_main::do_write_to_xml(xml::tag& element) const
-{
-    add_value(element, "variant", m_variant);
-    double_filling_linked_div_profile::do_write_to_xml(element);
-}
 
 } // namespace caravo
 

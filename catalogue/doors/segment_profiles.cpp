@@ -309,12 +309,7 @@ void decor_profile::on_set_size(const vector3<int>&, const vector3<int>&)
 drag_handler* decor_profile::get_drag_handler(const vector3<double>& view_direction)
 {
     door* d = find_parent_door(this);
-    if (!d || !looks_from_above(view_direction)) {
-        return nullptr;
-    }
-    door_drag_handler& handler = door_drag_handler::instance();
-    handler.set_object(d);
-    return &handler;
+    return d && looks_from_above(view_direction) ? d->get_drag_handler(view_direction) : nullptr;
 }
 
 bool decor_profile::adapt_placing_position(sized_object* placed, vector3<int>& pos, object* reference)
@@ -502,6 +497,12 @@ std::string div_profile::class_id() const
 std::string div_profile::get_display_name() const
 {
     return zel::object_text(*this, "ODN_DIVPROFILE_STD");
+}
+
+drag_handler* div_profile::get_drag_handler(const vector3<double>& view_direction)
+{
+    door* d = find_parent_door(this);
+    return d && looks_from_above(view_direction) ? d->get_drag_handler(view_direction) : nullptr;
 }
 
 bool div_profile::accept(visitor& v, bool go_up)

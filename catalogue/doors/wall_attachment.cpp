@@ -6,6 +6,7 @@
 
 #include "catalogue/base/door_type_ids.h"
 #include "catalogue/data/col_repos.h"
+#include "catalogue/doors/ceiling_rail.h"
 #include "catalogue/doors/door_hardware.h"
 #include "catalogue/doors/door_part_support.h"
 #include "catalogue/doors/frame.h"

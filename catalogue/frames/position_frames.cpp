@@ -9,6 +9,7 @@
 #include "modelbase/space/object_space.h"
 #include "modelbase/space/room_extent.h"
 #include "modelbase/space/wall.h"
+#include "modelbase/translation_repository.h"
 #include "modelbase/ui/command_guard.h"
 #include "modelbase/ui/field_events.h"
 #include "modelbase/ui/member_wrapper.h"

@@ -6,6 +6,7 @@
 // where it will stand.
 #include "catalogue/boards/board_info.h"
 #include "catalogue/boards/board_panels.h"
+#include "catalogue/data/collection_holder.h"
 #include "catalogue/extras/end_side.h"
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/interiors/module_side.h"

@@ -8,13 +8,20 @@
 #include "catalogue/doors/door_color_visitors.h"
 #include "catalogue/doors/door_hardware.h"
 #include "catalogue/doors/segment.h"
+#include "catalogue/frames/catalogue_tools.h"
+#include "catalogue/frames/placing_tools.h"
+#include "catalogue/lines/line_parts.h"
 #include "catalogue/part_base/refusal_beep.h"
 #include "door_frame_fixture.h"
+#include "door_view_host.h"
+#include "modelbase/ui_constants.h"
 #include "modelbase/colors/color_repository.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <numbers>
 
 namespace catalogue_doors_door_color_visitors_test {
 
@@ -255,6 +262,108 @@ TEST_F(colour_visitors, a_line_that_refuses_the_colour_leaves_no_back_colour)
     EXPECT_EQ(s->get_color(), oak);
     EXPECT_FALSE(s->get_back_color());
     EXPECT_FALSE(s->has_back_color());
+}
+
+// The Sennet back panel, which records the point its colour is given at.
+class sennet_back : public model_stubs::object_stub<zel::backpanel_sennet>
+{
+public:
+    sennet_back() : object_stub(nullptr) { set_size(vector3<int>(8000, 20000, 190)); }
+    int count_glass_panels() const override { return 0; }
+    bool set_color(const colour& c, const vector3<double>& point, primitives::basic_object* primitive) override
+    {
+        painted_at.push_back(point);
+        return object_stub::set_color(c, point, primitive);
+    }
+    std::vector<vector3<double>> painted_at;
+};
+
+TEST_F(colour_visitors, the_sennet_back_panel_is_painted_on_the_face_the_view_looks_at)
+{
+    const struct
+    {
+        double rotation;
+        // The view's heading in the plan against the panel's face normal, degrees.
+        double off;
+        double depth;
+    } cases[] = {
+        {0, 0, 190}, {0, 0.1, 190}, {0, -0.1, 190}, {0, 0.11, 0}, {0, -0.11, 0},
+        {0, 180, 0}, {90, 0, 190}, {90, 0.11, 0}, {-90, 0.05, 190},
+    };
+    for (const auto& c : cases) {
+        sennet_back panel;
+        panel.set_rotation(c.rotation);
+        // The reversed view's plan angle is its heading less 90 degrees.
+        const double angle = (c.rotation + c.off - 90.0) * std::numbers::pi / 180.0;
+        const vector3<double> view(-std::cos(angle), -0.3, std::sin(angle));
+        std_color_visitor v(oak);
+        EXPECT_EQ(pass(v, panel, 0, view), 0) << c.rotation << " " << c.off << ": the test pass says nothing";
+        EXPECT_TRUE(panel.painted_at.empty());
+        pass(v, panel, 1, view);
+        ASSERT_EQ(panel.painted_at.size(), 1u) << c.rotation << " " << c.off;
+        EXPECT_EQ(panel.painted_at[0], vector3<double>(100.5, 200.5, c.depth)) << c.rotation << " " << c.off;
+        EXPECT_TRUE(panel.get_colored_manual());
+    }
+}
+
+// A host whose pick answers the object the test puts under the mouse; it
+// records the cursor and counts undo snapshots.
+class picking_host : public door_view_host::view_host
+{
+public:
+    zel::object* pick_object(int, int, camera*, projector*) override { return under_mouse; }
+    void set_cursor(const std::string& name) override { cursor = name; }
+    void push_undo() override { ++undos; }
+    zel::object* under_mouse = nullptr;
+    std::string cursor;
+    int undos = 0;
+};
+
+TEST_F(colour_visitors, the_colour_tool_hands_its_visitor_to_the_object_under_the_mouse)
+{
+    picking_host host;
+    door_view_host::view_collection collection(&host);
+    scoped_frame_collection installed(collection);
+    catalogue_color_tool tool;
+    segment* s = first_segment();
+    ASSERT_NE(s, nullptr);
+    s->set_color(white);
+    colours.add("COL_T_ALLOWED", {"ALLOWED_COLORS_TEST"});
+
+    // A door colour outside the door's allowed colours: refused while hovering and on the click.
+    tool.set_visitor(new door_color_visitor(plain));
+    host.under_mouse = s;
+    tool.mouse_move(nullptr, 0, 400, 300);
+    EXPECT_EQ(host.cursor, UI::cursors::cur_brush_not_allowed);
+    EXPECT_EQ(tool.get_visitor()->get_apply_mode(), 1) << "each move leaves the visitor in apply mode";
+    tool.click(nullptr, mb_left, 0, 400, 300);
+    EXPECT_EQ(s->get_color(), white);
+    EXPECT_EQ(beeps, 1);
+
+    // A plain colour over a segment: the plain brush, and the click beeps.
+    tool.set_color(oak);
+    tool.mouse_move(nullptr, 0, 400, 300);
+    EXPECT_EQ(host.cursor, UI::cursors::cur_brush);
+    tool.click(nullptr, mb_left, 0, 400, 300);
+    EXPECT_EQ(s->get_color(), white);
+    EXPECT_EQ(beeps, 2);
+
+    // A plain part takes the plain colour; the view straight down is the visitor's view.
+    plain_part part;
+    host.under_mouse = &part;
+    tool.click(nullptr, mb_left, 0, 400, 300);
+    EXPECT_EQ(part.get_color(), oak);
+    EXPECT_TRUE(part.get_colored_manual());
+    EXPECT_EQ(tool.get_visitor()->get_view_direction(), vector3<double>(0, -1, 0));
+    EXPECT_EQ(host.undos, 3) << "every click on an object takes a snapshot";
+
+    // Nothing under the mouse: nothing happens.
+    host.under_mouse = nullptr;
+    host.cursor.clear();
+    tool.mouse_move(nullptr, 0, 400, 300);
+    tool.click(nullptr, mb_left, 0, 400, 300);
+    EXPECT_EQ(host.cursor, "");
+    EXPECT_EQ(host.undos, 3);
 }
 
 } // namespace catalogue_doors_door_color_visitors_test

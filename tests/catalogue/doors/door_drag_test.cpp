@@ -2,9 +2,13 @@
 // frame's tracks, the ghost, the new layout on release with the track
 // carried over to the neighbouring systems, and a layout that fails beeping
 // once and reverting the design.
+#include "catalogue/doors/base_bottom_profile.h"
 #include "catalogue/doors/clamp_range.h"
 #include "catalogue/doors/door_drag_handler.h"
 #include "catalogue/doors/floorrail_info.h"
+#include "catalogue/doors/segment.h"
+#include "catalogue/doors/segment_profile.h"
+#include "catalogue/model/find_descendants.h"
 #include "catalogue/part_base/refusal_beep.h"
 #include "door_frame_fixture.h"
 #include "door_view_host.h"
@@ -211,6 +215,45 @@ TEST_F(door_drag, a_track_the_group_cannot_lay_out_beeps_once_and_reverts)
     EXPECT_EQ(beeps, 1);
     EXPECT_EQ(reverts, 1);
     EXPECT_EQ(door_drag_handler::instance().get_ghost(), nullptr);
+}
+
+TEST_F(door_drag, the_doors_parts_hand_out_its_drag_from_above_unless_the_line_forbids_dragging)
+{
+    test_system& s = add_system(2);
+    door& d = *s.group->get_door(0);
+    auto* divider = new zel::doors::div_profile_std(nullptr);
+    d.add_child_object(divider);
+    const std::vector<zel::doors::segment*> segments = find_descendants<zel::doors::segment>(&d);
+    ASSERT_FALSE(segments.empty());
+    auto* decor = new zel::doors::decor_profile(nullptr);
+    segments[0]->add_child_object(decor);
+    const struct
+    {
+        const char* part;
+        zel::object* o;
+    } parts[] = {
+        {"door", &d},
+        {"bottom profile", d.get_bottom_profile()},
+        {"segment", segments[0]},
+        {"divider", divider},
+        {"decor profile", decor},
+    };
+    const vector3<double> from_above(0, -1, 0);
+    const vector3<double> from_the_front(0, -0.2, -1);
+    door_drag_handler& handler = door_drag_handler::instance();
+    for (const auto& p : parts) {
+        ASSERT_NE(p.o, nullptr) << p.part;
+        handler.set_object(nullptr);
+        EXPECT_EQ(p.o->get_drag_handler(from_above), &handler) << p.part;
+        EXPECT_EQ(handler.get_object(), &d) << p.part << ": grabbing it drags its door";
+        if (p.o != &d) {
+            EXPECT_EQ(p.o->get_drag_handler(from_the_front), nullptr) << p.part << ": a front view drags no door";
+        }
+    }
+    s.line.door_drag_allowed = false;
+    for (const auto& p : parts) {
+        EXPECT_EQ(p.o->get_drag_handler(from_above), nullptr) << p.part << ": the line's doors are not dragged";
+    }
 }
 
 } // namespace catalogue_doors_door_drag_test

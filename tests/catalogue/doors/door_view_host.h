@@ -1,8 +1,11 @@
 // A host for the door drag's tests and benchmark: it answers with a view
 // looking straight down on the design (an orthographic view of the given
-// width and height, 800 x 600 pixels) and with the test's design.
+// width and height, 800 x 600 pixels) and with the test's design; and the
+// collection view the door commands' tests install with it.
 #pragma once
 
+#include "catalogue/editing/interior_mouse.h"
+#include "catalogue/frames/placing_tools.h"
 #include "catalogue/probe/fake_host.h"
 #include "graphics/camera.h"
 #include "graphics/projector.h"
@@ -51,6 +54,23 @@ public:
     mouse_handler* current = nullptr;
     int neutral = 0;
     int undos = 0;
+};
+
+// The collection as the frames and their commands reach it: the test's host
+// and the collection's standard placing tool; no other tool.
+class view_collection : public frame_collection
+{
+public:
+    explicit view_collection(zel::p_interface* h) : m_host(h) {}
+    zel::p_interface* get_frame_host() override { return m_host; }
+    object_placing_tool* get_interior_tool() override { return nullptr; }
+    object_placing_tool* get_interior_measure_width_tool() override { return nullptr; }
+    object_placing_tool* get_precise_interior_tool() override { return nullptr; }
+    multi_object_placing_tool* get_multiple_objects_tool() override { return nullptr; }
+    object_placing_tool* get_std_add_tool() override { return &collection_std_add_tool(); }
+
+private:
+    zel::p_interface* m_host;
 };
 
 } // namespace door_view_host

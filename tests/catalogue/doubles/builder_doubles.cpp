@@ -132,6 +132,12 @@ void system_builder2::set_side(int index, const wall_space_end& end)
     }
 }
 
+door* system_builder2::create_door()
+{
+    door_factory* factory = catalogue_doubles::builder_record().factory;
+    return factory ? factory->build_door() : nullptr;
+}
+
 wall_space_end system_builder2::get_side(int index) const
 {
     return index == 0 || index == 1 ? catalogue_doubles::builder_record().sides[index] : wall_space_end();

@@ -458,6 +458,7 @@ public:
     bool& track_corner_offset = m_uses_track_corner_offset;
     bool& decor_profiles_allowed = m_decor_profiles_allowed;
     bool& outer_door_dust_brush = m_outer_door_dust_brush;
+    bool& door_drag_allowed = m_door_drag_allowed;
     // Its own floor-rail records (not owned), searched first by name.
     std::vector<zel::doors::floorrail_info*>& floorrail_infos = m_floorrail_infos;
 };
