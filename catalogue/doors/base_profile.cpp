@@ -227,10 +227,11 @@ void base_profile::flip()
     flipped.set_brush(m_extrusion.get_brush());
     flipped.set_pen(m_extrusion.get_pen());
     m_extrusion = flipped;
+    // Flipped before the rebuild, for a line that builds its section there.
+    m_flipped = !m_flipped;
     // The colour's texture goes to the new body too (D-724).
     paint_body();
     recalc_primitives();
-    m_flipped = !m_flipped;
 }
 
 // ---- Shape ----

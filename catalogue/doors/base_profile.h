@@ -189,6 +189,9 @@ public:
     const primitives::polygon& get_outline() const { return m_outline; }
 
 protected:
+    // The section at the foot, for a line that publishes it itself.
+    primitives::polygon& outline() { return m_outline; }
+
     // The body: the line's section (its polygon) swept along the path.
     primitives::path_extrusion m_extrusion;
 

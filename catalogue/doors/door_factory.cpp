@@ -169,6 +169,15 @@ door_factory* door_factory_registry::find(const std::string& name) const
     return found == m_factories.end() ? nullptr : found->second;
 }
 
+std::vector<std::string> door_factory_registry::names() const
+{
+    std::vector<std::string> found;
+    for (const auto& [name, factory] : m_factories) {
+        found.push_back(name);
+    }
+    return found;
+}
+
 void register_door_factories(const std::vector<door_factory*>& factories)
 {
     door_factory_registry& registry = door_factory_registry::instance();

@@ -96,6 +96,8 @@ public:
     // The factory of the name, or null.
     door_factory* find(const std::string& name) const;
     std::size_t size() const { return m_factories.size(); }
+    // The registered names in order.
+    std::vector<std::string> names() const;
 
 private:
     door_factory_registry() = default;

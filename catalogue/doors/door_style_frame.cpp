@@ -11,6 +11,7 @@
 #include "catalogue/doors/system_chain.h"
 #include "modelbase/debug.h"
 #include "modelbase/objects/factories.h"
+#include "modelbase/objects/xml_values.h"
 
 namespace zel::doors {
 
@@ -48,6 +49,34 @@ void bind_filling(door& d, segmented_filling& f)
 bool offer_part(object* o, visitor& v)
 {
     return o && o->accept(v, false);
+}
+
+bool give_missing_side_profiles(door& d, std::string& left_id, std::string& right_id,
+                                base_profile* (*make)(const door&))
+{
+    restore_id_visitor found;
+    for (object* child : d.get_child_objects()) {
+        child->accept(found, true);
+    }
+    bool given = false;
+    for (bool right : {false, true}) {
+        if (!(right ? found.right_profile_id : found.left_profile_id).empty()) {
+            continue;
+        }
+        base_profile* profile = make(d);
+        if (!profile) {
+            continue;
+        }
+        profile->set_side(right ? 2 : 1);
+        d.add_child_object(profile);
+        std::string& stored = right ? right_id : left_id;
+        log_error(xml_read_source::current() + ": door " + d.get_id() + ", key " +
+                  (right ? "right_profile_id" : "left_profile_id") + ": \"" + stored +
+                  "\" names no side profile of the door; it takes a new " + profile->class_id());
+        stored = profile->get_id();
+        given = true;
+    }
+    return given;
 }
 
 segmented_filling* one_segment_filling()

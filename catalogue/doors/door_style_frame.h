@@ -6,8 +6,12 @@
 // classes, so that only the style's own part classes are taken.
 #pragma once
 
+#include "catalogue/data/col_repos.h"
 #include "catalogue/doors/door.h"
+#include "catalogue/doors/door_descriptors.h"
 #include "catalogue/doors/door_factory.h"
+#include "catalogue/doors/segment_profile.h"
+#include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/visitor.h"
 
 namespace zel::doors {
@@ -28,6 +32,11 @@ void bind_bottom_profile(door& d, base_bottom_profile& profile);
 void bind_filling(door& d, segmented_filling& f);
 // Whether the object takes the visitor as its own class (null: false).
 bool offer_part(object* o, visitor& v);
+// While a door is read: a side that no side profile child stands on takes a
+// new profile of make, its id stored in the side's id, told in one log line
+// that names the id the design gave; answers whether a profile was given.
+bool give_missing_side_profiles(door& d, std::string& left_id, std::string& right_id,
+                                base_profile* (*make)(const door&));
 // A segmented filling with one segment of the class that the class registry
 // files as "qrv_segment"; without one, the filling stays empty and a log line
 // says so.
@@ -53,6 +62,20 @@ public:
 protected:
     // The index of the style's line descriptor in the descriptor table.
     virtual unsigned line_index() const = 0;
+};
+
+// The factory of one style: Style gives its name, the collection id of its
+// line descriptor (info_name) and the descriptor's index (line), Door the
+// style's door class, Base the line's factory.
+template <class Style, class Door, class Base> class style_factory_of : public Base
+{
+public:
+    std::string get_name() const override { return Style::name; }
+    std::string get_info_name() const override { return Style::info_name; }
+    door* create_door() override { return new Door(&catalogue_translations); }
+
+protected:
+    unsigned line_index() const override { return Style::line; }
 };
 
 namespace style_visitors {
@@ -84,6 +107,77 @@ template <class T> struct binds_filling : base_visitor<T>, virtual bound_door
     void visit(T& f) override { bind_filling(*target, f); }
 };
 
+template <class T> struct binds_div_profile : base_visitor<T>, virtual bound_door
+{
+    void visit(T& divider) override { target->add_div_profile(&divider); }
+};
+
 } // namespace style_visitors
+
+// The door of a style whose parts are its visitors' classes. Style names the
+// door's identifier (door_class_id), type key, line key, the colour group of
+// its door and segments (allowed_colors), its acceptance_visitor and
+// add_visitor (constructed with the door), and new_side_profile(door), the
+// side profile a door read without one takes.
+template <class Style> class style_door : public door
+{
+public:
+    explicit style_door(translation_repository* repository) : door(repository) {}
+
+    // The filling at the left profile's filling depth.
+    void on_set_position(const vector3<int>& old_position, const vector3<int>& new_position) override
+    {
+        door::on_set_position(old_position, new_position);
+        keep_filling_at_profile_depth(*this);
+    }
+    // Only the style's parts are bound; the rest become plain children. Always true.
+    bool do_add_object(object* child, bool& handled) override
+    {
+        typename Style::add_visitor binder(*this);
+        handled = offer_part(child, binder);
+        return true;
+    }
+    object* do_clone() const override { return new style_door(*this); }
+    bool accept(visitor& v, bool go_up) override
+    {
+        return visit_as<style_door>(*this, v) || (go_up && door::accept(v, go_up));
+    }
+    std::string class_id() const override { return Style::door_class_id; }
+    // A side without its profile takes a new one of the style (told), then
+    // the door's reading; the door is laid out again when it took one.
+    void on_xml_read(const version& application, const version& collection) override
+    {
+        const bool given = give_missing_side_profiles(*this, m_left_profile_id, m_right_profile_id,
+                                                      &Style::new_side_profile);
+        door::on_xml_read(application, collection);
+        if (given) {
+            update_door();
+        }
+    }
+    // A divider only when the door's rule and the style's parts both take
+    // it; the style's parts; else the door's rule.
+    bool accept_object(object* o) override
+    {
+        if (!o) {
+            return false;
+        }
+        typename Style::acceptance_visitor parts;
+        if (dynamic_cast<div_profile*>(o)) {
+            return door::accept_object(o) && offer_part(o, parts);
+        }
+        return offer_part(o, parts) || door::accept_object(o);
+    }
+    std::string get_type_key() const override { return Style::type_key; }
+    std::string get_line_key() const override { return Style::line_key; }
+    // The style's group for every part; none when the catalogue lacks it.
+    refcount_ptr<color_group> get_allowed_color_group(const object*) const override
+    {
+        return find_color_group(Style::allowed_colors);
+    }
+    refcount_ptr<color_group> get_allowed_color_group_b(const object*) const override
+    {
+        return find_color_group(Style::allowed_colors);
+    }
+};
 
 } // namespace zel::doors

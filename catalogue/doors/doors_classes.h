@@ -15,7 +15,9 @@
 #include "catalogue/doors/door_hardware.h"
 #include "catalogue/doors/filling.h"
 #include "catalogue/doors/frame.h"
+#include "catalogue/doors/gandor_door.h"
 #include "catalogue/doors/grips_locks.h"
+#include "catalogue/doors/ostrel_styles.h"
 #include "catalogue/doors/rail.h"
 #include "catalogue/doors/rundvik_profiles.h"
 #include "catalogue/doors/rundvik_styles.h"
@@ -80,6 +82,13 @@ inline void register_doors_classes(factory_registrar<zel::object>& registrar)
         .add<zel::doors::rundvik::rundvik_bumper>(zel::qrv_rundvik_bumper)
         .add<zel::doors::rundvik_b::door>(zel::qrv_rundvik_b_door)
         .add<zel::doors::rundvik_h::door>(zel::qrv_rundvik_h_door)
+        .add<zel::doors::ostrel::ostrel_profile>(zel::qrv_ostrel_profile)
+        .add<zel::doors::ostrel::ostrel_bottom_profile>(zel::qrv_ostrel_bottom_profile)
+        .add<zel::doors::ostrel_b::door>(zel::qrv_ostrel_b_door)
+        .add<zel::doors::ostrel_h::door>(zel::qrv_ostrel_h_door)
+        .add<zel::doors::gandor::gandor_profile>(zel::qrv_gandor_profile)
+        .add<zel::doors::gandor::gandor_profile_none>(zel::qrv_gandor_profile_none)
+        .add<zel::doors::gandor_h::door>(zel::qrv_gandor_h_door)
         .add<zel::doors::cover_closed>(zel::qrv_cover_closed)
         .add<zel::doors::cover_short_tube>(zel::qrv_cover_short_tube)
         .add<zel::doors::cover_long_tube>(zel::qrv_cover_long_tube)

@@ -39,6 +39,11 @@ bool color_group_holds(const char* key, const refcount_ptr<object_color>& color)
     return group && color && group->contains_color(color);
 }
 
+int less_thin_material(int value, const refcount_ptr<object_color>& color)
+{
+    return color_group_holds("MATERIAL_4+5MM", color) ? value - 10 : value - 5;
+}
+
 box_bottom_profile::box_bottom_profile(translation_repository* repository) : base_bottom_profile(repository) {}
 
 void box_bottom_profile::start_in_default_color(const char* key)
@@ -99,6 +104,20 @@ bool box_bottom_profile::adapt_placing_size(sized_object*, vector3<int>& size, o
 void box_bottom_profile::do_publish(unsigned flags)
 {
     add_primitive(&m_box, 2, flags);
+}
+
+void box_bottom_profile::on_set_color(const refcount_ptr<object_color>&, const refcount_ptr<object_color>& new_color)
+{
+    if (new_color) {
+        m_box.set_brush(graphics::brush(new_color->get_draw_color()));
+        set_need_prim_update();
+    }
+}
+
+void box_bottom_profile::recalc_primitives()
+{
+    m_box.set_size(vector3<double>(get_size()));
+    set_need_prim_update();
 }
 
 } // namespace zel::doors

@@ -26,6 +26,9 @@ primitives::path_extrusion section_extrusion(const std::vector<std::pair<double,
 void mirror_section_depth(primitives::path_extrusion& section, double depth);
 // Whether the catalogue's group of the key exists and holds the colour.
 bool color_group_holds(const char* key, const refcount_ptr<object_color>& color);
+// The material rule of the Rundvik and Ostrel profiles: value - 10 for a
+// colour of "MATERIAL_4+5MM", else (also without a colour) value - 5.
+int less_thin_material(int value, const refcount_ptr<object_color>& color);
 
 // A bottom profile drawn as one box of its size: 540 high and 190 deep at
 // z 80 (160 when placed on a door, taking its width), a red pen of width 2
@@ -44,6 +47,11 @@ public:
     bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
     bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
     void do_publish(unsigned flags) override;
+    // A brush of the colour's draw colour on the box.
+    void on_set_color(const refcount_ptr<object_color>& old_color,
+                      const refcount_ptr<object_color>& new_color) override;
+    // The box takes the profile's size.
+    void recalc_primitives() override;
 
     const primitives::box& get_box() const { return m_box; }
 

@@ -2,6 +2,7 @@
 // neighbour and blende rules (the step itself: frames/step2_step.cpp).
 #include "catalogue/doors/measure_step2.h"
 
+#include "catalogue/doors/base_profile.h"
 #include "catalogue/doors/door.h"
 #include "catalogue/doors/door_factory.h"
 #include "catalogue/doors/door_group.h"

@@ -33,12 +33,6 @@ const point_list rv45 = {{0, 63},    {25, 63},   {25, 43},   {15, 43},   {15, 28
                          {15, 318},  {15, 303},  {25, 303},  {25, 283},  {0, 283}};
 const point_list rv55 = {{0, 0}, {570, 0}, {570, 130}, {440, 130}, {440, 210}, {570, 210}, {570, 340}, {0, 340}};
 
-// The line's material rule: - 10 for a colour of "MATERIAL_4+5MM", else - 5.
-int less_material(int value, const refcount_ptr<zel::object_color>& color)
-{
-    return zel::doors::color_group_holds("MATERIAL_4+5MM", color) ? value - 10 : value - 5;
-}
-
 // The translated name with " (", the end-of-life text and ")".
 std::string with_end_of_life(const std::string& name, const zel::translation_repository* repository)
 {
@@ -178,7 +172,7 @@ int rundvik_bottom_profile::get_first_segment_offset(const refcount_ptr<object_c
 
 int rundvik_bottom_profile::adjust_for_material(int value, const refcount_ptr<object_color>& color) const
 {
-    return less_material(value, color);
+    return less_thin_material(value, color);
 }
 
 // ---- Side-profile base ----
@@ -335,7 +329,7 @@ int rv35_profile::get_filling_insertion(const refcount_ptr<object_color>& color)
 
 int rv35_profile::adjust_for_material(int value, const refcount_ptr<object_color>& color) const
 {
-    return color ? less_material(value, color) : value - 20;
+    return color ? less_thin_material(value, color) : value - 20;
 }
 
 rv45_profile::rv45_profile(translation_repository* repository) : profile(repository)
@@ -438,7 +432,7 @@ int rv55_profile::get_filling_insertion(const refcount_ptr<object_color>& color)
 
 int rv55_profile::adjust_for_material(int value, const refcount_ptr<object_color>& color) const
 {
-    return color ? less_material(value, color) : value - 20;
+    return color ? less_thin_material(value, color) : value - 20;
 }
 
 } // namespace zel::doors::rundvik

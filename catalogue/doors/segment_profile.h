@@ -124,6 +124,8 @@ class div_profile_gandor : public div_profile
 public:
     explicit div_profile_gandor(translation_repository* repository);
     object* do_clone() const override { return new div_profile_gandor(*this); }
+    // Visits as its own class (the door styles take it by class), else as a divider.
+    bool accept(visitor& v, bool go_up) override;
     std::string class_id() const override;
     drag_handler* get_drag_handler(const vector3<double>& view_direction) override;
 };
@@ -236,6 +238,8 @@ class div_profile_std_14mm : public div_profile
 public:
     explicit div_profile_std_14mm(translation_repository* repository);
     object* do_clone() const override { return new div_profile_std_14mm(*this); }
+    // Visits as its own class (the door styles take it by class), else as a divider.
+    bool accept(visitor& v, bool go_up) override;
     std::string class_id() const override;
     int get_kind_value() const override { return 15; }
 };

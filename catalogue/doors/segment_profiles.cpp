@@ -743,6 +743,11 @@ div_profile_gandor::div_profile_gandor(translation_repository* repository) : div
     set_layer_index(get_layer(layer_fronts));
 }
 
+bool div_profile_gandor::accept(visitor& v, bool go_up)
+{
+    return visit_as<div_profile_gandor>(*this, v) || (go_up && div_profile::accept(v, go_up));
+}
+
 std::string div_profile_gandor::class_id() const
 {
     return qrv_div_profile_gandor;
@@ -789,6 +794,11 @@ div_profile_std_14mm::div_profile_std_14mm(translation_repository* repository) :
     set_size(vector3<int>(1000, 140, 140));
     doors_segment_profiles::take_default_color(*this, qrv_div_profile_30mm);
     set_layer_index(get_layer(layer_fronts));
+}
+
+bool div_profile_std_14mm::accept(visitor& v, bool go_up)
+{
+    return visit_as<div_profile_std_14mm>(*this, v) || (go_up && div_profile::accept(v, go_up));
 }
 
 std::string div_profile_std_14mm::class_id() const

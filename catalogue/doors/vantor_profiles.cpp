@@ -5,6 +5,7 @@
 #include "catalogue/doors/door_line_rules.h"
 #include "catalogue/doors/door_lookups.h"
 #include "catalogue/doors/door_part_support.h"
+#include "catalogue/doors/ostrel_profiles.h"
 #include "catalogue/doors/profile_descriptors.h"
 #include "catalogue/doors/system.h"
 #include "catalogue/part_base/interior_util.h"
@@ -46,14 +47,7 @@ using namespace doors_vantor_profiles;
 
 std::vector<std::pair<double, double>> standard_section()
 {
-    point_list p;
-    add(p, {{0, 20}, {6, 6}, {20, 0}, {100, 0}});
-    add_recess(p, 35.0, -1.0, 1.0, tenth_turn);
-    add(p, {{250, 0}, {330, 0}, {344, 6}, {350, 20}, {350, 130}, {220, 130}, {220, 210}, {350, 210}, {350, 320},
-            {344, 334}, {330, 340}, {250, 340}});
-    add_recess(p, 305.0, 1.0, -1.0, tenth_turn);
-    add(p, {{100, 340}, {20, 340}, {6, 334}, {0, 320}});
-    return p;
+    return ostrel::section_points();
 }
 
 std::vector<std::pair<double, double>> bumper_end_section()
@@ -195,23 +189,9 @@ bool vantor_bottom_profile::adapt_color(refcount_ptr<object_color>& color)
     return color_group_holds("ALLOWED_PROFILE_COLORS_QUELLIN", color);
 }
 
-void vantor_bottom_profile::on_set_color(const refcount_ptr<object_color>&, const refcount_ptr<object_color>& new_color)
-{
-    if (new_color) {
-        m_box.set_brush(graphics::brush(new_color->get_draw_color()));
-        set_need_prim_update();
-    }
-}
-
 object* vantor_bottom_profile::do_clone() const
 {
     return new vantor_bottom_profile(*this);
-}
-
-void vantor_bottom_profile::recalc_primitives()
-{
-    m_box.set_size(vector3<double>(get_size()));
-    set_need_prim_update();
 }
 
 bool vantor_bottom_profile::accept(visitor& v, bool go_up)

@@ -16,8 +16,9 @@
 
 namespace zel::doors::vantor {
 
-// The standard section (42 points) and the bumper-end section (47 points)
-// as (x, z), in the order they are added, before the reversal.
+// The standard section (the Ostrel section, 42 points) and the bumper-end
+// section (47 points) as (x, z), in the order they are added, before the
+// reversal.
 std::vector<std::pair<double, double>> standard_section();
 std::vector<std::pair<double, double>> bumper_end_section();
 
@@ -85,12 +86,7 @@ public:
 
     // A colour of "ALLOWED_PROFILE_COLORS_QUELLIN".
     bool adapt_color(refcount_ptr<object_color>& color) override;
-    // A brush of the colour's draw colour on the box.
-    void on_set_color(const refcount_ptr<object_color>& old_color,
-                      const refcount_ptr<object_color>& new_color) override;
     object* do_clone() const override;
-    // The box takes the profile's size.
-    void recalc_primitives() override;
     bool accept(visitor& v, bool go_up) override;
     std::string class_id() const override;
     int get_filling_insertion() const override { return 430; }

@@ -6,6 +6,11 @@
 
 namespace zel::doors::vantor {
 
+base_profile* line_style::new_side_profile(const door&)
+{
+    return new vantor_profile(&catalogue_translations);
+}
+
 base_profile* factory::create_side_profile()
 {
     return new vantor_profile(&catalogue_translations);
@@ -20,25 +25,10 @@ base_bottom_profile* factory::create_bottom_profile()
 
 namespace zel::doors::vantor_b {
 
-std::string d_factory::get_info_name() const
-{
-    return "qrv_vantor_rolling";
-}
-
-zel::doors::door* d_factory::create_door()
-{
-    return new door(&catalogue_translations);
-}
-
 d_factory& d_factory::instance()
 {
     static d_factory factory;
     return factory;
-}
-
-unsigned d_factory::line_index() const
-{
-    return door_line_index::vantor_rolling;
 }
 
 } // namespace zel::doors::vantor_b
@@ -50,25 +40,10 @@ sized_object* d_factory::create_backwall_attachment(translation_repository*)
     return new_std_backwall_attachment();
 }
 
-std::string d_factory::get_info_name() const
-{
-    return "qrv_vantor_hanging";
-}
-
-zel::doors::door* d_factory::create_door()
-{
-    return new door(&catalogue_translations);
-}
-
 d_factory& d_factory::instance()
 {
     static d_factory factory;
     return factory;
-}
-
-unsigned d_factory::line_index() const
-{
-    return door_line_index::vantor_hanging;
 }
 
 } // namespace zel::doors::vantor_h

@@ -13,7 +13,6 @@
 #include "catalogue/doors/filling.h"
 #include "catalogue/doors/segment_profile.h"
 #include "catalogue/doors/vantor_profiles.h"
-#include "modelbase/colors/color_repository.h"
 
 namespace zel::doors::vantor {
 
@@ -34,55 +33,16 @@ public:
     explicit add_visitor(door& d) { target = &d; }
 };
 
-// The door of a Vantor style; Style gives its identifier and type key.
-template <class Style> class style_door : public zel::doors::door
+// What the two Vantor doors share (style_door, door_style_frame.h): the
+// Vantor parts, line key "VANTOR", "ALLOWED_COLORS_OSTREL" for every part.
+struct line_style
 {
-public:
-    explicit style_door(translation_repository* repository) : zel::doors::door(repository) {}
-
-    // The filling at the left profile's filling depth.
-    void on_set_position(const vector3<int>& old_position, const vector3<int>& new_position) override
-    {
-        zel::doors::door::on_set_position(old_position, new_position);
-        keep_filling_at_profile_depth(*this);
-    }
-    // Only the style's parts are added; always true.
-    bool do_add_object(object* child, bool& handled) override
-    {
-        add_visitor binder(*this);
-        handled = offer_part(child, binder);
-        return true;
-    }
-    object* do_clone() const override { return new style_door(*this); }
-    bool accept(visitor& v, bool go_up) override
-    {
-        return visit_as<style_door>(*this, v) || (go_up && zel::doors::door::accept(v, go_up));
-    }
-    std::string class_id() const override { return Style::door_class_id; }
-    // A divider only when the door's rule and the style's parts both take
-    // it (so none); the style's parts; else the door's rule.
-    bool accept_object(object* o) override
-    {
-        if (!o) {
-            return false;
-        }
-        acceptance_visitor parts;
-        if (dynamic_cast<div_profile*>(o)) {
-            return zel::doors::door::accept_object(o) && offer_part(o, parts);
-        }
-        return offer_part(o, parts) || zel::doors::door::accept_object(o);
-    }
-    std::string get_type_key() const override { return Style::type_key; }
-    std::string get_line_key() const override { return "VANTOR"; }
-    // "ALLOWED_COLORS_OSTREL" for every part.
-    refcount_ptr<color_group> get_allowed_color_group(const object*) const override
-    {
-        return find_color_group("ALLOWED_COLORS_OSTREL");
-    }
-    refcount_ptr<color_group> get_allowed_color_group_b(const object*) const override
-    {
-        return find_color_group("ALLOWED_COLORS_OSTREL");
-    }
+    using acceptance_visitor = vantor::acceptance_visitor;
+    using add_visitor = vantor::add_visitor;
+    static constexpr const char* line_key = "VANTOR";
+    static constexpr const char* allowed_colors = "ALLOWED_COLORS_OSTREL";
+    // A Vantor profile.
+    static base_profile* new_side_profile(const door& d);
 };
 
 // The factory of a Vantor style.
@@ -97,59 +57,50 @@ public:
 
 namespace zel::doors::vantor_b {
 
-struct style
+struct style : vantor::line_style
 {
     static constexpr const char* name = "vantor_b";
+    static constexpr const char* info_name = "qrv_vantor_rolling";
+    static constexpr unsigned line = door_line_index::vantor_rolling;
     static constexpr const char* door_class_id = "qrv_vantor_b_door";
     static constexpr const char* type_key = "VANTOR_B";
 };
 
-using door = vantor::style_door<style>;
+using door = style_door<style>;
 using vantor_b_acceptance_visitor = vantor::acceptance_visitor;
 using vantor_b_add_visitor = vantor::add_visitor;
 
-class d_factory : public vantor::factory
+class d_factory : public style_factory_of<style, door, vantor::factory>
 {
 public:
-    std::string get_name() const override { return style::name; }
-    // "qrv_vantor_rolling".
-    std::string get_info_name() const override;
-    zel::doors::door* create_door() override;
     // The style's one factory.
     static d_factory& instance();
-
-protected:
-    unsigned line_index() const override;
 };
 
 } // namespace zel::doors::vantor_b
 
 namespace zel::doors::vantor_h {
 
-struct style
+struct style : vantor::line_style
 {
     static constexpr const char* name = "vantor_h";
+    static constexpr const char* info_name = "qrv_vantor_hanging";
+    static constexpr unsigned line = door_line_index::vantor_hanging;
     static constexpr const char* door_class_id = "qrv_vantor_h_door";
     static constexpr const char* type_key = "VANTOR_H";
 };
 
-using door = vantor::style_door<style>;
+using door = style_door<style>;
 using vantor_h_acceptance_visitor = vantor::acceptance_visitor;
 using vantor_h_add_visitor = vantor::add_visitor;
 
-class d_factory : public vantor::factory
+class d_factory : public style_factory_of<style, door, vantor::factory>
 {
 public:
     // A standard back-wall attachment (D-932).
     sized_object* create_backwall_attachment(translation_repository* repository) override;
-    std::string get_name() const override { return style::name; }
-    // "qrv_vantor_hanging".
-    std::string get_info_name() const override;
-    zel::doors::door* create_door() override;
+    // The style's one factory.
     static d_factory& instance();
-
-protected:
-    unsigned line_index() const override;
 };
 
 } // namespace zel::doors::vantor_h

@@ -10,6 +10,8 @@
 #include "catalogue/carcass/carcass_classes.h"
 #include "catalogue/data/col_repos.h"
 #include "catalogue/doors/doors_classes.h"
+#include "catalogue/doors/gandor_door.h"
+#include "catalogue/doors/ostrel_styles.h"
 #include "catalogue/doors/rundvik_styles.h"
 #include "catalogue/doors/vantor_styles.h"
 #include "catalogue/drawers/drawers_classes.h"
@@ -68,5 +70,7 @@ void unregister_all_classes()
 std::vector<zel::doors::door_factory*> door_style_factories()
 {
     return {&zel::doors::vantor_b::d_factory::instance(), &zel::doors::vantor_h::d_factory::instance(),
-            &zel::doors::rundvik_b::d_factory::instance(), &zel::doors::rundvik_h::d_factory::instance()};
+            &zel::doors::rundvik_b::d_factory::instance(), &zel::doors::rundvik_h::d_factory::instance(),
+            &zel::doors::ostrel_b::d_factory::instance(),  &zel::doors::ostrel_h::d_factory::instance(),
+            &zel::doors::gandor_h::d_factory::instance()};
 }

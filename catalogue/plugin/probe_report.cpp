@@ -12,6 +12,8 @@
 #include "catalogue/data/db_collection.h"
 #include "catalogue/data/mail_templates.h"
 #include "catalogue/data/plugin_files.h"
+#include "catalogue/doors/door_factory.h"
+#include "catalogue/doors/doors_info.h"
 #include "catalogue/plugin/quorvane_collection.h"
 #include "catalogue/policies/interior_policies.h"
 #include "modelbase/article/repositories.h"
@@ -240,6 +242,25 @@ std::string lines_report()
     return report + "cached " + std::to_string(cached_color_group_count()) + "\n";
 }
 
+// "none" without a registry; else a line "factory <name> <info name>
+// <descriptor>" per registered door style, the descriptor the collection id
+// of the line descriptor found under the info name, or "-".
+std::string door_factories_report()
+{
+    if (!zel::doors::door_factory_registry::exists()) {
+        return "none\n";
+    }
+    const zel::doors::door_factory_registry& registry = zel::doors::door_factory_registry::instance();
+    std::string report;
+    for (const std::string& name : registry.names()) {
+        const zel::doors::door_factory* factory = registry.find(name);
+        const std::string info = factory->get_info_name();
+        const zel::doors::doors_info* line = zel::doors::find_doors_info(info);
+        report += "factory " + name + " " + info + " " + (line ? line->get_collection_id() : std::string("-")) + "\n";
+    }
+    return report;
+}
+
 } // namespace
 
 bool answer_probe_request(const std::vector<std::string>& request, std::string& answer)
@@ -250,6 +271,10 @@ bool answer_probe_request(const std::vector<std::string>& request, std::string& 
     }
     if (request.size() == 1 && request[0] == "lines") {
         answer = lines_report();
+        return true;
+    }
+    if (request.size() == 1 && request[0] == "door_factories") {
+        answer = door_factories_report();
         return true;
     }
     if (request.size() == 1 && request[0] == "trace") {

@@ -14,6 +14,9 @@
 //   "line" <id word>    "found <id>" or "none": the line a part saved with it gets
 //   "cache" <group key> "cached <key>" or "missing <key>": the group looked up
 //                       and kept by the policies' cache (released with them)
+//   "door_factories"    also before the start and after the free: "none"
+//                       without the registry, else "factory <name> <info
+//                       name> <descriptor id or ->" per registered door style
 //   "trace"             the events of the last build and free of the line
 //                       policies, one a line (interior_policy_trace)
 // Answers false (and a line saying why) for a request it does not know.

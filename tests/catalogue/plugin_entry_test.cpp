@@ -162,6 +162,38 @@ TEST(plugin, builds_its_line_policies_at_the_start_and_frees_them_before_the_unl
     EXPECT_FALSE(platform::dll::is_mapped(plugin_file));
 }
 
+// The door styles' factories are filed by the start under their names, each
+// naming a line descriptor of the plug-in, and gone after the free (D-460).
+TEST(plugin, files_the_door_styles_at_the_start_and_none_after_the_free)
+{
+    scoped_home home;
+    fake_host host;
+    {
+        bound_plugin plugin;
+        const auto probe = plugin.library.get_proc_address<qrv_probe::request_function>(qrv_probe::request_name);
+        const auto factories = [probe] {
+            std::string answer;
+            EXPECT_TRUE(probe({"door_factories"}, &answer)) << answer;
+            return answer;
+        };
+        EXPECT_EQ(factories(), "none\n") << "nothing before the start";
+
+        plugin.init_zellib(&host);
+        const std::string filed = factories();
+        for (const char* row : {"factory ostrel_b qrv_ostrel_rolling qrv_ostrel_rolling\n",
+                                "factory ostrel_h qrv_ostrel_hanging qrv_ostrel_hanging\n",
+                                "factory gandor_h qrv_gandor_hanging qrv_gandor_hanging\n",
+                                "factory vantor_b qrv_vantor_rolling qrv_vantor_rolling\n"}) {
+            EXPECT_NE(filed.find(row), std::string::npos) << row << filed;
+        }
+        EXPECT_EQ(filed.find(" -\n"), std::string::npos) << "every style names a descriptor: " << filed;
+
+        plugin.free_zellib();
+        EXPECT_EQ(factories(), "none\n") << "released by the free";
+        plugin.library.free();
+    }
+}
+
 TEST(plugin, version_matches_the_collection_definition)
 {
     platform::ini_file definition(std::filesystem::path(QUORVANE_STAGE_DIR) / "app" / "collections" / "quorvane" /

@@ -92,8 +92,20 @@ TEST_F(seed_door_rules, a_rundvik_segment_is_coded_by_its_door_height_and_colour
         EXPECT_EQ(s->get_article_code(), c.code) << c.height;
         EXPECT_TRUE(has_price(c.code)) << c.code;
     }
-    parts.system->set_collection_id("qrv_ostrel_hanging");
-    EXPECT_EQ(s->get_article_code().substr(0, 6), "DS-XX-") << "another line";
+    // The Ostrel and Gandor lines have codes of their own; another line not.
+    const struct
+    {
+        const char* line;
+        const char* code;
+    } lines[] = {{"qrv_ostrel_rolling", "DS-OS-28-GL"},
+                 {"qrv_ostrel_hanging", "DS-OS-28-GL"},
+                 {"qrv_gandor_hanging", "DS-GA-28-GL"},
+                 {"qrv_lumo_rolling", "DS-XX-28-GL"}};
+    for (const auto& l : lines) {
+        parts.system->set_collection_id(l.line);
+        EXPECT_EQ(s->get_article_code(), l.code) << l.line;
+        EXPECT_EQ(has_price(l.code), std::string(l.code).find("XX") == std::string::npos) << l.code;
+    }
     delete parts.system;
 }
 

@@ -7,10 +7,15 @@
 
 #include "catalogue/data/col_repos.h"
 #include "catalogue/doors/covers.h"
+#include "catalogue/doors/filling.h"
+#include "catalogue/doors/gandor_door.h"
+#include "catalogue/doors/ostrel_styles.h"
+#include "catalogue/doors/segment.h"
 #include "catalogue/doors/guiders.h"
 #include "catalogue/doors/rundvik_profiles.h"
 #include "catalogue/doors/side_objects.h"
 #include "catalogue/doors/vantor_profiles.h"
+#include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +61,14 @@ TEST_F(seed_line_parts, every_part_starts_in_its_default_colour_which_its_colour
          "RV55 profile"},
         {"rundvik bottom", [] { return new rundvik::rundvik_bottom_profile(&catalogue_translations); },
          "DEFAULT_PROFILE_COLOR", "Bottom profile"},
+        {"ostrel", [] { return new ostrel::ostrel_profile(&catalogue_translations); }, "DEFAULT_PROFILE_COLOR",
+         "Ostrel profile"},
+        {"ostrel bottom", [] { return new ostrel::ostrel_bottom_profile(&catalogue_translations); },
+         "DEFAULT_PROFILE_COLOR", "Bottom profile"},
+        {"gandor", [] { return new gandor::gandor_profile(&catalogue_translations); }, "DEFAULT_PROFILE_COLOR",
+         "Gandor profile"},
+        {"gandor without visible profile", [] { return new gandor::gandor_profile_none(&catalogue_translations); },
+         "DEFAULT_PROFILE_COLOR", "Gandor profile"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.part);
@@ -75,6 +88,48 @@ TEST_F(seed_line_parts, every_part_starts_in_its_default_colour_which_its_colour
         }
     }
     EXPECT_EQ(rundvik::rundvik_bumper(&catalogue_translations, 0).get_display_name(), "Bumper");
+}
+
+// The doors the Ostrel and Gandor factories build take their default colours,
+// which the doors' own groups hold; every Ostrel profile colour fits its
+// Rundvik bumper, and the seed's default profile colour suits a 3200 frame.
+TEST_F(seed_line_parts, the_ostrel_and_gandor_doors_start_in_colours_their_groups_hold)
+{
+    for (door_factory* factory : std::initializer_list<door_factory*>{
+             &ostrel_b::d_factory::instance(), &ostrel_h::d_factory::instance(), &gandor_h::d_factory::instance()}) {
+        SCOPED_TRACE(factory->get_name());
+        std::unique_ptr<door> d(factory->build_door());
+        ASSERT_NE(d, nullptr);
+        ASSERT_EQ(d->get_segments().size(), 1u);
+        const segment* s = d->get_segments().front();
+        const refcount_ptr<zel::object_color> front = zel::get_default_color(factory->get_default_door_colors());
+        ASSERT_TRUE(front) << factory->get_default_door_colors();
+        EXPECT_EQ(s->get_color(), front);
+        EXPECT_EQ(s->get_error_state(), 0);
+        const refcount_ptr<zel::color_group> allowed = d->get_allowed_color_group(s);
+        ASSERT_TRUE(allowed) << "the door's group is in the seed";
+        EXPECT_TRUE(allowed->contains_color(front));
+        EXPECT_TRUE(zel::get_default_color(factory->get_default_backside_colors()));
+        for (bool right : {false, true}) {
+            const base_profile* p = d->get_side_profile(right);
+            ASSERT_NE(p, nullptr);
+            EXPECT_EQ(p->get_color(), zel::get_default_color("DEFAULT_PROFILE_COLOR"));
+            refcount_ptr<zel::object_color> asked = p->get_color();
+            EXPECT_TRUE(const_cast<base_profile*>(p)->adapt_color(asked));
+            if (dynamic_cast<const ostrel::profile*>(p)) {
+                EXPECT_EQ(p->allow_color(p->get_color()), 1) << "suits a 3200 frame";
+            }
+        }
+    }
+    const refcount_ptr<zel::color_group> ostrel_colours = zel::find_color_group("ALLOWED_PROFILE_COLORS_OSTREL");
+    ASSERT_TRUE(ostrel_colours);
+    rundvik::rundvik_bumper bumper(&catalogue_translations, 1);
+    const zel::color_group::color_map all = ostrel_colours->get_all_colors();
+    EXPECT_FALSE(all.empty());
+    for (const auto& c : all) {
+        refcount_ptr<zel::object_color> colour = c.second;
+        EXPECT_TRUE(bumper.adapt_color(colour)) << colour->get_id() << " on the Ostrel profile's bumper";
+    }
 }
 
 TEST_F(seed_line_parts, the_covers_the_tgrip_and_the_guider_are_named_from_the_seed)

@@ -12,7 +12,9 @@
 #include "catalogue/doors/door_descriptors.h"
 #include "catalogue/doors/door_group.h"
 #include "catalogue/doors/door_placement_strategy.h"
+#include "catalogue/doors/filling.h"
 #include "catalogue/doors/frame.h"
+#include "catalogue/doors/ostrel_styles.h"
 #include "catalogue/doors/rail.h"
 #include "catalogue/doors/rundvik_styles.h"
 #include "catalogue/doors/system.h"
@@ -100,23 +102,23 @@ struct line_styles_in_a_room : ::testing::Test
     // A system of the line at x in the space with a ceiling and a floor
     // rail of two tracks and the doors the style lays out.
     static zel::doors::system* add_system(zel::object_space& space, const char* line, const char* rail_type,
-                                          door_factory& style, int x)
+                                          door_factory& style, int x, int width = 15000)
     {
         auto* s = new zel::doors::system(nullptr);
         s->set_collection_id(line);
         space.add_object(s);
         s->set_position(vector3<int>(x, 0, 1000));
-        s->set_size(vector3<int>(15000, 25000, 6000));
+        s->set_size(vector3<int>(width, 25000, 6000));
         auto* inner = new inner_system(nullptr);
         s->set_inner_system(inner);
         auto* f = new frame(nullptr);
         inner->set_frame(f);
         auto* ceiling = new ceiling_rail(nullptr);
         f->set_ceiling_rail(ceiling);
-        ceiling->set_size(vector3<int>(15000, 460, get_ceiling_rail_depth(2)));
+        ceiling->set_size(vector3<int>(width, 460, get_ceiling_rail_depth(2)));
         auto* floor = new floor_rail(nullptr);
         f->set_floor_rail(floor);
-        floor->set_size(vector3<int>(15000, 80, 854));
+        floor->set_size(vector3<int>(width, 80, 854));
         if (rail_type) {
             floor->set_rail_type(rail_type);
         }
@@ -206,6 +208,74 @@ TEST_F(line_styles_in_a_room, a_rundvik_and_a_vantor_system_are_saved_as_the_gol
                 << "profile " << p << " vertex " << i;
         }
     }
+}
+
+// An Ostrel top-hung system 30000 wide and 25000 high: three Ostrel doors laid
+// out, their segments and profiles coloured, saved and read back equal; a
+// design naming a door style that does not exist keeps its doors and takes
+// the line's style, told once.
+TEST_F(line_styles_in_a_room, an_ostrel_hanging_system_of_three_doors_is_laid_out_coloured_saved_and_read_back)
+{
+    const refcount_ptr<zel::object_color> oak(
+        new zel::object_color("OAK", nullptr, 160, 120, 80, 255, 0.2, 8.0f, 19, "OAK"));
+    zel::get_color_repos().insert(oak);
+    refcount_ptr<zel::color_group> door_colours(new zel::color_group("ALLOWED_COLORS_OSTREL"));
+    door_colours->add_color(white, 1);
+    door_colours->add_color(oak, 2);
+    zel::get_color_group_repos().emplace("ALLOWED_COLORS_OSTREL", door_colours);
+
+    zel::object_space space(nullptr);
+    catalogue_rooms::add_room_walls(space);
+    zel::doors::system* ostrel =
+        add_system(space, "qrv_ostrel_hanging", nullptr, ostrel_h::d_factory::instance(), 2000, 30000);
+    door_group* doors = ostrel->get_inner_system()->get_frame()->get_door_group();
+    ASSERT_EQ(doors->get_door_count(), 3u);
+    doors->get_door(1)->get_segments().front()->set_color(oak);
+    doors->get_door(2)->set_profile_color(alu);
+    int left_edge = 0;
+    for (unsigned i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const door* d = doors->get_door(i);
+        EXPECT_EQ(d->class_id(), "qrv_ostrel_h_door");
+        EXPECT_GE(d->get_position().x, left_edge) << "laid out from the left";
+        left_edge = d->get_position().x;
+        EXPECT_GT(d->get_width(), 5000);
+        EXPECT_EQ(d->get_filling()->get_position().z, 130) << "at the profiles' filling depth";
+        EXPECT_EQ(d->get_side_profile(false)->class_id(), "qrv_ostrel_profile");
+        EXPECT_EQ(d->get_bottom_profile()->class_id(), "qrv_ostrel_bottom_profile");
+    }
+    EXPECT_EQ(doors->get_door(1)->get_segments().front()->get_color(), oak);
+    EXPECT_EQ(doors->get_door(0)->get_segments().front()->get_color(), white);
+
+    const std::string written = text_of(space);
+    {
+        zeltest::log_capture log;
+        xml::tag parsed;
+        parsed.parse(written, xml::ignore_whitespace_between_elements);
+        zel::object_space read(nullptr);
+        read.read_from_xml(parsed, zel::version("1.4.1.0"), zel::version("1.21.13.0"));
+        for (const std::string& line : log.lines()) {
+            ADD_FAILURE() << line;
+        }
+        EXPECT_EQ(text_of(read), written);
+    }
+
+    const std::string named = "<factory_id>ostrel_h</factory_id>";
+    std::string damaged = written;
+    const std::size_t at = damaged.find(named);
+    ASSERT_NE(at, std::string::npos);
+    damaged.replace(at, named.size(), "<factory_id>ostrel_q</factory_id>");
+    zeltest::log_capture log;
+    xml::tag parsed;
+    parsed.parse(damaged, xml::ignore_whitespace_between_elements);
+    zel::object_space read(nullptr);
+    read.read_from_xml(parsed, zel::version("1.4.1.0"), zel::version("1.21.13.0"));
+    int naming = 0;
+    for (const std::string& line : log.lines()) {
+        naming += line.find("ostrel_q") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(naming, 1) << "told once";
+    EXPECT_EQ(text_of(read), written) << "the doors are kept and the line's style taken";
 }
 
 } // namespace catalogue_doors_line_styles_scenario_headless_test

@@ -7,6 +7,7 @@
 #include "catalogue/doors/doors_info.h"
 #include "catalogue/doors/system.h"
 #include "catalogue/extras/end_side.h"
+#include "../doubles/doubles.h"
 #include "catalogue/boards/board_panels.h"
 #include "catalogue/doors/wall_attachment.h"
 #include "modelbase/space/obstacle.h"
@@ -522,6 +523,54 @@ TEST(end_search, each_target_gives_its_end_point_and_record)
             EXPECT_DOUBLE_EQ(end.wall.m_position, 1000);
         }
     }
+}
+
+// A walled interior keeps the door offset (1300 without a line) in front
+// of it and behind it, above its own faces; another object stops the line
+// at its face lines.
+TEST(end_search, a_walled_interiors_door_offset_beats_its_faces_and_an_objects_face_stops_the_line)
+{
+    snap_room::room room;
+    auto* run = new catalogue_doubles::walled_interior_double(nullptr);
+    room.space.add_object(run);
+    run->set_position(vector3<int>(10000, 0, 10000));
+    run->set_size(vector3<int>(5000, 25000, 6000));
+    add_box(room.space, 30000, 20000);
+    const struct
+    {
+        const char* what;
+        plan_point p, u, end;
+    } cases[] = {
+        // Its face at y 0 lies 180 mm ahead, the offset line 50 mm: the offset (15) wins, a depth beyond it.
+        {"towards the front of the run", {12000, 8200}, {0, 1}, {12000, 9600}},
+        {"towards its back, from behind", {12000, 17800}, {0, -1}, {12000, 16400}},
+        {"along the run", {9500, 12000}, {1, 0}, {10000, 12000}},
+        {"into a cabinet's front", {30500, 19500}, {0, 1}, {30500, 20000}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        wall_space_end marker;
+        marker.kind = 3;
+        room.builder.set_side(1, marker);
+        directed_snap_visitor v(c.p, c.u, snap_radius, &room.builder);
+        visit_room_objects(room.space, v);
+        ASSERT_TRUE(v.has_found());
+        expect_near(room.builder.get_end_point(1), c.end);
+        EXPECT_EQ(room.builder.get_side(1).kind, 3) << "no end record of its own";
+    }
+}
+
+TEST(end_search, a_system_of_an_unknown_line_is_no_end)
+{
+    snap_room::room room;
+    door_system* s = room.add_system(10000, 20000, 2, false);
+    s->set_collection_id("qrv_no_such_line_end");
+    room.builder.set_side(1, wall_space_end());
+    directed_snap_visitor v(plan_point(10650, 1500), plan_point(0, -1), snap_radius, &room.builder);
+    visit_room_objects(room.space, v);
+    ASSERT_TRUE(v.has_found());
+    EXPECT_EQ(room.builder.get_side(1).kind, 0) << "the wall behind it";
+    EXPECT_EQ(room.builder.get_side(1).wall.m_wall, room.wall("W1"));
 }
 
 TEST(start_search, a_wall_obstacle_gives_the_side_nearer_the_mouse_facing_out_of_it)
