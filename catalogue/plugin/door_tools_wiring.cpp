@@ -14,7 +14,9 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QLabel>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -78,12 +80,22 @@ void start_measuring_tool(p_interface&)
     start_door_measuring();
 }
 
+// The width of the blende-height sub-frame's place in a step frame.
+constexpr int step2_blende_width = 218;
+
 // The step frame's blende-height sub-frame.
 class blende_height_frame final : public blende_height_part
 {
 public:
     explicit blende_height_frame(QWidget* parent) : m_frame(new TfrBlendeHeight(parent))
     {
+        // The step frame's place for it is narrower than the frame's own width.
+        const int width = std::min(m_frame->width(), step2_blende_width);
+        m_frame->setFixedSize(width, m_frame->height());
+        m_frame->gbBlendeHeight->resize(width, m_frame->gbBlendeHeight->height());
+        for (QLabel* label : {m_frame->lblBlendeHeight, m_frame->lblFrameHeight}) {
+            label->resize(std::min(label->width(), width - label->x() - 6), label->height());
+        }
         m_frame->on_change = [this](TfrBlendeHeight&, int blende, int frame_height) {
             if (on_change) {
                 on_change(blende, frame_height);

@@ -6,6 +6,7 @@
 // wall-attachment frames. free_collection takes every one of them away.
 #include "catalogue/dialogs/system_measure_form.h"
 #include "catalogue/doors/builder_operations.h"
+#include "catalogue/doors/measure_step2.h"
 #include "catalogue/doors/doors_mouse_tools.h"
 #include "catalogue/doors/system_builder2.h"
 #include "catalogue/frames/doors_start_panel.h"
@@ -19,11 +20,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <utility>
 #include <vector>
 
@@ -121,6 +125,36 @@ TEST_F(door_tools_wiring, the_started_plugin_joins_the_door_pieces_and_free_coll
     EXPECT_EQ(dynamic_cast<TfrWallAttachment*>(plain_wall->widget()), nullptr);
     std::unique_ptr<blende_height_part> plain_blende = step2_sub_frame_makers().blende(&parent);
     EXPECT_EQ(dynamic_cast<TfrBlendeHeight*>(plain_blende->widget()), nullptr);
+}
+
+TEST_F(door_tools_wiring, every_step_frame_shows_the_real_sub_frames_inside_it_in_translated_texts)
+{
+    start_hosted();
+    for (const step2_member& member : step2_members()) {
+        SCOPED_TRACE(member.frame_name);
+        step2_frame frame(member, "Line");
+        frame.translate();
+        QWidget* blende = frame.blende().widget();
+        ASSERT_NE(dynamic_cast<TfrBlendeHeight*>(blende), nullptr);
+        EXPECT_TRUE(frame.rect().contains(blende->geometry())) << "the blende frame fits in the step frame";
+        const auto* heights = static_cast<TfrBlendeHeight*>(blende);
+        for (const QLabel* label : {heights->lblBlendeHeight, heights->lblFrameHeight}) {
+            EXPECT_LE(label->geometry().right(), heights->gbBlendeHeight->width());
+            EXPECT_FALSE(label->text().isEmpty());
+            EXPECT_FALSE(label->text().startsWith("UI")) << label->text().toStdString();
+        }
+        for (int end = 0; end < 2; ++end) {
+            ASSERT_NE(dynamic_cast<TfrWallAttachment*>(frame.wall_attachment(end).widget()), nullptr);
+        }
+    }
+    // A picture to look at, under <build>/test-artifacts/frames/.
+    step2_frame first(step2_members().front(), "Line");
+    first.translate();
+    first.show();
+    QApplication::processEvents();
+    const std::filesystem::path dir = std::filesystem::path(ZEL_BINARY_DIR) / "test-artifacts" / "frames";
+    std::filesystem::create_directories(dir);
+    EXPECT_TRUE(first.grab().save(QString::fromStdString((dir / "step2_frame_with_real_sub_frames.png").string())));
 }
 
 } // namespace qrvtest::catalogue_door_tools_wiring_window_test
