@@ -2351,6 +2351,7 @@ TEST_F(quorvane_program, ASlidingDoorSystemDrawnBetweenTwoWallsIsBuiltInOneUndoS
              "moveto render_panel 394 285; wait 300; clickat render_panel 394 285; wait 300; "
              "moveto render_panel 600 285; wait 200; moveto render_panel 825 285; wait 300; "
              "clickat render_panel 825 285; await fSystemMeasure; wait 800; texts door_system_wizard.txt; "
+             "value fSystemMeasure/frPosition1/eLeft; value fSystemMeasure/frPosition1/eRight; "
              "picture fSystemMeasure " + wizard.string() + "; "
              "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; design; "
              "trigger aUndo; wait 500; design; trigger aRedo; wait 500; design; "
@@ -2365,6 +2366,10 @@ TEST_F(quorvane_program, ASlidingDoorSystemDrawnBetweenTwoWallsIsBuiltInOneUndoS
                                                     "Test hook: click fSystemMeasure/sbOK", system_line,
                                                     "Test hook: trigger aUndo", "Test hook: trigger aRedo",
                                                     system_line, "Test hook: trigger aSaveAs"}),
+              "");
+    // The start corner stands on the left wall's face: 0 mm to it, the room's width to the right wall.
+    EXPECT_EQ(zeltest::missing_in_order(drawn.log, {"Test hook: value fSystemMeasure/frPosition1/eLeft: 0",
+                                                    "Test hook: value fSystemMeasure/frPosition1/eRight: 3500"}),
               "");
     std::vector<int> systems_shown;
     for (const std::string& line : drawn.log) {

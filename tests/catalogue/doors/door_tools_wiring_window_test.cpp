@@ -150,8 +150,6 @@ TEST_F(door_tools_wiring, every_step_frame_shows_the_real_sub_frames_inside_it_i
     // A picture to look at, under <build>/test-artifacts/frames/.
     step2_frame first(step2_members().front(), "Line");
     first.translate();
-    first.show();
-    QApplication::processEvents();
     const std::filesystem::path dir = std::filesystem::path(ZEL_BINARY_DIR) / "test-artifacts" / "frames";
     std::filesystem::create_directories(dir);
     EXPECT_TRUE(first.grab().save(QString::fromStdString((dir / "step2_frame_with_real_sub_frames.png").string())));
