@@ -349,21 +349,37 @@ void TfSystemMeasure::on_position_changed(TfrPosition& frame, int index, int z, 
     const plan normal = len > 0.0 ? plan(along[1] / len, -along[0] / len) : plan(0.0, 0.0);
     const plan shift(normal[0] * offset, normal[1] * offset);
 
-    // The edited end is free where it now lies; the other end keeps a wall
-    // or a joined system it met, else it is free at its corner. The builder
-    // does not search the walls and wall obstacles at an end yet (nor find
-    // the end sides, back walls and roofs again, nor move the preview): once
-    // it does, an end on a wall is put on its face and both ends are
-    // re-detected here.
+    // The centre line runs from the fixed corner to the new point, shifted
+    // sideways by half the depth. An end on a wall or wall obstacle stands on
+    // its face where the centre line meets it; the other end keeps its wall
+    // (moved along the new line) or a joined system, else it is free.
+    zel::object_space* space = m_preview->get_object_space();
+    if (!space) {
+        space = zel::ui::frame_host_space();
+    }
+    const plan line_point(fixed[0] + shift[0], fixed[1] + shift[1]);
+    const plan line_direction = along;
     zel::doors::wall_space_end end_r;
-    end_r.kind = 6;
+    plan end_point_r(moved[0] + shift[0], moved[1] + shift[1]);
+    zel::doors::wall_snap_params at_wall;
+    plan on_face;
+    if (space && len > 0.0 && zel::doors::system_builder2::find_wall_point(moved, *space, at_wall) &&
+        zel::doors::system_builder2::get_attachment_point(line_point, line_direction, at_wall, on_face)) {
+        end_r.kind = 0;
+        end_r.wall = at_wall;
+        end_point_r = on_face;
+    }
     m_builder->set_side(r, end_r);
-    m_builder->set_end_point(r, plan(moved[0] + shift[0], moved[1] + shift[1]));
-    if (end_s.kind != 0 && end_s.kind != 1) {
+    m_builder->set_end_point(r, end_point_r);
+    if (end_s.kind == 0 && len > 0.0 &&
+        zel::doors::system_builder2::get_attachment_point(line_point, line_direction, end_s.wall, on_face)) {
+        m_builder->set_side(s, end_s);
+        m_builder->set_end_point(s, on_face);
+    } else if (end_s.kind != 1) {
         zel::doors::wall_space_end free_end;
         free_end.kind = 6;
         m_builder->set_side(s, free_end);
-        m_builder->set_end_point(s, plan(fixed[0] + shift[0], fixed[1] + shift[1]));
+        m_builder->set_end_point(s, line_point);
     }
 
     const int width = ::to_mm(static_cast<int>(m_builder->get_length()));
@@ -375,6 +391,13 @@ void TfSystemMeasure::on_position_changed(TfrPosition& frame, int index, int z, 
         for (int p : {9, 8, 7}) {
             m_builder->set_parameter(p, width);
         }
+    }
+    // The builder relates the new place to the room again.
+    if (space) {
+        m_builder->find_end_sides(*space);
+        m_builder->snap_ends_to_back_wall(*space);
+        m_builder->lower_under_roofs(*space);
+        m_builder->update_preview(*space, *m_preview);
     }
     frDeviations1->show(m_builder->get_deviation());
     update_measure_line();

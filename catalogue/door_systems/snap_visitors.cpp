@@ -218,22 +218,24 @@ geometry::line_segment obstacle_side_segment(const wall_obstacle& o, int side)
 plan_point wall_end_point(const wall& w, double position, double rel, double depth)
 {
     const double h = std::fabs(std::cos(radians(rel)) * depth / 2.0);
-    return to_world(w, position - h / std::tan(radians(rel)), -h);
+    // In front of the face: the room side of a wall is its local +y.
+    return to_world(w, position - h / std::tan(radians(rel)), h);
 }
 
 plan_point obstacle_end_point(const wall_obstacle& o, int side, double position, double rel, double depth)
 {
     const double h = std::fabs(std::cos(radians(rel)) * depth / 2.0);
     const double e = h / std::tan(radians(rel));
+    // Outside the side.
     switch (side) {
     case 0:
-        return to_world(o, position + e, h);
+        return to_world(o, position + e, -h);
     case 1:
-        return to_world(o, o.get_width() - h, position - e);
+        return to_world(o, o.get_width() + h, position - e);
     case 2:
-        return to_world(o, h, position + e);
+        return to_world(o, -h, position + e);
     default:
-        return to_world(o, position - e, o.get_depth() - h);
+        return to_world(o, position - e, o.get_depth() + h);
     }
 }
 

@@ -7,8 +7,8 @@
 //
 // The blende-height and wall-attachment sub-frames belong to the measuring
 // wizard's frames; the frame reaches them through blende_height_part and
-// wall_attachment_part, made by step2_sub_frame_makers() (plain parts until
-// the wizard's frames are registered there).
+// wall_attachment_part, made by step2_sub_frame_makers(): the plug-in's start
+// registers the wizard's frames there; without it plain parts stand in.
 #pragma once
 
 #include "catalogue/doors/measure_step2.h"

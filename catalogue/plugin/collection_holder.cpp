@@ -19,6 +19,7 @@
 #include "catalogue/editing/door_part_tools.h"
 #include "catalogue/frames/catalogue_tools.h"
 #include "catalogue/plugin/class_registry.h"
+#include "catalogue/plugin/door_tools_wiring.h"
 #include "catalogue/plugin/frame_cats.h"
 #include "catalogue/plugin/quorvane_collection.h"
 #include "catalogue/policies/interior_policies.h"
@@ -67,6 +68,7 @@ void create_collection(zel::p_interface* host, const plugin_locations& where)
         load_order_settings(*get_collection());
         load_mail_templates();
         install_plugin_dialogs();
+        zel::doors::wire_door_tools();
     } catch (const zel_msg_exception& e) {
         discard_start_problems();
         const std::string file = where.database_file.string();
@@ -85,6 +87,7 @@ void free_collection()
 {
     discard_start_problems();
     release_catalogue_tools();
+    zel::doors::unwire_door_tools();
     zel::doors::release_doors_mouse_tools();
     zel::doors::release_door_part_tools();
     if (Quorvane_collection* collection = get_collection()) {

@@ -50,7 +50,15 @@ void narrow_by_walls(const std::vector<wall*>& walls, const plan_point& p, const
         if (!hit_segment(p, d, flatten(w->get_start_point()), flatten(w->get_end_point()), t)) {
             continue;
         }
-        if (t >= 0.0) {
+        // A point on a wall's face has the wall behind it when the room
+        // (the wall's local +z) lies ahead along d.
+        bool ahead = t > 0.0;
+        if (std::fabs(t) < 1e-6) {
+            const vector3<double> inward = w->local_to_world(vector3<double>(0.0, 0.0, 1.0)) -
+                                           w->local_to_world(vector3<double>(0.0, 0.0, 0.0));
+            ahead = inward.x * d[0] + inward.z * d[1] < 0.0;
+        }
+        if (ahead) {
             high = std::min(high, t);
         } else {
             low = std::max(low, t);

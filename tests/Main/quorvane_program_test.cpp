@@ -2320,3 +2320,105 @@ TEST_F(quorvane_program, TheOstrelFramesStartPanelShowsItsTextsTranslated)
 }
 
 } // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
+// The door-system tool in the program: on the Ostrel frame, with the top-hung
+// door type chosen, the measuring button starts it, two clicks in the plan view at the left and right wall
+// of the 3500 mm room draw a system between them, the wizard in translated
+// texts is confirmed and one system with its doors stands there in one undo
+// step (Undo takes it away, Redo brings it back); saved and opened again, the
+// system is back with its doors, rails and ceiling attachment. Pictures of the
+// wizard and of the plan, front and 3D views are kept under the build folder.
+TEST_F(quorvane_program, ASlidingDoorSystemDrawnBetweenTwoWallsIsBuiltInOneUndoStepAndComesBackFromTheFile)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path wizard = artifacts / "door_system_wizard.png";
+    const fs::path plan = artifacts / "door_system_plan.png";
+    const fs::path front = artifacts / "door_system_front.png";
+    const fs::path window_3d = artifacts / "door_system_3d.png";
+    for (const fs::path& p : {wizard, plan, front, window_3d, artifacts / "door_system_wizard.txt"}) {
+        fs::remove(p);
+    }
+    const fs::path design = dir.path() / "door_system.xml";
+    // The plan shows the room at 8 mm a pixel: the inner faces of the walls
+    // W4 and W2 at x 391 and 828, the room's middle at y 285.
+    script = "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab frOstrelDoors1; wait 800; "
+             "choose frOstrelDoors1/frDoors1/cmbDoorType Top-hung; wait 1200; "
+             "click frOstrelDoors1/frDoors1/sbDoorMeasure; wait 500; "
+             "moveto render_panel 394 285; wait 300; clickat render_panel 394 285; wait 300; "
+             "moveto render_panel 600 285; wait 200; moveto render_panel 825 285; wait 300; "
+             "clickat render_panel 825 285; await fSystemMeasure; wait 800; texts door_system_wizard.txt; "
+             "value fSystemMeasure/frPosition1/eLeft; value fSystemMeasure/frPosition1/eRight; "
+             "picture fSystemMeasure " + wizard.string() + "; "
+             "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; design; "
+             "trigger aUndo; wait 500; design; trigger aRedo; wait 500; design; "
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
+             "; wait 500; key Return; wait 1500; trigger aExit; await QMessageBox; key N; await none";
+    const run_result drawn = run("", -1);
+    EXPECT_EQ(drawn.status, 0) << drawn.output;
+    // One system between the walls with its two dummy attachments, gone
+    // after Undo, back after Redo.
+    const std::string system_line = "Test hook: design: qrv_system colour none article  rotation 0.000000 at 0,";
+    EXPECT_EQ(zeltest::missing_in_order(drawn.log, {"Test hook: picture saved: " + wizard.string(),
+                                                    "Test hook: click fSystemMeasure/sbOK", system_line,
+                                                    "Test hook: trigger aUndo", "Test hook: trigger aRedo",
+                                                    system_line, "Test hook: trigger aSaveAs"}),
+              "");
+    // The start corner stands on the left wall's face: 0 mm to it, the room's width to the right wall.
+    EXPECT_EQ(zeltest::missing_in_order(drawn.log, {"Test hook: value fSystemMeasure/frPosition1/eLeft: 0",
+                                                    "Test hook: value fSystemMeasure/frPosition1/eRight: 3500"}),
+              "");
+    std::vector<int> systems_shown;
+    for (const std::string& line : drawn.log) {
+        if (line.find("Test hook: design") != std::string::npos && line.find("Test hook: design: ") == std::string::npos) {
+            systems_shown.push_back(0);
+        } else if (line.find("Test hook: design: qrv_system ") != std::string::npos && !systems_shown.empty()) {
+            ++systems_shown.back();
+            EXPECT_NE(line.find(" size 35000,"), std::string::npos) << "from wall to wall: " << line;
+        }
+    }
+    EXPECT_EQ(systems_shown, (std::vector<int>{1, 0, 1})) << "built, undone, redone";
+    const std::vector<std::string> texts = artifact_lines("door_system_wizard.txt");
+    EXPECT_FALSE(texts.empty());
+    for (const std::string& line : texts) {
+        for (const char* raw : {"\tUI", "\tGT_"}) {
+            EXPECT_EQ(line.find(raw), std::string::npos) << line;
+        }
+    }
+
+    ASSERT_TRUE(fs::exists(design));
+    const std::string saved = zeltest::read_file(design);
+    for (const char* part : {"qrv_system", "ceiling_rail", "floor_rail", "door_group", "ceiling_attachment"}) {
+        EXPECT_NE(saved.find(part), std::string::npos) << part;
+    }
+    std::size_t doors = 0;
+    for (std::size_t at = saved.find("qrv_ostrel_h_door"); at != std::string::npos;
+         at = saved.find("qrv_ostrel_h_door", at + 1)) {
+        ++doors;
+    }
+    EXPECT_GE(doors, 2u) << "the Ostrel top-hung doors are saved with the system";
+
+    script = "wait 2500; design; picture render_panel " + plan.string() + "; trigger aFrontView; wait 1000; " +
+             "picture render_panel " + front.string() + "; trigger aPerspectiveView; await QDialog; wait 2000; " +
+             "picture Form3D " + window_3d.string() + "; key Escape; await none; trigger aExit";
+    const run_result opened = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(opened.status, 0) << opened.output;
+    EXPECT_EQ(zeltest::missing_in_order(opened.log, {system_line, "Test hook: picture saved: " + plan.string(),
+                                                     "Test hook: picture saved: " + front.string(),
+                                                     "Test hook: picture saved: " + window_3d.string()}),
+              "");
+    for (const run_result* r : {&drawn, &opened}) {
+        for (const std::string& line : r->log) {
+            EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+        }
+    }
+    for (const fs::path& p : {wizard, plan, front, window_3d}) {
+        ASSERT_TRUE(fs::exists(p)) << p;
+        EXPECT_GT(fs::file_size(p), 3000u) << p;
+    }
+}
+
+} // namespace main_quorvane_program_test

@@ -134,6 +134,8 @@ TEST_F(doors_start_panel, measuring_starts_from_a_builder_that_forgot_the_last_m
 TEST_F(doors_start_panel, without_the_measuring_tool_the_start_is_refused)
 {
     start_hosted();
+    // The plug-in installs the door-system tool at its start; here it is gone.
+    zel::doors::set_system_measuring_starter(nullptr);
     EXPECT_THROW(zel::doors::start_system_measuring(program), zel_msg_exception);
 }
 

@@ -185,6 +185,11 @@ TEST_F(RoomTemplate, ExtentThroughAPointReachesTheWallsOnly)
     } cases[] = {
         {10000, 5000, {0, 40000, 0, 30000}},
         {39000, 29000, {0, 40000, 0, 30000}},
+        // On a wall's face (a corner of a system that ends there): the wall lies behind the point.
+        {0, 5000, {0, 40000, 0, 30000}},
+        {40000, 5000, {0, 40000, 0, 30000}},
+        {10000, 0, {0, 40000, 0, 30000}},
+        {10000, 30000, {0, 40000, 0, 30000}},
         // Beyond the right wall: the walls lie behind the point only.
         {45000, 5000, {40000, 45000 + zel::xz_bounds::unbounded, 5000 - zel::xz_bounds::unbounded,
                        5000 + zel::xz_bounds::unbounded}},

@@ -635,6 +635,30 @@ TEST_F(measure_wizard, AMovedCornerGivesNewWidthsUnlessOneMeasuredWidthStillFits
     }
 }
 
+TEST_F(measure_wizard, AnEndTypedOntoAWallStandsOnItsFaceAndThePreviewFollows)
+{
+    use_line("qrv_wizard_test");
+    auto wizard = open();
+    // The end's corner typed onto the right wall W2 (x = 40000): the end
+    // becomes a wall end on its face, on the centre line 30 mm behind the front.
+    type_and_leave(wizard->frPosition2->eRight, "0");
+    const zel::doors::wall_space_end end = builder.get_side(1);
+    EXPECT_EQ(end.kind, 0);
+    EXPECT_EQ(end.wall.m_wall, space->get_wall("W2"));
+    EXPECT_NEAR(end.wall.m_position, 5300, 1e-6);
+    EXPECT_NEAR(builder.get_end_point(1)[0], 40000, 1e-6);
+    EXPECT_NEAR(builder.get_end_point(1)[1], 5300, 1e-6);
+    EXPECT_EQ(builder.get_side(0).kind, 6) << "the start stays free";
+    EXPECT_EQ(preview->get_size().x, 30000) << "the builder reshaped the preview from end to end";
+    EXPECT_EQ(builder.get_max_height(), 25000) << "the heights are the room's at the new place";
+    // Moved off the wall again, the end is free.
+    type_and_leave(wizard->frPosition2->eRight, "500");
+    EXPECT_EQ(builder.get_side(1).kind, 6);
+    EXPECT_NEAR(builder.get_end_point(1)[0], 35000, 1e-6);
+    EXPECT_EQ(preview->get_size().x, 25000);
+    QTest::mouseClick(wizard->sbCancel, Qt::LeftButton);
+}
+
 TEST_F(measure_wizard, FlipSwapsTheEndsAndTheSideHeights)
 {
     auto wizard = open();

@@ -1,14 +1,22 @@
 // The door-system tools on the plug-in started on a host looking straight
 // down on its design, without any test seam: the start commands install the
-// tools through that host, and the tools read the host's design and view.
+// tools through that host, and the tools read the host's design and view;
+// a system drawn between two walls is built by the plug-in's builder, and
+// the wall-attachment tool without its dialog refuses the click.
 #include "../catalogue_fixture.h"
 #include "../room_walls.h"
 #include "door_view_host.h"
 
 #include "catalogue/data/collection_holder.h"
+#include "catalogue/doors/door_factory.h"
+#include "catalogue/doors/door_group.h"
 #include "catalogue/doors/doors_mouse_tools.h"
+#include "catalogue/doors/frame.h"
 #include "catalogue/doors/snap_handlers.h"
+#include "catalogue/doors/system.h"
 #include "catalogue/doors/system_builder2.h"
+#include "catalogue/doors/wall_attachment.h"
+#include "catalogue/frames/doors_start_panel.h"
 #include "catalogue/plugin/quorvane_collection.h"
 #include "graphics/camera.h"
 #include "graphics/projection.h"
@@ -16,6 +24,7 @@
 #include "modelbase/geometry_helpers.h"
 #include "modelbase/objects/placebox.h"
 #include "modelbase/space/object_space.h"
+#include "support/log_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -38,11 +47,41 @@ struct tools_on_the_host : qrvtest::catalogue
     void TearDown() override
     {
         host.set_mouse_handler(nullptr);
+        get_system_builder()->set_factory(nullptr);
+        get_system_builder()->reset_measurement();
         qrvtest::catalogue::TearDown();
+    }
+    void move(mouse_handler& tool, double x, double z)
+    {
+        const vector3<double> v = project(vector3<double>(x, 0, z), host.view_camera, host.view_projector);
+        tool.mouse_move(nullptr, 0, static_cast<int>(std::lround(v.x)), static_cast<int>(std::lround(v.y)));
+    }
+    void click(mouse_handler& tool, double x, double z)
+    {
+        const vector3<double> v = project(vector3<double>(x, 0, z), host.view_camera, host.view_projector);
+        tool.mouse_down(nullptr, mb_left, 0, static_cast<int>(std::lround(v.x)), static_cast<int>(std::lround(v.y)));
+    }
+    std::vector<zel::doors::system*> systems() const
+    {
+        std::vector<zel::doors::system*> found;
+        for (const auto& entry : design.get_objects()) {
+            if (auto* s = dynamic_cast<zel::doors::system*>(entry.second); s && !s->get_parent()) {
+                found.push_back(s);
+            }
+        }
+        return found;
     }
     door_view_host::tool_host host;
     zel::object_space design{nullptr};
 };
+
+// A rolling door style the plug-in registered: Ostrel's where it is built, else Rundvik's.
+zel::doors::door_factory* rolling_style()
+{
+    zel::doors::door_factory_registry& styles = zel::doors::door_factory_registry::instance();
+    zel::doors::door_factory* ostrel = styles.find("ostrel_b");
+    return ostrel ? ostrel : styles.find("rundvik_b");
+}
 
 TEST_F(tools_on_the_host, the_start_commands_install_the_tools_and_the_door_tool_snaps_in_the_hosts_view)
 {
@@ -63,6 +102,71 @@ TEST_F(tools_on_the_host, the_start_commands_install_the_tools_and_the_door_tool
     EXPECT_EQ(host.current, &get_wall_attachment_mouse_handler());
     EXPECT_EQ(tool.get_preview(), nullptr);
     EXPECT_NE(get_wall_attachment_mouse_handler().get_preview(), nullptr);
+}
+
+TEST_F(tools_on_the_host, a_system_drawn_between_two_walls_is_built_by_the_plugins_builder_in_one_undo_step)
+{
+    zel::doors::door_factory* style = rolling_style();
+    ASSERT_NE(style, nullptr);
+    get_system_builder()->reset_measurement();
+    get_system_builder()->set_factory(style);
+    set_track_count(1);
+    int asked = 0;
+    int preview_error = -1;
+    int preview_length = 0;
+    // The wizard confirms what the tool measured; the hosted seam test
+    // shows the plug-in's own wizard in this place.
+    system_measure_wizard real = set_system_measure_wizard([&](system_builder2&, zel::placebox& preview) {
+        ++asked;
+        preview_error = preview.get_error_state();
+        preview_length = preview.get_size().x;
+        return 1;
+    });
+    start_door_measuring();
+    doors_mouse_handler& tool = get_doors_mouse_handler();
+    move(tool, 300, 15000);
+    click(tool, 300, 15000);
+    move(tool, 39700, 15000);
+    click(tool, 39700, 15000);
+    set_system_measure_wizard(real);
+
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(preview_error, 0) << "the builder found the space between the walls usable";
+    EXPECT_GT(preview_length, 39000) << "the builder shaped the preview from wall to wall";
+    const std::vector<zel::doors::system*> built = systems();
+    ASSERT_EQ(built.size(), 1u) << "the tool's build went through the plug-in's builder";
+    const zel::doors::inner_system* inner = built[0]->get_inner_system();
+    ASSERT_NE(inner, nullptr);
+    ASSERT_NE(inner->get_frame(), nullptr);
+    ASSERT_NE(inner->get_frame()->get_door_group(), nullptr);
+    EXPECT_GE(inner->get_frame()->get_door_group()->get_door_count(), 2u);
+    EXPECT_EQ(host.undos, 1);
+    EXPECT_EQ(host.current, nullptr) << "the tool ended";
+}
+
+TEST_F(tools_on_the_host, without_its_dialog_the_wall_attachment_tool_says_so_and_changes_nothing)
+{
+    auto* s = new zel::doors::system(nullptr);
+    s->set_size(vector3<int>(20000, 24000, 900));
+    s->set_position(vector3<int>(520, 0, 20000));
+    design.add_object(s);
+    auto* target = new straight_wall_attachment(nullptr);
+    design.add_object(target);
+    target->set_wall(design.get_wall("W4"));
+    target->set_system(s);
+    target->set_position(vector3<int>(0, 0, 20000));
+    s->set_wall_attachment(false, target);
+
+    zeltest::log_capture log;
+    start_place_wall_attachment();
+    wall_attachment_mouse_handler& tool = get_wall_attachment_mouse_handler();
+    move(tool, 260, 20450);
+    ASSERT_EQ(tool.get_target(), target);
+    click(tool, 260, 20450);
+    EXPECT_NE(log.text().find("no wall-attachment dialog"), std::string::npos) << log.text();
+    EXPECT_EQ(s->get_wall_attachment(false), target);
+    EXPECT_EQ(design.find_object(target->get_id()), target);
+    EXPECT_EQ(host.undos, 0);
 }
 
 } // namespace catalogue_doors_tools_hosted_test

@@ -246,6 +246,71 @@ TEST(end_search, a_line_into_a_wall_ends_on_it_with_a_wall_record)
     expect_near(room.builder.get_end_point(1), {12000, 30000});
 }
 
+TEST(end_search, a_line_meeting_a_wall_obliquely_ends_in_the_room_where_the_builder_puts_it)
+{
+    snap_room::room room;
+    auto* obstacle = new zel::wall_obstacle(nullptr);
+    room.space.add_object(obstacle);
+    obstacle->set_position(vector3<int>(28000, 0, 10000));
+    obstacle->set_size(vector3<int>(2000, 25000, 1000));
+    // The builder's own placement of an end on a wall (its system depth is the one builder's).
+    get_system_builder()->set_factory(&room.style);
+    // The face hit, the direction of the drawn line and the face's outer normal.
+    const struct
+    {
+        const char* what;
+        plan_point hit;
+        double degrees;
+        plan_point outside;
+        bool obstacle;
+    } cases[] = {
+        {"the wall W3 at 60 degrees", {20000, 30000}, 60.0, {0, -1}, false},
+        {"the wall W3 at 120 degrees", {20000, 30000}, 120.0, {0, -1}, false},
+        {"the obstacle's front at 60 degrees", {29000, 10000}, 60.0, {0, -1}, true},
+        {"the obstacle's front at 120 degrees", {29000, 10000}, 120.0, {0, -1}, true},
+        {"the obstacle's back at 240 degrees", {29000, 11000}, 240.0, {0, 1}, true},
+        {"the obstacle's back at 300 degrees", {29000, 11000}, 300.0, {0, 1}, true},
+        {"the obstacle's left at 30 degrees", {28000, 10500}, 30.0, {-1, 0}, true},
+        {"the obstacle's left at 330 degrees", {28000, 10500}, 330.0, {-1, 0}, true},
+        {"the obstacle's right at 150 degrees", {30000, 10500}, 150.0, {1, 0}, true},
+        {"the obstacle's right at 210 degrees", {30000, 10500}, 210.0, {1, 0}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const double a = c.degrees * std::numbers::pi / 180.0;
+        const plan_point u(std::cos(a), std::sin(a));
+        const plan_point start = c.hit - u * 400.0;
+        room.builder.set_side(1, wall_space_end());
+        directed_snap_visitor v(start, u, snap_radius, &room.builder);
+        visit_room_objects(room.space, v);
+        ASSERT_TRUE(v.has_found());
+        const wall_space_end end = room.builder.get_side(1);
+        ASSERT_EQ(end.kind, 0);
+        if (c.obstacle) {
+            ASSERT_EQ(end.wall.m_obstacle, obstacle);
+        } else {
+            ASSERT_EQ(end.wall.m_wall, room.wall("W3"));
+        }
+        const plan_point found = room.builder.get_end_point(1);
+        const plan_point off = found - c.hit;
+        EXPECT_GT(off[0] * c.outside[0] + off[1] * c.outside[1], 1.0) << "the end stands in front of the face";
+        // The builder puts the end the same distance in front of the face
+        // (at a wall also at the same place; at an obstacle the search reads
+        // the position along the side from the line's end, the builder from
+        // the point hit).
+        wall_snap_params record = end.wall;
+        plan_point placed;
+        ASSERT_TRUE(system_builder2::get_attachment_point(start, u, record, placed));
+        const plan_point placed_off = placed - c.hit;
+        EXPECT_NEAR(off[0] * c.outside[0] + off[1] * c.outside[1],
+                    placed_off[0] * c.outside[0] + placed_off[1] * c.outside[1], 1e-6);
+        if (!c.obstacle) {
+            expect_near(found, placed);
+        }
+    }
+    get_system_builder()->set_factory(nullptr);
+}
+
 TEST(end_search, a_line_at_20_degrees_to_a_wall_does_not_end_on_it)
 {
     snap_room::room room;

@@ -203,4 +203,56 @@ void system_builder2::swap_ends()
     std::swap(record.parameters[4], record.parameters[6]);
 }
 
+// The room analyses, the preview and the build (which the plug-in's start
+// installs for the door tools, and the wizard calls) find nothing and
+// build nothing here.
+bool system_builder2::find_wall_point(const plan_point&, const object_space&, wall_snap_params&)
+{
+    return false;
+}
+
+bool system_builder2::wall_runs_parallel(const plan_point&, const plan_point&, const wall&, double, double,
+                                         wall_snap_params&)
+{
+    return false;
+}
+
+bool system_builder2::obstacle_side_runs_parallel(const plan_point&, const plan_point&, const wall_obstacle&, double,
+                                                  double, wall_snap_params&)
+{
+    return false;
+}
+
+bool system_builder2::get_attachment_point(const plan_point&, const plan_point&, wall_snap_params&, plan_point&)
+{
+    return false;
+}
+
+void system_builder2::find_end_sides(const object_space&) {}
+
+void system_builder2::snap_ends_to_back_wall(const object_space&) {}
+
+bool system_builder2::lower_under_roofs(const object_space&)
+{
+    return false;
+}
+
+void system_builder2::update_preview(object_space&, sloped_object&) {}
+
+bool system_builder2::preview_has_error(object_space&, sloped_object&)
+{
+    return false;
+}
+
+system* system_builder2::build_system(object_space&, bool)
+{
+    return nullptr;
+}
+
+wall_attachment* system_builder2::create_wall_attachment(const wall_snap_params&, const plan_point&,
+                                                         const plan_point&, int, int, object_space*)
+{
+    return nullptr;
+}
+
 } // namespace zel::doors

@@ -1,0 +1,17 @@
+// Joins the door-system pieces built apart at the plug-in's start: the
+// system builder's operations behind the door tools and the snapping, the
+// measuring wizard, the start panel's measuring command and the step
+// frames' blende-height and wall-attachment sub-frames. The
+// wall-attachment dialog is not installed yet: the wall-attachment tool
+// tells that it has none.
+#pragma once
+
+namespace zel::doors {
+
+// At the collection's start (create_collection).
+void wire_door_tools();
+// In free_collection: every seam is empty (the step frames' makers their
+// plain parts) again.
+void unwire_door_tools();
+
+} // namespace zel::doors

@@ -1,0 +1,158 @@
+// The plug-in started on a stand-in of the program joins the door-system
+// pieces: the tools and the snapping reach the builder's operations, the
+// door-system tool's second click opens the measuring wizard on the builder
+// and the preview, the start panel's measuring button installs the
+// door-system tool, and the step frames hold the real blende-height and
+// wall-attachment frames. free_collection takes every one of them away.
+#include "catalogue/dialogs/system_measure_form.h"
+#include "catalogue/doors/builder_operations.h"
+#include "catalogue/doors/measure_step2.h"
+#include "catalogue/doors/doors_mouse_tools.h"
+#include "catalogue/doors/system_builder2.h"
+#include "catalogue/frames/doors_start_panel.h"
+#include "catalogue/frames/position_frames.h"
+#include "catalogue/frames/step2_frame.h"
+#include "../hosted_catalogue.h"
+#include "modelbase/objects/placebox.h"
+#include "util/zel_exception.h"
+#include "../widget_application.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <utility>
+#include <vector>
+
+namespace qrvtest::catalogue_door_tools_wiring_window_test {
+
+using namespace zel::doors;
+
+struct door_tools_wiring : hosted_catalogue
+{
+    static void SetUpTestSuite() { ensure_widget_application(); }
+
+    // Runs the installed wizard and presses the button once it is shown;
+    // answers the wizard's result and the wizard seen.
+    static std::pair<int, TfSystemMeasure*> run_wizard(system_measure_wizard& wizard, zel::placebox& preview,
+                                                       bool ok)
+    {
+        TfSystemMeasure* seen = nullptr;
+        QTimer::singleShot(0, [&] {
+            seen = dynamic_cast<TfSystemMeasure*>(QApplication::activeModalWidget());
+            EXPECT_NE(seen, nullptr) << "the wizard is shown modally";
+            if (seen) {
+                EXPECT_EQ(seen->get_preview(), &preview);
+                (ok ? seen->sbOK : seen->sbCancel)->click();
+            }
+        });
+        const int result = wizard(*get_system_builder(), preview);
+        return {result, seen};
+    }
+};
+
+TEST_F(door_tools_wiring, the_started_plugin_joins_the_door_pieces_and_free_collection_parts_them)
+{
+    start_hosted();
+    builder_operations* operations = get_builder_operations();
+    ASSERT_NE(operations, nullptr) << "the tools and the snapping reach the builder";
+
+    start_system_measuring(program);
+    EXPECT_EQ(program.handler, &get_doors_mouse_handler()) << "the measuring button installs the door-system tool";
+    program.set_mouse_handler(nullptr);
+
+    system_measure_wizard wizard = set_system_measure_wizard(nullptr);
+    ASSERT_TRUE(wizard);
+    set_system_measure_wizard(wizard);
+    auto* preview = new zel::placebox(nullptr);
+    program.space.add_object(preview);
+    preview->set_size(vector3<int>(20000, 24000, 900));
+    const struct
+    {
+        bool ok;
+        int result;
+    } answers[] = {{true, 1}, {false, 0}};
+    for (const auto& a : answers) {
+        SCOPED_TRACE(a.ok);
+        const auto [result, seen] = run_wizard(wizard, *preview, a.ok);
+        EXPECT_NE(seen, nullptr);
+        EXPECT_EQ(result, a.result);
+    }
+    delete preview;
+
+    QWidget parent;
+    step2_sub_frames& makers = step2_sub_frame_makers();
+    std::unique_ptr<blende_height_part> blende = makers.blende(&parent);
+    auto* blende_frame = dynamic_cast<TfrBlendeHeight*>(blende->widget());
+    ASSERT_NE(blende_frame, nullptr);
+    std::vector<std::pair<int, int>> divided;
+    blende->on_change = [&](int b, int f) { divided.emplace_back(b, f); };
+    blende->set_heights(25000, 3000, true);
+    EXPECT_EQ(divided, (std::vector<std::pair<int, int>>{{3000, 22000}}));
+    EXPECT_EQ(blende->get_frame_height(), 22000);
+
+    std::unique_ptr<wall_attachment_part> wall = makers.wall(&parent);
+    auto* wall_frame = dynamic_cast<TfrWallAttachment*>(wall->widget());
+    ASSERT_NE(wall_frame, nullptr);
+    EXPECT_TRUE(wall_frame->grpWallAttachment->isHidden()) << "clicks reach the profile buttons below";
+    wall_snap_params end;
+    end.m_position = 12000;
+    end.m_attachment = 2;
+    wall->set_wall_space_point(end);
+    wall->set_active(true);
+    EXPECT_TRUE(wall->is_active());
+    std::vector<int> told;
+    wall->on_change = [&](const wall_snap_params& p) { told.push_back(p.m_attachment); };
+    wall_frame->cbAttachment->click();
+    EXPECT_EQ(told, std::vector<int>{0}) << "the user's change reaches the step";
+    EXPECT_EQ(wall->get_wall_space_point().m_attachment, 0);
+    EXPECT_EQ(wall->get_wall_space_point().m_position, 12000);
+    blende.reset();
+    wall.reset();
+
+    free_collection();
+    EXPECT_EQ(get_builder_operations(), nullptr);
+    EXPECT_FALSE(set_system_measure_wizard(nullptr));
+    EXPECT_THROW(start_system_measuring(program), zel_msg_exception);
+    std::unique_ptr<wall_attachment_part> plain_wall = step2_sub_frame_makers().wall(&parent);
+    EXPECT_EQ(dynamic_cast<TfrWallAttachment*>(plain_wall->widget()), nullptr);
+    std::unique_ptr<blende_height_part> plain_blende = step2_sub_frame_makers().blende(&parent);
+    EXPECT_EQ(dynamic_cast<TfrBlendeHeight*>(plain_blende->widget()), nullptr);
+}
+
+TEST_F(door_tools_wiring, every_step_frame_shows_the_real_sub_frames_inside_it_in_translated_texts)
+{
+    start_hosted();
+    for (const step2_member& member : step2_members()) {
+        SCOPED_TRACE(member.frame_name);
+        step2_frame frame(member, "Line");
+        frame.translate();
+        QWidget* blende = frame.blende().widget();
+        ASSERT_NE(dynamic_cast<TfrBlendeHeight*>(blende), nullptr);
+        EXPECT_TRUE(frame.rect().contains(blende->geometry())) << "the blende frame fits in the step frame";
+        const auto* heights = static_cast<TfrBlendeHeight*>(blende);
+        for (const QLabel* label : {heights->lblBlendeHeight, heights->lblFrameHeight}) {
+            EXPECT_LE(label->geometry().right(), heights->gbBlendeHeight->width());
+            EXPECT_FALSE(label->text().isEmpty());
+            EXPECT_FALSE(label->text().startsWith("UI")) << label->text().toStdString();
+        }
+        for (int end = 0; end < 2; ++end) {
+            ASSERT_NE(dynamic_cast<TfrWallAttachment*>(frame.wall_attachment(end).widget()), nullptr);
+        }
+    }
+    // A picture to look at, under <build>/test-artifacts/frames/.
+    step2_frame first(step2_members().front(), "Line");
+    first.translate();
+    const std::filesystem::path dir = std::filesystem::path(ZEL_BINARY_DIR) / "test-artifacts" / "frames";
+    std::filesystem::create_directories(dir);
+    EXPECT_TRUE(first.grab().save(QString::fromStdString((dir / "step2_frame_with_real_sub_frames.png").string())));
+}
+
+} // namespace qrvtest::catalogue_door_tools_wiring_window_test
