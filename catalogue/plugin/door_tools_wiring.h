@@ -1,4 +1,4 @@
-// Joins the door-system pieces built apart at the plug-in's start: the
+// Joins the door-system tools, wizard and builder at the plug-in's start: the
 // system builder's operations behind the door tools and the snapping, the
 // measuring wizard, the start panel's measuring command and the step
 // frames' blende-height and wall-attachment sub-frames. The

@@ -1,5 +1,5 @@
 // The plug-in started on a stand-in of the program joins the door-system
-// pieces: the tools and the snapping reach the builder's operations, the
+// tools, wizard and builder: the tools and the snapping reach the builder's operations, the
 // door-system tool's second click opens the measuring wizard on the builder
 // and the preview, the start panel's measuring button installs the
 // door-system tool, and the step frames hold the real blende-height and
