@@ -2401,7 +2401,11 @@ TEST_F(quorvane_program, ASlidingDoorSystemDrawnBetweenTwoWallsIsBuiltInOneUndoS
     }
     EXPECT_GE(doors, 2u) << "the Ostrel top-hung doors are saved with the system";
 
-    script = "wait 2500; design; picture render_panel " + plan.string() + "; trigger aFrontView; wait 1000; " +
+    // The room's front camera stands just past the system, which stands in the middle of the
+    // room: the front view is set on the system with the mouse, as a user does.
+    script = "wait 2500; design; picture render_panel " + plan.string() +
+             "; trigger aTopView; trigger aSetFrontView; moveto render_panel 610 286; wait 300; "
+             "clickat render_panel 610 286; wait 1000; "
              "picture render_panel " + front.string() + "; trigger aPerspectiveView; await QDialog; wait 2000; " +
              "picture Form3D " + window_3d.string() + "; key Escape; await none; trigger aExit";
     const run_result opened = run("'" + design.string() + "'", -1);
