@@ -1076,7 +1076,7 @@ void cover_dust_brush_lock::recalc_primitives()
 
 bool cover_dust_brush_lock::accept(visitor& v, bool go_up)
 {
-    return visit_as<cover_dust_brush_lock>(*this, v) || (go_up && cover::accept(v, go_up));
+    return visit_as<cover_dust_brush_lock>(*this, v) || (go_up && cover_lock_new::accept(v, go_up));
 }
 
 std::string cover_dust_brush_lock::class_id() const

@@ -1424,5 +1424,26 @@ TEST_F(whole_design, two_joined_systems_on_rundvik_profiles_carry_covers_and_a_g
     EXPECT_FALSE(log.contains("tube_color")) << log.text();
 }
 
+// A visitor that knows the new lock covers only: the dust-brush lock cover is one of them.
+class lock_cover_visitor : public zel::visitor, public zel::base_visitor<cover_lock_new>
+{
+public:
+    void visit(cover_lock_new&) override { ++seen; }
+    int seen = 0;
+};
+
+TEST(cover_visits, a_visitor_of_the_new_lock_covers_sees_the_dust_brush_lock_cover_going_up_only)
+{
+    cover_lock_new lock(nullptr);
+    cover_dust_brush_lock brush_lock(nullptr);
+    cover_lock old_lock(nullptr);
+    lock_cover_visitor v;
+    EXPECT_TRUE(lock.accept(v, false));
+    EXPECT_TRUE(brush_lock.accept(v, true));
+    EXPECT_FALSE(brush_lock.accept(v, false));
+    EXPECT_FALSE(old_lock.accept(v, true));
+    EXPECT_EQ(v.seen, 2);
+}
+
 } // namespace catalogue_doors_covers_test
 
