@@ -2,10 +2,13 @@
 #include "catalogue/plugin/door_tools_wiring.h"
 
 #include "catalogue/data/col_repos.h"
+#include "catalogue/data/collection_holder.h"
+#include "catalogue/data/loaded_catalogue.h"
 #include "catalogue/dialogs/system_measure_form.h"
 #include "catalogue/doors/builder_operations.h"
 #include "catalogue/doors/doors_mouse_tools.h"
 #include "catalogue/doors/system_builder2.h"
+#include "catalogue/editing/system_cm_dispatcher.h"
 #include "catalogue/frames/doors_start_panel.h"
 #include "catalogue/frames/position_frames.h"
 #include "catalogue/frames/step2_frame.h"
@@ -166,10 +169,20 @@ void wire_door_tools()
     makers.wall = [](QWidget* parent) -> std::unique_ptr<wall_attachment_part> {
         return std::make_unique<wall_attachment_frame>(parent);
     };
+    // The door menus' help documents; their dialogs are not installed yet,
+    // so their entries stay out of the menus.
+    door_menu_dialogs menu_dialogs = get_door_menu_dialogs();
+    menu_dialogs.open_document = [](const std::string& path) {
+        if (const loaded_catalogue* collection = get_loaded_catalogue()) {
+            collection->open_plugin_document(path);
+        }
+    };
+    set_door_menu_dialogs(std::move(menu_dialogs));
 }
 
 void unwire_door_tools()
 {
+    set_door_menu_dialogs({});
     if (plain_sub_frames) {
         step2_sub_frame_makers() = *plain_sub_frames;
         plain_sub_frames.reset();
