@@ -12,6 +12,11 @@
 #include "catalogue/frames/doors_start_panel.h"
 #include "catalogue/frames/position_frames.h"
 #include "catalogue/frames/step2_frame.h"
+#include "catalogue/doors/door_group.h"
+#include "catalogue/doors/frame.h"
+#include "catalogue/doors/system.h"
+#include "catalogue/editing/system_cm_dispatcher.h"
+#include "../../support/log_capture.h"
 #include "../hosted_catalogue.h"
 #include "modelbase/objects/placebox.h"
 #include "util/zel_exception.h"
@@ -21,6 +26,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
@@ -153,6 +159,37 @@ TEST_F(door_tools_wiring, every_step_frame_shows_the_real_sub_frames_inside_it_i
     const std::filesystem::path dir = std::filesystem::path(ZEL_BINARY_DIR) / "test-artifacts" / "frames";
     std::filesystem::create_directories(dir);
     EXPECT_TRUE(first.grab().save(QString::fromStdString((dir / "step2_frame_with_real_sub_frames.png").string())));
+}
+
+// The started plug-in answers the program's context menu of a door system
+// with its door menu, and its help entries reach the collection's document
+// opener, which logs a document that is not there; free_collection takes the
+// opener away again.
+TEST_F(door_tools_wiring, the_started_plugin_builds_the_door_menus_and_opens_their_documents)
+{
+    start_hosted();
+    auto* s = new zel::doors::system(&catalogue_translations);
+    s->set_collection_id("qrv_rundvik_rolling");
+    program.space.add_object(s);
+    QMenu menu;
+    ASSERT_TRUE(get_collection()->get_interface()->build_context_menu(&menu, s, vector3<double>(0, 0, 0)));
+    auto* sub = menu.findChild<QMenu*>("menu_qrv_system");
+    ASSERT_NE(sub, nullptr);
+    ASSERT_FALSE(sub->actions().isEmpty());
+    EXPECT_EQ(sub->actions().front()->objectName().toStdString(), "UIGEN_DELETE");
+    EXPECT_NE(sub->actions().front()->text().toStdString(), "UIGEN_DELETE") << "translated";
+    EXPECT_FALSE(get_collection()->get_interface()->build_context_menu(&menu, nullptr, vector3<double>(0, 0, 0)));
+
+    ASSERT_TRUE(get_door_menu_dialogs().open_document);
+    {
+        zeltest::log_capture log;
+        get_system_cm_dispatcher().show_door_help(nullptr, nullptr);
+        EXPECT_TRUE(log.contains("Plug-in document not found: " +
+                                 (where.data_folder / "docs" / "Lumo.pdf").string()))
+            << log.text();
+    }
+    free_collection();
+    EXPECT_FALSE(get_door_menu_dialogs().open_document);
 }
 
 } // namespace qrvtest::catalogue_door_tools_wiring_window_test
