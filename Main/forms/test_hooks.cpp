@@ -143,6 +143,10 @@ QObject* find_named(const std::string& path)
 // the main window's focus widget (a window without a window manager may not be active).
 QWidget* key_target(QWidget& main_window)
 {
+    // An open menu takes the keys, as it does a user's.
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+        return popup;
+    }
     if (QWidget* modal = QApplication::activeModalWidget()) {
         QWidget* focus = modal->focusWidget();
         return focus ? focus : modal;
@@ -192,15 +196,16 @@ QMenu* open_menu()
     return popup && popup->isVisible() ? popup : nullptr;
 }
 
-void post_click_at(QWidget* target, const QPoint& local, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+void post_click_at(QWidget* target, const QPoint& local, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                   Qt::MouseButton button = Qt::LeftButton)
 {
     const QPointF at(local);
     const QPointF global(target->mapToGlobal(local));
     QCoreApplication::postEvent(
         target, new QMouseEvent(QEvent::MouseMove, at, global, Qt::NoButton, Qt::NoButton, modifiers));
-    QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton,
-                                                        Qt::LeftButton, modifiers));
-    QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton,
+    QCoreApplication::postEvent(target,
+                                new QMouseEvent(QEvent::MouseButtonPress, at, global, button, button, modifiers));
+    QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonRelease, at, global, button,
                                                         Qt::NoButton, modifiers));
 }
 
@@ -454,7 +459,7 @@ private:
             schedule(std::atoi(step.argument.c_str()));
             return;
         }
-        const bool needs_menu = step.verb == "item" || step.verb == "itemkey";
+        const bool needs_menu = step.verb == "item" || step.verb == "itemkey" || step.verb == "popup";
         // The keyboard reaches the menu bar's letters in the active window only.
         // A click into the main window too: its press gives the focus only in the active window.
         const bool in_main_window = step.verb == "click" && !QApplication::activeModalWidget() &&
@@ -586,7 +591,8 @@ private:
                     trace_hook("the keys do not reach " + step.argument);
                 }
             }
-        } else if (step.verb == "moveto" || step.verb == "clickat" || step.verb == "altclickat") {
+        } else if (step.verb == "moveto" || step.verb == "clickat" || step.verb == "altclickat" ||
+                   step.verb == "rightclickat") {
             // "<path> <x> <y>": a point of the widget in its own pixels;
             // altclickat holds the Alt key (the delete modifier).
             const auto [widget, point] = widget_point(step.argument);
@@ -597,9 +603,19 @@ private:
                 QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseMove, at, widget->mapToGlobal(at),
                                                                     Qt::NoButton, Qt::NoButton, Qt::NoModifier));
             } else {
-                post_click_at(widget, point,
-                              step.verb == "altclickat" ? Qt::AltModifier : Qt::NoModifier);
+                post_click_at(widget, point, step.verb == "altclickat" ? Qt::AltModifier : Qt::NoModifier,
+                              step.verb == "rightclickat" ? Qt::RightButton : Qt::LeftButton);
             }
+        } else if (step.verb == "popup") {
+            // The open menu's entries: object name, "=", text; a submenu's after ">".
+            QMenu* shown = open_menu();
+            std::string entries;
+            for (QAction* action : shown ? shown->actions() : QList<QAction*>()) {
+                const QObject* named = action->menu() ? static_cast<QObject*>(action->menu()) : action;
+                entries += std::string(entries.empty() ? "" : " | ") + (action->menu() ? ">" : "") +
+                           named->objectName().toStdString() + "=" + action->text().toStdString();
+            }
+            trace_hook(shown ? "popup: " + entries : std::string("no open menu"));
         } else if (step.verb == "checked") {
             // "<path>": whether the check box or button is checked.
             auto* button = qobject_cast<QAbstractButton*>(find_named(step.argument));

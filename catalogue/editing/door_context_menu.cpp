@@ -22,8 +22,10 @@
 #include "modelbase/space/object_space.h"
 
 #include <QMenu>
+#include <QPointer>
 
 #include <string>
+#include <vector>
 
 namespace zel::doors {
 
@@ -36,10 +38,14 @@ std::string text(const char* key)
     return catalogue_translations.get_string(key);
 }
 
+// The submenus put into the host's menus, so that none outlives the plug-in.
+std::vector<QPointer<QMenu>> made_submenus;
+
 QMenu* submenu_for(QMenu* menu, object& o)
 {
     QMenu* sub = menu->addMenu(QString::fromStdString(o.get_display_name()));
     sub->setObjectName(QString::fromStdString("menu_" + o.class_id()));
+    made_submenus.emplace_back(sub);
     return sub;
 }
 
@@ -403,12 +409,22 @@ void delete_door_object(QObject*, object* o)
     }
 }
 
+void release_door_context_menus()
+{
+    for (QPointer<QMenu>& sub : made_submenus) {
+        delete sub.data();
+    }
+    made_submenus.clear();
+}
+
 bool build_door_context_menu(QMenu* menu, object* clicked, const vector3<double>& point,
                              const door_menu_commands& commands)
 {
     if (!menu) {
         return false;
     }
+    // Those of earlier menus that the host has not cleared yet are forgotten.
+    std::erase_if(made_submenus, [](const QPointer<QMenu>& sub) { return sub.isNull(); });
     door_menu_builder builder(menu, point, commands);
     bool added = false;
     for (object* o = clicked; o; o = o->get_parent()) {

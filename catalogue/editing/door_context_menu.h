@@ -44,4 +44,8 @@ void delete_door_object(QObject* sender, object* o);
 bool build_door_context_menu(QMenu* menu, object* clicked, const vector3<double>& point,
                              const door_menu_commands& commands);
 
+// Deletes the submenus still in the host's menus: their items run the
+// plug-in's code and must go before the plug-in is unloaded.
+void release_door_context_menus();
+
 } // namespace zel::doors

@@ -8,6 +8,7 @@
 #include "catalogue/doors/builder_operations.h"
 #include "catalogue/doors/doors_mouse_tools.h"
 #include "catalogue/doors/system_builder2.h"
+#include "catalogue/editing/door_context_menu.h"
 #include "catalogue/editing/system_cm_dispatcher.h"
 #include "catalogue/frames/doors_start_panel.h"
 #include "catalogue/frames/position_frames.h"
@@ -183,6 +184,7 @@ void wire_door_tools()
 void unwire_door_tools()
 {
     set_door_menu_dialogs({});
+    release_door_context_menus();
     if (plain_sub_frames) {
         step2_sub_frame_makers() = *plain_sub_frames;
         plain_sub_frames.reset();
