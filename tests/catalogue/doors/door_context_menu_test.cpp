@@ -340,6 +340,27 @@ TEST_F(door_context_menu, aRightClickOnADoorPartShowsTheMenusOfTheDoorAndItsSyst
     EXPECT_FALSE(menu->actions().front()->text().isEmpty());
 }
 
+TEST_F(door_context_menu, thePlugInsDeleteTakesADoorOffItsGroupAndASystemOutOfTheDesignInOneStepEach)
+{
+    door_system* s = add_system(line_id(rundvik_rolling), 3, 20000);
+    door* d = group_of(s)->get_door(1);
+    const std::string door_id = d->get_id();
+    delete_door_object(nullptr, d);
+    EXPECT_EQ(space.find_object(door_id), nullptr);
+    EXPECT_EQ(group_of(s)->get_door_count(), 2u);
+    EXPECT_EQ(snapshots, 1);
+
+    group_of(s)->get_door(0)->set_flag(zel::FLAG_NO_DELETE);
+    delete_door_object(nullptr, group_of(s)->get_door(0));
+    EXPECT_EQ(group_of(s)->get_door_count(), 2u) << "a door that may not be deleted stays";
+    EXPECT_EQ(snapshots, 1);
+
+    const std::string system_id = s->get_id();
+    delete_door_object(nullptr, s);
+    EXPECT_EQ(space.find_object(system_id), nullptr);
+    EXPECT_EQ(snapshots, 2);
+}
+
 // ---- Commands: one undo step on OK, a revert on Cancel ----
 
 TEST_F(door_context_menu, everyDialogCommandTakesOneUndoStepOnOkAndRevertsOnCancel)
