@@ -2323,6 +2323,17 @@ TEST_F(quorvane_program, TheOstrelFramesStartPanelShowsItsTextsTranslated)
 
 namespace main_quorvane_program_test {
 
+// The steps that draw a top-hung Ostrel system from wall to wall of the
+// 3500 mm room in the plan view (8 mm a pixel: the inner faces of W4 and W2
+// at x 391 and 828, the room's middle at y 285) up to the open measuring wizard.
+const std::string draw_top_hung_system =
+    "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab frOstrelDoors1; wait 800; "
+    "choose frOstrelDoors1/frDoors1/cmbDoorType Top-hung; wait 1200; "
+    "click frOstrelDoors1/frDoors1/sbDoorMeasure; wait 500; "
+    "moveto render_panel 394 285; wait 300; clickat render_panel 394 285; wait 300; "
+    "moveto render_panel 600 285; wait 200; moveto render_panel 825 285; wait 300; "
+    "clickat render_panel 825 285; await fSystemMeasure; wait 800; ";
+
 // The door-system tool in the program: on the Ostrel frame, with the top-hung
 // door type chosen, the measuring button starts it, two clicks in the plan view at the left and right wall
 // of the 3500 mm room draw a system between them, the wizard in translated
@@ -2343,14 +2354,7 @@ TEST_F(quorvane_program, ASlidingDoorSystemDrawnBetweenTwoWallsIsBuiltInOneUndoS
         fs::remove(p);
     }
     const fs::path design = dir.path() / "door_system.xml";
-    // The plan shows the room at 8 mm a pixel: the inner faces of the walls
-    // W4 and W2 at x 391 and 828, the room's middle at y 285.
-    script = "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab frOstrelDoors1; wait 800; "
-             "choose frOstrelDoors1/frDoors1/cmbDoorType Top-hung; wait 1200; "
-             "click frOstrelDoors1/frDoors1/sbDoorMeasure; wait 500; "
-             "moveto render_panel 394 285; wait 300; clickat render_panel 394 285; wait 300; "
-             "moveto render_panel 600 285; wait 200; moveto render_panel 825 285; wait 300; "
-             "clickat render_panel 825 285; await fSystemMeasure; wait 800; texts door_system_wizard.txt; "
+    script = draw_top_hung_system + "texts door_system_wizard.txt; "
              "value fSystemMeasure/frPosition1/eLeft; value fSystemMeasure/frPosition1/eRight; "
              "picture fSystemMeasure " + wizard.string() + "; "
              "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; design; "
@@ -2450,12 +2454,7 @@ TEST_F(quorvane_program, TheDoorSystemAndDoorMenusShowTranslatedEntriesAndCopyin
     // segment's, the door's and the system's menus; the system's is opened,
     // closed with Escape, then the door's. The plug-in's items leave
     // the program's menu before the plug-in goes: the program ends orderly.
-    script = "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab frOstrelDoors1; wait 800; "
-             "choose frOstrelDoors1/frDoors1/cmbDoorType Top-hung; wait 1200; "
-             "click frOstrelDoors1/frDoors1/sbDoorMeasure; wait 500; "
-             "moveto render_panel 394 285; wait 300; clickat render_panel 394 285; wait 300; "
-             "moveto render_panel 600 285; wait 200; moveto render_panel 825 285; wait 300; "
-             "clickat render_panel 825 285; await fSystemMeasure; wait 800; "
+    script = draw_top_hung_system +
              "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; "
              "await TfRoomHeight; key Return; await none; wait 500; design; "
              "rightclickat render_panel 460 284; wait 800; popup; item menu_qrv_system; wait 500; popup; "
