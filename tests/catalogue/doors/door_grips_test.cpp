@@ -5,7 +5,12 @@
 // after a change of the door that the grips share, on a door that answers
 // its dividers, segments and faces as a test sets them.
 #include "catalogue/doors/base_grip.h"
+#include "../doubles/doubles.h"
 #include "catalogue/doors/covers.h"
+#include "catalogue/doors/door_descriptors.h"
+#include "catalogue/doors/filling.h"
+#include "catalogue/doors/segment_profile.h"
+#include "catalogue/doors/system.h"
 #include "catalogue/doors/rundvik_profiles.h"
 #include "catalogue/doors/segment.h"
 #include "catalogue/doors/side_objects.h"
@@ -413,6 +418,18 @@ TEST_F(grip_designs, each_grip_reads_back_as_saved_through_the_class_registry)
     }
 }
 
+TEST_F(grip_designs, an_open_grip_in_the_default_colour_reads_back_with_its_own_plate_colour)
+{
+    rv55_grip_inlaying_open fresh(nullptr);
+    ASSERT_EQ(fresh.get_plate().get_brush().get_color(), open_grip_plate_color());
+    const std::unique_ptr<zel::object> read = design_text::read_design_object(design_text::text_of(fresh));
+    auto* again = dynamic_cast<rv55_grip_inlaying_open*>(read.get());
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->get_color(), alu);
+    EXPECT_EQ(again->get_plate().get_brush().get_color(), open_grip_plate_color()) << "drawn as before the save";
+    EXPECT_EQ(again->get_frame().get_brush().get_color(), alu->get_draw_color());
+}
+
 TEST_F(grip_designs, a_grip_saved_without_its_face_reads_as_on_the_back_and_is_logged)
 {
     rv55_grip grip(nullptr);
@@ -598,6 +615,61 @@ TEST(door_face_rule, after_a_change_of_its_door_a_grip_over_a_divider_or_a_finis
     loose.calc_env_dependencies();
     EXPECT_EQ(loose.get_error_state(), 0) << "without a door only the reset";
     EXPECT_FALSE(loose.is_marked_for_delete());
+}
+
+TEST(grip_lookups, segment_profiles_are_collected_each_before_its_own_and_a_grip_touching_one_collides)
+{
+    test_door_style::door d;
+    d.set_size(vector3<int>(9000, 24000, 410));
+    auto* filling = new segmented_filling(nullptr);
+    d.add_child_object(filling);
+    auto* divider = new catalogue_doubles::div_profile_double;
+    filling->add_child_object(divider);
+    divider->set_size(vector3<int>(9000, 200, 100));
+    divider->set_position(vector3<int>(0, 12000, 0));
+    auto* strip = new decor_profile(nullptr);
+    divider->add_child_object(strip);
+    auto* later = new decor_profile(nullptr);
+    filling->add_child_object(later);
+    later->set_size(vector3<int>(9000, 200, 100));
+    later->set_position(vector3<int>(0, 3000, 0));
+    EXPECT_EQ(collect_segment_profiles(&d), (std::vector<segment_profile*>{divider, strip, later}));
+    EXPECT_TRUE(collect_segment_profiles(nullptr).empty());
+
+    auto* grip = new rv55_grip(nullptr);
+    d.add_child_object(grip);
+    const struct
+    {
+        int y;
+        bool collides;
+        const char* what;
+    } rows[] = {
+        {11000, true, "over the divider"},
+        {9000, false, "below it, above the strip"},
+        {1400, true, "over the lower strip's top"},
+    };
+    for (const auto& r : rows) {
+        grip->set_position(vector3<int>(380, r.y, 0));
+        EXPECT_EQ(collides_with_segment_profiles(*grip), r.collides) << r.what;
+    }
+    rv55_grip loose(nullptr);
+    EXPECT_FALSE(collides_with_segment_profiles(loose)) << "without a door";
+}
+
+TEST(grip_lookups, a_grips_middle_goes_up_to_10400_on_a_teskel_rolling_door_and_10500_on_others)
+{
+    build_door_descriptors();
+    for (const auto& [collection, highest] :
+         {std::pair{"qrv_teskel_rolling", 10400}, std::pair{"qrv_rundvik_rolling", 10500}}) {
+        catalogue_doubles::system_double s;
+        s.set_collection_id(collection);
+        auto* d = new test_door_style::door;
+        s.add_child_object(d);
+        EXPECT_EQ(get_max_grip_centre_height(d), highest) << collection;
+    }
+    test_door_style::door alone;
+    EXPECT_EQ(get_max_grip_centre_height(&alone), 10500) << "outside a system";
+    free_door_descriptors();
 }
 
 } // namespace catalogue_doors_door_grips_test
