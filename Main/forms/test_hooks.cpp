@@ -139,13 +139,21 @@ QObject* find_named(const std::string& path)
     return found;
 }
 
-// Where typed keys go: the open dialog's focus, else the application's, else
-// the main window's focus widget (a window without a window manager may not be active).
+QMenu* open_menu()
+{
+    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    return popup && popup->isVisible() ? popup : nullptr;
+}
+
+// Where typed keys go: the open menu, else the open dialog's focus, else the
+// application's, else the main window's focus widget (a window without a
+// window manager may not be active).
 QWidget* key_target(QWidget& main_window)
 {
-    // An open menu takes the keys, as it does a user's.
-    if (QWidget* popup = QApplication::activePopupWidget()) {
-        return popup;
+    // An open menu takes the keys, as it does a user's (a combo box's list
+    // lets its box take them).
+    if (QMenu* menu = open_menu()) {
+        return menu;
     }
     if (QWidget* modal = QApplication::activeModalWidget()) {
         QWidget* focus = modal->focusWidget();
@@ -190,11 +198,6 @@ void send_key(QWidget* target, int key, Qt::KeyboardModifiers modifiers, const Q
     QCoreApplication::sendEvent(target, &release);
 }
 
-QMenu* open_menu()
-{
-    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    return popup && popup->isVisible() ? popup : nullptr;
-}
 
 void post_click_at(QWidget* target, const QPoint& local, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
                    Qt::MouseButton button = Qt::LeftButton)
