@@ -5,6 +5,7 @@
 // scripted dialogs in place of the door-system dialogs.
 #include "../doubles/doubles.h"
 #include "../frames/frame_fakes.h"
+#include "../grouped_colour.h"
 #include "../widget_application.h"
 #include "catalogue/data/color_tables.h"
 #include "catalogue/doors/ceiling_rail.h"
@@ -85,19 +86,9 @@ struct door_context_menu : ::testing::Test
         zel::clear_color_repositories();
     }
 
-    refcount_ptr<zel::object_color> colour(const std::string& name, std::initializer_list<const char*> groups)
+    static refcount_ptr<zel::object_color> colour(const std::string& name, const std::vector<std::string>& groups)
     {
-        refcount_ptr<zel::object_color> c(new zel::object_color(name, nullptr, 200, 200, 205, 255, 0.2, 8.0f, 19, name));
-        zel::get_color_repos().insert(c);
-        for (const char* key : groups) {
-            auto& repos = zel::get_color_group_repos();
-            auto found = repos.find(key);
-            if (found == repos.end()) {
-                found = repos.emplace(key, refcount_ptr<zel::color_group>(new zel::color_group(key))).first;
-            }
-            found->second->add_color(c, 1);
-        }
-        return c;
+        return test_colours::grouped_colour(name, groups);
     }
 
     static std::string line_id(unsigned index) { return get_doors_info_entry(index)->get_collection_id(); }
