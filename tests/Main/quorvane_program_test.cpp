@@ -904,6 +904,52 @@ std::vector<std::string> artifact_lines(const std::string& name)
     return lines;
 }
 
+// A placed floor panel right-clicked in the plan: the menu holds its submenu
+// with the translated delete entry (pictures under the build folder); the
+// entry deletes the panel in one undo step, and Undo brings it back.
+TEST_F(quorvane_program, AFloorPanelIsDeletedFromItsContextMenuInOneUndoStep)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    for (const char* name : {"floor_panel_menu.png", "floor_panel_submenu.png"}) {
+        fs::remove(artifacts / name);
+    }
+    script = floor_panel_placing(600, 250) +
+             "click fInteriorMeasure/sbOK; await none; wait 800; design; room; moveto render_panel 600 250; wait 300; "
+             "rclickat render_panel 600 250; wait 800; screen floor_panel_menu; item menu_floor_panel; wait 800; "
+             "screen floor_panel_submenu; texts floor_panel_menu.txt; item UIGEN_DELETE; wait 800; design; room; "
+             "trigger aUndo; wait 800; design; trigger aExit; await QMessageBox; key N; await none";
+    const run_result r = run("", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(zeltest::missing_in_order(
+                  r.log, {"Test hook: design: qrv_floor_panel ", "Test hook: rclickat render_panel 600 250",
+                          "Test hook: item menu_floor_panel", "Test hook: item UIGEN_DELETE", "Test hook: design",
+                          "Test hook: trigger aUndo", "Test hook: design: qrv_floor_panel "}),
+              "");
+    // Nothing is left between the delete and the Undo.
+    const auto containing = [](const std::string& text) {
+        return [text](const std::string& line) { return line.find(text) != std::string::npos; };
+    };
+    const auto deleted = std::find_if(r.log.begin(), r.log.end(), containing("Test hook: item UIGEN_DELETE"));
+    ASSERT_NE(deleted, r.log.end());
+    const auto undo = std::find_if(deleted, r.log.end(), containing("Test hook: trigger aUndo"));
+    for (auto line = deleted; line != undo; ++line) {
+        EXPECT_EQ(line->find("design: qrv_floor_panel"), std::string::npos) << *line;
+    }
+    for (const std::string& line : r.log) {
+        EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+    }
+    // The entry is shown by its text, not its key.
+    const std::vector<std::string> menu = artifact_lines("floor_panel_menu.txt");
+    EXPECT_NE(std::find_if(menu.begin(), menu.end(), containing("UIGEN_DELETE text\t&Delete")), menu.end())
+        << zeltest::join(menu);
+    for (const char* name : {"floor_panel_menu.png", "floor_panel_submenu.png"}) {
+        EXPECT_TRUE(fs::exists(artifacts / name)) << name;
+    }
+}
+
 // Tools > Extra articles as a user meets it: a loose shelf added opens the
 // edit dialog with its line as a choice (the lines whose policy the catalogue
 // holds), translated; a loose board added gets its board chosen from the
