@@ -74,7 +74,8 @@ bool interior_bcm_visitor::accept_with_ancestors(QMenu* menu, object* o)
 QMenu* interior_bcm_visitor::add_object_submenu(object& o)
 {
     QMenu* sub = m_menu->addMenu(QString::fromStdString(o.get_display_name()));
-    sub->setObjectName(QString::fromStdString("menu_" + o.get_id()));
+    // Named by the class, so that a script finds it whatever the object's id.
+    sub->setObjectName(QString::fromStdString("menu_" + o.class_id()));
     return sub;
 }
 

@@ -917,14 +917,14 @@ TEST_F(quorvane_program, AFloorPanelIsDeletedFromItsContextMenuInOneUndoStep)
     }
     script = floor_panel_placing(600, 250) +
              "click fInteriorMeasure/sbOK; await none; wait 800; design; room; moveto render_panel 600 250; wait 300; "
-             "rclickat render_panel 600 250; wait 800; screen floor_panel_menu; item menu_floor_panel; wait 800; "
+             "rclickat render_panel 600 250; wait 800; screen floor_panel_menu; item menu_qrv_floor_panel; wait 800; "
              "screen floor_panel_submenu; texts floor_panel_menu.txt; item UIGEN_DELETE; wait 800; design; room; "
              "trigger aUndo; wait 800; design; trigger aExit; await QMessageBox; key N; await none";
     const run_result r = run("", -1);
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_EQ(zeltest::missing_in_order(
                   r.log, {"Test hook: design: qrv_floor_panel ", "Test hook: rclickat render_panel 600 250",
-                          "Test hook: item menu_floor_panel", "Test hook: item UIGEN_DELETE", "Test hook: design",
+                          "Test hook: item menu_qrv_floor_panel", "Test hook: item UIGEN_DELETE", "Test hook: design",
                           "Test hook: trigger aUndo", "Test hook: design: qrv_floor_panel "}),
               "");
     // Nothing is left between the delete and the Undo.
@@ -943,8 +943,10 @@ TEST_F(quorvane_program, AFloorPanelIsDeletedFromItsContextMenuInOneUndoStep)
     }
     // The entry is shown by its text, not its key.
     const std::vector<std::string> menu = artifact_lines("floor_panel_menu.txt");
-    EXPECT_NE(std::find_if(menu.begin(), menu.end(), containing("UIGEN_DELETE text\t&Delete")), menu.end())
-        << zeltest::join(menu);
+    const auto erase = std::find_if(menu.begin(), menu.end(), containing("UIGEN_DELETE text\t"));
+    ASSERT_NE(erase, menu.end());
+    EXPECT_NE(erase->find("Delete", erase->find('\t')), std::string::npos) << *erase;
+    EXPECT_EQ(erase->find("UIGEN", erase->find('\t')), std::string::npos) << *erase;
     for (const char* name : {"floor_panel_menu.png", "floor_panel_submenu.png"}) {
         EXPECT_TRUE(fs::exists(artifacts / name)) << name;
     }

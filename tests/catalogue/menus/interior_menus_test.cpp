@@ -4,6 +4,8 @@
 #include "../doubles/doubles.h"
 
 #include "catalogue/boards/board_panels.h"
+#include "catalogue/doors/system.h"
+#include "catalogue/doors/wall_attachment.h"
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/frames/menu_item_ex.h"
@@ -23,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 #include <string>
 
 namespace qrvtest::interior_menus_test {
@@ -287,6 +290,47 @@ TEST_F(interior_menus, ATopLevelObjectLeavesTheDesign)
     EXPECT_EQ(undo_steps, 1);
 }
 
+// An attachment that notes, as it goes, whether it still named a system.
+class watched_attachment : public catalogue_doubles::wall_attachment_double
+{
+public:
+    explicit watched_attachment(std::vector<bool>& gone) : m_gone(gone) {}
+    ~watched_attachment() override { m_gone.push_back(get_system() != nullptr); }
+
+private:
+    std::vector<bool>& m_gone;
+};
+
+TEST_F(interior_menus, ADoorSystemGoesWithBothWallAttachmentsInOneUndoStep)
+{
+    catalogue_doubles::door_system_fixture s = catalogue_doubles::make_door_system({8000, 8000}, 600);
+    space->add_object(s.system);
+    std::vector<bool> still_linked;
+    for (bool side : {false, true}) {
+        auto* attachment = new watched_attachment(still_linked);
+        space->add_object(attachment);
+        s.system->set_wall_attachment(side, attachment);
+    }
+    ASSERT_EQ(space->get_objects().size() >= 3, true);
+    zel::menus::cm_delete_by_visitor(nullptr, s.system);
+    EXPECT_EQ(still_linked, (std::vector<bool>{false, false}));
+    for (const auto& [id, o] : space->get_objects()) {
+        EXPECT_EQ(dynamic_cast<zel::doors::system*>(o), nullptr) << id;
+        EXPECT_EQ(dynamic_cast<zel::doors::wall_attachment*>(o), nullptr) << id;
+    }
+    EXPECT_EQ(undo_steps, 1);
+    EXPECT_EQ(change_notices, 1);
+}
+
+// The deleting visitor leaves objects of other classes alone.
+TEST_F(interior_menus, TheDeletingVisitorLeavesAShelfAlone)
+{
+    auto* m = module_with_shelf();
+    zel::menus::cm_delete_by_visitor(nullptr, board);
+    EXPECT_EQ(m->get_child_objects().size(), 1u);
+    EXPECT_EQ(undo_steps, 0);
+}
+
 // ---- The menu ----
 
 // A repository with the texts of the entries, so captions are no raw keys.
@@ -327,7 +371,7 @@ TEST_F(interior_menus, AShelfInAModuleOffersItsEntriesTranslatedAndItsDeleteIsOn
     ASSERT_TRUE(m->add_child_object(named));
     named->set_shelf_type(2);
     ASSERT_TRUE(zel::menus::build_interior_context_menu(&menu, named, {}));
-    QMenu* sub = submenu(menu, "menu_" + named->get_id());
+    QMenu* sub = submenu(menu, "menu_" + named->class_id());
     ASSERT_NE(sub, nullptr);
     QAction* erase = entry(sub, "UIGEN_DELETE");
     ASSERT_NE(erase, nullptr);
@@ -356,13 +400,48 @@ TEST_F(interior_menus, TheServettoThickenerEntryIsTickedByItsStateAndSwitchesIt)
     space->add_object(pull_out);
     pull_out->set_has_thickener(true);
     ASSERT_TRUE(zel::menus::build_interior_context_menu(&menu, pull_out, {}));
-    QAction* thickener = entry(submenu(menu, "menu_" + pull_out->get_id()), "ODN_THICKENER");
+    QAction* thickener = entry(submenu(menu, "menu_" + pull_out->class_id()), "ODN_THICKENER");
     ASSERT_NE(thickener, nullptr);
     EXPECT_EQ(thickener->text().toStdString(), "text of ODN_THICKENER");
     EXPECT_TRUE(thickener->isChecked());
     thickener->trigger();
     EXPECT_FALSE(pull_out->has_thickener());
     EXPECT_EQ(undo_steps, 1);
+}
+
+// A lift 8000 wide: both thickener entries enabled; with the left one on,
+// the right one is greyed (8000 - 400 is below the lift's least width) and
+// the left one stays enabled and ticked. The entry switches its side only.
+TEST_F(interior_menus, TheLiftsThickenerEntriesFollowItsWidthAndSwitchTheirSide)
+{
+    texts t;
+    auto* l = new zel::lift(&t.repository);
+    space->add_object(l);
+    l->set_size({8000, 2000, 5000});
+    ASSERT_EQ(l->get_size().x, 8000);
+    const auto entries = [this, l] {
+        menu.clear();
+        for (QMenu* sub : menu.findChildren<QMenu*>()) {
+            delete sub;
+        }
+        EXPECT_TRUE(zel::menus::build_interior_context_menu(&menu, l, {}));
+        QMenu* sub = submenu(menu, "menu_" + l->class_id());
+        return std::make_pair(entry(sub, "ODN_THICKENER_LEFT"), entry(sub, "ODN_THICKENER_RIGHT"));
+    };
+    auto [left, right] = entries();
+    ASSERT_NE(left, nullptr);
+    ASSERT_NE(right, nullptr);
+    EXPECT_EQ(left->text().toStdString(), "text of ODN_THICKENER (UIGEN_LEFT)");
+    EXPECT_TRUE(left->isEnabled());
+    EXPECT_TRUE(right->isEnabled());
+    left->trigger();
+    EXPECT_TRUE(l->has_thickener(0));
+    EXPECT_FALSE(l->has_thickener(1));
+    EXPECT_EQ(undo_steps, 1);
+    std::tie(left, right) = entries();
+    EXPECT_TRUE(left->isChecked());
+    EXPECT_TRUE(left->isEnabled());
+    EXPECT_FALSE(right->isEnabled());
 }
 
 // An object of no interior class, or none at all, leaves the menu empty.
@@ -380,7 +459,7 @@ TEST_F(interior_menus, AnObjectWithoutAMenuOfItsOwnLeavesItToItsAncestors)
     module_with_shelf();
     board->set_flag("FLAG_CONTEXT_MENU_NONE");
     zel::menus::build_interior_context_menu(&menu, board, {});
-    EXPECT_EQ(submenu(menu, "menu_" + board->get_id()), nullptr);
+    EXPECT_EQ(submenu(menu, "menu_" + board->class_id()), nullptr);
 }
 
 // ---- The edge-band dialog ----
