@@ -178,7 +178,7 @@ namespace zel::menus {
 
 namespace {
 
-edge_band_dialog_runner& runner_slot()
+edge_band_dialog_runner& edge_band_runner_slot()
 {
     static edge_band_dialog_runner runner;
     return runner;
@@ -188,7 +188,7 @@ edge_band_dialog_runner& runner_slot()
 
 edge_band_dialog_runner set_edge_band_dialog_runner(edge_band_dialog_runner runner)
 {
-    return std::exchange(runner_slot(), std::move(runner));
+    return std::exchange(edge_band_runner_slot(), std::move(runner));
 }
 
 void cm_edit_edge_band(QObject*, object* o)
@@ -199,7 +199,7 @@ void cm_edit_edge_band(QObject*, object* o)
     object_space* space = o->get_object_space();
     TfEditEdgeBand dialog(QApplication::activeWindow());
     dialog.set_object(o);
-    const int result = runner_slot() ? runner_slot()(dialog) : ui::exec_over(dialog, QApplication::activeWindow());
+    const int result = edge_band_runner_slot() ? edge_band_runner_slot()(dialog) : ui::exec_over(dialog, QApplication::activeWindow());
     if (!space) {
         return;
     }

@@ -11,6 +11,7 @@
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_module.h"
+#include "catalogue/menus/amount_dialog.h"
 #include "catalogue/menus/delete_commands.h"
 #include "catalogue/menus/edge_band_dialog.h"
 #include "catalogue/menus/interior_commands.h"
@@ -188,6 +189,13 @@ void interior_bcm_visitor::visit(lift& l)
         check(item, l.has_thickener(side));
         item->setEnabled(l.is_thickener_allowed(side));
     }
+}
+
+void interior_bcm_visitor::visit(clothes_hanger& hangers)
+{
+    QMenu* sub = add_object_submenu(hangers);
+    add_delete_entry(sub, hangers);
+    add_entry(sub, hangers, "UIGEN_AMOUNT", cm_clothes_hanger_amount);
 }
 
 void interior_bcm_visitor::visit(walled_module& m)

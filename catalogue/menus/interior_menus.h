@@ -11,6 +11,7 @@ class QMenu;
 class QObject;
 
 namespace zel {
+class clothes_hanger;
 class edge_band;
 class floor_panel;
 class lift;
@@ -34,6 +35,7 @@ class interior_bcm_visitor : public visitor,
                              public base_visitor<shelf>,
                              public base_visitor<small_servetto_extendable>,
                              public base_visitor<lift>,
+                             public base_visitor<clothes_hanger>,
                              public base_visitor<walled_module>,
                              public base_visitor<corner_module>
 {
@@ -51,6 +53,7 @@ public:
     void visit(shelf& board) override;
     void visit(small_servetto_extendable& pull_out) override;
     void visit(lift& l) override;
+    void visit(clothes_hanger& hangers) override;
     void visit(walled_module& m) override;
     void visit(corner_module& m) override;
 

@@ -10,17 +10,20 @@
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/frames/menu_item_ex.h"
 #include "catalogue/interiors/module_side.h"
+#include "catalogue/menus/amount_dialog.h"
 #include "catalogue/menus/delete_commands.h"
 #include "catalogue/menus/edge_band_dialog.h"
 #include "catalogue/menus/interior_commands.h"
 #include "catalogue/menus/interior_menus.h"
 #include "catalogue/part_base/refusal_beep.h"
+#include "catalogue/turning_doors/grooves_holder.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/translation_repository.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
+#include <QSpinBox>
 
 #include <gtest/gtest.h>
 
@@ -529,6 +532,91 @@ TEST_F(interior_menus, TheEdgeBandCommandKeepsTheChoiceOnOkAndRevertsOnCancel)
         EXPECT_EQ(undo_steps, result == TfEditEdgeBand::result_ok ? 1 : 0);
         EXPECT_EQ(reverts, result == TfEditEdgeBand::result_ok ? 0 : 1);
     }
+}
+
+// ---- The amount dialog ----
+
+// What a scripted amount dialog was shown, and what it answers.
+struct amount_script
+{
+    int minimum = 0, maximum = 0, value = 0;
+    std::string caption;
+    int typed = 0;
+    int result = TfSimpleAmount::result_ok;
+    zel::menus::amount_dialog_runner previous;
+
+    amount_script(int typed_value, int modal_result) : typed(typed_value), result(modal_result)
+    {
+        previous = zel::menus::set_amount_dialog_runner([this](TfSimpleAmount& dialog) {
+            minimum = dialog.seAmount->minimum();
+            maximum = dialog.seAmount->maximum();
+            value = dialog.seAmount->value();
+            caption = dialog.windowTitle().toStdString();
+            dialog.seAmount->setValue(typed);
+            return result;
+        });
+    }
+    ~amount_script() { zel::menus::set_amount_dialog_runner(previous); }
+};
+
+TEST_F(interior_menus, TheHangerAmountIsAskedFromOneToAThousandAndKeptOnOkOnly)
+{
+    int reverts = 0;
+    space->on_revert = [&reverts](zel::object*) { ++reverts; };
+    auto* hangers = new zel::clothes_hanger(nullptr);
+    space->add_object(hangers);
+    hangers->set_amount(3);
+    {
+        amount_script script(7, TfSimpleAmount::result_ok);
+        zel::menus::cm_clothes_hanger_amount(nullptr, hangers);
+        EXPECT_EQ(std::make_tuple(script.minimum, script.maximum, script.value), std::make_tuple(1, 1000, 3));
+        EXPECT_EQ(script.caption, "ODN_CLOTHES_HANGER");
+    }
+    EXPECT_EQ(hangers->get_amount(), 7);
+    EXPECT_EQ(undo_steps, 1);
+    EXPECT_EQ(undo_object, hangers);
+    {
+        amount_script script(9, TfSimpleAmount::result_cancel);
+        zel::menus::cm_clothes_hanger_amount(nullptr, hangers);
+    }
+    EXPECT_EQ(hangers->get_amount(), 7);
+    EXPECT_EQ(undo_steps, 1);
+    EXPECT_EQ(reverts, 1);
+}
+
+// The holder allows max(0, (width - 800) / 840) grooves; the dialog counts
+// one more than the grooves.
+TEST_F(interior_menus, TheGroovesHolderOffersOneMoreThanItsGroovesUpToItsMost)
+{
+    const struct
+    {
+        int width;
+        int typed;
+        int maximum;
+        int grooves;
+    } cases[] = {{2400, 2, 2, 1}, {5000, 6, 6, 5}, {5000, 3, 6, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.width);
+        auto* holder = new zel::grooves_holder(nullptr);
+        space->add_object(holder);
+        holder->set_size({c.width, 2560, 4000});
+        ASSERT_EQ(holder->get_size().x, c.width);
+        amount_script script(c.typed, TfSimpleAmount::result_ok);
+        zel::menus::cm_grooves_holder_amount(nullptr, holder);
+        EXPECT_EQ(std::make_tuple(script.minimum, script.maximum, script.value), std::make_tuple(2, c.maximum, 2));
+        EXPECT_EQ(holder->count_grooves(), c.grooves);
+    }
+}
+
+TEST_F(interior_menus, TheAmountCommandsBeepOnAnotherObjectWithoutADialog)
+{
+    module_with_shelf();
+    amount_script script(5, TfSimpleAmount::result_ok);
+    zel::menus::cm_clothes_hanger_amount(nullptr, board);
+    zel::menus::cm_grooves_holder_amount(nullptr, board);
+    EXPECT_EQ(beeps, 2);
+    EXPECT_TRUE(script.caption.empty());
+    EXPECT_EQ(undo_steps, 0);
 }
 
 } // namespace qrvtest::interior_menus_test
