@@ -3,6 +3,9 @@
 
 #include "catalogue/doors/system.h"
 #include "catalogue/doors/wall_attachment.h"
+#include "catalogue/interiors/corner_module.h"
+#include "catalogue/interiors/module_side.h"
+#include "catalogue/interiors/walled_interior.h"
 #include "catalogue/part_base/refusal_beep.h"
 #include "modelbase/objects/object.h"
 #include "modelbase/space/object_space.h"
@@ -90,6 +93,70 @@ void cm_delete_dr_visitor::visit(doors::system& s)
         }
     }
     delete_one(&s, space);
+    finish(space);
+}
+
+namespace {
+
+// A copy of the run stripped to its first (left end) or last side, in the
+// design; that side is answered, null when the copy has none.
+module_side* one_side_copy(walled_interior& run, object_space& space, bool first)
+{
+    auto* copy = dynamic_cast<walled_interior*>(run.clone());
+    if (!copy) {
+        return nullptr;
+    }
+    space.add_object(copy);
+    if (first) {
+        copy->reduce_to_first_side();
+    } else {
+        copy->reduce_to_last_side();
+    }
+    if (copy->get_sides().empty()) {
+        return nullptr;
+    }
+    module_side* side = copy->get_sides().front();
+    // The modules of the run go with it: the side names none inside (D-1160).
+    if (first) {
+        side->set_right_module(nullptr);
+    } else {
+        side->set_left_module(nullptr);
+    }
+    return side;
+}
+
+} // namespace
+
+void cm_delete_dr_visitor::visit(walled_interior& run)
+{
+    object_space* space = run.get_object_space();
+    if (space && !run.get_modules().empty() && !run.get_sides().empty()) {
+        module_side* first = run.get_sides().front();
+        module_side* last = run.get_sides().back();
+        auto* left = dynamic_cast<corner_module*>(first->get_left_module());
+        auto* right = dynamic_cast<corner_module*>(last->get_right_module());
+        if (left) {
+            first->set_left_module(nullptr);
+        }
+        if (right) {
+            last->set_right_module(nullptr);
+        }
+        if (left) {
+            if (module_side* side = one_side_copy(run, *space, true)) {
+                left->set_right_side(side);
+                left->set_right_module(nullptr);
+                side->set_left_module(left);
+            }
+        }
+        if (right) {
+            if (module_side* side = one_side_copy(run, *space, false)) {
+                right->set_left_side(side);
+                right->set_left_module(nullptr);
+                side->set_right_module(right);
+            }
+        }
+    }
+    delete_one(&run, space);
     finish(space);
 }
 

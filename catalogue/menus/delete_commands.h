@@ -5,10 +5,11 @@
 
 #include "modelbase/objects/visitor.h"
 
-#include <QObject>
+class QObject;
 
 namespace zel {
 class object;
+class walled_interior;
 namespace doors {
 class system;
 }
@@ -25,11 +26,14 @@ void delete_menu_object(object* o);
 void cm_delete(QObject* sender, object* o);
 
 // A door system: its wall attachments forget it and are deleted with it, in
-// one undo step. Objects of other classes are not changed.
-class cm_delete_dr_visitor : public visitor, public base_visitor<doors::system>
+// one undo step. A walled interior beside corner modules leaves each corner
+// the side it stands against, as a one-side interior of its own. Objects of
+// other classes are not changed.
+class cm_delete_dr_visitor : public visitor, public base_visitor<doors::system>, public base_visitor<walled_interior>
 {
 public:
     void visit(doors::system& s) override;
+    void visit(walled_interior& run) override;
 };
 
 // The visitor-driven delete entries' command: the object accepts the one

@@ -5,9 +5,9 @@
 // nothing, unless its comment says otherwise.
 #pragma once
 
-#include <QObject>
-
 #include <functional>
+
+class QObject;
 
 namespace zel {
 class object;

@@ -10,6 +10,7 @@
 #include "catalogue/frames/menu_item_ex.h"
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/interiors/module_side.h"
+#include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/menus/amount_dialog.h"
 #include "catalogue/menus/delete_commands.h"
@@ -218,6 +219,15 @@ void interior_bcm_visitor::visit(corner_module& m)
     add_delete_entry(sub, m);
     add_entry(sub, m, "UICM_CORNER_FLIP", cm_flip_corner);
     add_entry(sub, m, "UIGEN_DISTRIBUTE_EQUAL", cm_distribute_shelves);
+}
+
+void interior_bcm_visitor::visit(walled_interior& run)
+{
+    QMenu* sub = add_object_submenu(run);
+    if (!run.get_flag(FLAG_NO_DELETE)) {
+        // The deleting visitor keeps the sides that corner modules stand against.
+        add_entry(sub, run, "UIGEN_DELETE", cm_delete_by_visitor);
+    }
 }
 
 bool build_interior_context_menu(QMenu* menu, object* clicked, const vector3<double>& point)

@@ -20,6 +20,7 @@ class object;
 class corner_module;
 class shelf;
 class small_servetto_extendable;
+class walled_interior;
 class walled_module;
 } // namespace zel
 
@@ -37,7 +38,8 @@ class interior_bcm_visitor : public visitor,
                              public base_visitor<lift>,
                              public base_visitor<clothes_hanger>,
                              public base_visitor<walled_module>,
-                             public base_visitor<corner_module>
+                             public base_visitor<corner_module>,
+                             public base_visitor<walled_interior>
 {
 public:
     void set_click_point(const vector3<double>& point) { m_point = point; }
@@ -56,6 +58,7 @@ public:
     void visit(clothes_hanger& hangers) override;
     void visit(walled_module& m) override;
     void visit(corner_module& m) override;
+    void visit(walled_interior& run) override;
 
 private:
     using command = void (*)(QObject*, object*);

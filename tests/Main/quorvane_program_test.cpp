@@ -905,18 +905,22 @@ std::vector<std::string> artifact_lines(const std::string& name)
 }
 
 // A placed floor panel right-clicked in the plan: the menu holds its submenu
-// with the translated delete entry (pictures under the build folder); the
-// entry deletes the panel in one undo step, and Undo brings it back.
+// with the translated entries (pictures under the build folder); its edge
+// bands are shown and the dialog cancelled, then the delete entry deletes the
+// panel in one undo step, and Undo brings it back.
 TEST_F(quorvane_program, AFloorPanelIsDeletedFromItsContextMenuInOneUndoStep)
 {
     set_language("English");
     artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
     fs::create_directories(artifacts);
-    for (const char* name : {"floor_panel_menu.png", "floor_panel_submenu.png"}) {
+    for (const char* name : {"floor_panel_menu.png", "floor_panel_submenu.png", "floor_panel_edge_bands.png"}) {
         fs::remove(artifacts / name);
     }
     script = floor_panel_placing(600, 250) +
              "click fInteriorMeasure/sbOK; await none; wait 800; design; room; moveto render_panel 600 250; wait 300; "
+             "rclickat render_panel 600 250; wait 800; item menu_qrv_floor_panel; wait 800; item UICM_EDGE_BANDING; "
+             "await fEditEdgeBand; wait 500; shot floor_panel_edge_bands; texts floor_panel_edge_bands.txt; "
+             "click fEditEdgeBand/sbCancel; await none; wait 500; design; moveto render_panel 600 250; wait 300; "
              "rclickat render_panel 600 250; wait 800; screen floor_panel_menu; item menu_qrv_floor_panel; wait 800; "
              "screen floor_panel_submenu; texts floor_panel_menu.txt; item UIGEN_DELETE; wait 800; design; room; "
              "trigger aUndo; wait 800; design; trigger aExit; await QMessageBox; key N; await none";
@@ -947,7 +951,21 @@ TEST_F(quorvane_program, AFloorPanelIsDeletedFromItsContextMenuInOneUndoStep)
     ASSERT_NE(erase, menu.end());
     EXPECT_NE(erase->find("Delete", erase->find('\t')), std::string::npos) << *erase;
     EXPECT_EQ(erase->find("UIGEN", erase->find('\t')), std::string::npos) << *erase;
-    for (const char* name : {"floor_panel_menu.png", "floor_panel_submenu.png"}) {
+    // The edge-band dialog shows the panel's four faces, translated, and
+    // Cancel leaves the panel as it was.
+    const std::vector<std::string> bands = artifact_lines("floor_panel_edge_bands.txt");
+    for (const char* line : {"fEditEdgeBand title\tEdge banding", "lblEB1 text\tFront", "lblEB2 text\tBack",
+                             "lblEB3 text\tleft", "lblEB4 text\tright", "sbCancel text\tCancel"}) {
+        EXPECT_NE(std::find(bands.begin(), bands.end(), line), bands.end()) << line;
+    }
+    for (const std::string& line : bands) {
+        EXPECT_EQ(line.find("\tUI"), std::string::npos) << line;
+    }
+    EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: click fEditEdgeBand/sbCancel",
+                                                "Test hook: design: qrv_floor_panel ",
+                                                "Test hook: rclickat render_panel 600 250"}),
+              "");
+    for (const char* name : {"floor_panel_menu.png", "floor_panel_submenu.png", "floor_panel_edge_bands.png"}) {
         EXPECT_TRUE(fs::exists(artifacts / name)) << name;
     }
 }
