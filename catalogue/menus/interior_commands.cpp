@@ -10,6 +10,7 @@
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
+#include "catalogue/model/find_descendants.h"
 #include "modelbase/space/object_space.h"
 
 #include <QApplication>
@@ -84,6 +85,24 @@ void notch(object* o, unsigned type)
     }
     side->set_notch_type(type);
     undo_on(*side, side);
+}
+
+// The first side light set of the module left of the profile's side, else
+// of the one right of it; null without.
+side_light_set* set_beside(side_light_profile& profile)
+{
+    auto* side = dynamic_cast<module_side*>(profile.get_parent());
+    if (!side) {
+        return nullptr;
+    }
+    for (walled_module* m : {side->get_left_module(), side->get_right_module()}) {
+        if (m) {
+            if (std::vector<side_light_set*> sets = find_descendants<side_light_set>(m); !sets.empty()) {
+                return sets.front();
+            }
+        }
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -197,6 +216,48 @@ void cm_shelf_type(QObject* sender, object* o)
     }
     board->set_shelf_type(tag);
     undo_on(*board, board);
+}
+
+void cm_light_color(QObject* sender, object* o)
+{
+    int tag = 0;
+    if (!o || !menu_tag(sender, tag)) {
+        return;
+    }
+    if (auto* set = dynamic_cast<side_light_set*>(o)) {
+        set->set_light_temp_of_all(tag);
+    } else if (auto* light = dynamic_cast<shelf_light*>(o)) {
+        light->set_light_temp_of_all(tag);
+    } else if (auto* strip = dynamic_cast<shelf_led_strip*>(o)) {
+        strip->set_light_temp_of_all(tag);
+    } else if (auto* profile = dynamic_cast<side_light_profile*>(o)) {
+        if (side_light_set* beside = set_beside(*profile)) {
+            beside->set_light_temp_of_all(tag);
+        }
+        return;
+    } else {
+        command_beep();
+        return;
+    }
+    undo_on(*o, o);
+}
+
+void cm_motion_sensor(QObject* sender, object* o)
+{
+    int tag = 0;
+    if (!o || !menu_tag(sender, tag)) {
+        return;
+    }
+    if (auto* set = dynamic_cast<side_light_set*>(o)) {
+        set->set_motion_sensor_of_all(tag != 0);
+        undo_on(*set, set);
+    } else if (auto* profile = dynamic_cast<side_light_profile*>(o)) {
+        if (side_light_set* beside = set_beside(*profile)) {
+            beside->set_motion_sensor_of_all(tag != 0);
+        }
+    } else {
+        command_beep();
+    }
 }
 
 void cm_distribute_shelves(QObject*, object* o)

@@ -52,6 +52,16 @@ void cm_notch_both(QObject* sender, object* o);
 // plug-in item: nothing, without a beep.
 void cm_shelf_type(QObject* sender, object* o);
 
+// The design's one light colour := the tag (1 cold, 2 warm), set through a
+// side light set, shelf light or LED strip on every light of the design,
+// with one undo step on the clicked light. On a side light profile through
+// the first side light set of the module left of its side, else of the one
+// right of it, without an undo step.
+void cm_light_color(QObject* sender, object* o);
+// The design's one motion-sensor setting := tag not 0, through a side light
+// set (one undo step) or, as above, a side light profile.
+void cm_motion_sensor(QObject* sender, object* o);
+
 // The shelves of a walled module (corner modules included) spread equally.
 void cm_distribute_shelves(QObject* sender, object* o);
 

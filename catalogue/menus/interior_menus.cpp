@@ -199,6 +199,49 @@ void interior_bcm_visitor::visit(clothes_hanger& hangers)
     add_entry(sub, hangers, "UIGEN_AMOUNT", cm_clothes_hanger_amount);
 }
 
+void interior_bcm_visitor::add_light_colour_entries(QMenu* sub, object& o, int current)
+{
+    for (const auto& [key, tag] : {std::pair{"ODN_COLD_LIGHT", 1}, std::pair{"ODN_WARM_LIGHT", 2}}) {
+        quorvane::TMenuItemEx* item = add_entry(sub, o, key, cm_light_color);
+        item->set_tag(tag);
+        check(item, current == tag);
+    }
+}
+
+void interior_bcm_visitor::visit(side_light_profile& profile)
+{
+    add_light_colour_entries(add_object_submenu(profile), profile, profile.get_light_temp());
+}
+
+void interior_bcm_visitor::visit(side_light_set& set)
+{
+    QMenu* sub = add_object_submenu(set);
+    add_light_colour_entries(sub, set, set.get_light_temp());
+    quorvane::TMenuItemEx* with = add_entry(sub, set, "ODN_WITH_MOTION_SENSOR", cm_motion_sensor);
+    with->set_tag(1);
+    check(with, set.has_motion_sensor());
+    quorvane::TMenuItemEx* without = add_entry(sub, set, "ODN_WITHOUT_MOTION_SENSOR", cm_motion_sensor);
+    without->setText(without->text() + QStringLiteral(" - ") +
+                     QString::fromStdString(text_of(set, "WARNING_ORDER_SHELF_LIGHT_COMPONENTS")));
+    without->set_tag(0);
+    check(without, !set.has_motion_sensor());
+    add_delete_entry(sub, set);
+}
+
+void interior_bcm_visitor::visit(shelf_light& light)
+{
+    QMenu* sub = add_object_submenu(light);
+    add_light_colour_entries(sub, light, light.get_light_temp());
+    add_delete_entry(sub, light);
+}
+
+void interior_bcm_visitor::visit(shelf_led_strip& strip)
+{
+    QMenu* sub = add_object_submenu(strip);
+    add_light_colour_entries(sub, strip, strip.get_light_temp());
+    add_delete_entry(sub, strip);
+}
+
 void interior_bcm_visitor::visit(walled_module& m)
 {
     const interior_info* policy = m.get_interior_info();

@@ -19,6 +19,10 @@ class module_side;
 class object;
 class corner_module;
 class shelf;
+class shelf_led_strip;
+class shelf_light;
+class side_light_profile;
+class side_light_set;
 class small_servetto_extendable;
 class walled_interior;
 class walled_module;
@@ -37,6 +41,10 @@ class interior_bcm_visitor : public visitor,
                              public base_visitor<small_servetto_extendable>,
                              public base_visitor<lift>,
                              public base_visitor<clothes_hanger>,
+                             public base_visitor<side_light_profile>,
+                             public base_visitor<side_light_set>,
+                             public base_visitor<shelf_light>,
+                             public base_visitor<shelf_led_strip>,
                              public base_visitor<walled_module>,
                              public base_visitor<corner_module>,
                              public base_visitor<walled_interior>
@@ -56,6 +64,10 @@ public:
     void visit(small_servetto_extendable& pull_out) override;
     void visit(lift& l) override;
     void visit(clothes_hanger& hangers) override;
+    void visit(side_light_profile& profile) override;
+    void visit(side_light_set& set) override;
+    void visit(shelf_light& light) override;
+    void visit(shelf_led_strip& strip) override;
     void visit(walled_module& m) override;
     void visit(corner_module& m) override;
     void visit(walled_interior& run) override;
@@ -65,6 +77,8 @@ private:
     QMenu* add_object_submenu(object& o);
     // Unless the object carries FLAG_NO_DELETE: "UIGEN_DELETE" with cm_delete.
     void add_delete_entry(QMenu* sub, object& o);
+    // "ODN_COLD_LIGHT" (1) and "ODN_WARM_LIGHT" (2), the current one ticked.
+    void add_light_colour_entries(QMenu* sub, object& o, int current);
     // The quick edge-banding choices of one face, tagged face code + type.
     void add_edge_band_face_entries(QMenu* parent, object& o, const edge_band& band);
 

@@ -226,6 +226,50 @@ TEST_F(interior_menus, ANotchAlreadyChosenTakesNoUndoStep)
     EXPECT_EQ(undo_steps, 1);
 }
 
+// One light colour for the whole design, whichever light it is chosen on.
+TEST_F(interior_menus, ALightColourChosenOnOneLightChangesEveryLightInOneUndoStep)
+{
+    auto* light = new zel::shelf_light(nullptr);
+    auto* strip = new zel::shelf_led_strip(nullptr);
+    auto* set = new zel::side_light_set(nullptr);
+    for (zel::object* o : std::initializer_list<zel::object*>{light, strip, set}) {
+        space->add_object(o);
+    }
+    const auto temps = [&] {
+        return std::vector<int>{light->get_light_temp(), strip->get_light_temp(), set->get_light_temp()};
+    };
+    int tag = 2;
+    for (zel::object* clicked : std::initializer_list<zel::object*>{light, strip, set}) {
+        SCOPED_TRACE(clicked->class_id());
+        undo_steps = 0;
+        zel::menus::cm_light_color(item(tag, clicked), clicked);
+        EXPECT_EQ(temps(), std::vector<int>(3, tag));
+        EXPECT_EQ(undo_steps, 1);
+        EXPECT_EQ(undo_object, clicked);
+        tag = 3 - tag;
+    }
+    zel::menus::cm_motion_sensor(item(1, set), set);
+    EXPECT_TRUE(set->has_motion_sensor());
+    EXPECT_EQ(undo_steps, 2);
+}
+
+// A profile whose side has no light set beside it changes nothing and takes
+// no undo step; another object beeps.
+TEST_F(interior_menus, ALightColourOnAProfileWithoutASetOrOnAShelfChangesNothing)
+{
+    auto* light = new zel::shelf_light(nullptr);
+    space->add_object(light);
+    const int before = light->get_light_temp();
+    auto* profile = new zel::side_light_profile(nullptr);
+    space->add_object(profile);
+    zel::menus::cm_light_color(item(3 - before, profile), profile);
+    module_with_shelf();
+    zel::menus::cm_light_color(item(3 - before, board), board);
+    EXPECT_EQ(light->get_light_temp(), before);
+    EXPECT_EQ(undo_steps, 0);
+    EXPECT_EQ(beeps, 1);
+}
+
 // ---- Deleting ----
 
 // A parent that refuses to delete its child.
