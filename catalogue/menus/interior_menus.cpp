@@ -8,16 +8,19 @@
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/frames/menu_item_ex.h"
+#include "catalogue/grips/interior_grip.h"
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/menus/amount_dialog.h"
 #include "catalogue/menus/delete_commands.h"
+#include "catalogue/menus/grip_height_dialog.h"
 #include "catalogue/menus/edge_band_dialog.h"
 #include "catalogue/menus/interior_commands.h"
 #include "catalogue/policies/interior_info.h"
 #include "catalogue/policies/rundvik_info.h"
+#include "catalogue/turning_doors/turning_door.h"
 #include "modelbase/translation_repository.h"
 
 #include <QMenu>
@@ -197,6 +200,15 @@ void interior_bcm_visitor::visit(clothes_hanger& hangers)
     QMenu* sub = add_object_submenu(hangers);
     add_delete_entry(sub, hangers);
     add_entry(sub, hangers, "UIGEN_AMOUNT", cm_clothes_hanger_amount);
+}
+
+void interior_bcm_visitor::visit(interior_grip& grip)
+{
+    // Only a grip on a turning door is placed by its height.
+    if (!dynamic_cast<turning_door*>(grip.get_parent())) {
+        return;
+    }
+    add_entry(add_object_submenu(grip), grip, "UICM_EXACTPOSITION", cm_edit_grip_height);
 }
 
 void interior_bcm_visitor::add_light_colour_entries(QMenu* sub, object& o, int current)

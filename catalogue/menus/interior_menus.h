@@ -14,6 +14,7 @@ namespace zel {
 class clothes_hanger;
 class edge_band;
 class floor_panel;
+class interior_grip;
 class lift;
 class module_side;
 class object;
@@ -41,6 +42,7 @@ class interior_bcm_visitor : public visitor,
                              public base_visitor<small_servetto_extendable>,
                              public base_visitor<lift>,
                              public base_visitor<clothes_hanger>,
+                             public base_visitor<interior_grip>,
                              public base_visitor<side_light_profile>,
                              public base_visitor<side_light_set>,
                              public base_visitor<shelf_light>,
@@ -64,6 +66,7 @@ public:
     void visit(small_servetto_extendable& pull_out) override;
     void visit(lift& l) override;
     void visit(clothes_hanger& hangers) override;
+    void visit(interior_grip& grip) override;
     void visit(side_light_profile& profile) override;
     void visit(side_light_set& set) override;
     void visit(shelf_light& light) override;

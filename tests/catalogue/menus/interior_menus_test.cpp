@@ -9,9 +9,11 @@
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/frames/menu_item_ex.h"
+#include "catalogue/grips/interior_grip.h"
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/menus/amount_dialog.h"
 #include "catalogue/menus/delete_commands.h"
+#include "catalogue/menus/grip_height_dialog.h"
 #include "catalogue/menus/edge_band_dialog.h"
 #include "catalogue/menus/interior_commands.h"
 #include "catalogue/menus/interior_menus.h"
@@ -21,7 +23,11 @@
 #include "modelbase/translation_repository.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QMenu>
 #include <QSpinBox>
 
@@ -661,6 +667,130 @@ TEST_F(interior_menus, TheAmountCommandsBeepOnAnotherObjectWithoutADialog)
     EXPECT_EQ(beeps, 2);
     EXPECT_TRUE(script.caption.empty());
     EXPECT_EQ(undo_steps, 0);
+}
+
+// ---- The grip-height dialog ----
+
+// A door front the grip hangs on: 20000 high, its bottom 1000 above the floor.
+class door_front : public zel::sized_object
+{
+public:
+    door_front() : sized_object(nullptr) {}
+    object* do_clone() const override { return new door_front(*this); }
+    std::string class_id() const override { return "door_front"; }
+};
+
+// A grip of no particular model.
+class plain_grip : public zel::interior_grip
+{
+public:
+    plain_grip() : interior_grip(nullptr) {}
+    object* do_clone() const override { return new plain_grip(*this); }
+    std::string class_id() const override { return "plain_grip"; }
+};
+
+struct grip_on_door
+{
+    explicit grip_on_door(zel::object_space& space)
+    {
+        space.add_object(door);
+        door->set_position({0, 1000, 0});
+        door->set_size({5000, 20000, 190});
+        EXPECT_TRUE(door->add_child_object(grip));
+        grip->set_size({400, 300, 200});
+        height = grip->get_size().y;
+        // The grip's centre 10855 above the floor.
+        grip->set_position({1000, 10855 - 1000 - height / 2, 0});
+    }
+    door_front* door = new door_front;
+    zel::interior_grip* grip = new plain_grip;
+    int height = 0;
+};
+
+TEST_F(interior_menus, TheGripDialogShowsTheDistanceOfTheChosenEndsInWholeMillimetres)
+{
+    grip_on_door g(*space);
+    TfGripHeight dialog(nullptr, nullptr);
+    dialog.set_grip(g.grip);
+    // From the floor to the grip's centre at first.
+    EXPECT_TRUE(dialog.rbFloor->isChecked());
+    EXPECT_TRUE(dialog.rbGripCentre->isChecked());
+    EXPECT_EQ(dialog.leDistance->text().toStdString(), "1085");
+    const struct
+    {
+        QRadioButton* from;
+        QRadioButton* to;
+        int distance;
+    } cases[] = {
+        {dialog.rbDoorTop, dialog.rbGripCentre, 21000 - 10855},
+        {dialog.rbDoorTop, dialog.rbGripTop, 21000 - 10855 - g.height / 2},
+        {dialog.rbDoorBottom, dialog.rbGripBottom, 10855 - g.height / 2 - 1000},
+        {dialog.rbFloor, dialog.rbGripBottom, 10855 - g.height / 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.from->objectName().toStdString() + " " + c.to->objectName().toStdString());
+        c.from->setChecked(true);
+        c.to->setChecked(true);
+        dialog.rbDoorTopClick();
+        EXPECT_EQ(dialog.get_distance(), c.distance);
+        EXPECT_EQ(dialog.leDistance->text().toStdString(), std::to_string(c.distance / 10));
+    }
+}
+
+TEST_F(interior_menus, ADistanceTypedFromTheDoorBottomToTheGripBottomPutsTheGripThere)
+{
+    grip_on_door g(*space);
+    TfGripHeight dialog(nullptr, nullptr);
+    dialog.set_grip(g.grip);
+    dialog.rbDoorBottom->setChecked(true);
+    dialog.rbGripBottom->setChecked(true);
+    dialog.leDistance->setText("900");
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(dialog.leDistance, &enter);
+    EXPECT_EQ(g.grip->local_to_world(vector3<int>(0, 0, 0)).y, 1000 + 9000);
+    EXPECT_EQ(g.grip->get_position().y, 9000);
+    EXPECT_EQ(g.grip->get_position().x, 1000);
+    EXPECT_TRUE(g.grip->get_flag(zel::flag_grip_calc_refpos_from_pos));
+    EXPECT_FALSE(g.grip->precise_placing());
+    EXPECT_EQ(change_notices, 1);
+    EXPECT_EQ(dialog.leDistance->text().toStdString(), "900");
+}
+
+TEST_F(interior_menus, ALetterTypedIntoTheGripDistanceChangesNothing)
+{
+    grip_on_door g(*space);
+    const vector3<int> before = g.grip->get_position();
+    TfGripHeight dialog(nullptr, nullptr);
+    dialog.set_grip(g.grip);
+    dialog.leDistance->setText("9a");
+    dialog.leDistanceExit();
+    EXPECT_EQ(g.grip->get_position(), before);
+    EXPECT_FALSE(g.grip->get_flag(zel::flag_grip_calc_refpos_from_pos));
+    EXPECT_EQ(dialog.leDistance->text().toStdString(), "9a");
+    EXPECT_EQ(change_notices, 0);
+}
+
+TEST_F(interior_menus, TheGripCommandKeepsOnOkRevertsOnCancelAndIgnoresOtherObjects)
+{
+    grip_on_door g(*space);
+    int reverts = 0;
+    space->on_revert = [&reverts](zel::object*) { ++reverts; };
+    std::string caption;
+    for (const int result : {TfGripHeight::result_ok, TfGripHeight::result_cancel}) {
+        const auto previous = zel::menus::set_grip_height_dialog_runner([&caption, result](TfGripHeight& dialog) {
+            caption = dialog.windowTitle().toStdString();
+            return result;
+        });
+        zel::menus::cm_edit_grip_height(nullptr, g.grip);
+        zel::menus::set_grip_height_dialog_runner(previous);
+    }
+    EXPECT_EQ(caption, g.grip->get_display_name());
+    EXPECT_EQ(undo_steps, 1);
+    EXPECT_EQ(undo_object, g.grip);
+    EXPECT_EQ(reverts, 1);
+    zel::menus::cm_edit_grip_height(nullptr, g.door);
+    EXPECT_EQ(undo_steps + reverts, 2);
+    EXPECT_EQ(beeps, 0);
 }
 
 } // namespace qrvtest::interior_menus_test
