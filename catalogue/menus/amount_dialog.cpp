@@ -16,8 +16,9 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-TfSimpleAmount::TfSimpleAmount(QWidget* owner, const zel::translation_repository* texts, std::string caption_key,
-                               std::string label_key, int minimum, int maximum, int value)
+TfSimpleAmount::TfSimpleAmount(QWidget* owner, const zel::translation_repository* texts,
+                               std::string caption_key, std::string label_key, int minimum, int maximum,
+                               int value)
     : QDialog(owner), m_texts(texts), m_caption_key(std::move(caption_key)), m_label_key(std::move(label_key))
 {
     setObjectName("fSimpleAmount");
@@ -97,9 +98,10 @@ void ask_amount(object& o, const char* caption_key, int minimum, int maximum, in
                 const std::function<void(int)>& apply)
 {
     object_space* space = o.get_object_space();
-    TfSimpleAmount dialog(QApplication::activeWindow(), o.get_repository(), caption_key, "UIGEN_AMOUNT", minimum,
-                          maximum, value);
-    const int result = amount_runner_slot() ? amount_runner_slot()(dialog) : ui::exec_over(dialog, QApplication::activeWindow());
+    TfSimpleAmount dialog(QApplication::activeWindow(), o.get_repository(), caption_key, "UIGEN_AMOUNT",
+                          minimum, maximum, value);
+    const int result = amount_runner_slot() ? amount_runner_slot()(dialog)
+                                            : ui::exec_over(dialog, QApplication::activeWindow());
     if (result == TfSimpleAmount::result_ok) {
         apply(dialog.get_amount());
         if (space) {

@@ -29,7 +29,9 @@ void cm_delete(QObject* sender, object* o);
 // one undo step. A walled interior beside corner modules leaves each corner
 // the side it stands against, as a one-side interior of its own. Objects of
 // other classes are not changed.
-class cm_delete_dr_visitor : public visitor, public base_visitor<doors::system>, public base_visitor<walled_interior>
+class cm_delete_dr_visitor : public visitor,
+                             public base_visitor<doors::system>,
+                             public base_visitor<walled_interior>
 {
 public:
     void visit(doors::system& s) override;

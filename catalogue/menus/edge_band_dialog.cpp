@@ -27,8 +27,8 @@ namespace {
 constexpr int faces[] = {100, 300, 200, 400, 500, 600};
 
 // A getter and a setter bound to the object of one class.
-template <class T> bool bind(zel::object* o, std::function<zel::edge_band(int)>& getter,
-                             std::function<void(int, int)>& setter)
+template <class T>
+bool bind(zel::object* o, std::function<zel::edge_band(int)>& getter, std::function<void(int, int)>& setter)
 {
     auto* typed = dynamic_cast<T*>(o);
     if (!typed) {
@@ -105,9 +105,9 @@ void TfEditEdgeBand::set_object(zel::object* o)
         special = holder->get_board_info()->allows_alu_and_profile();
     }
     bind<zel::end_side>(o, m_getter, m_setter) || bind<zel::module_side>(o, m_getter, m_setter) ||
-        bind<zel::module_internal_side>(o, m_getter, m_setter) || bind<zel::extended_roof>(o, m_getter, m_setter) ||
-        bind<zel::floor_panel>(o, m_getter, m_setter) || bind<zel::shelf>(o, m_getter, m_setter) ||
-        bind<zel::pull_shelf>(o, m_getter, m_setter);
+        bind<zel::module_internal_side>(o, m_getter, m_setter) ||
+        bind<zel::extended_roof>(o, m_getter, m_setter) || bind<zel::floor_panel>(o, m_getter, m_setter) ||
+        bind<zel::shelf>(o, m_getter, m_setter) || bind<zel::pull_shelf>(o, m_getter, m_setter);
     if (m_getter) {
         for (int face : faces) {
             zel::edge_band band = m_getter(face);
@@ -199,7 +199,8 @@ void cm_edit_edge_band(QObject*, object* o)
     object_space* space = o->get_object_space();
     TfEditEdgeBand dialog(QApplication::activeWindow());
     dialog.set_object(o);
-    const int result = edge_band_runner_slot() ? edge_band_runner_slot()(dialog) : ui::exec_over(dialog, QApplication::activeWindow());
+    const int result = edge_band_runner_slot() ? edge_band_runner_slot()(dialog)
+                                               : ui::exec_over(dialog, QApplication::activeWindow());
     if (!space) {
         return;
     }

@@ -38,7 +38,8 @@ bool whole_number(const std::string& text, int& value)
 
 } // namespace
 
-TfGripHeight::TfGripHeight(QWidget* owner, const zel::translation_repository* texts) : QDialog(owner), m_texts(texts)
+TfGripHeight::TfGripHeight(QWidget* owner, const zel::translation_repository* texts)
+    : QDialog(owner), m_texts(texts)
 {
     setObjectName("fGripHeight");
     zel::ui::use_main_background(*this);
@@ -104,7 +105,9 @@ TfGripHeight::~TfGripHeight() = default;
 
 void TfGripHeight::translate()
 {
-    const auto text = [this](const char* key) { return m_texts ? m_texts->get_string(key) : std::string(key); };
+    const auto text = [this](const char* key) {
+        return m_texts ? m_texts->get_string(key) : std::string(key);
+    };
     const auto joined = [&text](const char* first, const char* second) {
         return QString::fromStdString(text(first) + ": " + text(second));
     };

@@ -60,7 +60,8 @@ void set_band(object* o, int face, int type)
 void set_band_in_module(walled_module& m, int face, int type)
 {
     for (object* child : m.get_child_objects()) {
-        if (dynamic_cast<module_side*>(child) || dynamic_cast<shelf*>(child) || dynamic_cast<pull_shelf*>(child)) {
+        if (dynamic_cast<module_side*>(child) || dynamic_cast<shelf*>(child) ||
+            dynamic_cast<pull_shelf*>(child)) {
             set_band(child, face, type);
         }
     }

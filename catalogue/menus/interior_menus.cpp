@@ -15,8 +15,8 @@
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/menus/amount_dialog.h"
 #include "catalogue/menus/delete_commands.h"
-#include "catalogue/menus/grip_height_dialog.h"
 #include "catalogue/menus/edge_band_dialog.h"
+#include "catalogue/menus/grip_height_dialog.h"
 #include "catalogue/menus/interior_commands.h"
 #include "catalogue/policies/interior_info.h"
 #include "catalogue/policies/rundvik_info.h"
@@ -51,7 +51,8 @@ QMenu* add_group(QMenu* parent, const object& o, const char* key)
 
 } // namespace
 
-quorvane::TMenuItemEx* add_entry(QMenu* parent, object& o, const char* key, void (*command)(QObject*, object*))
+quorvane::TMenuItemEx* add_entry(QMenu* parent, object& o, const char* key,
+                                 void (*command)(QObject*, object*))
 {
     auto* item = new quorvane::TMenuItemEx(parent, &o);
     item->setText(QString::fromStdString(text_of(o, key)));
@@ -185,9 +186,8 @@ void interior_bcm_visitor::visit(lift& l)
     add_delete_entry(sub, l);
     const std::string thickener = text_of(l, "ODN_THICKENER");
     for (int side : {0, 1}) {
-        quorvane::TMenuItemEx* item =
-            add_entry(sub, l, side == 0 ? "UIGEN_LEFT" : "UIGEN_RIGHT",
-                      side == 0 ? cm_lift_thickener_left : cm_lift_thickener_right);
+        quorvane::TMenuItemEx* item = add_entry(sub, l, side == 0 ? "UIGEN_LEFT" : "UIGEN_RIGHT",
+                                                side == 0 ? cm_lift_thickener_left : cm_lift_thickener_right);
         item->setText(QString::fromStdString(thickener + " (" + item->text().toStdString() + ")"));
         item->setObjectName(side == 0 ? "ODN_THICKENER_LEFT" : "ODN_THICKENER_RIGHT");
         check(item, l.has_thickener(side));

@@ -91,7 +91,8 @@ private:
 
 // The plug-in's menu entry of one object: captioned with the translation of
 // the key (named by the key), carrying the object and running the command.
-quorvane::TMenuItemEx* add_entry(QMenu* parent, object& o, const char* key, void (*command)(QObject*, object*));
+quorvane::TMenuItemEx* add_entry(QMenu* parent, object& o, const char* key,
+                                 void (*command)(QObject*, object*));
 
 // The collection interface's context-menu answer for interior objects.
 bool build_interior_context_menu(QMenu* menu, object* clicked, const vector3<double>& point);

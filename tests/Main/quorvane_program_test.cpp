@@ -904,6 +904,18 @@ std::vector<std::string> artifact_lines(const std::string& name)
     return lines;
 }
 
+// The log lines from the first that holds `from` up to the first after it
+// that holds `to` (left out); empty when no line holds `from`.
+std::vector<std::string> log_between(const std::vector<std::string>& log, const std::string& from,
+                                     const std::string& to)
+{
+    const auto holding = [](const std::string& text) {
+        return [text](const std::string& line) { return line.find(text) != std::string::npos; };
+    };
+    const auto first = std::find_if(log.begin(), log.end(), holding(from));
+    return {first, std::find_if(first, log.end(), holding(to))};
+}
+
 // A placed floor panel right-clicked in the plan: the menu holds its submenu
 // with the translated entries (pictures under the build folder); its edge
 // bands are shown and the dialog cancelled, then the delete entry deletes the
@@ -932,14 +944,11 @@ TEST_F(quorvane_program, AFloorPanelIsDeletedFromItsContextMenuInOneUndoStep)
                           "Test hook: trigger aUndo", "Test hook: design: qrv_floor_panel "}),
               "");
     // Nothing is left between the delete and the Undo.
-    const auto containing = [](const std::string& text) {
-        return [text](const std::string& line) { return line.find(text) != std::string::npos; };
-    };
-    const auto deleted = std::find_if(r.log.begin(), r.log.end(), containing("Test hook: item UIGEN_DELETE"));
-    ASSERT_NE(deleted, r.log.end());
-    const auto undo = std::find_if(deleted, r.log.end(), containing("Test hook: trigger aUndo"));
-    for (auto line = deleted; line != undo; ++line) {
-        EXPECT_EQ(line->find("design: qrv_floor_panel"), std::string::npos) << *line;
+    const std::vector<std::string> gone =
+        log_between(r.log, "Test hook: item UIGEN_DELETE", "Test hook: trigger aUndo");
+    ASSERT_FALSE(gone.empty());
+    for (const std::string& line : gone) {
+        EXPECT_EQ(line.find("design: qrv_floor_panel"), std::string::npos) << line;
     }
     for (const std::string& line : r.log) {
         EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
@@ -947,7 +956,9 @@ TEST_F(quorvane_program, AFloorPanelIsDeletedFromItsContextMenuInOneUndoStep)
     }
     // The entry is shown by its text, not its key.
     const std::vector<std::string> menu = artifact_lines("floor_panel_menu.txt");
-    const auto erase = std::find_if(menu.begin(), menu.end(), containing("UIGEN_DELETE text\t"));
+    const auto erase = std::find_if(menu.begin(), menu.end(), [](const std::string& line) {
+        return line.rfind("UIGEN_DELETE text\t", 0) == 0;
+    });
     ASSERT_NE(erase, menu.end());
     EXPECT_NE(erase->find("Delete", erase->find('\t')), std::string::npos) << *erase;
     EXPECT_EQ(erase->find("UIGEN", erase->find('\t')), std::string::npos) << *erase;
@@ -1396,14 +1407,11 @@ TEST_F(quorvane_program, APlacedEndSideIsNamedUnderTheMouseDeletedWithTheModifie
                           "Test hook: trigger aUndo", "Test hook: design: qrv_end_side colour COL_A003_WIT"}),
               "");
     // Nothing is left after the delete.
-    const auto containing = [](const std::string& text) {
-        return [text](const std::string& line) { return line.find(text) != std::string::npos; };
-    };
-    const auto deleted = std::find_if(r.log.begin(), r.log.end(), containing("Test hook: altclickat"));
-    ASSERT_NE(deleted, r.log.end());
-    const auto undo = std::find_if(deleted, r.log.end(), containing("Test hook: trigger aUndo"));
-    for (auto line = deleted; line != undo; ++line) {
-        EXPECT_EQ(line->find("design: qrv_end_side"), std::string::npos) << *line;
+    const std::vector<std::string> gone =
+        log_between(r.log, "Test hook: altclickat", "Test hook: trigger aUndo");
+    ASSERT_FALSE(gone.empty());
+    for (const std::string& line : gone) {
+        EXPECT_EQ(line.find("design: qrv_end_side"), std::string::npos) << line;
     }
     for (const std::string& line : r.log) {
         EXPECT_EQ(line.find("[1]"), std::string::npos) << line;

@@ -4,17 +4,17 @@
 #include "../doubles/doubles.h"
 
 #include "catalogue/boards/board_panels.h"
+#include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/doors/system.h"
 #include "catalogue/doors/wall_attachment.h"
-#include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/frames/menu_item_ex.h"
 #include "catalogue/grips/interior_grip.h"
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/menus/amount_dialog.h"
 #include "catalogue/menus/delete_commands.h"
-#include "catalogue/menus/grip_height_dialog.h"
 #include "catalogue/menus/edge_band_dialog.h"
+#include "catalogue/menus/grip_height_dialog.h"
 #include "catalogue/menus/interior_commands.h"
 #include "catalogue/menus/interior_menus.h"
 #include "catalogue/part_base/refusal_beep.h"
@@ -27,15 +27,15 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRadioButton>
 #include <QMenu>
+#include <QRadioButton>
 #include <QSpinBox>
 
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <tuple>
 #include <string>
+#include <tuple>
 
 namespace qrvtest::interior_menus_test {
 
@@ -653,7 +653,8 @@ TEST_F(interior_menus, TheGroovesHolderOffersOneMoreThanItsGroovesUpToItsMost)
         ASSERT_EQ(holder->get_size().x, c.width);
         amount_script script(c.typed, TfSimpleAmount::result_ok);
         zel::menus::cm_grooves_holder_amount(nullptr, holder);
-        EXPECT_EQ(std::make_tuple(script.minimum, script.maximum, script.value), std::make_tuple(2, c.maximum, 2));
+        EXPECT_EQ(std::make_tuple(script.minimum, script.maximum, script.value),
+                  std::make_tuple(2, c.maximum, 2));
         EXPECT_EQ(holder->count_grooves(), c.grooves);
     }
 }
@@ -777,10 +778,11 @@ TEST_F(interior_menus, TheGripCommandKeepsOnOkRevertsOnCancelAndIgnoresOtherObje
     space->on_revert = [&reverts](zel::object*) { ++reverts; };
     std::string caption;
     for (const int result : {TfGripHeight::result_ok, TfGripHeight::result_cancel}) {
-        const auto previous = zel::menus::set_grip_height_dialog_runner([&caption, result](TfGripHeight& dialog) {
-            caption = dialog.windowTitle().toStdString();
-            return result;
-        });
+        const auto previous =
+            zel::menus::set_grip_height_dialog_runner([&caption, result](TfGripHeight& dialog) {
+                caption = dialog.windowTitle().toStdString();
+                return result;
+            });
         zel::menus::cm_edit_grip_height(nullptr, g.grip);
         zel::menus::set_grip_height_dialog_runner(previous);
     }
