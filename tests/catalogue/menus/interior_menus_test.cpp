@@ -659,6 +659,21 @@ TEST_F(interior_menus, TheGroovesHolderOffersOneMoreThanItsGroovesUpToItsMost)
     }
 }
 
+// A holder too narrow for a groove: the limits cross (2 and 1); the dialog
+// still opens and whatever it answers stores no groove.
+TEST_F(interior_menus, AGroovesHolderTooNarrowForAGrooveStillOpensAndStoresNone)
+{
+    auto* holder = new zel::grooves_holder(nullptr);
+    space->add_object(holder);
+    holder->set_size({800, 2560, 4000});
+    ASSERT_EQ(holder->get_max_grooves(), 0);
+    amount_script script(5, TfSimpleAmount::result_ok);
+    zel::menus::cm_grooves_holder_amount(nullptr, holder);
+    EXPECT_EQ(script.caption, "ODN_GROOVES_HOLDER");
+    EXPECT_EQ(holder->count_grooves(), 0);
+    EXPECT_EQ(undo_steps, 1);
+}
+
 TEST_F(interior_menus, TheAmountCommandsBeepOnAnotherObjectWithoutADialog)
 {
     module_with_shelf();
