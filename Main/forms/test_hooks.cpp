@@ -192,15 +192,16 @@ QMenu* open_menu()
     return popup && popup->isVisible() ? popup : nullptr;
 }
 
-void post_click_at(QWidget* target, const QPoint& local, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+void post_click_at(QWidget* target, const QPoint& local, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                   Qt::MouseButton button = Qt::LeftButton)
 {
     const QPointF at(local);
     const QPointF global(target->mapToGlobal(local));
     QCoreApplication::postEvent(
         target, new QMouseEvent(QEvent::MouseMove, at, global, Qt::NoButton, Qt::NoButton, modifiers));
-    QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton,
-                                                        Qt::LeftButton, modifiers));
-    QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton,
+    QCoreApplication::postEvent(target,
+                                new QMouseEvent(QEvent::MouseButtonPress, at, global, button, button, modifiers));
+    QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonRelease, at, global, button,
                                                         Qt::NoButton, modifiers));
 }
 
@@ -586,9 +587,11 @@ private:
                     trace_hook("the keys do not reach " + step.argument);
                 }
             }
-        } else if (step.verb == "moveto" || step.verb == "clickat" || step.verb == "altclickat") {
+        } else if (step.verb == "moveto" || step.verb == "clickat" || step.verb == "altclickat" ||
+                   step.verb == "rclickat") {
             // "<path> <x> <y>": a point of the widget in its own pixels;
-            // altclickat holds the Alt key (the delete modifier).
+            // altclickat holds the Alt key (the delete modifier), rclickat
+            // clicks the right button.
             const auto [widget, point] = widget_point(step.argument);
             if (!widget) {
                 trace_hook("no widget or point in " + step.argument);
@@ -597,8 +600,8 @@ private:
                 QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseMove, at, widget->mapToGlobal(at),
                                                                     Qt::NoButton, Qt::NoButton, Qt::NoModifier));
             } else {
-                post_click_at(widget, point,
-                              step.verb == "altclickat" ? Qt::AltModifier : Qt::NoModifier);
+                post_click_at(widget, point, step.verb == "altclickat" ? Qt::AltModifier : Qt::NoModifier,
+                              step.verb == "rclickat" ? Qt::RightButton : Qt::LeftButton);
             }
         } else if (step.verb == "checked") {
             // "<path>": whether the check box or button is checked.

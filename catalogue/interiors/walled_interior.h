@@ -138,6 +138,10 @@ public:
     void connect_side(module_side* side, walled_module* left, walled_module* right);
     // Unlinks and destroys a side.
     void remove_side(module_side* side);
+    // Strips the run to its first (last) side: every other side and every
+    // module goes. A run without sides stays as it is.
+    void reduce_to_first_side();
+    void reduce_to_last_side();
     // The chain of modules through the neighbour links, from its left end,
     // each module once (a ring from the module after the run's first).
     std::vector<walled_module*> collect_modules_in_order() const;
@@ -174,6 +178,7 @@ protected:
     int get_placing_width() const;
 
 private:
+    void reduce_to(module_side* kept);
     // The width written after a layout, without the size rules.
     void write_width(int width);
     void add_end_parts(const vector3<int>& placed_size, int backpanel_space);

@@ -904,6 +904,83 @@ std::vector<std::string> artifact_lines(const std::string& name)
     return lines;
 }
 
+// The log lines from the first that holds `from` up to the first after it
+// that holds `to` (left out); empty when no line holds `from`.
+std::vector<std::string> log_between(const std::vector<std::string>& log, const std::string& from,
+                                     const std::string& to)
+{
+    const auto holding = [](const std::string& text) {
+        return [text](const std::string& line) { return line.find(text) != std::string::npos; };
+    };
+    const auto first = std::find_if(log.begin(), log.end(), holding(from));
+    return {first, std::find_if(first, log.end(), holding(to))};
+}
+
+// A placed floor panel right-clicked in the plan: the menu holds its submenu
+// with the translated entries (pictures under the build folder); its edge
+// bands are shown and the dialog cancelled, then the delete entry deletes the
+// panel in one undo step, and Undo brings it back.
+TEST_F(quorvane_program, AFloorPanelIsDeletedFromItsContextMenuInOneUndoStep)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    for (const char* name : {"floor_panel_menu.png", "floor_panel_submenu.png", "floor_panel_edge_bands.png"}) {
+        fs::remove(artifacts / name);
+    }
+    script = floor_panel_placing(600, 250) +
+             "click fInteriorMeasure/sbOK; await none; wait 800; design; room; moveto render_panel 600 250; wait 300; "
+             "rclickat render_panel 600 250; wait 800; item menu_qrv_floor_panel; wait 800; item UICM_EDGE_BANDING; "
+             "await fEditEdgeBand; wait 500; shot floor_panel_edge_bands; texts floor_panel_edge_bands.txt; "
+             "click fEditEdgeBand/sbCancel; await none; wait 500; design; moveto render_panel 600 250; wait 300; "
+             "rclickat render_panel 600 250; wait 800; screen floor_panel_menu; item menu_qrv_floor_panel; wait 800; "
+             "screen floor_panel_submenu; texts floor_panel_menu.txt; item UIGEN_DELETE; wait 800; design; room; "
+             "trigger aUndo; wait 800; design; trigger aExit; await QMessageBox; key N; await none";
+    const run_result r = run("", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(zeltest::missing_in_order(
+                  r.log, {"Test hook: design: qrv_floor_panel ", "Test hook: rclickat render_panel 600 250",
+                          "Test hook: item menu_qrv_floor_panel", "Test hook: item UIGEN_DELETE", "Test hook: design",
+                          "Test hook: trigger aUndo", "Test hook: design: qrv_floor_panel "}),
+              "");
+    // Nothing is left between the delete and the Undo.
+    const std::vector<std::string> gone =
+        log_between(r.log, "Test hook: item UIGEN_DELETE", "Test hook: trigger aUndo");
+    ASSERT_FALSE(gone.empty());
+    for (const std::string& line : gone) {
+        EXPECT_EQ(line.find("design: qrv_floor_panel"), std::string::npos) << line;
+    }
+    for (const std::string& line : r.log) {
+        EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+    }
+    // The entry is shown by its text, not its key.
+    const std::vector<std::string> menu = artifact_lines("floor_panel_menu.txt");
+    const auto erase = std::find_if(menu.begin(), menu.end(), [](const std::string& line) {
+        return line.rfind("UIGEN_DELETE text\t", 0) == 0;
+    });
+    ASSERT_NE(erase, menu.end());
+    EXPECT_NE(erase->find("Delete", erase->find('\t')), std::string::npos) << *erase;
+    EXPECT_EQ(erase->find("UIGEN", erase->find('\t')), std::string::npos) << *erase;
+    // The edge-band dialog shows the panel's four faces, translated, and
+    // Cancel leaves the panel as it was.
+    const std::vector<std::string> bands = artifact_lines("floor_panel_edge_bands.txt");
+    for (const char* line : {"fEditEdgeBand title\tEdge banding", "lblEB1 text\tFront", "lblEB2 text\tBack",
+                             "lblEB3 text\tleft", "lblEB4 text\tright", "sbCancel text\tCancel"}) {
+        EXPECT_NE(std::find(bands.begin(), bands.end(), line), bands.end()) << line;
+    }
+    for (const std::string& line : bands) {
+        EXPECT_EQ(line.find("\tUI"), std::string::npos) << line;
+    }
+    EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: click fEditEdgeBand/sbCancel",
+                                                "Test hook: design: qrv_floor_panel ",
+                                                "Test hook: rclickat render_panel 600 250"}),
+              "");
+    for (const char* name : {"floor_panel_menu.png", "floor_panel_submenu.png", "floor_panel_edge_bands.png"}) {
+        EXPECT_TRUE(fs::exists(artifacts / name)) << name;
+    }
+}
+
 // Tools > Extra articles as a user meets it: a loose shelf added opens the
 // edit dialog with its line as a choice (the lines whose policy the catalogue
 // holds), translated; a loose board added gets its board chosen from the
@@ -1330,14 +1407,11 @@ TEST_F(quorvane_program, APlacedEndSideIsNamedUnderTheMouseDeletedWithTheModifie
                           "Test hook: trigger aUndo", "Test hook: design: qrv_end_side colour COL_A003_WIT"}),
               "");
     // Nothing is left after the delete.
-    const auto containing = [](const std::string& text) {
-        return [text](const std::string& line) { return line.find(text) != std::string::npos; };
-    };
-    const auto deleted = std::find_if(r.log.begin(), r.log.end(), containing("Test hook: altclickat"));
-    ASSERT_NE(deleted, r.log.end());
-    const auto undo = std::find_if(deleted, r.log.end(), containing("Test hook: trigger aUndo"));
-    for (auto line = deleted; line != undo; ++line) {
-        EXPECT_EQ(line->find("design: qrv_end_side"), std::string::npos) << *line;
+    const std::vector<std::string> gone =
+        log_between(r.log, "Test hook: altclickat", "Test hook: trigger aUndo");
+    ASSERT_FALSE(gone.empty());
+    for (const std::string& line : gone) {
+        EXPECT_EQ(line.find("design: qrv_end_side"), std::string::npos) << line;
     }
     for (const std::string& line : r.log) {
         EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
