@@ -3,7 +3,6 @@
 #include "catalogue/doors/div_profile_drag.h"
 
 #include "catalogue/data/col_repos.h"
-#include "catalogue/data/collection_holder.h"
 #include "catalogue/doors/base_bottom_profile.h"
 #include "catalogue/doors/base_profile.h"
 #include "catalogue/doors/door.h"
@@ -16,7 +15,6 @@
 #include "modelbase/debug.h"
 #include "modelbase/objects/frames.h"
 #include "modelbase/objects/placebox.h"
-#include "modelbase/p_interface.h"
 #include "modelbase/space/object_space.h"
 
 #include <algorithm>
@@ -31,14 +29,6 @@ struct axis
     int at(const zel::sized_object& o) const { return x ? o.get_position().x : o.get_position().y; }
     int extent(const zel::sized_object& o) const { return x ? o.get_width() : o.get_height(); }
 };
-
-// The room the program shows; without a host, the object's own.
-zel::object_space* room_of(const zel::object& o)
-{
-    zel::p_interface* host = current_host();
-    zel::object_space* space = host ? host->get_object_space() : nullptr;
-    return space ? space : o.get_object_space();
-}
 
 // The filling's lowest and highest place for dividers along the axis: the
 // door's bottom profile and top zone, or its left and right side profiles.
@@ -170,7 +160,7 @@ void div_profile_drag_base::begin(object* o, int, int)
     m_start = p->get_position();
     m_bounds = along_x(*p) ? get_divider_x_range(*m_pparent, *p) : get_divider_y_range(*m_pparent, *p);
     m_ghost = std::make_unique<placebox>(&catalogue_translations);
-    if (object_space* room = doors_div_profile_drag::room_of(*p)) {
+    if (object_space* room = host_object_space(*p)) {
         room->add_object(m_ghost.get());
     }
     m_ghost->set_master(p);
