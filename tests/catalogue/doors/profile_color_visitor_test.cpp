@@ -7,6 +7,9 @@
 #include "catalogue/doors/base_grip.h"
 #include "catalogue/doors/base_top_profile.h"
 #include "catalogue/doors/ceiling_rail.h"
+#include "catalogue/doors/closing_post.h"
+#include "catalogue/doors/covers.h"
+#include "catalogue/doors/door_hardware.h"
 #include "catalogue/doors/filling.h"
 #include "catalogue/doors/frame.h"
 #include "catalogue/doors/profile_color_visitor.h"
@@ -65,12 +68,27 @@ public:
     std::vector<vector3<double>> coloured_at;
 };
 
-// Profile and decor-strip colours of the test line in groups of their own.
+// Profile and decor-strip colours of the test line in groups of their own;
+// its blendes and light rails take the profile colours.
 class colour_line : public catalogue_doubles::doors_info_double
 {
 public:
     std::string get_allowed_profile_colors_key(const zel::object*) const override { return "T_PROFILES"; }
     std::string get_allowed_decostrip_colors_key(const zel::object*) const override { return "T_STRIPS"; }
+    std::string get_allowed_blende_colors_key(const zel::object*) const override { return "T_PROFILES"; }
+    colour_line() { m_allowed_light_rail_colors_key = "T_PROFILES"; }
+};
+
+class test_post : public zel::doors::closing_post
+{
+public:
+    test_post() : closing_post(nullptr) {}
+    zel::object* do_clone() const override { return new test_post(*this); }
+    std::string class_id() const override { return "test_post"; }
+    int get_post_width() const override { return 200; }
+    int get_post_depth() const override { return 200; }
+    int get_post_height(int side_height) const override { return side_height; }
+    int get_lane_gap(const zel::doors::floor_rail*) const override { return 0; }
 };
 
 // A system of the line with a frame (ceiling and floor rail) and a door
@@ -246,6 +264,44 @@ TEST_F(profile_colours, a_colour_the_left_profile_does_not_take_leaves_the_door_
         profile_color_visitor v(alu);
         pass(v, *filling->get_div_profile(0), 1);
         EXPECT_EQ(in_colour(alu).size(), 0u);
+    }
+}
+
+// The small parts take the colour one by one, though they stand in a door
+// (a cover on a side profile) or below a frame (the rail parts), where a
+// click on another part colours the door's profiles or both rails.
+TEST_F(profile_colours, a_cover_a_blende_a_closing_post_and_a_light_rail_take_the_colour_alone)
+{
+    ASSERT_NE(filling, nullptr);
+    colours.add("COL_T_ALU_STRIP", {"ALLOWED_DECOSTRIP_COLORS_RUNDVIK"});
+    const colour strip_colour = colours.colours.back();
+    auto* cover = new zel::doors::cover_closed(nullptr);
+    door->get_side_profile(true)->add_child_object(cover);
+    auto* blende = new zel::doors::hanging_rail_blende(nullptr);
+    ceiling->add_child_object(blende);
+    auto* light = new zel::doors::light_rail(nullptr);
+    ceiling->add_child_object(light);
+    auto* post = new test_post;
+    frame->add_child_object(post);
+    const struct
+    {
+        const char* name;
+        zel::object* clicked;
+        colour c;
+    } cases[] = {
+        {"a cover on a side profile", cover, strip_colour},
+        {"a blende on the ceiling rail", blende, alu},
+        {"a light rail on the ceiling rail", light, alu},
+        {"a closing post in the frame", post, alu},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(c.clicked->get_parent() != nullptr, true);
+        c.clicked->set_color(black);
+        profile_color_visitor v(c.c);
+        pass(v, *c.clicked, 1);
+        EXPECT_EQ(c.clicked->get_color(), c.c);
+        EXPECT_EQ(in_colour(c.c).size(), 0u) << "no profile or rail with it";
     }
 }
 
