@@ -6,6 +6,7 @@
 #include "catalogue/doors/base_bottom_profile.h"
 #include "catalogue/doors/div_profile_drag.h"
 #include "catalogue/doors/door_drag_handler.h"
+#include "catalogue/doors/door_lines.h"
 #include "catalogue/doors/filling.h"
 #include "catalogue/doors/segment.h"
 #include "catalogue/doors/segment_profile.h"
@@ -141,12 +142,24 @@ struct door_of_line : ::testing::Test
 
 TEST_F(door_of_line, an_upright_keeps_the_lines_spaces_to_the_side_profiles)
 {
-    line.space = 3000; // as the vertical dividers of the Lumoplus lines
+    line.space = 2500;
     segmented_filling* f = divide({4000}, true);
     ASSERT_NE(f, nullptr);
     ASSERT_EQ(f->get_position().x, 100);
     // The side profiles end 350 from the door's edges: 250 and 8550 in the filling.
+    EXPECT_EQ(bounds(get_divider_x_range(*f, *f->get_div_profile(0))), std::make_pair(250 + 2500, 8550 - 280 - 2500));
+}
+
+TEST_F(door_of_line, a_lumoplus_upright_keeps_3000_to_its_neighbours_and_a_crossbar_1000)
+{
+    zel::doors::lumoplus_rolling_info lumoplus;
+    system.info = &lumoplus;
+    segmented_filling* f = divide({4000}, true);
+    ASSERT_NE(f, nullptr);
     EXPECT_EQ(bounds(get_divider_x_range(*f, *f->get_div_profile(0))), std::make_pair(250 + 3000, 8550 - 280 - 3000));
+    f = divide({3000, 9000, 15000}, false);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(bounds(get_divider_y_range(*f, *f->get_div_profile(1))), std::make_pair(4280, 13720));
 }
 
 TEST_F(door_of_line, a_divider_stays_above_the_bottom_profile_and_below_the_top_zone)
