@@ -27,6 +27,7 @@
 #include <regex>
 #include <sstream>
 
+
 namespace main_quorvane_program_test {
 
 namespace fs = std::filesystem;
@@ -2397,6 +2398,34 @@ TEST_F(quorvane_program, TheOstrelFramesStartPanelShowsItsTextsTranslated)
 
 namespace main_quorvane_program_test {
 
+// The steps that draw a sliding-door system between the walls of the 3500 mm
+// room as a user does and confirm its wizard (a picture of the wizard and
+// its texts kept), then save the design under the name.
+// The plan shows the room at 8 mm a pixel: the inner faces of the walls
+// W4 and W2 at x 391 and 828, the room's middle at y 285.
+std::string door_system_drawing_script(const fs::path& wizard_picture, const fs::path& design)
+{
+    return "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab frOstrelDoors1; wait 800; "
+           "choose frOstrelDoors1/frDoors1/cmbDoorType Top-hung; wait 1200; "
+           "click frOstrelDoors1/frDoors1/sbDoorMeasure; wait 500; "
+           "moveto render_panel 394 285; wait 300; clickat render_panel 394 285; wait 300; "
+           "moveto render_panel 600 285; wait 200; moveto render_panel 825 285; wait 300; "
+           "clickat render_panel 825 285; await fSystemMeasure; wait 800; texts door_system_wizard.txt; "
+           "value fSystemMeasure/frPosition1/eLeft; value fSystemMeasure/frPosition1/eRight; "
+           "picture fSystemMeasure " + wizard_picture.string() + "; "
+           "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; design; "
+           "trigger aUndo; wait 500; design; trigger aRedo; wait 500; design; "
+           "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
+           "; wait 500; key Return; wait 1500; trigger aExit; await QMessageBox; key N; await none";
+}
+
+// The steps that set the front view on the system drawn by
+// door_system_drawing_script, as a user does: the room's front camera stands
+// just past the system, which stands in the middle of the room.
+const std::string door_system_front_view_steps =
+    "trigger aTopView; trigger aSetFrontView; moveto render_panel 610 286; wait 300; "
+    "clickat render_panel 610 286; wait 1000; ";
+
 // The door-system tool in the program: on the Ostrel frame, with the top-hung
 // door type chosen, the measuring button starts it, two clicks in the plan view at the left and right wall
 // of the 3500 mm room draw a system between them, the wizard in translated
@@ -2417,20 +2446,7 @@ TEST_F(quorvane_program, ASlidingDoorSystemDrawnBetweenTwoWallsIsBuiltInOneUndoS
         fs::remove(p);
     }
     const fs::path design = dir.path() / "door_system.xml";
-    // The plan shows the room at 8 mm a pixel: the inner faces of the walls
-    // W4 and W2 at x 391 and 828, the room's middle at y 285.
-    script = "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab frOstrelDoors1; wait 800; "
-             "choose frOstrelDoors1/frDoors1/cmbDoorType Top-hung; wait 1200; "
-             "click frOstrelDoors1/frDoors1/sbDoorMeasure; wait 500; "
-             "moveto render_panel 394 285; wait 300; clickat render_panel 394 285; wait 300; "
-             "moveto render_panel 600 285; wait 200; moveto render_panel 825 285; wait 300; "
-             "clickat render_panel 825 285; await fSystemMeasure; wait 800; texts door_system_wizard.txt; "
-             "value fSystemMeasure/frPosition1/eLeft; value fSystemMeasure/frPosition1/eRight; "
-             "picture fSystemMeasure " + wizard.string() + "; "
-             "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; design; "
-             "trigger aUndo; wait 500; design; trigger aRedo; wait 500; design; "
-             "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
-             "; wait 500; key Return; wait 1500; trigger aExit; await QMessageBox; key N; await none";
+    script = door_system_drawing_script(wizard, design);
     const run_result drawn = run("", -1);
     EXPECT_EQ(drawn.status, 0) << drawn.output;
     // One system between the walls with its two dummy attachments, gone
@@ -2487,11 +2503,7 @@ TEST_F(quorvane_program, ASlidingDoorSystemDrawnBetweenTwoWallsIsBuiltInOneUndoS
     }
     EXPECT_GE(doors, 2u) << "the Ostrel top-hung doors are saved with the system";
 
-    // The room's front camera stands just past the system, which stands in the middle of the
-    // room: the front view is set on the system with the mouse, as a user does.
-    script = "wait 2500; design; picture render_panel " + plan.string() +
-             "; trigger aTopView; trigger aSetFrontView; moveto render_panel 610 286; wait 300; "
-             "clickat render_panel 610 286; wait 1000; "
+    script = "wait 2500; design; picture render_panel " + plan.string() + "; " + door_system_front_view_steps +
              "picture render_panel " + front.string() + "; trigger aPerspectiveView; await QDialog; wait 2000; " +
              "picture Form3D " + window_3d.string() + "; key Escape; await none; trigger aExit";
     const run_result opened = run("'" + design.string() + "'", -1);
@@ -2506,6 +2518,86 @@ TEST_F(quorvane_program, ASlidingDoorSystemDrawnBetweenTwoWallsIsBuiltInOneUndoS
         }
     }
     for (const fs::path& p : {wizard, plan, front, window_3d}) {
+        ASSERT_TRUE(fs::exists(p)) << p;
+        EXPECT_GT(fs::file_size(p), 3000u) << p;
+    }
+}
+
+} // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
+// The ceiling rail of a drawn sliding-door system dragged in the front view
+// as a user does, on the doors page (whose layer shows the doors): the rail
+// comes 100 mm down with the frame in one undo step (Undo gives the old
+// height back, Redo the new), and the design saved and opened again has the
+// new height. Pictures of the front view before and after the drag are kept
+// under the build folder.
+TEST_F(quorvane_program, TheCeilingRailDraggedDownInTheFrontViewLowersTheFrameInOneUndoStepAndIsSaved)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path before = artifacts / "ceiling_rail_drag_before.png";
+    const fs::path after = artifacts / "ceiling_rail_drag_after.png";
+    const fs::path reopened = artifacts / "ceiling_rail_drag_reopened.png";
+    for (const fs::path& p : {before, after, reopened}) {
+        fs::remove(p);
+    }
+    const fs::path drawn_design = dir.path() / "door_system.xml";
+    const fs::path lowered_design = dir.path() / "door_system_lowered.xml";
+    script = door_system_drawing_script(artifacts / "ceiling_rail_drag_wizard.png", drawn_design);
+    const run_result drawn = run("", -1);
+    ASSERT_EQ(drawn.status, 0) << drawn.output;
+    ASSERT_TRUE(fs::exists(drawn_design));
+
+    // The front view shows the 3500 mm system 627 pixels wide: 18 pixels are
+    // 100 mm. The rail's face is at y 50 to 58 of the view.
+    script = "wait 2500; showtab frOstrelDoors1; wait 800; " + door_system_front_view_steps +
+             "parts qrv_frame; picture render_panel " + before.string() +
+             "; under 610 56; dragat render_panel 610 56 0 18; wait 800; parts qrv_frame; picture render_panel " +
+             after.string() + "; trigger aUndo; wait 500; parts qrv_frame; trigger aRedo; wait 500; parts qrv_frame; "
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " + lowered_design.string() +
+             "; wait 500; key Return; wait 1500; trigger aExit";
+    const run_result dragged = run("'" + drawn_design.string() + "'", -1);
+    EXPECT_EQ(dragged.status, 0) << dragged.output;
+    EXPECT_EQ(zeltest::missing_in_order(dragged.log, {"Test hook: under 610 56: qrv_ceiling_rail"}), "")
+        << "the press takes the rail";
+    std::vector<int> heights;
+    for (const std::string& line : dragged.log) {
+        const std::string frame = "Test hook: part: qrv_frame at height 0 size 35000,";
+        if (const std::size_t at = line.find(frame); at != std::string::npos) {
+            heights.push_back(std::atoi(line.c_str() + at + frame.size()));
+        }
+    }
+    ASSERT_EQ(heights.size(), 4u) << "before, after the drag, after Undo, after Redo";
+    EXPECT_EQ(heights[0], 25000);
+    // 100 mm, within the 5.6 mm of a pixel.
+    EXPECT_NEAR(heights[1], 25000 - 1000, 56) << "the drag lowers the frame";
+    EXPECT_EQ(heights[2], 25000) << "one Undo takes the whole drag back";
+    EXPECT_EQ(heights[3], heights[1]) << "Redo brings it again";
+
+    ASSERT_TRUE(fs::exists(lowered_design));
+    const std::string saved = zeltest::read_file(lowered_design);
+    const std::size_t frame_at = saved.find("qrv_frame");
+    ASSERT_NE(frame_at, std::string::npos);
+    EXPECT_NE(saved.find(std::to_string(heights[1]), frame_at), std::string::npos)
+        << "the frame's new height is in the file";
+
+    script = "wait 2500; showtab frOstrelDoors1; wait 800; " + door_system_front_view_steps +
+             "parts qrv_frame; picture render_panel " + reopened.string() + "; trigger aExit";
+    const run_result opened = run("'" + lowered_design.string() + "'", -1);
+    EXPECT_EQ(opened.status, 0) << opened.output;
+    EXPECT_EQ(zeltest::missing_in_order(opened.log, {"Test hook: part: qrv_frame at height 0 size 35000," +
+                                                         std::to_string(heights[1]) + ","}),
+              "")
+        << "opened again, the frame has the new height";
+    for (const run_result* r : {&dragged, &opened}) {
+        for (const std::string& line : r->log) {
+            EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+        }
+    }
+    for (const fs::path& p : {before, after, reopened}) {
         ASSERT_TRUE(fs::exists(p)) << p;
         EXPECT_GT(fs::file_size(p), 3000u) << p;
     }
