@@ -13,6 +13,8 @@
 #include "catalogue/dialogs/blende_height_form.h"
 #include "catalogue/dialogs/ceiling_reducers_form.h"
 #include "catalogue/dialogs/door_properties_form.h"
+#include "catalogue/dialogs/edit_sizes_forms.h"
+#include "catalogue/frames/edit_sizes_frame.h"
 #include "catalogue/dialogs/edit_subgroups_form.h"
 #include "catalogue/dialogs/light_rail_form.h"
 #include "catalogue/dialogs/reenter_system_height_form.h"
@@ -34,6 +36,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -215,6 +218,76 @@ TEST(subgroup_picture, a_system_narrower_than_tall_is_drawn)
     painter.end();
     // The run of doors (light blue-grey) stands in the middle of the picture.
     EXPECT_EQ(picture.pixelColor(200, 200), QColor(230, 233, 242));
+}
+
+// ---- Door widths ----
+
+// Types into a cell of the size grid as the user does: a double click opens
+// its editor.
+void type_cell(QTableWidget* grid, int row, int column, const QString& text)
+{
+    grid->setCurrentCell(row, column);
+    grid->editItem(grid->item(row, column));
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_TRUE(editor) << "no cell editor";
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+}
+
+TEST_F(door_dialogs, a_door_width_typed_in_the_grid_is_kept_and_the_others_take_up_the_rest)
+{
+    zel::doors::system* s = room.add_system(0, 30000, 3);
+    door_group* group = chain_room::room::group_of(*s);
+    const std::vector<door*> doors = group->get_subgroup_doors(0);
+    ASSERT_EQ(doors.size(), 3u);
+    const int first = doors[0]->get_width();
+    const int wanted = (first / 10 + 100) * 10;
+    in_dialog([&](QDialog& d) {
+        look_at(d, "door_widths");
+        QTableWidget* grid = child<TfrEditSizes>(&d, "TfrEditSizes1")->grid();
+        ASSERT_EQ(grid->rowCount(), 3);
+        EXPECT_EQ(grid->horizontalHeaderItem(1)->text().toStdString(),
+                  catalogue_translations.get_string("UIFS_SIZE"));
+        type_cell(grid, 0, 1, QString::number(wanted / 10));
+        click(child<QPushButton>(&d, "SpeedButton1"));
+    });
+    EXPECT_TRUE(show_edit_doors_dialog(nullptr, *s, s->local_to_world(vector3<double>(15000, 1000, 0))));
+    EXPECT_EQ(group->get_subgroup_doors(0)[0]->get_width(), wanted);
+    EXPECT_EQ(snapshots, std::vector<zel::object*>{s});
+}
+
+TEST_F(door_dialogs, a_door_width_beyond_its_limits_is_told_and_the_dialog_stays)
+{
+    platform::ui::scripted_user_interaction ui(platform::ui::gtest_failure_handler());
+    platform::ui::scoped_user_interaction use(ui);
+    zel::doors::system* s = room.add_system(0, 30000, 3);
+    door_group* group = chain_room::room::group_of(*s);
+    const int first = group->get_subgroup_doors(0)[0]->get_width();
+    ui.answer_message(platform::ui::answer::ok, "99999");
+    in_dialog([&](QDialog& d) {
+        QTableWidget* grid = child<TfrEditSizes>(&d, "TfrEditSizes1")->grid();
+        type_cell(grid, 0, 1, "99999");
+        click(child<QPushButton>(&d, "SpeedButton1"));
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(grid->item(0, 1)->text().toInt(), first / 10) << "the last value shown again";
+        click(child<QPushButton>(&d, "SpeedButton2"));
+    });
+    EXPECT_FALSE(show_edit_doors_dialog(nullptr, *s, s->local_to_world(vector3<double>(15000, 1000, 0))));
+    EXPECT_EQ(reverts, std::vector<zel::object*>{s});
+    EXPECT_EQ(ui.calls().size(), 1u);
+}
+
+TEST_F(door_dialogs, door_widths_clicked_in_an_opening_open_nothing)
+{
+    zel::doors::system* s = room.add_system(0, 30000, 3);
+    chain_room::room::group_of(*s)->set_subgroups({{0, 10000}, {20000, 30000}});
+    EXPECT_FALSE(show_edit_doors_dialog(nullptr, *s, s->local_to_world(vector3<double>(15000, 1000, 0))));
+    EXPECT_EQ(beeps, 0);
+    auto* bare = new zel::doors::system(nullptr);
+    room.space.add_object(bare);
+    EXPECT_FALSE(show_edit_doors_dialog(nullptr, *bare, vector3<double>(0, 0, 0)));
+    EXPECT_EQ(beeps, 1);
 }
 
 // ---- Door properties ----
