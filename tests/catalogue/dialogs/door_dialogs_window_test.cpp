@@ -19,6 +19,7 @@
 #include "catalogue/dialogs/light_rail_form.h"
 #include "catalogue/dialogs/reenter_system_height_form.h"
 #include "catalogue/dialogs/system_properties_form.h"
+#include "catalogue/dialogs/wall_attachment_form.h"
 #include "catalogue/doors/ceiling_attachments.h"
 #include "catalogue/doors/door.h"
 #include "catalogue/doors/door_hardware.h"
@@ -503,6 +504,20 @@ TEST_F(door_dialogs, a_light_typed_beyond_the_rail_keeps_its_place)
     EXPECT_EQ(rail.get_lights().front().xpos, 2000) << "the edited light takes its sorted place";
     EXPECT_EQ(rail.get_lights().back().xpos, 5000);
     click(child<QPushButton>(&dialog, "BtnOk"));
+}
+
+// ---- Wall attachment ----
+
+TEST_F(door_dialogs, the_wall_attachment_dialog_shows_the_ends_record)
+{
+    TfWallAttachment dialog(nullptr);
+    wall_snap_params end;
+    end.m_attachment = 2;
+    dialog.frame()->set_wall_end(end);
+    dialog.frame()->set_active(true);
+    ASSERT_TRUE(show_and_wait(dialog));
+    look_at(dialog, "wall_attachment");
+    EXPECT_TRUE(dialog.frame()->cbAttachment->isChecked());
 }
 
 } // namespace catalogue_dialogs_door_dialogs_window_test
