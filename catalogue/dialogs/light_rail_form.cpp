@@ -4,6 +4,7 @@
 #include "catalogue/dialogs/door_dialog_support.h"
 #include "catalogue/doors/door_dialog_rules.h"
 #include "catalogue/frames/list_edit.h"
+#include "graphics/primitives/arrow.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/ui/command_guard.h"
 #include "modelbase/ui/member_wrapper.h"
@@ -113,6 +114,25 @@ TfEditLightRail::TfEditLightRail(QWidget* owner, light_rail* rail) : QDialog(own
     m_list->on_changed = [this](TListEdit*, int index) {
         zel::ui::run_guarded("light position", [&] { on_list_edit_changed(index); });
     };
+    m_list->on_select = [this](TListEdit*, int index) {
+        zel::ui::run_guarded("light selected", [&] { on_select(index); });
+    };
+    m_arrow = std::make_unique<primitives::arrow>();
+    m_arrow->set_pen(graphics::pen(graphics::color(0, 0, 255)));
+    m_arrow->set_visible(false);
+    if (m_rail) {
+        const vector3<int> size = m_rail->get_size();
+        m_arrow->set_position(m_rail->local_to_world(vector3<double>(0, size.y - 1000, size.z / 2.0)));
+        double turned = 0;
+        for (const zel::object* o = m_rail; o; o = o->get_parent()) {
+            turned += o->get_rotation();
+        }
+        m_arrow->set_orientation(vector3<double>(0, 1, 0), turned);
+        m_space = m_rail->get_object_space();
+        if (m_space) {
+            m_space->add_symbol(m_arrow.get());
+        }
+    }
     if (m_rail) {
         m_memento = m_rail->create_memento();
         TrackBar1->setValue(m_rail->get_lights_per_door());
@@ -137,7 +157,12 @@ TfEditLightRail::TfEditLightRail(QWidget* owner, light_rail* rail) : QDialog(own
     resize(360, 360);
 }
 
-TfEditLightRail::~TfEditLightRail() = default;
+TfEditLightRail::~TfEditLightRail()
+{
+    if (m_space) {
+        m_space->remove_symbol(m_arrow.get());
+    }
+}
 
 void TfEditLightRail::changed()
 {
@@ -257,6 +282,19 @@ void TfEditLightRail::on_list_edit_changed(int index)
     m_rail->remove_light(index);
     m_rail->add_light(light_rail::light(mm * 10));
     fill_list();
+    m_arrow->set_length(mm * 10);
+    changed();
+}
+
+void TfEditLightRail::on_select(int index)
+{
+    const std::vector<light_rail::light> lights = m_rail->get_lights();
+    if (index < 0 || index >= static_cast<int>(lights.size())) {
+        m_arrow->set_visible(false);
+    } else {
+        m_arrow->set_length(lights[static_cast<std::size_t>(index)].xpos);
+        m_arrow->set_visible(true);
+    }
     changed();
 }
 

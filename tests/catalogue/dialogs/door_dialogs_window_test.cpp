@@ -28,6 +28,7 @@
 #include "catalogue/frames/position_frames.h"
 #include "catalogue/part_base/deviation.h"
 #include "catalogue/part_base/refusal_beep.h"
+#include "graphics/primitives/arrow.h"
 #include "modelbase/translation_repository.h"
 #include "platform/ui/scripted_user_interaction_gtest.h"
 
@@ -484,26 +485,36 @@ TEST_F(door_dialogs, a_light_added_to_two_spaces_three_evenly_and_cancel_restore
     EXPECT_EQ(rail.get_cable_pos(), 0);
 }
 
-TEST_F(door_dialogs, a_light_typed_beyond_the_rail_keeps_its_place)
+TEST_F(door_dialogs, a_light_typed_beyond_the_rail_keeps_its_place_and_the_arrow_marks_the_light_edited)
 {
-    light_rail rail(nullptr);
-    rail.set_size(vector3<int>(25000, 520, 640));
-    rail.set_automatic(false);
-    rail.add_light(light_rail::light(5000));
-    rail.add_light(light_rail::light(15000));
-    TfEditLightRail dialog(nullptr, &rail);
-    ASSERT_TRUE(show_and_wait(dialog));
-    TListEdit* list = dialog.list();
-    list->select(0);
-    type_into(list->get_edit(), "3000");
-    QTest::keyClick(list->get_edit(), Qt::Key_Return);
-    EXPECT_EQ(rail.get_lights().front().xpos, 5000);
-    list->select(1);
-    type_into(list->get_edit(), "200");
-    QTest::keyClick(list->get_edit(), Qt::Key_Return);
-    EXPECT_EQ(rail.get_lights().front().xpos, 2000) << "the edited light takes its sorted place";
-    EXPECT_EQ(rail.get_lights().back().xpos, 5000);
-    click(child<QPushButton>(&dialog, "BtnOk"));
+    auto* rail = new light_rail(nullptr);
+    room.space.add_object(rail);
+    rail->set_size(vector3<int>(25000, 520, 640));
+    rail->set_automatic(false);
+    rail->add_light(light_rail::light(5000));
+    rail->add_light(light_rail::light(15000));
+    {
+        TfEditLightRail dialog(nullptr, rail);
+        ASSERT_TRUE(show_and_wait(dialog));
+        EXPECT_EQ(room.space.get_symbols(), std::vector<primitives::basic_object*>{
+                                                const_cast<primitives::arrow*>(&dialog.arrow())});
+        EXPECT_FALSE(dialog.arrow().visible());
+        TListEdit* list = dialog.list();
+        list->select(1);
+        EXPECT_TRUE(dialog.arrow().visible());
+        EXPECT_EQ(dialog.arrow().get_length(), 15000);
+        list->select(0);
+        type_into(list->get_edit(), "3000");
+        QTest::keyClick(list->get_edit(), Qt::Key_Return);
+        EXPECT_EQ(rail->get_lights().front().xpos, 5000);
+        list->select(1);
+        type_into(list->get_edit(), "200");
+        QTest::keyClick(list->get_edit(), Qt::Key_Return);
+        EXPECT_EQ(rail->get_lights().front().xpos, 2000) << "the edited light takes its sorted place";
+        EXPECT_EQ(rail->get_lights().back().xpos, 5000);
+        click(child<QPushButton>(&dialog, "BtnOk"));
+    }
+    EXPECT_TRUE(room.space.get_symbols().empty()) << "the arrow leaves the view with the dialog";
 }
 
 // ---- Wall attachment ----
