@@ -410,7 +410,7 @@ void light_rail::restore_memento(const memento& m)
     m_lights_per_door = m.lights_per_door;
     m_lights = m.lights;
     m_cable_pos = m.cable_pos;
-    m_automatic_trafos = m.automatic_trafos;
+    m_automatic_trafos = m.trafos_follow_lights;
     m_ntrafos = m.trafo_count;
     set_need_prim_update();
 }

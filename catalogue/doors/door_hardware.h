@@ -163,7 +163,7 @@ public:
         int lights_per_door = 1;
         std::vector<light> lights;
         int cable_pos = 0;
-        bool automatic_trafos = true;
+        bool trafos_follow_lights = true;
         int trafo_count = 1;
     };
     static constexpr int max_lights = 6;
