@@ -5,6 +5,7 @@
 // (the undo step or the return to it that the design is asked for), bad
 // text refused and told, and every dialog translated and within 1366 x 768.
 #include "../doors/chain_room.h"
+#include "../doubles/doubles.h"
 #include "../frames/catalogue_texts.h"
 #include "../frames/window_helpers.h"
 #include "support/display.h"
@@ -24,6 +25,8 @@
 #include "catalogue/doors/door.h"
 #include "catalogue/doors/door_hardware.h"
 #include "catalogue/doors/doors_info.h"
+#include "catalogue/doors/filling.h"
+#include "catalogue/doors/segment.h"
 #include "catalogue/frames/list_edit.h"
 #include "catalogue/frames/position_frames.h"
 #include "catalogue/part_base/deviation.h"
@@ -290,6 +293,57 @@ TEST_F(door_dialogs, door_widths_clicked_in_an_opening_open_nothing)
     room.space.add_object(bare);
     EXPECT_FALSE(show_edit_doors_dialog(nullptr, *bare, vector3<double>(0, 0, 0)));
     EXPECT_EQ(beeps, 1);
+}
+
+// ---- Segment sizes ----
+
+// A segment of at least 1000 high and 1500 wide.
+class sized_segment : public catalogue_doubles::segment_double
+{
+public:
+    bool adapt_size(vector3<int>&) override { return true; }
+    int get_min_width() const override { return 1500; }
+    int get_min_height() const override { return 1000; }
+    object* do_clone() const override { return new sized_segment(*this); }
+};
+
+TEST_F(door_dialogs, equal_spacing_gives_the_stacked_segments_one_height_and_ok_writes_it)
+{
+    // Segments of 4000 (bottom), 6000 and 8000 (top), 8000 wide, in the design.
+    auto* f = new segmented_filling(nullptr);
+    room.space.add_object(f);
+    f->set_size(vector3<int>(8000, 18000, 80));
+    const int heights[] = {4000, 6000, 8000};
+    int y = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0) {
+            auto* d = new catalogue_doubles::div_profile_double;
+            d->set_position(vector3<int>(0, y, 0));
+            d->set_size(vector3<int>(8000, 0, 40));
+            f->add_div_profile(d);
+        }
+        auto* segment = new sized_segment;
+        segment->set_position(vector3<int>(0, y, 0));
+        segment->set_size(vector3<int>(8000, heights[i], 40));
+        f->add_segment(segment);
+        y += heights[i];
+    }
+    in_dialog([&](QDialog& d) {
+        look_at(d, "segment_sizes");
+        QTableWidget* grid = child<TfrEditSizes>(&d, "TfrEditSizes1")->grid();
+        ASSERT_EQ(grid->rowCount(), 3);
+        EXPECT_EQ(grid->item(0, 1)->text(), "800") << "the top segment first";
+        click(child<QPushButton>(&d, "sbEqualSpace"));
+        for (int row = 0; row < 3; ++row) {
+            EXPECT_EQ(grid->item(row, 1)->text(), "600") << row;
+        }
+        click(child<QPushButton>(&d, "SpeedButton2"));
+    });
+    EXPECT_TRUE(show_edit_segments_dialog(nullptr, *f));
+    for (const zel::doors::segment* segment : f->collect_segments()) {
+        EXPECT_EQ(segment->get_height(), 6000);
+    }
+    EXPECT_EQ(snapshots, std::vector<zel::object*>{f});
 }
 
 // ---- Door properties ----
