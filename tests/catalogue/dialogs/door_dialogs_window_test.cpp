@@ -143,7 +143,10 @@ TEST_F(door_dialogs, an_opening_in_the_middle_typed_by_the_user_becomes_the_door
     door_group* group = chain_room::room::group_of(*s);
     in_dialog([&](QDialog& d) {
         look_at(d, "subgroups");
+        click(child<QToolButton>(&d, "ToolButton1")); // opening left
+        click_box(child<QCheckBox>(&d, "cbSectR_OverlapLeft"));
         click(child<QToolButton>(&d, "ToolButton3")); // opening in the middle
+        EXPECT_FALSE(child<QCheckBox>(&d, "cbSectR_OverlapLeft")->isChecked()) << "a new layout unticks the boxes";
         EXPECT_EQ(child<QLineEdit>(&d, "MiddleEdit")->text(), "1000");
         type_into(child<QLineEdit>(&d, "MiddleEdit"), "1200");
         QTest::keyClick(child<QLineEdit>(&d, "MiddleEdit"), Qt::Key_Tab);
@@ -379,6 +382,13 @@ TEST_F(door_dialogs, ok_gives_the_room_divider_to_the_chain_and_the_counts_to_th
 {
     zel::doors::system* a = room.add_system(0, 20000, 2);
     zel::doors::system* b = room.add_system(20000, 20000, 2);
+    zel::doors::system_options own = a->get_options();
+    own.set_room_divider(true);
+    own.set_brush_seal_hor(true);
+    a->set_options(own);
+    zel::doors::system_options other = b->get_options();
+    other.set_stoppers(4);
+    b->set_options(other);
     in_dialog([&](QDialog& d) {
         look_at(d, "system_properties");
         type_into(child<QLineEdit>(&d, "eEndStoppers"), "3");
@@ -389,6 +399,9 @@ TEST_F(door_dialogs, ok_gives_the_room_divider_to_the_chain_and_the_counts_to_th
     EXPECT_TRUE(show_system_properties_dialog(nullptr, *a));
     EXPECT_EQ(a->get_options().get_end_stoppers(), 3);
     EXPECT_EQ(b->get_options().get_end_stoppers(), 0);
+    EXPECT_EQ(b->get_options().get_stoppers(), 4) << "the neighbour keeps its own counts";
+    EXPECT_TRUE(b->get_options().has_room_divider());
+    EXPECT_TRUE(b->get_options().has_brush_seal_hor());
     EXPECT_EQ(snapshots, std::vector<zel::object*>{a});
 }
 
