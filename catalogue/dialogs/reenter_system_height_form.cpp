@@ -3,7 +3,9 @@
 
 #include "catalogue/data/col_repos.h"
 #include "catalogue/dialogs/door_dialog_support.h"
+#include "catalogue/doors/door_lookups.h"
 #include "catalogue/doors/frame.h"
+#include "catalogue/part_base/refusal_beep.h"
 #include "catalogue/doors/system.h"
 #include "catalogue/part_base/deviation.h"
 #include "modelbase/space/object_space.h"
@@ -190,12 +192,20 @@ bool TfReenterSystemHeight::eventFilter(QObject* watched, QEvent* event)
 
 namespace zel::doors {
 
-bool show_reenter_system_height_dialog(QWidget* parent, system& s)
+bool show_reenter_system_height_dialog(QWidget* parent, object& o)
 {
+    system* s = dynamic_cast<system*>(&o);
+    if (!s) {
+        s = find_parent_system(&o);
+    }
+    if (!s) {
+        beep_refused_placing();
+        return false;
+    }
     TfReenterSystemHeight dialog(parent);
-    dialog.load(&s);
+    dialog.load(s);
     const bool ok = zel::ui::exec_over(dialog, parent) == QDialog::Accepted;
-    dialogs::finish_edit(s, ok);
+    dialogs::finish_edit(*s, ok);
     return ok;
 }
 

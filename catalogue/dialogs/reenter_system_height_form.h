@@ -23,6 +23,9 @@ class QPushButton;
 namespace util {
 class member_wrapper;
 }
+namespace zel {
+class object;
+}
 namespace zel::doors {
 class system;
 }
@@ -74,8 +77,10 @@ private:
 
 namespace zel::doors {
 
-// Opens the dialog on the system; OK asks for an undo step for it, Cancel
-// returns the design to the last undo step. True after OK.
-bool show_reenter_system_height_dialog(QWidget* parent, system& s);
+// Opens the dialog on the object when it is a door system, else on the
+// nearest door system above it (without one: the system beep and no
+// dialog); OK asks for an undo step for the system, Cancel returns the
+// design to the last undo step. True after OK.
+bool show_reenter_system_height_dialog(QWidget* parent, object& o);
 
 } // namespace zel::doors

@@ -8,6 +8,7 @@
 #include "catalogue/doors/frame.h"
 #include "catalogue/doors/rail.h"
 #include "catalogue/doors/system_chain.h"
+#include "catalogue/part_base/refusal_beep.h"
 #include "modelbase/ui/command_guard.h"
 #include "modelbase/ui/member_wrapper.h"
 #include "modelbase/ui/modal_dialog.h"
@@ -287,12 +288,17 @@ void TfSystemProperties::sbRecalcEndcapsClick()
 
 namespace zel::doors {
 
-bool show_system_properties_dialog(QWidget* parent, system& s)
+bool show_system_properties_dialog(QWidget* parent, object& o)
 {
+    auto* s = dynamic_cast<system*>(&o);
+    if (!s) {
+        beep_refused_placing();
+        return false;
+    }
     TfSystemProperties dialog(parent);
-    dialog.load(&s);
+    dialog.load(s);
     const bool ok = zel::ui::exec_over(dialog, parent) == QDialog::Accepted;
-    dialogs::finish_edit(s, ok);
+    dialogs::finish_edit(*s, ok);
     return ok;
 }
 

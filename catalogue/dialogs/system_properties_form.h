@@ -79,9 +79,10 @@ private:
 
 namespace zel::doors {
 
-// Opens the dialog on the system; OK asks for an undo step for it, Cancel
-// returns the design to the last undo step (undoing a recalculation of the
-// caps). True after OK.
-bool show_system_properties_dialog(QWidget* parent, system& s);
+// Opens the dialog on the object when it is a door system (anything else
+// gets the system beep and no dialog); OK asks for an undo step for it,
+// Cancel returns the design to the last undo step (undoing a recalculation
+// of the caps). True after OK.
+bool show_system_properties_dialog(QWidget* parent, object& o);
 
 } // namespace zel::doors

@@ -437,6 +437,26 @@ TEST_F(door_dialogs, a_frame_without_ceiling_rail_opens_with_the_caps_disabled)
     EXPECT_TRUE(show_system_properties_dialog(nullptr, *s));
 }
 
+TEST_F(door_dialogs, the_system_dialogs_on_no_door_system_beep_and_open_nothing)
+{
+    // A loose door: no door system is it or holds it.
+    std::unique_ptr<door> loose(room.style.build_door());
+    EXPECT_FALSE(show_system_properties_dialog(nullptr, *loose));
+    EXPECT_FALSE(show_reenter_system_height_dialog(nullptr, *loose));
+    EXPECT_FALSE(show_blende_height_dialog(nullptr, *loose));
+    EXPECT_EQ(beeps, 2) << "the blende dialog opens nothing without a beep";
+    EXPECT_TRUE(snapshots.empty());
+    EXPECT_TRUE(reverts.empty());
+}
+
+TEST_F(door_dialogs, the_reentered_heights_open_on_the_system_above_a_door)
+{
+    zel::doors::system* s = room.add_system(0, 20000, 2);
+    in_dialog([&](QDialog& d) { click(child<QPushButton>(&d, "sbCancel1")); });
+    EXPECT_FALSE(show_reenter_system_height_dialog(nullptr, *chain_room::room::group_of(*s)->get_door(0)));
+    EXPECT_EQ(reverts, std::vector<zel::object*>{s});
+}
+
 // ---- Re-entered heights ----
 
 TEST_F(door_dialogs, reentered_heights_set_system_and_frame_height_and_keep_the_measured_widths)
