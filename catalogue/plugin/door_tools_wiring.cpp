@@ -3,6 +3,7 @@
 
 #include "catalogue/data/col_repos.h"
 #include "catalogue/dialogs/system_measure_form.h"
+#include "catalogue/dialogs/wall_attachment_form.h"
 #include "catalogue/doors/builder_operations.h"
 #include "catalogue/doors/doors_mouse_tools.h"
 #include "catalogue/doors/system_builder2.h"
@@ -155,6 +156,7 @@ void wire_door_tools()
 {
     set_builder_operations(&forwarder);
     set_system_measure_wizard(run_measure_wizard);
+    set_wall_attachment_dialog(run_wall_attachment_dialog);
     set_system_measuring_starter(start_measuring_tool);
     step2_sub_frames& makers = step2_sub_frame_makers();
     if (!plain_sub_frames) {
@@ -175,6 +177,7 @@ void unwire_door_tools()
         plain_sub_frames.reset();
     }
     set_system_measuring_starter(nullptr);
+    set_wall_attachment_dialog(nullptr);
     set_system_measure_wizard(nullptr);
     if (get_builder_operations() == &forwarder) {
         set_builder_operations(nullptr);
