@@ -2306,7 +2306,7 @@ TEST_F(quorvane_program, TheOstrelFramesStartPanelShowsItsTextsTranslated)
     EXPECT_TRUE(has("LabelRails text\tRails"));
     EXPECT_TRUE(has("lblDoorType text\tSystem type"));
     EXPECT_TRUE(has("lSlidingDoor text\tMeasure sliding doors"));
-    EXPECT_TRUE(has("sbDoorMeasure tool tip\tMeasure sliding doors"));
+    EXPECT_TRUE(has("sbDoorMeasure tool tip\tMeasure Ostrel sliding doors"));
     for (const std::string& line : texts) {
         const std::string name = line.substr(0, line.find(' '));
         if (name == "cmbDoorType" || name == "cbNumberRails" || name == "LabelRails" || name == "lblDoorType") {
