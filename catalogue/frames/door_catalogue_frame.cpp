@@ -134,6 +134,29 @@ std::vector<data::menu_item> light_rail_items()
             {"pmLightRail", "miWarmLight", "_Warm Light", command(zel::doors::add_light_rail_warm), true}};
 }
 
+// The grip items of the grip menus with their form captions; no grip class
+// is built, so none has an action.
+std::vector<std::pair<const char*, const char*>> grip_items(const std::vector<std::string>& names)
+{
+    static const std::pair<const char*, const char*> all[] = {
+        {"miGripFlat", "_Flat grip"},
+        {"miGripBugle", "_Bugle grip"},
+        {"miGripROund", "_Round grip"},
+        {"miGripInlayingCovered", "_Inlaying grip with cover"},
+        {"miGripInlayingNoCover", "_Inlaying grip open"},
+        {"miGripInlayingOpenRal", "_Inlaying grip open Ral"},
+    };
+    std::vector<std::pair<const char*, const char*>> items;
+    for (const std::string& name : names) {
+        for (const auto& item : all) {
+            if (name == item.first) {
+                items.push_back(item);
+            }
+        }
+    }
+    return items;
+}
+
 // ---- Colour lists ----
 
 const std::vector<const char*> end_side_boards = {"board_interior18mm", "board_interiornew19mm", "board_rundvik",
@@ -260,9 +283,9 @@ const door_line_frame_data& tarvel_frameless_frame_data()
                       {"sbSoftClose", soft_close, true, "SC"},
                       {"sbGrip", popup("pmGrips"), true, "GR"}};
         d.menu_items = light_rail_items();
-        for (const char* grip : {"miGripFlat", "miGripBugle", "miGripInlayingCovered", "miGripInlayingNoCover",
-                                 "miGripInlayingOpenRal"}) {
-            d.menu_items.push_back({"pmGrips", grip, grip, nullptr, false});
+        for (const auto& [grip, caption] : grip_items({"miGripFlat", "miGripBugle", "miGripInlayingCovered",
+                                                        "miGripInlayingNoCover", "miGripInlayingOpenRal"})) {
+            d.menu_items.push_back({"pmGrips", grip, caption, nullptr, false});
         }
         d.menu_items.push_back({"pmDoorVariants", "miSingleSided", "_Single Sided",
                                 [](door_catalogue_frame& frame, QObject*) {
@@ -395,8 +418,9 @@ const door_line_frame_data& teskel_frame_data()
                       {"sbTeskelStyleE", nullptr, true, "E"},
                       {"sbSoftClose", soft_close, true, "SC"}};
         d.menu_items = light_rail_items();
-        for (const char* grip : {"miGripInlayingCovered", "miGripInlayingNoCover", "miGripInlayingOpenRal"}) {
-            d.menu_items.push_back({"pmGrips", grip, grip, nullptr, true});
+        for (const auto& [grip, caption] :
+             grip_items({"miGripInlayingCovered", "miGripInlayingNoCover", "miGripInlayingOpenRal"})) {
+            d.menu_items.push_back({"pmGrips", grip, caption, nullptr, true});
         }
         return d;
     }();
@@ -452,9 +476,9 @@ const door_line_frame_data& selvi_frame_data()
                       {"sbSoftClose", soft_close, true, "SC"},
                       {"sbGripOld", nullptr, false, "GO"}};
         d.menu_items = light_rail_items();
-        for (const char* grip : {"miGripROund", "miGripInlayingCovered", "miGripInlayingNoCover",
-                                 "miGripInlayingOpenRal"}) {
-            d.menu_items.push_back({"pmGrips", grip, grip, nullptr, true});
+        for (const auto& [grip, caption] : grip_items({"miGripROund", "miGripInlayingCovered",
+                                                        "miGripInlayingNoCover", "miGripInlayingOpenRal"})) {
+            d.menu_items.push_back({"pmGrips", grip, caption, nullptr, true});
         }
         d.keys = with(common_keys("UITAB_SELVI_DOOR", "UITAB_SELVI_EXTRADOOR"),
                       {{"tsGripColors", "UITAB_COLORS", "UITAB_GRIPS"},
@@ -589,7 +613,6 @@ door_catalogue_frame::door_catalogue_frame(const char* name, const door_line_fra
     accessories_layout->addWidget(pnlAccessories);
     set_background(pnlAccessories, UI::clTabLvl3Active);
     lWallAttachments->setObjectName("lWallAttachments");
-    lWallAttachments->setText("_Wall Attachments");
     lWallAttachments->setWordWrap(true);
     lWallAttachments->setGeometry(282, 4, 100, 32);
 
@@ -602,6 +625,10 @@ door_catalogue_frame::door_catalogue_frame(const char* name, const door_line_fra
     take_door_types();
     build_menus();
     build_controls();
+    // The label stands over the closing-post button of the frames that have one.
+    if (control("sbCloser")) {
+        lWallAttachments->setText("_Wall Attachments");
+    }
     lWallAttachments->setVisible(control("sbCloser") && !control("sbCloser")->isHidden());
     build_lists();
     fill_lists();
