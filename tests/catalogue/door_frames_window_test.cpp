@@ -9,6 +9,7 @@
 #include "catalogue/doors/door_color_visitors.h"
 #include "catalogue/doors/door_factory.h"
 #include "catalogue/doors/system_builder2.h"
+#include "catalogue/editing/door_part_tools.h"
 #include "catalogue/editing/interior_mouse.h"
 #include "catalogue/extras/end_side.h"
 #include "catalogue/frames/catalogue_tools.h"
@@ -21,6 +22,9 @@
 #include "widget_application.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTimer>
 #include <QComboBox>
 #include <QListWidget>
 #include <QMenu>
@@ -460,6 +464,78 @@ TEST(offered_rails, a_line_offers_the_counts_within_its_range_and_prefers_its_de
         EXPECT_EQ(offered.counts, c.counts);
         EXPECT_EQ(offered.chosen, c.chosen);
     }
+}
+
+} // namespace qrvtest::catalogue_door_frames_window_test
+
+namespace qrvtest::catalogue_door_frames_window_test {
+
+TEST_F(door_frames, the_extra_door_the_damper_and_the_locks_buttons_install_their_tools)
+{
+    start_hosted();
+    door_catalogue_frame* ostrel = frame(&TfFrameCats::frOstrelDoors1);
+    ASSERT_NE(ostrel, nullptr);
+    ostrel->translate();
+    ASSERT_NE(ostrel->frDoors1->get_factory(), nullptr) << "the plug-in files the Ostrel styles";
+    ostrel->frDoors1->sbExtraDoor->click();
+    add_object_mousehandler& add_tool = add_object_mousehandler::instance();
+    ASSERT_EQ(program.handler, &add_tool);
+    ASSERT_NE(add_tool.get_object(), nullptr);
+    EXPECT_EQ(add_tool.get_object()->class_id(), "qrv_ostrel_b_door");
+    EXPECT_EQ(add_tool.get_object()->get_width(), 10000);
+    EXPECT_EQ(add_tool.get_object()->get_height(), 25000);
+    EXPECT_EQ(zel::doors::get_system_builder()->get_factory(), ostrel->frDoors1->get_factory());
+
+    program.set_mouse_handler(nullptr);
+    ostrel->control("sbSoftClose")->click();
+    EXPECT_EQ(program.handler, &zel::doors::toggle_damper_tool());
+    program.set_mouse_handler(nullptr);
+    ostrel->control("sbLock")->click();
+    EXPECT_EQ(program.handler, &zel::doors::system_locks_tool());
+}
+
+// The door-variant menu of the Tarvel frameless frame: measuring starts with
+// single-sided profiles when the menu is dismissed, and starts again with the
+// double-sided ones when they are chosen.
+TEST_F(door_frames, the_tarvel_frameless_measuring_starts_single_sided_and_again_with_the_chosen_variant)
+{
+    line_type rolling{"tarvel_b_frameless", "qrv_ostrel_rolling"};
+    line_type hanging{"tarvel_h_frameless", "qrv_ostrel_rolling"};
+    start_hosted();
+    zel::doors::door_factory_registry::instance().add(&rolling);
+    zel::doors::door_factory_registry::instance().add(&hanging);
+    door_catalogue_frame* tarvel = frame(&TfFrameCats::frTarvelFramelessDoors1);
+    ASSERT_NE(tarvel, nullptr);
+    tarvel->translate();
+    std::vector<int> kinds_at_start;
+    zel::doors::set_system_measuring_starter(
+        [&](zel::p_interface&) { kinds_at_start.push_back(rolling.get_profile_kind() * 10 + hanging.get_profile_kind()); });
+    const struct
+    {
+        const char* chosen;
+        std::vector<int> started;
+    } cases[] = {{nullptr, {33}}, {"miDoubleSided", {33, 44}}, {"miSingleSided", {33, 33}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen ? c.chosen : "dismissed");
+        kinds_at_start.clear();
+        rolling.set_profile_kind(0);
+        hanging.set_profile_kind(0);
+        const char* chosen = c.chosen;
+        QTimer::singleShot(0, [chosen] {
+            auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(open, nullptr);
+            if (!chosen) {
+                open->close();
+                return;
+            }
+            open->setActiveAction(open->findChild<QAction*>(chosen));
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(open, &press);
+        });
+        tarvel->frDoors1->sbDoorMeasure->click();
+        EXPECT_EQ(kinds_at_start, c.started);
+    }
+    zel::doors::door_factory_registry::release();
 }
 
 } // namespace qrvtest::catalogue_door_frames_window_test
