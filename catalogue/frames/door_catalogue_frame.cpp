@@ -873,7 +873,13 @@ void door_catalogue_frame::frDoors1sbDoorMeasureClick()
     switch (m_data.measure) {
     case data::measuring::door_variants: {
         QMenu* variants = menu("pmDoorVariants");
-        QAction* chosen = variants ? variants->exec(frDoors1->sbDoorMeasure->mapToGlobal(QPoint(0, 0))) : nullptr;
+        QAction* chosen = nullptr;
+        if (variants) {
+            const QMetaObject::Connection noted =
+                QObject::connect(variants, &QMenu::triggered, this, [&chosen](QAction* item) { chosen = item; });
+            variants->exec(frDoors1->sbDoorMeasure->mapToGlobal(QPoint(0, 0)));
+            QObject::disconnect(noted);
+        }
         set_profile_kind("tarvel_b_frameless", 3);
         set_profile_kind("tarvel_h_frameless", 3);
         frDoors1->sbDoorMeasureClick();

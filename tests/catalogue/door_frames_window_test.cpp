@@ -23,7 +23,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QTimer>
 #include <QComboBox>
 #include <QListWidget>
@@ -528,9 +527,10 @@ TEST_F(door_frames, the_tarvel_frameless_measuring_starts_single_sided_and_again
                 open->close();
                 return;
             }
-            open->setActiveAction(open->findChild<QAction*>(chosen));
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-            QApplication::sendEvent(open, &press);
+            auto* item = open->findChild<QAction*>(chosen);
+            ASSERT_NE(item, nullptr);
+            item->trigger();
+            open->close();
         });
         tarvel->frDoors1->sbDoorMeasure->click();
         EXPECT_EQ(kinds_at_start, c.started);
