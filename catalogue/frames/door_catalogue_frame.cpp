@@ -25,6 +25,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QPainter>
+#include <QPixmap>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolButton>
@@ -67,6 +69,71 @@ void set_background(QWidget* w, const graphics::color& c)
     palette.setColor(QPalette::Window, zel::ui::to_qcolor(c));
     w->setPalette(palette);
     w->setAutoFillBackground(true);
+}
+
+// The picture of a product button by its face: a door (a framed panel) with
+// the part drawn on it; none for a face without picture.
+QIcon product_glyph(const std::string& face)
+{
+    QPixmap picture(36, 36);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPen outline(QColor(70, 70, 70), 2);
+    const QColor part(200, 60, 40);
+    auto door = [&] {
+        p.setPen(outline);
+        p.setBrush(QColor(190, 210, 235));
+        p.drawRect(9, 2, 18, 32);
+    };
+    auto bar = [&](int x, int y, int w, int h) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(part);
+        p.drawRect(x, y, w, h);
+    };
+    if (face == "DV" || face == "DP") {
+        door();
+        bar(9, 16, 18, face == "DV" ? 3 : 1);
+    } else if (face == "DV|") {
+        door();
+        bar(17, 2, 3, 32);
+    } else if (face == "H^" || face == "Hv") {
+        door();
+        bar(9, face == "H^" ? 10 : 23, 18, 3);
+    } else if (face == "V<" || face == "V>" || face == "G<" || face == "G>") {
+        door();
+        const int x = face[1] == '<' ? 13 : 20;
+        bar(x, 2, 3, 32);
+        if (face[0] == 'G') {
+            p.setBrush(QColor(40, 40, 40));
+            p.drawEllipse(QPoint(x + 1, 18), 3, 3);
+        }
+    } else if (face == "DB") {
+        p.setPen(outline);
+        p.setBrush(QColor(170, 170, 175));
+        p.drawRect(4, 12, 28, 6);
+        p.setPen(QPen(QColor(60, 60, 60), 1));
+        for (int x = 6; x <= 30; x += 3) {
+            p.drawLine(x, 18, x, 26);
+        }
+    } else if (face == "SC") {
+        door();
+        p.setPen(QPen(part, 2));
+        p.drawLine(2, 18, 8, 18);
+        p.drawLine(2, 18, 5, 15);
+        p.drawLine(2, 18, 5, 21);
+        bar(28, 14, 6, 8);
+    } else if (face == "LK") {
+        p.setPen(QPen(QColor(70, 70, 70), 3));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(11, 4, 14, 16, 0, 180 * 16);
+        p.setPen(outline);
+        p.setBrush(QColor(220, 180, 60));
+        p.drawRect(8, 13, 20, 17);
+    } else {
+        return {};
+    }
+    return QIcon(picture);
 }
 
 // ---- Actions of the tables ----
@@ -739,6 +806,11 @@ void door_catalogue_frame::build_controls()
         button->setCheckable(true);
         button->setAutoRaise(true);
         button->setText(c.face);
+        if (const QIcon glyph = product_glyph(c.face); !glyph.isNull()) {
+            button->setIcon(glyph);
+            button->setIconSize(QSize(36, 36));
+            button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        }
         if (frame_level) {
             button->setGeometry(300, 40, 48, 48);
         } else {
@@ -749,9 +821,9 @@ void door_catalogue_frame::build_controls()
             opened = menu(c.name == std::string("sbGrip") ? "pmGrips" : "pmLightRail");
         }
         // A button that opens a menu needs a shown item.
+        const QList<QAction*> items = opened ? opened->actions() : QList<QAction*>();
         const bool offers_item =
-            !opened || std::any_of(opened->actions().begin(), opened->actions().end(),
-                                   [](QAction* a) { return a->isVisible(); });
+            !opened || std::any_of(items.begin(), items.end(), [](QAction* a) { return a->isVisible(); });
         const bool shown = c.shown && c.run && offers_item;
         button->setVisible(shown);
         if (shown && !frame_level) {
@@ -828,7 +900,10 @@ void door_catalogue_frame::set_text(const door_line_frame_data::text_key& key)
         }
     }
     if (QToolButton* button = control(name)) {
-        button->setToolTip(text);
+        // A hidden control (its part not built) gets no hint.
+        if (!button->isHidden()) {
+            button->setToolTip(text);
+        }
     } else if (QAction* item = menu_item(name)) {
         item->setText(text);
     } else if (name == "lWallAttachments") {
@@ -929,29 +1004,27 @@ void door_catalogue_frame::color_chosen(door_line_frame_data::list_kind which,
 
 void door_catalogue_frame::place_once(zel::object* part)
 {
-    std::unique_ptr<zel::object> owned(part);
-    frame_collection& collection = current_frame_collection();
-    object_placing_tool* placing = collection.get_std_add_tool();
-    zel::p_interface* host = collection.get_frame_host();
-    if (!placing || !host) {
-        ZEL_THROW_MSG("the catalogue offers no standard placing tool");
-    }
-    placing->set_object_to_add(owned.release(), false, true);
-    host->set_mouse_handler(placing->get_mouse_handler());
+    place_with_std_tool(part, false, true);
 }
 
 void door_catalogue_frame::place_repeatedly(zel::object* part, QObject* sender, bool exact)
 {
     std::unique_ptr<zel::object> owned(part);
     release_other_speed_buttons(this, qobject_cast<QToolButton*>(sender));
+    place_with_std_tool(owned.release(), true, !exact);
+}
+
+void door_catalogue_frame::place_with_std_tool(zel::object* part, bool repeat, bool by_bounding_box)
+{
+    std::unique_ptr<zel::object> owned(part);
     frame_collection& collection = current_frame_collection();
     object_placing_tool* placing = collection.get_std_add_tool();
     zel::p_interface* host = collection.get_frame_host();
     if (!placing || !host) {
         ZEL_THROW_MSG("the catalogue offers no standard placing tool");
     }
-    placing->set_object_to_add(owned.release(), true, true);
-    if (exact) {
+    placing->set_object_to_add(owned.release(), repeat, true);
+    if (!by_bounding_box) {
         placing->set_bbox_picking(false);
     }
     host->set_mouse_handler(placing->get_mouse_handler());

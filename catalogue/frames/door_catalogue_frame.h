@@ -165,6 +165,8 @@ private:
     void fill_lists();
     void set_text(const door_line_frame_data::text_key& key);
     void color_chosen(door_line_frame_data::list_kind kind, const refcount_ptr<zel::object_color>& color);
+    // The part to the standard placing tool, placed with one click, the tool installed.
+    static void place_with_std_tool(zel::object* part, bool repeat, bool by_bounding_box);
 
     const door_line_frame_data& m_data;
     // One per list of the table, in its order (the rows' addresses stay put).
