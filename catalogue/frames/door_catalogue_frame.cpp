@@ -757,14 +757,22 @@ void door_catalogue_frame::build_lists()
         color_row* r = row.get();
         zel::ui::connect_guarded(r->list, &QListWidget::itemClicked, this, [this, r] { lbColorGroupSelect(*r); });
         zel::ui::connect_guarded(r->list, &QListWidget::currentRowChanged, this, [this, r] { lbColorGroupSelect(*r); });
+        pcSubTabs->addTab(page, list.caption);
+        m_pages.push_back(page);
+        m_rows.push_back(std::move(row));
+    }
+    show_pages();
+}
+
+void door_catalogue_frame::show_pages()
+{
+    for (std::size_t i = 0; i < m_pages.size(); ++i) {
+        const data::color_list& list = m_data.lists[i];
         const bool hidden =
             std::any_of(m_data.hidden_pages.begin(), m_data.hidden_pages.end(),
                         [&](const char* p) { return std::string(p) == list.page; }) ||
             (list.kind == kind::profile && !has_profile_color_visitor_maker());
-        pcSubTabs->addTab(page, list.caption);
-        pcSubTabs->setTabVisible(pcSubTabs->indexOf(page), !hidden);
-        m_pages.push_back(page);
-        m_rows.push_back(std::move(row));
+        pcSubTabs->setTabVisible(pcSubTabs->indexOf(m_pages[i]), !hidden);
     }
 }
 
@@ -920,6 +928,7 @@ void door_catalogue_frame::translate()
         profiles->panel->update_hints();
     }
     take_door_types();
+    show_pages();
     frDoors1->translate();
     // After the panel's own texts, so that the line's door hints stand.
     for (const data::text_key& key : m_data.keys) {
@@ -935,6 +944,7 @@ void door_catalogue_frame::init_gui()
     }
     catalogue_frame::init_gui();
     take_door_types();
+    show_pages();
     frDoors1->select_rails_entry(1);
     pcSubTabs->setCurrentWidget(tsAccessories);
     if (!m_rows.empty()) {

@@ -163,6 +163,9 @@ private:
     void build_controls();
     void build_menus();
     void fill_lists();
+    // The colour pages shown: not those the table hides, nor the profile
+    // page while no profile colour visitor is registered.
+    void show_pages();
     void set_text(const door_line_frame_data::text_key& key);
     void color_chosen(door_line_frame_data::list_kind kind, const refcount_ptr<zel::object_color>& color);
     // The part to the standard placing tool, placed with one click, the tool installed.
@@ -177,7 +180,8 @@ private:
 };
 
 // How the profile colour list colours: a visitor for the colour, owned by
-// the caller. While none is registered the profile page stays hidden.
+// the caller. While none is registered the profile page stays hidden; a
+// frame looks again when it is translated or set up.
 using profile_color_visitor_maker = std::function<std_color_visitor*(const refcount_ptr<zel::object_color>&)>;
 void set_profile_color_visitor_maker(profile_color_visitor_maker maker);
 bool has_profile_color_visitor_maker();

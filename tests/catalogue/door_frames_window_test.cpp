@@ -47,6 +47,8 @@ struct door_frames : hosted_catalogue
     void TearDown() override
     {
         zel::doors::set_system_measuring_starter(nullptr);
+        // The builder outlives the test's door types.
+        zel::doors::get_system_builder()->set_factory(nullptr);
         set_profile_color_visitor_maker(nullptr);
         hosted_catalogue::TearDown();
     }
@@ -225,10 +227,10 @@ TEST_F(door_frames, the_profile_list_is_offered_only_with_a_profile_colour_visit
         asked.push_back(color);
         return new std_color_visitor(color);
     });
-    TfrOstrelDoors shown("frOstrelDoorsTest");
-    const int shown_page = shown.pcSubTabs->indexOf(shown.findChild<QWidget*>("tsProfileColors"));
-    EXPECT_TRUE(shown.pcSubTabs->isTabVisible(shown_page));
-    catalogue_frame::color_row& profiles = *shown.list(kind::profile);
+    // The plug-in's frames were made before: setting the page up shows it.
+    ostrel->init_gui();
+    EXPECT_TRUE(ostrel->pcSubTabs->isTabVisible(page));
+    catalogue_frame::color_row& profiles = *ostrel->list(kind::profile);
     click_first_colour(profiles);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0], profiles.panel->SelectedColor);
@@ -425,7 +427,7 @@ TEST_F(door_frames, frames_of_lines_without_a_door_factory_keep_measuring_disabl
     }
 }
 
-TEST(offered_rails, a_line_offers_the_counts_within_its_range_and_prefers_its_default)
+TEST_F(door_frames, a_line_offers_the_rails_counts_within_its_range_and_prefers_its_default)
 {
     const struct
     {

@@ -30,6 +30,8 @@ struct doors_start_panel : hosted_catalogue
     void TearDown() override
     {
         zel::doors::set_system_measuring_starter(nullptr);
+        // The builder outlives the test's door types.
+        zel::doors::get_system_builder()->set_factory(nullptr);
         hosted_catalogue::TearDown();
     }
 
