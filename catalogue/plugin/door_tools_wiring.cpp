@@ -11,6 +11,7 @@
 #include "catalogue/frames/position_frames.h"
 #include "catalogue/frames/step2_frame.h"
 #include "modelbase/objects/placebox.h"
+#include "modelbase/translation_repository.h"
 #include "modelbase/ui/modal_dialog.h"
 
 #include <QApplication>

@@ -2381,7 +2381,7 @@ TEST_F(quorvane_program, TheOstrelFramesStartPanelShowsItsTextsTranslated)
     EXPECT_TRUE(has("LabelRails text\tRails"));
     EXPECT_TRUE(has("lblDoorType text\tSystem type"));
     EXPECT_TRUE(has("lSlidingDoor text\tMeasure sliding doors"));
-    EXPECT_TRUE(has("sbDoorMeasure tool tip\tMeasure sliding doors"));
+    EXPECT_TRUE(has("sbDoorMeasure tool tip\tMeasure Ostrel sliding doors"));
     for (const std::string& line : texts) {
         const std::string name = line.substr(0, line.find(' '));
         if (name == "cmbDoorType" || name == "cbNumberRails" || name == "LabelRails" || name == "lblDoorType") {
@@ -2600,6 +2600,101 @@ TEST_F(quorvane_program, TheCeilingRailDraggedDownInTheFrontViewLowersTheFrameIn
     for (const fs::path& p : {before, after, reopened}) {
         ASSERT_TRUE(fs::exists(p)) << p;
         EXPECT_GT(fs::file_size(p), 3000u) << p;
+    }
+}
+
+// The door lines' frames in the program: each frame the sliding doors' page
+// shows is opened from its category tab and pictured (translated texts, no
+// keys); from the Ostrel frame a system is measured between two walls, a
+// panel colour is given to a door, and an end side in the 19 mm board from
+// the start panel's board menu is placed against a wall; saved and opened
+// again, the system with the coloured door and the end side are back.
+TEST_F(quorvane_program, TheDoorFramesMeasureColourAndPlaceEndSidesAndTheDesignKeepsThem)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "test-artifacts";
+    fs::create_directories(artifacts);
+    const char* frames[] = {"frLumoplusDoors1", "frTarvelFramelessDoors1", "frArlenDoors1", "frSelviDoors1",
+                            "frOstrelDoors1"};
+    std::string pictures;
+    std::vector<std::string> saved_pictures;
+    for (const char* frame : frames) {
+        const fs::path picture = artifacts / (std::string(frame) + ".png");
+        fs::remove(picture);
+        pictures += std::string("showtab ") + frame + "; wait 600; picture " + frame + " " + picture.string() + "; ";
+        saved_pictures.push_back("Test hook: picture saved: " + picture.string());
+    }
+    const fs::path colours = artifacts / "frOstrelDoors1_colours.png";
+    fs::remove(colours);
+    fs::remove(artifacts / "door_frames.txt");
+    const fs::path design = dir.path() / "door_frames.xml";
+    script = "wait 1500; click ROOM_SQUARE_3500; wait 800; " + pictures + "texts door_frames.txt; " +
+             "choose frOstrelDoors1/frDoors1/cmbDoorType Top-hung; wait 1200; "
+             "click frOstrelDoors1/frDoors1/sbDoorMeasure; wait 500; "
+             "moveto render_panel 394 285; wait 300; clickat render_panel 394 285; wait 300; "
+             "moveto render_panel 600 285; wait 200; moveto render_panel 825 285; wait 300; "
+             "clickat render_panel 825 285; await fSystemMeasure; wait 800; "
+             "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; design; "
+             "showtab frOstrelDoors1/pnlColors; wait 600; picture frOstrelDoors1 " + colours.string() + "; "
+             "click frOstrelDoors1/swatch_COL_A001_ZWART; wait 500; moveto render_panel 500 285; wait 300; "
+             "clickat render_panel 500 285; wait 800; "
+             "click frOstrelDoors1/frDoors1/sbEndSide; wait 500; "
+             "item frOstrelDoors1/frDoors1/pmEndSides/miboard_interiornew19mm; wait 500; "
+             "moveto render_panel 717 70; wait 300; clickat render_panel 717 70; await fInteriorMeasure; wait 500; "
+             "click fInteriorMeasure/cbxHeight; key SelectAll; type 2400; key Return; wait 300; "
+             "click fInteriorMeasure/sbOK; await none; wait 800; design; "
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
+             "; wait 500; key Return; await none; wait 1000; trigger aExit; await QMessageBox; key N; await none";
+    const run_result r = run("", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    std::vector<std::string> expected = saved_pictures;
+    for (const char* line : {"Test hook: click fSystemMeasure/sbOK", "Test hook: design: qrv_system ",
+                             "Test hook: clickat render_panel 500 285", "Test hook: click fInteriorMeasure/sbOK",
+                             "Test hook: design: qrv_end_side ", "Test hook: trigger aSaveAs"}) {
+        expected.push_back(line);
+    }
+    EXPECT_EQ(zeltest::missing_in_order(r.log, expected), "");
+    for (const std::string& line : r.log) {
+        EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+    }
+    // The frames' own controls show translated texts only.
+    std::vector<std::string> texts;
+    std::ifstream written(artifacts / "door_frames.txt");
+    for (std::string line; std::getline(written, line);) {
+        texts.push_back(line);
+    }
+    EXPECT_FALSE(texts.empty());
+    for (const std::string& line : texts) {
+        const std::string name = line.substr(0, line.find(' '));
+        const bool frame_control = name == "qt_tabwidget_tabbar" || name == "sbStdDustBrush" || name == "sbSoftClose" ||
+                                   name == "sbSegment" || name == "sbLock" || name == "sbEndSide" ||
+                                   name == "sbDoorMeasure" || name == "miColdLight" || name == "miWarmLight";
+        if (frame_control) {
+            for (const char* raw : {"\tUITAB_", "\tUICG_", "\tODN_", "\t_"}) {
+                EXPECT_EQ(line.find(raw), std::string::npos) << line;
+            }
+        }
+    }
+    for (const char* tab : {"qt_tabwidget_tabbar tab\tOptions", "qt_tabwidget_tabbar tab\tColours", "sbEndSide tool tip\tEnd side",
+                                   "sbDoorMeasure tool tip\tMeasure Ostrel sliding doors"}) {
+        EXPECT_NE(std::find(texts.begin(), texts.end(), tab), texts.end()) << tab;
+    }
+
+    ASSERT_TRUE(fs::exists(design));
+    const std::string saved = zeltest::read_file(design);
+    for (const char* part : {"qrv_system", "qrv_ostrel_h_door", "qrv_end_side", "board_interiornew19mm",
+                             "COL_A001_ZWART"}) {
+        EXPECT_NE(saved.find(part), std::string::npos) << part;
+    }
+    script = "wait 2500; design; trigger aExit";
+    const run_result opened = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(opened.status, 0) << opened.output;
+    EXPECT_EQ(zeltest::missing_in_order(opened.log, {"Test hook: design: qrv_system "}), "");
+    EXPECT_EQ(zeltest::missing_in_order(opened.log, {"Test hook: design: qrv_end_side "}), "");
+    for (const std::string& p : saved_pictures) {
+        const fs::path picture(p.substr(std::string("Test hook: picture saved: ").size()));
+        ASSERT_TRUE(fs::exists(picture)) << picture;
+        EXPECT_GT(fs::file_size(picture), 3000u) << picture;
     }
 }
 
