@@ -8,6 +8,7 @@
 #include "catalogue/doors/covers.h"
 #include "catalogue/doors/door_color_visitors.h"
 #include "catalogue/doors/door_factory.h"
+#include "catalogue/doors/profile_color_visitor.h"
 #include "catalogue/doors/system_builder2.h"
 #include "catalogue/editing/door_part_tools.h"
 #include "catalogue/editing/interior_mouse.h"
@@ -219,18 +220,28 @@ TEST_F(door_frames, the_profile_list_is_offered_only_with_a_profile_colour_visit
     ASSERT_NE(ostrel, nullptr);
     const int page = ostrel->pcSubTabs->indexOf(ostrel->findChild<QWidget*>("tsProfileColors"));
     ASSERT_GE(page, 0);
-    EXPECT_FALSE(ostrel->pcSubTabs->isTabVisible(page)) << "the plug-in registers no profile colour visitor yet";
+    // The started plug-in registers the profile colour visitor: a profile
+    // colour arms the colour tool with one.
+    EXPECT_TRUE(ostrel->pcSubTabs->isTabVisible(page));
+    catalogue_frame::color_row& profiles = *ostrel->list(kind::profile);
+    click_first_colour(profiles);
+    ASSERT_EQ(program.handler, &catalogue_colouring_tool());
+    EXPECT_NE(dynamic_cast<zel::doors::profile_color_visitor*>(catalogue_colouring_tool().get_visitor()), nullptr);
+    program.set_mouse_handler(nullptr);
 
-    // With one registered, a profile colour arms the colour tool with it.
+    // Without one the page is hidden once the frame is set up again.
+    set_profile_color_visitor_maker(nullptr);
+    ostrel->init_gui();
+    EXPECT_FALSE(ostrel->pcSubTabs->isTabVisible(page));
+
+    // Another registered maker is the one asked, with the colour chosen.
     std::vector<refcount_ptr<zel::object_color>> asked;
     set_profile_color_visitor_maker([&](const refcount_ptr<zel::object_color>& color) {
         asked.push_back(color);
         return new std_color_visitor(color);
     });
-    // The plug-in's frames were made before: setting the page up shows it.
     ostrel->init_gui();
     EXPECT_TRUE(ostrel->pcSubTabs->isTabVisible(page));
-    catalogue_frame::color_row& profiles = *ostrel->list(kind::profile);
     click_first_colour(profiles);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0], profiles.panel->SelectedColor);

@@ -10,6 +10,7 @@
 #include "catalogue/doors/measure_step2.h"
 #include "catalogue/doors/doors_mouse_tools.h"
 #include "catalogue/doors/system_builder2.h"
+#include "catalogue/frames/door_catalogue_frame.h"
 #include "catalogue/frames/doors_start_panel.h"
 #include "catalogue/frames/position_frames.h"
 #include "catalogue/frames/step2_frame.h"
@@ -64,6 +65,7 @@ TEST_F(door_tools_wiring, the_started_plugin_joins_the_door_pieces_and_free_coll
     start_hosted();
     builder_operations* operations = get_builder_operations();
     ASSERT_NE(operations, nullptr) << "the tools and the snapping reach the builder";
+    EXPECT_TRUE(has_profile_color_visitor_maker()) << "the door frames' profile colours reach their visitor";
 
     start_system_measuring(program);
     EXPECT_EQ(program.handler, &get_doors_mouse_handler()) << "the measuring button installs the door-system tool";
@@ -120,6 +122,7 @@ TEST_F(door_tools_wiring, the_started_plugin_joins_the_door_pieces_and_free_coll
 
     free_collection();
     EXPECT_EQ(get_builder_operations(), nullptr);
+    EXPECT_FALSE(has_profile_color_visitor_maker());
     EXPECT_FALSE(set_system_measure_wizard(nullptr));
     EXPECT_THROW(start_system_measuring(program), zel_msg_exception);
     std::unique_ptr<wall_attachment_part> plain_wall = step2_sub_frame_makers().wall(&parent);
