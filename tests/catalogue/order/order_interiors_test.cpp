@@ -13,6 +13,7 @@
 #include "catalogue/carcass/backpanel_base.h"
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/data/col_repos.h"
+#include "catalogue/drawers/drawer_inserts.h"
 #include "catalogue/drawers/variable_size_drawer.h"
 #include "catalogue/extras/end_side.h"
 #include "catalogue/fittings/fittings.h"
@@ -269,6 +270,158 @@ TEST_F(interiors_order, a_board_without_pieces_is_told_and_listed_on_request)
     ASSERT_EQ(tree->get_root()->get_child_count(), 1) << "the board is not left out";
     EXPECT_TRUE(tree->get_root()->get_child(0)->get_price().is_on_request());
     EXPECT_EQ(log.count("The board " + floor.get_id() + " has no pieces"), 1) << log.text();
+}
+
+// ---- A whole interior ----
+
+// A shelf as a design gives it with an aluminium front band (the editing
+// offers PVC only on the shelves of this line).
+class alu_banded_shelf : public zel::shelf
+{
+public:
+    using shelf::shelf;
+    zel::edge_band get_edge_band(int code) const override
+    {
+        if (code != zel::edge_band::side_back) {
+            return shelf::get_edge_band(code);
+        }
+        return zel::edge_band(zel::edge_band::side_back, zel::edge_band::type_alu, true, true, true, false);
+    }
+};
+
+// A two-module Vardun 22 mm interior against the back wall, white: three
+// sides (the middle one notched left), two shelves with an aluminium front
+// band, each under an interior light as wide as the shelf, a tube pull
+// shelf in the other colour, a 1400 mm back panel, a plinth, a variable
+// drawer with two section dividers (one powder-coated) and a Servetto tie
+// rack with its thickener.
+struct wardrobe : interiors_order
+{
+    run_interior* interior = nullptr;
+    run_module* left = nullptr;
+    run_module* right = nullptr;
+    zel::module_side* middle = nullptr;
+    refcount_ptr<zel::object_color> white;
+    refcount_ptr<zel::object_color> powder;
+
+    void SetUp() override
+    {
+        interiors_order::SetUp();
+        white = zel::find_color("COL_A003_WIT");
+        powder = zel::find_color("COL_Z030_POEDER_WIT");
+        ASSERT_TRUE(white && powder);
+        interior = new run_interior(&catalogue_translations);
+        interior->set_interior_info(line);
+        interior->set_size(vector3<int>(16660, 23490, 6000));
+        ASSERT_TRUE(space.add_object(interior));
+        for (int i = 0; i < 2; ++i) {
+            auto* m = new run_module(&catalogue_translations);
+            m->set_interior_info(line);
+            m->set_position(vector3<int>(220 + i * 8220, 0, 0));
+            m->set_size(vector3<int>(8000, 23490, 6000));
+            interior->insert_module(m, m->get_position().x);
+            (i == 0 ? left : right) = m;
+        }
+        for (int i = 0; i < 3; ++i) {
+            auto* side = part_in(interior, new zel::module_side(&catalogue_translations),
+                                 vector3<int>(i * 8220, 0, 0), vector3<int>(220, 23490, 6000));
+            side->set_color(white);
+            // The back panel stands in the left module.
+            side->set_backpanel_right(i == 0);
+            side->set_backpanel_left(i == 1);
+            if (i == 1) {
+                middle = side;
+                side->set_notch_type(0);
+            }
+        }
+        for (int level : {8000, 16000}) {
+            auto* shelf = part_in(left, new alu_banded_shelf(&catalogue_translations), vector3<int>(0, level, 0),
+                                  vector3<int>(8000, 220, 5800));
+            shelf->set_color(white);
+            auto* light = part_in(shelf, new zel::interior_light(&catalogue_translations), vector3<int>(0, 0, 0),
+                                  vector3<int>(8000, 100, 5800));
+            light->set_color(white);
+        }
+        auto* pull = part_in(right, new zel::pull_shelf(&catalogue_translations), vector3<int>(0, 4000, 0),
+                             vector3<int>(8000, 220, 5500));
+        pull->set_color(powder);
+        pull->set_pull_shelf_type(1);
+        auto* panel = part_in(left, new zel::backpanel(&catalogue_translations), vector3<int>(0, 0, 5800),
+                              vector3<int>(8000, 14000, 80));
+        panel->set_color(white);
+        left->set_back_panel(panel);
+        part_in(right, new zel::plinth(&catalogue_translations), vector3<int>(0, 0, 0), vector3<int>(8000, 700, 200))
+            ->set_color(white);
+        auto* drawer = part_in(right, new zel::variable_size_drawer(&catalogue_translations),
+                               vector3<int>(0, 1000, 0), vector3<int>(8000, 2420, 5500));
+        drawer->set_color(white);
+        part_in(drawer, new zel::drawer_fixed_section_divider(&catalogue_translations), vector3<int>(3000, 0, 0),
+                vector3<int>(100, 600, 4500));
+        part_in(drawer, new zel::drawer_variable_section_divider(&catalogue_translations),
+                vector3<int>(5000, 0, 0), vector3<int>(100, 600, 4500))
+            ->set_color(powder);
+        auto* rack = part_in(right, new zel::tie_rack(&catalogue_translations), vector3<int>(0, 12000, 0),
+                             vector3<int>(800, 900, 5000));
+        rack->set_has_thickener(true);
+    }
+};
+
+// The seed's codes and prices: sides 42, back panel 28 less 15 % (ceil of
+// -4.2: -4), shelves 29 with their bands (5) and light holes (12 a lamp),
+// tube pull shelf 55 and its tube 68, plinth 18, drawer 92 with its
+// dividers 27 and 46 and the powder coating 15, tie rack 44 and its filler
+// 85, lights 34 a lamp (two on a shelf wider than 700 mm), two back-panel
+// profiles of 11 and one transformer of 20 for four lamps; transport 95
+// below 1500, installation 5 % raised to the minimum of 150.
+TEST_F(wardrobe, the_interior_is_listed_with_its_table_part_lines_extras_and_colours)
+{
+    EXPECT_EQ(order_text(), R"(title: Interiors
+line:  
+table noheader
+  text2: Vardun 22 mm A
+ |Interior colour|A003|Interior depth|600 mm|
+ |Interior height|2349 mm|Back panels|yes|
+ |Highest drawer position|2|||
+line:  
+table
+ |1.A|   1 |MS-STD|I001|22 mm module side (back-panel profile)||  22  x 2332  x  600 |    42.00|    42.00|
+ |2.A|   1 |MS-STD|I001|22 mm module side (back-panel profile)||  22  x 2332  x  600 |    42.00|    42.00|
+ |||||notched left|||||
+ |3.A|   1 |MS-STD|I001|22 mm module side||  22  x 2332  x  600 |    42.00|    42.00|
+ |4.A|   1 |BP-STD|I002|back panel|| 800  x       x    8 |    28.00|    28.00|
+ |5.A|   1 |||Low back panel discount: 15%|||    -4.00|    -4.00|
+ |6.A|   2 |SH-080|I003|22mm shelf|| 800  x   22  x  600 |    29.00|    58.00|
+ |7.A|   2 |QV-60470||Edge band short aluminium|| 800  x       x      |     5.00|    10.00|
+ |8.A|   4 |QV-60530||Interior light hole|||    12.00|    48.00|
+ |9.A|   1 |PS-STD||22 mm pull-out shelf with a tube tube blocks (Z003)| / Z003| 800  x   22  x  550 |    55.00|    55.00|
+ |10.A|   1 |QV-60260||Pull-out shelf tube charge|||    68.00|    68.00|
+ |11.A|   1 |PL-STD|I004|plinth|| 800  x   70  x   20 |    18.00|    18.00|
+ |12.A|   1 |VD-HX|I010|Variable-size drawer, inset H3|| 800  x  256  x  600 |    92.00|    92.00|
+ |13.A|   1 |DFD-||Drawer divider|A003|  10  x   60  x  450 |    27.00|    27.00|
+ |14.A|   1 |VSD-L||Drawer section divider, number of compartments (W/D: 4/2)|Z030| 800  x   60  x  450 |    46.00|    46.00|
+ |15.A|   1 |QV-60600||Drawer section divider: powder-coating charge|Z030| 800 |    15.00|    15.00|
+ |16.A|   1 |FT-SRV-TIE-RACK|I005|Servetto pull-out tie rack|Z003|  91  x   85  x  500 |    44.00|    44.00|
+ |17.A|   1 |QV-60560||Tie rack filler|||    85.00|    85.00|
+ |18.A|   4 |FT-INTERIOR-LIGHT||22 mm Interior light|||    34.00|   136.00|
+ |19.A|   2 |BPP-ALU||back-panel profile|||    11.00|    22.00|
+ |20.A|   1 |QV-60550||Power transformer|||    20.00|    20.00|
+ |||||||||__________________|
+ |||||Subtotal||||   894.00|
+line:  
+table noheader
+  text2: Colours
+ |A003|White|Z030|Powder-coated white|
+ |Z003|Natural aluminium|||
+line:  
+table noheader
+ |||||Transport cost||||€    95.00|
+table noheader
+ |||||Installation cost||||€   150.00|
+table noheader
+ |||||||||__________________|
+ |||||Total in Euro including VAT (21%)||||€  1139.00|
+VAR_DBL_TOTAL_PRICE=1139
+)");
 }
 
 } // namespace catalogue_order_interiors_test
