@@ -23,6 +23,7 @@
 #include "catalogue/order/dr_document_builder.h"
 #include "catalogue/order/interior_lines.h"
 #include "catalogue/policies/interior_info.h"
+#include "catalogue/policies/rundvik_info.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/colors/object_color.h"
 #include "modelbase/printer/document.h"
@@ -80,10 +81,11 @@ struct interiors_order : catalogue
     zel::object_space space{nullptr};
     const interior_info* line = nullptr;
 
+    virtual std::vector<std::string> extra_sql() const { return {}; }
     void SetUp() override
     {
         write_settings("[billing]\ninstallation_cost_percentage=5\n");
-        provide_data();
+        provide_data(extra_sql());
         start();
         host.space = &space;
         line = find_interior_info("rundvik");
@@ -422,6 +424,249 @@ table noheader
  |||||Total in Euro including VAT (21%)||||€  1139.00|
 VAR_DBL_TOTAL_PRICE=1139
 )");
+}
+
+// ---- Main colour, colours that are missing ----
+
+TEST_F(wardrobe, a_part_prints_an_empty_colour_only_in_the_main_colour_object_itself)
+{
+    // Another colour object with the main colour's id and code.
+    refcount_ptr<zel::object_color> twin(
+        new zel::object_color("COL_A003_WIT", nullptr, 255, 255, 255, 255, 0.2, 8.0f, 19, "A003"));
+    auto* own = part_in(right, new zel::plinth(&catalogue_translations), vector3<int>(0, 0, 0),
+                        vector3<int>(8000, 700, 200));
+    own->set_color(white);
+    auto* other = part_in(right, new zel::plinth(&catalogue_translations), vector3<int>(0, 0, 1000),
+                          vector3<int>(8000, 700, 200));
+    other->set_color(twin);
+    ASSERT_EQ(other->get_color(), twin);
+    dr_document_builder builder;
+    builder.current_main_color = white;
+    const refcount_ptr<article_entry_tree_builder> tree = new_tree();
+    std::vector<zel::object*> objects = {own, other};
+    printer::add_interior_part_entries(builder, objects, "qrv_plinth", tree, 0);
+    ASSERT_EQ(tree->get_root()->get_child_count(), 2);
+    EXPECT_EQ(tree->get_root()->get_child(0)->get_color(), "");
+    EXPECT_EQ(tree->get_root()->get_child(1)->get_color(), "A003");
+    EXPECT_TRUE(objects.empty());
+}
+
+TEST_F(interiors_order, an_interior_without_coloured_parts_shows_no_colour_as_three_dashes)
+{
+    auto* interior = new run_interior(&catalogue_translations);
+    interior->set_interior_info(line);
+    interior->set_size(vector3<int>(8440, 23490, 6000));
+    ASSERT_TRUE(space.add_object(interior));
+    dr_document_builder builder;
+    builder.refresh_object_lists();
+    EXPECT_EQ(printer::interior_main_color(builder, interior), refcount_ptr<zel::object_color>());
+    EXPECT_EQ(printer::color_text(nullptr, true), "---");
+    const std::string text = order_text();
+    EXPECT_NE(text.find(" |Interior colour|---|Interior depth|600 mm|\n |Interior height|2349 mm|Back panels|no|\n"),
+              std::string::npos)
+        << text;
+}
+
+// ---- Extras of back panels, sides, shelves and grips ----
+
+class polished_panel : public zel::backpanel
+{
+public:
+    polished_panel(int length) : backpanel(&catalogue_translations), m_length(length) {}
+    bool has_poli_edges() const override { return true; }
+    int get_poli_edge_length() const override { return m_length; }
+
+private:
+    int m_length;
+};
+
+TEST_F(interiors_order, a_low_back_panel_is_discounted_and_polished_edges_are_ordered_by_the_started_metre)
+{
+    const struct
+    {
+        int height;
+        int polished_length;
+        std::vector<std::string> children; // code|description|width|quantity|price
+    } cases[] = {
+        {14000, 60000, {"|Low back panel discount: 15%||1|-4", "QV-60240|polished glass edges||6|5"}},
+        {14001, 60001, {"QV-60240|polished glass edges||7|5"}},
+        {14001, 0, {"QV-60240|polished glass edges||0|5"}},
+    };
+    for (const auto& c : cases) {
+        polished_panel panel(c.polished_length);
+        panel.set_interior_info(line);
+        panel.set_size(vector3<int>(8000, c.height, 80));
+        dr_document_builder builder;
+        const refcount_ptr<article_entry_tree_builder> tree = new_tree();
+        std::vector<zel::object*> objects = {&panel};
+        printer::add_interior_part_entries(builder, objects, "qrv_backpanel", tree, 0);
+        ASSERT_EQ(tree->get_root()->get_child_count(), 1);
+        const refcount_ptr<article_entry> e = tree->get_root()->get_child(0);
+        EXPECT_EQ(e->get_price().to_string(), "28");
+        std::vector<std::string> children;
+        for (int i = 0; i < e->get_child_count(); ++i) {
+            children.push_back(line_of(*e->get_child(i)));
+        }
+        EXPECT_EQ(children, c.children) << c.height << " high, " << c.polished_length << " polished";
+    }
+}
+
+class cut_side : public zel::module_side
+{
+public:
+    using module_side::module_side;
+    bool has_slope_record(int record) const override { return record == 4; }
+    bool is_cut_full_width() const override { return true; }
+};
+
+TEST_F(interiors_order, a_side_cut_over_its_width_is_charged_and_one_with_a_depth_slope_is_warned_about)
+{
+    cut_side side(&catalogue_translations);
+    side.set_interior_info(line);
+    side.set_size(vector3<int>(220, 20000, 6000));
+    dr_document_builder builder;
+    const refcount_ptr<article_entry_tree_builder> tree = new_tree();
+    std::vector<zel::object*> objects = {&side};
+    printer::add_interior_part_entries(builder, objects, "qrv_module_side", tree, 0);
+    ASSERT_EQ(tree->get_root()->get_child_count(), 1);
+    const refcount_ptr<article_entry> e = tree->get_root()->get_child(0);
+    ASSERT_EQ(e->get_info_line_count(), 1) << "notched both (the default) is not told";
+    EXPECT_EQ(e->get_info_line(0).first, "Note: this side must be adjusted on site");
+    ASSERT_EQ(e->get_child_count(), 1);
+    EXPECT_EQ(line_of(*e->get_child(0)), "QV-60300|Sloped module side charge||1|" +
+                                              printer::get_article_price("QV-60300").to_string());
+}
+
+class flat_sloped_shelf : public zel::sloped_shelf
+{
+public:
+    flat_sloped_shelf(int flat) : sloped_shelf(&catalogue_translations), m_flat(flat) {}
+    int get_flat_width() const override { return m_flat; }
+
+private:
+    int m_flat;
+};
+
+TEST_F(interiors_order, a_sloped_shelf_is_a_heading_over_its_sloped_and_straight_parts_with_the_surcharge)
+{
+    const util::price shelf = printer::get_article_price("SSH-STD");
+    const util::price surcharge = printer::get_article_price("QV-60310");
+    ASSERT_FALSE(shelf.is_on_request() || surcharge.is_on_request());
+    const std::string part_price = util::price(shelf.amount() + surcharge.amount()).to_string();
+    for (const int flat : {3000, 0}) {
+        flat_sloped_shelf sloped(flat);
+        sloped.set_interior_info(line);
+        sloped.set_size(vector3<int>(8000, 220, 5800));
+        dr_document_builder builder;
+        const refcount_ptr<article_entry_tree_builder> tree = new_tree();
+        std::vector<zel::object*> objects = {&sloped};
+        printer::add_interior_part_entries(builder, objects, "qrv_sloped_shelf",
+                                           tree, article_entry::flag_unit_price_only | article_entry::flag_no_price |
+                                                     article_entry::flag_no_size);
+        ASSERT_EQ(tree->get_root()->get_child_count(), 1);
+        const refcount_ptr<article_entry> e = tree->get_root()->get_child(0);
+        ASSERT_EQ(e->get_child_count(), flat > 0 ? 2 : 1) << flat;
+        EXPECT_EQ(e->get_child(0)->get_description(), "   shelf - Slope");
+        EXPECT_EQ(e->get_child(0)->get_price().to_string(), part_price);
+        if (flat > 0) {
+            EXPECT_EQ(e->get_child(1)->get_description(), "   shelf - straight");
+            EXPECT_EQ(e->get_child(1)->get_price().to_string(), part_price);
+        }
+        EXPECT_EQ(sloped.get_width_kind(), 0) << "the shelf keeps its own width";
+    }
+}
+
+class coded_grip : public model_stubs::grip_stub
+{
+public:
+    coded_grip(std::string code, const interior_info* line)
+        : grip_stub(&catalogue_translations), m_code(std::move(code)), m_line(line)
+    {
+    }
+    const interior_info* get_interior_info() const override { return m_line; }
+    std::string class_id() const override { return "qrv_grip_internal"; }
+    std::string get_article_code() const override { return m_code; }
+    std::string get_display_name() const override { return "Grip"; }
+
+private:
+    std::string m_code;
+    const interior_info* m_line;
+};
+
+struct free_grip_order : interiors_order
+{
+    std::vector<std::string> extra_sql() const override
+    {
+        return {"INSERT INTO \"Prices\" (\"ArticleID\", \"Price\") VALUES ('GR-FREE', 0.0);"};
+    }
+};
+
+TEST_F(free_grip_order, a_free_grip_gets_no_line_and_a_charged_or_unpriced_one_is_a_charge)
+{
+    coded_grip free("GR-FREE", line);
+    coded_grip priced("GR-KNOB", line);
+    coded_grip unknown("GR-NO-SUCH-GRIP", line);
+    dr_document_builder builder;
+    const refcount_ptr<article_entry_tree_builder> tree = new_tree();
+    std::vector<zel::object*> objects = {&free, &priced, &unknown};
+    printer::add_interior_part_entries(builder, objects, "qrv_grip_internal", tree, 0);
+    ASSERT_EQ(tree->get_root()->get_child_count(), 2) << line_of(*tree->get_root()->get_child(0));
+    EXPECT_EQ(line_of(*tree->get_root()->get_child(0)), "GR-KNOB|Charge: Grip||1|6");
+    EXPECT_EQ(line_of(*tree->get_root()->get_child(1)), "GR-NO-SUCH-GRIP|Charge: Grip||1|on request");
+}
+
+// ---- Values the document cannot use ----
+
+TEST_F(wardrobe, a_part_without_a_product_line_is_told_and_on_request_and_the_rest_is_kept)
+{
+    auto* lost = part_in(right, new zel::shelf(&catalogue_translations), vector3<int>(0, 18000, 0),
+                         vector3<int>(8000, 220, 5800));
+    lost->set_color(white);
+    lost->set_interior_info(nullptr);
+    const std::string text = order_text();
+    EXPECT_EQ(log.count("The part " + lost->get_id() + " (qrv_shelf) has no product line: its line is on request"), 1)
+        << log.text();
+    EXPECT_NE(text.find("|   1 |SH-080||22mm shelf|| 800  x   22  x  600 |on request|on request|"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("|   2 |SH-080|I003|22mm shelf|| 800  x   22  x  600 |    29.00|    58.00|"),
+              std::string::npos)
+        << "the shelves of the line keep their price\n"
+        << text;
+    EXPECT_NE(text.find("priced on request; the total is not complete"), std::string::npos) << text;
+}
+
+class raster_line : public rundvik_info
+{
+public:
+    double get_raster_level(const zel::object* part) const override
+    {
+        const auto it = levels.find(part);
+        return it == levels.end() ? 0.0 : it->second;
+    }
+    std::map<const zel::object*, double> levels;
+};
+
+TEST_F(interiors_order, the_highest_drawer_position_keeps_a_half_step_and_a_drawer_off_the_raster_is_told)
+{
+    raster_line raster;
+    run_interior interior(&catalogue_translations);
+    interior.set_interior_info(&raster);
+    auto* low = new zel::variable_size_drawer(&catalogue_translations);
+    auto* high = new zel::variable_size_drawer(&catalogue_translations);
+    ASSERT_TRUE(interior.add_child_object(low));
+    ASSERT_TRUE(interior.add_child_object(high));
+    const struct
+    {
+        double low, high;
+        const char* text;
+        int told;
+    } cases[] = {{4, 12.5, "12.5", 0}, {12, 3, "12", 0}, {0, 3, "3", 1}, {0, 0, "n/a", 2}};
+    for (const auto& c : cases) {
+        raster.levels = {{low, c.low}, {high, c.high}};
+        const int before = log.count("stands off its line's drawer raster");
+        EXPECT_EQ(printer::highest_drawer_position_text(interior), c.text) << c.low << " " << c.high;
+        EXPECT_EQ(log.count("stands off its line's drawer raster") - before, c.told);
+    }
 }
 
 } // namespace catalogue_order_interiors_test
