@@ -13,7 +13,9 @@
 #include "catalogue/carcass/backpanel_base.h"
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/data/col_repos.h"
+#include "catalogue/drawers/drawer_constants.h"
 #include "catalogue/drawers/drawer_inserts.h"
+#include "catalogue/drawers/drawer_sub_module.h"
 #include "catalogue/drawers/variable_size_drawer.h"
 #include "catalogue/extras/end_side.h"
 #include "catalogue/fittings/fittings.h"
@@ -613,6 +615,54 @@ TEST_F(free_grip_order, a_free_grip_gets_no_line_and_a_charged_or_unpriced_one_i
     ASSERT_EQ(tree->get_root()->get_child_count(), 2) << line_of(*tree->get_root()->get_child(0));
     EXPECT_EQ(line_of(*tree->get_root()->get_child(0)), "GR-KNOB|Charge: Grip||1|6");
     EXPECT_EQ(line_of(*tree->get_root()->get_child(1)), "GR-NO-SUCH-GRIP|Charge: Grip||1|on request");
+}
+
+TEST_F(interiors_order, a_tube_pull_shelf_without_a_block_colour_names_it_as_three_dashes)
+{
+    zel::pull_shelf pull(&catalogue_translations);
+    pull.set_interior_info(line);
+    pull.set_size(vector3<int>(8000, 220, 5500));
+    pull.set_pull_shelf_type(1);
+    pull.set_block_color(nullptr);
+    dr_document_builder builder;
+    const refcount_ptr<article_entry_tree_builder> tree = new_tree();
+    std::vector<zel::object*> objects = {&pull};
+    printer::add_interior_part_entries(builder, objects, "qrv_pull_shelf", tree, 0);
+    ASSERT_EQ(tree->get_root()->get_child_count(), 1);
+    const refcount_ptr<article_entry> e = tree->get_root()->get_child(0);
+    const std::string& description = e->get_description();
+    EXPECT_EQ(description.substr(description.size() - 6), " (---)") << description;
+    EXPECT_NE(e->get_color().find(" / "), std::string::npos) << e->get_color();
+}
+
+struct lock_rule_missing : interiors_order
+{
+    std::vector<std::string> extra_sql() const override
+    {
+        return {"DELETE FROM \"MasterCodes\" WHERE \"ObjectTypeID\" = 'qrv_fake_drawer_sub_module_bottom_shelf';"};
+    }
+};
+
+TEST_F(lock_rule_missing, a_lock_sub_module_without_its_bottom_board_rule_is_told_and_on_request)
+{
+    auto* interior = new run_interior(&catalogue_translations);
+    interior->set_interior_info(line);
+    interior->set_size(vector3<int>(8440, 23490, 6000));
+    ASSERT_TRUE(space.add_object(interior));
+    auto* lock = part_in(interior, new zel::drawer_sub_module(&catalogue_translations), vector3<int>(220, 0, 0),
+                         vector3<int>(2120, 3620, 3940));
+    lock->set_flag(zel::FLAG_DRAWER_SUB_MODULE_FOR_LOCK);
+    const std::string text = order_text();
+    EXPECT_EQ(log.count("No article rule for qrv_fake_drawer_sub_module_bottom_shelf: the drawer sub-module " +
+                        lock->get_id() + " is on request"),
+              1)
+        << log.text();
+    EXPECT_NE(text.find("|on request|on request|"), std::string::npos) << text;
+    for (zel::object* drawer : lock->get_child_objects()) {
+        if (dynamic_cast<zel::variable_size_drawer*>(drawer)) {
+            EXPECT_NE(text.find("(in drawer sub-module)"), std::string::npos) << text;
+        }
+    }
 }
 
 // ---- Values the document cannot use ----
