@@ -9,6 +9,7 @@
 #include "catalogue/drawers/variable_size_drawer.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/lines/line_parts.h"
+#include "catalogue/model/find_descendants.h"
 #include "catalogue/order/dr_document_builder.h"
 #include "catalogue/order/order_tables.h"
 #include "catalogue/part_base/module.h"
@@ -44,14 +45,6 @@ refcount_ptr<article_entry_tree_builder> new_tree()
     root->set_kind(article_entry::kind_group);
     tree->set_root(root);
     return tree;
-}
-
-void collect_into(zel::object* o, std::vector<zel::object*>& out)
-{
-    for (zel::object* child : o->get_child_objects()) {
-        out.push_back(child);
-        collect_into(child, out);
-    }
 }
 
 void collect_variable_size_drawers(const zel::object* o, std::vector<const zel::variable_size_drawer*>& out)
@@ -144,11 +137,7 @@ bool has_interior_block(const zel::object* o)
 
 std::vector<zel::object*> collect_descendants(zel::object* o)
 {
-    std::vector<zel::object*> out;
-    if (o) {
-        collect_into(o, out);
-    }
-    return out;
+    return zel::find_descendants<zel::object>(o);
 }
 
 std::string color_text(const refcount_ptr<zel::object_color>& colour, bool marked)
