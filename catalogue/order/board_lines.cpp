@@ -79,7 +79,8 @@ bool is_alu(const has_board_info* board, int face)
 } // namespace
 
 refcount_ptr<article_entry> make_edge_band_entry(int type, bool short_band, int length,
-                                                 const std::string& sub_collection, const std::string& key_suffix)
+                                                 const std::string& sub_collection,
+                                                 const std::string& key_suffix)
 {
     refcount_ptr<article_entry> entry(new article_entry);
     const char* length_key = short_band ? "PRN_EDGE_BAND_SHORT" : "PRN_EDGE_BAND_LONG";
@@ -156,14 +157,17 @@ util::price get_master_edge_band_board_price(has_board_info* board)
     if (!board) {
         return util::price(util::decimal(0));
     }
-    const refcount_ptr<zel::article::subcode> long_side = zel::article::find_subcode("Master_Edge_Band_Board_Long_Side");
+    const refcount_ptr<zel::article::subcode> long_side =
+        zel::article::find_subcode("Master_Edge_Band_Board_Long_Side");
     const refcount_ptr<zel::article::subcode> short_side =
         zel::article::find_subcode("Master_Edge_Band_Board_Short_Side");
     std::vector<std::pair<int, const zel::article::subcode*>> faces;
     if (dynamic_cast<const zel::end_side*>(board)) {
-        faces = {{100, long_side.get()}, {300, long_side.get()}, {400, short_side.get()}, {200, short_side.get()}};
+        faces = {
+            {100, long_side.get()}, {300, long_side.get()}, {400, short_side.get()}, {200, short_side.get()}};
     } else if (is_horizontal_board(board)) {
-        faces = {{100, long_side.get()}, {300, long_side.get()}, {500, short_side.get()}, {600, short_side.get()}};
+        faces = {
+            {100, long_side.get()}, {300, long_side.get()}, {500, short_side.get()}, {600, short_side.get()}};
     }
     const auto* o = dynamic_cast<const zel::object*>(board);
     util::price sum(util::decimal(0));
@@ -190,7 +194,8 @@ std::string get_edge_banding_text(has_board_info* board)
         for (int face : {100, 300, 400, 200}) {
             faces.emplace_back(face, board->get_edge_band_type(face));
         }
-    } else if (const auto* sized = dynamic_cast<const zel::sized_object*>(board); sized && is_horizontal_board(board)) {
+    } else if (const auto* sized = dynamic_cast<const zel::sized_object*>(board);
+               sized && is_horizontal_board(board)) {
         const int n = static_cast<int>(board->get_pieces().size());
         const int ny = std::max(1, grid_of(board, *sized).second);
         const piece_edges e = edges_of_piece(static_cast<int>(board->get_piece_index()), n, ny);
@@ -207,8 +212,9 @@ std::string get_edge_banding_text(has_board_info* board)
         if (i > 0) {
             text += " / ";
         }
-        text += board_tr(zel::edge_band::face_name(static_cast<zel::edge_band::edge_band_side>(faces[i].first))) + ": " +
-                board->get_board_info()->get_edge_band_text(faces[i].second);
+        text +=
+            board_tr(zel::edge_band::face_name(static_cast<zel::edge_band::edge_band_side>(faces[i].first))) +
+            ": " + board->get_board_info()->get_edge_band_text(faces[i].second);
     }
     return text;
 }
@@ -247,7 +253,8 @@ void add_board_lines(dr_document_builder&, has_board_info* board,
         util::price price = entry->get_price();
         const std::optional<util::decimal> factor = util::decimal::read(descriptor->get_price_factor(board));
         if (!price.is_on_request() && factor) {
-            price = util::price(util::decimal::multiply(price.amount(), *factor, util::rounding::half_away_from_zero));
+            price = util::price(
+                util::decimal::multiply(price.amount(), *factor, util::rounding::half_away_from_zero));
         }
         entry->set_price(price);
         if (o->get_error_state() != 0) {
@@ -291,15 +298,17 @@ void add_board_lines(dr_document_builder&, has_board_info* board,
             if (horizontal) {
                 std::swap(l1, l2);
             }
-            entry->set_description(entry->get_description() + ", " + board_tr("PRN_MATERIAL_ORIENTATION") + ": " +
-                                   board_tr(horizontal ? "GT_HORIZONTAL" : "GT_VERTICAL"));
+            entry->set_description(entry->get_description() + ", " + board_tr("PRN_MATERIAL_ORIENTATION") +
+                                   ": " + board_tr(horizontal ? "GT_HORIZONTAL" : "GT_VERTICAL"));
             const piece_edges e = edges_of_piece(i, n, ny);
             if (!master_boards) {
                 auto band = [&](int face, bool on_piece, bool alu_only, bool short_band, int length) {
                     const int type = board->get_edge_band_type(face);
-                    const bool listed = type == zel::edge_band::type_alu || (!alu_only && type == zel::edge_band::type_pvc);
+                    const bool listed =
+                        type == zel::edge_band::type_alu || (!alu_only && type == zel::edge_band::type_pvc);
                     if (on_piece && listed) {
-                        entry->add_child(make_edge_band_entry(type, short_band, length, sub_collection, suffix));
+                        entry->add_child(
+                            make_edge_band_entry(type, short_band, length, sub_collection, suffix));
                     }
                 };
                 band(100, e.front, true, horizontal, l1);

@@ -111,8 +111,8 @@ bool set_part_line_hook(const std::string& type_id, part_line_hook hook);
 // Takes every object of the type id out of the list (the others stay, in
 // their order) and lists the listed ones under the tree's current entry.
 void add_interior_part_entries(dr_document_builder& builder, std::vector<zel::object*>& objects,
-                               const std::string& type_id, const refcount_ptr<article_entry_tree_builder>& tree,
-                               int options);
+                               const std::string& type_id,
+                               const refcount_ptr<article_entry_tree_builder>& tree, int options);
 
 // ---- Shared line makers ----
 
@@ -120,7 +120,8 @@ void add_interior_part_entries(dr_document_builder& builder, std::vector<zel::ob
 // length in 0.1 mm; the sub-collection reads the PVC keys' "_DALENT"
 // variant after the suffix. Another combination gives an empty entry.
 refcount_ptr<article_entry> make_edge_band_entry(int type, bool short_band, int length,
-                                                 const std::string& sub_collection, const std::string& key_suffix);
+                                                 const std::string& sub_collection,
+                                                 const std::string& key_suffix);
 // One line per module side of the list beside a back panel with a fitting code.
 void add_backpanel_fitting_lines(std::vector<zel::object*>& objects, article_entry_tree_builder& tree);
 // The transformers of the list's interior lights, one per started six

@@ -44,7 +44,8 @@ std::string part_tr(const std::string& key)
 }
 
 // A line of its own article built by hand: the constant's code and price, no size text.
-refcount_ptr<article_entry> charge_line(const std::string& description, const char* code_key, int quantity = 1)
+refcount_ptr<article_entry> charge_line(const std::string& description, const char* code_key,
+                                        int quantity = 1)
 {
     refcount_ptr<article_entry> line(new article_entry);
     line->set_description(description);
@@ -94,8 +95,8 @@ void shelf_step(part_line& p)
             add_charge(p, "ODN_INTERIOR_LIGHT_HOLE", "ART_INTERIOR_LIGHT_HOLE", light->get_light_count());
         }
         for (zel::shelf_light* light : zel::find_descendants<zel::shelf_light>(board)) {
-            refcount_ptr<article_entry> child = p.tree->make_entry(
-                light, article_entry::flag_no_colour | article_entry::flag_no_size, true);
+            refcount_ptr<article_entry> child =
+                p.tree->make_entry(light, article_entry::flag_no_colour | article_entry::flag_no_size, true);
             if (!light->get_error_msg_id().empty()) {
                 child->add_info_line(part_tr(light->get_error_msg_id()), true);
             }
@@ -160,8 +161,9 @@ void variable_pull_shelf_step(part_line& p)
     }
     const refcount_ptr<zel::color_group> powder = zel::find_color_group("POWDER_COATING");
     if (powder && powder->contains_color(shelf->get_secondary_color())) {
-        p.entry->add_child(charge_line(part_tr("PRN_CHARGE_POWDER_COATING") + " - " + shelf->get_display_name(),
-                                       "ART_CHARGE_PULLSHELF_DGRIP_POWDER"));
+        p.entry->add_child(
+            charge_line(part_tr("PRN_CHARGE_POWDER_COATING") + " - " + shelf->get_display_name(),
+                        "ART_CHARGE_PULLSHELF_DGRIP_POWDER"));
     }
 }
 
@@ -206,7 +208,8 @@ void module_side_step(part_line& p)
     if (!shape.empty()) {
         p.entry->add_info_line(shape, false);
     }
-    const std::vector<zel::side_light_profile*> profiles = zel::find_descendants<zel::side_light_profile>(side);
+    const std::vector<zel::side_light_profile*> profiles =
+        zel::find_descendants<zel::side_light_profile>(side);
     if (!profiles.empty()) {
         p.entry->add_info_line(profiles.front()->get_display_name() + ", " +
                                    color_text(profiles.front()->get_color(), false),
@@ -251,8 +254,8 @@ void backpanel_step(part_line& p)
         // A signed percentage: a discount is negative.
         const int percent = get_collection_constant_as_int("DISC_PERC_BACKPANEL_HEIGHT");
         refcount_ptr<article_entry> discount(new article_entry);
-        discount->set_description(part_tr("PRN_DISCOUNT_BACKPANEL_HEIGHT") + ": " + std::to_string(std::abs(percent)) +
-                                  "%");
+        discount->set_description(part_tr("PRN_DISCOUNT_BACKPANEL_HEIGHT") + ": " +
+                                  std::to_string(std::abs(percent)) + "%");
         const util::price unit = p.entry->get_price();
         discount->set_price(unit.is_on_request()
                                 ? util::price::on_request()
@@ -326,8 +329,8 @@ const part_line_row* find_row(const std::string& type_id)
 
 bool is_dalent_policy(const interior_info* line)
 {
-    return dynamic_cast<const interiordalent18mm_info*>(line) || dynamic_cast<const dalent_island_info*>(line) ||
-           dynamic_cast<const dalent_commode_info*>(line);
+    return dynamic_cast<const interiordalent18mm_info*>(line) ||
+           dynamic_cast<const dalent_island_info*>(line) || dynamic_cast<const dalent_commode_info*>(line);
 }
 
 // ---- The tail ----
@@ -362,8 +365,8 @@ void thickener_lines(part_line& p)
     }
     const auto* lift = dynamic_cast<const zel::lift*>(&p.object);
     if (p.type_id == "qrv_lift" && lift && lift->count_thickeners() > 0) {
-        refcount_ptr<article_entry> line = charge_line(part_tr("ODN_LIFT_THICKENER"), "ART_LIFT_THICKENER",
-                                                       lift->count_thickeners());
+        refcount_ptr<article_entry> line =
+            charge_line(part_tr("ODN_LIFT_THICKENER"), "ART_LIFT_THICKENER", lift->count_thickeners());
         line->set_flags(0);
         p.tree->add_entry(line);
     }
@@ -372,7 +375,8 @@ void thickener_lines(part_line& p)
 void list_object(dr_document_builder& builder, zel::object& o, const std::string& type_id,
                  const refcount_ptr<article_entry_tree_builder>& tree, int options)
 {
-    part_line p{builder, o, dynamic_cast<zel::interior_object*>(&o), type_id, tree, options, {}, {}, {}, true};
+    part_line p{builder, o,   dynamic_cast<zel::interior_object*>(&o), type_id, tree, options, {}, {},
+                {},      true};
     const interior_info* line = p.part ? p.part->get_interior_info() : nullptr;
     if (line) {
         if (is_dalent_policy(line)) {
@@ -397,8 +401,10 @@ void list_object(dr_document_builder& builder, zel::object& o, const std::string
         }
     }
     const zel::object* parent = o.get_parent();
-    if (dynamic_cast<const zel::drawer_sub_module*>(parent) || dynamic_cast<const zel::drawer_sub_module_v2*>(parent)) {
-        p.entry->set_description(p.entry->get_description() + " (" + part_tr("ODN_DRAWER_SUB_MODULE_ADDON") + ")");
+    if (dynamic_cast<const zel::drawer_sub_module*>(parent) ||
+        dynamic_cast<const zel::drawer_sub_module_v2*>(parent)) {
+        p.entry->set_description(p.entry->get_description() + " (" + part_tr("ODN_DRAWER_SUB_MODULE_ADDON") +
+                                 ")");
     }
     if (!o.get_extra_text().empty()) {
         p.entry->add_info_line(o.get_extra_text(), false);
@@ -409,7 +415,8 @@ void list_object(dr_document_builder& builder, zel::object& o, const std::string
     if (dynamic_cast<zel::variable_size_drawer*>(&o)) {
         std::vector<zel::object*> inside = collect_descendants(&o);
         builder.add_lines_of_class_under(inside, zel::qrv_drawer_fixed_section_divider, *tree, *p.entry, 0);
-        builder.add_lines_of_class_under(inside, zel::qrv_drawer_variable_section_divider, *tree, *p.entry, 0);
+        builder.add_lines_of_class_under(inside, zel::qrv_drawer_variable_section_divider, *tree, *p.entry,
+                                         0);
     }
     if (dynamic_cast<zel::interior_grip*>(&o)) {
         const util::price& price = p.entry->get_price();
@@ -456,8 +463,8 @@ bool set_part_line_hook(const std::string& type_id, part_line_hook hook)
 }
 
 void add_interior_part_entries(dr_document_builder& builder, std::vector<zel::object*>& objects,
-                               const std::string& type_id, const refcount_ptr<article_entry_tree_builder>& tree,
-                               int options)
+                               const std::string& type_id,
+                               const refcount_ptr<article_entry_tree_builder>& tree, int options)
 {
     std::vector<zel::object*> rest;
     std::vector<zel::object*> taken;

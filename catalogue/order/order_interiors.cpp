@@ -161,25 +161,7 @@ refcount_ptr<zel::object_color> interior_main_color(dr_document_builder&, zel::o
             return line->get_most_used_color(o);
         }
     }
-    std::map<std::string, int> counts;
-    for (const zel::object* part : collect_descendants(o)) {
-        if (dynamic_cast<const zel::module*>(part) || dynamic_cast<const zel::interior*>(part)) {
-            continue;
-        }
-        if (const refcount_ptr<zel::object_color> c = part->get_color()) {
-            ++counts[c->get_id()];
-        }
-    }
-    std::string most_used;
-    int most = 0;
-    for (const auto& [id, count] : counts) {
-        if (count > most) {
-            most = count;
-            most_used = id;
-        }
-    }
-    // No coloured part: no colour (the tables print "---").
-    return most_used.empty() ? refcount_ptr<zel::object_color>() : zel::find_color(most_used);
+    return interior_info::most_used_color_except(o, nullptr);
 }
 
 std::string highest_drawer_position_text(const zel::walled_interior& interior)
@@ -196,8 +178,9 @@ std::string highest_drawer_position_text(const zel::walled_interior& interior)
         }
         const double level = line ? line->get_raster_level(drawer) : 0.0;
         if (!(level > 0.0)) {
-            get_debug().log(DEBUG_ERROR, "The drawer " + drawer->get_id() + " of the interior " + interior.get_id() +
-                                             " stands off its line's drawer raster: it has no drawer position");
+            get_debug().log(DEBUG_ERROR,
+                            "The drawer " + drawer->get_id() + " of the interior " + interior.get_id() +
+                                " stands off its line's drawer raster: it has no drawer position");
             continue;
         }
         highest = std::max(highest, level);
@@ -217,10 +200,12 @@ void add_interior_info_table(dr_document_builder& builder, zel::walled_interior*
         new section_header_table(interior->get_display_name() + " " + builder.current_letter_code));
     table->set_show_header(false);
     const vector3<int> size = interior->get_catalog_size();
-    table->add_field(section_tr("PRN_INTERIOR_COLOR"), color_text(interior_main_color(builder, interior), true));
+    table->add_field(section_tr("PRN_INTERIOR_COLOR"),
+                     color_text(interior_main_color(builder, interior), true));
     table->add_field(section_tr("PRN_INTERIOR_DEPTH"), mm_text(size.z));
     table->add_field(section_tr("PRN_INTERIOR_HEIGHT"), mm_text(size.y));
-    table->add_field(section_tr("PRN_BACKPANELS"), interior->has_no_back_panels() ? section_tr("GT_NO") : section_tr("GT_YES"));
+    table->add_field(section_tr("PRN_BACKPANELS"),
+                     interior->has_no_back_panels() ? section_tr("GT_NO") : section_tr("GT_YES"));
     const interior_info* line = interior->get_interior_info();
     if (line && line->uses_raster_levels()) {
         table->add_field(section_tr("PRN_HIGHEST_DRAWER_POSITION"), highest_drawer_position_text(*interior));
@@ -275,40 +260,128 @@ void add_interiors_section(dr_document_builder& builder, const refcount_ptr<docu
 
 const std::vector<std::string>& interior_part_type_order()
 {
-    static const std::vector<std::string> order = {
-        "qrv_turning_door", "qrv_turning_door_halvo_deluxe", "qrv_turning_door_dalent", "qrv_grip_d_1104",
-        "qrv_grip_krellin_handle_1040", "qrv_grip_munsel_handle_250", "qrv_grip_munsel_handle_500",
-        "qrv_grip_munsel_handle_1150", "qrv_grip_d_wood", "qrv_grip_internal", "qrv_grip_d_160", "qrv_grip_d_320",
-        "qrv_module_side", "qrv_brekko_module_side", "qrv_module_internal_side", "qrv_brekko_horizontal_blende",
-        "qrv_brekko_vertical_blende", "qrv_brekko_vertical_double_blende", "qrv_brekko_blende_led_strip",
-        "qrv_brekko_blende_led_set", "qrv_backpanel", "qrv_glass_inset", "qrv_velmo_top", "qrv_shelf",
-        "qrv_glass_shelf", "qrv_steel_shelf", "qrv_pull_shelf", "qrv_sloped_shelf", "qrv_plinth", "qrv_rod",
-        "qrv_rod_lacquered", "qrv_rod_basic", "qrv_rod_led_lighted", "qrv_drawer_box", "qrv_drawer_box_variable",
-        "qrv_drawer_box_blende", "qrv_variable_size_drawer", "qrv_double_vardrawer_set",
-        "qrv_double_vardrawer_set_blende", "qrv_interior_19mm_variable_size_drawer",
-        "qrv_interior_new_19mm_variable_size_drawer", "qrv_interior_new_19mm_drawer_construction_panel",
-        "qrv_dalent_variable_size_drawer", "qrv_pants_drawer_rack", "qrv_shoe_drawer", "qrv_variable_size_pullshelf",
-        "qrv_variable_size_drawer_blende", "qrv_drawer_sub_module", "qrv_drawer_sub_module_v2",
-        "qrv_drawer_sub_module_v2_19mm", "qrv_drawer_section_divider", "qrv_vardrawer_inlay", "qrv_separation",
-        "qrv_interior_new_19mm_separation", "qrv_wire_drawer", "qrv_file_drawer", "qrv_a4_file_drawer",
-        "qrv_file_drawer_shelf", "qrv_section_box", "qrv_section_box_horizontal_2high", "qrv_section_box_vertical",
-        "qrv_shoe_shelf", "qrv_shoe_rack_new", "qrv_shoe_rack_servetto_TAC_8403", "qrv_tie_rack",
-        "qrv_tie_rack_servetto_8405", "qrv_tie_rack_2", "qrv_pants_rack", "qrv_pants_rack_servetto_8411",
-        "qrv_pants_rack_2", "qrv_shelf_pants_rack", "qrv_shelf_pants_rack_wide_8450",
-        "qrv_shelf_pants_rack_small_8451", "qrv_wall_hooks", "qrv_shoe_rack", "qrv_shoe_rack_shelf",
-        "qrv_pants_caroussel", "qrv_turnable_pin", "qrv_pullout_rod", "qrv_extendable_clothes_hanger",
-        "qrv_pullout_wardrobe_deluxe_dalent", "qrv_lift", "qrv_interior_light", "qrv_kalder_module_side",
-        "qrv_kalder_backwall_connector", "qrv_kalder_shelf", "qrv_kalder_bottom_plate", "qrv_kalder_top_shelf",
-        "qrv_kalder_glass_shelf", "qrv_kalder_glass_shelf_colored", "qrv_kalder_glass_shelf_colored_dblside",
-        "qrv_kalder_rod", "qrv_kalder_drawer_box", "qrv_kalder_variable_size_drawerblock",
-        "qrv_kalder_vertical_sidepanel", "qrv_kalder_wire_basket", "qrv_kalder_pants_rack", "qrv_kalder_trolley",
-        "qrv_kalder_shoerack_variable", "qrv_torva_panel", "qrv_torva_closing_profile", "qrv_torva_mounting_bracket",
-        "qrv_torva_shelf", "qrv_torva_rod", "qrv_torva_section_box", "qrv_torva_section_box_horizontal_2high",
-        "qrv_torva_section_box_vertical", "qrv_torva_pants_drawer_rack", "qrv_vintra_variable", "qrv_gandor_shelf",
-        "qrv_gandor_var_drawer", "qrv_velmo_in_glass_plate", "qrv_velmo_up_glass_plate", "qrv_velmo_drawer",
-        "qrv_dalent_island_in_glass_plate", "qrv_dalent_commode_glass_plate", "qrv_pellam_commode_drawer",
-        "qrv_pellam_commode_turning_door", "qrv_pellam_commode_top_plate", "qrv_pellam_commode_glass_plate",
-        "qrv_pellam_commode_glass_top_panel", "qrv_foldout_bed"};
+    static const std::vector<std::string> order = {"qrv_turning_door",
+                                                   "qrv_turning_door_halvo_deluxe",
+                                                   "qrv_turning_door_dalent",
+                                                   "qrv_grip_d_1104",
+                                                   "qrv_grip_krellin_handle_1040",
+                                                   "qrv_grip_munsel_handle_250",
+                                                   "qrv_grip_munsel_handle_500",
+                                                   "qrv_grip_munsel_handle_1150",
+                                                   "qrv_grip_d_wood",
+                                                   "qrv_grip_internal",
+                                                   "qrv_grip_d_160",
+                                                   "qrv_grip_d_320",
+                                                   "qrv_module_side",
+                                                   "qrv_brekko_module_side",
+                                                   "qrv_module_internal_side",
+                                                   "qrv_brekko_horizontal_blende",
+                                                   "qrv_brekko_vertical_blende",
+                                                   "qrv_brekko_vertical_double_blende",
+                                                   "qrv_brekko_blende_led_strip",
+                                                   "qrv_brekko_blende_led_set",
+                                                   "qrv_backpanel",
+                                                   "qrv_glass_inset",
+                                                   "qrv_velmo_top",
+                                                   "qrv_shelf",
+                                                   "qrv_glass_shelf",
+                                                   "qrv_steel_shelf",
+                                                   "qrv_pull_shelf",
+                                                   "qrv_sloped_shelf",
+                                                   "qrv_plinth",
+                                                   "qrv_rod",
+                                                   "qrv_rod_lacquered",
+                                                   "qrv_rod_basic",
+                                                   "qrv_rod_led_lighted",
+                                                   "qrv_drawer_box",
+                                                   "qrv_drawer_box_variable",
+                                                   "qrv_drawer_box_blende",
+                                                   "qrv_variable_size_drawer",
+                                                   "qrv_double_vardrawer_set",
+                                                   "qrv_double_vardrawer_set_blende",
+                                                   "qrv_interior_19mm_variable_size_drawer",
+                                                   "qrv_interior_new_19mm_variable_size_drawer",
+                                                   "qrv_interior_new_19mm_drawer_construction_panel",
+                                                   "qrv_dalent_variable_size_drawer",
+                                                   "qrv_pants_drawer_rack",
+                                                   "qrv_shoe_drawer",
+                                                   "qrv_variable_size_pullshelf",
+                                                   "qrv_variable_size_drawer_blende",
+                                                   "qrv_drawer_sub_module",
+                                                   "qrv_drawer_sub_module_v2",
+                                                   "qrv_drawer_sub_module_v2_19mm",
+                                                   "qrv_drawer_section_divider",
+                                                   "qrv_vardrawer_inlay",
+                                                   "qrv_separation",
+                                                   "qrv_interior_new_19mm_separation",
+                                                   "qrv_wire_drawer",
+                                                   "qrv_file_drawer",
+                                                   "qrv_a4_file_drawer",
+                                                   "qrv_file_drawer_shelf",
+                                                   "qrv_section_box",
+                                                   "qrv_section_box_horizontal_2high",
+                                                   "qrv_section_box_vertical",
+                                                   "qrv_shoe_shelf",
+                                                   "qrv_shoe_rack_new",
+                                                   "qrv_shoe_rack_servetto_TAC_8403",
+                                                   "qrv_tie_rack",
+                                                   "qrv_tie_rack_servetto_8405",
+                                                   "qrv_tie_rack_2",
+                                                   "qrv_pants_rack",
+                                                   "qrv_pants_rack_servetto_8411",
+                                                   "qrv_pants_rack_2",
+                                                   "qrv_shelf_pants_rack",
+                                                   "qrv_shelf_pants_rack_wide_8450",
+                                                   "qrv_shelf_pants_rack_small_8451",
+                                                   "qrv_wall_hooks",
+                                                   "qrv_shoe_rack",
+                                                   "qrv_shoe_rack_shelf",
+                                                   "qrv_pants_caroussel",
+                                                   "qrv_turnable_pin",
+                                                   "qrv_pullout_rod",
+                                                   "qrv_extendable_clothes_hanger",
+                                                   "qrv_pullout_wardrobe_deluxe_dalent",
+                                                   "qrv_lift",
+                                                   "qrv_interior_light",
+                                                   "qrv_kalder_module_side",
+                                                   "qrv_kalder_backwall_connector",
+                                                   "qrv_kalder_shelf",
+                                                   "qrv_kalder_bottom_plate",
+                                                   "qrv_kalder_top_shelf",
+                                                   "qrv_kalder_glass_shelf",
+                                                   "qrv_kalder_glass_shelf_colored",
+                                                   "qrv_kalder_glass_shelf_colored_dblside",
+                                                   "qrv_kalder_rod",
+                                                   "qrv_kalder_drawer_box",
+                                                   "qrv_kalder_variable_size_drawerblock",
+                                                   "qrv_kalder_vertical_sidepanel",
+                                                   "qrv_kalder_wire_basket",
+                                                   "qrv_kalder_pants_rack",
+                                                   "qrv_kalder_trolley",
+                                                   "qrv_kalder_shoerack_variable",
+                                                   "qrv_torva_panel",
+                                                   "qrv_torva_closing_profile",
+                                                   "qrv_torva_mounting_bracket",
+                                                   "qrv_torva_shelf",
+                                                   "qrv_torva_rod",
+                                                   "qrv_torva_section_box",
+                                                   "qrv_torva_section_box_horizontal_2high",
+                                                   "qrv_torva_section_box_vertical",
+                                                   "qrv_torva_pants_drawer_rack",
+                                                   "qrv_vintra_variable",
+                                                   "qrv_gandor_shelf",
+                                                   "qrv_gandor_var_drawer",
+                                                   "qrv_velmo_in_glass_plate",
+                                                   "qrv_velmo_up_glass_plate",
+                                                   "qrv_velmo_drawer",
+                                                   "qrv_dalent_island_in_glass_plate",
+                                                   "qrv_dalent_commode_glass_plate",
+                                                   "qrv_pellam_commode_drawer",
+                                                   "qrv_pellam_commode_turning_door",
+                                                   "qrv_pellam_commode_top_plate",
+                                                   "qrv_pellam_commode_glass_plate",
+                                                   "qrv_pellam_commode_glass_top_panel",
+                                                   "qrv_foldout_bed"};
     return order;
 }
 

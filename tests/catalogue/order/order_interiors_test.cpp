@@ -6,6 +6,7 @@
 // colour by identity; and the values the document cannot use, which are
 // logged and put on request while the rest is kept.
 #include "../catalogue_fixture.h"
+#include "../grouped_colour.h"
 #include "../model/model_stubs.h"
 #include "catalogue/base/edge_band.h"
 #include "catalogue/boards/board_info.h"
@@ -22,6 +23,7 @@
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
+#include "catalogue/lines/line_parts.h"
 #include "catalogue/order/dr_document_builder.h"
 #include "catalogue/order/interior_lines.h"
 #include "catalogue/policies/interior_info.h"
@@ -48,7 +50,10 @@ class run_interior : public model_stubs::walled_interior_stub
 {
 public:
     using model_stubs::walled_interior_stub::walled_interior_stub_of;
-    const interior_info* get_interior_info() const override { return zel::interior_object::get_interior_info(); }
+    const interior_info* get_interior_info() const override
+    {
+        return zel::interior_object::get_interior_info();
+    }
     std::string get_display_name() const override { return "Vardun 22 mm"; }
 };
 
@@ -56,7 +61,10 @@ class run_module : public model_stubs::walled_module_stub<zel::walled_module>
 {
 public:
     using walled_module_stub::walled_module_stub;
-    const interior_info* get_interior_info() const override { return zel::interior_object::get_interior_info(); }
+    const interior_info* get_interior_info() const override
+    {
+        return zel::interior_object::get_interior_info();
+    }
 };
 
 refcount_ptr<article_entry_tree_builder> new_tree()
@@ -74,8 +82,8 @@ std::string line_of(const article_entry& e)
 {
     std::string width = e.get_size_text().substr(0, e.get_size_text().find('x'));
     width.erase(width.find_last_not_of(' ') + 1);
-    return e.get_article_code() + "|" + e.get_description() + "|" + width + "|" + std::to_string(e.get_quantity()) +
-           "|" + e.get_price().to_string();
+    return e.get_article_code() + "|" + e.get_description() + "|" + width + "|" +
+           std::to_string(e.get_quantity()) + "|" + e.get_price().to_string();
 }
 
 struct interiors_order : catalogue
@@ -104,7 +112,8 @@ struct interiors_order : catalogue
         const refcount_ptr<printer::document> document = builder.create_document("ORDER");
         return document ? document_text(*document) : std::string("(none)");
     }
-    template <class T> T* part_in(zel::object* parent, T* p, const vector3<int>& position, const vector3<int>& size)
+    template <class T>
+    T* part_in(zel::object* parent, T* p, const vector3<int>& position, const vector3<int>& size)
     {
         if (auto* interior_part = dynamic_cast<zel::interior_object*>(p)) {
             interior_part->set_interior_info(line);
@@ -156,8 +165,11 @@ TEST_F(interiors_order, one_transformer_serves_six_lamps)
     {
         std::vector<int> widths;
         int quantity;
-    } cases[] = {{{7000}, 1}, {{7001, 7001, 7000, 7000}, 1}, {{7001, 7001, 7001, 7000}, 2},
-                 {{7001, 7001, 7001, 7001, 7001, 7001}, 2}, {{7001, 7001, 7001, 7001, 7001, 7001, 7000}, 3}};
+    } cases[] = {{{7000}, 1},
+                 {{7001, 7001, 7000, 7000}, 1},
+                 {{7001, 7001, 7001, 7000}, 2},
+                 {{7001, 7001, 7001, 7001, 7001, 7001}, 2},
+                 {{7001, 7001, 7001, 7001, 7001, 7001, 7000}, 3}};
     for (const auto& c : cases) {
         std::vector<std::unique_ptr<zel::interior_light>> lights;
         std::vector<zel::object*> objects;
@@ -216,7 +228,8 @@ TEST_F(interiors_order, a_floor_panel_of_four_pieces_bands_each_edge_piece_and_o
     banded<zel::floor_panel> floor;
     floor.set_board_info(find_board_info("board_rundvik"));
     floor.set_size(vector3<int>(40000, 220, 20000));
-    ASSERT_EQ(board_piece_grid(floor.get_board_info(), 40000, 20000, floor.get_color()), std::make_pair(2, 2));
+    ASSERT_EQ(board_piece_grid(floor.get_board_info(), 40000, 20000, floor.get_color()),
+              std::make_pair(2, 2));
     floor.pieces = std::vector<vector3<int>>(4, vector3<int>(220, 20000, 10000));
     floor.bands = {{100, 2}, {300, 2}, {500, 2}, {600, 2}};
     const refcount_ptr<article_entry_tree_builder> tree = new_tree();
@@ -259,7 +272,8 @@ TEST_F(interiors_order, the_banding_of_a_dalent_board_is_charged_once_on_its_fir
     EXPECT_EQ(tree->get_root()->get_child(0)->get_price(), util::price(plain.amount() + util::decimal(50)));
     for (int i = 1; i < 4; ++i) {
         EXPECT_EQ(tree->get_root()->get_child(i)->get_price(), plain) << i;
-        EXPECT_EQ(tree->get_root()->get_child(i)->get_child_count(), 0) << "no band lines for master-board banding";
+        EXPECT_EQ(tree->get_root()->get_child(i)->get_child_count(), 0)
+            << "no band lines for master-board banding";
     }
 }
 
@@ -339,11 +353,11 @@ struct wardrobe : interiors_order
             }
         }
         for (int level : {8000, 16000}) {
-            auto* shelf = part_in(left, new alu_banded_shelf(&catalogue_translations), vector3<int>(0, level, 0),
-                                  vector3<int>(8000, 220, 5800));
+            auto* shelf = part_in(left, new alu_banded_shelf(&catalogue_translations),
+                                  vector3<int>(0, level, 0), vector3<int>(8000, 220, 5800));
             shelf->set_color(white);
-            auto* light = part_in(shelf, new zel::interior_light(&catalogue_translations), vector3<int>(0, 0, 0),
-                                  vector3<int>(8000, 100, 5800));
+            auto* light = part_in(shelf, new zel::interior_light(&catalogue_translations),
+                                  vector3<int>(0, 0, 0), vector3<int>(8000, 100, 5800));
             light->set_color(white);
         }
         auto* pull = part_in(right, new zel::pull_shelf(&catalogue_translations), vector3<int>(0, 4000, 0),
@@ -354,13 +368,14 @@ struct wardrobe : interiors_order
                               vector3<int>(8000, 14000, 80));
         panel->set_color(white);
         left->set_back_panel(panel);
-        part_in(right, new zel::plinth(&catalogue_translations), vector3<int>(0, 0, 0), vector3<int>(8000, 700, 200))
+        part_in(right, new zel::plinth(&catalogue_translations), vector3<int>(0, 0, 0),
+                vector3<int>(8000, 700, 200))
             ->set_color(white);
         auto* drawer = part_in(right, new zel::variable_size_drawer(&catalogue_translations),
                                vector3<int>(0, 1000, 0), vector3<int>(8000, 2420, 5500));
         drawer->set_color(white);
-        part_in(drawer, new zel::drawer_fixed_section_divider(&catalogue_translations), vector3<int>(3000, 0, 0),
-                vector3<int>(100, 600, 4500));
+        part_in(drawer, new zel::drawer_fixed_section_divider(&catalogue_translations),
+                vector3<int>(3000, 0, 0), vector3<int>(100, 600, 4500));
         part_in(drawer, new zel::drawer_variable_section_divider(&catalogue_translations),
                 vector3<int>(5000, 0, 0), vector3<int>(100, 600, 4500))
             ->set_color(powder);
@@ -464,8 +479,10 @@ TEST_F(interiors_order, an_interior_without_coloured_parts_shows_no_colour_as_th
     EXPECT_EQ(printer::interior_main_color(builder, interior), refcount_ptr<zel::object_color>());
     EXPECT_EQ(printer::color_text(nullptr, true), "---");
     const std::string text = order_text();
-    EXPECT_NE(text.find(" |Interior colour|---|Interior depth|600 mm|\n |Interior height|2349 mm|Back panels|no|\n"),
-              std::string::npos)
+    EXPECT_NE(
+        text.find(
+            " |Interior colour|---|Interior depth|600 mm|\n |Interior height|2349 mm|Back panels|no|\n"),
+        std::string::npos)
         << text;
 }
 
@@ -535,8 +552,8 @@ TEST_F(interiors_order, a_side_cut_over_its_width_is_charged_and_one_with_a_dept
     ASSERT_EQ(e->get_info_line_count(), 1) << "notched both (the default) is not told";
     EXPECT_EQ(e->get_info_line(0).first, "Note: this side must be adjusted on site");
     ASSERT_EQ(e->get_child_count(), 1);
-    EXPECT_EQ(line_of(*e->get_child(0)), "QV-60300|Sloped module side charge||1|" +
-                                              printer::get_article_price("QV-60300").to_string());
+    EXPECT_EQ(line_of(*e->get_child(0)),
+              "QV-60300|Sloped module side charge||1|" + printer::get_article_price("QV-60300").to_string());
 }
 
 class flat_sloped_shelf : public zel::sloped_shelf
@@ -562,9 +579,9 @@ TEST_F(interiors_order, a_sloped_shelf_is_a_heading_over_its_sloped_and_straight
         dr_document_builder builder;
         const refcount_ptr<article_entry_tree_builder> tree = new_tree();
         std::vector<zel::object*> objects = {&sloped};
-        printer::add_interior_part_entries(builder, objects, "qrv_sloped_shelf",
-                                           tree, article_entry::flag_unit_price_only | article_entry::flag_no_price |
-                                                     article_entry::flag_no_size);
+        printer::add_interior_part_entries(builder, objects, "qrv_sloped_shelf", tree,
+                                           article_entry::flag_unit_price_only |
+                                               article_entry::flag_no_price | article_entry::flag_no_size);
         ASSERT_EQ(tree->get_root()->get_child_count(), 1);
         const refcount_ptr<article_entry> e = tree->get_root()->get_child(0);
         ASSERT_EQ(e->get_child_count(), flat > 0 ? 2 : 1) << flat;
@@ -639,7 +656,8 @@ struct lock_rule_missing : interiors_order
 {
     std::vector<std::string> extra_sql() const override
     {
-        return {"DELETE FROM \"MasterCodes\" WHERE \"ObjectTypeID\" = 'qrv_fake_drawer_sub_module_bottom_shelf';"};
+        return {"DELETE FROM \"MasterCodes\" WHERE \"ObjectTypeID\" = "
+                "'qrv_fake_drawer_sub_module_bottom_shelf';"};
     }
 };
 
@@ -649,13 +667,14 @@ TEST_F(lock_rule_missing, a_lock_sub_module_without_its_bottom_board_rule_is_tol
     interior->set_interior_info(line);
     interior->set_size(vector3<int>(8440, 23490, 6000));
     ASSERT_TRUE(space.add_object(interior));
-    auto* lock = part_in(interior, new zel::drawer_sub_module(&catalogue_translations), vector3<int>(220, 0, 0),
-                         vector3<int>(2120, 3620, 3940));
+    auto* lock = part_in(interior, new zel::drawer_sub_module(&catalogue_translations),
+                         vector3<int>(220, 0, 0), vector3<int>(2120, 3620, 3940));
     lock->set_flag(zel::FLAG_DRAWER_SUB_MODULE_FOR_LOCK);
     const std::string text = order_text();
-    EXPECT_EQ(log.count("No article rule for qrv_fake_drawer_sub_module_bottom_shelf: the drawer sub-module " +
-                        lock->get_id() + " is on request"),
-              1)
+    EXPECT_EQ(
+        log.count("No article rule for qrv_fake_drawer_sub_module_bottom_shelf: the drawer sub-module " +
+                  lock->get_id() + " is on request"),
+        1)
         << log.text();
     EXPECT_NE(text.find("|on request|on request|"), std::string::npos) << text;
     for (zel::object* drawer : lock->get_child_objects()) {
@@ -663,6 +682,116 @@ TEST_F(lock_rule_missing, a_lock_sub_module_without_its_bottom_board_rule_is_tol
             EXPECT_NE(text.find("(in drawer sub-module)"), std::string::npos) << text;
         }
     }
+}
+
+// ---- The interior's own line, notes and remarks ----
+
+class noted_interior : public run_interior
+{
+public:
+    noted_interior(std::string note, bool single)
+        : run_interior(&catalogue_translations), m_note(std::move(note)), m_single(single)
+    {
+    }
+    std::string get_extra_text() const override { return m_note; }
+    bool is_single_article() const override { return m_single; }
+    std::string get_article_code() const override { return "SH-060"; }
+
+private:
+    std::string m_note;
+    bool m_single;
+};
+
+TEST_F(interiors_order, an_interior_opens_its_table_with_its_own_line_or_its_note_or_nothing)
+{
+    const struct
+    {
+        const char* note;
+        bool single;
+        const char* first_rows; // the first rows of the article table
+    } cases[] = {
+        // The note is a line of its own, numbered, with no price.
+        {"Mind the radiator", false,
+         " |1.A|||| |||||\n!|||||Mind the radiator|||||\n ||||| |||||\n |2.A|   1 |SH-080|I003|22mm shelf|"},
+        {"", false, " |1.A|   1 |SH-080|I003|22mm shelf|"},
+        {"Whole", true, " |1.A|   1 |SH-060||Vardun 22 mm||"},
+    };
+    for (const auto& c : cases) {
+        auto* interior = new noted_interior(c.note, c.single);
+        interior->set_interior_info(line);
+        interior->set_size(vector3<int>(8440, 23490, 6000));
+        ASSERT_TRUE(space.add_object(interior));
+        part_in(interior, new zel::shelf(&catalogue_translations), vector3<int>(220, 8000, 0),
+                vector3<int>(8000, 220, 5800))
+            ->set_color(zel::find_color("COL_A003_WIT"));
+        const std::string text = order_text();
+        const std::size_t table = text.find("line:  \ntable\n", text.find("Vardun 22 mm A"));
+        ASSERT_NE(table, std::string::npos) << text;
+        EXPECT_EQ(text.substr(table + 14, std::string(c.first_rows).size()), c.first_rows) << text;
+        delete space.remove_object(interior);
+    }
+}
+
+TEST_F(interiors_order, a_remark_on_an_interior_is_printed_in_its_table_once)
+{
+    auto* interior = new run_interior(&catalogue_translations);
+    interior->set_interior_info(line);
+    interior->set_size(vector3<int>(8440, 23490, 6000));
+    ASSERT_TRUE(space.add_object(interior));
+    zel::remark r;
+    r.set_label("R1");
+    r.set_text("Cut around the pipe");
+    r.set_count(1);
+    r.set_price(12.0);
+    r.set_show_price(true);
+    r.set_linked_object_id(interior->get_id());
+    space.add_remark(r);
+    const std::string text = order_text();
+    const std::size_t first = text.find("Cut around the pipe");
+    ASSERT_NE(first, std::string::npos) << text;
+    EXPECT_EQ(text.find("Cut around the pipe", first + 1), std::string::npos)
+        << "not again among the other remarks\n"
+        << text;
+    EXPECT_NE(text.find("|1.A|   1 |||Remark R1: |||    12.00|    12.00|"), std::string::npos) << text;
+}
+
+class parsol_plate : public model_stubs::interior_object_stub<zel::velmo_up_glass_plate>
+{
+public:
+    explicit parsol_plate(const interior_info* line)
+        : interior_object_stub(&catalogue_translations), m_line(line)
+    {
+    }
+    const interior_info* get_interior_info() const override { return m_line; }
+    std::string class_id() const override { return "qrv_velmo_up_glass_plate"; }
+    bool is_color_allowed(const refcount_ptr<zel::object_color>&) const override { return true; }
+    bool adapt_color(refcount_ptr<zel::object_color>&) override { return true; }
+
+private:
+    const interior_info* m_line;
+};
+
+TEST_F(interiors_order, a_glass_surcharge_without_its_rule_stays_on_request_and_is_told)
+{
+    parsol_plate plate(line);
+    plate.set_size(vector3<int>(8000, 80, 5000));
+    // A Parsol glass colour of the Velmo-Up line (the seed does not ship the line yet).
+    plate.set_color(test_colours::in_groups(
+        refcount_ptr<zel::object_color>(
+            new zel::object_color("COL_TEST_PARSOL", nullptr, 90, 120, 110, 160, 0.5, 8.0f, 80, "P100")),
+        {"PARSOL"}));
+    ASSERT_TRUE(plate.get_color());
+    dr_document_builder builder;
+    const refcount_ptr<article_entry_tree_builder> tree = new_tree();
+    std::vector<zel::object*> objects = {&plate};
+    printer::add_interior_part_entries(builder, objects, "qrv_velmo_up_glass_plate", tree,
+                                       article_entry::flag_no_price);
+    ASSERT_EQ(tree->get_root()->get_child_count(), 1);
+    const refcount_ptr<article_entry> e = tree->get_root()->get_child(0);
+    ASSERT_EQ(e->get_child_count(), 1) << "the surcharge is not left out";
+    EXPECT_TRUE(e->get_child(0)->get_price().is_on_request());
+    EXPECT_EQ(e->get_child(0)->get_description(), "Parsol glass charge");
+    EXPECT_EQ(log.count("No article rule for qrv_fake_velmoup_glass_surcharge"), 1) << log.text();
 }
 
 // ---- Values the document cannot use ----
@@ -674,9 +803,12 @@ TEST_F(wardrobe, a_part_without_a_product_line_is_told_and_on_request_and_the_re
     lost->set_color(white);
     lost->set_interior_info(nullptr);
     const std::string text = order_text();
-    EXPECT_EQ(log.count("The part " + lost->get_id() + " (qrv_shelf) has no product line: its line is on request"), 1)
+    EXPECT_EQ(
+        log.count("The part " + lost->get_id() + " (qrv_shelf) has no product line: its line is on request"),
+        1)
         << log.text();
-    EXPECT_NE(text.find("|   1 |SH-080||22mm shelf|| 800  x   22  x  600 |on request|on request|"), std::string::npos)
+    EXPECT_NE(text.find("|   1 |SH-080||22mm shelf|| 800  x   22  x  600 |on request|on request|"),
+              std::string::npos)
         << text;
     EXPECT_NE(text.find("|   2 |SH-080|I003|22mm shelf|| 800  x   22  x  600 |    29.00|    58.00|"),
               std::string::npos)
