@@ -324,7 +324,14 @@ void add_board_lines(dr_document_builder&, has_board_info* board,
             }
         }
     }
-    board->set_piece_index(kept_index < static_cast<unsigned>(n) ? kept_index : 0u);
+    if (kept_index >= static_cast<unsigned>(n)) {
+        get_debug().log(DEBUG_ERROR, "The board " + o->get_id() + " held the piece index " +
+                                         std::to_string(kept_index) + " of " + std::to_string(n) +
+                                         " pieces: it is set to the first piece");
+        board->set_piece_index(0u);
+    } else {
+        board->set_piece_index(kept_index);
+    }
 }
 
 } // namespace printer

@@ -385,8 +385,9 @@ void list_object(dr_document_builder& builder, zel::object& o, const std::string
         p.key_suffix = line->get_part_group_code(&o);
     }
     p.entry = tree->make_entry(&o, options, true);
-    if (p.part && !line) {
-        // A part read with an unknown line, or never given one: its code and price cannot be trusted.
+    // A part read with an unknown line, or never given one: its code and price cannot be trusted.
+    const bool without_line = p.part && !line;
+    if (without_line) {
         get_debug().log(DEBUG_ERROR, "The part " + o.get_id() + " (" + type_id +
                                          ") has no product line: its line is on request");
         p.entry->set_price(util::price::on_request());
@@ -411,6 +412,9 @@ void list_object(dr_document_builder& builder, zel::object& o, const std::string
     }
     if (const part_line_row* row = find_row(type_id); row && row->hook) {
         row->hook(p);
+    }
+    if (without_line) {
+        p.entry->set_price(util::price::on_request()); // also on a line the kind step made anew
     }
     if (dynamic_cast<zel::variable_size_drawer*>(&o)) {
         std::vector<zel::object*> inside = collect_descendants(&o);

@@ -776,10 +776,10 @@ TEST_F(interiors_order, a_glass_surcharge_without_its_rule_stays_on_request_and_
     parsol_plate plate(line);
     plate.set_size(vector3<int>(8000, 80, 5000));
     // A Parsol glass colour of the Velmo-Up line (the seed does not ship the line yet).
-    plate.set_color(test_colours::in_groups(
-        refcount_ptr<zel::object_color>(
-            new zel::object_color("COL_TEST_PARSOL", nullptr, 90, 120, 110, 160, 0.5, 8.0f, 80, "P100")),
-        {"PARSOL"}));
+    plate.set_color(
+        test_colours::in_groups(refcount_ptr<zel::object_color>(new zel::object_color(
+                                    "COL_TEST_PARSOL", nullptr, 90, 120, 110, 160, 0.5, 8.0f, 80, "P100")),
+                                {"PARSOL"}));
     ASSERT_TRUE(plate.get_color());
     dr_document_builder builder;
     const refcount_ptr<article_entry_tree_builder> tree = new_tree();
@@ -815,6 +815,36 @@ TEST_F(wardrobe, a_part_without_a_product_line_is_told_and_on_request_and_the_re
         << "the shelves of the line keep their price\n"
         << text;
     EXPECT_NE(text.find("priced on request; the total is not complete"), std::string::npos) << text;
+}
+
+TEST_F(interiors_order, a_board_holding_a_piece_index_beyond_its_pieces_is_told_and_listed_whole)
+{
+    banded<zel::floor_panel> floor;
+    floor.set_board_info(find_board_info("board_rundvik"));
+    floor.set_size(vector3<int>(40000, 220, 20000));
+    floor.pieces = std::vector<vector3<int>>(4, vector3<int>(220, 20000, 10000));
+    floor.set_piece_index(7);
+    const refcount_ptr<article_entry_tree_builder> tree = new_tree();
+    dr_document_builder builder;
+    printer::add_board_lines(builder, &floor, tree);
+    EXPECT_EQ(tree->get_root()->get_child_count(), 4);
+    EXPECT_EQ(floor.get_piece_index(), 0u);
+    EXPECT_EQ(log.count("The board " + floor.get_id() + " held the piece index 7 of 4 pieces"), 1)
+        << log.text();
+}
+
+TEST_F(interiors_order, a_light_without_a_product_line_stays_on_request_on_its_line_made_anew)
+{
+    zel::interior_light light(&catalogue_translations);
+    light.set_size(vector3<int>(8000, 100, 5800));
+    dr_document_builder builder;
+    const refcount_ptr<article_entry_tree_builder> tree = new_tree();
+    std::vector<zel::object*> objects = {&light};
+    printer::add_interior_part_entries(builder, objects, "qrv_interior_light", tree, 0);
+    ASSERT_EQ(tree->get_root()->get_child_count(), 1);
+    EXPECT_TRUE(tree->get_root()->get_child(0)->get_price().is_on_request());
+    EXPECT_EQ(tree->get_root()->get_child(0)->get_quantity(), 2);
+    EXPECT_EQ(log.count("has no product line"), 1) << log.text();
 }
 
 class raster_line : public rundvik_info
