@@ -2381,6 +2381,18 @@ TEST_F(quorvane_program, ASlidingDoorSystemDrawnBetweenTwoWallsIsBuiltInOneUndoS
         }
     }
     EXPECT_EQ(systems_shown, (std::vector<int>{1, 0, 1})) << "built, undone, redone";
+    // Redo brings the end attachments back where the build put them.
+    std::vector<std::vector<std::string>> attachments_shown;
+    for (const std::string& line : drawn.log) {
+        if (line.find("Test hook: design") != std::string::npos && line.find("Test hook: design: ") == std::string::npos) {
+            attachments_shown.emplace_back();
+        } else if (line.find("wall_attachment ") != std::string::npos && !attachments_shown.empty()) {
+            attachments_shown.back().push_back(line.substr(line.find("Test hook: design: ")));
+        }
+    }
+    ASSERT_EQ(attachments_shown.size(), 3u);
+    EXPECT_EQ(attachments_shown[0].size(), 2u);
+    EXPECT_EQ(attachments_shown[2], attachments_shown[0]);
     const std::vector<std::string> texts = artifact_lines("door_system_wizard.txt");
     EXPECT_FALSE(texts.empty());
     for (const std::string& line : texts) {
