@@ -794,6 +794,49 @@ TEST_F(interiors_order, a_glass_surcharge_without_its_rule_stays_on_request_and_
     EXPECT_EQ(log.count("No article rule for qrv_fake_velmoup_glass_surcharge"), 1) << log.text();
 }
 
+// ---- Fittings ----
+
+TEST_F(interiors_order, servetto_racks_and_lifts_order_their_thickeners_after_their_own_line)
+{
+    zel::tie_rack tie(&catalogue_translations);
+    zel::tie_rack plain_tie(&catalogue_translations);
+    zel::pants_rack pants(&catalogue_translations);
+    zel::lift lift(&catalogue_translations);
+    for (zel::interior_object* o : std::initializer_list<zel::interior_object*>{&tie, &plain_tie, &pants, &lift}) {
+        o->set_interior_info(line);
+    }
+    tie.set_has_thickener(true);
+    pants.set_has_thickener(true);
+    lift.set_size(vector3<int>(8000, 1000, 5000));
+    lift.set_thickener(0, true);
+    lift.set_thickener(1, true);
+    ASSERT_EQ(lift.count_thickeners(), 2);
+    const struct
+    {
+        zel::object* o;
+        const char* type_id;
+        std::vector<std::string> after; // code|description|width|quantity|price of the lines after its own
+    } cases[] = {
+        {&tie, "qrv_tie_rack", {"QV-60560|Tie rack filler||1|85"}},
+        {&plain_tie, "qrv_tie_rack", {}},
+        {&pants, "qrv_pants_rack", {"QV-60560|Tie rack filler||1|85"}},
+        {&lift, "qrv_lift", {"QV-60540|Wardrobe lift filler||2|35"}},
+    };
+    for (const auto& c : cases) {
+        dr_document_builder builder;
+        const refcount_ptr<article_entry_tree_builder> tree = new_tree();
+        std::vector<zel::object*> objects = {c.o};
+        printer::add_interior_part_entries(builder, objects, c.type_id, tree, 0);
+        ASSERT_GE(tree->get_root()->get_child_count(), 1) << c.type_id;
+        EXPECT_EQ(tree->get_root()->get_child(0)->get_ref_objects().front().object, c.o);
+        std::vector<std::string> after;
+        for (int i = 1; i < tree->get_root()->get_child_count(); ++i) {
+            after.push_back(line_of(*tree->get_root()->get_child(i)));
+        }
+        EXPECT_EQ(after, c.after) << c.type_id;
+    }
+}
+
 // ---- Values the document cannot use ----
 
 TEST_F(wardrobe, a_part_without_a_product_line_is_told_and_on_request_and_the_rest_is_kept)
