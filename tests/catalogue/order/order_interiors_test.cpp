@@ -16,6 +16,7 @@
 #include "catalogue/data/col_repos.h"
 #include "catalogue/drawers/drawer_constants.h"
 #include "catalogue/drawers/drawer_inserts.h"
+#include "catalogue/drawers/drawer_pullouts.h"
 #include "catalogue/drawers/drawer_sub_module.h"
 #include "catalogue/drawers/variable_size_drawer.h"
 #include "catalogue/extras/end_side.h"
@@ -802,7 +803,8 @@ TEST_F(interiors_order, servetto_racks_and_lifts_order_their_thickeners_after_th
     zel::tie_rack plain_tie(&catalogue_translations);
     zel::pants_rack pants(&catalogue_translations);
     zel::lift lift(&catalogue_translations);
-    for (zel::interior_object* o : std::initializer_list<zel::interior_object*>{&tie, &plain_tie, &pants, &lift}) {
+    for (zel::interior_object* o :
+         std::initializer_list<zel::interior_object*>{&tie, &plain_tie, &pants, &lift}) {
         o->set_interior_info(line);
     }
     tie.set_has_thickener(true);
@@ -834,6 +836,34 @@ TEST_F(interiors_order, servetto_racks_and_lifts_order_their_thickeners_after_th
             after.push_back(line_of(*tree->get_root()->get_child(i)));
         }
         EXPECT_EQ(after, c.after) << c.type_id;
+    }
+}
+
+TEST_F(interiors_order, a_pull_shelf_with_a_powder_coated_grip_is_charged_for_the_coating)
+{
+    for (const char* grip_colour : {"COL_Z030_POEDER_WIT", "COL_A003_WIT"}) {
+        zel::variable_size_pullshelf pull(&catalogue_translations);
+        pull.set_interior_info(line);
+        pull.set_size(vector3<int>(8000, 1000, 5000));
+        pull.set_variant(5); // the D-handle variant: its grip has a colour of its own
+        pull.set_secondary_color(zel::find_color(grip_colour));
+        ASSERT_TRUE(pull.has_secondary_color());
+        ASSERT_TRUE(pull.get_secondary_color()) << grip_colour;
+        dr_document_builder builder;
+        const refcount_ptr<article_entry_tree_builder> tree = new_tree();
+        std::vector<zel::object*> objects = {&pull};
+        printer::add_interior_part_entries(builder, objects, "qrv_variable_size_pullshelf", tree, 0);
+        ASSERT_EQ(tree->get_root()->get_child_count(), 1);
+        const refcount_ptr<article_entry> e = tree->get_root()->get_child(0);
+        const bool powder = std::string(grip_colour) == "COL_Z030_POEDER_WIT";
+        ASSERT_EQ(e->get_child_count(), powder ? 1 : 0) << grip_colour;
+        if (powder) {
+            EXPECT_EQ(e->get_child(0)->get_article_code(), "QV-60370");
+            EXPECT_EQ(e->get_child(0)->get_description(),
+                      catalogue_translations["PRN_CHARGE_POWDER_COATING"] + " - " + pull.get_display_name());
+        }
+        EXPECT_NE(e->get_color().find("+" + pull.get_secondary_color()->get_color_code()), std::string::npos)
+            << "both colours, its own first: " << e->get_color();
     }
 }
 
