@@ -375,8 +375,12 @@ void thickener_lines(part_line& p)
 void list_object(dr_document_builder& builder, zel::object& o, const std::string& type_id,
                  const refcount_ptr<article_entry_tree_builder>& tree, int options)
 {
-    part_line p{builder, o,   dynamic_cast<zel::interior_object*>(&o), type_id, tree, options, {}, {},
-                {},      true};
+    part_line p{.builder = builder,
+                .object = o,
+                .part = dynamic_cast<zel::interior_object*>(&o),
+                .type_id = type_id,
+                .tree = tree,
+                .options = options};
     const interior_info* line = p.part ? p.part->get_interior_info() : nullptr;
     if (line) {
         if (is_dalent_policy(line)) {
