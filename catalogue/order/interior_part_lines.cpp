@@ -380,7 +380,11 @@ void list_object(dr_document_builder& builder, zel::object& o, const std::string
                 .part = dynamic_cast<zel::interior_object*>(&o),
                 .type_id = type_id,
                 .tree = tree,
-                .options = options};
+                .options = options,
+                .sub_collection = {},
+                .key_suffix = {},
+                .entry = {},
+                .keep = true};
     const interior_info* line = p.part ? p.part->get_interior_info() : nullptr;
     if (line) {
         if (is_dalent_policy(line)) {
