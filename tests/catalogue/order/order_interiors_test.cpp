@@ -867,6 +867,46 @@ TEST_F(interiors_order, a_pull_shelf_with_a_powder_coated_grip_is_charged_for_th
     }
 }
 
+// A Sennet part of the class id: the bookshelf's parts come with their line.
+template <class Base> class sennet_part : public model_stubs::interior_object_stub<Base>
+{
+public:
+    sennet_part(std::string type, const interior_info* line)
+        : model_stubs::interior_object_stub<Base>(&catalogue_translations), m_type(std::move(type)),
+          m_line(line)
+    {
+        this->set_size(vector3<int>(8000, 220, 3000));
+    }
+    std::string class_id() const override { return m_type; }
+    const interior_info* get_interior_info() const override { return m_line; }
+    std::string get_article_code() const override { return "SH-080"; }
+
+private:
+    std::string m_type;
+    const interior_info* m_line;
+};
+
+TEST_F(interiors_order, sennet_boards_print_without_price_and_only_glass_panels_of_type_1_are_listed)
+{
+    sennet_part<zel::interior_object> board("qrv_shelf_sennet", line);
+    sennet_part<zel::glass_panel_sennet> listed("qrv_glass_panel_sennet", line);
+    listed.set_type(1);
+    sennet_part<zel::glass_panel_sennet> other("qrv_glass_panel_sennet", line);
+    other.set_type(0);
+    dr_document_builder builder;
+    const refcount_ptr<article_entry_tree_builder> tree = new_tree();
+    std::vector<zel::object*> objects = {&board, &listed, &other};
+    printer::add_interior_part_entries(builder, objects, "qrv_shelf_sennet", tree,
+                                       article_entry::flag_no_size);
+    printer::add_interior_part_entries(builder, objects, "qrv_glass_panel_sennet", tree, 0);
+    EXPECT_TRUE(objects.empty()) << "the panel of type 0 is taken out too";
+    ASSERT_EQ(tree->get_root()->get_child_count(), 2);
+    const refcount_ptr<article_entry> shelf = tree->get_root()->get_child(0);
+    EXPECT_EQ(shelf->get_flags(), article_entry::flag_no_price) << "made anew, whatever the call's options";
+    EXPECT_EQ(shelf->get_price(), util::price(util::decimal(0)));
+    EXPECT_EQ(tree->get_root()->get_child(1)->get_ref_objects().front().object, &listed);
+}
+
 // ---- Values the document cannot use ----
 
 TEST_F(wardrobe, a_part_without_a_product_line_is_told_and_on_request_and_the_rest_is_kept)
