@@ -132,6 +132,9 @@ public:
     virtual int get_max_backpanel_space(bool with_corners) const;
     // The leftmost interior of the chain joined by corner modules.
     virtual walled_interior* calc_connected();
+    // Whether the order document lists the interior as one article of its
+    // own (islands and commodes sold whole); false for wardrobe interiors.
+    virtual bool is_single_article() const { return false; }
 
     // ---- Non-virtual operations ----
 
