@@ -15,6 +15,7 @@
 #include "catalogue/turning_doors/turning_door.h"
 #include "modelbase/debug.h"
 #include "modelbase/objects/factories.h"
+#include "modelbase/space/object_space.h"
 #include "modelbase/space/space_queries.h"
 #include "modelbase/translation_repository.h"
 
@@ -127,6 +128,8 @@ module* Rundvik_interior::add_module()
     if (n > 0) {
         module* last = get_module(n - 1);
         m->set_left_module(last);
+        // Linked both ways, so that the neighbour chain reaches the new module.
+        last->set_right_module(m);
         x += last->get_width() + last->get_position().x;
     }
     insert_module(m, x);
@@ -165,8 +168,9 @@ object* Rundvik_interior::place(const vector3<int>& position, const vector3<int>
         if (ok) {
             ok = door->adapt_placing_size(door, s, m);
         }
+        // Only a door that fits sets the run's height.
         const int h = m->get_position().y + p.y + s.y + 110;
-        if (h != get_height()) {
+        if (ok && h != get_height()) {
             set_height(h);
         }
         if (ok) {
@@ -185,9 +189,19 @@ void Rundvik_interior::on_modules_changed()
     if (conflicting.empty()) {
         return;
     }
+    // A join removes and adds parts of both runs: each object is found again
+    // by its id before it is visited, one that is gone is skipped.
+    std::vector<std::string> ids;
+    for (const sized_object* other : conflicting) {
+        ids.push_back(other->get_id());
+    }
+    object_space* space = get_object_space();
     Rundvik_resolve_overlap_visitor resolve(this);
-    for (sized_object* other : conflicting) {
-        other->accept(resolve, false);
+    for (const std::string& id : ids) {
+        object* other = space ? space->find_object(id) : nullptr;
+        if (other && other != this) {
+            other->accept(resolve, false);
+        }
     }
 }
 

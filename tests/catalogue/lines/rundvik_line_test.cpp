@@ -160,6 +160,9 @@ TEST_F(RundvikLine, AddModuleOnKModulesAddsOneOfEachLinkedBothWays)
         EXPECT_EQ(last_side->get_left_module(), last) << k;
         EXPECT_EQ(last_side->get_right_module(), m) << k;
         EXPECT_EQ(m->get_left_module(), last) << "the former last module is its left neighbour, k = " << k;
+        EXPECT_EQ(last->get_right_module(), m) << "and the new module its right neighbour, k = " << k;
+        EXPECT_EQ(run->collect_modules_in_order().size(), static_cast<std::size_t>(k + 1))
+            << "the neighbour chain reaches the new module, k = " << k;
         EXPECT_EQ(run->get_sides().back()->get_left_module(), m) << k;
         EXPECT_EQ(run->get_sides().back()->get_right_module(), nullptr) << k;
         space->clear();
@@ -327,8 +330,7 @@ TEST_F(RundvikLine, TwoRunsAtARightAngleGetOneCornerModule)
     Rundvik_interior* b = run_of(2);
     b->set_rotation(-90.0);
     b->set_position(vector3<int>(a->get_width(), 0, 0));
-    zel::Rundvik_resolve_overlap_visitor resolve(a);
-    b->accept(resolve, false);
+    a->on_modules_changed();
     auto* corner = dynamic_cast<Rundvik_corner_module*>(a->get_right_corner());
     ASSERT_NE(corner, nullptr);
     EXPECT_EQ(corner, b->get_left_corner());
@@ -366,6 +368,80 @@ TEST_F(RundvikLine, PlacingForHalvoDeluxeWithoutTheDoorClassPlacesTheRunAndLogs)
     run->place({0, 0, 0}, {2 * 4620 + 3 * 220, 23490, 6000});
     EXPECT_FALSE(run->get_flag("FLAG_HEIGHTS_NOT_ON_RASTER"));
     EXPECT_TRUE(log.contains("no Halvo Deluxe turning door class"));
+}
+
+// A Halvo Deluxe door of the test: it takes its place and, when it fits,
+// the height of the line's doors.
+class halvo_door : public catalogue_doubles::turning_door_double
+{
+public:
+    halvo_door() { set_id("halvo_door"); }
+    object* do_clone() const override { return new halvo_door(*this); }
+    bool adapt_placing_position(zel::sized_object*, vector3<int>&, object*) override { return true; }
+    bool adapt_placing_size(zel::sized_object*, vector3<int>& size, object*) override
+    {
+        size.y = 24000;
+        return fits;
+    }
+    static inline bool fits = true;
+};
+
+class HalvoDeluxePlacing : public RundvikLine
+{
+public:
+    void SetUp() override
+    {
+        RundvikLine::SetUp();
+        zel::get_object_factory()[zel::qrv_turning_door_halvo_deluxe] = [] { return new halvo_door; };
+    }
+    void TearDown() override
+    {
+        zel::get_object_factory().erase(zel::qrv_turning_door_halvo_deluxe);
+        halvo_door::fits = true;
+        RundvikLine::TearDown();
+    }
+    Rundvik_interior* placed_for_halvo()
+    {
+        Rundvik_interior* run = run_of(0);
+        run->set_flag(zel::FLAG_PLACE_FOR_HALVO_DELUXE);
+        run->place({0, 0, 0}, {2 * 4620 + 3 * 220, 23490, 6000});
+        return run;
+    }
+};
+
+TEST_F(HalvoDeluxePlacing, EveryModuleGetsADoorAndTheRunEnds110AboveIt)
+{
+    // A twin run placed without doors, given the height door top + 110 by
+    // hand: the run's own height rule applies to both.
+    zel::get_object_factory().erase(zel::qrv_turning_door_halvo_deluxe);
+    Rundvik_interior* twin = placed_for_halvo();
+    const int without_doors = twin->get_height();
+    zel::get_object_factory()[zel::qrv_turning_door_halvo_deluxe] = [] { return new halvo_door; };
+    Rundvik_interior* run = placed_for_halvo();
+    ASSERT_GT(run->get_module_count(), 0);
+    for (zel::module* m : run->get_modules()) {
+        EXPECT_EQ(zel::collect_turning_doors_deep(m).size(), 1u);
+    }
+    zel::module* last = run->get_module(run->get_module_count() - 1);
+    twin->set_height(last->get_position().y + 24000 + 110);
+    EXPECT_NE(twin->get_height(), without_doors);
+    EXPECT_EQ(run->get_height(), twin->get_height());
+}
+
+TEST_F(HalvoDeluxePlacing, ADoorThatDoesNotFitIsRemovedAndLeavesTheHeight)
+{
+    // The height the run takes when no door is made at all.
+    zel::get_object_factory().erase(zel::qrv_turning_door_halvo_deluxe);
+    const int without_doors = placed_for_halvo()->get_height();
+    space->clear();
+    zel::get_object_factory()[zel::qrv_turning_door_halvo_deluxe] = [] { return new halvo_door; };
+    halvo_door::fits = false;
+    Rundvik_interior* run = placed_for_halvo();
+    ASSERT_GT(run->get_module_count(), 0);
+    for (zel::module* m : run->get_modules()) {
+        EXPECT_TRUE(zel::collect_turning_doors_deep(m).empty());
+    }
+    EXPECT_EQ(run->get_height(), without_doors) << "a door that did not fit sets no height";
 }
 
 // ---- Reading and writing ----
