@@ -19,5 +19,8 @@ inline void register_interiors_classes(factory_registrar<zel::object>& registrar
         .add<zel::module_side>(zel::qrv_module_side)
         .add<zel::Rundvik_interior>(zel::qrv_rundvik_interior)
         .add<zel::Rundvik_module>(zel::qrv_rundvik_module)
-        .add<zel::Rundvik_corner_module>(zel::qrv_rundvik_corner_module);
+        .add<zel::Rundvik_corner_module>(zel::qrv_rundvik_corner_module)
+        .add<zel::Quellin_interior>(zel::qrv_quellin_interior)
+        .add<zel::Quellin_module>(zel::qrv_quellin_module)
+        .add<zel::Quellin_corner_module>(zel::qrv_quellin_corner_module);
 }

@@ -31,7 +31,7 @@ namespace zel {
 
 // The walled interiors of the lines whose interiors meet at a right angle
 // (the conflict visitor's corner rule). Each line builds its interior here;
-// the Rundvik line's classes are in rundvik_line.h.
+// the Rundvik and Quellin lines' classes are in rundvik_line.h.
 class Rundvik38_interior : public walled_interior
 {
 public:
@@ -79,16 +79,6 @@ public:
     bool accept(visitor& v, bool go_up) override
     {
         return accept_as<Ostrel_interior, walled_interior>(*this, v, go_up);
-    }
-};
-
-class Quellin_interior : public walled_interior
-{
-public:
-    explicit Quellin_interior(translation_repository* repository) : walled_interior(repository) {}
-    bool accept(visitor& v, bool go_up) override
-    {
-        return accept_as<Quellin_interior, walled_interior>(*this, v, go_up);
     }
 };
 

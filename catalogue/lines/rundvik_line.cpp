@@ -30,11 +30,14 @@ namespace {
 Rundvik_adapt_position_visitor rundvik_adapt_position;
 walled_module_resize_visitor rundvik_module_resize;
 Rundvik_corner_resize_visitor rundvik_corner_resize;
+Quellin_adapt_position_visitor quellin_adapt_position;
+walled_module_resize_visitor quellin_module_resize;
+Quellin_corner_resize_visitor quellin_corner_resize;
 
 // The line's own policy with its default colour, given to a new part.
-template <class T> void take_line_policy(T& part)
+template <class T> void take_line_policy(T& part, const interior_info* line)
 {
-    part.set_interior_info(rundvik_line_policy());
+    part.set_interior_info(line);
     if (const interior_info* policy = part.get_interior_info()) {
         if (refcount_ptr<object_color> color = policy->get_default_color()) {
             part.set_color(color);
@@ -44,18 +47,136 @@ template <class T> void take_line_policy(T& part)
 
 // A read part whose file names no known line keeps the line's policy, so
 // that its rules stay those of the line (the reader has logged the value).
-template <class T> void keep_line_policy(T& part)
+template <class T> void keep_line_policy(T& part, const interior_info* line)
 {
     if (!part.get_interior_info()) {
-        part.set_interior_info(rundvik_line_policy());
+        part.set_interior_info(line);
+    }
+}
+
+// ---- Rules shared by the Rundvik and the Quellin line ----
+
+// Appends one module of the line (its constructor's size, policy and colour)
+// and its right side at the right end of the run; the first module gets a
+// left side too. The new module and the former last one are linked both ways.
+template <class Module> module* append_module(walled_interior& run)
+{
+    translation_repository* repository = run.get_repository();
+    const std::vector<module_side*>& sides = run.get_sides();
+    module_side* left = nullptr;
+    if (sides.empty()) {
+        left = new module_side(repository);
+        run.connect_side(left, nullptr, nullptr);
+    } else {
+        left = sides.back();
+    }
+    auto* m = new Module(repository);
+    auto* right = new module_side(repository);
+    left->set_right_module(m);
+    right->set_left_module(m);
+    int x = m->get_inner_origin(0).x;
+    const int n = run.get_module_count();
+    if (n > 0) {
+        module* last = run.get_module(n - 1);
+        m->set_left_module(last);
+        // Linked both ways, so that the neighbour chain reaches the new module.
+        last->set_right_module(m);
+        x += last->get_width() + last->get_position().x;
+    }
+    run.insert_module(m, x);
+    run.connect_side(right, m, nullptr);
+    return m;
+}
+
+// Lets every object in conflict with the run accept the line's overlap
+// visitor, without going up the class tree. A join removes and adds parts of
+// both runs: each object is found again by its id before it is visited, one
+// that is gone is skipped.
+template <class Resolver, class Interior> void resolve_overlaps(Interior& run)
+{
+    const std::vector<sized_object*> conflicting = find_conflicting_objects(&run, true);
+    if (conflicting.empty()) {
+        return;
+    }
+    std::vector<std::string> ids;
+    for (const sized_object* other : conflicting) {
+        ids.push_back(other->get_id());
+    }
+    object_space* space = run.get_object_space();
+    Resolver resolve(&run);
+    for (const std::string& id : ids) {
+        object* other = space ? space->find_object(id) : nullptr;
+        if (other && other != &run) {
+            other->accept(resolve, false);
+        }
+    }
+}
+
+// Joins two runs of the line that meet at a right angle with a new corner
+// module of the line.
+template <class Interior, class Corner> void join_line_corner(walled_interior* subject, walled_interior* other)
+{
+    walled_interior* first = nullptr;
+    walled_interior* second = nullptr;
+    if (!walled_interior::find_corner_pair(subject, other, first, second)) {
+        return;
+    }
+    if (!dynamic_cast<Interior*>(first) || !dynamic_cast<Interior*>(second)) {
+        return;
+    }
+    join_at_corner(first, second, new Corner(&catalogue_translations));
+}
+
+// The corner back panel: 20 narrower and 20 shallower than the new module size.
+void refit_corner_backpanel(const module_resize_visitor& v, corner_backpanel& part)
+{
+    const vector3<int> size = v.get_new_size();
+    part.set_size({size.x - 20, part.get_height(), size.z - 20});
+}
+
+// The corner rod: refitted while both new legs are at least 3050 deep, else
+// deleted (the corner module's pass finds its children again by id).
+void refit_corner_rod(const corner_module_resize_visitor& v, corner_rod& part)
+{
+    if (v.get_new_left_depth() >= 3050 && v.get_new_right_depth() >= 3050) {
+        vector3<int> s = part.get_size();
+        part.adapt_placing_size(&part, s, v.get_module());
+        part.set_size(s);
+        return;
+    }
+    if (object* parent = part.get_parent()) {
+        parent->delete_child(&part);
     }
 }
 
 } // namespace
 
+template <class Base> shelf* line_module_parts<Base>::create_shelf()
+{
+    return new shelf(this->get_repository());
+}
+
+template <class Base> steel_shelf* line_module_parts<Base>::create_steel_shelf()
+{
+    return new steel_shelf(this->get_repository());
+}
+
+template <class Base> variable_size_drawer* line_module_parts<Base>::create_variable_size_drawer()
+{
+    return new variable_size_drawer(this->get_repository());
+}
+
+template class line_module_parts<walled_module>;
+template class line_module_parts<corner_module>;
+
 const interior_info* rundvik_line_policy()
 {
     return find_interior_info("rundvik");
+}
+
+const interior_info* quellin_line_policy()
+{
+    return find_interior_info("quellin");
 }
 
 // ---- Rundvik_interior ----
@@ -63,7 +184,7 @@ const interior_info* rundvik_line_policy()
 Rundvik_interior::Rundvik_interior(translation_repository* repository) : walled_interior(repository)
 {
     set_id("Rundvik_Interior");
-    take_line_policy(*this);
+    take_line_policy(*this, rundvik_line_policy());
 }
 
 Rundvik_interior::~Rundvik_interior() = default;
@@ -90,7 +211,7 @@ void Rundvik_interior::do_read_from_xml(const xml::tag& element, const version& 
                                         const version& collection)
 {
     walled_interior::do_read_from_xml(element, application, collection);
-    keep_line_policy(*this);
+    keep_line_policy(*this, rundvik_line_policy());
 }
 
 module* Rundvik_interior::create_module(int)
@@ -111,30 +232,7 @@ module_side* Rundvik_interior::create_module_side()
 
 module* Rundvik_interior::add_module()
 {
-    const std::vector<module_side*>& sides = get_sides();
-    module_side* left = nullptr;
-    if (sides.empty()) {
-        left = new module_side(get_repository());
-        connect_side(left, nullptr, nullptr);
-    } else {
-        left = sides.back();
-    }
-    auto* m = new Rundvik_module(get_repository());
-    auto* right = new module_side(get_repository());
-    left->set_right_module(m);
-    right->set_left_module(m);
-    int x = m->get_inner_origin(0).x;
-    const int n = get_module_count();
-    if (n > 0) {
-        module* last = get_module(n - 1);
-        m->set_left_module(last);
-        // Linked both ways, so that the neighbour chain reaches the new module.
-        last->set_right_module(m);
-        x += last->get_width() + last->get_position().x;
-    }
-    insert_module(m, x);
-    connect_side(right, m, nullptr);
-    return m;
+    return append_module<Rundvik_module>(*this);
 }
 
 object* Rundvik_interior::place(const vector3<int>& position, const vector3<int>& size)
@@ -185,24 +283,7 @@ object* Rundvik_interior::place(const vector3<int>& position, const vector3<int>
 
 void Rundvik_interior::on_modules_changed()
 {
-    const std::vector<sized_object*> conflicting = find_conflicting_objects(this, true);
-    if (conflicting.empty()) {
-        return;
-    }
-    // A join removes and adds parts of both runs: each object is found again
-    // by its id before it is visited, one that is gone is skipped.
-    std::vector<std::string> ids;
-    for (const sized_object* other : conflicting) {
-        ids.push_back(other->get_id());
-    }
-    object_space* space = get_object_space();
-    Rundvik_resolve_overlap_visitor resolve(this);
-    for (const std::string& id : ids) {
-        object* other = space ? space->find_object(id) : nullptr;
-        if (other && other != this) {
-            other->accept(resolve, false);
-        }
-    }
+    resolve_overlaps<Rundvik_resolve_overlap_visitor>(*this);
 }
 
 adapt_interior_position_visitor* Rundvik_interior::get_adapt_position_visitor()
@@ -212,12 +293,12 @@ adapt_interior_position_visitor* Rundvik_interior::get_adapt_position_visitor()
 
 // ---- Rundvik_module ----
 
-Rundvik_module::Rundvik_module(translation_repository* repository) : walled_module(repository)
+Rundvik_module::Rundvik_module(translation_repository* repository) : line_module_parts(repository)
 {
     set_id("Rundvik_Module");
     // Before the module has a parent, so nothing but the module hears it.
     set_size({4620, 23490, 4740});
-    take_line_policy(*this);
+    take_line_policy(*this, rundvik_line_policy());
 }
 
 Rundvik_module::~Rundvik_module() = default;
@@ -236,7 +317,7 @@ void Rundvik_module::do_read_from_xml(const xml::tag& element, const version& ap
                                       const version& collection)
 {
     walled_module::do_read_from_xml(element, application, collection);
-    keep_line_policy(*this);
+    keep_line_policy(*this, rundvik_line_policy());
 }
 
 bool Rundvik_module::accept_object(object* o)
@@ -329,34 +410,15 @@ module_resize_visitor* Rundvik_module::get_resize_visitor()
     return &rundvik_module_resize;
 }
 
-shelf* Rundvik_module::create_shelf()
-{
-    return new shelf(get_repository());
-}
-
-steel_shelf* Rundvik_module::create_steel_shelf()
-{
-    return new steel_shelf(get_repository());
-}
-
-variable_size_drawer* Rundvik_module::create_variable_size_drawer()
-{
-    return new variable_size_drawer(get_repository());
-}
-
 // ---- Rundvik_corner_module ----
 
-Rundvik_corner_module::Rundvik_corner_module(translation_repository* repository) : corner_module(repository)
+Rundvik_corner_module::Rundvik_corner_module(translation_repository* repository) : line_module_parts(repository)
 {
     set_id("Rundvik_Corner_Module");
     set_interior_info(rundvik_line_policy());
     set_height(27800);
     set_std_width(12000);
-    if (const interior_info* policy = get_interior_info()) {
-        if (refcount_ptr<object_color> color = policy->get_default_color()) {
-            set_color(color);
-        }
-    }
+    take_line_policy(*this, get_interior_info());
 }
 
 Rundvik_corner_module::~Rundvik_corner_module() = default;
@@ -383,28 +445,13 @@ void Rundvik_corner_module::do_read_from_xml(const xml::tag& element, const vers
                                              const version& collection)
 {
     corner_module::do_read_from_xml(element, application, collection);
-    keep_line_policy(*this);
+    keep_line_policy(*this, rundvik_line_policy());
 }
 
 module_resize_visitor* Rundvik_corner_module::get_resize_visitor()
 {
     rundvik_corner_resize.set_module(this);
     return &rundvik_corner_resize;
-}
-
-shelf* Rundvik_corner_module::create_shelf()
-{
-    return new shelf(get_repository());
-}
-
-steel_shelf* Rundvik_corner_module::create_steel_shelf()
-{
-    return new steel_shelf(get_repository());
-}
-
-variable_size_drawer* Rundvik_corner_module::create_variable_size_drawer()
-{
-    return new variable_size_drawer(get_repository());
 }
 
 // ---- Visitors ----
@@ -418,35 +465,212 @@ Rundvik_resolve_overlap_visitor::~Rundvik_resolve_overlap_visitor() = default;
 
 void Rundvik_resolve_overlap_visitor::visit(Rundvik_interior& other)
 {
-    walled_interior* first = nullptr;
-    walled_interior* second = nullptr;
-    if (!walled_interior::find_corner_pair(m_subject, &other, first, second)) {
-        return;
-    }
-    if (!dynamic_cast<Rundvik_interior*>(first) || !dynamic_cast<Rundvik_interior*>(second)) {
-        return;
-    }
-    join_at_corner(first, second, new Rundvik_corner_module(&catalogue_translations));
+    join_line_corner<Rundvik_interior, Rundvik_corner_module>(m_subject, &other);
 }
 
 void Rundvik_corner_resize_visitor::visit(corner_backpanel& part)
 {
-    const vector3<int> size = get_new_size();
-    part.set_size({size.x - 20, part.get_height(), size.z - 20});
+    refit_corner_backpanel(*this, part);
 }
 
 void Rundvik_corner_resize_visitor::visit(corner_rod& part)
 {
-    object* resized = get_module();
-    if (get_new_left_depth() >= 3050 && get_new_right_depth() >= 3050) {
-        vector3<int> s = part.get_size();
-        part.adapt_placing_size(&part, s, resized);
-        part.set_size(s);
-        return;
+    refit_corner_rod(*this, part);
+}
+
+// ---- Quellin_interior ----
+
+Quellin_interior::Quellin_interior(translation_repository* repository) : walled_interior(repository)
+{
+    set_id("Quellin_Interior");
+    take_line_policy(*this, quellin_line_policy());
+}
+
+Quellin_interior::~Quellin_interior() = default;
+
+object* Quellin_interior::do_clone() const
+{
+    return new Quellin_interior(*this);
+}
+
+std::string Quellin_interior::class_id() const
+{
+    return qrv_quellin_interior;
+}
+
+bool Quellin_interior::accept_object(object* o)
+{
+    if (dynamic_cast<Quellin_module*>(o) || dynamic_cast<module_side*>(o)) {
+        return true;
     }
-    if (object* parent = part.get_parent()) {
-        parent->delete_child(&part);
+    return walled_interior::accept_object(o);
+}
+
+void Quellin_interior::on_modules_changed()
+{
+    resolve_overlaps<Quellin_resolve_overlap_visitor>(*this);
+}
+
+adapt_interior_position_visitor* Quellin_interior::get_adapt_position_visitor()
+{
+    return &quellin_adapt_position;
+}
+
+module* Quellin_interior::create_module(int)
+{
+    // The module keeps the line's policy of its constructor.
+    auto* m = new Quellin_module(get_repository());
+    m->set_depth(get_depth());
+    const interior_info* policy = get_interior_info();
+    m->set_height(get_height() - (policy ? policy->get_height_allowance(this) : 0));
+    m->set_color(get_color());
+    return m;
+}
+
+module_side* Quellin_interior::create_module_side()
+{
+    return new module_side(get_repository());
+}
+
+void Quellin_interior::do_read_from_xml(const xml::tag& element, const version& application,
+                                        const version& collection)
+{
+    walled_interior::do_read_from_xml(element, application, collection);
+    keep_line_policy(*this, quellin_line_policy());
+}
+
+module* Quellin_interior::add_module()
+{
+    return append_module<Quellin_module>(*this);
+}
+
+// ---- Quellin_module ----
+
+Quellin_module::Quellin_module(translation_repository* repository) : line_module_parts(repository)
+{
+    set_id("Quellin_Module");
+    set_interior_info(quellin_line_policy());
+    set_width(4620);
+    set_height(23490);
+    set_depth(4740);
+    take_line_policy(*this, get_interior_info());
+}
+
+Quellin_module::~Quellin_module() = default;
+
+bool Quellin_module::do_add_object(object* child, bool& handled)
+{
+    if (dynamic_cast<backpanel*>(child)) {
+        if (auto* run = dynamic_cast<walled_interior*>(get_parent())) {
+            run->update_heights();
+        }
     }
+    handled = false;
+    return true;
+}
+
+object* Quellin_module::do_clone() const
+{
+    return new Quellin_module(*this);
+}
+
+std::string Quellin_module::class_id() const
+{
+    return qrv_quellin_module;
+}
+
+bool Quellin_module::accept_object(object* o)
+{
+    return walled_module::accept_object(o);
+}
+
+bool Quellin_module::delete_child(object* child)
+{
+    const bool own_panel = child && child == get_back_panel();
+    const bool deleted = walled_module::delete_child(child);
+    if (own_panel && deleted) {
+        if (auto* run = dynamic_cast<walled_interior*>(get_parent())) {
+            run->update_heights();
+        }
+    }
+    return deleted;
+}
+
+vector3<int> Quellin_module::get_inner_origin(int) const
+{
+    const interior_info* line = quellin_line_policy();
+    return {line ? line->get_default_thickness(this, nullptr) : 0, 0, 0};
+}
+
+module_resize_visitor* Quellin_module::get_resize_visitor()
+{
+    quellin_module_resize.set_module(this);
+    return &quellin_module_resize;
+}
+
+void Quellin_module::do_read_from_xml(const xml::tag& element, const version& application,
+                                      const version& collection)
+{
+    walled_module::do_read_from_xml(element, application, collection);
+    keep_line_policy(*this, quellin_line_policy());
+}
+
+// ---- Quellin_corner_module ----
+
+Quellin_corner_module::Quellin_corner_module(translation_repository* repository) : line_module_parts(repository)
+{
+    set_id("Quellin_Corner_Module");
+    set_interior_info(quellin_line_policy());
+    set_height(27800);
+    set_std_width(12000);
+    take_line_policy(*this, get_interior_info());
+}
+
+Quellin_corner_module::~Quellin_corner_module() = default;
+
+object* Quellin_corner_module::do_clone() const
+{
+    return new Quellin_corner_module(*this);
+}
+
+std::string Quellin_corner_module::class_id() const
+{
+    return qrv_quellin_corner_module;
+}
+
+module_resize_visitor* Quellin_corner_module::get_resize_visitor()
+{
+    quellin_corner_resize.set_module(this);
+    return &quellin_corner_resize;
+}
+
+void Quellin_corner_module::do_read_from_xml(const xml::tag& element, const version& application,
+                                             const version& collection)
+{
+    corner_module::do_read_from_xml(element, application, collection);
+    keep_line_policy(*this, quellin_line_policy());
+}
+
+void Quellin_adapt_position_visitor::visit(Quellin_interior& v)
+{
+    adapt(&v, false, false);
+}
+
+Quellin_resolve_overlap_visitor::~Quellin_resolve_overlap_visitor() = default;
+
+void Quellin_resolve_overlap_visitor::visit(Quellin_interior& other)
+{
+    join_line_corner<Quellin_interior, Quellin_corner_module>(m_subject, &other);
+}
+
+void Quellin_corner_resize_visitor::visit(corner_backpanel& part)
+{
+    refit_corner_backpanel(*this, part);
+}
+
+void Quellin_corner_resize_visitor::visit(corner_rod& part)
+{
+    refit_corner_rod(*this, part);
 }
 
 } // namespace zel

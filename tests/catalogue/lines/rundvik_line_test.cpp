@@ -16,6 +16,7 @@
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/lines/rundvik_line.h"
 #include "catalogue/plugin/class_registry.h"
+#include "catalogue/policies/brekko_info.h"
 #include "catalogue/policies/interior_policies.h"
 #include "catalogue/policies/rundvik_info.h"
 #include "modelbase/objects/factories.h"
@@ -41,9 +42,12 @@ public:
     void SetUp() override
     {
         interior_test::SetUp();
-        build_interior_policies({make_interior_policy<interior_info>, make_interior_policy<rundvik_info>});
+        build_interior_policies({make_interior_policy<interior_info>, make_interior_policy<rundvik_info>,
+                                 make_interior_policy<quellin_info>});
         rundvik = find_interior_info("rundvik");
+        quellin = find_interior_info("quellin");
         ASSERT_NE(rundvik, nullptr);
+        ASSERT_NE(quellin, nullptr);
         test_colours::in_groups(oak, {"RUNDVIK_INTERIOR_ALL_WITH_END_OF_LIFE"});
         test_colours::in_groups(white, {"RUNDVIK_INTERIOR_ALL_WITH_END_OF_LIFE"});
         zel::add_default_color("DEFAULT_RUNDVIK_INTERIOR", white);
@@ -67,6 +71,7 @@ public:
     }
 
     const interior_info* rundvik = nullptr;
+    const interior_info* quellin = nullptr;
 };
 
 TEST_F(RundvikLine, NewPartsTakeTheLinePolicyAndTheirDefaults)
@@ -444,6 +449,78 @@ TEST_F(HalvoDeluxePlacing, ADoorThatDoesNotFitIsRemovedAndLeavesTheHeight)
     EXPECT_EQ(run->get_height(), without_doors) << "a door that did not fit sets no height";
 }
 
+// ---- The Quellin line ----
+
+TEST_F(RundvikLine, AQuellinModuleKeepsItsPolicyInARunOfAnotherLine)
+{
+    zel::Quellin_interior run(nullptr);
+    EXPECT_EQ(run.get_interior_info(), quellin);
+    run.set_interior_info(rundvik);
+    run.set_size({20000, 25000, 6000});
+    std::unique_ptr<zel::module> m(run.create_module(0));
+    ASSERT_NE(dynamic_cast<zel::Quellin_module*>(m.get()), nullptr);
+    EXPECT_EQ(m->get_interior_info(), quellin) << "the constructor's policy stays";
+    EXPECT_EQ(m->get_depth(), run.get_depth());
+    EXPECT_EQ(m->get_height(), run.get_height() - rundvik->get_height_allowance(&run))
+        << "the run's policy gives the module base height";
+    zel::Quellin_module plain(nullptr);
+    EXPECT_EQ(plain.get_size(), vector3<int>(4620, 23490, 4740));
+    EXPECT_EQ(plain.get_inner_origin(1).x, quellin->get_default_thickness(&plain, nullptr));
+}
+
+TEST_F(RundvikLine, AQuellinBackPanelLeavesTheSidesMarks)
+{
+    auto* run = add(new zel::Quellin_interior(nullptr));
+    run->add_module();
+    run->add_module();
+    run->relayout_modules();
+    auto* m = dynamic_cast<zel::Quellin_module*>(run->get_module(1));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->get_left_module(), run->get_module(0));
+    EXPECT_EQ(run->get_module(0)->get_right_module(), m);
+    auto* panel = new zel::backpanel(nullptr);
+    ASSERT_TRUE(m->add_object(panel));
+    m->set_back_panel(panel);
+    EXPECT_FALSE(m->get_left_side()->get_backpanel_right());
+    EXPECT_FALSE(m->get_right_side()->get_backpanel_left());
+    EXPECT_TRUE(m->delete_child(panel));
+}
+
+TEST_F(RundvikLine, OnlyTheRundvikCornerTakesDoorsAndSideLights)
+{
+    Rundvik_corner_module rundvik_corner(nullptr);
+    zel::Quellin_corner_module quellin_corner(nullptr);
+    EXPECT_EQ(quellin_corner.get_interior_info(), quellin);
+    EXPECT_EQ(quellin_corner.get_height(), 27800);
+    catalogue_doubles::turning_door_double door;
+    zel::side_light_set lights(nullptr);
+    for (object* o : {static_cast<object*>(&door), static_cast<object*>(&lights)}) {
+        EXPECT_TRUE(rundvik_corner.accept_object(o));
+        EXPECT_FALSE(quellin_corner.accept_object(o));
+    }
+}
+
+TEST_F(RundvikLine, TwoQuellinRunsAtARightAngleGetAQuellinCorner)
+{
+    auto make_run = [this] {
+        auto* run = add(new zel::Quellin_interior(nullptr));
+        run->set_size({0, 23490, 6000});
+        run->add_module();
+        run->add_module();
+        run->relayout_modules();
+        return run;
+    };
+    zel::Quellin_interior* a = make_run();
+    zel::Quellin_interior* b = make_run();
+    b->set_rotation(-90.0);
+    b->set_position(vector3<int>(a->get_width(), 0, 0));
+    a->on_modules_changed();
+    auto* corner = dynamic_cast<zel::Quellin_corner_module*>(a->get_right_corner());
+    ASSERT_NE(corner, nullptr);
+    EXPECT_EQ(corner, b->get_left_corner());
+    EXPECT_EQ(corner->get_interior_info(), quellin);
+}
+
 // ---- Reading and writing ----
 
 class RundvikDesign : public RundvikLine
@@ -476,6 +553,23 @@ TEST_F(RundvikDesign, ARunReadBackHasItsClassesLinksAndPolicy)
         EXPECT_EQ(m->get_interior_info(), rundvik);
     }
     EXPECT_EQ(side_links(*copy), links);
+}
+
+TEST_F(RundvikDesign, AQuellinRunReadBackHasItsClassesAndPolicy)
+{
+    auto* run = add(new zel::Quellin_interior(nullptr));
+    run->add_module();
+    run->add_module();
+    run->relayout_modules();
+    const std::string id = run->get_id();
+    std::unique_ptr<zel::object_space> loaded = read_text(text_of(*space));
+    auto* copy = dynamic_cast<zel::Quellin_interior*>(loaded->find_object(id));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->get_interior_info(), quellin);
+    ASSERT_EQ(copy->get_module_count(), 2);
+    for (zel::module* m : copy->get_modules()) {
+        EXPECT_NE(dynamic_cast<zel::Quellin_module*>(m), nullptr);
+    }
 }
 
 TEST_F(RundvikDesign, ARunOfAnUnknownLineKeepsTheRundvikPolicyAndIsLogged)
