@@ -22,20 +22,18 @@ void BM_rundvik_run_cursor_move(benchmark::State& state)
         auto space = std::make_unique<zel::object_space>(nullptr);
         space->set_height(25000);
         catalogue_rooms::add_room_walls(*space);
-        auto* standing = new zel::Rundvik_interior(nullptr);
-        space->add_object(standing);
-        standing->set_size({0, 23490, 6000});
-        for (int i = 0; i < 8; ++i) {
-            standing->add_module();
-        }
-        standing->relayout_modules();
-        auto* moving = new zel::Rundvik_interior(nullptr);
-        space->add_object(moving);
-        moving->set_size({0, 23490, 6000});
-        for (int i = 0; i < 8; ++i) {
-            moving->add_module();
-        }
-        moving->relayout_modules();
+        auto run_of_eight = [&space] {
+            auto* run = new zel::Rundvik_interior(nullptr);
+            space->add_object(run);
+            run->set_size({0, 23490, 6000});
+            for (int i = 0; i < 8; ++i) {
+                run->add_module();
+            }
+            run->relayout_modules();
+            return run;
+        };
+        zel::Rundvik_interior* standing = run_of_eight();
+        zel::Rundvik_interior* moving = run_of_eight();
         moving->set_position({0, 0, 15000});
         int x = 0;
         for (auto _ : state) {

@@ -4,6 +4,7 @@
 // design's round trip through the class registry.
 #include "../grouped_colour.h"
 #include "../interiors/interior_support.h"
+#include "../room_walls.h"
 
 #include "catalogue/base/type_ids.h"
 #include "catalogue/carcass/backpanel_base.h"
@@ -570,6 +571,50 @@ TEST_F(RundvikDesign, AQuellinRunReadBackHasItsClassesAndPolicy)
     for (zel::module* m : copy->get_modules()) {
         EXPECT_NE(dynamic_cast<zel::Quellin_module*>(m), nullptr);
     }
+}
+
+// A room of four walls: a run of two modules placed against the back wall,
+// two modules appended, a second run along the right-hand wall turned by 90
+// degrees, joined at the corner; saved and read back.
+TEST_F(RundvikDesign, ARoomWithTwoJoinedRunsReadsBackAsSaved)
+{
+    catalogue_rooms::add_room_walls(*space);
+    auto* back = add(new Rundvik_interior(nullptr));
+    ASSERT_NE(back->place({0, 0, 0}, {2 * 4620 + 3 * 220, 23490, 6000}), nullptr);
+    const int placed_modules = back->get_module_count();
+    ASSERT_GT(placed_modules, 0);
+    back->add_module();
+    back->add_module();
+    back->relayout_modules();
+    ASSERT_EQ(back->get_module_count(), placed_modules + 2);
+    auto* right = run_of(2);
+    right->set_rotation(-90.0);
+    right->set_position(vector3<int>(back->get_width(), 0, 0));
+    back->on_modules_changed();
+    auto* corner = dynamic_cast<Rundvik_corner_module*>(back->get_right_corner());
+    ASSERT_NE(corner, nullptr);
+    ASSERT_EQ(right->get_left_corner(), corner);
+    const std::string back_id = back->get_id();
+    const std::string right_id = right->get_id();
+    const std::string corner_id = corner->get_id();
+    const int back_modules = back->get_module_count();
+    const int right_modules = right->get_module_count();
+    const std::vector<std::pair<int, int>> back_links = side_links(*back);
+
+    std::unique_ptr<zel::object_space> loaded = read_text(text_of(*space));
+    auto* back_copy = dynamic_cast<Rundvik_interior*>(loaded->find_object(back_id));
+    auto* right_copy = dynamic_cast<Rundvik_interior*>(loaded->find_object(right_id));
+    ASSERT_NE(back_copy, nullptr);
+    ASSERT_NE(right_copy, nullptr);
+    EXPECT_NE(dynamic_cast<Rundvik_corner_module*>(loaded->find_object(corner_id)), nullptr);
+    EXPECT_EQ(back_copy->get_module_count(), back_modules);
+    EXPECT_EQ(right_copy->get_module_count(), right_modules);
+    EXPECT_EQ(side_links(*back_copy), back_links);
+    EXPECT_EQ(back_copy->get_right_corner(), loaded->find_object(corner_id));
+    EXPECT_EQ(right_copy->get_left_corner(), loaded->find_object(corner_id));
+    EXPECT_EQ(back_copy->get_rotation(), back->get_rotation());
+    EXPECT_EQ(right_copy->get_rotation(), right->get_rotation());
+    EXPECT_TRUE(back_copy->get_flag("FLAG_HEIGHTS_NOT_ON_RASTER"));
 }
 
 TEST_F(RundvikDesign, ARunOfAnUnknownLineKeepsTheRundvikPolicyAndIsLogged)
