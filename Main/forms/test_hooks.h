@@ -41,6 +41,13 @@
 //                        view, as the view shows it now, and clicks there
 //   dragwall <wall id> <dx> <dy>  presses on the middle of that wall in the main
 //                        view and drags it by dx, dy pixels, then lets go
+//   dragat <name> <x> <y> <dx> <dy>  presses at that point of the widget and
+//                        drags by dx, dy pixels, then lets go
+//   parts <type>         logs every object of that type in the design, nested
+//                        ones too ("Test hook: part: <type> at height <y> size <x,y,z>")
+//   under <x> <y>        logs the objects under that point of the main view,
+//                        front first, and the one a drag there takes
+//                        ("Test hook: under <x> <y>: <types>; drags <type>")
 //   edits                logs every wall-length edit's wall and text
 //   shot <file>          saves a picture of the open dialog (else the main window)
 //                        as <file>.png in the folder ZEL2_TEST_ARTIFACTS

@@ -3,13 +3,17 @@
 
 #include "catalogue/data/col_repos.h"
 #include "catalogue/dialogs/system_measure_form.h"
+#include "catalogue/dialogs/wall_attachment_form.h"
 #include "catalogue/doors/builder_operations.h"
 #include "catalogue/doors/doors_mouse_tools.h"
+#include "catalogue/doors/profile_color_visitor.h"
 #include "catalogue/doors/system_builder2.h"
+#include "catalogue/frames/door_catalogue_frame.h"
 #include "catalogue/frames/doors_start_panel.h"
 #include "catalogue/frames/position_frames.h"
 #include "catalogue/frames/step2_frame.h"
 #include "modelbase/objects/placebox.h"
+#include "modelbase/translation_repository.h"
 #include "modelbase/ui/modal_dialog.h"
 
 #include <QApplication>
@@ -155,6 +159,7 @@ void wire_door_tools()
 {
     set_builder_operations(&forwarder);
     set_system_measure_wizard(run_measure_wizard);
+    set_wall_attachment_dialog(run_wall_attachment_dialog);
     set_system_measuring_starter(start_measuring_tool);
     step2_sub_frames& makers = step2_sub_frame_makers();
     if (!plain_sub_frames) {
@@ -166,6 +171,9 @@ void wire_door_tools()
     makers.wall = [](QWidget* parent) -> std::unique_ptr<wall_attachment_part> {
         return std::make_unique<wall_attachment_frame>(parent);
     };
+    // The door frames' profile colour lists colour through the profile colour visitor.
+    set_profile_color_visitor_maker(
+        [](const refcount_ptr<object_color>& color) { return new profile_color_visitor(color); });
 }
 
 void unwire_door_tools()
@@ -174,7 +182,9 @@ void unwire_door_tools()
         step2_sub_frame_makers() = *plain_sub_frames;
         plain_sub_frames.reset();
     }
+    set_profile_color_visitor_maker(nullptr);
     set_system_measuring_starter(nullptr);
+    set_wall_attachment_dialog(nullptr);
     set_system_measure_wizard(nullptr);
     if (get_builder_operations() == &forwarder) {
         set_builder_operations(nullptr);

@@ -6,6 +6,7 @@
 #include "catalogue/data/mail_templates.h"
 #include "catalogue/data/order_settings.h"
 #include "catalogue/data/plugin_settings.h"
+#include "catalogue/menus/interior_menus.h"
 #include "catalogue/order/dr_document_builder.h"
 #include "catalogue/plugin/collection_services.h"
 #include "catalogue/plugin/quorvane_collection.h"
@@ -33,9 +34,9 @@ std::vector<refcount_ptr<printer::drawings_section>> Quorvane_interface::get_dra
     return collection ? collection->get_drawing_sections() : std::vector<refcount_ptr<printer::drawings_section>>();
 }
 
-bool Quorvane_interface::build_context_menu(QMenu*, zel::object*, const vector3<double>&)
+bool Quorvane_interface::build_context_menu(QMenu* menu, zel::object* clicked, const vector3<double>& point)
 {
-    return false;
+    return zel::menus::build_interior_context_menu(menu, clicked, point);
 }
 
 QImage* Quorvane_interface::get_logo()

@@ -794,3 +794,14 @@ INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('DS-OS-24-PN', 45.0), ('DS-OS-24-GL', 71.0), ('DS-OS-28-PN', 52.0), ('DS-OS-28-GL', 83.0),
     ('DS-GA-24-PN', 47.0), ('DS-GA-24-GL', 74.0), ('DS-GA-28-PN', 55.0), ('DS-GA-28-GL', 86.0),
     ('CR-1', 21.0), ('CR-2', 34.0), ('CR-3', 46.0), ('FR-1', 14.0), ('FR-2', 22.0), ('FR-3', 30.0);
+
+-- Stand-ins chosen for the demo: the master edge-band boards that the
+-- Dalent boards' banding is charged by, one code for a banded long side and
+-- one for a banded short side, whatever the panel's size.
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('Master_Edge_Band_Board_Long_Side', 0), ('Master_Edge_Band_Board_Short_Side', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('Master_Edge_Band_Board_Long_Side', 'MEB-L'), ('Master_Edge_Band_Board_Short_Side', 'MEB-S');
+-- Stand-in prices.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('MEB-L', 16.0), ('MEB-S', 9.0);
