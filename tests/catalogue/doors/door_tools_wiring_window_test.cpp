@@ -2,7 +2,7 @@
 // tools, wizard and builder: the tools and the snapping reach the builder's operations, the
 // door-system tool's second click opens the measuring wizard on the builder
 // and the preview, the start panel's measuring button installs the
-// door-system tool, and the step frames hold the real blende-height and
+// door-system tool and its match button the match-to-doors tool, and the step frames hold the real blende-height and
 // wall-attachment frames. free_collection takes every one of them away.
 #include "catalogue/dialogs/system_measure_form.h"
 #include "catalogue/dialogs/wall_attachment_form.h"
@@ -10,6 +10,7 @@
 #include "catalogue/doors/measure_step2.h"
 #include "catalogue/doors/doors_mouse_tools.h"
 #include "catalogue/doors/system_builder2.h"
+#include "catalogue/editing/match_doors_tool.h"
 #include "catalogue/frames/door_catalogue_frame.h"
 #include "catalogue/frames/doors_start_panel.h"
 #include "catalogue/frames/position_frames.h"
@@ -232,6 +233,16 @@ TEST_F(door_tools_wiring, the_wall_attachment_tool_asks_the_real_dialog_and_read
     }
     free_collection();
     EXPECT_FALSE(set_wall_attachment_dialog(nullptr));
+}
+
+TEST_F(door_tools_wiring, the_start_panels_match_button_installs_the_match_to_doors_tool)
+{
+    start_hosted();
+    TfrDoors panel;
+    EXPECT_FALSE(panel.pnlMatch->isHidden()) << "the match button is offered";
+    panel.sbMatchDoors->click();
+    EXPECT_EQ(program.handler, &match_to_doors_tool());
+    program.set_mouse_handler(nullptr);
 }
 
 } // namespace qrvtest::catalogue_door_tools_wiring_window_test
