@@ -24,10 +24,9 @@ endfunction()
 # precompiled header all test suites share (same options, so GCC accepts it;
 # -Winvalid-pch says when it does not). Suites that link Qt are compiled as
 # position-independent code (Qt asks for -fPIC), so all of them are.
-# GCC collects its garbage less often for them: test units instantiate much and
-# compile about an eighth faster for some 150 MB more memory.
-set(ZEL_TEST_COMPILE_OPTIONS -O0 -fPIC -Winvalid-pch
-    $<$<CXX_COMPILER_ID:GNU>:--param=ggc-min-expand=400 --param=ggc-min-heapsize=524288>)
+# GCC's garbage collection settings for all code are set in the top-level
+# CMakeLists.txt.
+set(ZEL_TEST_COMPILE_OPTIONS -O0 -fPIC -Winvalid-pch)
 function(zel_add_test_pch)
   file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/zel_test_pch.cpp "int main() { return 0; }\n")
   add_executable(zel_test_pch EXCLUDE_FROM_ALL ${CMAKE_CURRENT_BINARY_DIR}/zel_test_pch.cpp)
@@ -49,6 +48,15 @@ function(zel_test_code name)
     ZEL_SOURCE_DATA_DIR="${CMAKE_SOURCE_DIR}/data"
     ZEL_TEST_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures"
     ZEL_BINARY_DIR="${CMAKE_BINARY_DIR}")
+endfunction()
+
+# zel_optimised_test_sources(<source> ...): test sources whose own checks run
+# long loops (property tests over many generated cases) are compiled with the
+# code's optimisation, each alone and without the precompiled header (built for
+# -O0): they compile a few seconds longer and run several times faster.
+function(zel_optimised_test_sources)
+  set_source_files_properties(${ARGN} PROPERTIES
+    COMPILE_OPTIONS -O2 SKIP_PRECOMPILE_HEADERS ON SKIP_UNITY_BUILD_INCLUSION ON)
 endfunction()
 
 # zel_add_test_objects(<name> SOURCES ... [LIBS ...]): support code that several
@@ -88,4 +96,50 @@ function(zel_add_gtest name)
     DISCOVERY_MODE PRE_TEST
     NO_PRETTY_VALUES
     PROPERTIES LABELS "${labels}" ENVIRONMENT "${environment}" ${lock})
+endfunction()
+
+# The standard headers that most units include (C++ only): about half of what a
+# unit of library code parses. Targets of several unity batches precompile them
+# (zel_precompile_std_headers), the benchmarks share one build of them.
+set(ZEL_STD_PCH_HEADERS
+  <algorithm> <array> <cmath> <cstdint> <cstdlib> <filesystem> <fstream> <functional> <limits> <map>
+  <memory> <numbers> <optional> <set> <sstream> <stdexcept> <string> <string_view> <system_error>
+  <utility> <vector>)
+list(TRANSFORM ZEL_STD_PCH_HEADERS PREPEND "$<$<COMPILE_LANGUAGE:CXX>:")
+list(TRANSFORM ZEL_STD_PCH_HEADERS APPEND ">")
+
+# zel_precompile_std_headers(<dir>): every library and program target under
+# <dir> whose C++ sources fill more than two unity batches precompiles the
+# standard headers for itself (so the header is built with the target's own
+# options). Targets with a precompiled header of their own, or that set
+# DISABLE_PRECOMPILE_HEADERS (compiles that check a header alone), keep theirs.
+function(zel_precompile_std_headers dir)
+  if(NOT CMAKE_UNITY_BUILD)
+    return()
+  endif()
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(t ${targets})
+    get_target_property(type ${t} TYPE)
+    if(NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
+      continue()
+    endif()
+    get_target_property(own ${t} PRECOMPILE_HEADERS)
+    get_target_property(reuse ${t} PRECOMPILE_HEADERS_REUSE_FROM)
+    get_target_property(disabled ${t} DISABLE_PRECOMPILE_HEADERS)
+    get_target_property(unity ${t} UNITY_BUILD)
+    if(own OR reuse OR disabled OR NOT unity)
+      continue()
+    endif()
+    get_target_property(sources ${t} SOURCES)
+    list(FILTER sources INCLUDE REGEX "\\.(cpp|cxx|cc)$")
+    list(LENGTH sources count)
+    math(EXPR least "2 * ${CMAKE_UNITY_BUILD_BATCH_SIZE}")
+    if(count GREATER least)
+      target_precompile_headers(${t} PRIVATE ${ZEL_STD_PCH_HEADERS})
+    endif()
+  endforeach()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub ${subdirs})
+    zel_precompile_std_headers(${sub})
+  endforeach()
 endfunction()
