@@ -69,33 +69,52 @@ function(zel_add_test_objects name)
 endfunction()
 
 # zel_add_gtest(<name> LABELS ... SOURCES ... [LIBS ...] [ENVIRONMENT ...] [RESOURCE_LOCK <name>] [RUN_SERIAL]
-#               [PROCESSORS <n>])
+#               [PROCESSORS <n>] [PROGRAM_RUNS])
 # One GoogleTest executable; its tests are listed to CTest at test time.
 function(zel_add_gtest name)
-  cmake_parse_arguments(ARG "RUN_SERIAL" "RESOURCE_LOCK;PROCESSORS" "LABELS;SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "RUN_SERIAL;PROGRAM_RUNS" "RESOURCE_LOCK;PROCESSORS" "LABELS;SOURCES;LIBS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE zel_testsupport GTest::gtest GTest::gmock GTest::gtest_main ${ARG_LIBS})
   zel_test_code(${name})
-  # A list value must reach the generated test script as one argument.
-  string(REPLACE ";" "\\;" environment "${ARG_ENVIRONMENT}")
-  string(REPLACE ";" "\\;" labels "${ARG_LABELS}")
+  # The suite's test properties are set by a file that ctest reads after the
+  # discovery: gtest_discover_tests would flatten a list value (two labels,
+  # two variables) into its pairs of names and values and so lose the
+  # properties after it.
+  set(properties "LABELS [==[${ARG_LABELS}]==]")
+  if(ARG_ENVIRONMENT)
+    string(APPEND properties " ENVIRONMENT [==[${ARG_ENVIRONMENT}]==]")
+  endif()
   # Tests that hold a shared resource (the X display's input focus) run one at a time.
-  set(lock "")
   if(ARG_RESOURCE_LOCK)
-    set(lock RESOURCE_LOCK "${ARG_RESOURCE_LOCK}")
+    string(APPEND properties " RESOURCE_LOCK [==[${ARG_RESOURCE_LOCK}]==]")
   endif()
   # Tests whose timed user input must not compete with other tests for the machine.
   if(ARG_RUN_SERIAL)
-    list(APPEND lock RUN_SERIAL TRUE)
+    string(APPEND properties " RUN_SERIAL TRUE")
   endif()
   # Tests that count as this many of ctest's parallel jobs.
   if(ARG_PROCESSORS)
-    list(APPEND lock PROCESSORS ${ARG_PROCESSORS})
+    string(APPEND properties " PROCESSORS ${ARG_PROCESSORS}")
+  endif()
+  # Tests that run the program and mostly wait for it: ctest starts them
+  # first (a clean build's first run knows no test's time, and these are the
+  # longest), but only as many at a time as the resource "program_runs" has
+  # slots (tests/CMakeLists.txt), so that the many short tests keep the cores
+  # busy beside them. The test command gives ctest that resource file; plain
+  # ctest ignores the resource.
+  if(ARG_PROGRAM_RUNS)
+    string(APPEND properties " COST 100 RESOURCE_GROUPS program_runs:1")
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     NO_PRETTY_VALUES
-    PROPERTIES LABELS "${labels}" ENVIRONMENT "${environment}" ${lock})
+    TEST_LIST ${name}_TESTS)
+  set(properties_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_test_properties.cmake")
+  file(WRITE "${properties_file}"
+    "if(NOT \"\${${name}_TESTS}\" STREQUAL \"\")\n"
+    "  set_tests_properties(\${${name}_TESTS} PROPERTIES ${properties})\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${properties_file}")
 endfunction()
 
 # The standard headers that most units include (C++ only): about half of what a
