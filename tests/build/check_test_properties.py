@@ -12,7 +12,7 @@ EXPECTED = {
     "quorvane_window_tests": {
         "LABELS": {"window", "catalogue"},
         "ENVIRONMENT": {"QT_QPA_PLATFORM=offscreen"},
-        "PROCESSORS": 2,
+        "COST": 100.0,
     },
     "catalogue_interiors_view_tests": {
         "LABELS": {"catalogue", "render"},
