@@ -1,18 +1,21 @@
 #!/usr/bin/env python3
 """Checks that ctest gives every test of a suite the properties its zel_add_gtest
 declares, for the kinds of value that have gone missing before: two labels,
-several environment variables, and properties declared after such a list.
+several environment variables, properties declared after such a list, and the
+locks that let only a few program runs run at a time.
 Usage: check_test_properties.py <build dir> [ctest]"""
 import json
 import subprocess
 import sys
 
-# suite: the properties each of its tests must have (lists as sets).
+# suite: the properties each of its tests must have (lists as sets, a string:
+# one value that starts with it).
 EXPECTED = {
     "quorvane_window_tests": {
         "LABELS": {"window", "catalogue"},
         "ENVIRONMENT": {"QT_QPA_PLATFORM=offscreen"},
         "COST": 100.0,
+        "RESOURCE_LOCK": "program_run_",
     },
     "catalogue_interiors_view_tests": {
         "LABELS": {"catalogue", "render"},
@@ -41,7 +44,10 @@ def main(build_dir, ctest="ctest"):
         props = {p["name"]: p["value"] for p in test.get("properties", [])}
         for name, want in EXPECTED[suite].items():
             have = props.get(name)
-            if isinstance(want, set):
+            if isinstance(want, str):
+                if not any(lock.startswith(want) for lock in have or []):
+                    errors.append(f"{test['name']} ({suite}): {name} holds no {want}*, has {have}")
+            elif isinstance(want, set):
                 missing = want - set(have or [])
                 if missing:
                     errors.append(f"{test['name']} ({suite}): {name} lacks {sorted(missing)}, has {have}")
