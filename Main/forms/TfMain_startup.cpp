@@ -337,7 +337,8 @@ void TfMain::edit_order()
 void TfMain::release_collection_widgets()
 {
     m_shell->release_collection_widgets();
-    ContextMenu->clear();
+    // The plug-in's submenus and items (its code) go before the library does.
+    zel::menus::clear_menu(ContextMenu);
     for (TfrQuickSave* frame : frQuickSave) {
         frame->clear();
     }

@@ -4,6 +4,7 @@
 
 #include "Main/forms/TfMain.h"
 #include "Main/forms/menu_walk.h"
+#include "Main/interaction/hit_testing.h"
 #include "Main/shell/shell_gui.h"
 #include "Common/render/glrenderpanel.h"
 #include "graphics/projection.h"
@@ -42,6 +43,8 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QImage>
+
+#include <cmath>
 #include <QPixmap>
 #include <QScreen>
 #include <QTabBar>
@@ -139,10 +142,22 @@ QObject* find_named(const std::string& path)
     return found;
 }
 
-// Where typed keys go: the open dialog's focus, else the application's, else
-// the main window's focus widget (a window without a window manager may not be active).
+QMenu* open_menu()
+{
+    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    return popup && popup->isVisible() ? popup : nullptr;
+}
+
+// Where typed keys go: the open menu, else the open dialog's focus, else the
+// application's, else the main window's focus widget (a window without a
+// window manager may not be active).
 QWidget* key_target(QWidget& main_window)
 {
+    // An open menu takes the keys, as it does a user's (a combo box's list
+    // lets its box take them).
+    if (QMenu* menu = open_menu()) {
+        return menu;
+    }
     if (QWidget* modal = QApplication::activeModalWidget()) {
         QWidget* focus = modal->focusWidget();
         return focus ? focus : modal;
@@ -186,21 +201,17 @@ void send_key(QWidget* target, int key, Qt::KeyboardModifiers modifiers, const Q
     QCoreApplication::sendEvent(target, &release);
 }
 
-QMenu* open_menu()
-{
-    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    return popup && popup->isVisible() ? popup : nullptr;
-}
 
-void post_click_at(QWidget* target, const QPoint& local, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+void post_click_at(QWidget* target, const QPoint& local, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                   Qt::MouseButton button = Qt::LeftButton)
 {
     const QPointF at(local);
     const QPointF global(target->mapToGlobal(local));
     QCoreApplication::postEvent(
         target, new QMouseEvent(QEvent::MouseMove, at, global, Qt::NoButton, Qt::NoButton, modifiers));
-    QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton,
-                                                        Qt::LeftButton, modifiers));
-    QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton,
+    QCoreApplication::postEvent(target,
+                                new QMouseEvent(QEvent::MouseButtonPress, at, global, button, button, modifiers));
+    QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonRelease, at, global, button,
                                                         Qt::NoButton, modifiers));
 }
 
@@ -454,7 +465,7 @@ private:
             schedule(std::atoi(step.argument.c_str()));
             return;
         }
-        const bool needs_menu = step.verb == "item" || step.verb == "itemkey";
+        const bool needs_menu = step.verb == "item" || step.verb == "itemkey" || step.verb == "popup";
         // The keyboard reaches the menu bar's letters in the active window only.
         // A click into the main window too: its press gives the focus only in the active window.
         const bool in_main_window = step.verb == "click" && !QApplication::activeModalWidget() &&
@@ -586,9 +597,11 @@ private:
                     trace_hook("the keys do not reach " + step.argument);
                 }
             }
-        } else if (step.verb == "moveto" || step.verb == "clickat" || step.verb == "altclickat") {
+        } else if (step.verb == "moveto" || step.verb == "clickat" || step.verb == "altclickat" ||
+                   step.verb == "rclickat") {
             // "<path> <x> <y>": a point of the widget in its own pixels;
-            // altclickat holds the Alt key (the delete modifier).
+            // altclickat holds the Alt key (the delete modifier), rclickat
+            // clicks the right button.
             const auto [widget, point] = widget_point(step.argument);
             if (!widget) {
                 trace_hook("no widget or point in " + step.argument);
@@ -597,9 +610,19 @@ private:
                 QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseMove, at, widget->mapToGlobal(at),
                                                                     Qt::NoButton, Qt::NoButton, Qt::NoModifier));
             } else {
-                post_click_at(widget, point,
-                              step.verb == "altclickat" ? Qt::AltModifier : Qt::NoModifier);
+                post_click_at(widget, point, step.verb == "altclickat" ? Qt::AltModifier : Qt::NoModifier,
+                              step.verb == "rclickat" ? Qt::RightButton : Qt::LeftButton);
             }
+        } else if (step.verb == "popup") {
+            // The open menu's entries: object name, "=", text; a submenu's after ">".
+            QMenu* shown = open_menu();
+            std::string entries;
+            for (QAction* action : shown ? shown->actions() : QList<QAction*>()) {
+                const QObject* named = action->menu() ? static_cast<QObject*>(action->menu()) : action;
+                entries += std::string(entries.empty() ? "" : " | ") + (action->menu() ? ">" : "") +
+                           named->objectName().toStdString() + "=" + action->text().toStdString();
+            }
+            trace_hook(shown ? "popup: " + entries : std::string("no open menu"));
         } else if (step.verb == "checked") {
             // "<path>": whether the check box or button is checked.
             auto* button = qobject_cast<QAbstractButton*>(find_named(step.argument));
@@ -684,22 +707,55 @@ private:
             if (!in || !wall_point(m_window, id, at)) {
                 trace_hook("no wall or distance in " + step.argument);
             } else {
-                QWidget* view = m_window.render_panel;
-                const auto post = [view](QEvent::Type type, const QPointF& p, Qt::MouseButton button,
-                                         Qt::MouseButtons held) {
-                    QCoreApplication::postEvent(
-                        view, new QMouseEvent(type, p, view->mapToGlobal(p), button, held, Qt::NoModifier));
-                };
-                const QPointF start(at);
-                post(QEvent::MouseMove, start - QPointF(2, 2), Qt::NoButton, Qt::NoButton);
-                post(QEvent::MouseMove, start, Qt::NoButton, Qt::NoButton);
-                post(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
-                for (int i = 1; i <= 10; ++i) {
-                    post(QEvent::MouseMove, start + QPointF(dx * i / 10.0, dy * i / 10.0), Qt::NoButton,
-                         Qt::LeftButton);
-                }
-                post(QEvent::MouseButtonRelease, start + QPointF(dx, dy), Qt::LeftButton, Qt::NoButton);
+                post_drag(m_window.render_panel, at, dx, dy);
             }
+        } else if (step.verb == "dragat") {
+            // "<path> <x> <y> <dx> <dy>": presses at that point of the widget
+            // and moves the mouse by dx, dy pixels in ten steps before it lets go.
+            const auto [widget, point] = widget_point(step.argument);
+            std::istringstream in(step.argument);
+            std::string path;
+            int x = 0;
+            int y = 0;
+            int dx = 0;
+            int dy = 0;
+            in >> path >> x >> y >> dx >> dy;
+            if (!widget || !in) {
+                trace_hook("no widget, point or distance in " + step.argument);
+            } else {
+                post_drag(widget, point, dx, dy);
+            }
+        } else if (step.verb == "parts") {
+            // "<type>": every object of that type in the design, nested ones
+            // too, with its height above the floor and its size.
+            bool any = false;
+            if (const zel::object_space* space = m_window.object_space()) {
+                for (const auto& [id, o] : space->get_objects()) {
+                    if (o->class_id() != step.argument) {
+                        continue;
+                    }
+                    const vector3<double> base = o->local_to_world(vector3<double>(0, 0, 0));
+                    trace_hook("part: " + o->class_id() + " at height " + std::to_string(std::lround(base.y)) +
+                               design_size_text(o));
+                    any = true;
+                }
+            }
+            if (!any) {
+                trace_hook("part: no " + step.argument);
+            }
+        } else if (step.verb == "under") {
+            // "<x> <y>": the objects under that point of the main view, front
+            // first, and the one a drag there would take ("none").
+            std::istringstream in(step.argument);
+            int x = 0;
+            int y = 0;
+            in >> x >> y;
+            std::string text = "under " + step.argument + ":";
+            for (const zel::object* o : interaction::objects_at_point(m_window.tool_view(), x, y)) {
+                text += " " + o->class_id();
+            }
+            const zel::object* draggable = interaction::first_draggable_at(m_window.tool_view(), x, y);
+            trace_hook(text + "; drags " + (draggable ? draggable->class_id() : std::string("none")));
         } else if (step.verb == "edits") {
             // Every wall-length edit's wall and text, as the view shows them.
             std::string text;
@@ -858,6 +914,24 @@ private:
         } else {
             trace_hook("unknown step " + step.verb);
         }
+    }
+
+    // Over the point, a press there, ten moves by (dx, dy) with the left
+    // button held, and the release.
+    static void post_drag(QWidget* view, const QPoint& at, int dx, int dy)
+    {
+        const auto post = [view](QEvent::Type type, const QPointF& p, Qt::MouseButton button, Qt::MouseButtons held) {
+            QCoreApplication::postEvent(view,
+                                        new QMouseEvent(type, p, view->mapToGlobal(p), button, held, Qt::NoModifier));
+        };
+        const QPointF start(at);
+        post(QEvent::MouseMove, start - QPointF(2, 2), Qt::NoButton, Qt::NoButton);
+        post(QEvent::MouseMove, start, Qt::NoButton, Qt::NoButton);
+        post(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+        for (int i = 1; i <= 10; ++i) {
+            post(QEvent::MouseMove, start + QPointF(dx * i / 10.0, dy * i / 10.0), Qt::NoButton, Qt::LeftButton);
+        }
+        post(QEvent::MouseButtonRelease, start + QPointF(dx, dy), Qt::LeftButton, Qt::NoButton);
     }
 
     // "<path> <x> <y>": the named widget and a point in its own pixels; no

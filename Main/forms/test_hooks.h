@@ -29,6 +29,9 @@
 //                        Down key and runs it with Return
 //   moveto <name> <x> <y>   moves the mouse to that point of the widget
 //   clickat <name> <x> <y>  moves there, then presses and releases the left button
+//   rclickat <name> <x> <y>  the same with the right button (a context menu)
+//   popup                logs the entries of the open menu ("Test hook: popup: <name>=<text> | ...",
+//                        a submenu's name after ">")
 //   showtab <name>       clicks the tabs that bring the widget forward, outermost first
 //   picture <name> <file>  saves a PNG picture of the widget ("modal": the modal window)
 //   pixel <name> <x> <y>   logs the colour of that pixel of the widget as drawn now
@@ -41,6 +44,13 @@
 //                        view, as the view shows it now, and clicks there
 //   dragwall <wall id> <dx> <dy>  presses on the middle of that wall in the main
 //                        view and drags it by dx, dy pixels, then lets go
+//   dragat <name> <x> <y> <dx> <dy>  presses at that point of the widget and
+//                        drags by dx, dy pixels, then lets go
+//   parts <type>         logs every object of that type in the design, nested
+//                        ones too ("Test hook: part: <type> at height <y> size <x,y,z>")
+//   under <x> <y>        logs the objects under that point of the main view,
+//                        front first, and the one a drag there takes
+//                        ("Test hook: under <x> <y>: <types>; drags <type>")
 //   edits                logs every wall-length edit's wall and text
 //   shot <file>          saves a picture of the open dialog (else the main window)
 //                        as <file>.png in the folder ZEL2_TEST_ARTIFACTS

@@ -1,23 +1,239 @@
 // zel::doors::base_grip: the common base of the grips that sit on a sliding
-// door, on one of its faces or on a side profile. Only the operation that
-// other parts of the catalogue read is declared here; the door styles own
-// this class and its operation names, and the step that builds the grips
-// implements it here (with its other operations).
+// door, on one of its faces or on a side profile (the grips of the door
+// styles; the fixed and lever grips of the door hardware are zel::doors::grip,
+// another family). It keeps the face the grip sits on, names that face and
+// the half of the door, and holds the placing rules and the check after a
+// change of the door that the concrete grips share, with the frame shapes
+// they are built of. The Rundvik 55 grips are the concrete grips built here.
+// Defined in catalogue/doors/door_grips.cpp.
+//
+// Lengths are tenths of a millimetre. In a grip's frame x runs along the
+// door's width, y up and z out of the face; a grip's size is fixed by its
+// class. Faces are 0 front, 1 back.
 #pragma once
 
 #include "catalogue/base/quorvane_object.h"
+#include "graphics/primitives/box.h"
+#include "graphics/primitives/path_extrusion.h"
+
+#include <string>
+#include <vector>
 
 namespace zel::doors {
+
+class door;
+class segment_profile;
 
 class base_grip : public quorvane_object
 {
 public:
-    explicit base_grip(translation_repository* repository) : quorvane_object(repository) {}
+    // What a grip on a door face (not) lies on: a segment of the front face
+    // with the finish, at the grip's bottom or at its top.
+    enum class finish
+    {
+        sanded,
+        striped,
+        baroque,
+    };
+    struct finish_check
+    {
+        finish kind;
+        bool at_top;
+    };
+    // The options of placing on a door face.
+    struct door_face_rule
+    {
+        // Only a Tarvel door takes the grip (else any door).
+        bool tarvel_only = false;
+        int cap = 0;
+        // The grip's top 1840 below the lower top of a sloped door.
+        bool slope_cap = false;
+        // The back only where the door's line allows an inlaying grip there.
+        bool line_permission = false;
+        // The door's own answer for the face decides last.
+        bool side_permission = false;
+        std::vector<finish_check> finishes;
+    };
+
+    // On the fronts layer, on the back face until placed.
+    explicit base_grip(translation_repository* repository);
+
+    // ---- Overrides of quorvane_object's operations, in slot order ----
+
+    object* do_clone() const override;
+    // "is_on_front" after the sized object's keys; a missing one reads as
+    // false (the back) and is logged with the file and the grip.
+    void do_read_from_xml(const xml::tag& element, const version& application,
+                          const version& collection) override;
+    void do_write_to_xml(xml::tag& element) const override;
+    bool accept(visitor& v, bool go_up) override;
+    std::string class_id() const override;
+    // Colouring any part of a grip colours the whole grip.
+    using quorvane_object::set_color;
+    bool set_color(const refcount_ptr<object_color>& color, const vector3<double>& point,
+                   primitives::basic_object* primitive) override;
 
     // ---- Virtual operations after quorvane_object's, in slot order ----
 
     // True when the grip sits on the front face of its door or profile, false for the back face.
-    virtual bool is_on_front() const = 0;
+    virtual bool is_on_front() const;
+    virtual void set_on_front(bool on_front);
+    // Whether the grip's middle lies in the left half of its door (in the
+    // door's own frame, so a grip on the back near the left edge is left);
+    // false without a door.
+    virtual bool is_on_left_half() const;
+    // The translated face and half: "<face>-<half>".
+    virtual std::string get_side_text() const;
+    // Fits the grip again to its parent after the parent changed; true and
+    // nothing here.
+    virtual bool readapt_placement();
+
+protected:
+    base_grip(const base_grip&) = default;
+
+    // The translated display key, ", " and the side text.
+    std::string name_with_side(const char* key) const;
+
+    // Placing on a side profile (the reference): the grip's bottom at
+    // min(profile height - dy, cap), centred on the profile's width, on the
+    // face nearer to the pointer (position.z): the back half turns the placed
+    // object and the grip by 180 and puts z at 0, otherwise z is the
+    // profile's depth. False for a reference that is no side profile.
+    bool place_on_side_profile(sized_object* placed, vector3<int>& position, object* reference, int dy, int cap);
+
+    // Placing on a door face: the bottom at min(door height - 3490, cap)
+    // (lowered by the slope cap), the outer edge 380 from the nearer
+    // vertical edge of the door, on the back (turned by 180, z 0) when the
+    // pointer is in the back half and the back is allowed, else on the front
+    // (z the door's depth). Refused over a divider of that face, on a finish
+    // the rule names, or where the door refuses the face. A refused grip
+    // may already be turned and moved.
+    bool place_on_door_face(sized_object* placed, vector3<int>& position, object* reference,
+                            const door_face_rule& rule);
+    // The check after a change of the door the grip is a child of: a grip
+    // over a divider of its face shows "ERR_GRIP_SEGMENTATION" and is marked
+    // for deletion; one on a finish the rule names is marked for deletion.
+    // Each deletion is logged with the grip and the reason. Only the error
+    // state is reset without such a door.
+    void check_on_door(const door_face_rule& rule);
+
+private:
+    bool m_on_front = false;
 };
+
+// ---- The Rundvik 55 grips: on the rv55 side profile ----
+
+// A flat rectangular frame, 300 x 1700 x 30, with a plate, in a colour of
+// "PROF_ALU"; its bottom at min(profile height - 3450, 9650).
+class rv55_grip : public base_grip
+{
+public:
+    explicit rv55_grip(translation_repository* repository);
+
+    // ---- Overrides, in slot order ----
+
+    bool adapt_color(refcount_ptr<object_color>& color) override;
+    // Frame and plate take the new colour.
+    void on_set_color(const refcount_ptr<object_color>& old_color,
+                      const refcount_ptr<object_color>& new_color) override;
+    object* do_clone() const override;
+    void do_publish(unsigned flags) override;
+    // Frame and plate in the colour (a design read sets it without a change).
+    void recalc_primitives() override;
+    std::string class_id() const override;
+    std::string get_display_name() const override;
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+
+    const primitives::path_extrusion& get_frame() const { return m_frame; }
+    const primitives::box& get_plate() const { return m_plate; }
+
+private:
+    primitives::path_extrusion m_frame;
+    primitives::box m_plate;
+};
+
+// The inlaying grip body, 360 x 1740 x 40: the common grip frame and a plate
+// in its opening; on the rv55 profile its bottom at min(profile height - 3490,
+// 9630). The open kind's plate is in the fixed open-plate colour while the
+// grip has the default profile colour, else in the grip's colour.
+class rv55_inlaying_grip : public base_grip
+{
+public:
+    // ---- Overrides, in slot order ----
+
+    // Frame and plate take the new colour.
+    void on_set_color(const refcount_ptr<object_color>& old_color,
+                      const refcount_ptr<object_color>& new_color) override;
+    void do_publish(unsigned flags) override;
+    // Frame and plate in the colour (a design read sets it without a change).
+    void recalc_primitives() override;
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+
+    const primitives::path_extrusion& get_frame() const { return m_frame; }
+    const primitives::box& get_plate() const { return m_plate; }
+
+protected:
+    rv55_inlaying_grip(translation_repository* repository, bool open);
+    // The default colour (the kind's own group decides, so the most derived
+    // constructor calls it).
+    void start_colors();
+
+private:
+    void paint_in(const refcount_ptr<object_color>& color);
+
+    primitives::path_extrusion m_frame;
+    primitives::box m_plate;
+    bool m_open = false;
+};
+
+class rv55_grip_inlaying_closed : public rv55_inlaying_grip
+{
+public:
+    explicit rv55_grip_inlaying_closed(translation_repository* repository);
+
+    // A colour of "ALLOWED_PROFILE_COLORS_GRIP_INLAYING_CLOSED".
+    bool adapt_color(refcount_ptr<object_color>& color) override;
+    object* do_clone() const override;
+    bool accept(visitor& v, bool go_up) override;
+    std::string class_id() const override;
+    std::string get_display_name() const override;
+};
+
+class rv55_grip_inlaying_open : public rv55_inlaying_grip
+{
+public:
+    explicit rv55_grip_inlaying_open(translation_repository* repository);
+
+    // A colour of "ALLOWED_PROFILE_COLORS_GRIP_INLAYING_OPEN".
+    bool adapt_color(refcount_ptr<object_color>& color) override;
+    object* do_clone() const override;
+    bool accept(visitor& v, bool go_up) override;
+    std::string class_id() const override;
+    std::string get_display_name() const override;
+};
+
+// ---- Shapes and lookups of the grips ----
+
+// The colour the open grips' plates start in: (212, 217, 219).
+const graphics::color& open_grip_plate_color();
+// The common grip frame: a bar 80 wide and 40 deep round a 360 x 1740 rectangle.
+primitives::path_extrusion make_grip_frame();
+// The Rundvik 55 frame: a bar 50 wide and 30 deep round a 300 x 1700 rectangle.
+primitives::path_extrusion make_rv55_grip_frame();
+// The open frame of the Lumo onlaying grip: along the bottom, up one long
+// side and back along the top (x 0 to 330, height 1740), open on the other
+// long side; mirrored, the open side is the other one.
+primitives::path_extrusion make_open_grip_frame(bool mirrored);
+// Every divider or decor profile below the object, each before its own
+// descendants; empty for null.
+std::vector<segment_profile*> collect_segment_profiles(object* o);
+// Whether the grip's box touches a divider or decor profile of its door
+// (false without a door).
+bool collides_with_segment_profiles(const base_grip& grip);
+// The highest a grip's middle may go on the door: 10400 on a Teskel
+// bottom-rolling door, else 10500.
+int get_max_grip_centre_height(const object* d);
 
 } // namespace zel::doors

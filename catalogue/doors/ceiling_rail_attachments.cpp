@@ -400,7 +400,7 @@ void light_rail::place_lights_automatically()
 
 light_rail::memento light_rail::create_memento() const
 {
-    return {m_wire_type, m_automatic, m_lights_per_door, m_lights};
+    return {m_wire_type, m_automatic, m_lights_per_door, m_lights, m_cable_pos, m_automatic_trafos, m_ntrafos};
 }
 
 void light_rail::restore_memento(const memento& m)
@@ -409,6 +409,9 @@ void light_rail::restore_memento(const memento& m)
     m_automatic = m.automatic;
     m_lights_per_door = m.lights_per_door;
     m_lights = m.lights;
+    m_cable_pos = m.cable_pos;
+    m_automatic_trafos = m.trafos_follow_lights;
+    m_ntrafos = m.trafo_count;
     set_need_prim_update();
 }
 

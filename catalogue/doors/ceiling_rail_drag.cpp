@@ -2,7 +2,6 @@
 // under sloped ceilings, and the chain's height on release.
 #include "catalogue/doors/ceiling_rail_drag.h"
 
-#include "catalogue/data/collection_holder.h"
 #include "catalogue/doors/ceiling_attachments.h"
 #include "catalogue/doors/ceiling_rail.h"
 #include "catalogue/doors/door_lookups.h"
@@ -12,20 +11,11 @@
 #include "catalogue/doors/system_chain.h"
 #include "modelbase/debug.h"
 #include "modelbase/objects/placebox.h"
-#include "modelbase/p_interface.h"
 #include "modelbase/space/object_space.h"
 
 #include <cmath>
 
 namespace doors_ceiling_rail_drag {
-
-// The room the program shows; without a host, the object's own.
-zel::object_space* room_of(const zel::object& o)
-{
-    zel::p_interface* host = current_host();
-    zel::object_space* space = host ? host->get_object_space() : nullptr;
-    return space ? space : o.get_object_space();
-}
 
 // The world height under the view point (x, y) at the depth where the room
 // point appears in the view.
@@ -43,7 +33,7 @@ void rail_box_visitor::visit(ceiling_rail& r)
 {
     frame* f = dynamic_cast<frame*>(r.get_parent());
     const system* s = find_parent_system(&r);
-    const object_space* room = doors_ceiling_rail_drag::room_of(r);
+    const object_space* room = host_object_space(r);
     if (!f || !s) {
         return;
     }
@@ -73,7 +63,7 @@ void ceiling_rail_drag_handler::begin(object*, int x, int y)
     }
     m_start_height = doors_ceiling_rail_drag::world_under(m_rail->local_to_world(vector3<double>(0, 0, 0)), x, y).y;
     m_ghost = std::make_unique<placebox>(m_rail->get_repository());
-    if (object_space* room = doors_ceiling_rail_drag::room_of(*m_rail)) {
+    if (object_space* room = host_object_space(*m_rail)) {
         room->add_object(m_ghost.get());
     }
     m_ghost->set_master(m_rail);

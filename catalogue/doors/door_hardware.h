@@ -154,13 +154,17 @@ public:
         int xpos = 0;
         friend bool operator==(const light& a, const light& b) { return a.xpos == b.xpos; }
     };
-    // What the light-rail dialog restores on cancel.
+    // What the light-rail dialog restores on cancel: every setting the
+    // dialog changes, the cable side and the transformers included.
     struct memento
     {
         int wire_type = 2;
         bool automatic = true;
         int lights_per_door = 1;
         std::vector<light> lights;
+        int cable_pos = 0;
+        bool trafos_follow_lights = true;
+        int trafo_count = 1;
     };
     static constexpr int max_lights = 6;
 

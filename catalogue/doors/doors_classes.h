@@ -12,6 +12,7 @@
 #include "catalogue/doors/ceiling_rail.h"
 #include "catalogue/doors/dalent_top_profile.h"
 #include "catalogue/doors/door_group.h"
+#include "catalogue/doors/base_grip.h"
 #include "catalogue/doors/door_hardware.h"
 #include "catalogue/doors/filling.h"
 #include "catalogue/doors/frame.h"
@@ -41,6 +42,10 @@ inline void register_doors_classes(factory_registrar<zel::object>& registrar)
         .add<zel::doors::ceiling_rail>(zel::qrv_ceiling_rail)
         .add<zel::doors::fixed_grip>(zel::qrv_fixed_grip)
         .add<zel::doors::lever_grip>(zel::qrv_lever_grip)
+        .add<zel::doors::base_grip>(zel::qrv_base_grip)
+        .add<zel::doors::rv55_grip>(zel::qrv_rv55_grip)
+        .add<zel::doors::rv55_grip_inlaying_closed>(zel::qrv_rv55_grip_inlaying_closed)
+        .add<zel::doors::rv55_grip_inlaying_open>(zel::qrv_rv55_grip_inlaying_open)
         .add<zel::doors::swivel_lock>(zel::qrv_swivel_lock)
         .add<zel::doors::floor_lock>(zel::qrv_floor_lock)
         .add<zel::doors::lumo_ostrel_swivel_lock>(zel::qrv_lumo_ostrel_swivel_lock)

@@ -4,6 +4,7 @@
 #include "catalogue/data/collection_holder.h"
 #include "graphics/projection.h"
 #include "modelbase/p_interface.h"
+#include "modelbase/space/object_space.h"
 #include "modelbase/space/wall.h"
 #include "util/zel_assert.h"
 
@@ -24,6 +25,13 @@ view host_view()
 } // namespace doors_util
 
 namespace zel::doors {
+
+object_space* host_object_space(const object& o)
+{
+    zel::p_interface* host = current_host();
+    object_space* space = host ? host->get_object_space() : nullptr;
+    return space ? space : o.get_object_space();
+}
 
 vector3<double> project_point(const vector3<double>& room_point)
 {

@@ -8,10 +8,16 @@
 #include "graphics/vector3.h"
 
 namespace zel {
+class object;
+class object_space;
 class wall;
-}
+} // namespace zel
 
 namespace zel::doors {
+
+// The design the host shows, where the drag handlers put their ghosts;
+// without a host, the object's own.
+object_space* host_object_space(const object& o);
 
 // Through the camera and projector of the host's main view; without a host
 // or a view the point is answered as it is.

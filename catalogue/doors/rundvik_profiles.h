@@ -187,7 +187,7 @@ public:
     bool accept(visitor& v, bool go_up) override;
     std::string class_id() const override;
     std::string get_display_name() const override;
-    // The standard dust brush (the rv55 grips are not built yet).
+    // The rv55 grips and the standard dust brush.
     bool accept_object(object* o) override;
     // The base's rule, then each grip on it is placed again.
     void on_set_size(const vector3<int>& old_size, const vector3<int>& new_size) override;

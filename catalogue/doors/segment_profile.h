@@ -63,8 +63,8 @@ public:
     std::string class_id() const override;
     std::string get_display_name() const override;
     // In a view from above, its door's drag handler (the whole door is
-    // dragged); none in other views, where the dividers' own drags come with
-    // the divider drag handlers.
+    // dragged); in other views the shared handler of its kind: linked,
+    // vertical or horizontal divider.
     drag_handler* get_drag_handler(const vector3<double>& view_direction) override;
     void on_set_size(const vector3<int>& old_size, const vector3<int>& new_size) override;
     bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;

@@ -9,6 +9,7 @@
 #include "catalogue/doors/base_bottom_profile.h"
 #include "catalogue/doors/base_profile.h"
 #include "catalogue/doors/door.h"
+#include "catalogue/doors/div_profile_drag.h"
 #include "catalogue/doors/door_drag_handler.h"
 #include "catalogue/doors/door_lookups.h"
 #include "catalogue/doors/doors_info.h"
@@ -501,8 +502,16 @@ std::string div_profile::get_display_name() const
 
 drag_handler* div_profile::get_drag_handler(const vector3<double>& view_direction)
 {
-    door* d = find_parent_door(this);
-    return d && looks_from_above(view_direction) ? d->get_drag_handler(view_direction) : nullptr;
+    if (door* d = find_parent_door(this); d && looks_from_above(view_direction)) {
+        return d->get_drag_handler(view_direction);
+    }
+    if (dynamic_cast<double_filling_linked_div_profile*>(this)) {
+        return &get_linkeddivprofile_drag_handler();
+    }
+    if (is_vertical()) {
+        return &get_vdivprofile_drag_handler();
+    }
+    return &get_divprofile_drag_handler();
 }
 
 bool div_profile::accept(visitor& v, bool go_up)

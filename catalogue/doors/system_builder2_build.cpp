@@ -319,6 +319,9 @@ void system_builder2::attach_to_wall(system* s, int end, wall_snap_params& p)
     }
     s->set_wall_attachment(end == 1, attachment);
     attachment->set_system(s);
+    // An attachment that follows the system takes its place from the system as built (whole millimetres), as it
+    // does on every later move and reading.
+    attachment->follow_system();
 }
 
 void system_builder2::attach_to_system(system* s, int end, system* neighbour)

@@ -52,7 +52,7 @@ public:
     void set_layer_filter(bool visible_only) override { m_layer_filter = visible_only; }
     void set_conflict_search_flag(bool search) override { m_conflict_search = search; }
     void set_attach_as_child(bool attach) override { m_attach_as_child = attach; }
-    void set_bbox_picking(bool by_bounding_box) { m_bbox_picking = by_bounding_box; }
+    void set_bbox_picking(bool by_bounding_box) override { m_bbox_picking = by_bounding_box; }
     bool get_layer_filter() const { return m_layer_filter; }
     bool get_conflict_search_flag() const { return m_conflict_search; }
     bool get_attach_as_child() const { return m_attach_as_child; }

@@ -91,7 +91,7 @@ public:
     // The colour of the visitor held; none without one.
     refcount_ptr<zel::object_color> get_color() const;
     // Takes the visitor over (a door or profile colour visitor), freeing the one held.
-    void set_visitor(std_color_visitor* visitor);
+    void set_visitor(std_color_visitor* visitor) override;
     std_color_visitor* get_visitor() const { return m_visitor.get(); }
 
     // The object under the mouse answers the visitor's test pass; the

@@ -4,6 +4,7 @@
 #include "catalogue/data/col_repos.h"
 #include "catalogue/doors/system_builder2.h"
 #include "modelbase/space/object_space.h"
+#include "modelbase/translation_repository.h"
 #include "modelbase/ui/field_events.h"
 #include "modelbase/ui/member_wrapper.h"
 #include "modelbase/ui/qt_colors.h"

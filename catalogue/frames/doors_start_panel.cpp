@@ -1,12 +1,16 @@
 // The door-system start panel and the door model's measuring functions.
 #include "catalogue/frames/doors_start_panel.h"
 
+#include "catalogue/boards/board_info.h"
 #include "catalogue/data/col_repos.h"
 #include "catalogue/data/collection_holder.h"
 #include "catalogue/doors/door_factory.h"
 #include "catalogue/doors/door_placement_strategy.h"
 #include "catalogue/doors/doors_info.h"
 #include "catalogue/doors/system_builder2.h"
+#include "catalogue/extras/end_side.h"
+#include "catalogue/frames/door_part_commands.h"
+#include "catalogue/frames/placement_helpers.h"
 #include "modelbase/debug.h"
 #include "modelbase/p_interface.h"
 #include "modelbase/space/object_space.h"
@@ -14,8 +18,12 @@
 #include "modelbase/ui/command_guard.h"
 #include "util/zel_exception.h"
 
+#include <algorithm>
+
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QPixmap>
 #include <QToolButton>
@@ -55,6 +63,21 @@ void set_system_measuring_starter(std::function<void(p_interface&)> starter)
     measuring_starter() = std::move(starter);
 }
 
+offered_rails offered_rails_of(int least, int most, int preferred)
+{
+    offered_rails offered;
+    for (int count = 1; count <= 3; ++count) {
+        if (least <= count && most > count - 1) {
+            offered.counts.push_back(count);
+        }
+    }
+    if (!offered.counts.empty()) {
+        const auto at = std::find(offered.counts.begin(), offered.counts.end(), preferred);
+        offered.chosen = at == offered.counts.end() ? 0 : static_cast<int>(at - offered.counts.begin());
+    }
+    return offered;
+}
+
 } // namespace zel::doors
 
 namespace {
@@ -85,12 +108,47 @@ QIcon measure_glyph()
     return QIcon(picture);
 }
 
+// A loose door with a plus beside it.
+QIcon extra_door_glyph()
+{
+    QPixmap picture(40, 40);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(70, 70, 70), 2));
+    p.setBrush(QColor(190, 210, 235));
+    p.drawRect(6, 4, 18, 32);
+    p.setPen(QPen(QColor(40, 140, 60), 3));
+    p.drawLine(26, 20, 38, 20);
+    p.drawLine(32, 14, 32, 26);
+    return QIcon(picture);
+}
+
+// An end side seen from above: a board against a wall.
+QIcon end_side_glyph()
+{
+    QPixmap picture(40, 40);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setPen(QPen(QColor(110, 110, 110), 1));
+    p.setBrush(QColor(200, 200, 200));
+    p.drawRect(2, 2, 36, 6);
+    p.setPen(QPen(QColor(70, 70, 70), 2));
+    p.setBrush(QColor(205, 170, 120));
+    p.drawRect(8, 8, 7, 28);
+    return QIcon(picture);
+}
+
+// The measuring mode of the precise placing tool for boards.
+constexpr int end_side_measure_mode = 3;
+
 } // namespace
 
 TfrDoors::TfrDoors(QWidget* parent)
-    : QFrame(parent), sbDoorMeasure(new QToolButton(this)), LabelRails(new QLabel(this)),
-      lSlidingDoor(new QLabel(this)), lblDoorType(new QLabel(this)), cbNumberRails(new QComboBox(this)),
-      cmbDoorType(new QComboBox(this))
+    : QFrame(parent), sbDoorMeasure(new QToolButton(this)), sbExtraDoor(new QToolButton(this)),
+      sbEndSide(new QToolButton(this)), pnlMatch(new QFrame(this)), sbMatchDoors(new QToolButton(pnlMatch)),
+      pmEndSides(new QMenu(this)), LabelRails(new QLabel(this)), lSlidingDoor(new QLabel(this)),
+      lblDoorType(new QLabel(this)), cbNumberRails(new QComboBox(this)), cmbDoorType(new QComboBox(this))
 {
     setObjectName("frDoors1");
     resize(270, 121);
@@ -105,19 +163,39 @@ TfrDoors::TfrDoors(QWidget* parent)
     lSlidingDoor->setGeometry(0, 62, 72, 56);
     lblDoorType->setObjectName("lblDoorType");
     lblDoorType->setWordWrap(true);
-    lblDoorType->setGeometry(76, 4, 186, 18);
+    lblDoorType->setGeometry(76, 4, 140, 18);
     cmbDoorType->setObjectName("cmbDoorType");
-    cmbDoorType->setGeometry(76, 24, 186, 24);
+    cmbDoorType->setGeometry(76, 24, 140, 24);
     cmbDoorType->addItems({"_Rollend", "_Hangend"});
     LabelRails->setObjectName("LabelRails");
     LabelRails->setWordWrap(true);
-    LabelRails->setGeometry(76, 52, 186, 18);
+    LabelRails->setGeometry(76, 52, 140, 18);
     cbNumberRails->setObjectName("cbNumberRails");
-    cbNumberRails->setGeometry(76, 72, 186, 24);
+    cbNumberRails->setGeometry(76, 72, 140, 24);
     cbNumberRails->addItems({"1", "2", "3"});
+    sbExtraDoor->setObjectName("sbExtraDoor");
+    sbExtraDoor->setAutoRaise(true);
+    sbExtraDoor->setGeometry(222, 4, 44, 44);
+    sbExtraDoor->setIcon(extra_door_glyph());
+    sbExtraDoor->setIconSize(QSize(40, 40));
+    sbEndSide->setObjectName("sbEndSide");
+    sbEndSide->setAutoRaise(true);
+    sbEndSide->setGeometry(222, 52, 44, 44);
+    sbEndSide->setIcon(end_side_glyph());
+    sbEndSide->setIconSize(QSize(40, 40));
+    pmEndSides->setObjectName("pmEndSides");
+    pnlMatch->setObjectName("pnlMatch");
+    pnlMatch->setGeometry(222, 98, 44, 22);
+    sbMatchDoors->setObjectName("sbMatchDoors");
+    sbMatchDoors->setAutoRaise(true);
+    sbMatchDoors->setGeometry(0, 0, 44, 22);
+    // The tool that matches interiors to a door system is not built.
+    pnlMatch->hide();
     zel::ui::connect_guarded(sbDoorMeasure, &QToolButton::clicked, this, [this] { sbDoorMeasureClick(); });
     zel::ui::connect_guarded(cmbDoorType, &QComboBox::activated, this, [this] { cmbDoorTypeChange(); });
     zel::ui::connect_guarded(cbNumberRails, &QComboBox::activated, this, [this] { cbNumberRailsChange(); });
+    zel::ui::connect_guarded(sbExtraDoor, &QToolButton::clicked, this, [this] { sbExtraDoorClick(); });
+    zel::ui::connect_guarded(sbEndSide, &QToolButton::clicked, this, [this] { sbEndSideClick(); });
     // Nothing is offered until a frame gives the door types.
     cmbDoorType->clear();
     cbNumberRails->clear();
@@ -132,8 +210,31 @@ void TfrDoors::set_door_types(const std::vector<door_type>& types)
     fill_door_types();
 }
 
+void TfrDoors::set_end_side_board(const board_info* board)
+{
+    m_end_side_boards.clear();
+    pmEndSides->clear();
+    add_end_side_board(board);
+}
+
+void TfrDoors::add_end_side_board(const board_info* board)
+{
+    if (!board) {
+        get_debug().log(DEBUG_ERROR, "door panel: an end-side board is not in the catalogue");
+        return;
+    }
+    const int tag = static_cast<int>(m_end_side_boards.size());
+    m_end_side_boards.push_back(board);
+    QAction* item = pmEndSides->addAction(QString::number(board->get_thickness() / 10) + " mm");
+    item->setObjectName(QString::fromStdString("mi" + board->get_name()));
+    item->setData(tag);
+    zel::ui::connect_guarded(item, &QAction::triggered, this, [this, item] { EndSideClick(item); });
+}
+
 void TfrDoors::translate()
 {
+    sbEndSide->setToolTip(panel_text("ODN_END_SIDE"));
+    sbMatchDoors->setToolTip(panel_text("UITAB_MATCHDOORS"));
     LabelRails->setText(panel_text("UITAB_RAILS"));
     lblDoorType->setText(panel_text("PRN_SYSTEM_TYPE"));
     lSlidingDoor->setText(panel_text("UITAB_DOORS"));
@@ -174,28 +275,26 @@ void TfrDoors::fill_rails()
     cbNumberRails->clear();
     m_rail_counts.clear();
     if (m_line_descriptor) {
-        const int least = m_line_descriptor->get_min_track_count();
-        const int most = m_line_descriptor->get_max_track_count();
-        const struct
-        {
-            int count;
-            const char* key;
-        } items[] = {{1, "UITAB_SINGLE_RAILS"}, {2, "UITAB_DOUBLE_RAILS"}, {3, "UITAB_TRIPLE_RAILS"}};
-        for (const auto& item : items) {
-            if (least <= item.count && most > item.count - 1) {
-                cbNumberRails->addItem(panel_text(item.key));
-                m_rail_counts.push_back(item.count);
-            }
+        const zel::doors::offered_rails offered =
+            zel::doors::offered_rails_of(m_line_descriptor->get_min_track_count(),
+                                         m_line_descriptor->get_max_track_count(),
+                                         m_line_descriptor->get_default_track_count());
+        const char* keys[] = {"UITAB_SINGLE_RAILS", "UITAB_DOUBLE_RAILS", "UITAB_TRIPLE_RAILS"};
+        for (int count : offered.counts) {
+            cbNumberRails->addItem(panel_text(keys[count - 1]));
         }
-        int chosen = 0;
-        for (std::size_t i = 0; i < m_rail_counts.size(); ++i) {
-            if (m_rail_counts[i] == m_line_descriptor->get_default_track_count()) {
-                chosen = static_cast<int>(i);
-            }
+        m_rail_counts = offered.counts;
+        if (offered.chosen >= 0) {
+            cbNumberRails->setCurrentIndex(offered.chosen);
         }
-        if (!m_rail_counts.empty()) {
-            cbNumberRails->setCurrentIndex(chosen);
-        }
+    }
+    update_measure_button();
+}
+
+void TfrDoors::select_rails_entry(int index)
+{
+    if (index >= 0 && index < cbNumberRails->count()) {
+        cbNumberRails->setCurrentIndex(index);
     }
     update_measure_button();
 }
@@ -204,6 +303,7 @@ void TfrDoors::update_measure_button()
 {
     const int rails = cbNumberRails->currentIndex();
     sbDoorMeasure->setEnabled(m_factory && rails >= 0 && rails < static_cast<int>(m_rail_counts.size()));
+    sbExtraDoor->setEnabled(m_factory != nullptr);
 }
 
 void TfrDoors::cbNumberRailsChange()
@@ -243,4 +343,40 @@ void TfrDoors::cmbDoorTypeChange()
     if (index >= 0 && index < static_cast<int>(m_door_types.size())) {
         set_factory(m_door_types[static_cast<std::size_t>(index)].second);
     }
+}
+
+void TfrDoors::sbExtraDoorClick()
+{
+    if (!m_factory) {
+        update_measure_button();
+        ZEL_THROW_MSG("no door type is chosen");
+    }
+    zel::doors::get_system_builder()->set_factory(m_factory);
+    zel::doors::start_add_extra_door();
+}
+
+void TfrDoors::sbEndSideClick()
+{
+    if (m_end_side_boards.size() >= 2) {
+        pmEndSides->popup(sbEndSide->mapToGlobal(QPoint(0, 0)));
+        return;
+    }
+    place_end_side(m_end_side_boards.empty() ? nullptr : m_end_side_boards.front());
+}
+
+void TfrDoors::EndSideClick(QAction* item)
+{
+    const int tag = item ? item->data().toInt() : -1;
+    place_end_side(tag >= 0 && tag < static_cast<int>(m_end_side_boards.size())
+                       ? m_end_side_boards[static_cast<std::size_t>(tag)]
+                       : nullptr);
+}
+
+void TfrDoors::place_end_side(const board_info* board)
+{
+    auto side = std::make_unique<zel::end_side>(&catalogue_translations);
+    if (board) {
+        side->set_board_info(board);
+    }
+    start_precise_placement(side.release(), true, end_side_measure_mode);
 }

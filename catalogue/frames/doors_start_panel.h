@@ -2,10 +2,15 @@
 // door system: the door type (cmbDoorType) of the frame's line, the number
 // of rails (cbNumberRails) the line offers, and the measuring button
 // (sbDoorMeasure) that hands the type, the rails and the room height to the
-// system builder and starts the door measuring tool. A frame gives the panel
-// its door types (caption key, door factory). While no rails entry is chosen
-// or no type is set (a type whose line is unknown offers no rails), the
-// measuring button is disabled.
+// system builder and starts the door measuring tool; the extra-door button
+// (sbExtraDoor) places one loose door of the type; the end-side button
+// (sbEndSide) places an end side in the frame's board, or opens the menu of
+// its boards (pmEndSides, "18 mm"...) when it has several. A frame gives the
+// panel its door types (caption key, door factory) and end-side boards.
+// While no rails entry is chosen or no type is set (a type whose line is
+// unknown offers no rails), the measuring and extra-door buttons are
+// disabled. The tool that matches interiors to a door system is not built:
+// its button (sbMatchDoors) stays hidden.
 //
 // The door measuring tool belongs to the door-system tools; they register
 // how it is started (set_system_measuring_starter). The measuring functions
@@ -19,9 +24,12 @@
 #include <utility>
 #include <vector>
 
+class QAction;
 class QComboBox;
 class QLabel;
+class QMenu;
 class QToolButton;
+class board_info;
 
 namespace zel {
 class p_interface;
@@ -39,6 +47,16 @@ void set_track_count(int index);
 void start_system_measuring(p_interface& host);
 // How the door measuring tool is installed; an empty function unregisters.
 void set_system_measuring_starter(std::function<void(p_interface&)> starter);
+
+// The rails entries of a line offering `least` to `most` rails: the counts
+// 1, 2 and 3 within them, in order, and the entry of the preferred count
+// (the first entry when it is not offered; -1 when none is).
+struct offered_rails
+{
+    std::vector<int> counts;
+    int chosen = -1;
+};
+offered_rails offered_rails_of(int least, int most, int preferred);
 } // namespace zel::doors
 
 class TfrDoors : public QFrame
@@ -51,6 +69,12 @@ public:
 
     // Replaces the door types and refills the type combo (the first type chosen).
     void set_door_types(const std::vector<door_type>& types);
+    // The end-side boards: only this one, or this one after those given.
+    void set_end_side_board(const board_info* board);
+    // Selects the rails entry when the line offers it (its change handler
+    // does not run); the measuring button follows.
+    void select_rails_entry(int index);
+    void add_end_side_board(const board_info* board);
     // The captions of the labels and of both combos.
     void translate();
 
@@ -61,12 +85,26 @@ public:
     // left to the door group; then the measuring tool.
     void sbDoorMeasureClick();
     void cmbDoorTypeChange();
+    // One loose door of the chosen type.
+    void sbExtraDoorClick();
+    // Several boards: the board menu at the button; else a new end side (in
+    // the one board) to the precise placing tool, in the boards' measuring mode.
+    void sbEndSideClick();
+    // A board item of pmEndSides: an end side in that board, placed as above.
+    void EndSideClick(QAction* item);
+
+    const std::vector<const board_info*>& get_end_side_boards() const { return m_end_side_boards; }
 
     zel::doors::door_factory* get_factory() const { return m_factory; }
     const zel::doors::doors_info* get_line_descriptor() const { return m_line_descriptor; }
     const std::vector<int>& get_rail_counts() const { return m_rail_counts; }
 
     QToolButton* sbDoorMeasure;
+    QToolButton* sbExtraDoor;
+    QToolButton* sbEndSide;
+    QFrame* pnlMatch;
+    QToolButton* sbMatchDoors;
+    QMenu* pmEndSides;
     QLabel* LabelRails;
     QLabel* lSlidingDoor;
     QLabel* lblDoorType;
@@ -80,7 +118,11 @@ private:
     // The measuring button follows whether a type and a rails entry are chosen.
     void update_measure_button();
 
+    // An end side, in the board when there is one, to the precise placing tool.
+    static void place_end_side(const board_info* board);
+
     std::vector<door_type> m_door_types;
+    std::vector<const board_info*> m_end_side_boards;
     zel::doors::door_factory* m_factory = nullptr;
     std::vector<int> m_rail_counts;
     zel::doors::doors_info* m_line_descriptor = nullptr;

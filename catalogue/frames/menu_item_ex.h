@@ -35,6 +35,10 @@ public:
     void Click();
 
     zel::object* get_object() const { return m_object; }
+    // The value an entry of a group carries (a type, a face and type...); 0
+    // after construction.
+    int get_tag() const { return m_tag; }
+    void set_tag(int tag) { m_tag = tag; }
     // Empty after construction.
     data_click OnDataClick;
 
@@ -47,6 +51,7 @@ public:
 
 private:
     zel::object* m_object;
+    int m_tag = 0;
     vector3<double> m_point;
     camera* m_camera = nullptr;
 };

@@ -230,14 +230,5 @@ void TfrRundvikPaneling::place_fitting_panel(int variant)
 
 void TfrRundvikPaneling::place_precisely(zel::object* board_product, bool single_click)
 {
-    std::unique_ptr<zel::object> product(board_product);
-    frame_collection& collection = current_frame_collection();
-    object_placing_tool* tool = collection.get_precise_interior_tool();
-    zel::p_interface* host = collection.get_frame_host();
-    if (!tool || !host) {
-        ZEL_THROW_MSG("the catalogue offers no precise interior placing tool");
-    }
-    tool->set_object_to_add(product.release(), false, single_click);
-    tool->set_measure_mode(paneling_board_measure_mode);
-    host->set_mouse_handler(tool->get_mouse_handler());
+    start_precise_placement(board_product, single_click, paneling_board_measure_mode);
 }

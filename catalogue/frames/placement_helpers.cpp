@@ -156,6 +156,20 @@ void start_interior_placement(zel::object* o, bool repeat, bool single_click, co
                      attach_as_child);
 }
 
+void start_precise_placement(zel::object* o, bool single_click, int measure_mode)
+{
+    std::unique_ptr<zel::object> product(o);
+    frame_collection& collection = current_frame_collection();
+    object_placing_tool* tool = collection.get_precise_interior_tool();
+    zel::p_interface* host = collection.get_frame_host();
+    if (!tool || !host) {
+        ZEL_THROW_MSG("the catalogue offers no precise interior placing tool");
+    }
+    tool->set_object_to_add(product.release(), false, single_click);
+    tool->set_measure_mode(measure_mode);
+    host->set_mouse_handler(tool->get_mouse_handler());
+}
+
 void start_multi_object_placement(std::vector<zel::sized_object*> objects, bool single_click,
                                   const QWidget* container, QObject* sender, bool no_conflict_search)
 {

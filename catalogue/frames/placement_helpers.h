@@ -76,6 +76,11 @@ void start_object_placement(zel::object* o, bool repeat, bool single_click, cons
 void start_interior_placement(zel::object* o, bool repeat, bool single_click, const QWidget* container,
                               QObject* sender, bool visible_layers_only, bool conflict_search,
                               bool attach_as_child);
+// Hands a board product (taken over) to the collection's precise interior
+// tool, repeat off, in the measuring mode, and installs the tool; no button
+// is released. Throws (the object deleted) when the collection offers no
+// such tool or has no host.
+void start_precise_placement(zel::object* o, bool single_click, int measure_mode);
 // Places the objects one after the other with the collection's multi-object
 // tool; no_conflict_search switches the tool's conflict search off.
 void start_multi_object_placement(std::vector<zel::sized_object*> objects, bool single_click,

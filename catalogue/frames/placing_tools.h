@@ -14,6 +14,7 @@
 #include <vector>
 
 class mouse_handler;
+class std_color_visitor;
 
 namespace zel {
 class object_color;
@@ -42,6 +43,9 @@ public:
     virtual void set_attach_as_child(bool attach) = 0;
     // The precise tool's measuring dialog: 2 interiors, 3 boards; others ignore it.
     virtual void set_measure_mode(int mode);
+    // Picks the reference by its bounding box (true) or by its shape; a tool
+    // that picks one way only ignores it.
+    virtual void set_bbox_picking(bool by_bounding_box);
     // The copy that follows the cursor and becomes the added object; null
     // when the tool shows none (the base).
     virtual zel::object* get_current_object();
@@ -55,6 +59,9 @@ public:
     virtual ~object_coloring_tool();
     virtual mouse_handler* get_mouse_handler() = 0;
     virtual void set_color(const refcount_ptr<zel::object_color>& color) = 0;
+    // Takes the visitor over (a door or profile colour visitor) in place of
+    // the one held.
+    virtual void set_visitor(std_color_visitor* visitor) = 0;
 };
 
 class multi_object_placing_tool : public virtual object_placing_tool

@@ -245,6 +245,33 @@ void walled_interior::remove_side(module_side* side)
     object::delete_child(side);
 }
 
+void walled_interior::reduce_to_first_side()
+{
+    if (!m_sides.empty()) {
+        reduce_to(m_sides.front());
+    }
+}
+
+void walled_interior::reduce_to_last_side()
+{
+    if (!m_sides.empty()) {
+        reduce_to(m_sides.back());
+    }
+}
+
+void walled_interior::reduce_to(module_side* kept)
+{
+    const std::vector<module_side*> sides = m_sides;
+    for (module_side* side : sides) {
+        if (side != kept) {
+            remove_side(side);
+        }
+    }
+    for (int i = get_module_count() - 1; i >= 0; --i) {
+        remove_module(get_module(i));
+    }
+}
+
 bool walled_interior::get_new_side_position(int x, int& position) const
 {
     const interior_info* policy = get_interior_info();

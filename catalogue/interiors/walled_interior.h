@@ -132,12 +132,19 @@ public:
     virtual int get_max_backpanel_space(bool with_corners) const;
     // The leftmost interior of the chain joined by corner modules.
     virtual walled_interior* calc_connected();
+    // Whether the order document lists the interior as one article of its
+    // own (islands and commodes sold whole); false for wardrobe interiors.
+    virtual bool is_single_article() const { return false; }
 
     // ---- Non-virtual operations ----
 
     void connect_side(module_side* side, walled_module* left, walled_module* right);
     // Unlinks and destroys a side.
     void remove_side(module_side* side);
+    // Strips the run to its first (last) side: every other side and every
+    // module goes. A run without sides stays as it is.
+    void reduce_to_first_side();
+    void reduce_to_last_side();
     // The chain of modules through the neighbour links, from its left end,
     // each module once (a ring from the module after the run's first).
     std::vector<walled_module*> collect_modules_in_order() const;
@@ -174,6 +181,7 @@ protected:
     int get_placing_width() const;
 
 private:
+    void reduce_to(module_side* kept);
     // The width written after a layout, without the size rules.
     void write_width(int width);
     void add_end_parts(const vector3<int>& placed_size, int backpanel_space);

@@ -181,7 +181,7 @@ refcount_ptr<zel::object_color> interior_info::get_most_used_color(const zel::ob
 }
 
 refcount_ptr<zel::object_color> interior_info::most_used_color_except(const zel::object* object,
-                                                                      bool (*skip)(const zel::object*)) const
+                                                                      bool (*skip)(const zel::object*))
 {
     std::map<std::string, int> counts;
     for (const zel::object* part : zel::find_descendants_const<zel::object>(object)) {

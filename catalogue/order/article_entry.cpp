@@ -10,6 +10,7 @@
 #include "catalogue/extras/eo_quorvane_object.h"
 #include "modelbase/article/repositories.h"
 #include "modelbase/colors/object_color.h"
+#include "modelbase/debug.h"
 #include "modelbase/eo/eo_object.h"
 #include "modelbase/eo/eoo_property.h"
 #include "modelbase/geometry_helpers.h"
@@ -347,6 +348,10 @@ refcount_ptr<article_entry> article_entry_tree_builder::make_entry(zel::object* 
     if (o->class_id() == zel::qrv_drawer_sub_module && o->get_flag(zel::FLAG_DRAWER_SUB_MODULE_FOR_LOCK)) {
         // Without the article's code the line is on request rather than too cheap.
         const refcount_ptr<zel::article::subcode> bottom = zel::article::find_master_code(sub_module_bottom_shelf);
+        if (!bottom) {
+            get_debug().log(DEBUG_ERROR, std::string("No article rule for ") + sub_module_bottom_shelf +
+                                             ": the drawer sub-module " + o->get_id() + " is on request");
+        }
         price = sum_of(price, get_article_price(bottom ? bottom->get_code_string(*o) : std::string()));
     }
     if (flags & article_entry::flag_no_code) {

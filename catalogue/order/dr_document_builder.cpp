@@ -13,6 +13,7 @@
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/lines/order_marks.h"
+#include "catalogue/order/interior_lines.h"
 #include "catalogue/order/order_tables.h"
 #include "catalogue/part_base/interior.h"
 #include "catalogue/part_base/module.h"
@@ -20,6 +21,7 @@
 #include "modelbase/article/subcode.h"
 #include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"
+#include "modelbase/colors/object_color.h"
 #include "modelbase/debug.h"
 #include "modelbase/p_interface.h"
 #include "modelbase/printer/document.h"
@@ -125,6 +127,7 @@ void dr_document_builder::release_design()
     drawing_groups.clear();
     section_trees.clear();
     m_printed_remarks.clear();
+    current_main_color = {};
 }
 
 refcount_ptr<document> dr_document_builder::create_document(const std::string& kind)
@@ -325,9 +328,10 @@ refcount_ptr<document> dr_document_builder::build_order()
     price_on_request = false;
     refcount_ptr<document> d(new document);
     add_warnings_section(d);
-    // The sections of the design's objects (door systems, interiors, corner
-    // modules and quarter elements, object groups, panelling, lighting)
-    // follow the warnings here as their product lines are listed.
+    // The door systems come before the interiors as their section is listed.
+    add_interiors_section(*this, d);
+    // The corner modules and quarter elements, object groups, panelling and
+    // lighting follow the interiors as their product lines are listed.
     add_accessories_section(d);
     add_extra_orderable_objects_section(d);
     add_remaining_remarks_section(d);

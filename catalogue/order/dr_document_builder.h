@@ -25,6 +25,7 @@
 namespace zel {
 class module;
 class object;
+class object_color;
 class object_space;
 class sized_object;
 } // namespace zel
@@ -147,6 +148,9 @@ public:
     int next_line_number = 0;
     std::string current_letter_code;
     bool price_on_request = false;
+    // The main colour of the walled interior being listed: part lines of this
+    // very colour object print an empty colour cell.
+    refcount_ptr<zel::object_color> current_main_color;
     std::vector<zel::object*> order_objects;
     std::vector<drawing_obj_group> drawing_groups;
     std::vector<zel::object*> lettered_objects;

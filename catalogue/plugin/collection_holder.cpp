@@ -58,6 +58,8 @@ void create_collection(zel::p_interface* host, const plugin_locations& where)
         zel::doors::build_door_descriptors();
         zel::doors::register_placement_strategies();
         zel::doors::register_door_factories(door_style_factories());
+        // Before the collection makes its frames: they look up what the door tools offer.
+        zel::doors::wire_door_tools();
         collection_holder = refcount_ptr<Quorvane_collection>(new Quorvane_collection(host, where));
         provide_settings_file(where);
         read_startup_settings(where.settings_file);
@@ -68,8 +70,8 @@ void create_collection(zel::p_interface* host, const plugin_locations& where)
         load_order_settings(*get_collection());
         load_mail_templates();
         install_plugin_dialogs();
-        zel::doors::wire_door_tools();
     } catch (const zel_msg_exception& e) {
+        zel::doors::unwire_door_tools();
         discard_start_problems();
         const std::string file = where.database_file.string();
         if (e.message().find(file) != std::string::npos) {
@@ -78,6 +80,7 @@ void create_collection(zel::p_interface* host, const plugin_locations& where)
         // A fault in the database's content: the message names the database.
         ZEL_THROW_MSG(e.message() + "\n(catalogue database " + file + ")");
     } catch (...) {
+        zel::doors::unwire_door_tools();
         discard_start_problems();
         throw;
     }

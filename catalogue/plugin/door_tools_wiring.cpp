@@ -2,14 +2,22 @@
 #include "catalogue/plugin/door_tools_wiring.h"
 
 #include "catalogue/data/col_repos.h"
+#include "catalogue/data/collection_holder.h"
+#include "catalogue/data/loaded_catalogue.h"
 #include "catalogue/dialogs/system_measure_form.h"
+#include "catalogue/dialogs/wall_attachment_form.h"
 #include "catalogue/doors/builder_operations.h"
 #include "catalogue/doors/doors_mouse_tools.h"
+#include "catalogue/doors/profile_color_visitor.h"
 #include "catalogue/doors/system_builder2.h"
+#include "catalogue/editing/door_context_menu.h"
+#include "catalogue/editing/system_cm_dispatcher.h"
+#include "catalogue/frames/door_catalogue_frame.h"
 #include "catalogue/frames/doors_start_panel.h"
 #include "catalogue/frames/position_frames.h"
 #include "catalogue/frames/step2_frame.h"
 #include "modelbase/objects/placebox.h"
+#include "modelbase/translation_repository.h"
 #include "modelbase/ui/modal_dialog.h"
 
 #include <QApplication>
@@ -155,6 +163,7 @@ void wire_door_tools()
 {
     set_builder_operations(&forwarder);
     set_system_measure_wizard(run_measure_wizard);
+    set_wall_attachment_dialog(run_wall_attachment_dialog);
     set_system_measuring_starter(start_measuring_tool);
     step2_sub_frames& makers = step2_sub_frame_makers();
     if (!plain_sub_frames) {
@@ -166,15 +175,31 @@ void wire_door_tools()
     makers.wall = [](QWidget* parent) -> std::unique_ptr<wall_attachment_part> {
         return std::make_unique<wall_attachment_frame>(parent);
     };
+    // The door menus' help documents; their dialogs are not installed yet,
+    // so their entries stay out of the menus.
+    door_menu_dialogs menu_dialogs = get_door_menu_dialogs();
+    menu_dialogs.open_document = [](const std::string& path) {
+        if (const loaded_catalogue* collection = get_loaded_catalogue()) {
+            collection->open_plugin_document(path);
+        }
+    };
+    set_door_menu_dialogs(std::move(menu_dialogs));
+    // The door frames' profile colour lists colour through the profile colour visitor.
+    set_profile_color_visitor_maker(
+        [](const refcount_ptr<object_color>& color) { return new profile_color_visitor(color); });
 }
 
 void unwire_door_tools()
 {
+    set_door_menu_dialogs({});
+    release_door_context_menus();
     if (plain_sub_frames) {
         step2_sub_frame_makers() = *plain_sub_frames;
         plain_sub_frames.reset();
     }
+    set_profile_color_visitor_maker(nullptr);
     set_system_measuring_starter(nullptr);
+    set_wall_attachment_dialog(nullptr);
     set_system_measure_wizard(nullptr);
     if (get_builder_operations() == &forwarder) {
         set_builder_operations(nullptr);

@@ -3,6 +3,7 @@
 
 #include "catalogue/frames/brantel_hanging_frame.h"
 #include "catalogue/frames/catalogue_frame.h"
+#include "catalogue/frames/door_catalogue_frame.h"
 #include "catalogue/frames/interior_accessories_frame.h"
 #include "catalogue/frames/ostrel_doors_frame.h"
 #include "catalogue/frames/paneling_frame.h"
@@ -27,11 +28,15 @@ TfFrameCats::TfFrameCats()
       frCatRundvik381(make_frame<catalogue_frame>("frCatRundvik381")),
       frCatInteriorAccessories1(make_frame<TfrCatInteriorAccessories>("frCatInteriorAccessories1")),
       frOstrelDoors1(make_frame<TfrOstrelDoors>("frOstrelDoors1")),
-      frLumoplusDoors1(make_frame<catalogue_frame>("frLumoplusDoors1")),
-      frDornikDoors1(make_frame<catalogue_frame>("frDornikDoors1")),
-      frTarvelFramelessDoors1(make_frame<catalogue_frame>("frTarvelFramelessDoors1")),
-      frArlenDoors1(make_frame<catalogue_frame>("frArlenDoors1")),
-      frSelviDoors1(make_frame<catalogue_frame>("frSelviDoors1")),
+      frLumoplusDoors1(make_frame<TfrLumoplusDoors>("frLumoplusDoors1")),
+      frDornikDoors1(make_frame<TfrDornikDoors>("frDornikDoors1")),
+      frTarvelFramelessDoors1(make_frame<TfrTarvelFramelessDoors>("frTarvelFramelessDoors1")),
+      frArlenDoors1(make_frame<TfrArlenDoors>("frArlenDoors1")),
+      frSelviDoors1(make_frame<TfrSelviDoors>("frSelviDoors1")),
+      frLumoDoors1(make_frame<TfrLumoDoors>("frLumoDoors1")),
+      frTeskelDoors1(make_frame<TfrTeskelDoors>("frTeskelDoors1")),
+      frCaravoDoors1(make_frame<TfrCaravoDoors>("frCaravoDoors1")),
+      frQuellinDoors1(make_frame<TfrQuellinDoors>("frQuellinDoors1")),
       frRundvikPaneling1(make_frame<TfrRundvikPaneling>("frRundvikPaneling1")),
       frCatDoorAccessories1(make_frame<catalogue_frame>("frCatDoorAccessories1")),
       frCatRundvikTurning1(make_frame<catalogue_frame>("frCatRundvikTurning1")),

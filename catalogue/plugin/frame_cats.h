@@ -31,12 +31,18 @@ public:
     catalogue_frame* frCatRundvik381;
     catalogue_frame* frCatInteriorAccessories1; // a TfrCatInteriorAccessories
     // Sliding doors.
+    // The door lines' frames are door_catalogue_frames; no subcollection
+    // shows the Lumo, Teskel, Caravo and Quellin frames.
     catalogue_frame* frOstrelDoors1; // a TfrOstrelDoors
     catalogue_frame* frLumoplusDoors1;
     catalogue_frame* frDornikDoors1;
     catalogue_frame* frTarvelFramelessDoors1;
     catalogue_frame* frArlenDoors1;
     catalogue_frame* frSelviDoors1;
+    catalogue_frame* frLumoDoors1;
+    catalogue_frame* frTeskelDoors1;
+    catalogue_frame* frCaravoDoors1;
+    catalogue_frame* frQuellinDoors1;
     catalogue_frame* frRundvikPaneling1; // a TfrRundvikPaneling
     catalogue_frame* frCatDoorAccessories1;
     // Turning doors.

@@ -304,6 +304,12 @@ public:
     const measure_obj& get_depth_raster() const { return m_depth_raster; }
     const measure_obj& get_part_raster() const { return m_part_raster; }
 
+    // The colour most of the object's parts have (modules and interiors not
+    // counted, nor the parts `skip` answers true for), ties to the smaller
+    // colour id; null when no part has a colour. get_most_used_color's rule.
+    static refcount_ptr<zel::object_color> most_used_color_except(const zel::object* object,
+                                                                  bool (*skip)(const zel::object*));
+
 protected:
     // ---- Set-up, used by the line constructors only ----
 
@@ -322,9 +328,6 @@ protected:
     void fill_height_table_a(int table, bool flag);
     void fill_height_table_b(int table, bool flag);
     void fill_height_table_c(int table, bool flag);
-    // get_most_used_color with the parts `skip` answers true for left out too.
-    refcount_ptr<zel::object_color> most_used_color_except(const zel::object* object,
-                                                           bool (*skip)(const zel::object*)) const;
 
     // ---- Values, set by the constructors ----
 

@@ -27,6 +27,7 @@
 #include <regex>
 #include <sstream>
 
+
 namespace main_quorvane_program_test {
 
 namespace fs = std::filesystem;
@@ -904,6 +905,83 @@ std::vector<std::string> artifact_lines(const std::string& name)
     return lines;
 }
 
+// The log lines from the first that holds `from` up to the first after it
+// that holds `to` (left out); empty when no line holds `from`.
+std::vector<std::string> log_between(const std::vector<std::string>& log, const std::string& from,
+                                     const std::string& to)
+{
+    const auto holding = [](const std::string& text) {
+        return [text](const std::string& line) { return line.find(text) != std::string::npos; };
+    };
+    const auto first = std::find_if(log.begin(), log.end(), holding(from));
+    return {first, std::find_if(first, log.end(), holding(to))};
+}
+
+// A placed floor panel right-clicked in the plan: the menu holds its submenu
+// with the translated entries (pictures under the build folder); its edge
+// bands are shown and the dialog cancelled, then the delete entry deletes the
+// panel in one undo step, and Undo brings it back.
+TEST_F(quorvane_program, AFloorPanelIsDeletedFromItsContextMenuInOneUndoStep)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    for (const char* name : {"floor_panel_menu.png", "floor_panel_submenu.png", "floor_panel_edge_bands.png"}) {
+        fs::remove(artifacts / name);
+    }
+    script = floor_panel_placing(600, 250) +
+             "click fInteriorMeasure/sbOK; await none; wait 800; design; room; moveto render_panel 600 250; wait 300; "
+             "rclickat render_panel 600 250; wait 800; item menu_qrv_floor_panel; wait 800; item UICM_EDGE_BANDING; "
+             "await fEditEdgeBand; wait 500; shot floor_panel_edge_bands; texts floor_panel_edge_bands.txt; "
+             "click fEditEdgeBand/sbCancel; await none; wait 500; design; moveto render_panel 600 250; wait 300; "
+             "rclickat render_panel 600 250; wait 800; screen floor_panel_menu; item menu_qrv_floor_panel; wait 800; "
+             "screen floor_panel_submenu; texts floor_panel_menu.txt; item UIGEN_DELETE; wait 800; design; room; "
+             "trigger aUndo; wait 800; design; trigger aExit; await QMessageBox; key N; await none";
+    const run_result r = run("", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(zeltest::missing_in_order(
+                  r.log, {"Test hook: design: qrv_floor_panel ", "Test hook: rclickat render_panel 600 250",
+                          "Test hook: item menu_qrv_floor_panel", "Test hook: item UIGEN_DELETE", "Test hook: design",
+                          "Test hook: trigger aUndo", "Test hook: design: qrv_floor_panel "}),
+              "");
+    // Nothing is left between the delete and the Undo.
+    const std::vector<std::string> gone =
+        log_between(r.log, "Test hook: item UIGEN_DELETE", "Test hook: trigger aUndo");
+    ASSERT_FALSE(gone.empty());
+    for (const std::string& line : gone) {
+        EXPECT_EQ(line.find("design: qrv_floor_panel"), std::string::npos) << line;
+    }
+    for (const std::string& line : r.log) {
+        EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+    }
+    // The entry is shown by its text, not its key.
+    const std::vector<std::string> menu = artifact_lines("floor_panel_menu.txt");
+    const auto erase = std::find_if(menu.begin(), menu.end(), [](const std::string& line) {
+        return line.rfind("UIGEN_DELETE text\t", 0) == 0;
+    });
+    ASSERT_NE(erase, menu.end());
+    EXPECT_NE(erase->find("Delete", erase->find('\t')), std::string::npos) << *erase;
+    EXPECT_EQ(erase->find("UIGEN", erase->find('\t')), std::string::npos) << *erase;
+    // The edge-band dialog shows the panel's four faces, translated, and
+    // Cancel leaves the panel as it was.
+    const std::vector<std::string> bands = artifact_lines("floor_panel_edge_bands.txt");
+    for (const char* line : {"fEditEdgeBand title\tEdge banding", "lblEB1 text\tFront", "lblEB2 text\tBack",
+                             "lblEB3 text\tleft", "lblEB4 text\tright", "sbCancel text\tCancel"}) {
+        EXPECT_NE(std::find(bands.begin(), bands.end(), line), bands.end()) << line;
+    }
+    for (const std::string& line : bands) {
+        EXPECT_EQ(line.find("\tUI"), std::string::npos) << line;
+    }
+    EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: click fEditEdgeBand/sbCancel",
+                                                "Test hook: design: qrv_floor_panel ",
+                                                "Test hook: rclickat render_panel 600 250"}),
+              "");
+    for (const char* name : {"floor_panel_menu.png", "floor_panel_submenu.png", "floor_panel_edge_bands.png"}) {
+        EXPECT_TRUE(fs::exists(artifacts / name)) << name;
+    }
+}
+
 // Tools > Extra articles as a user meets it: a loose shelf added opens the
 // edit dialog with its line as a choice (the lines whose policy the catalogue
 // holds), translated; a loose board added gets its board chosen from the
@@ -1330,14 +1408,11 @@ TEST_F(quorvane_program, APlacedEndSideIsNamedUnderTheMouseDeletedWithTheModifie
                           "Test hook: trigger aUndo", "Test hook: design: qrv_end_side colour COL_A003_WIT"}),
               "");
     // Nothing is left after the delete.
-    const auto containing = [](const std::string& text) {
-        return [text](const std::string& line) { return line.find(text) != std::string::npos; };
-    };
-    const auto deleted = std::find_if(r.log.begin(), r.log.end(), containing("Test hook: altclickat"));
-    ASSERT_NE(deleted, r.log.end());
-    const auto undo = std::find_if(deleted, r.log.end(), containing("Test hook: trigger aUndo"));
-    for (auto line = deleted; line != undo; ++line) {
-        EXPECT_EQ(line->find("design: qrv_end_side"), std::string::npos) << *line;
+    const std::vector<std::string> gone =
+        log_between(r.log, "Test hook: altclickat", "Test hook: trigger aUndo");
+    ASSERT_FALSE(gone.empty());
+    for (const std::string& line : gone) {
+        EXPECT_EQ(line.find("design: qrv_end_side"), std::string::npos) << line;
     }
     for (const std::string& line : r.log) {
         EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
@@ -2306,7 +2381,7 @@ TEST_F(quorvane_program, TheOstrelFramesStartPanelShowsItsTextsTranslated)
     EXPECT_TRUE(has("LabelRails text\tRails"));
     EXPECT_TRUE(has("lblDoorType text\tSystem type"));
     EXPECT_TRUE(has("lSlidingDoor text\tMeasure sliding doors"));
-    EXPECT_TRUE(has("sbDoorMeasure tool tip\tMeasure sliding doors"));
+    EXPECT_TRUE(has("sbDoorMeasure tool tip\tMeasure Ostrel sliding doors"));
     for (const std::string& line : texts) {
         const std::string name = line.substr(0, line.find(' '));
         if (name == "cmbDoorType" || name == "cbNumberRails" || name == "LabelRails" || name == "lblDoorType") {
@@ -2322,6 +2397,38 @@ TEST_F(quorvane_program, TheOstrelFramesStartPanelShowsItsTextsTranslated)
 } // namespace main_quorvane_program_test
 
 namespace main_quorvane_program_test {
+
+// The steps that draw a top-hung Ostrel system from wall to wall of the
+// 3500 mm room in the plan view (8 mm a pixel: the inner faces of W4 and W2
+// at x 391 and 828, the room's middle at y 285) up to the open measuring wizard.
+const std::string draw_top_hung_system =
+    "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab frOstrelDoors1; wait 800; "
+    "choose frOstrelDoors1/frDoors1/cmbDoorType Top-hung; wait 1200; "
+    "click frOstrelDoors1/frDoors1/sbDoorMeasure; wait 500; "
+    "moveto render_panel 394 285; wait 300; clickat render_panel 394 285; wait 300; "
+    "moveto render_panel 600 285; wait 200; moveto render_panel 825 285; wait 300; "
+    "clickat render_panel 825 285; await fSystemMeasure; wait 800; ";
+
+// The steps that draw a sliding-door system between the walls of the 3500 mm
+// room as a user does and confirm its wizard (a picture of the wizard and
+// its texts kept), then save the design under the name.
+std::string door_system_drawing_script(const fs::path& wizard_picture, const fs::path& design)
+{
+    return draw_top_hung_system + "texts door_system_wizard.txt; "
+           "value fSystemMeasure/frPosition1/eLeft; value fSystemMeasure/frPosition1/eRight; "
+           "picture fSystemMeasure " + wizard_picture.string() + "; "
+           "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; design; "
+           "trigger aUndo; wait 500; design; trigger aRedo; wait 500; design; "
+           "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
+           "; wait 500; key Return; wait 1500; trigger aExit; await QMessageBox; key N; await none";
+}
+
+// The steps that set the front view on the system drawn by
+// door_system_drawing_script, as a user does: the room's front camera stands
+// just past the system, which stands in the middle of the room.
+const std::string door_system_front_view_steps =
+    "trigger aTopView; trigger aSetFrontView; moveto render_panel 610 286; wait 300; "
+    "clickat render_panel 610 286; wait 1000; ";
 
 // The door-system tool in the program: on the Ostrel frame, with the top-hung
 // door type chosen, the measuring button starts it, two clicks in the plan view at the left and right wall
@@ -2343,20 +2450,7 @@ TEST_F(quorvane_program, ASlidingDoorSystemDrawnBetweenTwoWallsIsBuiltInOneUndoS
         fs::remove(p);
     }
     const fs::path design = dir.path() / "door_system.xml";
-    // The plan shows the room at 8 mm a pixel: the inner faces of the walls
-    // W4 and W2 at x 391 and 828, the room's middle at y 285.
-    script = "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab frOstrelDoors1; wait 800; "
-             "choose frOstrelDoors1/frDoors1/cmbDoorType Top-hung; wait 1200; "
-             "click frOstrelDoors1/frDoors1/sbDoorMeasure; wait 500; "
-             "moveto render_panel 394 285; wait 300; clickat render_panel 394 285; wait 300; "
-             "moveto render_panel 600 285; wait 200; moveto render_panel 825 285; wait 300; "
-             "clickat render_panel 825 285; await fSystemMeasure; wait 800; texts door_system_wizard.txt; "
-             "value fSystemMeasure/frPosition1/eLeft; value fSystemMeasure/frPosition1/eRight; "
-             "picture fSystemMeasure " + wizard.string() + "; "
-             "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; design; "
-             "trigger aUndo; wait 500; design; trigger aRedo; wait 500; design; "
-             "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
-             "; wait 500; key Return; wait 1500; trigger aExit; await QMessageBox; key N; await none";
+    script = door_system_drawing_script(wizard, design);
     const run_result drawn = run("", -1);
     EXPECT_EQ(drawn.status, 0) << drawn.output;
     // One system between the walls with its two dummy attachments, gone
@@ -2381,6 +2475,18 @@ TEST_F(quorvane_program, ASlidingDoorSystemDrawnBetweenTwoWallsIsBuiltInOneUndoS
         }
     }
     EXPECT_EQ(systems_shown, (std::vector<int>{1, 0, 1})) << "built, undone, redone";
+    // Redo brings the end attachments back where the build put them.
+    std::vector<std::vector<std::string>> attachments_shown;
+    for (const std::string& line : drawn.log) {
+        if (line.find("Test hook: design") != std::string::npos && line.find("Test hook: design: ") == std::string::npos) {
+            attachments_shown.emplace_back();
+        } else if (line.find("wall_attachment ") != std::string::npos && !attachments_shown.empty()) {
+            attachments_shown.back().push_back(line.substr(line.find("Test hook: design: ")));
+        }
+    }
+    ASSERT_EQ(attachments_shown.size(), 3u);
+    EXPECT_EQ(attachments_shown[0].size(), 2u);
+    EXPECT_EQ(attachments_shown[2], attachments_shown[0]);
     const std::vector<std::string> texts = artifact_lines("door_system_wizard.txt");
     EXPECT_FALSE(texts.empty());
     for (const std::string& line : texts) {
@@ -2401,11 +2507,7 @@ TEST_F(quorvane_program, ASlidingDoorSystemDrawnBetweenTwoWallsIsBuiltInOneUndoS
     }
     EXPECT_GE(doors, 2u) << "the Ostrel top-hung doors are saved with the system";
 
-    // The room's front camera stands just past the system, which stands in the middle of the
-    // room: the front view is set on the system with the mouse, as a user does.
-    script = "wait 2500; design; picture render_panel " + plan.string() +
-             "; trigger aTopView; trigger aSetFrontView; moveto render_panel 610 286; wait 300; "
-             "clickat render_panel 610 286; wait 1000; "
+    script = "wait 2500; design; picture render_panel " + plan.string() + "; " + door_system_front_view_steps +
              "picture render_panel " + front.string() + "; trigger aPerspectiveView; await QDialog; wait 2000; " +
              "picture Form3D " + window_3d.string() + "; key Escape; await none; trigger aExit";
     const run_result opened = run("'" + design.string() + "'", -1);
@@ -2422,6 +2524,259 @@ TEST_F(quorvane_program, ASlidingDoorSystemDrawnBetweenTwoWallsIsBuiltInOneUndoS
     for (const fs::path& p : {wizard, plan, front, window_3d}) {
         ASSERT_TRUE(fs::exists(p)) << p;
         EXPECT_GT(fs::file_size(p), 3000u) << p;
+    }
+}
+
+} // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
+// The ceiling rail of a drawn sliding-door system dragged in the front view
+// as a user does, on the doors page (whose layer shows the doors): the rail
+// comes 100 mm down with the frame in one undo step (Undo gives the old
+// height back, Redo the new), and the design saved and opened again has the
+// new height. Pictures of the front view before and after the drag are kept
+// under the build folder.
+TEST_F(quorvane_program, TheCeilingRailDraggedDownInTheFrontViewLowersTheFrameInOneUndoStepAndIsSaved)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path before = artifacts / "ceiling_rail_drag_before.png";
+    const fs::path after = artifacts / "ceiling_rail_drag_after.png";
+    const fs::path reopened = artifacts / "ceiling_rail_drag_reopened.png";
+    for (const fs::path& p : {before, after, reopened}) {
+        fs::remove(p);
+    }
+    const fs::path drawn_design = dir.path() / "door_system.xml";
+    const fs::path lowered_design = dir.path() / "door_system_lowered.xml";
+    script = door_system_drawing_script(artifacts / "ceiling_rail_drag_wizard.png", drawn_design);
+    const run_result drawn = run("", -1);
+    ASSERT_EQ(drawn.status, 0) << drawn.output;
+    ASSERT_TRUE(fs::exists(drawn_design));
+
+    // The front view shows the 3500 mm system 627 pixels wide: 18 pixels are
+    // 100 mm. The rail's face is at y 50 to 58 of the view.
+    script = "wait 2500; showtab frOstrelDoors1; wait 800; " + door_system_front_view_steps +
+             "parts qrv_frame; picture render_panel " + before.string() +
+             "; under 610 56; dragat render_panel 610 56 0 18; wait 800; parts qrv_frame; picture render_panel " +
+             after.string() + "; trigger aUndo; wait 500; parts qrv_frame; trigger aRedo; wait 500; parts qrv_frame; "
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " + lowered_design.string() +
+             "; wait 500; key Return; wait 1500; trigger aExit";
+    const run_result dragged = run("'" + drawn_design.string() + "'", -1);
+    EXPECT_EQ(dragged.status, 0) << dragged.output;
+    EXPECT_EQ(zeltest::missing_in_order(dragged.log, {"Test hook: under 610 56: qrv_ceiling_rail"}), "")
+        << "the press takes the rail";
+    std::vector<int> heights;
+    for (const std::string& line : dragged.log) {
+        const std::string frame = "Test hook: part: qrv_frame at height 0 size 35000,";
+        if (const std::size_t at = line.find(frame); at != std::string::npos) {
+            heights.push_back(std::atoi(line.c_str() + at + frame.size()));
+        }
+    }
+    ASSERT_EQ(heights.size(), 4u) << "before, after the drag, after Undo, after Redo";
+    EXPECT_EQ(heights[0], 25000);
+    // 100 mm, within the 5.6 mm of a pixel.
+    EXPECT_NEAR(heights[1], 25000 - 1000, 56) << "the drag lowers the frame";
+    EXPECT_EQ(heights[2], 25000) << "one Undo takes the whole drag back";
+    EXPECT_EQ(heights[3], heights[1]) << "Redo brings it again";
+
+    ASSERT_TRUE(fs::exists(lowered_design));
+    const std::string saved = zeltest::read_file(lowered_design);
+    const std::size_t frame_at = saved.find("qrv_frame");
+    ASSERT_NE(frame_at, std::string::npos);
+    EXPECT_NE(saved.find(std::to_string(heights[1]), frame_at), std::string::npos)
+        << "the frame's new height is in the file";
+
+    script = "wait 2500; showtab frOstrelDoors1; wait 800; " + door_system_front_view_steps +
+             "parts qrv_frame; picture render_panel " + reopened.string() + "; trigger aExit";
+    const run_result opened = run("'" + lowered_design.string() + "'", -1);
+    EXPECT_EQ(opened.status, 0) << opened.output;
+    EXPECT_EQ(zeltest::missing_in_order(opened.log, {"Test hook: part: qrv_frame at height 0 size 35000," +
+                                                         std::to_string(heights[1]) + ","}),
+              "")
+        << "opened again, the frame has the new height";
+    for (const run_result* r : {&dragged, &opened}) {
+        for (const std::string& line : r->log) {
+            EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+        }
+    }
+    for (const fs::path& p : {before, after, reopened}) {
+        ASSERT_TRUE(fs::exists(p)) << p;
+        EXPECT_GT(fs::file_size(p), 3000u) << p;
+    }
+}
+
+// The door lines' frames in the program: each frame the sliding doors' page
+// shows is opened from its category tab and pictured (translated texts, no
+// keys); from the Ostrel frame a system is measured between two walls, a
+// panel colour is given to a door, and an end side in the 19 mm board from
+// the start panel's board menu is placed against a wall; saved and opened
+// again, the system with the coloured door and the end side are back.
+TEST_F(quorvane_program, TheDoorFramesMeasureColourAndPlaceEndSidesAndTheDesignKeepsThem)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "test-artifacts";
+    fs::create_directories(artifacts);
+    const char* frames[] = {"frLumoplusDoors1", "frTarvelFramelessDoors1", "frArlenDoors1", "frSelviDoors1",
+                            "frOstrelDoors1"};
+    std::string pictures;
+    std::vector<std::string> saved_pictures;
+    for (const char* frame : frames) {
+        const fs::path picture = artifacts / (std::string(frame) + ".png");
+        fs::remove(picture);
+        pictures += std::string("showtab ") + frame + "; wait 600; picture " + frame + " " + picture.string() + "; ";
+        saved_pictures.push_back("Test hook: picture saved: " + picture.string());
+    }
+    const fs::path colours = artifacts / "frOstrelDoors1_colours.png";
+    fs::remove(colours);
+    fs::remove(artifacts / "door_frames.txt");
+    const fs::path design = dir.path() / "door_frames.xml";
+    script = "wait 1500; click ROOM_SQUARE_3500; wait 800; " + pictures + "texts door_frames.txt; " +
+             "choose frOstrelDoors1/frDoors1/cmbDoorType Top-hung; wait 1200; "
+             "click frOstrelDoors1/frDoors1/sbDoorMeasure; wait 500; "
+             "moveto render_panel 394 285; wait 300; clickat render_panel 394 285; wait 300; "
+             "moveto render_panel 600 285; wait 200; moveto render_panel 825 285; wait 300; "
+             "clickat render_panel 825 285; await fSystemMeasure; wait 800; "
+             "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; design; "
+             "showtab frOstrelDoors1/pnlColors; wait 600; picture frOstrelDoors1 " + colours.string() + "; "
+             "click frOstrelDoors1/swatch_COL_A001_ZWART; wait 500; moveto render_panel 500 285; wait 300; "
+             "clickat render_panel 500 285; wait 800; "
+             "click frOstrelDoors1/frDoors1/sbEndSide; wait 500; "
+             "item frOstrelDoors1/frDoors1/pmEndSides/miboard_interiornew19mm; wait 500; "
+             "moveto render_panel 717 70; wait 300; clickat render_panel 717 70; await fInteriorMeasure; wait 500; "
+             "click fInteriorMeasure/cbxHeight; key SelectAll; type 2400; key Return; wait 300; "
+             "click fInteriorMeasure/sbOK; await none; wait 800; design; "
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
+             "; wait 500; key Return; await none; wait 1000; trigger aExit; await QMessageBox; key N; await none";
+    const run_result r = run("", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    std::vector<std::string> expected = saved_pictures;
+    for (const char* line : {"Test hook: click fSystemMeasure/sbOK", "Test hook: design: qrv_system ",
+                             "Test hook: clickat render_panel 500 285", "Test hook: click fInteriorMeasure/sbOK",
+                             "Test hook: design: qrv_end_side ", "Test hook: trigger aSaveAs"}) {
+        expected.push_back(line);
+    }
+    EXPECT_EQ(zeltest::missing_in_order(r.log, expected), "");
+    for (const std::string& line : r.log) {
+        EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+    }
+    // The frames' own controls show translated texts only.
+    std::vector<std::string> texts;
+    std::ifstream written(artifacts / "door_frames.txt");
+    for (std::string line; std::getline(written, line);) {
+        texts.push_back(line);
+    }
+    EXPECT_FALSE(texts.empty());
+    for (const std::string& line : texts) {
+        const std::string name = line.substr(0, line.find(' '));
+        const bool frame_control = name == "qt_tabwidget_tabbar" || name == "sbStdDustBrush" || name == "sbSoftClose" ||
+                                   name == "sbSegment" || name == "sbLock" || name == "sbEndSide" ||
+                                   name == "sbDoorMeasure" || name == "miColdLight" || name == "miWarmLight";
+        if (frame_control) {
+            for (const char* raw : {"\tUITAB_", "\tUICG_", "\tODN_", "\t_"}) {
+                EXPECT_EQ(line.find(raw), std::string::npos) << line;
+            }
+        }
+    }
+    for (const char* tab : {"qt_tabwidget_tabbar tab\tOptions", "qt_tabwidget_tabbar tab\tColours", "sbEndSide tool tip\tEnd side",
+                                   "sbDoorMeasure tool tip\tMeasure Ostrel sliding doors"}) {
+        EXPECT_NE(std::find(texts.begin(), texts.end(), tab), texts.end()) << tab;
+    }
+
+    ASSERT_TRUE(fs::exists(design));
+    const std::string saved = zeltest::read_file(design);
+    for (const char* part : {"qrv_system", "qrv_ostrel_h_door", "qrv_end_side", "board_interiornew19mm",
+                             "COL_A001_ZWART"}) {
+        EXPECT_NE(saved.find(part), std::string::npos) << part;
+    }
+    script = "wait 2500; design; trigger aExit";
+    const run_result opened = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(opened.status, 0) << opened.output;
+    EXPECT_EQ(zeltest::missing_in_order(opened.log, {"Test hook: design: qrv_system "}), "");
+    EXPECT_EQ(zeltest::missing_in_order(opened.log, {"Test hook: design: qrv_end_side "}), "");
+    for (const std::string& p : saved_pictures) {
+        const fs::path picture(p.substr(std::string("Test hook: picture saved: ").size()));
+        ASSERT_TRUE(fs::exists(picture)) << picture;
+        EXPECT_GT(fs::file_size(picture), 3000u) << picture;
+    }
+}
+
+} // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
+// The door menus in the program: a sliding-door system drawn in the plan view
+// as the door-system test above does, a right click on the system and one on
+// a door show their menus in translated texts (pictures of both under the
+// build folder); the door's "UIGEN_COPY_SEGMENTS" records exactly one undo
+// step: the first Undo leaves the system, the second takes it away.
+TEST_F(quorvane_program, TheDoorSystemAndDoorMenusShowTranslatedEntriesAndCopyingSegmentsIsOneUndoStep)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path system_menu = artifacts / "door_menu_system.png";
+    const fs::path door_menu = artifacts / "door_menu_door.png";
+    for (const fs::path& p : {system_menu, door_menu}) {
+        fs::remove(p);
+    }
+    // The system is drawn as in the door-system test; the room-height question
+    // that follows is answered. In the plan the system runs along y 284 of the
+    // view: a right click there picks a segment of the left door and shows the
+    // segment's, the door's and the system's menus; the system's is opened,
+    // closed with Escape, then the door's. The plug-in's items leave
+    // the program's menu before the plug-in goes: the program ends orderly.
+    script = draw_top_hung_system +
+             "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; "
+             "await TfRoomHeight; key Return; await none; wait 500; design; "
+             "rclickat render_panel 460 284; wait 800; popup; item menu_qrv_system; wait 500; popup; "
+             "screen door_menu_system; key Escape; wait 500; popup; item menu_qrv_ostrel_h_door; wait 500; popup; "
+             "screen door_menu_door; item UIGEN_COPY_SEGMENTS; wait 800; design; "
+             "trigger aUndo; wait 800; design; trigger aUndo; wait 800; design; "
+             "trigger aExit; await QMessageBox; key N; await none";
+    const run_result r = run("", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    const std::string system_line = "Test hook: design: qrv_system ";
+    EXPECT_EQ(zeltest::missing_in_order(
+                  r.log, {"Test hook: popup: >menu_qrv_segment=Segment 1 | >menu_qrv_ostrel_h_door=Sliding door | "
+                          ">menu_qrv_system=Sliding-door system",
+                          "Test hook: item menu_qrv_system", "Test hook: popup: UIGEN_DELETE=&Delete",
+                          "Test hook: picture saved: " + system_menu.string(),
+                          "Test hook: key Escape",
+                          "Test hook: popup: >menu_qrv_segment=Segment 1 | >menu_qrv_ostrel_h_door=Sliding door | "
+                          ">menu_qrv_system=Sliding-door system",
+                          "Test hook: popup: UIGEN_DELETE=&Delete | UIGEN_COPY_SEGMENTS=Copy the division to the "
+                          "other doors",
+                          "Test hook: picture saved: " + door_menu.string(), "Test hook: item UIGEN_COPY_SEGMENTS"}),
+              "");
+    // Designs seen after the copy, after one Undo and after a second one: the
+    // copy was one step, the building of the system the one before it.
+    std::vector<int> systems;
+    bool copied = false;
+    for (const std::string& line : r.log) {
+        copied = copied || line.find("Test hook: item UIGEN_COPY_SEGMENTS") != std::string::npos;
+        if (!copied) {
+            continue;
+        }
+        if (line.find("Test hook: design") != std::string::npos &&
+            line.find("Test hook: design: ") == std::string::npos) {
+            systems.push_back(0);
+        } else if (line.find(system_line) != std::string::npos && !systems.empty()) {
+            ++systems.back();
+        }
+    }
+    EXPECT_EQ(systems, (std::vector<int>{1, 1, 0})) << "copied, undone once, undone twice";
+    for (const std::string& line : r.log) {
+        EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+        if (line.find("Test hook: popup: ") != std::string::npos) {
+            for (const char* raw : {"=UI", "=GT_", "=ODN_", "=&UI"}) {
+                EXPECT_EQ(line.find(raw), std::string::npos) << "a raw key: " << line;
+            }
+        }
+    }
+    for (const fs::path& p : {system_menu, door_menu}) {
+        ASSERT_TRUE(fs::exists(p)) << p;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "catalogue/frames/doors_start_panel.h"
 #include "catalogue/frames/ostrel_doors_frame.h"
 #include "catalogue/plugin/frame_cats.h"
+#include "door_line_type.h"
 #include "hosted_catalogue.h"
 #include "widget_application.h"
 
@@ -23,30 +24,14 @@
 
 namespace qrvtest::catalogue_doors_start_panel_window_test {
 
-// A door type of the line named; it makes no parts.
-class line_type : public zel::doors::door_factory
-{
-public:
-    line_type(std::string name, std::string line) : m_name(std::move(name)), m_line(std::move(line)) {}
-    std::string get_name() const override { return m_name; }
-    std::string get_info_name() const override { return m_line; }
-    zel::doors::base_profile* create_side_profile() override { return nullptr; }
-    int get_info_value(int track_count) const override { return 430 * track_count; }
-    zel::doors::door* create_door() override { return nullptr; }
-    zel::doors::base_bottom_profile* create_bottom_profile() override { return nullptr; }
-    zel::doors::filling* create_filling() override { return nullptr; }
-
-private:
-    std::string m_name;
-    std::string m_line;
-};
-
 struct doors_start_panel : hosted_catalogue
 {
     static void SetUpTestSuite() { ensure_widget_application(); }
     void TearDown() override
     {
         zel::doors::set_system_measuring_starter(nullptr);
+        // The builder outlives the test's door types.
+        zel::doors::get_system_builder()->set_factory(nullptr);
         hosted_catalogue::TearDown();
     }
 

@@ -369,7 +369,7 @@ INSERT INTO "Prices" ("ArticleID", "Price") VALUES
 
 -- ---- The door hardware on a sliding door ----
 -- Stand-in codes and prices chosen for the demo: one code per grip, lock,
--- seal and bumper class; the Lumo and Ostrel lock is coded by the material
+-- seal and bumper class (the Rundvik 55 grips among them); the Lumo and Ostrel lock is coded by the material
 -- under it and its number of cylinders ("LOL-G1", "LOL-G2" on glass,
 -- "LOL-P1", "LOL-P2" on a panel, "LOL-XX" without a segment or cylinder).
 INSERT INTO "BooltreeNodes" ("BooltreeNodeID", "BooltreeNodeType") VALUES
@@ -382,12 +382,15 @@ INSERT INTO "BooltreeLeafNodes" ("BooltreeNodeID", "PropertyType", "Value", "Pro
 INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
     ('MC_FIXED_GRIP', 0), ('MC_LEVER_GRIP', 0), ('MC_SWIVEL_LOCK', 0), ('MC_FLOOR_LOCK', 0),
     ('MC_BUMPER', 0), ('MC_BRUSH_SEAL_HOR', 0), ('MC_BRUSH_SEAL_VER', 0),
+    ('MC_RV55_GRIP', 0), ('MC_RV55_GRIP_INLAYING_CLOSED', 0), ('MC_RV55_GRIP_INLAYING_OPEN', 0),
     ('MC_LUMO_OSTREL_LOCK', 2), ('A_LOL_PRE', 0), ('SEL_LOL', 1),
     ('A_LOL_G1', 0), ('A_LOL_G2', 0), ('A_LOL_P1', 0), ('A_LOL_P2', 0), ('A_LOL_XX', 0);
 INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
     ('MC_FIXED_GRIP', 'DG-FIXED'), ('MC_LEVER_GRIP', 'DG-LEVER'), ('MC_SWIVEL_LOCK', 'DL-SWIVEL'),
     ('MC_FLOOR_LOCK', 'DL-FLOOR'), ('MC_BUMPER', 'DB-STD'), ('MC_BRUSH_SEAL_HOR', 'DS-HOR'),
     ('MC_BRUSH_SEAL_VER', 'DS-VER'),
+    ('MC_RV55_GRIP', 'DG-RV55'), ('MC_RV55_GRIP_INLAYING_CLOSED', 'DG-RV55-IC'),
+    ('MC_RV55_GRIP_INLAYING_OPEN', 'DG-RV55-IO'),
     ('A_LOL_PRE', 'LOL-'), ('A_LOL_G1', 'G1'), ('A_LOL_G2', 'G2'), ('A_LOL_P1', 'P1'), ('A_LOL_P2', 'P2'),
     ('A_LOL_XX', 'XX');
 INSERT INTO "SubcodesSequence" ("SubCodeID", "SequencedSubcodeID", "SequenceNr") VALUES
@@ -407,11 +410,15 @@ INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
     ('MC_BUMPER', 'qrv_bumper'),
     ('MC_BRUSH_SEAL_HOR', 'qrv_brush_seal_hor'),
     ('MC_BRUSH_SEAL_VER', 'qrv_brush_seal_ver'),
+    ('MC_RV55_GRIP', 'qrv_rv55_grip'),
+    ('MC_RV55_GRIP_INLAYING_CLOSED', 'qrv_rv55_grip_inlaying_closed'),
+    ('MC_RV55_GRIP_INLAYING_OPEN', 'qrv_rv55_grip_inlaying_open'),
     ('MC_LUMO_OSTREL_LOCK', 'qrv_lumo_ostrel_swivel_lock');
 -- Stand-in prices.
 INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('DG-FIXED', 19.0), ('DG-LEVER', 24.0), ('DL-SWIVEL', 32.0), ('DL-FLOOR', 21.0),
     ('DB-STD', 3.5), ('DS-HOR', 6.0), ('DS-VER', 5.5),
+    ('DG-RV55', 27.0), ('DG-RV55-IC', 34.0), ('DG-RV55-IO', 31.0),
     ('LOL-G1', 68.0), ('LOL-G2', 89.0), ('LOL-P1', 59.0), ('LOL-P2', 79.0);
 
 -- ---- The powder-coating charge of a drawer section divider ----
@@ -787,3 +794,14 @@ INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('DS-OS-24-PN', 45.0), ('DS-OS-24-GL', 71.0), ('DS-OS-28-PN', 52.0), ('DS-OS-28-GL', 83.0),
     ('DS-GA-24-PN', 47.0), ('DS-GA-24-GL', 74.0), ('DS-GA-28-PN', 55.0), ('DS-GA-28-GL', 86.0),
     ('CR-1', 21.0), ('CR-2', 34.0), ('CR-3', 46.0), ('FR-1', 14.0), ('FR-2', 22.0), ('FR-3', 30.0);
+
+-- Stand-ins chosen for the demo: the master edge-band boards that the
+-- Dalent boards' banding is charged by, one code for a banded long side and
+-- one for a banded short side, whatever the panel's size.
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('Master_Edge_Band_Board_Long_Side', 0), ('Master_Edge_Band_Board_Short_Side', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('Master_Edge_Band_Board_Long_Side', 'MEB-L'), ('Master_Edge_Band_Board_Short_Side', 'MEB-S');
+-- Stand-in prices.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('MEB-L', 16.0), ('MEB-S', 9.0);

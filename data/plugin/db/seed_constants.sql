@@ -57,6 +57,17 @@ INSERT INTO "CollectionConstants" ("ID", "Value") VALUES
     ('ART_DOOR_STOP_DALENT', 'QV-D60590'),
     ('ART_DOOR_END_STOP_DALENT', 'QV-D60600'),
     ('ART_COVER_LOCK_DALENT', 'QV-D60610'),
+    -- The edge bands of the made-to-measure line and of the Pravik 19 mm parts
+    -- (the line's key suffix "_19MM", then "_DALENT"); stand-ins.
+    ('ART_EDGE_BAND_SHORT_PVC_DALENT', 'QV-D60620'),
+    ('ART_EDGE_BAND_LONG_PVC_DALENT', 'QV-D60630'),
+    ('ART_EDGE_BAND_SHORT_PVC_19MM', 'QV-60640'),
+    ('ART_EDGE_BAND_LONG_PVC_19MM', 'QV-60650'),
+    ('ART_EDGE_BAND_SHORT_ALU_19MM', 'QV-60660'),
+    ('ART_EDGE_BAND_LONG_ALU_19MM', 'QV-60670'),
+    ('ART_EDGE_BAND_LONG_PROFILE_19MM', 'QV-60680'),
+    ('ART_EDGE_BAND_SHORT_PVC_19MM_DALENT', 'QV-D60690'),
+    ('ART_EDGE_BAND_LONG_PVC_19MM_DALENT', 'QV-D60700'),
     -- Article codes of the back-wall attachments that hanging doors add, per door line.
     ('ART_TARVEL_ADD_HANGING_DOORS', 'QV-61000'),
     ('ART_GENERAL_ADD_HANGING_DOORS', 'QV-61010'),
@@ -66,9 +77,9 @@ INSERT INTO "CollectionConstants" ("ID", "Value") VALUES
     -- Colour groups named through a constant.
     ('CG_GLASS_ALL', 'GLASS_ALL'),
     ('CG_PROFILE_ADD_ON_PRICE', 'POWDER_COATING'),
-    -- Percentages and amounts (whole numbers).
+    -- Percentages and amounts (whole numbers; a discount is negative).
     ('ADD_PERC_DOOR_DUO_GLASS', '10'),
-    ('DISC_PERC_BACKPANEL_HEIGHT', '15'),
+    ('DISC_PERC_BACKPANEL_HEIGHT', '-15'),
     ('DISC_PERC_DOOR_HEIGHT', '10'),
     ('MINIMUM_INSTALLATION_COST', '150'),
     -- The default installation cost in percent of the order (a decimal number).

@@ -6,10 +6,12 @@
 #include "../doubles/doubles.h"
 #include "catalogue/data/col_repos.h"
 #include "catalogue/doors/add_object_mousehandler.h"
+#include "catalogue/doors/base_grip.h"
 #include "catalogue/doors/caravo_parts.h"
 #include "catalogue/doors/door.h"
 #include "catalogue/doors/door_hardware.h"
 #include "catalogue/doors/grips_locks.h"
+#include "catalogue/doors/rundvik_profiles.h"
 #include "catalogue/doors/segment_profile.h"
 #include "catalogue/doors/system_builder2.h"
 #include "catalogue/editing/interior_mouse.h"
@@ -240,6 +242,38 @@ TEST_F(add_part_tool, a_release_adds_a_copy_and_a_one_shot_tool_ends)
     EXPECT_EQ(host.handler, nullptr);
     EXPECT_EQ(tool.get_object(), nullptr) << "the part was freed";
     EXPECT_FALSE(shows_place_box(space));
+}
+
+// The tool copies only position and size from its place box to the part it
+// copies: a grip that its rule turns to the back face turns itself too.
+TEST_F(add_part_tool, a_grip_dropped_on_the_back_half_of_a_side_profile_is_added_turned_to_the_back)
+{
+    auto* profile = new zel::doors::rundvik::rv55_profile(nullptr);
+    profile->set_side(1);
+    profile->set_size(vector3<int>(570, 24000, 340));
+    profile->set_position(vector3<int>(-10000, 0, 0));
+    space.add_object(profile);
+    add_object_mousehandler& tool = add_object_mousehandler::instance();
+    tool.set_object(new zel::doors::rv55_grip(nullptr));
+    tool.set_keep_active(true);
+    host.set_mouse_handler(&tool);
+    release(tool, -10000 + 285, 60);
+    release(tool, -10000 + 285, 300);
+    std::vector<zel::doors::rv55_grip*> grips;
+    for (object* child : profile->get_child_objects()) {
+        if (auto* g = dynamic_cast<zel::doors::rv55_grip*>(child)) {
+            grips.push_back(g);
+        }
+    }
+    ASSERT_EQ(grips.size(), 2u);
+    EXPECT_EQ(beeps, 0);
+    EXPECT_EQ(grips[0]->get_rotation(), 180.0) << "on the back";
+    EXPECT_FALSE(grips[0]->is_on_front());
+    EXPECT_EQ(grips[0]->get_position(), vector3<int>(435, 9650, 0));
+    EXPECT_EQ(grips[1]->get_rotation(), 0.0) << "on the front";
+    EXPECT_TRUE(grips[1]->is_on_front());
+    EXPECT_EQ(grips[1]->get_position(), vector3<int>(135, 9650, 340));
+    tool.mouse_up(nullptr, mb_right, 0, 0, 0);
 }
 
 TEST_F(add_part_tool, keep_active_places_copies_until_the_right_button)

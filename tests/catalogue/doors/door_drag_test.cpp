@@ -4,6 +4,7 @@
 // once and reverting the design.
 #include "catalogue/doors/base_bottom_profile.h"
 #include "catalogue/doors/clamp_range.h"
+#include "catalogue/doors/div_profile_drag.h"
 #include "catalogue/doors/door_drag_handler.h"
 #include "catalogue/doors/floorrail_info.h"
 #include "catalogue/doors/segment.h"
@@ -246,7 +247,10 @@ TEST_F(door_drag, the_doors_parts_hand_out_its_drag_from_above_unless_the_line_f
         handler.set_object(nullptr);
         EXPECT_EQ(p.o->get_drag_handler(from_above), &handler) << p.part;
         EXPECT_EQ(handler.get_object(), &d) << p.part << ": grabbing it drags its door";
-        if (p.o != &d) {
+        if (p.o == divider) {
+            EXPECT_EQ(p.o->get_drag_handler(from_the_front), &zel::doors::get_divprofile_drag_handler())
+                << "a front view drags the divider itself, not its door";
+        } else if (p.o != &d) {
             EXPECT_EQ(p.o->get_drag_handler(from_the_front), nullptr) << p.part << ": a front view drags no door";
         }
     }

@@ -5,13 +5,20 @@
 // door-system tool, and the step frames hold the real blende-height and
 // wall-attachment frames. free_collection takes every one of them away.
 #include "catalogue/dialogs/system_measure_form.h"
+#include "catalogue/dialogs/wall_attachment_form.h"
 #include "catalogue/doors/builder_operations.h"
 #include "catalogue/doors/measure_step2.h"
 #include "catalogue/doors/doors_mouse_tools.h"
 #include "catalogue/doors/system_builder2.h"
+#include "catalogue/frames/door_catalogue_frame.h"
 #include "catalogue/frames/doors_start_panel.h"
 #include "catalogue/frames/position_frames.h"
 #include "catalogue/frames/step2_frame.h"
+#include "catalogue/doors/door_group.h"
+#include "catalogue/doors/frame.h"
+#include "catalogue/doors/system.h"
+#include "catalogue/editing/system_cm_dispatcher.h"
+#include "../../support/log_capture.h"
 #include "../hosted_catalogue.h"
 #include "modelbase/objects/placebox.h"
 #include "util/zel_exception.h"
@@ -21,6 +28,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
@@ -63,6 +71,7 @@ TEST_F(door_tools_wiring, the_started_plugin_joins_the_door_pieces_and_free_coll
     start_hosted();
     builder_operations* operations = get_builder_operations();
     ASSERT_NE(operations, nullptr) << "the tools and the snapping reach the builder";
+    EXPECT_TRUE(has_profile_color_visitor_maker()) << "the door frames' profile colours reach their visitor";
 
     start_system_measuring(program);
     EXPECT_EQ(program.handler, &get_doors_mouse_handler()) << "the measuring button installs the door-system tool";
@@ -119,6 +128,7 @@ TEST_F(door_tools_wiring, the_started_plugin_joins_the_door_pieces_and_free_coll
 
     free_collection();
     EXPECT_EQ(get_builder_operations(), nullptr);
+    EXPECT_FALSE(has_profile_color_visitor_maker());
     EXPECT_FALSE(set_system_measure_wizard(nullptr));
     EXPECT_THROW(start_system_measuring(program), zel_msg_exception);
     std::unique_ptr<wall_attachment_part> plain_wall = step2_sub_frame_makers().wall(&parent);
@@ -153,6 +163,69 @@ TEST_F(door_tools_wiring, every_step_frame_shows_the_real_sub_frames_inside_it_i
     const std::filesystem::path dir = std::filesystem::path(ZEL_BINARY_DIR) / "test-artifacts" / "frames";
     std::filesystem::create_directories(dir);
     EXPECT_TRUE(first.grab().save(QString::fromStdString((dir / "step2_frame_with_real_sub_frames.png").string())));
+}
+
+// The started plug-in answers the program's context menu of a door system
+// with its door menu, and its help entries reach the collection's document
+// opener, which logs a document that is not there; free_collection takes the
+// opener away again.
+TEST_F(door_tools_wiring, the_started_plugin_builds_the_door_menus_and_opens_their_documents)
+{
+    start_hosted();
+    auto* s = new zel::doors::system(&catalogue_translations);
+    s->set_collection_id("qrv_rundvik_rolling");
+    program.space.add_object(s);
+    QMenu menu;
+    ASSERT_TRUE(get_collection()->get_interface()->build_context_menu(&menu, s, vector3<double>(0, 0, 0)));
+    auto* sub = menu.findChild<QMenu*>("menu_qrv_system");
+    ASSERT_NE(sub, nullptr);
+    ASSERT_FALSE(sub->actions().isEmpty());
+    EXPECT_EQ(sub->actions().front()->objectName().toStdString(), "UIGEN_DELETE");
+    EXPECT_NE(sub->actions().front()->text().toStdString(), "UIGEN_DELETE") << "translated";
+    EXPECT_FALSE(get_collection()->get_interface()->build_context_menu(&menu, nullptr, vector3<double>(0, 0, 0)));
+
+    ASSERT_TRUE(get_door_menu_dialogs().open_document);
+    {
+        zeltest::log_capture log;
+        get_system_cm_dispatcher().show_door_help(nullptr, nullptr);
+        EXPECT_TRUE(log.contains("Plug-in document not found: " +
+                                 (where.data_folder / "docs" / "Lumo.pdf").string()))
+            << log.text();
+    }
+    free_collection();
+    EXPECT_FALSE(get_door_menu_dialogs().open_document);
+}
+
+TEST_F(door_tools_wiring, the_wall_attachment_tool_asks_the_real_dialog_and_reads_the_users_choice_back)
+{
+    start_hosted();
+    wall_attachment_dialog dialog = set_wall_attachment_dialog(nullptr);
+    ASSERT_TRUE(dialog) << "the plug-in installs the dialog";
+    set_wall_attachment_dialog(dialog);
+    const struct
+    {
+        bool ok;
+        int result;
+        int attachment; // after the click on the attachment box
+    } answers[] = {{true, 1, 0}, {false, 0, 2}};
+    for (const auto& a : answers) {
+        SCOPED_TRACE(a.ok);
+        wall_snap_params end;
+        end.m_position = 12000;
+        end.m_attachment = 2;
+        QTimer::singleShot(0, [&] {
+            auto* shown = dynamic_cast<TfWallAttachment*>(QApplication::activeModalWidget());
+            ASSERT_NE(shown, nullptr) << "the dialog is shown modally";
+            EXPECT_EQ(shown->frame()->wall_end().m_attachment, 2) << "it shows the tool's record";
+            shown->frame()->cbAttachment->click();
+            shown->findChild<QPushButton*>(a.ok ? "sbOK1" : "sbCancel1")->click();
+        });
+        EXPECT_EQ(dialog(end), a.result);
+        EXPECT_EQ(end.m_attachment, a.attachment);
+        EXPECT_EQ(end.m_position, 12000);
+    }
+    free_collection();
+    EXPECT_FALSE(set_wall_attachment_dialog(nullptr));
 }
 
 } // namespace qrvtest::catalogue_door_tools_wiring_window_test

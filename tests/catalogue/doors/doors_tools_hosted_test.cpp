@@ -2,7 +2,7 @@
 // down on its design, without any test seam: the start commands install the
 // tools through that host, and the tools read the host's design and view;
 // a system drawn between two walls is built by the plug-in's builder, and
-// the wall-attachment tool without its dialog refuses the click.
+// the wall-attachment tool with its dialog taken away refuses the click.
 #include "../catalogue_fixture.h"
 #include "../room_walls.h"
 #include "door_view_host.h"
@@ -157,6 +157,9 @@ TEST_F(tools_on_the_host, without_its_dialog_the_wall_attachment_tool_says_so_an
     target->set_position(vector3<int>(0, 0, 20000));
     s->set_wall_attachment(false, target);
 
+    // The plug-in installs the real dialog; this run takes it away.
+    wall_attachment_dialog installed = set_wall_attachment_dialog(nullptr);
+    EXPECT_TRUE(installed);
     zeltest::log_capture log;
     start_place_wall_attachment();
     wall_attachment_mouse_handler& tool = get_wall_attachment_mouse_handler();
@@ -167,6 +170,7 @@ TEST_F(tools_on_the_host, without_its_dialog_the_wall_attachment_tool_says_so_an
     EXPECT_EQ(s->get_wall_attachment(false), target);
     EXPECT_EQ(design.find_object(target->get_id()), target);
     EXPECT_EQ(host.undos, 0);
+    set_wall_attachment_dialog(installed);
 }
 
 } // namespace catalogue_doors_tools_hosted_test

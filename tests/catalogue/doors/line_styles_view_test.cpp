@@ -2,6 +2,8 @@
 // Xvfb: a Rundvik rv35 door with a bumper on its right profile and its left
 // profile flipped, and a Vantor door whose left profile has its bumper end.
 // Both doors show their side profiles up both edges and their bottom profile.
+// An rv55 door carries its grips: on the front of both profiles and on the
+// back of the right one, seen close from the front and from behind.
 // The pictures are kept under <build>/test-artifacts/render/ (line_styles_*.png).
 #include "design_room.h"
 #include "gl_test_context.h"
@@ -16,12 +18,18 @@
 #include "Common/render/shader_setup.h"
 #include "Main/scene/render_design_scene.h"
 #include "catalogue/base/door_type_ids.h"
+#include "catalogue/doors/base_grip.h"
 #include "catalogue/doors/rundvik_styles.h"
 #include "catalogue/doors/vantor_styles.h"
+#include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/factories.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace catalogue_doors_line_styles_view_test {
 
@@ -83,16 +91,20 @@ protected:
     // The front-view column of a world x, the row of a world height.
     static int column_of(double x) { return static_cast<int>(100 + (x - 20000) / 250); }
     static int row_of(double y) { return static_cast<int>(75 - (y - 12500) / 250); }
-    // Pixels of the profile colour (within the shading of a face) in the rectangle.
-    int profile_pixels(int x0, int y0, int x1, int y1) const
+    // Pixels of the colour (within the shading of a face) in the rectangle.
+    int pixels_of(const graphics::color& c, int x0, int y0, int x1, int y1) const
     {
         int found = 0;
-        for (int column = x0; column <= x1; ++column) {
-            for (int row = y0; row <= y1; ++row) {
-                found += zeltest::color_near(harness->at(column, row), profile->get_draw_color(), 4) ? 1 : 0;
+        for (int column = std::max(0, x0); column <= std::min(zeltest::view_width - 1, x1); ++column) {
+            for (int row = std::max(0, y0); row <= std::min(zeltest::view_height - 1, y1); ++row) {
+                found += zeltest::color_near(harness->at(column, row), c, 4) ? 1 : 0;
             }
         }
         return found;
+    }
+    int profile_pixels(int x0, int y0, int x1, int y1) const
+    {
+        return pixels_of(profile->get_draw_color(), x0, y0, x1, y1);
     }
     // Those in the columns around the world x, over the door's middle height.
     int profile_pixels_near(double x) const
@@ -138,6 +150,110 @@ TEST_F(LineStylesView, BothDoorsShowTheirSideProfilesUpBothEdgesAndTheirBottomPr
         EXPECT_GT(profile_pixels(column_of(x + 1000), row_of(400), column_of(x + 7000), row_of(100)), 10)
             << "bottom profile";
     }
+}
+
+// A colour of its own draw colour, filed in the group; taken out at the end.
+struct own_colour
+{
+    own_colour(const std::string& id, unsigned char r, unsigned char g, unsigned char b,
+               const std::vector<std::string>& group_ids)
+        : colour(new zel::object_color(id, nullptr, r, g, b, 255, 0, 0, 0, ""))
+    {
+        zel::get_color_repos().insert(colour);
+        for (const std::string& g : group_ids) {
+            refcount_ptr<zel::color_group> group = zel::find_color_group(g);
+            if (!group) {
+                group = refcount_ptr<zel::color_group>(new zel::color_group(g));
+                zel::get_color_group_repos().emplace(g, group);
+                made.push_back(g);
+            }
+            group->add_color(colour, 1);
+        }
+    }
+    ~own_colour()
+    {
+        for (const std::string& g : made) {
+            zel::get_color_group_repos().erase(g);
+        }
+        zel::get_color_repos().erase(colour->get_id());
+    }
+    own_colour(const own_colour&) = delete;
+    own_colour& operator=(const own_colour&) = delete;
+    refcount_ptr<zel::object_color> colour;
+    std::vector<std::string> made;
+};
+
+TEST_F(LineStylesView, AnRv55DoorShowsItsGripsOnTheFacesTheyWerePlacedOn)
+{
+    own_colour dark("TEST_RV55_DARK", 40, 40, 48,
+                    {"ALLOWED_PROFILE_COLORS_RUNDVIK_55", "ALLOWED_PROFILE_COLORS_RUNDVIK_ALL"});
+    own_colour bright("TEST_GRIP_BRIGHT", 230, 200, 40, {"PROF_ALU"});
+    own_colour lacquer("TEST_GRIP_LACQUER", 40, 160, 230,
+                       {"ALLOWED_PROFILE_COLORS_GRIP_INLAYING_CLOSED"});
+    zel::add_default_color("DEFAULT_PROFILE_COLOR_RV55", dark.colour);
+    rundvik_b::d_factory::instance().set_profile_kind(5);
+    door* d = door_at(rundvik_b::d_factory::instance(), 10000);
+    base_profile* left = d->get_side_profile(false);
+    base_profile* right = d->get_side_profile(true);
+    ASSERT_TRUE(left && right);
+    // Each grip placed as the add tool places it: its rule with the pointer's depth.
+    auto place = [](base_grip* grip, base_profile* profile, int pointer_z, const refcount_ptr<zel::object_color>& c) {
+        EXPECT_TRUE(grip->set_color(c));
+        EXPECT_TRUE(profile->add_object(grip));
+        vector3<int> p(0, 0, pointer_z);
+        EXPECT_TRUE(grip->adapt_placing_position(grip, p, profile));
+        grip->set_position(p);
+        show_all(*grip);
+    };
+    place(new rv55_grip(nullptr), left, 300, bright.colour);
+    place(new rv55_grip_inlaying_closed(nullptr), right, 300, lacquer.colour);
+    place(new rv55_grip(nullptr), right, 0, bright.colour);
+    renderer.set_category_mask(glutil::front_view_mask);
+    renderer.set_render_mode(&get_color_mode());
+
+    // Close up, 20 units a pixel, round the grips' height (9650 to 11350).
+    orthographic_projector close;
+    close.set_ortho_params(4000, 3000, 0, 200000);
+    close.set_viewport(0, 0, zeltest::view_width, zeltest::view_height);
+    const double grip_y = 10500;
+    auto column = [](double x, double centre) { return static_cast<int>(100 + (x - centre) / 20); };
+    auto row = [grip_y](double y) { return static_cast<int>(75 - (y - grip_y) / 20); };
+    auto seen = [&](const graphics::color& c, double x0, double x1, double centre) {
+        return pixels_of(c, column(x0, centre), row(11200), column(x1, centre), row(9800));
+    };
+    const double left_x = d->get_position().x, right_x = left_x + d->get_width();
+
+    for (const auto& [what, centre] : {std::pair{"left", left_x + 1000}, std::pair{"right", right_x - 1000}}) {
+        SCOPED_TRACE(what);
+        harness->clear();
+        renderer.render(adapter,
+                        camera(vector3<double>(centre, grip_y, 29500), vector3<double>(0, 0, -1), vector3<double>(0, 1, 0)),
+                        close);
+        harness->capture(std::string("line_styles_rv55_grips_front_") + what);
+        if (std::string(what) == "left") {
+            EXPECT_GT(seen(bright.colour->get_draw_color(), left_x, left_x + 570, centre), 20) << "the rv55 grip";
+        } else {
+            EXPECT_GT(seen(lacquer.colour->get_draw_color(), right_x - 570, right_x, centre), 20)
+                << "the closed inlaying grip";
+            EXPECT_EQ(seen(bright.colour->get_draw_color(), right_x - 570, right_x, centre), 0)
+                << "the back grip is hidden behind its profile";
+        }
+    }
+    // From behind (between the wall and the door, which stands 40 in front
+    // of it), looking forward: the back grip on the right profile.
+    harness->clear();
+    renderer.render(adapter,
+                    camera(vector3<double>(right_x - 1000, grip_y, 20), vector3<double>(0, 0, 1),
+                           vector3<double>(0, 1, 0)),
+                    close);
+    harness->capture("line_styles_rv55_grips_back_right");
+
+    // Seen from behind, x runs the other way: the right profile's columns mirror.
+    const int c0 = static_cast<int>(100 - (right_x - 570 - (right_x - 1000)) / 20);
+    const int c1 = static_cast<int>(100 - (right_x - (right_x - 1000)) / 20);
+    EXPECT_GT(pixels_of(bright.colour->get_draw_color(), c1, row(11200), c0, row(9800)), 20)
+        << "the grip on the back of the right profile";
+    zel::remove_default_color("DEFAULT_PROFILE_COLOR_RV55");
 }
 
 } // namespace catalogue_doors_line_styles_view_test

@@ -229,6 +229,29 @@ TEST_F(build, with_analysis_the_end_attachments_take_their_room_off_the_width)
     EXPECT_EQ(s->get_wall_attachment(true)->get_wall(), room.space.get_wall("W2"));
 }
 
+// The system stands in whole millimetres: an end without an attachment stands
+// at the middle of the system's end as built, where it follows the system on
+// every later move, Undo, Redo or reading (it stood 0.4 mm off after a build
+// from end points between two millimetres).
+TEST_F(build, an_end_without_an_attachment_stands_at_the_middle_of_the_built_system_s_end)
+{
+    measure(plan(0.0, 453.7), plan(40000.0, 453.7));
+    builder.set_side(0, wall_end(room.space.get_wall("W4"), 0));
+    builder.set_side(1, wall_end(room.space.get_wall("W2"), 0));
+    door_system* s = builder.build_system(room.space, false);
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->get_position().z % 10, 0) << "whole millimetres";
+    for (bool side : {false, true}) {
+        SCOPED_TRACE(side ? "right" : "left");
+        auto* a = dynamic_cast<zel::doors::dummy_wall_attachment*>(s->get_wall_attachment(side));
+        ASSERT_NE(a, nullptr);
+        const vector3<int> end = s->local_to_world(vector3<int>(side ? s->get_width() : 0, 0, s->get_depth() / 2));
+        EXPECT_EQ(a->get_position(), end);
+        a->follow_system();
+        EXPECT_EQ(a->get_position(), end) << "the build and the system agree";
+    }
+}
+
 TEST_F(build, a_wall_at_an_angle_becomes_a_homemade_filler_without_and_with_analysis)
 {
     zel::wall* oblique = add_wall_at(60.0, "W60");

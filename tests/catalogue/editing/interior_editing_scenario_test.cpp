@@ -18,6 +18,7 @@
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
+#include "catalogue/menus/delete_commands.h"
 #include "catalogue/part_base/interior_drags.h"
 #include "graphics/projection.h"
 #include "modelbase/objects/factories.h"
@@ -229,6 +230,67 @@ TEST_F(editing_scenario, EachUndoGivesBackTheDesignSavedBeforeItsDrag)
     }
     find_again();
     EXPECT_EQ(widths()[0], 4430);
+}
+
+// Deleted from its menu, the run beside the corner module leaves the corner
+// the side it stands against, as a one-side interior linked to the corner;
+// the run goes with all its modules, in one undo step.
+TEST_F(editing_scenario, ARunDeletedBesideACornerLeavesTheCornerItsSideAsAOneSideInterior)
+{
+    auto* corner = dynamic_cast<zel::corner_module*>(run->get_right_corner());
+    ASSERT_NE(corner, nullptr);
+    const std::string id = run->get_id();
+    std::vector<std::string> module_ids;
+    for (zel::module* m : run->get_modules()) {
+        module_ids.push_back(m->get_id());
+    }
+    const auto runs = [this] {
+        std::vector<zel::walled_interior*> found;
+        for (const auto& [key, o] : space->get_objects()) {
+            if (auto* r = dynamic_cast<zel::walled_interior*>(o)) {
+                found.push_back(r);
+            }
+        }
+        return found;
+    };
+    const std::size_t before = runs().size();
+    int snapshots = 0;
+    space->on_snapshot = [&snapshots](zel::object*) { ++snapshots; };
+
+    zel::menus::cm_delete_by_visitor(nullptr, run);
+    run = nullptr;
+
+    EXPECT_EQ(space->find_object(id), nullptr);
+    for (const std::string& m : module_ids) {
+        EXPECT_EQ(space->find_object(m), nullptr) << m;
+    }
+    EXPECT_EQ(snapshots, 1);
+    const std::vector<zel::walled_interior*> after = runs();
+    ASSERT_EQ(after.size(), before);
+    zel::walled_interior* kept = nullptr;
+    for (zel::walled_interior* r : after) {
+        if (r->get_modules().empty()) {
+            kept = r;
+        }
+    }
+    ASSERT_NE(kept, nullptr);
+    ASSERT_EQ(kept->get_sides().size(), 1u);
+    zel::module_side* side = kept->get_sides().front();
+    EXPECT_EQ(side->get_right_module(), corner);
+    EXPECT_EQ(side->get_left_module(), nullptr);
+    EXPECT_EQ(corner->get_left_side(), side);
+    EXPECT_EQ(corner->get_left_module(), nullptr);
+}
+
+// A run without modules is only deleted.
+TEST_F(editing_scenario, ARunWithoutModulesIsOnlyDeleted)
+{
+    auto* empty = add(new line_interior);
+    const std::string id = empty->get_id();
+    const std::size_t objects = space->get_objects().size();
+    zel::menus::cm_delete_by_visitor(nullptr, empty);
+    EXPECT_EQ(space->find_object(id), nullptr);
+    EXPECT_EQ(space->get_objects().size(), objects - 1);
 }
 
 } // namespace catalogue_editing_scenario_test

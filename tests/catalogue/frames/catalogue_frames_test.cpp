@@ -45,6 +45,7 @@ class recording_color_tool : public mouse_default, public object_coloring_tool
 public:
     mouse_handler* get_mouse_handler() override { return this; }
     void set_color(const refcount_ptr<zel::object_color>& c) override { color = c; }
+    void set_visitor(std_color_visitor*) override { ADD_FAILURE() << "the frames give plain colours"; }
     refcount_ptr<zel::object_color> color;
 };
 

@@ -1,0 +1,275 @@
+// Context-menu commands of interior objects.
+#include "catalogue/menus/interior_commands.h"
+
+#include "catalogue/boards/has_board_info.h"
+#include "catalogue/carcass/carcass_parts.h"
+#include "catalogue/extras/end_side.h"
+#include "catalogue/fittings/fittings.h"
+#include "catalogue/frames/menu_item_ex.h"
+#include "catalogue/interiors/corner_module.h"
+#include "catalogue/interiors/module_side.h"
+#include "catalogue/interiors/walled_interior.h"
+#include "catalogue/interiors/walled_module.h"
+#include "catalogue/model/find_descendants.h"
+#include "modelbase/space/object_space.h"
+
+#include <QApplication>
+
+namespace zel::menus {
+
+namespace {
+
+std::function<void()>& beep_slot()
+{
+    static std::function<void()> beep;
+    return beep;
+}
+
+void undo_on(object& o, object* named)
+{
+    if (object_space* space = o.get_object_space()) {
+        space->request_undo(named);
+    }
+}
+
+bool is_face(int face)
+{
+    return face >= 100 && face <= 600 && face % 100 == 0;
+}
+
+// One object's band of the face; the setters refuse faces and types their
+// bands do not allow.
+void set_band(object* o, int face, int type)
+{
+    if (auto* side = dynamic_cast<end_side*>(o)) {
+        side->set_edge_band_type(face, type);
+    } else if (auto* side = dynamic_cast<module_side*>(o)) {
+        side->set_edge_band_type(face, type);
+    } else if (auto* side = dynamic_cast<module_internal_side*>(o)) {
+        side->set_edge_band_type(face, type);
+    } else if (auto* board = dynamic_cast<shelf*>(o)) {
+        board->set_edge_band_type(face, type);
+    } else if (auto* board = dynamic_cast<pull_shelf*>(o)) {
+        board->set_edge_band_type(face, type);
+    } else if (auto* holder = dynamic_cast<has_board_info*>(o)) {
+        // Roofs and floor panels.
+        holder->set_edge_band_type(face, type);
+    }
+}
+
+void set_band_in_module(walled_module& m, int face, int type)
+{
+    for (object* child : m.get_child_objects()) {
+        if (dynamic_cast<module_side*>(child) || dynamic_cast<shelf*>(child) ||
+            dynamic_cast<pull_shelf*>(child)) {
+            set_band(child, face, type);
+        }
+    }
+}
+
+void lift_thickener(object* o, int side)
+{
+    auto* l = dynamic_cast<lift*>(o);
+    if (!l) {
+        command_beep();
+        return;
+    }
+    l->set_thickener(side, !l->has_thickener(side));
+    undo_on(*l, l);
+}
+
+void notch(object* o, unsigned type)
+{
+    auto* side = dynamic_cast<module_side*>(o);
+    if (!side || side->get_notch_type() == type) {
+        return;
+    }
+    side->set_notch_type(type);
+    undo_on(*side, side);
+}
+
+// The first side light set of the module left of the profile's side, else
+// of the one right of it; null without.
+side_light_set* set_beside(side_light_profile& profile)
+{
+    auto* side = dynamic_cast<module_side*>(profile.get_parent());
+    if (!side) {
+        return nullptr;
+    }
+    for (walled_module* m : {side->get_left_module(), side->get_right_module()}) {
+        if (m) {
+            if (std::vector<side_light_set*> sets = find_descendants<side_light_set>(m); !sets.empty()) {
+                return sets.front();
+            }
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void command_beep()
+{
+    if (beep_slot()) {
+        beep_slot()();
+    } else if (qApp) {
+        QApplication::beep();
+    }
+}
+
+std::function<void()> set_command_beep(std::function<void()> beep)
+{
+    return std::exchange(beep_slot(), std::move(beep));
+}
+
+bool menu_tag(QObject* sender, int& tag)
+{
+    const auto* item = dynamic_cast<quorvane::TMenuItemEx*>(sender);
+    if (!item) {
+        return false;
+    }
+    tag = item->get_tag();
+    return true;
+}
+
+void cm_set_edge_band(QObject* sender, object* o)
+{
+    int tag = 0;
+    if (!o || !menu_tag(sender, tag)) {
+        return;
+    }
+    const int type = tag % 5;
+    const int face = tag - type;
+    if (type == 4 || type < 0 || !is_face(face)) {
+        return;
+    }
+    set_band(o, face, type);
+    if (auto* m = dynamic_cast<walled_module*>(o)) {
+        set_band_in_module(*m, face, type);
+    } else if (auto* run = dynamic_cast<walled_interior*>(o)) {
+        for (object* child : run->get_child_objects()) {
+            if (dynamic_cast<module_side*>(child)) {
+                set_band(child, face, type);
+            } else if (auto* in_run = dynamic_cast<walled_module*>(child)) {
+                set_band_in_module(*in_run, face, type);
+            }
+        }
+    }
+    undo_on(*o, o);
+}
+
+void cm_flip_corner(QObject*, object* o)
+{
+    auto* corner = dynamic_cast<corner_module*>(o);
+    if (!corner) {
+        command_beep();
+        return;
+    }
+    const int type = corner->get_corner_type();
+    if (type == 0 || type == 1) {
+        corner->set_corner_type(1 - type);
+    }
+    undo_on(*corner, corner);
+}
+
+void cm_toggle_thickener(QObject*, object* o)
+{
+    auto* pull_out = dynamic_cast<small_servetto_extendable*>(o);
+    if (!pull_out) {
+        command_beep();
+        return;
+    }
+    pull_out->set_has_thickener(!pull_out->has_thickener());
+    undo_on(*pull_out, pull_out);
+}
+
+void cm_lift_thickener_left(QObject*, object* o)
+{
+    lift_thickener(o, 0);
+}
+
+void cm_lift_thickener_right(QObject*, object* o)
+{
+    lift_thickener(o, 1);
+}
+
+void cm_notch_left(QObject*, object* o)
+{
+    notch(o, 0);
+}
+
+void cm_notch_right(QObject*, object* o)
+{
+    notch(o, 1);
+}
+
+void cm_notch_both(QObject*, object* o)
+{
+    notch(o, 2);
+}
+
+void cm_shelf_type(QObject* sender, object* o)
+{
+    int tag = 0;
+    auto* board = dynamic_cast<shelf*>(o);
+    if (!board || !menu_tag(sender, tag)) {
+        return;
+    }
+    board->set_shelf_type(tag);
+    undo_on(*board, board);
+}
+
+void cm_light_color(QObject* sender, object* o)
+{
+    int tag = 0;
+    if (!o || !menu_tag(sender, tag)) {
+        return;
+    }
+    if (auto* set = dynamic_cast<side_light_set*>(o)) {
+        set->set_light_temp_of_all(tag);
+    } else if (auto* light = dynamic_cast<shelf_light*>(o)) {
+        light->set_light_temp_of_all(tag);
+    } else if (auto* strip = dynamic_cast<shelf_led_strip*>(o)) {
+        strip->set_light_temp_of_all(tag);
+    } else if (auto* profile = dynamic_cast<side_light_profile*>(o)) {
+        if (side_light_set* beside = set_beside(*profile)) {
+            beside->set_light_temp_of_all(tag);
+        }
+        return;
+    } else {
+        command_beep();
+        return;
+    }
+    undo_on(*o, o);
+}
+
+void cm_motion_sensor(QObject* sender, object* o)
+{
+    int tag = 0;
+    if (!o || !menu_tag(sender, tag)) {
+        return;
+    }
+    if (auto* set = dynamic_cast<side_light_set*>(o)) {
+        set->set_motion_sensor_of_all(tag != 0);
+        undo_on(*set, set);
+    } else if (auto* profile = dynamic_cast<side_light_profile*>(o)) {
+        if (side_light_set* beside = set_beside(*profile)) {
+            beside->set_motion_sensor_of_all(tag != 0);
+        }
+    } else {
+        command_beep();
+    }
+}
+
+void cm_distribute_shelves(QObject*, object* o)
+{
+    auto* m = dynamic_cast<walled_module*>(o);
+    if (!m) {
+        command_beep();
+        return;
+    }
+    m->distribute_shelves();
+    undo_on(*m, m);
+}
+
+} // namespace zel::menus

@@ -1,0 +1,68 @@
+// The commands behind the entries of interior objects' context menus. Each
+// takes the clicked item (the sender) and the object the entry carries,
+// checks the object's class, changes it and asks its object space for one
+// undo step. A command given an object of another class beeps and changes
+// nothing, unless its comment says otherwise.
+#pragma once
+
+#include <functional>
+
+class QObject;
+
+namespace zel {
+class object;
+}
+
+namespace zel::menus {
+
+// The system's default beep of a command given the wrong object;
+// set_command_beep puts another sound in its place (tests count it) and
+// answers the one it replaces; an empty function brings the default back.
+void command_beep();
+std::function<void()> set_command_beep(std::function<void()> beep);
+
+// The tag of the clicked item; false when the sender is no plug-in menu item.
+bool menu_tag(QObject* sender, int& tag);
+
+// Quick edge banding: the tag is a face code (100 ... 600) plus a type (0
+// none, 1 PVC, 2 aluminium, 3 profile). A remainder of 4 or another face
+// changes nothing and takes no undo step. A walled module passes it on to
+// its sides, shelves and pull shelves, a walled interior to its sides and
+// to those of its modules. One undo step on the object.
+void cm_set_edge_band(QObject* sender, object* o);
+
+// A corner module swaps corner types 0 and 1 (others stay); one undo step in
+// any case.
+void cm_flip_corner(QObject* sender, object* o);
+
+// The thickener of a small Servetto pull-out, switched over.
+void cm_toggle_thickener(QObject* sender, object* o);
+// The thickener of a lift's left (0) or right (1) side, switched over.
+void cm_lift_thickener_left(QObject* sender, object* o);
+void cm_lift_thickener_right(QObject* sender, object* o);
+
+// The notch type 0, 1 or 2 of a module side; a side of that type already, or
+// another object, is left alone without a beep; the undo step only in an
+// object space.
+void cm_notch_left(QObject* sender, object* o);
+void cm_notch_right(QObject* sender, object* o);
+void cm_notch_both(QObject* sender, object* o);
+
+// The shelf type := the item's tag; another object or a sender that is no
+// plug-in item: nothing, without a beep.
+void cm_shelf_type(QObject* sender, object* o);
+
+// The design's one light colour := the tag (1 cold, 2 warm), set through a
+// side light set, shelf light or LED strip on every light of the design,
+// with one undo step on the clicked light. On a side light profile through
+// the first side light set of the module left of its side, else of the one
+// right of it, without an undo step.
+void cm_light_color(QObject* sender, object* o);
+// The design's one motion-sensor setting := tag not 0, through a side light
+// set (one undo step) or, as above, a side light profile.
+void cm_motion_sensor(QObject* sender, object* o);
+
+// The shelves of a walled module (corner modules included) spread equally.
+void cm_distribute_shelves(QObject* sender, object* o);
+
+} // namespace zel::menus

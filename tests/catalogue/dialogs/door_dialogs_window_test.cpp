@@ -1,0 +1,621 @@
+// The door-system dialogs on the screen, on Rundvik rolling systems of the
+// test door style: the user's clicks and keys on the subgroup, door
+// properties, system properties, re-entered heights, blende height, ceiling
+// reducers and light rail dialogs, what OK and Cancel leave in the design
+// (the undo step or the return to it that the design is asked for), bad
+// text refused and told, and every dialog translated and within 1366 x 768.
+#include "../doors/chain_room.h"
+#include "../doubles/doubles.h"
+#include "../frames/catalogue_texts.h"
+#include "../frames/window_helpers.h"
+#include "support/display.h"
+
+#include "catalogue/data/col_repos.h"
+#include "catalogue/dialogs/blende_height_form.h"
+#include "catalogue/dialogs/ceiling_reducers_form.h"
+#include "catalogue/dialogs/door_properties_form.h"
+#include "catalogue/dialogs/edit_sizes_forms.h"
+#include "catalogue/frames/edit_sizes_frame.h"
+#include "catalogue/dialogs/edit_subgroups_form.h"
+#include "catalogue/dialogs/light_rail_form.h"
+#include "catalogue/dialogs/reenter_system_height_form.h"
+#include "catalogue/dialogs/system_properties_form.h"
+#include "catalogue/dialogs/wall_attachment_form.h"
+#include "catalogue/doors/ceiling_attachments.h"
+#include "catalogue/doors/door.h"
+#include "catalogue/doors/door_hardware.h"
+#include "catalogue/doors/doors_info.h"
+#include "catalogue/doors/filling.h"
+#include "catalogue/doors/segment.h"
+#include "catalogue/frames/list_edit.h"
+#include "catalogue/frames/position_frames.h"
+#include "catalogue/part_base/deviation.h"
+#include "catalogue/part_base/refusal_beep.h"
+#include "graphics/primitives/arrow.h"
+#include "modelbase/translation_repository.h"
+#include "platform/ui/scripted_user_interaction_gtest.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace catalogue_dialogs_door_dialogs_window_test {
+
+using namespace frametest;
+using namespace zel::doors;
+
+template <class T> T* child(QWidget* parent, const char* name)
+{
+    T* found = parent->findChild<T*>(name);
+    EXPECT_TRUE(found) << "no control " << name;
+    return found;
+}
+
+// Runs act in the modal dialog once it is shown; a dialog still open after
+// act is a failure, and is closed.
+void in_dialog(std::function<void(QDialog&)> act, int waited_ms = 0)
+{
+    QTimer::singleShot(10, [act, waited_ms] {
+        auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (modal && modal->isVisible() && QTest::qWaitForWindowExposed(modal)) {
+            modal->activateWindow();
+            (void)QTest::qWaitForWindowActive(modal, 500);
+            QPointer<QDialog> shown(modal);
+            act(*modal);
+            if (shown && shown->isVisible()) {
+                ADD_FAILURE() << "the dialog " << shown->objectName().toStdString() << " stayed open";
+                shown->reject();
+            }
+        } else if (waited_ms < 5000) {
+            in_dialog(act, waited_ms + 10);
+        } else {
+            ADD_FAILURE() << "no modal dialog was shown";
+        }
+    });
+}
+
+void type_into(QLineEdit* edit, const QString& text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+}
+
+void click(QAbstractButton* button)
+{
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->width() / 2, button->height() / 2));
+}
+
+void click_box(QAbstractButton* box)
+{
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+}
+
+struct door_dialogs : ::testing::Test
+{
+    void SetUp() override
+    {
+        ZEL_REQUIRE_DISPLAY();
+        read_catalogue_translations(catalogue_translations);
+        catalogue_translations.set_language("English");
+        room.space.on_snapshot = [this](zel::object* o) { snapshots.push_back(o); };
+        room.space.on_revert = [this](zel::object* o) { reverts.push_back(o); };
+        previous_beep = zel::set_refusal_beep([this] { ++beeps; });
+    }
+    void TearDown() override
+    {
+        zel::set_refusal_beep(previous_beep);
+        catalogue_translations.clear();
+    }
+
+    // The dialog fits the screen and shows no text key; its picture is kept.
+    static void look_at(QDialog& dialog, const std::string& name)
+    {
+        EXPECT_LE(dialog.frameGeometry().width(), 1366) << name;
+        EXPECT_LE(dialog.frameGeometry().height(), 768) << name;
+        EXPECT_EQ(key_like_texts(dialog), std::vector<std::string>{}) << name;
+        keep_picture(dialog, "door_dialog_" + name);
+    }
+
+    chain_room::room room;
+    std::vector<zel::object*> snapshots;
+    std::vector<zel::object*> reverts;
+    int beeps = 0;
+    std::function<void()> previous_beep;
+};
+
+// ---- Subgroups ----
+
+TEST_F(door_dialogs, an_opening_in_the_middle_typed_by_the_user_becomes_the_door_groups_subgroups)
+{
+    zel::doors::system* s = room.add_system(0, 30000, 3);
+    door_group* group = chain_room::room::group_of(*s);
+    in_dialog([&](QDialog& d) {
+        look_at(d, "subgroups");
+        click(child<QToolButton>(&d, "ToolButton1")); // opening left
+        click_box(child<QCheckBox>(&d, "cbSectR_OverlapLeft"));
+        click(child<QToolButton>(&d, "ToolButton3")); // opening in the middle
+        EXPECT_FALSE(child<QCheckBox>(&d, "cbSectR_OverlapLeft")->isChecked()) << "a new layout unticks the boxes";
+        EXPECT_EQ(child<QLineEdit>(&d, "MiddleEdit")->text(), "1000");
+        type_into(child<QLineEdit>(&d, "MiddleEdit"), "1200");
+        QTest::keyClick(child<QLineEdit>(&d, "MiddleEdit"), Qt::Key_Tab);
+        EXPECT_EQ(child<QLineEdit>(&d, "RightEdit")->text(), "800") << "the least recently edited takes the rest";
+        look_at(d, "subgroups_middle");
+        click(child<QPushButton>(&d, "SpeedButton2"));
+    });
+    EXPECT_TRUE(show_edit_subgroups_dialog(nullptr, *s));
+    EXPECT_EQ(std::vector<subgroup>(group->begin_subgroups(), group->end_subgroups()),
+              (std::vector<subgroup>{{0, 10000}, {22000, 30000}}));
+    EXPECT_EQ(snapshots, std::vector<zel::object*>{group});
+}
+
+TEST_F(door_dialogs, ok_without_an_edit_leaves_every_door_as_it_was)
+{
+    zel::doors::system* s = room.add_system(0, 30000, 4);
+    door_group* group = chain_room::room::group_of(*s);
+    group->set_subgroups({{0, 9996}, {20004, 30000}});
+    ASSERT_GE(group->get_door_count(), 2u);
+    door* second = group->get_door(1);
+    second->set_stopper(true, true); // a door of its own, unlike the first
+    in_dialog([&](QDialog& d) { click(child<QPushButton>(&d, "SpeedButton2")); });
+    EXPECT_TRUE(show_edit_subgroups_dialog(nullptr, *s));
+    ASSERT_GE(group->get_door_count(), 2u);
+    EXPECT_EQ(group->get_door(1), second) << "the doors were rebuilt";
+    EXPECT_TRUE(group->get_door(1)->has_stopper(true));
+    EXPECT_EQ(std::vector<subgroup>(group->begin_subgroups(), group->end_subgroups()),
+              (std::vector<subgroup>{{0, 9996}, {20004, 30000}}));
+}
+
+TEST_F(door_dialogs, a_width_beyond_the_system_is_told_and_the_last_value_shown_again)
+{
+    platform::ui::scripted_user_interaction ui(platform::ui::gtest_failure_handler());
+    platform::ui::scoped_user_interaction use(ui);
+    zel::doors::system* s = room.add_system(0, 30000, 3);
+    door_group* group = chain_room::room::group_of(*s);
+    ui.answer_message(platform::ui::answer::ok, "4000").answer_message(platform::ui::answer::ok, "abc");
+    in_dialog([&](QDialog& d) {
+        click(child<QToolButton>(&d, "ToolButton1")); // opening left
+        auto* left = child<QLineEdit>(&d, "LeftEdit");
+        type_into(left, "4000");
+        QTest::keyClick(left, Qt::Key_Tab);
+        EXPECT_EQ(left->text(), "1500");
+        type_into(left, "abc");
+        QTest::keyClick(left, Qt::Key_Tab);
+        EXPECT_EQ(left->text(), "1500");
+        click(child<QPushButton>(&d, "SpeedButton1"));
+    });
+    EXPECT_FALSE(show_edit_subgroups_dialog(nullptr, *s));
+    ASSERT_EQ(ui.calls().size(), 2u);
+    EXPECT_NE(ui.calls()[0].text.find(catalogue_translations.get_string("UIGEN_LEFT")), std::string::npos)
+        << ui.calls()[0].text;
+    EXPECT_EQ(std::vector<subgroup>(group->begin_subgroups(), group->end_subgroups()),
+              (std::vector<subgroup>{{0, 30000}}))
+        << "Cancel changes nothing";
+    EXPECT_TRUE(snapshots.empty());
+}
+
+TEST_F(door_dialogs, a_system_without_door_group_opens_no_dialog)
+{
+    auto* s = new zel::doors::system(nullptr);
+    room.space.add_object(s);
+    s->set_size(vector3<int>(30000, 25000, 1300));
+    EXPECT_FALSE(show_edit_subgroups_dialog(nullptr, *s));
+    EXPECT_EQ(beeps, 1);
+}
+
+TEST(subgroup_picture, a_system_narrower_than_tall_is_drawn)
+{
+    ZEL_REQUIRE_DISPLAY();
+    chain_room::room room;
+    zel::doors::system* s = room.add_system(0, 9000, 1);
+    TFormEditSubgroups dialog(nullptr, s);
+    QImage picture(400, 300, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    dialog.paint_layout(painter, picture.width(), picture.height());
+    painter.end();
+    // The run of doors (light blue-grey) stands in the middle of the picture.
+    EXPECT_EQ(picture.pixelColor(200, 200), QColor(230, 233, 242));
+}
+
+// ---- Door widths ----
+
+// Types into a cell of the size grid as the user does: a double click opens
+// its editor.
+void type_cell(QTableWidget* grid, int row, int column, const QString& text)
+{
+    grid->setCurrentCell(row, column);
+    grid->editItem(grid->item(row, column));
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_TRUE(editor) << "no cell editor";
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+}
+
+TEST_F(door_dialogs, a_door_width_typed_in_the_grid_is_kept_and_the_others_take_up_the_rest)
+{
+    zel::doors::system* s = room.add_system(0, 30000, 3);
+    door_group* group = chain_room::room::group_of(*s);
+    const std::vector<door*> doors = group->get_subgroup_doors(0);
+    ASSERT_EQ(doors.size(), 3u);
+    const int first = doors[0]->get_width();
+    const int wanted = (first / 10 + 100) * 10;
+    in_dialog([&](QDialog& d) {
+        look_at(d, "door_widths");
+        QTableWidget* grid = child<TfrEditSizes>(&d, "TfrEditSizes1")->grid();
+        ASSERT_EQ(grid->rowCount(), 3);
+        EXPECT_EQ(grid->horizontalHeaderItem(1)->text().toStdString(),
+                  catalogue_translations.get_string("UIFS_SIZE"));
+        type_cell(grid, 0, 1, QString::number(wanted / 10));
+        click(child<QPushButton>(&d, "SpeedButton1"));
+    });
+    EXPECT_TRUE(show_edit_doors_dialog(nullptr, *s, s->local_to_world(vector3<double>(15000, 1000, 0))));
+    EXPECT_EQ(group->get_subgroup_doors(0)[0]->get_width(), wanted);
+    EXPECT_EQ(snapshots, std::vector<zel::object*>{s});
+}
+
+TEST_F(door_dialogs, a_door_width_beyond_its_limits_is_told_and_the_dialog_stays)
+{
+    platform::ui::scripted_user_interaction ui(platform::ui::gtest_failure_handler());
+    platform::ui::scoped_user_interaction use(ui);
+    zel::doors::system* s = room.add_system(0, 30000, 3);
+    door_group* group = chain_room::room::group_of(*s);
+    const int first = group->get_subgroup_doors(0)[0]->get_width();
+    ui.answer_message(platform::ui::answer::ok, "99999");
+    in_dialog([&](QDialog& d) {
+        QTableWidget* grid = child<TfrEditSizes>(&d, "TfrEditSizes1")->grid();
+        type_cell(grid, 0, 1, "99999");
+        click(child<QPushButton>(&d, "SpeedButton1"));
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(grid->item(0, 1)->text().toInt(), first / 10) << "the last value shown again";
+        click(child<QPushButton>(&d, "SpeedButton2"));
+    });
+    EXPECT_FALSE(show_edit_doors_dialog(nullptr, *s, s->local_to_world(vector3<double>(15000, 1000, 0))));
+    EXPECT_EQ(reverts, std::vector<zel::object*>{s});
+    EXPECT_EQ(ui.calls().size(), 1u);
+}
+
+TEST_F(door_dialogs, door_widths_clicked_in_an_opening_open_nothing)
+{
+    zel::doors::system* s = room.add_system(0, 30000, 3);
+    chain_room::room::group_of(*s)->set_subgroups({{0, 10000}, {20000, 30000}});
+    EXPECT_FALSE(show_edit_doors_dialog(nullptr, *s, s->local_to_world(vector3<double>(15000, 1000, 0))));
+    EXPECT_EQ(beeps, 0);
+    auto* bare = new zel::doors::system(nullptr);
+    room.space.add_object(bare);
+    EXPECT_FALSE(show_edit_doors_dialog(nullptr, *bare, vector3<double>(0, 0, 0)));
+    EXPECT_EQ(beeps, 1);
+}
+
+// ---- Segment sizes ----
+
+// A segment of at least 1000 high and 1500 wide.
+class sized_segment : public catalogue_doubles::segment_double
+{
+public:
+    bool adapt_size(vector3<int>&) override { return true; }
+    int get_min_width() const override { return 1500; }
+    int get_min_height() const override { return 1000; }
+    object* do_clone() const override { return new sized_segment(*this); }
+};
+
+TEST_F(door_dialogs, equal_spacing_gives_the_stacked_segments_one_height_and_ok_writes_it)
+{
+    // Segments of 4000 (bottom), 6000 and 8000 (top), 8000 wide, in the design.
+    auto* f = new segmented_filling(nullptr);
+    room.space.add_object(f);
+    f->set_size(vector3<int>(8000, 18000, 80));
+    const int heights[] = {4000, 6000, 8000};
+    int y = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0) {
+            auto* d = new catalogue_doubles::div_profile_double;
+            d->set_position(vector3<int>(0, y, 0));
+            d->set_size(vector3<int>(8000, 0, 40));
+            f->add_div_profile(d);
+        }
+        auto* segment = new sized_segment;
+        segment->set_position(vector3<int>(0, y, 0));
+        segment->set_size(vector3<int>(8000, heights[i], 40));
+        f->add_segment(segment);
+        y += heights[i];
+    }
+    in_dialog([&](QDialog& d) {
+        look_at(d, "segment_sizes");
+        QTableWidget* grid = child<TfrEditSizes>(&d, "TfrEditSizes1")->grid();
+        ASSERT_EQ(grid->rowCount(), 3);
+        EXPECT_EQ(grid->item(0, 1)->text(), "800") << "the top segment first";
+        click(child<QPushButton>(&d, "sbEqualSpace"));
+        for (int row = 0; row < 3; ++row) {
+            EXPECT_EQ(grid->item(row, 1)->text(), "600") << row;
+        }
+        click(child<QPushButton>(&d, "SpeedButton2"));
+    });
+    EXPECT_TRUE(show_edit_segments_dialog(nullptr, *f));
+    for (const zel::doors::segment* segment : f->collect_segments()) {
+        EXPECT_EQ(segment->get_height(), 6000);
+    }
+    EXPECT_EQ(snapshots, std::vector<zel::object*>{f});
+}
+
+// ---- Door properties ----
+
+TEST_F(door_dialogs, a_door_between_the_widths_for_one_and_for_two_dampers_keeps_the_last_ticked)
+{
+    zel::doors::system* s = room.add_system(0, 30000, 3);
+    door* d = chain_room::room::group_of(*s)->get_door(0);
+    const doors_info* info = get_doors_info(d);
+    ASSERT_TRUE(info);
+    const int one = info->get_min_soft_close_width(d, false);
+    const int both = info->get_min_soft_close_width(d, true);
+    ASSERT_LT(one, both);
+    d->set_width((one + both) / 2);
+    in_dialog([&](QDialog& dialog) {
+        look_at(dialog, "door_properties");
+        click_box(child<QCheckBox>(&dialog, "chbDamperLeft"));
+        click_box(child<QCheckBox>(&dialog, "chbDamperRight"));
+        EXPECT_FALSE(child<QCheckBox>(&dialog, "chbDamperLeft")->isChecked());
+        EXPECT_TRUE(child<QCheckBox>(&dialog, "chbDamperRight")->isChecked());
+        click(child<QPushButton>(&dialog, "sbCancel"));
+    });
+    EXPECT_FALSE(show_door_properties_dialog(nullptr, *d));
+    EXPECT_TRUE(d->has_damper(true)) << "each click is applied at once";
+    EXPECT_FALSE(d->has_damper(false));
+    EXPECT_EQ(reverts, std::vector<zel::object*>{d}) << "Cancel returns to the last undo step";
+    EXPECT_TRUE(snapshots.empty());
+}
+
+// ---- System properties ----
+
+TEST_F(door_dialogs, ok_gives_the_room_divider_to_the_chain_and_the_counts_to_this_system)
+{
+    zel::doors::system* a = room.add_system(0, 20000, 2);
+    zel::doors::system* b = room.add_system(20000, 20000, 2);
+    zel::doors::system_options own = a->get_options();
+    own.set_room_divider(true);
+    own.set_brush_seal_hor(true);
+    a->set_options(own);
+    zel::doors::system_options other = b->get_options();
+    other.set_stoppers(4);
+    b->set_options(other);
+    in_dialog([&](QDialog& d) {
+        look_at(d, "system_properties");
+        type_into(child<QLineEdit>(&d, "eEndStoppers"), "3");
+        click(child<QPushButton>(&d, "sbOK1"));
+    });
+    // The room divider box is hidden in the form; the chain rule is the
+    // dialog's all the same.
+    EXPECT_TRUE(show_system_properties_dialog(nullptr, *a));
+    EXPECT_EQ(a->get_options().get_end_stoppers(), 3);
+    EXPECT_EQ(b->get_options().get_end_stoppers(), 0);
+    EXPECT_EQ(b->get_options().get_stoppers(), 4) << "the neighbour keeps its own counts";
+    EXPECT_TRUE(b->get_options().has_room_divider());
+    EXPECT_TRUE(b->get_options().has_brush_seal_hor());
+    EXPECT_EQ(snapshots, std::vector<zel::object*>{a});
+}
+
+TEST_F(door_dialogs, a_negative_count_is_refused_and_told)
+{
+    platform::ui::scripted_user_interaction ui(platform::ui::gtest_failure_handler());
+    platform::ui::scoped_user_interaction use(ui);
+    zel::doors::system* s = room.add_system(0, 20000, 2);
+    ui.answer_message(platform::ui::answer::ok, catalogue_translations.get_string("PRN_DOOR_END_STOP"));
+    in_dialog([&](QDialog& d) {
+        type_into(child<QLineEdit>(&d, "eEndStoppers"), "-2");
+        click(child<QPushButton>(&d, "sbOK1"));
+        EXPECT_TRUE(d.isVisible()) << "OK wrote nothing";
+        EXPECT_EQ(child<QLineEdit>(&d, "eEndStoppers")->text(), "0");
+        click(child<QPushButton>(&d, "sbCancel1"));
+    });
+    EXPECT_FALSE(show_system_properties_dialog(nullptr, *s));
+    EXPECT_EQ(s->get_options().get_end_stoppers(), 0);
+    EXPECT_EQ(ui.calls().size(), 1u);
+}
+
+TEST_F(door_dialogs, a_frame_without_ceiling_rail_opens_with_the_caps_disabled)
+{
+    zel::doors::system* s = room.add_system(0, 20000, 2);
+    frame* f = s->get_inner_system()->get_frame();
+    f->delete_child(f->get_ceiling_rail());
+    ASSERT_EQ(f->get_ceiling_rail(), nullptr);
+    in_dialog([&](QDialog& d) {
+        EXPECT_FALSE(child<QCheckBox>(&d, "cbCapWithStopperLeft")->isEnabled());
+        EXPECT_FALSE(child<QCheckBox>(&d, "cbCapCeilingRight")->isEnabled());
+        click(child<QPushButton>(&d, "sbOK1"));
+    });
+    EXPECT_TRUE(show_system_properties_dialog(nullptr, *s));
+}
+
+TEST_F(door_dialogs, the_system_dialogs_on_no_door_system_beep_and_open_nothing)
+{
+    // A loose door: no door system is it or holds it.
+    std::unique_ptr<door> loose(room.style.build_door());
+    EXPECT_FALSE(show_system_properties_dialog(nullptr, *loose));
+    EXPECT_FALSE(show_reenter_system_height_dialog(nullptr, *loose));
+    EXPECT_FALSE(show_blende_height_dialog(nullptr, *loose));
+    EXPECT_EQ(beeps, 2) << "the blende dialog opens nothing without a beep";
+    EXPECT_TRUE(snapshots.empty());
+    EXPECT_TRUE(reverts.empty());
+}
+
+TEST_F(door_dialogs, the_reentered_heights_open_on_the_system_above_a_door)
+{
+    zel::doors::system* s = room.add_system(0, 20000, 2);
+    in_dialog([&](QDialog& d) { click(child<QPushButton>(&d, "sbCancel1")); });
+    EXPECT_FALSE(show_reenter_system_height_dialog(nullptr, *chain_room::room::group_of(*s)->get_door(0)));
+    EXPECT_EQ(reverts, std::vector<zel::object*>{s});
+}
+
+// ---- Re-entered heights ----
+
+TEST_F(door_dialogs, reentered_heights_set_system_and_frame_height_and_keep_the_measured_widths)
+{
+    zel::doors::system* s = room.add_system(0, 20000, 2);
+    room.space.set_height(30000);
+    zel::deviation measured;
+    for (int i = 0; i < 6; ++i) {
+        measured.set_value(i, i < 3 ? 25000 : 20000 + i);
+    }
+    s->set_deviation(measured);
+    in_dialog([&](QDialog& d) {
+        type_into(child<QLineEdit>(&d, "eDevHeightL_new"), "2400");
+        type_into(child<QLineEdit>(&d, "eDevHeightC_new"), "2410");
+        type_into(child<QLineEdit>(&d, "eDevHeightR_new"), "2430");
+        QTest::keyClick(child<QLineEdit>(&d, "eDevHeightR_new"), Qt::Key_Tab);
+        EXPECT_EQ(child<QLineEdit>(&d, "leSystemHeightNew")->text(), "2430");
+        look_at(d, "reenter_system_height");
+        click(child<QPushButton>(&d, "sbOK1"));
+    });
+    EXPECT_TRUE(show_reenter_system_height_dialog(nullptr, *s));
+    EXPECT_EQ(s->get_height(), 24300);
+    EXPECT_EQ(s->get_inner_system()->get_frame()->get_height(), 24000);
+    EXPECT_EQ(s->get_placed_roomheight(), 30000);
+    EXPECT_EQ(s->get_deviation().get_value(0), 24000);
+    for (int i = 3; i < 6; ++i) {
+        EXPECT_EQ(s->get_deviation().get_value(i), 20000 + i) << "width " << i;
+    }
+}
+
+// ---- Blende height ----
+
+TEST_F(door_dialogs, a_frame_height_above_the_system_is_held_to_it_on_the_whole_chain)
+{
+    zel::doors::system* a = room.add_system(0, 20000, 2);
+    zel::doors::system* b = room.add_system(20000, 20000, 2);
+    TfBlendeHeight dialog(nullptr);
+    dialog.load(a);
+    dialog.on_heights_changed(40000);
+    EXPECT_EQ(a->get_inner_system()->get_frame()->get_height(), a->get_height());
+    EXPECT_EQ(b->get_inner_system()->get_frame()->get_height(), a->get_height());
+    EXPECT_EQ(dialog.frame()->get_blende_height(), 0);
+    dialog.on_heights_changed(2000);
+    EXPECT_EQ(b->get_inner_system()->get_frame()->get_height(), 10000) << "never below 1000 mm";
+}
+
+TEST_F(door_dialogs, cancel_in_the_blende_dialog_returns_the_design_to_its_last_undo_step)
+{
+    zel::doors::system* s = room.add_system(0, 20000, 2);
+    in_dialog([&](QDialog& d) {
+        look_at(d, "blende_height");
+        auto* frame_height = child<QLineEdit>(&d, "leFrameHeight");
+        type_into(frame_height, "2000");
+        QTest::keyClick(frame_height, Qt::Key_Tab);
+        click(child<QPushButton>(&d, "sbCancel"));
+    });
+    EXPECT_FALSE(show_blende_height_dialog(nullptr, *s));
+    EXPECT_EQ(reverts, std::vector<zel::object*>{s});
+}
+
+// ---- Ceiling reducers ----
+
+TEST_F(door_dialogs, the_reducer_count_is_held_to_what_fits_and_cancel_puts_it_back)
+{
+    ceiling_reducers reducers(nullptr);
+    reducers.set_size(vector3<int>(2000, 200, 500));
+    reducers.set_reducer_count(1);
+    TfCeilingReducers dialog(nullptr);
+    dialog.load(&reducers);
+    ASSERT_TRUE(show_and_wait(dialog));
+    look_at(dialog, "ceiling_reducers");
+    auto* amount = child<QLineEdit>(&dialog, "leAmountReducers");
+    type_into(amount, "3");
+    EXPECT_EQ(amount->text(), "2");
+    EXPECT_EQ(reducers.get_reducer_count(), 2);
+    type_into(amount, "-3");
+    EXPECT_EQ(reducers.get_reducer_count(), 0);
+    EXPECT_EQ(amount->text(), "0");
+    auto* spin = child<QScrollBar>(&dialog, "sbAmtReducers");
+    spin->setValue(51); // the down arrow at 0
+    EXPECT_EQ(amount->text(), "0");
+    spin->setValue(49); // up
+    EXPECT_EQ(amount->text(), "1");
+    click(child<QPushButton>(&dialog, "sbCancel"));
+    EXPECT_EQ(reducers.get_reducer_count(), 1);
+}
+
+// ---- Light rail ----
+
+TEST_F(door_dialogs, a_light_added_to_two_spaces_three_evenly_and_cancel_restores_every_setting)
+{
+    light_rail rail(nullptr);
+    rail.set_size(vector3<int>(30000, 520, 640));
+    rail.set_automatic(false);
+    rail.add_light(light_rail::light(3000));
+    rail.add_light(light_rail::light(9000));
+    rail.set_cable_pos(0);
+    TfEditLightRail dialog(nullptr, &rail);
+    ASSERT_TRUE(show_and_wait(dialog));
+    look_at(dialog, "light_rail");
+    click(child<QPushButton>(&dialog, "BtnAdd"));
+    std::vector<int> positions;
+    for (const light_rail::light& l : rail.get_lights()) {
+        positions.push_back(l.xpos);
+    }
+    EXPECT_EQ(positions, (std::vector<int>{5000, 15000, 25000}));
+    ASSERT_EQ(dialog.list()->get_count(), 3);
+    EXPECT_EQ(dialog.list()->get_item(2).value, "2500");
+    rail.set_cable_pos(1); // as the hidden cable box does
+    click(child<QPushButton>(&dialog, "BtnCancel"));
+    EXPECT_EQ(rail.get_light_count(), 2);
+    EXPECT_EQ(rail.get_lights().back().xpos, 9000);
+    EXPECT_EQ(rail.get_cable_pos(), 0);
+}
+
+TEST_F(door_dialogs, a_light_typed_beyond_the_rail_keeps_its_place_and_the_arrow_marks_the_light_edited)
+{
+    auto* rail = new light_rail(nullptr);
+    room.space.add_object(rail);
+    rail->set_size(vector3<int>(25000, 520, 640));
+    rail->set_automatic(false);
+    rail->add_light(light_rail::light(5000));
+    rail->add_light(light_rail::light(15000));
+    {
+        TfEditLightRail dialog(nullptr, rail);
+        ASSERT_TRUE(show_and_wait(dialog));
+        EXPECT_EQ(room.space.get_symbols(), std::vector<primitives::basic_object*>{
+                                                const_cast<primitives::arrow*>(&dialog.arrow())});
+        EXPECT_FALSE(dialog.arrow().visible());
+        TListEdit* list = dialog.list();
+        list->select(1);
+        EXPECT_TRUE(dialog.arrow().visible());
+        EXPECT_EQ(dialog.arrow().get_length(), 15000);
+        list->select(0);
+        type_into(list->get_edit(), "3000");
+        QTest::keyClick(list->get_edit(), Qt::Key_Return);
+        EXPECT_EQ(rail->get_lights().front().xpos, 5000);
+        list->select(1);
+        type_into(list->get_edit(), "200");
+        QTest::keyClick(list->get_edit(), Qt::Key_Return);
+        EXPECT_EQ(rail->get_lights().front().xpos, 2000) << "the edited light takes its sorted place";
+        EXPECT_EQ(rail->get_lights().back().xpos, 5000);
+        click(child<QPushButton>(&dialog, "BtnOk"));
+    }
+    EXPECT_TRUE(room.space.get_symbols().empty()) << "the arrow leaves the view with the dialog";
+}
+
+// ---- Wall attachment ----
+
+TEST_F(door_dialogs, the_wall_attachment_dialog_shows_the_ends_record)
+{
+    TfWallAttachment dialog(nullptr);
+    wall_snap_params end;
+    end.m_attachment = 2;
+    dialog.frame()->set_wall_end(end);
+    dialog.frame()->set_active(true);
+    ASSERT_TRUE(show_and_wait(dialog));
+    look_at(dialog, "wall_attachment");
+    EXPECT_TRUE(dialog.frame()->cbAttachment->isChecked());
+}
+
+} // namespace catalogue_dialogs_door_dialogs_window_test

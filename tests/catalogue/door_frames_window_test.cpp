@@ -1,0 +1,537 @@
+// The door lines' catalogue frames in the started catalogue: their colour
+// lists and what a colour click arms, the door types and end sides they give
+// the start panel, the product buttons and the tools they install, and the
+// measuring of the Dornik frame.
+#include "catalogue/boards/board_info.h"
+#include "catalogue/doors/add_object_mousehandler.h"
+#include "catalogue/doors/caravo_parts.h"
+#include "catalogue/doors/covers.h"
+#include "catalogue/doors/door_color_visitors.h"
+#include "catalogue/doors/door_factory.h"
+#include "catalogue/doors/profile_color_visitor.h"
+#include "catalogue/doors/system_builder2.h"
+#include "catalogue/editing/door_part_tools.h"
+#include "catalogue/editing/interior_mouse.h"
+#include "catalogue/extras/end_side.h"
+#include "catalogue/frames/catalogue_tools.h"
+#include "catalogue/frames/door_catalogue_frame.h"
+#include "catalogue/frames/doors_start_panel.h"
+#include "catalogue/frames/ostrel_doors_frame.h"
+#include "catalogue/plugin/frame_cats.h"
+#include "door_line_type.h"
+#include "hosted_catalogue.h"
+#include "modelbase/ui/TColorPanel.h"
+#include "widget_application.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QTimer>
+#include <QComboBox>
+#include <QListWidget>
+#include <QMenu>
+#include <QPointer>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace qrvtest::catalogue_door_frames_window_test {
+
+using kind = door_line_frame_data::list_kind;
+
+struct door_frames : hosted_catalogue
+{
+    static void SetUpTestSuite() { ensure_widget_application(); }
+    void TearDown() override
+    {
+        zel::doors::set_system_measuring_starter(nullptr);
+        // The builder outlives the test's door types.
+        zel::doors::get_system_builder()->set_factory(nullptr);
+        set_profile_color_visitor_maker(nullptr);
+        hosted_catalogue::TearDown();
+    }
+
+    static door_catalogue_frame* frame(catalogue_frame* TfFrameCats::*member)
+    {
+        return fFrameCats ? dynamic_cast<door_catalogue_frame*>(fFrameCats->*member) : nullptr;
+    }
+    static std::vector<std::string> texts(const QListWidget& list)
+    {
+        std::vector<std::string> all;
+        for (int i = 0; i < list.count(); ++i) {
+            all.push_back(list.item(i)->text().toStdString());
+        }
+        return all;
+    }
+    static QString tab_text(door_catalogue_frame& f, const char* page)
+    {
+        for (int i = 0; i < f.pcSubTabs->count(); ++i) {
+            if (f.pcSubTabs->widget(i)->objectName() == page) {
+                return f.pcSubTabs->tabText(i);
+            }
+        }
+        return "no page " + QString(page);
+    }
+    static int list_size(door_catalogue_frame& f, kind k)
+    {
+        catalogue_frame::color_row* row = f.list(k);
+        return row ? row->list->count() : -1;
+    }
+    // The first swatch of the list's panel clicked.
+    static void click_first_colour(catalogue_frame::color_row& row)
+    {
+        ASSERT_NE(row.panel, nullptr);
+        ASSERT_FALSE(row.panel->items().empty());
+        row.panel->button_click(row.panel->items().front().button);
+    }
+};
+
+TEST_F(door_frames, each_line_frame_holds_its_colour_lists_and_shows_the_first_group)
+{
+    start_hosted();
+    ASSERT_NE(fFrameCats, nullptr);
+    const struct
+    {
+        const char* name;
+        catalogue_frame* TfFrameCats::*member;
+        int panel, country, profile, grip;
+        const char* first_key;
+        // Null for the frames that no subcollection translates.
+        const char* first_caption;
+    } cases[] = {
+        {"Tarvel frameless", &TfFrameCats::frTarvelFramelessDoors1, 10, -1, 1, 1, "UICG_MELAMINE_UNI_MIDPANEL",
+         "Plain melamine (middle panel)"},
+        {"Arlen", &TfFrameCats::frArlenDoors1, 10, -1, 1, -1, "UICG_MELAMINE_UNI_MIDPANEL",
+         "Plain melamine (middle panel)"},
+        {"Ostrel", &TfFrameCats::frOstrelDoors1, 18, -1, 1, -1, "UICG_MELAMINE_UNI", "Plain melamine"},
+        {"Lumo", &TfFrameCats::frLumoDoors1, 16, -1, 1, -1, "UICG_MELAMINE_UNI", nullptr},
+        {"Teskel", &TfFrameCats::frTeskelDoors1, 2, 8, 1, 3, "UICG_MELAMINE_UNI", nullptr},
+        {"Lumoplus", &TfFrameCats::frLumoplusDoors1, 18, -1, 1, -1, "UICG_MELAMINE_UNI", "Plain melamine"},
+        {"Selvi", &TfFrameCats::frSelviDoors1, 13, -1, 1, 3, "UICG_MELAMINE_UNI", "Plain melamine"},
+        {"Caravo", &TfFrameCats::frCaravoDoors1, 16, -1, 1, -1, "UICG_MELAMINE_UNI", nullptr},
+        {"Dornik", &TfFrameCats::frDornikDoors1, 15, -1, -1, -1, "UICG_MELAMINE_UNI", "Plain melamine"},
+        {"Quellin", &TfFrameCats::frQuellinDoors1, 16, -1, 1, -1, "UICG_MELAMINE_UNI", nullptr},
+    };
+    catalogue_translations.set_language("English");
+    sub("SUBCOL_2_DOORS").relabel();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        door_catalogue_frame* f = frame(c.member);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(list_size(*f, kind::door), c.panel);
+        EXPECT_EQ(list_size(*f, kind::country), c.country);
+        EXPECT_EQ(list_size(*f, kind::profile), c.profile);
+        EXPECT_EQ(list_size(*f, kind::grip), c.grip);
+        catalogue_frame::color_row& panel = *f->list(kind::door);
+        EXPECT_EQ(panel.groups[0]->get_caption_key(), c.first_key);
+        if (c.first_caption) {
+            EXPECT_EQ(panel.list->item(0)->text().toStdString(), c.first_caption);
+        }
+        EXPECT_EQ(panel.list->currentRow(), 0);
+        ASSERT_NE(panel.panel, nullptr) << "the first group's colours are shown";
+        EXPECT_FALSE(panel.panel->items().empty());
+        EXPECT_EQ(f->pcSubTabs->currentWidget(), f->tsAccessories);
+    }
+}
+
+TEST_F(door_frames, translate_puts_every_list_back_on_its_first_entry_and_untranslated_frames_keep_the_form)
+{
+    start_hosted();
+    catalogue_translations.set_language("English");
+    door_catalogue_frame* ostrel = frame(&TfFrameCats::frOstrelDoors1);
+    ASSERT_NE(ostrel, nullptr);
+    catalogue_frame::color_row& panel = *ostrel->list(kind::door);
+    panel.list->setCurrentRow(5);
+    ASSERT_NE(panel.panel, nullptr);
+    const QPointer<TColorPanel> mirrors = panel.panel;
+    ostrel->translate();
+    EXPECT_EQ(panel.list->currentRow(), 0);
+    EXPECT_TRUE(mirrors.isNull()) << "a new panel for the first group";
+    ASSERT_NE(panel.panel, nullptr);
+    EXPECT_EQ(tab_text(*ostrel, "tsPanelColors").toStdString(), "Colours");
+    EXPECT_EQ(tab_text(*ostrel, "tsAccessories").toStdString(), "Options");
+    EXPECT_EQ(ostrel->control("sbStdDustBrush")->toolTip().toStdString(), "Dust brush");
+    EXPECT_EQ(ostrel->frDoors1->sbEndSide->toolTip().toStdString(), "End side");
+
+    for (catalogue_frame* TfFrameCats::*member :
+         {&TfFrameCats::frCaravoDoors1, &TfFrameCats::frTeskelDoors1, &TfFrameCats::frQuellinDoors1}) {
+        door_catalogue_frame* f = frame(member);
+        ASSERT_NE(f, nullptr);
+        f->translate();
+        EXPECT_EQ(tab_text(*f, "tsAccessories").toStdString(), "_Accessories") << f->objectName().toStdString();
+        EXPECT_EQ(f->menu_item("miColdLight")->text().toStdString(), "_Cold light");
+    }
+}
+
+TEST_F(door_frames, a_colour_group_the_catalogue_lacks_shows_no_panel_and_leaves_the_frame_usable)
+{
+    provide_data({"DELETE FROM \"UIColGrpGroups\" WHERE \"UIColorGroupID\" = 'SIBU_ALL';",
+                  "DELETE FROM \"UIColorGroups\" WHERE \"UIColorGroupID\" = 'SIBU_ALL';"});
+    create_collection(&program, where);
+    get_collection()->init();
+    door_catalogue_frame* ostrel = frame(&TfFrameCats::frOstrelDoors1);
+    ASSERT_NE(ostrel, nullptr);
+    catalogue_frame::color_row& panel = *ostrel->list(kind::door);
+    ASSERT_EQ(panel.groups[4]->get_color_group(), "SIBU_ALL");
+    panel.list->setCurrentRow(4);
+    EXPECT_EQ(panel.panel, nullptr);
+    ostrel->color_click(panel);
+    EXPECT_EQ(program.handler, nullptr) << "no colour to apply";
+    panel.list->setCurrentRow(5);
+    ASSERT_NE(panel.panel, nullptr);
+    EXPECT_TRUE(ostrel->frDoors1->sbDoorMeasure->isEnabled()) << "the Ostrel doors still measure";
+}
+
+TEST_F(door_frames, panel_and_country_colours_arm_the_door_visitor_grip_colours_the_plain_colour)
+{
+    start_hosted();
+    catalogue_color_tool& colouring = catalogue_colouring_tool();
+    const struct
+    {
+        catalogue_frame* TfFrameCats::*member;
+        kind list;
+        bool door_visitor;
+    } cases[] = {
+        {&TfFrameCats::frOstrelDoors1, kind::door, true},
+        {&TfFrameCats::frTeskelDoors1, kind::country, true},
+        {&TfFrameCats::frSelviDoors1, kind::grip, false},
+    };
+    for (const auto& c : cases) {
+        door_catalogue_frame* f = frame(c.member);
+        ASSERT_NE(f, nullptr);
+        SCOPED_TRACE(f->objectName().toStdString());
+        program.set_mouse_handler(nullptr);
+        catalogue_frame::color_row& row = *f->list(c.list);
+        click_first_colour(row);
+        EXPECT_EQ(program.handler, &colouring);
+        ASSERT_NE(colouring.get_visitor(), nullptr);
+        EXPECT_EQ(dynamic_cast<door_color_visitor*>(colouring.get_visitor()) != nullptr, c.door_visitor);
+        EXPECT_EQ(colouring.get_color(), row.panel->SelectedColor);
+    }
+}
+
+TEST_F(door_frames, the_profile_list_is_offered_only_with_a_profile_colour_visitor)
+{
+    start_hosted();
+    door_catalogue_frame* ostrel = frame(&TfFrameCats::frOstrelDoors1);
+    ASSERT_NE(ostrel, nullptr);
+    const int page = ostrel->pcSubTabs->indexOf(ostrel->findChild<QWidget*>("tsProfileColors"));
+    ASSERT_GE(page, 0);
+    // The started plug-in registers the profile colour visitor: a profile
+    // colour arms the colour tool with one.
+    EXPECT_TRUE(ostrel->pcSubTabs->isTabVisible(page));
+    catalogue_frame::color_row& profiles = *ostrel->list(kind::profile);
+    click_first_colour(profiles);
+    ASSERT_EQ(program.handler, &catalogue_colouring_tool());
+    EXPECT_NE(dynamic_cast<zel::doors::profile_color_visitor*>(catalogue_colouring_tool().get_visitor()), nullptr);
+    program.set_mouse_handler(nullptr);
+
+    // Without one the page is hidden once the frame is set up again.
+    set_profile_color_visitor_maker(nullptr);
+    ostrel->init_gui();
+    EXPECT_FALSE(ostrel->pcSubTabs->isTabVisible(page));
+
+    // Another registered maker is the one asked, with the colour chosen.
+    std::vector<refcount_ptr<zel::object_color>> asked;
+    set_profile_color_visitor_maker([&](const refcount_ptr<zel::object_color>& color) {
+        asked.push_back(color);
+        return new std_color_visitor(color);
+    });
+    ostrel->init_gui();
+    EXPECT_TRUE(ostrel->pcSubTabs->isTabVisible(page));
+    click_first_colour(profiles);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], profiles.panel->SelectedColor);
+    EXPECT_EQ(program.handler, &catalogue_colouring_tool());
+}
+
+TEST_F(door_frames, several_end_side_boards_open_the_menu_one_places_at_once)
+{
+    start_hosted();
+    door_catalogue_frame* ostrel = frame(&TfFrameCats::frOstrelDoors1);
+    ASSERT_NE(ostrel, nullptr);
+    TfrDoors& panel = *ostrel->frDoors1;
+    std::vector<std::string> captions;
+    for (QAction* item : panel.pmEndSides->actions()) {
+        captions.push_back(item->text().toStdString());
+    }
+    EXPECT_EQ(captions, (std::vector<std::string>{"18 mm", "19 mm", "22 mm", "38 mm"}));
+
+    catalogue_add_tool& precise = catalogue_placing_tool();
+    panel.sbEndSide->click();
+    EXPECT_EQ(program.handler, nullptr) << "the menu chooses the board first";
+    panel.pmEndSides->close();
+    panel.EndSideClick(panel.pmEndSides->actions()[1]);
+    ASSERT_EQ(program.handler, &precise);
+    auto* side = dynamic_cast<zel::end_side*>(precise.get_prototype());
+    ASSERT_NE(side, nullptr);
+    EXPECT_EQ(side->get_board_info(), find_board_info("board_interiornew19mm"));
+    EXPECT_EQ(precise.get_measure_mode(), 3);
+
+    program.set_mouse_handler(nullptr);
+    panel.set_end_side_board(find_board_info("board_rundvik38mm"));
+    ASSERT_EQ(panel.pmEndSides->actions().size(), 1);
+    panel.sbEndSide->click();
+    ASSERT_EQ(program.handler, &precise) << "one board: placing at once";
+    side = dynamic_cast<zel::end_side*>(precise.get_prototype());
+    ASSERT_NE(side, nullptr);
+    EXPECT_EQ(side->get_board_info(), find_board_info("board_rundvik38mm"));
+}
+
+TEST_F(door_frames, the_dust_brush_follows_the_cursor_picked_exactly_and_releases_the_other_buttons)
+{
+    start_hosted();
+    for (catalogue_frame* TfFrameCats::*member : {&TfFrameCats::frOstrelDoors1, &TfFrameCats::frTarvelFramelessDoors1,
+                                                  &TfFrameCats::frCaravoDoors1, &TfFrameCats::frDornikDoors1}) {
+        door_catalogue_frame* f = frame(member);
+        ASSERT_NE(f, nullptr);
+        SCOPED_TRACE(f->objectName().toStdString());
+        QToolButton* brush = f->control("sbStdDustBrush");
+        QToolButton* damper = f->control("sbSoftClose");
+        ASSERT_TRUE(brush && damper);
+        ASSERT_FALSE(brush->isHidden());
+        damper->setChecked(true);
+        // The main view installs a tool once: the one installed is taken out first.
+        program.set_mouse_handler(nullptr);
+        brush->click();
+        mouse_std_add& placing = collection_std_add_tool();
+        EXPECT_EQ(program.handler, &placing);
+        EXPECT_NE(dynamic_cast<zel::doors::std_dust_brush*>(placing.get_prototype()), nullptr);
+        EXPECT_TRUE(placing.get_repeat());
+        EXPECT_FALSE(placing.get_bbox_picking());
+        EXPECT_TRUE(brush->isChecked());
+        EXPECT_FALSE(damper->isChecked());
+        placing.set_bbox_picking(true);
+    }
+}
+
+TEST_F(door_frames, buttons_of_parts_not_built_stay_hidden)
+{
+    start_hosted();
+    const struct
+    {
+        catalogue_frame* TfFrameCats::*member;
+        std::vector<std::string> shown, hidden;
+    } cases[] = {
+        {&TfFrameCats::frOstrelDoors1, {"sbSegment", "sbStdDustBrush", "sbSoftClose", "sbLock"},
+         {"sbDecor", "sbBlende", "sbLighting"}},
+        {&TfFrameCats::frArlenDoors1, {"sbSoftClose"}, {"sbSegment", "sbStdDustBrush", "sbDecor"}},
+        // The closing post and the grips are not built.
+        {&TfFrameCats::frTarvelFramelessDoors1, {"sbStdDustBrush", "sbSoftClose"}, {"sbCloser", "sbGrip"}},
+        {&TfFrameCats::frCaravoDoors1,
+         {"sbSegmentHTopFront", "sbSegmentHBottomFront", "sbSegmentVLeftFront", "sbSegmentVRightFront",
+          "sbSegmentVGripLeftFront", "sbSegmentVGripRightFront"},
+         {"sbAdditionalFilling", "sbAngledGrip"}},
+        {&TfFrameCats::frTeskelDoors1, {"sbStdDustBrush"}, {"sbTeskelStyleNone", "sbTeskelStyleE", "sbGrip"}},
+    };
+    for (const auto& c : cases) {
+        door_catalogue_frame* f = frame(c.member);
+        ASSERT_NE(f, nullptr);
+        SCOPED_TRACE(f->objectName().toStdString());
+        for (const std::string& name : c.shown) {
+            ASSERT_NE(f->control(name), nullptr) << name;
+            EXPECT_FALSE(f->control(name)->isHidden()) << name;
+        }
+        for (const std::string& name : c.hidden) {
+            ASSERT_NE(f->control(name), nullptr) << name;
+            EXPECT_TRUE(f->control(name)->isHidden()) << name;
+        }
+    }
+    EXPECT_TRUE(frame(&TfFrameCats::frOstrelDoors1)->frDoors1->pnlMatch->isHidden());
+}
+
+TEST_F(door_frames, the_caravo_divider_buttons_start_their_side_variants)
+{
+    start_hosted();
+    door_catalogue_frame* caravo = frame(&TfFrameCats::frCaravoDoors1);
+    ASSERT_NE(caravo, nullptr);
+    const struct
+    {
+        const char* button;
+        int variant;
+        bool vertical;
+    } cases[] = {
+        {"sbSegmentHTopFront", 2, false},     {"sbSegmentHBottomFront", 1, false},
+        {"sbSegmentVLeftFront", 3, true},     {"sbSegmentVRightFront", 4, true},
+        {"sbSegmentVGripLeftFront", 3, true}, {"sbSegmentVGripRightFront", 4, true},
+    };
+    add_object_mousehandler& tool = add_object_mousehandler::instance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        program.set_mouse_handler(nullptr);
+        caravo->control(c.button)->click();
+        EXPECT_EQ(program.handler, &tool);
+        zel::sized_object* divider = tool.get_object();
+        ASSERT_NE(divider, nullptr);
+        int variant = 0;
+        if (auto* h = dynamic_cast<zel::doors::caravo::caravo_main_div_profile<1>*>(divider)) {
+            variant = h->get_variant();
+        } else if (auto* v = dynamic_cast<zel::doors::caravo::caravo_main_div_profile<3>*>(divider)) {
+            variant = v->get_variant();
+        }
+        EXPECT_EQ(variant, c.variant);
+        EXPECT_EQ(c.vertical ? divider->get_height() : divider->get_width(), c.vertical ? 18000 : 15000);
+        EXPECT_TRUE(tool.get_keep_active());
+    }
+}
+
+TEST_F(door_frames, the_dornik_frame_measures_with_the_reduced_profile)
+{
+    line_type dornik{"dornik_b", "qrv_ostrel_rolling"};
+    start_hosted();
+    zel::doors::door_factory_registry::instance().add(&dornik);
+    door_catalogue_frame* f = frame(&TfFrameCats::frDornikDoors1);
+    ASSERT_NE(f, nullptr);
+    f->translate();
+    ASSERT_EQ(f->frDoors1->get_factory(), &dornik);
+    int started = 0;
+    zel::doors::set_system_measuring_starter([&](zel::p_interface&) { ++started; });
+    dornik.set_profile_kind(1);
+    f->frDoors1->sbDoorMeasure->click();
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(dornik.get_profile_kind(), 2);
+    EXPECT_EQ(zel::doors::get_system_builder()->get_factory(), &dornik);
+    zel::doors::door_factory_registry::release();
+}
+
+// A line offering one number of rails: the opening state's "second entry"
+// does not exist, and the first stays chosen, so that measuring goes on.
+TEST_F(door_frames, the_opening_state_keeps_a_rails_entry_of_a_line_with_one)
+{
+    line_type rolling{"ostrel_b", "qrv_lumo_rolling"};
+    line_type hanging{"ostrel_h", "qrv_lumo_rolling"};
+    start_hosted();
+    zel::doors::door_factory_registry::instance().add(&rolling);
+    zel::doors::door_factory_registry::instance().add(&hanging);
+    door_catalogue_frame* ostrel = frame(&TfFrameCats::frOstrelDoors1);
+    ASSERT_NE(ostrel, nullptr);
+    ostrel->init_gui();
+    ASSERT_EQ(ostrel->frDoors1->get_rail_counts(), (std::vector<int>{2}));
+    EXPECT_EQ(ostrel->frDoors1->cbNumberRails->currentIndex(), 0);
+    EXPECT_TRUE(ostrel->frDoors1->sbDoorMeasure->isEnabled());
+    int started = 0;
+    zel::doors::set_system_measuring_starter([&](zel::p_interface&) { ++started; });
+    ostrel->frDoors1->sbDoorMeasure->click();
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(zel::doors::get_system_builder()->get_parameter(0), 2);
+    zel::doors::door_factory_registry::release();
+}
+
+TEST_F(door_frames, frames_of_lines_without_a_door_factory_keep_measuring_disabled)
+{
+    start_hosted();
+    for (catalogue_frame* TfFrameCats::*member : {&TfFrameCats::frTarvelFramelessDoors1, &TfFrameCats::frLumoDoors1,
+                                                  &TfFrameCats::frCaravoDoors1, &TfFrameCats::frQuellinDoors1}) {
+        door_catalogue_frame* f = frame(member);
+        ASSERT_NE(f, nullptr);
+        SCOPED_TRACE(f->objectName().toStdString());
+        f->translate();
+        f->init_gui();
+        EXPECT_EQ(f->frDoors1->cmbDoorType->count(), 0);
+        EXPECT_EQ(f->frDoors1->cbNumberRails->count(), 0);
+        EXPECT_FALSE(f->frDoors1->sbDoorMeasure->isEnabled());
+        EXPECT_FALSE(f->frDoors1->sbExtraDoor->isEnabled());
+        EXPECT_EQ(f->frDoors1->get_end_side_boards().size(), 4u) << "end sides are still offered";
+    }
+}
+
+TEST_F(door_frames, a_line_offers_the_rails_counts_within_its_range_and_prefers_its_default)
+{
+    const struct
+    {
+        int least, most, preferred;
+        std::vector<int> counts;
+        int chosen;
+    } cases[] = {
+        {2, 3, 3, {2, 3}, 1},    // double and triple, triple preselected
+        {1, 3, 2, {1, 2, 3}, 1}, // all three
+        {1, 2, 3, {1, 2}, 0},    // a default not offered: the first entry
+        {2, 2, 2, {2}, 0},
+        {3, 2, 2, {}, -1}, // an empty range offers nothing
+        {0, 0, 1, {}, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.least) + ".." + std::to_string(c.most));
+        const zel::doors::offered_rails offered = zel::doors::offered_rails_of(c.least, c.most, c.preferred);
+        EXPECT_EQ(offered.counts, c.counts);
+        EXPECT_EQ(offered.chosen, c.chosen);
+    }
+}
+
+} // namespace qrvtest::catalogue_door_frames_window_test
+
+namespace qrvtest::catalogue_door_frames_window_test {
+
+TEST_F(door_frames, the_extra_door_the_damper_and_the_locks_buttons_install_their_tools)
+{
+    start_hosted();
+    door_catalogue_frame* ostrel = frame(&TfFrameCats::frOstrelDoors1);
+    ASSERT_NE(ostrel, nullptr);
+    ostrel->translate();
+    ASSERT_NE(ostrel->frDoors1->get_factory(), nullptr) << "the plug-in files the Ostrel styles";
+    ostrel->frDoors1->sbExtraDoor->click();
+    add_object_mousehandler& add_tool = add_object_mousehandler::instance();
+    ASSERT_EQ(program.handler, &add_tool);
+    ASSERT_NE(add_tool.get_object(), nullptr);
+    EXPECT_EQ(add_tool.get_object()->class_id(), "qrv_ostrel_b_door");
+    EXPECT_EQ(add_tool.get_object()->get_width(), 10000);
+    EXPECT_EQ(add_tool.get_object()->get_height(), 25000);
+    EXPECT_EQ(zel::doors::get_system_builder()->get_factory(), ostrel->frDoors1->get_factory());
+
+    program.set_mouse_handler(nullptr);
+    ostrel->control("sbSoftClose")->click();
+    EXPECT_EQ(program.handler, &zel::doors::toggle_damper_tool());
+    program.set_mouse_handler(nullptr);
+    ostrel->control("sbLock")->click();
+    EXPECT_EQ(program.handler, &zel::doors::system_locks_tool());
+}
+
+// The door-variant menu of the Tarvel frameless frame: measuring starts with
+// single-sided profiles when the menu is dismissed, and starts again with the
+// double-sided ones when they are chosen.
+TEST_F(door_frames, the_tarvel_frameless_measuring_starts_single_sided_and_again_with_the_chosen_variant)
+{
+    line_type rolling{"tarvel_b_frameless", "qrv_ostrel_rolling"};
+    line_type hanging{"tarvel_h_frameless", "qrv_ostrel_rolling"};
+    start_hosted();
+    zel::doors::door_factory_registry::instance().add(&rolling);
+    zel::doors::door_factory_registry::instance().add(&hanging);
+    door_catalogue_frame* tarvel = frame(&TfFrameCats::frTarvelFramelessDoors1);
+    ASSERT_NE(tarvel, nullptr);
+    tarvel->translate();
+    std::vector<int> kinds_at_start;
+    zel::doors::set_system_measuring_starter(
+        [&](zel::p_interface&) { kinds_at_start.push_back(rolling.get_profile_kind() * 10 + hanging.get_profile_kind()); });
+    const struct
+    {
+        const char* chosen;
+        std::vector<int> started;
+    } cases[] = {{nullptr, {33}}, {"miDoubleSided", {33, 44}}, {"miSingleSided", {33, 33}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen ? c.chosen : "dismissed");
+        kinds_at_start.clear();
+        rolling.set_profile_kind(0);
+        hanging.set_profile_kind(0);
+        const char* chosen = c.chosen;
+        QTimer::singleShot(0, [chosen] {
+            auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(open, nullptr);
+            if (!chosen) {
+                open->close();
+                return;
+            }
+            auto* item = open->findChild<QAction*>(chosen);
+            ASSERT_NE(item, nullptr);
+            item->trigger();
+            open->close();
+        });
+        tarvel->frDoors1->sbDoorMeasure->click();
+        EXPECT_EQ(kinds_at_start, c.started);
+    }
+    zel::doors::door_factory_registry::release();
+}
+
+} // namespace qrvtest::catalogue_door_frames_window_test

@@ -1,0 +1,813 @@
+// The context menus of interior objects: the commands behind their entries
+// (the change, the undo step they ask for, the beep for a wrong object), the
+// delete from a menu, and the entries the menu builder offers.
+#include "../doubles/doubles.h"
+
+#include "catalogue/boards/board_panels.h"
+#include "catalogue/carcass/carcass_parts.h"
+#include "catalogue/doors/system.h"
+#include "catalogue/doors/wall_attachment.h"
+#include "catalogue/fittings/fittings.h"
+#include "catalogue/frames/menu_item_ex.h"
+#include "catalogue/grips/interior_grip.h"
+#include "catalogue/interiors/module_side.h"
+#include "catalogue/menus/amount_dialog.h"
+#include "catalogue/menus/delete_commands.h"
+#include "catalogue/menus/edge_band_dialog.h"
+#include "catalogue/menus/grip_height_dialog.h"
+#include "catalogue/menus/interior_commands.h"
+#include "catalogue/menus/interior_menus.h"
+#include "catalogue/part_base/refusal_beep.h"
+#include "catalogue/turning_doors/grooves_holder.h"
+#include "modelbase/space/object_space.h"
+#include "modelbase/translation_repository.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
+#include <QSpinBox>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <tuple>
+
+namespace qrvtest::interior_menus_test {
+
+using zel::menus::cm_set_edge_band;
+
+// An object of no interior class.
+class plain_object : public zel::object
+{
+public:
+    plain_object() : object(nullptr) {}
+    object* do_clone() const override { return new plain_object(*this); }
+    std::string class_id() const override { return "plain_object"; }
+};
+
+struct interior_menus : ::testing::Test
+{
+    void SetUp() override
+    {
+        space = std::make_unique<zel::object_space>(nullptr);
+        space->on_snapshot = [this](zel::object* o) {
+            ++undo_steps;
+            undo_object = o;
+        };
+        space->on_view_refresh = [this](zel::object*) { ++change_notices; };
+        previous_beep = zel::menus::set_command_beep([this] { ++beeps; });
+        previous_warning = zel::set_refusal_beep([this] { ++warnings; });
+    }
+    void TearDown() override
+    {
+        zel::menus::set_command_beep(previous_beep);
+        zel::set_refusal_beep(previous_warning);
+        space.reset();
+    }
+
+    // A walled module in the design with one shelf in it.
+    catalogue_doubles::walled_module_double* module_with_shelf()
+    {
+        auto* m = new catalogue_doubles::walled_module_double;
+        space->add_object(m);
+        board = new zel::shelf(nullptr);
+        EXPECT_TRUE(m->add_child_object(board));
+        return m;
+    }
+
+    // A plug-in menu item with the tag, as the builder makes them.
+    quorvane::TMenuItemEx* item(int tag, zel::object* o)
+    {
+        auto* i = new quorvane::TMenuItemEx(&menu, o);
+        i->set_tag(tag);
+        return i;
+    }
+
+    std::unique_ptr<zel::object_space> space;
+    QMenu menu;
+    zel::shelf* board = nullptr;
+    int undo_steps = 0;
+    int change_notices = 0;
+    int beeps = 0;
+    int warnings = 0;
+    zel::object* undo_object = nullptr;
+    std::function<void()> previous_beep;
+    std::function<void()> previous_warning;
+};
+
+// The tag is a face code plus a type; the shelf has the back face (300)
+// only, with none and PVC allowed.
+TEST_F(interior_menus, QuickEdgeBandingDecodesTheTagAndTakesOneUndoStepOnlyForAValidOne)
+{
+    const struct
+    {
+        int tag;
+        int back_type;
+        int undo_steps;
+    } cases[] = {
+        {301, 1, 1}, // PVC on the back
+        {300, 0, 1}, // none on the back
+        {302, 0, 1}, // aluminium is not allowed: the band stays, the step is taken
+        {304, 0, 0}, // remainder 4: nothing
+        {250, 0, 0}, // no face 250
+        {701, 0, 0}, // no face 700
+        {101, 0, 1}, // a face the shelf does not have: ignored by its setter
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tag);
+        module_with_shelf();
+        board->set_edge_band_type(300, 0);
+        ASSERT_EQ(board->get_edge_band_type(300), 0);
+        undo_steps = 0;
+        undo_object = nullptr;
+        cm_set_edge_band(item(c.tag, board), board);
+        EXPECT_EQ(board->get_edge_band_type(300), c.back_type);
+        EXPECT_EQ(undo_steps, c.undo_steps);
+        if (c.undo_steps) {
+            EXPECT_EQ(undo_object, board);
+        }
+    }
+}
+
+TEST_F(interior_menus, QuickEdgeBandingWithoutAPlugInItemChangesNothing)
+{
+    module_with_shelf();
+    QObject plain;
+    cm_set_edge_band(&plain, board);
+    EXPECT_EQ(board->get_edge_band_type(300), 0);
+    EXPECT_EQ(undo_steps, 0);
+}
+
+// On a module the choice reaches its shelves, in one undo step on the module.
+TEST_F(interior_menus, QuickEdgeBandingOnAModuleReachesItsShelves)
+{
+    auto* m = module_with_shelf();
+    auto* second = new zel::shelf(nullptr);
+    ASSERT_TRUE(m->add_child_object(second));
+    cm_set_edge_band(item(301, m), m);
+    EXPECT_EQ(board->get_edge_band_type(300), 1);
+    EXPECT_EQ(second->get_edge_band_type(300), 1);
+    EXPECT_EQ(undo_steps, 1);
+    EXPECT_EQ(undo_object, m);
+}
+
+TEST_F(interior_menus, FlippingACornerSwapsTypesZeroAndOneAndKeepsOthersWithOneUndoStepEach)
+{
+    auto* corner = new catalogue_doubles::corner_module_double;
+    space->add_object(corner);
+    const struct
+    {
+        int type;
+        int flipped;
+    } cases[] = {{0, 1}, {1, 0}, {5, 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        corner->set_corner_type(c.type);
+        undo_steps = 0;
+        zel::menus::cm_flip_corner(nullptr, corner);
+        EXPECT_EQ(corner->get_corner_type(), c.flipped);
+        EXPECT_EQ(undo_steps, 1);
+    }
+    EXPECT_EQ(beeps, 0);
+}
+
+// Commands given an object of another class: a beep, no change, no undo
+// step; the silent ones not even the beep.
+TEST_F(interior_menus, ACommandOnTheWrongObjectBeepsOrStaysSilentAsItsEntryRequires)
+{
+    auto* m = module_with_shelf();
+    const struct
+    {
+        const char* name;
+        void (*command)(QObject*, zel::object*);
+        int beeps;
+    } cases[] = {
+        {"flip corner", zel::menus::cm_flip_corner, 1},
+        {"thickener", zel::menus::cm_toggle_thickener, 1},
+        {"lift thickener", zel::menus::cm_lift_thickener_left, 1},
+        {"distribute", zel::menus::cm_distribute_shelves, 1},
+        {"notch", zel::menus::cm_notch_right, 0},
+        {"shelf type", zel::menus::cm_shelf_type, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        beeps = 0;
+        undo_steps = 0;
+        // The shelf stands for every command but the shelf type's, which is
+        // given the module.
+        zel::object* wrong = c.command == zel::menus::cm_shelf_type ? static_cast<zel::object*>(m) : board;
+        c.command(item(1, wrong), wrong);
+        EXPECT_EQ(beeps, c.beeps);
+        EXPECT_EQ(undo_steps, 0);
+    }
+}
+
+TEST_F(interior_menus, TheThickenerOfAServettoPullOutIsSwitchedOverWithOneUndoStep)
+{
+    auto* pull_out = new zel::tie_rack(nullptr);
+    space->add_object(pull_out);
+    ASSERT_FALSE(pull_out->has_thickener());
+    zel::menus::cm_toggle_thickener(nullptr, pull_out);
+    EXPECT_TRUE(pull_out->has_thickener());
+    zel::menus::cm_toggle_thickener(nullptr, pull_out);
+    EXPECT_FALSE(pull_out->has_thickener());
+    EXPECT_EQ(undo_steps, 2);
+    EXPECT_EQ(undo_object, pull_out);
+}
+
+TEST_F(interior_menus, ANotchAlreadyChosenTakesNoUndoStep)
+{
+    auto* side = new zel::module_side(nullptr);
+    space->add_object(side);
+    side->set_notch_type(1);
+    zel::menus::cm_notch_right(nullptr, side);
+    EXPECT_EQ(undo_steps, 0);
+    zel::menus::cm_notch_left(nullptr, side);
+    EXPECT_EQ(side->get_notch_type(), 0u);
+    EXPECT_EQ(undo_steps, 1);
+}
+
+// One light colour for the whole design, whichever light it is chosen on.
+TEST_F(interior_menus, ALightColourChosenOnOneLightChangesEveryLightInOneUndoStep)
+{
+    auto* light = new zel::shelf_light(nullptr);
+    auto* strip = new zel::shelf_led_strip(nullptr);
+    auto* set = new zel::side_light_set(nullptr);
+    for (zel::object* o : std::initializer_list<zel::object*>{light, strip, set}) {
+        space->add_object(o);
+    }
+    const auto temps = [&] {
+        return std::vector<int>{light->get_light_temp(), strip->get_light_temp(), set->get_light_temp()};
+    };
+    int tag = 2;
+    for (zel::object* clicked : std::initializer_list<zel::object*>{light, strip, set}) {
+        SCOPED_TRACE(clicked->class_id());
+        undo_steps = 0;
+        zel::menus::cm_light_color(item(tag, clicked), clicked);
+        EXPECT_EQ(temps(), std::vector<int>(3, tag));
+        EXPECT_EQ(undo_steps, 1);
+        EXPECT_EQ(undo_object, clicked);
+        tag = 3 - tag;
+    }
+    zel::menus::cm_motion_sensor(item(1, set), set);
+    EXPECT_TRUE(set->has_motion_sensor());
+    EXPECT_EQ(undo_steps, 2);
+}
+
+// A profile whose side has no light set beside it changes nothing and takes
+// no undo step; another object beeps.
+TEST_F(interior_menus, ALightColourOnAProfileWithoutASetOrOnAShelfChangesNothing)
+{
+    auto* light = new zel::shelf_light(nullptr);
+    space->add_object(light);
+    const int before = light->get_light_temp();
+    auto* profile = new zel::side_light_profile(nullptr);
+    space->add_object(profile);
+    zel::menus::cm_light_color(item(3 - before, profile), profile);
+    module_with_shelf();
+    zel::menus::cm_light_color(item(3 - before, board), board);
+    EXPECT_EQ(light->get_light_temp(), before);
+    EXPECT_EQ(undo_steps, 0);
+    EXPECT_EQ(beeps, 1);
+}
+
+// ---- Deleting ----
+
+// A parent that refuses to delete its child.
+class refusing_module : public catalogue_doubles::walled_module_double
+{
+public:
+    bool delete_child(zel::object*) override { return false; }
+};
+
+// A part whose deletion marks another object for delete, as parts do that
+// take something with them.
+class taking_part : public zel::shelf
+{
+public:
+    explicit taking_part(zel::object* taken) : shelf(nullptr), m_taken(taken) {}
+    ~taking_part() override { m_taken->mark_for_delete(true); }
+
+private:
+    zel::object* m_taken;
+};
+
+TEST_F(interior_menus, DeletingAShelfTakesOneUndoStepAndOneChangeNotice)
+{
+    auto* m = module_with_shelf();
+    zel::menus::delete_menu_object(board);
+    EXPECT_TRUE(m->get_child_objects().empty());
+    EXPECT_EQ(undo_steps, 1);
+    EXPECT_EQ(undo_object, nullptr);
+    EXPECT_EQ(change_notices, 1);
+    EXPECT_EQ(warnings, 0);
+}
+
+TEST_F(interior_menus, DeletingSweepsAwayWhatTheDeletionMarked)
+{
+    auto* m = module_with_shelf();
+    auto* part = new taking_part(board);
+    ASSERT_TRUE(m->add_child_object(part));
+    auto* loose = new zel::floor_panel(nullptr);
+    space->add_object(loose);
+    zel::menus::delete_menu_object(part);
+    EXPECT_TRUE(m->get_child_objects().empty());
+    EXPECT_EQ(space->get_objects().count(loose->get_id()), 1u);
+    EXPECT_EQ(undo_steps, 1);
+}
+
+TEST_F(interior_menus, AParentThatRefusesGivesTheWarningBeepAndTheUndoStepStillFollows)
+{
+    auto* m = new refusing_module;
+    space->add_object(m);
+    auto* held = new zel::shelf(nullptr);
+    ASSERT_TRUE(m->add_child_object(held));
+    zel::menus::delete_menu_object(held);
+    EXPECT_EQ(m->get_child_objects().size(), 1u);
+    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(undo_steps, 1);
+}
+
+TEST_F(interior_menus, ATopLevelObjectLeavesTheDesign)
+{
+    auto* panel = new zel::floor_panel(nullptr);
+    space->add_object(panel);
+    const std::string id = panel->get_id();
+    zel::menus::delete_menu_object(panel);
+    EXPECT_EQ(space->get_objects().count(id), 0u);
+    EXPECT_EQ(undo_steps, 1);
+}
+
+// An attachment that notes, as it goes, whether it still named a system.
+class watched_attachment : public catalogue_doubles::wall_attachment_double
+{
+public:
+    explicit watched_attachment(std::vector<bool>& gone) : m_gone(gone) {}
+    ~watched_attachment() override { m_gone.push_back(get_system() != nullptr); }
+
+private:
+    std::vector<bool>& m_gone;
+};
+
+TEST_F(interior_menus, ADoorSystemGoesWithBothWallAttachmentsInOneUndoStep)
+{
+    catalogue_doubles::door_system_fixture s = catalogue_doubles::make_door_system({8000, 8000}, 600);
+    space->add_object(s.system);
+    std::vector<bool> still_linked;
+    for (bool side : {false, true}) {
+        auto* attachment = new watched_attachment(still_linked);
+        space->add_object(attachment);
+        s.system->set_wall_attachment(side, attachment);
+    }
+    ASSERT_EQ(space->get_objects().size() >= 3, true);
+    zel::menus::cm_delete_by_visitor(nullptr, s.system);
+    EXPECT_EQ(still_linked, (std::vector<bool>{false, false}));
+    for (const auto& [id, o] : space->get_objects()) {
+        EXPECT_EQ(dynamic_cast<zel::doors::system*>(o), nullptr) << id;
+        EXPECT_EQ(dynamic_cast<zel::doors::wall_attachment*>(o), nullptr) << id;
+    }
+    EXPECT_EQ(undo_steps, 1);
+    EXPECT_EQ(change_notices, 1);
+}
+
+// The deleting visitor leaves objects of other classes alone.
+TEST_F(interior_menus, TheDeletingVisitorLeavesAShelfAlone)
+{
+    auto* m = module_with_shelf();
+    zel::menus::cm_delete_by_visitor(nullptr, board);
+    EXPECT_EQ(m->get_child_objects().size(), 1u);
+    EXPECT_EQ(undo_steps, 0);
+}
+
+// ---- The menu ----
+
+// A repository with the texts of the entries, so captions are no raw keys.
+struct texts
+{
+    texts()
+    {
+        repository.set_language("English");
+        for (const char* key : {"UIGEN_DELETE", "UICM_SHELF_TYPE", "ODN_SHELF", "ODN_CONSTRUCTION_SHELF",
+                                "ODN_BOTTOM_SHELF", "ODN_THICKENER"}) {
+            const std::string english = std::string("text of ") + key;
+            repository.add_dict_entry(new zel::dict_entry(key, "", english, "", "", "", ""));
+        }
+    }
+    zel::translation_repository repository;
+};
+
+QMenu* submenu(QMenu& menu, const std::string& name)
+{
+    return menu.findChild<QMenu*>(QString::fromStdString(name));
+}
+
+QAction* entry(QMenu* parent, const char* key)
+{
+    for (QAction* a : parent->actions()) {
+        if (a->objectName() == key) {
+            return a;
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(interior_menus, AShelfInAModuleOffersItsEntriesTranslatedAndItsDeleteIsOneUndoStep)
+{
+    texts t;
+    auto* m = module_with_shelf();
+    auto* named = new zel::shelf(&t.repository);
+    ASSERT_TRUE(m->add_child_object(named));
+    named->set_shelf_type(2);
+    ASSERT_TRUE(zel::menus::build_interior_context_menu(&menu, named, {}));
+    QMenu* sub = submenu(menu, "menu_" + named->class_id());
+    ASSERT_NE(sub, nullptr);
+    QAction* erase = entry(sub, "UIGEN_DELETE");
+    ASSERT_NE(erase, nullptr);
+    EXPECT_EQ(erase->text().toStdString(), "text of UIGEN_DELETE");
+    QMenu* type = submenu(*sub, "UICM_SHELF_TYPE");
+    ASSERT_NE(type, nullptr);
+    EXPECT_EQ(type->title().toStdString(), "text of UICM_SHELF_TYPE");
+    ASSERT_NE(entry(type, "ODN_BOTTOM_SHELF"), nullptr);
+    EXPECT_TRUE(entry(type, "ODN_BOTTOM_SHELF")->isChecked());
+    EXPECT_FALSE(entry(type, "ODN_SHELF")->isChecked());
+
+    entry(type, "ODN_SHELF")->trigger();
+    EXPECT_EQ(named->get_shelf_type(), 0);
+    EXPECT_EQ(undo_steps, 1);
+
+    erase->trigger();
+    EXPECT_EQ(m->get_child_objects().size(), 1u);
+    EXPECT_EQ(undo_steps, 2);
+}
+
+// The thickener entry of a Servetto pull-out (a tie rack) carries its state and switches it.
+TEST_F(interior_menus, TheServettoThickenerEntryIsTickedByItsStateAndSwitchesIt)
+{
+    texts t;
+    auto* pull_out = new zel::tie_rack(&t.repository);
+    space->add_object(pull_out);
+    pull_out->set_has_thickener(true);
+    ASSERT_TRUE(zel::menus::build_interior_context_menu(&menu, pull_out, {}));
+    QAction* thickener = entry(submenu(menu, "menu_" + pull_out->class_id()), "ODN_THICKENER");
+    ASSERT_NE(thickener, nullptr);
+    EXPECT_EQ(thickener->text().toStdString(), "text of ODN_THICKENER");
+    EXPECT_TRUE(thickener->isChecked());
+    thickener->trigger();
+    EXPECT_FALSE(pull_out->has_thickener());
+    EXPECT_EQ(undo_steps, 1);
+}
+
+// A lift 8000 wide: both thickener entries enabled; with the left one on,
+// the right one is greyed (8000 - 400 is below the lift's least width) and
+// the left one stays enabled and ticked. The entry switches its side only.
+TEST_F(interior_menus, TheLiftsThickenerEntriesFollowItsWidthAndSwitchTheirSide)
+{
+    texts t;
+    auto* l = new zel::lift(&t.repository);
+    space->add_object(l);
+    l->set_size({8000, 2000, 5000});
+    ASSERT_EQ(l->get_size().x, 8000);
+    const auto entries = [this, l] {
+        menu.clear();
+        for (QMenu* sub : menu.findChildren<QMenu*>()) {
+            delete sub;
+        }
+        EXPECT_TRUE(zel::menus::build_interior_context_menu(&menu, l, {}));
+        QMenu* sub = submenu(menu, "menu_" + l->class_id());
+        return std::make_pair(entry(sub, "ODN_THICKENER_LEFT"), entry(sub, "ODN_THICKENER_RIGHT"));
+    };
+    auto [left, right] = entries();
+    ASSERT_NE(left, nullptr);
+    ASSERT_NE(right, nullptr);
+    EXPECT_EQ(left->text().toStdString(), "text of ODN_THICKENER (UIGEN_LEFT)");
+    EXPECT_TRUE(left->isEnabled());
+    EXPECT_TRUE(right->isEnabled());
+    left->trigger();
+    EXPECT_TRUE(l->has_thickener(0));
+    EXPECT_FALSE(l->has_thickener(1));
+    EXPECT_EQ(undo_steps, 1);
+    std::tie(left, right) = entries();
+    EXPECT_TRUE(left->isChecked());
+    EXPECT_TRUE(left->isEnabled());
+    EXPECT_FALSE(right->isEnabled());
+}
+
+// An object of no interior class, or none at all, leaves the menu empty.
+TEST_F(interior_menus, AnObjectOfNoInteriorClassAddsNothing)
+{
+    plain_object plain;
+    EXPECT_FALSE(zel::menus::build_interior_context_menu(&menu, &plain, {}));
+    EXPECT_FALSE(zel::menus::build_interior_context_menu(&menu, nullptr, {}));
+    EXPECT_TRUE(menu.isEmpty());
+}
+
+// An object flagged to add nothing still lets its module add its submenu.
+TEST_F(interior_menus, AnObjectWithoutAMenuOfItsOwnLeavesItToItsAncestors)
+{
+    module_with_shelf();
+    board->set_flag("FLAG_CONTEXT_MENU_NONE");
+    zel::menus::build_interior_context_menu(&menu, board, {});
+    EXPECT_EQ(submenu(menu, "menu_" + board->class_id()), nullptr);
+}
+
+// ---- The edge-band dialog ----
+
+std::vector<int> faces_of(const TfEditEdgeBand& dialog)
+{
+    std::vector<int> faces;
+    for (const zel::edge_band& band : dialog.get_bands()) {
+        faces.push_back(band.get_side());
+    }
+    return faces;
+}
+
+TEST_F(interior_menus, TheEdgeBandDialogShowsTheFacesOfEachBoardClassInRowOrder)
+{
+    TfEditEdgeBand dialog(nullptr);
+    zel::module_side side(nullptr);
+    dialog.set_object(&side);
+    EXPECT_EQ(faces_of(dialog), (std::vector<int>{100, 300, 200, 400}));
+    EXPECT_EQ(dialog.lblEB[1]->text().toStdString(), "UIGEN_BACK");
+    EXPECT_FALSE(dialog.cmbEB[3]->isHidden());
+
+    zel::floor_panel panel(nullptr);
+    dialog.set_object(&panel);
+    EXPECT_EQ(faces_of(dialog), (std::vector<int>{100, 300, 500, 600}));
+
+    zel::shelf shelf(nullptr);
+    dialog.set_object(&shelf);
+    EXPECT_EQ(faces_of(dialog), (std::vector<int>{300}));
+    EXPECT_EQ(dialog.lblEB[0]->text().toStdString(), "UIGEN_BACK");
+    for (std::size_t row : {1u, 2u, 3u}) {
+        EXPECT_TRUE(dialog.lblEB[row]->isHidden()) << row;
+        EXPECT_TRUE(dialog.cmbEB[row]->isHidden()) << row;
+    }
+    // The shelf's back band allows none and PVC, the current type selected.
+    ASSERT_EQ(dialog.cmbEB[0]->count(), 2);
+    EXPECT_EQ(dialog.cmbEB[0]->itemText(0).toStdString(), "UICM_EDGE_BANDING_NONE");
+    EXPECT_EQ(dialog.cmbEB[0]->itemText(1).toStdString(), "UICM_EDGE_BANDING_PVC");
+    EXPECT_EQ(dialog.cmbEB[0]->currentIndex(), 0);
+
+    plain_object plain;
+    dialog.set_object(&plain);
+    EXPECT_TRUE(dialog.get_bands().empty());
+    EXPECT_TRUE(dialog.cmbEB[0]->isHidden());
+}
+
+// A choice is written at once; OK keeps it as one undo step, Cancel reverts.
+TEST_F(interior_menus, TheEdgeBandCommandKeepsTheChoiceOnOkAndRevertsOnCancel)
+{
+    module_with_shelf();
+    int reverts = 0;
+    space->on_revert = [&reverts](zel::object*) { ++reverts; };
+    for (const int result : {TfEditEdgeBand::result_ok, TfEditEdgeBand::result_cancel}) {
+        SCOPED_TRACE(result);
+        board->set_edge_band_type(300, 0);
+        ASSERT_EQ(board->get_edge_band_type(300), 0);
+        undo_steps = 0;
+        reverts = 0;
+        const auto previous = zel::menus::set_edge_band_dialog_runner([result](TfEditEdgeBand& dialog) {
+            dialog.cmbEB[0]->setCurrentIndex(1);
+            dialog.cmbEB3Change(dialog.cmbEB[0]);
+            return result;
+        });
+        zel::menus::cm_edit_edge_band(nullptr, board);
+        zel::menus::set_edge_band_dialog_runner(previous);
+        EXPECT_EQ(board->get_edge_band_type(300), 1);
+        EXPECT_EQ(undo_steps, result == TfEditEdgeBand::result_ok ? 1 : 0);
+        EXPECT_EQ(reverts, result == TfEditEdgeBand::result_ok ? 0 : 1);
+    }
+}
+
+// ---- The amount dialog ----
+
+// What a scripted amount dialog was shown, and what it answers.
+struct amount_script
+{
+    int minimum = 0, maximum = 0, value = 0;
+    std::string caption;
+    int typed = 0;
+    int result = TfSimpleAmount::result_ok;
+    zel::menus::amount_dialog_runner previous;
+
+    amount_script(int typed_value, int modal_result) : typed(typed_value), result(modal_result)
+    {
+        previous = zel::menus::set_amount_dialog_runner([this](TfSimpleAmount& dialog) {
+            minimum = dialog.seAmount->minimum();
+            maximum = dialog.seAmount->maximum();
+            value = dialog.seAmount->value();
+            caption = dialog.windowTitle().toStdString();
+            dialog.seAmount->setValue(typed);
+            return result;
+        });
+    }
+    ~amount_script() { zel::menus::set_amount_dialog_runner(previous); }
+};
+
+TEST_F(interior_menus, TheHangerAmountIsAskedFromOneToAThousandAndKeptOnOkOnly)
+{
+    int reverts = 0;
+    space->on_revert = [&reverts](zel::object*) { ++reverts; };
+    auto* hangers = new zel::clothes_hanger(nullptr);
+    space->add_object(hangers);
+    hangers->set_amount(3);
+    {
+        amount_script script(7, TfSimpleAmount::result_ok);
+        zel::menus::cm_clothes_hanger_amount(nullptr, hangers);
+        EXPECT_EQ(std::make_tuple(script.minimum, script.maximum, script.value), std::make_tuple(1, 1000, 3));
+        EXPECT_EQ(script.caption, "ODN_CLOTHES_HANGER");
+    }
+    EXPECT_EQ(hangers->get_amount(), 7);
+    EXPECT_EQ(undo_steps, 1);
+    EXPECT_EQ(undo_object, hangers);
+    {
+        amount_script script(9, TfSimpleAmount::result_cancel);
+        zel::menus::cm_clothes_hanger_amount(nullptr, hangers);
+    }
+    EXPECT_EQ(hangers->get_amount(), 7);
+    EXPECT_EQ(undo_steps, 1);
+    EXPECT_EQ(reverts, 1);
+}
+
+// The holder allows max(0, (width - 800) / 840) grooves; the dialog counts
+// one more than the grooves.
+TEST_F(interior_menus, TheGroovesHolderOffersOneMoreThanItsGroovesUpToItsMost)
+{
+    const struct
+    {
+        int width;
+        int typed;
+        int maximum;
+        int grooves;
+    } cases[] = {{2400, 2, 2, 1}, {5000, 6, 6, 5}, {5000, 3, 6, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.width);
+        auto* holder = new zel::grooves_holder(nullptr);
+        space->add_object(holder);
+        holder->set_size({c.width, 2560, 4000});
+        ASSERT_EQ(holder->get_size().x, c.width);
+        amount_script script(c.typed, TfSimpleAmount::result_ok);
+        zel::menus::cm_grooves_holder_amount(nullptr, holder);
+        EXPECT_EQ(std::make_tuple(script.minimum, script.maximum, script.value),
+                  std::make_tuple(2, c.maximum, 2));
+        EXPECT_EQ(holder->count_grooves(), c.grooves);
+    }
+}
+
+// A holder too narrow for a groove: the limits cross (2 and 1); the dialog
+// still opens and whatever it answers stores no groove.
+TEST_F(interior_menus, AGroovesHolderTooNarrowForAGrooveStillOpensAndStoresNone)
+{
+    auto* holder = new zel::grooves_holder(nullptr);
+    space->add_object(holder);
+    holder->set_size({800, 2560, 4000});
+    ASSERT_EQ(holder->get_max_grooves(), 0);
+    amount_script script(5, TfSimpleAmount::result_ok);
+    zel::menus::cm_grooves_holder_amount(nullptr, holder);
+    EXPECT_EQ(script.caption, "ODN_GROOVES_HOLDER");
+    EXPECT_EQ(holder->count_grooves(), 0);
+    EXPECT_EQ(undo_steps, 1);
+}
+
+TEST_F(interior_menus, TheAmountCommandsBeepOnAnotherObjectWithoutADialog)
+{
+    module_with_shelf();
+    amount_script script(5, TfSimpleAmount::result_ok);
+    zel::menus::cm_clothes_hanger_amount(nullptr, board);
+    zel::menus::cm_grooves_holder_amount(nullptr, board);
+    EXPECT_EQ(beeps, 2);
+    EXPECT_TRUE(script.caption.empty());
+    EXPECT_EQ(undo_steps, 0);
+}
+
+// ---- The grip-height dialog ----
+
+// A door front the grip hangs on: 20000 high, its bottom 1000 above the floor.
+class door_front : public zel::sized_object
+{
+public:
+    door_front() : sized_object(nullptr) {}
+    object* do_clone() const override { return new door_front(*this); }
+    std::string class_id() const override { return "door_front"; }
+};
+
+// A grip of no particular model.
+class plain_grip : public zel::interior_grip
+{
+public:
+    plain_grip() : interior_grip(nullptr) {}
+    object* do_clone() const override { return new plain_grip(*this); }
+    std::string class_id() const override { return "plain_grip"; }
+};
+
+struct grip_on_door
+{
+    explicit grip_on_door(zel::object_space& space)
+    {
+        space.add_object(door);
+        door->set_position({0, 1000, 0});
+        door->set_size({5000, 20000, 190});
+        EXPECT_TRUE(door->add_child_object(grip));
+        grip->set_size({400, 300, 200});
+        height = grip->get_size().y;
+        // The grip's centre 10855 above the floor.
+        grip->set_position({1000, 10855 - 1000 - height / 2, 0});
+    }
+    door_front* door = new door_front;
+    zel::interior_grip* grip = new plain_grip;
+    int height = 0;
+};
+
+TEST_F(interior_menus, TheGripDialogShowsTheDistanceOfTheChosenEndsInWholeMillimetres)
+{
+    grip_on_door g(*space);
+    TfGripHeight dialog(nullptr, nullptr);
+    dialog.set_grip(g.grip);
+    // From the floor to the grip's centre at first.
+    EXPECT_TRUE(dialog.rbFloor->isChecked());
+    EXPECT_TRUE(dialog.rbGripCentre->isChecked());
+    EXPECT_EQ(dialog.leDistance->text().toStdString(), "1085");
+    const struct
+    {
+        QRadioButton* from;
+        QRadioButton* to;
+        int distance;
+    } cases[] = {
+        {dialog.rbDoorTop, dialog.rbGripCentre, 21000 - 10855},
+        {dialog.rbDoorTop, dialog.rbGripTop, 21000 - 10855 - g.height / 2},
+        {dialog.rbDoorBottom, dialog.rbGripBottom, 10855 - g.height / 2 - 1000},
+        {dialog.rbFloor, dialog.rbGripBottom, 10855 - g.height / 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.from->objectName().toStdString() + " " + c.to->objectName().toStdString());
+        c.from->setChecked(true);
+        c.to->setChecked(true);
+        dialog.rbDoorTopClick();
+        EXPECT_EQ(dialog.get_distance(), c.distance);
+        EXPECT_EQ(dialog.leDistance->text().toStdString(), std::to_string(c.distance / 10));
+    }
+}
+
+TEST_F(interior_menus, ADistanceTypedFromTheDoorBottomToTheGripBottomPutsTheGripThere)
+{
+    grip_on_door g(*space);
+    TfGripHeight dialog(nullptr, nullptr);
+    dialog.set_grip(g.grip);
+    dialog.rbDoorBottom->setChecked(true);
+    dialog.rbGripBottom->setChecked(true);
+    dialog.leDistance->setText("900");
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(dialog.leDistance, &enter);
+    EXPECT_EQ(g.grip->local_to_world(vector3<int>(0, 0, 0)).y, 1000 + 9000);
+    EXPECT_EQ(g.grip->get_position().y, 9000);
+    EXPECT_EQ(g.grip->get_position().x, 1000);
+    EXPECT_TRUE(g.grip->get_flag(zel::flag_grip_calc_refpos_from_pos));
+    EXPECT_FALSE(g.grip->precise_placing());
+    EXPECT_EQ(change_notices, 1);
+    EXPECT_EQ(dialog.leDistance->text().toStdString(), "900");
+}
+
+TEST_F(interior_menus, ALetterTypedIntoTheGripDistanceChangesNothing)
+{
+    grip_on_door g(*space);
+    const vector3<int> before = g.grip->get_position();
+    TfGripHeight dialog(nullptr, nullptr);
+    dialog.set_grip(g.grip);
+    dialog.leDistance->setText("9a");
+    dialog.leDistanceExit();
+    EXPECT_EQ(g.grip->get_position(), before);
+    EXPECT_FALSE(g.grip->get_flag(zel::flag_grip_calc_refpos_from_pos));
+    EXPECT_EQ(dialog.leDistance->text().toStdString(), "9a");
+    EXPECT_EQ(change_notices, 0);
+}
+
+TEST_F(interior_menus, TheGripCommandKeepsOnOkRevertsOnCancelAndIgnoresOtherObjects)
+{
+    grip_on_door g(*space);
+    int reverts = 0;
+    space->on_revert = [&reverts](zel::object*) { ++reverts; };
+    std::string caption;
+    for (const int result : {TfGripHeight::result_ok, TfGripHeight::result_cancel}) {
+        const auto previous =
+            zel::menus::set_grip_height_dialog_runner([&caption, result](TfGripHeight& dialog) {
+                caption = dialog.windowTitle().toStdString();
+                return result;
+            });
+        zel::menus::cm_edit_grip_height(nullptr, g.grip);
+        zel::menus::set_grip_height_dialog_runner(previous);
+    }
+    EXPECT_EQ(caption, g.grip->get_display_name());
+    EXPECT_EQ(undo_steps, 1);
+    EXPECT_EQ(undo_object, g.grip);
+    EXPECT_EQ(reverts, 1);
+    zel::menus::cm_edit_grip_height(nullptr, g.door);
+    EXPECT_EQ(undo_steps + reverts, 2);
+    EXPECT_EQ(beeps, 0);
+}
+
+} // namespace qrvtest::interior_menus_test
