@@ -1,4 +1,4 @@
-// The interior accessories frame.
+// The accessories frames.
 #include "catalogue/frames/interior_accessories_frame.h"
 
 #include "catalogue/data/col_repos.h"
@@ -9,7 +9,13 @@
 #include <QToolButton>
 
 TfrCatInteriorAccessories::TfrCatInteriorAccessories(const char* name, QWidget* parent)
-    : catalogue_frame(name, parent), sbAccessories(speed_button("sbAccessories", 4, 4))
+    : TfrCatInteriorAccessories(name, "ACC_CAT_INTERIORS", parent)
+{
+}
+
+TfrCatInteriorAccessories::TfrCatInteriorAccessories(const char* name, std::string category, QWidget* parent)
+    : catalogue_frame(name, parent), sbAccessories(speed_button("sbAccessories", 4, 4)),
+      m_category(std::move(category))
 {
     sbAccessories->setCheckable(false);
     sbAccessories->setText("ACC");
@@ -25,5 +31,12 @@ void TfrCatInteriorAccessories::translate()
 
 void TfrCatInteriorAccessories::sbAccessoriesClick()
 {
-    show_accessories_category("ACC_CAT_INTERIORS");
+    show_accessories_category(m_category);
+}
+
+TfrCatDoorAccessories::TfrCatDoorAccessories(const char* name, QWidget* parent)
+    : TfrCatInteriorAccessories(name, "ACC_CAT_DOORS", parent)
+{
+    resize(1011, 137);
+    sbAccessories->setGeometry(16, 27, 46, 29);
 }

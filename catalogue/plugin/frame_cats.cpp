@@ -38,7 +38,7 @@ TfFrameCats::TfFrameCats()
       frCaravoDoors1(make_frame<TfrCaravoDoors>("frCaravoDoors1")),
       frQuellinDoors1(make_frame<TfrQuellinDoors>("frQuellinDoors1")),
       frRundvikPaneling1(make_frame<TfrRundvikPaneling>("frRundvikPaneling1")),
-      frCatDoorAccessories1(make_frame<catalogue_frame>("frCatDoorAccessories1")),
+      frCatDoorAccessories1(make_frame<TfrCatDoorAccessories>("frCatDoorAccessories1")),
       frCatRundvikTurning1(make_frame<catalogue_frame>("frCatRundvikTurning1")),
       frCatInteriorHalvoDeluxe1(make_frame<catalogue_frame>("frCatInteriorHalvoDeluxe1")),
       frCatBrekko1(make_frame<catalogue_frame>("frCatBrekko1")),

@@ -91,6 +91,37 @@ TEST_F(accessories_window, the_interior_button_opens_the_first_interior_accessor
     host.space = nullptr;
 }
 
+// The door accessory frame's button opens the dialog on the first door accessory.
+TEST_F(accessories_window, the_door_accessory_button_opens_the_first_door_accessory)
+{
+    provide_data();
+    start();
+    host.space = &space;
+    ASSERT_NE(fFrameCats, nullptr);
+    auto* frame = dynamic_cast<TfrCatDoorAccessories*>(fFrameCats->frCatDoorAccessories1);
+    ASSERT_NE(frame, nullptr);
+    refcount_ptr<zel::accessory_category> doors;
+    for (const auto& category : get_collection()->get_accessory_categories()) {
+        if (category->get_id() == "ACC_CAT_DOORS") {
+            doors = category;
+        }
+    }
+    ASSERT_TRUE(doors);
+    std::string first;
+    for (const auto& sub : doors->get_sub_categories()) {
+        for (const auto& a : sub->get_accessories()) {
+            if (first.empty() && !a->is_obsolete()) {
+                first = a->get_id();
+            }
+        }
+    }
+    ASSERT_FALSE(first.empty());
+    answer_dialog(true, 3);
+    frame->sbAccessories->click();
+    EXPECT_EQ(focused, first);
+    EXPECT_EQ(get_collection()->get_accessory_index().at(first)->get_amount(), 3);
+}
+
 TEST_F(accessories_window, the_light_assistants_list_action_opens_the_dialog_on_the_switch)
 {
     provide_data();
