@@ -108,7 +108,10 @@ struct editing_scenario : interior_test_support::interior_test
         registry.register_layer("LAYER_0", nullptr, true, false);
         interior_std_drag::set_host(&host);
 
-        folder = std::filesystem::path(::testing::TempDir()) / "interior_editing_scenario";
+        // A folder of the test's own: ctest runs the tests of this suite side by side.
+        folder = std::filesystem::path(::testing::TempDir()) /
+                 (std::string("interior_editing_scenario_") +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder);
         history = std::make_unique<undo_object>(
             folder,
