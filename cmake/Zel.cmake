@@ -24,10 +24,9 @@ endfunction()
 # precompiled header all test suites share (same options, so GCC accepts it;
 # -Winvalid-pch says when it does not). Suites that link Qt are compiled as
 # position-independent code (Qt asks for -fPIC), so all of them are.
-# GCC collects its garbage less often for them: test units instantiate much and
-# compile about an eighth faster for some 150 MB more memory.
-set(ZEL_TEST_COMPILE_OPTIONS -O0 -fPIC -Winvalid-pch
-    $<$<CXX_COMPILER_ID:GNU>:--param=ggc-min-expand=400 --param=ggc-min-heapsize=524288>)
+# GCC's garbage collection settings for all code are set in the top-level
+# CMakeLists.txt.
+set(ZEL_TEST_COMPILE_OPTIONS -O0 -fPIC -Winvalid-pch)
 function(zel_add_test_pch)
   file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/zel_test_pch.cpp "int main() { return 0; }\n")
   add_executable(zel_test_pch EXCLUDE_FROM_ALL ${CMAKE_CURRENT_BINARY_DIR}/zel_test_pch.cpp)
@@ -51,6 +50,15 @@ function(zel_test_code name)
     ZEL_BINARY_DIR="${CMAKE_BINARY_DIR}")
 endfunction()
 
+# zel_optimised_test_sources(<source> ...): test sources whose own checks run
+# long loops (property tests over many generated cases) are compiled with the
+# code's optimisation, each alone and without the precompiled header (built for
+# -O0): they compile a few seconds longer and run several times faster.
+function(zel_optimised_test_sources)
+  set_source_files_properties(${ARGN} PROPERTIES
+    COMPILE_OPTIONS -O2 SKIP_PRECOMPILE_HEADERS ON SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()
+
 # zel_add_test_objects(<name> SOURCES ... [LIBS ...]): support code that several
 # suites share, compiled once as test code; a suite names it among its LIBS.
 function(zel_add_test_objects name)
@@ -60,32 +68,112 @@ function(zel_add_test_objects name)
   zel_test_code(${name})
 endfunction()
 
+# At most this many program runs at a time (zel_add_gtest(... PROGRAM_RUNS)).
+set(ZEL_PROGRAM_RUN_LOCKS 3)
+
 # zel_add_gtest(<name> LABELS ... SOURCES ... [LIBS ...] [ENVIRONMENT ...] [RESOURCE_LOCK <name>] [RUN_SERIAL]
-#               [PROCESSORS <n>])
+#               [PROCESSORS <n>] [PROGRAM_RUNS])
 # One GoogleTest executable; its tests are listed to CTest at test time.
 function(zel_add_gtest name)
-  cmake_parse_arguments(ARG "RUN_SERIAL" "RESOURCE_LOCK;PROCESSORS" "LABELS;SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "RUN_SERIAL;PROGRAM_RUNS" "RESOURCE_LOCK;PROCESSORS" "LABELS;SOURCES;LIBS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE zel_testsupport GTest::gtest GTest::gmock GTest::gtest_main ${ARG_LIBS})
   zel_test_code(${name})
-  # A list value must reach the generated test script as one argument.
-  string(REPLACE ";" "\\;" environment "${ARG_ENVIRONMENT}")
-  string(REPLACE ";" "\\;" labels "${ARG_LABELS}")
+  # The suite's test properties are set by a file that ctest reads after the
+  # discovery: gtest_discover_tests would flatten a list value (two labels,
+  # two variables) into its pairs of names and values and so lose the
+  # properties after it.
+  set(properties "LABELS [==[${ARG_LABELS}]==]")
+  if(ARG_ENVIRONMENT)
+    string(APPEND properties " ENVIRONMENT [==[${ARG_ENVIRONMENT}]==]")
+  endif()
   # Tests that hold a shared resource (the X display's input focus) run one at a time.
-  set(lock "")
   if(ARG_RESOURCE_LOCK)
-    set(lock RESOURCE_LOCK "${ARG_RESOURCE_LOCK}")
+    string(APPEND properties " RESOURCE_LOCK [==[${ARG_RESOURCE_LOCK}]==]")
   endif()
   # Tests whose timed user input must not compete with other tests for the machine.
   if(ARG_RUN_SERIAL)
-    list(APPEND lock RUN_SERIAL TRUE)
+    string(APPEND properties " RUN_SERIAL TRUE")
   endif()
   # Tests that count as this many of ctest's parallel jobs.
   if(ARG_PROCESSORS)
-    list(APPEND lock PROCESSORS ${ARG_PROCESSORS})
+    string(APPEND properties " PROCESSORS ${ARG_PROCESSORS}")
+  endif()
+  # Tests that run the program and mostly wait for it: ctest starts them
+  # first (a clean build's first run knows no test's time, and these are the
+  # longest), but each holds one of ZEL_PROGRAM_RUN_LOCKS locks in turn, so
+  # that at most that many run at a time and the many short tests keep the
+  # cores busy beside them.
+  set(run_locks "")
+  set(locks_before "")
+  if(ARG_RESOURCE_LOCK)
+    set(locks_before "${ARG_RESOURCE_LOCK};")
+  endif()
+  if(ARG_PROGRAM_RUNS)
+    string(APPEND properties " COST 100")
+    set(run_locks
+      "  set(zel_run 0)\n"
+      "  foreach(zel_test IN LISTS ${name}_TESTS)\n"
+      "    math(EXPR zel_lock \"\${zel_run} % ${ZEL_PROGRAM_RUN_LOCKS}\")\n"
+      "    set_tests_properties(\${zel_test} PROPERTIES RESOURCE_LOCK \"${locks_before}program_run_\${zel_lock}\")\n"
+      "    math(EXPR zel_run \"\${zel_run} + 1\")\n"
+      "  endforeach()\n")
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     NO_PRETTY_VALUES
-    PROPERTIES LABELS "${labels}" ENVIRONMENT "${environment}" ${lock})
+    TEST_LIST ${name}_TESTS)
+  set(properties_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_test_properties.cmake")
+  file(WRITE "${properties_file}"
+    "if(NOT \"\${${name}_TESTS}\" STREQUAL \"\")\n"
+    "  set_tests_properties(\${${name}_TESTS} PROPERTIES ${properties})\n"
+    ${run_locks}
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${properties_file}")
+endfunction()
+
+# The standard headers that most units include (C++ only): about half of what a
+# unit of library code parses. Targets of several unity batches precompile them
+# (zel_precompile_std_headers), the benchmarks share one build of them.
+set(ZEL_STD_PCH_HEADERS
+  <algorithm> <array> <cmath> <cstdint> <cstdlib> <filesystem> <fstream> <functional> <limits> <map>
+  <memory> <numbers> <optional> <set> <sstream> <stdexcept> <string> <string_view> <system_error>
+  <utility> <vector>)
+list(TRANSFORM ZEL_STD_PCH_HEADERS PREPEND "$<$<COMPILE_LANGUAGE:CXX>:")
+list(TRANSFORM ZEL_STD_PCH_HEADERS APPEND ">")
+
+# zel_precompile_std_headers(<dir>): every library and program target under
+# <dir> whose C++ sources fill more than two unity batches precompiles the
+# standard headers for itself (so the header is built with the target's own
+# options). Targets with a precompiled header of their own, or that set
+# DISABLE_PRECOMPILE_HEADERS (compiles that check a header alone), keep theirs.
+function(zel_precompile_std_headers dir)
+  if(NOT CMAKE_UNITY_BUILD)
+    return()
+  endif()
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(t ${targets})
+    get_target_property(type ${t} TYPE)
+    if(NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
+      continue()
+    endif()
+    get_target_property(own ${t} PRECOMPILE_HEADERS)
+    get_target_property(reuse ${t} PRECOMPILE_HEADERS_REUSE_FROM)
+    get_target_property(disabled ${t} DISABLE_PRECOMPILE_HEADERS)
+    get_target_property(unity ${t} UNITY_BUILD)
+    if(own OR reuse OR disabled OR NOT unity)
+      continue()
+    endif()
+    get_target_property(sources ${t} SOURCES)
+    list(FILTER sources INCLUDE REGEX "\\.(cpp|cxx|cc)$")
+    list(LENGTH sources count)
+    math(EXPR least "2 * ${CMAKE_UNITY_BUILD_BATCH_SIZE}")
+    if(count GREATER least)
+      target_precompile_headers(${t} PRIVATE ${ZEL_STD_PCH_HEADERS})
+    endif()
+  endforeach()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub ${subdirs})
+    zel_precompile_std_headers(${sub})
+  endforeach()
 endfunction()

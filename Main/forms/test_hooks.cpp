@@ -142,10 +142,22 @@ QObject* find_named(const std::string& path)
     return found;
 }
 
-// Where typed keys go: the open dialog's focus, else the application's, else
-// the main window's focus widget (a window without a window manager may not be active).
+QMenu* open_menu()
+{
+    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    return popup && popup->isVisible() ? popup : nullptr;
+}
+
+// Where typed keys go: the open menu, else the open dialog's focus, else the
+// application's, else the main window's focus widget (a window without a
+// window manager may not be active).
 QWidget* key_target(QWidget& main_window)
 {
+    // An open menu takes the keys, as it does a user's (a combo box's list
+    // lets its box take them).
+    if (QMenu* menu = open_menu()) {
+        return menu;
+    }
     if (QWidget* modal = QApplication::activeModalWidget()) {
         QWidget* focus = modal->focusWidget();
         return focus ? focus : modal;
@@ -189,11 +201,6 @@ void send_key(QWidget* target, int key, Qt::KeyboardModifiers modifiers, const Q
     QCoreApplication::sendEvent(target, &release);
 }
 
-QMenu* open_menu()
-{
-    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    return popup && popup->isVisible() ? popup : nullptr;
-}
 
 void post_click_at(QWidget* target, const QPoint& local, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
                    Qt::MouseButton button = Qt::LeftButton)
@@ -458,7 +465,7 @@ private:
             schedule(std::atoi(step.argument.c_str()));
             return;
         }
-        const bool needs_menu = step.verb == "item" || step.verb == "itemkey";
+        const bool needs_menu = step.verb == "item" || step.verb == "itemkey" || step.verb == "popup";
         // The keyboard reaches the menu bar's letters in the active window only.
         // A click into the main window too: its press gives the focus only in the active window.
         const bool in_main_window = step.verb == "click" && !QApplication::activeModalWidget() &&
@@ -606,6 +613,16 @@ private:
                 post_click_at(widget, point, step.verb == "altclickat" ? Qt::AltModifier : Qt::NoModifier,
                               step.verb == "rclickat" ? Qt::RightButton : Qt::LeftButton);
             }
+        } else if (step.verb == "popup") {
+            // The open menu's entries: object name, "=", text; a submenu's after ">".
+            QMenu* shown = open_menu();
+            std::string entries;
+            for (QAction* action : shown ? shown->actions() : QList<QAction*>()) {
+                const QObject* named = action->menu() ? static_cast<QObject*>(action->menu()) : action;
+                entries += std::string(entries.empty() ? "" : " | ") + (action->menu() ? ">" : "") +
+                           named->objectName().toStdString() + "=" + action->text().toStdString();
+            }
+            trace_hook(shown ? "popup: " + entries : std::string("no open menu"));
         } else if (step.verb == "checked") {
             // "<path>": whether the check box or button is checked.
             auto* button = qobject_cast<QAbstractButton*>(find_named(step.argument));

@@ -29,6 +29,9 @@
 //                        Down key and runs it with Return
 //   moveto <name> <x> <y>   moves the mouse to that point of the widget
 //   clickat <name> <x> <y>  moves there, then presses and releases the left button
+//   rclickat <name> <x> <y>  the same with the right button (a context menu)
+//   popup                logs the entries of the open menu ("Test hook: popup: <name>=<text> | ...",
+//                        a submenu's name after ">")
 //   showtab <name>       clicks the tabs that bring the widget forward, outermost first
 //   picture <name> <file>  saves a PNG picture of the widget ("modal": the modal window)
 //   pixel <name> <x> <y>   logs the colour of that pixel of the widget as drawn now

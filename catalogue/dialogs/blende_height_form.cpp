@@ -123,11 +123,16 @@ bool show_blende_height_dialog(QWidget* parent, object& o)
     if (!s) {
         return false;
     }
-    TfBlendeHeight dialog(parent);
-    dialog.load(s);
-    const bool ok = zel::ui::exec_over(dialog, parent) == QDialog::Accepted;
+    const bool ok = run_blende_height_dialog(parent, *s) == 1;
     dialogs::finish_edit(*s, ok);
     return ok;
+}
+
+int run_blende_height_dialog(QWidget* parent, system& s)
+{
+    TfBlendeHeight dialog(parent);
+    dialog.load(&s);
+    return zel::ui::exec_over(dialog, parent) == QDialog::Accepted ? 1 : 2;
 }
 
 } // namespace zel::doors

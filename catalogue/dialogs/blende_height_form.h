@@ -48,5 +48,7 @@ namespace zel::doors {
 // the system, Cancel returns the design to the last undo step (the chain's
 // frames as they were). True after OK.
 bool show_blende_height_dialog(QWidget* parent, object& o);
+// The dialog alone on the system: 1 after OK, 2 after Cancel; the caller records the undo step or goes back.
+int run_blende_height_dialog(QWidget* parent, system& s);
 
 } // namespace zel::doors

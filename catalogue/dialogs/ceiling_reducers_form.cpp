@@ -161,16 +161,21 @@ bool show_ceiling_reducers_dialog(QWidget* parent, object& o)
     if (!reducers) {
         return false;
     }
-    TfCeilingReducers dialog(parent);
-    dialog.set_caption(QString::fromStdString(reducers->get_display_name()));
-    dialog.load(reducers);
-    const bool ok = zel::ui::exec_over(dialog, parent) == QDialog::Accepted;
+    const bool ok = run_ceiling_reducers_dialog(parent, *reducers) == 1;
     if (ok) {
         if (object_space* space = reducers->get_object_space()) {
             space->request_undo(nullptr);
         }
     }
     return ok;
+}
+
+int run_ceiling_reducers_dialog(QWidget* parent, ceiling_reducers& reducers)
+{
+    TfCeilingReducers dialog(parent);
+    dialog.set_caption(QString::fromStdString(reducers.get_display_name()));
+    dialog.load(&reducers);
+    return zel::ui::exec_over(dialog, parent) == QDialog::Accepted ? 1 : 2;
 }
 
 } // namespace zel::doors

@@ -53,5 +53,7 @@ ceiling_reducers* reducers_of(object& o);
 // them). OK takes an undo snapshot of the design; Cancel restores the count
 // itself. True after OK.
 bool show_ceiling_reducers_dialog(QWidget* parent, object& o);
+// The dialog alone: 1 after OK, 2 after Cancel (the count put back); the caller records the undo step.
+int run_ceiling_reducers_dialog(QWidget* parent, ceiling_reducers& reducers);
 
 } // namespace zel::doors

@@ -196,11 +196,16 @@ namespace zel::doors {
 
 bool show_door_properties_dialog(QWidget* parent, door& d)
 {
-    TfDoorProperties dialog(parent);
-    dialog.load(&d);
-    const bool ok = zel::ui::exec_over(dialog, parent) == QDialog::Accepted;
+    const bool ok = run_door_properties_dialog(parent, d) == 1;
     dialogs::finish_edit(d, ok);
     return ok;
+}
+
+int run_door_properties_dialog(QWidget* parent, door& d)
+{
+    TfDoorProperties dialog(parent);
+    dialog.load(&d);
+    return zel::ui::exec_over(dialog, parent) == QDialog::Accepted ? 1 : 2;
 }
 
 } // namespace zel::doors

@@ -63,5 +63,7 @@ namespace zel::doors {
 // Cancel returns the design to the last undo step (the door pointer is stale
 // then). True after OK.
 bool show_door_properties_dialog(QWidget* parent, door& d);
+// The dialog alone: 1 after OK, 2 after Cancel; the caller records the undo step or goes back.
+int run_door_properties_dialog(QWidget* parent, door& d);
 
 } // namespace zel::doors

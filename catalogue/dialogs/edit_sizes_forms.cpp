@@ -158,8 +158,7 @@ bool show_edit_doors_dialog(QWidget* parent, system& s, const vector3<double>& w
         return false; // an opening: no doors to size
     }
     edit_doors model(group, index);
-    TFormEditDoors dialog(parent, &model);
-    const bool ok = zel::ui::exec_over(dialog, parent) == QDialog::Accepted;
+    const bool ok = run_edit_doors_dialog(parent, model) == 1;
     if (!ok) {
         model.clear(); // its objects go with the return to the last undo step
     }
@@ -167,15 +166,27 @@ bool show_edit_doors_dialog(QWidget* parent, system& s, const vector3<double>& w
     return ok;
 }
 
+int run_edit_doors_dialog(QWidget* parent, edit_doors& model)
+{
+    TFormEditDoors dialog(parent, &model);
+    return zel::ui::exec_over(dialog, parent) == QDialog::Accepted ? 1 : 2;
+}
+
 bool show_edit_segments_dialog(QWidget* parent, segmented_filling& f)
 {
-    TFormEditSegments dialog(parent, &f, f.is_vertically_segmented());
-    const bool ok = zel::ui::exec_over(dialog, parent) == QDialog::Accepted;
-    if (!ok) {
-        dialog.model().clear(); // its objects go with the return to the last undo step
-    }
+    const bool ok = run_edit_segments_dialog(parent, f, f.is_vertically_segmented()) == 1;
     dialogs::finish_edit(f, ok);
     return ok;
+}
+
+int run_edit_segments_dialog(QWidget* parent, segmented_filling& f, bool side_by_side)
+{
+    TFormEditSegments dialog(parent, &f, side_by_side);
+    if (zel::ui::exec_over(dialog, parent) == QDialog::Accepted) {
+        return 1;
+    }
+    dialog.model().clear(); // its objects go with the return to the last undo step
+    return 2;
 }
 
 } // namespace zel::doors

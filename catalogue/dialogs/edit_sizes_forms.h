@@ -79,5 +79,9 @@ bool show_edit_doors_dialog(QWidget* parent, system& s, const vector3<double>& w
 // The segments of the filling; OK asks for an undo step for the filling,
 // Cancel returns to the last undo step. True after OK.
 bool show_edit_segments_dialog(QWidget* parent, segmented_filling& f);
+// The dialogs alone: 1 after OK, 2 after Cancel (the segments' model emptied first); the caller records the undo
+// step or goes back.
+int run_edit_doors_dialog(QWidget* parent, edit_doors& model);
+int run_edit_segments_dialog(QWidget* parent, segmented_filling& f, bool side_by_side);
 
 } // namespace zel::doors

@@ -335,14 +335,19 @@ namespace zel::doors {
 
 bool show_light_rail_dialog(QWidget* parent, light_rail& rail)
 {
-    TfEditLightRail dialog(parent, &rail);
-    const bool ok = zel::ui::exec_over(dialog, parent) == QDialog::Accepted;
+    const bool ok = run_light_rail_dialog(parent, rail) == 1;
     if (ok) {
         if (object_space* space = rail.get_object_space()) {
             space->request_undo(&rail);
         }
     }
     return ok;
+}
+
+int run_light_rail_dialog(QWidget* parent, light_rail& rail)
+{
+    TfEditLightRail dialog(parent, &rail);
+    return zel::ui::exec_over(dialog, parent) == QDialog::Accepted ? 1 : 2;
 }
 
 } // namespace zel::doors

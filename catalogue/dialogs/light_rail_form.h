@@ -89,5 +89,7 @@ namespace zel::doors {
 // Opens the dialog on the light rail; OK asks for an undo step for it,
 // Cancel leaves the rail as it was. True after OK.
 bool show_light_rail_dialog(QWidget* parent, light_rail& rail);
+// The dialog alone: 1 after OK, 2 after Cancel (the rail put back); the caller records the undo step.
+int run_light_rail_dialog(QWidget* parent, light_rail& rail);
 
 } // namespace zel::doors

@@ -202,11 +202,16 @@ bool show_reenter_system_height_dialog(QWidget* parent, object& o)
         beep_refused_placing();
         return false;
     }
-    TfReenterSystemHeight dialog(parent);
-    dialog.load(s);
-    const bool ok = zel::ui::exec_over(dialog, parent) == QDialog::Accepted;
+    const bool ok = run_reenter_system_height_dialog(parent, *s) == 1;
     dialogs::finish_edit(*s, ok);
     return ok;
+}
+
+int run_reenter_system_height_dialog(QWidget* parent, system& s)
+{
+    TfReenterSystemHeight dialog(parent);
+    dialog.load(&s);
+    return zel::ui::exec_over(dialog, parent) == QDialog::Accepted ? 1 : 2;
 }
 
 } // namespace zel::doors

@@ -82,5 +82,7 @@ namespace zel::doors {
 // dialog); OK asks for an undo step for the system, Cancel returns the
 // design to the last undo step. True after OK.
 bool show_reenter_system_height_dialog(QWidget* parent, object& o);
+// The dialog alone on the system: 1 after OK, 2 after Cancel; the caller records the undo step or goes back.
+int run_reenter_system_height_dialog(QWidget* parent, system& s);
 
 } // namespace zel::doors

@@ -296,11 +296,16 @@ bool show_system_properties_dialog(QWidget* parent, object& o)
         beep_refused_placing();
         return false;
     }
-    TfSystemProperties dialog(parent);
-    dialog.load(s);
-    const bool ok = zel::ui::exec_over(dialog, parent) == QDialog::Accepted;
+    const bool ok = run_system_properties_dialog(parent, *s) == 1;
     dialogs::finish_edit(*s, ok);
     return ok;
+}
+
+int run_system_properties_dialog(QWidget* parent, system& s)
+{
+    TfSystemProperties dialog(parent);
+    dialog.load(&s);
+    return zel::ui::exec_over(dialog, parent) == QDialog::Accepted ? 1 : 2;
 }
 
 } // namespace zel::doors

@@ -84,5 +84,7 @@ namespace zel::doors {
 // Cancel returns the design to the last undo step (undoing a recalculation
 // of the caps). True after OK.
 bool show_system_properties_dialog(QWidget* parent, object& o);
+// The dialog alone on the system: 1 after OK, 2 after Cancel; the caller records the undo step or goes back.
+int run_system_properties_dialog(QWidget* parent, system& s);
 
 } // namespace zel::doors

@@ -8,6 +8,7 @@
 #include "catalogue/doors/door_placement_strategy.h"
 #include "catalogue/doors/doors_info.h"
 #include "catalogue/doors/system_builder2.h"
+#include "catalogue/editing/match_doors_tool.h"
 #include "catalogue/extras/end_side.h"
 #include "catalogue/frames/door_part_commands.h"
 #include "catalogue/frames/placement_helpers.h"
@@ -139,6 +140,21 @@ QIcon end_side_glyph()
     return QIcon(picture);
 }
 
+// An interior's shelves with a sliding door's outline over them.
+QIcon match_glyph()
+{
+    QPixmap picture(40, 20);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setPen(QPen(QColor(70, 70, 70), 1));
+    p.drawRect(4, 2, 14, 16);
+    p.drawLine(4, 8, 18, 8);
+    p.drawLine(4, 13, 18, 13);
+    p.setPen(QPen(QColor(40, 100, 200), 2));
+    p.drawRect(22, 2, 14, 16);
+    return QIcon(picture);
+}
+
 // The measuring mode of the precise placing tool for boards.
 constexpr int end_side_measure_mode = 3;
 
@@ -189,13 +205,15 @@ TfrDoors::TfrDoors(QWidget* parent)
     sbMatchDoors->setObjectName("sbMatchDoors");
     sbMatchDoors->setAutoRaise(true);
     sbMatchDoors->setGeometry(0, 0, 44, 22);
+    sbMatchDoors->setIcon(match_glyph());
+    sbMatchDoors->setIconSize(QSize(40, 20));
     // The tool that matches interiors to a door system is not built.
-    pnlMatch->hide();
     zel::ui::connect_guarded(sbDoorMeasure, &QToolButton::clicked, this, [this] { sbDoorMeasureClick(); });
     zel::ui::connect_guarded(cmbDoorType, &QComboBox::activated, this, [this] { cmbDoorTypeChange(); });
     zel::ui::connect_guarded(cbNumberRails, &QComboBox::activated, this, [this] { cbNumberRailsChange(); });
     zel::ui::connect_guarded(sbExtraDoor, &QToolButton::clicked, this, [this] { sbExtraDoorClick(); });
     zel::ui::connect_guarded(sbEndSide, &QToolButton::clicked, this, [this] { sbEndSideClick(); });
+    zel::ui::connect_guarded(sbMatchDoors, &QToolButton::clicked, this, [] { zel::doors::start_match_to_doors(); });
     // Nothing is offered until a frame gives the door types.
     cmbDoorType->clear();
     cbNumberRails->clear();

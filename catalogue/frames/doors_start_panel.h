@@ -9,8 +9,8 @@
 // panel its door types (caption key, door factory) and end-side boards.
 // While no rails entry is chosen or no type is set (a type whose line is
 // unknown offers no rails), the measuring and extra-door buttons are
-// disabled. The tool that matches interiors to a door system is not built:
-// its button (sbMatchDoors) stays hidden.
+// disabled. The match button (sbMatchDoors) installs the tool that matches
+// an interior to a door frame (mouse_matchtodoors).
 //
 // The door measuring tool belongs to the door-system tools; they register
 // how it is started (set_system_measuring_starter). The measuring functions

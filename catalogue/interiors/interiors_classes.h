@@ -6,6 +6,7 @@
 #include "catalogue/base/type_ids.h"
 #include "catalogue/interiors/corner_parts.h"
 #include "catalogue/interiors/module_side.h"
+#include "catalogue/lines/rundvik_line.h"
 #include "modelbase/objects/object.h"
 
 inline void register_interiors_classes(factory_registrar<zel::object>& registrar)
@@ -15,5 +16,11 @@ inline void register_interiors_classes(factory_registrar<zel::object>& registrar
         .add<zel::corner_sub_shelf_long>(zel::qrv_corner_sub_shelf_long)
         .add<zel::corner_shelf_continous>(zel::qrv_corner_shelf_continous)
         .add<zel::corner_side>(zel::qrv_corner_side)
-        .add<zel::module_side>(zel::qrv_module_side);
+        .add<zel::module_side>(zel::qrv_module_side)
+        .add<zel::Rundvik_interior>(zel::qrv_rundvik_interior)
+        .add<zel::Rundvik_module>(zel::qrv_rundvik_module)
+        .add<zel::Rundvik_corner_module>(zel::qrv_rundvik_corner_module)
+        .add<zel::Quellin_interior>(zel::qrv_quellin_interior)
+        .add<zel::Quellin_module>(zel::qrv_quellin_module)
+        .add<zel::Quellin_corner_module>(zel::qrv_quellin_corner_module);
 }

@@ -21,6 +21,7 @@
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
+#include "catalogue/lines/rundvik_line.h"
 #include "catalogue/part_base/interior_object.h"
 
 #include <string>
@@ -29,17 +30,8 @@
 namespace zel {
 
 // The walled interiors of the lines whose interiors meet at a right angle
-// (the conflict visitor's corner rule). Each line builds its interior here.
-class Rundvik_interior : public walled_interior
-{
-public:
-    explicit Rundvik_interior(translation_repository* repository) : walled_interior(repository) {}
-    bool accept(visitor& v, bool go_up) override
-    {
-        return accept_as<Rundvik_interior, walled_interior>(*this, v, go_up);
-    }
-};
-
+// (the conflict visitor's corner rule). Each line builds its interior here;
+// the Rundvik and Quellin lines' classes are in rundvik_line.h.
 class Rundvik38_interior : public walled_interior
 {
 public:
@@ -87,16 +79,6 @@ public:
     bool accept(visitor& v, bool go_up) override
     {
         return accept_as<Ostrel_interior, walled_interior>(*this, v, go_up);
-    }
-};
-
-class Quellin_interior : public walled_interior
-{
-public:
-    explicit Quellin_interior(translation_repository* repository) : walled_interior(repository) {}
-    bool accept(visitor& v, bool go_up) override
-    {
-        return accept_as<Quellin_interior, walled_interior>(*this, v, go_up);
     }
 };
 

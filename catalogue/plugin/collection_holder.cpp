@@ -17,6 +17,7 @@
 #include "catalogue/doors/doors_mouse_tools.h"
 #include "catalogue/drawers/drawer.h"
 #include "catalogue/editing/door_part_tools.h"
+#include "catalogue/editing/match_doors_tool.h"
 #include "catalogue/frames/catalogue_tools.h"
 #include "catalogue/plugin/class_registry.h"
 #include "catalogue/plugin/door_tools_wiring.h"
@@ -93,6 +94,7 @@ void free_collection()
     zel::doors::unwire_door_tools();
     zel::doors::release_doors_mouse_tools();
     zel::doors::release_door_part_tools();
+    zel::doors::release_match_to_doors_tool();
     if (Quorvane_collection* collection = get_collection()) {
         collection->free();
     }

@@ -2,12 +2,23 @@
 #include "catalogue/plugin/door_tools_wiring.h"
 
 #include "catalogue/data/col_repos.h"
+#include "catalogue/data/collection_holder.h"
+#include "catalogue/data/loaded_catalogue.h"
+#include "catalogue/dialogs/blende_height_form.h"
+#include "catalogue/dialogs/ceiling_reducers_form.h"
+#include "catalogue/dialogs/door_properties_form.h"
+#include "catalogue/dialogs/edit_sizes_forms.h"
+#include "catalogue/dialogs/light_rail_form.h"
+#include "catalogue/dialogs/reenter_system_height_form.h"
 #include "catalogue/dialogs/system_measure_form.h"
+#include "catalogue/dialogs/system_properties_form.h"
 #include "catalogue/dialogs/wall_attachment_form.h"
 #include "catalogue/doors/builder_operations.h"
 #include "catalogue/doors/doors_mouse_tools.h"
 #include "catalogue/doors/profile_color_visitor.h"
 #include "catalogue/doors/system_builder2.h"
+#include "catalogue/editing/door_context_menu.h"
+#include "catalogue/editing/system_cm_dispatcher.h"
 #include "catalogue/frames/door_catalogue_frame.h"
 #include "catalogue/frames/doors_start_panel.h"
 #include "catalogue/frames/position_frames.h"
@@ -171,6 +182,30 @@ void wire_door_tools()
     makers.wall = [](QWidget* parent) -> std::unique_ptr<wall_attachment_part> {
         return std::make_unique<wall_attachment_frame>(parent);
     };
+    // The door menus' dialogs (each answers its modal result; the menu command records the undo step or goes
+    // back) and help documents. The subgroup dialog lays the subgroups out itself, not by the menu's modes: its
+    // entry stays out of the menu until the two agree.
+    door_menu_dialogs menu_dialogs = get_door_menu_dialogs();
+    menu_dialogs.system_properties = [](system& s) { return run_system_properties_dialog(QApplication::activeWindow(), s); };
+    menu_dialogs.door_sizes = [](edit_doors& model) { return run_edit_doors_dialog(QApplication::activeWindow(), model); };
+    menu_dialogs.segment_sizes = [](segmented_filling& f, bool side_by_side) {
+        return run_edit_segments_dialog(QApplication::activeWindow(), f, side_by_side);
+    };
+    menu_dialogs.door_properties = [](door& d) { return run_door_properties_dialog(QApplication::activeWindow(), d); };
+    menu_dialogs.blende_height = [](system& s) { return run_blende_height_dialog(QApplication::activeWindow(), s); };
+    menu_dialogs.reenter_system_height = [](system& s) {
+        return run_reenter_system_height_dialog(QApplication::activeWindow(), s);
+    };
+    menu_dialogs.light_rail = [](light_rail& rail) { return run_light_rail_dialog(QApplication::activeWindow(), rail); };
+    menu_dialogs.reducer_count = [](ceiling_reducers& reducers) {
+        return run_ceiling_reducers_dialog(QApplication::activeWindow(), reducers);
+    };
+    menu_dialogs.open_document = [](const std::string& path) {
+        if (const loaded_catalogue* collection = get_loaded_catalogue()) {
+            collection->open_plugin_document(path);
+        }
+    };
+    set_door_menu_dialogs(std::move(menu_dialogs));
     // The door frames' profile colour lists colour through the profile colour visitor.
     set_profile_color_visitor_maker(
         [](const refcount_ptr<object_color>& color) { return new profile_color_visitor(color); });
@@ -178,6 +213,8 @@ void wire_door_tools()
 
 void unwire_door_tools()
 {
+    set_door_menu_dialogs({});
+    release_door_context_menus();
     if (plain_sub_frames) {
         step2_sub_frame_makers() = *plain_sub_frames;
         plain_sub_frames.reset();

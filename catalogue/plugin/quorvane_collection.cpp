@@ -10,6 +10,7 @@
 #include "catalogue/plugin/class_registry.h"
 #include "catalogue/plugin/frame_cats.h"
 #include "catalogue/data/plugin_settings.h"
+#include "modelbase/debug.h"
 #include "modelbase/objects/factories.h"
 #include "modelbase/printer/drawings_section.h"
 #include "modelbase/translation_repository.h"
@@ -131,10 +132,17 @@ void Quorvane_collection::open_plugin_document(const std::string& relative_path)
 {
     std::filesystem::path file = locations.data_folder / relative_path;
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec) || !QGuiApplication::instance()) {
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        get_debug().log(DEBUG_ERROR, "Plug-in document not found: " + file.string());
         return;
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file.string())));
+    if (!QGuiApplication::instance()) {
+        return;
+    }
+    // The path travels as a URL, never through a shell.
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file.string())))) {
+        get_debug().log(DEBUG_ERROR, "Plug-in document could not be opened: " + file.string());
+    }
 }
 
 std::array<interface_extension*, 11> Quorvane_collection::get_extensions_in_order()

@@ -2398,19 +2398,23 @@ TEST_F(quorvane_program, TheOstrelFramesStartPanelShowsItsTextsTranslated)
 
 namespace main_quorvane_program_test {
 
+// The steps that draw a top-hung Ostrel system from wall to wall of the
+// 3500 mm room in the plan view (8 mm a pixel: the inner faces of W4 and W2
+// at x 391 and 828, the room's middle at y 285) up to the open measuring wizard.
+const std::string draw_top_hung_system =
+    "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab frOstrelDoors1; wait 800; "
+    "choose frOstrelDoors1/frDoors1/cmbDoorType Top-hung; wait 1200; "
+    "click frOstrelDoors1/frDoors1/sbDoorMeasure; wait 500; "
+    "moveto render_panel 394 285; wait 300; clickat render_panel 394 285; wait 300; "
+    "moveto render_panel 600 285; wait 200; moveto render_panel 825 285; wait 300; "
+    "clickat render_panel 825 285; await fSystemMeasure; wait 800; ";
+
 // The steps that draw a sliding-door system between the walls of the 3500 mm
 // room as a user does and confirm its wizard (a picture of the wizard and
 // its texts kept), then save the design under the name.
-// The plan shows the room at 8 mm a pixel: the inner faces of the walls
-// W4 and W2 at x 391 and 828, the room's middle at y 285.
 std::string door_system_drawing_script(const fs::path& wizard_picture, const fs::path& design)
 {
-    return "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab frOstrelDoors1; wait 800; "
-           "choose frOstrelDoors1/frDoors1/cmbDoorType Top-hung; wait 1200; "
-           "click frOstrelDoors1/frDoors1/sbDoorMeasure; wait 500; "
-           "moveto render_panel 394 285; wait 300; clickat render_panel 394 285; wait 300; "
-           "moveto render_panel 600 285; wait 200; moveto render_panel 825 285; wait 300; "
-           "clickat render_panel 825 285; await fSystemMeasure; wait 800; texts door_system_wizard.txt; "
+    return draw_top_hung_system + "texts door_system_wizard.txt; "
            "value fSystemMeasure/frPosition1/eLeft; value fSystemMeasure/frPosition1/eRight; "
            "picture fSystemMeasure " + wizard_picture.string() + "; "
            "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; design; "
@@ -2695,6 +2699,84 @@ TEST_F(quorvane_program, TheDoorFramesMeasureColourAndPlaceEndSidesAndTheDesignK
         const fs::path picture(p.substr(std::string("Test hook: picture saved: ").size()));
         ASSERT_TRUE(fs::exists(picture)) << picture;
         EXPECT_GT(fs::file_size(picture), 3000u) << picture;
+    }
+}
+
+} // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
+// The door menus in the program: a sliding-door system drawn in the plan view
+// as the door-system test above does, a right click on the system and one on
+// a door show their menus in translated texts (pictures of both under the
+// build folder); the door's "UIGEN_COPY_SEGMENTS" records exactly one undo
+// step: the first Undo leaves the system, the second takes it away.
+TEST_F(quorvane_program, TheDoorSystemAndDoorMenusShowTranslatedEntriesAndCopyingSegmentsIsOneUndoStep)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path system_menu = artifacts / "door_menu_system.png";
+    const fs::path door_menu = artifacts / "door_menu_door.png";
+    for (const fs::path& p : {system_menu, door_menu}) {
+        fs::remove(p);
+    }
+    // The system is drawn as in the door-system test; the room-height question
+    // that follows is answered. In the plan the system runs along y 284 of the
+    // view: a right click there picks a segment of the left door and shows the
+    // segment's, the door's and the system's menus; the system's is opened,
+    // closed with Escape, then the door's. The plug-in's items leave
+    // the program's menu before the plug-in goes: the program ends orderly.
+    script = draw_top_hung_system +
+             "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; "
+             "await TfRoomHeight; key Return; await none; wait 500; design; "
+             "rclickat render_panel 460 284; wait 800; popup; item menu_qrv_system; wait 500; popup; "
+             "screen door_menu_system; key Escape; wait 500; popup; item menu_qrv_ostrel_h_door; wait 500; popup; "
+             "screen door_menu_door; item UIGEN_COPY_SEGMENTS; wait 800; design; "
+             "trigger aUndo; wait 800; design; trigger aUndo; wait 800; design; "
+             "trigger aExit; await QMessageBox; key N; await none";
+    const run_result r = run("", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    const std::string system_line = "Test hook: design: qrv_system ";
+    EXPECT_EQ(zeltest::missing_in_order(
+                  r.log, {"Test hook: popup: >menu_qrv_segment=Segment 1 | >menu_qrv_ostrel_h_door=Sliding door | "
+                          ">menu_qrv_system=Sliding-door system",
+                          "Test hook: item menu_qrv_system", "Test hook: popup: UIGEN_DELETE=&Delete",
+                          "Test hook: picture saved: " + system_menu.string(),
+                          "Test hook: key Escape",
+                          "Test hook: popup: >menu_qrv_segment=Segment 1 | >menu_qrv_ostrel_h_door=Sliding door | "
+                          ">menu_qrv_system=Sliding-door system",
+                          "Test hook: popup: UIGEN_DELETE=&Delete | UIGEN_COPY_SEGMENTS=Copy the division to the "
+                          "other doors",
+                          "Test hook: picture saved: " + door_menu.string(), "Test hook: item UIGEN_COPY_SEGMENTS"}),
+              "");
+    // Designs seen after the copy, after one Undo and after a second one: the
+    // copy was one step, the building of the system the one before it.
+    std::vector<int> systems;
+    bool copied = false;
+    for (const std::string& line : r.log) {
+        copied = copied || line.find("Test hook: item UIGEN_COPY_SEGMENTS") != std::string::npos;
+        if (!copied) {
+            continue;
+        }
+        if (line.find("Test hook: design") != std::string::npos &&
+            line.find("Test hook: design: ") == std::string::npos) {
+            systems.push_back(0);
+        } else if (line.find(system_line) != std::string::npos && !systems.empty()) {
+            ++systems.back();
+        }
+    }
+    EXPECT_EQ(systems, (std::vector<int>{1, 1, 0})) << "copied, undone once, undone twice";
+    for (const std::string& line : r.log) {
+        EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+        if (line.find("Test hook: popup: ") != std::string::npos) {
+            for (const char* raw : {"=UI", "=GT_", "=ODN_", "=&UI"}) {
+                EXPECT_EQ(line.find(raw), std::string::npos) << "a raw key: " << line;
+            }
+        }
+    }
+    for (const fs::path& p : {system_menu, door_menu}) {
+        ASSERT_TRUE(fs::exists(p)) << p;
     }
 }
 

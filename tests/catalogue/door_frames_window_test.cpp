@@ -340,7 +340,7 @@ TEST_F(door_frames, buttons_of_parts_not_built_stay_hidden)
             EXPECT_TRUE(f->control(name)->isHidden()) << name;
         }
     }
-    EXPECT_TRUE(frame(&TfFrameCats::frOstrelDoors1)->frDoors1->pnlMatch->isHidden());
+    EXPECT_FALSE(frame(&TfFrameCats::frOstrelDoors1)->frDoors1->pnlMatch->isHidden()) << "the match-to-doors tool is built";
 }
 
 TEST_F(door_frames, the_caravo_divider_buttons_start_their_side_variants)

@@ -2,7 +2,7 @@
 // tools, wizard and builder: the tools and the snapping reach the builder's operations, the
 // door-system tool's second click opens the measuring wizard on the builder
 // and the preview, the start panel's measuring button installs the
-// door-system tool, and the step frames hold the real blende-height and
+// door-system tool and its match button the match-to-doors tool, and the step frames hold the real blende-height and
 // wall-attachment frames. free_collection takes every one of them away.
 #include "catalogue/dialogs/system_measure_form.h"
 #include "catalogue/dialogs/wall_attachment_form.h"
@@ -10,10 +10,16 @@
 #include "catalogue/doors/measure_step2.h"
 #include "catalogue/doors/doors_mouse_tools.h"
 #include "catalogue/doors/system_builder2.h"
+#include "catalogue/editing/match_doors_tool.h"
 #include "catalogue/frames/door_catalogue_frame.h"
 #include "catalogue/frames/doors_start_panel.h"
 #include "catalogue/frames/position_frames.h"
 #include "catalogue/frames/step2_frame.h"
+#include "catalogue/doors/door_group.h"
+#include "catalogue/doors/frame.h"
+#include "catalogue/doors/system.h"
+#include "catalogue/editing/system_cm_dispatcher.h"
+#include "../../support/log_capture.h"
 #include "../hosted_catalogue.h"
 #include "modelbase/objects/placebox.h"
 #include "util/zel_exception.h"
@@ -23,6 +29,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
@@ -159,6 +166,43 @@ TEST_F(door_tools_wiring, every_step_frame_shows_the_real_sub_frames_inside_it_i
     EXPECT_TRUE(first.grab().save(QString::fromStdString((dir / "step2_frame_with_real_sub_frames.png").string())));
 }
 
+// The started plug-in answers the program's context menu of a door system
+// with its door menu, and its help entries reach the collection's document
+// opener, which logs a document that is not there; free_collection takes the
+// opener away again.
+TEST_F(door_tools_wiring, the_started_plugin_builds_the_door_menus_and_opens_their_documents)
+{
+    start_hosted();
+    auto* s = new zel::doors::system(&catalogue_translations);
+    s->set_collection_id("qrv_rundvik_rolling");
+    program.space.add_object(s);
+    QMenu menu;
+    ASSERT_TRUE(get_collection()->get_interface()->build_context_menu(&menu, s, vector3<double>(0, 0, 0)));
+    auto* sub = menu.findChild<QMenu*>("menu_qrv_system");
+    ASSERT_NE(sub, nullptr);
+    ASSERT_FALSE(sub->actions().isEmpty());
+    EXPECT_EQ(sub->actions().front()->objectName().toStdString(), "UIGEN_DELETE");
+    EXPECT_NE(sub->actions().front()->text().toStdString(), "UIGEN_DELETE") << "translated";
+    EXPECT_FALSE(get_collection()->get_interface()->build_context_menu(&menu, nullptr, vector3<double>(0, 0, 0)));
+
+    ASSERT_TRUE(get_door_menu_dialogs().open_document);
+    // The menus' dialogs are the plug-in's own; the subgroup dialog waits (its entry stays out).
+    const door_menu_dialogs& dialogs = get_door_menu_dialogs();
+    EXPECT_TRUE(dialogs.system_properties && dialogs.door_sizes && dialogs.segment_sizes && dialogs.door_properties &&
+                dialogs.blende_height && dialogs.reenter_system_height && dialogs.light_rail && dialogs.reducer_count);
+    EXPECT_FALSE(dialogs.subgroups);
+    {
+        zeltest::log_capture log;
+        get_system_cm_dispatcher().show_door_help(nullptr, nullptr);
+        EXPECT_TRUE(log.contains("Plug-in document not found: " +
+                                 (where.data_folder / "docs" / "Lumo.pdf").string()))
+            << log.text();
+    }
+    free_collection();
+    EXPECT_FALSE(get_door_menu_dialogs().open_document);
+    EXPECT_FALSE(get_door_menu_dialogs().door_properties);
+}
+
 TEST_F(door_tools_wiring, the_wall_attachment_tool_asks_the_real_dialog_and_reads_the_users_choice_back)
 {
     start_hosted();
@@ -189,6 +233,16 @@ TEST_F(door_tools_wiring, the_wall_attachment_tool_asks_the_real_dialog_and_read
     }
     free_collection();
     EXPECT_FALSE(set_wall_attachment_dialog(nullptr));
+}
+
+TEST_F(door_tools_wiring, the_start_panels_match_button_installs_the_match_to_doors_tool)
+{
+    start_hosted();
+    TfrDoors panel;
+    EXPECT_FALSE(panel.pnlMatch->isHidden()) << "the match button is offered";
+    panel.sbMatchDoors->click();
+    EXPECT_EQ(program.handler, &match_to_doors_tool());
+    program.set_mouse_handler(nullptr);
 }
 
 } // namespace qrvtest::catalogue_door_tools_wiring_window_test

@@ -1,0 +1,53 @@
+// The placing rules of a Rundvik run at one cursor move: a run of eight
+// modules follows the cursor beside a second run of eight against the back
+// wall; each move asks the run for its position (the adapt pass over the
+// design, the second run snapping on all four edges) and for its placing
+// size. Code on every mouse move must stay far inside a frame (16 ms).
+#include "catalogue/lines/rundvik_line.h"
+#include "catalogue/policies/interior_policies.h"
+#include "catalogue/policies/rundvik_info.h"
+#include "catalogue/room_walls.h"
+#include "modelbase/space/object_space.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+void BM_rundvik_run_cursor_move(benchmark::State& state)
+{
+    build_interior_policies({make_interior_policy<interior_info>, make_interior_policy<rundvik_info>});
+    {
+        auto space = std::make_unique<zel::object_space>(nullptr);
+        space->set_height(25000);
+        catalogue_rooms::add_room_walls(*space);
+        auto run_of_eight = [&space] {
+            auto* run = new zel::Rundvik_interior(nullptr);
+            space->add_object(run);
+            run->set_size({0, 23490, 6000});
+            for (int i = 0; i < 8; ++i) {
+                run->add_module();
+            }
+            run->relayout_modules();
+            return run;
+        };
+        zel::Rundvik_interior* standing = run_of_eight();
+        zel::Rundvik_interior* moving = run_of_eight();
+        moving->set_position({0, 0, 15000});
+        int x = 0;
+        for (auto _ : state) {
+            x = (x + 137) % 20000;
+            vector3<int> p(standing->get_width() + x / 10, 0, 9000);
+            moving->adapt_interior_position(p, moving);
+            vector3<int> size = moving->get_size();
+            moving->adapt_placing_size(moving, size, nullptr);
+            benchmark::DoNotOptimize(p);
+            benchmark::DoNotOptimize(size);
+        }
+    }
+    free_interior_policies();
+}
+BENCHMARK(BM_rundvik_run_cursor_move)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,676 @@
+#include "catalogue/lines/rundvik_line.h"
+
+#include "catalogue/base/type_ids.h"
+#include "catalogue/carcass/backpanel_base.h"
+#include "catalogue/carcass/carcass_parts.h"
+#include "catalogue/data/col_repos.h"
+#include "catalogue/drawers/drawer_block.h"
+#include "catalogue/drawers/drawer_parts.h"
+#include "catalogue/drawers/drawer_sub_module.h"
+#include "catalogue/drawers/variable_size_drawer.h"
+#include "catalogue/drawers/variable_size_drawer_blende.h"
+#include "catalogue/fittings/fittings.h"
+#include "catalogue/interiors/module_side.h"
+#include "catalogue/policies/interior_info.h"
+#include "catalogue/turning_doors/turning_door.h"
+#include "modelbase/debug.h"
+#include "modelbase/objects/factories.h"
+#include "modelbase/space/object_space.h"
+#include "modelbase/space/space_queries.h"
+#include "modelbase/translation_repository.h"
+
+#include <vector>
+
+namespace zel {
+
+const char* const FLAG_PLACE_FOR_HALVO_DELUXE = "FLAG_PLACE_FOR_HALVO_DELUXE";
+
+namespace {
+
+Rundvik_adapt_position_visitor rundvik_adapt_position;
+walled_module_resize_visitor rundvik_module_resize;
+Rundvik_corner_resize_visitor rundvik_corner_resize;
+Quellin_adapt_position_visitor quellin_adapt_position;
+walled_module_resize_visitor quellin_module_resize;
+Quellin_corner_resize_visitor quellin_corner_resize;
+
+// The line's own policy with its default colour, given to a new part.
+template <class T> void take_line_policy(T& part, const interior_info* line)
+{
+    part.set_interior_info(line);
+    if (const interior_info* policy = part.get_interior_info()) {
+        if (refcount_ptr<object_color> color = policy->get_default_color()) {
+            part.set_color(color);
+        }
+    }
+}
+
+// A read part whose file names no known line keeps the line's policy, so
+// that its rules stay those of the line (the reader has logged the value).
+template <class T> void keep_line_policy(T& part, const interior_info* line)
+{
+    if (!part.get_interior_info()) {
+        part.set_interior_info(line);
+    }
+}
+
+// ---- Rules shared by the Rundvik and the Quellin line ----
+
+// Appends one module of the line (its constructor's size, policy and colour)
+// and its right side at the right end of the run; the first module gets a
+// left side too. The new module and the former last one are linked both ways.
+template <class Module> module* append_module(walled_interior& run)
+{
+    translation_repository* repository = run.get_repository();
+    const std::vector<module_side*>& sides = run.get_sides();
+    module_side* left = nullptr;
+    if (sides.empty()) {
+        left = new module_side(repository);
+        run.connect_side(left, nullptr, nullptr);
+    } else {
+        left = sides.back();
+    }
+    auto* m = new Module(repository);
+    auto* right = new module_side(repository);
+    left->set_right_module(m);
+    right->set_left_module(m);
+    int x = m->get_inner_origin(0).x;
+    const int n = run.get_module_count();
+    if (n > 0) {
+        module* last = run.get_module(n - 1);
+        m->set_left_module(last);
+        // Linked both ways, so that the neighbour chain reaches the new module.
+        last->set_right_module(m);
+        x += last->get_width() + last->get_position().x;
+    }
+    run.insert_module(m, x);
+    run.connect_side(right, m, nullptr);
+    return m;
+}
+
+// Lets every object in conflict with the run accept the line's overlap
+// visitor, without going up the class tree. A join removes and adds parts of
+// both runs: each object is found again by its id before it is visited, one
+// that is gone is skipped.
+template <class Resolver, class Interior> void resolve_overlaps(Interior& run)
+{
+    const std::vector<sized_object*> conflicting = find_conflicting_objects(&run, true);
+    if (conflicting.empty()) {
+        return;
+    }
+    std::vector<std::string> ids;
+    for (const sized_object* other : conflicting) {
+        ids.push_back(other->get_id());
+    }
+    object_space* space = run.get_object_space();
+    Resolver resolve(&run);
+    for (const std::string& id : ids) {
+        object* other = space ? space->find_object(id) : nullptr;
+        if (other && other != &run) {
+            other->accept(resolve, false);
+        }
+    }
+}
+
+// Joins two runs of the line that meet at a right angle with a new corner
+// module of the line.
+template <class Interior, class Corner> void join_line_corner(walled_interior* subject, walled_interior* other)
+{
+    walled_interior* first = nullptr;
+    walled_interior* second = nullptr;
+    if (!walled_interior::find_corner_pair(subject, other, first, second)) {
+        return;
+    }
+    if (!dynamic_cast<Interior*>(first) || !dynamic_cast<Interior*>(second)) {
+        return;
+    }
+    join_at_corner(first, second, new Corner(&catalogue_translations));
+}
+
+// The corner back panel: 20 narrower and 20 shallower than the new module size.
+void refit_corner_backpanel(const module_resize_visitor& v, corner_backpanel& part)
+{
+    const vector3<int> size = v.get_new_size();
+    part.set_size({size.x - 20, part.get_height(), size.z - 20});
+}
+
+// The corner rod: refitted while both new legs are at least 3050 deep, else
+// deleted (the corner module's pass finds its children again by id).
+void refit_corner_rod(const corner_module_resize_visitor& v, corner_rod& part)
+{
+    if (v.get_new_left_depth() >= 3050 && v.get_new_right_depth() >= 3050) {
+        vector3<int> s = part.get_size();
+        part.adapt_placing_size(&part, s, v.get_module());
+        part.set_size(s);
+        return;
+    }
+    if (object* parent = part.get_parent()) {
+        parent->delete_child(&part);
+    }
+}
+
+} // namespace
+
+template <class Base> shelf* line_module_parts<Base>::create_shelf()
+{
+    return new shelf(this->get_repository());
+}
+
+template <class Base> steel_shelf* line_module_parts<Base>::create_steel_shelf()
+{
+    return new steel_shelf(this->get_repository());
+}
+
+template <class Base> variable_size_drawer* line_module_parts<Base>::create_variable_size_drawer()
+{
+    return new variable_size_drawer(this->get_repository());
+}
+
+template class line_module_parts<walled_module>;
+template class line_module_parts<corner_module>;
+
+const interior_info* rundvik_line_policy()
+{
+    return find_interior_info("rundvik");
+}
+
+const interior_info* quellin_line_policy()
+{
+    return find_interior_info("quellin");
+}
+
+// ---- Rundvik_interior ----
+
+Rundvik_interior::Rundvik_interior(translation_repository* repository) : walled_interior(repository)
+{
+    set_id("Rundvik_Interior");
+    take_line_policy(*this, rundvik_line_policy());
+}
+
+Rundvik_interior::~Rundvik_interior() = default;
+
+object* Rundvik_interior::do_clone() const
+{
+    return new Rundvik_interior(*this);
+}
+
+std::string Rundvik_interior::class_id() const
+{
+    return qrv_rundvik_interior;
+}
+
+bool Rundvik_interior::accept_object(object* o)
+{
+    if (dynamic_cast<Rundvik_module*>(o) || dynamic_cast<module_side*>(o)) {
+        return true;
+    }
+    return walled_interior::accept_object(o);
+}
+
+void Rundvik_interior::do_read_from_xml(const xml::tag& element, const version& application,
+                                        const version& collection)
+{
+    walled_interior::do_read_from_xml(element, application, collection);
+    keep_line_policy(*this, rundvik_line_policy());
+}
+
+module* Rundvik_interior::create_module(int)
+{
+    auto* m = new Rundvik_module(get_repository());
+    m->set_depth(get_depth());
+    const interior_info* policy = get_interior_info();
+    m->set_interior_info(policy);
+    m->set_height(get_height() - (policy ? policy->get_height_allowance(this) : 0));
+    m->set_color(get_color());
+    return m;
+}
+
+module_side* Rundvik_interior::create_module_side()
+{
+    return new module_side(get_repository());
+}
+
+module* Rundvik_interior::add_module()
+{
+    return append_module<Rundvik_module>(*this);
+}
+
+object* Rundvik_interior::place(const vector3<int>& position, const vector3<int>& size)
+{
+    const bool halvo = get_flag(FLAG_PLACE_FOR_HALVO_DELUXE);
+    if (!halvo) {
+        set_flag("FLAG_HEIGHTS_NOT_ON_RASTER");
+    }
+    object* result = walled_interior::place(position, size);
+    if (!halvo) {
+        return result;
+    }
+    for (module* m : get_modules()) {
+        // The door class is the turning-door line's: it comes from the
+        // object factory where that line filed it.
+        object* made = create_object(qrv_turning_door_halvo_deluxe);
+        auto* door = dynamic_cast<turning_door*>(made);
+        if (!door) {
+            delete made;
+            log_error("Rundvik interior \"" + get_id() + "\": no Halvo Deluxe turning door class is filed; "
+                      "the interior is placed without doors");
+            break;
+        }
+        m->add_object(door);
+        vector3<int> p(0, 0, 0);
+        bool ok = door->adapt_placing_position(door, p, m);
+        door->set_reference_position(p);
+        door->set_position(p);
+        vector3<int> s(m->get_width(), m->get_height() - p.y, 220);
+        door->set_placement_step(1);
+        if (ok) {
+            ok = door->adapt_placing_size(door, s, m);
+        }
+        // Only a door that fits sets the run's height.
+        const int h = m->get_position().y + p.y + s.y + 110;
+        if (ok && h != get_height()) {
+            set_height(h);
+        }
+        if (ok) {
+            door->mark_for_delete(false);
+            door->place(p, s);
+        } else {
+            m->delete_child(door);
+        }
+    }
+    return result;
+}
+
+void Rundvik_interior::on_modules_changed()
+{
+    resolve_overlaps<Rundvik_resolve_overlap_visitor>(*this);
+}
+
+adapt_interior_position_visitor* Rundvik_interior::get_adapt_position_visitor()
+{
+    return &rundvik_adapt_position;
+}
+
+// ---- Rundvik_module ----
+
+Rundvik_module::Rundvik_module(translation_repository* repository) : line_module_parts(repository)
+{
+    set_id("Rundvik_Module");
+    // Before the module has a parent, so nothing but the module hears it.
+    set_size({4620, 23490, 4740});
+    take_line_policy(*this, rundvik_line_policy());
+}
+
+Rundvik_module::~Rundvik_module() = default;
+
+object* Rundvik_module::do_clone() const
+{
+    return new Rundvik_module(*this);
+}
+
+std::string Rundvik_module::class_id() const
+{
+    return qrv_rundvik_module;
+}
+
+void Rundvik_module::do_read_from_xml(const xml::tag& element, const version& application,
+                                      const version& collection)
+{
+    walled_module::do_read_from_xml(element, application, collection);
+    keep_line_policy(*this, rundvik_line_policy());
+}
+
+bool Rundvik_module::accept_object(object* o)
+{
+    if (dynamic_cast<turning_door*>(o) || dynamic_cast<glass_shelf*>(o) || dynamic_cast<steel_shelf*>(o) ||
+        dynamic_cast<plinth*>(o) || dynamic_cast<glass_inset*>(o)) {
+        return true;
+    }
+    if (dynamic_cast<variable_size_drawer*>(o)) {
+        if (dynamic_cast<vintra_var_drawer*>(o)) {
+            return walled_module::accept_object(o);
+        }
+        return true;
+    }
+    if (dynamic_cast<variable_size_drawer_block*>(o) || dynamic_cast<variable_size_drawer_blende*>(o) ||
+        dynamic_cast<drawer_sub_module*>(o)) {
+        return true;
+    }
+    if (dynamic_cast<drawer_sub_module_v2*>(o)) {
+        return o->class_id() == qrv_drawer_sub_module_v2;
+    }
+    if (dynamic_cast<side_light_set*>(o) || dynamic_cast<section_box*>(o) || dynamic_cast<shoe_rack_new*>(o) ||
+        dynamic_cast<shelf_pants_rack*>(o) || dynamic_cast<shoe_shelf*>(o)) {
+        return true;
+    }
+    return walled_module::accept_object(o);
+}
+
+bool Rundvik_module::do_add_object(object* child, bool& handled)
+{
+    if (dynamic_cast<backpanel*>(child)) {
+        if (auto* run = dynamic_cast<walled_interior*>(get_parent())) {
+            run->update_heights();
+            if (module_side* left = get_left_side()) {
+                left->set_backpanel_right(true);
+            }
+            if (module_side* right = get_right_side()) {
+                right->set_backpanel_left(true);
+            }
+        }
+    } else if (dynamic_cast<foldout_bed*>(child)) {
+        for (backpanel_base* panel : collect_backpanels()) {
+            delete_child(panel);
+        }
+        // A plinth may stand below another child: it is deleted by its parent.
+        for (plinth* p : collect_plinths(this)) {
+            if (object* parent = p->get_parent()) {
+                if (parent == this) {
+                    delete_child(p);
+                } else {
+                    parent->delete_child(p);
+                }
+            }
+        }
+    }
+    handled = false;
+    return true;
+}
+
+bool Rundvik_module::delete_child(object* child)
+{
+    backpanel_base* own = get_back_panel();
+    if (!child || child != own) {
+        return walled_module::delete_child(child);
+    }
+    const bool deleted = walled_module::delete_child(child);
+    if (deleted) {
+        if (auto* run = dynamic_cast<walled_interior*>(get_parent())) {
+            run->update_heights();
+        }
+        if (module_side* left = get_left_side()) {
+            left->set_backpanel_right(false);
+        }
+        if (module_side* right = get_right_side()) {
+            right->set_backpanel_left(false);
+        }
+    }
+    return deleted;
+}
+
+vector3<int> Rundvik_module::get_inner_origin(int) const
+{
+    const interior_info* policy = get_interior_info();
+    return {policy ? policy->get_side_thickness() : 0, 0, 0};
+}
+
+module_resize_visitor* Rundvik_module::get_resize_visitor()
+{
+    rundvik_module_resize.set_module(this);
+    return &rundvik_module_resize;
+}
+
+// ---- Rundvik_corner_module ----
+
+Rundvik_corner_module::Rundvik_corner_module(translation_repository* repository) : line_module_parts(repository)
+{
+    set_id("Rundvik_Corner_Module");
+    set_interior_info(rundvik_line_policy());
+    set_height(27800);
+    set_std_width(12000);
+    take_line_policy(*this, get_interior_info());
+}
+
+Rundvik_corner_module::~Rundvik_corner_module() = default;
+
+object* Rundvik_corner_module::do_clone() const
+{
+    return new Rundvik_corner_module(*this);
+}
+
+std::string Rundvik_corner_module::class_id() const
+{
+    return qrv_rundvik_corner_module;
+}
+
+bool Rundvik_corner_module::accept_object(object* o)
+{
+    if (dynamic_cast<side_light_set*>(o) || dynamic_cast<turning_door*>(o)) {
+        return true;
+    }
+    return corner_module::accept_object(o);
+}
+
+void Rundvik_corner_module::do_read_from_xml(const xml::tag& element, const version& application,
+                                             const version& collection)
+{
+    corner_module::do_read_from_xml(element, application, collection);
+    keep_line_policy(*this, rundvik_line_policy());
+}
+
+module_resize_visitor* Rundvik_corner_module::get_resize_visitor()
+{
+    rundvik_corner_resize.set_module(this);
+    return &rundvik_corner_resize;
+}
+
+// ---- Visitors ----
+
+void Rundvik_adapt_position_visitor::visit(Rundvik_interior& v)
+{
+    adapt(&v, false, false);
+}
+
+Rundvik_resolve_overlap_visitor::~Rundvik_resolve_overlap_visitor() = default;
+
+void Rundvik_resolve_overlap_visitor::visit(Rundvik_interior& other)
+{
+    join_line_corner<Rundvik_interior, Rundvik_corner_module>(m_subject, &other);
+}
+
+void Rundvik_corner_resize_visitor::visit(corner_backpanel& part)
+{
+    refit_corner_backpanel(*this, part);
+}
+
+void Rundvik_corner_resize_visitor::visit(corner_rod& part)
+{
+    refit_corner_rod(*this, part);
+}
+
+// ---- Quellin_interior ----
+
+Quellin_interior::Quellin_interior(translation_repository* repository) : walled_interior(repository)
+{
+    set_id("Quellin_Interior");
+    take_line_policy(*this, quellin_line_policy());
+}
+
+Quellin_interior::~Quellin_interior() = default;
+
+object* Quellin_interior::do_clone() const
+{
+    return new Quellin_interior(*this);
+}
+
+std::string Quellin_interior::class_id() const
+{
+    return qrv_quellin_interior;
+}
+
+bool Quellin_interior::accept_object(object* o)
+{
+    if (dynamic_cast<Quellin_module*>(o) || dynamic_cast<module_side*>(o)) {
+        return true;
+    }
+    return walled_interior::accept_object(o);
+}
+
+void Quellin_interior::on_modules_changed()
+{
+    resolve_overlaps<Quellin_resolve_overlap_visitor>(*this);
+}
+
+adapt_interior_position_visitor* Quellin_interior::get_adapt_position_visitor()
+{
+    return &quellin_adapt_position;
+}
+
+module* Quellin_interior::create_module(int)
+{
+    // The module keeps the line's policy of its constructor.
+    auto* m = new Quellin_module(get_repository());
+    m->set_depth(get_depth());
+    const interior_info* policy = get_interior_info();
+    m->set_height(get_height() - (policy ? policy->get_height_allowance(this) : 0));
+    m->set_color(get_color());
+    return m;
+}
+
+module_side* Quellin_interior::create_module_side()
+{
+    return new module_side(get_repository());
+}
+
+void Quellin_interior::do_read_from_xml(const xml::tag& element, const version& application,
+                                        const version& collection)
+{
+    walled_interior::do_read_from_xml(element, application, collection);
+    keep_line_policy(*this, quellin_line_policy());
+}
+
+module* Quellin_interior::add_module()
+{
+    return append_module<Quellin_module>(*this);
+}
+
+// ---- Quellin_module ----
+
+Quellin_module::Quellin_module(translation_repository* repository) : line_module_parts(repository)
+{
+    set_id("Quellin_Module");
+    set_interior_info(quellin_line_policy());
+    set_width(4620);
+    set_height(23490);
+    set_depth(4740);
+    take_line_policy(*this, get_interior_info());
+}
+
+Quellin_module::~Quellin_module() = default;
+
+bool Quellin_module::do_add_object(object* child, bool& handled)
+{
+    if (dynamic_cast<backpanel*>(child)) {
+        if (auto* run = dynamic_cast<walled_interior*>(get_parent())) {
+            run->update_heights();
+        }
+    }
+    handled = false;
+    return true;
+}
+
+object* Quellin_module::do_clone() const
+{
+    return new Quellin_module(*this);
+}
+
+std::string Quellin_module::class_id() const
+{
+    return qrv_quellin_module;
+}
+
+bool Quellin_module::accept_object(object* o)
+{
+    return walled_module::accept_object(o);
+}
+
+bool Quellin_module::delete_child(object* child)
+{
+    const bool own_panel = child && child == get_back_panel();
+    const bool deleted = walled_module::delete_child(child);
+    if (own_panel && deleted) {
+        if (auto* run = dynamic_cast<walled_interior*>(get_parent())) {
+            run->update_heights();
+        }
+    }
+    return deleted;
+}
+
+vector3<int> Quellin_module::get_inner_origin(int) const
+{
+    const interior_info* line = quellin_line_policy();
+    return {line ? line->get_default_thickness(this, nullptr) : 0, 0, 0};
+}
+
+module_resize_visitor* Quellin_module::get_resize_visitor()
+{
+    quellin_module_resize.set_module(this);
+    return &quellin_module_resize;
+}
+
+void Quellin_module::do_read_from_xml(const xml::tag& element, const version& application,
+                                      const version& collection)
+{
+    walled_module::do_read_from_xml(element, application, collection);
+    keep_line_policy(*this, quellin_line_policy());
+}
+
+// ---- Quellin_corner_module ----
+
+Quellin_corner_module::Quellin_corner_module(translation_repository* repository) : line_module_parts(repository)
+{
+    set_id("Quellin_Corner_Module");
+    set_interior_info(quellin_line_policy());
+    set_height(27800);
+    set_std_width(12000);
+    take_line_policy(*this, get_interior_info());
+}
+
+Quellin_corner_module::~Quellin_corner_module() = default;
+
+object* Quellin_corner_module::do_clone() const
+{
+    return new Quellin_corner_module(*this);
+}
+
+std::string Quellin_corner_module::class_id() const
+{
+    return qrv_quellin_corner_module;
+}
+
+module_resize_visitor* Quellin_corner_module::get_resize_visitor()
+{
+    quellin_corner_resize.set_module(this);
+    return &quellin_corner_resize;
+}
+
+void Quellin_corner_module::do_read_from_xml(const xml::tag& element, const version& application,
+                                             const version& collection)
+{
+    corner_module::do_read_from_xml(element, application, collection);
+    keep_line_policy(*this, quellin_line_policy());
+}
+
+void Quellin_adapt_position_visitor::visit(Quellin_interior& v)
+{
+    adapt(&v, false, false);
+}
+
+Quellin_resolve_overlap_visitor::~Quellin_resolve_overlap_visitor() = default;
+
+void Quellin_resolve_overlap_visitor::visit(Quellin_interior& other)
+{
+    join_line_corner<Quellin_interior, Quellin_corner_module>(m_subject, &other);
+}
+
+void Quellin_corner_resize_visitor::visit(corner_backpanel& part)
+{
+    refit_corner_backpanel(*this, part);
+}
+
+void Quellin_corner_resize_visitor::visit(corner_rod& part)
+{
+    refit_corner_rod(*this, part);
+}
+
+} // namespace zel

@@ -1,0 +1,68 @@
+#!/usr/bin/env python3
+"""Checks that ctest gives every test of a suite the properties its zel_add_gtest
+declares, for the kinds of value that have gone missing before: two labels,
+several environment variables, properties declared after such a list, and the
+locks that let only a few program runs run at a time.
+Usage: check_test_properties.py <build dir> [ctest]"""
+import json
+import subprocess
+import sys
+
+# suite: the properties each of its tests must have (lists as sets, a string:
+# one value that starts with it).
+EXPECTED = {
+    "quorvane_window_tests": {
+        "LABELS": {"window", "catalogue"},
+        "ENVIRONMENT": {"QT_QPA_PLATFORM=offscreen"},
+        "COST": 100.0,
+        "RESOURCE_LOCK": "program_run_",
+    },
+    "catalogue_interiors_view_tests": {
+        "LABELS": {"catalogue", "render"},
+        "ENVIRONMENT": {"LIBGL_ALWAYS_SOFTWARE=1", "QT_QPA_PLATFORM=offscreen"},
+    },
+    "catalogue_frames_window_tests": {
+        "LABELS": {"catalogue", "window"},
+        "RESOURCE_LOCK": {"x_display_focus"},
+    },
+    "window_tests": {"LABELS": {"window"}, "ENVIRONMENT": {"QT_QPA_PLATFORM=offscreen"}},
+}
+
+
+def main(build_dir, ctest="ctest"):
+    listing = subprocess.run([ctest, "--test-dir", build_dir, "--show-only=json-v1"],
+                             check=True, capture_output=True, text=True).stdout
+    tests = json.loads(listing)["tests"]
+    errors = []
+    found = {suite: 0 for suite in EXPECTED}
+    for test in tests:
+        command = test.get("command") or [""]
+        suite = command[0].rsplit("/", 1)[-1]
+        if suite not in EXPECTED:
+            continue
+        found[suite] += 1
+        props = {p["name"]: p["value"] for p in test.get("properties", [])}
+        for name, want in EXPECTED[suite].items():
+            have = props.get(name)
+            if isinstance(want, str):
+                if not any(lock.startswith(want) for lock in have or []):
+                    errors.append(f"{test['name']} ({suite}): {name} holds no {want}*, has {have}")
+            elif isinstance(want, set):
+                missing = want - set(have or [])
+                if missing:
+                    errors.append(f"{test['name']} ({suite}): {name} lacks {sorted(missing)}, has {have}")
+            elif have != want:
+                errors.append(f"{test['name']} ({suite}): {name} is {have}, not {want}")
+    for suite, count in found.items():
+        if count == 0:
+            errors.append(f"{suite}: no tests listed")
+    if errors:
+        print(f"{len(errors)} missing test properties, first ones:")
+        print("\n".join(errors[:20]))
+        return 1
+    print(f"the properties of {sum(found.values())} tests of {len(found)} suites are as declared")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(*sys.argv[1:]))

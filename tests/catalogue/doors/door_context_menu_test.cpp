@@ -1,0 +1,661 @@
+// The context menus of door systems and their parts and the commands behind
+// their entries, on systems of the built door lines: which entries a system,
+// a door, a segmented filling, a segment and a light rail offer, and what a
+// command does to the design (one undo step on OK, a revert on Cancel), with
+// scripted dialogs in place of the door-system dialogs.
+#include "../doubles/doubles.h"
+#include "../frames/frame_fakes.h"
+#include "../grouped_colour.h"
+#include "../widget_application.h"
+#include "catalogue/data/color_tables.h"
+#include "catalogue/doors/ceiling_rail.h"
+#include "catalogue/doors/door_descriptors.h"
+#include "catalogue/doors/door_factory.h"
+#include "catalogue/doors/door_group.h"
+#include "catalogue/doors/door_hardware.h"
+#include "catalogue/doors/door_placement_strategy.h"
+#include "catalogue/doors/door_size_models.h"
+#include "catalogue/doors/filling.h"
+#include "catalogue/doors/frame.h"
+#include "catalogue/doors/rail.h"
+#include "catalogue/doors/rundvik_styles.h"
+#include "catalogue/doors/segment.h"
+#include "catalogue/doors/segment_profile.h"
+#include "catalogue/doors/system.h"
+#include "catalogue/editing/door_context_menu.h"
+#include "catalogue/editing/system_cm_dispatcher.h"
+#include "catalogue/frames/menu_item_ex.h"
+#include "catalogue/part_base/refusal_beep.h"
+#include "catalogue/plugin/class_registry.h"
+#include "modelbase/colors/color_group.h"
+#include "modelbase/colors/color_repository.h"
+#include "modelbase/objects/factories.h"
+#include "modelbase/space/object_space.h"
+#include "platform/ui/scripted_user_interaction_gtest.h"
+
+#include <QMenu>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace catalogue_doors_door_context_menu_test {
+
+using namespace zel::doors;
+using door_system = zel::doors::system;
+using entries = std::vector<std::string>;
+
+struct door_context_menu : ::testing::Test
+{
+    static void SetUpTestSuite()
+    {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+        qrvtest::ensure_widget_application();
+    }
+
+    void SetUp() override
+    {
+        register_all_classes(zel::get_object_factory());
+        build_door_descriptors();
+        register_placement_strategies();
+        register_door_factories(door_style_factories());
+        auto white = colour("WHITE", {});
+        zel::add_default_color("DEFAULT_DOORS", white);
+        auto alu = colour("ALU", {"PROF_ALU", "ALLOWED_PROFILE_COLORS_RUNDVIK", "ALLOWED_PROFILE_COLORS_RUNDVIK_ALL"});
+        for (const char* key : {"DEFAULT_PROFILE_COLOR", "DEFAULT_PROFILE_COLOR_RV55", "qrv_bumper"}) {
+            zel::add_default_color(key, alu);
+        }
+        space.on_snapshot = [this](zel::object*) { ++snapshots; };
+        space.on_revert = [this](zel::object*) { ++reverts; };
+        previous_beep = zel::set_refusal_beep([this] { ++beeps; });
+        previous_dialogs = set_door_menu_dialogs({});
+    }
+    void TearDown() override
+    {
+        set_door_menu_dialogs(previous_dialogs);
+        zel::set_refusal_beep(previous_beep);
+        space.clear();
+        release_door_factories();
+        release_placement_strategies();
+        free_door_descriptors();
+        unregister_all_classes();
+        zel::clear_color_repositories();
+    }
+
+    static refcount_ptr<zel::object_color> colour(const std::string& name, const std::vector<std::string>& groups)
+    {
+        return test_colours::grouped_colour(name, groups);
+    }
+
+    static std::string line_id(unsigned index) { return get_doors_info_entry(index)->get_collection_id(); }
+
+    // A system of the line at x 1000, 10000 wide, with the doors of the
+    // Rundvik rolling style on two tracks.
+    door_system* add_system(const std::string& line, int doors = 2, int width = 10000)
+    {
+        auto* s = new door_system(nullptr);
+        s->set_collection_id(line);
+        space.add_object(s);
+        s->set_position(vector3<int>(1000, 0, 1000));
+        s->set_size(vector3<int>(width, 25000, 6000));
+        auto* inner = new inner_system(nullptr);
+        s->set_inner_system(inner);
+        auto* f = new frame(nullptr);
+        inner->set_frame(f);
+        auto* ceiling = new ceiling_rail(nullptr);
+        f->set_ceiling_rail(ceiling);
+        ceiling->set_size(vector3<int>(width, 460, get_ceiling_rail_depth(2)));
+        auto* floor = new floor_rail(nullptr);
+        f->set_floor_rail(floor);
+        floor->set_size(vector3<int>(width, 80, 854));
+        f->set_track_count(2);
+        auto* group = new door_group(nullptr);
+        group->set_factory(&rundvik_b::d_factory::instance());
+        group->set_placement_strategy(create_placement_strategy("door_strategy2"));
+        f->set_door_group(group);
+        group->create_doors(nullptr, doors);
+        return s;
+    }
+    static door_group* group_of(const door_system* s) { return s->get_inner_system()->get_frame()->get_door_group(); }
+
+    // The entries (object names) of the object's submenu, in menu order;
+    // "-" when the menu has no submenu for it.
+    entries menu_of(zel::object& clicked, zel::object& owner, const door_menu_commands& commands = erase_only())
+    {
+        menu = std::make_unique<QMenu>();
+        build_door_context_menu(menu.get(), &clicked, click_point, commands);
+        auto* sub = menu->findChild<QMenu*>(QString::fromStdString("menu_" + owner.class_id()));
+        if (!sub) {
+            return {"-"};
+        }
+        entries names;
+        for (QAction* a : sub->actions()) {
+            names.push_back(a->menu() ? a->menu()->objectName().toStdString() : a->objectName().toStdString());
+        }
+        return names;
+    }
+    static door_menu_commands erase_only()
+    {
+        return {[](QObject*, zel::object*) {}, {}};
+    }
+    // The entry of the submenu (searched at any depth), or null.
+    quorvane::TMenuItemEx* item(const char* name) const
+    {
+        return menu ? menu->findChild<quorvane::TMenuItemEx*>(name) : nullptr;
+    }
+    // Every dialog answers `result` and counts its call.
+    void install_dialogs(int result)
+    {
+        door_menu_dialogs d;
+        d.system_properties = [this, result](door_system&) { return ++shown, result; };
+        d.door_sizes = [this, result](edit_doors&) { return ++shown, result; };
+        d.subgroups = [this, result](door_system&) { return ++shown, subgroup_choice{result, 0, 0, 0, 0}; };
+        d.segment_sizes = [this, result](segmented_filling&, bool) { return ++shown, result; };
+        d.door_properties = [this, result](door&) { return ++shown, result; };
+        d.blende_height = [this, result](door_system&) { return ++shown, result; };
+        d.reenter_system_height = [this, result](door_system&) { return ++shown, result; };
+        d.light_rail = [this, result](light_rail&) { return ++shown, result; };
+        d.reducer_count = [this, result](ceiling_reducers&) { return ++shown, result; };
+        d.open_document = [this](const std::string& path) { opened.push_back(path); };
+        set_door_menu_dialogs(d);
+    }
+
+    zel::object_space space{nullptr};
+    vector3<double> click_point{0, 0, 0};
+    std::unique_ptr<QMenu> menu;
+    std::function<void()> previous_beep;
+    door_menu_dialogs previous_dialogs;
+    int beeps = 0;
+    int snapshots = 0;
+    int reverts = 0;
+    int shown = 0;
+    std::vector<std::string> opened;
+};
+
+// ---- Door-system menus ----
+
+TEST_F(door_context_menu, aSystemOffersTheEntriesOfItsLineItsPlaceAndItsErrors)
+{
+    const struct
+    {
+        const char* what;
+        unsigned line;
+        bool child;
+        int errors;
+        bool dialogs;
+        entries expected;
+    } rows[] = {
+        {"a free system",
+         rundvik_rolling,
+         false,
+         0,
+         true,
+         {"UIGEN_DELETE", "UIGEN_EDIT_SIZES", "UIGEN_EDIT_SUBGROUPS", "UIGEN_SYSTEM_PROPERTIES", "UIGEN_BLENDE_HEIGHT",
+          "UICM_REENTER_SYSTEMHEIGHT"}},
+        {"all three connection errors: wall, end side, corner",
+         rundvik_rolling,
+         false,
+         7,
+         true,
+         {"UIGEN_DELETE", "UIGEN_EDIT_SIZES", "UIGEN_EDIT_SUBGROUPS", "UIGEN_SYSTEM_PROPERTIES", "UIGEN_BLENDE_HEIGHT",
+          "UICM_WALL_SYSTEM_FIX", "UICM_ENDSIDE_SYSTEM_FIX", "UICM_CORNER_SYSTEM_FIX", "UICM_REENTER_SYSTEMHEIGHT"}},
+        {"the end-side error alone",
+         rundvik_rolling,
+         false,
+         2,
+         false,
+         {"UIGEN_DELETE", "UICM_ENDSIDE_SYSTEM_FIX"}},
+        {"a child of another object: the first four",
+         rundvik_rolling,
+         true,
+         7,
+         true,
+         {"UIGEN_DELETE", "UIGEN_EDIT_SIZES", "UIGEN_EDIT_SUBGROUPS", "UIGEN_SYSTEM_PROPERTIES"}},
+        {"Lumo: no system properties",
+         lumo_rolling,
+         true,
+         0,
+         true,
+         {"UIGEN_DELETE", "UIGEN_EDIT_SIZES", "UIGEN_EDIT_SUBGROUPS"}},
+        {"no dialog installed: none of their entries", rundvik_rolling, false, 0, false, {"UIGEN_DELETE"}},
+        {"Gandor top-hung: no menu at all", gandor_hanging, false, 7, true, {"-"}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        install_dialogs(1);
+        if (!r.dialogs) {
+            set_door_menu_dialogs({});
+        }
+        door_system* s = add_system(line_id(r.line));
+        auto* holder = new frametest::box_part("holder");
+        space.add_object(holder);
+        if (r.child) {
+            holder->add_child_object(s);
+        }
+        s->set_error_state(r.errors);
+        EXPECT_EQ(menu_of(*s, *s), r.expected);
+        space.clear();
+    }
+}
+
+TEST_F(door_context_menu, aSystemOfAnUnknownLineOrWithoutDoorGroupGetsNoEntryThatCanFail)
+{
+    install_dialogs(1);
+    door_system* unknown = add_system("qrv_no_such_line");
+    EXPECT_EQ(menu_of(*unknown, *unknown), entries{"-"});
+    EXPECT_EQ(menu_of(*group_of(unknown)->get_door(0), *unknown), entries{"-"});
+
+    auto* bare = new door_system(nullptr);
+    bare->set_collection_id(line_id(rundvik_rolling));
+    space.add_object(bare);
+    bare->set_error_state(7);
+    EXPECT_EQ(menu_of(*bare, *bare), entries{"UIGEN_DELETE"});
+    for (const char* name : {"UIGEN_DELETE"}) {
+        ASSERT_NE(item(name), nullptr);
+    }
+    // Reached anyway, the commands change nothing and fail nowhere.
+    system_cm_dispatcher& commands = get_system_cm_dispatcher();
+    for (auto command : {&system_cm_dispatcher::edit_door_sizes, &system_cm_dispatcher::edit_subgroups,
+                         &system_cm_dispatcher::fix_wall, &system_cm_dispatcher::fix_endside}) {
+        (commands.*command)(nullptr, bare);
+    }
+    EXPECT_EQ(shown, 0);
+}
+
+// ---- Door and filling menus ----
+
+TEST_F(door_context_menu, aDoorOffersItsPropertiesWhenWideEnoughOrCarryingAnyDamper)
+{
+    install_dialogs(1);
+    ASSERT_TRUE(get_doors_info_entry(rundvik_rolling)->has_soft_close());
+    ASSERT_FALSE(get_doors_info_entry(lumo_rolling)->has_soft_close());
+    const struct
+    {
+        const char* what;
+        unsigned line;
+        int width;
+        bool left, middle;
+        bool offered;
+    } rows[] = {
+        {"wide enough for a damper", rundvik_rolling, 30000, false, false, true},
+        {"too narrow for any damper", rundvik_rolling, 6000, false, false, false},
+        {"a line without dampers", lumo_rolling, 30000, false, false, false},
+        {"a line without dampers, a door carrying a left damper", lumo_rolling, 30000, true, false, true},
+        {"a line without dampers, a door carrying only a middle damper, which it must be able to take off",
+         lumo_rolling, 30000, false, true, true},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        door_system* s = add_system(line_id(r.line), 2, r.width);
+        door* d = group_of(s)->get_door(0);
+        if (r.width < 10000) {
+            const doors_info* line = get_doors_info(d);
+            ASSERT_LT(d->get_width(), line->get_min_soft_close_width(d, false));
+            ASSERT_LT(d->get_width(), line->get_min_middle_damper_width(d));
+        }
+        d->set_damper(false, r.left);
+        d->set_middle_damper(r.middle);
+        ASSERT_EQ(d->has_damper(false), r.left);
+        ASSERT_EQ(d->has_middle_damper(), r.middle);
+        entries expected{"UIGEN_DELETE", "UIGEN_COPY_SEGMENTS"};
+        if (r.offered) {
+            expected.push_back("UIGEN_DOOR_PROPERTIES");
+        }
+        EXPECT_EQ(menu_of(*d, *d), expected);
+        space.clear();
+    }
+}
+
+TEST_F(door_context_menu, aRightClickOnADoorPartShowsTheMenusOfTheDoorAndItsSystemToo)
+{
+    install_dialogs(1);
+    door_system* s = add_system(line_id(rundvik_rolling));
+    door* d = group_of(s)->get_door(1);
+    zel::object* part = d->get_filling();
+    ASSERT_NE(part, nullptr);
+    menu = std::make_unique<QMenu>();
+    click_point = vector3<double>(4000, 100, 3000);
+    ASSERT_TRUE(build_door_context_menu(menu.get(), part, click_point, erase_only()));
+    std::vector<std::string> titles;
+    for (QAction* a : menu->actions()) {
+        titles.push_back(a->menu()->objectName().toStdString());
+    }
+    EXPECT_EQ(titles.back(), "menu_qrv_system");
+    EXPECT_NE(std::find(titles.begin(), titles.end(), "menu_" + d->class_id()), titles.end());
+    EXPECT_EQ(get_system_cm_dispatcher().get_click_point(), click_point) << "the system's menu hands on the point";
+    // Every entry's text is a translation's, not a raw key, once the key is known.
+    EXPECT_FALSE(menu->actions().front()->text().isEmpty());
+}
+
+TEST_F(door_context_menu, thePlugInsDeleteTakesADoorOffItsGroupAndASystemOutOfTheDesignInOneStepEach)
+{
+    door_system* s = add_system(line_id(rundvik_rolling), 3, 20000);
+    door* d = group_of(s)->get_door(1);
+    const std::string door_id = d->get_id();
+    delete_door_object(nullptr, d);
+    EXPECT_EQ(space.find_object(door_id), nullptr);
+    EXPECT_EQ(group_of(s)->get_door_count(), 2u);
+    EXPECT_EQ(snapshots, 1);
+
+    group_of(s)->get_door(0)->set_flag(zel::FLAG_NO_DELETE);
+    delete_door_object(nullptr, group_of(s)->get_door(0));
+    EXPECT_EQ(group_of(s)->get_door_count(), 2u) << "a door that may not be deleted stays";
+    EXPECT_EQ(snapshots, 1);
+
+    const std::string system_id = s->get_id();
+    delete_door_object(nullptr, s);
+    EXPECT_EQ(space.find_object(system_id), nullptr);
+    EXPECT_EQ(snapshots, 2);
+}
+
+// ---- Commands: one undo step on OK, a revert on Cancel ----
+
+TEST_F(door_context_menu, everyDialogCommandTakesOneUndoStepOnOkAndRevertsOnCancel)
+{
+    using command = void (system_cm_dispatcher::*)(QObject*, zel::object*);
+    const struct
+    {
+        const char* what;
+        command run;
+        char target; // s system, d door, f filling
+        bool reverts_on_cancel;
+    } rows[] = {
+        {"system properties", &system_cm_dispatcher::edit_system_properties, 's', true},
+        {"door sizes", &system_cm_dispatcher::edit_door_sizes, 's', true},
+        {"subgroups", &system_cm_dispatcher::edit_subgroups, 's', false},
+        {"segment sizes", &system_cm_dispatcher::edit_segment_sizes, 'f', true},
+        {"door properties", &system_cm_dispatcher::edit_door_properties, 'd', true},
+        {"blende height", &system_cm_dispatcher::edit_blende_height, 's', true},
+        {"re-entered height", &system_cm_dispatcher::reenter_system_height, 's', true},
+    };
+    for (const auto& r : rows) {
+        for (const int result : {1, 2}) {
+            SCOPED_TRACE(std::string(r.what) + (result == 1 ? " OK" : " Cancel"));
+            install_dialogs(result);
+            door_system* s = add_system(line_id(rundvik_rolling));
+            door* d = group_of(s)->get_door(0);
+            zel::object* target = r.target == 's' ? static_cast<zel::object*>(s)
+                                  : r.target == 'd' ? static_cast<zel::object*>(d)
+                                                    : static_cast<zel::object*>(d->get_filling());
+            // In the middle of the first door, in system coordinates turned to the world.
+            get_system_cm_dispatcher().set_click_point(group_of(s)->local_to_world(vector3<double>(1000, 100, 100)));
+            snapshots = reverts = shown = 0;
+            (get_system_cm_dispatcher().*r.run)(nullptr, target);
+            EXPECT_EQ(shown, 1);
+            EXPECT_EQ(snapshots, result == 1 ? 1 : 0);
+            EXPECT_EQ(reverts, result == 1 || !r.reverts_on_cancel ? 0 : 1);
+            space.clear();
+        }
+    }
+}
+
+TEST_F(door_context_menu, aCommandOnAnObjectOfTheWrongClassBeepsAndChangesNothing)
+{
+    install_dialogs(1);
+    door_system* s = add_system(line_id(rundvik_rolling));
+    door* d = group_of(s)->get_door(0);
+    using command = void (system_cm_dispatcher::*)(QObject*, zel::object*);
+    const struct
+    {
+        const char* what;
+        command run;
+        zel::object* target;
+        int beeps;
+    } rows[] = {
+        {"system properties on a door", &system_cm_dispatcher::edit_system_properties, d, 1},
+        {"door sizes on a door", &system_cm_dispatcher::edit_door_sizes, d, 1},
+        {"segment sizes on a system", &system_cm_dispatcher::edit_segment_sizes, s, 1},
+        {"copy segments on a system", &system_cm_dispatcher::copy_segments_to_group, s, 1},
+        {"door properties on a system", &system_cm_dispatcher::edit_door_properties, s, 1},
+        {"material direction on a door", &system_cm_dispatcher::set_material_direction, d, 1},
+        {"rail attachment on a door", &system_cm_dispatcher::delete_rail_attachment, d, 1},
+        {"light rail on a door", &system_cm_dispatcher::edit_light_rail, d, 1},
+        {"subgroups on a door: silent", &system_cm_dispatcher::edit_subgroups, d, 0},
+        {"reducers on a door: silent", &system_cm_dispatcher::edit_reducer_count, d, 0},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        beeps = snapshots = reverts = shown = 0;
+        (get_system_cm_dispatcher().*r.run)(nullptr, r.target);
+        EXPECT_EQ(beeps, r.beeps);
+        EXPECT_EQ(shown + snapshots + reverts, 0);
+    }
+}
+
+TEST_F(door_context_menu, theDoorSizeDialogEditsTheSubgroupUnderTheClickAndNothingInAnOpening)
+{
+    door_system* s = add_system(line_id(rundvik_rolling), 2, 24000);
+    door_group* group = group_of(s);
+    group->set_subgroups({{0, 8000}, {8000, 14000}, {16000, 24000}});
+    std::vector<zel::object*> edited;
+    door_menu_dialogs d;
+    d.door_sizes = [&](edit_doors& model) {
+        edited.push_back(model.size() > 0 ? model.get_object(0) : nullptr);
+        return 2;
+    };
+    set_door_menu_dialogs(d);
+    const struct
+    {
+        const char* what;
+        double x;
+        int subgroup;
+    } rows[] = {
+        {"on the border: the right-hand subgroup", 8000, 1},
+        {"just left of the group: truncated to 0, the first subgroup", -0.5, 0},
+        {"in the last one", 23999, 2},
+        {"in the opening between", 15000, -1},
+        {"beside the doors", 24000, -1},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        edited.clear();
+        snapshots = reverts = 0;
+        get_system_cm_dispatcher().set_click_point(group->local_to_world(vector3<double>(r.x, 100, 100)));
+        get_system_cm_dispatcher().edit_door_sizes(nullptr, s);
+        if (r.subgroup < 0) {
+            EXPECT_TRUE(edited.empty());
+            EXPECT_EQ(reverts, 0);
+            continue;
+        }
+        const std::vector<door*> doors = group->get_subgroup_doors(static_cast<unsigned>(r.subgroup));
+        ASSERT_FALSE(doors.empty());
+        EXPECT_EQ(edited, std::vector<zel::object*>{doors.front()});
+        EXPECT_EQ(reverts, 1) << "Cancel reverts";
+    }
+}
+
+TEST_F(door_context_menu, theSubgroupDialogsModesBecomeTheDoorGroupsSubgroups)
+{
+    const struct
+    {
+        int mode;
+        std::vector<subgroup> expected;
+    } rows[] = {
+        {0, {{0, 20000}}},
+        {1, {{3000, 12000}}},
+        {2, {{0, 3000}, {8000, 17000}}},
+        {3, {{0, 3000}}},
+        {4, {{3000, 8000}}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.mode);
+        door_system* s = add_system(line_id(rundvik_rolling), 2, 20000);
+        door_menu_dialogs d;
+        d.subgroups = [&](door_system&) { return subgroup_choice{1, r.mode, 3000, 5000, 9000}; };
+        set_door_menu_dialogs(d);
+        snapshots = 0;
+        get_system_cm_dispatcher().edit_subgroups(nullptr, s);
+        const std::vector<subgroup> got(group_of(s)->begin_subgroups(), group_of(s)->end_subgroups());
+        EXPECT_EQ(got, r.expected);
+        EXPECT_EQ(snapshots, 1);
+        space.clear();
+    }
+}
+
+TEST_F(door_context_menu, copyingTheSegmentsGivesEveryOtherDoorTheClickedDoorsLayoutInOneUndoStep)
+{
+    door_system* s = add_system(line_id(rundvik_rolling), 3, 20000);
+    door_group* group = group_of(s);
+    door* clicked = group->get_door(1);
+    auto* source = dynamic_cast<segmented_filling*>(clicked->get_filling());
+    ASSERT_NE(source, nullptr);
+    source->add_div_profile(clicked->make_div_profile(nullptr));
+    source->add_segment(new segment(nullptr));
+    source->update_layout();
+    ASSERT_EQ(source->get_segment_count(), 2u);
+    std::vector<zel::object*> before;
+    for (unsigned i = 0; i < group->get_door_count(); ++i) {
+        before.push_back(group->get_door(i)->get_filling());
+    }
+    get_system_cm_dispatcher().copy_segments_to_group(nullptr, clicked);
+    for (unsigned i = 0; i < group->get_door_count(); ++i) {
+        SCOPED_TRACE(i);
+        door* d = group->get_door(i);
+        auto* f = dynamic_cast<segmented_filling*>(d->get_filling());
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->get_segment_count(), 2u);
+        EXPECT_EQ(f->get_div_profile_count(), 1u);
+        EXPECT_EQ(d->get_flag(FLAG_DOOR_COPIED_FROM_OTHER), d != clicked);
+        EXPECT_EQ(f == before[i], d == clicked) << "the others take new fillings";
+    }
+    EXPECT_EQ(snapshots, 1);
+
+    door_system* alone = add_system(line_id(rundvik_rolling), 1, 8000);
+    door* only = group_of(alone)->get_door(0);
+    zel::object* own = only->get_filling();
+    snapshots = 0;
+    get_system_cm_dispatcher().copy_segments_to_group(nullptr, only);
+    EXPECT_EQ(only->get_filling(), own);
+    EXPECT_FALSE(only->get_flag(FLAG_DOOR_COPIED_FROM_OTHER));
+    EXPECT_EQ(snapshots, 1) << "the only door of its group still records the step";
+}
+
+// ---- Door parts ----
+
+class counting_segment : public segment
+{
+public:
+    counting_segment() : segment(nullptr) {}
+    void recalc_primitives() override
+    {
+        ++rebuilds;
+        segment::recalc_primitives();
+    }
+    int rebuilds = 0;
+};
+
+TEST_F(door_context_menu, aGlassFinishClearsTheFacesFinishesSetsTheChosenOneAndShowsIt)
+{
+    const struct
+    {
+        const char* what;
+        int tag;
+        int face;
+        bool sanded, striped, baroque;
+    } rows[] = {
+        {"back baroque", 1004, 1, false, false, true},
+        {"front standard", 0, 0, false, false, false},
+        {"back standard", 1000, 1, false, false, false},
+        {"front striped", 1, 0, false, true, false},
+        {"front sanded", 2, 0, true, false, false},
+        {"front sanded and striped", 3, 0, true, true, false},
+        {"an unknown number: standard", 7, 0, false, false, false},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        counting_segment s;
+        space.add_object(&s);
+        for (int face : {0, 1}) {
+            s.set_sanded(face, true);
+            s.set_striped(face, true);
+            s.set_baroque(face, true);
+        }
+        s.rebuilds = 0;
+        snapshots = 0;
+        quorvane::TMenuItemEx sender(nullptr, &s);
+        sender.setData(r.tag);
+        get_system_cm_dispatcher().set_glass_finish(&sender, &s);
+        EXPECT_EQ(s.is_sanded(r.face), r.sanded);
+        EXPECT_EQ(s.is_striped(r.face), r.striped);
+        EXPECT_EQ(s.is_baroque(r.face), r.baroque);
+        const int other = 1 - r.face;
+        EXPECT_TRUE(s.is_sanded(other) && s.is_striped(other) && s.is_baroque(other)) << "the other face stays";
+        EXPECT_GE(s.rebuilds, 1) << "the new finish is drawn at once";
+        EXPECT_EQ(snapshots, 1);
+        space.remove_object(&s);
+    }
+}
+
+TEST_F(door_context_menu, aSegmentOffersMaterialDirectionAndTheFinishesItsColoursAllow)
+{
+    auto glass = colour("GLASS_CLEAR", {});
+    auto plain = colour("PLAIN", {});
+    ss_color_combinations["GLASS_CLEAR"] = "GLASS_STRIPED";
+    ss_color_combinations_reverse["GLASS_STRIPED"] = "GLASS_CLEAR";
+    door_system* s = add_system(line_id(rundvik_rolling));
+    segment* seg = group_of(s)->get_door(0)->get_segments().front();
+    seg->set_color(glass);
+    seg->set_horizontal_front(true);
+    EXPECT_EQ(menu_of(*seg, *seg), (entries{"UICM_MATERIAL_DIRECTION", "UIGEN_FRONTSIDE"}));
+    ASSERT_NE(item("UICM_SANDED_STRIPED"), nullptr);
+    EXPECT_TRUE(item("GT_STANDARD")->isChecked());
+    EXPECT_TRUE(item("GT_HORIZONTAL")->isChecked());
+    EXPECT_FALSE(item("GT_VERTICAL")->isChecked());
+    EXPECT_EQ(item("UICM_GLASS_BAROK"), nullptr) << "baroque only when the face is baroque";
+
+    ASSERT_TRUE(item("GT_VERTICAL")->isEnabled());
+    item("GT_VERTICAL")->Click();
+    EXPECT_FALSE(seg->is_horizontal_front());
+    EXPECT_EQ(snapshots, 1);
+
+    seg->set_color(plain);
+    seg->set_baroque(1, true);
+    EXPECT_EQ(menu_of(*seg, *seg), (entries{"UICM_MATERIAL_DIRECTION", "UIGEN_BACKSIDE"}));
+    EXPECT_TRUE(item("UICM_GLASS_BAROK")->isChecked());
+    EXPECT_EQ(item("UICM_GLASS_BAROK")->data().toInt(), 1004);
+    ss_color_combinations.clear();
+    ss_color_combinations_reverse.clear();
+}
+
+TEST_F(door_context_menu, lightRailSwitchesRecordAnUndoStepEach)
+{
+    auto* rail = new light_rail(nullptr);
+    space.add_object(rail);
+    EXPECT_EQ(menu_of(*rail, *rail), (entries{"UIGEN_DELETE", "ACC_RAIL_INFRARED_SWITCH", "OPTION_QUORVANE_LED_LIGHTING",
+                                              "OPTION_QUORVANE_LED_LIGHTING_WARM", "UICM_LIGHT_RAIL_CABLE"}));
+    const struct
+    {
+        const char* entry;
+        bool infrared;
+        int cable;
+    } rows[] = {{"ACC_RAIL_INFRARED_SWITCH", true, 0}, {"UIGEN_RIGHT", true, 1}, {"UIGEN_LEFT", true, 0}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.entry);
+        menu_of(*rail, *rail);
+        snapshots = 0;
+        item(r.entry)->Click();
+        EXPECT_EQ(rail->has_infrared_switch(), r.infrared);
+        EXPECT_EQ(rail->get_cable_pos(), r.cable);
+        EXPECT_EQ(snapshots, 1);
+    }
+    menu_of(*rail, *rail);
+    item("OPTION_QUORVANE_LED_LIGHTING")->Click();
+    EXPECT_TRUE(rail->get_flag("OPTION_QUORVANE_LED_LIGHTING"));
+    beeps = 0;
+    get_system_cm_dispatcher().toggle_led_option(nullptr, rail);
+    EXPECT_EQ(beeps, 1) << "a sender without text";
+}
+
+TEST_F(door_context_menu, theHelpEntriesOpenTheirDocumentsThroughTheOpener)
+{
+    install_dialogs(1);
+    get_system_cm_dispatcher().show_door_help(nullptr, nullptr);
+    get_system_cm_dispatcher().show_grip_help(nullptr, nullptr);
+    EXPECT_EQ(opened, (std::vector<std::string>{"docs/Lumo.pdf", "docs/named_dest.pdf"}));
+}
+
+} // namespace catalogue_doors_door_context_menu_test
