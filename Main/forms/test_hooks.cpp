@@ -743,6 +743,26 @@ private:
             if (!any) {
                 trace_hook("part: no " + step.argument);
             }
+        } else if (step.verb == "owners") {
+            // "<type>": every object of that type in the design with the
+            // objects it stands in, the nearest first (class and id).
+            bool any = false;
+            if (const zel::object_space* space = m_window.object_space()) {
+                for (const auto& [id, o] : space->get_objects()) {
+                    if (o->class_id() != step.argument) {
+                        continue;
+                    }
+                    std::string text = "owners: " + o->class_id() + " " + id + " in";
+                    for (const zel::object* up = o->get_parent(); up; up = up->get_parent()) {
+                        text += " " + up->class_id() + " " + up->get_id();
+                    }
+                    trace_hook(text);
+                    any = true;
+                }
+            }
+            if (!any) {
+                trace_hook("owners: no " + step.argument);
+            }
         } else if (step.verb == "under") {
             // "<x> <y>": the objects under that point of the main view, front
             // first, and the one a drag there would take ("none").

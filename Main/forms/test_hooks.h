@@ -48,6 +48,9 @@
 //                        drags by dx, dy pixels, then lets go
 //   parts <type>         logs every object of that type in the design, nested
 //                        ones too ("Test hook: part: <type> at height <y> size <x,y,z>")
+//   owners <type>        logs every object of that type in the design with the
+//                        objects it stands in, nearest first
+//                        ("Test hook: owners: <type> <id> in <type> <id> ...")
 //   under <x> <y>        logs the objects under that point of the main view,
 //                        front first, and the one a drag there takes
 //                        ("Test hook: under <x> <y>: <types>; drags <type>")

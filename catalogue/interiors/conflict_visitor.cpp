@@ -229,8 +229,22 @@ bool run_conflict_loop(conflict_visitor& v, const std::vector<sized_object*>& li
     const auto* ghost = dynamic_cast<const placebox*>(box);
     const object* reference = ghost ? ghost->get_reference() : nullptr;
     const bool testing = v.get_mode() != 1;
+    // A cover on a door's profile meets nothing of its own door system but
+    // the older covers it replaces: it seals against the neighbour door and
+    // stands under the rail's blende (D-1190).
+    const object* cover_system = nullptr;
+    if (const sized_object* placed = v.get_placed_object(); dynamic_cast<const doors::cover*>(placed)) {
+        for (const object* up = reference ? reference : placed->get_parent(); up && !cover_system; up = up->get_parent()) {
+            if (dynamic_cast<const doors::system*>(up)) {
+                cover_system = up;
+            }
+        }
+    }
     for (sized_object* o : listed) {
         const sized_object* placed = v.get_placed_object();
+        if (cover_system && is_part_of(cover_system, o) && !dynamic_cast<const doors::cover*>(o)) {
+            continue;
+        }
         // The placed object neither meets its own parts nor what holds it
         // (D-740).
         if (!o || o == box || (placed && (is_part_of(placed, o) || is_part_of(o, placed))) || v.removed(o) ||

@@ -2781,3 +2781,112 @@ TEST_F(quorvane_program, TheDoorSystemAndDoorMenusShowTranslatedEntriesAndCopyin
 }
 
 } // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
+// The objects a step "owners qrv_std_dust_brush" logged: each line's text after
+// "owners: " up to the next step.
+std::vector<std::vector<std::string>> owners_shown(const std::vector<std::string>& log)
+{
+    std::vector<std::vector<std::string>> shown;
+    for (const std::string& line : log) {
+        if (line.find("Test hook: owners qrv_std_dust_brush") != std::string::npos) {
+            shown.emplace_back();
+        } else if (const std::size_t at = line.find("Test hook: owners: "); at != std::string::npos && !shown.empty()) {
+            const std::string text = line.substr(at + std::string("Test hook: owners: ").size());
+            if (text.rfind("no ", 0) != 0) {
+                shown.back().push_back(text);
+            }
+        }
+    }
+    return shown;
+}
+
+// The dust brush of the Ostrel doors placed as a user does: on the doors page
+// of a drawn system its button starts the standard placing tool; in the front
+// view the ghost follows the mouse onto the left door's side profile and status
+// panel 1 shows the trace to it; a click adds the brush to that profile in one
+// undo step (Undo takes it away, Redo brings it back) and a right click ends
+// the tool. Saved and opened again, the brush stands on the same profile.
+// Pictures of the ghost and of the reopened design are kept under the build folder.
+TEST_F(quorvane_program, ADustBrushPlacedOnADoorsSideProfileInOneUndoStepComesBackFromTheFile)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path ghost = artifacts / "dust_brush_ghost.png";
+    const fs::path reopened = artifacts / "dust_brush_reopened.png";
+    for (const fs::path& p : {ghost, reopened}) {
+        fs::remove(p);
+    }
+    const fs::path drawn_design = dir.path() / "door_system.xml";
+    const fs::path brushed_design = dir.path() / "door_system_brush.xml";
+    script = door_system_drawing_script(artifacts / "dust_brush_wizard.png", drawn_design);
+    const run_result drawn = run("", -1);
+    ASSERT_EQ(drawn.status, 0) << drawn.output;
+    ASSERT_TRUE(fs::exists(drawn_design));
+
+    // The front view shows the 3500 mm system 627 pixels wide from x 298;
+    // the left door's outer side profile is at x 298 to 301.
+    script = "wait 2500; showtab frOstrelDoors1; wait 800; " + door_system_front_view_steps +
+             "under 300 300; owners qrv_std_dust_brush; click frOstrelDoors1/sbStdDustBrush; wait 500; "
+             "moveto render_panel 330 300; wait 300; ghost; moveto render_panel 300 300; wait 500; ghost; status; "
+             "picture render_panel " + ghost.string() + "; clickat render_panel 300 300; wait 800; "
+             "owners qrv_std_dust_brush; ghost; rclickat render_panel 300 300; wait 500; ghost; state; "
+             "trigger aUndo; wait 500; owners qrv_std_dust_brush; trigger aRedo; wait 500; owners qrv_std_dust_brush; "
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " + brushed_design.string() +
+             "; wait 500; key Return; wait 1500; trigger aExit";
+    const run_result placed = run("'" + drawn_design.string() + "'", -1);
+    EXPECT_EQ(placed.status, 0) << placed.output;
+    // The profile under the mouse, its id as the ghost's reference names it.
+    std::string profile;
+    for (const std::string& line : placed.log) {
+        const std::string over = "Test hook: ghost: size 80,24350,80 in ";
+        if (const std::size_t at = line.find(over); at != std::string::npos && profile.empty()) {
+            profile = line.substr(at + over.size(), line.find(' ', at + over.size()) - at - over.size());
+        }
+    }
+    ASSERT_FALSE(profile.empty()) << "the ghost takes the profile's height";
+    EXPECT_EQ(zeltest::missing_in_order(
+                  placed.log, {"Test hook: under 300 300: qrv_ostrel_profile", "Test hook: moveto render_panel 300 300",
+                               "Test hook: ghost: size 80,24350,80 in " + profile + " error 0",
+                               " | " + profile, "Test hook: clickat render_panel 300 300",
+                               "Test hook: rclickat render_panel 300 300", "Test hook: ghost: none",
+                               "Test hook: state: front view, tool aNeutralMode"}),
+              "");
+    const std::vector<std::vector<std::string>> shown = owners_shown(placed.log);
+    ASSERT_EQ(shown.size(), 4u) << "before, after the click, after Undo, after Redo";
+    EXPECT_TRUE(shown[0].empty());
+    ASSERT_EQ(shown[1].size(), 1u) << "one click adds one brush";
+    EXPECT_NE(shown[1][0].find(" in qrv_ostrel_profile " + profile + " "), std::string::npos) << shown[1][0];
+    EXPECT_TRUE(shown[2].empty()) << "one Undo takes it away";
+    EXPECT_EQ(shown[3], shown[1]) << "Redo brings it back on the profile";
+    for (const std::string& line : placed.log) {
+        EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+    }
+
+    ASSERT_TRUE(fs::exists(brushed_design));
+    const std::string saved = zeltest::read_file(brushed_design);
+    const std::size_t brush_at = saved.find("qrv_std_dust_brush");
+    ASSERT_NE(brush_at, std::string::npos) << "the brush is in the file";
+    const std::size_t profile_at = saved.rfind("qrv_ostrel_profile", brush_at);
+    ASSERT_NE(profile_at, std::string::npos);
+    EXPECT_EQ(saved.find("qrv_ostrel_profile", profile_at + 1), saved.find("qrv_ostrel_profile", brush_at))
+        << "the brush is saved inside the profile before it";
+
+    script = "wait 2500; owners qrv_std_dust_brush; showtab frOstrelDoors1; wait 800; " + door_system_front_view_steps +
+             "picture render_panel " + reopened.string() + "; trigger aExit";
+    const run_result opened = run("'" + brushed_design.string() + "'", -1);
+    EXPECT_EQ(opened.status, 0) << opened.output;
+    const std::vector<std::vector<std::string>> back = owners_shown(opened.log);
+    ASSERT_EQ(back.size(), 1u);
+    ASSERT_EQ(back[0].size(), 1u) << "opened again, the one brush is back";
+    EXPECT_NE(back[0][0].find(" in qrv_ostrel_profile " + profile + " "), std::string::npos)
+        << "on the same profile: " << back[0][0];
+    for (const fs::path& p : {ghost, reopened}) {
+        ASSERT_TRUE(fs::exists(p)) << p;
+        EXPECT_GT(fs::file_size(p), 3000u) << p;
+    }
+}
+
+} // namespace main_quorvane_program_test
