@@ -2890,3 +2890,90 @@ TEST_F(quorvane_program, ADustBrushPlacedOnADoorsSideProfileInOneUndoStepComesBa
 }
 
 } // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
+// The door-system dialogs from the system's right-click menu, as a user opens
+// them: "System properties" with the ceiling rail's left end cap ticked and then Cancel
+// leaves the design as it was and records no undo step; "Edit door widths"
+// confirmed with OK records one. The system is drawn as in the door-system
+// test; the design is saved before and after the dialogs, and the dialogs are
+// pictured under the build folder.
+TEST_F(quorvane_program, TheSystemMenuOpensTheDoorSystemDialogsCancelChangesNothingAndOkIsOneUndoStep)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path properties = artifacts / "door_menu_system_properties.png";
+    const fs::path widths = artifacts / "door_menu_door_widths.png";
+    for (const fs::path& p : {properties, widths}) {
+        fs::remove(p);
+    }
+    const fs::path before = dir.path() / "before_dialogs.xml";
+    const fs::path after = dir.path() / "after_dialogs.xml";
+    const std::string save_as = "trigger aSaveAs; await QFileDialog; wait 2000; type ";
+    script = draw_top_hung_system +
+             "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; "
+             "await TfRoomHeight; key Return; await none; wait 500; " +
+             save_as + before.string() + "; wait 500; key Return; wait 1500; "
+             "rclickat render_panel 460 284; wait 800; item menu_qrv_system; wait 500; "
+             "item UIGEN_SYSTEM_PROPERTIES; await fSystemProperties; wait 800; picture fSystemProperties " +
+             properties.string() + "; click fSystemProperties/cbCapCeilingLeft; wait 300; "
+             "click fSystemProperties/sbCancel1; await none; wait 800; design; "
+             "rclickat render_panel 460 284; wait 800; item menu_qrv_system; wait 500; "
+             "item UIGEN_EDIT_SIZES; await FormEditDoors; wait 800; picture FormEditDoors " +
+             widths.string() + "; click FormEditDoors/SpeedButton1; await none; wait 800; design; " + save_as +
+             after.string() + "; wait 500; key Return; wait 1500; "
+             "trigger aUndo; wait 800; design; trigger aUndo; wait 800; design; "
+             "trigger aExit; await QMessageBox; key N; await none";
+    const run_result r = run("", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: item UIGEN_SYSTEM_PROPERTIES",
+                                                "Test hook: picture saved: " + properties.string(),
+                                                "Test hook: click fSystemProperties/sbCancel1",
+                                                "Test hook: item UIGEN_EDIT_SIZES",
+                                                "Test hook: picture saved: " + widths.string(),
+                                                "Test hook: click FormEditDoors/SpeedButton1"}),
+              "");
+    for (const std::string& line : r.log) {
+        EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+    }
+    // Systems in the designs seen after each dialog and after each Undo: the
+    // widths' OK was one step, the drawing of the system the one before it.
+    std::vector<int> systems;
+    bool dialogs_done = false;
+    for (const std::string& line : r.log) {
+        dialogs_done = dialogs_done || line.find("Test hook: click fSystemProperties/sbCancel1") != std::string::npos;
+        if (!dialogs_done) {
+            continue;
+        }
+        if (line.find("Test hook: design") != std::string::npos &&
+            line.find("Test hook: design: ") == std::string::npos) {
+            systems.push_back(0);
+        } else if (line.find("Test hook: design: qrv_system ") != std::string::npos && !systems.empty()) {
+            ++systems.back();
+        }
+    }
+    EXPECT_EQ(systems, (std::vector<int>{1, 1, 1, 0})) << "after Cancel, after OK, undone once, undone twice";
+    // Cancel left the rails' end caps as they were.
+    ASSERT_TRUE(fs::exists(before));
+    ASSERT_TRUE(fs::exists(after));
+    const auto caps = [](const std::string& text) {
+        std::vector<std::string> found;
+        for (const char* key : {"cap_left", "cap_right"}) {
+            for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + 1)) {
+                found.push_back(text.substr(at, 30));
+            }
+        }
+        return found;
+    };
+    const std::string saved_before = zeltest::read_file(before);
+    EXPECT_FALSE(caps(saved_before).empty());
+    EXPECT_EQ(caps(zeltest::read_file(after)), caps(saved_before));
+    for (const fs::path& p : {properties, widths}) {
+        ASSERT_TRUE(fs::exists(p)) << p;
+        EXPECT_GT(fs::file_size(p), 3000u) << p;
+    }
+}
+
+} // namespace main_quorvane_program_test
