@@ -85,7 +85,13 @@ bool greater(const util::price& a, const util::price& b)
 std::optional<util::decimal> share_of(const zel::doors::segment& segment)
 {
     if (segment.uses_precalculated_price_factors()) {
-        return util::decimal::read(segment.get_price_factor());
+        const double share = segment.get_price_factor();
+        if (!(share >= 0.0 && share <= 1.0)) {
+            get_debug().log(DEBUG_ERROR, "The segment " + segment.get_id() + " has the share " +
+                                             std::to_string(share) + " of its door, outside 0 to 1: it is on request");
+            return std::nullopt;
+        }
+        return util::decimal::read(share);
     }
     const auto* filling = dynamic_cast<const zel::doors::segmented_filling*>(segment.get_parent());
     const zel::doors::door* door = zel::doors::find_parent_door(&segment);
@@ -689,6 +695,16 @@ void add_door_lines(dr_document_builder& builder, zel::doors::door* door, zel::d
         entry->add_info_line(door->get_error_msg(), true);
     } else if (door->get_error_state() != 0) {
         entry->add_info_line(door->get_error_msg(), true);
+    }
+    const zel::doors::frame* door_frame = zel::doors::find_parent_frame(door);
+    if (door_frame && door->get_track_index() >= door_frame->get_track_count()) {
+        get_debug().log(DEBUG_ERROR, "The door " + door->get_id() + " runs on track " +
+                                         std::to_string(door->get_track_index()) + " of a frame of " +
+                                         std::to_string(door_frame->get_track_count()) +
+                                         " tracks: it is on request");
+        entry->set_flags(entry->get_flags() & ~article_entry::flag_no_price);
+        entry->set_price(util::price::on_request());
+        entry->add_info_line(door_tr("WARNING_DOOR_TRACK_OUT_OF_RANGE"), true);
     }
     entry->set_qtx_article_code(door->get_collection_code());
     entry->set_size(door->get_catalog_size());

@@ -805,3 +805,37 @@ INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
 -- Stand-in prices.
 INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('MEB-L', 16.0), ('MEB-S', 9.0);
+
+-- ---- Sliding-door extras the order document prices by rule ----
+-- Stand-ins chosen for the demo: one code per extra, whatever the door,
+-- segment or rail: end caps of the ceiling rail (a back-wall attached
+-- system has its own), end caps of the floor rail, the glass finishes
+-- (sanded, grooved, baroque), the profile-colour add-on, the second
+-- filling of a double door, the tube blocks of tube covers and the guider.
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_DOOR_END_CAP', 0), ('MC_DOOR_END_CAP_BACK_ATTACH', 0), ('MC_DOOR_FLOORRAIL_END_CAP', 0),
+    ('MC_SEGMENT_SANDED', 0), ('MC_SEGMENT_HORIZONTAL_LINE', 0), ('MC_SEGMENT_BAROK', 0),
+    ('MC_SEGMENT_ADDITIONAL_PRICE', 0), ('MC_SEGMENT_SECOND_FILLING', 0), ('MC_COVER_SHORT_TUBE', 0),
+    ('MC_COVER_LONG_TUBE', 0), ('MC_GUIDER_PROFILE_GUIDER', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('MC_DOOR_END_CAP', 'EC-STD'), ('MC_DOOR_END_CAP_BACK_ATTACH', 'EC-BWA'), ('MC_DOOR_FLOORRAIL_END_CAP', 'EC-FR'),
+    ('MC_SEGMENT_SANDED', 'SEG-SAND'), ('MC_SEGMENT_HORIZONTAL_LINE', 'SEG-GROOVE'), ('MC_SEGMENT_BAROK', 'SEG-BAROK'),
+    ('MC_SEGMENT_ADDITIONAL_PRICE', 'SEG-PCOL'), ('MC_SEGMENT_SECOND_FILLING', 'SEG-2ND'),
+    ('MC_COVER_SHORT_TUBE', 'CV-TUBE-S'), ('MC_COVER_LONG_TUBE', 'CV-TUBE-L'), ('MC_GUIDER_PROFILE_GUIDER', 'GD-STD');
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_DOOR_END_CAP', 'qrv_fake_end_cap'),
+    ('MC_DOOR_END_CAP_BACK_ATTACH', 'qrv_fake_end_cap_back_attach'),
+    ('MC_DOOR_FLOORRAIL_END_CAP', 'qrv_fake_floorrail_end_cap'),
+    ('MC_SEGMENT_SANDED', 'qrv_fake_segment_sanded'),
+    ('MC_SEGMENT_HORIZONTAL_LINE', 'qrv_fake_segment_horizontal_line'),
+    ('MC_SEGMENT_BAROK', 'qrv_fake_segment_barok'),
+    ('MC_SEGMENT_ADDITIONAL_PRICE', 'qrv_fake_segment_additional_price'),
+    ('MC_SEGMENT_SECOND_FILLING', 'qrv_fake_segment_second_filling'),
+    ('MC_COVER_SHORT_TUBE', 'qrv_fake_cover_short_tube'),
+    ('MC_COVER_LONG_TUBE', 'qrv_fake_cover_long_tube'),
+    ('MC_GUIDER_PROFILE_GUIDER', 'qrv_fake_guider_profile_guider');
+-- Stand-in prices.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('EC-STD', 4.50), ('EC-BWA', 6.00), ('EC-FR', 3.50), ('SEG-SAND', 38.00), ('SEG-GROOVE', 44.00),
+    ('SEG-BAROK', 52.00), ('SEG-PCOL', 27.00), ('SEG-2ND', 31.00), ('CV-TUBE-S', 16.00), ('CV-TUBE-L', 21.00),
+    ('GD-STD', 7.50);
