@@ -273,6 +273,7 @@ void add_door_system_lines(dr_document_builder& builder, zel::doors::system* sys
     zel::doors::frame* frame = frame_of(*system);
     if (!frame) {
         add_gap_line(tree, *system, "no frame");
+        add_end_cap_and_stop_lines(builder, *system, tree);
         return;
     }
     add_rail_set_lines(*system, tree);

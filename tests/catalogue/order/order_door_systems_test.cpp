@@ -21,6 +21,7 @@
 #include "catalogue/order/door_order_lines.h"
 #include "catalogue/order/dr_document_builder.h"
 #include "catalogue/part_base/deviation.h"
+#include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/colors/object_color.h"
 #include "modelbase/printer/document.h"
@@ -62,10 +63,11 @@ struct door_order : catalogue
     doors::door_group* group = nullptr;
     std::vector<doors::segment*> segments;
 
+    virtual std::vector<std::string> extra_sql() const { return {}; }
     void SetUp() override
     {
         write_settings("[billing]\ninstallation_cost_percentage=5\n");
-        provide_data();
+        provide_data(extra_sql());
         start();
         host.space = &space;
         doors::register_placement_strategies();
@@ -230,6 +232,272 @@ VAR_DBL_TOTAL_PRICE=534
         old_method.replace(at, was.size(), is);
     }
     EXPECT_EQ(systems_block(), old_method);
+}
+
+// ---- Rules as tables ----
+
+TEST(door_order_rules, the_opening_text_prints_each_deviation_in_tenths_truncated)
+{
+    EXPECT_EQ(printer::opening_text(20000, -7, 0, 15), "2000 mm (0/0/1)") << "bottom, centre, top";
+    EXPECT_EQ(printer::opening_text(24005, -19, 19, 20), "2401 mm (-1/1/2)") << "whole mm; towards zero";
+}
+
+TEST(door_order_rules, a_sloped_rail_costs_a_third_plain_and_two_thirds_developed_rounded_up)
+{
+    const util::price on_request = util::price::on_request();
+    EXPECT_EQ(printer::blended_rail_price(util::decimal(60), util::decimal(80)), util::price(util::decimal(74)));
+    EXPECT_EQ(printer::blended_rail_price(util::decimal(60), util::decimal(60)), util::price(util::decimal(60)));
+    EXPECT_EQ(printer::blended_rail_price(on_request, util::decimal(80)), on_request);
+    EXPECT_EQ(printer::blended_rail_price(util::decimal(60), on_request), on_request);
+}
+
+struct door_order_percentages : catalogue
+{
+    void SetUp() override
+    {
+        provide_data();
+        start();
+    }
+};
+
+TEST_F(door_order_percentages, a_percentage_line_rounds_up_and_names_the_absolute_percent)
+{
+    const struct
+    {
+        int percent;
+        util::price amount;
+        const char* description;
+        const char* price;
+    } cases[] = {
+        {-10, *util::decimal::parse("255.50"), "Door height discount: 10%", "-25"},
+        {15, *util::decimal::parse("100.01"), "Door height discount: 15%", "16"},
+        {10, util::price::on_request(), "Door height discount: 10%", "on request"},
+        {0, util::decimal(80), "Door height discount: 0%", "0"},
+    };
+    for (const auto& c : cases) {
+        const refcount_ptr<article_entry> line =
+            printer::make_percentage_entry("PRN_DISCOUNT_DOOR_HEIGHT", c.percent, c.amount);
+        EXPECT_EQ(line->get_description(), c.description) << c.percent;
+        EXPECT_EQ(line->get_price().to_string(), c.price) << c.percent;
+        EXPECT_EQ(line->get_article_code(), "");
+    }
+}
+
+// The height rules of a line by the opening's height: the discount up to
+// 1400 mm, the surcharge of the lines that have one when both the opening
+// and the door (500 lower here) are above the line's threshold.
+TEST_F(door_order, the_height_rules_follow_the_line_and_the_opening)
+{
+    const struct
+    {
+        const char* line;
+        int height;
+        const char* expected; // "" when neither rule applies
+    } cases[] = {
+        {"qrv_rundvik_rolling", 14000, "Door height discount: 10%"},
+        {"qrv_rundvik_rolling", 14001, ""},
+        {"qrv_rundvik_rolling", 27910, ""},
+        {"qrv_ostrel_rolling", 28300, ""},
+        {"qrv_ostrel_rolling", 28400, "Door height surcharge: 15%"},
+        {"qrv_dalentstd_rolling", 14000, "Door height discount: 10%"},
+    };
+    for (const auto& c : cases) {
+        space.clear();
+        segments.clear();
+        add_system(c.line, c.height);
+        ASSERT_FALSE(HasFatalFailure());
+        const std::string text = order_text();
+        const bool discount = text.find("Door height discount") != std::string::npos;
+        const bool surcharge = text.find("Door height surcharge") != std::string::npos;
+        if (*c.expected) {
+            EXPECT_NE(text.find(c.expected), std::string::npos) << c.line << " " << c.height << "\n" << text;
+            EXPECT_NE(discount, surcharge) << c.line << " " << c.height;
+        } else {
+            EXPECT_FALSE(discount || surcharge) << c.line << " " << c.height << "\n" << text;
+        }
+    }
+}
+
+// The Ostrel surcharge is 15 % of the door's segments, rounded up; the
+// Dalent line reads its damper under the "_DALENT" key and gives 2 ends x 3
+// tracks end stops.
+TEST_F(door_order, the_line_descriptor_decides_surcharge_amounts_dalent_keys_and_end_stop_counts)
+{
+    add_system("qrv_ostrel_rolling", 28400);
+    ASSERT_FALSE(HasFatalFailure());
+    std::string text = order_text();
+    EXPECT_NE(text.find("|Door height surcharge: 15%|||     8.00|    16.00|"), std::string::npos)
+        << "15 % of DS-OS-28-PN at 52, rounded up, for each of the two doors\n" << text;
+
+    space.clear();
+    segments.clear();
+    add_system("qrv_dalentstd_rolling");
+    ASSERT_FALSE(HasFatalFailure());
+    ceiling->set_track_count(3);
+    frame->set_track_count(3);
+    ceiling->set_cap(false, true);
+    ceiling->set_cap(true, true);
+    group->get_door(0)->set_damper(false, true);
+    text = order_text();
+    EXPECT_NE(text.find("|QV-D60580||Rail damper (left)|"), std::string::npos) << text;
+    EXPECT_NE(text.find("|   6 |EC-STD||Door end stop Dalent|"), std::string::npos) << text;
+    EXPECT_EQ(text.find("End cap with stopper"), std::string::npos) << "Dalent end caps are end stops";
+}
+
+TEST_F(door_order, zoom_colours_are_charged_once_per_colour_code_of_a_door)
+{
+    add_system("qrv_rundvik_rolling");
+    ASSERT_FALSE(HasFatalFailure());
+    const refcount_ptr<zel::object_color> z1 = colour("COL_ZOOM_U702_KASJMIR");
+    segments[0]->set_color(z1);
+    segments[0]->set_has_back_color(true);
+    segments[0]->set_back_color(z1);
+    auto* filling = dynamic_cast<doors::segmented_filling*>(group->get_door(0)->get_filling());
+    auto* second = new doors::segment(&catalogue_translations);
+    filling->add_segment(second);
+    second->set_color(colour("COL_ZOOM_H1150_ST10"));
+    const std::string text = order_text();
+    EXPECT_NE(text.find("|   2 |QV-60330||Zoom colour surcharge|||     5.00|    10.00|"), std::string::npos)
+        << "Z1, Z1 (back) and Z2: two lines merged into one of quantity 2\n" << text;
+}
+
+// ---- What the lines cannot price ----
+
+// A door in error state 2 prints its price on request, and so do the totals.
+TEST_F(door_order, a_door_in_error_state_2_is_on_request_and_so_are_the_totals)
+{
+    add_system("qrv_rundvik_rolling");
+    ASSERT_FALSE(HasFatalFailure());
+    group->get_door(1)->set_error(2, "ERR_DOOR_TOO_WIDE");
+    const std::string text = order_text();
+    const std::size_t second = text.find("|5.A|   1 ||F021|Sliding door|");
+    ASSERT_NE(second, std::string::npos) << text;
+    EXPECT_EQ(text.substr(second, text.find('\n', second) - second).rfind("|on request|on request|"),
+              text.find('\n', second) - second - 23)
+        << "the second door's line\n" << text;
+    EXPECT_NE(text.find("on request"), std::string::npos);
+    EXPECT_EQ(text.find("VAR_DBL_TOTAL_PRICE"), std::string::npos) << "no known total\n" << text;
+}
+
+// Systems and doors missing a part the lines need: an emphasised line on
+// request, the part named in the log, the other systems' lines kept.
+TEST_F(door_order, a_system_or_door_missing_a_part_is_told_on_request_and_the_rest_kept)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void(door_order&)> break_it;
+        const char* logged;
+        bool priced = false; // the gap costs nothing: the total stays known
+    } cases[] = {
+        {"unknown product line", [](door_order& t) { t.system->set_collection_id("qrv_nonesuch"); },
+         "no product line (collection id \"qrv_nonesuch\")"},
+        {"no frame", [](door_order& t) { t.system->set_inner_system(new doors::inner_system(&catalogue_translations)); },
+         "has no frame"},
+        {"no ceiling rail", [](door_order& t) { t.frame->set_ceiling_rail(nullptr); }, "has no ceiling rail"},
+        {"no floor rail", [](door_order& t) { t.frame->set_floor_rail(nullptr); }, "has no floor rail"},
+        {"no door group", [](door_order& t) { t.frame->set_door_group(nullptr); }, "has no door group"},
+        {"a door without filling", [](door_order& t) { t.group->get_door(0)->set_filling(nullptr); },
+         "has no segmented filling"},
+        {"a door without side profiles",
+         [](door_order& t) {
+             doors::door* d = t.group->get_door(0);
+             d->delete_child(d->get_side_profile(false));
+             d->delete_child(d->get_side_profile(true));
+         },
+         "has no left side profile", true},
+        {"a door on a track the rail lacks", [](door_order& t) { t.group->get_door(1)->set_track_index(2); },
+         "runs on track 2 of a frame of 2 tracks"},
+        {"a segment share above 1",
+         [](door_order& t) {
+             t.segments[1]->set_flag(doors::FLAG_USE_PRECALCULATED_PRICEFACTORS);
+             t.segments[1]->set_price_factor(1.5);
+         },
+         "has the share 1.500000 of its door, outside 0 to 1"},
+    };
+    for (const auto& c : cases) {
+        space.clear();
+        segments.clear();
+        add_system("qrv_rundvik_rolling");
+        ASSERT_FALSE(HasFatalFailure());
+        doors::system_options options = system->get_options();
+        options.set_stoppers(2);
+        system->set_options(options);
+        c.break_it(*this);
+        std::string text;
+        ASSERT_NO_THROW(text = order_text()) << c.name;
+        EXPECT_NE(text.find("title: Sliding-door systems"), std::string::npos) << c.name;
+        EXPECT_EQ(text.find("on request") == std::string::npos, c.priced) << c.name << "\n" << text;
+        EXPECT_EQ(text.find("VAR_DBL_TOTAL_PRICE") != std::string::npos, c.priced) << c.name << "\n" << text;
+        if (!c.priced) {
+            EXPECT_NE(text.find("\n!|"), std::string::npos) << c.name << ": an emphasised line tells it\n" << text;
+        }
+        EXPECT_TRUE(log.contains(c.logged)) << c.name << "\n" << log.text();
+        EXPECT_NE(text.find("Door stoppers"), std::string::npos) << c.name << ": the system's other lines stay";
+    }
+}
+
+TEST_F(door_order, building_the_document_adds_and_removes_no_object)
+{
+    add_system("qrv_rundvik_rolling");
+    ASSERT_FALSE(HasFatalFailure());
+    segments[0]->set_color(colour("COL_G001_GELAKT_WIT"));
+    segments[0]->set_sanded(0, true);
+    std::vector<std::string> before;
+    for (auto it = space.get_objectmap_begin(); it != space.get_objectmap_end(); ++it) {
+        before.push_back(it->first);
+    }
+    order_text();
+    order_text();
+    std::vector<std::string> after;
+    for (auto it = space.get_objectmap_begin(); it != space.get_objectmap_end(); ++it) {
+        after.push_back(it->first);
+    }
+    EXPECT_EQ(after, before);
+}
+
+// The finish rules keep a line whose price the catalogue lacks on request;
+// only a price of 0 drops it.
+struct door_order_unpriced_finish : door_order
+{
+    std::vector<std::string> extra_sql() const override
+    {
+        return {"DELETE FROM \"Prices\" WHERE \"ArticleID\" = 'SEG-SAND';",
+                "UPDATE \"Prices\" SET \"Price\" = 0 WHERE \"ArticleID\" = 'SEG-BAROK';"};
+    }
+};
+
+TEST_F(door_order_unpriced_finish, a_finish_without_price_stays_on_request_and_a_free_one_is_dropped)
+{
+    add_system("qrv_rundvik_rolling");
+    ASSERT_FALSE(HasFatalFailure());
+    segments[0]->set_color(colour("COL_G001_GELAKT_WIT"));
+    segments[0]->set_sanded(0, true);
+    segments[1]->set_color(colour("COL_G001_GELAKT_WIT"));
+    segments[1]->set_baroque(1, true);
+    const std::string text = order_text();
+    EXPECT_NE(text.find("|   1 |SEG-SAND||Sanded|||on request|on request|"), std::string::npos) << text;
+    EXPECT_EQ(text.find("SEG-BAROK"), std::string::npos) << "free: no line\n" << text;
+    EXPECT_EQ(text.find("VAR_DBL_TOTAL_PRICE"), std::string::npos);
+}
+
+// The colour groups of the one-side warnings are looked up for each
+// document: a catalogue whose group appears later warns from then on.
+TEST_F(door_order, the_one_side_warnings_look_their_colour_groups_up_per_document)
+{
+    add_system("qrv_rundvik_rolling");
+    ASSERT_FALSE(HasFatalFailure());
+    const refcount_ptr<zel::object_color> panel = colour("COL_ZOOM_U702_KASJMIR");
+    segments[0]->set_color(panel);
+    ASSERT_FALSE(zel::find_color_group("VINYL") && zel::find_color_group("VINYL")->contains_color(panel));
+    EXPECT_EQ(order_text().find("Note: vinyl is one-sided"), std::string::npos);
+    refcount_ptr<zel::color_group> vinyl = zel::find_color_group("VINYL");
+    if (!vinyl) {
+        vinyl = refcount_ptr<zel::color_group>(new zel::color_group("VINYL"));
+        zel::get_color_group_repos()["VINYL"] = vinyl;
+    }
+    vinyl->add_color(panel, 99);
+    EXPECT_NE(order_text().find("!|||||Note: vinyl is one-sided"), std::string::npos) << order_text();
 }
 
 } // namespace catalogue_order_door_systems_test
