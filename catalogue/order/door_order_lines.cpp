@@ -375,6 +375,10 @@ util::price add_segment_line(zel::doors::segment& segment, article_entry& parent
         entry->set_article_code("");
         entry->set_price(util::price(util::decimal()));
     }
+    if (segment.uses_precalculated_price_factors() &&
+        !(segment.get_price_factor() >= 0.0 && segment.get_price_factor() <= 1.0)) {
+        entry->add_info_line(door_tr("WARNING_SEGMENT_SHARE_OUT_OF_RANGE"), true);
+    }
     std::string description = segment.get_print_text();
     if (!segment.get_color_extension().get_id().empty()) {
         description += " / " + segment.get_color_extension().get_id();
