@@ -839,3 +839,15 @@ INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('EC-STD', 4.50), ('EC-BWA', 6.00), ('EC-FR', 3.50), ('SEG-SAND', 38.00), ('SEG-GROOVE', 44.00),
     ('SEG-BAROK', 52.00), ('SEG-PCOL', 27.00), ('SEG-2ND', 31.00), ('CV-TUBE-S', 16.00), ('CV-TUBE-L', 21.00),
     ('GD-STD', 7.50);
+
+-- Stand-in chosen for the demo: one code for the blende under a top-hung
+-- system's ceiling rail, whatever its length.
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_HANGING_RAIL_BLENDE', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('MC_HANGING_RAIL_BLENDE', 'HRB-STD');
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_HANGING_RAIL_BLENDE', 'qrv_hanging_rail_blende');
+-- Stand-in price.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('HRB-STD', 29.00);
