@@ -742,18 +742,21 @@ INSERT INTO "Prices" ("ArticleID", "Price") VALUES
 -- ---- Sliding-door parts ----
 -- Stand-ins chosen for the demo: a door segment's code is "DS-", its line
 -- ("RV" Rundvik rolling, "OS" Ostrel rolling or hanging, "GA" Gandor
--- hanging, "XX" any other), its door's height class ("24" up
+-- hanging, "VA" Vantor rolling or hanging, "XX" any other), its door's height class ("24" up
 -- to 2400 mm, "28" higher) and its material ("GL" a colour of "GLASS_ALL",
 -- "PN" a panel); a rail's code is "CR-" (ceiling) or "FR-" (floor) and the
 -- track count of its frame ("1" to "3", "X" without frame).
 INSERT INTO "BooltreeNodes" ("BooltreeNodeID", "BooltreeNodeType") VALUES
-    ('N_DS_RV', 0), ('N_DS_OSR', 0), ('N_DS_OSH', 0), ('N_DS_GA', 0), ('N_DS_H24', 0), ('N_DS_GLASS', 0),
+    ('N_DS_RV', 0), ('N_DS_OSR', 0), ('N_DS_OSH', 0), ('N_DS_GA', 0), ('N_DS_VAR', 0), ('N_DS_VAH', 0),
+    ('N_DS_H24', 0), ('N_DS_GLASS', 0),
     ('N_RAIL_T1', 0), ('N_RAIL_T2', 0), ('N_RAIL_T3', 0);
 INSERT INTO "BooltreeLeafNodes" ("BooltreeNodeID", "PropertyType", "Value", "PropertyOperator", "Negate") VALUES
     ('N_DS_RV', 'PT_DOOR_COLLECTION', 'qrv_rundvik_rolling', 0, 0),
     ('N_DS_OSR', 'PT_DOOR_COLLECTION', 'qrv_ostrel_rolling', 0, 0),
     ('N_DS_OSH', 'PT_DOOR_COLLECTION', 'qrv_ostrel_hanging', 0, 0),
     ('N_DS_GA', 'PT_DOOR_COLLECTION', 'qrv_gandor_hanging', 0, 0),
+    ('N_DS_VAR', 'PT_DOOR_COLLECTION', 'qrv_vantor_rolling', 0, 0),
+    ('N_DS_VAH', 'PT_DOOR_COLLECTION', 'qrv_vantor_hanging', 0, 0),
     ('N_DS_H24', 'PT_DOOR_HEIGHT', '24000', 5, 0),
     ('N_DS_GLASS', 'PT_OBJECT_COLOR', 'GLASS_ALL', 6, 0),
     ('N_RAIL_T1', 'PT_NUMBER_OF_TRACKS', '1', 0, 0),
@@ -761,22 +764,24 @@ INSERT INTO "BooltreeLeafNodes" ("BooltreeNodeID", "PropertyType", "Value", "Pro
     ('N_RAIL_T3', 'PT_NUMBER_OF_TRACKS', '3', 0, 0);
 INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
     ('MC_DOOR_SEGMENT', 2), ('A_DS', 0), ('A_DS_DASH', 0), ('SEL_DS_LINE', 1), ('A_DS_RV', 0), ('A_DS_OS', 0), ('A_DS_GA', 0),
+    ('A_DS_VA', 0),
     ('A_DS_XX', 0),
     ('SEL_DS_H', 1), ('A_DS_24', 0), ('A_DS_28', 0), ('SEL_DS_M', 1), ('A_DS_GL', 0), ('A_DS_PN', 0),
     ('MC_CEILING_RAIL', 2), ('A_CR', 0), ('MC_FLOOR_RAIL', 2), ('A_FR', 0),
     ('SEL_RAIL_T', 1), ('A_RAIL_1', 0), ('A_RAIL_2', 0), ('A_RAIL_3', 0), ('A_RAIL_X', 0);
 INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
-    ('A_DS', 'DS-'), ('A_DS_DASH', '-'), ('A_DS_RV', 'RV'), ('A_DS_OS', 'OS'), ('A_DS_GA', 'GA'), ('A_DS_XX', 'XX'), ('A_DS_24', '24'),
+    ('A_DS', 'DS-'), ('A_DS_DASH', '-'), ('A_DS_RV', 'RV'), ('A_DS_OS', 'OS'), ('A_DS_GA', 'GA'), ('A_DS_VA', 'VA'), ('A_DS_XX', 'XX'), ('A_DS_24', '24'),
     ('A_DS_28', '28'), ('A_DS_GL', 'GL'), ('A_DS_PN', 'PN'),
     ('A_CR', 'CR-'), ('A_FR', 'FR-'), ('A_RAIL_1', '1'), ('A_RAIL_2', '2'), ('A_RAIL_3', '3'), ('A_RAIL_X', 'X');
 INSERT INTO "ConditionalSubcodes" ("ConditionalSubcodeID", "SubcodeID", "BooltreeNodeID") VALUES
     ('C_DS_RV', 'A_DS_RV', 'N_DS_RV'), ('C_DS_OSR', 'A_DS_OS', 'N_DS_OSR'), ('C_DS_OSH', 'A_DS_OS', 'N_DS_OSH'),
-    ('C_DS_GA', 'A_DS_GA', 'N_DS_GA'), ('C_DS_24', 'A_DS_24', 'N_DS_H24'), ('C_DS_GL', 'A_DS_GL', 'N_DS_GLASS'),
+    ('C_DS_GA', 'A_DS_GA', 'N_DS_GA'), ('C_DS_VAR', 'A_DS_VA', 'N_DS_VAR'), ('C_DS_VAH', 'A_DS_VA', 'N_DS_VAH'),
+    ('C_DS_24', 'A_DS_24', 'N_DS_H24'), ('C_DS_GL', 'A_DS_GL', 'N_DS_GLASS'),
     ('C_RAIL_1', 'A_RAIL_1', 'N_RAIL_T1'), ('C_RAIL_2', 'A_RAIL_2', 'N_RAIL_T2'),
     ('C_RAIL_3', 'A_RAIL_3', 'N_RAIL_T3');
 INSERT INTO "SubcodesSelector" ("SubCodeID", "ConditionalSubcodeID", "SequenceNr") VALUES
     ('SEL_DS_LINE', 'C_DS_RV', 1), ('SEL_DS_LINE', 'C_DS_OSR', 2), ('SEL_DS_LINE', 'C_DS_OSH', 3),
-    ('SEL_DS_LINE', 'C_DS_GA', 4), ('SEL_DS_H', 'C_DS_24', 1), ('SEL_DS_M', 'C_DS_GL', 1),
+    ('SEL_DS_LINE', 'C_DS_GA', 4), ('SEL_DS_LINE', 'C_DS_VAR', 5), ('SEL_DS_LINE', 'C_DS_VAH', 6), ('SEL_DS_H', 'C_DS_24', 1), ('SEL_DS_M', 'C_DS_GL', 1),
     ('SEL_RAIL_T', 'C_RAIL_1', 1), ('SEL_RAIL_T', 'C_RAIL_2', 2), ('SEL_RAIL_T', 'C_RAIL_3', 3);
 INSERT INTO "SubcodesSelectorDefaults" ("SubCodeID", "DefaultCodeID") VALUES
     ('SEL_DS_LINE', 'A_DS_XX'), ('SEL_DS_H', 'A_DS_28'), ('SEL_DS_M', 'A_DS_PN'), ('SEL_RAIL_T', 'A_RAIL_X');
@@ -793,6 +798,7 @@ INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('DS-RV-24-PN', 42.0), ('DS-RV-24-GL', 68.0), ('DS-RV-28-PN', 49.0), ('DS-RV-28-GL', 79.0),
     ('DS-OS-24-PN', 45.0), ('DS-OS-24-GL', 71.0), ('DS-OS-28-PN', 52.0), ('DS-OS-28-GL', 83.0),
     ('DS-GA-24-PN', 47.0), ('DS-GA-24-GL', 74.0), ('DS-GA-28-PN', 55.0), ('DS-GA-28-GL', 86.0),
+    ('DS-VA-24-PN', 44.0), ('DS-VA-24-GL', 70.0), ('DS-VA-28-PN', 51.0), ('DS-VA-28-GL', 81.0),
     ('CR-1', 21.0), ('CR-2', 34.0), ('CR-3', 46.0), ('FR-1', 14.0), ('FR-2', 22.0), ('FR-3', 30.0);
 
 -- Stand-ins chosen for the demo: the master edge-band boards that the

@@ -24,6 +24,7 @@
 #include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/colors/object_color.h"
+#include "modelbase/objects/slope.h"
 #include "modelbase/printer/document.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/translation_repository.h"
@@ -232,6 +233,55 @@ VAR_DBL_TOTAL_PRICE=534
         old_method.replace(at, was.size(), is);
     }
     EXPECT_EQ(systems_block(), old_method);
+}
+
+// A top-hung Vantor system under a ceiling rail sloped at its left end: one
+// rail for each track, described by the rail itself, priced at the blend of
+// its plain and developed lengths, with the lengths of its parts told below
+// it; the doors carry the line's top-hung charge.
+TEST_F(door_order, a_vantor_system_under_a_sloped_ceiling_rail_tells_its_parts)
+{
+    add_system("qrv_vantor_hanging");
+    ASSERT_FALSE(HasFatalFailure());
+    // 58 m of rail: one piece plain, two pieces developed with the slope and its 500 mm.
+    ceiling->set_size(vector3<int>(58000, 460, doors::get_ceiling_rail_depth(2)));
+    ceiling->set_slope(0, zel::slope(8000, 4000));
+    // Plain: 1 piece at 34; developed: 2 at 34; ceil(34 / 3 + 68 x 2 / 3) = 57 for each track.
+    EXPECT_EQ(systems_block(), R"(title: Sliding-door systems
+line:  
+table noheader
+  text2: Vantor Sliding door A
+ |Opening width|2000 mm (0/0/0)|Opening height|2400 mm (0/0/0)|
+ |System type|Top-hung|||
+ |Number of doors|2|Number of overlaps|1|
+ |Overlap|30 mm|Profile type|test_style_profile|
+line:  
+table
+ |1.A|   2 |CR-2|F001|Ceiling rail|Z003|6417  x   46  x   96 |    57.00|   114.00|
+ |||||< 800, ^ 400|||||
+ |||||Ceiling rail: left slope - 917mm / top - 5000mm|||||
+ |2.A|   2 |||Sliding door|Z003|1015  x 2326  x   35 |||
+ |3.A||DS-VA-24-PN||Segment 1, height: 232.|A003|1015  x 2326 |    44.00|    88.00|
+ |4.A|   2 |QV-61020||Extra charge test_style_profile Top-hung|||    35.00|    70.00|
+ |5.A|||| |||||
+ |6.A|   2 |EC-STD||End cap|||     5.00|    10.00|
+ |7.A|   2 |EC-FR||End cap floor rail|||     4.00|     8.00|
+ |||||||||__________________|
+ |||||Subtotal||||   290.00|
+line:  
+table noheader
+  text2: Colours
+ |A003|White|Z003|Natural aluminium|
+line:  
+table noheader
+ |||||Transport cost||||€    95.00|
+table noheader
+ |||||Installation cost||||€   150.00|
+table noheader
+ |||||||||__________________|
+ |||||Total in Euro including VAT (21%)||||€   535.00|
+VAR_DBL_TOTAL_PRICE=535
+)");
 }
 
 // ---- Rules as tables ----
