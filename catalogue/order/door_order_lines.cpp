@@ -114,17 +114,6 @@ util::price times(const util::price& p, const util::decimal& factor)
     return util::price(util::decimal::multiply(p.amount(), factor, util::rounding::half_away_from_zero));
 }
 
-refcount_ptr<article_entry> constant_line(const std::string& description, const std::string& code, int quantity)
-{
-    refcount_ptr<article_entry> entry(new article_entry);
-    entry->set_description(description);
-    entry->set_article_code(code);
-    entry->set_price(get_article_price(code));
-    entry->set_quantity(quantity);
-    entry->set_flags(article_entry::flag_no_size);
-    return entry;
-}
-
 // A rule line of a segment's finish; only a price of 0 drops it (a missing
 // price keeps it on request).
 void add_finish_line(const refcount_ptr<article_entry_tree_builder>& tree, article_entry& parent,
@@ -233,17 +222,28 @@ void add_door_surcharges(zel::doors::door& door, zel::doors::system* system, con
     if (door.is_sloped() && (door.get_slope(0).get_dx() != 0 || door.get_slope(1).get_dx() != 0)) {
         const std::string variant = is_line(info, zel::doors::dalentstd_rolling) ? "SP_COL_DALENT" : "";
         const std::string code = get_collection_constant_for("ART_ADD_SLOPED_DOOR", variant);
-        refcount_ptr<article_entry> line = constant_line(door_tr("PRN_ADD_SLOPED_DOOR"), code, 1);
+        refcount_ptr<article_entry> line = make_constant_entry(door_tr("PRN_ADD_SLOPED_DOOR"), code, 1);
         entry.add_child(line);
     }
     if (info && info->is_hanging() && info->has_hanging_surcharge()) {
         const std::string profile = right ? right->get_display_name() : std::string();
         const std::string code = info->get_backwall_attachment_name();
-        entry.add_child(constant_line(door_tr("GT_ADDITIONAL_PRICE") + " " + profile + " " + door_tr("UITAB_HANGING"), code, 1));
+        entry.add_child(make_constant_entry(door_tr("GT_ADDITIONAL_PRICE") + " " + profile + " " + door_tr("UITAB_HANGING"), code, 1));
     }
 }
 
 } // namespace
+
+refcount_ptr<article_entry> make_constant_entry(const std::string& description, const std::string& code, int quantity)
+{
+    refcount_ptr<article_entry> entry(new article_entry);
+    entry->set_description(description);
+    entry->set_article_code(code);
+    entry->set_price(get_article_price(code));
+    entry->set_quantity(quantity);
+    entry->set_flags(article_entry::flag_no_size);
+    return entry;
+}
 
 // ---- Segment prices ----
 
@@ -493,7 +493,7 @@ void add_zoom_color_lines(zel::doors::door& door, const refcount_ptr<article_ent
     }
     const std::string code = get_collection_constant("ART_ADD_ZOOM_COLOR");
     for (std::size_t i = 0; i < codes.size(); ++i) {
-        tree->add_entry(constant_line(door_tr("PRN_CHARGE_ZOOM_COLOR"), code, 1));
+        tree->add_entry(make_constant_entry(door_tr("PRN_CHARGE_ZOOM_COLOR"), code, 1));
     }
 }
 
@@ -558,7 +558,7 @@ void add_door_damper_lines(zel::doors::door& door, article_entry& parent)
         }
         sides += ")";
         refcount_ptr<article_entry> entry =
-            constant_line(door_tr(key) + sides, get_collection_constant_for(constant, variant), (on[0] ? 1 : 0) + (on[1] ? 1 : 0));
+            make_constant_entry(door_tr(key) + sides, get_collection_constant_for(constant, variant), (on[0] ? 1 : 0) + (on[1] ? 1 : 0));
         entry->set_flags(0);
         parent.add_child(entry);
     };
@@ -566,7 +566,7 @@ void add_door_damper_lines(zel::doors::door& door, article_entry& parent)
     add(sloped, "ODN_RAIL_DAMPER_SLOPED", "ART_ADD_DOOR_DAMPER_SLOPED");
     if (door.has_middle_damper() && info) {
         refcount_ptr<article_entry> entry =
-            constant_line(info->get_middle_damper_label(&door) + " (" + door_tr("GT_MIDDLE") + ")",
+            make_constant_entry(info->get_middle_damper_label(&door) + " (" + door_tr("GT_MIDDLE") + ")",
                           get_collection_constant("ART_ADD_DOOR_DAMPER_MIDDLE"), 1);
         entry->set_flags(0);
         parent.add_child(entry);
@@ -777,7 +777,7 @@ void add_door_lines(dr_document_builder& builder, zel::doors::door* door, zel::d
     const refcount_ptr<zel::color_group> edge = zel::find_color_group("TESKEL_3D");
     const zel::doors::base_profile* right = door->get_side_profile(true);
     if ((left && in_group(edge, left->get_color())) || (right && in_group(edge, right->get_color()))) {
-        tree->add_entry(constant_line(door_tr("PRN_CHARGE_3DEDGE_COLOR"), get_collection_constant("ART_ADD_3DEDGE_COLOR"), 1));
+        tree->add_entry(make_constant_entry(door_tr("PRN_CHARGE_3DEDGE_COLOR"), get_collection_constant("ART_ADD_3DEDGE_COLOR"), 1));
     }
 }
 

@@ -89,6 +89,8 @@ std::string segment_color_text(const zel::doors::segment& segment);
 // combination colours.
 void add_segment_finish_lines(const refcount_ptr<article_entry_tree_builder>& tree, article_entry& parent,
                               zel::doors::filling* filling);
+// A line of a fixed extra: the text, the code with its catalogue price, no size text.
+refcount_ptr<article_entry> make_constant_entry(const std::string& description, const std::string& code, int quantity);
 // The percentage line "<text>: |p|%" at ceil(amount × p / 100); on request
 // with the amount.
 refcount_ptr<article_entry> make_percentage_entry(const std::string& key, int percent, const util::price& amount);

@@ -50,17 +50,6 @@ std::string system_colour_code(const refcount_ptr<zel::object_color>& colour)
     return colour ? colour->get_color_code() : std::string();
 }
 
-refcount_ptr<article_entry> new_line(const std::string& description, const std::string& code, int quantity)
-{
-    refcount_ptr<article_entry> entry(new article_entry);
-    entry->set_description(description);
-    entry->set_article_code(code);
-    entry->set_price(get_article_price(code));
-    entry->set_quantity(quantity);
-    entry->set_flags(article_entry::flag_no_size);
-    return entry;
-}
-
 // What the lines of a system cannot do without: its name on request, the
 // gap told under it and logged.
 void add_gap_line(const refcount_ptr<article_entry_tree_builder>& tree, const zel::object& o, const std::string& what)
@@ -117,7 +106,7 @@ void add_light_rail_lines(zel::doors::light_rail& rail, const refcount_ptr<artic
     bool angled[2] = {false, false};
     for (int side = 0; side < 2; ++side) {
         if (rail.get_side_slope(side).is_sloped()) {
-            entry->add_child(new_line(system_tr("PRN_ADD_LIGHTRAIL_ANGLE"), get_collection_constant("ART_ADD_LIGHTRAIL_ANGLE"), 1));
+            entry->add_child(make_constant_entry(system_tr("PRN_ADD_LIGHTRAIL_ANGLE"), get_collection_constant("ART_ADD_LIGHTRAIL_ANGLE"), 1));
             angled[side] = true;
         }
     }
@@ -129,7 +118,7 @@ void add_light_rail_lines(zel::doors::light_rail& rail, const refcount_ptr<artic
     }
     entry->set_description(description);
     if (rail.has_infrared_switch()) {
-        entry->add_child(new_line(system_tr("ACC_RAIL_INFRARED_SWITCH"), get_collection_constant("ART_INFRARED_SWITCH"), 1));
+        entry->add_child(make_constant_entry(system_tr("ACC_RAIL_INFRARED_SWITCH"), get_collection_constant("ART_INFRARED_SWITCH"), 1));
     }
     tree->add_entry(entry);
 }
@@ -340,13 +329,13 @@ void add_rail_set_lines(zel::doors::system& system, const refcount_ptr<article_e
         const zel::doors::system* left_neighbour = system.get_neighbour(false);
         const zel::doors::system* right_neighbour = system.get_neighbour(true);
         if (left_neighbour || right_neighbour) {
-            entry->add_child(new_line(system_tr("PRN_ADD_RAILSET_ANGLE"), get_collection_constant("ART_ADD_RAILSET_ANGLE"),
+            entry->add_child(make_constant_entry(system_tr("PRN_ADD_RAILSET_ANGLE"), get_collection_constant("ART_ADD_RAILSET_ANGLE"),
                                       left_neighbour && right_neighbour ? 2 : 1));
             if (const zel::doors::floorrail_info* rail_info = floor->get_rail_info()) {
                 entry->set_description(entry->get_description() + ", " + system_tr(rail_info->display_key));
             }
             if (left_neighbour) {
-                entry->add_child(new_line(system_tr("PRN_ADD_RAIL_CORNER_CONNECTOR"),
+                entry->add_child(make_constant_entry(system_tr("PRN_ADD_RAIL_CORNER_CONNECTOR"),
                                           get_collection_constant("ART_ADD_RAIL_CORNER_CONNECTOR"), 1));
             }
         }
@@ -414,14 +403,14 @@ void add_end_cap_and_stop_lines(dr_document_builder& builder, zel::doors::system
                     description = system_tr("PRN_END_CAP_STOPPER_COMBINATION_" + std::to_string(ceiling->get_track_count()));
                 }
             }
-            refcount_ptr<article_entry> entry = new_line(description, code, capped * info->get_track_count_for(&system));
+            refcount_ptr<article_entry> entry = make_constant_entry(description, code, capped * info->get_track_count_for(&system));
             warn_end_cap_colour(*entry, *info, ceiling->get_color());
             tree->add_entry(entry);
         }
         zel::doors::floor_rail* floor = frame->get_floor_rail();
         if (const int capped = capped_ends(floor); capped >= 1) {
             refcount_ptr<article_entry> entry =
-                new_line(system_tr("UISP_CAPFLOORRAIL"), end_cap_rule_code("qrv_fake_floorrail_end_cap", *ceiling), capped);
+                make_constant_entry(system_tr("UISP_CAPFLOORRAIL"), end_cap_rule_code("qrv_fake_floorrail_end_cap", *ceiling), capped);
             warn_end_cap_colour(*entry, *info, floor->get_color());
             tree->add_entry(entry);
         }
@@ -437,7 +426,7 @@ void add_end_cap_and_stop_lines(dr_document_builder& builder, zel::doors::system
                  {options.get_dampers(), "PRN_DOOR_DAMPER", "ART_DOOR_DAMPER"}};
     for (const auto& stop : stops) {
         if (stop.count >= 1) {
-            tree->add_entry(new_line(system_tr(stop.key), get_collection_constant(stop.constant), stop.count));
+            tree->add_entry(make_constant_entry(system_tr(stop.key), get_collection_constant(stop.constant), stop.count));
         }
     }
 }
