@@ -17,6 +17,7 @@
 #include "catalogue/doors/frame.h"
 #include "catalogue/doors/rail.h"
 #include "catalogue/doors/segment.h"
+#include "catalogue/doors/segment_profile.h"
 #include "catalogue/doors/system.h"
 #include "catalogue/order/door_order_lines.h"
 #include "catalogue/order/dr_document_builder.h"
@@ -411,6 +412,36 @@ TEST_F(door_order, zoom_colours_are_charged_once_per_colour_code_of_a_door)
         << "Z1, Z1 (back) and Z2: two lines merged into one of quantity 2\n" << text;
 }
 
+// A segment's decor profiles of one face are one line made from the first
+// of them, counting the listed ones that are no sunken border.
+TEST_F(door_order, the_decor_profiles_of_a_face_are_one_line_of_the_listed_plain_ones)
+{
+    add_system("qrv_rundvik_rolling");
+    ASSERT_FALSE(HasFatalFailure());
+    doors::segment& s = *segments[0];
+    auto* first = new doors::decor_profile(&catalogue_translations);
+    auto* sunken = new doors::sunken_border_profile(&catalogue_translations);
+    auto* unlisted = new doors::decor_profile(&catalogue_translations);
+    auto* last = new doors::decor_profile(&catalogue_translations);
+    for (zel::object* p : std::initializer_list<zel::object*>{first, sunken, unlisted, last}) {
+        s.add_profile(0, p);
+    }
+    unlisted->set_listed(false);
+    refcount_ptr<article_entry_tree_builder> tree = new_tree();
+    article_entry parent;
+    printer::add_decor_profile_lines(*group->get_door(0), parent, tree);
+    ASSERT_EQ(parent.get_child_count(), 1);
+    const refcount_ptr<article_entry> line = parent.get_child(0);
+    EXPECT_EQ(line->get_quantity(), 2) << "four profiles: one sunken border, one not listed";
+    EXPECT_EQ(line->get_description(), first->get_display_name() + " Front");
+    ASSERT_EQ(line->get_ref_objects().size(), 1u);
+    EXPECT_EQ(line->get_ref_objects()[0].object, first);
+
+    article_entry none;
+    printer::add_decor_profile_lines(*group->get_door(1), none, tree);
+    EXPECT_EQ(none.get_child_count(), 0) << "a segment without decor profiles";
+}
+
 // ---- What the lines cannot price ----
 
 // A door in error state 2 prints its price on request, and so do the totals.
@@ -532,22 +563,21 @@ TEST_F(door_order_unpriced_finish, a_finish_without_price_stays_on_request_and_a
 }
 
 // The colour groups of the one-side warnings are looked up for each
-// document: a catalogue whose group appears later warns from then on.
+// document: a catalogue that has no vinyl group at first and gets one later
+// (a reload) warns from then on.
 TEST_F(door_order, the_one_side_warnings_look_their_colour_groups_up_per_document)
 {
     add_system("qrv_rundvik_rolling");
     ASSERT_FALSE(HasFatalFailure());
     const refcount_ptr<zel::object_color> panel = colour("COL_ZOOM_U702_KASJMIR");
     segments[0]->set_color(panel);
-    ASSERT_FALSE(zel::find_color_group("VINYL") && zel::find_color_group("VINYL")->contains_color(panel));
+    zel::get_color_group_repos().erase("VINYL");
     EXPECT_EQ(order_text().find("Note: vinyl is one-sided"), std::string::npos);
-    refcount_ptr<zel::color_group> vinyl = zel::find_color_group("VINYL");
-    if (!vinyl) {
-        vinyl = refcount_ptr<zel::color_group>(new zel::color_group("VINYL"));
-        zel::get_color_group_repos()["VINYL"] = vinyl;
-    }
-    vinyl->add_color(panel, 99);
-    EXPECT_NE(order_text().find("!|||||Note: vinyl is one-sided"), std::string::npos) << order_text();
+    refcount_ptr<zel::color_group> vinyl(new zel::color_group("VINYL"));
+    vinyl->add_color(panel, 10);
+    zel::get_color_group_repos()["VINYL"] = vinyl;
+    const std::string text = order_text();
+    EXPECT_NE(text.find("!|||||Note: vinyl is one-sided"), std::string::npos) << text;
 }
 
 } // namespace catalogue_order_door_systems_test
