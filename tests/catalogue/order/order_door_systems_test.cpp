@@ -10,6 +10,7 @@
 #include "catalogue/data/order_settings.h"
 #include "catalogue/doors/base_profile.h"
 #include "catalogue/doors/ceiling_rail.h"
+#include "catalogue/doors/covers.h"
 #include "catalogue/doors/door.h"
 #include "catalogue/doors/door_group.h"
 #include "catalogue/doors/door_placement_strategy.h"
@@ -441,6 +442,62 @@ TEST_F(door_order, the_decor_profiles_of_a_face_are_one_line_of_the_listed_plain
     printer::add_decor_profile_lines(*group->get_door(1), none, tree);
     EXPECT_EQ(none.get_child_count(), 0) << "a segment without decor profiles";
 }
+
+// A short-tube cover takes the tube rule's article only when that one costs
+// more than its own; either price unknown keeps its own.
+struct tube_cover_case
+{
+    const char* rule_price; // of the rule's code "CV-TUBE-S"; null: no price row
+    const char* code;
+    const char* price;
+};
+
+struct door_order_tube_cover : door_order, ::testing::WithParamInterface<tube_cover_case>
+{
+    std::vector<std::string> extra_sql() const override
+    {
+        std::vector<std::string> sql = {
+            "INSERT INTO \"Subcodes\" (\"SubCodeID\", \"SubCodeType\") VALUES ('MC_TEST_SHORT_TUBE', 0);",
+            "INSERT INTO \"SubcodesAtomic\" (\"SubCodeID\", \"Code\") VALUES ('MC_TEST_SHORT_TUBE', 'CV-OWN');",
+            "INSERT INTO \"MasterCodes\" (\"MasterCodeID\", \"ObjectTypeID\") VALUES "
+            "('MC_TEST_SHORT_TUBE', 'qrv_cover_short_tube');",
+            "INSERT INTO \"Prices\" (\"ArticleID\", \"Price\") VALUES ('CV-OWN', 40);",
+            "DELETE FROM \"Prices\" WHERE \"ArticleID\" = 'CV-TUBE-S';"};
+        if (GetParam().rule_price) {
+            sql.push_back(std::string("INSERT INTO \"Prices\" (\"ArticleID\", \"Price\") VALUES ('CV-TUBE-S', ") +
+                          GetParam().rule_price + ");");
+        }
+        return sql;
+    }
+};
+
+TEST_P(door_order_tube_cover, a_tube_cover_takes_the_dearer_of_its_own_and_the_tube_rule_s_article)
+{
+    add_system("qrv_rundvik_rolling");
+    ASSERT_FALSE(HasFatalFailure());
+    doors::door& d = *group->get_door(0);
+    doors::base_profile* left = d.get_side_profile(false);
+    ASSERT_NE(left, nullptr);
+    auto* cover = new doors::cover_short_tube(&catalogue_translations);
+    ASSERT_TRUE(left->add_child_object(cover));
+    refcount_ptr<article_entry_tree_builder> tree = new_tree();
+    article_entry parent;
+    printer::add_cover_lines(d, parent, tree);
+    ASSERT_EQ(parent.get_child_count(), 1);
+    const refcount_ptr<article_entry> line = parent.get_child(0);
+    EXPECT_EQ(line->get_article_code(), GetParam().code);
+    EXPECT_EQ(line->get_price().to_string(), GetParam().price);
+    const std::string place = left->get_side() == 1 ? "front left" : "front right";
+    EXPECT_EQ(line->get_description(),
+              cover->get_display_name() + " " + place + " " + catalogue_translations["ODN_TUBE_BLOCK"] + " (" +
+                  (cover->get_block_color() ? cover->get_block_color()->get_color_code() : std::string()) + ") " + place)
+        << "the place after the cover's name and again after the tube block";
+}
+
+INSTANTIATE_TEST_SUITE_P(prices, door_order_tube_cover,
+                         ::testing::Values(tube_cover_case{"55", "CV-TUBE-S", "55"},
+                                           tube_cover_case{"30", "CV-OWN", "40"},
+                                           tube_cover_case{nullptr, "CV-OWN", "40"}));
 
 // ---- What the lines cannot price ----
 
