@@ -81,6 +81,15 @@ bool greater(const util::price& a, const util::price& b)
     return !a.is_on_request() && !b.is_on_request() && a.amount() > b.amount();
 }
 
+std::string segment_description(const zel::doors::segment& segment)
+{
+    std::string text = segment.get_print_text();
+    if (!segment.get_color_extension().get_id().empty()) {
+        text += " / " + segment.get_color_extension().get_id();
+    }
+    return text;
+}
+
 // The share as an exact fraction where it comes from sizes; the fixed share as read.
 std::optional<util::decimal> share_of(const zel::doors::segment& segment)
 {
@@ -117,15 +126,15 @@ util::price times(const util::price& p, const util::decimal& factor)
 // A rule line of a segment's finish; only a price of 0 drops it (a missing
 // price keeps it on request).
 void add_finish_line(const refcount_ptr<article_entry_tree_builder>& tree, article_entry& parent,
-                     zel::doors::segment& segment, const char* type_id, const char* key)
+                     zel::doors::segment& segment, const char* type_id, const char* key,
+                     int flags = article_entry::flag_no_colour | article_entry::flag_no_size)
 {
     const std::string code = door_rule_code(type_id, segment, door_tr(key));
     const util::price price = code.empty() ? util::price::on_request() : get_article_price(code);
     if (!price.is_on_request() && !(price.amount() > util::decimal())) {
         return;
     }
-    refcount_ptr<article_entry> line =
-        tree->make_entry(&segment, article_entry::flag_no_colour | article_entry::flag_no_size, true);
+    refcount_ptr<article_entry> line = tree->make_entry(&segment, flags, true);
     line->set_description(door_tr(key));
     line->set_article_code(code);
     line->set_price(price);
@@ -379,11 +388,7 @@ util::price add_segment_line(zel::doors::segment& segment, article_entry& parent
         !(segment.get_price_factor() >= 0.0 && segment.get_price_factor() <= 1.0)) {
         entry->add_info_line(door_tr("WARNING_SEGMENT_SHARE_OUT_OF_RANGE"), true);
     }
-    std::string description = segment.get_print_text();
-    if (!segment.get_color_extension().get_id().empty()) {
-        description += " / " + segment.get_color_extension().get_id();
-    }
-    entry->set_description(listed ? description : "----");
+    entry->set_description(listed ? segment_description(segment) : "----");
     if (listed && !segment.get_extra_text().empty()) {
         entry->add_info_line(segment.get_extra_text(), false);
     }
@@ -652,6 +657,78 @@ void add_grip_lines(dr_document_builder& builder, zel::doors::door& door, articl
 
 // ---- The door ----
 
+namespace {
+
+void add_color_charge_lines(zel::doors::door& door, const refcount_ptr<article_entry_tree_builder>& tree)
+{
+    add_zoom_color_lines(door, tree);
+    const refcount_ptr<zel::color_group> edge = zel::find_color_group("TESKEL_3D");
+    const zel::doors::base_profile* left = door.get_side_profile(false);
+    const zel::doors::base_profile* right = door.get_side_profile(true);
+    if ((left && in_group(edge, left->get_color())) || (right && in_group(edge, right->get_color()))) {
+        tree->add_entry(
+            make_constant_entry(door_tr("PRN_CHARGE_3DEDGE_COLOR"), get_collection_constant("ART_ADD_3DEDGE_COLOR"), 1));
+    }
+}
+
+// The Dornik listing: the door line without price, then one priced line per
+// segment, the last first, each with its duo-glass charge and finishes.
+void add_dornik_door_lines(zel::doors::door& door, const refcount_ptr<article_entry_tree_builder>& tree)
+{
+    refcount_ptr<article_entry> entry(new article_entry);
+    entry->set_size(door.get_catalog_size());
+    entry->set_description(door.get_display_name());
+    entry->set_qtx_article_code(door.get_collection_code());
+    if (!door.get_extra_text().empty()) {
+        entry->add_info_line(door.get_extra_text(), false);
+    }
+    entry->set_flags(article_entry::flag_no_price | article_entry::flag_never_merge);
+    tree->add_entry(entry);
+    auto* filling = dynamic_cast<zel::doors::segmented_filling*>(door.get_filling());
+    if (!filling) {
+        get_debug().log(DEBUG_ERROR, "The Dornik door " + door.get_id() + " has no segmented filling: no segment lines");
+    }
+    const refcount_ptr<zel::color_group> glass = zel::find_color_group(get_collection_constant("CG_GLASS_ALL"));
+    for (unsigned i = filling ? filling->get_segment_count() : 0; i-- > 0;) {
+        zel::doors::segment* s = filling->get_segment(i);
+        if (!s) {
+            continue;
+        }
+        refcount_ptr<article_entry> line = tree->make_entry(s, 0, true);
+        line->set_description(segment_description(*s));
+        line->set_article_code(get_max_side_article_code(*s));
+        line->set_price(get_max_side_price(*s, {}));
+        line->set_size(s->get_catalog_size());
+        std::string colour = door_colour_code(s->get_color());
+        const refcount_ptr<zel::object_color> back = s->get_back_color();
+        if (s->has_back_color() && back && back != s->get_color() && !back->get_color_code().empty()) {
+            colour = colour.empty() ? back->get_color_code() : colour + "+" + back->get_color_code();
+        }
+        line->set_color(colour);
+        if (in_group(glass, s->get_color()) && in_group(glass, back)) {
+            line->add_child(make_percentage_entry("PRN_ADDITIONAL_PRICE_DOOR_DUO_GLASS",
+                                                  get_collection_constant_as_int("ADD_PERC_DOOR_DUO_GLASS"),
+                                                  line->get_price()));
+        }
+        if (s->is_sanded(0) || s->is_sanded(1)) {
+            add_finish_line(tree, *line, *s, "qrv_fake_segment_sanded", "PRN_SEGMENT_SANDING", article_entry::flag_no_colour);
+        }
+        if (s->is_baroque(0) || s->is_baroque(1)) {
+            add_finish_line(tree, *line, *s, "qrv_fake_segment_barok", "PRN_SEGMENT_BAROK");
+        }
+        line->set_flags(article_entry::flag_never_merge);
+        tree->add_entry(line);
+    }
+    for (zel::doors::bumper* bumper : zel::find_descendants<zel::doors::bumper>(&door)) {
+        entry->add_child(tree->make_entry(bumper, article_entry::flag_no_width | article_entry::flag_no_depth, true));
+    }
+    add_door_damper_lines(door, *entry);
+    add_cover_lines(door, *entry, tree);
+}
+
+} // namespace
+
+
 void add_door_lines(dr_document_builder& builder, zel::doors::door* door, zel::doors::system* system,
                     const refcount_ptr<article_entry_tree_builder>& tree)
 {
@@ -667,6 +744,11 @@ void add_door_lines(dr_document_builder& builder, zel::doors::door* door, zel::d
         add_filling_color_references(*tree, own);
     }
     const zel::doors::doors_info* info = zel::doors::get_doors_info(door);
+    if (is_line(info, zel::doors::dornik_rolling)) {
+        add_dornik_door_lines(*door, tree);
+        add_color_charge_lines(*door, tree);
+        return;
+    }
     zel::doors::segmented_filling* filling = front_filling(own);
     auto* twin = dynamic_cast<zel::doors::double_filling*>(own);
     zel::doors::segment* reference = filling ? find_most_expensive_filling_segment(filling) : nullptr;
@@ -773,12 +855,7 @@ void add_door_lines(dr_document_builder& builder, zel::doors::door* door, zel::d
     entry->add_child(closing);
     tree->add_entry(entry);
 
-    add_zoom_color_lines(*door, tree);
-    const refcount_ptr<zel::color_group> edge = zel::find_color_group("TESKEL_3D");
-    const zel::doors::base_profile* right = door->get_side_profile(true);
-    if ((left && in_group(edge, left->get_color())) || (right && in_group(edge, right->get_color()))) {
-        tree->add_entry(make_constant_entry(door_tr("PRN_CHARGE_3DEDGE_COLOR"), get_collection_constant("ART_ADD_3DEDGE_COLOR"), 1));
-    }
+    add_color_charge_lines(*door, tree);
 }
 
 } // namespace printer

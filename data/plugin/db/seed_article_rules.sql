@@ -792,8 +792,8 @@ INSERT INTO "SubcodesSequence" ("SubCodeID", "SequencedSubcodeID", "SequenceNr")
     ('MC_FLOOR_RAIL', 'A_FR', 1), ('MC_FLOOR_RAIL', 'SEL_RAIL_T', 2);
 INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
     ('MC_DOOR_SEGMENT', 'qrv_segment'), ('MC_CEILING_RAIL', 'qrv_ceiling_rail'), ('MC_FLOOR_RAIL', 'qrv_floor_rail');
--- Stand-in prices: the Rundvik, Ostrel and Gandor segments and the rails of
--- one to three tracks.
+-- Stand-in prices: the Rundvik, Ostrel, Gandor and Vantor segments and the
+-- rails of one to three tracks.
 INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('DS-RV-24-PN', 42.0), ('DS-RV-24-GL', 68.0), ('DS-RV-28-PN', 49.0), ('DS-RV-28-GL', 79.0),
     ('DS-OS-24-PN', 45.0), ('DS-OS-24-GL', 71.0), ('DS-OS-28-PN', 52.0), ('DS-OS-28-GL', 83.0),

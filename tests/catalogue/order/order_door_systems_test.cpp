@@ -499,6 +499,51 @@ INSTANTIATE_TEST_SUITE_P(prices, door_order_tube_cover,
                                            tube_cover_case{"30", "CV-OWN", "40"},
                                            tube_cover_case{nullptr, "CV-OWN", "40"}));
 
+// The Dornik line lists a door as a line without price followed by one
+// priced line per segment, the last first; a segment with its own back
+// colour shows "front+back", one whose back colour is its front colour the
+// front alone.
+TEST_F(door_order, a_dornik_door_lists_its_segments_last_first_with_front_and_back_colours)
+{
+    add_system("qrv_dornik_rolling");
+    ASSERT_FALSE(HasFatalFailure());
+    auto* filling = dynamic_cast<doors::segmented_filling*>(group->get_door(0)->get_filling());
+    ASSERT_NE(filling, nullptr);
+    for (int i = 0; i < 2; ++i) {
+        auto* more = new doors::segment(&catalogue_translations);
+        filling->add_segment(more);
+        more->set_size(segments[0]->get_size());
+        segments.insert(segments.begin() + 1 + i, more);
+    }
+    const struct
+    {
+        const char* front;
+        const char* back; // null: none of its own
+        const char* shown;
+    } colours[] = {{"COL_Z001_WIT", nullptr, "Z001"},
+                   {"COL_Z001_WIT", "COL_Z002_ZWART", "Z001+Z002"},
+                   {"COL_Z002_ZWART", "COL_Z002_ZWART", "Z002"}};
+    for (int i = 0; i < 3; ++i) {
+        doors::segment* seg = filling->get_segment(static_cast<unsigned>(i));
+        seg->set_color(colour(colours[i].front));
+        if (colours[i].back) {
+            seg->set_has_back_color(true);
+            seg->set_back_color(colour(colours[i].back));
+        }
+    }
+    const std::string text = order_text();
+    const std::size_t door = text.find("|Sliding door|");
+    ASSERT_NE(door, std::string::npos) << text;
+    const std::string door_row = text.substr(door, text.find('\n', door) - door);
+    EXPECT_EQ(door_row.substr(door_row.size() - 2), "||") << "the door line has no price: " << door_row;
+    std::size_t at = door;
+    for (int i = 2; i >= 0; --i) {
+        const std::size_t next = text.find(std::string("|") + colours[i].shown + "|", at);
+        EXPECT_NE(next, std::string::npos) << "segment " << i << " after the one before it\n" << text;
+        at = next == std::string::npos ? at : next + 1;
+    }
+}
+
 // ---- What the lines cannot price ----
 
 // A door in error state 2 prints its price on request, and so do the totals.
