@@ -832,6 +832,11 @@ void add_door_lines(dr_document_builder& builder, zel::doors::door* door, zel::d
             }
         }
     }
+    if (is_line(info, zel::doors::caravo_rolling)) {
+        for (zel::doors::div_profile* divider : zel::doors::collect_div_profiles(filling)) {
+            entry->add_child(tree->make_entry(divider, 0, true));
+        }
+    }
     const bool own_dividers = is_line(info, zel::doors::tarvel_rolling) || is_line(info, zel::doors::tarvel_hanging) ||
                               is_line(info, zel::doors::caravo_rolling);
     if (filling->get_segment_count() >= 2 && !own_dividers) {

@@ -23,6 +23,7 @@
 #include "catalogue/order/door_order_lines.h"
 #include "catalogue/order/dr_document_builder.h"
 #include "catalogue/part_base/deviation.h"
+#include "modelbase/article/subcode.h"
 #include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/colors/object_color.h"
@@ -541,6 +542,40 @@ TEST_F(door_order, a_dornik_door_lists_its_segments_last_first_with_front_and_ba
         const std::size_t next = text.find(std::string("|") + colours[i].shown + "|", at);
         EXPECT_NE(next, std::string::npos) << "segment " << i << " after the one before it\n" << text;
         at = next == std::string::npos ? at : next + 1;
+    }
+}
+
+// A Caravo door's segments carry the shares of the door its dividers give
+// them: each segment line costs its share of the segment's price.
+struct door_order_caravo : door_order
+{
+    std::vector<std::string> extra_sql() const override
+    {
+        return {"INSERT INTO \"Prices\" (\"ArticleID\", \"Price\") VALUES ('DS-XX-24-PN', 50);"};
+    }
+};
+
+TEST_F(door_order_caravo, a_caravo_segment_costs_its_share_of_the_door)
+{
+    add_system("qrv_caravo_rolling");
+    ASSERT_FALSE(HasFatalFailure());
+    const struct
+    {
+        double share;
+        const char* price;
+    } cases[] = {{0.4, "20"}, {1.0, "50"}, {0.0, "0"}, {0.25, "12.5"}};
+    for (const auto& c : cases) {
+        doors::segment& s = *segments[0];
+        s.set_flag(doors::FLAG_USE_PRECALCULATED_PRICEFACTORS);
+        s.set_price_factor(c.share);
+        EXPECT_EQ(printer::get_proportional_segment_price(s, {}).to_string(), c.price) << c.share;
+        refcount_ptr<article_entry_tree_builder> tree = new_tree();
+        article_entry parent;
+        EXPECT_EQ(printer::add_filling_segment_lines(group->get_door(0)->get_filling(), parent, tree, {}).to_string(),
+                  c.price)
+            << c.share;
+        ASSERT_EQ(parent.get_child_count(), 1);
+        EXPECT_EQ(parent.get_child(0)->get_article_code(), "DS-XX-24-PN");
     }
 }
 
