@@ -192,10 +192,7 @@ void add_door_systems_section(dr_document_builder& builder, const refcount_ptr<d
         dr_document_builder::add_section_spacing(d);
         add_door_system_header(builder, *system, d);
         dr_document_builder::add_section_spacing(d);
-        refcount_ptr<article_entry_tree_builder> tree(new article_entry_tree_builder);
-        refcount_ptr<article_entry> root(new article_entry);
-        root->set_kind(article_entry::kind_group);
-        tree->set_root(root);
+        refcount_ptr<article_entry_tree_builder> tree = make_section_tree();
         const std::string letter = builder.current_letter_code;
         add_door_system_lines(builder, system, tree);
         if (builder.count_remarks_of_object(system) >= 1) {

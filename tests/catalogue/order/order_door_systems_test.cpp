@@ -44,15 +44,6 @@ using printer::article_entry_tree_builder;
 using printer::dr_document_builder;
 namespace doors = zel::doors;
 
-refcount_ptr<article_entry_tree_builder> new_tree()
-{
-    refcount_ptr<article_entry_tree_builder> tree(new article_entry_tree_builder);
-    refcount_ptr<article_entry> root(new article_entry);
-    root->set_kind(article_entry::kind_group);
-    tree->set_root(root);
-    return tree;
-}
-
 // The lines of a door system of the test door style in the seed catalogue:
 // a real system of the collection id, inner system, frame, ceiling and
 // floor rail, and a door group of two doors, each with one real segment.
@@ -429,7 +420,7 @@ TEST_F(door_order, the_decor_profiles_of_a_face_are_one_line_of_the_listed_plain
         s.add_profile(0, p);
     }
     unlisted->set_listed(false);
-    refcount_ptr<article_entry_tree_builder> tree = new_tree();
+    refcount_ptr<article_entry_tree_builder> tree = printer::make_section_tree();
     article_entry parent;
     printer::add_decor_profile_lines(*group->get_door(0), parent, tree);
     ASSERT_EQ(parent.get_child_count(), 1);
@@ -481,7 +472,7 @@ TEST_P(door_order_tube_cover, a_tube_cover_takes_the_dearer_of_its_own_and_the_t
     ASSERT_NE(left, nullptr);
     auto* cover = new doors::cover_short_tube(&catalogue_translations);
     ASSERT_TRUE(left->add_child_object(cover));
-    refcount_ptr<article_entry_tree_builder> tree = new_tree();
+    refcount_ptr<article_entry_tree_builder> tree = printer::make_section_tree();
     article_entry parent;
     printer::add_cover_lines(d, parent, tree);
     ASSERT_EQ(parent.get_child_count(), 1);
@@ -569,7 +560,7 @@ TEST_F(door_order_caravo, a_caravo_segment_costs_its_share_of_the_door)
         s.set_flag(doors::FLAG_USE_PRECALCULATED_PRICEFACTORS);
         s.set_price_factor(c.share);
         EXPECT_EQ(printer::get_proportional_segment_price(s, {}).to_string(), c.price) << c.share;
-        refcount_ptr<article_entry_tree_builder> tree = new_tree();
+        refcount_ptr<article_entry_tree_builder> tree = printer::make_section_tree();
         article_entry parent;
         EXPECT_EQ(printer::add_filling_segment_lines(group->get_door(0)->get_filling(), parent, tree, {}).to_string(),
                   c.price)
