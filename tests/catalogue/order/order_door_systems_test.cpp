@@ -570,6 +570,51 @@ TEST_F(door_order_caravo, a_caravo_segment_costs_its_share_of_the_door)
     }
 }
 
+// A rolling system next to other systems: an angle piece for each
+// neighbour and a corner connector towards the left one, the floor rail's
+// variant in the rail set's text; a system standing alone gets none.
+TEST_F(door_order, the_rail_set_takes_angle_pieces_and_a_corner_connector_by_its_neighbours)
+{
+    const struct
+    {
+        bool left;
+        bool right;
+        int angles; // 0: no angle line
+        bool connector;
+    } cases[] = {{false, false, 0, false}, {false, true, 1, false}, {true, false, 1, true}, {true, true, 2, true}};
+    for (const auto& c : cases) {
+        space.clear();
+        segments.clear();
+        add_system("qrv_rundvik_rolling");
+        ASSERT_FALSE(HasFatalFailure());
+        auto* other = new doors::system(&catalogue_translations);
+        space.add_object(other);
+        system->set_neighbour(false, c.left ? other : nullptr);
+        system->set_neighbour(true, c.right ? other : nullptr);
+        refcount_ptr<article_entry_tree_builder> tree = printer::make_section_tree();
+        printer::add_rail_set_lines(*system, tree);
+        const refcount_ptr<article_entry> group = tree->get_root();
+        ASSERT_EQ(group->get_child_count(), 1) << c.left << c.right;
+        const refcount_ptr<article_entry> rail = group->get_child(0);
+        std::vector<std::string> children;
+        for (int i = 0; i < rail->get_child_count(); ++i) {
+            children.push_back(rail->get_child(i)->get_article_code() + " x" +
+                               std::to_string(rail->get_child(i)->get_quantity()));
+        }
+        std::vector<std::string> expected;
+        if (c.angles > 0) {
+            expected.push_back("QV-60270 x" + std::to_string(c.angles));
+        }
+        if (c.connector) {
+            expected.push_back("QV-60280 x1");
+        }
+        EXPECT_EQ(children, expected) << c.left << c.right;
+        const bool variant = rail->get_description().find(", " + catalogue_translations["ODN_FLOOR_RAIL_NORMAL"]) !=
+                             std::string::npos;
+        EXPECT_EQ(variant, c.left || c.right) << rail->get_description();
+    }
+}
+
 // ---- What the lines cannot price ----
 
 // A door in error state 2 prints its price on request, and so do the totals.
