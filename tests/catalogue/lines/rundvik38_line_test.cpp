@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -312,6 +313,36 @@ TEST_F(Rundvik38Line, TheCornerTakesThePolicyOfTheFirstRun)
     ASSERT_NE(corner, nullptr);
     EXPECT_EQ(corner, b->get_left_corner());
     EXPECT_EQ(corner->get_interior_info(), rundvik);
+}
+
+// ---- The conflict rules of the three lines' runs ----
+
+// A run placed at a right angle against the left end of another: runs of
+// one line meet there (they are joined at a corner), runs of two lines clash.
+TEST_F(Rundvik38Line, RunsOfOneLineMeetAtACornerAndRunsOfTwoLinesClash)
+{
+    build_interior_policies({make_interior_policy<interior_info>, make_interior_policy<rundvik_info>,
+                             make_interior_policy<rundvik38_info>, make_interior_policy<quellin_info>});
+    using maker = std::function<zel::walled_interior*()>;
+    const std::vector<std::pair<std::string, maker>> lines = {
+        {"Rundvik", [] { return new zel::Rundvik_interior(nullptr); }},
+        {"Rundvik 38", [] { return new Rundvik38_interior(nullptr); }},
+        {"Quellin", [] { return new zel::Quellin_interior(nullptr); }},
+    };
+    for (const auto& [visited_name, make_visited] : lines) {
+        for (const auto& [placed_name, make_placed] : lines) {
+            zel::walled_interior* visited = add(make_visited());
+            visited->set_size({10000, 20000, 6000});
+            zel::walled_interior* placed = add(make_placed());
+            placed->set_rotation(90);
+            placed->set_position({0, 0, 3000});
+            placed->set_size({8000, 20000, 5000});
+            const auto [judged, conflict] = interior_test_support::conflict_verdict(*placed, *visited);
+            EXPECT_TRUE(judged) << placed_name << " at " << visited_name;
+            EXPECT_EQ(conflict, visited_name != placed_name) << placed_name << " at " << visited_name;
+            space->clear();
+        }
+    }
 }
 
 // ---- Reading and writing ----
