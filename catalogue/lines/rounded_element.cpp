@@ -395,10 +395,7 @@ bool quarter_element::delete_child(object* child)
 void quarter_element::on_set_size(const vector3<int>& old_size, const vector3<int>& new_size)
 {
     interior::on_set_size(old_size, new_size);
-    // A design being read brings its blendes along: on_xml_read lays them out.
-    if (!is_reading_from_xml()) {
-        update_blendes();
-    }
+    update_blendes();
     recalc_primitives();
 }
 

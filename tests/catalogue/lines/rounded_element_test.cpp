@@ -246,6 +246,31 @@ TEST_F(RoundedElement, ShelfLightsSwitchToBlendesAndTheLastOneBack)
     EXPECT_TRUE(zel::find_descendants<quarter_element_blende>(e).empty());
 }
 
+TEST_F(RoundedElement, ALightGoesOnARoundedShelfOnlyWhereTheBlendesFit)
+{
+    struct light_case
+    {
+        int width, depth;
+        bool taken;
+    };
+    for (const light_case c : {light_case{3000 + 440, 5000 + 440, true}, light_case{3000 + 220, 5000 + 220, false}}) {
+        quarter_element* e = element_of_size(c.width, c.depth, 1);
+        auto* m = e->create_module(0);
+        e->insert_module(m, 0);
+        auto* s = new quarter_rounded_shelf(nullptr);
+        ASSERT_TRUE(m->add_object(s));
+        s->set_size({m->get_width(), 220, m->get_depth()});
+        zel::shelf_light light(nullptr);
+        vector3<int> position(300, 40, 500);
+        EXPECT_EQ(light.adapt_placing_position(&light, position, s), c.taken) << c.width;
+        EXPECT_EQ(position, vector3<int>(0, 0, 0));
+        vector3<int> size;
+        EXPECT_TRUE(light.adapt_placing_size(&light, size, s));
+        EXPECT_EQ(size, s->get_size());
+        space->clear();
+    }
+}
+
 // ---- Blendes ----
 
 TEST_F(RoundedElement, BlendesFollowTheFlagsAndStrayOnesGo)
