@@ -77,6 +77,22 @@ template <class Module> module* append_module(walled_interior& run)
     return m;
 }
 
+// A new module of the line for the run: the run's depth, its height less the
+// run policy's height allowance, its colour, and with run_policy the run's
+// policy (else the module keeps its constructor's); not yet inserted.
+template <class Module> module* make_line_module(walled_interior& run, bool run_policy)
+{
+    auto* m = new Module(run.get_repository());
+    m->set_depth(run.get_depth());
+    const interior_info* policy = run.get_interior_info();
+    if (run_policy) {
+        m->set_interior_info(policy);
+    }
+    m->set_height(run.get_height() - (policy ? policy->get_height_allowance(&run) : 0));
+    m->set_color(run.get_color());
+    return m;
+}
+
 // Lets every object in conflict with the run accept the line's overlap
 // visitor, without going up the class tree. A join removes and adds parts of
 // both runs: each object is found again by its id before it is visited, one
@@ -137,8 +153,8 @@ bool rundvik_module_accepts(walled_module& m, object* o);
 // A back panel marks the sides beside the module and re-lays the run's
 // heights; a fold-out bed removes the back panels and the plinths first.
 void rundvik_module_child_added(walled_module& m, object* child);
-// After the module's own back panel was deleted: the run's heights are
-// re-laid and the sides' back-panel marks cleared.
-void rundvik_module_backpanel_deleted(walled_module& m);
+// Deletes a child by the walled-module rule; after the module's own back
+// panel the run's heights are re-laid and the sides' back-panel marks cleared.
+bool rundvik_module_delete_child(walled_module& m, object* child);
 
 } // namespace zel

@@ -850,6 +850,23 @@ quarter_rounded_shelf* quarter_element_module::find_shelf_below(const vector3<in
 
 void quarter_element_module_resize_visitor::visit(quarter_rounded_shelf& part)
 {
+    // Of the shelves above a lowered top only one moves down to the top; a
+    // shelf whose level another shelf already holds or lies above goes, so
+    // that no two shelves end on one level.
+    module* m = get_module();
+    if (m && !fits_in_height(&part)) {
+        vector3<int> landing = part.get_position();
+        if (part.adapt_placing_position(&part, landing, m)) {
+            for (const object* child : m->get_child_objects()) {
+                const auto* other = dynamic_cast<const quarter_rounded_shelf*>(child);
+                if (other && other != &part && !other->is_marked_for_delete() &&
+                    other->get_position().y >= landing.y) {
+                    part.mark_for_delete(true);
+                    return;
+                }
+            }
+        }
+    }
     replace_part(&part);
 }
 

@@ -59,6 +59,16 @@ bool being_read(const object& o)
     return o.is_reading_from_xml() || (space && space->is_reading_from_xml());
 }
 
+// Every drawer box under the module, each deleted by its parent.
+void delete_drawer_boxes(object& m)
+{
+    for (drawer_box* box : find_descendants<drawer_box>(&m)) {
+        if (object* parent = box->get_parent()) {
+            parent->delete_child(box);
+        }
+    }
+}
+
 // The part re-takes its place in its parent; one in the top board band of
 // the module ends flush under its top.
 void settle_under_top(interior_object& part, const module& m)
@@ -225,13 +235,7 @@ adapt_interior_position_visitor* Rundvik38_interior::get_adapt_position_visitor(
 
 module* Rundvik38_interior::create_module(int)
 {
-    auto* m = new Rundvik38_module(get_repository());
-    m->set_depth(get_depth());
-    const interior_info* policy = get_interior_info();
-    m->set_interior_info(policy);
-    m->set_height(get_height() - (policy ? policy->get_height_allowance(this) : 0));
-    m->set_color(get_color());
-    return m;
+    return make_line_module<Rundvik38_module>(*this, true);
 }
 
 module_side* Rundvik38_interior::create_module_side()
@@ -280,16 +284,7 @@ void Rundvik38_module::on_set_flag(const std::string& name, bool removed)
     walled_module::on_set_flag(name, removed);
     const bool read = being_read(*this);
     if (name == "FLAG_ONLAYING_DRAWERS" && removed) {
-        for (drawer_box* box : find_descendants<drawer_box>(this)) {
-            if (object* parent = box->get_parent()) {
-                // A box below another child is deleted by its parent.
-                if (parent == this) {
-                    delete_child(box);
-                } else {
-                    parent->delete_child(box);
-                }
-            }
-        }
+        delete_drawer_boxes(*this);
     }
     if ((name == "FLAG_ONLAYING_DRAWERS" || name == "FLAG_INLAYING_DRAWERS") && !read) {
         on_heights_changed();
@@ -342,15 +337,7 @@ bool Rundvik38_module::delete_child(object* child)
     if (moves_the_top(child)) {
         set_flag(FLAG_RECALC_TOPSHELF_ADAPTION);
     }
-    backpanel_base* own = get_back_panel();
-    if (!child || child != own) {
-        return walled_module::delete_child(child);
-    }
-    const bool deleted = walled_module::delete_child(child);
-    if (deleted) {
-        rundvik_module_backpanel_deleted(*this);
-    }
-    return deleted;
+    return rundvik_module_delete_child(*this, child);
 }
 
 void Rundvik38_module::on_set_size(const vector3<int>& old_size, const vector3<int>& new_size)
@@ -508,11 +495,7 @@ void Rundvik38_corner_module::on_set_flag(const std::string& name, bool removed)
 {
     corner_module::on_set_flag(name, removed);
     if (name == "FLAG_ONLAYING_DRAWERS" && removed) {
-        for (drawer_box* box : find_descendants<drawer_box>(this)) {
-            if (object* parent = box->get_parent()) {
-                parent->delete_child(box);
-            }
-        }
+        delete_drawer_boxes(*this);
     }
     if (name == "FLAG_ONLAYING_DRAWERS" || name == "FLAG_INLAYING_DRAWERS") {
         on_heights_changed();

@@ -112,8 +112,16 @@ void rundvik_module_child_added(walled_module& m, object* child)
     }
 }
 
-void rundvik_module_backpanel_deleted(walled_module& m)
+bool rundvik_module_delete_child(walled_module& m, object* child)
 {
+    backpanel_base* own = m.get_back_panel();
+    if (!child || child != own) {
+        return m.walled_module::delete_child(child);
+    }
+    const bool deleted = m.walled_module::delete_child(child);
+    if (!deleted) {
+        return false;
+    }
     if (auto* run = dynamic_cast<walled_interior*>(m.get_parent())) {
         run->update_heights();
     }
@@ -123,6 +131,7 @@ void rundvik_module_backpanel_deleted(walled_module& m)
     if (module_side* right = m.get_right_side()) {
         right->set_backpanel_left(false);
     }
+    return true;
 }
 
 template <class Base> shelf* line_module_parts<Base>::create_shelf()
@@ -190,13 +199,7 @@ void Rundvik_interior::do_read_from_xml(const xml::tag& element, const version& 
 
 module* Rundvik_interior::create_module(int)
 {
-    auto* m = new Rundvik_module(get_repository());
-    m->set_depth(get_depth());
-    const interior_info* policy = get_interior_info();
-    m->set_interior_info(policy);
-    m->set_height(get_height() - (policy ? policy->get_height_allowance(this) : 0));
-    m->set_color(get_color());
-    return m;
+    return make_line_module<Rundvik_module>(*this, true);
 }
 
 module_side* Rundvik_interior::create_module_side()
@@ -308,15 +311,7 @@ bool Rundvik_module::do_add_object(object* child, bool& handled)
 
 bool Rundvik_module::delete_child(object* child)
 {
-    backpanel_base* own = get_back_panel();
-    if (!child || child != own) {
-        return walled_module::delete_child(child);
-    }
-    const bool deleted = walled_module::delete_child(child);
-    if (deleted) {
-        rundvik_module_backpanel_deleted(*this);
-    }
-    return deleted;
+    return rundvik_module_delete_child(*this, child);
 }
 
 vector3<int> Rundvik_module::get_inner_origin(int) const
@@ -439,13 +434,7 @@ adapt_interior_position_visitor* Quellin_interior::get_adapt_position_visitor()
 
 module* Quellin_interior::create_module(int)
 {
-    // The module keeps the line's policy of its constructor.
-    auto* m = new Quellin_module(get_repository());
-    m->set_depth(get_depth());
-    const interior_info* policy = get_interior_info();
-    m->set_height(get_height() - (policy ? policy->get_height_allowance(this) : 0));
-    m->set_color(get_color());
-    return m;
+    return make_line_module<Quellin_module>(*this, false);
 }
 
 module_side* Quellin_interior::create_module_side()

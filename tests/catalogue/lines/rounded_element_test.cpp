@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -386,6 +387,32 @@ TEST_F(RoundedElement, TheDefaultFillingHasABottomATopAndShelvesBetween)
     EXPECT_EQ(highest, m->get_max_height(25000));
     EXPECT_NE(m->find_shelf_below({100, highest, 100}), nullptr);
     EXPECT_EQ(m->find_shelf_below({100, lowest, 100}), nullptr) << "nothing below the bottom shelf";
+}
+
+// A lower element: its module follows, and the shelves that no longer fit go.
+TEST_F(RoundedElement, ALowerElementKeepsOnlyTheShelvesThatStillFit)
+{
+    quarter_element* e = element_of_size(6000, 6000, 1);
+    auto* m = e->create_module(0);
+    e->insert_module(m, 0);
+    e->adapt_module();
+    m->fill(25000, false);
+    const std::size_t before = zel::find_descendants<quarter_rounded_shelf>(m).size();
+    ASSERT_GE(before, 4u);
+    e->set_height(12000);
+    EXPECT_LE(m->get_height(), 12000 - e->get_inset().y);
+    const std::vector<quarter_rounded_shelf*> after = zel::find_descendants<quarter_rounded_shelf>(m);
+    EXPECT_LT(after.size(), before);
+    EXPECT_FALSE(after.empty());
+    std::vector<int> levels;
+    for (const quarter_rounded_shelf* s : after) {
+        EXPECT_FALSE(s->is_marked_for_delete());
+        EXPECT_LE(s->get_position().y + s->get_height(), m->get_height()) << "inside the lower module";
+        levels.push_back(s->get_position().y);
+    }
+    std::sort(levels.begin(), levels.end());
+    EXPECT_EQ(std::adjacent_find(levels.begin(), levels.end()), levels.end()) << "no two shelves on one level";
+    EXPECT_EQ(levels.back(), m->get_max_height(25000)) << "the highest one under the new top";
 }
 
 // ---- Reading and writing ----

@@ -8,6 +8,7 @@
 
 #include "catalogue/base/type_ids.h"
 #include "catalogue/carcass/carcass_parts.h"
+#include "catalogue/drawers/drawer_box.h"
 #include "catalogue/drawers/variable_size_drawer.h"
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/interiors/corner_parts.h"
@@ -18,6 +19,7 @@
 #include "catalogue/policies/interior_policies.h"
 #include "catalogue/policies/rundvik_info.h"
 #include "modelbase/objects/factories.h"
+#include "support/log_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -223,6 +225,20 @@ TEST_F(Rundvik38Line, TheRunsCheckAdaptsTheTopsItsDoorsReach)
     EXPECT_EQ(m->get_height(), height);
 }
 
+TEST_F(Rundvik38Line, LosingTheOnlayingStyleRemovesTheDrawerBoxes)
+{
+    for (const bool corner : {false, true}) {
+        std::unique_ptr<zel::walled_module> m(corner ? static_cast<zel::walled_module*>(new Rundvik38_corner_module(nullptr))
+                                                     : new Rundvik38_module(nullptr));
+        auto* box = new zel::drawer_box(nullptr);
+        ASSERT_TRUE(m->add_child_object(box));
+        m->set_flag("FLAG_ONLAYING_DRAWERS");
+        EXPECT_EQ(zel::find_descendants<zel::drawer_box>(m.get()).size(), 1u) << corner;
+        m->remove_flag("FLAG_ONLAYING_DRAWERS");
+        EXPECT_TRUE(zel::find_descendants<zel::drawer_box>(m.get()).empty()) << corner;
+    }
+}
+
 // ---- The line's filling ----
 
 std::vector<int> construction_levels(const zel::module& m)
@@ -380,6 +396,26 @@ TEST_F(Rundvik38Design, AnAdaptedRunReadsBackWithItsHeightsAndMarks)
     EXPECT_TRUE(copy->get_module(1)->get_flag(zel::FLAG_ADAPT_TO_22MM_TOPSHELF));
     EXPECT_EQ(copy->get_module(1)->get_height(), height) << "reading the mark adds no height";
     EXPECT_FALSE(copy->get_module(0)->get_flag(zel::FLAG_ADAPT_TO_22MM_TOPSHELF));
+}
+
+TEST_F(Rundvik38Design, ARunOfAnUnknownLineKeepsTheRundvik38PolicyAndIsLogged)
+{
+    Rundvik38_interior* run = run_of(2);
+    const std::string id = run->get_id();
+    std::string text = text_of(*space);
+    for (std::size_t at = text.find(">rundvik38<"); at != std::string::npos; at = text.find(">rundvik38<", at)) {
+        text.replace(at, 11, ">nowhere<");
+    }
+    zeltest::log_capture log;
+    std::unique_ptr<zel::object_space> loaded = read_text(text);
+    auto* copy = dynamic_cast<Rundvik38_interior*>(loaded->find_object(id));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(log.contains("nowhere"));
+    EXPECT_EQ(copy->get_interior_info(), r38);
+    ASSERT_EQ(copy->get_module_count(), 2);
+    for (zel::module* m : copy->get_modules()) {
+        EXPECT_EQ(m->get_interior_info(), r38);
+    }
 }
 
 } // namespace
