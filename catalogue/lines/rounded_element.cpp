@@ -4,6 +4,7 @@
 #include "catalogue/base/type_ids.h"
 #include "catalogue/extras/end_side.h"
 #include "catalogue/fittings/fittings.h"
+#include "catalogue/interiors/corner_rules.h"
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
@@ -18,6 +19,7 @@
 #include "modelbase/objects/xml_values.h"
 #include "modelbase/settings.h"
 #include "modelbase/space/object_space.h"
+#include "modelbase/space/wall.h"
 #include "modelbase/translation_repository.h"
 
 #include <algorithm>
@@ -582,7 +584,7 @@ adapt_interior_position_visitor* quarter_element::get_adapt_position_visitor()
     return &element_adapt_position;
 }
 
-bool quarter_element::adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference)
+bool quarter_element::adapt_placing_position(sized_object*, vector3<int>& position, object*)
 {
     object_space* space = get_object_space();
     if (!space) {
@@ -590,8 +592,7 @@ bool quarter_element::adapt_placing_position(sized_object* placed, vector3<int>&
     }
     const auto [left, right] = find_linked_neighbours(space, position);
     if ((!left && !right) || precise_placing()) {
-        // Free placing: the framework's snap to walls and neighbours.
-        interior::adapt_placing_position(placed, position, reference);
+        place_freely(*space, position);
         return true;
     }
     if (const auto* l = dynamic_cast<const sized_object*>(left)) {
@@ -607,6 +608,34 @@ bool quarter_element::adapt_placing_position(sized_object* placed, vector3<int>&
     position = r->local_to_world(vector3<int>(0, 0, 0));
     set_rotation(mod_angle(get_global_rotation(*r) - 90.0));
     return true;
+}
+
+void quarter_element::place_freely(const object_space& space, vector3<int>& position)
+{
+    const auto [nearest, distance] = space.get_nearest_wall(position);
+    const bool inside = space.contains_point(position.x, position.z);
+    const int attract = settings::attract_distance;
+    if (!precise_placing() && nearest && (distance < attract || !inside)) {
+        const wall* placing = get_snap_wall();
+        const bool far_from_placing =
+            placing && std::abs(placing->world_to_local(vector3<double>(position)).z) > attract;
+        if (!placing || far_from_placing) {
+            set_snap_wall(nearest);
+            set_rotation(get_global_rotation(*nearest));
+        }
+    }
+    bool snapped = false;
+    const vector3<double> magnetized =
+        space.magnetize(vector3<double>(position), attract, this, true, true, false, snapped, false);
+    position = vector3<int>(static_cast<int>(std::floor(magnetized.x)), position.y,
+                            static_cast<int>(std::floor(magnetized.z)));
+    if (nearest && !space.contains_point(position.x, position.z)) {
+        // Onto the nearest wall's line.
+        vector3<int> on_wall = nearest->world_to_local(position);
+        on_wall.z = std::max(on_wall.z, 0);
+        on_wall.x = std::clamp(on_wall.x, 0, nearest->get_width());
+        position = nearest->local_to_world(on_wall);
+    }
 }
 
 bool quarter_element::adapt_placing_size(sized_object*, vector3<int>& size, object*)
@@ -635,8 +664,30 @@ bool quarter_element::adapt_placing_size(sized_object*, vector3<int>& size, obje
         }
     }
     bool result = true;
-    if (!left && !right && m_variant == 0) {
-        result = false;
+    if (!left && !right) {
+        if (m_variant == 0) {
+            result = false;
+        }
+        if (get_placement_step() == 0) {
+            // A first leg along the placing wall, towards its nearer end.
+            size.x = min_leg + ax;
+            const wall* placing = get_snap_wall();
+            if (placing) {
+                const vector3<double> at = placing->world_to_local(vector3<double>(get_position()));
+                if (std::abs(at.z) < settings::attract_distance && at.x > placing->get_width() / 2.0) {
+                    size.x = -(min_leg + ax);
+                }
+            }
+            const interior_info* policy = get_interior_info();
+            const bool steel = get_module_info().has_fixed_depth_394();
+            size.z = policy ? (steel ? policy->get_steel_shelf_depth() : policy->get_min_depth(this)) : size.z;
+        }
+        if (!precise_placing()) {
+            vector3<int> turned = size;
+            const int angle = quantize_direction(size, turned);
+            size = turned;
+            set_rotation(std::trunc(get_rotation() + angle));
+        }
     }
     const int sx = sign_of(size.x, 1);
     const int sz = sign_of(size.z, 1);
@@ -670,7 +721,8 @@ bool quarter_element::adapt_placing_size(sized_object*, vector3<int>& size, obje
         }
     }
     const int room = space->get_height();
-    size.y = std::min(top_of(left, true, room), top_of(right, false, room));
+    const int floor = find_obstacle_limits(this, space, size).level;
+    size.y = std::min(top_of(left, true, room), top_of(right, false, room)) - floor;
     return result;
 }
 

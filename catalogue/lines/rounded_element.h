@@ -120,6 +120,11 @@ public:
     void adapt_module();
 
 private:
+    // Free placing: the nearest wall becomes the placing wall (near it or
+    // outside the room), the point is magnetized and held on the room's side
+    // of the nearest wall.
+    void place_freely(const object_space& space, vector3<int>& position);
+
     int m_variant = 1;
     bool m_reversed = false;
     bool m_blende_left = true;

@@ -415,6 +415,37 @@ TEST_F(RoundedElement, ALowerElementKeepsOnlyTheShelvesThatStillFit)
     EXPECT_EQ(levels.back(), m->get_max_height(25000)) << "the highest one under the new top";
 }
 
+// Placed by itself against a wall: the wall becomes the placing wall and
+// the first leg runs along it towards its nearer end.
+TEST_F(RoundedElement, AloneAtAWallItsFirstLegRunsTowardsTheNearerEnd)
+{
+    catalogue_rooms::add_room_walls(*space);
+    struct wall_case
+    {
+        int x;
+        bool towards_the_start;
+    };
+    for (const wall_case c : {wall_case{8000, false}, wall_case{32000, true}}) {
+        auto* e = add(new quarter_element(nullptr));
+        vector3<int> position(c.x, 0, 300);
+        ASSERT_TRUE(e->adapt_placing_position(e, position, nullptr));
+        ASSERT_NE(e->get_snap_wall(), nullptr);
+        EXPECT_EQ(e->get_snap_wall()->get_id(), "W1") << c.x;
+        EXPECT_EQ(position.x, c.x);
+        e->set_position(position);
+        e->set_precise_placing(true);
+        e->set_placement_step(0);
+        vector3<int> size(0, 0, 0);
+        e->adapt_placing_size(e, size, nullptr);
+        EXPECT_EQ(size.x < 0, c.towards_the_start) << c.x;
+        EXPECT_GE(std::abs(size.x), 3000 + e->get_inset().x) << c.x;
+        EXPECT_GE(size.z, 3000 + e->get_inset().z) << c.x;
+        EXPECT_EQ(size.y, space->get_height()) << "no neighbour: up to the ceiling";
+        space->remove_object(e);
+        delete e;
+    }
+}
+
 // ---- Reading and writing ----
 
 class RoundedElementDesign : public RoundedElement
