@@ -3052,4 +3052,38 @@ TEST_F(quorvane_program, TheSystemMenuOpensTheDoorSystemDialogsCancelChangesNoth
     }
 }
 
+// A design with a rounded corner element against the back wall: a right
+// click on it in the plan shows its menu with the variants it fits (without
+// sides greyed: it stands beside nothing), its blendes and the flip, all
+// translated; the flip mirrors it in one undo step.
+TEST_F(quorvane_program, TheRoundedCornerElementsMenuOffersItsVariantsAndFlipsItInOneUndoStep)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path shot = artifacts / "rounded_element_type_menu.png";
+    fs::remove(shot);
+    const fs::path design = dir.path() / "rounded_element_room.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "rounded_element_room.xml", design);
+    const std::string at = "rclickat render_panel 476 72; wait 800; popup; ";
+    script = "wait 2500; design; " + at + "item menu_qrv_quarter_element; wait 800; popup; item GT_TYPE; wait 500; "
+             "popup; screen rounded_element_type_menu; key Escape; wait 300; item UICM_CORNER_FLIP; wait 800; " +
+             at + "key Escape; wait 500; trigger aUndo; wait 800; " + at +
+             "key Escape; wait 300; trigger aExit; await QMessageBox; key N; await none";
+    const run_result r = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    const std::string right = "Test hook: popup: >menu_qrv_quarter_element=Rounded corner element 22mm, right";
+    EXPECT_EQ(zeltest::missing_in_order(
+                  r.log, {"Test hook: design: qrv_quarter_element colour COL_A003_WIT article QE-50 ", right,
+                          "Test hook: popup: UIGEN_DELETE=&Delete | >GT_TYPE=Type | >ODN_BLENDE=Blende | "
+                          "UICM_CORNER_FLIP=Flip",
+                          "Test hook: popup: ODN_WITHOUT_SIDES=Without sides | ODN_WITH_SIDES=With sides",
+                          "Test hook: picture saved: " + shot.string(), "Test hook: item UICM_CORNER_FLIP",
+                          "Test hook: popup: >menu_qrv_quarter_element=Rounded corner element 22mm, left",
+                          "Test hook: trigger aUndo", right}),
+              "");
+    expect_no_errors_but_the_views(r, "await timed out");
+    EXPECT_TRUE(fs::exists(shot));
+}
+
 } // namespace main_quorvane_program_test

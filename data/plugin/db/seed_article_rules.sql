@@ -857,3 +857,36 @@ INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
 -- Stand-in price.
 INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('HRB-STD', 29.00);
+-- ---- The rounded corner element ----
+-- Stand-in codes and prices chosen for the demo: the element by its variant
+-- ("0" without sides, "1" with sides, "2" with sides and blendes), its
+-- rounded corner shelf with or without a shelf light, and its blende.
+INSERT INTO "BooltreeNodes" ("BooltreeNodeID", "BooltreeNodeType") VALUES
+    ('N_QE_WIDTH_BIG', 0), ('N_QE_SHELF_LIGHT', 0);
+INSERT INTO "BooltreeLeafNodes" ("BooltreeNodeID", "PropertyType", "Value", "PropertyOperator", "Negate") VALUES
+    ('N_QE_WIDTH_BIG', 'PT_WIDTH_TYPE', '5000', 2, 0),
+    ('N_QE_SHELF_LIGHT', 'PT_NUM_SHELF_LIGHTS', '0', 1, 0);
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_QUARTER_ELEMENT', 2), ('A_QE', 0), ('SEL_QE_W', 1), ('A_QE_50', 0), ('A_QE_30', 0),
+    ('MC_QUARTER_ROUNDED_SHELF', 2), ('A_QRS', 0), ('SEL_QRS_L', 1), ('A_QRS_L', 0), ('A_QRS_P', 0),
+    ('MC_QUARTER_ELEMENT_BLENDE', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('A_QE', 'QE-'), ('A_QE_50', '50'), ('A_QE_30', '30'),
+    ('A_QRS', 'QRS-'), ('A_QRS_L', 'L'), ('A_QRS_P', 'P'),
+    ('MC_QUARTER_ELEMENT_BLENDE', 'QEB-STD');
+INSERT INTO "ConditionalSubcodes" ("ConditionalSubcodeID", "SubcodeID", "BooltreeNodeID") VALUES
+    ('C_QE_50', 'A_QE_50', 'N_QE_WIDTH_BIG'), ('C_QRS_L', 'A_QRS_L', 'N_QE_SHELF_LIGHT');
+INSERT INTO "SubcodesSelector" ("SubCodeID", "ConditionalSubcodeID", "SequenceNr") VALUES
+    ('SEL_QE_W', 'C_QE_50', 1), ('SEL_QRS_L', 'C_QRS_L', 1);
+INSERT INTO "SubcodesSelectorDefaults" ("SubCodeID", "DefaultCodeID") VALUES
+    ('SEL_QE_W', 'A_QE_30'), ('SEL_QRS_L', 'A_QRS_P');
+INSERT INTO "SubcodesSequence" ("SubCodeID", "SequencedSubcodeID", "SequenceNr") VALUES
+    ('MC_QUARTER_ELEMENT', 'A_QE', 1), ('MC_QUARTER_ELEMENT', 'SEL_QE_W', 2),
+    ('MC_QUARTER_ROUNDED_SHELF', 'A_QRS', 1), ('MC_QUARTER_ROUNDED_SHELF', 'SEL_QRS_L', 2);
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_QUARTER_ELEMENT', 'qrv_quarter_element'),
+    ('MC_QUARTER_ROUNDED_SHELF', 'qrv_quarter_rounded_shelf'),
+    ('MC_QUARTER_ELEMENT_BLENDE', 'qrv_quarter_element_blende');
+-- Stand-in prices.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('QE-30', 129.0), ('QE-50', 159.0), ('QRS-P', 36.0), ('QRS-L', 52.0), ('QEB-STD', 24.0);
