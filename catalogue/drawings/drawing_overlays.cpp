@@ -63,9 +63,9 @@ coordinate page(double x, double y)
 
 namespace {
 
-double y_sign(const drawing_ptr& d)
+int y_sign(const drawing_ptr& d)
 {
-    return d->get_src_y_up() ? 1.0 : -1.0;
+    return d->get_src_y_up() ? 1 : -1;
 }
 
 void add_label(const drawing_ptr& d, const coordinate& at, const coordinate& offset, const std::string& text,
@@ -98,11 +98,11 @@ void add_line_overlay(const drawing_ptr& d, const coordinate& source_start, cons
 void draw_measure(const drawing_ptr& d, int orientation, int length, int start, int position, int offset)
 {
     const int h = length / 2;
-    const double ys = y_sign(d);
+    const int ys = y_sign(d);
     if (orientation == 0 || orientation == 1) {
         // Orientation 1 mirrors every page x of orientation 0.
-        const double sx = orientation == 0 ? -1.0 : 1.0;
-        const double gap = 80 / 2 + 10;
+        const int sx = orientation == 0 ? -1 : 1;
+        const int gap = 80 / 2 + 10;
         const coordinate middle = source(position, start + h);
         add_label(d, middle, page(sx * offset, 0), measure_text(length), printer::ta_center,
                   printer::tl_center, orientation == 0 ? 90.0 : 270.0);
@@ -115,8 +115,8 @@ void draw_measure(const drawing_ptr& d, int orientation, int length, int start, 
                              page(sx * (10 + offset), 0));
         }
     } else if (orientation == 4) {
-        const double gap = 60 / 2 + 10;
-        const double s = offset > 0 ? 1.0 : (offset < 0 ? -1.0 : 0.0);
+        const int gap = 60 / 2 + 10;
+        const int s = (offset > 0) - (offset < 0);
         const coordinate middle = source(start + h, position);
         add_label(d, middle, page(0, -offset), measure_text(length), printer::ta_center, printer::tl_center);
         add_line_overlay(d, middle, page(gap, -offset), source(start + length, position), page(10, -offset));
