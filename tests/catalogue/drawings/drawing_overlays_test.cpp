@@ -1,9 +1,9 @@
 // The overlay building blocks of the order drawings: their exact overlay
 // lists, the two length texts and the border edges.
-#include "overlay_text.h"
 #include "catalogue/data/col_repos.h"
 #include "catalogue/drawings/drawing_overlays.h"
 #include "modelbase/translation_repository.h"
+#include "overlay_text.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,8 @@ drawing_ptr new_drawing(bool y_up = true)
 struct language_scope
 {
     explicit language_scope(const char* language)
-        : previous(catalogue_translations.get_language().empty() ? "English" : catalogue_translations.get_language())
+        : previous(catalogue_translations.get_language().empty() ? "English"
+                                                                 : catalogue_translations.get_language())
     {
         catalogue_translations.set_language(language);
     }
@@ -37,7 +38,7 @@ TEST(drawing_texts, measure_and_millimetre_texts)
         int length;
         const char* measure;
         const char* millimetres;
-    } cases[] = {{12345, "1234.5", "1234"}, {12340, "1234", "1234"}, {0, "0", "0"}, {19, "1.9", "1"},
+    } cases[] = {{12345, "1234.5", "1234"}, {12340, "1234", "1234"}, {0, "0", "0"},  {19, "1.9", "1"},
                  {-15, "-1.5", "-1"},       {-5, "-0.5", "0"},       {7, "0.7", "0"}};
     for (const auto& c : cases) {
         EXPECT_EQ(measure_text(c.length), c.measure) << c.length;
@@ -108,7 +109,8 @@ TEST(draw_measure, gives_the_exact_overlays_of_each_orientation)
          true,
          {"label s(1500,200) p(0,-50) \"300.1\" centre centre r0",
           "line s(1500,200) p(40,-50) -> s(3001,200) p(10,-50) w1",
-          "line s(1500,200) p(-40,-50) -> s(0,200) p(-10,-50) w1", "line s(0,200) p(0,-10) -> s(0,200) p(0,-60) w1",
+          "line s(1500,200) p(-40,-50) -> s(0,200) p(-10,-50) w1",
+          "line s(0,200) p(0,-10) -> s(0,200) p(0,-60) w1",
           "line s(3001,200) p(0,-10) -> s(3001,200) p(0,-60) w1"}},
         // Below the line; with offset 0 the label sits on it and the extension lines have no length.
         {4,
@@ -134,7 +136,8 @@ TEST(draw_measure, gives_the_exact_overlays_of_each_orientation)
     for (const auto& c : cases) {
         drawing_ptr d = new_drawing(c.y_up);
         draw_measure(d, c.orientation, c.length, c.start, c.position, c.offset);
-        EXPECT_EQ(drawing_text::overlays(*d), c.expected) << "orientation " << c.orientation << " length " << c.length;
+        EXPECT_EQ(drawing_text::overlays(*d), c.expected)
+            << "orientation " << c.orientation << " length " << c.length;
     }
 }
 
@@ -155,7 +158,8 @@ TEST(draw_arrow, draws_a_shaft_and_two_legs_and_nothing_for_an_unknown_direction
     drawing_ptr none = new_drawing();
     draw_arrow(none, source(0, 0), page(0, 0), 2, 20, 1);
     draw_arrow_line(none, source(0, 0), page(0, 0), source(0, 100), page(0, 0), 3);
-    EXPECT_EQ(drawing_text::overlays(*none), (std::vector<std::string>{"line s(0,0) p(0,0) -> s(0,100) p(0,0) w1"}));
+    EXPECT_EQ(drawing_text::overlays(*none),
+              (std::vector<std::string>{"line s(0,0) p(0,0) -> s(0,100) p(0,0) w1"}));
 }
 
 TEST(draw_part_and_inner_measures, draw_their_arrows_only_above_2000)
@@ -175,8 +179,8 @@ TEST(draw_part_and_inner_measures, draw_their_arrows_only_above_2000)
         EXPECT_EQ(inner->get_overlays().size(), c.inner_lines + 1) << c.length;
         EXPECT_EQ(drawing_text::overlays(*part).back(),
                   "label s(200," + std::to_string(c.length / 2) + ") p(0,0) \"200\" centre centre r0");
-        EXPECT_EQ(drawing_text::overlays(*inner).back(),
-                  "label s(50," + std::to_string(1000 + c.length / 2) + ") p(0,0) \"200\" centre centre r0 opaque");
+        EXPECT_EQ(drawing_text::overlays(*inner).back(), "label s(50," + std::to_string(1000 + c.length / 2) +
+                                                             ") p(0,0) \"200\" centre centre r0 opaque");
     }
     drawing_ptr across = new_drawing();
     draw_part_measure(across, 0, 0, 0, 300, 2500);

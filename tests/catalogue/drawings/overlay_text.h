@@ -17,8 +17,9 @@ inline std::string point(const printer::coordinate& c)
 {
     std::ostringstream out;
     const int system = c.get_system();
-    out << (system == printer::coordinate::CS_SOURCE ? "s" : system == printer::coordinate::CS_PAGE ? "p"
-                                                                                                     : "c" + std::to_string(system))
+    out << (system == printer::coordinate::CS_SOURCE ? "s"
+            : system == printer::coordinate::CS_PAGE ? "p"
+                                                     : "c" + std::to_string(system))
         << "(" << c.get_x() << "," << c.get_y() << ")";
     return out.str();
 }
@@ -28,15 +29,17 @@ inline std::string overlay(const printer::overlays::basic& o)
     std::ostringstream out;
     if (const auto* l = dynamic_cast<const printer::overlays::line*>(&o)) {
         out << "line " << point(l->get_src_point()) << " " << point(l->get_position()) << " -> "
-            << point(l->get_source_endpoint()) << " " << point(l->get_endpoint()) << " w" << l->get_line_width();
+            << point(l->get_source_endpoint()) << " " << point(l->get_endpoint()) << " w"
+            << l->get_line_width();
         if (l->get_pen_style() == printer::overlays::pen_dot) {
             out << " dotted";
         }
     } else if (const auto* t = dynamic_cast<const printer::overlays::label*>(&o)) {
         static const char* const h[] = {"left", "right", "centre"};
         static const char* const v[] = {"top", "centre", "bottom"};
-        out << "label " << point(t->get_src_point()) << " " << point(t->get_position()) << " \"" << t->get_text()
-            << "\" " << h[t->get_hor_align()] << " " << v[t->get_ver_align()] << " r" << t->get_rotation();
+        out << "label " << point(t->get_src_point()) << " " << point(t->get_position()) << " \""
+            << t->get_text() << "\" " << h[t->get_hor_align()] << " " << v[t->get_ver_align()] << " r"
+            << t->get_rotation();
         if (!t->has_transparent_background()) {
             out << " opaque";
         }
