@@ -47,6 +47,22 @@ std::vector<vector3<double>> get_outline_points(const primitives::basic_object& 
     return points;
 }
 
+void draw_profile_outline(const drawing_ptr& d, const doors::system& s, const primitives::basic_object& p,
+                          int x, int y0)
+{
+    const std::vector<vector3<double>> points = get_outline_points(p);
+    const std::size_t n = points.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        const vector3<double> q1 =
+            s.world_to_local(primitives::objectspace_to_worldspace(points[k == 0 ? n - 1 : k - 1], p)) *
+            magnification;
+        const vector3<double> q2 =
+            s.world_to_local(primitives::objectspace_to_worldspace(points[k], p)) * magnification;
+        add_line_overlay(d, source(x + q1.x, y0 + q1.z), page(0, 0), source(x + q2.x, y0 + q2.z), page(0, 0),
+                         1);
+    }
+}
+
 void draw_door_profiles(const drawing_ptr& d, const doors::system& s, int left_extension, int y_start)
 {
     if (!qrv_settings.profile_images) {
@@ -88,18 +104,7 @@ void draw_door_profiles(const drawing_ptr& d, const doors::system& s, int left_e
                                                           : static_cast<int>(x + (-pw) / 2 + 1.5 * pw);
             }
             for (const primitives::basic_object* p : prims) {
-                const std::vector<vector3<double>> points = get_outline_points(*p);
-                const std::size_t n = points.size();
-                for (std::size_t k = 0; k < n; ++k) {
-                    const vector3<double> q1 = s.world_to_local(primitives::objectspace_to_worldspace(
-                                                   points[k == 0 ? n - 1 : k - 1], *p)) *
-                                               magnification;
-                    const vector3<double> q2 =
-                        s.world_to_local(primitives::objectspace_to_worldspace(points[k], *p)) *
-                        magnification;
-                    add_line_overlay(d, source(x + q1.x, y0 + q1.z), page(0, 0), source(x + q2.x, y0 + q2.z),
-                                     page(0, 0), 1);
-                }
+                draw_profile_outline(d, s, *p, x, y0);
             }
         }
     }
