@@ -1,8 +1,9 @@
 // The room of the door-drawing tests: the catalogue's door styles and
 // colours registered, and a Vantor rolling system of two doors on two tracks
-// built into a room as the system builder leaves it.
+// built into a room of four walls as the system builder leaves it.
 #pragma once
 
+#include "../doors/rolling_system.h"
 #include "../room_walls.h"
 #include "catalogue/base/door_type_ids.h"
 #include "catalogue/doors/ceiling_rail.h"
@@ -67,36 +68,17 @@ struct door_styles : ::testing::Test
     }
     static refcount_ptr<zel::object_color> colour(const char* id, const char* code)
     {
-        refcount_ptr<zel::object_color> c(new zel::object_color(id, nullptr, 250, 250, 250, 255, 0.2, 8.0f, 19, code));
+        refcount_ptr<zel::object_color> c(
+            new zel::object_color(id, nullptr, 250, 250, 250, 255, 0.2, 8.0f, 19, code));
         zel::get_color_repos().insert(c);
         return c;
     }
 
-    // A Vantor rolling system of the width at x, 1000 from the back wall,
-    // with a ceiling and a floor rail of two tracks and the doors the style lays out.
+    // A Vantor rolling system of the width at x, 1000 from the back wall.
     zel::doors::system* add_vantor_system(int x, int width = 15000)
     {
-        auto* s = new zel::doors::system(nullptr);
-        s->set_collection_id("qrv_vantor_rolling");
-        space.add_object(s);
-        s->set_position(vector3<int>(x, 0, 1000));
-        s->set_size(vector3<int>(width, 25000, 6000));
-        auto* inner = new inner_system(nullptr);
-        s->set_inner_system(inner);
-        auto* f = new frame(nullptr);
-        inner->set_frame(f);
-        auto* ceiling = new ceiling_rail(nullptr);
-        f->set_ceiling_rail(ceiling);
-        ceiling->set_size(vector3<int>(width, 460, get_ceiling_rail_depth(2)));
-        auto* floor = new floor_rail(nullptr);
-        f->set_floor_rail(floor);
-        floor->set_size(vector3<int>(width, 80, 854));
-        auto* group = new door_group(nullptr);
-        group->set_factory(&vantor_b::d_factory::instance());
-        group->set_placement_strategy(create_placement_strategy("door_strategy2"));
-        f->set_door_group(group);
-        group->create_doors(nullptr, -1);
-        return s;
+        return rolling_system::add_system(space, "qrv_vantor_rolling", nullptr,
+                                          vantor_b::d_factory::instance(), x, width);
     }
     // An end side of 22 mm standing against the system's left or right end.
     zel::end_side* add_end_side(zel::doors::system& s, bool right)

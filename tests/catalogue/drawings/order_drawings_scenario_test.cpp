@@ -19,6 +19,7 @@
 #include "modelbase/printer/document.h"
 #include "modelbase/space/layers.h"
 #include "overlay_text.h"
+#include "support/display.h"
 #include "support/log_capture.h"
 
 #include <gtest/gtest.h>
@@ -55,43 +56,48 @@ struct order_drawings_scenario : door_room::door_styles
         door_room::door_styles::TearDown();
         release_layers();
     }
+    // The room's drawings: floor plan, the system's front and top view, the group's front view.
+    std::vector<drawing_ptr> build_drawings()
+    {
+        zel::doors::system* s = add_vantor_system(5000);
+        zel::end_side* left = add_end_side(*s, false);
+        add_end_side(*s, true);
+        EXPECT_TRUE(left->set_edge_band_type(100, zel::edge_band::type_profile));
+        s->set_deviation(zel::deviation(24990, 14990));
+        // Against the front wall (W3), seen from the room.
+        auto* panel = drawing_pieces::place<drawing_pieces::wall_panel>(
+            space, vector3<int>(30000, 0, 30000), vector3<int>(6000, 24000, 200), 180.0);
+        auto* addon = drawing_pieces::place<drawing_pieces::addon_panel>(
+            space, vector3<int>(24000, 3000, 30000), vector3<int>(5920, 21000, 200), 180.0);
+        panel->set_layer_index(get_layer(layer_panelling));
+        addon->set_layer_index(get_layer(layer_panelling));
+        builder.order_objects = {s};
+        builder.lettered_objects = {s};
+        builder.drawing_groups = build_object_groups(&space);
+        EXPECT_EQ(builder.drawing_groups.size(), 1u);
+        EXPECT_EQ(builder.object_letter_code(panel), "B");
+        EXPECT_EQ(builder.object_letter_code(addon), "B");
+
+        zeltest::log_capture log;
+        std::vector<drawing_ptr> drawings{create_floor_plan(space, builder, &registry)};
+        for (const drawing_ptr& d : create_door_system_drawings(builder, space)) {
+            drawings.push_back(d);
+        }
+        for (const drawing_ptr& d : create_object_group_drawings(space)) {
+            drawings.push_back(d);
+        }
+        EXPECT_TRUE(registry.enabled(get_layer(layer_panelling)));
+        for (const std::string& line : log.lines()) {
+            ADD_FAILURE() << line;
+        }
+        return drawings;
+    }
 };
 
-TEST_F(order_drawings_scenario, every_drawing_of_the_room_has_its_golden_overlays_and_is_painted)
+TEST_F(order_drawings_scenario, every_drawing_of_the_room_has_its_golden_overlays)
 {
-    zel::doors::system* s = add_vantor_system(5000);
-    zel::end_side* left = add_end_side(*s, false);
-    add_end_side(*s, true);
-    ASSERT_TRUE(left->set_edge_band_type(100, zel::edge_band::type_profile));
-    s->set_deviation(zel::deviation(24990, 14990));
-    // Against the front wall (W3), seen from the room.
-    auto* panel = drawing_pieces::place<drawing_pieces::wall_panel>(space, vector3<int>(30000, 0, 30000),
-                                                                    vector3<int>(6000, 24000, 200), 180.0);
-    auto* addon = drawing_pieces::place<drawing_pieces::addon_panel>(space, vector3<int>(24000, 3000, 30000),
-                                                                     vector3<int>(5920, 21000, 200), 180.0);
-    panel->set_layer_index(get_layer(layer_panelling));
-    addon->set_layer_index(get_layer(layer_panelling));
-    builder.order_objects = {s};
-    builder.lettered_objects = {s};
-    builder.drawing_groups = build_object_groups(&space);
-    ASSERT_EQ(builder.drawing_groups.size(), 1u);
-    ASSERT_EQ(builder.drawing_groups[0].objects.size(), 2u);
-    EXPECT_EQ(builder.object_letter_code(panel), "B");
-
-    zeltest::log_capture log;
-    std::vector<drawing_ptr> drawings{create_floor_plan(space, builder, &registry)};
-    for (const drawing_ptr& d : create_door_system_drawings(builder, space)) {
-        drawings.push_back(d);
-    }
-    for (const drawing_ptr& d : create_object_group_drawings(space)) {
-        drawings.push_back(d);
-    }
+    const std::vector<drawing_ptr> drawings = build_drawings();
     ASSERT_EQ(drawings.size(), 4u);
-    EXPECT_TRUE(registry.enabled(get_layer(layer_panelling)));
-    for (const std::string& line : log.lines()) {
-        ADD_FAILURE() << line;
-    }
-
     std::ostringstream written;
     for (const drawing_ptr& d : drawings) {
         written << "# " << d->get_title() << " size " << d->get_size().x << " x " << d->get_size().y << ", "
@@ -107,8 +113,13 @@ TEST_F(order_drawings_scenario, every_drawing_of_the_room_has_its_golden_overlay
     std::stringstream expected;
     expected << in.rdbuf();
     EXPECT_EQ(written.str(), expected.str());
+}
 
-    // Painted by the program's writer of drawing images, kept as pictures.
+TEST_F(order_drawings_scenario, every_drawing_of_the_room_is_painted_by_the_image_writer)
+{
+    ZEL_REQUIRE_DISPLAY();
+    const std::vector<drawing_ptr> drawings = build_drawings();
+    ASSERT_EQ(drawings.size(), 4u);
     const fs::path pictures = fs::path(ZEL_BINARY_DIR) / "test-artifacts" / "drawings";
     fs::create_directories(pictures);
     refcount_ptr<printer::document> document(new printer::document);
