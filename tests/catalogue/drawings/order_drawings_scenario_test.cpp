@@ -2,9 +2,9 @@
 // rolling system of two doors between two end sides (the left one with a
 // profile front band), and a standard and an add-on wall panel against the
 // opposite wall. The overlays of every drawing (floor plan, door views,
-// object-group view) are compared with the golden text; each drawing is then
-// painted by the program's image writer and kept as a PNG under
-// <build>/test-artifacts/drawings/.
+// object-group view) are compared with the golden text; each drawing, with a
+// second floor plan, is then painted by the program's image writer and kept
+// as a PNG under <build>/test-artifacts/drawings/.
 #include "Main/printing/drawing_file_saver.h"
 #include "Main/printing/drawing_image_painter.h"
 #include "catalogue/data/col_repos.h"
@@ -118,8 +118,11 @@ TEST_F(order_drawings_scenario, every_drawing_of_the_room_has_its_golden_overlay
 TEST_F(order_drawings_scenario, every_drawing_of_the_room_is_painted_by_the_image_writer)
 {
     ZEL_REQUIRE_DISPLAY();
-    const std::vector<drawing_ptr> drawings = build_drawings();
+    std::vector<drawing_ptr> drawings = build_drawings();
     ASSERT_EQ(drawings.size(), 4u);
+    // A second floor plan, as a document with the construction drawings holds
+    // one: both are painted after both were built.
+    drawings.push_back(create_floor_plan(space, builder, &registry));
     const fs::path pictures = fs::path(ZEL_BINARY_DIR) / "test-artifacts" / "drawings";
     fs::create_directories(pictures);
     refcount_ptr<printer::document> document(new printer::document);
