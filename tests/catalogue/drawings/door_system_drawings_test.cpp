@@ -206,6 +206,40 @@ TEST_F(door_drawings, profile_outlines_are_magnified_three_times_and_closed)
     EXPECT_TRUE(get_outline_points(primitives::basic_object()).empty());
 }
 
+// Each side profile's section stands at its place magnified about the
+// profile's origin, shifted half a width toward the door's middle next to a
+// door on the same track (or at the run's end), a whole width outward next to
+// a door on another track.
+TEST_F(door_drawings, profile_sections_shift_by_their_neighbours_tracks)
+{
+    zel::doors::system* s = add_vantor_system(2000);
+    const std::vector<zel::doors::door*> doors = get_system_doors(*s);
+    ASSERT_EQ(doors.size(), 2u);
+    ASSERT_NE(doors[0]->get_track_index(), doors[1]->get_track_index());
+    drawing_ptr drawn(new order_drawing());
+    draw_door_profiles(drawn, *s, 0, 0);
+
+    drawing_ptr expected(new order_drawing());
+    const struct
+    {
+        int door;
+        bool right;
+        double widths; // the shift in profile widths
+    } cases[] = {{0, false, 0.5}, {0, true, 1.0}, {1, false, -1.0}, {1, true, -0.5}};
+    for (const auto& c : cases) {
+        zel::doors::base_profile* profile = doors[c.door]->get_side_profile(c.right);
+        ASSERT_NE(profile, nullptr);
+        const double origin = s->world_to_local(profile->local_to_world(vector3<double>(0.0, 0.0, 0.0))).x;
+        const int x =
+            static_cast<int>(origin - 3.0 * origin) + static_cast<int>(c.widths * profile->get_width());
+        for (const primitives::basic_object* p : get_all_primitives(profile, 18)) {
+            draw_profile_outline(expected, *s, *p, x, 0);
+        }
+    }
+    ASSERT_FALSE(expected->get_overlays().empty());
+    EXPECT_EQ(drawing_text::overlays(*drawn), drawing_text::overlays(*expected));
+}
+
 TEST_F(door_drawings, the_profile_images_setting_switches_the_sections_off)
 {
     zel::doors::system* s = add_vantor_system(2000);
