@@ -1,8 +1,9 @@
-// One mouse move of the precise interior placing tool in a room of eight
-// walls holding 200 objects, seen from above: the ghost told its placing
-// step, the box put on the surface under the mouse and the conflict test
-// against the objects around. The code runs on every mouse move and must
-// stay far inside 16 ms.
+// One mouse move of the precise interior placing tool and of the wall-object
+// tool in a room of eight walls holding 200 objects, seen from above: the
+// ghost told its placing step (the wall under the mouse found and the ghost
+// turned to the viewer), the box put on the surface under the mouse and the
+// conflict test against the objects around. The code runs on every mouse
+// move and must stay far inside 16 ms.
 #include "bench/catalogue/view_host.h"
 #include "catalogue/editing/interior_placing_tools.h"
 #include "catalogue/frames/placing_tools.h"
@@ -18,6 +19,7 @@
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -52,6 +54,20 @@ public:
     zel::p_interface* host = nullptr;
 };
 
+// The host's view picks the first wall under every point.
+class picking_host : public bench_view_host
+{
+public:
+    int pick_objects(int, int, camera*, projector*, std::vector<zel::object*>& objects) override
+    {
+        if (wall) {
+            objects.push_back(wall);
+        }
+        return static_cast<int>(objects.size());
+    }
+    zel::object* wall = nullptr;
+};
+
 // An octagonal room of about 8000 x 6000 mm with 200 boxes on a raster.
 struct bench_room
 {
@@ -67,6 +83,9 @@ struct bench_room
             w->set_prev_wall_id("W" + std::to_string((i + 7) % 8 + 1));
             w->set_next_wall_id("W" + std::to_string((i + 1) % 8 + 1));
             space.add_object(w);
+            if (!host.wall) {
+                host.wall = w;
+            }
         }
         space.set_height(25000);
         space.recalc_floor();
@@ -94,7 +113,7 @@ struct bench_room
     zel::object_space space{nullptr};
     camera view_camera{vector3<double>(40000, 40000, 30000), vector3<double>(0, -1, 0)};
     orthographic_projector view_projector{90000, 67500, 1, 100000};
-    bench_view_host host;
+    picking_host host;
     bench_collection collection;
 };
 
@@ -116,5 +135,28 @@ void BM_precise_interior_mouse_move(benchmark::State& state)
     tool.deactivate();
 }
 BENCHMARK(BM_precise_interior_mouse_move)->Unit(benchmark::kMicrosecond);
+
+void BM_wall_object_mouse_move(benchmark::State& state)
+{
+    bench_room room;
+    scoped_frame_collection installed(room.collection);
+    mouse_add_precise_object_wall tool;
+    auto* shelf = new bench_board;
+    shelf->set_size(vector3<int>(6000, 300, 2500));
+    tool.set_object_to_add(shelf, false, false);
+    tool.activate();
+    // Over the first wall.
+    const auto [x, y] = room.pixel(vector3<double>(40000, 0, 200));
+    for (auto _ : state) {
+        tool.mouse_move(nullptr, 0, x, y);
+        room.host.status_texts.clear();
+        benchmark::DoNotOptimize(tool.get_place_box()->get_position());
+    }
+    if (!tool.get_wall()) {
+        state.SkipWithError("no wall under the mouse");
+    }
+    tool.deactivate();
+}
+BENCHMARK(BM_wall_object_mouse_move)->Unit(benchmark::kMicrosecond);
 
 } // namespace

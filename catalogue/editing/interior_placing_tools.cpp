@@ -3,7 +3,15 @@
 
 #include "catalogue/data/col_repos.h"
 #include "catalogue/frames/interior_measure_form.h"
+#include "catalogue/frames/measure_object_wall_form.h"
 #include "catalogue/frames/measure_width_pos_form.h"
+#include "catalogue/part_base/refusal_beep.h"
+#include "graphics/camera.h"
+#include "graphics/projection.h"
+#include "modelbase/geometry_helpers.h"
+#include "modelbase/objects/collision.h"
+#include "modelbase/space/space_queries.h"
+#include "modelbase/space/wall_obstacle.h"
 #include "catalogue/interiors/interior_box_visitor.h"
 #include "modelbase/debug.h"
 #include "modelbase/objects/placebox.h"
@@ -14,8 +22,10 @@
 #include "modelbase/ui/modal_dialog.h"
 #include "modelbase/ui_constants.h"
 
+#include <cmath>
 #include <exception>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -23,6 +33,8 @@ std::unique_ptr<mouse_add_interior> interior_tool;
 std::unique_ptr<mouse_add_precise_interior> precise_tool;
 std::unique_ptr<mouse_add_interior_measure_width> measure_width_tool;
 std::unique_ptr<mouse_add_multiple_objects> multiple_objects_tool;
+std::unique_ptr<mouse_add_precise_object_wall> wall_object_tool;
+std::unique_ptr<mouse_add_precise_object_hanging_elements> hanging_element_tool;
 
 zel::interior_box_visitor multiple_objects_box_visitor;
 
@@ -57,10 +69,20 @@ mouse_add_multiple_objects& collection_multiple_objects_tool()
     return made(multiple_objects_tool);
 }
 
+mouse_add_precise_object_wall& collection_wall_object_tool()
+{
+    return made(wall_object_tool);
+}
+
+mouse_add_precise_object_hanging_elements& collection_hanging_element_tool()
+{
+    return made(hanging_element_tool);
+}
+
 void release_collection_placing_tools()
 {
-    mouse_std_add* tools[] = {interior_tool.get(), precise_tool.get(), measure_width_tool.get(),
-                              multiple_objects_tool.get()};
+    mouse_std_add* tools[] = {interior_tool.get(),         precise_tool.get(),     measure_width_tool.get(),
+                              multiple_objects_tool.get(), wall_object_tool.get(), hanging_element_tool.get()};
     for (mouse_std_add* tool : tools) {
         if (tool && tool->get_state() != 2 && tool->get_place_box()) {
             // The view must not keep a tool of a plug-in that goes.
@@ -73,6 +95,8 @@ void release_collection_placing_tools()
     precise_tool.reset();
     measure_width_tool.reset();
     multiple_objects_tool.reset();
+    wall_object_tool.reset();
+    hanging_element_tool.reset();
 }
 
 // ---- The interior tool ----
@@ -324,4 +348,136 @@ void mouse_add_multiple_objects::deactivate()
             h->push_undo();
         }
     }
+}
+
+// ---- The wall-object and hanging-element tools ----
+
+namespace {
+
+// The whole-degree rotation that turns an object's front (its +z) towards
+// the viewer; none in a view straight down.
+std::optional<int> facing_rotation(const vector3<double>& view_direction)
+{
+    if (std::abs(view_direction.x) < 1e-9 && std::abs(view_direction.z) < 1e-9) {
+        return std::nullopt;
+    }
+    const double degrees = std::atan2(-view_direction.x, -view_direction.z) * 180.0 / M_PI;
+    int r = static_cast<int>(std::floor(mod_angle(degrees) + 0.5));
+    if (r < 0) {
+        r += 360;
+    }
+    return r;
+}
+
+} // namespace
+
+bool mouse_add_precise_object_wall::prepare_move(int x, int y, bool on_surface)
+{
+    zel::p_interface* h = host();
+    if (m_state == 2 || !m_place_box || !h) {
+        return false;
+    }
+    m_wall = nullptr;
+    m_wall_obstacle = nullptr;
+    camera* view_camera = h->get_view_camera();
+    projector* view_projector = h->get_view_projector();
+    std::vector<zel::object*> picked;
+    h->pick_objects(x, y, view_camera, view_projector, picked);
+    for (zel::object* o : picked) {
+        if (auto* w = dynamic_cast<zel::wall*>(o)) {
+            m_wall = w;
+            break;
+        }
+        if (auto* obstacle = dynamic_cast<zel::wall_obstacle*>(o)) {
+            m_wall_obstacle = obstacle;
+            break;
+        }
+    }
+    if (!view_camera || !view_projector) {
+        return true;
+    }
+    const ray r = zel::calc_ray(x, y, *view_projector, *view_camera);
+    if (const std::optional<int> facing = facing_rotation(on_surface ? r.get_direction() : view_camera->get_direction())) {
+        m_place_box->set_rotation(*facing);
+        if (m_state == 0) {
+            vector3<int> p = m_place_box->get_position();
+            const vector3<double> eye = view_camera->get_position();
+            vector3<double> hit;
+            if (on_surface && m_wall && zel::ray_wall_intersection(r, *m_wall, hit)) {
+                p = round_vector_to_mm(hit);
+            } else if (on_surface && m_wall_obstacle) {
+                for (const zel::collision_box& box : m_wall_obstacle->get_collision_boxes()) {
+                    vector3<double> local;
+                    if (zel::ray_box_intersection(r, box, &local)) {
+                        const vector3<int> point = round_vector(transform_vector(box.get_transformation_matrix(), local));
+                        p = round_vector_to_mm(m_wall_obstacle->local_to_world(vector3<double>(point)));
+                        break;
+                    }
+                }
+            } else {
+                p = vector3<int>(static_cast<int>(std::floor(eye.x)), p.y, static_cast<int>(std::floor(eye.z)));
+            }
+            m_place_box->set_position(p);
+        }
+        if (m_ghost) {
+            m_ghost->set_rotation(*facing);
+        }
+    }
+    return true;
+}
+
+void mouse_add_precise_object_wall::refuse_without_wall()
+{
+    if (m_place_box && !m_wall && !m_wall_obstacle) {
+        m_place_box->set_error_state(1);
+    }
+}
+
+void mouse_add_precise_object_wall::mouse_move(QObject* sender, shift_state shift, int x, int y)
+{
+    if (!prepare_move(x, y, false)) {
+        return;
+    }
+    mouse_std_add::mouse_move(sender, shift, x, y);
+    refuse_without_wall();
+}
+
+void mouse_add_precise_object_hanging_elements::mouse_move(QObject* sender, shift_state shift, int x, int y)
+{
+    if (!prepare_move(x, y, true)) {
+        return;
+    }
+    if (m_ghost && m_state != 2) {
+        m_ghost->set_placement_step(m_state);
+    }
+    mouse_std_add::mouse_move(sender, shift, x, y);
+    refuse_without_wall();
+}
+
+void mouse_add_precise_object_wall::add_object()
+{
+    if (!m_place_box || !m_ghost) {
+        return;
+    }
+    if (!m_wall && !m_wall_obstacle) {
+        // Nothing to measure against: the tool stays.
+        zel::beep_refused_placing();
+        return;
+    }
+    TfMeasureObjectWall dialog;
+    dialog.translate();
+    m_ghost->set_precise_placing(true);
+    dialog.set_placebox(m_place_box);
+    if (m_wall) {
+        dialog.set_wall(m_wall);
+    } else {
+        dialog.set_wall_obstacle(m_wall_obstacle);
+    }
+    zel::p_interface* h = host();
+    if (zel::ui::exec_over(dialog, h ? h->get_left_panel() : nullptr) != 1) {
+        // Cancel, or OK refused for an overlap: the click ends the tool.
+        m_repeat = false;
+        return;
+    }
+    mouse_std_add::add_object();
 }

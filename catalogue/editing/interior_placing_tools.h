@@ -16,6 +16,11 @@
 
 class QDialog;
 
+namespace zel {
+class wall;
+class wall_obstacle;
+} // namespace zel
+
 class mouse_add_interior : public mouse_std_add
 {
 public:
@@ -87,10 +92,46 @@ private:
     int m_index = 0;
 };
 
+// The tools of products that hang on a wall or a wall obstacle. While the
+// mouse moves they remember the wall or obstacle under it (the first the
+// view picks), turn the ghost to face the viewer (not in a view straight
+// down) and refuse the box where neither lies under the mouse. On adding
+// they open the wall-object measuring dialog (TfMeasureObjectWall) on the
+// box and the wall or obstacle; without either they only beep. OK adds the
+// object; Cancel, or OK refused for an overlap, ends the tool. The
+// hanging-element tool also puts the box, while positioning, on the point of
+// the wall or obstacle under the mouse, and tells the ghost its placing step.
+class mouse_add_precise_object_wall : public mouse_std_add
+{
+public:
+    void mouse_move(QObject* sender, shift_state shift, int x, int y) override;
+    void add_object() override;
+
+    zel::wall* get_wall() const { return m_wall; }
+    zel::wall_obstacle* get_wall_obstacle() const { return m_wall_obstacle; }
+
+protected:
+    // Finds the wall or obstacle under the mouse and turns the box and the
+    // ghost to the viewer; false when the tool has nothing to move.
+    bool prepare_move(int x, int y, bool on_surface);
+    void refuse_without_wall();
+
+    zel::wall* m_wall = nullptr;
+    zel::wall_obstacle* m_wall_obstacle = nullptr;
+};
+
+class mouse_add_precise_object_hanging_elements : public mouse_add_precise_object_wall
+{
+public:
+    void mouse_move(QObject* sender, shift_state shift, int x, int y) override;
+};
+
 // The collection's kinds of the placing tool; made on first use, freed with
 // the other tools of the collection.
 mouse_add_interior& collection_interior_tool();
 mouse_add_precise_interior& collection_precise_interior_tool();
 mouse_add_interior_measure_width& collection_measure_width_tool();
 mouse_add_multiple_objects& collection_multiple_objects_tool();
+mouse_add_precise_object_wall& collection_wall_object_tool();
+mouse_add_precise_object_hanging_elements& collection_hanging_element_tool();
 void release_collection_placing_tools();

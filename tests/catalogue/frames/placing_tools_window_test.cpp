@@ -11,7 +11,10 @@
 #include "catalogue/editing/interior_placing_tools.h"
 #include "catalogue/extras/end_side.h"
 #include "catalogue/frames/interior_measure_form.h"
+#include "catalogue/frames/measure_object_wall_form.h"
 #include "catalogue/frames/measure_width_pos_form.h"
+#include "catalogue/part_base/refusal_beep.h"
+#include "modelbase/space/wall_obstacle.h"
 #include "catalogue/part_base/interior_drags.h"
 #include "frame_fakes.h"
 #include "support/display.h"
@@ -322,6 +325,159 @@ TEST_F(placing_tools_window, APreciseDragOpensTheDialogInModeThreeAndDropsOnlyOn
             EXPECT_TRUE(dragged->precise_placing());
         }
     }
+}
+
+// A board that stands in the way of other objects.
+class solid_part : public box_part
+{
+public:
+    using box_part::box_part;
+    object* do_clone() const override { return new solid_part(*this); }
+    bool is_physical_object() const override { return true; }
+};
+
+// A box on a wall or a wall obstacle, and the dialog on it.
+struct wall_dialog_window : placing_tools_window
+{
+    void SetUp() override
+    {
+        placing_tools_window::SetUp();
+        previous_beep = zel::set_refusal_beep([this] { ++beeps; });
+    }
+    void TearDown() override
+    {
+        zel::set_refusal_beep(previous_beep);
+        delete box;
+        placing_tools_window::TearDown();
+    }
+    // A box of the size at the reference's local point.
+    void put_box(zel::object& reference, const vector3<int>& local, const vector3<int>& size, double rotation)
+    {
+        box = new zel::placebox(nullptr);
+        space->add_object(box);
+        box->set_master(&hung);
+        box->set_rotation(rotation);
+        box->set_position(reference.local_to_world(local));
+        box->set_size(size);
+    }
+
+    box_part hung{"wall_shelf"};
+    zel::placebox* box = nullptr;
+    int beeps = 0;
+    std::function<void()> previous_beep;
+};
+
+// A wall of 300 mm and an object of 60 mm at 100 mm from its left end:
+// a right distance of 50 mm keeps the width and moves the left to 190 mm.
+TEST_F(wall_dialog_window, ARightDistanceOnAWallKeepsTheWidthAndMovesTheObject)
+{
+    auto* wall = new zel::wall(5000, 0, 8000, 0, 25000, nullptr);
+    space->add_object(wall);
+    put_box(*wall, vector3<int>(1000, 2000, 0), vector3<int>(600, 5000, 300), wall->get_rotation());
+    TfMeasureObjectWall dialog;
+    dialog.translate();
+    dialog.set_placebox(box);
+    dialog.set_wall(wall);
+    ASSERT_TRUE(show_and_wait(dialog));
+    EXPECT_EQ(dialog.get_values().left, 1000);
+    EXPECT_EQ(dialog.get_values().right, 1400);
+    EXPECT_EQ(dialog.get_values().floor, 2000);
+    enter(dialog.eDistRight, "50");
+    EXPECT_EQ(dialog.get_values().width, 600);
+    EXPECT_EQ(dialog.get_values().left, 1900);
+    const vector3<int> on_wall = wall->world_to_local(box->local_to_world(vector3<int>(0, 0, 0)));
+    EXPECT_EQ(on_wall, vector3<int>(1900, 2000, 0));
+    // The arrow of the right distance runs along the wall to its end.
+    const zel::arrow* arrow = dialog.get_distance_arrow();
+    ASSERT_TRUE(arrow->is_shown());
+    EXPECT_EQ(wall->world_to_local(arrow->get_end_point()).x, 3000);
+    QTest::mouseClick(dialog.sbOK, Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), 1);
+    EXPECT_EQ(beeps, 0);
+}
+
+// On an obstacle the object faces from behind, the left distance counts
+// from the obstacle's far end, and a committed left puts the object at
+// local x = width - left.
+TEST_F(wall_dialog_window, OnAnObstacleSeenFromBehindTheLeftCountsFromItsFarEnd)
+{
+    auto* obstacle = new zel::wall_obstacle(nullptr);
+    obstacle->set_size(vector3<int>(10000, 20000, 1000));
+    obstacle->set_position(vector3<int>(20000, 0, 15000));
+    obstacle->set_rotation(180);
+    space->add_object(obstacle);
+    put_box(*obstacle, vector3<int>(2000, 0, 0), vector3<int>(600, 5000, 300), 0);
+    TfMeasureObjectWall dialog;
+    dialog.translate();
+    dialog.set_placebox(box);
+    dialog.set_wall_obstacle(obstacle);
+    ASSERT_TRUE(show_and_wait(dialog));
+    EXPECT_EQ(dialog.get_values().left, 8000);
+    enter(dialog.eDistLeft, "300");
+    EXPECT_EQ(obstacle->world_to_local(box->local_to_world(vector3<int>(0, 0, 0))).x, 7000);
+    EXPECT_EQ(dialog.get_values().right, 10000 - 3000 - 600);
+}
+
+// OK where the box overlaps another object beeps and answers 3.
+TEST_F(wall_dialog_window, OkOnAnOverlapBeepsAndAnswersThree)
+{
+    auto* wall = new zel::wall(5000, 0, 25000, 0, 25000, nullptr);
+    space->add_object(wall);
+    auto* other = new solid_part("in_the_way");
+    other->set_size(vector3<int>(2000, 3000, 2000));
+    other->set_position(vector3<int>(14000, 3000, -1000));
+    space->add_object(other);
+    put_box(*wall, vector3<int>(1000, 2000, 0), vector3<int>(600, 5000, 300), wall->get_rotation());
+    TfMeasureObjectWall dialog;
+    dialog.translate();
+    dialog.set_placebox(box);
+    dialog.set_wall(wall);
+    ASSERT_TRUE(show_and_wait(dialog));
+    enter(dialog.eDistLeft, "900");
+    EXPECT_NE(box->get_error_state(), 0);
+    QTest::mouseClick(dialog.sbOK, Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), 3);
+    EXPECT_EQ(beeps, 1);
+}
+
+// The wall-object tool refuses the box where no wall lies under the mouse
+// and only beeps on adding there; over a wall the dialog opens and OK adds.
+TEST_F(wall_dialog_window, TheWallObjectToolMeasuresOnTheWallUnderTheMouse)
+{
+    zel::wall* wall = nullptr;
+    for (const auto& [id, w] : space->get_walls()) {
+        if (id == "W1") {
+            wall = w;
+        }
+    }
+    ASSERT_NE(wall, nullptr);
+    mouse_add_precise_object_wall tool;
+    tool.set_object_to_add(part("wall_shelf"), false, false);
+    host.set_mouse_handler(&tool);
+    const auto [x, y] = pixel(vector3<double>(20000, 0, 500));
+    tool.mouse_move(nullptr, 0, x, y);
+    EXPECT_EQ(tool.get_wall(), nullptr);
+    EXPECT_EQ(tool.get_place_box()->get_error_state(), 1);
+    tool.add_object();
+    EXPECT_EQ(beeps, 1) << "no wall: only the beep";
+    EXPECT_EQ(parts_in_design(), 0u);
+
+    host.picked = {wall};
+    tool.mouse_move(nullptr, 0, x, y);
+    EXPECT_EQ(tool.get_wall(), wall);
+    tool.click(nullptr, mb_left, 0, x, y);
+    int left_seen = -1;
+    when_modal([&](QWidget* modal) {
+        auto* dialog = dynamic_cast<TfMeasureObjectWall*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        enter(dialog->eDistLeft, "1000");
+        left_seen = dialog->get_values().left;
+        QTest::mouseClick(dialog->sbOK, Qt::LeftButton);
+    });
+    tool.click(nullptr, mb_left, 0, x, y);
+    EXPECT_EQ(left_seen, 10000);
+    EXPECT_EQ(parts_in_design(), 1u);
+    host.picked.clear();
 }
 
 } // namespace tests_catalogue_frames_placing_tools_window_test
