@@ -110,6 +110,11 @@ void interior_std_drag::delete_place_box()
 
 void interior_std_drag::begin(zel::object* object, int, int)
 {
+    start_box(object, false);
+}
+
+void interior_std_drag::start_box(zel::object* object, bool position_first)
+{
     delete_place_box();
     auto* part = dynamic_cast<zel::sized_object*>(object);
     zel::object_space* space = part ? part->get_object_space() : nullptr;
@@ -124,8 +129,13 @@ void interior_std_drag::begin(zel::object* object, int, int)
     m_placebox->set_master(part);
     // The box stands where the part stands: in its parent's frame.
     m_placebox->set_reference(part->get_parent());
-    m_placebox->set_size(part->get_size());
-    m_placebox->set_position(part->get_position());
+    if (position_first) {
+        m_placebox->set_position(part->get_position());
+        m_placebox->set_size(part->get_size());
+    } else {
+        m_placebox->set_size(part->get_size());
+        m_placebox->set_position(part->get_position());
+    }
     m_placebox->set_rotation(part->get_rotation());
 }
 
@@ -332,23 +342,8 @@ void std_precise_drag::drop()
 
 void end_side_precise_drag::begin(zel::object* object, int, int)
 {
-    delete_place_box();
-    auto* part = dynamic_cast<zel::sized_object*>(object);
-    zel::object_space* space = part ? part->get_object_space() : nullptr;
-    if (!space) {
-        return;
-    }
-    m_object = part;
-    m_object_space = space;
-    m_placebox = new zel::placebox(&catalogue_translations);
-    m_placebox->set_parent_box_visitor(&zel::get_interior_box_visitor());
-    space->add_object(m_placebox);
-    m_placebox->set_master(part);
-    m_placebox->set_reference(part->get_parent());
     // The position first: the size rules of an end side depend on where it stands.
-    m_placebox->set_position(part->get_position());
-    m_placebox->set_size(part->get_size());
-    m_placebox->set_rotation(part->get_rotation());
+    start_box(object, true);
 }
 
 void interior_width_pos_drag::drop()

@@ -55,6 +55,9 @@ public:
 
 protected:
     zel::p_interface* host() const;
+    // The box for the part at its place in its parent; with position_first
+    // the position is copied before the size.
+    void start_box(zel::object* object, bool position_first);
     void check_conflicts();
     void resolve_conflicts();
     void delete_place_box();

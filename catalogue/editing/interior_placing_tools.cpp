@@ -231,24 +231,7 @@ void mouse_add_multiple_objects::set_objects(std::vector<zel::sized_object*> obj
         m_state = 2;
         return;
     }
-    m_place_box = create_place_box();
-    m_place_box->set_parent_box_visitor(&multiple_objects_box_visitor);
-    m_place_box->set_master(m_ghost);
-    set_size(m_ghost->get_size());
-    // The first wall of the room; a room without walls starts at its origin.
-    vector3<int> start;
-    if (m_object_space && !m_object_space->get_walls().empty()) {
-        start = m_object_space->get_walls().begin()->second->get_position();
-    }
-    set_position(start);
-    m_ghost->set_position(m_place_box->get_position());
-    if (m_object_space) {
-        m_object_space->add_object(m_place_box);
-    }
-    set_state(0);
-    if (h) {
-        h->set_cursor(UI::cursors::cur_cross);
-    }
+    start_place_box(&multiple_objects_box_visitor);
 }
 
 void mouse_add_multiple_objects::show_next_object()
@@ -307,23 +290,7 @@ void mouse_add_multiple_objects::add_object()
     // The design owns it from here.
     m_ghost = nullptr;
     m_place_box->set_master(nullptr);
-    ghost->set_rotation(m_place_box->get_rotation());
-    zel::object* standing = ghost->place(m_place_box->get_position(), m_place_box->get_size());
-    if (auto* placed = dynamic_cast<zel::sized_object*>(standing)) {
-        if (placed->is_marked_for_delete()) {
-            if (zel::object* parent = placed->get_parent()) {
-                parent->delete_child(placed);
-            } else if (zel::object_space* space = placed->get_object_space()) {
-                delete space->remove_object(placed);
-            }
-        } else {
-            try {
-                resolve_conflicts(placed);
-            } catch (const std::exception& e) {
-                get_debug().log(DEBUG_TRACE, std::string("Placing: the parts met did not make room: ") + e.what());
-            }
-        }
-    }
+    settle(ghost, m_place_box->get_rotation(), m_place_box->get_position(), m_place_box->get_size());
     ++m_index;
     if (m_object_space) {
         m_object_space->calc_env_dependencies();
