@@ -7,6 +7,7 @@
 #include "../room_walls.h"
 #include "catalogue/boards/board_panels.h"
 #include "catalogue/data/col_repos.h"
+#include "catalogue/data/plugin_settings.h"
 #include "catalogue/editing/interior_drag.h"
 #include "catalogue/editing/interior_placing_tools.h"
 #include "catalogue/extras/end_side.h"
@@ -25,6 +26,8 @@
 #include "modelbase/objects/placebox.h"
 #include "platform/ui/scripted_user_interaction_gtest.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -325,6 +328,91 @@ TEST_F(placing_tools_window, APreciseDragOpensTheDialogInModeThreeAndDropsOnlyOn
             EXPECT_TRUE(dragged->precise_placing());
         }
     }
+}
+
+// With "quick_skip_forms" Escape acts as OK in the dialogs that take keys
+// (the interior and the width-and-position dialogs), never in the wall
+// dialog; without it Escape closes none.
+TEST_F(placing_tools_window, EscapeActsAsOkOnlyUnderQuickSkipFormsAndOnlyInTheDialogsThatTakeKeys)
+{
+    box_part shelf("shelf");
+    shelf.set_size(vector3<int>(20000, 200, 5000));
+    space->add_object(&shelf);
+    auto* wall = new zel::wall(5000, 0, 25000, 0, 25000, nullptr);
+    space->add_object(wall);
+    box_part hung("hung");
+    hung.set_size(vector3<int>(6000, 1000, 4000));
+    auto* box = new zel::placebox(nullptr);
+    space->add_object(box);
+    box->set_master(&hung);
+    box->set_position(vector3<int>(10000, 0, 5000));
+    box->set_size(vector3<int>(6000, 1000, 4000));
+    struct escape_case
+    {
+        const char* dialog;
+        bool quick_skip;
+        bool closes;
+    };
+    const escape_case cases[] = {{"interior", true, true},  {"interior", false, false},
+                                 {"width", true, true},     {"width", false, false},
+                                 {"wall", true, false}};
+    for (const escape_case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dialog << " quick_skip " << c.quick_skip);
+        qrv_settings.quick_skip_forms = c.quick_skip;
+        std::unique_ptr<QDialog> dialog;
+        if (std::string(c.dialog) == "interior") {
+            auto d = std::make_unique<TfInteriorMeasure>();
+            d->set_measure_mode(3);
+            d->set_placebox(box, true);
+            dialog = std::move(d);
+        } else if (std::string(c.dialog) == "width") {
+            box->set_reference(&shelf);
+            box->set_position(vector3<int>(2000, 0, 0));
+            auto d = std::make_unique<TfMeasureWidthPos>();
+            d->set_placebox(box);
+            dialog = std::move(d);
+        } else {
+            box->set_reference(nullptr);
+            box->set_position(wall->local_to_world(vector3<int>(1000, 2000, 0)));
+            auto d = std::make_unique<TfMeasureObjectWall>();
+            d->set_placebox(box);
+            d->set_wall(wall);
+            dialog = std::move(d);
+        }
+        ASSERT_TRUE(show_and_wait(*dialog));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_EQ(dialog->isVisible(), !c.closes);
+        EXPECT_EQ(dialog->result(), c.closes ? 1 : 0);
+        box->set_reference(nullptr);
+    }
+    qrv_settings.quick_skip_forms = false;
+    delete box;
+    space->remove_object(&shelf);
+}
+
+// Choosing a top panel lowers a height above the room height to it.
+TEST_F(placing_tools_window, ATopPanelCapsTheHeightAtTheRoomHeight)
+{
+    box_part board("board");
+    auto* box = new zel::placebox(nullptr);
+    space->add_object(box);
+    box->set_master(&board);
+    box->set_position(vector3<int>(10000, 0, 5000));
+    box->set_size(vector3<int>(6000, 20000, 5000));
+    {
+        TfInteriorMeasure dialog;
+        dialog.translate();
+        dialog.set_measure_mode(1);
+        dialog.set_placebox(box, true);
+        ASSERT_TRUE(show_and_wait(dialog));
+        enter(dialog.cbxHeight->lineEdit(), "2700");
+        EXPECT_EQ(box->get_size().y, 27000);
+        dialog.cmbRoof->setCurrentIndex(1);
+        dialog.cmbRoofChange();
+        EXPECT_EQ(box->get_size().y, 25000) << "the room's height";
+        EXPECT_NE(dialog.get_top_panel_board(), nullptr);
+    }
+    delete box;
 }
 
 // A board that stands in the way of other objects.
