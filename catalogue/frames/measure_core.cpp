@@ -226,6 +226,46 @@ refusal reconcile_free_space(free_space_measures& m, field committed, int degree
     return result;
 }
 
+int inner_bed_size(int outer, int board_thickness)
+{
+    return outer - 2 * board_thickness;
+}
+
+int outer_bed_size(int inner, int board_thickness)
+{
+    return inner + 2 * board_thickness;
+}
+
+void show_bed_sizes(bed_measures& m, int board_thickness)
+{
+    m.shown_width = inner_bed_size(m.outer.width, board_thickness);
+    m.shown_depth = inner_bed_size(m.outer.depth, board_thickness);
+}
+
+refusal reconcile_bed(bed_measures& m, field committed, int degrees, int min_depth, int board_thickness,
+                      const bed_measures& before)
+{
+    if (committed == field::width) {
+        m.outer.width = outer_bed_size(m.shown_width, board_thickness);
+    } else if (committed == field::depth) {
+        m.outer.depth = outer_bed_size(m.shown_depth, board_thickness);
+    } else if (committed == field::height && before.outer.height == before.headboard) {
+        // A headboard as high as the bed follows its height.
+        m.headboard = m.outer.height;
+    }
+    const refusal result = reconcile_free_space(m.outer, committed, degrees, min_depth, before.outer);
+    if (result) {
+        // The refused size is shown as the outer one it keeps.
+        m.outer.width = committed == field::width ? before.outer.width : m.outer.width;
+        m.outer.depth = committed == field::depth ? before.outer.depth : m.outer.depth;
+    }
+    show_bed_sizes(m, board_thickness);
+    // The range of a shown size is told in shown sizes.
+    const bool shown = committed == field::width || committed == field::depth;
+    const auto told = [&](int v) { return shown ? std::max(inner_bed_size(v, board_thickness), 0) : v; };
+    return refusal{result.refused, told(result.low), told(result.high)};
+}
+
 refusal reconcile_width_pos(width_pos_measures& m, field committed, const width_pos_measures& before)
 {
     const int available = std::max(m.available, 0);

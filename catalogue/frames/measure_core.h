@@ -31,6 +31,7 @@ enum class field
     ceiling,
     deviation_height, // any of the three deviation heights
     deviation_width,  // any of the three deviation widths
+    headboard,
 };
 
 // A typed value the field does not take: the range it offers (tenths).
@@ -81,6 +82,29 @@ refusal reconcile_free_space(free_space_measures& m, field committed, int degree
 // The free space along the object's depth cannot take the smallest depth
 // the line offers.
 bool too_shallow(const free_space_measures& m, int degrees, int min_depth);
+
+// A bed in its free rectangle (the bed measuring dialog): the outer sizes
+// stand in the free rectangle, the fields show the inner (mattress) sizes,
+// the outer ones less two board thicknesses of the line (none: the shown
+// sizes are the outer ones).
+struct bed_measures
+{
+    free_space_measures outer;
+    int shown_width = 0;
+    int shown_depth = 0;
+    int headboard = 0;
+};
+
+int inner_bed_size(int outer, int board_thickness);
+int outer_bed_size(int inner, int board_thickness);
+// The shown sizes from the outer ones.
+void show_bed_sizes(bed_measures& m, int board_thickness);
+// Reconciles after `committed` took its typed value (the shown width or
+// depth, the height, the headboard or a distance): a shown size becomes the
+// outer one, a headboard equal to the height before follows a new height,
+// then the rules of the free rectangle; the shown sizes follow the outer.
+refusal reconcile_bed(bed_measures& m, field committed, int degrees, int min_depth, int board_thickness,
+                      const bed_measures& before);
 
 // A part in its reference (TfMeasureWidthPos).
 struct width_pos_measures

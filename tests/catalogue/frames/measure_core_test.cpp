@@ -277,3 +277,61 @@ TEST(measure_core, AWallDistanceBeyondTheUsableSpaceIsRefusedAndNoSizeTurnsNegat
 }
 
 } // namespace tests_catalogue_frames_measure_core_test
+
+namespace tests_catalogue_frames_measure_core_test {
+
+// A bed of a line with 22 mm boards, free in a room of 4000 x 3000 mm.
+bed_measures bed_in_room(int outer_width, int height, int headboard)
+{
+    bed_measures m;
+    m.outer.width = outer_width;
+    m.outer.height = height;
+    m.outer.depth = 21440;
+    m.headboard = headboard;
+    distances_from_bounds(zel::xz_bounds{-2000.0, 38000.0, -1000.0, 29000.0}, 0, m.outer);
+    show_bed_sizes(m, 220);
+    return m;
+}
+
+TEST(measure_core, ABedShowsItsInnerSizesAndStoresTheOuterOnes)
+{
+    bed_measures m = bed_in_room(16440, 4000, 9000);
+    EXPECT_EQ(m.shown_width, 16000) << "1644 mm shows 1600";
+    EXPECT_EQ(m.shown_depth, 21000);
+    const bed_measures before = m;
+    m.shown_width = 18000;
+    EXPECT_FALSE(reconcile_bed(m, field::width, 0, 0, 220, before));
+    EXPECT_EQ(m.outer.width, 18440) << "1800 mm typed stores 1844";
+    EXPECT_EQ(m.outer.left, 2000) << "a size keeps the left distance";
+    // Beyond the room: refused, told in shown sizes, the old size kept.
+    const bed_measures wide = m;
+    m.shown_width = 40000;
+    const refusal r = reconcile_bed(m, field::width, 0, 0, 220, wide);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r.high, 40000 - 440);
+    EXPECT_EQ(m.outer.width, 18440);
+    EXPECT_EQ(m.shown_width, 18000);
+    // Without boards the shown sizes are the outer ones.
+    bed_measures plain = bed_in_room(16440, 4000, 4000);
+    show_bed_sizes(plain, 0);
+    EXPECT_EQ(plain.shown_width, 16440);
+}
+
+TEST(measure_core, AHeadboardAsHighAsTheBedFollowsItsHeightAnotherStays)
+{
+    struct headboard_case
+    {
+        int headboard;
+        int after;
+    };
+    const headboard_case cases[] = {{4000, 4500}, {9000, 9000}};
+    for (const headboard_case& c : cases) {
+        bed_measures m = bed_in_room(16440, 4000, c.headboard);
+        const bed_measures before = m;
+        m.outer.height = 4500;
+        reconcile_bed(m, field::height, 0, 0, 220, before);
+        EXPECT_EQ(m.headboard, c.after) << c.headboard;
+    }
+}
+
+} // namespace tests_catalogue_frames_measure_core_test
