@@ -277,6 +277,62 @@ TEST_F(placing_tools_window, TheWidthAndPositionDialogMeasuresInTheReference)
     space->remove_object(&shelf);
 }
 
+// Bad text in a field keeps the value and tells why: no whole number (the
+// text in quotes), a negative number, a number beyond any length, and a
+// distance beyond the free space (its range).
+TEST_F(placing_tools_window, BadTextKeepsTheValueAndIsTold)
+{
+    platform::ui::scripted_user_interaction ui(platform::ui::gtest_failure_handler());
+    platform::ui::scoped_user_interaction use(ui);
+    box_part shelf("shelf");
+    shelf.set_size(vector3<int>(20000, 200, 5000));
+    space->add_object(&shelf);
+    box_part hung("hung");
+    auto* box = new zel::placebox(nullptr);
+    space->add_object(box);
+    box->set_master(&hung);
+    box->set_reference(&shelf);
+    box->set_position(vector3<int>(3000, 0, 0));
+    box->set_size(vector3<int>(6000, 1000, 4000));
+    const std::string not_a_number = catalogue_translations.get_string("ERR_STRTOINT");
+    struct bad_case
+    {
+        const char* typed;
+        std::string told;
+    };
+    const bad_case cases[] = {
+        {"", "''" + not_a_number},
+        {"12a", "'12a'" + not_a_number},
+        {"99999999999", "'99999999999'" + not_a_number},
+        {"-5", catalogue_translations.get_string("ERR_NEGATIVEMEASURE")},
+        {"1500", catalogue_translations.get_string("UIMSF_DISTLEFT") + ": " +
+                     catalogue_translations.get_string("ERR_MEASURE_RANGE") + " 0 mm - 1400 mm."}};
+    {
+        TfMeasureWidthPos dialog;
+        dialog.translate();
+        dialog.set_placebox(box);
+        ASSERT_TRUE(show_and_wait(dialog));
+        for (const bad_case& c : cases) {
+            SCOPED_TRACE(c.typed);
+            ui.answer_message(platform::ui::answer::ok, c.told);
+            // The field emptied first, so that an empty text is typed too.
+            QTest::mouseClick(dialog.eDistLeft, Qt::LeftButton);
+            dialog.eDistLeft->selectAll();
+            QTest::keyClick(dialog.eDistLeft, Qt::Key_Backspace);
+            QTest::keyClicks(dialog.eDistLeft, c.typed);
+            QTest::keyClick(dialog.eDistLeft, Qt::Key_Return);
+            EXPECT_EQ(dialog.get_values().left, 3000);
+            EXPECT_EQ(box->get_position().x, 3000);
+            EXPECT_EQ(dialog.eDistLeft->text().toStdString(), "300");
+            ASSERT_FALSE(ui.calls().empty());
+            EXPECT_EQ(ui.calls().back().text, c.told);
+        }
+        EXPECT_EQ(ui.calls().size(), std::size(cases));
+    }
+    delete box;
+    space->remove_object(&shelf);
+}
+
 // End sides and fitting panels hand out the drags that end in the
 // measuring dialog.
 TEST_F(placing_tools_window, EndSidesAndFittingPanelsHandOutTheirPreciseDrags)
