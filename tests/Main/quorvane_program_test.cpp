@@ -3213,6 +3213,29 @@ TEST_F(quorvane_program, AWardrobeInteriorPlacedBehindSlidingDoorsFromTheVardun2
             EXPECT_EQ(line.find("await timed out"), std::string::npos) << line;
         }
     }
+
+    // The design's run names a line the catalogue does not hold: it opens,
+    // drawn, with the run and its parts, and the log names the line.
+    std::string text = zeltest::read_file(design);
+    const std::string line_key = "<interior_info>rundvik</interior_info>";
+    const std::size_t at = text.find(line_key);
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_LT(at, text.find("qrv_rundvik_module")) << "the run's own key comes first";
+    text.replace(at, line_key.size(), "<interior_info>line_from_elsewhere</interior_info>");
+    zeltest::write_file(design, text);
+    const fs::path unknown_line = artifacts / "vardun22_unknown_line.png";
+    fs::remove(unknown_line);
+    script = "wait 2500; design; parts qrv_shelf; " + front_view + "picture render_panel " + unknown_line.string() +
+             "; trigger aExit; wait 500; dialog";
+    const run_result unknown = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(unknown.status, 0) << unknown.output;
+    EXPECT_EQ(parts_logged(unknown.log, "qrv_shelf", 1), filled + 1);
+    EXPECT_TRUE(std::any_of(unknown.log.begin(), unknown.log.end(), [](const std::string& l) {
+        return l.find("no product line \"line_from_elsewhere\"") != std::string::npos;
+    }));
+    EXPECT_EQ(zeltest::missing_in_order(unknown.log, {"Test hook: design: qrv_rundvik_interior ",
+                                                      "Test hook: picture saved: " + unknown_line.string()}),
+              "");
     for (const fs::path& p : {frame_picture, measure, front, plan, window_3d, reopened_front}) {
         ASSERT_TRUE(fs::exists(p)) << p;
         EXPECT_GT(fs::file_size(p), 3000u) << p;
