@@ -3052,7 +3052,8 @@ TEST_F(quorvane_program, AWardrobeInteriorPlacedBehindSlidingDoorsFromTheVardun2
     const fs::path plan = artifacts / "vardun22_plan.png";
     const fs::path window_3d = artifacts / "vardun22_3d.png";
     const fs::path reopened_front = artifacts / "vardun22_reopened_front.png";
-    for (const fs::path& p : {frame_picture, measure, front, plan, window_3d, reopened_front}) {
+    for (const fs::path& p : {frame_picture, measure, front, plan, window_3d, reopened_front,
+                              artifacts / "vardun22_texts.txt"}) {
         fs::remove(p);
     }
     const fs::path design = dir.path() / "vardun22.xml";
@@ -3067,7 +3068,8 @@ TEST_F(quorvane_program, AWardrobeInteriorPlacedBehindSlidingDoorsFromTheVardun2
                                     "await QFileDialog; type ";
     script = "await TfRoomHeight; key Return; await none; " + draw_top_hung_system +
              "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; "
-             "showtab frCatRundvik1; wait 800; picture frCatRundvik1 " + frame_picture.string() + "; " +
+             "showtab frCatRundvik1; wait 800; picture frCatRundvik1 " + frame_picture.string() +
+             "; texts vardun22_texts.txt; " +
              // The run: three modules from wall to wall against the back wall.
              "click frCatRundvik1/sbInteriorPrecise; wait 300; moveto render_panel 610 150; wait 300; "
              "moveto render_panel 612 152; wait 300; clickat render_panel 612 152; await fInteriorMeasure; wait 800; "
@@ -3110,6 +3112,14 @@ TEST_F(quorvane_program, AWardrobeInteriorPlacedBehindSlidingDoorsFromTheVardun2
                                                    "Test hook: click fInteriorMeasure/sbOK",
                                                    "Test hook: trigger aSaveAs"}),
               "");
+    // Every caption, hint and menu item of the frame is translated.
+    const std::vector<std::string> texts = artifact_lines("vardun22_texts.txt");
+    EXPECT_FALSE(texts.empty());
+    for (const std::string& line : texts) {
+        for (const char* raw : {"\tUITAB_", "\tODN_", "\tGT_", "\tUICG_", "\tACC_", "\tPRN_", "\tUIGEN_", "\tCOL_"}) {
+            EXPECT_EQ(line.find(raw), std::string::npos) << line;
+        }
+    }
     const std::string run_line =
         "design: qrv_rundvik_interior colour COL_A003_WIT article VI22-RUN rotation 0.000000 at 0,0 size 35000,";
     // The state after each action (1 run, 2 shelf, 3 rod, 4 drawer, 5 colour),
