@@ -3031,16 +3031,19 @@ std::vector<std::string> article_rows(const fs::path& file)
     return rows;
 }
 
-// The main road of the wardrobe interiors, as a salesperson works: a sliding-door
-// system drawn between the two walls, then on the interiors page the Vardun 22
-// mm frame places a Rundvik run behind the doors (its width and place typed in
-// the measuring dialog), its buttons add a shelf, an aluminium rod with its
-// hangers and a drawer in the front view, and a swatch colours a shelf. Each action is one undo step (Undo walks them back in order, Redo
-// brings them again); a right-click on a shelf offers the shelf, its module
-// and the run. Saved, the program ended and started again, the opened design
-// holds the same parts with their sizes, the black shelf is drawn black and
-// the order list gives the same articles and colours. Pictures of the frame, the measuring dialog
-// and the plan, front and 3D views are kept under the build folder.
+// The main road of the wardrobe interiors, as a salesperson works: a
+// sliding-door system drawn between the two walls, then on the interiors page
+// the Vardun 22 mm frame places a Rundvik run behind the doors (its width and
+// place typed in the measuring dialog), its buttons add a shelf, an aluminium
+// rod with its hangers and a drawer in the front view, and a swatch colours a
+// shelf. Each action is one undo step (Undo walks them back in order, Redo
+// brings them again); a right-click on a shelf offers the shelf, its module and
+// the run. Saved, the program ended and started again, the opened design holds
+// the same parts with their sizes, the black shelf is drawn black and the order
+// list gives the same articles and colours; a run naming a line the catalogue
+// lacks still opens, and the log names the line. Pictures of the frame, the
+// measuring dialog and the plan, front and 3D views are kept under the build
+// folder.
 TEST_F(quorvane_program, AWardrobeInteriorPlacedBehindSlidingDoorsFromTheVardun22FrameIsFilledColouredAndSaved)
 {
     set_language("English");
