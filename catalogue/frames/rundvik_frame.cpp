@@ -266,6 +266,17 @@ const char* const menu_items[][2] = {
 const char* const accessory_tab_keys[] = {"UITAB_SHELVES", "UITAB_DRAWERS", "UITAB_MISC", "UITAB_GRIPS",
                                           "PRN_ORDER_LIGHTING"};
 
+// A new part with one setter called on it.
+template <class Part, class Setter, class Value>
+std::function<zel::object*()> made_with(Setter setter, Value value)
+{
+    return [setter, value]() -> zel::object* {
+        auto part = std::make_unique<Part>(&catalogue_translations);
+        (part.get()->*setter)(value);
+        return part.release();
+    };
+}
+
 // A rod with its set of clothes hangers.
 template <class Rod>
 zel::object* make_rod()
@@ -368,43 +379,8 @@ void TfrCatRundvik::build_products()
             return shelf.release();
         };
     };
-    auto shelf = [](int type) {
-        return [type]() -> zel::object* {
-            auto s = std::make_unique<zel::shelf>(&catalogue_translations);
-            s->set_shelf_type(type);
-            return s.release();
-        };
-    };
-    auto section_box = [](int variant) {
-        return [variant]() -> zel::object* {
-            auto box = std::make_unique<zel::section_box>(&catalogue_translations);
-            box->set_variant(variant);
-            return box.release();
-        };
-    };
-    auto internal_side = [](bool between) {
-        return [between]() -> zel::object* {
-            auto side = std::make_unique<zel::module_internal_side>(&catalogue_translations);
-            side->set_between_shelf(between);
-            return side.release();
-        };
-    };
     auto board_product = [](auto make_part) {
         return [make_part]() -> zel::object* { return make_part(chosen_board()); };
-    };
-    auto shelf_light = [](int position) {
-        return [position]() -> zel::object* {
-            auto light = std::make_unique<zel::shelf_light>(&catalogue_translations);
-            light->set_depth_position(position);
-            return light.release();
-        };
-    };
-    auto drawer_box = [](int front_type) {
-        return [front_type]() -> zel::object* {
-            auto box = std::make_unique<zel::drawer_box>(&catalogue_translations);
-            box->set_front_type(front_type);
-            return box.release();
-        };
     };
     auto drawer_height = [this](int (interior_info::*height)(bool) const, int extra) {
         return [this, height, extra]() -> zel::object* {
@@ -471,17 +447,12 @@ void TfrCatRundvik::build_products()
         {"sbCabSide", T::plain, false, true, make<zel::module_side>},
         {"sbCabBackWall", T::plain, true, true, make<zel::backpanel>},
         {"sbPlinth", T::plain, true, true, make<zel::plinth>},
-        {"sbTubeShelf", T::plain, true, true,
-         [] {
-             auto shelf = std::make_unique<zel::pull_shelf>(&catalogue_translations);
-             shelf->set_pull_shelf_type(1);
-             return static_cast<zel::object*>(shelf.release());
-         }},
-        {"sbInternalSideUnderShelf", T::start, true, false, internal_side(false)},
-        {"sbInternalSideBetweenShelves", T::start, true, false, internal_side(true)},
+        {"sbTubeShelf", T::plain, true, true, made_with<zel::pull_shelf>(&zel::pull_shelf::set_pull_shelf_type, 1)},
+        {"sbInternalSideUnderShelf", T::start, true, false, made_with<zel::module_internal_side>(&zel::module_internal_side::set_between_shelf, false)},
+        {"sbInternalSideBetweenShelves", T::start, true, false, made_with<zel::module_internal_side>(&zel::module_internal_side::set_between_shelf, true)},
         // Shelves.
-        {"sbShelf", T::plain, true, true, shelf(0)},
-        {"sbConstructionShelf", T::plain, true, true, shelf(1)},
+        {"sbShelf", T::plain, true, true, made_with<zel::shelf>(&zel::shelf::set_shelf_type, 0)},
+        {"sbConstructionShelf", T::plain, true, true, made_with<zel::shelf>(&zel::shelf::set_shelf_type, 1)},
         {"sbSteelShelf", T::plain, true, true, make<zel::steel_shelf>},
         {"sbSteelShelf2", T::plain, true, true, make<zel::steel_shelf>},
         {"sbGlassShelf", T::plain, true, true, make<zel::glass_shelf>},
@@ -495,18 +466,14 @@ void TfrCatRundvik::build_products()
         {"sbPullShelfTopOpenNoFrontDHandle", T::start, true, true, pullshelf(5, false)},
         // Drawers.
         {"sbDrawerBox", T::width, false, false,
-         [] {
-             auto box = std::make_unique<zel::drawer_box_variable>(&catalogue_translations);
-             box->set_front_type(1);
-             return static_cast<zel::object*>(box.release());
-         }},
+         made_with<zel::drawer_box_variable>(&zel::drawer_box_variable::set_front_type, 1)},
         {"sbSep", T::width, true, true, make<zel::separation>},
         {"sbSeperation2", T::width, true, true, make<zel::separation>},
         {"sbSeparation", T::width, true, true, make<zel::separation>},
         {"sbDrawerBoxBlende", T::plain, true, true, make<zel::drawer_box_blende>},
-        {"sbDrawerBoxAlu", T::plain, true, true, drawer_box(0)},
-        {"miFrontAluFrame", T::plain, true, true, drawer_box(0)},
-        {"miFrontWood", T::plain, true, true, drawer_box(1)},
+        {"sbDrawerBoxAlu", T::plain, true, true, made_with<zel::drawer_box>(&zel::drawer_box::set_front_type, 0)},
+        {"miFrontAluFrame", T::plain, true, true, made_with<zel::drawer_box>(&zel::drawer_box::set_front_type, 0)},
+        {"miFrontWood", T::plain, true, true, made_with<zel::drawer_box>(&zel::drawer_box::set_front_type, 1)},
         {"sbVariableSizeSingleDrawer", T::plain, true, true, drawer_height(&interior_info::get_drawer_min_height, 0)},
         {"sbVariableSizeDoubleDrawer", T::plain, true, true, drawer_height(&interior_info::get_drawer_max_height, 0)},
         {"sbVariableSizeTripleDrawer", T::plain, true, true, drawer_height(&interior_info::get_drawer_step_height, 0)},
@@ -539,26 +506,21 @@ void TfrCatRundvik::build_products()
         {"sbExtensibleHanger", T::start, true, true, make<zel::extendable_clothes_hanger>, true, -1, true},
         {"sbGlassInset", T::start, true, true, make<zel::glass_inset>},
         {"sbShoeRackNew", T::start, true, true, make<zel::shoe_rack_new>},
-        {"sbSectionBox", T::start, true, true, section_box(0)},
-        {"sbSectionBoxHorizontal2", T::start, true, true, section_box(1)},
-        {"sbSectionBoxVertical", T::start, true, true, section_box(2)},
+        {"sbSectionBox", T::start, true, true, made_with<zel::section_box>(&zel::section_box::set_variant, 0)},
+        {"sbSectionBoxHorizontal2", T::start, true, true, made_with<zel::section_box>(&zel::section_box::set_variant, 1)},
+        {"sbSectionBoxVertical", T::start, true, true, made_with<zel::section_box>(&zel::section_box::set_variant, 2)},
         {"sbLift", T::plain, true, true, make<zel::lift>},
         {"miAluRod", T::plain, true, false, make_rod<zel::rod>},
         {"miLacqueredRod", T::plain, true, false, make_rod<zel::rod_lacquered>},
         {"sbRodLighted", T::plain, true, false, make<zel::rod_led_lighted>},
         {"sbShoerackNormal", T::plain, true, false, make<zel::shoe_rack>},
-        {"sbShoerackRails", T::plain, true, false,
-         [] {
-             auto rack = std::make_unique<zel::shoe_rack>(&catalogue_translations);
-             rack->set_type(1);
-             return static_cast<zel::object*>(rack.release());
-         }},
+        {"sbShoerackRails", T::plain, true, false, made_with<zel::shoe_rack>(&zel::shoe_rack::set_type, 1)},
         {"sbShoerackShelf", T::plain, true, true, make<zel::shoe_rack_shelf>},
         {"miFoldoutBedWhite", T::start, false, true, [] { return make_foldout_bed("COL_STD_WHITE"); }},
         {"miFoldoutBedVanilla", T::start, false, true, [] { return make_foldout_bed("COL_STD_VANILLA"); }},
         {"miFoldoutBedBlack", T::start, false, true, [] { return make_foldout_bed("COL_STD_BLACK"); }},
-        {"miShelfLightFront", T::plain, true, true, shelf_light(0)},
-        {"miShelfLightMiddle", T::plain, true, true, shelf_light(1)},
+        {"miShelfLightFront", T::plain, true, true, made_with<zel::shelf_light>(&zel::shelf_light::set_depth_position, 0)},
+        {"miShelfLightMiddle", T::plain, true, true, made_with<zel::shelf_light>(&zel::shelf_light::set_depth_position, 1)},
         // Lighting and office.
         {"sbLightSet", T::start, true, true, make<zel::side_light_set>},
         {"sbShelfLedstrip", T::start, true, true, make<zel::shelf_led_strip>},
