@@ -183,19 +183,18 @@ void catalogue_frame::place_product(const product_control& control, QObject* sen
         return;
     }
     frame_collection& collection = current_frame_collection();
-    object_placing_tool* tool = nullptr;
-    switch (control.tool) {
-    case product_tool::plain:
-        tool = collection.get_std_add_tool();
-        break;
-    case product_tool::width:
-        tool = collection.get_interior_measure_width_tool();
-        break;
-    case product_tool::precise:
-    case product_tool::start:
-        tool = collection.get_precise_interior_tool();
-        break;
+    if (control.tool == product_tool::precise && control.release) {
+        // An interior (pattern B): the precise tool with every option on.
+        start_interior_placement(control.make(), control.repeat, control.single_click, this, sender, true, true,
+                                 true);
+        if (control.measure_mode >= 0) {
+            collection.get_precise_interior_tool()->set_measure_mode(control.measure_mode);
+        }
+        return;
     }
+    object_placing_tool* tool = control.tool == product_tool::plain   ? collection.get_std_add_tool()
+                                : control.tool == product_tool::width ? collection.get_interior_measure_width_tool()
+                                                                      : collection.get_precise_interior_tool();
     zel::p_interface* host = collection.get_frame_host();
     if (!tool || !host) {
         ZEL_THROW_MSG(std::string("the catalogue offers no placing tool for ") + control.name);

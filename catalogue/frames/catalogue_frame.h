@@ -48,7 +48,9 @@ class object_color;
 // How a product control hands its product over (the frames' tables):
 // plain: the collection's standard placing tool; width: the interiors
 // subcollection's width-and-position tool; precise: the collection's precise
-// interior tool; start: start_object_placement with every option on.
+// interior tool (through start_interior_placement with every option on when
+// the row releases the other buttons, as an interior does; a board product
+// releases none); start: start_object_placement with every option on.
 enum class product_tool { plain, width, precise, start };
 
 // One product control of a frame.

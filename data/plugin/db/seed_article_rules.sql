@@ -818,6 +818,8 @@ INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
     ('MC_RUNDVIK_INTERIOR', 'qrv_rundvik_interior'),
     ('MC_SIDE_LIGHT_SET', 'qrv_side_light_set'),
     ('MC_SHELF_LED_STRIP', 'qrv_shelf_led_strip');
--- Stand-in prices.
+-- Stand-in prices; and the fitting panels of the 38 mm board, which the
+-- frame's thickness menu offers too, at every depth class the board allows.
 INSERT INTO "Prices" ("ArticleID", "Price") VALUES
-    ('VI22-RUN', 25.0), ('SLS-STD', 89.0), ('LED-STD', 39.0);
+    ('VI22-RUN', 25.0), ('SLS-STD', 89.0), ('LED-STD', 39.0),
+    ('FP38-050', 55.0), ('FP38-070', 69.0);
