@@ -576,12 +576,23 @@ private:
                 }
             }
         } else if (step.verb == "item" || step.verb == "itemkey") {
-            QObject* named = find_named(step.argument);
-            auto* action = qobject_cast<QAction*>(named);
-            if (auto* submenu = qobject_cast<QMenu*>(named)) {
-                action = submenu->menuAction();
-            }
             QMenu* menu = open_menu();
+            // The open menu's own item first: two frames may name their items alike.
+            QAction* action = nullptr;
+            const QString wanted = QString::fromStdString(step.argument);
+            for (QAction* a : menu ? menu->actions() : QList<QAction*>()) {
+                if (a->objectName() == wanted || (a->menu() && a->menu()->objectName() == wanted)) {
+                    action = a;
+                    break;
+                }
+            }
+            if (!action) {
+                QObject* named = find_named(step.argument);
+                action = qobject_cast<QAction*>(named);
+                if (auto* submenu = qobject_cast<QMenu*>(named)) {
+                    action = submenu->menuAction();
+                }
+            }
             if (!action || !menu || !menu->actions().contains(action) || !action->isEnabled()) {
                 trace_hook("no item " + step.argument + " in the open menu");
             } else if (step.verb == "item") {

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -3163,6 +3164,284 @@ TEST_F(quorvane_program, TheRoundedCornerElementsMenuOffersItsVariantsAndFlipsIt
               "");
     expect_no_errors_but_the_views(r, "await timed out");
     EXPECT_TRUE(fs::exists(shot));
+}
+
+} // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
+// The lines of the log between the step `from` (its n-th time, 1 first) and the next step of the script.
+std::vector<std::string> step_lines(const std::vector<std::string>& log, const std::string& from, int n = 1)
+{
+    std::vector<std::string> lines;
+    bool inside = false;
+    for (const std::string& line : log) {
+        if (line.find("Test hook: " + from) != std::string::npos && line.find("Test hook: " + from + ":") == std::string::npos) {
+            inside = --n == 0;
+            continue;
+        }
+        if (inside) {
+            const std::size_t hook = line.find("Test hook: ");
+            if (hook == std::string::npos) {
+                continue;
+            }
+            const std::string step = line.substr(hook + 11);
+            const bool answer = step.rfind("part: ", 0) == 0 || step.rfind("design: ", 0) == 0 ||
+                                (step.rfind("pixel ", 0) == 0 && step.find(": ") != std::string::npos);
+            if (!answer) {
+                break;
+            }
+            lines.push_back(step);
+        }
+    }
+    return lines;
+}
+
+// The parts of the type that the step `parts <type>` (its n-th time) logged.
+std::size_t parts_logged(const std::vector<std::string>& log, const std::string& type, int n)
+{
+    std::size_t found = 0;
+    for (const std::string& line : step_lines(log, "parts " + type, n)) {
+        found += line.rfind("part: " + type + " ", 0) == 0 ? 1 : 0;
+    }
+    return found;
+}
+
+// The order list rows of an exported file without the document's date and number lines.
+std::vector<std::string> article_rows(const fs::path& file)
+{
+    std::vector<std::string> rows;
+    for (const std::string& row : order_list_rows(zeltest::read_file(file))) {
+        if (row.find('.') != std::string::npos && row.find('|') != std::string::npos &&
+            std::isdigit(static_cast<unsigned char>(row[0]))) {
+            rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
+// The main road of the wardrobe interiors, as a salesperson works: a
+// sliding-door system drawn between the two walls, then on the interiors page
+// the Vardun 22 mm frame places a Rundvik run behind the doors (its width and
+// place typed in the measuring dialog), its buttons add a shelf, an aluminium
+// rod with its hangers and a drawer in the front view, and a swatch colours a
+// shelf. Each action is one undo step (Undo walks them back in order, Redo
+// brings them again); a right-click on a shelf offers the shelf, its module and
+// the run. Saved, the program ended and started again, the opened design holds
+// the same parts with their sizes, the black shelf is drawn black and the order
+// list gives the same articles and colours; a run naming a line the catalogue
+// lacks still opens, and the log names the line. Pictures of the frame, the
+// measuring dialog and the plan, front and 3D views are kept under the build
+// folder.
+TEST_F(quorvane_program, AWardrobeInteriorPlacedBehindSlidingDoorsFromTheVardun22FrameIsFilledColouredAndSaved)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path frame_picture = artifacts / "vardun22_frame.png";
+    const fs::path measure = artifacts / "vardun22_measure.png";
+    const fs::path front = artifacts / "vardun22_front.png";
+    const fs::path plan = artifacts / "vardun22_plan.png";
+    const fs::path window_3d = artifacts / "vardun22_3d.png";
+    const fs::path reopened_front = artifacts / "vardun22_reopened_front.png";
+    for (const fs::path& p : {frame_picture, measure, front, plan, window_3d, reopened_front,
+                              artifacts / "vardun22_texts.txt"}) {
+        fs::remove(p);
+    }
+    const fs::path design = dir.path() / "vardun22.xml";
+    const fs::path list_before = dir.path() / "vardun22_list_before.xml";
+    const fs::path list_after = dir.path() / "vardun22_list_after.xml";
+    // The front camera stands just before the doors, which the interiors page hides.
+    const std::string front_view = "trigger aTopView; trigger aSetFrontView; moveto render_panel 610 320; wait 300; "
+                                   "clickat render_panel 610 320; wait 1000; ";
+    const std::string state = "design; parts qrv_shelf; parts qrv_rod; parts qrv_variable_size_drawer; "
+                              "pixel render_panel 600 275; ";
+    const std::string export_list = "menu miFile; wait 500; item miSubExport; wait 500; item miExportOrderlist; "
+                                    "await QFileDialog; type ";
+    script = "await TfRoomHeight; key Return; await none; " + draw_top_hung_system +
+             "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; "
+             "showtab frCatRundvik1; wait 800; picture frCatRundvik1 " + frame_picture.string() +
+             "; texts vardun22_texts.txt; " +
+             // The run: three modules from wall to wall against the back wall.
+             "click frCatRundvik1/sbInteriorPrecise; wait 300; moveto render_panel 610 150; wait 300; "
+             "moveto render_panel 612 152; wait 300; clickat render_panel 612 152; await fInteriorMeasure; wait 800; "
+             "click fInteriorMeasure/eWidth; key SelectAll; type 3500; key Tab; "
+             "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
+             "click fInteriorMeasure/eDistLeft; key SelectAll; type 0; key Tab; wait 300; "
+             "picture modal " + measure.string() + "; click fInteriorMeasure/sbOK; await none; wait 800; " +
+             front_view + state +
+             // A shelf in the left module.
+             "click frCatRundvik1/sbShelf; wait 300; moveto render_panel 400 235; wait 300; moveto render_panel 405 240; "
+             "wait 300; clickat render_panel 405 240; wait 500; rclickat render_panel 405 240; wait 500; " + state +
+             // A rod with its hangers in the middle module: two clicks.
+             "clickat frCatRundvik1/lbAccessories/qt_scrollarea_viewport 30 35; wait 300; "
+             "click frCatRundvik1/sbRod; wait 300; popup; item miAluRod; wait 300; moveto render_panel 605 165; "
+             "wait 300; moveto render_panel 610 170; wait 300; clickat render_panel 610 170; wait 300; "
+             "moveto render_panel 615 175; wait 300; clickat render_panel 615 175; wait 500; "
+             "rclickat render_panel 610 170; wait 500; " + state +
+             // A drawer in the right module.
+             "clickat frCatRundvik1/lbAccessories/qt_scrollarea_viewport 30 21; wait 300; "
+             "click frCatRundvik1/sbVariableSizeSingleDrawer; wait 300; moveto render_panel 815 455; wait 300; "
+             "moveto render_panel 820 460; wait 300; clickat render_panel 820 460; wait 500; "
+             "rclickat render_panel 820 460; wait 500; " + state +
+             // Black from the first colour group onto a shelf of the middle module.
+             "showtab frCatRundvik1/tsColors; wait 500; click frCatRundvik1/swatch_COL_A001_ZWART; wait 300; "
+             "moveto render_panel 600 276; wait 300; clickat render_panel 610 276; wait 800; "
+             "rclickat render_panel 610 300; wait 500; " + state +
+             "moveto render_panel 400 205; wait 300; rclickat render_panel 405 207; wait 800; popup; key Escape; "
+             "wait 300; "
+             "trigger aUndo; wait 600; " + state + "trigger aUndo; wait 600; " + state + "trigger aUndo; wait 600; " +
+             state + "trigger aUndo; wait 600; " + state + "trigger aUndo; wait 600; " + state +
+             "trigger aRedo; wait 600; trigger aRedo; wait 600; trigger aRedo; wait 600; trigger aRedo; wait 600; "
+             "trigger aRedo; wait 800; " + state + "picture render_panel " + front.string() + "; " + export_list +
+             list_before.string() + "; key Return; await none; wait 500; "
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
+             "; wait 500; key Return; await none; wait 1500; trigger aExit; await QMessageBox; key N; await none";
+    const run_result made = run("", -1);
+    EXPECT_EQ(made.status, 0) << made.output;
+    EXPECT_EQ(zeltest::missing_in_order(made.log, {"Test hook: picture saved: " + frame_picture.string(),
+                                                   "Test hook: picture saved: " + measure.string(),
+                                                   "Test hook: click fInteriorMeasure/sbOK",
+                                                   "Test hook: trigger aSaveAs"}),
+              "");
+    // Every caption, hint and menu item of the frame is translated.
+    const std::vector<std::string> texts = artifact_lines("vardun22_texts.txt");
+    EXPECT_FALSE(texts.empty());
+    for (const std::string& line : texts) {
+        for (const char* raw : {"\tUITAB_", "\tODN_", "\tGT_", "\tUICG_", "\tACC_", "\tPRN_", "\tUIGEN_", "\tCOL_"}) {
+            EXPECT_EQ(line.find(raw), std::string::npos) << line;
+        }
+    }
+    const std::string run_line =
+        "design: qrv_rundvik_interior colour COL_A003_WIT article VI22-RUN rotation 0.000000 at 0,0 size 35000,";
+    // The state after each action (1 run, 2 shelf, 3 rod, 4 drawer, 5 colour),
+    // after each undo (6 to 10) and after the redos (11).
+    struct counts
+    {
+        std::size_t shelves;
+        std::size_t rods;
+        std::size_t drawers;
+    };
+    std::vector<counts> seen;
+    std::vector<bool> runs;
+    std::vector<bool> dark;
+    for (int n = 1; n <= 11; ++n) {
+        seen.push_back({parts_logged(made.log, "qrv_shelf", n), parts_logged(made.log, "qrv_rod", n),
+                        parts_logged(made.log, "qrv_variable_size_drawer", n)});
+        const std::vector<std::string> top = step_lines(made.log, "design", n);
+        runs.push_back(std::any_of(top.begin(), top.end(),
+                                   [&](const std::string& l) { return l.rfind(run_line, 0) == 0; }));
+        const std::vector<std::string> pixel = step_lines(made.log, "pixel render_panel 600 275", n);
+        ASSERT_FALSE(pixel.empty()) << n;
+        int r = 0;
+        int g = 0;
+        int b = 0;
+        ASSERT_EQ(std::sscanf(pixel.front().c_str(), "pixel render_panel 600 275: %d,%d,%d", &r, &g, &b), 3)
+            << pixel.front();
+        dark.push_back(r + g + b < 200);
+    }
+    ASSERT_GT(seen[0].shelves, 0u) << "the run's modules come with their shelves";
+    const std::size_t filled = seen[0].shelves;
+    const std::vector<std::array<std::size_t, 3>> wanted = {
+        {filled, 0, 0},     {filled + 1, 0, 0}, {filled + 1, 1, 0}, {filled + 1, 1, 1}, {filled + 1, 1, 1},
+        {filled + 1, 1, 1}, {filled + 1, 1, 0}, {filled + 1, 0, 0}, {filled, 0, 0},     {0, 0, 0},
+        {filled + 1, 1, 1}};
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        EXPECT_EQ((std::array<std::size_t, 3>{seen[i].shelves, seen[i].rods, seen[i].drawers}), wanted[i])
+            << "state " << i + 1 << ": shelves, rods, drawers";
+    }
+    EXPECT_EQ(runs, (std::vector<bool>{true, true, true, true, true, true, true, true, true, false, true}));
+    EXPECT_EQ(dark, (std::vector<bool>{false, false, false, false, true, false, false, false, false, false, true}))
+        << "the colour comes with its action and goes with its undo";
+    // The rod came with its hangers; the drawer and the shelf sit in their modules.
+    EXPECT_EQ(zeltest::missing_in_order(made.log,
+                                        {"Test hook: popup: miAluRod=Clothes rod, aluminium | "
+                                         "miLacqueredRod=Clothes rod, lacquered"}),
+              "");
+    const auto menu = std::find_if(made.log.begin(), made.log.end(), [](const std::string& l) {
+        return l.find("Test hook: popup: >menu_qrv_shelf=") != std::string::npos;
+    });
+    ASSERT_NE(menu, made.log.end()) << "a right-click on a shelf offers its menus";
+    EXPECT_NE(menu->find(" | >menu_qrv_rundvik_module="), std::string::npos) << *menu;
+    EXPECT_GT(menu->find(" | >menu_qrv_rundvik_interior="), menu->find(">menu_qrv_rundvik_module=")) << *menu;
+
+    ASSERT_TRUE(fs::exists(design));
+    ASSERT_TRUE(fs::exists(list_before));
+    const std::string saved = zeltest::read_file(design);
+    for (const char* part : {"qrv_rundvik_interior", "qrv_rundvik_module", "qrv_shelf", "qrv_rod",
+                             "qrv_clothes_hanger", "qrv_variable_size_drawer", "COL_A001_ZWART", "qrv_system"}) {
+        EXPECT_NE(saved.find(part), std::string::npos) << part;
+    }
+
+    script = "wait 2500; " + state + "picture render_panel " + plan.string() + "; " + front_view +
+             "picture render_panel " + reopened_front.string() + "; pixel render_panel 600 275; " + export_list +
+             list_after.string() + "; key Return; await none; wait 500; trigger aPerspectiveView; await QDialog; "
+             "wait 2000; picture Form3D " + window_3d.string() + "; key Escape; await none; trigger aExit";
+    const run_result opened = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(opened.status, 0) << opened.output;
+    EXPECT_EQ(parts_logged(opened.log, "qrv_shelf", 1), filled + 1);
+    EXPECT_EQ(parts_logged(opened.log, "qrv_rod", 1), 1u);
+    EXPECT_EQ(parts_logged(opened.log, "qrv_variable_size_drawer", 1), 1u);
+    // The same parts at the same heights and sizes.
+    for (const char* type : {"qrv_shelf", "qrv_rod", "qrv_variable_size_drawer"}) {
+        std::vector<std::string> before = step_lines(made.log, std::string("parts ") + type, 11);
+        std::vector<std::string> after = step_lines(opened.log, std::string("parts ") + type, 1);
+        std::sort(before.begin(), before.end());
+        std::sort(after.begin(), after.end());
+        EXPECT_EQ(after, before) << type;
+    }
+    const std::vector<std::string> top = step_lines(opened.log, "design", 1);
+    EXPECT_TRUE(std::any_of(top.begin(), top.end(), [&](const std::string& l) { return l.rfind(run_line, 0) == 0; }))
+        << ::testing::PrintToString(top);
+    const std::vector<std::string> pixel = step_lines(opened.log, "pixel render_panel 600 275", 2);
+    ASSERT_FALSE(pixel.empty());
+    int r = 0;
+    int g = 0;
+    int b = 0;
+    ASSERT_EQ(std::sscanf(pixel.front().c_str(), "pixel render_panel 600 275: %d,%d,%d", &r, &g, &b), 3);
+    EXPECT_LT(r + g + b, 200) << "the shelf is drawn black again: " << pixel.front();
+    // The same articles: the run's sides, shelves and plinths, the rod and the drawer.
+    ASSERT_TRUE(fs::exists(list_after));
+    const std::vector<std::string> articles = article_rows(list_before);
+    EXPECT_EQ(article_rows(list_after), articles);
+    for (const char* code : {"|MS-STD|", "|SH-", "|PL-STD|", "|FT-ROD-ALU|", "|VD-H1|", "shelf|A001|"}) {
+        EXPECT_TRUE(std::any_of(articles.begin(), articles.end(),
+                                [&](const std::string& row) { return row.find(code) != std::string::npos; }))
+            << code << " in " << ::testing::PrintToString(articles);
+    }
+    for (const run_result* run_of : {&made, &opened}) {
+        for (const std::string& line : run_of->log) {
+            EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+            EXPECT_EQ(line.find("await timed out"), std::string::npos) << line;
+        }
+    }
+
+    // The design's run names a line the catalogue does not hold: it opens,
+    // drawn, with the run and its parts, and the log names the line.
+    std::string text = zeltest::read_file(design);
+    const std::string line_key = "<interior_info>rundvik</interior_info>";
+    const std::size_t at = text.find(line_key);
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_LT(at, text.find("qrv_rundvik_module")) << "the run's own key comes first";
+    text.replace(at, line_key.size(), "<interior_info>line_from_elsewhere</interior_info>");
+    zeltest::write_file(design, text);
+    const fs::path unknown_line = artifacts / "vardun22_unknown_line.png";
+    fs::remove(unknown_line);
+    script = "wait 2500; design; parts qrv_shelf; " + front_view + "picture render_panel " + unknown_line.string() +
+             "; trigger aExit; wait 500; dialog";
+    const run_result unknown = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(unknown.status, 0) << unknown.output;
+    EXPECT_EQ(parts_logged(unknown.log, "qrv_shelf", 1), filled + 1);
+    EXPECT_TRUE(std::any_of(unknown.log.begin(), unknown.log.end(), [](const std::string& l) {
+        return l.find("no product line \"line_from_elsewhere\"") != std::string::npos;
+    }));
+    EXPECT_EQ(zeltest::missing_in_order(unknown.log, {"Test hook: design: qrv_rundvik_interior ",
+                                                      "Test hook: picture saved: " + unknown_line.string()}),
+              "");
+    for (const fs::path& p : {frame_picture, measure, front, plan, window_3d, reopened_front}) {
+        ASSERT_TRUE(fs::exists(p)) << p;
+        EXPECT_GT(fs::file_size(p), 3000u) << p;
+    }
 }
 
 } // namespace main_quorvane_program_test

@@ -890,3 +890,20 @@ INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
 -- Stand-in prices.
 INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('QE-30', 129.0), ('QE-50', 159.0), ('QRS-P', 36.0), ('QRS-L', 52.0), ('QEB-STD', 24.0);
+-- ---- The Vardun 22 mm frame's own products ----
+-- Stand-ins chosen for the demo: the Rundvik interior run (its assembly; the
+-- modules, sides and shelves carry their own codes), the side light set and
+-- the LED strip under a shelf, one code each.
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_RUNDVIK_INTERIOR', 0), ('MC_SIDE_LIGHT_SET', 0), ('MC_SHELF_LED_STRIP', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('MC_RUNDVIK_INTERIOR', 'VI22-RUN'), ('MC_SIDE_LIGHT_SET', 'SLS-STD'), ('MC_SHELF_LED_STRIP', 'LED-STD');
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_RUNDVIK_INTERIOR', 'qrv_rundvik_interior'),
+    ('MC_SIDE_LIGHT_SET', 'qrv_side_light_set'),
+    ('MC_SHELF_LED_STRIP', 'qrv_shelf_led_strip');
+-- Stand-in prices; and the fitting panels of the 38 mm board, which the
+-- frame's thickness menu offers too, at every depth class the board allows.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('VI22-RUN', 25.0), ('SLS-STD', 89.0), ('LED-STD', 39.0),
+    ('FP38-050', 55.0), ('FP38-070', 69.0);
