@@ -1,0 +1,163 @@
+// The Pravik 19 mm interior line: the run, its module and corner module on
+// the line scheme (interior_19mm_lines.h) with the Pravik policy, and the
+// Pravik separation, an upright board that cuts the compartment between two
+// full-width shelves of a module into two or three equal parts. The module
+// keeps the separations of its compartments spread evenly (at most two in a
+// compartment), and its resize leaves them to that layout.
+#pragma once
+
+#include "catalogue/carcass/carcass_parts.h"
+#include "catalogue/lines/interior_19mm_lines.h"
+
+#include <string>
+#include <vector>
+
+namespace zel {
+
+class interior_new_19mm_separation;
+class shelf_light;
+
+const interior_info* pravik_line_policy();
+
+class interior_new_19mm_module;
+class interior_new_19mm_corner_module;
+
+class interior_new_19mm : public walled_interior
+{
+public:
+    explicit interior_new_19mm(translation_repository* repository);
+
+    object* do_clone() const override;
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<interior_new_19mm, walled_interior>(*this, v, go_up);
+    }
+    std::string class_id() const override;
+    // A Pravik module and any module side; the rest by the walled rule.
+    bool accept_object(object* o) override;
+    void on_modules_changed() override;
+    adapt_interior_position_visitor* get_adapt_position_visitor() override;
+    module* create_module(int index) override;
+    module_side* create_module_side() override;
+    void do_read_from_xml(const xml::tag& element, const version& application,
+                          const version& collection) override;
+
+    virtual module* add_module();
+};
+
+class interior_new_19mm_module : public line_module_parts<walled_module>
+{
+public:
+    explicit interior_new_19mm_module(translation_repository* repository);
+
+    // A back panel marks the sides beside it; a fold-out bed removes the
+    // back panels and the plinths first.
+    bool do_add_object(object* child, bool& handled) override;
+    object* do_clone() const override;
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<interior_new_19mm_module, walled_module>(*this, v, go_up);
+    }
+    std::string class_id() const override;
+    bool accept_object(object* o) override;
+    // The back panel clears the sides' marks; a separation the user removes
+    // lets the others of its compartment spread again first.
+    bool delete_child(object* child) override;
+    // The Pravik policy's side thickness in from the left.
+    vector3<int> get_inner_origin(int side) const override;
+    module_resize_visitor* get_resize_visitor() override;
+    // The module's resize, then the separations spread over their compartments.
+    void resize_contents(const vector3<int>& old_size, const vector3<int>& new_size) override;
+    variable_size_drawer* create_variable_size_drawer() override;
+    void do_read_from_xml(const xml::tag& element, const version& application,
+                          const version& collection) override;
+
+    // Every compartment that holds separations is laid out again.
+    virtual void redistribute_all_separations();
+    // The separations standing on the shelf are spread evenly between it and
+    // the shelf above (at most two; the rest go), or all go when the
+    // compartment does not qualify; the two shelves' lights follow.
+    virtual void redistribute_separations(shelf* lower);
+};
+
+class interior_new_19mm_corner_module : public line_module_parts<corner_module>
+{
+public:
+    explicit interior_new_19mm_corner_module(translation_repository* repository);
+
+    object* do_clone() const override;
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<interior_new_19mm_corner_module, corner_module>(*this, v, go_up);
+    }
+    std::string class_id() const override;
+    // No side light sets; turning doors without aluminium frame; Pravik drawers only.
+    bool accept_object(object* o) override;
+    module_resize_visitor* get_resize_visitor() override;
+    int get_corner_side_width() const override;
+    void do_read_from_xml(const xml::tag& element, const version& application,
+                          const version& collection) override;
+};
+
+// The upright board of a Pravik compartment: as wide as the line's side
+// thickness, as high as the compartment's clear height, as deep as the shelf
+// it stands on. It stores nothing beyond its base.
+class interior_new_19mm_separation : public separation
+{
+public:
+    explicit interior_new_19mm_separation(translation_repository* repository);
+
+    object* do_clone() const override;
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<interior_new_19mm_separation, separation>(*this, v, go_up);
+    }
+    std::string class_id() const override;
+    // The size is set by the module's layout: any size stands.
+    bool adapt_size(vector3<int>& size) override;
+    // Marked for deletion without both shelves or a policy, or when the
+    // compartment's clear height is outside the policy's limits; otherwise it
+    // follows the compartment; the shelves' lights follow the separations.
+    void calc_env_dependencies() override;
+    // Placed, then its compartment is laid out again.
+    object* place(const vector3<int>& position, const vector3<int>& size) override;
+    // On the shelf below, at the half or the third of the module's inner
+    // width; refused over a compartment that holds two or does not qualify.
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    // The side thickness, the compartment's clear height (within the
+    // policy's part heights) and the lower shelf's depth.
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
+    // "I907".
+    std::string get_qtx_group_code() const override;
+};
+
+using interior_new_19mm_adapt_position_visitor = line_adapt_position_visitor<interior_new_19mm>;
+using interior_new_19mm_resolve_overlap_visitor =
+    line_resolve_overlap_visitor<interior_new_19mm, interior_new_19mm_corner_module, corner_join::plain>;
+class interior_new_19mm_corner_resize_visitor : public line_corner_resize_visitor
+{
+};
+
+// The module resize leaves the separations to the module's layout.
+class interior_new_19mm_module_resize_visitor : public walled_module_resize_visitor,
+                                                public base_visitor<interior_new_19mm_separation>
+{
+public:
+    using walled_module_resize_visitor::visit;
+    void visit(interior_new_19mm_separation&) override {}
+};
+
+// Among the container's shelves whose width holds the point's x, the nearest
+// at or above it (lowest y) or at or below it (highest y); the first in
+// child order on equal y; null when none.
+shelf* find_nearest_shelf(bool above, const vector3<int>& point, const object* container);
+// Every Pravik separation below the object, depth first.
+std::vector<interior_new_19mm_separation*> collect_separations(const object* o);
+// Those not marked for deletion whose bottom (or top) lies at the level.
+std::vector<interior_new_19mm_separation*> collect_separations_at_level(const object* container, int level,
+                                                                        bool use_bottom,
+                                                                        const object* excluded = nullptr);
+// The first shelf light below the shelf, null when none.
+shelf_light* find_first_shelf_light(const object* shelf);
+
+} // namespace zel

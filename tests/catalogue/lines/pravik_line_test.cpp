@@ -1,0 +1,395 @@
+// The Pravik 19 mm line: its run, module and corner module on the line
+// scheme, what they take, and the separations of a module's compartments:
+// where a new one lands, how the module spreads them, when they go, and how
+// the shelf lights follow; a design of a Pravik run read back.
+#include "../doubles/doubles.h"
+#include "../interiors/interior_support.h"
+
+#include "catalogue/base/type_ids.h"
+#include "catalogue/carcass/carcass_parts.h"
+#include "catalogue/drawers/drawer_sub_module.h"
+#include "catalogue/fittings/fittings.h"
+#include "catalogue/lines/line_parts.h"
+#include "catalogue/lines/pravik_line.h"
+#include "catalogue/plugin/class_registry.h"
+#include "catalogue/policies/interior19mm_info.h"
+#include "catalogue/policies/interior_policies.h"
+#include "modelbase/geometry_helpers.h"
+#include "modelbase/objects/factories.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using zel::interior_new_19mm_module;
+using zel::interior_new_19mm_separation;
+using zel::object;
+using zel::shelf;
+
+class PravikLine : public interior_test_support::interior_test
+{
+public:
+    void SetUp() override
+    {
+        interior_test::SetUp();
+        build_interior_policies({make_interior_policy<interior_info>, make_interior_policy<interiornew19mm_info>});
+        pravik = find_interior_info("qrvpravik19");
+        ASSERT_NE(pravik, nullptr);
+        zel::add_default_color("DEFAULT_INTERIOR_PRAVIK_19MM", white);
+    }
+    void TearDown() override
+    {
+        interior_test::TearDown();
+        free_interior_policies();
+    }
+
+    // A module of the given inner width in the design.
+    interior_new_19mm_module* module_of(int inner_width = 8000, int depth = 4740)
+    {
+        auto* m = add(new interior_new_19mm_module(nullptr));
+        m->set_size({inner_width, 23490, depth});
+        return m;
+    }
+
+    // A shelf of the module at height y: full inner width from x 0 unless told.
+    shelf* shelf_at(zel::walled_module* m, int y, int x = 0, int width = -1)
+    {
+        auto* s = new shelf(nullptr);
+        m->add_object(s);
+        s->set_position({x, y, 0});
+        s->set_size({width < 0 ? m->get_internal_width() : width, 190, m->get_depth()});
+        return s;
+    }
+
+    // A separation placed as the add-object tool places it over the compartment above the shelf.
+    interior_new_19mm_separation* place_on(interior_new_19mm_module* m, const shelf& lower, bool* refused = nullptr)
+    {
+        auto* s = new interior_new_19mm_separation(nullptr);
+        vector3<int> p(100, lower.get_position().y + lower.get_height() + 500, 0);
+        const bool ok = s->adapt_placing_position(s, p, m);
+        if (refused) {
+            *refused = !ok;
+        }
+        if (!ok) {
+            delete s;
+            return nullptr;
+        }
+        m->add_object(s);
+        s->set_position(p);
+        vector3<int> size = s->get_size();
+        if (!s->adapt_placing_size(s, size, m)) {
+            if (refused) {
+                *refused = true;
+            }
+            m->delete_child(s);
+            return nullptr;
+        }
+        s->place(p, size);
+        return s;
+    }
+
+    std::vector<int> separation_xs(const zel::object* m) const
+    {
+        std::vector<int> xs;
+        for (const interior_new_19mm_separation* s : zel::collect_separations(m)) {
+            if (!s->is_marked_for_delete()) {
+                xs.push_back(s->get_position().x);
+            }
+        }
+        return xs;
+    }
+
+    const interior_info* pravik = nullptr;
+};
+
+TEST_F(PravikLine, NewPartsTakeThePravikPolicyAndTheSchemesDefaults)
+{
+    zel::interior_new_19mm run(nullptr);
+    interior_new_19mm_module module(nullptr);
+    zel::interior_new_19mm_corner_module corner(nullptr);
+    EXPECT_EQ(run.class_id(), zel::qrv_interior_new_19mm);
+    EXPECT_EQ(module.class_id(), zel::qrv_interior_new_19mm_module);
+    EXPECT_EQ(corner.class_id(), zel::qrv_interior_new_19mm_corner_module);
+    EXPECT_EQ(run.get_interior_info(), pravik);
+    EXPECT_EQ(module.get_interior_info(), pravik);
+    EXPECT_EQ(corner.get_interior_info(), pravik);
+    EXPECT_EQ(module.get_color(), white);
+    EXPECT_EQ(module.get_size(), vector3<int>(4620, 23490, 4740));
+    EXPECT_EQ(module.get_inner_origin(0), vector3<int>(190, 0, 0));
+    EXPECT_EQ(corner.get_height(), 27800);
+    EXPECT_EQ(corner.get_corner_side_width(), 190);
+    std::unique_ptr<zel::variable_size_drawer> drawer(module.create_variable_size_drawer());
+    EXPECT_NE(dynamic_cast<zel::interior_new_19mm_variable_size_drawer*>(drawer.get()), nullptr);
+}
+
+class sub_module_v2_19mm : public zel::drawer_sub_module_v2
+{
+public:
+    sub_module_v2_19mm() : drawer_sub_module_v2(nullptr) {}
+    object* do_clone() const override { return new sub_module_v2_19mm(*this); }
+    std::string class_id() const override { return zel::qrv_drawer_sub_module_v2_19mm; }
+};
+
+TEST_F(PravikLine, TheModuleAndCornerTakeThePravikParts)
+{
+    struct row
+    {
+        const char* name;
+        std::function<object*()> make;
+        bool module_takes;
+        int corner_takes; // -1: the corner framework's rule
+    };
+    auto door = [](bool alu, int variant) {
+        auto* d = new catalogue_doubles::turning_door_double;
+        d->set_has_alu_frame(alu);
+        d->set_door_variant(variant);
+        return d;
+    };
+    const row rows[] = {
+        {"plain turning door", [&] { return door(false, 0); }, true, 1},
+        {"aluminium-framed door", [&] { return door(true, 0); }, false, 0},
+        {"door variant 1", [&] { return door(false, 1); }, false, 0},
+        {"glass shelf", [] { return new zel::glass_shelf(nullptr); }, true, -1},
+        {"steel shelf", [] { return new zel::steel_shelf(nullptr); }, false, -1},
+        {"glass inset", [] { return new zel::glass_inset(nullptr); }, false, -1},
+        {"Pravik drawer", [] { return new zel::interior_new_19mm_variable_size_drawer(nullptr); }, true, 1},
+        {"Vardun drawer", [] { return new zel::interior_19mm_variable_size_drawer(nullptr); }, false, 0},
+        {"plain variable drawer", [] { return new zel::variable_size_drawer(nullptr); }, false, 0},
+        {"Pravik separation", [] { return new interior_new_19mm_separation(nullptr); }, true, -1},
+        {"general separation", [] { return new zel::separation(nullptr); }, false, -1},
+        {"drawer sub-module", [] { return new zel::drawer_sub_module(nullptr); }, true, -1},
+        {"drawer sub-module v2", [] { return new zel::drawer_sub_module_v2(nullptr); }, false, -1},
+        {"19 mm drawer sub-module", [] { return new sub_module_v2_19mm; }, true, -1},
+        {"side light set", [] { return new zel::side_light_set(nullptr); }, false, 0},
+        {"newer shoe rack", [] { return new zel::shoe_rack_new(nullptr); }, true, -1},
+        {"older shoe rack", [] { return new zel::shoe_rack(nullptr); }, false, -1},
+        {"section box", [] { return new zel::section_box(nullptr); }, true, -1},
+    };
+    interior_new_19mm_module module(nullptr);
+    zel::interior_new_19mm_corner_module corner(nullptr);
+    for (const row& r : rows) {
+        std::unique_ptr<object> o(r.make());
+        EXPECT_EQ(module.accept_object(o.get()), r.module_takes) << r.name;
+        const bool corner_expected =
+            r.corner_takes < 0 ? corner.zel::corner_module::accept_object(o.get()) : r.corner_takes == 1;
+        EXPECT_EQ(corner.accept_object(o.get()), corner_expected) << r.name;
+    }
+}
+
+// ---- Separations ----
+
+TEST_F(PravikLine, TheFirstSeparationLandsAtTheHalfAndTheSecondAtTheThird)
+{
+    interior_new_19mm_module* m = module_of();
+    ASSERT_EQ(m->get_internal_width(), 8000);
+    shelf* lower = shelf_at(m, 5000);
+    shelf_at(m, 5000 + 190 + 4000);
+    auto* probe = new interior_new_19mm_separation(nullptr);
+    vector3<int> p(100, 6000, 0);
+    ASSERT_TRUE(probe->adapt_placing_position(probe, p, m));
+    EXPECT_EQ(p.x, zel::to_mm(3905));
+    EXPECT_EQ(p.x, 3910);
+    EXPECT_EQ(p.y, 5190) << "on the lower shelf";
+    delete probe;
+    ASSERT_NE(place_on(m, *lower), nullptr);
+    auto* second = new interior_new_19mm_separation(nullptr);
+    p = {100, 6000, 0};
+    ASSERT_TRUE(second->adapt_placing_position(second, p, m));
+    EXPECT_EQ(p.x, zel::to_mm(8000 / 3 - 95));
+    EXPECT_EQ(p.x, 2570);
+    delete second;
+    ASSERT_NE(place_on(m, *lower), nullptr);
+    EXPECT_EQ(separation_xs(m), (std::vector<int>{zel::to_mm(2666 - 95), zel::to_mm(5333 - 95)}))
+        << "both spread to the thirds";
+    for (const interior_new_19mm_separation* s : zel::collect_separations(m)) {
+        EXPECT_EQ(s->get_size(), vector3<int>(190, 4000, m->get_depth()));
+    }
+    bool refused = false;
+    EXPECT_EQ(place_on(m, *lower, &refused), nullptr);
+    EXPECT_TRUE(refused) << "a third is refused";
+}
+
+TEST_F(PravikLine, AThirdSeparationThatArrivesOtherwiseIsRemovedByTheLayout)
+{
+    interior_new_19mm_module* m = module_of();
+    shelf* lower = shelf_at(m, 5000);
+    shelf_at(m, 9190);
+    place_on(m, *lower);
+    place_on(m, *lower);
+    auto* third = new interior_new_19mm_separation(nullptr);
+    m->add_object(third);
+    third->set_position({100, 5190, 0});
+    third->set_size({190, 4000, 4740});
+    m->redistribute_separations(lower);
+    EXPECT_EQ(separation_xs(m).size(), 2u);
+}
+
+TEST_F(PravikLine, ACompartmentThatDoesNotQualifyLosesItsSeparations)
+{
+    struct case_
+    {
+        const char* name;
+        int inner_width;
+        int upper_x, upper_width_less, upper_z, clear;
+        bool kept;
+    };
+    const case_ cases[] = {
+        {"qualifies", 8000, 0, 0, 0, 4000, true},
+        {"clear height 4930", 8000, 0, 0, 0, 4930, true},
+        {"clear height 4931", 8000, 0, 0, 0, 4931, false},
+        {"inner width 4499", 4499, 0, 0, 0, 4000, false},
+        {"inner width 4500", 4500, 0, 0, 0, 4000, true},
+        {"upper shelf not at x 0", 8000, 100, 100, 0, 4000, false},
+        {"upper shelf not full width", 8000, 0, 100, 0, 4000, false},
+        {"shelves at different z", 8000, 0, 0, 50, 4000, false},
+    };
+    for (const case_& c : cases) {
+        interior_new_19mm_module* m = module_of(c.inner_width);
+        shelf* lower = shelf_at(m, 5000);
+        shelf* upper = shelf_at(m, 5190 + 4000);
+        auto* s = new interior_new_19mm_separation(nullptr);
+        m->add_object(s);
+        s->set_position({1000, 5190, 0});
+        s->set_size({190, 4000, 4740});
+        upper->set_position({c.upper_x, 5190 + c.clear, c.upper_z});
+        upper->set_size({m->get_internal_width() - c.upper_width_less, 190, upper->get_depth()});
+        m->redistribute_separations(lower);
+        EXPECT_EQ(separation_xs(m).size(), c.kept ? 1u : 0u) << c.name;
+        if (c.kept) {
+            EXPECT_EQ(zel::collect_separations(m).front()->get_height(), c.clear) << c.name;
+        }
+        space->clear();
+    }
+}
+
+TEST_F(PravikLine, DeletingOneOfTwoSeparationsRecentresTheOther)
+{
+    interior_new_19mm_module* m = module_of();
+    shelf* lower = shelf_at(m, 5000);
+    shelf_at(m, 9190);
+    interior_new_19mm_separation* first = place_on(m, *lower);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(place_on(m, *lower), nullptr);
+    ASSERT_TRUE(m->delete_child(first));
+    EXPECT_EQ(separation_xs(m), (std::vector<int>{zel::to_mm(4000 - 95)}));
+}
+
+TEST_F(PravikLine, AResizeSpreadsTheSeparationsOverTheNewWidth)
+{
+    interior_new_19mm_module* m = module_of();
+    shelf* lower = shelf_at(m, 5000);
+    shelf* upper = shelf_at(m, 9190);
+    ASSERT_NE(place_on(m, *lower), nullptr);
+    ASSERT_NE(place_on(m, *lower), nullptr);
+    m->set_size({9000, 23490, 4740});
+    // The shelves follow the new width through their own resize rule.
+    ASSERT_EQ(lower->get_width(), m->get_internal_width());
+    ASSERT_EQ(upper->get_width(), m->get_internal_width());
+    const int w = m->get_internal_width();
+    EXPECT_EQ(separation_xs(m), (std::vector<int>{zel::to_mm(w / 3 - 95), zel::to_mm(w * 2 / 3 - 95)}));
+}
+
+TEST_F(PravikLine, TheMinimumSeparationHeightFollowsItsDepth)
+{
+    struct case_
+    {
+        int depth, clear;
+        bool fits;
+    };
+    for (const case_ c : {case_{4500, 2370, true}, case_{4500, 2369, false}, case_{4499, 4290, true},
+                          case_{4499, 4289, false}, case_{4500, 4930, true}, case_{4500, 4931, false}}) {
+        interior_new_19mm_module* m = module_of(8000, c.depth + 100);
+        shelf* lower = shelf_at(m, 5000);
+        lower->set_size({8000, 190, c.depth});
+        shelf_at(m, 5190 + c.clear)->set_size({8000, 190, c.depth});
+        auto* s = new interior_new_19mm_separation(nullptr);
+        m->add_object(s);
+        s->set_position({3910, 5190, 0});
+        vector3<int> size = s->get_size();
+        EXPECT_EQ(s->adapt_placing_size(s, size, m), c.fits) << c.depth << " " << c.clear;
+        EXPECT_EQ(size.z, c.depth);
+        space->clear();
+    }
+}
+
+TEST_F(PravikLine, TheShelfLightBetweenTwoCompartmentsFollowsTheirSeparations)
+{
+    struct case_
+    {
+        const char* name;
+        int below, above;
+        bool removed;
+        int lights;
+    };
+    for (const case_ c : {case_{"one below, two above", 1, 2, true, 0}, case_{"two below, none above", 2, 0, false, 3},
+                          case_{"one below, one above", 1, 1, false, 2}}) {
+        interior_new_19mm_module* m = module_of();
+        shelf* bottom = shelf_at(m, 1000);
+        shelf* middle = shelf_at(m, 5190);
+        shelf_at(m, 9380);
+        auto* light = new zel::shelf_light(nullptr);
+        middle->add_object(light);
+        for (int i = 0; i < c.below; ++i) {
+            place_on(m, *bottom);
+        }
+        for (int i = 0; i < c.above; ++i) {
+            place_on(m, *middle);
+        }
+        for (interior_new_19mm_separation* s : zel::collect_separations(m)) {
+            s->calc_env_dependencies();
+        }
+        EXPECT_EQ(light->is_marked_for_delete(), c.removed) << c.name;
+        if (!c.removed) {
+            EXPECT_EQ(light->get_num_lights(), c.lights) << c.name;
+        }
+        space->clear();
+    }
+}
+
+TEST_F(PravikLine, ASeparationWithoutItsShelvesMarksItselfForDeletion)
+{
+    interior_new_19mm_module* m = module_of();
+    shelf* lower = shelf_at(m, 5000);
+    shelf* upper = shelf_at(m, 9190);
+    interior_new_19mm_separation* s = place_on(m, *lower);
+    ASSERT_NE(s, nullptr);
+    s->calc_env_dependencies();
+    ASSERT_FALSE(s->is_marked_for_delete());
+    m->delete_child(upper);
+    s->calc_env_dependencies();
+    EXPECT_TRUE(s->is_marked_for_delete());
+}
+
+// ---- Reading and writing ----
+
+TEST_F(PravikLine, APravikRunReadsBackAsSaved)
+{
+    register_all_classes(zel::get_object_factory());
+    auto* run = add(new zel::interior_new_19mm(nullptr));
+    run->set_size({0, 23490, 6000});
+    for (int i = 0; i < 3; ++i) {
+        run->add_module();
+    }
+    run->relayout_modules();
+    const std::string saved = text_of(*space);
+    std::unique_ptr<zel::object_space> loaded = read_text(saved);
+    auto* copy = dynamic_cast<zel::interior_new_19mm*>(loaded->find_object(run->get_id()));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->get_interior_info(), pravik);
+    ASSERT_EQ(copy->get_module_count(), 3);
+    for (zel::module* module : copy->get_modules()) {
+        EXPECT_NE(dynamic_cast<interior_new_19mm_module*>(module), nullptr);
+    }
+    const std::string resaved = text_of(*loaded);
+    EXPECT_EQ(text_of(*read_text(resaved)), resaved);
+    std::unique_ptr<object> made(zel::create_object(zel::qrv_interior_new_19mm_separation));
+    EXPECT_NE(dynamic_cast<interior_new_19mm_separation*>(made.get()), nullptr);
+    unregister_all_classes();
+}
+
+} // namespace
