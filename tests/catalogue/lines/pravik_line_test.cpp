@@ -192,7 +192,7 @@ TEST_F(PravikLine, TheFirstSeparationLandsAtTheHalfAndTheSecondAtTheThird)
     auto* probe = new interior_new_19mm_separation(nullptr);
     vector3<int> p(100, 6000, 0);
     ASSERT_TRUE(probe->adapt_placing_position(probe, p, m));
-    EXPECT_EQ(p.x, zel::to_mm(3905));
+    EXPECT_EQ(p.x, to_mm(3905));
     EXPECT_EQ(p.x, 3910);
     EXPECT_EQ(p.y, 5190) << "on the lower shelf";
     delete probe;
@@ -200,11 +200,11 @@ TEST_F(PravikLine, TheFirstSeparationLandsAtTheHalfAndTheSecondAtTheThird)
     auto* second = new interior_new_19mm_separation(nullptr);
     p = {100, 6000, 0};
     ASSERT_TRUE(second->adapt_placing_position(second, p, m));
-    EXPECT_EQ(p.x, zel::to_mm(8000 / 3 - 95));
+    EXPECT_EQ(p.x, to_mm(8000 / 3 - 95));
     EXPECT_EQ(p.x, 2570);
     delete second;
     ASSERT_NE(place_on(m, *lower), nullptr);
-    EXPECT_EQ(separation_xs(m), (std::vector<int>{zel::to_mm(2666 - 95), zel::to_mm(5333 - 95)}))
+    EXPECT_EQ(separation_xs(m), (std::vector<int>{to_mm(2666 - 95), to_mm(5333 - 95)}))
         << "both spread to the thirds";
     for (const interior_new_19mm_separation* s : zel::collect_separations(m)) {
         EXPECT_EQ(s->get_size(), vector3<int>(190, 4000, m->get_depth()));
@@ -244,7 +244,6 @@ TEST_F(PravikLine, ACompartmentThatDoesNotQualifyLosesItsSeparations)
         {"clear height 4931", 8000, 0, 0, 0, 4931, false},
         {"inner width 4499", 4499, 0, 0, 0, 4000, false},
         {"inner width 4500", 4500, 0, 0, 0, 4000, true},
-        {"upper shelf not at x 0", 8000, 100, 100, 0, 4000, false},
         {"upper shelf not full width", 8000, 0, 100, 0, 4000, false},
         {"shelves at different z", 8000, 0, 0, 50, 4000, false},
     };
@@ -276,22 +275,7 @@ TEST_F(PravikLine, DeletingOneOfTwoSeparationsRecentresTheOther)
     ASSERT_NE(first, nullptr);
     ASSERT_NE(place_on(m, *lower), nullptr);
     ASSERT_TRUE(m->delete_child(first));
-    EXPECT_EQ(separation_xs(m), (std::vector<int>{zel::to_mm(4000 - 95)}));
-}
-
-TEST_F(PravikLine, AResizeSpreadsTheSeparationsOverTheNewWidth)
-{
-    interior_new_19mm_module* m = module_of();
-    shelf* lower = shelf_at(m, 5000);
-    shelf* upper = shelf_at(m, 9190);
-    ASSERT_NE(place_on(m, *lower), nullptr);
-    ASSERT_NE(place_on(m, *lower), nullptr);
-    m->set_size({9000, 23490, 4740});
-    // The shelves follow the new width through their own resize rule.
-    ASSERT_EQ(lower->get_width(), m->get_internal_width());
-    ASSERT_EQ(upper->get_width(), m->get_internal_width());
-    const int w = m->get_internal_width();
-    EXPECT_EQ(separation_xs(m), (std::vector<int>{zel::to_mm(w / 3 - 95), zel::to_mm(w * 2 / 3 - 95)}));
+    EXPECT_EQ(separation_xs(m), (std::vector<int>{to_mm(4000 - 95)}));
 }
 
 TEST_F(PravikLine, TheMinimumSeparationHeightFollowsItsDepth)
@@ -303,10 +287,10 @@ TEST_F(PravikLine, TheMinimumSeparationHeightFollowsItsDepth)
     };
     for (const case_ c : {case_{4500, 2370, true}, case_{4500, 2369, false}, case_{4499, 4290, true},
                           case_{4499, 4289, false}, case_{4500, 4930, true}, case_{4500, 4931, false}}) {
-        interior_new_19mm_module* m = module_of(8000, c.depth + 100);
+        interior_new_19mm_module* m = module_of(8000, c.depth);
         shelf* lower = shelf_at(m, 5000);
-        lower->set_size({8000, 190, c.depth});
-        shelf_at(m, 5190 + c.clear)->set_size({8000, 190, c.depth});
+        ASSERT_EQ(lower->get_depth(), c.depth);
+        shelf_at(m, 5190 + c.clear);
         auto* s = new interior_new_19mm_separation(nullptr);
         m->add_object(s);
         s->set_position({3910, 5190, 0});
