@@ -6,6 +6,7 @@
 #include "catalogue/base/type_ids.h"
 #include "catalogue/interiors/corner_parts.h"
 #include "catalogue/interiors/module_side.h"
+#include "catalogue/lines/drawers_19mm.h"
 #include "catalogue/lines/interior_19mm_lines.h"
 #include "catalogue/lines/pravik_line.h"
 #include "catalogue/lines/rundvik_line.h"
@@ -42,5 +43,7 @@ inline void register_interiors_classes(factory_registrar<zel::object>& registrar
         .add<zel::interior_new_19mm>(zel::qrv_interior_new_19mm)
         .add<zel::interior_new_19mm_module>(zel::qrv_interior_new_19mm_module)
         .add<zel::interior_new_19mm_corner_module>(zel::qrv_interior_new_19mm_corner_module)
-        .add<zel::interior_new_19mm_separation>(zel::qrv_interior_new_19mm_separation);
+        .add<zel::interior_new_19mm_separation>(zel::qrv_interior_new_19mm_separation)
+        .add<zel::interior_19mm_variable_size_drawer>(zel::qrv_interior_19mm_variable_size_drawer)
+        .add<zel::interior_new_19mm_variable_size_drawer>(zel::qrv_interior_new_19mm_variable_size_drawer);
 }

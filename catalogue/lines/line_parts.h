@@ -22,6 +22,7 @@
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
+#include "catalogue/lines/drawers_19mm.h"
 #include "catalogue/lines/interior_19mm_lines.h"
 #include "catalogue/lines/pravik_line.h"
 #include "catalogue/lines/rundvik_line.h"
@@ -236,26 +237,6 @@ class brekko_blende : public interior_object
 {
 public:
     explicit brekko_blende(translation_repository* repository) : interior_object(repository) {}
-};
-
-// The variable-size drawer of the Vardun 19 mm interior.
-class interior_19mm_variable_size_drawer : public variable_size_drawer
-{
-public:
-    explicit interior_19mm_variable_size_drawer(translation_repository* repository)
-        : variable_size_drawer(repository)
-    {
-    }
-};
-
-// The variable-size drawer of the Pravik 19 mm interior.
-class interior_new_19mm_variable_size_drawer : public variable_size_drawer
-{
-public:
-    explicit interior_new_19mm_variable_size_drawer(translation_repository* repository)
-        : variable_size_drawer(repository)
-    {
-    }
 };
 
 // A module of a Brekko interior; it is dragged between the sides next to its own.
