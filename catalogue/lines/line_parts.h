@@ -492,20 +492,6 @@ public:
     explicit Kalder_trolley(translation_repository* repository) : interior_object(repository) {}
 };
 
-// The panel of the Pravik 19 mm interior that carries its drawers.
-class interior_new_19mm_drawer_construction_panel : public interior_object
-{
-public:
-    explicit interior_new_19mm_drawer_construction_panel(translation_repository* repository)
-        : interior_object(repository)
-    {
-    }
-    bool accept(visitor& v, bool go_up) override
-    {
-        return accept_as<interior_new_19mm_drawer_construction_panel, interior_object>(*this, v, go_up);
-    }
-};
-
 // The pants racks of the Dalent commodes, laid on a shelf's place.
 class shelf_pants_rack_wide_8450 : public interior_object
 {

@@ -12,9 +12,14 @@
 #include "catalogue/lines/line_parts.h"
 #include "catalogue/policies/interior_info.h"
 #include "catalogue/turning_doors/turning_door.h"
+#include "catalogue/part_base/interior_util.h"
 #include "modelbase/geometry_helpers.h"
+#include "modelbase/objects/view_filter.h"
+#include "modelbase/translation_repository.h"
+#include "util/number_format.h"
 
 #include <algorithm>
+#include <numeric>
 #include <set>
 
 namespace zel {
@@ -347,6 +352,31 @@ void interior_new_19mm_module::do_read_from_xml(const xml::tag& element, const v
     keep_line_policy(*this, pravik_line_policy());
 }
 
+void interior_new_19mm_module::calc_env_dependencies()
+{
+    walled_module::calc_env_dependencies();
+    // The drawers settle first (width, depth, the bottom drawer's raise), so
+    // that the sets follow the stacks as this pass leaves them; a drawer's
+    // own check finds nothing more to do later in the pass.
+    std::vector<std::string> drawers;
+    for (object* child : get_child_objects()) {
+        if (dynamic_cast<interior_new_19mm_variable_size_drawer*>(child)) {
+            drawers.push_back(child->get_id());
+        }
+    }
+    for (const std::string& id : drawers) {
+        if (object* drawer = get_child_object(id)) {
+            drawer->calc_env_dependencies();
+        }
+    }
+    update_construction_panels();
+}
+
+void interior_new_19mm_module::update_construction_panels()
+{
+    update_drawer_construction_panels(this);
+}
+
 void interior_new_19mm_module::redistribute_all_separations()
 {
     // Ordered by the shelves' ids, so that the layout runs the same way on every pass.
@@ -595,6 +625,241 @@ void interior_new_19mm_separation::calc_env_dependencies()
                   collect_separations_at_level(parent, upper_y + upper->get_height(), true).size());
     follow_lights(find_first_shelf_light(lower), collect_separations_at_level(parent, top, true).size(),
                   collect_separations_at_level(parent, lower->get_position().y, false).size());
+}
+
+// ---- Construction panel sets ----
+
+interior_new_19mm_drawer_construction_panel::interior_new_19mm_drawer_construction_panel(
+    translation_repository* repository)
+    : interior_object(repository)
+{
+    m_left.set_name("construction_panel_left");
+    m_right.set_name("construction_panel_right");
+}
+
+object* interior_new_19mm_drawer_construction_panel::do_clone() const
+{
+    return new interior_new_19mm_drawer_construction_panel(*this);
+}
+
+std::string interior_new_19mm_drawer_construction_panel::class_id() const
+{
+    return qrv_interior_new_19mm_drawer_construction_panel;
+}
+
+void interior_new_19mm_drawer_construction_panel::on_set_color(const refcount_ptr<object_color>& old_color,
+                                                               const refcount_ptr<object_color>& new_color)
+{
+    interior_object::on_set_color(old_color, new_color);
+    apply_color_to_primitive(&m_left, new_color, false);
+    apply_color_to_primitive(&m_right, new_color, false);
+}
+
+void interior_new_19mm_drawer_construction_panel::recalc_primitives()
+{
+    interior_object::recalc_primitives();
+    const vector3<double> panel(120, get_height(), get_depth() - 250);
+    m_left.set_size(panel);
+    m_left.set_position(vector3<double>(0, 0, 0));
+    m_right.set_size(panel);
+    m_right.set_position(vector3<double>(get_width() - 120, 0, 0));
+}
+
+void interior_new_19mm_drawer_construction_panel::do_publish(unsigned flags)
+{
+    interior_object::do_publish(flags);
+    add_primitive(&m_left, CATEGORY_ALL_VIEWS, flags);
+    add_primitive(&m_right, CATEGORY_ALL_VIEWS, flags);
+}
+
+int interior_new_19mm_drawer_construction_panel::get_depth_type() const
+{
+    if (const auto* parent = dynamic_cast<const interior_object*>(get_parent())) {
+        return parent->get_depth();
+    }
+    return get_depth();
+}
+
+double interior_new_19mm_drawer_construction_panel::get_height_units() const
+{
+    return ((get_height() / 10 + 35) / 96) * 0.5;
+}
+
+std::string interior_new_19mm_drawer_construction_panel::get_display_name() const
+{
+    const int halves = (get_height() / 10 + 35) / 96;
+    translation_repository* repository = get_repository();
+    const std::string key = "ODN_CONSTRUCTION_PANEL_SET";
+    return (repository ? repository->get_string(key) : key) + " - H" +
+           util::format_one_place(util::decimal::from_micros(halves * util::decimal::one / 2)) +
+           ", D:" + std::to_string(get_depth_type() / 10);
+}
+
+std::string interior_new_19mm_drawer_construction_panel::get_qtx_group_code() const
+{
+    const interior_info* policy = get_interior_info();
+    return policy && !policy->has_article_code() ? std::string() : std::string("I910");
+}
+
+std::vector<std::size_t> drawer_stack_order(const std::vector<const sized_object*>& objects)
+{
+    const std::size_t n = objects.size();
+    std::vector<std::size_t> by_x(n);
+    std::iota(by_x.begin(), by_x.end(), std::size_t{0});
+    std::stable_sort(by_x.begin(), by_x.end(), [&objects](std::size_t a, std::size_t b) {
+        return objects[a]->get_position().x < objects[b]->get_position().x;
+    });
+    // Overlapping width ranges make one column, keyed by its left x.
+    std::vector<int> column(n, 0);
+    int column_left = 0;
+    int column_right = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+        const sized_object* o = objects[by_x[k]];
+        const int x = o->get_position().x;
+        if (k == 0 || x >= column_right) {
+            column_left = x;
+            column_right = x + o->get_width();
+        } else {
+            column_right = std::max(column_right, x + o->get_width());
+        }
+        column[by_x[k]] = column_left;
+    }
+    std::vector<std::size_t> order(n);
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        const vector3<int> pa = objects[a]->get_position();
+        const vector3<int> pb = objects[b]->get_position();
+        if (column[a] != column[b]) {
+            return column[a] < column[b];
+        }
+        if (pa.y != pb.y) {
+            return pa.y < pb.y;
+        }
+        if (pa.x != pb.x) {
+            return pa.x < pb.x;
+        }
+        return a < b;
+    });
+    return order;
+}
+
+std::vector<pnl_def> build_panel_defs(const std::vector<interior_new_19mm_variable_size_drawer*>& drawers)
+{
+    const std::vector<const sized_object*> objects(drawers.begin(), drawers.end());
+    const std::vector<std::size_t> order = drawer_stack_order(objects);
+    std::vector<pnl_def> defs;
+    std::size_t i = 0;
+    while (i < order.size()) {
+        const sized_object* first = objects[order[i]];
+        pnl_def def;
+        def.x = first->get_position().x;
+        def.y = first->get_position().y;
+        def.z = first->get_position().z;
+        def.width = first->get_width();
+        def.height = first->get_height();
+        def.depth = first->get_depth();
+        while (i + 1 < order.size()) {
+            const sized_object* next = objects[order[i + 1]];
+            const vector3<int> p = next->get_position();
+            if (def.x + def.width > p.x && def.y + def.height + 100 >= p.y) {
+                def.height = p.y + next->get_height() - def.y;
+                ++i;
+            } else {
+                break;
+            }
+        }
+        defs.push_back(def);
+        ++i;
+    }
+    return defs;
+}
+
+refcount_ptr<object_color> construction_panel_color(const object* container, const vector3<int>& position,
+                                                    const vector3<int>& size)
+{
+    if (const auto* sub = dynamic_cast<const drawer_sub_module_v2*>(container)) {
+        if (sub->class_id() == qrv_drawer_sub_module_v2_19mm) {
+            return sub->get_color();
+        }
+    }
+    const auto* m = dynamic_cast<const walled_module*>(container);
+    if (!m) {
+        return {};
+    }
+    const vector3<int> centre{position.x + size.x / 2, position.y + size.y / 2, position.z + size.z / 2};
+    const auto [left, right] = m->get_internal_x_range_ext(centre, {"qrv_distancing_side", "qrv_module_internal_side"});
+    (void)right;
+    if (left) {
+        return left->get_color();
+    }
+    if (const module_side* side = m->get_left_side()) {
+        return side->get_color();
+    }
+    return {};
+}
+
+void update_drawer_construction_panels(object* container)
+{
+    if (!container) {
+        return;
+    }
+    const bool sub_module = container->class_id() == qrv_drawer_sub_module_v2_19mm;
+    std::vector<interior_new_19mm_variable_size_drawer*> drawers;
+    std::vector<interior_new_19mm_drawer_construction_panel*> sets;
+    for (object* child : container->get_child_objects()) {
+        if (child->is_marked_for_delete()) {
+            continue;
+        }
+        if (auto* d = dynamic_cast<interior_new_19mm_variable_size_drawer*>(child); d && !sub_module) {
+            drawers.push_back(d);
+        } else if (auto* set = dynamic_cast<interior_new_19mm_drawer_construction_panel*>(child)) {
+            sets.push_back(set);
+        }
+    }
+    const auto* sized = dynamic_cast<const sized_object*>(container);
+    if (!drawers.empty() && sized) {
+        {
+            const std::vector<const sized_object*> objects(sets.begin(), sets.end());
+            std::vector<interior_new_19mm_drawer_construction_panel*> sorted;
+            for (std::size_t k : drawer_stack_order(objects)) {
+                sorted.push_back(sets[k]);
+            }
+            sets = sorted;
+        }
+        for (const pnl_def& def : build_panel_defs(drawers)) {
+            const vector3<int> position(def.x, def.y, 0);
+            const vector3<int> size(def.width, def.height, sized->get_depth() - 500);
+            interior_new_19mm_drawer_construction_panel* used = nullptr;
+            for (auto it = sets.begin(); it != sets.end(); ++it) {
+                const vector3<int> p = (*it)->get_position();
+                if (def.x < p.x + (*it)->get_width() && p.x < def.x + def.width && def.y < p.y + (*it)->get_height() &&
+                    p.y < def.y + def.height) {
+                    used = *it;
+                    sets.erase(it);
+                    break;
+                }
+            }
+            if (!used) {
+                used = new interior_new_19mm_drawer_construction_panel(container->get_repository());
+                container->add_object(used);
+            }
+            if (used->get_position() != position) {
+                used->set_position(position);
+            }
+            if (used->get_size() != size) {
+                used->set_size(size);
+            }
+            if (const refcount_ptr<object_color> color = construction_panel_color(container, position, size)) {
+                if (used->get_color() != color) {
+                    used->set_color(color);
+                }
+            }
+        }
+    }
+    for (interior_new_19mm_drawer_construction_panel* set : sets) {
+        set->set_flag(FLAG_PASSIVE_DELETE);
+        container->delete_child(set);
+    }
 }
 
 } // namespace zel

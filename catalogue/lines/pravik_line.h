@@ -7,7 +7,9 @@
 #pragma once
 
 #include "catalogue/carcass/carcass_parts.h"
+#include "catalogue/lines/drawers_19mm.h"
 #include "catalogue/lines/interior_19mm_lines.h"
+#include "graphics/primitives/box.h"
 
 #include <string>
 #include <vector>
@@ -72,12 +74,17 @@ public:
     void do_read_from_xml(const xml::tag& element, const version& application,
                           const version& collection) override;
 
+    // The module's checks, then one construction panel set behind every stack of Pravik drawers.
+    void calc_env_dependencies() override;
+
     // Every compartment that holds separations is laid out again.
     virtual void redistribute_all_separations();
     // The separations standing on the shelf are spread evenly between it and
     // the shelf above (at most two; the rest go), or all go when the
     // compartment does not qualify; the two shelves' lights follow.
     virtual void redistribute_separations(shelf* lower);
+    // One construction panel set behind every stack of the module's Pravik drawers.
+    virtual void update_construction_panels();
 };
 
 class interior_new_19mm_corner_module : public line_module_parts<corner_module>
@@ -130,6 +137,66 @@ public:
     // "I907".
     std::string get_qtx_group_code() const override;
 };
+
+// The pair of 12 mm construction panels behind a stack of Pravik drawers, as
+// one orderable set: its position and size are the stack's (depth the
+// module's less 500); the two panels stand at its left and right end.
+class interior_new_19mm_drawer_construction_panel : public interior_object
+{
+public:
+    explicit interior_new_19mm_drawer_construction_panel(translation_repository* repository);
+
+    void on_set_color(const refcount_ptr<object_color>& old_color,
+                      const refcount_ptr<object_color>& new_color) override;
+    object* do_clone() const override;
+    void do_publish(unsigned flags) override;
+    // Both panels 120 wide, as high as the set and 250 less deep.
+    void recalc_primitives() override;
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<interior_new_19mm_drawer_construction_panel, interior_object>(*this, v, go_up);
+    }
+    std::string class_id() const override;
+    // "ODN_CONSTRUCTION_PANEL_SET - H<units>, D:<depth type in mm>".
+    std::string get_display_name() const override;
+    // The parent's depth when the parent is an interior part, else its own.
+    int get_depth_type() const override;
+    // "I910"; empty under a policy without article codes.
+    std::string get_qtx_group_code() const override;
+    // ((height / 10 + 35) / 96) half units, whole divisions.
+    virtual double get_height_units() const;
+
+    const primitives::box& get_left_panel() const { return m_left; }
+    const primitives::box& get_right_panel() const { return m_right; }
+
+private:
+    primitives::box m_left;
+    primitives::box m_right;
+};
+
+// One panel set's place: position and size.
+struct pnl_def
+{
+    int x = 0, y = 0, z = 0;
+    int width = 0, height = 0, depth = 0;
+};
+
+// The column of each object: objects whose width ranges overlap, directly or
+// through others, share the left x of the leftmost of them. Objects sort by
+// (column, y, x, index), a total order (the pairwise "ends left of, else
+// lower" rule is not transitive for three objects).
+std::vector<std::size_t> drawer_stack_order(const std::vector<const sized_object*>& objects);
+// The stacks of the drawers: columns left to right, bottom to top; a drawer
+// joins the stack below it while it starts left of the stack's right end
+// and at most 100 above its top. A stack is as wide as its lowest drawer.
+std::vector<pnl_def> build_panel_defs(const std::vector<interior_new_19mm_variable_size_drawer*>& drawers);
+// Re-uses, creates and removes the container's construction panel sets so
+// that one stands behind every stack of its Pravik drawers.
+void update_drawer_construction_panels(object* container);
+// The colour of a set at that place: the nearest internal side left of it,
+// else the module's left side; a 19 mm sub-module's own colour.
+refcount_ptr<object_color> construction_panel_color(const object* container, const vector3<int>& position,
+                                                    const vector3<int>& size);
 
 using interior_new_19mm_adapt_position_visitor = line_adapt_position_visitor<interior_new_19mm>;
 using interior_new_19mm_resolve_overlap_visitor =

@@ -349,6 +349,144 @@ TEST_F(PravikLine, ASeparationWithoutItsShelvesMarksItselfForDeletion)
     EXPECT_TRUE(s->is_marked_for_delete());
 }
 
+// ---- Construction panel sets ----
+
+class PravikPanels : public PravikLine
+{
+public:
+    // A Pravik drawer of the module at (x, y), w wide and h high.
+    zel::interior_new_19mm_variable_size_drawer* drawer_at(zel::walled_module* m, int x, int y, int w, int h)
+    {
+        auto* d = new zel::interior_new_19mm_variable_size_drawer(nullptr);
+        m->add_object(d);
+        d->set_front_height(h);
+        d->set_position({x, y, 0});
+        d->set_size({w, h, 4000});
+        // Keeps the drawer out of the bottom-of-set rule in these tests.
+        d->set_flag("FLAG_PLACING");
+        return d;
+    }
+    static std::vector<zel::interior_new_19mm_drawer_construction_panel*> sets_of(const object* m)
+    {
+        std::vector<zel::interior_new_19mm_drawer_construction_panel*> sets;
+        for (object* child : m->get_child_objects()) {
+            if (auto* set = dynamic_cast<zel::interior_new_19mm_drawer_construction_panel*>(child)) {
+                sets.push_back(set);
+            }
+        }
+        return sets;
+    }
+};
+
+TEST_F(PravikPanels, DrawersAtMost100ApartShareOneSet)
+{
+    for (const auto& [gap, expected] : {std::pair{100, 1u}, {101, 2u}}) {
+        interior_new_19mm_module* m = module_of();
+        drawer_at(m, 0, 1000, 4000, 1880);
+        drawer_at(m, 0, 1000 + 1880 + gap, 4000, 1880);
+        m->update_construction_panels();
+        const auto sets = sets_of(m);
+        ASSERT_EQ(sets.size(), expected) << gap;
+        if (expected == 1u) {
+            EXPECT_EQ(sets[0]->get_position(), vector3<int>(0, 1000, 0));
+            EXPECT_EQ(sets[0]->get_size(), vector3<int>(4000, 2 * 1880 + gap, m->get_depth() - 500));
+            EXPECT_EQ(sets[0]->get_left_panel().get_size().z, m->get_depth() - 500 - 250);
+            EXPECT_EQ(sets[0]->get_right_panel().get_position().x, 4000 - 120);
+        }
+        space->clear();
+    }
+}
+
+TEST_F(PravikPanels, ADrawerStartingAtTheStacksRightEndStartsANewStack)
+{
+    interior_new_19mm_module* m = module_of();
+    drawer_at(m, 0, 1000, 4000, 1880);
+    drawer_at(m, 4000, 1000 + 1880, 4000, 1880);
+    m->update_construction_panels();
+    EXPECT_EQ(sets_of(m).size(), 2u);
+}
+
+// Pairwise "ends left of, else lower" orders these three in a cycle:
+// a before b by x, b before c and c before a by height.
+TEST_F(PravikPanels, ThreeDrawersThatThePairwiseRuleOrdersInACycleSortByColumnAndHeight)
+{
+    interior_new_19mm_module* m = module_of();
+    auto* a = drawer_at(m, 0, 5000, 4000, 1880);
+    auto* b = drawer_at(m, 4000, 0, 4000, 1880);
+    auto* c = drawer_at(m, 3000, 3000, 2000, 1880);
+    const std::vector<const zel::sized_object*> objects{a, b, c};
+    EXPECT_EQ(zel::drawer_stack_order(objects), (std::vector<std::size_t>{1, 2, 0}))
+        << "one column (their widths overlap in a chain), bottom to top";
+    for (int round = 0; round < 3; ++round) {
+        m->update_construction_panels();
+    }
+    EXPECT_EQ(sets_of(m).size(), 3u) << "each gap is more than 100";
+}
+
+TEST_F(PravikPanels, SetsAreReusedAndTheRestRemoved)
+{
+    interior_new_19mm_module* m = module_of();
+    auto* d = drawer_at(m, 0, 1000, 4000, 1880);
+    m->update_construction_panels();
+    ASSERT_EQ(sets_of(m).size(), 1u);
+    const std::string id = sets_of(m)[0]->get_id();
+    d->set_position({0, 1500, 0});
+    m->update_construction_panels();
+    ASSERT_EQ(sets_of(m).size(), 1u);
+    EXPECT_EQ(sets_of(m)[0]->get_id(), id) << "the overlapping set is moved, not made again";
+    EXPECT_EQ(sets_of(m)[0]->get_position().y, 1500);
+    ASSERT_TRUE(m->delete_child(d));
+    m->update_construction_panels();
+    EXPECT_TRUE(sets_of(m).empty()) << "no drawer, no set";
+}
+
+TEST_F(PravikPanels, TheOrderTextGivesHalfUnitsAndTheModulesDepth)
+{
+    struct case_
+    {
+        int height;
+        const char* text;
+    };
+    for (const case_ c : {case_{7000, "ODN_CONSTRUCTION_PANEL_SET - H3.5, D:474"},
+                          case_{3840, "ODN_CONSTRUCTION_PANEL_SET - H2, D:474"}}) {
+        interior_new_19mm_module* m = module_of(8000, 4740);
+        auto* set = new zel::interior_new_19mm_drawer_construction_panel(nullptr);
+        m->add_object(set);
+        set->set_size({4000, c.height, 4240});
+        EXPECT_EQ(set->get_display_name(), c.text);
+        EXPECT_EQ(set->get_qtx_group_code(), "I910");
+        space->clear();
+    }
+}
+
+// The design's environment pass creates sets and construction shelves and
+// deletes sets; it walks its own list of ids, and a second pass finds
+// nothing left to change.
+TEST_F(PravikPanels, ASecondEnvironmentPassChangesNothing)
+{
+    register_all_classes(zel::get_object_factory());
+    interior_new_19mm_module* m = module_of();
+    shelf* lower = shelf_at(m, 12000);
+    shelf_at(m, 16190);
+    place_on(m, *lower);
+    for (const int y : {1000, 3000, 5000}) {
+        auto* d = drawer_at(m, 0, y, 4000, 1880);
+        d->remove_flag("FLAG_PLACING");
+    }
+    // A set no stack uses any more.
+    auto* stale = new zel::interior_new_19mm_drawer_construction_panel(nullptr);
+    m->add_object(stale);
+    stale->set_position({5000, 100, 0});
+    stale->set_size({2000, 1000, 4240});
+    space->calc_env_dependencies();
+    const std::string once = text_of(*space);
+    // The lowest drawer stands 250 higher on its shelf: the first two make one stack.
+    EXPECT_EQ(sets_of(m).size(), 2u);
+    space->calc_env_dependencies();
+    EXPECT_EQ(text_of(*space), once);
+    unregister_all_classes();
+}
+
 // ---- Reading and writing ----
 
 TEST_F(PravikLine, APravikRunReadsBackAsSaved)
