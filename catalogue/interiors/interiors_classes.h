@@ -45,5 +45,7 @@ inline void register_interiors_classes(factory_registrar<zel::object>& registrar
         .add<zel::interior_new_19mm_corner_module>(zel::qrv_interior_new_19mm_corner_module)
         .add<zel::interior_new_19mm_separation>(zel::qrv_interior_new_19mm_separation)
         .add<zel::interior_19mm_variable_size_drawer>(zel::qrv_interior_19mm_variable_size_drawer)
-        .add<zel::interior_new_19mm_variable_size_drawer>(zel::qrv_interior_new_19mm_variable_size_drawer);
+        .add<zel::interior_new_19mm_variable_size_drawer>(zel::qrv_interior_new_19mm_variable_size_drawer)
+        .add<zel::interior_new_19mm_drawer_construction_panel>(zel::qrv_interior_new_19mm_drawer_construction_panel)
+        .add<zel::drawer_sub_module_v2_19mm>(zel::qrv_drawer_sub_module_v2_19mm);
 }

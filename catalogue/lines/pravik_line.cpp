@@ -4,6 +4,7 @@
 #include "catalogue/base/type_ids.h"
 #include "catalogue/drawers/drawer_block.h"
 #include "catalogue/drawers/drawer_parts.h"
+#include "catalogue/drawers/drawer_pullouts.h"
 #include "catalogue/drawers/drawer_sub_module.h"
 #include "catalogue/drawers/variable_size_drawer.h"
 #include "catalogue/drawers/variable_size_drawer_blende.h"
@@ -19,6 +20,7 @@
 #include "util/number_format.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <numeric>
 #include <set>
 
@@ -859,6 +861,129 @@ void update_drawer_construction_panels(object* container)
     for (interior_new_19mm_drawer_construction_panel* set : sets) {
         set->set_flag(FLAG_PASSIVE_DELETE);
         container->delete_child(set);
+    }
+}
+
+// ---- drawer_sub_module_v2_19mm ----
+
+drawer_sub_module_v2_19mm::drawer_sub_module_v2_19mm(translation_repository* repository)
+    : drawer_sub_module_v2(repository)
+{
+    set_raster(190, 11, 960, 1730);
+}
+
+object* drawer_sub_module_v2_19mm::do_clone() const
+{
+    return new drawer_sub_module_v2_19mm(*this);
+}
+
+std::string drawer_sub_module_v2_19mm::class_id() const
+{
+    return qrv_drawer_sub_module_v2_19mm;
+}
+
+std::string drawer_sub_module_v2_19mm::get_qtx_group_code() const
+{
+    return "I916";
+}
+
+bool drawer_sub_module_v2_19mm::accept_object(object* o)
+{
+    if (const auto* d = dynamic_cast<const interior_new_19mm_variable_size_drawer*>(o)) {
+        return !d->is_onlaying() && !dynamic_cast<const pants_drawer_rack*>(o) &&
+               o->class_id() == qrv_interior_new_19mm_variable_size_drawer;
+    }
+    return is<interior_new_19mm_drawer_construction_panel>(o);
+}
+
+void drawer_sub_module_v2_19mm::calc_env_dependencies()
+{
+    drawer_sub_module_v2::calc_env_dependencies();
+    remove_construction_panels();
+}
+
+void drawer_sub_module_v2_19mm::remove_construction_panels()
+{
+    update_drawer_construction_panels(this);
+}
+
+double drawer_sub_module_v2_19mm::get_height_number() const
+{
+    return (get_height() / 10 / 96) * 0.5;
+}
+
+int drawer_sub_module_v2_19mm::drawer_depth(const variable_size_drawer* drawer) const
+{
+    int depth = get_depth() - 300 - drawer->get_depth_reserve(this) - (is_behind_locked_door() ? 140 : 0);
+    drawer->snap_depth(depth);
+    return depth;
+}
+
+vector3<int> drawer_sub_module_v2_19mm::get_drawer_position(const variable_size_drawer* drawer,
+                                                            const vector3<int>& position) const
+{
+    vector3<int> p = position;
+    p.x = get_left_spacer_width() + get_side_thickness();
+    if (!drawer) {
+        return p;
+    }
+    // The drawer levels 230, 940, 1900, ...: below the top less the drawer's height.
+    bool found = false;
+    int best = p.y;
+    for (int i = 0; i <= 10; ++i) {
+        const int level = i * 960 + 230 - (i >= 1 ? 250 : 0);
+        if (level >= get_height() - drawer->get_height()) {
+            continue;
+        }
+        if (!found || std::abs(level - position.y) < std::abs(best - position.y)) {
+            best = level;
+            found = true;
+        }
+    }
+    p.y = best;
+    const int d = drawer_depth(drawer);
+    const int front_allowance = is_behind_locked_door() ? 180 : 40;
+    p.z = get_depth() - d - front_allowance - 40;
+    return p;
+}
+
+vector3<int> drawer_sub_module_v2_19mm::get_drawer_size(const variable_size_drawer* drawer,
+                                                        const vector3<int>& size) const
+{
+    if (!drawer) {
+        return size;
+    }
+    return {get_width() - get_left_spacer_width() - get_right_spacer_width() - 2 * get_side_thickness(),
+            drawer->get_height(), drawer_depth(drawer)};
+}
+
+void drawer_sub_module_v2_19mm::fill_with_drawers()
+{
+    const int n = get_height() / 960;
+    const int count = n / 2;
+    int y = 190;
+    const interior_info* policy = get_interior_info();
+    for (int i = 0; i < count; ++i) {
+        auto* d = new interior_new_19mm_variable_size_drawer(get_repository());
+        int advance = 2 * 960;
+        const bool double_front = i == 0 && n % 2 == 1;
+        if (policy) {
+            d->set_front_height(double_front ? policy->get_drawer_max_height(false)
+                                             : policy->get_drawer_min_height(false));
+        }
+        if (double_front) {
+            advance = 3 * 960;
+        }
+        if (i == 0) {
+            d->set_flag("FLAG_POSITIONED_ABOVE_SHELF");
+            advance -= 250;
+        }
+        d->set_onlaying(false);
+        const vector3<int> position = get_drawer_position(d, {0, y, 0});
+        const vector3<int> size = get_drawer_size(d, {get_width(), d->get_height(), get_depth()});
+        add_object(d);
+        d->place(position, size);
+        y += advance;
     }
 }
 

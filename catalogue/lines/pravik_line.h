@@ -7,6 +7,7 @@
 #pragma once
 
 #include "catalogue/carcass/carcass_parts.h"
+#include "catalogue/drawers/drawer_sub_module.h"
 #include "catalogue/lines/drawers_19mm.h"
 #include "catalogue/lines/interior_19mm_lines.h"
 #include "graphics/primitives/box.h"
@@ -172,6 +173,40 @@ public:
 private:
     primitives::box m_left;
     primitives::box m_right;
+};
+
+// The Pravik 19 mm drawer sub-module: 19 mm sides, a raster of eleven 96 mm
+// steps from 173 mm, Pravik inlaying drawers only, its lowest drawer the
+// bottom drawer of the set; construction panel sets do not stay in it.
+class drawer_sub_module_v2_19mm : public drawer_sub_module_v2
+{
+public:
+    explicit drawer_sub_module_v2_19mm(translation_repository* repository);
+
+    object* do_clone() const override;
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<drawer_sub_module_v2_19mm, drawer_sub_module_v2>(*this, v, go_up);
+    }
+    std::string class_id() const override;
+    // Inlaying Pravik drawers (no pants drawer rack) and construction panel sets.
+    bool accept_object(object* o) override;
+    // The sub-module's checks, then its construction panel sets go.
+    void calc_env_dependencies() override;
+    // "I916".
+    std::string get_qtx_group_code() const override;
+    // The default filling: height / 960 / 2 Pravik drawers, the first one
+    // double when that count is odd, standing on its construction shelf.
+    void fill_with_drawers() override;
+    // (height / 10 / 96) half units, whole divisions.
+    double get_height_number() const override;
+    vector3<int> get_drawer_position(const variable_size_drawer* drawer, const vector3<int>& position) const override;
+    vector3<int> get_drawer_size(const variable_size_drawer* drawer, const vector3<int>& size) const override;
+
+    virtual void remove_construction_panels();
+
+private:
+    int drawer_depth(const variable_size_drawer* drawer) const;
 };
 
 // One panel set's place: position and size.

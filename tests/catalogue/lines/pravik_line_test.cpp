@@ -487,6 +487,107 @@ TEST_F(PravikPanels, ASecondEnvironmentPassChangesNothing)
     unregister_all_classes();
 }
 
+// ---- The 19 mm drawer sub-module ----
+
+class PravikSubModule : public PravikPanels
+{
+public:
+    // A sub-module of the height in a Pravik module, with the module's policy.
+    zel::drawer_sub_module_v2_19mm* sub_module_of(int height)
+    {
+        interior_new_19mm_module* m = module_of();
+        auto* sub = new zel::drawer_sub_module_v2_19mm(nullptr);
+        m->add_object(sub);
+        sub->set_interior_info(pravik);
+        sub->set_size({4620, height, 4740});
+        return sub;
+    }
+    static std::vector<zel::interior_new_19mm_variable_size_drawer*> drawers_of(const object* o)
+    {
+        std::vector<zel::interior_new_19mm_variable_size_drawer*> drawers;
+        for (object* child : o->get_child_objects()) {
+            if (auto* d = dynamic_cast<zel::interior_new_19mm_variable_size_drawer*>(child)) {
+                drawers.push_back(d);
+            }
+        }
+        return drawers;
+    }
+};
+
+TEST_F(PravikSubModule, TheDefaultFillingFollowsTheHeight)
+{
+    struct case_
+    {
+        int height;
+        std::vector<int> ys;
+        bool first_double;
+    };
+    const case_ cases[] = {
+        {4030, {230, 1900}, false},
+        {5010, {230, 2860}, true},
+        {1910, {}, false},
+    };
+    for (const case_& c : cases) {
+        zel::drawer_sub_module_v2_19mm* sub = sub_module_of(c.height);
+        ASSERT_EQ(sub->get_height(), c.height);
+        sub->fill_with_drawers();
+        const auto drawers = drawers_of(sub);
+        std::vector<int> ys;
+        for (const auto* d : drawers) {
+            ys.push_back(d->get_position().y);
+            EXPECT_FALSE(d->is_onlaying());
+        }
+        EXPECT_EQ(ys, c.ys) << c.height;
+        if (!drawers.empty()) {
+            EXPECT_EQ(drawers[0]->get_height(), c.first_double ? pravik->get_drawer_max_height(false)
+                                                                : pravik->get_drawer_min_height(false))
+                << c.height;
+            EXPECT_TRUE(drawers[0]->get_flag("FLAG_POSITIONED_ABOVE_SHELF")) << c.height;
+            EXPECT_EQ(drawers[0]->get_position().x, 190) << "one side thickness in";
+            EXPECT_EQ(drawers[0]->get_width(), 4620 - 2 * 190);
+        }
+        space->clear();
+    }
+}
+
+TEST_F(PravikSubModule, ItsOrderTextCountsHalfUnitsOf96mm)
+{
+    for (const auto& [height, unit] : {std::pair{11710, " H6 "}, {3070, " H1.5 "}}) {
+        zel::drawer_sub_module_v2_19mm* sub = sub_module_of(height);
+        const std::string name = sub->get_display_name();
+        EXPECT_NE(name.find(unit), std::string::npos) << height << ": " << name;
+        EXPECT_EQ(sub->get_qtx_group_code(), "I916");
+        space->clear();
+    }
+}
+
+TEST_F(PravikSubModule, OnlyInlayingPravikDrawersAndPanelSetsGoIn)
+{
+    zel::drawer_sub_module_v2_19mm sub(nullptr);
+    zel::interior_new_19mm_variable_size_drawer inlaying(nullptr);
+    zel::interior_new_19mm_variable_size_drawer onlaying(nullptr);
+    onlaying.set_onlaying(true);
+    zel::interior_19mm_variable_size_drawer other_line(nullptr);
+    zel::variable_size_drawer plain(nullptr);
+    zel::interior_new_19mm_drawer_construction_panel set(nullptr);
+    EXPECT_TRUE(sub.accept_object(&inlaying));
+    EXPECT_FALSE(sub.accept_object(&onlaying));
+    EXPECT_FALSE(sub.accept_object(&other_line));
+    EXPECT_FALSE(sub.accept_object(&plain));
+    EXPECT_TRUE(sub.accept_object(&set));
+}
+
+TEST_F(PravikSubModule, APanelSetInsideIsRemovedAtTheNextEvaluation)
+{
+    zel::drawer_sub_module_v2_19mm* sub = sub_module_of(4030);
+    sub->fill_with_drawers();
+    ASSERT_FALSE(drawers_of(sub).empty());
+    auto* set = new zel::interior_new_19mm_drawer_construction_panel(nullptr);
+    ASSERT_TRUE(sub->add_object(set));
+    sub->calc_env_dependencies();
+    EXPECT_TRUE(sets_of(sub).empty());
+}
+
 // ---- Reading and writing ----
 
 TEST_F(PravikLine, APravikRunReadsBackAsSaved)
