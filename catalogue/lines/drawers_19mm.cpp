@@ -386,8 +386,18 @@ object* interior_new_19mm_variable_size_drawer::place(const vector3<int>& positi
     return result;
 }
 
+void interior_new_19mm_variable_size_drawer::check_for_module()
+{
+    calc_env_dependencies();
+    m_checked_by_module = true;
+}
+
 void interior_new_19mm_variable_size_drawer::calc_env_dependencies()
 {
+    if (m_checked_by_module) {
+        m_checked_by_module = false;
+        return;
+    }
     if (get_flag(placing_flag)) {
         return;
     }

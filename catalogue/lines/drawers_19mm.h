@@ -130,6 +130,12 @@ public:
 
     // No other variable drawer within 280 below the point.
     bool is_bottom_of_stack(const vector3<int>& point, object* container) const;
+    // The check, run by the Pravik module before it lays its panel sets out;
+    // the drawer's own turn in the same pass then has nothing left to do.
+    void check_for_module();
+
+private:
+    bool m_checked_by_module = false;
 };
 
 } // namespace zel

@@ -367,8 +367,8 @@ void interior_new_19mm_module::calc_env_dependencies()
         }
     }
     for (const std::string& id : drawers) {
-        if (object* drawer = get_child_object(id)) {
-            drawer->calc_env_dependencies();
+        if (auto* drawer = dynamic_cast<interior_new_19mm_variable_size_drawer*>(get_child_object(id))) {
+            drawer->check_for_module();
         }
     }
     update_construction_panels();
