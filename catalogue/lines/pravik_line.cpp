@@ -14,6 +14,7 @@
 #include "catalogue/policies/interior_info.h"
 #include "catalogue/turning_doors/turning_door.h"
 #include "catalogue/part_base/interior_util.h"
+#include "modelbase/debug.h"
 #include "modelbase/geometry_helpers.h"
 #include "modelbase/objects/view_filter.h"
 #include "modelbase/translation_repository.h"
@@ -225,6 +226,15 @@ void interior_new_19mm::do_read_from_xml(const xml::tag& element, const version&
 {
     walled_interior::do_read_from_xml(element, application, collection);
     keep_line_policy(*this, pravik_line_policy());
+}
+
+void interior_new_19mm::on_xml_read(const version& application, const version& collection)
+{
+    walled_interior::on_xml_read(application, collection);
+    if (get_module_count() == 0 && !get_left_corner() && !get_right_corner()) {
+        log_error("Pravik interior \"" + get_id() + "\": the design holds no module for it (" +
+                  std::to_string(get_sides().size()) + " module sides); it is kept without modules");
+    }
 }
 
 module* interior_new_19mm::add_module()

@@ -44,6 +44,9 @@ public:
     module_side* create_module_side() override;
     void do_read_from_xml(const xml::tag& element, const version& application,
                           const version& collection) override;
+    // A run read without modules and without a corner beside it is kept as
+    // read and logged.
+    void on_xml_read(const version& application, const version& collection) override;
 
     virtual module* add_module();
 };

@@ -4,6 +4,7 @@
 // the shelf lights follow; a design of a Pravik run read back.
 #include "../doubles/doubles.h"
 #include "../interiors/interior_support.h"
+#include "../room_walls.h"
 
 #include "catalogue/base/type_ids.h"
 #include "catalogue/carcass/carcass_parts.h"
@@ -12,10 +13,12 @@
 #include "catalogue/lines/line_parts.h"
 #include "catalogue/lines/pravik_line.h"
 #include "catalogue/plugin/class_registry.h"
+#include "catalogue/policies/brekko_info.h"
 #include "catalogue/policies/interior19mm_info.h"
 #include "catalogue/policies/interior_policies.h"
 #include "modelbase/geometry_helpers.h"
 #include "modelbase/objects/factories.h"
+#include "support/log_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -613,6 +616,124 @@ TEST_F(PravikLine, APravikRunReadsBackAsSaved)
     std::unique_ptr<object> made(zel::create_object(zel::qrv_interior_new_19mm_separation));
     EXPECT_NE(dynamic_cast<interior_new_19mm_separation*>(made.get()), nullptr);
     unregister_all_classes();
+}
+
+// ---- A room with runs of the four lines ----
+
+class LinesInARoom : public PravikSubModule
+{
+public:
+    void SetUp() override
+    {
+        PravikSubModule::SetUp();
+        free_interior_policies();
+        build_interior_policies({make_interior_policy<interior_info>, make_interior_policy<rundvik_info>,
+                                 make_interior_policy<interior19mm_info>, make_interior_policy<interiornew19mm_info>,
+                                 make_interior_policy<interiordalent18mm_info>, make_interior_policy<ostrel_info>});
+        pravik = find_interior_info("qrvpravik19");
+        for (const char* key : {"DEFAULT_RUNDVIK_INTERIOR", "DEFAULT_DALENT_INTERIOR", "DEFAULT_OSTREL_INTERIOR"}) {
+            zel::add_default_color(key, white);
+        }
+        register_all_classes(zel::get_object_factory());
+        catalogue_rooms::add_room_walls(*space);
+    }
+    void TearDown() override
+    {
+        unregister_all_classes();
+        PravikSubModule::TearDown();
+    }
+
+    template <class Interior> Interior* run_of(int n, const vector3<int>& at)
+    {
+        auto* run = add(new Interior(nullptr));
+        run->set_size({0, 23490, 6000});
+        for (int i = 0; i < n; ++i) {
+            run->add_module();
+        }
+        run->relayout_modules();
+        run->set_position(at);
+        return run;
+    }
+
+    template <class T> static std::size_t count_in(const object* o)
+    {
+        std::size_t n = 0;
+        for (const object* child : o->get_child_objects()) {
+            n += dynamic_cast<const T*>(child) ? 1 : 0;
+            n += count_in<T>(child);
+        }
+        return n;
+    }
+};
+
+TEST_F(LinesInARoom, APravikRunWithItsPartsAndJoinedOstrelRunsReadBackAsSaved)
+{
+    auto* pravik_run = add(new zel::interior_new_19mm(nullptr));
+    // As the Pravik frame hands it over: modules 4620 wide, a back wall.
+    zel::module_info info;
+    info.set_width(4620);
+    info.set_has_backpanel(true);
+    pravik_run->set_module_info(info);
+    ASSERT_NE(pravik_run->place({0, 0, 0}, {3 * 4620 + 4 * 190, 23490, 6000}), nullptr);
+    ASSERT_EQ(pravik_run->get_module_count(), 3);
+    auto module = [pravik_run](int i) { return dynamic_cast<interior_new_19mm_module*>(pravik_run->get_module(i)); };
+    ASSERT_NE(module(0), nullptr);
+    // A separation between two full-width shelves of the first module.
+    shelf* lower = shelf_at(module(0), 12000);
+    shelf_at(module(0), 16190);
+    ASSERT_NE(place_on(module(0), *lower), nullptr);
+    // Three drawers in the second, a sub-module in the third.
+    for (const int y : {1000, 3000, 5000}) {
+        drawer_at(module(1), 0, y, module(1)->get_internal_width(), 1880)->remove_flag("FLAG_PLACING");
+    }
+    auto* sub = new zel::drawer_sub_module_v2_19mm(nullptr);
+    ASSERT_TRUE(module(2)->accept_object(sub));
+    module(2)->add_object(sub);
+    sub->set_interior_info(pravik);
+    sub->set_size({4620, 4030, 4740});
+    sub->fill_with_drawers();
+    // Two Ostrel runs at a right angle along the right-hand wall, and one run of each other line.
+    auto* ostrel_a = run_of<zel::Ostrel_interior>(4, {0, 0, 20000});
+    auto* ostrel_b = run_of<zel::Ostrel_interior>(4, {ostrel_a->get_width(), 0, 20000});
+    ostrel_b->set_rotation(-90.0);
+    ostrel_a->on_modules_changed();
+    ASSERT_NE(ostrel_a->get_right_corner(), nullptr);
+    ASSERT_EQ(ostrel_b->get_left_corner(), ostrel_a->get_right_corner());
+    run_of<zel::interior_19mm>(2, {0, 0, 40000});
+    run_of<zel::interior_dalent_18mm>(2, {0, 0, 50000});
+    space->calc_env_dependencies();
+
+    const std::string saved = text_of(*space);
+    std::unique_ptr<zel::object_space> loaded = read_text(saved);
+    auto* copy = dynamic_cast<zel::interior_new_19mm*>(loaded->find_object(pravik_run->get_id()));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->get_module_count(), 3);
+    EXPECT_EQ(count_in<interior_new_19mm_separation>(copy), 1u);
+    EXPECT_EQ(count_in<zel::interior_new_19mm_variable_size_drawer>(copy), 3u + drawers_of(sub).size());
+    EXPECT_EQ(count_in<zel::drawer_sub_module_v2_19mm>(copy), 1u);
+    EXPECT_EQ(count_in<zel::interior_new_19mm_drawer_construction_panel>(copy),
+              count_in<zel::interior_new_19mm_drawer_construction_panel>(pravik_run));
+    auto* ostrel_copy = dynamic_cast<zel::Ostrel_interior*>(loaded->find_object(ostrel_a->get_id()));
+    ASSERT_NE(ostrel_copy, nullptr);
+    EXPECT_NE(dynamic_cast<zel::Ostrel_corner_module*>(ostrel_copy->get_right_corner()), nullptr);
+    // Reading marks parts for the layout after loading: from the first read on the text stays.
+    const std::string resaved = text_of(*loaded);
+    EXPECT_EQ(text_of(*read_text(resaved)), resaved);
+}
+
+TEST_F(LinesInARoom, APravikRunWithoutModulesIsLoggedAndTheRestLoaded)
+{
+    auto* empty = run_of<zel::interior_new_19mm>(0, {0, 0, 0});
+    auto* other = run_of<zel::interior_new_19mm>(2, {0, 0, 20000});
+    zeltest::log_capture log;
+    std::unique_ptr<zel::object_space> loaded = read_text(text_of(*space));
+    EXPECT_NE(loaded->find_object(empty->get_id()), nullptr) << "kept as read";
+    EXPECT_TRUE(log.contains(empty->get_id()));
+    EXPECT_TRUE(log.contains("no module"));
+    EXPECT_FALSE(log.contains(other->get_id()));
+    auto* copy = dynamic_cast<zel::interior_new_19mm*>(loaded->find_object(other->get_id()));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->get_module_count(), 2);
 }
 
 } // namespace
