@@ -394,8 +394,15 @@ void interior_new_19mm_module::redistribute_all_separations()
     // Ordered by the shelves' ids, so that the layout runs the same way on every pass.
     std::set<std::string> shelves;
     for (interior_new_19mm_separation* s : collect_separations(this)) {
-        const vector3<int> centre = centre_of(*s);
-        if (shelf* lower = find_nearest_shelf(false, centre, this)) {
+        // Found from its foot, as placing and deleting find it; the module's
+        // resize may have moved the shelf under it, which it follows (D-1246).
+        vector3<int> foot = s->get_position();
+        foot.y += 10;
+        if (shelf* lower = find_nearest_shelf(false, foot, this)) {
+            const int top = lower->get_position().y + lower->get_height();
+            if (s->get_position().y != top) {
+                s->set_position({s->get_position().x, top, s->get_position().z});
+            }
             shelves.insert(lower->get_id());
         }
     }

@@ -281,6 +281,26 @@ TEST_F(PravikLine, DeletingOneOfTwoSeparationsRecentresTheOther)
     EXPECT_EQ(separation_xs(m), (std::vector<int>{to_mm(4000 - 95)}));
 }
 
+TEST_F(PravikLine, AResizeSpreadsTheSeparationsOverTheNewWidth)
+{
+    interior_new_19mm_module* m = module_of();
+    shelf* lower = shelf_at(m, 5000);
+    shelf* upper = shelf_at(m, 9190);
+    ASSERT_NE(place_on(m, *lower), nullptr);
+    ASSERT_NE(place_on(m, *lower), nullptr);
+    m->set_size({9000, 23490, 4740});
+    ASSERT_EQ(lower->get_width(), m->get_internal_width());
+    ASSERT_EQ(upper->get_width(), m->get_internal_width());
+    const int w = m->get_internal_width();
+    EXPECT_EQ(separation_xs(m), (std::vector<int>{to_mm(w / 3 - 95), to_mm(w * 2 / 3 - 95)}));
+    // The resize may set the shelves onto the raster again: the separations follow them.
+    const int clear = upper->get_position().y - lower->get_position().y - lower->get_height();
+    for (const interior_new_19mm_separation* s : zel::collect_separations(m)) {
+        EXPECT_EQ(s->get_position().y, lower->get_position().y + lower->get_height());
+        EXPECT_EQ(s->get_height(), clear) << "the clear height between the shelves";
+    }
+}
+
 TEST_F(PravikLine, TheMinimumSeparationHeightFollowsItsDepth)
 {
     struct case_
