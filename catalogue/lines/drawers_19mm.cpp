@@ -171,6 +171,28 @@ std::string line_19mm_drawer::get_extra_text() const
     return text;
 }
 
+std::string line_19mm_drawer::line_order_text(const std::function<int(const interior_info&)>& halves) const
+{
+    std::string name;
+    const auto* parent = dynamic_cast<const interior_object*>(get_parent());
+    if (const interior_info* policy = parent ? parent->get_interior_info() : nullptr) {
+        const bool onlaying = is_onlaying();
+        name = translate("ODN_VARIABLE_SIZE_DRAWER_19MM") + ", " +
+               translate(onlaying ? "GT_ONLAYING" : "GT_INLAYING") + " H" + unit_text(halves(*policy));
+        if (get_flag(positioned_above_shelf)) {
+            name += ", " + translate("ODN_BOTTOM_DRAWER_OF_SET");
+        }
+        if (onlaying) {
+            name += " " + get_overlap_text();
+        }
+    }
+    const std::string orientation = get_material_orientation_text();
+    if (!orientation.empty()) {
+        name += ", " + orientation;
+    }
+    return name;
+}
+
 bool line_19mm_drawer::accept_object(object* o)
 {
     return dynamic_cast<interior_grip*>(o) != nullptr;
@@ -234,25 +256,12 @@ std::string interior_19mm_variable_size_drawer::class_id() const
 
 std::string interior_19mm_variable_size_drawer::get_display_name() const
 {
-    std::string name;
-    const auto* parent = dynamic_cast<const interior_object*>(get_parent());
-    const interior_info* policy = parent ? parent->get_interior_info() : nullptr;
-    if (policy) {
+    return line_order_text([this](const interior_info& policy) {
         const bool onlaying = is_onlaying();
-        int unit = get_height() == policy->get_drawer_max_height(onlaying) ? 2 : 1;
-        // In halves: onlaying (unit + 1) / 2, inlaying the unit itself.
-        const int halves = onlaying ? unit + 1 : 2 * unit;
-        name = translate("ODN_VARIABLE_SIZE_DRAWER_19MM") + ", " +
-               translate(onlaying ? "GT_ONLAYING" : "GT_INLAYING") + " H" + unit_text(halves);
-        if (onlaying) {
-            name += " " + get_overlap_text();
-        }
-    }
-    const std::string orientation = get_material_orientation_text();
-    if (!orientation.empty()) {
-        name += ", " + orientation;
-    }
-    return name;
+        const int unit = get_height() == policy.get_drawer_max_height(onlaying) ? 2 : 1;
+        // Onlaying (unit + 1) / 2, inlaying the unit itself.
+        return onlaying ? unit + 1 : 2 * unit;
+    });
 }
 
 bool interior_19mm_variable_size_drawer::adapt_placing_size(sized_object* placed, vector3<int>& size,
@@ -321,27 +330,10 @@ bool interior_new_19mm_variable_size_drawer::snap_rundvik_height(walled_module* 
 
 std::string interior_new_19mm_variable_size_drawer::get_display_name() const
 {
-    std::string name;
-    const auto* parent = dynamic_cast<const interior_object*>(get_parent());
-    const interior_info* policy = parent ? parent->get_interior_info() : nullptr;
-    if (policy) {
-        const bool onlaying = is_onlaying();
-        const int double_height = policy->get_drawer_max_height(onlaying);
-        const bool one_and_half = get_height() == double_height || get_height() == double_height - shelf_raise;
-        name = translate("ODN_VARIABLE_SIZE_DRAWER_19MM") + ", " +
-               translate(onlaying ? "GT_ONLAYING" : "GT_INLAYING") + " H" + unit_text(one_and_half ? 3 : 2);
-        if (get_flag(positioned_above_shelf)) {
-            name += ", " + translate("ODN_BOTTOM_DRAWER_OF_SET");
-        }
-        if (onlaying) {
-            name += " " + get_overlap_text();
-        }
-    }
-    const std::string orientation = get_material_orientation_text();
-    if (!orientation.empty()) {
-        name += ", " + orientation;
-    }
-    return name;
+    return line_order_text([this](const interior_info& policy) {
+        const int double_height = policy.get_drawer_max_height(is_onlaying());
+        return get_height() == double_height || get_height() == double_height - shelf_raise ? 3 : 2;
+    });
 }
 
 bool interior_new_19mm_variable_size_drawer::is_bottom_of_stack(const vector3<int>& point, object* container) const

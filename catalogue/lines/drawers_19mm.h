@@ -11,6 +11,7 @@
 #include "catalogue/drawers/variable_size_drawer.h"
 #include "graphics/primitives/box.h"
 
+#include <functional>
 #include <string>
 
 namespace zel {
@@ -68,6 +69,13 @@ public:
 
     // Whether the depth is one the 19 mm drawers refuse: 4010 to 4040, 5010 to 5040.
     static bool refused_module_depth(int depth);
+
+protected:
+    // The order text under a parent with a policy: the 19 mm drawer's name,
+    // the front kind, " H" and the front unit (in halves, from the parent's
+    // policy), the bottom drawer of a set and an onlaying front's overlaps;
+    // always the material orientation.
+    std::string line_order_text(const std::function<int(const interior_info&)>& halves) const;
 
 private:
     std::string m_pan_color_id;
