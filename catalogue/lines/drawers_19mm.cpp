@@ -297,6 +297,28 @@ std::string interior_new_19mm_variable_size_drawer::get_qtx_group_code() const
     return "I910";
 }
 
+int interior_new_19mm_variable_size_drawer::get_standard_front_height(int height) const
+{
+    const interior_info* policy = get_interior_info();
+    if (is_onlaying() || !policy) {
+        return height;
+    }
+    for (const int standard : {policy->get_drawer_min_height(false), policy->get_drawer_max_height(false)}) {
+        if (height + shelf_raise == standard) {
+            height = standard;
+            break;
+        }
+    }
+    return get_flag(positioned_above_shelf) ? height - shelf_raise : height;
+}
+
+bool interior_new_19mm_variable_size_drawer::adapt_size(vector3<int>& size)
+{
+    variable_size_drawer::adapt_size(size);
+    size.y = get_standard_front_height(size.y);
+    return true;
+}
+
 int interior_new_19mm_variable_size_drawer::get_min_height() const
 {
     return is_onlaying() ? 955 : 820;

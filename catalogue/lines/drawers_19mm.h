@@ -129,6 +129,14 @@ public:
     bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
     // "I910".
     std::string get_qtx_group_code() const override;
+    // The height the drawer keeps (a standard inlaying front height when it
+    // is 250 short of one, less 250 again on a construction shelf); the depth
+    // on a guider.
+    bool adapt_size(vector3<int>& size) override;
+    // An inlaying drawer 250 short of the policy's single or double inlaying
+    // front height takes that height; on its construction shelf it stays 250
+    // lower. Onlaying drawers and drawers without policy keep the height.
+    int get_standard_front_height(int height) const;
     // 955 onlaying, 820 inlaying.
     int get_min_height() const override;
     // The internal sides, and for inlaying drawers the drawer blendes too.

@@ -157,17 +157,50 @@ TEST_F(Drawers19mm, ThePravikOrderTextCountsADoubleFrontOnItsShelfAsH1AndAHalf)
 {
     auto* m = module_of<zel::interior_new_19mm_module>();
     const int double_inlaying = pravik->get_drawer_max_height(false);
-    for (const auto& [height, unit] : {std::pair{double_inlaying, " H1.5"}, {double_inlaying - 250, " H1.5"},
-                                      {double_inlaying - 100, " H1"}}) {
+    struct case_
+    {
+        int height;
+        bool bottom_of_set;
+        const char* unit;
+    };
+    // The bottom drawer of a set keeps its front 250 lower, on its construction shelf.
+    for (const case_ c : {case_{double_inlaying, false, " H1.5"}, case_{double_inlaying - 250, true, " H1.5"},
+                          case_{double_inlaying - 100, false, " H1"}}) {
         auto* d = new interior_new_19mm_variable_size_drawer(nullptr);
         m->add_object(d);
-        d->set_front_height(height);
-        ASSERT_EQ(d->get_height(), height);
+        if (c.bottom_of_set) {
+            d->set_flag("FLAG_POSITIONED_ABOVE_SHELF");
+        }
+        d->set_front_height(c.height);
+        ASSERT_EQ(d->get_height(), c.height);
         const std::string name = d->get_display_name();
-        EXPECT_NE(name.find(unit), std::string::npos) << height << ": " << name;
-        EXPECT_EQ(name.find("ODN_BOTTOM_DRAWER_OF_SET"), std::string::npos) << name;
-        d->set_flag("FLAG_POSITIONED_ABOVE_SHELF");
-        EXPECT_NE(d->get_display_name().find(", ODN_BOTTOM_DRAWER_OF_SET"), std::string::npos);
+        EXPECT_NE(name.find(c.unit), std::string::npos) << c.height << ": " << name;
+        EXPECT_EQ(name.find("ODN_BOTTOM_DRAWER_OF_SET") != std::string::npos, c.bottom_of_set) << name;
+        m->delete_child(d);
+    }
+}
+
+TEST_F(Drawers19mm, AnInlayingPravikFront250ShortOfAStandardHeightTakesIt)
+{
+    auto* m = module_of<zel::interior_new_19mm_module>();
+    const int single = pravik->get_drawer_min_height(false);
+    const int twice = pravik->get_drawer_max_height(false);
+    struct case_
+    {
+        bool onlaying, on_shelf;
+        int height, standard;
+    };
+    for (const case_ c : {case_{false, false, single - 250, single}, case_{false, false, twice - 250, twice},
+                          case_{false, true, single - 250, single - 250}, case_{false, false, single - 100, single - 100},
+                          case_{true, false, single - 250, single - 250}}) {
+        auto* d = new interior_new_19mm_variable_size_drawer(nullptr);
+        d->set_onlaying(c.onlaying);
+        m->add_object(d);
+        if (c.on_shelf) {
+            d->set_flag("FLAG_POSITIONED_ABOVE_SHELF");
+        }
+        EXPECT_EQ(d->get_standard_front_height(c.height), c.standard)
+            << c.onlaying << " " << c.on_shelf << " " << c.height;
         m->delete_child(d);
     }
 }

@@ -503,8 +503,8 @@ TEST_F(PravikPanels, ASecondEnvironmentPassChangesNothing)
     stale->set_size({2000, 1000, 4240});
     space->calc_env_dependencies();
     const std::string once = text_of(*space);
-    // The lowest drawer stands 250 higher on its shelf: the first two make one stack.
-    EXPECT_EQ(sets_of(m).size(), 2u);
+    // The lowest drawer stands 250 higher on its shelf with a front 250 lower: no two are within 100.
+    EXPECT_EQ(sets_of(m).size(), 3u);
     space->calc_env_dependencies();
     EXPECT_EQ(text_of(*space), once);
     unregister_all_classes();
@@ -562,8 +562,10 @@ TEST_F(PravikSubModule, TheDefaultFillingFollowsTheHeight)
         }
         EXPECT_EQ(ys, c.ys) << c.height;
         if (!drawers.empty()) {
-            EXPECT_EQ(drawers[0]->get_height(), c.first_double ? pravik->get_drawer_max_height(false)
-                                                                : pravik->get_drawer_min_height(false))
+            // The bottom drawer of the set: its front 250 lower on its construction shelf.
+            EXPECT_EQ(drawers[0]->get_height(), (c.first_double ? pravik->get_drawer_max_height(false)
+                                                                 : pravik->get_drawer_min_height(false)) -
+                                                    250)
                 << c.height;
             EXPECT_TRUE(drawers[0]->get_flag("FLAG_POSITIONED_ABOVE_SHELF")) << c.height;
             EXPECT_EQ(drawers[0]->get_position().x, 190) << "one side thickness in";
