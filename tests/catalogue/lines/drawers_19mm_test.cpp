@@ -116,6 +116,25 @@ TEST_F(Drawers19mm, AVardunDrawerIsRefusedOutsideAVardunModuleOfAnAcceptedDepth)
     }
 }
 
+TEST_F(Drawers19mm, AVardunModuleTakesTheDrawerJustOutsideTheRefusedDepths)
+{
+    for (const auto& [depth, taken] : {std::pair{4009, true}, {4010, false}, {4040, false}, {4041, true},
+                                      {5009, true}, {5010, false}, {5040, false}, {5041, true}}) {
+        auto* m = module_of<zel::interior_19mm_module>(depth);
+        ASSERT_EQ(m->get_depth(), depth);
+        auto* d = new interior_19mm_variable_size_drawer(nullptr);
+        d->set_onlaying(true);
+        d->set_front_height(vardun->get_drawer_min_height(true));
+        vector3<int> p(100, 3000, 0);
+        d->adapt_placing_position(d, p, m);
+        m->add_object(d);
+        d->set_position(p);
+        vector3<int> size = d->get_size();
+        EXPECT_EQ(d->adapt_placing_size(d, size, m), taken) << depth;
+        space->clear();
+    }
+}
+
 TEST_F(Drawers19mm, AResizeToARefusedDepthRemovesTheDrawer)
 {
     auto* m = module_of<zel::interior_new_19mm_module>(4740);
