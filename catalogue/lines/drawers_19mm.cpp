@@ -388,7 +388,12 @@ bool interior_new_19mm_variable_size_drawer::adapt_placing_size(sized_object* pl
         !dynamic_cast<const drawer_sub_module_v2*>(reference)) {
         return false;
     }
-    return variable_size_drawer::adapt_placing_size(placed, size, reference);
+    const bool answer = variable_size_drawer::adapt_placing_size(placed, size, reference);
+    if (module) {
+        // The bottom drawer of a set is placed with its front 250 lower.
+        size.y += get_standard_front_height(get_height()) - get_height();
+    }
+    return answer;
 }
 
 object* interior_new_19mm_variable_size_drawer::place(const vector3<int>& position, const vector3<int>& size)

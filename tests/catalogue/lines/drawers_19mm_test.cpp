@@ -224,6 +224,27 @@ TEST_F(Drawers19mm, AnInlayingPravikFront250ShortOfAStandardHeightTakesIt)
     }
 }
 
+TEST_F(Drawers19mm, TheBottomDrawerOfASetIsPlacedWithItsFront250Lower)
+{
+    for (const bool bottom : {false, true}) {
+        auto* m = module_of<zel::interior_new_19mm_module>();
+        auto* d = new interior_new_19mm_variable_size_drawer(nullptr);
+        d->set_front_height(pravik->get_drawer_min_height(false));
+        vector3<int> p(100, 6000, 0);
+        d->adapt_placing_position(d, p, m);
+        ASSERT_EQ(d->get_flag("FLAG_POSITIONED_ABOVE_SHELF"), true) << "nothing below it";
+        if (!bottom) {
+            d->remove_flag("FLAG_POSITIONED_ABOVE_SHELF");
+        }
+        m->add_object(d);
+        d->set_position(p);
+        vector3<int> size = d->get_size();
+        ASSERT_TRUE(d->adapt_placing_size(d, size, m)) << bottom;
+        EXPECT_EQ(size.y, pravik->get_drawer_min_height(false) - (bottom ? 250 : 0)) << bottom;
+        space->clear();
+    }
+}
+
 TEST_F(Drawers19mm, TheSwatchTakesOnlyThePoliciesPanColours)
 {
     auto* m = module_of<zel::interior_19mm_module>();
