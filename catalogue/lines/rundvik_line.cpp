@@ -1,6 +1,6 @@
 #include "catalogue/lines/rundvik_line.h"
 
-#include "catalogue/lines/line_run_rules.h"
+#include "catalogue/lines/line_scheme.h"
 
 #include "catalogue/base/type_ids.h"
 #include "catalogue/carcass/backpanel_base.h"
@@ -38,25 +38,6 @@ Quellin_corner_resize_visitor quellin_corner_resize;
 
 } // namespace
 
-void refit_corner_backpanel(const module_resize_visitor& v, corner_backpanel& part)
-{
-    const vector3<int> size = v.get_new_size();
-    part.set_size({size.x - 20, part.get_height(), size.z - 20});
-}
-
-void refit_corner_rod(const corner_module_resize_visitor& v, corner_rod& part)
-{
-    if (v.get_new_left_depth() >= 3050 && v.get_new_right_depth() >= 3050) {
-        vector3<int> s = part.get_size();
-        part.adapt_placing_size(&part, s, v.get_module());
-        part.set_size(s);
-        return;
-    }
-    if (object* parent = part.get_parent()) {
-        parent->delete_child(&part);
-    }
-}
-
 bool rundvik_module_accepts(walled_module& m, object* o)
 {
     if (dynamic_cast<turning_door*>(o) || dynamic_cast<glass_shelf*>(o) || dynamic_cast<steel_shelf*>(o) ||
@@ -85,53 +66,12 @@ bool rundvik_module_accepts(walled_module& m, object* o)
 
 void rundvik_module_child_added(walled_module& m, object* child)
 {
-    if (dynamic_cast<backpanel*>(child)) {
-        if (auto* run = dynamic_cast<walled_interior*>(m.get_parent())) {
-            run->update_heights();
-            if (module_side* left = m.get_left_side()) {
-                left->set_backpanel_right(true);
-            }
-            if (module_side* right = m.get_right_side()) {
-                right->set_backpanel_left(true);
-            }
-        }
-    } else if (dynamic_cast<foldout_bed*>(child)) {
-        for (backpanel_base* panel : m.collect_backpanels()) {
-            m.delete_child(panel);
-        }
-        // A plinth may stand below another child: it is deleted by its parent.
-        for (plinth* p : collect_plinths(&m)) {
-            if (object* parent = p->get_parent()) {
-                if (parent == &m) {
-                    m.delete_child(p);
-                } else {
-                    parent->delete_child(p);
-                }
-            }
-        }
-    }
+    add_to_line_module(m, child, {});
 }
 
 bool rundvik_module_delete_child(walled_module& m, object* child)
 {
-    backpanel_base* own = m.get_back_panel();
-    if (!child || child != own) {
-        return m.walled_module::delete_child(child);
-    }
-    const bool deleted = m.walled_module::delete_child(child);
-    if (!deleted) {
-        return false;
-    }
-    if (auto* run = dynamic_cast<walled_interior*>(m.get_parent())) {
-        run->update_heights();
-    }
-    if (module_side* left = m.get_left_side()) {
-        left->set_backpanel_right(false);
-    }
-    if (module_side* right = m.get_right_side()) {
-        right->set_backpanel_left(false);
-    }
-    return true;
+    return delete_from_line_module(m, child, true);
 }
 
 template <class Base> shelf* line_module_parts<Base>::create_shelf()
@@ -470,11 +410,7 @@ Quellin_module::~Quellin_module() = default;
 
 bool Quellin_module::do_add_object(object* child, bool& handled)
 {
-    if (dynamic_cast<backpanel*>(child)) {
-        if (auto* run = dynamic_cast<walled_interior*>(get_parent())) {
-            run->update_heights();
-        }
-    }
+    add_to_line_module(*this, child, {false, false});
     handled = false;
     return true;
 }
@@ -496,14 +432,7 @@ bool Quellin_module::accept_object(object* o)
 
 bool Quellin_module::delete_child(object* child)
 {
-    const bool own_panel = child && child == get_back_panel();
-    const bool deleted = walled_module::delete_child(child);
-    if (own_panel && deleted) {
-        if (auto* run = dynamic_cast<walled_interior*>(get_parent())) {
-            run->update_heights();
-        }
-    }
-    return deleted;
+    return delete_from_line_module(*this, child, false);
 }
 
 vector3<int> Quellin_module::get_inner_origin(int) const

@@ -547,6 +547,24 @@ INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
 INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('DSM-', 212.0), ('DSM2-', 236.0), ('DSMB-', 27.0);
 
+-- Stand-ins chosen for the demo: one code for each orderable part of the
+-- Vardun 19 mm and Pravik 19 mm lines, whatever its size.
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_VARDUN_DRAWER', 0), ('MC_PRAVIK_DRAWER', 0), ('MC_PRAVIK_PANEL_SET', 0), ('MC_PRAVIK_SEPARATION', 0),
+    ('MC_PRAVIK_SUB_MODULE', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('MC_VARDUN_DRAWER', 'VD19-'), ('MC_PRAVIK_DRAWER', 'VDP19-'), ('MC_PRAVIK_PANEL_SET', 'CPS19-'),
+    ('MC_PRAVIK_SEPARATION', 'SEP19-'), ('MC_PRAVIK_SUB_MODULE', 'DSM19-');
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_VARDUN_DRAWER', 'qrv_interior_19mm_variable_size_drawer'),
+    ('MC_PRAVIK_DRAWER', 'qrv_interior_new_19mm_variable_size_drawer'),
+    ('MC_PRAVIK_PANEL_SET', 'qrv_interior_new_19mm_drawer_construction_panel'),
+    ('MC_PRAVIK_SEPARATION', 'qrv_interior_new_19mm_separation'),
+    ('MC_PRAVIK_SUB_MODULE', 'qrv_drawer_sub_module_v2_19mm');
+-- Stand-in prices.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('VD19-', 96.0), ('VDP19-', 104.0), ('CPS19-', 38.0), ('SEP19-', 22.0), ('DSM19-', 228.0);
+
 -- Stand-ins chosen for the demo: a pull shelf built as a variable drawer is "VPS-" and its variant ("C"
 -- closed, "O" open without front, "F78" and "F119" with a low front, "OD"
 -- with the D handle); a trouser drawer rack "TR-", whatever its width.
