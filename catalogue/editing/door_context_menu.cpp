@@ -409,6 +409,16 @@ void delete_door_object(QObject*, object* o)
     }
 }
 
+bool add_door_object_menu(QMenu* menu, object& o, const vector3<double>& point, const door_menu_commands& commands)
+{
+    if (!menu) {
+        return false;
+    }
+    std::erase_if(made_submenus, [](const QPointer<QMenu>& sub) { return sub.isNull(); });
+    door_menu_builder builder(menu, point, commands);
+    return builder.add(o);
+}
+
 void release_door_context_menus()
 {
     for (QPointer<QMenu>& sub : made_submenus) {

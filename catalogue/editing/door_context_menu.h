@@ -44,6 +44,12 @@ void delete_door_object(QObject* sender, object* o);
 bool build_door_context_menu(QMenu* menu, object* clicked, const vector3<double>& point,
                              const door_menu_commands& commands);
 
+// Adds the submenu of one door object (none for an object without door
+// entries); true when it added one. The catalogue's menu visitor calls it for
+// each door object of its chain.
+bool add_door_object_menu(QMenu* menu, object& o, const vector3<double>& point,
+                          const door_menu_commands& commands);
+
 // Deletes the submenus still in the host's menus: their items run the
 // plug-in's code and must go before the plug-in is unloaded.
 void release_door_context_menus();

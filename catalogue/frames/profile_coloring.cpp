@@ -15,7 +15,7 @@ void start_profile_coloring(const refcount_ptr<zel::object_color>& color)
     if (!host) {
         ZEL_THROW_MSG("the catalogue has no host to colour profiles in");
     }
-    catalogue_color_tool& tool = catalogue_colouring_tool();
+    mouse_std_color& tool = catalogue_colouring_tool();
     tool.set_visitor(new zel::doors::profile_color_visitor(color));
     host->set_mouse_handler(tool.get_mouse_handler());
 }

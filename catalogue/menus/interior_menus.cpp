@@ -1,11 +1,33 @@
-// The context menu of interior objects.
+// The plug-in's context menu of catalogue objects.
 #include "catalogue/menus/interior_menus.h"
 
 #include "catalogue/base/edge_band.h"
+#include "catalogue/base/quorvane_object.h"
 #include "catalogue/boards/board_info.h"
 #include "catalogue/boards/board_panels.h"
 #include "catalogue/boards/has_board_info.h"
 #include "catalogue/carcass/carcass_parts.h"
+#include "catalogue/carcass/backpanel_base.h"
+#include "catalogue/doors/caravo_parts.h"
+#include "catalogue/doors/ceiling_attachments.h"
+#include "catalogue/doors/covers.h"
+#include "catalogue/doors/door.h"
+#include "catalogue/doors/door_hardware.h"
+#include "catalogue/doors/filling.h"
+#include "catalogue/doors/gandor_door.h"
+#include "catalogue/doors/segment.h"
+#include "catalogue/doors/system.h"
+#include "catalogue/doors/tarvel_parts.h"
+#include "catalogue/drawers/drawer_inserts.h"
+#include "catalogue/drawers/drawer_parts.h"
+#include "catalogue/drawers/variable_size_drawer.h"
+#include "catalogue/extras/wall_objects.h"
+#include "catalogue/interiors/corner_parts.h"
+#include "catalogue/roofs/roof.h"
+#include "catalogue/turning_doors/grooves_holder.h"
+#include "catalogue/editing/door_context_menu.h"
+#include "catalogue/extras/end_side.h"
+#include "catalogue/frames/remark_placement.h"
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/frames/menu_item_ex.h"
 #include "catalogue/grips/interior_grip.h"
@@ -13,6 +35,7 @@
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
+#include "catalogue/lines/line_parts.h"
 #include "catalogue/menus/amount_dialog.h"
 #include "catalogue/menus/delete_commands.h"
 #include "catalogue/menus/edge_band_dialog.h"
@@ -64,20 +87,45 @@ quorvane::TMenuItemEx* add_entry(QMenu* parent, object& o, const char* key,
     return item;
 }
 
-bool interior_bcm_visitor::accept_with_ancestors(QMenu* menu, object* o)
+quorvane_bcm_visitor::quorvane_bcm_visitor() : m_remark(place_remark) {}
+
+bool quorvane_bcm_visitor::accept_with_ancestors(QMenu* menu, object* o)
 {
-    m_menu = menu;
+    set_menu(menu);
     bool visited = false;
     while (o) {
         if (!o->get_flag("FLAG_CONTEXT_MENU_NONE")) {
             visited = o->accept(*this, true) || visited;
         }
-        o = o->get_parent() ? o->get_menu_parent("STD_CONTEXT_MENU") : nullptr;
+        object* above = o->get_parent() ? o->get_menu_parent("STD_CONTEXT_MENU") : nullptr;
+        if (!above) {
+            // The top of the chain, or a parent that names no menu parent;
+            // a chain the plug-in took nothing of gets no remark either.
+            if (visited) {
+                add_remark_entry(*o);
+            }
+            break;
+        }
+        o = above;
     }
     return visited;
 }
 
-QMenu* interior_bcm_visitor::add_object_submenu(object& o)
+void quorvane_bcm_visitor::add_remark_entry(object& o)
+{
+    if (!m_remark) {
+        return;
+    }
+    auto* item = new quorvane::TMenuItemEx(m_menu, &o);
+    item->setText(QString::fromStdString(text_of(o, "UICM_ADD_REMARK")));
+    item->setObjectName("UICM_ADD_REMARK");
+    item->set_point(m_point);
+    item->set_camera(m_camera);
+    item->OnDataClick = m_remark;
+    m_menu->addAction(item);
+}
+
+QMenu* quorvane_bcm_visitor::add_object_submenu(object& o)
 {
     QMenu* sub = m_menu->addMenu(QString::fromStdString(o.get_display_name()));
     // Named by the class, so that a script finds it whatever the object's id.
@@ -85,14 +133,14 @@ QMenu* interior_bcm_visitor::add_object_submenu(object& o)
     return sub;
 }
 
-void interior_bcm_visitor::add_delete_entry(QMenu* sub, object& o)
+void quorvane_bcm_visitor::add_delete_entry(QMenu* sub, object& o)
 {
     if (!o.get_flag(FLAG_NO_DELETE)) {
         add_entry(sub, o, "UIGEN_DELETE", cm_delete);
     }
 }
 
-void interior_bcm_visitor::add_edge_band_face_entries(QMenu* parent, object& o, const edge_band& band)
+void quorvane_bcm_visitor::add_edge_band_face_entries(QMenu* parent, object& o, const edge_band& band)
 {
     QMenu* face = parent->addMenu(QString::fromStdString(text_of(o, band.get_face_name())));
     face->setObjectName(QString::fromStdString(band.get_face_name()));
@@ -119,7 +167,7 @@ void interior_bcm_visitor::add_edge_band_face_entries(QMenu* parent, object& o, 
     }
 }
 
-void interior_bcm_visitor::visit(module_side& side)
+void quorvane_bcm_visitor::visit(module_side& side)
 {
     QMenu* sub = add_object_submenu(side);
     add_delete_entry(sub, side);
@@ -132,14 +180,14 @@ void interior_bcm_visitor::visit(module_side& side)
     }
 }
 
-void interior_bcm_visitor::visit(floor_panel& panel)
+void quorvane_bcm_visitor::visit(floor_panel& panel)
 {
     QMenu* sub = add_object_submenu(panel);
     add_delete_entry(sub, panel);
     add_entry(sub, panel, "UICM_EDGE_BANDING", cm_edit_edge_band);
 }
 
-void interior_bcm_visitor::visit(shelf& board)
+void quorvane_bcm_visitor::visit(shelf& board)
 {
     const interior_info* policy = board.get_interior_info();
     const bool offers_banding = !policy || policy->offers_edge_banding();
@@ -173,14 +221,14 @@ void interior_bcm_visitor::visit(shelf& board)
     check(item, type == 2);
 }
 
-void interior_bcm_visitor::visit(small_servetto_extendable& pull_out)
+void quorvane_bcm_visitor::visit(small_servetto_extendable& pull_out)
 {
     QMenu* sub = add_object_submenu(pull_out);
     add_delete_entry(sub, pull_out);
     check(add_entry(sub, pull_out, "ODN_THICKENER", cm_toggle_thickener), pull_out.has_thickener());
 }
 
-void interior_bcm_visitor::visit(lift& l)
+void quorvane_bcm_visitor::visit(lift& l)
 {
     QMenu* sub = add_object_submenu(l);
     add_delete_entry(sub, l);
@@ -195,14 +243,14 @@ void interior_bcm_visitor::visit(lift& l)
     }
 }
 
-void interior_bcm_visitor::visit(clothes_hanger& hangers)
+void quorvane_bcm_visitor::visit(clothes_hanger& hangers)
 {
     QMenu* sub = add_object_submenu(hangers);
     add_delete_entry(sub, hangers);
     add_entry(sub, hangers, "UIGEN_AMOUNT", cm_clothes_hanger_amount);
 }
 
-void interior_bcm_visitor::visit(interior_grip& grip)
+void quorvane_bcm_visitor::visit(interior_grip& grip)
 {
     // Only a grip on a turning door is placed by its height.
     if (!dynamic_cast<turning_door*>(grip.get_parent())) {
@@ -211,7 +259,7 @@ void interior_bcm_visitor::visit(interior_grip& grip)
     add_entry(add_object_submenu(grip), grip, "UICM_EXACTPOSITION", cm_edit_grip_height);
 }
 
-void interior_bcm_visitor::add_light_colour_entries(QMenu* sub, object& o, int current)
+void quorvane_bcm_visitor::add_light_colour_entries(QMenu* sub, object& o, int current)
 {
     for (const auto& [key, tag] : {std::pair{"ODN_COLD_LIGHT", 1}, std::pair{"ODN_WARM_LIGHT", 2}}) {
         quorvane::TMenuItemEx* item = add_entry(sub, o, key, cm_light_color);
@@ -220,12 +268,12 @@ void interior_bcm_visitor::add_light_colour_entries(QMenu* sub, object& o, int c
     }
 }
 
-void interior_bcm_visitor::visit(side_light_profile& profile)
+void quorvane_bcm_visitor::visit(side_light_profile& profile)
 {
     add_light_colour_entries(add_object_submenu(profile), profile, profile.get_light_temp());
 }
 
-void interior_bcm_visitor::visit(side_light_set& set)
+void quorvane_bcm_visitor::visit(side_light_set& set)
 {
     QMenu* sub = add_object_submenu(set);
     add_light_colour_entries(sub, set, set.get_light_temp());
@@ -240,21 +288,21 @@ void interior_bcm_visitor::visit(side_light_set& set)
     add_delete_entry(sub, set);
 }
 
-void interior_bcm_visitor::visit(shelf_light& light)
+void quorvane_bcm_visitor::visit(shelf_light& light)
 {
     QMenu* sub = add_object_submenu(light);
     add_light_colour_entries(sub, light, light.get_light_temp());
     add_delete_entry(sub, light);
 }
 
-void interior_bcm_visitor::visit(shelf_led_strip& strip)
+void quorvane_bcm_visitor::visit(shelf_led_strip& strip)
 {
     QMenu* sub = add_object_submenu(strip);
     add_light_colour_entries(sub, strip, strip.get_light_temp());
     add_delete_entry(sub, strip);
 }
 
-void interior_bcm_visitor::visit(walled_module& m)
+void quorvane_bcm_visitor::visit(walled_module& m)
 {
     const interior_info* policy = m.get_interior_info();
     if (!policy || !policy->offers_edge_banding()) {
@@ -268,7 +316,7 @@ void interior_bcm_visitor::visit(walled_module& m)
     }
 }
 
-void interior_bcm_visitor::visit(corner_module& m)
+void quorvane_bcm_visitor::visit(corner_module& m)
 {
     QMenu* sub = add_object_submenu(m);
     add_delete_entry(sub, m);
@@ -276,7 +324,7 @@ void interior_bcm_visitor::visit(corner_module& m)
     add_entry(sub, m, "UIGEN_DISTRIBUTE_EQUAL", cm_distribute_shelves);
 }
 
-void interior_bcm_visitor::visit(walled_interior& run)
+void quorvane_bcm_visitor::visit(walled_interior& run)
 {
     QMenu* sub = add_object_submenu(run);
     if (!run.get_flag(FLAG_NO_DELETE)) {
@@ -285,12 +333,308 @@ void interior_bcm_visitor::visit(walled_interior& run)
     }
 }
 
-bool build_interior_context_menu(QMenu* menu, object* clicked, const vector3<double>& point)
+void quorvane_bcm_visitor::add_generic_entries(object& o)
+{
+    add_delete_entry(add_object_submenu(o), o);
+}
+
+void quorvane_bcm_visitor::add_door_entries(object& o)
+{
+    // The door menus' delete entry is the interior editing's delete command.
+    const doors::door_menu_commands commands{cm_delete, {}};
+    doors::add_door_object_menu(m_menu, o, m_point, commands);
+}
+
+// Catalogue objects whose own entries are not built yet: the submenu with the delete entry.
+
+void quorvane_bcm_visitor::visit(quorvane_object& o)
+{
+    add_generic_entries(o);
+}
+
+void quorvane_bcm_visitor::visit(Kalder_module_side& o)
+{
+    add_generic_entries(o);
+}
+
+void quorvane_bcm_visitor::visit(extended_roof& o)
+{
+    add_generic_entries(o);
+}
+
+void quorvane_bcm_visitor::visit(backpanel& o)
+{
+    add_generic_entries(o);
+}
+
+void quorvane_bcm_visitor::visit(pull_shelf& o)
+{
+    add_generic_entries(o);
+}
+
+void quorvane_bcm_visitor::visit(corner_sub_shelf_short& o)
+{
+    add_generic_entries(o);
+}
+
+void quorvane_bcm_visitor::visit(corner_sub_shelf_long& o)
+{
+    add_generic_entries(o);
+}
+
+void quorvane_bcm_visitor::visit(variable_size_drawer& o)
+{
+    add_generic_entries(o);
+}
+
+void quorvane_bcm_visitor::visit(drawer_variable_section_divider& o)
+{
+    add_generic_entries(o);
+}
+
+void quorvane_bcm_visitor::visit(plinth& o)
+{
+    add_generic_entries(o);
+}
+
+void quorvane_bcm_visitor::visit(section_box& o)
+{
+    add_generic_entries(o);
+}
+
+void quorvane_bcm_visitor::visit(module_internal_side& o)
+{
+    add_generic_entries(o);
+}
+
+void quorvane_bcm_visitor::visit(turning_door& o)
+{
+    add_generic_entries(o);
+}
+
+void quorvane_bcm_visitor::visit(grooves_holder& o)
+{
+    QMenu* sub = add_object_submenu(o);
+    add_delete_entry(sub, o);
+    add_entry(sub, o, "UIGEN_AMOUNT", cm_grooves_holder_amount);
+}
+
+void quorvane_bcm_visitor::visit(groove_object& o)
+{
+    add_generic_entries(o);
+}
+
+void quorvane_bcm_visitor::visit(wall_panel_std& o)
+{
+    add_generic_entries(o);
+}
+
+void quorvane_bcm_visitor::visit(wall_addon_panel& o)
+{
+    add_generic_entries(o);
+}
+
+void quorvane_bcm_visitor::visit(wall_shelf& o)
+{
+    add_generic_entries(o);
+}
+
+void quorvane_bcm_visitor::visit(pellam_commode_top_plate& o)
+{
+    add_generic_entries(o);
+}
+
+void quorvane_bcm_visitor::visit(torva_plateau& o)
+{
+    add_generic_entries(o);
+}
+
+void quorvane_bcm_visitor::visit(brekko_blende_led_strip& o)
+{
+    add_generic_entries(o);
+}
+
+void quorvane_bcm_visitor::visit(velmo_top& o)
+{
+    add_generic_entries(o);
+}
+
+void quorvane_bcm_visitor::visit(stepped_bed& o)
+{
+    add_generic_entries(o);
+}
+
+void quorvane_bcm_visitor::visit(glass_door_sennet& o)
+{
+    add_generic_entries(o);
+}
+
+void quorvane_bcm_visitor::visit(Vintra_interior& o)
+{
+    add_generic_entries(o);
+}
+
+void quorvane_bcm_visitor::visit(Vintra_variable& o)
+{
+    add_generic_entries(o);
+}
+
+void quorvane_bcm_visitor::visit(vintra_var_drawer& o)
+{
+    add_generic_entries(o);
+}
+
+// The door objects: the door menus' entries.
+
+void quorvane_bcm_visitor::visit(doors::system& o)
+{
+    add_door_entries(o);
+}
+
+void quorvane_bcm_visitor::visit(doors::tarvel::door& o)
+{
+    add_door_entries(o);
+}
+
+void quorvane_bcm_visitor::visit(doors::gandor_h::door& o)
+{
+    add_door_entries(o);
+}
+
+void quorvane_bcm_visitor::visit(doors::caravo::caravo_door& o)
+{
+    add_door_entries(o);
+}
+
+void quorvane_bcm_visitor::visit(doors::door& o)
+{
+    add_door_entries(o);
+}
+
+void quorvane_bcm_visitor::visit(doors::segmented_filling& o)
+{
+    add_door_entries(o);
+}
+
+void quorvane_bcm_visitor::visit(doors::segment& o)
+{
+    add_door_entries(o);
+}
+
+void quorvane_bcm_visitor::visit(doors::caravo::caravo_segment& o)
+{
+    add_door_entries(o);
+}
+
+void quorvane_bcm_visitor::visit(doors::cover_short_tube& o)
+{
+    add_door_entries(o);
+}
+
+void quorvane_bcm_visitor::visit(doors::cover_long_tube& o)
+{
+    add_door_entries(o);
+}
+
+void quorvane_bcm_visitor::visit(doors::ceiling_rail_attachment& o)
+{
+    add_door_entries(o);
+}
+
+void quorvane_bcm_visitor::visit(doors::light_rail& o)
+{
+    add_door_entries(o);
+}
+
+void quorvane_bcm_visitor::visit(doors::homemade_ceiling_attachment& o)
+{
+    add_door_entries(o);
+}
+
+void quorvane_bcm_visitor::visit(doors::ceiling_reducers& o)
+{
+    add_door_entries(o);
+}
+
+void quorvane_bcm_visitor::visit(doors::ceiling_board& o)
+{
+    add_door_entries(o);
+}
+
+// Modules that are not walled modules offer nothing, nor do their base classes.
+void quorvane_bcm_visitor::visit(module&) {}
+
+// Door parts whose entries need operations their classes lack: nothing yet.
+
+void quorvane_bcm_visitor::visit(doors::div_profile&) {}
+
+void quorvane_bcm_visitor::visit(doors::div_profile_tarvel&) {}
+
+void quorvane_bcm_visitor::visit(doors::mid_div_profile_tarvel&) {}
+
+void quorvane_bcm_visitor::visit(doors::wall_attachment&) {}
+
+void quorvane_bcm_visitor::visit(doors::decor_profile&) {}
+
+void quorvane_bcm_visitor::visit(doors::grip&) {}
+
+void quorvane_bcm_visitor::visit(doors::lock&) {}
+
+void quorvane_bcm_visitor::visit(doors::lumo_ostrel_swivel_lock&) {}
+
+// Classes not built yet: an empty visit, filled by the step that builds the class.
+
+void quorvane_bcm_visitor::visit(quarter_element&) {}
+
+void quorvane_bcm_visitor::visit(Kalder_shelf&) {}
+
+void quorvane_bcm_visitor::visit(gandor_shelf&) {}
+
+void quorvane_bcm_visitor::visit(Vintravar_module&) {}
+
+void quorvane_bcm_visitor::visit(shelf_sennet&) {}
+
+void quorvane_bcm_visitor::visit(pellam_module&) {}
+
+void quorvane_bcm_visitor::visit(pellam_commode_module&) {}
+
+void quorvane_bcm_visitor::visit(torva_section_box&) {}
+
+void quorvane_bcm_visitor::visit(fenn_bed&) {}
+
+void quorvane_bcm_visitor::visit(brantel_module&) {}
+
+void quorvane_bcm_visitor::visit(brantel_flap&) {}
+
+void quorvane_bcm_visitor::visit(brantel_turning_door&) {}
+
+void quorvane_bcm_visitor::visit(doors::tarvel::mid_filling&) {}
+
+void quorvane_bcm_visitor::visit(doors::lumo_grip_onlaying_open&) {}
+
+void quorvane_bcm_visitor::visit(doors::lumo_grip_v3&) {}
+
+void quorvane_bcm_visitor::visit(Kalder_interior& run)
+{
+    // Deleted through the deleting visitor as every walled interior.
+    visit(static_cast<walled_interior&>(run));
+}
+
+void quorvane_bcm_visitor::visit(end_side& side)
+{
+    QMenu* sub = add_object_submenu(side);
+    add_delete_entry(sub, side);
+    add_entry(sub, side, "UICM_EDGE_BANDING", cm_edit_edge_band);
+}
+
+bool build_catalogue_context_menu(QMenu* menu, object* clicked, const vector3<double>& point,
+                                  camera* view_camera)
 {
     if (!menu || !clicked) {
         return false;
     }
-    interior_bcm_visitor visitor;
+    quorvane_bcm_visitor visitor;
+    visitor.set_camera(view_camera);
     visitor.set_click_point(point);
     return visitor.accept_with_ancestors(menu, clicked);
 }
