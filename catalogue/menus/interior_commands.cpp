@@ -272,4 +272,48 @@ void cm_distribute_shelves(QObject*, object* o)
     undo_on(*m, m);
 }
 
+void cm_clear_module(QObject*, object* o)
+{
+    auto* m = dynamic_cast<walled_module*>(o);
+    if (!m) {
+        return;
+    }
+    m->clear_filling();
+    undo_on(*m, m);
+}
+
+void cm_slope_variant(QObject* sender, object* o)
+{
+    int tag = 0;
+    auto* m = dynamic_cast<walled_module*>(o);
+    if (!m) {
+        command_beep();
+        return;
+    }
+    if (!menu_tag(sender, tag)) {
+        return;
+    }
+    m->set_slope_variant(tag);
+    undo_on(*m, m);
+}
+
+void cm_shelf_raster(QObject* sender, object* o)
+{
+    int tag = 0;
+    auto* m = dynamic_cast<walled_module*>(o);
+    if (!m || !menu_tag(sender, tag)) {
+        return;
+    }
+    m->set_raster_variant(tag);
+    object_space* space = m->get_object_space();
+    const int room_height = space ? space->get_height() : m->get_height();
+    bool steel = false;
+    if (auto* interior = dynamic_cast<walled_interior*>(m->get_parent())) {
+        steel = interior->get_module_info().has_steel_shelves();
+    }
+    m->rebuild_filling(room_height, m->has_back_panel(), steel);
+    // The filling built again is a change of its own (one undo step).
+    undo_on(*m, m);
+}
+
 } // namespace zel::menus

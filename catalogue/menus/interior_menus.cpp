@@ -305,14 +305,41 @@ void quorvane_bcm_visitor::visit(shelf_led_strip& strip)
 void quorvane_bcm_visitor::visit(walled_module& m)
 {
     const interior_info* policy = m.get_interior_info();
-    if (!policy || !policy->offers_edge_banding()) {
-        return;
-    }
     QMenu* sub = add_object_submenu(m);
-    QMenu* group = add_group(sub, m, "UICM_EDGE_BANDING");
-    for (edge_band::edge_band_side face : {edge_band::side_back, edge_band::side_bottom}) {
-        add_edge_band_face_entries(group, m,
-                                   edge_band(face, edge_band::type_none_chosen, true, true, false, false));
+    add_entry(sub, m, "UICM_CLEAR_MODULE", cm_clear_module);
+    if (const auto* rundvik = dynamic_cast<const rundvik_info*>(policy)) {
+        QMenu* group = add_group(sub, m, "UIGEN_SHELF_DIST");
+        for (const auto& [variant, key] : {std::pair{-1, "330 mm"}, std::pair{0, "362 mm"}}) {
+            if (!rundvik->allows_raster_variant(variant)) {
+                continue;
+            }
+            quorvane::TMenuItemEx* item = add_entry(group, m, key, cm_shelf_raster);
+            item->setText(QString::number(rundvik->get_raster_variant_distance(variant)) + QStringLiteral(" mm"));
+            item->set_tag(variant);
+            check(item, m.get_raster_variant() == variant);
+        }
+        add_entry(group, m, "UIGEN_DISTRIBUTE_EQUAL", cm_distribute_shelves)->setEnabled(m.check_children());
+    }
+    // The slopes the module was last fitted under: building a menu changes nothing.
+    if (policy && policy->supports_slopes() && (m.has_slope() || m.get_slope_variant() == 1)) {
+        QMenu* group = add_group(sub, m, "UICM_SLOPED_MODULE_VARIANT");
+        for (const auto& [key, tag] : {std::pair{"UICM_SLOPED_MODULE_VARIANT_AUTO", 0},
+                                       std::pair{"UICM_SLOPED_MODULE_VARIANT_STRAIGHT", 2},
+                                       std::pair{"UICM_SLOPED_MODULE_VARIANT_SLOPED", 1}}) {
+            quorvane::TMenuItemEx* item = add_entry(group, m, key, cm_slope_variant);
+            item->set_tag(tag);
+            check(item, m.get_slope_variant() == tag);
+            if (tag == 1) {
+                item->setEnabled(m.slope_angles_allowed());
+            }
+        }
+    }
+    if (policy && policy->offers_edge_banding()) {
+        QMenu* group = add_group(sub, m, "UICM_EDGE_BANDING");
+        for (edge_band::edge_band_side face : {edge_band::side_back, edge_band::side_bottom}) {
+            add_edge_band_face_entries(group, m,
+                                       edge_band(face, edge_band::type_none_chosen, true, true, false, false));
+        }
     }
 }
 
