@@ -43,6 +43,23 @@ public:
     sloped_line() { m_supports_slopes = true; }
 };
 
+// A module under a sloped ceiling: fitting it under the slopes lowers it,
+// as the room's slope would.
+class module_under_slope : public line_run::line_module
+{
+public:
+    object* do_clone() const override { return new module_under_slope(*this); }
+    void fit_under_slopes() override
+    {
+        if (lowers) {
+            lowers = false;
+            set_size({get_size().x, get_size().y - 1000, get_size().z});
+        }
+    }
+    // Set once the module stands: its own sizing does not lower it.
+    bool lowers = false;
+};
+
 struct menu_builder : interior_test_support::interior_test
 {
     void SetUp() override
@@ -215,8 +232,14 @@ TEST_F(menu_builder, BuildingMenusChangesNothing)
     sloped.standard_widths = {4430};
     module->set_interior_info(&sloped);
     module->set_slope_variant(1);
+    auto* under_slope = add(new module_under_slope);
+    under_slope->set_id("under_slope");
+    under_slope->set_interior_info(&sloped);
+    under_slope->set_size({4430, 23000, 6000});
+    under_slope->set_slope_variant(1);
+    under_slope->lowers = true;
     const std::string before = text_of(*space);
-    std::vector<zel::object*> all{run};
+    std::vector<zel::object*> all{run, under_slope};
     for (std::size_t i = 0; i < all.size(); ++i) {
         for (zel::object* child : all[i]->get_child_objects()) {
             all.push_back(child);
