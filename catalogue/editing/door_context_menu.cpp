@@ -138,9 +138,17 @@ private:
     {
         const doors_info* info = find_doors_info(s.get_collection_id());
         if (!info) {
+            // Nothing of the line can be asked: only what needs no line.
             get_debug().log(DEBUG_TRACE, "Door menu: no line \"" + s.get_collection_id() + "\" for the system " +
-                                             s.get_id() + "; no menu");
-            return false;
+                                             s.get_id() + "; only delete and distance");
+            QMenu* sub = submenu_for(m_menu, s);
+            if (m_commands.erase && !s.get_flag(FLAG_NO_DELETE)) {
+                add_item(sub, s, "UIGEN_DELETE", m_commands.erase);
+            }
+            if (m_commands.set_distance) {
+                add_item(sub, s, "UIGEN_SET_DISTANCE_TO", m_commands.set_distance);
+            }
+            return true;
         }
         if (info->hides_system_menu()) {
             return false;
@@ -195,7 +203,8 @@ private:
         const doors_info* info = get_doors_info(&d);
         const door_menu_dialogs& dialogs = get_door_menu_dialogs();
         QMenu* sub = submenu_for(m_menu, d);
-        if (info && info->allows_door_menu(&d) && !d.get_flag(FLAG_NO_DELETE) && m_commands.erase) {
+        // A door of no known line may still be deleted.
+        if ((!info || info->allows_door_menu(&d)) && !d.get_flag(FLAG_NO_DELETE) && m_commands.erase) {
             add_item(sub, d, "UIGEN_DELETE", m_commands.erase);
         }
         add_entry(sub, d, "UIGEN_COPY_SEGMENTS", &system_cm_dispatcher::copy_segments_to_group);

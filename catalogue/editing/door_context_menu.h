@@ -6,9 +6,10 @@
 // the entries its class and line offer. Every entry is a plug-in
 // TMenuItemEx carrying the object; choosing it runs a command of the one
 // system_cm_dispatcher inside the command guard. An entry whose dialog is not
-// installed (system_cm_dispatcher.h) is left out; a system of an unknown line
-// or of a line that hides its menu gets no submenu, a system without door
-// group only the delete and distance entries.
+// installed (system_cm_dispatcher.h) is left out; a system of a line that
+// hides its menu gets no submenu, a system of an unknown line or without door
+// group only the delete and distance entries, a door of an unknown line its
+// delete entry.
 #pragma once
 
 #include "graphics/vector3.h"
