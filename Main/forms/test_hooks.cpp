@@ -24,6 +24,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
+#include <QListWidget>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -582,6 +583,14 @@ private:
                 action = submenu->menuAction();
             }
             QMenu* menu = open_menu();
+            // Several submenus may hold an entry of that name: the open menu's own.
+            for (QAction* a : menu ? menu->actions() : QList<QAction*>()) {
+                const QString name = a->menu() ? a->menu()->objectName() : a->objectName();
+                if (name == QString::fromStdString(step.argument)) {
+                    action = a;
+                    break;
+                }
+            }
             if (!action || !menu || !menu->actions().contains(action) || !action->isEnabled()) {
                 trace_hook("no item " + step.argument + " in the open menu");
             } else if (step.verb == "item") {
@@ -727,7 +736,7 @@ private:
             }
         } else if (step.verb == "parts") {
             // "<type>": every object of that type in the design, nested ones
-            // too, with its height above the floor and its size.
+            // too, with its height above the floor, its size and its colour.
             bool any = false;
             if (const zel::object_space* space = m_window.object_space()) {
                 for (const auto& [id, o] : space->get_objects()) {
@@ -735,8 +744,9 @@ private:
                         continue;
                     }
                     const vector3<double> base = o->local_to_world(vector3<double>(0, 0, 0));
+                    const refcount_ptr<zel::object_color> colour = o->get_color();
                     trace_hook("part: " + o->class_id() + " at height " + std::to_string(std::lround(base.y)) +
-                               design_size_text(o));
+                               design_size_text(o) + " colour " + (colour ? colour->get_id() : std::string("none")));
                     any = true;
                 }
             }
@@ -811,6 +821,8 @@ private:
             trace_hook(out ? "texts written" : "texts not written");
         } else if (step.verb == "room") {
             trace_hook("room: " + room_state(m_window));
+        } else if (step.verb == "cursor") {
+            trace_hook("cursor: " + m_window.get_cursor_name());
         } else if (step.verb == "state") {
             trace_hook("state: " + view_and_tool(m_window));
         } else if (step.verb == "geometry") {
@@ -910,11 +922,18 @@ private:
         } else if (step.verb == "choose") {
             // "<combo box path> <item text>": a click opens the box's list and a
             // click on the item in the list chooses it, as with the mouse.
+            // A list's item is clicked where the list shows it.
             const std::size_t blank = step.argument.find(' ');
-            auto* combo = qobject_cast<QComboBox*>(find_named(step.argument.substr(0, blank)));
-            const int index =
-                combo && blank != std::string::npos ? combo->findText(QString::fromStdString(step.argument.substr(blank + 1))) : -1;
-            if (index < 0) {
+            QObject* chosen = find_named(step.argument.substr(0, blank));
+            auto* combo = qobject_cast<QComboBox*>(chosen);
+            const QString text = blank != std::string::npos ? QString::fromStdString(step.argument.substr(blank + 1)) : QString();
+            const int index = combo && blank != std::string::npos ? combo->findText(text) : -1;
+            auto* list = qobject_cast<QListWidget*>(chosen);
+            const QList<QListWidgetItem*> rows = list ? list->findItems(text, Qt::MatchExactly) : QList<QListWidgetItem*>();
+            if (!rows.isEmpty()) {
+                list->scrollToItem(rows.front());
+                post_click_at(list->viewport(), list->visualItemRect(rows.front()).center());
+            } else if (index < 0) {
                 trace_hook("no item " + step.argument);
             } else {
                 post_click(combo);
