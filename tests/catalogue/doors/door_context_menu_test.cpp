@@ -204,6 +204,13 @@ TEST_F(door_context_menu, aSystemOffersTheEntriesOfItsLineItsPlaceAndItsErrors)
          true,
          {"UIGEN_DELETE", "UIGEN_EDIT_SIZES", "UIGEN_EDIT_SUBGROUPS", "UIGEN_SYSTEM_PROPERTIES", "UIGEN_BLENDE_HEIGHT",
           "UICM_WALL_SYSTEM_FIX", "UICM_ENDSIDE_SYSTEM_FIX", "UICM_CORNER_SYSTEM_FIX", "UICM_REENTER_SYSTEMHEIGHT"}},
+        {"the wall and corner errors: their fixes in that order",
+         rundvik_rolling,
+         false,
+         1 | 4,
+         true,
+         {"UIGEN_DELETE", "UIGEN_EDIT_SIZES", "UIGEN_EDIT_SUBGROUPS", "UIGEN_SYSTEM_PROPERTIES", "UIGEN_BLENDE_HEIGHT",
+          "UICM_WALL_SYSTEM_FIX", "UICM_CORNER_SYSTEM_FIX", "UICM_REENTER_SYSTEMHEIGHT"}},
         {"the end-side error alone",
          rundvik_rolling,
          false,
@@ -663,6 +670,19 @@ TEST_F(door_context_menu, aSegmentOffersMaterialDirectionAndTheFinishesItsColour
     EXPECT_EQ(menu_of(*seg, *seg), (entries{"UICM_MATERIAL_DIRECTION", "UIGEN_BACKSIDE"}));
     EXPECT_TRUE(item("UICM_GLASS_BAROK")->isChecked());
     EXPECT_EQ(item("UICM_GLASS_BAROK")->data().toInt(), 1004);
+
+    // A back face of its own colour, with a sanded-stripes partner, and baroque.
+    seg->set_has_back_color(true);
+    seg->set_back_color(glass);
+    seg->set_baroque(1, true);
+    menu_of(*seg, *seg);
+    auto* back = menu->findChild<QMenu*>("UIGEN_BACKSIDE");
+    ASSERT_NE(back, nullptr);
+    std::vector<int> tags;
+    for (QAction* a : back->actions()) {
+        tags.push_back(a->data().toInt());
+    }
+    EXPECT_EQ(tags, (std::vector<int>{1000, 1001, 1004}));
     ss_color_combinations.clear();
     ss_color_combinations_reverse.clear();
 }

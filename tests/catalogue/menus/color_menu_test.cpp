@@ -13,6 +13,7 @@
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/lines/line_parts.h"
 #include "catalogue/menus/color_menu.h"
+#include "catalogue/menus/interior_menus.h"
 #include "modelbase/objects/factories.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/ui_constants.h"
@@ -237,6 +238,34 @@ TEST_F(color_menu, TheSameTypeIsTheExactClassAndTheGlassPanelsType)
     EXPECT_TRUE(painted(panels[2]));
     EXPECT_FALSE(painted(board));
     EXPECT_EQ(undo_steps, 1);
+}
+
+// The right-click menus over the two runs joined at the corner module: the
+// corner's shelf shows its own submenu, the corner module's and the remark
+// for the corner; a module of the left run its own, the run's and the remark
+// for the run. Deleting the left run from its menu is one undo step and
+// leaves the corner module the side it stands against.
+TEST_F(color_menu, TheMenusOverTwoRunsJoinedAtACornerShowEachChainAndDeleteARunInOneStep)
+{
+    zel::object* corner_shelf = corner->get_child_objects().back();
+    ASSERT_TRUE(zel::menus::build_catalogue_context_menu(&menu, corner_shelf, {}, nullptr));
+    EXPECT_EQ(menu_tree::top_names(menu), (std::vector<std::string>{"menu_" + corner_shelf->class_id(),
+                                                                    "menu_test_line_corner", "UICM_ADD_REMARK"}));
+    EXPECT_EQ(menu_tree::captions(*menu_tree::submenu(menu, "menu_test_line_corner")),
+              (std::vector<std::string>{"UIGEN_DELETE", "UICM_CORNER_FLIP", "UIGEN_DISTRIBUTE_EQUAL"}));
+    EXPECT_EQ(dynamic_cast<quorvane::TMenuItemEx*>(menu.actions().back())->get_object(), corner);
+
+    menu_tree::clear(menu);
+    ASSERT_TRUE(zel::menus::build_catalogue_context_menu(&menu, left->get_modules()[0], {}, nullptr));
+    EXPECT_EQ(menu_tree::top_names(menu), (std::vector<std::string>{"menu_test_line_module", "menu_test_line_interior",
+                                                                    "UICM_ADD_REMARK"}));
+    zel::module_side* kept = corner->get_left_side();
+    ASSERT_NE(kept, nullptr);
+    menu_tree::entry(menu_tree::submenu(menu, "menu_test_line_interior"), "UIGEN_DELETE")->trigger();
+    EXPECT_EQ(undo_steps, 1);
+    ASSERT_NE(corner->get_left_side(), nullptr) << "the corner keeps a side to stand against";
+    EXPECT_NE(dynamic_cast<zel::walled_interior*>(corner->get_left_side()->get_parent()), nullptr);
+    EXPECT_NE(space->find_object(right->get_id()), nullptr) << "the other run stays";
 }
 
 // ---- The colouring tool ----

@@ -11,6 +11,7 @@
 #include "catalogue/menus/interior_menus.h"
 #include "catalogue/policies/interior19mm_info.h"
 #include "catalogue/policies/rundvik_info.h"
+#include "catalogue/turning_doors/grooves_holder.h"
 #include "graphics/camera.h"
 #include "modelbase/space/object_space.h"
 
@@ -192,6 +193,7 @@ TEST_F(menu_builder, TheShelfDistancesOfAModuleFollowItsLine)
         {"Rundvik 38", &rundvik38, {"362 mm [x]", "UIGEN_DISTRIBUTE_EQUAL"}},
         {"19 mm", &vardun, {"362 mm: 365 mm [x]", "UIGEN_DISTRIBUTE_EQUAL"}},
         {"another line", &line, {}},
+        {"a line not known (none read from the file)", nullptr, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -257,6 +259,47 @@ TEST_F(menu_builder, BuildingMenusChangesNothing)
     EXPECT_EQ(text_of(*space), before);
     EXPECT_EQ(undo_steps, 0);
     EXPECT_EQ(change_notices, 0);
+}
+
+// A front with a holder H1 of its own and a part holding H2 deeper down:
+// H2 first, whichever child comes first; holders side by side in order.
+TEST(find_grooves_holders, AHolderDeeperDownComesFirstAndSideBySideInOrder)
+{
+    // The ids the holders were given, before the parents made them unique.
+    const auto ids = [](const std::vector<zel::grooves_holder*>& holders) {
+        std::vector<std::string> names;
+        for (const zel::grooves_holder* h : holders) {
+            names.push_back(h->get_id().substr(0, h->get_id().find('_')));
+        }
+        return names;
+    };
+    for (bool holder_first : {true, false}) {
+        SCOPED_TRACE(holder_first);
+        interior_test_support::part front;
+        auto* h1 = new zel::grooves_holder(nullptr);
+        h1->set_id("H1");
+        auto* inner = new interior_test_support::part;
+        inner->set_id("inner");
+        auto* h2 = new zel::grooves_holder(nullptr);
+        h2->set_id("H2");
+        ASSERT_TRUE(inner->add_child_object(h2));
+        if (holder_first) {
+            ASSERT_TRUE(front.add_child_object(h1));
+            ASSERT_TRUE(front.add_child_object(inner));
+        } else {
+            ASSERT_TRUE(front.add_child_object(inner));
+            ASSERT_TRUE(front.add_child_object(h1));
+        }
+        EXPECT_EQ(ids(zel::find_grooves_holders(&front)), (std::vector<std::string>{"H2", "H1"}));
+    }
+    interior_test_support::part pair;
+    for (const char* id : {"A", "B"}) {
+        auto* h = new zel::grooves_holder(nullptr);
+        h->set_id(id);
+        ASSERT_TRUE(pair.add_child_object(h));
+    }
+    EXPECT_EQ(ids(zel::find_grooves_holders(&pair)), (std::vector<std::string>{"A", "B"}));
+    EXPECT_TRUE(zel::find_grooves_holders(nullptr).empty());
 }
 
 } // namespace qrvtest::menu_builder_test
