@@ -3,6 +3,7 @@
 
 #include "catalogue/boards/has_board_info.h"
 #include "catalogue/carcass/carcass_parts.h"
+#include "catalogue/drawers/drawer_inserts.h"
 #include "catalogue/extras/end_side.h"
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/frames/menu_item_ex.h"
@@ -314,6 +315,26 @@ void cm_shelf_raster(QObject* sender, object* o)
     m->rebuild_filling(room_height, m->has_back_panel(), steel);
     // The filling built again is a change of its own (one undo step).
     undo_on(*m, m);
+}
+
+void cm_section_divider_count(QObject* sender, object* o)
+{
+    auto* divider = dynamic_cast<drawer_variable_section_divider*>(o);
+    if (!divider) {
+        command_beep();
+        return;
+    }
+    int count = 0;
+    const QObject* group = sender ? sender->parent() : nullptr;
+    if (!menu_tag(sender, count) || !group || !group->property("tag").isValid()) {
+        return;
+    }
+    if (group->property("tag").toInt() == 0) {
+        divider->set_width_sections(count);
+    } else {
+        divider->set_depth_sections(count);
+    }
+    undo_on(*divider, divider);
 }
 
 } // namespace zel::menus

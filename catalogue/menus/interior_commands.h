@@ -65,6 +65,12 @@ void cm_motion_sensor(QObject* sender, object* o);
 // The shelves of a walled module (corner modules included) spread equally.
 void cm_distribute_shelves(QObject* sender, object* o);
 
+// The compartments of a drawer section divider := the tag, across the width
+// when the entry's group carries the tag 0 (its "tag" property), across the
+// depth for 1; the divider keeps the count within its limits. One undo step;
+// another object beeps.
+void cm_section_divider_count(QObject* sender, object* o);
+
 // Empties a walled module but its carcass (walled_module::clear_filling),
 // with one undo step; another object: nothing, without a beep.
 void cm_clear_module(QObject* sender, object* o);

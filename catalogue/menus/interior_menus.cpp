@@ -414,10 +414,6 @@ void quorvane_bcm_visitor::visit(variable_size_drawer& o)
     add_generic_entries(o);
 }
 
-void quorvane_bcm_visitor::visit(drawer_variable_section_divider& o)
-{
-    add_generic_entries(o);
-}
 
 void quorvane_bcm_visitor::visit(plinth& o)
 {
@@ -645,6 +641,34 @@ void quorvane_bcm_visitor::visit(Kalder_interior& run)
 {
     // Deleted through the deleting visitor as every walled interior.
     visit(static_cast<walled_interior&>(run));
+}
+
+void quorvane_bcm_visitor::visit(drawer_variable_section_divider& divider)
+{
+    QMenu* sub = add_object_submenu(divider);
+    const std::string count = text_of(divider, "ODN_NUMBER_OF_COMPARTMENTS") + ": ";
+    const struct
+    {
+        const char* key;
+        int tag;
+        int most;
+        int current;
+    } groups[] = {{"GT_WIDTH", 0, divider.get_max_width_sections(), divider.get_width_sections()},
+                  {"GT_DEPTH", 1, divider.get_max_depth_sections(), divider.get_depth_sections()}};
+    for (const auto& g : groups) {
+        QMenu* group = add_group(sub, divider, g.key);
+        group->setTitle(QString::fromStdString(count + text_of(divider, g.key)));
+        // The command tells the width from the depth by it.
+        group->setProperty("tag", g.tag);
+        for (int n = 2; n <= g.most; ++n) {
+            quorvane::TMenuItemEx* item = add_entry(group, divider, "", cm_section_divider_count);
+            item->setText(QString::number(n));
+            item->setObjectName(QString::number(n));
+            item->set_tag(n);
+            check(item, g.current == n);
+        }
+    }
+    add_delete_entry(sub, divider);
 }
 
 void quorvane_bcm_visitor::visit(end_side& side)

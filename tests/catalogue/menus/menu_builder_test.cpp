@@ -7,6 +7,7 @@
 #include "menu_tree.h"
 
 #include "catalogue/carcass/carcass_parts.h"
+#include "catalogue/drawers/drawer_inserts.h"
 #include "catalogue/frames/menu_item_ex.h"
 #include "catalogue/menus/interior_menus.h"
 #include "catalogue/policies/interior19mm_info.h"
@@ -259,6 +260,45 @@ TEST_F(menu_builder, BuildingMenusChangesNothing)
     EXPECT_EQ(text_of(*space), before);
     EXPECT_EQ(undo_steps, 0);
     EXPECT_EQ(change_notices, 0);
+}
+
+// A drawer section divider offers its compartment counts from 2 up to what
+// its width (at most 12) and depth (at most 4) allow, the current ones
+// ticked; a count chosen is one undo step.
+TEST_F(menu_builder, ASectionDividerOffersTheCountsItsSizeAllows)
+{
+    const struct
+    {
+        vector3<int> size;
+        std::vector<std::string> widths;
+        std::vector<std::string> depths;
+    } cases[] = {
+        {{6500, 800, 3800}, {"2", "3", "4 [x]", "5", "6"}, {"2 [x]", "3"}},
+        {{15000, 800, 4000}, {"2", "3", "4 [x]", "5", "6", "7", "8", "9", "10", "11", "12"}, {"2 [x]", "3", "4"}},
+        {{6500, 800, 1800}, {"2", "3", "4 [x]", "5", "6"}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size.x * 100000 + c.size.z);
+        auto* divider = add(new zel::drawer_variable_section_divider(nullptr));
+        divider->set_size(c.size);
+        ASSERT_TRUE(build(divider));
+        QMenu* sub = menu_tree::submenu(menu, "menu_" + divider->class_id());
+        ASSERT_NE(sub, nullptr);
+        EXPECT_EQ(menu_tree::captions(*menu_tree::submenu(*sub, "GT_WIDTH")), c.widths);
+        EXPECT_EQ(menu_tree::captions(*menu_tree::submenu(*sub, "GT_DEPTH")), c.depths);
+        EXPECT_NE(menu_tree::entry(sub, "UIGEN_DELETE"), nullptr);
+    }
+    auto* divider = add(new zel::drawer_variable_section_divider(nullptr));
+    divider->set_size({6500, 800, 3800});
+    ASSERT_TRUE(build(divider));
+    QMenu* sub = menu_tree::submenu(menu, "menu_" + divider->class_id());
+    undo_steps = 0;
+    menu_tree::entry(menu_tree::submenu(*sub, "GT_DEPTH"), "3")->trigger();
+    EXPECT_EQ(divider->get_depth_sections(), 3);
+    EXPECT_EQ(divider->get_width_sections(), 4);
+    menu_tree::entry(menu_tree::submenu(*sub, "GT_WIDTH"), "6")->trigger();
+    EXPECT_EQ(divider->get_width_sections(), 6);
+    EXPECT_EQ(undo_steps, 2);
 }
 
 // A front with a holder H1 of its own and a part holding H2 deeper down:
