@@ -337,4 +337,53 @@ void cm_section_divider_count(QObject* sender, object* o)
     undo_on(*divider, divider);
 }
 
+void cm_allow_custom_heights(QObject*, object* o)
+{
+    auto* run = dynamic_cast<walled_interior*>(o);
+    if (!run) {
+        command_beep();
+        return;
+    }
+    const char* flag = "FLAG_HEIGHTS_NOT_ON_RASTER";
+    const bool off = run->get_flag(flag);
+    std::vector<object*> parts{run};
+    parts.insert(parts.end(), run->get_sides().begin(), run->get_sides().end());
+    for (module* m : run->get_modules()) {
+        parts.push_back(m);
+    }
+    for (object* part : parts) {
+        off ? part->remove_flag(flag) : part->set_flag(flag);
+    }
+    undo_on(*run, run);
+}
+
+namespace {
+
+void set_grooved_side(QObject* sender, object* o, int end)
+{
+    auto* run = dynamic_cast<walled_interior*>(o);
+    if (!run) {
+        command_beep();
+        return;
+    }
+    int tag = 0;
+    if (!menu_tag(sender, tag)) {
+        return;
+    }
+    run->set_grooved_side(end, tag != 0);
+    undo_on(*run, run);
+}
+
+} // namespace
+
+void cm_set_grooved_side_left(QObject* sender, object* o)
+{
+    set_grooved_side(sender, o, 0);
+}
+
+void cm_set_grooved_side_right(QObject* sender, object* o)
+{
+    set_grooved_side(sender, o, 1);
+}
+
 } // namespace zel::menus

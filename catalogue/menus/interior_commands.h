@@ -65,6 +65,16 @@ void cm_motion_sensor(QObject* sender, object* o);
 // The shelves of a walled module (corner modules included) spread equally.
 void cm_distribute_shelves(QObject* sender, object* o);
 
+// A walled interior's custom heights: the flag "FLAG_HEIGHTS_NOT_ON_RASTER"
+// taken off the interior, its sides and its modules when the interior carries
+// it, else put on all of them; one undo step. Another object beeps.
+void cm_allow_custom_heights(QObject* sender, object* o);
+// A walled interior's left (right) end grooved for its back panel when the
+// entry's tag is not 0, else on a back-panel profile; one undo step. Another
+// object beeps.
+void cm_set_grooved_side_left(QObject* sender, object* o);
+void cm_set_grooved_side_right(QObject* sender, object* o);
+
 // The compartments of a drawer section divider := the tag, across the width
 // when the entry's group carries the tag 0 (its "tag" property), across the
 // depth for 1; the divider keeps the count within its limits. One undo step;

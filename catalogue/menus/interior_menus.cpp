@@ -351,12 +351,40 @@ void quorvane_bcm_visitor::visit(corner_module& m)
     add_entry(sub, m, "UIGEN_DISTRIBUTE_EQUAL", cm_distribute_shelves);
 }
 
-void quorvane_bcm_visitor::visit(walled_interior& run)
+namespace {
+
+void add_walled_interior_delete(QMenu* sub, walled_interior& run)
 {
-    QMenu* sub = add_object_submenu(run);
     if (!run.get_flag(FLAG_NO_DELETE)) {
         // The deleting visitor keeps the sides that corner modules stand against.
         add_entry(sub, run, "UIGEN_DELETE", cm_delete_by_visitor);
+    }
+}
+
+} // namespace
+
+void quorvane_bcm_visitor::visit(walled_interior& run)
+{
+    QMenu* sub = add_object_submenu(run);
+    add_walled_interior_delete(sub, run);
+    const interior_info* policy = run.get_interior_info();
+    if (policy && policy->offers_custom_heights(&run)) {
+        check(add_entry(sub, run, "UICM_ALLOW_CUSTOM_HEIGHTS", cm_allow_custom_heights),
+              run.get_flag("FLAG_HEIGHTS_NOT_ON_RASTER"));
+    }
+    if (policy && policy->get_backpanel_profile_size() > 0) {
+        QMenu* group = add_group(sub, run, "UICM_BACKPANEL_CONSTRUCTION");
+        for (int end : {0, 1}) {
+            QMenu* side = add_group(group, run, end == 0 ? "GT_LEFT" : "GT_RIGHT");
+            const auto command = end == 0 ? cm_set_grooved_side_left : cm_set_grooved_side_right;
+            quorvane::TMenuItemEx* grooved = add_entry(side, run, "GT_GROOVED", command);
+            grooved->set_tag(1);
+            check(grooved, run.is_grooved_side(end));
+            grooved->setEnabled(run.can_groove_side(end));
+            quorvane::TMenuItemEx* profile = add_entry(side, run, "PRN_BACKPANEL_PROFILE", command);
+            profile->set_tag(0);
+            check(profile, !run.is_grooved_side(end));
+        }
     }
 }
 
@@ -639,8 +667,9 @@ void quorvane_bcm_visitor::visit(doors::lumo_grip_v3&) {}
 
 void quorvane_bcm_visitor::visit(Kalder_interior& run)
 {
-    // Deleted through the deleting visitor as every walled interior.
-    visit(static_cast<walled_interior&>(run));
+    // Deleted through the deleting visitor as every walled interior; its line
+    // is asked nothing (the connection and size entries are not built yet).
+    add_walled_interior_delete(add_object_submenu(run), run);
 }
 
 void quorvane_bcm_visitor::visit(drawer_variable_section_divider& divider)

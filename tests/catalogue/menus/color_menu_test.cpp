@@ -41,6 +41,18 @@ public:
     single_run_line() { m_duplicates_outer_sides = false; }
 };
 
+// A line whose interiors stand on back-panel profiles or grooves and may
+// leave the raster.
+class grooving_line : public interior_test_support::interior_info_double
+{
+public:
+    grooving_line()
+    {
+        m_backpanel_profile_size = 100;
+        m_offers_custom_heights = true;
+    }
+};
+
 // A Sennet glass panel as the line makes them.
 class glass_panel : public zel::glass_panel_sennet
 {
@@ -266,6 +278,49 @@ TEST_F(color_menu, TheMenusOverTwoRunsJoinedAtACornerShowEachChainAndDeleteARunI
     ASSERT_NE(corner->get_left_side(), nullptr) << "the corner keeps a side to stand against";
     EXPECT_NE(dynamic_cast<zel::walled_interior*>(corner->get_left_side()->get_parent()), nullptr);
     EXPECT_NE(space->find_object(right->get_id()), nullptr) << "the other run stays";
+}
+
+// The left run's menu on a line with back-panel profiles: its left end may be
+// grooved, its right end stands against the corner module and may not; the
+// custom heights go on and off for the interior, its sides and its module.
+TEST_F(color_menu, AnInteriorBesideACornerOffersGroovingAtItsFreeEndOnlyAndTheCustomHeights)
+{
+    grooving_line grooving;
+    grooving.standard_widths = {4430};
+    left->set_interior_info(&grooving);
+    ASSERT_TRUE(zel::menus::build_catalogue_context_menu(&menu, left, {}, nullptr));
+    QMenu* run = menu_tree::submenu(menu, "menu_test_line_interior");
+    ASSERT_NE(run, nullptr);
+    EXPECT_EQ(menu_tree::captions(*run), (std::vector<std::string>{"UIGEN_DELETE", "UICM_ALLOW_CUSTOM_HEIGHTS",
+                                                                   "UICM_BACKPANEL_CONSTRUCTION"}));
+    QMenu* construction = menu_tree::submenu(*run, "UICM_BACKPANEL_CONSTRUCTION");
+    QMenu* left_end = menu_tree::submenu(*construction, "GT_LEFT");
+    EXPECT_EQ(menu_tree::captions(*left_end), (std::vector<std::string>{"GT_GROOVED", "PRN_BACKPANEL_PROFILE [x]"}));
+    EXPECT_EQ(menu_tree::captions(*menu_tree::submenu(*construction, "GT_RIGHT")),
+              (std::vector<std::string>{"GT_GROOVED (off)", "PRN_BACKPANEL_PROFILE [x]"}));
+    menu_tree::entry(left_end, "GT_GROOVED")->trigger();
+    EXPECT_TRUE(left->is_grooved_side(0));
+    EXPECT_EQ(undo_steps, 1);
+
+    QAction* heights = menu_tree::entry(run, "UICM_ALLOW_CUSTOM_HEIGHTS");
+    heights->trigger();
+    const std::vector<const zel::object*> parts{left, left->get_sides().front(), left->get_sides().back(),
+                                                left->get_modules()[0]};
+    for (const zel::object* part : parts) {
+        EXPECT_TRUE(part->get_flag("FLAG_HEIGHTS_NOT_ON_RASTER")) << part->get_id();
+    }
+    heights->trigger();
+    for (const zel::object* part : parts) {
+        EXPECT_FALSE(part->get_flag("FLAG_HEIGHTS_NOT_ON_RASTER")) << part->get_id();
+    }
+    EXPECT_EQ(undo_steps, 3);
+
+    // The test line has neither.
+    left->set_interior_info(&line);
+    menu_tree::clear(menu);
+    ASSERT_TRUE(zel::menus::build_catalogue_context_menu(&menu, left, {}, nullptr));
+    EXPECT_EQ(menu_tree::captions(*menu_tree::submenu(menu, "menu_test_line_interior")),
+              std::vector<std::string>{"UIGEN_DELETE"});
 }
 
 // ---- The colouring tool ----
