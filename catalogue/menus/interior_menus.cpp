@@ -412,30 +412,14 @@ void quorvane_bcm_visitor::visit(Kalder_module_side& o)
     add_generic_entries(o);
 }
 
-void quorvane_bcm_visitor::visit(extended_roof& o)
-{
-    add_generic_entries(o);
-}
 
-void quorvane_bcm_visitor::visit(backpanel& o)
-{
-    add_generic_entries(o);
-}
 
-void quorvane_bcm_visitor::visit(pull_shelf& o)
-{
-    add_generic_entries(o);
-}
 
 void quorvane_bcm_visitor::visit(corner_sub_shelf_short& o)
 {
     add_generic_entries(o);
 }
 
-void quorvane_bcm_visitor::visit(corner_sub_shelf_long& o)
-{
-    add_generic_entries(o);
-}
 
 void quorvane_bcm_visitor::visit(variable_size_drawer& o)
 {
@@ -453,10 +437,6 @@ void quorvane_bcm_visitor::visit(section_box& o)
     add_generic_entries(o);
 }
 
-void quorvane_bcm_visitor::visit(module_internal_side& o)
-{
-    add_generic_entries(o);
-}
 
 void quorvane_bcm_visitor::visit(turning_door& o)
 {
@@ -671,6 +651,53 @@ void quorvane_bcm_visitor::visit(Kalder_interior& run)
     // is asked nothing (the connection and size entries are not built yet).
     add_walled_interior_delete(add_object_submenu(run), run);
 }
+
+namespace {
+
+bool of_rundvik_family(const interior_object& o)
+{
+    return dynamic_cast<const rundvik_info*>(o.get_interior_info()) != nullptr;
+}
+
+} // namespace
+
+// Boards whose edge bands the Rundvik family's lines let the user choose.
+void quorvane_bcm_visitor::visit(module_internal_side& o)
+{
+    QMenu* sub = add_object_submenu(o);
+    add_delete_entry(sub, o);
+    if (of_rundvik_family(o)) {
+        add_entry(sub, o, "UICM_EDGE_BANDING", cm_edit_edge_band);
+    }
+}
+
+void quorvane_bcm_visitor::visit(pull_shelf& o)
+{
+    QMenu* sub = add_object_submenu(o);
+    add_delete_entry(sub, o);
+    if (of_rundvik_family(o)) {
+        add_entry(sub, o, "UICM_EDGE_BANDING", cm_edit_edge_band);
+    }
+}
+
+void quorvane_bcm_visitor::visit(extended_roof& o)
+{
+    QMenu* sub = add_object_submenu(o);
+    add_delete_entry(sub, o);
+    add_entry(sub, o, "UICM_EDGE_BANDING", cm_edit_edge_band);
+}
+
+// A back panel the line does not let go (the Torva one) has no submenu.
+void quorvane_bcm_visitor::visit(backpanel& o)
+{
+    if (!o.allow_delete(vector3<double>(0, 0, 0))) {
+        return;
+    }
+    add_delete_entry(add_object_submenu(o), o);
+}
+
+// The long corner sub-shelf offers nothing, nor do its base classes.
+void quorvane_bcm_visitor::visit(corner_sub_shelf_long&) {}
 
 void quorvane_bcm_visitor::visit(drawer_variable_section_divider& divider)
 {

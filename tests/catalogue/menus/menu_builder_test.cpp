@@ -8,6 +8,9 @@
 
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/drawers/drawer_inserts.h"
+#include "catalogue/carcass/backpanel_base.h"
+#include "catalogue/interiors/corner_parts.h"
+#include "catalogue/roofs/roof.h"
 #include "catalogue/frames/menu_item_ex.h"
 #include "catalogue/menus/interior_menus.h"
 #include "catalogue/policies/interior19mm_info.h"
@@ -36,6 +39,15 @@ public:
     object* do_clone() const override { return new orphan_part(*this); }
     std::string class_id() const override { return "test_orphan_part"; }
     object* get_menu_parent(const std::string&) override { return nullptr; }
+};
+
+// An extended roof as the lines make them.
+class roof_board : public zel::extended_roof
+{
+public:
+    roof_board() : extended_roof(nullptr) {}
+    object* do_clone() const override { return new roof_board(*this); }
+    std::string class_id() const override { return "test_roof"; }
 };
 
 // A line whose modules may stand under slopes.
@@ -260,6 +272,40 @@ TEST_F(menu_builder, BuildingMenusChangesNothing)
     EXPECT_EQ(text_of(*space), before);
     EXPECT_EQ(undo_steps, 0);
     EXPECT_EQ(change_notices, 0);
+}
+
+// The boards' entries by their line: the Rundvik family's lines offer the
+// edge bands of internal sides and pull shelves, every line those of a roof;
+// the long corner sub-shelf offers nothing.
+TEST_F(menu_builder, TheBoardsOfferTheirEdgeBandsByTheirLine)
+{
+    const rundvik_info rundvik;
+    const struct
+    {
+        const char* what;
+        zel::object* part;
+        const interior_info* policy; // for an interior part
+        std::vector<std::string> entries; // empty: no submenu
+    } cases[] = {
+        {"internal side, Rundvik", new zel::module_internal_side(nullptr), &rundvik,
+         {"UIGEN_DELETE", "UICM_EDGE_BANDING"}},
+        {"internal side, another line", new zel::module_internal_side(nullptr), &line, {"UIGEN_DELETE"}},
+        {"pull shelf, Rundvik", new zel::pull_shelf(nullptr), &rundvik, {"UIGEN_DELETE", "UICM_EDGE_BANDING"}},
+        {"pull shelf, another line", new zel::pull_shelf(nullptr), &line, {"UIGEN_DELETE"}},
+        {"roof", new roof_board, nullptr, {"UIGEN_DELETE", "UICM_EDGE_BANDING"}},
+        {"back panel", new zel::backpanel(nullptr), &line, {"UIGEN_DELETE"}},
+        {"long corner sub-shelf", new zel::corner_sub_shelf_long(nullptr), &line, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        add(c.part);
+        if (auto* part = dynamic_cast<zel::interior_object*>(c.part)) {
+            part->set_interior_info(c.policy);
+        }
+        EXPECT_TRUE(build(c.part));
+        QMenu* sub = menu_tree::submenu(menu, "menu_" + c.part->class_id());
+        EXPECT_EQ(sub ? menu_tree::captions(*sub) : std::vector<std::string>{}, c.entries);
+    }
 }
 
 // A drawer section divider offers its compartment counts from 2 up to what
