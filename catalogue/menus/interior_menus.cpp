@@ -89,6 +89,28 @@ quorvane::TMenuItemEx* add_entry(QMenu* parent, object& o, const char* key,
 
 quorvane_bcm_visitor::quorvane_bcm_visitor() : m_remark(place_remark) {}
 
+namespace {
+
+// "UICM_SLOPED_MODULE_VARIANT": automatic (0), straight (2), sloped (1), the
+// module's variant ticked; the sloped one greyed beyond the line's slope
+// limits when asked.
+void add_slope_variant_group(QMenu* sub, walled_module& m, bool grey_sloped)
+{
+    QMenu* group = add_group(sub, m, "UICM_SLOPED_MODULE_VARIANT");
+    for (const auto& [key, tag] : {std::pair{"UICM_SLOPED_MODULE_VARIANT_AUTO", 0},
+                                   std::pair{"UICM_SLOPED_MODULE_VARIANT_STRAIGHT", 2},
+                                   std::pair{"UICM_SLOPED_MODULE_VARIANT_SLOPED", 1}}) {
+        quorvane::TMenuItemEx* item = add_entry(group, m, key, cm_slope_variant);
+        item->set_tag(tag);
+        check(item, m.get_slope_variant() == tag);
+        if (tag == 1 && grey_sloped) {
+            item->setEnabled(m.slope_angles_allowed());
+        }
+    }
+}
+
+} // namespace
+
 bool quorvane_bcm_visitor::accept_with_ancestors(QMenu* menu, object* o)
 {
     set_menu(menu);
@@ -322,17 +344,7 @@ void quorvane_bcm_visitor::visit(walled_module& m)
     }
     // The slopes the module was last fitted under: building a menu changes nothing.
     if (policy && policy->supports_slopes() && (m.has_slope() || m.get_slope_variant() == 1)) {
-        QMenu* group = add_group(sub, m, "UICM_SLOPED_MODULE_VARIANT");
-        for (const auto& [key, tag] : {std::pair{"UICM_SLOPED_MODULE_VARIANT_AUTO", 0},
-                                       std::pair{"UICM_SLOPED_MODULE_VARIANT_STRAIGHT", 2},
-                                       std::pair{"UICM_SLOPED_MODULE_VARIANT_SLOPED", 1}}) {
-            quorvane::TMenuItemEx* item = add_entry(group, m, key, cm_slope_variant);
-            item->set_tag(tag);
-            check(item, m.get_slope_variant() == tag);
-            if (tag == 1) {
-                item->setEnabled(m.slope_angles_allowed());
-            }
-        }
+        add_slope_variant_group(sub, m, true);
     }
     if (policy && policy->offers_edge_banding()) {
         QMenu* group = add_group(sub, m, "UICM_EDGE_BANDING");
@@ -348,6 +360,10 @@ void quorvane_bcm_visitor::visit(corner_module& m)
     QMenu* sub = add_object_submenu(m);
     add_delete_entry(sub, m);
     add_entry(sub, m, "UICM_CORNER_FLIP", cm_flip_corner);
+    // The corner's slopes as last fitted; its sloped variant is never greyed.
+    if (const interior_info* policy = m.get_interior_info(); policy && policy->supports_slopes() && m.has_slope()) {
+        add_slope_variant_group(sub, m, false);
+    }
     add_entry(sub, m, "UIGEN_DISTRIBUTE_EQUAL", cm_distribute_shelves);
 }
 

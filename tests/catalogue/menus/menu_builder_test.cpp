@@ -308,6 +308,38 @@ TEST_F(menu_builder, TheBoardsOfferTheirEdgeBandsByTheirLine)
     }
 }
 
+// A corner module under a slope offers the sloped-module variants when its
+// line supports slopes; the automatic one is ticked.
+TEST_F(menu_builder, ACornerModuleUnderASlopeOffersTheSlopedVariantsOfASlopedLine)
+{
+    class sloped_corner : public line_run::line_corner
+    {
+    public:
+        object* do_clone() const override { return new sloped_corner(*this); }
+        bool has_slope() override { return true; }
+    };
+    sloped_line sloped;
+    sloped.standard_widths = {4430};
+    interior_test_support::interior_info_double flat;
+    flat.slopes = false;
+    flat.standard_widths = {4430};
+    auto* corner = add(new sloped_corner);
+    for (const interior_info* policy : {static_cast<const interior_info*>(&sloped),
+                                        static_cast<const interior_info*>(&flat)}) {
+        SCOPED_TRACE(policy == &flat ? "a line without slopes" : "a sloped line");
+        corner->set_interior_info(policy);
+        ASSERT_TRUE(build(corner));
+        QMenu* sub = menu_tree::submenu(menu, "menu_test_line_corner");
+        ASSERT_NE(sub, nullptr);
+        QMenu* group = menu_tree::submenu(*sub, "UICM_SLOPED_MODULE_VARIANT");
+        EXPECT_EQ(group ? menu_tree::captions(*group) : std::vector<std::string>{},
+                  policy == &flat ? std::vector<std::string>{}
+                                  : (std::vector<std::string>{"UICM_SLOPED_MODULE_VARIANT_AUTO [x]",
+                                                              "UICM_SLOPED_MODULE_VARIANT_STRAIGHT",
+                                                              "UICM_SLOPED_MODULE_VARIANT_SLOPED"}));
+    }
+}
+
 // A drawer section divider offers its compartment counts from 2 up to what
 // its width (at most 12) and depth (at most 4) allow, the current ones
 // ticked; a count chosen is one undo step.
