@@ -6,6 +6,8 @@
 #include "catalogue/base/type_ids.h"
 #include "catalogue/interiors/corner_parts.h"
 #include "catalogue/interiors/module_side.h"
+#include "catalogue/lines/rounded_element.h"
+#include "catalogue/lines/rundvik38_line.h"
 #include "catalogue/lines/rundvik_line.h"
 #include "modelbase/objects/object.h"
 
@@ -20,6 +22,13 @@ inline void register_interiors_classes(factory_registrar<zel::object>& registrar
         .add<zel::Rundvik_interior>(zel::qrv_rundvik_interior)
         .add<zel::Rundvik_module>(zel::qrv_rundvik_module)
         .add<zel::Rundvik_corner_module>(zel::qrv_rundvik_corner_module)
+        .add<zel::Rundvik38_interior>(zel::qrv_rundvik38_interior)
+        .add<zel::Rundvik38_module>(zel::qrv_rundvik38_module)
+        .add<zel::Rundvik38_corner_module>(zel::qrv_rundvik38_corner_module)
+        .add<zel::quarter_element>(zel::qrv_quarter_element)
+        .add<zel::quarter_element_module>(zel::qrv_quarter_element_module)
+        .add<zel::quarter_element_blende>(zel::qrv_quarter_element_blende)
+        .add<zel::quarter_rounded_shelf>(zel::qrv_quarter_rounded_shelf)
         .add<zel::Quellin_interior>(zel::qrv_quellin_interior)
         .add<zel::Quellin_module>(zel::qrv_quellin_module)
         .add<zel::Quellin_corner_module>(zel::qrv_quellin_corner_module);

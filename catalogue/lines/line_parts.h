@@ -21,8 +21,10 @@
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
+#include "catalogue/lines/rundvik38_line.h"
 #include "catalogue/lines/rundvik_line.h"
 #include "catalogue/part_base/interior_object.h"
+#include "graphics/primitives/path_extrusion.h"
 
 #include <string>
 #include <vector>
@@ -31,17 +33,8 @@ namespace zel {
 
 // The walled interiors of the lines whose interiors meet at a right angle
 // (the conflict visitor's corner rule). Each line builds its interior here;
-// the Rundvik and Quellin lines' classes are in rundvik_line.h.
-class Rundvik38_interior : public walled_interior
-{
-public:
-    explicit Rundvik38_interior(translation_repository* repository) : walled_interior(repository) {}
-    bool accept(visitor& v, bool go_up) override
-    {
-        return accept_as<Rundvik38_interior, walled_interior>(*this, v, go_up);
-    }
-};
-
+// the Rundvik and Quellin lines' classes are in rundvik_line.h, the Rundvik
+// 38 line's in rundvik38_line.h.
 class interior_19mm : public walled_interior
 {
 public:
@@ -329,13 +322,50 @@ public:
     explicit brekko_blende_led_strip(translation_repository* repository) : interior_object(repository) {}
 };
 
+// The rounded corner shelf's front: from (w - r, d) to (w, d - r) in ten
+// points, r = min(w, d) - 200; a plain corner (w, d) when r is not positive.
+// The outline starts at (0, 0) and (0, d) and ends at (w, 0), all at y 0.
+std::vector<vector3<double>> rounded_shelf_outline(int width, int depth);
+
+// The rounded corner shelf of the rounded element's module: a shelf whose
+// front corner is a quarter circle. It may carry shelf lights; adding or
+// removing one switches its element to or from the variant with blendes.
 class quarter_rounded_shelf : public interior_object
 {
 public:
-    explicit quarter_rounded_shelf(translation_repository* repository) : interior_object(repository) {}
+    explicit quarter_rounded_shelf(translation_repository* repository);
+
+    void on_set_color(const refcount_ptr<object_color>& old_color,
+                      const refcount_ptr<object_color>& new_color) override;
+    bool do_add_object(object* child, bool& handled) override;
+    object* do_clone() const override;
+    void do_publish(unsigned flags) override;
+    void recalc_primitives() override;
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<quarter_rounded_shelf, interior_object>(*this, v, go_up);
+    }
+    std::string class_id() const override;
+    std::string get_display_name() const override;
+    // Shelf lights only.
+    bool accept_object(object* o) override;
+    bool delete_child(object* child) override;
+    // Takes over the element's error state and messages.
+    void calc_env_dependencies() override;
+    // Only in the rounded element's module: at its left back corner, the
+    // height snapped by the module.
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    // The module's width and depth, the line's default thickness.
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
 
     // Whether the shelf carries at least one shelf light.
-    virtual bool has_shelf_lights() const = 0;
+    virtual bool has_shelf_lights() const;
+    // True without an element, else whether the element fits its variant with blendes.
+    bool allows_light() const;
+    const primitives::path_extrusion& get_extrusion() const { return m_extrusion; }
+
+private:
+    primitives::path_extrusion m_extrusion;
 };
 
 class Vintra_interior : public interior_object

@@ -254,6 +254,8 @@ public:
     void visit(module& o) override;
     void visit(walled_module& o) override;
     void visit(corner_module& o) override;
+    // The rounded corner element: its variants, its blendes in the variant
+    // with blendes, and the flip.
     void visit(quarter_element& o) override;
     void visit(turning_door& o) override;
     void visit(interior_grip& o) override;
@@ -333,6 +335,12 @@ private:
 // the key (named by the key), carrying the object and running the command.
 quorvane::TMenuItemEx* add_entry(QMenu* parent, object& o, const char* key,
                                  void (*command)(QObject*, object*));
+
+// The rounded corner element's variant := the item's tag when the element
+// fits it; one undo step in any case.
+void cm_quarter_element_variant(QObject* sender, object* o);
+// The element's right blende (tag 0) or left blende (tag 1) switched; one undo step.
+void cm_quarter_element_blende(QObject* sender, object* o);
 
 // The collection interface's context-menu answer: one visitor with the
 // camera and the click point; false without an object, the menu untouched.

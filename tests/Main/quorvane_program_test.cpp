@@ -2527,6 +2527,82 @@ TEST_F(quorvane_program, ASlidingDoorSystemDrawnBetweenTwoWallsIsBuiltInOneUndoS
     }
 }
 
+
+// The door system in the order list: a top-hung Ostrel system drawn between
+// the two walls of the 3500 mm room through its wizard, then File > Export >
+// Order list: the system's lettered table follows its header (the opening's
+// width and height, the doors and their overlaps), with the ceiling rail,
+// the blende, the doors with their segment line and the top-hung charge,
+// coded and priced from the seed; a picture of the plan with the system is kept.
+TEST_F(quorvane_program, ASlidingDoorSystemDrawnThroughItsWizardIsPricedInTheOrderList)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path plan = artifacts / "door_system_order_plan.png";
+    const fs::path list = artifacts / "door_system_order_list.xml";
+    fs::remove(plan);
+    fs::remove(list);
+    script = "await TfRoomHeight; key Return; await none; " + draw_top_hung_system +
+             "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1500; "
+             "picture render_panel " + plan.string() + "; "
+             "menu miFile; wait 500; item miSubExport; wait 500; item miExportOrderlist; await QFileDialog; type " +
+             list.string() + "; key Return; await none; trigger aExit; await QMessageBox; key N; await none";
+    const run_result r = run("", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: click fSystemMeasure/sbOK",
+                                                "Test hook: picture saved: " + plan.string(),
+                                                "Test hook: item miExportOrderlist", "Test hook: await QFileDialog"}),
+              "");
+    expect_no_errors_but_the_views(r, "await timed out");
+    ASSERT_TRUE(fs::exists(list)) << zeltest::missing_in_order(r.log, {"Test hook: key Return"});
+    const std::string xml = zeltest::read_file(list);
+    const std::vector<std::string> rows = order_list_rows(xml);
+    EXPECT_NE(xml.find("Sliding-door systems"), std::string::npos) << "the section's title";
+    auto row_with = [&](const std::string& part) {
+        const auto found = std::find_if(rows.begin(), rows.end(),
+                                        [&](const std::string& row) { return row.find(part) != std::string::npos; });
+        return found == rows.end() ? std::string() : *found;
+    };
+    const std::string all = ::testing::PrintToString(rows);
+    // The header: the opening between the walls (its measured widths and
+    // heights), the mounting, three doors of 1.19 m with two overlaps.
+    EXPECT_EQ(row_with("Opening width").rfind("Opening width|3500 mm (3500/3500/3500)|Opening height|2500 mm (", 0), 0u)
+        << all;
+    EXPECT_EQ(row_with("System type"), "System type|Top-hung||") << "a top-hung system has no floor rail: " << all;
+    EXPECT_EQ(row_with("Number of doors"), "Number of doors|3|Number of overlaps|2") << all;
+    EXPECT_EQ(row_with("Overlap|"), "Overlap|35 mm|Profile type|Ostrel profile") << all;
+
+    // The ceiling rail, one for each track, the blende under it, then the
+    // three equal doors as one line with their segment line below it and the
+    // top-hung charge, all coded and priced from the seed.
+    const std::vector<std::string> rail = split_cells(row_with("|CR-2|"));
+    ASSERT_EQ(rail.size(), 9u) << all;
+    EXPECT_EQ(rail[0], "1.A");
+    EXPECT_EQ(rail[1], "   2 ") << "one rail per track";
+    EXPECT_EQ(rail[7], amount(seed_selling_price("CR-2")));
+    const std::vector<std::string> blende = split_cells(row_with("Hanging-rail blende"));
+    ASSERT_EQ(blende.size(), 9u) << all;
+    EXPECT_EQ(blende[7], amount(seed_selling_price(blende[2]))) << all;
+    const auto door = std::find_if(rows.begin(), rows.end(),
+                                   [](const std::string& row) { return row.find("|Sliding door|") != std::string::npos; });
+    ASSERT_NE(door, rows.end()) << all;
+    ASSERT_NE(door + 1, rows.end()) << all;
+    ASSERT_EQ(split_cells(*door).size(), 8u) << "the two price cells empty: " << *door;
+    const std::vector<std::string> door_cells = split_cells(*door);
+    const std::vector<std::string> segment = split_cells(*(door + 1));
+    ASSERT_EQ(segment.size(), 9u) << *(door + 1);
+    EXPECT_EQ(door_cells[1], "   3 ") << *door;
+    EXPECT_EQ(door->substr(door->size() - 2), "||") << "the door line prints no price: " << *door;
+    EXPECT_EQ(segment[2].rfind("DS-OS-", 0), 0u) << *(door + 1);
+    EXPECT_EQ(segment[7], amount(seed_selling_price(segment[2]))) << *(door + 1);
+    EXPECT_EQ(segment[8], amount(3 * seed_selling_price(segment[2]))) << *(door + 1);
+    EXPECT_NE(row_with("|QV-61020||Extra charge Ostrel profile Top-hung|"), "") << all;
+    EXPECT_EQ(xml.find("on request"), std::string::npos) << "every line priced: " << all;
+    ASSERT_TRUE(fs::exists(plan));
+    EXPECT_GT(fs::file_size(plan), 3000u);
+}
+
 } // namespace main_quorvane_program_test
 
 namespace main_quorvane_program_test {
@@ -2974,6 +3050,40 @@ TEST_F(quorvane_program, TheSystemMenuOpensTheDoorSystemDialogsCancelChangesNoth
         ASSERT_TRUE(fs::exists(p)) << p;
         EXPECT_GT(fs::file_size(p), 3000u) << p;
     }
+}
+
+// A design with a rounded corner element against the back wall: a right
+// click on it in the plan shows its menu with the variants it fits (without
+// sides greyed: it stands beside nothing), its blendes and the flip, all
+// translated; the flip mirrors it in one undo step.
+TEST_F(quorvane_program, TheRoundedCornerElementsMenuOffersItsVariantsAndFlipsItInOneUndoStep)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path shot = artifacts / "rounded_element_type_menu.png";
+    fs::remove(shot);
+    const fs::path design = dir.path() / "rounded_element_room.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "rounded_element_room.xml", design);
+    const std::string at = "rclickat render_panel 476 72; wait 800; popup; ";
+    script = "wait 2500; design; " + at + "item menu_qrv_quarter_element; wait 800; popup; item GT_TYPE; wait 500; "
+             "popup; screen rounded_element_type_menu; key Escape; wait 300; item UICM_CORNER_FLIP; wait 800; " +
+             at + "key Escape; wait 500; trigger aUndo; wait 800; " + at +
+             "key Escape; wait 300; trigger aExit; await QMessageBox; key N; await none";
+    const run_result r = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    const std::string right = "Test hook: popup: >menu_qrv_quarter_element=Rounded corner element 22mm, right";
+    EXPECT_EQ(zeltest::missing_in_order(
+                  r.log, {"Test hook: design: qrv_quarter_element colour COL_A003_WIT article QE-50 ", right,
+                          "Test hook: popup: UIGEN_DELETE=&Delete | >GT_TYPE=Type | >ODN_BLENDE=Blende | "
+                          "UICM_CORNER_FLIP=Flip",
+                          "Test hook: popup: ODN_WITHOUT_SIDES=Without sides | ODN_WITH_SIDES=With sides",
+                          "Test hook: picture saved: " + shot.string(), "Test hook: item UICM_CORNER_FLIP",
+                          "Test hook: popup: >menu_qrv_quarter_element=Rounded corner element 22mm, left",
+                          "Test hook: trigger aUndo", right}),
+              "");
+    expect_no_errors_but_the_views(r, "await timed out");
+    EXPECT_TRUE(fs::exists(shot));
 }
 
 } // namespace main_quorvane_program_test
