@@ -486,6 +486,8 @@ public:
     cls_global& global() { return m_global; }
     shell_gui& shell() { return *m_shell; }
     const cursor_table& cursors() const { return m_cursors; }
+    // The name of the cursor last set on the main view through set_cursor.
+    const std::string& get_cursor_name() const { return m_cursor_name; }
     TfSplash* splash() const { return m_splash.get(); }
     bool is_terminating() const { return m_terminating; }
     bool is_starting() const { return m_starting; }
@@ -656,6 +658,7 @@ private:
     cls_global& m_global;
     std::unique_ptr<shell_gui> m_shell;
     cursor_table m_cursors;
+    std::string m_cursor_name;
     std::unique_ptr<TfSplash> m_splash;
     TAboutBox* m_about = nullptr;
     TfHtmlInfo* m_html_info = nullptr;

@@ -346,6 +346,7 @@ void TfMain::release_collection_widgets()
 
 void TfMain::set_cursor(const std::string& cursor_name)
 {
+    m_cursor_name = cursor_name;
     render_panel->setCursor(m_cursors.cursor(m_cursors.cursor_number_by_name(cursor_name)));
 }
 

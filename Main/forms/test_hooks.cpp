@@ -24,6 +24,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
+#include <QListWidget>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -738,7 +739,7 @@ private:
             }
         } else if (step.verb == "parts") {
             // "<type>": every object of that type in the design, nested ones
-            // too, with its height above the floor and its size.
+            // too, with its height above the floor, its size and its colour.
             bool any = false;
             if (const zel::object_space* space = m_window.object_space()) {
                 for (const auto& [id, o] : space->get_objects()) {
@@ -746,8 +747,9 @@ private:
                         continue;
                     }
                     const vector3<double> base = o->local_to_world(vector3<double>(0, 0, 0));
+                    const refcount_ptr<zel::object_color> colour = o->get_color();
                     trace_hook("part: " + o->class_id() + " at height " + std::to_string(std::lround(base.y)) +
-                               design_size_text(o));
+                               design_size_text(o) + " colour " + (colour ? colour->get_id() : std::string("none")));
                     any = true;
                 }
             }
@@ -822,6 +824,8 @@ private:
             trace_hook(out ? "texts written" : "texts not written");
         } else if (step.verb == "room") {
             trace_hook("room: " + room_state(m_window));
+        } else if (step.verb == "cursor") {
+            trace_hook("cursor: " + m_window.get_cursor_name());
         } else if (step.verb == "state") {
             trace_hook("state: " + view_and_tool(m_window));
         } else if (step.verb == "geometry") {
@@ -924,11 +928,18 @@ private:
         } else if (step.verb == "choose") {
             // "<combo box path> <item text>": a click opens the box's list and a
             // click on the item in the list chooses it, as with the mouse.
+            // A list's item is clicked where the list shows it.
             const std::size_t blank = step.argument.find(' ');
-            auto* combo = qobject_cast<QComboBox*>(find_named(step.argument.substr(0, blank)));
-            const int index =
-                combo && blank != std::string::npos ? combo->findText(QString::fromStdString(step.argument.substr(blank + 1))) : -1;
-            if (index < 0) {
+            QObject* chosen = find_named(step.argument.substr(0, blank));
+            auto* combo = qobject_cast<QComboBox*>(chosen);
+            const QString text = blank != std::string::npos ? QString::fromStdString(step.argument.substr(blank + 1)) : QString();
+            const int index = combo && blank != std::string::npos ? combo->findText(text) : -1;
+            auto* list = qobject_cast<QListWidget*>(chosen);
+            const QList<QListWidgetItem*> rows = list ? list->findItems(text, Qt::MatchExactly) : QList<QListWidgetItem*>();
+            if (!rows.isEmpty()) {
+                list->scrollToItem(rows.front());
+                post_click_at(list->viewport(), list->visualItemRect(rows.front()).center());
+            } else if (index < 0) {
                 trace_hook("no item " + step.argument);
             } else {
                 post_click(combo);

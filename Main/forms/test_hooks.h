@@ -48,7 +48,7 @@
 //   dragat <name> <x> <y> <dx> <dy>  presses at that point of the widget and
 //                        drags by dx, dy pixels, then lets go
 //   parts <type>         logs every object of that type in the design, nested
-//                        ones too ("Test hook: part: <type> at height <y> size <x,y,z>")
+//                        ones too ("Test hook: part: <type> at height <y> size <x,y,z> colour <id>")
 //   owners <type>        logs every object of that type in the design with the
 //                        objects it stands in, nearest first
 //                        ("Test hook: owners: <type> <id> in <type> <id> ...")
@@ -70,6 +70,8 @@
 //   room                 logs the view mode, whether Undo and Redo are on, every
 //                        wall's length ("+n": the objects in it) and the title
 //   state                logs the shown view and the checked mouse-tool actions
+//   cursor               logs the name of the cursor the main view was last given
+//                        ("Test hook: cursor: <name>")
 //   geometry <name>      logs whether that widget is shown and its edges in
 //                        the main window ("left L right R top T bottom B")
 //   screenshot <file>    saves a picture of the main window as PNG

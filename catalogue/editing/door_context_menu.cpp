@@ -139,9 +139,17 @@ private:
     {
         const doors_info* info = find_doors_info(s.get_collection_id());
         if (!info) {
+            // Nothing of the line can be asked: only what needs no line.
             get_debug().log(DEBUG_TRACE, "Door menu: no line \"" + s.get_collection_id() + "\" for the system " +
-                                             s.get_id() + "; no menu");
-            return false;
+                                             s.get_id() + "; only delete and distance");
+            QMenu* sub = submenu_for(m_menu, s);
+            if (m_commands.erase && !s.get_flag(FLAG_NO_DELETE)) {
+                add_item(sub, s, "UIGEN_DELETE", m_commands.erase);
+            }
+            if (m_commands.set_distance) {
+                add_item(sub, s, "UIGEN_SET_DISTANCE_TO", m_commands.set_distance);
+            }
+            return true;
         }
         if (info->hides_system_menu()) {
             return false;
@@ -196,7 +204,8 @@ private:
         const doors_info* info = get_doors_info(&d);
         const door_menu_dialogs& dialogs = get_door_menu_dialogs();
         QMenu* sub = submenu_for(m_menu, d);
-        if (info && info->allows_door_menu(&d) && !d.get_flag(FLAG_NO_DELETE) && m_commands.erase) {
+        // A door of no known line may still be deleted.
+        if ((!info || info->allows_door_menu(&d)) && !d.get_flag(FLAG_NO_DELETE) && m_commands.erase) {
             add_item(sub, d, "UIGEN_DELETE", m_commands.erase);
         }
         add_entry(sub, d, "UIGEN_COPY_SEGMENTS", &system_cm_dispatcher::copy_segments_to_group);
@@ -408,6 +417,16 @@ void delete_door_object(QObject*, object* o)
         space->request_undo();
         space->trigger_OnChanged();
     }
+}
+
+bool add_door_object_menu(QMenu* menu, object& o, const vector3<double>& point, const door_menu_commands& commands)
+{
+    if (!menu) {
+        return false;
+    }
+    std::erase_if(made_submenus, [](const QPointer<QMenu>& sub) { return sub.isNull(); });
+    door_menu_builder builder(menu, point, commands);
+    return builder.add(o);
 }
 
 void release_door_context_menus()

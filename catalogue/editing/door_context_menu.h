@@ -6,9 +6,10 @@
 // the entries its class and line offer. Every entry is a plug-in
 // TMenuItemEx carrying the object; choosing it runs a command of the one
 // system_cm_dispatcher inside the command guard. An entry whose dialog is not
-// installed (system_cm_dispatcher.h) is left out; a system of an unknown line
-// or of a line that hides its menu gets no submenu, a system without door
-// group only the delete and distance entries.
+// installed (system_cm_dispatcher.h) is left out; a system of a line that
+// hides its menu gets no submenu, a system of an unknown line or without door
+// group only the delete and distance entries, a door of an unknown line its
+// delete entry.
 #pragma once
 
 #include "graphics/vector3.h"
@@ -43,6 +44,12 @@ void delete_door_object(QObject* sender, object* o);
 // dispatcher for door systems, homemade ceiling attachments and reducers.
 bool build_door_context_menu(QMenu* menu, object* clicked, const vector3<double>& point,
                              const door_menu_commands& commands);
+
+// Adds the submenu of one door object (none for an object without door
+// entries); true when it added one. The catalogue's menu visitor calls it for
+// each door object of its chain.
+bool add_door_object_menu(QMenu* menu, object& o, const vector3<double>& point,
+                          const door_menu_commands& commands);
 
 // Deletes the submenus still in the host's menus: their items run the
 // plug-in's code and must go before the plug-in is unloaded.

@@ -1,6 +1,7 @@
 // The plug-in's placing and colouring tools.
 #include "catalogue/frames/catalogue_tools.h"
 
+#include "catalogue/editing/color_tool.h"
 #include "catalogue/editing/interior_mouse.h"
 #include "catalogue/editing/interior_placing_tools.h"
 #include "catalogue/editing/roof_tool.h"
@@ -27,7 +28,6 @@
 namespace {
 
 std::unique_ptr<catalogue_add_tool> placing_tool;
-std::unique_ptr<catalogue_color_tool> colouring_tool;
 
 zel::p_interface* tools_host()
 {
@@ -54,23 +54,15 @@ catalogue_add_tool& catalogue_placing_tool()
     return *placing_tool;
 }
 
-catalogue_color_tool& catalogue_colouring_tool()
-{
-    if (!colouring_tool) {
-        colouring_tool = std::make_unique<catalogue_color_tool>();
-    }
-    return *colouring_tool;
-}
-
 void release_catalogue_tools()
 {
     // The view must not keep a tool of a plug-in that goes.
-    const bool installed = (placing_tool && placing_tool->is_active()) || (colouring_tool && colouring_tool->is_active());
+    const bool installed = (placing_tool && placing_tool->is_active()) || colouring_tool_active();
     if (zel::p_interface* host = installed ? current_host() : nullptr) {
         host->neutral_mode();
     }
     placing_tool.reset();
-    colouring_tool.reset();
+    release_colouring_tool();
     release_collection_std_add_tool();
     release_collection_placing_tools();
     release_collection_roof_tool();
@@ -276,106 +268,4 @@ bool catalogue_add_tool::confirm_measures()
     }
     m_measure_mode = 2;
     return true;
-}
-
-// ---- Colouring ----
-
-catalogue_color_tool::catalogue_color_tool() = default;
-
-catalogue_color_tool::~catalogue_color_tool() = default;
-
-void catalogue_color_tool::set_color(const refcount_ptr<zel::object_color>& color)
-{
-    m_visitor = std::make_unique<std_color_visitor>(color);
-}
-
-refcount_ptr<zel::object_color> catalogue_color_tool::get_color() const
-{
-    return m_visitor ? m_visitor->get_color() : refcount_ptr<zel::object_color>();
-}
-
-void catalogue_color_tool::set_visitor(std_color_visitor* visitor)
-{
-    m_visitor.reset(visitor);
-}
-
-void catalogue_color_tool::activate()
-{
-    m_active = true;
-    if (zel::p_interface* host = tools_host()) {
-        host->set_cursor(UI::cursors::cur_brush);
-    }
-}
-
-zel::object* catalogue_color_tool::prepare_visitor(zel::p_interface& host, int x, int y)
-{
-    camera* view_camera = host.get_view_camera();
-    projector* view_projector = host.get_view_projector();
-    zel::object* o = host.pick_object(x, y, view_camera, view_projector);
-    if (!o || dynamic_cast<zel::placebox*>(o) || !m_visitor) {
-        return nullptr;
-    }
-    m_visitor->set_hit_primitive(host.pick_primitive(x, y, view_camera, view_projector));
-    if (auto* sized = dynamic_cast<zel::sized_object*>(o); sized && view_camera && view_projector) {
-        const ray r = zel::calc_ray(x, y, *view_projector, *view_camera);
-        for (const zel::collision_box& box : sized->get_collision_boxes()) {
-            vector3<double> hit;
-            if (zel::ray_box_intersection(r, box, &hit)) {
-                // From the box into the world, then into the object's frame.
-                vector3<double> point = transform_vector(box.get_transformation_matrix(), hit);
-                if (const zel::object* frame = box.get_object(); frame != o) {
-                    point = o->world_to_local(frame ? frame->local_to_world(point) : point);
-                }
-                m_visitor->set_hit_point(point);
-                break;
-            }
-        }
-    }
-    if (view_camera) {
-        m_visitor->set_view_direction(view_camera->get_direction());
-    }
-    return o;
-}
-
-void catalogue_color_tool::mouse_move(QObject*, shift_state, int x, int y)
-{
-    zel::p_interface* host = tools_host();
-    zel::object* o = host ? prepare_visitor(*host, x, y) : nullptr;
-    if (!o) {
-        return;
-    }
-    m_visitor->set_apply_mode(0);
-    m_visitor->set_result(0);
-    o->accept(*m_visitor, true);
-    const int result = m_visitor->get_result();
-    m_visitor->set_apply_mode(1);
-    static const char* const cursors[] = {UI::cursors::cur_brush, UI::cursors::cur_brush_allowed,
-                                          UI::cursors::cur_brush_not_allowed, UI::cursors::cur_brush_restricted};
-    if (result >= 0 && result < 4) {
-        host->set_cursor(cursors[result]);
-    }
-}
-
-void catalogue_color_tool::click(QObject*, mouse_button button, shift_state, int x, int y)
-{
-    zel::p_interface* host = tools_host();
-    zel::object* o = button == mb_left && host ? prepare_visitor(*host, x, y) : nullptr;
-    if (!o) {
-        return;
-    }
-    m_visitor->set_apply_mode(1);
-    o->accept(*m_visitor, true);
-    host->push_undo();
-    host->refresh();
-}
-
-void catalogue_color_tool::mouse_down(QObject*, mouse_button button, shift_state, int, int)
-{
-    if (button != mb_right) {
-        return;
-    }
-    if (zel::p_interface* host = tools_host()) {
-        host->neutral_mode();
-        host->refresh();
-    }
 }

@@ -12,12 +12,11 @@
 // the design with the box's rotation, position and size, runs the conflict
 // loop's resolve pass on it (the parts it meets make room) and takes an undo
 // step, while Cancel adds nothing and ends the tool; the right button returns
-// to the neutral tool. The colouring tool hands its colour visitor to the
-// object under the mouse: a test pass on every move (shown as the cursor),
-// the apply pass and an undo step on a left click.
+// to the neutral tool.
 #pragma once
 
 #include "Common/interaction/mouse_handler.h"
+#include "catalogue/editing/color_tool.h"
 #include "catalogue/frames/placing_tools.h"
 
 #include <memory>
@@ -79,43 +78,9 @@ private:
     int m_turn_mode = 0;
 };
 
-class catalogue_color_tool : public mouse_default, public object_coloring_tool
-{
-public:
-    catalogue_color_tool();
-    ~catalogue_color_tool() override;
-
-    mouse_handler* get_mouse_handler() override { return this; }
-    // A plain colour visitor for the colour in place of the one held.
-    void set_color(const refcount_ptr<zel::object_color>& color) override;
-    // The colour of the visitor held; none without one.
-    refcount_ptr<zel::object_color> get_color() const;
-    // Takes the visitor over (a door or profile colour visitor), freeing the one held.
-    void set_visitor(std_color_visitor* visitor) override;
-    std_color_visitor* get_visitor() const { return m_visitor.get(); }
-
-    // The object under the mouse answers the visitor's test pass; the
-    // cursor shows the answer (brush, allowed, not allowed, restricted).
-    void mouse_move(QObject* sender, shift_state shift, int x, int y) override;
-    // The object under the mouse takes the visitor's apply pass, then an undo snapshot.
-    void click(QObject* sender, mouse_button button, shift_state shift, int x, int y) override;
-    void mouse_down(QObject* sender, mouse_button button, shift_state shift, int x, int y) override;
-    void activate() override;
-    void deactivate() override { m_active = false; }
-    bool is_active() const { return m_active; }
-
-private:
-    // The object under the view point, the visitor prepared for it (the
-    // primitive, the point where the mouse ray meets it, the view's direction).
-    zel::object* prepare_visitor(zel::p_interface& host, int x, int y);
-
-    std::unique_ptr<std_color_visitor> m_visitor;
-    bool m_active = false;
-};
-
-// The tools the plug-in's collection offers; made on first use.
+// The placing tool the plug-in's collection offers; made on first use (the
+// colouring tool is mouse_std_color, catalogue/editing/color_tool.h).
 catalogue_add_tool& catalogue_placing_tool();
-catalogue_color_tool& catalogue_colouring_tool();
 // Frees both before the plug-in is unloaded; an installed one is first
 // replaced by the view's neutral tool.
 void release_catalogue_tools();

@@ -3,6 +3,7 @@
 
 #include "catalogue/boards/has_board_info.h"
 #include "catalogue/carcass/carcass_parts.h"
+#include "catalogue/drawers/drawer_inserts.h"
 #include "catalogue/extras/end_side.h"
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/frames/menu_item_ex.h"
@@ -276,6 +277,119 @@ void cm_distribute_shelves(QObject*, object* o)
     }
     m->distribute_shelves();
     undo_on(*m, m);
+}
+
+void cm_clear_module(QObject*, object* o)
+{
+    auto* m = dynamic_cast<walled_module*>(o);
+    if (!m) {
+        return;
+    }
+    m->clear_filling();
+    undo_on(*m, m);
+}
+
+void cm_slope_variant(QObject* sender, object* o)
+{
+    int tag = 0;
+    auto* m = dynamic_cast<walled_module*>(o);
+    if (!m) {
+        command_beep();
+        return;
+    }
+    if (!menu_tag(sender, tag)) {
+        return;
+    }
+    m->set_slope_variant(tag);
+    undo_on(*m, m);
+}
+
+void cm_shelf_raster(QObject* sender, object* o)
+{
+    int tag = 0;
+    auto* m = dynamic_cast<walled_module*>(o);
+    if (!m || !menu_tag(sender, tag)) {
+        return;
+    }
+    m->set_raster_variant(tag);
+    object_space* space = m->get_object_space();
+    const int room_height = space ? space->get_height() : m->get_height();
+    bool steel = false;
+    if (auto* interior = dynamic_cast<walled_interior*>(m->get_parent())) {
+        steel = interior->get_module_info().has_steel_shelves();
+    }
+    m->rebuild_filling(room_height, m->has_back_panel(), steel);
+    // The filling built again is a change of its own (one undo step).
+    undo_on(*m, m);
+}
+
+void cm_section_divider_count(QObject* sender, object* o)
+{
+    auto* divider = dynamic_cast<drawer_variable_section_divider*>(o);
+    if (!divider) {
+        command_beep();
+        return;
+    }
+    int count = 0;
+    const QObject* group = sender ? sender->parent() : nullptr;
+    if (!menu_tag(sender, count) || !group || !group->property("tag").isValid()) {
+        return;
+    }
+    if (group->property("tag").toInt() == 0) {
+        divider->set_width_sections(count);
+    } else {
+        divider->set_depth_sections(count);
+    }
+    undo_on(*divider, divider);
+}
+
+void cm_allow_custom_heights(QObject*, object* o)
+{
+    auto* run = dynamic_cast<walled_interior*>(o);
+    if (!run) {
+        command_beep();
+        return;
+    }
+    const char* flag = "FLAG_HEIGHTS_NOT_ON_RASTER";
+    const bool off = run->get_flag(flag);
+    std::vector<object*> parts{run};
+    parts.insert(parts.end(), run->get_sides().begin(), run->get_sides().end());
+    for (module* m : run->get_modules()) {
+        parts.push_back(m);
+    }
+    for (object* part : parts) {
+        off ? part->remove_flag(flag) : part->set_flag(flag);
+    }
+    undo_on(*run, run);
+}
+
+namespace {
+
+void set_grooved_side(QObject* sender, object* o, int end)
+{
+    auto* run = dynamic_cast<walled_interior*>(o);
+    if (!run) {
+        command_beep();
+        return;
+    }
+    int tag = 0;
+    if (!menu_tag(sender, tag)) {
+        return;
+    }
+    run->set_grooved_side(end, tag != 0);
+    undo_on(*run, run);
+}
+
+} // namespace
+
+void cm_set_grooved_side_left(QObject* sender, object* o)
+{
+    set_grooved_side(sender, o, 0);
+}
+
+void cm_set_grooved_side_right(QObject* sender, object* o)
+{
+    set_grooved_side(sender, o, 1);
 }
 
 } // namespace zel::menus

@@ -65,4 +65,33 @@ void cm_motion_sensor(QObject* sender, object* o);
 // The shelves of a walled module (corner modules included) spread equally.
 void cm_distribute_shelves(QObject* sender, object* o);
 
+// A walled interior's custom heights: the flag "FLAG_HEIGHTS_NOT_ON_RASTER"
+// taken off the interior, its sides and its modules when the interior carries
+// it, else put on all of them; one undo step. Another object beeps.
+void cm_allow_custom_heights(QObject* sender, object* o);
+// A walled interior's left (right) end grooved for its back panel when the
+// entry's tag is not 0, else on a back-panel profile; one undo step. Another
+// object beeps.
+void cm_set_grooved_side_left(QObject* sender, object* o);
+void cm_set_grooved_side_right(QObject* sender, object* o);
+
+// The compartments of a drawer section divider := the tag, across the width
+// when the entry's group carries the tag 0 (its "tag" property), across the
+// depth for 1; the divider keeps the count within its limits. One undo step;
+// another object beeps.
+void cm_section_divider_count(QObject* sender, object* o);
+
+// Empties a walled module but its carcass (walled_module::clear_filling),
+// with one undo step; another object: nothing, without a beep.
+void cm_clear_module(QObject* sender, object* o);
+// The slope variant of a walled module := the tag (0 automatic, 1 sloped,
+// 2 straight), with one undo step; the module refuses the sloped one when
+// its slopes lie beyond the line's limits. Another object beeps.
+void cm_slope_variant(QObject* sender, object* o);
+// The raster variant of a walled module := the tag (0 standard, -1 office
+// distance); the default filling is built again on that raster for the
+// design's room height, the module's back panel and the interior's steel
+// shelves, in one undo step. Another object: nothing, without a beep.
+void cm_shelf_raster(QObject* sender, object* o);
+
 } // namespace zel::menus

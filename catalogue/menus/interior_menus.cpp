@@ -1,11 +1,33 @@
-// The context menu of interior objects.
+// The plug-in's context menu of catalogue objects.
 #include "catalogue/menus/interior_menus.h"
 
 #include "catalogue/base/edge_band.h"
+#include "catalogue/base/quorvane_object.h"
 #include "catalogue/boards/board_info.h"
 #include "catalogue/boards/board_panels.h"
 #include "catalogue/boards/has_board_info.h"
 #include "catalogue/carcass/carcass_parts.h"
+#include "catalogue/carcass/backpanel_base.h"
+#include "catalogue/doors/caravo_parts.h"
+#include "catalogue/doors/ceiling_attachments.h"
+#include "catalogue/doors/covers.h"
+#include "catalogue/doors/door.h"
+#include "catalogue/doors/door_hardware.h"
+#include "catalogue/doors/filling.h"
+#include "catalogue/doors/gandor_door.h"
+#include "catalogue/doors/segment.h"
+#include "catalogue/doors/system.h"
+#include "catalogue/doors/tarvel_parts.h"
+#include "catalogue/drawers/drawer_inserts.h"
+#include "catalogue/drawers/drawer_parts.h"
+#include "catalogue/drawers/variable_size_drawer.h"
+#include "catalogue/extras/wall_objects.h"
+#include "catalogue/interiors/corner_parts.h"
+#include "catalogue/roofs/roof.h"
+#include "catalogue/turning_doors/grooves_holder.h"
+#include "catalogue/editing/door_context_menu.h"
+#include "catalogue/extras/end_side.h"
+#include "catalogue/frames/remark_placement.h"
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/frames/menu_item_ex.h"
 #include "catalogue/grips/interior_grip.h"
@@ -13,6 +35,7 @@
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
+#include "catalogue/lines/line_parts.h"
 #include "catalogue/lines/rounded_element.h"
 #include "catalogue/menus/amount_dialog.h"
 #include "catalogue/menus/delete_commands.h"
@@ -66,20 +89,67 @@ quorvane::TMenuItemEx* add_entry(QMenu* parent, object& o, const char* key,
     return item;
 }
 
-bool interior_bcm_visitor::accept_with_ancestors(QMenu* menu, object* o)
+quorvane_bcm_visitor::quorvane_bcm_visitor() : m_remark(place_remark) {}
+
+namespace {
+
+// "UICM_SLOPED_MODULE_VARIANT": automatic (0), straight (2), sloped (1), the
+// module's variant ticked; the sloped one greyed beyond the line's slope
+// limits when asked.
+void add_slope_variant_group(QMenu* sub, walled_module& m, bool grey_sloped)
 {
-    m_menu = menu;
+    QMenu* group = add_group(sub, m, "UICM_SLOPED_MODULE_VARIANT");
+    for (const auto& [key, tag] : {std::pair{"UICM_SLOPED_MODULE_VARIANT_AUTO", 0},
+                                   std::pair{"UICM_SLOPED_MODULE_VARIANT_STRAIGHT", 2},
+                                   std::pair{"UICM_SLOPED_MODULE_VARIANT_SLOPED", 1}}) {
+        quorvane::TMenuItemEx* item = add_entry(group, m, key, cm_slope_variant);
+        item->set_tag(tag);
+        check(item, m.get_slope_variant() == tag);
+        if (tag == 1 && grey_sloped) {
+            item->setEnabled(m.slope_angles_allowed());
+        }
+    }
+}
+
+} // namespace
+
+bool quorvane_bcm_visitor::accept_with_ancestors(QMenu* menu, object* o)
+{
+    set_menu(menu);
     bool visited = false;
     while (o) {
         if (!o->get_flag("FLAG_CONTEXT_MENU_NONE")) {
             visited = o->accept(*this, true) || visited;
         }
-        o = o->get_parent() ? o->get_menu_parent("STD_CONTEXT_MENU") : nullptr;
+        object* above = o->get_parent() ? o->get_menu_parent("STD_CONTEXT_MENU") : nullptr;
+        if (!above) {
+            // The top of the chain, or a parent that names no menu parent;
+            // a chain the plug-in took nothing of gets no remark either.
+            if (visited) {
+                add_remark_entry(*o);
+            }
+            break;
+        }
+        o = above;
     }
     return visited;
 }
 
-QMenu* interior_bcm_visitor::add_object_submenu(object& o)
+void quorvane_bcm_visitor::add_remark_entry(object& o)
+{
+    if (!m_remark) {
+        return;
+    }
+    auto* item = new quorvane::TMenuItemEx(m_menu, &o);
+    item->setText(QString::fromStdString(text_of(o, "UICM_ADD_REMARK")));
+    item->setObjectName("UICM_ADD_REMARK");
+    item->set_point(m_point);
+    item->set_camera(m_camera);
+    item->OnDataClick = m_remark;
+    m_menu->addAction(item);
+}
+
+QMenu* quorvane_bcm_visitor::add_object_submenu(object& o)
 {
     QMenu* sub = m_menu->addMenu(QString::fromStdString(o.get_display_name()));
     // Named by the class, so that a script finds it whatever the object's id.
@@ -87,14 +157,14 @@ QMenu* interior_bcm_visitor::add_object_submenu(object& o)
     return sub;
 }
 
-void interior_bcm_visitor::add_delete_entry(QMenu* sub, object& o)
+void quorvane_bcm_visitor::add_delete_entry(QMenu* sub, object& o)
 {
     if (!o.get_flag(FLAG_NO_DELETE)) {
         add_entry(sub, o, "UIGEN_DELETE", cm_delete);
     }
 }
 
-void interior_bcm_visitor::add_edge_band_face_entries(QMenu* parent, object& o, const edge_band& band)
+void quorvane_bcm_visitor::add_edge_band_face_entries(QMenu* parent, object& o, const edge_band& band)
 {
     QMenu* face = parent->addMenu(QString::fromStdString(text_of(o, band.get_face_name())));
     face->setObjectName(QString::fromStdString(band.get_face_name()));
@@ -121,7 +191,7 @@ void interior_bcm_visitor::add_edge_band_face_entries(QMenu* parent, object& o, 
     }
 }
 
-void interior_bcm_visitor::visit(module_side& side)
+void quorvane_bcm_visitor::visit(module_side& side)
 {
     QMenu* sub = add_object_submenu(side);
     add_delete_entry(sub, side);
@@ -134,14 +204,14 @@ void interior_bcm_visitor::visit(module_side& side)
     }
 }
 
-void interior_bcm_visitor::visit(floor_panel& panel)
+void quorvane_bcm_visitor::visit(floor_panel& panel)
 {
     QMenu* sub = add_object_submenu(panel);
     add_delete_entry(sub, panel);
     add_entry(sub, panel, "UICM_EDGE_BANDING", cm_edit_edge_band);
 }
 
-void interior_bcm_visitor::visit(shelf& board)
+void quorvane_bcm_visitor::visit(shelf& board)
 {
     const interior_info* policy = board.get_interior_info();
     const bool offers_banding = !policy || policy->offers_edge_banding();
@@ -175,14 +245,14 @@ void interior_bcm_visitor::visit(shelf& board)
     check(item, type == 2);
 }
 
-void interior_bcm_visitor::visit(small_servetto_extendable& pull_out)
+void quorvane_bcm_visitor::visit(small_servetto_extendable& pull_out)
 {
     QMenu* sub = add_object_submenu(pull_out);
     add_delete_entry(sub, pull_out);
     check(add_entry(sub, pull_out, "ODN_THICKENER", cm_toggle_thickener), pull_out.has_thickener());
 }
 
-void interior_bcm_visitor::visit(lift& l)
+void quorvane_bcm_visitor::visit(lift& l)
 {
     QMenu* sub = add_object_submenu(l);
     add_delete_entry(sub, l);
@@ -197,14 +267,14 @@ void interior_bcm_visitor::visit(lift& l)
     }
 }
 
-void interior_bcm_visitor::visit(clothes_hanger& hangers)
+void quorvane_bcm_visitor::visit(clothes_hanger& hangers)
 {
     QMenu* sub = add_object_submenu(hangers);
     add_delete_entry(sub, hangers);
     add_entry(sub, hangers, "UIGEN_AMOUNT", cm_clothes_hanger_amount);
 }
 
-void interior_bcm_visitor::visit(interior_grip& grip)
+void quorvane_bcm_visitor::visit(interior_grip& grip)
 {
     // Only a grip on a turning door is placed by its height.
     if (!dynamic_cast<turning_door*>(grip.get_parent())) {
@@ -213,7 +283,7 @@ void interior_bcm_visitor::visit(interior_grip& grip)
     add_entry(add_object_submenu(grip), grip, "UICM_EXACTPOSITION", cm_edit_grip_height);
 }
 
-void interior_bcm_visitor::add_light_colour_entries(QMenu* sub, object& o, int current)
+void quorvane_bcm_visitor::add_light_colour_entries(QMenu* sub, object& o, int current)
 {
     for (const auto& [key, tag] : {std::pair{"ODN_COLD_LIGHT", 1}, std::pair{"ODN_WARM_LIGHT", 2}}) {
         quorvane::TMenuItemEx* item = add_entry(sub, o, key, cm_light_color);
@@ -222,12 +292,12 @@ void interior_bcm_visitor::add_light_colour_entries(QMenu* sub, object& o, int c
     }
 }
 
-void interior_bcm_visitor::visit(side_light_profile& profile)
+void quorvane_bcm_visitor::visit(side_light_profile& profile)
 {
     add_light_colour_entries(add_object_submenu(profile), profile, profile.get_light_temp());
 }
 
-void interior_bcm_visitor::visit(side_light_set& set)
+void quorvane_bcm_visitor::visit(side_light_set& set)
 {
     QMenu* sub = add_object_submenu(set);
     add_light_colour_entries(sub, set, set.get_light_temp());
@@ -242,43 +312,64 @@ void interior_bcm_visitor::visit(side_light_set& set)
     add_delete_entry(sub, set);
 }
 
-void interior_bcm_visitor::visit(shelf_light& light)
+void quorvane_bcm_visitor::visit(shelf_light& light)
 {
     QMenu* sub = add_object_submenu(light);
     add_light_colour_entries(sub, light, light.get_light_temp());
     add_delete_entry(sub, light);
 }
 
-void interior_bcm_visitor::visit(shelf_led_strip& strip)
+void quorvane_bcm_visitor::visit(shelf_led_strip& strip)
 {
     QMenu* sub = add_object_submenu(strip);
     add_light_colour_entries(sub, strip, strip.get_light_temp());
     add_delete_entry(sub, strip);
 }
 
-void interior_bcm_visitor::visit(walled_module& m)
+void quorvane_bcm_visitor::visit(walled_module& m)
 {
     const interior_info* policy = m.get_interior_info();
-    if (!policy || !policy->offers_edge_banding()) {
-        return;
-    }
     QMenu* sub = add_object_submenu(m);
-    QMenu* group = add_group(sub, m, "UICM_EDGE_BANDING");
-    for (edge_band::edge_band_side face : {edge_band::side_back, edge_band::side_bottom}) {
-        add_edge_band_face_entries(group, m,
-                                   edge_band(face, edge_band::type_none_chosen, true, true, false, false));
+    add_entry(sub, m, "UICM_CLEAR_MODULE", cm_clear_module);
+    if (const auto* rundvik = dynamic_cast<const rundvik_info*>(policy)) {
+        QMenu* group = add_group(sub, m, "UIGEN_SHELF_DIST");
+        for (const auto& [variant, key] : {std::pair{-1, "330 mm"}, std::pair{0, "362 mm"}}) {
+            if (!rundvik->allows_raster_variant(variant)) {
+                continue;
+            }
+            quorvane::TMenuItemEx* item = add_entry(group, m, key, cm_shelf_raster);
+            item->setText(QString::number(rundvik->get_raster_variant_distance(variant)) + QStringLiteral(" mm"));
+            item->set_tag(variant);
+            check(item, m.get_raster_variant() == variant);
+        }
+        add_entry(group, m, "UIGEN_DISTRIBUTE_EQUAL", cm_distribute_shelves)->setEnabled(m.check_children());
+    }
+    // The slopes the module was last fitted under: building a menu changes nothing.
+    if (policy && policy->supports_slopes() && (m.has_slope() || m.get_slope_variant() == 1)) {
+        add_slope_variant_group(sub, m, true);
+    }
+    if (policy && policy->offers_edge_banding()) {
+        QMenu* group = add_group(sub, m, "UICM_EDGE_BANDING");
+        for (edge_band::edge_band_side face : {edge_band::side_back, edge_band::side_bottom}) {
+            add_edge_band_face_entries(group, m,
+                                       edge_band(face, edge_band::type_none_chosen, true, true, false, false));
+        }
     }
 }
 
-void interior_bcm_visitor::visit(corner_module& m)
+void quorvane_bcm_visitor::visit(corner_module& m)
 {
     QMenu* sub = add_object_submenu(m);
     add_delete_entry(sub, m);
     add_entry(sub, m, "UICM_CORNER_FLIP", cm_flip_corner);
+    // The corner's slopes as last fitted; its sloped variant is never greyed.
+    if (const interior_info* policy = m.get_interior_info(); policy && policy->supports_slopes() && m.has_slope()) {
+        add_slope_variant_group(sub, m, false);
+    }
     add_entry(sub, m, "UIGEN_DISTRIBUTE_EQUAL", cm_distribute_shelves);
 }
 
-void interior_bcm_visitor::visit(quarter_element& element)
+void quorvane_bcm_visitor::visit(quarter_element& element)
 {
     QMenu* sub = add_object_submenu(element);
     add_delete_entry(sub, element);
@@ -352,21 +443,396 @@ void cm_quarter_element_blende(QObject* sender, object* o)
     }
 }
 
-void interior_bcm_visitor::visit(walled_interior& run)
+namespace {
+
+void add_walled_interior_delete(QMenu* sub, walled_interior& run)
 {
-    QMenu* sub = add_object_submenu(run);
     if (!run.get_flag(FLAG_NO_DELETE)) {
         // The deleting visitor keeps the sides that corner modules stand against.
         add_entry(sub, run, "UIGEN_DELETE", cm_delete_by_visitor);
     }
 }
 
-bool build_interior_context_menu(QMenu* menu, object* clicked, const vector3<double>& point)
+} // namespace
+
+void quorvane_bcm_visitor::visit(walled_interior& run)
+{
+    QMenu* sub = add_object_submenu(run);
+    add_walled_interior_delete(sub, run);
+    const interior_info* policy = run.get_interior_info();
+    if (policy && policy->offers_custom_heights(&run)) {
+        check(add_entry(sub, run, "UICM_ALLOW_CUSTOM_HEIGHTS", cm_allow_custom_heights),
+              run.get_flag("FLAG_HEIGHTS_NOT_ON_RASTER"));
+    }
+    if (policy && policy->get_backpanel_profile_size() > 0) {
+        QMenu* group = add_group(sub, run, "UICM_BACKPANEL_CONSTRUCTION");
+        for (int end : {0, 1}) {
+            QMenu* side = add_group(group, run, end == 0 ? "GT_LEFT" : "GT_RIGHT");
+            const auto command = end == 0 ? cm_set_grooved_side_left : cm_set_grooved_side_right;
+            quorvane::TMenuItemEx* grooved = add_entry(side, run, "GT_GROOVED", command);
+            grooved->set_tag(1);
+            check(grooved, run.is_grooved_side(end));
+            grooved->setEnabled(run.can_groove_side(end));
+            quorvane::TMenuItemEx* profile = add_entry(side, run, "PRN_BACKPANEL_PROFILE", command);
+            profile->set_tag(0);
+            check(profile, !run.is_grooved_side(end));
+        }
+    }
+}
+
+void quorvane_bcm_visitor::add_generic_entries(object& o)
+{
+    add_delete_entry(add_object_submenu(o), o);
+}
+
+void quorvane_bcm_visitor::add_door_entries(object& o)
+{
+    // The door menus' delete entry is the interior editing's delete command.
+    const doors::door_menu_commands commands{cm_delete, {}};
+    doors::add_door_object_menu(m_menu, o, m_point, commands);
+}
+
+// Catalogue objects whose own entries are not built yet: the submenu with the delete entry.
+
+void quorvane_bcm_visitor::visit(quorvane_object& o)
+{
+    add_generic_entries(o);
+}
+
+void quorvane_bcm_visitor::visit(Kalder_module_side& o)
+{
+    add_generic_entries(o);
+}
+
+
+
+
+void quorvane_bcm_visitor::visit(corner_sub_shelf_short& o)
+{
+    add_generic_entries(o);
+}
+
+
+void quorvane_bcm_visitor::visit(variable_size_drawer& o)
+{
+    add_generic_entries(o);
+}
+
+
+void quorvane_bcm_visitor::visit(plinth& o)
+{
+    add_generic_entries(o);
+}
+
+void quorvane_bcm_visitor::visit(section_box& o)
+{
+    add_generic_entries(o);
+}
+
+
+void quorvane_bcm_visitor::visit(turning_door& o)
+{
+    add_generic_entries(o);
+}
+
+void quorvane_bcm_visitor::visit(grooves_holder& o)
+{
+    QMenu* sub = add_object_submenu(o);
+    add_delete_entry(sub, o);
+    add_entry(sub, o, "UIGEN_AMOUNT", cm_grooves_holder_amount);
+}
+
+void quorvane_bcm_visitor::visit(groove_object& o)
+{
+    add_generic_entries(o);
+}
+
+void quorvane_bcm_visitor::visit(wall_panel_std& o)
+{
+    add_generic_entries(o);
+}
+
+void quorvane_bcm_visitor::visit(wall_addon_panel& o)
+{
+    add_generic_entries(o);
+}
+
+void quorvane_bcm_visitor::visit(wall_shelf& o)
+{
+    add_generic_entries(o);
+}
+
+void quorvane_bcm_visitor::visit(pellam_commode_top_plate& o)
+{
+    add_generic_entries(o);
+}
+
+void quorvane_bcm_visitor::visit(torva_plateau& o)
+{
+    add_generic_entries(o);
+}
+
+void quorvane_bcm_visitor::visit(brekko_blende_led_strip& o)
+{
+    add_generic_entries(o);
+}
+
+void quorvane_bcm_visitor::visit(velmo_top& o)
+{
+    add_generic_entries(o);
+}
+
+void quorvane_bcm_visitor::visit(stepped_bed& o)
+{
+    add_generic_entries(o);
+}
+
+void quorvane_bcm_visitor::visit(glass_door_sennet& o)
+{
+    add_generic_entries(o);
+}
+
+void quorvane_bcm_visitor::visit(Vintra_interior& o)
+{
+    add_generic_entries(o);
+}
+
+void quorvane_bcm_visitor::visit(Vintra_variable& o)
+{
+    add_generic_entries(o);
+}
+
+void quorvane_bcm_visitor::visit(vintra_var_drawer& o)
+{
+    add_generic_entries(o);
+}
+
+// The door objects: the door menus' entries.
+
+void quorvane_bcm_visitor::visit(doors::system& o)
+{
+    add_door_entries(o);
+}
+
+void quorvane_bcm_visitor::visit(doors::tarvel::door& o)
+{
+    add_door_entries(o);
+}
+
+void quorvane_bcm_visitor::visit(doors::gandor_h::door& o)
+{
+    add_door_entries(o);
+}
+
+void quorvane_bcm_visitor::visit(doors::caravo::caravo_door& o)
+{
+    add_door_entries(o);
+}
+
+void quorvane_bcm_visitor::visit(doors::door& o)
+{
+    add_door_entries(o);
+}
+
+void quorvane_bcm_visitor::visit(doors::segmented_filling& o)
+{
+    add_door_entries(o);
+}
+
+void quorvane_bcm_visitor::visit(doors::segment& o)
+{
+    add_door_entries(o);
+}
+
+void quorvane_bcm_visitor::visit(doors::caravo::caravo_segment& o)
+{
+    add_door_entries(o);
+}
+
+void quorvane_bcm_visitor::visit(doors::cover_short_tube& o)
+{
+    add_door_entries(o);
+}
+
+void quorvane_bcm_visitor::visit(doors::cover_long_tube& o)
+{
+    add_door_entries(o);
+}
+
+void quorvane_bcm_visitor::visit(doors::ceiling_rail_attachment& o)
+{
+    add_door_entries(o);
+}
+
+void quorvane_bcm_visitor::visit(doors::light_rail& o)
+{
+    add_door_entries(o);
+}
+
+void quorvane_bcm_visitor::visit(doors::homemade_ceiling_attachment& o)
+{
+    add_door_entries(o);
+}
+
+void quorvane_bcm_visitor::visit(doors::ceiling_reducers& o)
+{
+    add_door_entries(o);
+}
+
+void quorvane_bcm_visitor::visit(doors::ceiling_board& o)
+{
+    add_door_entries(o);
+}
+
+// Modules that are not walled modules offer nothing, nor do their base classes.
+void quorvane_bcm_visitor::visit(module&) {}
+
+// Door parts whose entries need operations their classes lack: nothing yet.
+
+void quorvane_bcm_visitor::visit(doors::div_profile&) {}
+
+void quorvane_bcm_visitor::visit(doors::div_profile_tarvel&) {}
+
+void quorvane_bcm_visitor::visit(doors::mid_div_profile_tarvel&) {}
+
+void quorvane_bcm_visitor::visit(doors::wall_attachment&) {}
+
+void quorvane_bcm_visitor::visit(doors::decor_profile&) {}
+
+void quorvane_bcm_visitor::visit(doors::grip&) {}
+
+void quorvane_bcm_visitor::visit(doors::lock&) {}
+
+void quorvane_bcm_visitor::visit(doors::lumo_ostrel_swivel_lock&) {}
+
+// Classes not built yet: an empty visit, filled by the step that builds the class.
+
+
+void quorvane_bcm_visitor::visit(Kalder_shelf&) {}
+
+void quorvane_bcm_visitor::visit(gandor_shelf&) {}
+
+void quorvane_bcm_visitor::visit(Vintravar_module&) {}
+
+void quorvane_bcm_visitor::visit(shelf_sennet&) {}
+
+void quorvane_bcm_visitor::visit(pellam_module&) {}
+
+void quorvane_bcm_visitor::visit(pellam_commode_module&) {}
+
+void quorvane_bcm_visitor::visit(torva_section_box&) {}
+
+void quorvane_bcm_visitor::visit(fenn_bed&) {}
+
+void quorvane_bcm_visitor::visit(brantel_module&) {}
+
+void quorvane_bcm_visitor::visit(brantel_flap&) {}
+
+void quorvane_bcm_visitor::visit(brantel_turning_door&) {}
+
+void quorvane_bcm_visitor::visit(doors::tarvel::mid_filling&) {}
+
+void quorvane_bcm_visitor::visit(doors::lumo_grip_onlaying_open&) {}
+
+void quorvane_bcm_visitor::visit(doors::lumo_grip_v3&) {}
+
+void quorvane_bcm_visitor::visit(Kalder_interior& run)
+{
+    // Deleted through the deleting visitor as every walled interior; its line
+    // is asked nothing (the connection and size entries are not built yet).
+    add_walled_interior_delete(add_object_submenu(run), run);
+}
+
+namespace {
+
+bool of_rundvik_family(const interior_object& o)
+{
+    return dynamic_cast<const rundvik_info*>(o.get_interior_info()) != nullptr;
+}
+
+} // namespace
+
+// Boards whose edge bands the Rundvik family's lines let the user choose.
+void quorvane_bcm_visitor::visit(module_internal_side& o)
+{
+    QMenu* sub = add_object_submenu(o);
+    add_delete_entry(sub, o);
+    if (of_rundvik_family(o)) {
+        add_entry(sub, o, "UICM_EDGE_BANDING", cm_edit_edge_band);
+    }
+}
+
+void quorvane_bcm_visitor::visit(pull_shelf& o)
+{
+    QMenu* sub = add_object_submenu(o);
+    add_delete_entry(sub, o);
+    if (of_rundvik_family(o)) {
+        add_entry(sub, o, "UICM_EDGE_BANDING", cm_edit_edge_band);
+    }
+}
+
+void quorvane_bcm_visitor::visit(extended_roof& o)
+{
+    QMenu* sub = add_object_submenu(o);
+    add_delete_entry(sub, o);
+    add_entry(sub, o, "UICM_EDGE_BANDING", cm_edit_edge_band);
+}
+
+// A back panel the line does not let go (the Torva one) has no submenu.
+void quorvane_bcm_visitor::visit(backpanel& o)
+{
+    if (!o.allow_delete(vector3<double>(0, 0, 0))) {
+        return;
+    }
+    add_delete_entry(add_object_submenu(o), o);
+}
+
+// The long corner sub-shelf offers nothing, nor do its base classes.
+void quorvane_bcm_visitor::visit(corner_sub_shelf_long&) {}
+
+void quorvane_bcm_visitor::visit(drawer_variable_section_divider& divider)
+{
+    QMenu* sub = add_object_submenu(divider);
+    const std::string count = text_of(divider, "ODN_NUMBER_OF_COMPARTMENTS") + ": ";
+    const struct
+    {
+        const char* key;
+        int tag;
+        int most;
+        int current;
+    } groups[] = {{"GT_WIDTH", 0, divider.get_max_width_sections(), divider.get_width_sections()},
+                  {"GT_DEPTH", 1, divider.get_max_depth_sections(), divider.get_depth_sections()}};
+    for (const auto& g : groups) {
+        QMenu* group = add_group(sub, divider, g.key);
+        group->setTitle(QString::fromStdString(count + text_of(divider, g.key)));
+        // The command tells the width from the depth by it.
+        group->setProperty("tag", g.tag);
+        for (int n = 2; n <= g.most; ++n) {
+            quorvane::TMenuItemEx* item = add_entry(group, divider, "", cm_section_divider_count);
+            item->setText(QString::number(n));
+            item->setObjectName(QString::number(n));
+            item->set_tag(n);
+            check(item, g.current == n);
+        }
+    }
+    add_delete_entry(sub, divider);
+}
+
+void quorvane_bcm_visitor::visit(end_side& side)
+{
+    QMenu* sub = add_object_submenu(side);
+    add_delete_entry(sub, side);
+    add_entry(sub, side, "UICM_EDGE_BANDING", cm_edit_edge_band);
+}
+
+bool build_catalogue_context_menu(QMenu* menu, object* clicked, const vector3<double>& point,
+                                  camera* view_camera)
 {
     if (!menu || !clicked) {
         return false;
     }
-    interior_bcm_visitor visitor;
+    quorvane_bcm_visitor visitor;
+    visitor.set_camera(view_camera);
     visitor.set_click_point(point);
     return visitor.accept_with_ancestors(menu, clicked);
 }

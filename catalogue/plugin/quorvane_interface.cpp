@@ -7,13 +7,12 @@
 #include "catalogue/data/order_settings.h"
 #include "catalogue/data/plugin_settings.h"
 #include "catalogue/drawings/order_drawing_services.h"
-#include "catalogue/editing/door_context_menu.h"
-#include "catalogue/menus/delete_commands.h"
 #include "catalogue/menus/interior_menus.h"
 #include "catalogue/order/dr_document_builder.h"
 #include "catalogue/plugin/collection_services.h"
 #include "catalogue/plugin/quorvane_collection.h"
 #include "modelbase/eo/eo_catalogue.h"
+#include "modelbase/p_interface.h"
 #include "modelbase/printer/document.h"
 #include "modelbase/printer/drawings_section.h"
 #include "modelbase/translation_repository.h"
@@ -39,11 +38,8 @@ std::vector<refcount_ptr<printer::drawings_section>> Quorvane_interface::get_dra
 
 bool Quorvane_interface::build_context_menu(QMenu* menu, zel::object* clicked, const vector3<double>& point)
 {
-    // Door objects first, then the interior objects; the door menus' delete
-    // entry is the interior editing's delete command.
-    const zel::doors::door_menu_commands door_commands{zel::menus::cm_delete, {}};
-    const bool doors = zel::doors::build_door_context_menu(menu, clicked, point, door_commands);
-    return zel::menus::build_interior_context_menu(menu, clicked, point) || doors;
+    zel::p_interface* host = current_host();
+    return zel::menus::build_catalogue_context_menu(menu, clicked, point, host ? host->get_view_camera() : nullptr);
 }
 
 QImage* Quorvane_interface::get_logo()

@@ -38,6 +38,13 @@ class extended_roof : public roof
 {
 public:
     explicit extended_roof(translation_repository* repository) : roof(repository) {}
+
+    // Visited as an extended roof when the visitor has that class (the
+    // context menu), else as a roof.
+    bool accept(visitor& v, bool go_up) override
+    {
+        return visit_as<extended_roof>(*this, v) || roof::accept(v, go_up);
+    }
 };
 
 } // namespace zel

@@ -265,4 +265,20 @@ bool groove_object::adapt_placing_size(sized_object*, vector3<int>& size, object
     return true;
 }
 
+std::vector<grooves_holder*> find_grooves_holders(const object* o)
+{
+    std::vector<grooves_holder*> found;
+    if (!o) {
+        return found;
+    }
+    for (object* child : o->get_child_objects()) {
+        if (auto* holder = dynamic_cast<grooves_holder*>(child)) {
+            found.push_back(holder);
+        }
+        std::vector<grooves_holder*> below = find_grooves_holders(child);
+        found.insert(found.begin(), below.begin(), below.end());
+    }
+    return found;
+}
+
 } // namespace zel

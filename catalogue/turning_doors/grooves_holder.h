@@ -7,6 +7,8 @@
 #include "catalogue/part_base/interior_object.h"
 #include "graphics/primitives/box.h"
 
+#include <vector>
+
 namespace zel {
 
 class groove_object;
@@ -74,5 +76,11 @@ public:
 private:
     primitives::box m_box;
 };
+
+// The grooves holders below the object (none for a null object): each child
+// in the order of the child list, a holder appended, then what lies below
+// the child put before all found so far. A holder found deeper down comes
+// first; holders side by side keep their order.
+std::vector<grooves_holder*> find_grooves_holders(const object* o);
 
 } // namespace zel

@@ -3234,6 +3234,36 @@ std::vector<std::string> article_rows(const fs::path& file)
 // measuring dialog and the plan, front and 3D views are kept under the build
 // folder.
 TEST_F(quorvane_program, AWardrobeInteriorPlacedBehindSlidingDoorsFromTheVardun22FrameIsFilledColouredAndSaved)
+// The colour of every segment a step "parts qrv_segment" logged, one list per step.
+std::vector<std::vector<std::string>> segment_colours(const std::vector<std::string>& log)
+{
+    std::vector<std::vector<std::string>> steps;
+    for (const std::string& line : log) {
+        if (line.find("Test hook: parts qrv_segment") != std::string::npos) {
+            steps.emplace_back();
+        } else if (const std::size_t at = line.find("Test hook: part: qrv_segment "); at != std::string::npos &&
+                                                                                        !steps.empty()) {
+            const std::size_t colour = line.find(" colour ", at);
+            steps.back().push_back(colour == std::string::npos ? "?" : line.substr(colour + 8));
+        }
+    }
+    return steps;
+}
+
+// The right-click menus and the colouring tool as a user meets them: a
+// sliding-door system drawn between the two walls of the room and an end side
+// against the back wall; a right click on a door in the plan shows the
+// segment's, the door's and the system's submenus and "Add remark", which puts
+// a remark on the system. A mirror of the Ostrel frame's colour page makes the
+// colouring tool: its cursor says "not allowed" over the end side in the plan
+// and "allowed" over a door in the front view; with black, a click paints the
+// segment under it, and a right press on a door shows the system's colour
+// item, whose "UIGEN_COLOR_ALL" paints every segment and ends the tool. The
+// system's delete then Undo brings it back with its colours; saved, the
+// program ended and started on the file, the colours are there. Pictures of
+// the menus, the front view, the plan and the 3D window are kept under the
+// build folder.
+TEST_F(quorvane_program, TheDoorMenusRemarkAndColouringToolPaintTheDoorsAndTheDesignKeepsThem)
 {
     set_language("English");
     artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
@@ -3441,6 +3471,100 @@ TEST_F(quorvane_program, AWardrobeInteriorPlacedBehindSlidingDoorsFromTheVardun2
     for (const fs::path& p : {frame_picture, measure, front, plan, window_3d, reopened_front}) {
         ASSERT_TRUE(fs::exists(p)) << p;
         EXPECT_GT(fs::file_size(p), 3000u) << p;
+    const fs::path door_menu = artifacts / "colour_scenario_door_menu.png";
+    const fs::path colour_menu = artifacts / "colour_scenario_colour_menu.png";
+    const fs::path plan = artifacts / "colour_scenario_plan.png";
+    const fs::path front = artifacts / "colour_scenario_front.png";
+    const fs::path window_3d = artifacts / "colour_scenario_3d.png";
+    const fs::path reopened = artifacts / "colour_scenario_reopened.png";
+    for (const fs::path& p : {door_menu, colour_menu, plan, front, window_3d, reopened}) {
+        fs::remove(p);
+    }
+    const fs::path design = dir.path() / "coloured_doors.xml";
+    script = draw_top_hung_system +
+             "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; "
+             "await TfRoomHeight; key Return; await none; wait 500; "
+             "click frOstrelDoors1/frDoors1/sbEndSide; wait 500; "
+             "item frOstrelDoors1/frDoors1/pmEndSides/miboard_interiornew19mm; wait 500; "
+             "moveto render_panel 717 70; wait 300; clickat render_panel 717 70; await fInteriorMeasure; wait 500; "
+             "click fInteriorMeasure/cbxHeight; key SelectAll; type 2400; key Return; wait 300; "
+             "click fInteriorMeasure/sbOK; await none; wait 800; design; parts qrv_segment; "
+             "rclickat render_panel 460 284; wait 800; popup; screen " + door_menu.stem().string() + "; "
+             "item UICM_ADD_REMARK; await fInputRemark; wait 500; type Soft close; wait 300; "
+             "click fInputRemark/sbOk; await none; wait 800; "
+             "showtab frOstrelDoors1/pnlColors; wait 600; choose frOstrelDoors1/lbColorGroup Clear mirror; wait 600; "
+             "click frOstrelDoors1/swatch_COL_M001_SPIEGEL_BLANK; wait 500; "
+             "moveto render_panel 717 70; wait 300; moveto render_panel 718 70; wait 300; cursor; " +
+             door_system_front_view_steps +
+             "click frOstrelDoors1/swatch_COL_M001_SPIEGEL_BLANK; wait 500; "
+             "moveto render_panel 400 300; wait 300; moveto render_panel 402 300; wait 300; cursor; "
+             "choose frOstrelDoors1/lbColorGroup Plain melamine; wait 600; "
+             "click frOstrelDoors1/swatch_COL_A001_ZWART; wait 500; "
+             "moveto render_panel 400 300; wait 300; clickat render_panel 400 300; wait 800; parts qrv_segment; "
+             "rclickat render_panel 700 300; wait 800; popup; item color_qrv_system; wait 500; popup; "
+             "screen " + colour_menu.stem().string() + "; item UIGEN_COLOR_ALL; wait 800; parts qrv_segment; state; "
+             "rclickat render_panel 600 300; wait 800; popup; item menu_qrv_system; wait 500; popup; item UIGEN_DELETE; "
+             "wait 800; design; trigger aUndo; wait 800; design; parts qrv_segment; "
+             "picture render_panel " + front.string() + "; trigger aTopView; wait 800; "
+             "picture render_panel " + plan.string() + "; trigger aPerspectiveView; await QDialog; wait 2000; "
+             "picture Form3D " + window_3d.string() + "; key Escape; await none; "
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
+             "; wait 500; key Return; await none; wait 1000; trigger aExit; await QMessageBox; key N; await none";
+    const run_result r = run("", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(zeltest::missing_in_order(
+                  r.log, {"Test hook: design: qrv_end_side ",
+                          "Test hook: popup: >menu_qrv_segment=Segment 1 | >menu_qrv_ostrel_h_door=Sliding door | "
+                          ">menu_qrv_system=Sliding-door system | UICM_ADD_REMARK=Add remark",
+                          "Test hook: click fInputRemark/sbOk", "Test hook: click frOstrelDoors1/swatch_COL_A001_ZWART",
+                          "Test hook: popup: >color_qrv_system=Sliding-door system",
+                          "Test hook: popup: UIGEN_COLOR_ALL=Everything in this colour | "
+                          "UIGEN_COLOR_SAME_TYPE=All parts of this kind in this colour",
+                          "Test hook: item UIGEN_COLOR_ALL", "Test hook: item UIGEN_DELETE", "Test hook: trigger aUndo",
+                          "Test hook: picture saved: " + plan.string(),
+                          "Test hook: picture saved: " + window_3d.string()}),
+              "");
+    // The cursor over a door and over the end side.
+    std::vector<std::string> cursors;
+    for (const std::string& line : r.log) {
+        if (const std::size_t at = line.find("Test hook: cursor: "); at != std::string::npos) {
+            cursors.push_back(line.substr(at + 19));
+        }
+    }
+    EXPECT_EQ(cursors, (std::vector<std::string>{"cur_brush_not_allowed", "cur_brush_allowed"}))
+        << "over the end side, then over a door";
+    const auto steps = segment_colours(r.log);
+    ASSERT_EQ(steps.size(), 4u) << "placed, one click, all, after the delete's Undo";
+    const auto count = [](const std::vector<std::string>& colours, const std::string& colour) {
+        return std::count(colours.begin(), colours.end(), colour);
+    };
+    const auto segments = static_cast<long>(steps[0].size());
+    ASSERT_GE(segments, 2);
+    EXPECT_EQ(count(steps[0], "COL_A001_ZWART"), 0);
+    EXPECT_EQ(count(steps[1], "COL_A001_ZWART"), 1) << "the click paints the segment under it";
+    EXPECT_EQ(count(steps[2], "COL_A001_ZWART"), segments) << "every door's segments";
+    EXPECT_EQ(count(steps[3], "COL_A001_ZWART"), segments) << "Undo of the delete brings the colours back";
+    EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: item UIGEN_COLOR_ALL", "Test hook: state: "}), "");
+    for (const std::string& line : r.log) {
+        EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+        if (line.find("Test hook: popup: ") != std::string::npos) {
+            for (const char* raw : {"=UI", "=GT_", "=ODN_", "=&UI"}) {
+                EXPECT_EQ(line.find(raw), std::string::npos) << "a raw key: " << line;
+            }
+        }
+    }
+    ASSERT_TRUE(fs::exists(design));
+    const std::string saved = zeltest::read_file(design);
+    EXPECT_NE(saved.find("Soft close"), std::string::npos) << "the remark is saved";
+
+    script = "wait 2500; design; parts qrv_segment; picture render_panel " + reopened.string() + "; trigger aExit";
+    const run_result opened = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(opened.status, 0) << opened.output;
+    const auto reopened_steps = segment_colours(opened.log);
+    ASSERT_EQ(reopened_steps.size(), 1u);
+    EXPECT_EQ(count(reopened_steps[0], "COL_A001_ZWART"), segments) << "the colours come back from the file";
+    for (const fs::path& p : {door_menu, colour_menu, plan, front, window_3d, reopened}) {
+        EXPECT_TRUE(fs::exists(p)) << p;
     }
 }
 

@@ -188,7 +188,7 @@ TEST_F(door_frames, a_colour_group_the_catalogue_lacks_shows_no_panel_and_leaves
 TEST_F(door_frames, panel_and_country_colours_arm_the_door_visitor_grip_colours_the_plain_colour)
 {
     start_hosted();
-    catalogue_color_tool& colouring = catalogue_colouring_tool();
+    mouse_std_color& colouring = catalogue_colouring_tool();
     const struct
     {
         catalogue_frame* TfFrameCats::*member;

@@ -324,7 +324,7 @@ TEST_F(colour_visitors, the_colour_tool_hands_its_visitor_to_the_object_under_th
     picking_host host;
     door_view_host::view_collection collection(&host);
     scoped_frame_collection installed(collection);
-    catalogue_color_tool tool;
+    mouse_std_color tool;
     segment* s = first_segment();
     ASSERT_NE(s, nullptr);
     s->set_color(white);

@@ -25,6 +25,7 @@
 #include "catalogue/editing/door_context_menu.h"
 #include "catalogue/editing/system_cm_dispatcher.h"
 #include "catalogue/frames/menu_item_ex.h"
+#include "catalogue/menus/interior_menus.h"
 #include "catalogue/part_base/refusal_beep.h"
 #include "catalogue/plugin/class_registry.h"
 #include "modelbase/colors/color_group.h"
@@ -203,6 +204,13 @@ TEST_F(door_context_menu, aSystemOffersTheEntriesOfItsLineItsPlaceAndItsErrors)
          true,
          {"UIGEN_DELETE", "UIGEN_EDIT_SIZES", "UIGEN_EDIT_SUBGROUPS", "UIGEN_SYSTEM_PROPERTIES", "UIGEN_BLENDE_HEIGHT",
           "UICM_WALL_SYSTEM_FIX", "UICM_ENDSIDE_SYSTEM_FIX", "UICM_CORNER_SYSTEM_FIX", "UICM_REENTER_SYSTEMHEIGHT"}},
+        {"the wall and corner errors: their fixes in that order",
+         rundvik_rolling,
+         false,
+         1 | 4,
+         true,
+         {"UIGEN_DELETE", "UIGEN_EDIT_SIZES", "UIGEN_EDIT_SUBGROUPS", "UIGEN_SYSTEM_PROPERTIES", "UIGEN_BLENDE_HEIGHT",
+          "UICM_WALL_SYSTEM_FIX", "UICM_CORNER_SYSTEM_FIX", "UICM_REENTER_SYSTEMHEIGHT"}},
         {"the end-side error alone",
          rundvik_rolling,
          false,
@@ -246,8 +254,12 @@ TEST_F(door_context_menu, aSystemOfAnUnknownLineOrWithoutDoorGroupGetsNoEntryTha
 {
     install_dialogs(1);
     door_system* unknown = add_system("qrv_no_such_line");
-    EXPECT_EQ(menu_of(*unknown, *unknown), entries{"-"});
-    EXPECT_EQ(menu_of(*group_of(unknown)->get_door(0), *unknown), entries{"-"});
+    EXPECT_EQ(menu_of(*unknown, *unknown), entries{"UIGEN_DELETE"});
+    EXPECT_EQ(menu_of(*unknown, *unknown, {erase_only().erase, [](QObject*, zel::object*) {}}),
+              (entries{"UIGEN_DELETE", "UIGEN_SET_DISTANCE_TO"}));
+    zel::object* door = group_of(unknown)->get_door(0);
+    EXPECT_EQ(menu_of(*door, *unknown), entries{"UIGEN_DELETE"});
+    EXPECT_EQ(menu_of(*door, *door), (entries{"UIGEN_DELETE", "UIGEN_COPY_SEGMENTS"}));
 
     auto* bare = new door_system(nullptr);
     bare->set_collection_id(line_id(rundvik_rolling));
@@ -264,6 +276,47 @@ TEST_F(door_context_menu, aSystemOfAnUnknownLineOrWithoutDoorGroupGetsNoEntryTha
         (commands.*command)(nullptr, bare);
     }
     EXPECT_EQ(shown, 0);
+}
+
+// The catalogue's one menu visitor reaches the door objects: a segment,
+// its door and its system add their submenus in that order, and the remark
+// entry for the system comes last.
+TEST_F(door_context_menu, theCatalogueMenuShowsSegmentDoorAndSystemThenTheRemarkForTheSystem)
+{
+    install_dialogs(1);
+    door_system* s = add_system(line_id(rundvik_rolling));
+    door* d = group_of(s)->get_door(0);
+    std::function<segment*(zel::object*)> first_segment = [&](zel::object* o) -> segment* {
+        if (auto* found = dynamic_cast<segment*>(o)) {
+            return found;
+        }
+        for (zel::object* child : o->get_child_objects()) {
+            if (segment* found = first_segment(child)) {
+                return found;
+            }
+        }
+        return nullptr;
+    };
+    segment* clicked = first_segment(d);
+    ASSERT_NE(clicked, nullptr);
+    menu = std::make_unique<QMenu>();
+    ASSERT_TRUE(zel::menus::build_catalogue_context_menu(menu.get(), clicked, {1500, 800, 900}, nullptr));
+    entries top;
+    for (QAction* a : menu->actions()) {
+        top.push_back(a->menu() ? a->menu()->objectName().toStdString() : a->objectName().toStdString());
+    }
+    EXPECT_EQ(top, (entries{"menu_" + clicked->class_id(), "menu_" + d->class_id(), "menu_" + s->class_id(),
+                            "UICM_ADD_REMARK"}));
+    auto* remark = dynamic_cast<quorvane::TMenuItemEx*>(menu->actions().back());
+    ASSERT_NE(remark, nullptr);
+    EXPECT_EQ(remark->get_object(), s);
+    EXPECT_EQ(remark->get_point(), vector3<double>(1500, 800, 900));
+
+    // The Gandor top-hung line hides its system's menu: the door's alone.
+    door_system* gandor = add_system(line_id(gandor_hanging));
+    menu = std::make_unique<QMenu>();
+    zel::menus::build_catalogue_context_menu(menu.get(), gandor, {}, nullptr);
+    EXPECT_EQ(menu->findChild<QMenu*>(QString::fromStdString("menu_" + gandor->class_id())), nullptr);
 }
 
 // ---- Door and filling menus ----
@@ -617,6 +670,19 @@ TEST_F(door_context_menu, aSegmentOffersMaterialDirectionAndTheFinishesItsColour
     EXPECT_EQ(menu_of(*seg, *seg), (entries{"UICM_MATERIAL_DIRECTION", "UIGEN_BACKSIDE"}));
     EXPECT_TRUE(item("UICM_GLASS_BAROK")->isChecked());
     EXPECT_EQ(item("UICM_GLASS_BAROK")->data().toInt(), 1004);
+
+    // A back face of its own colour, with a sanded-stripes partner, and baroque.
+    seg->set_has_back_color(true);
+    seg->set_back_color(glass);
+    seg->set_baroque(1, true);
+    menu_of(*seg, *seg);
+    auto* back = menu->findChild<QMenu*>("UIGEN_BACKSIDE");
+    ASSERT_NE(back, nullptr);
+    std::vector<int> tags;
+    for (QAction* a : back->actions()) {
+        tags.push_back(a->data().toInt());
+    }
+    EXPECT_EQ(tags, (std::vector<int>{1000, 1001, 1004}));
     ss_color_combinations.clear();
     ss_color_combinations_reverse.clear();
 }

@@ -323,7 +323,7 @@ TEST_F(profile_colours, the_colouring_tool_started_for_a_profile_colour_takes_on
     door_view_host::view_collection collection(&host);
     scoped_frame_collection installed(collection);
     start_profile_coloring(alu);
-    catalogue_color_tool& tool = catalogue_colouring_tool();
+    mouse_std_color& tool = catalogue_colouring_tool();
     ASSERT_EQ(host.current, &tool) << "the colouring tool is installed";
     ASSERT_NE(dynamic_cast<profile_color_visitor*>(tool.get_visitor()), nullptr);
 

@@ -426,7 +426,7 @@ TEST_F(interior_menus, AShelfInAModuleOffersItsEntriesTranslatedAndItsDeleteIsOn
     auto* named = new zel::shelf(&t.repository);
     ASSERT_TRUE(m->add_child_object(named));
     named->set_shelf_type(2);
-    ASSERT_TRUE(zel::menus::build_interior_context_menu(&menu, named, {}));
+    ASSERT_TRUE(zel::menus::build_catalogue_context_menu(&menu, named, {}, nullptr));
     QMenu* sub = submenu(menu, "menu_" + named->class_id());
     ASSERT_NE(sub, nullptr);
     QAction* erase = entry(sub, "UIGEN_DELETE");
@@ -458,7 +458,7 @@ TEST_F(interior_menus, TheRoundedElementOffersTheVariantsItFitsItsBlendesAndTheF
     auto* element = new zel::quarter_element(nullptr);
     space->add_object(element);
     element->set_size({3000 + 440, 23490, 5000 + 440});
-    ASSERT_TRUE(zel::menus::build_interior_context_menu(&menu, element, {}));
+    ASSERT_TRUE(zel::menus::build_catalogue_context_menu(&menu, element, {}, nullptr));
     QMenu* sub = submenu(menu, "menu_" + element->class_id());
     ASSERT_NE(sub, nullptr);
     QMenu* type = submenu(*sub, "GT_TYPE");
@@ -475,7 +475,7 @@ TEST_F(interior_menus, TheRoundedElementOffersTheVariantsItFitsItsBlendesAndTheF
     element->set_variant(2);
     element->set_blende_left(false);
     QMenu again;
-    ASSERT_TRUE(zel::menus::build_interior_context_menu(&again, element, {}));
+    ASSERT_TRUE(zel::menus::build_catalogue_context_menu(&again, element, {}, nullptr));
     QMenu* blendes = submenu(again, "ODN_BLENDE");
     ASSERT_NE(blendes, nullptr);
     QAction* left = entry(blendes, "GT_LEFT");
@@ -513,7 +513,7 @@ TEST_F(interior_menus, TheServettoThickenerEntryIsTickedByItsStateAndSwitchesIt)
     auto* pull_out = new zel::tie_rack(&t.repository);
     space->add_object(pull_out);
     pull_out->set_has_thickener(true);
-    ASSERT_TRUE(zel::menus::build_interior_context_menu(&menu, pull_out, {}));
+    ASSERT_TRUE(zel::menus::build_catalogue_context_menu(&menu, pull_out, {}, nullptr));
     QAction* thickener = entry(submenu(menu, "menu_" + pull_out->class_id()), "ODN_THICKENER");
     ASSERT_NE(thickener, nullptr);
     EXPECT_EQ(thickener->text().toStdString(), "text of ODN_THICKENER");
@@ -538,7 +538,7 @@ TEST_F(interior_menus, TheLiftsThickenerEntriesFollowItsWidthAndSwitchTheirSide)
         for (QMenu* sub : menu.findChildren<QMenu*>()) {
             delete sub;
         }
-        EXPECT_TRUE(zel::menus::build_interior_context_menu(&menu, l, {}));
+        EXPECT_TRUE(zel::menus::build_catalogue_context_menu(&menu, l, {}, nullptr));
         QMenu* sub = submenu(menu, "menu_" + l->class_id());
         return std::make_pair(entry(sub, "ODN_THICKENER_LEFT"), entry(sub, "ODN_THICKENER_RIGHT"));
     };
@@ -562,8 +562,8 @@ TEST_F(interior_menus, TheLiftsThickenerEntriesFollowItsWidthAndSwitchTheirSide)
 TEST_F(interior_menus, AnObjectOfNoInteriorClassAddsNothing)
 {
     plain_object plain;
-    EXPECT_FALSE(zel::menus::build_interior_context_menu(&menu, &plain, {}));
-    EXPECT_FALSE(zel::menus::build_interior_context_menu(&menu, nullptr, {}));
+    EXPECT_FALSE(zel::menus::build_catalogue_context_menu(&menu, &plain, {}, nullptr));
+    EXPECT_FALSE(zel::menus::build_catalogue_context_menu(&menu, nullptr, {}, nullptr));
     EXPECT_TRUE(menu.isEmpty());
 }
 
@@ -572,7 +572,7 @@ TEST_F(interior_menus, AnObjectWithoutAMenuOfItsOwnLeavesItToItsAncestors)
 {
     module_with_shelf();
     board->set_flag("FLAG_CONTEXT_MENU_NONE");
-    zel::menus::build_interior_context_menu(&menu, board, {});
+    zel::menus::build_catalogue_context_menu(&menu, board, {}, nullptr);
     EXPECT_EQ(submenu(menu, "menu_" + board->class_id()), nullptr);
 }
 
