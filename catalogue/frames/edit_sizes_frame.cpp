@@ -23,6 +23,7 @@
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -208,6 +209,8 @@ TfrEditSizes::TfrEditSizes(QWidget* parent) : QWidget(parent)
     HeaderControl1->setModel(captions);
     HeaderControl1->setSectionResizeMode(QHeaderView::Interactive);
     HeaderControl1->setStretchLastSection(false);
+    // One line of caption: the rows get the rest of the height.
+    HeaderControl1->setFixedHeight(std::max(20, HeaderControl1->fontMetrics().height() + 8));
     HeaderControl1->setMinimumSectionSize(least_column);
     const entry_layout start;
     for (int i = 0; i < 5; ++i) {

@@ -12,6 +12,8 @@
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 base_scrollbox_entry::~base_scrollbox_entry() = default;
 
 void base_scrollbox_entry::set_position(int, const sb_entry_size&) {}
@@ -29,6 +31,8 @@ TfrStructuredScrollbox::TfrStructuredScrollbox(QWidget* parent) : QWidget(parent
     hcScrollHeader->setModel(new QStandardItemModel(0, 0, hcScrollHeader));
     hcScrollHeader->setSectionResizeMode(QHeaderView::Interactive);
     hcScrollHeader->setStretchLastSection(false);
+    // One line of caption: the rows get the rest of the height.
+    hcScrollHeader->setFixedHeight(std::max(20, hcScrollHeader->fontMetrics().height() + 8));
     scrbMain = new QScrollArea(pnlMain);
     scrbMain->setObjectName("scrbMain");
     scrbMain->setFrameShape(QFrame::NoFrame);

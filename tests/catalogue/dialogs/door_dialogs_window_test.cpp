@@ -37,6 +37,7 @@
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPainter>
@@ -237,8 +238,11 @@ TEST(subgroup_picture, a_system_narrower_than_tall_is_drawn)
 void type_row(TfrEditSizes* rows, unsigned row, const QString& text, bool with_enter = true)
 {
     QWidget* field = rows->row(row).get_control();
-    QTest::mouseClick(field, Qt::LeftButton);
     auto* editor = qobject_cast<QLineEdit*>(field);
+    if (auto* list = qobject_cast<QComboBox*>(field)) {
+        editor = list->lineEdit(); // the standard widths' pick list
+    }
+    QTest::mouseClick(editor ? static_cast<QWidget*>(editor) : field, Qt::LeftButton);
     ASSERT_TRUE(editor) << "no size field";
     editor->selectAll();
     QTest::keyClicks(editor, text);

@@ -226,6 +226,10 @@ TEST(edit_sizes_frame_rows, header_tracking_keeps_twenty_pixels_and_the_rows_fol
     f.translate();
     f.set_sizes(&m);
     EXPECT_EQ(f.header()->count(), 5);
+    f.resize(400, 300);
+    f.show();
+    EXPECT_GE(f.header()->height(), 20);
+    EXPECT_LT(f.header()->height(), 60) << "the rows get the height";
     f.header()->resizeSection(0, 100);
     f.header()->resizeSection(1, 5);
     EXPECT_GE(f.header()->sectionSize(1), 20);
