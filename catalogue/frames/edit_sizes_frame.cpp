@@ -306,6 +306,8 @@ void TfrEditSizes::set_sizes(zel::edit_sizes* model)
             }
         }
         r->set_position(static_cast<int>(i), layout);
+        r->get_control()->setObjectName(QString("edSize%1").arg(i));
+        r->fixed_box()->setObjectName(QString("cbFixed%1").arg(i));
         r->get_control()->installEventFilter(this);
         QCheckBox* box = r->fixed_box();
         zel::ui::connect_guarded(box, &QCheckBox::toggled, this, [this, box] { fixed_click(box); });
