@@ -1,6 +1,8 @@
 // The context menu of interior objects.
 #include "catalogue/menus/interior_menus.h"
 
+#include "catalogue/dialogs/module_widths_form.h"
+
 #include "catalogue/base/edge_band.h"
 #include "catalogue/boards/board_info.h"
 #include "catalogue/boards/board_panels.h"
@@ -355,6 +357,9 @@ void cm_quarter_element_blende(QObject* sender, object* o)
 void interior_bcm_visitor::visit(walled_interior& run)
 {
     QMenu* sub = add_object_submenu(run);
+    if (run.get_modules().size() > 1) {
+        add_entry(sub, run, "UIGEN_EDIT_WIDTHS", cm_edit_module_widths);
+    }
     if (!run.get_flag(FLAG_NO_DELETE)) {
         // The deleting visitor keeps the sides that corner modules stand against.
         add_entry(sub, run, "UIGEN_DELETE", cm_delete_by_visitor);
