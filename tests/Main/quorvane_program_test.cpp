@@ -3072,7 +3072,7 @@ TEST_F(quorvane_program, ADoorWidthBeyondItsLimitsIsRefusedAndAValidOneIsSavedAn
              "await TfRoomHeight; key Return; await none; wait 500; " + open_widths +
              "value FormEditDoors/edSize0; " + type_first + "99999; key Return; await QMessageBox; wait 500; "
              "key Return; wait 800; value FormEditDoors/edSize0; checked FormEditDoors/cbFixed0; " + type_first +
-             "800; key Return; wait 800; value FormEditDoors/edSize0; value FormEditDoors/edSize1; "
+             "1150; key Return; wait 800; value FormEditDoors/edSize0; value FormEditDoors/edSize1; "
              "picture FormEditDoors " + shot.string() + "; click FormEditDoors/SpeedButton1; await none; wait 800; "
              "trigger aSaveAs; await QFileDialog; wait 2000; type " + saved.string() +
              "; wait 500; key Return; wait 1500; trigger aExit; await none";
@@ -3081,7 +3081,7 @@ TEST_F(quorvane_program, ADoorWidthBeyondItsLimitsIsRefusedAndAValidOneIsSavedAn
     EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: item UIGEN_EDIT_SIZES",
                                                 "Test hook: type 99999",
                                                 "Test hook: checked FormEditDoors/cbFixed0: yes",
-                                                "Test hook: value FormEditDoors/edSize0: 800",
+                                                "Test hook: value FormEditDoors/edSize0: 1150",
                                                 "Test hook: picture saved: " + shot.string()}),
               "");
     // The text shown before the refused width is shown again after it.
@@ -3094,7 +3094,7 @@ TEST_F(quorvane_program, ADoorWidthBeyondItsLimitsIsRefusedAndAValidOneIsSavedAn
     }
     ASSERT_EQ(shown.size(), 3u) << r.output;
     EXPECT_EQ(shown[1], shown[0]) << "the old width back after the refusal";
-    EXPECT_NE(shown[0], "800");
+    EXPECT_NE(shown[0], "1150");
     for (const std::string& line : r.log) {
         EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
     }
@@ -3103,10 +3103,10 @@ TEST_F(quorvane_program, ADoorWidthBeyondItsLimitsIsRefusedAndAValidOneIsSavedAn
 
     // Opened again, the dialog shows the width that was saved.
     script = "wait 2500; design; " + open_widths + "value FormEditDoors/edSize0; "
-             "click FormEditDoors/SpeedButton2; await none; wait 500; trigger aExit; await none";
+             "click FormEditDoors/SpeedButton1; await none; wait 500; trigger aExit; await QMessageBox; key N; await none";
     const run_result again = run("'" + saved.string() + "'", -1);
     EXPECT_EQ(again.status, 0) << again.output;
-    EXPECT_EQ(zeltest::missing_in_order(again.log, {"Test hook: value FormEditDoors/edSize0: 800"}), "")
+    EXPECT_EQ(zeltest::missing_in_order(again.log, {"Test hook: value FormEditDoors/edSize0: 1150"}), "")
         << again.output;
 }
 
