@@ -242,6 +242,9 @@ TfrEditSizes::~TfrEditSizes()
     // The rows' controls go with the scroll box; no event reaches a row after this.
     for (const auto& r : m_rows) {
         r->get_control()->removeEventFilter(this);
+        if (auto* list = qobject_cast<QComboBox*>(r->get_control()); list && list->lineEdit()) {
+            list->lineEdit()->removeEventFilter(this);
+        }
     }
 }
 
