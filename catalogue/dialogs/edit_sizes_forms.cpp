@@ -33,6 +33,15 @@ QVBoxLayout* shell(QDialog& form, TfrEditSizes*& sizes)
     return layout;
 }
 
+// The buttons take no focus, so the size field being typed keeps it and OK
+// commits it first.
+void keep_focus_in_the_rows(std::initializer_list<QPushButton*> buttons)
+{
+    for (QPushButton* b : buttons) {
+        b->setFocusPolicy(Qt::NoFocus);
+    }
+}
+
 } // namespace
 
 TFormEditDoors::TFormEditDoors(QWidget* owner, edit_doors* model) : QDialog(owner), m_model(model)
@@ -43,7 +52,8 @@ TFormEditDoors::TFormEditDoors(QWidget* owner, edit_doors* model) : QDialog(owne
                                                          "SpeedButton2"));
     setWindowTitle(text("UIED_TITLE"));
     TfrEditSizes1->translate();
-    TfrEditSizes1->bind_model(model);
+    TfrEditSizes1->set_sizes(model);
+    keep_focus_in_the_rows({SpeedButton1, SpeedButton2});
     zel::ui::connect_guarded(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
     zel::ui::connect_guarded(SpeedButton2, &QPushButton::clicked, this, [this] { SpeedButton2Click(); });
 }
@@ -52,7 +62,7 @@ TFormEditDoors::~TFormEditDoors() = default;
 
 void TFormEditDoors::SpeedButton1Click()
 {
-    if (!TfrEditSizes1->commit()) {
+    if (!TfrEditSizes1->commit_focused() || !TfrEditSizes1->store_rows()) {
         return;
     }
     if (m_model) {
@@ -102,7 +112,8 @@ TFormEditSegments::TFormEditSegments(QWidget* owner, segmented_filling* filling,
     layout->addLayout(row);
     setWindowTitle(text("UIES_TITLE"));
     TfrEditSizes1->translate();
-    TfrEditSizes1->bind_model(m_model.get());
+    TfrEditSizes1->set_sizes(m_model.get());
+    keep_focus_in_the_rows({SpeedButton1, SpeedButton2, sbEqualSpace});
     zel::ui::connect_guarded(SpeedButton2, &QPushButton::clicked, this, [this] { SpeedButton2Click(); });
     zel::ui::connect_guarded(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
     zel::ui::connect_guarded(sbEqualSpace, &QPushButton::clicked, this, [this] { sbEqualSpaceClick(); });
@@ -112,7 +123,7 @@ TFormEditSegments::~TFormEditSegments() = default;
 
 void TFormEditSegments::SpeedButton2Click()
 {
-    if (!TfrEditSizes1->commit()) {
+    if (!TfrEditSizes1->commit_focused() || !TfrEditSizes1->store_rows()) {
         return;
     }
     m_model->highlight_entry(-1);
@@ -128,10 +139,10 @@ void TFormEditSegments::SpeedButton1Click()
 
 void TFormEditSegments::sbEqualSpaceClick()
 {
-    if (TfrEditSizes1->commit()) {
+    if (TfrEditSizes1->commit_focused() && TfrEditSizes1->store_rows()) {
         m_model->distribute_equally();
     }
-    TfrEditSizes1->refresh();
+    TfrEditSizes1->update_rows();
 }
 
 namespace zel::doors {

@@ -19,6 +19,9 @@ const graphics::pen conflict_pen(graphics::color(255, 0, 0), 3);
 
 namespace zel {
 
+const vector3<int> edit_sizes::highlight_offset(0, 0, 0);
+const vector3<int> edit_sizes::highlight_margin(0, 0, 0);
+
 edit_sizes::edit_sizes(const std::string& item_name) : m_item_name(item_name)
 {
     m_highlight.set_brush(editing_edit_sizes::highlight_brush);
@@ -147,6 +150,7 @@ void edit_sizes::show_highlight(int index, const vector3<int>& offset, const vec
         return;
     }
     sized->extra_primitives.clear();
+    m_highlight.set_parent(nullptr);
     m_highlight.set_pen(m_conflict ? editing_edit_sizes::conflict_pen : editing_edit_sizes::highlight_pen);
     m_highlight.set_position(vector3<double>(offset));
     m_highlight.set_size(vector3<double>(sized->get_size() + margin));

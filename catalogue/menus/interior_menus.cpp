@@ -1,6 +1,8 @@
 // The plug-in's context menu of catalogue objects.
 #include "catalogue/menus/interior_menus.h"
 
+#include "catalogue/dialogs/module_widths_form.h"
+
 #include "catalogue/base/edge_band.h"
 #include "catalogue/base/quorvane_object.h"
 #include "catalogue/boards/board_info.h"
@@ -458,6 +460,9 @@ void add_walled_interior_delete(QMenu* sub, walled_interior& run)
 void quorvane_bcm_visitor::visit(walled_interior& run)
 {
     QMenu* sub = add_object_submenu(run);
+    if (run.get_modules().size() > 1) {
+        add_entry(sub, run, "UIGEN_EDIT_WIDTHS", cm_edit_module_widths);
+    }
     add_walled_interior_delete(sub, run);
     const interior_info* policy = run.get_interior_info();
     if (policy && policy->offers_custom_heights(&run)) {

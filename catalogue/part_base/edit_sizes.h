@@ -60,6 +60,14 @@ public:
     void clear();
     // The highlight box, while an object shows it.
     const primitives::box& get_highlight() const { return m_highlight; }
+    // Set while the applied sizes collide with other objects: the box is red
+    // and the dialogs keep their OK button off.
+    int get_conflict() const { return m_conflict; }
+
+    // Where the box sits on the highlighted object and how much larger it is:
+    // both nothing, so the box is the object's own outline.
+    static const vector3<int> highlight_offset;
+    static const vector3<int> highlight_margin;
 
 protected:
     // Selects the entry and puts the box, the object's size plus the margin

@@ -3132,6 +3132,64 @@ TEST_F(quorvane_program, TheSystemMenuOpensTheDoorSystemDialogsCancelChangesNoth
     }
 }
 
+// The door widths dialog as a user types in it: a width beyond the doors'
+// limits is told and the field shows its old width again with the row still
+// fixed; a width within them is taken, OK keeps it, and the design saved and
+// opened again shows it in the same dialog.
+TEST_F(quorvane_program, ADoorWidthBeyondItsLimitsIsRefusedAndAValidOneIsSavedAndReopened)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path shot = artifacts / "door_widths_typed.png";
+    fs::remove(shot);
+    const fs::path saved = dir.path() / "door_widths.xml";
+    const std::string open_widths = "rclickat render_panel 460 284; wait 800; item menu_qrv_system; wait 500; "
+                                    "item UIGEN_EDIT_SIZES; await FormEditDoors; wait 800; ";
+    const std::string type_first = "click FormEditDoors/edSize0; wait 300; key SelectAll; type ";
+    script = draw_top_hung_system +
+             "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; "
+             "await TfRoomHeight; key Return; await none; wait 500; " + open_widths +
+             "value FormEditDoors/edSize0; " + type_first + "99999; key Return; await QMessageBox; wait 500; "
+             "key Return; wait 800; value FormEditDoors/edSize0; checked FormEditDoors/cbFixed0; " + type_first +
+             "1150; key Return; wait 800; value FormEditDoors/edSize0; value FormEditDoors/edSize1; "
+             "picture FormEditDoors " + shot.string() + "; click FormEditDoors/SpeedButton1; await none; wait 800; "
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " + saved.string() +
+             "; wait 500; key Return; wait 1500; trigger aExit; await none";
+    const run_result r = run("", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: item UIGEN_EDIT_SIZES",
+                                                "Test hook: type 99999",
+                                                "Test hook: checked FormEditDoors/cbFixed0: yes",
+                                                "Test hook: value FormEditDoors/edSize0: 1150",
+                                                "Test hook: picture saved: " + shot.string()}),
+              "");
+    // The text shown before the refused width is shown again after it.
+    std::vector<std::string> shown;
+    for (const std::string& line : r.log) {
+        const std::string key = "Test hook: value FormEditDoors/edSize0: ";
+        if (const std::size_t at = line.find(key); at != std::string::npos) {
+            shown.push_back(line.substr(at + key.size()));
+        }
+    }
+    ASSERT_EQ(shown.size(), 3u) << r.output;
+    EXPECT_EQ(shown[1], shown[0]) << "the old width back after the refusal";
+    EXPECT_NE(shown[0], "1150");
+    for (const std::string& line : r.log) {
+        EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+    }
+    ASSERT_TRUE(fs::exists(saved));
+    ASSERT_TRUE(fs::exists(shot));
+
+    // Opened again, the dialog shows the width that was saved.
+    script = "wait 2500; design; " + open_widths + "value FormEditDoors/edSize0; "
+             "click FormEditDoors/SpeedButton1; await none; wait 500; trigger aExit; await QMessageBox; key N; await none";
+    const run_result again = run("'" + saved.string() + "'", -1);
+    EXPECT_EQ(again.status, 0) << again.output;
+    EXPECT_EQ(zeltest::missing_in_order(again.log, {"Test hook: value FormEditDoors/edSize0: 1150"}), "")
+        << again.output;
+}
+
 // A design with a rounded corner element against the back wall: a right
 // click on it in the plan shows its menu with the variants it fits (without
 // sides greyed: it stands beside nothing), its blendes and the flip, all

@@ -35,7 +35,10 @@
 #include "modelbase/translation_repository.h"
 #include "platform/ui/scripted_user_interaction_gtest.h"
 
+#include <QAbstractItemModel>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
@@ -230,17 +233,22 @@ TEST(subgroup_picture, a_system_narrower_than_tall_is_drawn)
 
 // ---- Door widths ----
 
-// Types into a cell of the size grid as the user does: a double click opens
-// its editor.
-void type_cell(QTableWidget* grid, int row, int column, const QString& text)
+// Types into a size field of the frame as the user does: a click into it,
+// the old text selected and replaced, Enter (or not: then OK has to take it).
+void type_row(TfrEditSizes* rows, unsigned row, const QString& text, bool with_enter = true)
 {
-    grid->setCurrentCell(row, column);
-    grid->editItem(grid->item(row, column));
-    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    ASSERT_TRUE(editor) << "no cell editor";
+    QWidget* field = rows->row(row).get_control();
+    auto* editor = qobject_cast<QLineEdit*>(field);
+    if (auto* list = qobject_cast<QComboBox*>(field)) {
+        editor = list->lineEdit(); // the standard widths' pick list
+    }
+    QTest::mouseClick(editor ? static_cast<QWidget*>(editor) : field, Qt::LeftButton);
+    ASSERT_TRUE(editor) << "no size field";
     editor->selectAll();
     QTest::keyClicks(editor, text);
-    QTest::keyClick(editor, Qt::Key_Return);
+    if (with_enter) {
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
 }
 
 TEST_F(door_dialogs, a_door_width_typed_in_the_grid_is_kept_and_the_others_take_up_the_rest)
@@ -253,11 +261,11 @@ TEST_F(door_dialogs, a_door_width_typed_in_the_grid_is_kept_and_the_others_take_
     const int wanted = (first / 10 + 100) * 10;
     in_dialog([&](QDialog& d) {
         look_at(d, "door_widths");
-        QTableWidget* grid = child<TfrEditSizes>(&d, "TfrEditSizes1")->grid();
-        ASSERT_EQ(grid->rowCount(), 3);
-        EXPECT_EQ(grid->horizontalHeaderItem(1)->text().toStdString(),
+        TfrEditSizes* rows = child<TfrEditSizes>(&d, "TfrEditSizes1");
+        ASSERT_EQ(rows->row_count(), 3u);
+        EXPECT_EQ(rows->header()->model()->headerData(1, Qt::Horizontal).toString().toStdString(),
                   catalogue_translations.get_string("UIFS_SIZE"));
-        type_cell(grid, 0, 1, QString::number(wanted / 10));
+        type_row(rows, 0, QString::number(wanted / 10));
         click(child<QPushButton>(&d, "SpeedButton1"));
     });
     EXPECT_TRUE(show_edit_doors_dialog(nullptr, *s, s->local_to_world(vector3<double>(15000, 1000, 0))));
@@ -274,11 +282,11 @@ TEST_F(door_dialogs, a_door_width_beyond_its_limits_is_told_and_the_dialog_stays
     const int first = group->get_subgroup_doors(0)[0]->get_width();
     ui.answer_message(platform::ui::answer::ok, "99999");
     in_dialog([&](QDialog& d) {
-        QTableWidget* grid = child<TfrEditSizes>(&d, "TfrEditSizes1")->grid();
-        type_cell(grid, 0, 1, "99999");
+        TfrEditSizes* rows = child<TfrEditSizes>(&d, "TfrEditSizes1");
+        type_row(rows, 0, "99999", false);
         click(child<QPushButton>(&d, "SpeedButton1"));
         EXPECT_TRUE(d.isVisible());
-        EXPECT_EQ(grid->item(0, 1)->text().toInt(), first / 10) << "the last value shown again";
+        EXPECT_EQ(rows->row(0).text().toInt(), first / 10) << "the last value shown again";
         click(child<QPushButton>(&d, "SpeedButton2"));
     });
     EXPECT_FALSE(show_edit_doors_dialog(nullptr, *s, s->local_to_world(vector3<double>(15000, 1000, 0))));
@@ -333,12 +341,12 @@ TEST_F(door_dialogs, equal_spacing_gives_the_stacked_segments_one_height_and_ok_
     }
     in_dialog([&](QDialog& d) {
         look_at(d, "segment_sizes");
-        QTableWidget* grid = child<TfrEditSizes>(&d, "TfrEditSizes1")->grid();
-        ASSERT_EQ(grid->rowCount(), 3);
-        EXPECT_EQ(grid->item(0, 1)->text(), "800") << "the top segment first";
+        TfrEditSizes* rows = child<TfrEditSizes>(&d, "TfrEditSizes1");
+        ASSERT_EQ(rows->row_count(), 3u);
+        EXPECT_EQ(rows->row(0).text(), "800") << "the top segment first";
         click(child<QPushButton>(&d, "sbEqualSpace"));
         for (int row = 0; row < 3; ++row) {
-            EXPECT_EQ(grid->item(row, 1)->text(), "600") << row;
+            EXPECT_EQ(rows->row(static_cast<unsigned>(row)).text(), "600") << row;
         }
         click(child<QPushButton>(&d, "SpeedButton2"));
     });

@@ -1,0 +1,140 @@
+// The module widths dialog over a walled interior of three modules, as the
+// interior's menu opens it: a typed width taken at once, OK keeping it as one
+// undo step, Cancel returning to the last one, a refused width told.
+#include "../interiors/interior_support.h"
+#include "../interiors/line_run.h"
+#include "../room_walls.h"
+
+#include "catalogue/dialogs/module_widths_form.h"
+#include "catalogue/editing/module_size_models.h"
+#include "catalogue/frames/edit_sizes_frame.h"
+#include "catalogue/menus/interior_menus.h"
+#include "modelbase/space/object_space.h"
+#include "platform/ui/scripted_user_interaction_gtest.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace qrvtest {
+namespace catalogue_editing_module_widths_dialog_test {
+
+using line_run::line_interior;
+using line_run::t;
+using line_run::widths_of;
+
+// Types into the row's field and presses Enter, as the user does.
+void type_row(TfrEditSizes& rows, unsigned row, const QString& text)
+{
+    QWidget* field = rows.row(row).get_control();
+    auto* edit = qobject_cast<QLineEdit*>(field);
+    ASSERT_TRUE(edit) << "no size field";
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(edit, &in);
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+struct module_widths_dialog : interior_test_support::interior_test
+{
+    void SetUp() override
+    {
+        interior_test::SetUp();
+        catalogue_rooms::add_room_walls(*space);
+        line.min_width = 3000;
+        line.max_width = 9000;
+        run = add(new line_interior);
+        run->set_interior_info(&line);
+        zel::module_info record;
+        record.set_width(5000);
+        run->set_module_info(record);
+        ASSERT_NE(run->place({1000, 0, 0}, {3 * (5000 + t) + t, 23000, 6000}), nullptr);
+        ASSERT_EQ(widths_of(*run), (std::vector<int>{5000, 5000, 5000}));
+    }
+    // Runs the step in the dialog once it is shown.
+    static void in_dialog(std::function<void(TFormEditModuleWidths&)> step)
+    {
+        QTimer::singleShot(0, [step] {
+            auto* d = dynamic_cast<TFormEditModuleWidths*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(d) << "no module widths dialog";
+            step(*d);
+            if (d->isVisible()) {
+                d->reject();
+            }
+        });
+    }
+    static void click(QPushButton* b)
+    {
+        ASSERT_TRUE(b);
+        b->click();
+    }
+    line_interior* run = nullptr;
+};
+
+TEST_F(module_widths_dialog, a_typed_width_is_applied_at_once_and_ok_keeps_it)
+{
+    in_dialog([&](TFormEditModuleWidths& d) {
+        ASSERT_EQ(d.sizes()->row_count(), 3u);
+        type_row(*d.sizes(), 0, "600");
+        EXPECT_EQ(widths_of(*run), (std::vector<int>{6000, 4500, 4500})) << "the design follows the typing";
+        click(d.findChild<QPushButton*>("sbOK"));
+    });
+    EXPECT_TRUE(zel::show_edit_module_widths_dialog(nullptr, *run));
+    EXPECT_EQ(widths_of(*run), (std::vector<int>{6000, 4500, 4500}));
+    for (zel::module* m : run->get_modules()) {
+        EXPECT_TRUE(m->extra_primitives.empty()) << "the highlight is gone";
+    }
+}
+
+TEST_F(module_widths_dialog, equal_distribution_and_a_refused_width_told)
+{
+    platform::ui::scripted_user_interaction ui(platform::ui::gtest_failure_handler());
+    platform::ui::scoped_user_interaction use(ui);
+    ui.answer_message(platform::ui::answer::ok, "950");
+    zel::edit_walled_modules model(run);
+    in_dialog([&](TFormEditModuleWidths& d) {
+        type_row(*d.sizes(), 1, "950");
+        EXPECT_EQ(d.sizes()->row(1).text(), "500") << "the old width back";
+        type_row(*d.sizes(), 1, "400");
+        EXPECT_EQ(widths_of(*run), (std::vector<int>{5500, 4000, 5500}));
+        d.sizes()->row(1).set_fixed(false);
+        click(d.findChild<QPushButton*>("sbEqualSpace"));
+        EXPECT_EQ(widths_of(*run), (std::vector<int>{5000, 5000, 5000}));
+        click(d.findChild<QPushButton*>("sbCancel"));
+    });
+    EXPECT_EQ(zel::run_edit_module_widths_dialog(nullptr, model), 2);
+    EXPECT_EQ(ui.calls().size(), 1u);
+}
+
+TEST_F(module_widths_dialog, the_interior_menu_opens_it)
+{
+    QMenu menu;
+    ASSERT_TRUE(zel::menus::build_interior_context_menu(&menu, run, {}));
+    QAction* widths = nullptr;
+    for (QAction* a : menu.findChildren<QAction*>()) {
+        if (a->objectName() == "UIGEN_EDIT_WIDTHS") {
+            widths = a;
+        }
+    }
+    ASSERT_NE(widths, nullptr);
+    bool opened = false;
+    in_dialog([&](TFormEditModuleWidths& d) {
+        opened = true;
+        click(d.findChild<QPushButton*>("sbCancel"));
+    });
+    widths->trigger();
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(widths_of(*run), (std::vector<int>{5000, 5000, 5000}));
+}
+
+} // namespace catalogue_editing_module_widths_dialog_test
+} // namespace qrvtest
