@@ -16,6 +16,7 @@
 #include "catalogue/order/door_order_lines.h"
 #include "catalogue/order/interior_lines.h"
 #include "catalogue/order/order_corner_modules.h"
+#include "catalogue/order/order_lighting.h"
 #include "catalogue/order/order_panelling.h"
 #include "catalogue/order/order_tables.h"
 #include "catalogue/part_base/interior.h"
@@ -336,6 +337,7 @@ refcount_ptr<document> dr_document_builder::build_order()
     add_corner_module_sections(*this, d);
     // The object groups follow the corner modules as their lines are listed.
     add_panelling_section(*this, d);
+    add_lighting_section(*this, d);
     add_accessories_section(d);
     add_extra_orderable_objects_section(d);
     add_remaining_remarks_section(d);
