@@ -815,7 +815,10 @@ private:
             trace_hook("state: " + view_and_tool(m_window));
         } else if (step.verb == "geometry") {
             if (auto* widget = qobject_cast<QWidget*>(find_named(step.argument))) {
-                const QRect r(widget->mapTo(&m_window, QPoint(0, 0)), widget->size());
+                // A dialog's widget counts from its own window: the dialogs
+                // stand over the main window without being its children.
+                const QWidget* frame = m_window.isAncestorOf(widget) ? &m_window : widget->window();
+                const QRect r(widget->mapTo(frame, QPoint(0, 0)), widget->size());
                 trace_hook("geometry " + step.argument + ": " + (widget->isVisible() ? "shown" : "hidden") +
                            " left " + std::to_string(r.left()) + " right " + std::to_string(r.right()) + " top " +
                            std::to_string(r.top()) + " bottom " + std::to_string(r.bottom()));

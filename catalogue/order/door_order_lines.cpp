@@ -2,6 +2,7 @@
 // rules of door segments.
 #include "catalogue/order/door_order_lines.h"
 
+#include "catalogue/data/col_repos.h"
 #include "catalogue/data/collection_constants.h"
 #include "catalogue/data/order_settings.h"
 #include "catalogue/doors/base_profile.h"

@@ -3,6 +3,7 @@
 // set and ceiling attachments of a system, and its end caps and stops.
 #include "catalogue/order/door_order_lines.h"
 
+#include "catalogue/data/col_repos.h"
 #include "catalogue/data/collection_constants.h"
 #include "catalogue/doors/base_profile.h"
 #include "catalogue/doors/ceiling_attachments.h"

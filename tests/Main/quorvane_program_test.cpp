@@ -917,6 +917,85 @@ std::vector<std::string> log_between(const std::vector<std::string>& log, const 
     return {first, std::find_if(first, log.end(), holding(to))};
 }
 
+// An end side placed by its typed depth and left distance; a second one
+// cancelled adds nothing; the first dragged along its wall opens the
+// measuring dialog on release (the position only) and takes a new left
+// distance; undo and redo, save, quit, start and open: one end side with the
+// typed measures.
+TEST_F(quorvane_program, AnEndSideMeasuredCancelledAndDraggedIntoANewDistanceComesBackFromTheFile)
+{
+    set_language("English");
+    // The dialog shots go there too.
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path plan = artifacts / "measured_end_side_plan.png";
+    const fs::path window_3d = artifacts / "measured_end_side_3d.png";
+    fs::remove(plan);
+    fs::remove(window_3d);
+    const fs::path design = dir.path() / "measured_end_side.xml";
+    // The plan view shows the room of 3500 mm at 8 mm a pixel, the middle of
+    // its wall W1 (z = 0, x 1750 mm) at pixel (610, 60): an end side at x
+    // 1500 mm stands at pixel x 579 and reaches 600 mm into the room. The
+    // drag takes it off the wall; the back distance 0 puts it back there.
+    script = "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab frRundvikPaneling1; wait 800; "
+             "click frRundvikPaneling1/sbEndSide; wait 500; item mi22mm; wait 500; "
+             "moveto render_panel 717 70; wait 300; clickat render_panel 717 70; await fInteriorMeasure; wait 500; "
+             "click fInteriorMeasure/cbxDepth; key SelectAll; type 600; key Return; wait 300; "
+             "click fInteriorMeasure/eDistLeft; key SelectAll; type 1500; key Return; wait 300; "
+             "shot measured_end_side_typed; click fInteriorMeasure/sbOK; await none; wait 800; design; "
+             // A second end side, cancelled: nothing is added.
+             "click frRundvikPaneling1/sbEndSide; wait 500; item mi22mm; wait 500; "
+             "moveto render_panel 800 70; wait 300; clickat render_panel 800 70; await fInteriorMeasure; wait 500; "
+             "click fInteriorMeasure/sbCancel; await none; wait 800; design; "
+             // The first dragged along the wall: the dialog opens on release.
+             "under 579 90; dragat render_panel 579 90 25 0; await fInteriorMeasure; wait 500; "
+             "geometry fInteriorMeasure/Panel1; geometry fInteriorMeasure/gbPosition; "
+             "value fInteriorMeasure/eDistLeft; "
+             "click fInteriorMeasure/eDistLeft; key SelectAll; type 2000; key Return; wait 300; "
+             "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Return; wait 300; "
+             "shot measured_end_side_dragged; click fInteriorMeasure/sbOK; await none; wait 800; design; "
+             "trigger aUndo; wait 800; design; trigger aRedo; wait 800; design; "
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " +
+             design.string() + "; wait 500; key Return; await none; wait 1000; trigger aExit; await none";
+    const run_result placed = run("", -1);
+    EXPECT_EQ(placed.status, 0) << placed.output;
+    const std::string typed = "rotation 0.000000 at 15000,0 size 220,25000,6000";
+    const std::string moved = "rotation 0.000000 at 20000,0 size 220,25000,6000";
+    EXPECT_EQ(zeltest::missing_in_order(
+                  placed.log,
+                  {"Test hook: click fInteriorMeasure/sbOK", typed, "Test hook: click fInteriorMeasure/sbCancel", typed,
+                   "Test hook: under 579 90: qrv_end_side; drags qrv_end_side", "Test hook: geometry fInteriorMeasure/Panel1: hidden",
+                   "Test hook: geometry fInteriorMeasure/gbPosition: shown", "Test hook: value fInteriorMeasure/eDistLeft",
+                   moved, "Test hook: trigger aUndo", typed, "Test hook: trigger aRedo", moved}),
+              "");
+    // One end side after the cancelled one.
+    const std::vector<std::string> after_cancel =
+        log_between(placed.log, "Test hook: click fInteriorMeasure/sbCancel", "Test hook: under 579 90");
+    EXPECT_EQ(std::count_if(after_cancel.begin(), after_cancel.end(),
+                            [](const std::string& line) { return line.find("design: qrv_end_side") != std::string::npos; }),
+              1);
+    ASSERT_TRUE(fs::exists(design));
+
+    script = "wait 2500; design; picture render_panel " + plan.string() +
+             "; trigger aPerspectiveView; await QDialog; wait 2000; picture Form3D " + window_3d.string() +
+             "; key Escape; await none; trigger aExit";
+    const run_result opened = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(opened.status, 0) << opened.output;
+    EXPECT_EQ(zeltest::missing_in_order(opened.log, {moved, "Test hook: picture saved: " + plan.string(),
+                                                      "Test hook: picture saved: " + window_3d.string()}),
+              "");
+    EXPECT_EQ(std::count_if(opened.log.begin(), opened.log.end(),
+                            [](const std::string& line) { return line.find("design: qrv_end_side") != std::string::npos; }),
+              1);
+    for (const run_result* r : {&placed, &opened}) {
+        for (const std::string& line : r->log) {
+            EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
+        }
+    }
+    ASSERT_TRUE(fs::exists(plan));
+    ASSERT_TRUE(fs::exists(window_3d));
+}
+
 // A placed floor panel right-clicked in the plan: the menu holds its submenu
 // with the translated entries (pictures under the build folder); its edge
 // bands are shown and the dialog cancelled, then the delete entry deletes the
