@@ -2129,9 +2129,11 @@ TEST_F(quorvane_program, AFurnishedRoomExportsAsDxfAndOrderListAndPrintsItsThree
         std::string out = zeltest::command_output("xmllint --xpath '" + expression + "' " + file_name + " 2>&1");
         return out.empty() || out.back() != '\n' ? out : out.substr(0, out.size() - 1);
     };
-    EXPECT_EQ(xpath("string(/ZEL2_Orderlist_Document/orderlist/table/table_line[1]/ArticleCode)"), "QV-70100");
+    // The boards of the panelling come first, the accessory after them.
+    EXPECT_EQ(xpath("string(/ZEL2_Orderlist_Document/orderlist/table/table_line[1]/ArticleCode)"), "ES22-070");
     EXPECT_EQ(xpath("string(/ZEL2_Orderlist_Document/orderlist/table/table_line[1]/ArticleDescription)"),
-              "Pull-out tie rack");
+              "End side (Edge banding aluminium)");
+    EXPECT_EQ(xpath("string(//table_line[ArticleCode=\"QV-70100\"]/ArticleDescription)"), "Pull-out tie rack");
     EXPECT_NE(xpath("count(//table_line/TotalPrice)"), "0");
     EXPECT_EQ(xpath("count(//cell)"), "0") << "cells are named by their columns";
     EXPECT_EQ(xpath("string(/ZEL2_Orderlist_Document/order/dealer_ordercode)"), "K-4711");
@@ -2367,7 +2369,13 @@ TEST_F(order_mail_program, AnOrderIsStoredAndMailedOverStarttlsAndFailedMailsAre
     ASSERT_TRUE(std::regex_search(printed, board, std::regex("LB22-[0-9]+"))) << printed;
     const long long board_price = seed_selling_price(board.str());
     ASSERT_GT(board_price, 0) << board.str();
-    const long long total = priced_design_costs(board_price).total;
+    // The end side placed from the panelling frame is ordered in the panelling section.
+    EXPECT_NE(printed.find("Panelling"), std::string::npos) << printed;
+    const long long side_price = seed_selling_price("ES22-070");
+    ASSERT_GT(side_price, 0);
+    EXPECT_TRUE(std::regex_search(printed, std::regex("ES22-070 .* " + std::to_string(side_price) + "\\.00")))
+        << printed;
+    const long long total = priced_design_costs(board_price + side_price).total;
     const std::string whole = std::to_string(total);
     EXPECT_TRUE(printed.find(whole + ".00") != std::string::npos || printed.find(whole + ",00") != std::string::npos)
         << "the total " << total << " is not in the PDF:\n" << printed;
