@@ -15,6 +15,9 @@
 #include "catalogue/lines/order_marks.h"
 #include "catalogue/order/door_order_lines.h"
 #include "catalogue/order/interior_lines.h"
+#include "catalogue/order/order_corner_modules.h"
+#include "catalogue/order/order_lighting.h"
+#include "catalogue/order/order_panelling.h"
 #include "catalogue/order/order_tables.h"
 #include "catalogue/part_base/interior.h"
 #include "catalogue/part_base/module.h"
@@ -331,8 +334,10 @@ refcount_ptr<document> dr_document_builder::build_order()
     add_warnings_section(d);
     add_door_systems_section(*this, d);
     add_interiors_section(*this, d);
-    // The corner modules and quarter elements, object groups, panelling and
-    // lighting follow the interiors as their product lines are listed.
+    add_corner_module_sections(*this, d);
+    // The object groups follow the corner modules as their lines are listed.
+    add_panelling_section(*this, d);
+    add_lighting_section(*this, d);
     add_accessories_section(d);
     add_extra_orderable_objects_section(d);
     add_remaining_remarks_section(d);

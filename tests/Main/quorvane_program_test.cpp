@@ -1963,6 +1963,89 @@ TEST_F(quorvane_program, TheOrderDocumentPrintedToAPdfFileHoldsTheLinesOfTheOrde
     }
     EXPECT_TRUE(fs::exists(kept / "bill_preview.png"));
 }
+
+// The seed catalogue's price of an article (data/plugin/db) times the
+// factor, as "109.00"; empty when it has none.
+std::string seed_price_text(const std::string& code, double factor)
+{
+    const std::string seed = zeltest::read_file(fs::path(ZEL_SOURCE_DATA_DIR) / "plugin" / "db" / "seed_article_rules.sql");
+    std::smatch m;
+    if (!std::regex_search(seed, m, std::regex("\\('" + code + "', ([0-9.]+)\\)"))) {
+        return {};
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", std::stod(m[1]) * factor);
+    return text;
+}
+
+// The boards of the panelling category in the order: an end side against
+// W1, a fitting panel at its front reaching W2 and a floor panel in the room,
+// each placed with the mouse from the panelling frame and confirmed in the
+// measuring dialog, then File > Print of the order document to a PDF file.
+// The PDF, read with pdftotext, has the panelling section with each board on
+// a line of its own: its article code (the one the design step logged) and
+// the seed's price as unit and line amount (the floor panel of 700 × 500 mm
+// at the 0.7 of white boards shorter than 1300 mm). Page 1 is kept as a picture.
+TEST_F(quorvane_program, BoardsPlacedFromThePanellingFrameArePrintedInThePanellingSectionWithTheirPrices)
+{
+    set_language("English");
+    const fs::path kept = fs::path(ZEL_BINARY_DIR) / "artifacts" / "panelling_order";
+    fs::create_directories(kept);
+    fs::remove(kept / "panelling_page-1.png");
+    artifacts = kept;
+    const fs::path pdf = home / "panelling_order.pdf";
+    script = "wait 1500; await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 800; "
+             "showtab frRundvikPaneling1; wait 800; "
+             "click frRundvikPaneling1/sbEndSide; wait 500; item mi22mm; wait 500; "
+             "moveto render_panel 717 70; wait 300; clickat render_panel 717 70; await fInteriorMeasure; wait 500; "
+             "click fInteriorMeasure/sbOK; await none; wait 800; "
+             "click frRundvikPaneling1/sbFittingPanelSide; wait 500; item miFP22mm; wait 500; "
+             "moveto render_panel 724 140; wait 300; moveto render_panel 723 140; wait 300; "
+             "clickat render_panel 723 140; await fInteriorMeasure; wait 500; "
+             "click fInteriorMeasure/sbOK; await none; wait 800; "
+             "click frRundvikPaneling1/sbFloorPanel; wait 500; item mi22mm; wait 500; "
+             "moveto render_panel 600 250; wait 300; clickat render_panel 600 250; await fInteriorMeasure; wait 500; "
+             "click fInteriorMeasure/sbOK; await none; wait 800; design; shot panelling_boards; "
+             "trigger aPrint; await fPrint; click fPrint/cbDrawings; choose fPrint/cbPrinters PDF file; "
+             "wait 700; click fPrint/sbPrint; await QFileDialog; type " + pdf.string() + "; key Return; "
+             "await none; wait 500; trigger aExit; await QMessageBox; key N; await none";
+    const run_result r = run("", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: design: ", "Test hook: click fPrint/sbPrint",
+                                                "Print: job printed"}),
+              "");
+    expect_no_errors_but_the_views(r, "await timed out");
+    // The article code of each board as the design step logged it.
+    std::map<std::string, std::string> codes;
+    for (const std::string& line : r.log) {
+        std::smatch m;
+        if (std::regex_search(line, m, std::regex("design: (qrv_[a-z_]+) colour \\S+ article (\\S+)"))) {
+            codes[m[1]] = m[2];
+        }
+    }
+    ASSERT_EQ(codes.size(), 3u) << ::testing::PrintToString(codes);
+    ASSERT_TRUE(fs::exists(pdf));
+    const std::string text = command_output("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
+    std::vector<std::vector<std::string>> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(words(line));
+    }
+    EXPECT_TRUE(some_line_holds(lines, {"Panelling"})) << text;
+    for (const auto& [kind, factor] : {std::pair<const char*, double>{"qrv_end_side", 1.0},
+                                       {"qrv_fitting_panel", 1.0}, {"qrv_floor_panel", 0.7}}) {
+        const std::string code = codes[kind];
+        const std::string price = seed_price_text(code, factor);
+        ASSERT_FALSE(price.empty()) << kind << " " << code << ": no seed price";
+        EXPECT_TRUE(some_line_holds(lines, {code, price, price}))
+            << kind << ": no line with " << code << " at " << price << ":\n"
+            << text;
+    }
+    EXPECT_EQ(text.find("on request"), std::string::npos) << text;
+    EXPECT_EQ(raw_keys(text), std::vector<std::string>{}) << text;
+    command_output("pdftoppm -r 100 -png -f 1 -l 1 '" + pdf.string() + "' '" + (kept / "panelling_page").string() + "'");
+    ASSERT_TRUE(fs::exists(kept / "panelling_page-1.png"));
+}
 } // namespace main_quorvane_program_test
 
 namespace main_quorvane_program_test {
@@ -2047,9 +2130,11 @@ TEST_F(quorvane_program, AFurnishedRoomExportsAsDxfAndOrderListAndPrintsItsThree
         std::string out = zeltest::command_output("xmllint --xpath '" + expression + "' " + file_name + " 2>&1");
         return out.empty() || out.back() != '\n' ? out : out.substr(0, out.size() - 1);
     };
-    EXPECT_EQ(xpath("string(/ZEL2_Orderlist_Document/orderlist/table/table_line[1]/ArticleCode)"), "QV-70100");
+    // The boards of the panelling come first, the accessory after them.
+    EXPECT_EQ(xpath("string(/ZEL2_Orderlist_Document/orderlist/table/table_line[1]/ArticleCode)"), "ES22-070");
     EXPECT_EQ(xpath("string(/ZEL2_Orderlist_Document/orderlist/table/table_line[1]/ArticleDescription)"),
-              "Pull-out tie rack");
+              "End side (Edge banding aluminium)");
+    EXPECT_EQ(xpath("string(//table_line[ArticleCode=\"QV-70100\"]/ArticleDescription)"), "Pull-out tie rack");
     EXPECT_NE(xpath("count(//table_line/TotalPrice)"), "0");
     EXPECT_EQ(xpath("count(//cell)"), "0") << "cells are named by their columns";
     EXPECT_EQ(xpath("string(/ZEL2_Orderlist_Document/order/dealer_ordercode)"), "K-4711");
@@ -2285,7 +2370,13 @@ TEST_F(order_mail_program, AnOrderIsStoredAndMailedOverStarttlsAndFailedMailsAre
     ASSERT_TRUE(std::regex_search(printed, board, std::regex("LB22-[0-9]+"))) << printed;
     const long long board_price = seed_selling_price(board.str());
     ASSERT_GT(board_price, 0) << board.str();
-    const long long total = priced_design_costs(board_price).total;
+    // The end side placed from the panelling frame is ordered in the panelling section.
+    EXPECT_NE(printed.find("Panelling"), std::string::npos) << printed;
+    const long long side_price = seed_selling_price("ES22-070");
+    ASSERT_GT(side_price, 0);
+    EXPECT_TRUE(std::regex_search(printed, std::regex("ES22-070 .* " + std::to_string(side_price) + "\\.00")))
+        << printed;
+    const long long total = priced_design_costs(board_price + side_price).total;
     const std::string whole = std::to_string(total);
     EXPECT_TRUE(printed.find(whole + ".00") != std::string::npos || printed.find(whole + ",00") != std::string::npos)
         << "the total " << total << " is not in the PDF:\n" << printed;

@@ -3,6 +3,8 @@
 // texts it shows are translated.
 #include "../catalogue_fixture.h"
 
+#include "catalogue/data/col_repos.h"
+#include "catalogue/data/db_collection.h"
 #include "catalogue/fittings/fittings.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/translation_repository.h"

@@ -1,0 +1,160 @@
+// The corner modules in the order document on the started seed catalogue:
+// the block of a corner module between two interiors with its letters, its
+// corner shelf's lights split by leg, a low back panel's discount, and the
+// shelf-light leg flags gone after the build.
+#include "../catalogue_fixture.h"
+#include "../model/model_stubs.h"
+#include "catalogue/carcass/backpanel_base.h"
+#include "catalogue/fittings/fittings.h"
+#include "catalogue/interiors/corner_module.h"
+#include "catalogue/interiors/corner_parts.h"
+#include "catalogue/interiors/module_side.h"
+#include "catalogue/lines/rundvik_line.h"
+#include "catalogue/model/find_in_object_space.h"
+#include "catalogue/order/dr_document_builder.h"
+#include "catalogue/policies/interior_info.h"
+#include "modelbase/colors/color_repository.h"
+#include "modelbase/printer/document.h"
+#include "modelbase/space/object_space.h"
+#include "order_document_support.h"
+
+namespace qrvtest {
+namespace catalogue_order_corner_modules_test {
+
+using printer::dr_document_builder;
+
+class side_interior : public model_stubs::walled_interior_stub
+{
+public:
+    using model_stubs::walled_interior_stub::walled_interior_stub_of;
+    const interior_info* get_interior_info() const override { return zel::interior_object::get_interior_info(); }
+    std::string get_display_name() const override { return "Cabinet"; }
+};
+
+// A corner module of the line whose extra text the test gives.
+class noted_corner : public zel::Rundvik_corner_module
+{
+public:
+    using Rundvik_corner_module::Rundvik_corner_module;
+    std::string get_extra_text() const override { return note.empty() ? Rundvik_corner_module::get_extra_text() : note; }
+    std::string note;
+};
+
+struct corner_order : catalogue
+{
+    zel::object_space space{nullptr};
+    const interior_info* line = nullptr;
+    noted_corner* corner = nullptr;
+    zel::shelf_light* light = nullptr;
+    zel::corner_shelf* second = nullptr;
+
+    void SetUp() override
+    {
+        write_settings("[billing]\ninstallation_cost_percentage=5\n");
+        provide_data({});
+        start();
+        host.space = &space;
+        line = find_interior_info("rundvik");
+        ASSERT_NE(line, nullptr);
+        const refcount_ptr<zel::object_color> white = zel::find_color("COL_A003_WIT");
+        zel::module_side* sides[2] = {};
+        for (int i = 0; i < 2; ++i) {
+            auto* interior = new side_interior(&catalogue_translations);
+            interior->set_interior_info(line);
+            interior->set_size(vector3<int>(8440, 23490, 6000));
+            interior->set_position(vector3<int>(i * 20000, 0, 0));
+            ASSERT_TRUE(space.add_object(interior));
+            auto* side = new zel::module_side(&catalogue_translations);
+            side->set_interior_info(line);
+            ASSERT_TRUE(interior->add_child_object(side));
+            side->set_size(vector3<int>(220, 23490, 6000));
+            sides[i] = side;
+        }
+        corner = new noted_corner(&catalogue_translations);
+        corner->set_interior_info(line);
+        ASSERT_TRUE(space.add_object(corner));
+        corner->set_size(vector3<int>(10820, 23490, 10820));
+        corner->set_left_side(sides[0]);
+        corner->set_right_side(sides[1]);
+        auto* shelf = new zel::corner_shelf(&catalogue_translations);
+        shelf->set_interior_info(line);
+        ASSERT_TRUE(corner->add_child_object(shelf));
+        shelf->set_size(vector3<int>(10000, 220, 10000));
+        shelf->set_position(vector3<int>(0, 10000, 0));
+        shelf->create_sub_shelves();
+        shelf->set_color(white);
+        light = new zel::shelf_light(&catalogue_translations);
+        light->set_interior_info(line);
+        ASSERT_TRUE(shelf->add_child_object(light));
+        light->set_num_lights(3);
+        // A second corner shelf without lights, higher up.
+        second = new zel::corner_shelf(&catalogue_translations);
+        second->set_interior_info(line);
+        ASSERT_TRUE(corner->add_child_object(second));
+        second->set_size(vector3<int>(10000, 220, 10000));
+        second->set_position(vector3<int>(0, 18000, 0));
+        second->create_sub_shelves();
+        second->set_color(white);
+        auto* panel = new zel::backpanel(&catalogue_translations);
+        panel->set_interior_info(line);
+        ASSERT_TRUE(corner->add_child_object(panel));
+        panel->set_size(vector3<int>(8000, 14000, 80));
+        panel->set_color(white);
+    }
+    void TearDown() override
+    {
+        host.space = nullptr;
+        catalogue::TearDown();
+    }
+    std::string order_text()
+    {
+        dr_document_builder builder;
+        const refcount_ptr<printer::document> document = builder.create_document("ORDER");
+        return document ? document_text(*document) : std::string("(none)");
+    }
+};
+
+// The block follows the two cabinets it joins and carries their letters.
+// The light of three spots under the lower corner shelf is listed under each
+// of that shelf's legs with the spots of that leg (1 short, 2 long) and under
+// no leg of the upper shelf; the seed's prices: back panel 28, short corner
+// shelf 33, long 44, shelf light 39.
+TEST_F(corner_order, a_corner_module_lists_its_parts_and_each_shelf_light_under_its_own_shelf_by_leg)
+{
+    const std::string text = order_text();
+    const std::size_t block = text.find("  text2: 22 mm corner cabinet A-B\n");
+    ASSERT_NE(block, std::string::npos) << text;
+    EXPECT_LT(text.find("  text2: Cabinet B\n"), block) << "after the cabinets it joins";
+    const std::size_t end = text.find("line:  \ntable noheader\n |||||Transport cost", block);
+    ASSERT_NE(end, std::string::npos) << text;
+    EXPECT_EQ(text.substr(block, end - block), R"(  text2: 22 mm corner cabinet A-B
+line:  
+table
+ |3.A-B|   1 |BP-STD|I002|back panel|A003| 800  x 2332  x    8 |    28.00|    28.00|
+ |4.A-B|   1 |CSS-STD|I003|22 mm short corner shelf|A003| 548  x   22  x  452 |    33.00|    33.00|
+ |5.A-B|   1 |FT-SHELF-LIGHT||Shelf light (1, Warm light) - Front|||    39.00|    39.00|
+!|||||Order the lighting components (transformer, switch, cables) separately.|||||
+ |6.A-B|   1 |CSS-STD|I003|22 mm short corner shelf|A003| 548  x   22  x  452 |    33.00|    33.00|
+ |7.A-B|   1 |CSL-STD|I003|22 mm long corner shelf|A003| 978  x   22  x  452 |    44.00|    44.00|
+ |8.A-B|   1 |FT-SHELF-LIGHT||Shelf light (2, Warm light) - Front|||    39.00|    39.00|
+!|||||Order the lighting components (transformer, switch, cables) separately.|||||
+ |9.A-B|   1 |CSL-STD|I003|22 mm long corner shelf|A003| 978  x   22  x  452 |    44.00|    44.00|
+ |||||||||__________________|
+ |||||Subtotal||||   260.00|
+)");
+    // The leg flags are the build's own: none is left on the light.
+    EXPECT_FALSE(light->get_flag("FLAG_SHELF_LIGHT_EVAL_AS_SHORT_CORNER_SHELF"));
+    EXPECT_FALSE(light->get_flag("FLAG_SHELF_LIGHT_EVAL_AS_LONG_CORNER_SHELF"));
+    EXPECT_EQ(light->get_light_count(), 3);
+}
+
+TEST_F(corner_order, a_corner_module_with_an_extra_text_opens_its_table_with_the_note)
+{
+    corner->note = "Mind the pipe";
+    const std::string text = order_text();
+    EXPECT_NE(text.find("line:  \ntable\n |3.A-B|||| |||||\n!|||||Mind the pipe|||||\n"), std::string::npos)
+        << text;
+}
+
+} // namespace catalogue_order_corner_modules_test
+} // namespace qrvtest
