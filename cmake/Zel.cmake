@@ -36,8 +36,24 @@ function(zel_add_test_pch)
     <gtest/gtest.h> <gmock/gmock.h> <string> <vector> <map> <memory> <filesystem> <sstream> <fstream>)
 endfunction()
 
+# Test sources share the units of a target in larger batches than library
+# code: a unit of test code spends most of its time generating the GoogleTest
+# and library templates that all its files use, so fewer units build the same
+# code once where several built it each (a third less time for three units
+# made one). Each test file keeps its names in a namespace of its own.
+set(ZEL_TEST_UNITY_BATCH_SIZE 24)
+
 # zel_test_code(<target>): the settings of test code.
 function(zel_test_code name)
+  # Batches of even size, at most ZEL_TEST_UNITY_BATCH_SIZE sources each.
+  get_target_property(sources ${name} SOURCES)
+  list(FILTER sources INCLUDE REGEX "\\.(cpp|cxx|cc)$")
+  list(LENGTH sources count)
+  if(count GREATER 0)
+    math(EXPR units "(${count} + ${ZEL_TEST_UNITY_BATCH_SIZE} - 1) / ${ZEL_TEST_UNITY_BATCH_SIZE}")
+    math(EXPR batch "(${count} + ${units} - 1) / ${units}")
+    set_target_properties(${name} PROPERTIES UNITY_BUILD_BATCH_SIZE ${batch})
+  endif()
   # Test code is compiled without optimisation (the code under test keeps its
   # own flags): it halves the suites' build time.
   target_compile_options(${name} PRIVATE ${ZEL_TEST_COMPILE_OPTIONS})
