@@ -86,7 +86,7 @@ endfunction()
 
 # At most this many program runs at a time (zel_add_gtest(... PROGRAM_RUNS)):
 # the slots of the ctest resource "program_runs" in the resource file that
-# scripts/test hands to ctest (--resource-spec-file build/program_runs.json).
+# scripts/test hands to ctest as its resource file (build/program_runs.json).
 # A ctest run without the file runs them as its jobs allow.
 set(ZEL_PROGRAM_RUN_SLOTS 4)
 set(ZEL_PROGRAM_RUNS_FILE ${CMAKE_BINARY_DIR}/program_runs.json)

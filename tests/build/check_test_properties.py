@@ -55,8 +55,8 @@ def main(build_dir, ctest="ctest"):
             elif have != want:
                 errors.append(f"{test['name']} ({suite}): {name} is {have}, not {want}")
     try:
-        with open(f"{build_dir}/program_runs.json", encoding="utf-8") as spec:
-            slots = [r["slots"] for r in json.load(spec)["local"][0]["program_runs"]]
+        with open(f"{build_dir}/program_runs.json", encoding="utf-8") as resources:
+            slots = [r["slots"] for r in json.load(resources)["local"][0]["program_runs"]]
         if not slots or min(slots) < 1:
             errors.append(f"program_runs.json offers no slot: {slots}")
     except (OSError, ValueError, KeyError, IndexError, TypeError) as error:
