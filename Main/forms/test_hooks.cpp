@@ -576,12 +576,23 @@ private:
                 }
             }
         } else if (step.verb == "item" || step.verb == "itemkey") {
-            QObject* named = find_named(step.argument);
-            auto* action = qobject_cast<QAction*>(named);
-            if (auto* submenu = qobject_cast<QMenu*>(named)) {
-                action = submenu->menuAction();
-            }
             QMenu* menu = open_menu();
+            // The open menu's own item first: two frames may name their items alike.
+            QAction* action = nullptr;
+            const QString wanted = QString::fromStdString(step.argument);
+            for (QAction* a : menu ? menu->actions() : QList<QAction*>()) {
+                if (a->objectName() == wanted || (a->menu() && a->menu()->objectName() == wanted)) {
+                    action = a;
+                    break;
+                }
+            }
+            if (!action) {
+                QObject* named = find_named(step.argument);
+                action = qobject_cast<QAction*>(named);
+                if (auto* submenu = qobject_cast<QMenu*>(named)) {
+                    action = submenu->menuAction();
+                }
+            }
             if (!action || !menu || !menu->actions().contains(action) || !action->isEnabled()) {
                 trace_hook("no item " + step.argument + " in the open menu");
             } else if (step.verb == "item") {
@@ -815,7 +826,10 @@ private:
             trace_hook("state: " + view_and_tool(m_window));
         } else if (step.verb == "geometry") {
             if (auto* widget = qobject_cast<QWidget*>(find_named(step.argument))) {
-                const QRect r(widget->mapTo(&m_window, QPoint(0, 0)), widget->size());
+                // A dialog's widget counts from its own window: the dialogs
+                // stand over the main window without being its children.
+                const QWidget* frame = m_window.isAncestorOf(widget) ? &m_window : widget->window();
+                const QRect r(widget->mapTo(frame, QPoint(0, 0)), widget->size());
                 trace_hook("geometry " + step.argument + ": " + (widget->isVisible() ? "shown" : "hidden") +
                            " left " + std::to_string(r.left()) + " right " + std::to_string(r.right()) + " top " +
                            std::to_string(r.top()) + " bottom " + std::to_string(r.bottom()));

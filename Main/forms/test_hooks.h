@@ -24,7 +24,8 @@
 //   menu <name>          clicks the title of that menu on the menu bar
 //   menukey <name>       opens that menu with Alt and its title's mnemonic letter
 //   item <name>          clicks the item of that action in the open menu (of
-//                        that submenu: it opens the submenu)
+//                        that submenu: it opens the submenu); the open menu's
+//                        own item of that name first
 //   itemkey <name>       moves to that action's item in the open menu with the
 //                        Down key and runs it with Return
 //   moveto <name> <x> <y>   moves the mouse to that point of the widget

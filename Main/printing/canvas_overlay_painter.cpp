@@ -153,6 +153,11 @@ void canvas_overlay_painter::paint_line(const line& l)
     const QPoint start = device_point(to_paper(l.get_position()) + to_paper(l.get_src_point()), l.has_margin());
     const QPoint end = device_point(to_paper(l.get_endpoint()) + to_paper(l.get_source_endpoint()), l.has_margin());
     const pen_width_scope pen(*m_canvas, l.get_line_width());
+    if (l.get_pen_style() == pen_dot) {
+        QPen dotted = m_canvas->pen();
+        dotted.setStyle(Qt::DotLine);
+        m_canvas->setPen(dotted);
+    }
     m_canvas->drawLine(start, end);
 }
 

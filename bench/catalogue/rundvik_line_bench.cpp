@@ -2,7 +2,11 @@
 // modules follows the cursor beside a second run of eight against the back
 // wall; each move asks the run for its position (the adapt pass over the
 // design, the second run snapping on all four edges) and for its placing
-// size. Code on every mouse move must stay far inside a frame (16 ms).
+// size. The rounded corner element's neighbour search, which its placing,
+// checks and fit test run at every move, among ten runs and ten end sides.
+// Code on every mouse move must stay far inside a frame (16 ms).
+#include "catalogue/extras/end_side.h"
+#include "catalogue/lines/rounded_element.h"
 #include "catalogue/lines/rundvik_line.h"
 #include "catalogue/policies/interior_policies.h"
 #include "catalogue/policies/rundvik_info.h"
@@ -49,5 +53,39 @@ void BM_rundvik_run_cursor_move(benchmark::State& state)
     free_interior_policies();
 }
 BENCHMARK(BM_rundvik_run_cursor_move)->Unit(benchmark::kMicrosecond);
+
+void BM_rounded_element_neighbour_search(benchmark::State& state)
+{
+    build_interior_policies({make_interior_policy<interior_info>, make_interior_policy<rundvik_info>});
+    {
+        auto space = std::make_unique<zel::object_space>(nullptr);
+        space->set_height(25000);
+        catalogue_rooms::add_room_walls(*space, 200000, 30000);
+        for (int i = 0; i < 10; ++i) {
+            auto* run = new zel::Rundvik_interior(nullptr);
+            space->add_object(run);
+            run->set_size({0, 23490, 6000});
+            run->add_module();
+            run->add_module();
+            run->relayout_modules();
+            run->set_position({i * 18000, 0, 0});
+            auto* side = new zel::end_side(nullptr);
+            space->add_object(side);
+            side->set_size({220, 23490, 6000});
+            side->set_position({i * 18000 + 16000, 0, 0});
+        }
+        auto* element = new zel::quarter_element(nullptr);
+        space->add_object(element);
+        element->set_size({5220, 23490, 5220});
+        int x = 0;
+        for (auto _ : state) {
+            x = (x + 137) % 180000;
+            const auto found = element->find_linked_neighbours(space.get(), {x, 0, 1000});
+            benchmark::DoNotOptimize(found);
+        }
+    }
+    free_interior_policies();
+}
+BENCHMARK(BM_rounded_element_neighbour_search)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "catalogue/boards/board_panels.h"
 
 #include "catalogue/base/type_ids.h"
+#include "catalogue/part_base/interior_drags.h"
 #include "catalogue/boards/board_info.h"
 #include "catalogue/data/col_repos.h"
 #include "catalogue/data/collection_holder.h"
@@ -791,6 +792,11 @@ void floor_panel::do_write_to_xml(xml::tag& element) const
             band->write_to_xml(element);
         }
     }
+}
+
+drag_handler* fitting_panel::get_drag_handler(const vector3<double>&)
+{
+    return get_std_precise_drag();
 }
 
 } // namespace zel

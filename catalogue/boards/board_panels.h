@@ -57,6 +57,8 @@ public:
     void do_read_from_xml(const xml::tag& element, const version& application, const version& collection) override;
     void do_write_to_xml(xml::tag& element) const override;
     void recalc_primitives() override;
+    // Dragged, it is measured in the interior measuring dialog on release.
+    drag_handler* get_drag_handler(const vector3<double>& view_direction) override;
     bool accept(visitor& v, bool go_up) override;
     std::string class_id() const override;
     bool is_toplevel_objecttype() const override;

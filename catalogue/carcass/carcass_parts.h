@@ -70,6 +70,8 @@ public:
     // old colour take the new one.
     void on_set_color(const refcount_ptr<object_color>& old_color,
                       const refcount_ptr<object_color>& new_color) override;
+    // The read colour reaches the body, the swatches and the outline, as a colour set does.
+    void on_xml_read(const version& application, const version& collection) override;
     // Set in front of a glass inset, the shelf loses its lights and its LED
     // strips whose wire side cannot be kept.
     void on_set_flag(const std::string& name, bool removed) override;

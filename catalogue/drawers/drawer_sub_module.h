@@ -167,6 +167,19 @@ public:
     const primitives::box& get_bottom() const { return m_bottom; }
     const primitives::box& get_right_spacer() const { return m_right_spacer; }
     const primitives::box& get_left_spacer() const { return m_left_spacer; }
+    int get_side_thickness() const { return m_side_thickness; }
+    int get_drawer_pitch() const { return m_drawer_pitch; }
+
+protected:
+    // A line's sub-module with its own boards and height raster: the
+    // heights 2 x thickness + first step + i x pitch for i below count.
+    void set_raster(int side_thickness, int count, int pitch, int first_step)
+    {
+        m_side_thickness = side_thickness;
+        m_max_drawer_count = count;
+        m_drawer_pitch = pitch;
+        m_first_drawer_step = first_step;
+    }
 
 private:
     // The drawer depth of the layout: the depth less the front gap and the

@@ -20,6 +20,7 @@
 #include "modelbase/colors/object_color.h"
 #include "modelbase/debug.h"
 #include "modelbase/space/object_space.h"
+#include "modelbase/translation_repository.h"
 
 #include <QMenu>
 #include <QPointer>

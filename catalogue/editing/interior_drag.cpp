@@ -5,6 +5,8 @@
 #include "catalogue/data/col_repos.h"
 #include "catalogue/data/collection_holder.h"
 #include "catalogue/editing/interior_mouse.h"
+#include "catalogue/frames/interior_measure_form.h"
+#include "catalogue/frames/measure_width_pos_form.h"
 #include "catalogue/interiors/interior_box_visitor.h"
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/part_base/conflict_visitor.h"
@@ -14,6 +16,7 @@
 #include "modelbase/p_interface.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/space/space_queries.h"
+#include "modelbase/ui/modal_dialog.h"
 
 #include <vector>
 
@@ -24,6 +27,15 @@ zel::p_interface* installed_host = nullptr;
 interior_std_drag standard_drag;
 corner_sub_shelf_drag sub_shelf_drag;
 module_internal_side_drag internal_side_drag;
+std_precise_drag precise_drag;
+end_side_precise_drag end_side_drag;
+interior_width_pos_drag width_pos_drag;
+
+// The dialog shown modally over the host's window (not as its child).
+int run_drag_dialog(QDialog& dialog, zel::p_interface* host)
+{
+    return zel::ui::exec_over(dialog, host ? host->get_left_panel() : nullptr);
+}
 
 } // namespace
 
@@ -40,6 +52,21 @@ drag_handler* get_corner_sub_shelf_drag()
 drag_handler* get_module_internal_side_drag()
 {
     return &internal_side_drag;
+}
+
+drag_handler* get_std_precise_drag()
+{
+    return &precise_drag;
+}
+
+drag_handler* get_end_side_precise_drag()
+{
+    return &end_side_drag;
+}
+
+drag_handler* get_interior_width_pos_drag()
+{
+    return &width_pos_drag;
 }
 
 void interior_std_drag::set_host(zel::p_interface* host)
@@ -83,6 +110,11 @@ void interior_std_drag::delete_place_box()
 
 void interior_std_drag::begin(zel::object* object, int, int)
 {
+    start_box(object, false);
+}
+
+void interior_std_drag::start_box(zel::object* object, bool position_first)
+{
     delete_place_box();
     auto* part = dynamic_cast<zel::sized_object*>(object);
     zel::object_space* space = part ? part->get_object_space() : nullptr;
@@ -97,8 +129,13 @@ void interior_std_drag::begin(zel::object* object, int, int)
     m_placebox->set_master(part);
     // The box stands where the part stands: in its parent's frame.
     m_placebox->set_reference(part->get_parent());
-    m_placebox->set_size(part->get_size());
-    m_placebox->set_position(part->get_position());
+    if (position_first) {
+        m_placebox->set_position(part->get_position());
+        m_placebox->set_size(part->get_size());
+    } else {
+        m_placebox->set_size(part->get_size());
+        m_placebox->set_position(part->get_position());
+    }
     m_placebox->set_rotation(part->get_rotation());
 }
 
@@ -281,4 +318,49 @@ void module_internal_side_drag::drop()
         side->place(m_placebox->get_position(), m_placebox->get_size());
     }
     resolve_conflicts();
+}
+
+// ---- Drags that end in a measuring dialog ----
+
+void std_precise_drag::drop()
+{
+    if (!m_placebox || !m_object) {
+        return;
+    }
+    // Also a box in error opens the dialog: its measures may clear the error.
+    TfInteriorMeasure dialog;
+    dialog.translate();
+    dialog.set_measure_mode(3);
+    dialog.set_placebox(m_placebox, true);
+    m_object->set_precise_placing(true);
+    if (run_drag_dialog(dialog, host()) == 1) {
+        interior_std_drag::drop();
+    } else {
+        m_object->set_precise_placing(false);
+    }
+}
+
+void end_side_precise_drag::begin(zel::object* object, int, int)
+{
+    // The position first: the size rules of an end side depend on where it stands.
+    start_box(object, true);
+}
+
+void interior_width_pos_drag::drop()
+{
+    if (!m_placebox || !m_object || m_placebox->get_error_state() != 0) {
+        return;
+    }
+    if (!m_placebox->get_reference()) {
+        interior_std_drag::drop();
+        return;
+    }
+    m_object->set_placement_step(1);
+    TfMeasureWidthPos dialog;
+    dialog.translate();
+    dialog.set_placebox(m_placebox);
+    m_object->set_precise_placing(true);
+    if (run_drag_dialog(dialog, host()) == 1) {
+        interior_std_drag::drop();
+    }
 }

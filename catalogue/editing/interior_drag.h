@@ -7,8 +7,8 @@
 // part that holds the dragged sub-shelf; module_internal_side_drag moves an
 // internal side within its module (never onto or past another one) or into
 // another walled module. One static instance of each (get_interior_std_drag,
-// get_corner_sub_shelf_drag, get_module_internal_side_drag) lives while the
-// plug-in is loaded.
+// get_corner_sub_shelf_drag, get_module_internal_side_drag and those of the
+// drags that end in a dialog, below) lives while the plug-in is loaded.
 #pragma once
 
 #include "Common/interaction/drag_handler.h"
@@ -55,6 +55,9 @@ public:
 
 protected:
     zel::p_interface* host() const;
+    // The box for the part at its place in its parent; with position_first
+    // the position is copied before the size.
+    void start_box(zel::object* object, bool position_first);
     void check_conflicts();
     void resolve_conflicts();
     void delete_place_box();
@@ -82,6 +85,32 @@ public:
     // Within its own module the side can neither reach nor pass another
     // internal side.
     void check_position() override;
+};
+
+// The drags that end in a measuring dialog. std_precise_drag (fitting
+// panels) opens the interior measuring dialog on the box when the part is
+// released after a move, also over a place in error; OK drops the part
+// where the dialog put the box (not while the box is in error), Cancel
+// leaves it where it was. end_side_precise_drag (end sides) starts its box
+// with the position before the size. interior_width_pos_drag (parts hung
+// under a shelf) asks the width and position in the shelf first: a box in
+// error opens nothing, a box without a reference drops at once.
+class std_precise_drag : public interior_std_drag
+{
+public:
+    void drop() override;
+};
+
+class end_side_precise_drag : public std_precise_drag
+{
+public:
+    void begin(zel::object* object, int x, int y) override;
+};
+
+class interior_width_pos_drag : public interior_std_drag
+{
+public:
+    void drop() override;
 };
 
 // Deletes a drag's place box (unbound from its master and reference first)

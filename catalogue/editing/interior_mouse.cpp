@@ -229,8 +229,13 @@ void mouse_std_add::set_object_to_add(zel::object* o, bool repeat, bool one_clic
     if (!m_ghost) {
         ZEL_THROW_MSG("the object to place cannot be copied");
     }
+    start_place_box(&placing_box_visitor);
+}
+
+void mouse_std_add::start_place_box(zel::parent_box_visitor* visitor)
+{
     m_place_box = create_place_box();
-    m_place_box->set_parent_box_visitor(&placing_box_visitor);
+    m_place_box->set_parent_box_visitor(visitor);
     m_place_box->set_master(m_ghost);
     set_size(m_ghost->get_size());
     // The first wall of the room; a room without walls starts at its origin.
@@ -244,7 +249,7 @@ void mouse_std_add::set_object_to_add(zel::object* o, bool repeat, bool one_clic
         m_object_space->add_object(m_place_box);
     }
     set_state(0);
-    if (h) {
+    if (zel::p_interface* h = host()) {
         h->set_cursor(UI::cursors::cur_cross);
     }
 }
@@ -467,25 +472,33 @@ void mouse_std_add::add_object()
     // The design owns it from here.
     m_ghost = nullptr;
     m_place_box->set_master(nullptr);
-    ghost->set_rotation(rotation);
-    zel::object* standing = ghost->place(position, size);
-    if (auto* placed = dynamic_cast<zel::sized_object*>(standing)) {
-        if (placed->is_marked_for_delete()) {
-            if (zel::object* parent = placed->get_parent()) {
-                parent->delete_child(placed);
-            } else if (zel::object_space* space = placed->get_object_space()) {
-                delete space->remove_object(placed);
-            }
-        } else {
-            try {
-                resolve_conflicts(placed);
-            } catch (const std::exception& e) {
-                get_debug().log(DEBUG_TRACE, std::string("Placing: the parts met did not make room: ") + e.what());
-            }
-        }
-    }
+    settle(ghost, rotation, position, size);
     if (zel::p_interface* h = host()) {
         h->push_undo();
+    }
+}
+
+void mouse_std_add::settle(zel::sized_object* added, double rotation, const vector3<int>& position,
+                           const vector3<int>& size)
+{
+    added->set_rotation(rotation);
+    zel::object* standing = added->place(position, size);
+    auto* placed = dynamic_cast<zel::sized_object*>(standing);
+    if (!placed) {
+        return;
+    }
+    if (placed->is_marked_for_delete()) {
+        if (zel::object* parent = placed->get_parent()) {
+            parent->delete_child(placed);
+        } else if (zel::object_space* space = placed->get_object_space()) {
+            delete space->remove_object(placed);
+        }
+        return;
+    }
+    try {
+        resolve_conflicts(placed);
+    } catch (const std::exception& e) {
+        get_debug().log(DEBUG_TRACE, std::string("Placing: the parts met did not make room: ") + e.what());
     }
 }
 

@@ -24,6 +24,7 @@ class ray;
 namespace zel {
 class object;
 class object_space;
+class parent_box_visitor;
 class p_interface;
 class placebox;
 class sized_object;
@@ -79,6 +80,12 @@ public:
 
 protected:
     zel::p_interface* host() const;
+    // A new place box for the ghost at the first wall of the room, in the
+    // design, the tool positioning.
+    void start_place_box(zel::parent_box_visitor* visitor);
+    // The added object placed at the measures; it replaces itself, is
+    // deleted when it asks so, or lets the parts it meets make room.
+    void settle(zel::sized_object* added, double rotation, const vector3<int>& position, const vector3<int>& size);
     void check_conflicts();
     void resolve_conflicts(zel::sized_object* placed);
     void renew_ghost();

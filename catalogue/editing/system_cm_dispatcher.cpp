@@ -24,6 +24,7 @@
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/debug.h"
 #include "modelbase/space/object_space.h"
+#include "modelbase/translation_repository.h"
 #include "platform/ui/user_interaction.h"
 
 #include <QAction>

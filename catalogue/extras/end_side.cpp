@@ -10,6 +10,7 @@
 #include "catalogue/doors/system.h"
 #include "catalogue/doors/system_chain.h"
 #include "catalogue/part_base/interior.h"
+#include "catalogue/part_base/interior_drags.h"
 #include "catalogue/part_base/interior_util.h"
 #include "catalogue/part_base/slope_record.h"
 #include "catalogue/roofs/roof.h"
@@ -993,6 +994,11 @@ void end_side::do_write_to_xml(xml::tag& element) const
     for (const edge_band* band : {&m_front, &m_back, &m_top, &m_bottom}) {
         band->write_to_xml(element);
     }
+}
+
+drag_handler* end_side::get_drag_handler(const vector3<double>&)
+{
+    return get_end_side_precise_drag();
 }
 
 } // namespace zel

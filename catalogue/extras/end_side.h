@@ -119,6 +119,8 @@ public:
     void on_set_object_space(object_space* old_space, object_space* new_space) override;
     void do_read_from_xml(const xml::tag& element, const version& application, const version& collection) override;
     void do_write_to_xml(xml::tag& element) const override;
+    // Dragged, it is measured in the interior measuring dialog on release.
+    drag_handler* get_drag_handler(const vector3<double>& view_direction) override;
 
 private:
     edge_band* band_of(int face);

@@ -1,6 +1,6 @@
 // The wall-mounted objects as far as the article rules read them: the wall
 // panel base with its grain direction, the standard and add-on wall panels,
-// the wall shelf and the audio set. Only the operations that other parts of
+// the wall shelf, the wall spot and the audio set. Only the operations that other parts of
 // the catalogue read are declared here; the wall objects own these classes
 // and their operation names, and the step that builds them implements them
 // here.
@@ -47,6 +47,12 @@ public:
 
     // Whether the shelf has its side 0 (left) or 1 (right); false for any other side.
     virtual bool has_side(int side) const = 0;
+};
+
+class wall_spot : public base_wall_panel_object
+{
+public:
+    explicit wall_spot(translation_repository* repository) : base_wall_panel_object(repository) {}
 };
 
 class wall_audioset : public interior_object

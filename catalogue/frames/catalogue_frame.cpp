@@ -171,6 +171,44 @@ void catalogue_frame::popup_at(QMenu* menu, QToolButton* button)
     menu->popup(button->mapToGlobal(QPoint(0, 0)));
 }
 
+// ---- Product controls ----
+
+void catalogue_frame::place_product(const product_control& control, QObject* sender)
+{
+    if (!control.make) {
+        ZEL_THROW_MSG(std::string("the catalogue cannot place the product of ") + control.name + " yet");
+    }
+    if (control.tool == product_tool::start) {
+        start_object_placement(control.make(), control.repeat, control.single_click, this, sender, true, true, true);
+        return;
+    }
+    frame_collection& collection = current_frame_collection();
+    if (control.tool == product_tool::precise && control.release) {
+        // An interior (pattern B): the precise tool with every option on.
+        start_interior_placement(control.make(), control.repeat, control.single_click, this, sender, true, true,
+                                 true);
+        if (control.measure_mode >= 0) {
+            collection.get_precise_interior_tool()->set_measure_mode(control.measure_mode);
+        }
+        return;
+    }
+    object_placing_tool* tool = control.tool == product_tool::plain   ? collection.get_std_add_tool()
+                                : control.tool == product_tool::width ? collection.get_interior_measure_width_tool()
+                                                                      : collection.get_precise_interior_tool();
+    zel::p_interface* host = collection.get_frame_host();
+    if (!tool || !host) {
+        ZEL_THROW_MSG(std::string("the catalogue offers no placing tool for ") + control.name);
+    }
+    if (control.release) {
+        release_other_speed_buttons(this, qobject_cast<QToolButton*>(sender));
+    }
+    tool->set_object_to_add(control.make(), control.repeat, control.single_click);
+    if (control.measure_mode >= 0) {
+        tool->set_measure_mode(control.measure_mode);
+    }
+    host->set_mouse_handler(tool->get_mouse_handler());
+}
+
 QToolButton* catalogue_frame::speed_button(const char* name, int x, int y)
 {
     auto* button = new QToolButton(this);

@@ -14,7 +14,12 @@
 // - the module-width combo: the line's standard widths in whole millimetres
 //   and the wish-size entry last;
 // - board menus: a product button stores its pending action and opens the
-//   menu; the chosen board item stores the board and runs the action.
+//   menu; the chosen board item stores the board and runs the action;
+// - product controls: one row per product button or menu item (its name, the
+//   placing tool, repeat and one-click placing, what it makes), so that a
+//   frame's products are a table that place_product follows;
+// - constructing: true while the frame's constructor runs, for handlers that
+//   must not act then (a signal raised by filling a control).
 #pragma once
 
 #include "catalogue/frames/placement_helpers.h"
@@ -36,8 +41,36 @@ class board_info;
 
 namespace zel {
 class module_info;
+class object;
 class object_color;
 } // namespace zel
+
+// How a product control hands its product over (the frames' tables):
+// plain: the collection's standard placing tool; width: the interiors
+// subcollection's width-and-position tool; precise: the collection's precise
+// interior tool (through start_interior_placement with every option on when
+// the row releases the other buttons, as an interior does; a board product
+// releases none); start: start_object_placement with every option on.
+enum class product_tool { plain, width, precise, start };
+
+// One product control of a frame.
+struct product_control
+{
+    // The speed button's or menu item's name.
+    const char* name;
+    product_tool tool;
+    bool repeat;
+    bool single_click;
+    // Makes the product with the frame's settings; null while its class is
+    // not built (the control then stays hidden and says so when reached).
+    std::function<zel::object*()> make;
+    // The frame's other speed buttons are released first.
+    bool release = true;
+    // The precise tool's measuring mode, set after the product is handed over; -1 none.
+    int measure_mode = -1;
+    // start: the product hangs under a shelf, so the width-and-position tool takes it.
+    bool hangs_under_shelf = false;
+};
 
 class catalogue_frame : public QFrame
 {
@@ -91,7 +124,30 @@ public:
     // Opens the menu at the button's top-left corner.
     static void popup_at(QMenu* menu, QToolButton* button);
 
+    // Hands the control's product to its tool and installs the tool through
+    // the host. Throws (naming the control) when the product's class is not
+    // built or the collection offers no such tool; the product is then deleted.
+    void place_product(const product_control& control, QObject* sender);
+
+    // True while the frame's constructor runs.
+    bool is_constructing() const { return constructing; }
+
 protected:
+    // Sets constructing for the lifetime of the object (a frame's constructor body).
+    class construction_scope
+    {
+    public:
+        explicit construction_scope(catalogue_frame& frame) : m_frame(frame) { m_frame.constructing = true; }
+        ~construction_scope() { m_frame.constructing = false; }
+        construction_scope(const construction_scope&) = delete;
+        construction_scope& operator=(const construction_scope&) = delete;
+
+    private:
+        catalogue_frame& m_frame;
+    };
+
+    bool constructing = false;
+
     // A checkable flat tool button with only a hint, owned by the frame.
     QToolButton* speed_button(const char* name, int x, int y);
     // Runs the pending action (the board already stored by the caller).

@@ -2,6 +2,8 @@
 #include "catalogue/frames/catalogue_tools.h"
 
 #include "catalogue/editing/interior_mouse.h"
+#include "catalogue/editing/interior_placing_tools.h"
+#include "catalogue/editing/roof_tool.h"
 
 #include "catalogue/data/col_repos.h"
 #include "catalogue/data/collection_holder.h"
@@ -70,6 +72,8 @@ void release_catalogue_tools()
     placing_tool.reset();
     colouring_tool.reset();
     release_collection_std_add_tool();
+    release_collection_placing_tools();
+    release_collection_roof_tool();
     add_object_mousehandler::release();
 }
 

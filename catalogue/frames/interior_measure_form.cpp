@@ -3,7 +3,6 @@
 
 #include "catalogue/boards/board_info.h"
 #include "catalogue/data/col_repos.h"
-#include "catalogue/data/plugin_settings.h"
 #include "catalogue/frames/measure_fields.h"
 #include "catalogue/frames/placing_tools.h"
 #include "catalogue/interiors/walled_interior.h"
@@ -18,7 +17,6 @@
 #include "modelbase/space/space_queries.h"
 #include "modelbase/translation_repository.h"
 #include "modelbase/ui/command_guard.h"
-#include "modelbase/ui/field_events.h"
 #include "modelbase/ui/member_wrapper.h"
 #include "modelbase/ui/modal_dialog.h"
 #include "platform/ui/user_interaction.h"
@@ -54,12 +52,6 @@ const mode_layout measure_modes[] = {
     {165, 170, false, false, false, false},
 };
 
-// Tenths of a millimetre as whole millimetres with the unit.
-std::string measure_form_mm_text(int tenths)
-{
-    return std::to_string(std::lround(tenths / 10.0)) + " mm";
-}
-
 int to_int(double value)
 {
     return static_cast<int>(std::clamp<double>(std::llround(value), INT_MIN, INT_MAX));
@@ -77,11 +69,9 @@ QComboBox* make_combo(QWidget* parent, const char* name, int x, int y, int w, bo
 
 } // namespace
 
-TfInteriorMeasure::TfInteriorMeasure(QWidget* parent) : QDialog(parent)
+TfInteriorMeasure::TfInteriorMeasure(QWidget* parent) : measure_dialog(parent, "placing's measuring dialog")
 {
     setObjectName("fInteriorMeasure");
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    zel::ui::use_main_background(*this);
 
     gbMeasurements = new QGroupBox(this);
     gbMeasurements->setObjectName("gbMeasurements");
@@ -148,17 +138,24 @@ TfInteriorMeasure::TfInteriorMeasure(QWidget* parent) : QDialog(parent)
     }
 
     // The thirteen bound fields, in this order.
-    int* targets[] = {&m_width,          &m_height,         &m_depth,         &m_left,          &m_front,
-                      &m_back,           &m_right,          &m_dev_heights[0], &m_dev_heights[1], &m_dev_heights[2],
-                      &m_dev_widths[0],  &m_dev_widths[1],  &m_dev_widths[2]};
+    zel::measure::free_space_measures& v = m_values;
+    int* targets[] = {&v.width,
+                      &v.height,
+                      &v.depth,
+                      &v.left,
+                      &v.front,
+                      &v.back,
+                      &v.right,
+                      &v.deviation_heights[0],
+                      &v.deviation_heights[1],
+                      &v.deviation_heights[2],
+                      &v.deviation_widths[0],
+                      &v.deviation_widths[1],
+                      &v.deviation_widths[2]};
     QWidget* fields[] = {eWidth,      cbxHeight,   cbxDepth,    eDistLeft,  eDistFront, eDistBack, eDistRight,
                          eDevHeightL, eDevHeightC, eDevHeightR, eDevWidthT, eDevWidthC, eDevWidthB};
     for (std::size_t i = 0; i < std::size(fields); ++i) {
-        m_bindings.emplace_back(new util::member_wrapper(fields[i], targets[i]));
-        fields[i]->installEventFilter(this);
-        if (auto* combo = qobject_cast<QComboBox*>(fields[i]); combo && combo->lineEdit()) {
-            combo->lineEdit()->installEventFilter(this);
-        }
+        bind(fields[i], targets[i]);
     }
     for (QComboBox* combo : {cbxHeight, cbxDepth}) {
         zel::ui::connect_guarded(combo, qOverload<int>(&QComboBox::activated), this,
@@ -173,8 +170,6 @@ TfInteriorMeasure::TfInteriorMeasure(QWidget* parent) : QDialog(parent)
     zel::ui::connect_guarded(sbCancel, &QPushButton::clicked, this, [this] { sbCancelClick(); });
     zel::ui::connect_guarded(sbRotate, &QPushButton::clicked, this, [this] { sbRotateClick(); });
 
-    zel::p_interface* host = current_frame_collection().get_frame_host();
-    m_space = host ? host->get_object_space() : nullptr;
     m_arrow = new zel::arrow(&catalogue_translations);
     m_arrow->set_color(graphics::color(0, 0, 255));
     m_height_mark = new zel::crosshair(&catalogue_translations);
@@ -190,15 +185,9 @@ TfInteriorMeasure::TfInteriorMeasure(QWidget* parent) : QDialog(parent)
 
 TfInteriorMeasure::~TfInteriorMeasure()
 {
-    m_bindings.clear();
     // Deleting a mark takes it out of the object space.
     delete m_height_mark;
     delete m_arrow;
-}
-
-std::string TfInteriorMeasure::text(const char* key) const
-{
-    return catalogue_translations.get_string(key);
 }
 
 void TfInteriorMeasure::translate()
@@ -272,101 +261,11 @@ void TfInteriorMeasure::set_placebox(zel::placebox* box, bool conflict_search)
     m_conflict_search = conflict_search;
 }
 
-// ---- Field events ----
-
-bool TfInteriorMeasure::eventFilter(QObject* watched, QEvent* event)
-{
-    auto* widget = qobject_cast<QWidget*>(watched);
-    // A combo box's line edit stands for its combo box.
-    if (widget && !util::member_wrapper::of(widget) && widget->parentWidget() &&
-        qobject_cast<QComboBox*>(widget->parentWidget())) {
-        widget = widget->parentWidget();
-    }
-    if (widget && util::member_wrapper::of(widget)) {
-        zel::ui::dispatch_field_event(*event, "placing's measuring dialog",
-                                      {[&] { editEnter(widget); }, [&] { editExit(widget); },
-                                       [&](int key) { editKeyUp(widget, key); }});
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
-void TfInteriorMeasure::editExit(QWidget* sender)
-{
-    if (sender) {
-        m_last_field = sender;
-    }
-}
-
-void TfInteriorMeasure::editEnter(QWidget*)
-{
-    commit();
-}
-
-void TfInteriorMeasure::editKeyUp(QWidget* sender, int key)
-{
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && sender) {
-        m_last_field = sender;
-        commit();
-    }
-}
-
-void TfInteriorMeasure::cbxSelect(QWidget* sender)
-{
-    m_last_field = sender;
-    commit();
-}
-
-void TfInteriorMeasure::keyPressEvent(QKeyEvent* event)
-{
-    FormKeyPress(event->key());
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Escape) {
-        // Enter commits a field; Escape closes only as below.
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-void TfInteriorMeasure::FormKeyPress(int key)
-{
-    if (key == Qt::Key_Escape && qrv_settings.quick_skip_forms) {
-        sbOKClick();
-    }
-}
-
-void TfInteriorMeasure::sbOKClick()
-{
-    // A value refused here (also by the commit that the field's focus
-    // runs) keeps the dialog open on its field.
-    m_refused = false;
-    if (m_last_field) {
-        m_last_field->setFocus();
-    }
-    if (!commit() || m_refused) {
-        return;
-    }
-    done(1);
-}
-
-void TfInteriorMeasure::sbCancelClick()
-{
-    commit();
-    done(2);
-}
-
 // ---- Geometry ----
 
 int TfInteriorMeasure::rounded_rotation() const
 {
-    if (!m_box) {
-        return 0;
-    }
-    long degrees = std::lrint(m_box->get_rotation());
-    degrees %= 360;
-    if (degrees < 0) {
-        degrees += 360;
-    }
-    return static_cast<int>(degrees);
+    return m_box ? zel::measure::whole_degrees(m_box->get_rotation()) : 0;
 }
 
 void TfInteriorMeasure::fetch_bounds()
@@ -380,42 +279,65 @@ void TfInteriorMeasure::fetch_bounds()
 
 void TfInteriorMeasure::compute_distances(int rotation)
 {
-    const double x0 = m_bounds.x_min, x1 = m_bounds.x_max, z0 = m_bounds.z_min, z1 = m_bounds.z_max;
-    const double w = m_width, d = m_depth;
-    switch (rotation) {
-    case 90:
-        m_left = to_int(-z0);
-        m_right = to_int(z1 - d);
-        m_back = to_int(x1 - w);
-        m_front = to_int(-x0);
-        m_free_x = to_int(z1 - z0);
-        m_free_z = to_int(x1 - x0);
-        break;
-    case 180:
-        m_left = to_int(x1 - w);
-        m_right = to_int(-x0);
-        m_back = to_int(z1 - d);
-        m_front = to_int(-z0);
-        m_free_x = to_int(x1 - x0);
-        m_free_z = to_int(z1 - z0);
-        break;
-    case 270:
-        m_left = to_int(z1 - d);
-        m_right = to_int(-z0);
-        m_back = to_int(-x0);
-        m_front = to_int(x1 - w);
-        m_free_x = to_int(z1 - z0);
-        m_free_z = to_int(x1 - x0);
-        break;
-    default:
-        m_left = to_int(-x0);
-        m_right = to_int(x1 - w);
-        m_back = to_int(-z0);
-        m_front = to_int(z1 - d);
-        m_free_x = to_int(x1 - x0);
-        m_free_z = to_int(z1 - z0);
-        break;
+    zel::measure::distances_from_bounds(m_bounds, rotation, m_values);
+}
+
+zel::measure::field TfInteriorMeasure::field_of(const QWidget* f) const
+{
+    using zel::measure::field;
+    const std::pair<const QWidget*, field> fields[] = {
+        {eWidth, field::width},
+        {cbxHeight, field::height},
+        {cbxDepth, field::depth},
+        {eDistLeft, field::left},
+        {eDistRight, field::right},
+        {eDistFront, field::front},
+        {eDistBack, field::back},
+        {eDevHeightL, field::deviation_height},
+        {eDevHeightC, field::deviation_height},
+        {eDevHeightR, field::deviation_height},
+        {eDevWidthT, field::deviation_width},
+        {eDevWidthC, field::deviation_width},
+        {eDevWidthB, field::deviation_width}};
+    for (const auto& [widget, which] : fields) {
+        if (widget == f) {
+            return which;
+        }
     }
+    return field::none;
+}
+
+const QLabel* TfInteriorMeasure::caption_of(zel::measure::field f) const
+{
+    using zel::measure::field;
+    switch (f) {
+    case field::width:
+        return lblWidth;
+    case field::height:
+        return lblHeight;
+    case field::depth:
+        return lblDepth;
+    case field::left:
+        return imgDistLeft;
+    case field::right:
+        return imgDistRight;
+    case field::front:
+        return imgDistFront;
+    case field::back:
+        return imgDistBack;
+    default:
+        return nullptr;
+    }
+}
+
+int TfInteriorMeasure::min_depth() const
+{
+    if (auto* master = m_box ? dynamic_cast<zel::interior*>(m_box->get_master()) : nullptr) {
+        if (const interior_info* info = master->get_interior_info()) {
+            return info->get_min_depth(master);
+        }
+    }
+    return 0;
 }
 
 bool TfInteriorMeasure::commit()
@@ -426,126 +348,35 @@ bool TfInteriorMeasure::commit()
         return true;
     }
     bool taken = true;
-    const auto refuse = [&] {
-        taken = false;
-        m_refused = true;
-    };
     m_committing = true;
     const std::unique_ptr<bool, void (*)(bool*)> done_committing(&m_committing, [](bool* flag) { *flag = false; });
     if (m_last_field && m_box && m_space) {
         const int rotation = rounded_rotation();
         fetch_bounds();
         const zel::xz_bounds bounds = m_bounds;
-        QWidget* field = m_last_field;
-        const bool turned = rotation == 90 || rotation == 270;
-        const bool size_field = field == eWidth || field == cbxDepth || field == cbxHeight;
-        // At a quarter turn the values are reconciled in the object's own axes.
-        auto exchange = [&] {
-            if (size_field) {
-                std::swap(m_free_x, m_free_z);
-                std::swap(m_left, m_front);
-                std::swap(m_right, m_back);
-            } else {
-                std::swap(m_width, m_depth);
-            }
-        };
-        if (turned) {
-            exchange();
+        const zel::measure::field which = field_of(m_last_field);
+        const zel::measure::free_space_measures before = m_values;
+        if (!read_field(m_last_field)) {
+            taken = false;
         }
-        const vector3<int> before(m_width, m_height, m_depth);
-        if (util::member_wrapper* binding = util::member_wrapper::of(field)) {
-            binding->read();
-            std::string message;
-            const int result = binding->error(message);
-            if (result != util::member_wrapper::ok) {
-                refuse();
-                platform::ui::message_box box;
-                box.text = result == util::member_wrapper::negative ? text("ERR_NEGATIVEMEASURE")
-                                                                    : message + text("ERR_STRTOINT");
-                platform::ui::current_user_interaction().show_message(box);
-            }
+        const vector3<int> typed(m_values.width, m_values.height, m_values.depth);
+        const zel::measure::refusal refused =
+            zel::measure::reconcile_free_space(m_values, which, rotation, min_depth(), before);
+        if (told(refused, caption_of(which))) {
+            taken = false;
         }
-        int min_depth = 0;
-        if (auto* master = dynamic_cast<zel::interior*>(m_box->get_master())) {
-            if (const interior_info* info = master->get_interior_info()) {
-                min_depth = info->get_min_depth(master);
-            }
-        }
-        // A typed width or depth outside the free rectangle is refused with
-        // the range it may take; the field shows its value again.
-        if (field == eWidth || field == cbxDepth) {
-            const bool width = field == eWidth;
-            int& value = width ? m_width : m_depth;
-            const int high = std::max(width ? m_free_x : m_free_z, 0);
-            const int low = width ? 0 : std::min(min_depth, high);
-            if (value < low || value > high) {
-                refuse();
-                tell_out_of_range(width ? lblWidth : lblDepth, low, high);
-                value = width ? before.x : before.z;
-            }
-        }
-        const vector3<int> typed(m_width, m_height, m_depth);
-        m_width = std::clamp(m_width, 0, std::max(m_free_x, 0));
-        m_depth = std::clamp(m_depth, std::min(min_depth, std::max(m_free_z, 0)), std::max(m_free_z, 0));
-        m_left = std::clamp(m_left, 0, std::max(m_free_x - m_width, 0));
-        m_right = std::clamp(m_right, 0, std::max(m_free_x - m_width, 0));
-        m_front = std::clamp(m_front, 0, std::max(m_free_z - m_depth, 0));
-        m_back = std::clamp(m_back, 0, std::max(m_free_z - m_depth, 0));
-        if (field == eDistLeft) {
-            m_right = m_free_x - m_left - m_width;
-        } else if (field == eDistRight) {
-            m_left = m_free_x - m_right - m_width;
-        } else if (field == eDistFront) {
-            m_back = m_free_z - m_front - m_depth;
-        } else if (field == eDistBack) {
-            m_front = m_free_z - m_back - m_depth;
-        }
-        if (field == eWidth || field == cbxHeight) {
-            std::fill(std::begin(m_dev_heights), std::end(m_dev_heights), m_height);
-            std::fill(std::begin(m_dev_widths), std::end(m_dev_widths), m_width);
-        }
-        if (turned) {
-            exchange();
-        }
-        const bool deviation_field = field == eDevHeightL || field == eDevHeightC || field == eDevHeightR ||
-                                     field == eDevWidthT || field == eDevWidthC || field == eDevWidthB;
-        if (deviation_field) {
-            m_height = *std::min_element(std::begin(m_dev_heights), std::end(m_dev_heights));
-            m_width = *std::min_element(std::begin(m_dev_widths), std::end(m_dev_widths));
-        }
-        const vector3<int> p = m_box->get_position();
-        const double x0 = bounds.x_min, z0 = bounds.z_min;
-        double x = p.x, z = p.z;
-        switch (rotation) {
-        case 90:
-            x = p.x + z0 + m_left;
-            z = p.z - x0 - m_front;
-            break;
-        case 180:
-            x = p.x - x0 - m_right;
-            z = p.z - z0 - m_front;
-            break;
-        case 270:
-            x = p.x - z0 - m_right;
-            z = p.z + x0 + m_back;
-            break;
-        default:
-            x = p.x + x0 + m_left;
-            z = p.z + z0 + m_back;
-            break;
-        }
-        m_box->set_position(vector3<int>(to_int(x), p.y, to_int(z)));
+        m_box->set_position(zel::measure::position_from_distances(bounds, rotation, m_box->get_position(), m_values));
         apply_size();
         read_back();
         changed();
         // A size the object's rules did not take is told, with what it took.
-        const vector3<int> taken(m_width, m_height, m_depth);
-        if (field == eWidth && taken.x != typed.x) {
-            tell_not_taken(lblWidth, typed.x, taken.x);
-        } else if (field == cbxHeight && taken.y != typed.y) {
-            tell_not_taken(lblHeight, typed.y, taken.y);
-        } else if (field == cbxDepth && taken.z != typed.z) {
-            tell_not_taken(lblDepth, typed.z, taken.z);
+        using zel::measure::field;
+        if (taken && which == field::width && m_values.width != typed.x) {
+            tell_not_taken(lblWidth, typed.x, m_values.width);
+        } else if (taken && which == field::height && m_values.height != typed.y) {
+            tell_not_taken(lblHeight, typed.y, m_values.height);
+        } else if (taken && which == field::depth && m_values.depth != typed.z) {
+            tell_not_taken(lblDepth, typed.z, m_values.depth);
         }
     }
     refresh_fields();
@@ -553,22 +384,23 @@ bool TfInteriorMeasure::commit()
     return taken;
 }
 
-void TfInteriorMeasure::tell_out_of_range(const QLabel* field, int low, int high) const
+bool TfInteriorMeasure::may_close()
 {
-    platform::ui::message_box box;
-    box.caption = windowTitle().toStdString();
-    box.text = field->text().toStdString() + ": " + text("ERR_MEASURE_RANGE") + " " + measure_form_mm_text(low) + " - " +
-               measure_form_mm_text(high) + ".";
-    box.kind = platform::ui::icon::warning;
-    platform::ui::current_user_interaction().show_message(box);
+    const int least = min_depth();
+    if (m_box && zel::measure::too_shallow(m_values, rounded_rotation(), least)) {
+        tell(lblDepth->text().toStdString() + ": " + text("ERR_MEASURE_NO_ROOM") + " (" +
+             std::to_string(least / 10) + " mm).");
+        return false;
+    }
+    return true;
 }
 
 void TfInteriorMeasure::tell_not_taken(const QLabel* field, int typed, int taken) const
 {
     platform::ui::message_box box;
     box.caption = windowTitle().toStdString();
-    box.text = field->text().toStdString() + ": " + measure_form_mm_text(typed) + " " + text("ERR_MEASURE_NOT_TAKEN") + " " +
-               measure_form_mm_text(taken) + ".";
+    box.text = field->text().toStdString() + ": " + std::to_string(std::lround(typed / 10.0)) + " mm " +
+               text("ERR_MEASURE_NOT_TAKEN") + " " + std::to_string(std::lround(taken / 10.0)) + " mm.";
     box.kind = platform::ui::icon::information;
     platform::ui::current_user_interaction().show_message(box);
 }
@@ -579,36 +411,27 @@ void TfInteriorMeasure::apply_size()
         return;
     }
     m_box->reset_error_state();
-    m_box->set_size(vector3<int>(m_width, m_height, m_depth));
+    m_box->set_size(vector3<int>(m_values.width, m_values.height, m_values.depth));
     const vector3<int> taken = m_box->get_size();
-    if (taken.x != m_width) {
-        std::fill(std::begin(m_dev_widths), std::end(m_dev_widths), taken.x);
+    if (taken.x != m_values.width) {
+        std::fill(std::begin(m_values.deviation_widths), std::end(m_values.deviation_widths), taken.x);
     }
-    if (taken.y != m_height) {
-        std::fill(std::begin(m_dev_heights), std::end(m_dev_heights), taken.y);
+    if (taken.y != m_values.height) {
+        std::fill(std::begin(m_values.deviation_heights), std::end(m_values.deviation_heights), taken.y);
     }
-    if (auto* master = dynamic_cast<zel::interior*>(m_box->get_master())) {
+    conflict_test(m_conflict_search);
+}
+
+void TfInteriorMeasure::confirmed()
+{
+    // Only now: a Cancel leaves an interior in the design as it was.
+    if (auto* master = m_box ? dynamic_cast<zel::interior*>(m_box->get_master()) : nullptr) {
         zel::module_info info = master->get_module_info();
         info.set_left_end_side_board(m_left_board);
         info.set_right_end_side_board(m_right_board);
         info.set_roof_board(m_top_board);
         master->set_module_info(info);
-        master->set_deviation(zel::ui::deviation_of(m_dev_heights, m_dev_widths));
-    }
-    conflict_test();
-}
-
-void TfInteriorMeasure::conflict_test()
-{
-    if (!m_box || !m_space) {
-        return;
-    }
-    zel::sized_object* master = m_box->get_master();
-    zel::conflict_visitor visitor;
-    visitor.set_placed_object(master);
-    visitor.set_placing_box(m_box);
-    if (zel::run_conflict_loop(visitor, zel::find_conflicting_objects(m_box, m_conflict_search))) {
-        m_box->set_error_state(1);
+        master->set_deviation(zel::ui::deviation_of(m_values.deviation_heights, m_values.deviation_widths));
     }
 }
 
@@ -641,9 +464,9 @@ void TfInteriorMeasure::read_back()
     }
     fetch_bounds();
     const vector3<int> size = m_box->get_size();
-    m_height = size.y;
-    m_width = size.x;
-    m_depth = std::abs(size.z);
+    m_values.height = size.y;
+    m_values.width = size.x;
+    m_values.depth = std::abs(size.z);
     compute_distances(rounded_rotation());
     refresh_fields();
     update_height_mark();
@@ -661,10 +484,10 @@ void TfInteriorMeasure::update_height_mark()
         return;
     }
     // A line 10 mm above the top front edge.
-    const vector3<double> a = m_box->local_to_world(vector3<double>(0, m_height + 100, m_depth));
-    const vector3<double> b = m_box->local_to_world(vector3<double>(m_width, m_height + 100, m_depth));
+    const vector3<double> a = m_box->local_to_world(vector3<double>(0, m_values.height + 100, m_values.depth));
+    const vector3<double> b = m_box->local_to_world(vector3<double>(m_values.width, m_values.height + 100, m_values.depth));
     m_height_mark->set_position(vector3<int>(to_int((a.x + b.x) / 2), to_int(a.y), to_int((a.z + b.z) / 2)));
-    m_height_mark->set_size(std::max(m_width, 1));
+    m_height_mark->set_size(std::max(m_values.width, 1));
 }
 
 void TfInteriorMeasure::update_arrow()
@@ -675,13 +498,13 @@ void TfInteriorMeasure::update_arrow()
     QWidget* focused = focusWidget();
     int length = 0;
     if (focused == eDistLeft) {
-        length = m_left;
+        length = m_values.left;
     } else if (focused == eDistRight) {
-        length = m_right;
+        length = m_values.right;
     } else if (focused == eDistFront) {
-        length = m_front;
+        length = m_values.front;
     } else if (focused == eDistBack) {
-        length = m_back;
+        length = m_values.back;
     } else {
         focused = nullptr;
     }
@@ -714,13 +537,6 @@ void TfInteriorMeasure::update_arrow()
     m_arrow->show();
 }
 
-void TfInteriorMeasure::changed()
-{
-    if (m_space) {
-        m_space->trigger_OnChanged(m_box);
-    }
-}
-
 // ---- Turning, boards, showing ----
 
 void TfInteriorMeasure::sbRotateClick()
@@ -741,7 +557,7 @@ void TfInteriorMeasure::sbRotateClick()
     }
     normalise();
     m_box->reset_error_state();
-    conflict_test();
+    conflict_test(m_conflict_search);
     read_back();
     changed();
 }
@@ -761,8 +577,8 @@ void TfInteriorMeasure::choose_board(QComboBox* list, const board_info*& board)
     if (!board) {
         throw std::runtime_error("the catalogue has no board " + name);
     }
-    if (list == cmbRoof && m_space && m_height > m_space->get_height()) {
-        m_height = m_space->get_height();
+    if (list == cmbRoof && m_space && m_values.height > m_space->get_height()) {
+        m_values.height = m_space->get_height();
     }
     apply_size();
     read_back();
@@ -815,23 +631,6 @@ void TfInteriorMeasure::fill_standard_lists()
     }
 }
 
-void TfInteriorMeasure::place_window()
-{
-    QWidget* main = parentWidget() ? parentWidget()->window() : nullptr;
-    if (!main) {
-        if (zel::p_interface* host = current_frame_collection().get_frame_host()) {
-            if (QWidget* panel = host->get_left_panel()) {
-                main = panel->window();
-            }
-        }
-    }
-    if (!main) {
-        return;
-    }
-    const QRect frame = main->frameGeometry();
-    move(frame.right() - 3 - frameGeometry().width(), frame.bottom() - 3 - frameGeometry().height());
-}
-
 void TfInteriorMeasure::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
@@ -849,8 +648,8 @@ void TfInteriorMeasure::FormShow()
         normalise();
         read_back();
         fill_standard_lists();
-        std::fill(std::begin(m_dev_heights), std::end(m_dev_heights), m_height);
-        std::fill(std::begin(m_dev_widths), std::end(m_dev_widths), m_width);
+        std::fill(std::begin(m_values.deviation_heights), std::end(m_values.deviation_heights), m_values.height);
+        std::fill(std::begin(m_values.deviation_widths), std::end(m_values.deviation_widths), m_values.width);
         apply_size();
         read_back();
         changed();

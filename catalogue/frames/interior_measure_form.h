@@ -9,18 +9,17 @@
 // left and right end side and of a top panel), 2 sizes and distances with
 // the turn button, 3 sizes and distances, 4 sizes only.
 //
-// Fields show whole millimetres and hold tenths of a millimetre. A width or
-// depth beyond the free rectangle is refused with the range named; a size
-// that the object's placing rules change is taken as they change it, and
-// the user is told. A field's
-// text reaches its value when it is committed: entering a field commits the
-// field left last; Enter in a field and a choice from a list commit that
-// field; OK and Cancel commit the last field first.
+// The rules the measuring dialogs share (committing, bad input, OK and
+// Cancel) are measure_dialog's; the reconciling of the values is the
+// widget-free core's (measure_core.h). A width, depth or distance beyond
+// the free rectangle is refused with the range named; a size that the
+// object's placing rules change is taken as they change it, and the user
+// is told. The deviations and the chosen boards go into the interior only
+// on OK; a free rectangle too shallow for the line's least depth refuses OK.
 #pragma once
 
+#include "catalogue/frames/measure_dialog.h"
 #include "modelbase/space/xz_bounds.h"
-
-#include <QDialog>
 
 #include <memory>
 #include <string>
@@ -34,10 +33,6 @@ class QPushButton;
 class QWidget;
 class board_info;
 
-namespace util {
-class member_wrapper;
-}
-
 namespace zel {
 class arrow;
 class crosshair;
@@ -45,7 +40,7 @@ class object_space;
 class placebox;
 } // namespace zel
 
-class TfInteriorMeasure : public QDialog
+class TfInteriorMeasure : public measure_dialog
 {
 public:
     // The object space is that of the frames' host at creation.
@@ -61,35 +56,28 @@ public:
     // Not owned; the conflict-search flag goes to the conflict test.
     void set_placebox(zel::placebox* box, bool conflict_search);
 
-    // ---- Event handlers ----
-    void editEnter(QWidget* sender);
-    void editExit(QWidget* sender);
-    void editKeyUp(QWidget* sender, int key);
-    void cbxSelect(QWidget* sender);
-    void sbOKClick();
-    void sbCancelClick();
+    // ---- Event handlers (the field events are measure_dialog's) ----
     void sbRotateClick();
     void cmbEndSideLeftChange();
     void cmbEndSideRightChange();
     void cmbRoofChange();
     void FormShow();
-    void FormKeyPress(int key);
 
     // ---- State ----
     int get_measure_mode() const { return m_measure_mode; }
-    int get_width() const { return m_width; }
-    int get_height() const { return m_height; }
-    int get_depth() const { return m_depth; }
-    int get_left() const { return m_left; }
-    int get_right() const { return m_right; }
-    int get_front() const { return m_front; }
-    int get_back() const { return m_back; }
+    int get_width() const { return m_values.width; }
+    int get_height() const { return m_values.height; }
+    int get_depth() const { return m_values.depth; }
+    int get_left() const { return m_values.left; }
+    int get_right() const { return m_values.right; }
+    int get_front() const { return m_values.front; }
+    int get_back() const { return m_values.back; }
+    const zel::measure::free_space_measures& get_values() const { return m_values; }
     const board_info* get_left_end_side_board() const { return m_left_board; }
     const board_info* get_right_end_side_board() const { return m_right_board; }
     const board_info* get_top_panel_board() const { return m_top_board; }
     zel::arrow* get_distance_arrow() const { return m_arrow; }
     zel::crosshair* get_height_mark() const { return m_height_mark; }
-    QWidget* last_field() const { return m_last_field; }
 
     // ---- Controls ----
     QGroupBox* gbMeasurements;
@@ -130,22 +118,23 @@ public:
     QPushButton* sbCancel;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    bool commit() override;
+    bool may_close() override;
+    // The deviations and the boards go into the interior.
+    void confirmed() override;
 
 private:
     int rounded_rotation() const;
     void fetch_bounds();
     // The distances and free lengths from the free rectangle and the box's size.
     void compute_distances(int rotation);
-    // Reads the last field and moves and resizes the box from the values;
-    // false when the typed value was refused (and told).
-    bool commit();
-    // Sets the box's size, follows what it took, stores the interior's
-    // boards and runs the conflict test.
+    zel::measure::field field_of(const QWidget* field) const;
+    const QLabel* caption_of(zel::measure::field f) const;
+    // The line's least depth of an interior; 0 for other objects.
+    int min_depth() const;
+    // Sets the box's size, follows what it took and runs the conflict test.
     void apply_size();
-    void conflict_test();
     void normalise();
     void read_back();
     void update_height_mark();
@@ -154,42 +143,21 @@ private:
     void fill_standard_lists();
     void fill_extra_part_lists();
     void choose_board(QComboBox* list, const board_info*& board);
-    void place_window();
-    // Messages naming the field's caption: the range a typed size may take,
-    // and a typed size that the object's rules changed (tenths of a mm).
-    void tell_out_of_range(const QLabel* field, int low, int high) const;
+    // A typed size that the object's rules changed (tenths of a mm).
     void tell_not_taken(const QLabel* field, int typed, int taken) const;
-    void changed();
-    std::string text(const char* key) const;
     void layout_for_mode(int mode);
 
     // ---- Values ----
-    int m_height = 0;
-    int m_width = 0;
-    int m_depth = 0;
-    int m_front = 0;
-    int m_back = 0;
-    int m_left = 0;
-    int m_right = 0;
-    int m_dev_heights[3] = {0, 0, 0};
-    int m_dev_widths[3] = {0, 0, 0};
-    int m_free_x = 0;
-    int m_free_z = 0;
+    zel::measure::free_space_measures m_values;
     const board_info* m_left_board = nullptr;
     const board_info* m_right_board = nullptr;
     const board_info* m_top_board = nullptr;
     bool m_conflict_search = true;
     zel::xz_bounds m_bounds;
-    zel::object_space* m_space = nullptr;
-    QWidget* m_last_field = nullptr;
-    zel::placebox* m_box = nullptr;
     zel::arrow* m_arrow = nullptr;
     int m_turn_mode = 0;
     zel::crosshair* m_height_mark = nullptr;
-    std::vector<std::unique_ptr<util::member_wrapper>> m_bindings;
     std::vector<std::string> m_board_names;
     int m_measure_mode = -1;
     bool m_filling_lists = false;
-    bool m_committing = false;
-    bool m_refused = false; // a typed value was refused since OK was pressed
 };

@@ -3,6 +3,7 @@
 
 #include "catalogue/data/collection_holder.h"
 #include "catalogue/editing/interior_mouse.h"
+#include "catalogue/editing/interior_placing_tools.h"
 #include "catalogue/frames/catalogue_tools.h"
 
 object_placing_tool::~object_placing_tool() = default;
@@ -33,15 +34,16 @@ namespace {
 
 // The plug-in's collection object. Its own placing tool serves as the
 // interior and the precise interior tool and its colouring tool colours what
-// is clicked; the other tools come with the interior editing.
+// is clicked; the width-and-position and multi-object tools are the
+// interior editing's.
 class plugin_frame_collection : public frame_collection
 {
 public:
     zel::p_interface* get_frame_host() override { return current_host(); }
     object_placing_tool* get_interior_tool() override { return &catalogue_placing_tool(); }
-    object_placing_tool* get_interior_measure_width_tool() override { return nullptr; }
+    object_placing_tool* get_interior_measure_width_tool() override { return &collection_measure_width_tool(); }
     object_placing_tool* get_precise_interior_tool() override { return &catalogue_placing_tool(); }
-    multi_object_placing_tool* get_multiple_objects_tool() override { return nullptr; }
+    multi_object_placing_tool* get_multiple_objects_tool() override { return &collection_multiple_objects_tool(); }
     object_coloring_tool* get_color_tool() override { return &catalogue_colouring_tool(); }
     object_placing_tool* get_std_add_tool() override { return &collection_std_add_tool(); }
 };

@@ -1,7 +1,6 @@
 #include "catalogue/frames/profile_coloring.h"
 
 #include "catalogue/doors/profile_color_visitor.h"
-#include "catalogue/frames/catalogue_tools.h"
 #include "catalogue/frames/placing_tools.h"
 #include "modelbase/p_interface.h"
 #include "util/zel_exception.h"
@@ -11,11 +10,15 @@ void start_profile_coloring(const refcount_ptr<zel::object_color>& color)
     if (!color) {
         return;
     }
-    zel::p_interface* host = current_frame_collection().get_frame_host();
+    frame_collection& collection = current_frame_collection();
+    zel::p_interface* host = collection.get_frame_host();
     if (!host) {
         ZEL_THROW_MSG("the catalogue has no host to colour profiles in");
     }
-    catalogue_color_tool& tool = catalogue_colouring_tool();
-    tool.set_visitor(new zel::doors::profile_color_visitor(color));
-    host->set_mouse_handler(tool.get_mouse_handler());
+    object_coloring_tool* tool = collection.get_color_tool();
+    if (!tool) {
+        ZEL_THROW_MSG("the catalogue offers no colouring tool");
+    }
+    tool->set_visitor(new zel::doors::profile_color_visitor(color));
+    host->set_mouse_handler(tool->get_mouse_handler());
 }

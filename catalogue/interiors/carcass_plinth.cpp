@@ -154,6 +154,10 @@ void plinth::do_publish(unsigned flags)
 void plinth::on_xml_read(const version& application, const version& collection)
 {
     interior_object::on_xml_read(application, collection);
+    // Reading stores the colour without on_set_color.
+    if (const refcount_ptr<object_color> color = get_color()) {
+        on_set_color(color, color);
+    }
     if (!dynamic_cast<walled_module*>(get_parent())) {
         get_debug().log(DEBUG_ERROR, xml_read_source::current() + ": the plinth " + get_id() +
                                          " stands in no walled module; it is kept where it stands");

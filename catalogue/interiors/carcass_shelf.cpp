@@ -172,6 +172,15 @@ void shelf::on_set_color(const refcount_ptr<object_color>& old_color, const refc
     }
 }
 
+void shelf::on_xml_read(const version& application, const version& collection)
+{
+    interior_object::on_xml_read(application, collection);
+    // Reading stores the colour without on_set_color.
+    if (const refcount_ptr<object_color> color = get_color()) {
+        on_set_color(color, color);
+    }
+}
+
 void shelf::do_publish(unsigned flags)
 {
     interior_object::do_publish(flags);

@@ -118,6 +118,9 @@ public:
     // both legs when the line builds a standard filling, and corner shelves
     // at the base height, at the top and on the raster between.
     virtual void build_corner_filling(int room_height);
+    // The levels of the filling's corner shelves: the base height, the top
+    // and the raster between.
+    virtual std::vector<int> get_corner_filling_levels(int room_height) const;
     // For type 0 the left flag is the extended corner side and the right one
     // the back panel; for other types the other way round (the back panel
     // then turned by 90).

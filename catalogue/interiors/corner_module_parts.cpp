@@ -471,14 +471,9 @@ void corner_module::build_corner_filling(int room_height)
     }
     const int a = get_left_shift_depth_total();
     const int b = get_right_shift_depth_total();
-    const int base = policy->get_base_height();
     prototype->set_interior_info(policy);
     prototype->set_size({size.x - a, policy->get_default_thickness(prototype.get(), this), size.z - b});
-    std::vector<int> levels = {base, get_max_height(room_height)};
-    const std::vector<int> raster = raster_shelf_levels(size.y, base, policy->get_raster_offset(nullptr, this),
-                                                        policy->get_raster_start_height(get_raster_variant()));
-    levels.insert(levels.end(), raster.begin(), raster.end());
-    for (int y : levels) {
+    for (int y : get_corner_filling_levels(room_height)) {
         auto* s = static_cast<corner_shelf*>(prototype->clone());
         s->set_position({a, y, b});
         if (!add_child_object(s)) {
@@ -487,6 +482,20 @@ void corner_module::build_corner_filling(int room_height)
         }
         s->create_sub_shelves();
     }
+}
+
+std::vector<int> corner_module::get_corner_filling_levels(int room_height) const
+{
+    const interior_info* policy = get_interior_info();
+    if (!policy) {
+        return {};
+    }
+    const int base = policy->get_base_height();
+    std::vector<int> levels = {base, get_max_height(room_height)};
+    const std::vector<int> raster = raster_shelf_levels(get_height(), base, policy->get_raster_offset(nullptr, this),
+                                                        policy->get_raster_start_height(get_raster_variant()));
+    levels.insert(levels.end(), raster.begin(), raster.end());
+    return levels;
 }
 
 // ---- Resize visitor ----

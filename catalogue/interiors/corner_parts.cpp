@@ -409,7 +409,12 @@ bool corner_sub_shelf::accept_object(object* o)
     if (dynamic_cast<shelf_led_strip*>(o)) {
         return true;
     }
-    return dynamic_cast<rod*>(o) != nullptr && o->class_id() != qrv_rod_basic;
+    if (!dynamic_cast<rod*>(o) || o->class_id() == qrv_rod_basic) {
+        return false;
+    }
+    // No rod under a sub-shelf of the Rundvik line.
+    const interior_info* policy = get_interior_info();
+    return !policy || policy != find_interior_info("rundvik");
 }
 
 drag_handler* corner_sub_shelf::get_drag_handler(const vector3<double>&)

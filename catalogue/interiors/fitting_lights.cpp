@@ -12,6 +12,7 @@
 #include "catalogue/interiors/light_host.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
+#include "catalogue/lines/line_parts.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/model/find_in_object_space.h"
 #include "catalogue/policies/interior_info.h"
@@ -358,11 +359,20 @@ bool shelf_light::adapt_placing_position(sized_object* placed, vector3<int>& pos
         position = vector3<int>(0, 0, 0);
         return depth_position != 1 || find_descendants<rod>(corner).empty();
     }
+    // A rounded corner shelf takes a light while its element fits the variant with blendes.
+    if (const auto* rounded = dynamic_cast<const quarter_rounded_shelf*>(reference)) {
+        position = vector3<int>(0, 0, 0);
+        return rounded->allows_light();
+    }
     return false;
 }
 
 bool shelf_light::adapt_placing_size(sized_object*, vector3<int>& size, object* reference)
 {
+    if (const auto* rounded = dynamic_cast<const quarter_rounded_shelf*>(reference)) {
+        size = rounded->get_size();
+        return true;
+    }
     auto* plain = dynamic_cast<shelf*>(reference);
     auto* corner = dynamic_cast<corner_shelf*>(reference);
     auto* s = plain ? static_cast<interior_object*>(plain) : corner;

@@ -6,6 +6,11 @@
 #include "catalogue/base/type_ids.h"
 #include "catalogue/interiors/corner_parts.h"
 #include "catalogue/interiors/module_side.h"
+#include "catalogue/lines/drawers_19mm.h"
+#include "catalogue/lines/interior_19mm_lines.h"
+#include "catalogue/lines/pravik_line.h"
+#include "catalogue/lines/rounded_element.h"
+#include "catalogue/lines/rundvik38_line.h"
 #include "catalogue/lines/rundvik_line.h"
 #include "modelbase/objects/object.h"
 
@@ -20,7 +25,36 @@ inline void register_interiors_classes(factory_registrar<zel::object>& registrar
         .add<zel::Rundvik_interior>(zel::qrv_rundvik_interior)
         .add<zel::Rundvik_module>(zel::qrv_rundvik_module)
         .add<zel::Rundvik_corner_module>(zel::qrv_rundvik_corner_module)
+        .add<zel::Rundvik38_interior>(zel::qrv_rundvik38_interior)
+        .add<zel::Rundvik38_module>(zel::qrv_rundvik38_module)
+        .add<zel::Rundvik38_corner_module>(zel::qrv_rundvik38_corner_module)
+        .add<zel::quarter_element>(zel::qrv_quarter_element)
+        .add<zel::quarter_element_module>(zel::qrv_quarter_element_module)
+        .add<zel::quarter_element_blende>(zel::qrv_quarter_element_blende)
+        .add<zel::quarter_rounded_shelf>(zel::qrv_quarter_rounded_shelf)
         .add<zel::Quellin_interior>(zel::qrv_quellin_interior)
         .add<zel::Quellin_module>(zel::qrv_quellin_module)
-        .add<zel::Quellin_corner_module>(zel::qrv_quellin_corner_module);
+        .add<zel::Quellin_corner_module>(zel::qrv_quellin_corner_module)
+        // The Vardun 19 mm, Dalent 18 mm (also under its older ids) and Ostrel lines.
+        .add<zel::interior_19mm>(zel::qrv_interior_19mm)
+        .add<zel::interior_19mm_module>(zel::qrv_interior_19mm_module)
+        .add<zel::interior_19mm_corner_module>(zel::qrv_interior_19mm_corner_module)
+        .add<zel::interior_dalent_18mm>(zel::qrv_interior_dalent_18mm)
+        .add<zel::module_dalent_18mm>(zel::qrv_module_dalent_18mm)
+        .add<zel::corner_module_dalent_18mm>(zel::qrv_corner_module_dalent_18mm)
+        .add<zel::interior_dalent_18mm>(zel::qrv_interior_18mm)
+        .add<zel::module_dalent_18mm>(zel::qrv_module_18mm)
+        .add<zel::corner_module_dalent_18mm>(zel::qrv_corner_module_18mm)
+        .add<zel::Ostrel_interior>(zel::qrv_ostrel_interior)
+        .add<zel::Ostrel_module>(zel::qrv_ostrel_module)
+        .add<zel::Ostrel_corner_module>(zel::qrv_ostrel_corner_module)
+        // The Pravik 19 mm line.
+        .add<zel::interior_new_19mm>(zel::qrv_interior_new_19mm)
+        .add<zel::interior_new_19mm_module>(zel::qrv_interior_new_19mm_module)
+        .add<zel::interior_new_19mm_corner_module>(zel::qrv_interior_new_19mm_corner_module)
+        .add<zel::interior_new_19mm_separation>(zel::qrv_interior_new_19mm_separation)
+        .add<zel::interior_19mm_variable_size_drawer>(zel::qrv_interior_19mm_variable_size_drawer)
+        .add<zel::interior_new_19mm_variable_size_drawer>(zel::qrv_interior_new_19mm_variable_size_drawer)
+        .add<zel::interior_new_19mm_drawer_construction_panel>(zel::qrv_interior_new_19mm_drawer_construction_panel)
+        .add<zel::drawer_sub_module_v2_19mm>(zel::qrv_drawer_sub_module_v2_19mm);
 }

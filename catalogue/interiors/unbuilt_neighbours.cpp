@@ -1,6 +1,6 @@
 // The operations of the neighbour classes of the interior framework and the
 // door model that are not built yet: the light rail, the
-// system builder, turning doors and the interior drag handlers.
+// system builder and turning doors.
 // The plug-in holds no object of these classes until their own step builds
 // them, so nothing here is reached in a design: the lookups answer "none"
 // (no drag handler) and the rest answer neutral values.
@@ -34,13 +34,6 @@
 
 #include <string>
 #include <vector>
-
-// ---- Interior drag handlers: hanging parts have none yet ----
-
-drag_handler* get_interior_width_pos_drag()
-{
-    return nullptr;
-}
 
 
 namespace zel {

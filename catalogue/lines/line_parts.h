@@ -16,13 +16,20 @@
 #pragma once
 
 #include "catalogue/carcass/carcass_parts.h"
+#include "catalogue/drawers/drawer_box.h"
 #include "catalogue/drawers/variable_size_drawer.h"
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
+#include "catalogue/lines/drawers_19mm.h"
+#include "catalogue/lines/interior_19mm_lines.h"
+#include "catalogue/lines/pravik_line.h"
+#include "catalogue/lines/rundvik38_line.h"
 #include "catalogue/lines/rundvik_line.h"
 #include "catalogue/part_base/interior_object.h"
+#include "catalogue/turning_doors/turning_door.h"
+#include "graphics/primitives/path_extrusion.h"
 
 #include <string>
 #include <vector>
@@ -31,57 +38,9 @@ namespace zel {
 
 // The walled interiors of the lines whose interiors meet at a right angle
 // (the conflict visitor's corner rule). Each line builds its interior here;
-// the Rundvik and Quellin lines' classes are in rundvik_line.h.
-class Rundvik38_interior : public walled_interior
-{
-public:
-    explicit Rundvik38_interior(translation_repository* repository) : walled_interior(repository) {}
-    bool accept(visitor& v, bool go_up) override
-    {
-        return accept_as<Rundvik38_interior, walled_interior>(*this, v, go_up);
-    }
-};
-
-class interior_19mm : public walled_interior
-{
-public:
-    explicit interior_19mm(translation_repository* repository) : walled_interior(repository) {}
-    bool accept(visitor& v, bool go_up) override
-    {
-        return accept_as<interior_19mm, walled_interior>(*this, v, go_up);
-    }
-};
-
-class interior_new_19mm : public walled_interior
-{
-public:
-    explicit interior_new_19mm(translation_repository* repository) : walled_interior(repository) {}
-    bool accept(visitor& v, bool go_up) override
-    {
-        return accept_as<interior_new_19mm, walled_interior>(*this, v, go_up);
-    }
-};
-
-class interior_dalent_18mm : public walled_interior
-{
-public:
-    explicit interior_dalent_18mm(translation_repository* repository) : walled_interior(repository) {}
-    bool accept(visitor& v, bool go_up) override
-    {
-        return accept_as<interior_dalent_18mm, walled_interior>(*this, v, go_up);
-    }
-};
-
-class Ostrel_interior : public walled_interior
-{
-public:
-    explicit Ostrel_interior(translation_repository* repository) : walled_interior(repository) {}
-    bool accept(visitor& v, bool go_up) override
-    {
-        return accept_as<Ostrel_interior, walled_interior>(*this, v, go_up);
-    }
-};
-
+// the Rundvik and Quellin lines' classes are in rundvik_line.h, the Rundvik
+// 38 line's in rundvik38_line.h, the Vardun, Dalent 18 mm and Ostrel lines'
+// in interior_19mm_lines.h, the Pravik line's in pravik_line.h.
 class Kalder_interior : public walled_interior
 {
 public:
@@ -272,33 +231,6 @@ public:
     explicit brekko_blende(translation_repository* repository) : interior_object(repository) {}
 };
 
-// The variable-size drawer of the Vardun 19 mm interior.
-class interior_19mm_variable_size_drawer : public variable_size_drawer
-{
-public:
-    explicit interior_19mm_variable_size_drawer(translation_repository* repository)
-        : variable_size_drawer(repository)
-    {
-    }
-};
-
-// The variable-size drawer of the Pravik 19 mm interior.
-class interior_new_19mm_variable_size_drawer : public variable_size_drawer
-{
-public:
-    explicit interior_new_19mm_variable_size_drawer(translation_repository* repository)
-        : variable_size_drawer(repository)
-    {
-    }
-};
-
-// The separation of the Pravik 19 mm interior; its depth decides its lowest height.
-class interior_new_19mm_separation : public separation
-{
-public:
-    explicit interior_new_19mm_separation(translation_repository* repository) : separation(repository) {}
-};
-
 // A module of a Brekko interior; it is dragged between the sides next to its own.
 class brekko_module : public walled_module
 {
@@ -329,13 +261,50 @@ public:
     explicit brekko_blende_led_strip(translation_repository* repository) : interior_object(repository) {}
 };
 
+// The rounded corner shelf's front: from (w - r, d) to (w, d - r) in ten
+// points, r = min(w, d) - 200; a plain corner (w, d) when r is not positive.
+// The outline starts at (0, 0) and (0, d) and ends at (w, 0), all at y 0.
+std::vector<vector3<double>> rounded_shelf_outline(int width, int depth);
+
+// The rounded corner shelf of the rounded element's module: a shelf whose
+// front corner is a quarter circle. It may carry shelf lights; adding or
+// removing one switches its element to or from the variant with blendes.
 class quarter_rounded_shelf : public interior_object
 {
 public:
-    explicit quarter_rounded_shelf(translation_repository* repository) : interior_object(repository) {}
+    explicit quarter_rounded_shelf(translation_repository* repository);
+
+    void on_set_color(const refcount_ptr<object_color>& old_color,
+                      const refcount_ptr<object_color>& new_color) override;
+    bool do_add_object(object* child, bool& handled) override;
+    object* do_clone() const override;
+    void do_publish(unsigned flags) override;
+    void recalc_primitives() override;
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<quarter_rounded_shelf, interior_object>(*this, v, go_up);
+    }
+    std::string class_id() const override;
+    std::string get_display_name() const override;
+    // Shelf lights only.
+    bool accept_object(object* o) override;
+    bool delete_child(object* child) override;
+    // Takes over the element's error state and messages.
+    void calc_env_dependencies() override;
+    // Only in the rounded element's module: at its left back corner, the
+    // height snapped by the module.
+    bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
+    // The module's width and depth, the line's default thickness.
+    bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
 
     // Whether the shelf carries at least one shelf light.
-    virtual bool has_shelf_lights() const = 0;
+    virtual bool has_shelf_lights() const;
+    // True without an element, else whether the element fits its variant with blendes.
+    bool allows_light() const;
+    const primitives::path_extrusion& get_extrusion() const { return m_extrusion; }
+
+private:
+    primitives::path_extrusion m_extrusion;
 };
 
 class Vintra_interior : public interior_object
@@ -552,20 +521,6 @@ public:
     explicit Kalder_trolley(translation_repository* repository) : interior_object(repository) {}
 };
 
-// The panel of the Pravik 19 mm interior that carries its drawers.
-class interior_new_19mm_drawer_construction_panel : public interior_object
-{
-public:
-    explicit interior_new_19mm_drawer_construction_panel(translation_repository* repository)
-        : interior_object(repository)
-    {
-    }
-    bool accept(visitor& v, bool go_up) override
-    {
-        return accept_as<interior_new_19mm_drawer_construction_panel, interior_object>(*this, v, go_up);
-    }
-};
-
 // The pants racks of the Dalent commodes, laid on a shelf's place.
 class shelf_pants_rack_wide_8450 : public interior_object
 {
@@ -607,6 +562,58 @@ public:
     {
         return accept_as<base_commode, interior_object>(*this, v, go_up);
     }
+};
+
+// ---- Classes of later lines that the 19 mm lines' accept tables tell apart ----
+
+// The Dalent turning door; a Dalent corner resize treats it as any turning door.
+class turning_door_dalent : public turning_door
+{
+public:
+    explicit turning_door_dalent(translation_repository* repository) : turning_door(repository) {}
+    bool accept(visitor& v, bool go_up) override
+    {
+        return accept_as<turning_door_dalent, turning_door>(*this, v, go_up);
+    }
+};
+
+// The variable-size drawer of the Dalent line.
+class dalent_variable_size_drawer : public variable_size_drawer
+{
+public:
+    explicit dalent_variable_size_drawer(translation_repository* repository) : variable_size_drawer(repository) {}
+};
+
+// The Dalent made-to-measure pull-out wardrobe and the Servetto racks.
+class pullout_wardrobe_deluxe_dalent : public interior_object
+{
+public:
+    explicit pullout_wardrobe_deluxe_dalent(translation_repository* repository) : interior_object(repository) {}
+};
+
+class shoe_rack_servetto_TAC_8403 : public interior_object
+{
+public:
+    explicit shoe_rack_servetto_TAC_8403(translation_repository* repository) : interior_object(repository) {}
+};
+
+class pants_rack_servetto_8411 : public interior_object
+{
+public:
+    explicit pants_rack_servetto_8411(translation_repository* repository) : interior_object(repository) {}
+};
+
+class tie_rack_servetto_8405 : public interior_object
+{
+public:
+    explicit tie_rack_servetto_8405(translation_repository* repository) : interior_object(repository) {}
+};
+
+// The drawer box of the Vintra interiors.
+class vintra_drawer_box : public drawer_box
+{
+public:
+    explicit vintra_drawer_box(translation_repository* repository) : drawer_box(repository) {}
 };
 
 } // namespace zel

@@ -4,22 +4,38 @@
 #include "catalogue/base/flag_names.h"
 #include "catalogue/extras/end_side.h"
 #include "catalogue/lines/line_parts.h"
+#include "catalogue/lines/rounded_element.h"
 #include "catalogue/part_base/interior.h"
 #include "modelbase/space/object_space.h"
+
+#include <vector>
 
 void link_quarter_element_neighbours(zel::object_space* space)
 {
     if (!space) {
         return;
     }
+    std::vector<zel::quarter_element*> elements;
     for (const auto& [id, o] : space->get_objects()) {
         if (dynamic_cast<zel::end_side*>(o) || dynamic_cast<zel::interior*>(o)) {
             o->remove_flag(zel::FLAG_LINKED_TO_QUARTER_ELEMENT_LEFT);
             o->remove_flag(zel::FLAG_LINKED_TO_QUARTER_ELEMENT_RIGHT);
         }
+        if (auto* element = dynamic_cast<zel::quarter_element*>(o); element && element->get_variant() == 0) {
+            elements.push_back(element);
+        }
     }
-    // The rounded corner element sets the flags on its neighbours here once
-    // its class is part of the catalogue; until then a design holds none.
+    // An element without sides stands at its left neighbour's right end and
+    // at its right neighbour's left end.
+    for (zel::quarter_element* element : elements) {
+        const auto [left, right] = element->find_own_neighbours();
+        if (left) {
+            left->set_flag(zel::FLAG_LINKED_TO_QUARTER_ELEMENT_RIGHT);
+        }
+        if (right) {
+            right->set_flag(zel::FLAG_LINKED_TO_QUARTER_ELEMENT_LEFT);
+        }
+    }
 }
 
 void mark_brantel_elements_under_tops(zel::object_space* space)

@@ -9,7 +9,8 @@ class object_space;
 
 // Removes both quarter-element link flags from every end side and every
 // interior of the space, then links the neighbours of every rounded corner
-// element without sides. Nothing without a space.
+// element without sides: its left neighbour is linked on its right end, its
+// right neighbour on its left end. Nothing without a space.
 void link_quarter_element_neighbours(zel::object_space* space);
 // Clears the under-top mark of every Brantel element of the space, then sets
 // it on every element a top plate covers. Nothing without a space.

@@ -1,5 +1,7 @@
 #include "catalogue/lines/rundvik_line.h"
 
+#include "catalogue/lines/line_scheme.h"
+
 #include "catalogue/base/type_ids.h"
 #include "catalogue/carcass/backpanel_base.h"
 #include "catalogue/carcass/carcass_parts.h"
@@ -34,122 +36,43 @@ Quellin_adapt_position_visitor quellin_adapt_position;
 walled_module_resize_visitor quellin_module_resize;
 Quellin_corner_resize_visitor quellin_corner_resize;
 
-// The line's own policy with its default colour, given to a new part.
-template <class T> void take_line_policy(T& part, const interior_info* line)
-{
-    part.set_interior_info(line);
-    if (const interior_info* policy = part.get_interior_info()) {
-        if (refcount_ptr<object_color> color = policy->get_default_color()) {
-            part.set_color(color);
-        }
-    }
-}
-
-// A read part whose file names no known line keeps the line's policy, so
-// that its rules stay those of the line (the reader has logged the value).
-template <class T> void keep_line_policy(T& part, const interior_info* line)
-{
-    if (!part.get_interior_info()) {
-        part.set_interior_info(line);
-    }
-}
-
-// ---- Rules shared by the Rundvik and the Quellin line ----
-
-// Appends one module of the line (its constructor's size, policy and colour)
-// and its right side at the right end of the run; the first module gets a
-// left side too. The new module and the former last one are linked both ways.
-template <class Module> module* append_module(walled_interior& run)
-{
-    translation_repository* repository = run.get_repository();
-    const std::vector<module_side*>& sides = run.get_sides();
-    module_side* left = nullptr;
-    if (sides.empty()) {
-        left = new module_side(repository);
-        run.connect_side(left, nullptr, nullptr);
-    } else {
-        left = sides.back();
-    }
-    auto* m = new Module(repository);
-    auto* right = new module_side(repository);
-    left->set_right_module(m);
-    right->set_left_module(m);
-    int x = m->get_inner_origin(0).x;
-    const int n = run.get_module_count();
-    if (n > 0) {
-        module* last = run.get_module(n - 1);
-        m->set_left_module(last);
-        // Linked both ways, so that the neighbour chain reaches the new module.
-        last->set_right_module(m);
-        x += last->get_width() + last->get_position().x;
-    }
-    run.insert_module(m, x);
-    run.connect_side(right, m, nullptr);
-    return m;
-}
-
-// Lets every object in conflict with the run accept the line's overlap
-// visitor, without going up the class tree. A join removes and adds parts of
-// both runs: each object is found again by its id before it is visited, one
-// that is gone is skipped.
-template <class Resolver, class Interior> void resolve_overlaps(Interior& run)
-{
-    const std::vector<sized_object*> conflicting = find_conflicting_objects(&run, true);
-    if (conflicting.empty()) {
-        return;
-    }
-    std::vector<std::string> ids;
-    for (const sized_object* other : conflicting) {
-        ids.push_back(other->get_id());
-    }
-    object_space* space = run.get_object_space();
-    Resolver resolve(&run);
-    for (const std::string& id : ids) {
-        object* other = space ? space->find_object(id) : nullptr;
-        if (other && other != &run) {
-            other->accept(resolve, false);
-        }
-    }
-}
-
-// Joins two runs of the line that meet at a right angle with a new corner
-// module of the line.
-template <class Interior, class Corner> void join_line_corner(walled_interior* subject, walled_interior* other)
-{
-    walled_interior* first = nullptr;
-    walled_interior* second = nullptr;
-    if (!walled_interior::find_corner_pair(subject, other, first, second)) {
-        return;
-    }
-    if (!dynamic_cast<Interior*>(first) || !dynamic_cast<Interior*>(second)) {
-        return;
-    }
-    join_at_corner(first, second, new Corner(&catalogue_translations));
-}
-
-// The corner back panel: 20 narrower and 20 shallower than the new module size.
-void refit_corner_backpanel(const module_resize_visitor& v, corner_backpanel& part)
-{
-    const vector3<int> size = v.get_new_size();
-    part.set_size({size.x - 20, part.get_height(), size.z - 20});
-}
-
-// The corner rod: refitted while both new legs are at least 3050 deep, else
-// deleted (the corner module's pass finds its children again by id).
-void refit_corner_rod(const corner_module_resize_visitor& v, corner_rod& part)
-{
-    if (v.get_new_left_depth() >= 3050 && v.get_new_right_depth() >= 3050) {
-        vector3<int> s = part.get_size();
-        part.adapt_placing_size(&part, s, v.get_module());
-        part.set_size(s);
-        return;
-    }
-    if (object* parent = part.get_parent()) {
-        parent->delete_child(&part);
-    }
-}
-
 } // namespace
+
+bool rundvik_module_accepts(walled_module& m, object* o)
+{
+    if (dynamic_cast<turning_door*>(o) || dynamic_cast<glass_shelf*>(o) || dynamic_cast<steel_shelf*>(o) ||
+        dynamic_cast<plinth*>(o) || dynamic_cast<glass_inset*>(o)) {
+        return true;
+    }
+    if (dynamic_cast<variable_size_drawer*>(o)) {
+        if (dynamic_cast<vintra_var_drawer*>(o)) {
+            return m.walled_module::accept_object(o);
+        }
+        return true;
+    }
+    if (dynamic_cast<variable_size_drawer_block*>(o) || dynamic_cast<variable_size_drawer_blende*>(o) ||
+        dynamic_cast<drawer_sub_module*>(o)) {
+        return true;
+    }
+    if (dynamic_cast<drawer_sub_module_v2*>(o)) {
+        return o->class_id() == qrv_drawer_sub_module_v2;
+    }
+    if (dynamic_cast<side_light_set*>(o) || dynamic_cast<section_box*>(o) || dynamic_cast<shoe_rack_new*>(o) ||
+        dynamic_cast<shelf_pants_rack*>(o) || dynamic_cast<shoe_shelf*>(o)) {
+        return true;
+    }
+    return m.walled_module::accept_object(o);
+}
+
+void rundvik_module_child_added(walled_module& m, object* child)
+{
+    add_to_line_module(m, child, {});
+}
+
+bool rundvik_module_delete_child(walled_module& m, object* child)
+{
+    return delete_from_line_module(m, child, true);
+}
 
 template <class Base> shelf* line_module_parts<Base>::create_shelf()
 {
@@ -216,13 +139,7 @@ void Rundvik_interior::do_read_from_xml(const xml::tag& element, const version& 
 
 module* Rundvik_interior::create_module(int)
 {
-    auto* m = new Rundvik_module(get_repository());
-    m->set_depth(get_depth());
-    const interior_info* policy = get_interior_info();
-    m->set_interior_info(policy);
-    m->set_height(get_height() - (policy ? policy->get_height_allowance(this) : 0));
-    m->set_color(get_color());
-    return m;
+    return make_line_module<Rundvik_module>(*this, true);
 }
 
 module_side* Rundvik_interior::create_module_side()
@@ -322,80 +239,19 @@ void Rundvik_module::do_read_from_xml(const xml::tag& element, const version& ap
 
 bool Rundvik_module::accept_object(object* o)
 {
-    if (dynamic_cast<turning_door*>(o) || dynamic_cast<glass_shelf*>(o) || dynamic_cast<steel_shelf*>(o) ||
-        dynamic_cast<plinth*>(o) || dynamic_cast<glass_inset*>(o)) {
-        return true;
-    }
-    if (dynamic_cast<variable_size_drawer*>(o)) {
-        if (dynamic_cast<vintra_var_drawer*>(o)) {
-            return walled_module::accept_object(o);
-        }
-        return true;
-    }
-    if (dynamic_cast<variable_size_drawer_block*>(o) || dynamic_cast<variable_size_drawer_blende*>(o) ||
-        dynamic_cast<drawer_sub_module*>(o)) {
-        return true;
-    }
-    if (dynamic_cast<drawer_sub_module_v2*>(o)) {
-        return o->class_id() == qrv_drawer_sub_module_v2;
-    }
-    if (dynamic_cast<side_light_set*>(o) || dynamic_cast<section_box*>(o) || dynamic_cast<shoe_rack_new*>(o) ||
-        dynamic_cast<shelf_pants_rack*>(o) || dynamic_cast<shoe_shelf*>(o)) {
-        return true;
-    }
-    return walled_module::accept_object(o);
+    return rundvik_module_accepts(*this, o);
 }
 
 bool Rundvik_module::do_add_object(object* child, bool& handled)
 {
-    if (dynamic_cast<backpanel*>(child)) {
-        if (auto* run = dynamic_cast<walled_interior*>(get_parent())) {
-            run->update_heights();
-            if (module_side* left = get_left_side()) {
-                left->set_backpanel_right(true);
-            }
-            if (module_side* right = get_right_side()) {
-                right->set_backpanel_left(true);
-            }
-        }
-    } else if (dynamic_cast<foldout_bed*>(child)) {
-        for (backpanel_base* panel : collect_backpanels()) {
-            delete_child(panel);
-        }
-        // A plinth may stand below another child: it is deleted by its parent.
-        for (plinth* p : collect_plinths(this)) {
-            if (object* parent = p->get_parent()) {
-                if (parent == this) {
-                    delete_child(p);
-                } else {
-                    parent->delete_child(p);
-                }
-            }
-        }
-    }
+    rundvik_module_child_added(*this, child);
     handled = false;
     return true;
 }
 
 bool Rundvik_module::delete_child(object* child)
 {
-    backpanel_base* own = get_back_panel();
-    if (!child || child != own) {
-        return walled_module::delete_child(child);
-    }
-    const bool deleted = walled_module::delete_child(child);
-    if (deleted) {
-        if (auto* run = dynamic_cast<walled_interior*>(get_parent())) {
-            run->update_heights();
-        }
-        if (module_side* left = get_left_side()) {
-            left->set_backpanel_right(false);
-        }
-        if (module_side* right = get_right_side()) {
-            right->set_backpanel_left(false);
-        }
-    }
-    return deleted;
+    return rundvik_module_delete_child(*this, child);
 }
 
 vector3<int> Rundvik_module::get_inner_origin(int) const
@@ -518,13 +374,7 @@ adapt_interior_position_visitor* Quellin_interior::get_adapt_position_visitor()
 
 module* Quellin_interior::create_module(int)
 {
-    // The module keeps the line's policy of its constructor.
-    auto* m = new Quellin_module(get_repository());
-    m->set_depth(get_depth());
-    const interior_info* policy = get_interior_info();
-    m->set_height(get_height() - (policy ? policy->get_height_allowance(this) : 0));
-    m->set_color(get_color());
-    return m;
+    return make_line_module<Quellin_module>(*this, false);
 }
 
 module_side* Quellin_interior::create_module_side()
@@ -560,11 +410,7 @@ Quellin_module::~Quellin_module() = default;
 
 bool Quellin_module::do_add_object(object* child, bool& handled)
 {
-    if (dynamic_cast<backpanel*>(child)) {
-        if (auto* run = dynamic_cast<walled_interior*>(get_parent())) {
-            run->update_heights();
-        }
-    }
+    add_to_line_module(*this, child, {false, false});
     handled = false;
     return true;
 }
@@ -586,14 +432,7 @@ bool Quellin_module::accept_object(object* o)
 
 bool Quellin_module::delete_child(object* child)
 {
-    const bool own_panel = child && child == get_back_panel();
-    const bool deleted = walled_module::delete_child(child);
-    if (own_panel && deleted) {
-        if (auto* run = dynamic_cast<walled_interior*>(get_parent())) {
-            run->update_heights();
-        }
-    }
-    return deleted;
+    return delete_from_line_module(*this, child, false);
 }
 
 vector3<int> Quellin_module::get_inner_origin(int) const

@@ -10,6 +10,7 @@
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
+#include "catalogue/lines/rounded_element.h"
 #include "catalogue/model/find_descendants.h"
 #include "modelbase/space/object_space.h"
 
@@ -160,6 +161,11 @@ void cm_set_edge_band(QObject* sender, object* o)
 
 void cm_flip_corner(QObject*, object* o)
 {
+    if (auto* element = dynamic_cast<quarter_element*>(o)) {
+        element->set_reversed(!element->is_reversed());
+        undo_on(*element, element);
+        return;
+    }
     auto* corner = dynamic_cast<corner_module*>(o);
     if (!corner) {
         command_beep();

@@ -31,8 +31,8 @@ bool menu_tag(QObject* sender, int& tag);
 // to those of its modules. One undo step on the object.
 void cm_set_edge_band(QObject* sender, object* o);
 
-// A corner module swaps corner types 0 and 1 (others stay); one undo step in
-// any case.
+// A corner module swaps corner types 0 and 1 (others stay), a rounded corner
+// element is mirrored; one undo step in any case.
 void cm_flip_corner(QObject* sender, object* o);
 
 // The thickener of a small Servetto pull-out, switched over.

@@ -13,6 +13,7 @@
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/interiors/walled_module.h"
+#include "catalogue/lines/rounded_element.h"
 #include "catalogue/menus/amount_dialog.h"
 #include "catalogue/menus/delete_commands.h"
 #include "catalogue/menus/edge_band_dialog.h"
@@ -21,6 +22,7 @@
 #include "catalogue/policies/interior_info.h"
 #include "catalogue/policies/rundvik_info.h"
 #include "catalogue/turning_doors/turning_door.h"
+#include "modelbase/space/object_space.h"
 #include "modelbase/translation_repository.h"
 
 #include <QMenu>
@@ -274,6 +276,80 @@ void interior_bcm_visitor::visit(corner_module& m)
     add_delete_entry(sub, m);
     add_entry(sub, m, "UICM_CORNER_FLIP", cm_flip_corner);
     add_entry(sub, m, "UIGEN_DISTRIBUTE_EQUAL", cm_distribute_shelves);
+}
+
+void interior_bcm_visitor::visit(quarter_element& element)
+{
+    QMenu* sub = add_object_submenu(element);
+    add_delete_entry(sub, element);
+    QMenu* type = add_group(sub, element, "GT_TYPE");
+    const int variant = element.get_variant();
+    quorvane::TMenuItemEx* bare = add_entry(type, element, "ODN_WITHOUT_SIDES", cm_quarter_element_variant);
+    bare->set_tag(0);
+    check(bare, variant == 0);
+    bare->setEnabled(element.fits_variant(0));
+    const int sided_tag = variant == 2 ? 2 : 1;
+    quorvane::TMenuItemEx* sided = add_entry(type, element, "ODN_WITH_SIDES", cm_quarter_element_variant);
+    sided->set_tag(sided_tag);
+    check(sided, variant == sided_tag);
+    sided->setEnabled(element.fits_variant(sided_tag));
+    if (variant == 2) {
+        QMenu* blendes = add_group(sub, element, "ODN_BLENDE");
+        const bool left = element.has_blende_left();
+        const bool right = element.has_blende_right();
+        // Tag 0 the right blende, tag 1 the left one; the last blende stays.
+        const struct
+        {
+            const char* key;
+            int tag;
+            bool on;
+            bool other;
+        } entries[2] = {element.is_reversed() ? decltype(entries[0]){"GT_RIGHT", 0, right, left}
+                                              : decltype(entries[0]){"GT_LEFT", 1, left, right},
+                        element.is_reversed() ? decltype(entries[0]){"GT_BACK", 1, left, right}
+                                              : decltype(entries[0]){"GT_BACK", 0, right, left}};
+        for (const auto& e : entries) {
+            quorvane::TMenuItemEx* item = add_entry(blendes, element, e.key, cm_quarter_element_blende);
+            item->set_tag(e.tag);
+            check(item, e.on);
+            item->setEnabled(!(e.on && !e.other));
+        }
+    }
+    add_entry(sub, element, "UICM_CORNER_FLIP", cm_flip_corner);
+}
+
+void cm_quarter_element_variant(QObject* sender, object* o)
+{
+    auto* element = dynamic_cast<quarter_element*>(o);
+    int tag = 0;
+    if (!element || !menu_tag(sender, tag)) {
+        command_beep();
+        return;
+    }
+    if (element->fits_variant(tag)) {
+        element->set_variant(tag);
+    }
+    if (object_space* space = element->get_object_space()) {
+        space->request_undo(element);
+    }
+}
+
+void cm_quarter_element_blende(QObject* sender, object* o)
+{
+    auto* element = dynamic_cast<quarter_element*>(o);
+    int tag = 0;
+    if (!element || !menu_tag(sender, tag)) {
+        command_beep();
+        return;
+    }
+    if (tag == 1) {
+        element->set_blende_left(!element->has_blende_left());
+    } else {
+        element->set_blende_right(!element->has_blende_right());
+    }
+    if (object_space* space = element->get_object_space()) {
+        space->request_undo(element);
+    }
 }
 
 void interior_bcm_visitor::visit(walled_interior& run)

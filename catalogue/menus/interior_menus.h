@@ -17,6 +17,7 @@ class floor_panel;
 class interior_grip;
 class lift;
 class module_side;
+class quarter_element;
 class object;
 class corner_module;
 class shelf;
@@ -49,6 +50,7 @@ class interior_bcm_visitor : public visitor,
                              public base_visitor<shelf_led_strip>,
                              public base_visitor<walled_module>,
                              public base_visitor<corner_module>,
+                             public base_visitor<quarter_element>,
                              public base_visitor<walled_interior>
 {
 public:
@@ -73,6 +75,9 @@ public:
     void visit(shelf_led_strip& strip) override;
     void visit(walled_module& m) override;
     void visit(corner_module& m) override;
+    // The rounded corner element: its variants, its blendes in the variant
+    // with blendes, and the flip.
+    void visit(quarter_element& element) override;
     void visit(walled_interior& run) override;
 
 private:
@@ -93,6 +98,12 @@ private:
 // the key (named by the key), carrying the object and running the command.
 quorvane::TMenuItemEx* add_entry(QMenu* parent, object& o, const char* key,
                                  void (*command)(QObject*, object*));
+
+// The rounded corner element's variant := the item's tag when the element
+// fits it; one undo step in any case.
+void cm_quarter_element_variant(QObject* sender, object* o);
+// The element's right blende (tag 0) or left blende (tag 1) switched; one undo step.
+void cm_quarter_element_blende(QObject* sender, object* o);
 
 // The collection interface's context-menu answer for interior objects.
 bool build_interior_context_menu(QMenu* menu, object* clicked, const vector3<double>& point);

@@ -51,6 +51,15 @@ util::price sum_of(const util::price& a, const util::price& b)
 
 } // namespace
 
+refcount_ptr<article_entry_tree_builder> make_section_tree()
+{
+    refcount_ptr<article_entry_tree_builder> tree(new article_entry_tree_builder);
+    refcount_ptr<article_entry> root(new article_entry);
+    root->set_kind(article_entry::kind_group);
+    tree->set_root(root);
+    return tree;
+}
+
 util::price get_article_price(const std::string& code)
 {
     util::decimal price;

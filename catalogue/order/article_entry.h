@@ -213,6 +213,9 @@ private:
     color_references m_colours;
 };
 
+// A new tree builder whose root is an empty group: the tree of one section's table.
+refcount_ptr<article_entry_tree_builder> make_section_tree();
+
 // The catalogue price of the article for the current order settings; on
 // request when the catalogue has none (no row, no usable price region, a
 // database failure).

@@ -13,6 +13,7 @@
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/lines/order_marks.h"
+#include "catalogue/order/door_order_lines.h"
 #include "catalogue/order/interior_lines.h"
 #include "catalogue/order/order_tables.h"
 #include "catalogue/part_base/interior.h"
@@ -328,7 +329,7 @@ refcount_ptr<document> dr_document_builder::build_order()
     price_on_request = false;
     refcount_ptr<document> d(new document);
     add_warnings_section(d);
-    // The door systems come before the interiors as their section is listed.
+    add_door_systems_section(*this, d);
     add_interiors_section(*this, d);
     // The corner modules and quarter elements, object groups, panelling and
     // lighting follow the interiors as their product lines are listed.

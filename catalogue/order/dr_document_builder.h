@@ -14,6 +14,7 @@
 #pragma once
 
 #include "catalogue/order/article_entry.h"
+#include "graphics/vector3.h"
 #include "util/decimal.h"
 #include "util/refcount_ptr.h"
 
@@ -36,10 +37,14 @@ class document;
 class document_header;
 class order_table;
 
-// Objects that the drawings show together; the builder reads only the objects.
+// Objects that the drawings show together; the builder reads only the
+// objects. min and max: the group's box in the first member's frame, left at
+// zero until a view computes it.
 struct drawing_obj_group
 {
     std::vector<zel::sized_object*> objects;
+    vector3<int> min;
+    vector3<int> max;
 };
 
 // The options of the production drawings (the print options frame).

@@ -38,15 +38,6 @@ std::string mm_text(int tenths)
     return std::to_string(to_mm(tenths) / 10) + " mm";
 }
 
-refcount_ptr<article_entry_tree_builder> new_tree()
-{
-    refcount_ptr<article_entry_tree_builder> tree(new article_entry_tree_builder);
-    refcount_ptr<article_entry> root(new article_entry);
-    root->set_kind(article_entry::kind_group);
-    tree->set_root(root);
-    return tree;
-}
-
 void collect_variable_size_drawers(const zel::object* o, std::vector<const zel::variable_size_drawer*>& out)
 {
     for (const zel::object* child : o->get_child_objects()) {
@@ -74,7 +65,7 @@ void walled_interior_block(dr_document_builder& builder, zel::walled_interior* i
     dr_document_builder::add_section_spacing(d);
     add_interior_info_table(builder, interior, d);
     dr_document_builder::add_section_spacing(d);
-    refcount_ptr<article_entry_tree_builder> tree = new_tree();
+    refcount_ptr<article_entry_tree_builder> tree = make_section_tree();
     const std::string extra = interior->get_extra_text();
     if (interior->is_single_article()) {
         refcount_ptr<article_entry> own = tree->make_entry(interior, 0, true);
@@ -107,7 +98,7 @@ void vintra_block(dr_document_builder& builder, zel::object* o, const refcount_p
     dr_document_builder::add_section_spacing(d);
     add_title_table(builder, o, d);
     dr_document_builder::add_section_spacing(d);
-    refcount_ptr<article_entry_tree_builder> tree = new_tree();
+    refcount_ptr<article_entry_tree_builder> tree = make_section_tree();
     add_vintra_lines(builder, o, tree);
     if (builder.count_remarks_of_object(o) >= 1) {
         builder.add_remarks_of_object(o, *tree);

@@ -21,15 +21,6 @@ namespace printer {
 
 namespace {
 
-refcount_ptr<article_entry_tree_builder> new_section_tree()
-{
-    refcount_ptr<article_entry_tree_builder> tree(new article_entry_tree_builder);
-    refcount_ptr<article_entry> root(new article_entry);
-    root->set_kind(article_entry::kind_group);
-    tree->set_root(root);
-    return tree;
-}
-
 bool wants_lighting_warning(const zel::object* o)
 {
     const auto* light = dynamic_cast<const zel::interior_object*>(o);
@@ -78,7 +69,7 @@ void dr_document_builder::add_accessories_section(const refcount_ptr<document>& 
     if (!catalogue) {
         return;
     }
-    refcount_ptr<article_entry_tree_builder> tree = new_section_tree();
+    refcount_ptr<article_entry_tree_builder> tree = make_section_tree();
     bool listed = false;
     for (const refcount_ptr<zel::accessory_category>& category : catalogue->get_accessory_categories()) {
         for (const refcount_ptr<zel::accessory_sub_category>& sub : category->get_sub_categories()) {
@@ -124,7 +115,7 @@ void dr_document_builder::add_extra_orderable_objects_section(const refcount_ptr
     current_letter_code.clear();
     add_section_title(d, tr_order("PRN_ORDER_EO_OBJECTS"));
     add_section_spacing(d);
-    refcount_ptr<article_entry_tree_builder> tree = new_section_tree();
+    refcount_ptr<article_entry_tree_builder> tree = make_section_tree();
     for (zel::eo_object* o : objects) {
         tree->add_entry(tree->make_eo_entry(o, 0));
     }
@@ -137,7 +128,7 @@ void dr_document_builder::add_remaining_remarks_section(const refcount_ptr<docum
     if (!space) {
         return;
     }
-    refcount_ptr<article_entry_tree_builder> tree = new_section_tree();
+    refcount_ptr<article_entry_tree_builder> tree = make_section_tree();
     bool listed = false;
     for (int i = 0; i < space->number_of_remarks(); ++i) {
         if (m_printed_remarks.count(i)) {

@@ -5,10 +5,9 @@
 // module, corner_sub_shelf_drag a corner shelf by either of its boards. One static instance of each lives while
 // the plug-in is loaded; parts return a pointer to it and never own it. The
 // interior editing owns these handlers and their names.
-// The standard and the corner sub-shelf drags are defined by the editing
-// tools (catalogue/editing/interior_drag.cpp, the side drag
-// catalogue/editing/module_side_drag.cpp); for the others
-// catalogue/interiors/unbuilt_neighbours.cpp answers none until they are built.
+// The standard, corner sub-shelf, width-and-position and precise drags are
+// defined by the editing tools (catalogue/editing/interior_drag.cpp, the
+// side drag catalogue/editing/module_side_drag.cpp).
 #pragma once
 
 class drag_handler;
@@ -18,3 +17,6 @@ drag_handler* get_interior_width_pos_drag();
 drag_handler* get_module_side_drag();
 drag_handler* get_module_internal_side_drag();
 drag_handler* get_corner_sub_shelf_drag();
+// The drags that end in the interior measuring dialog: fitting panels, end sides.
+drag_handler* get_std_precise_drag();
+drag_handler* get_end_side_precise_drag();

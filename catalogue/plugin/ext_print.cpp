@@ -3,6 +3,7 @@
 
 #include "catalogue/data/col_repos.h"
 #include "catalogue/dialogs/prn_prod_options.h"
+#include "catalogue/drawings/order_drawing_services.h"
 #include "catalogue/order/dr_document_builder.h"
 #include "modelbase/printer/document.h"
 #include "modelbase/translation_repository.h"
@@ -48,7 +49,8 @@ std::vector<refcount_ptr<printer::document>> ext_qrv_print::build_documents(cons
             }
             return chosen;
         };
-        m_document_builder = std::make_unique<printer::dr_document_builder>(std::move(services));
+        m_document_builder =
+            std::make_unique<printer::dr_document_builder>(zel::drawings::add_order_drawing_services(std::move(services)));
     }
     return m_document_builder->create_documents(key);
 }

@@ -7,6 +7,7 @@
 #include "catalogue/frames/interior_accessories_frame.h"
 #include "catalogue/frames/ostrel_doors_frame.h"
 #include "catalogue/frames/paneling_frame.h"
+#include "catalogue/frames/rundvik_frame.h"
 
 #include <QApplication>
 
@@ -24,7 +25,7 @@ Frame* TfFrameCats::make_frame(const char* name)
 TfFrameCats::TfFrameCats()
     : QWidget(nullptr), frCatInterior19mm1(make_frame<catalogue_frame>("frCatInterior19mm1")),
       frCatInteriorNewVardun19mm1(make_frame<catalogue_frame>("frCatInteriorNewVardun19mm1")),
-      frCatRundvik1(make_frame<catalogue_frame>("frCatRundvik1")),
+      frCatRundvik1(make_frame<TfrCatRundvik>("frCatRundvik1")),
       frCatRundvik381(make_frame<catalogue_frame>("frCatRundvik381")),
       frCatInteriorAccessories1(make_frame<TfrCatInteriorAccessories>("frCatInteriorAccessories1")),
       frOstrelDoors1(make_frame<TfrOstrelDoors>("frOstrelDoors1")),

@@ -27,7 +27,7 @@ public:
     // Interiors.
     catalogue_frame* frCatInterior19mm1;
     catalogue_frame* frCatInteriorNewVardun19mm1;
-    catalogue_frame* frCatRundvik1;
+    catalogue_frame* frCatRundvik1; // a TfrCatRundvik
     catalogue_frame* frCatRundvik381;
     catalogue_frame* frCatInteriorAccessories1; // a TfrCatInteriorAccessories
     // Sliding doors.

@@ -6,6 +6,7 @@
 #include "catalogue/data/mail_templates.h"
 #include "catalogue/data/order_settings.h"
 #include "catalogue/data/plugin_settings.h"
+#include "catalogue/drawings/order_drawing_services.h"
 #include "catalogue/editing/door_context_menu.h"
 #include "catalogue/menus/delete_commands.h"
 #include "catalogue/menus/interior_menus.h"
@@ -25,7 +26,7 @@ Quorvane_interface::~Quorvane_interface() = default;
 refcount_ptr<printer::document> Quorvane_interface::build_order_document(const std::string& key)
 {
     if (!m_document_builder) {
-        m_document_builder = std::make_unique<printer::dr_document_builder>();
+        m_document_builder = std::make_unique<printer::dr_document_builder>(zel::drawings::add_order_drawing_services());
     }
     return m_document_builder->create_document(key);
 }

@@ -61,7 +61,14 @@ private:
     int m_line_width = 1;
 };
 
-// From source point + position to source endpoint + endpoint.
+// How a line is stroked (the values of the component library's pen styles).
+enum pen_style : int
+{
+    pen_solid = 0,
+    pen_dot = 2,
+};
+
+// From source point + position to source endpoint + endpoint; solid unless set.
 class line : public basic
 {
 public:
@@ -75,10 +82,13 @@ public:
     const coordinate& get_source_endpoint() const { return m_source_end; }
     void set_endpoint(const coordinate& end) { m_end = end; }
     const coordinate& get_endpoint() const { return m_end; }
+    void set_pen_style(pen_style style) { m_pen_style = style; }
+    pen_style get_pen_style() const { return m_pen_style; }
 
 private:
     coordinate m_source_end;
     coordinate m_end;
+    pen_style m_pen_style = pen_solid;
 };
 
 class polygon : public basic

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -921,6 +922,85 @@ std::vector<std::string> log_between(const std::vector<std::string>& log, const 
     };
     const auto first = std::find_if(log.begin(), log.end(), holding(from));
     return {first, std::find_if(first, log.end(), holding(to))};
+}
+
+// An end side placed by its typed depth and left distance; a second one
+// cancelled adds nothing; the first dragged along its wall opens the
+// measuring dialog on release (the position only) and takes a new left
+// distance; undo and redo, save, quit, start and open: one end side with the
+// typed measures.
+TEST_F(quorvane_program, AnEndSideMeasuredCancelledAndDraggedIntoANewDistanceComesBackFromTheFile)
+{
+    set_language("English");
+    // The dialog shots go there too.
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path plan = artifacts / "measured_end_side_plan.png";
+    const fs::path window_3d = artifacts / "measured_end_side_3d.png";
+    fs::remove(plan);
+    fs::remove(window_3d);
+    const fs::path design = dir.path() / "measured_end_side.xml";
+    // The plan view shows the room of 3500 mm at 8 mm a pixel, the middle of
+    // its wall W1 (z = 0, x 1750 mm) at pixel (610, 60): an end side at x
+    // 1500 mm stands at pixel x 579 and reaches 600 mm into the room. The
+    // drag takes it off the wall; the back distance 0 puts it back there.
+    script = "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab frRundvikPaneling1; wait 800; "
+             "click frRundvikPaneling1/sbEndSide; wait 500; item mi22mm; wait 500; "
+             "moveto render_panel 717 70; wait 300; clickat render_panel 717 70; await fInteriorMeasure; wait 500; "
+             "click fInteriorMeasure/cbxDepth; key SelectAll; type 600; key Return; wait 300; "
+             "click fInteriorMeasure/eDistLeft; key SelectAll; type 1500; key Return; wait 300; "
+             "shot measured_end_side_typed; click fInteriorMeasure/sbOK; await none; wait 800; design; "
+             // A second end side, cancelled: nothing is added.
+             "click frRundvikPaneling1/sbEndSide; wait 500; item mi22mm; wait 500; "
+             "moveto render_panel 800 70; wait 300; clickat render_panel 800 70; await fInteriorMeasure; wait 500; "
+             "click fInteriorMeasure/sbCancel; await none; wait 800; design; "
+             // The first dragged along the wall: the dialog opens on release.
+             "under 579 90; dragat render_panel 579 90 25 0; await fInteriorMeasure; wait 500; "
+             "geometry fInteriorMeasure/Panel1; geometry fInteriorMeasure/gbPosition; "
+             "value fInteriorMeasure/eDistLeft; "
+             "click fInteriorMeasure/eDistLeft; key SelectAll; type 2000; key Return; wait 300; "
+             "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Return; wait 300; "
+             "shot measured_end_side_dragged; click fInteriorMeasure/sbOK; await none; wait 800; design; "
+             "trigger aUndo; wait 800; design; trigger aRedo; wait 800; design; "
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " +
+             design.string() + "; wait 500; key Return; await none; wait 1000; trigger aExit; await none";
+    const run_result placed = run("", -1);
+    EXPECT_EQ(placed.status, 0) << placed.output;
+    const std::string typed = "rotation 0.000000 at 15000,0 size 220,25000,6000";
+    const std::string moved = "rotation 0.000000 at 20000,0 size 220,25000,6000";
+    EXPECT_EQ(zeltest::missing_in_order(
+                  placed.log,
+                  {"Test hook: click fInteriorMeasure/sbOK", typed, "Test hook: click fInteriorMeasure/sbCancel", typed,
+                   "Test hook: under 579 90: qrv_end_side; drags qrv_end_side", "Test hook: geometry fInteriorMeasure/Panel1: hidden",
+                   "Test hook: geometry fInteriorMeasure/gbPosition: shown", "Test hook: value fInteriorMeasure/eDistLeft",
+                   moved, "Test hook: trigger aUndo", typed, "Test hook: trigger aRedo", moved}),
+              "");
+    // One end side after the cancelled one.
+    const std::vector<std::string> after_cancel =
+        log_between(placed.log, "Test hook: click fInteriorMeasure/sbCancel", "Test hook: under 579 90");
+    EXPECT_EQ(std::count_if(after_cancel.begin(), after_cancel.end(),
+                            [](const std::string& line) { return line.find("design: qrv_end_side") != std::string::npos; }),
+              1);
+    ASSERT_TRUE(fs::exists(design));
+
+    script = "wait 2500; design; picture render_panel " + plan.string() +
+             "; trigger aPerspectiveView; await QDialog; wait 2000; picture Form3D " + window_3d.string() +
+             "; key Escape; await none; trigger aExit";
+    const run_result opened = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(opened.status, 0) << opened.output;
+    EXPECT_EQ(zeltest::missing_in_order(opened.log, {moved, "Test hook: picture saved: " + plan.string(),
+                                                      "Test hook: picture saved: " + window_3d.string()}),
+              "");
+    EXPECT_EQ(std::count_if(opened.log.begin(), opened.log.end(),
+                            [](const std::string& line) { return line.find("design: qrv_end_side") != std::string::npos; }),
+              1);
+    for (const run_result* r : {&placed, &opened}) {
+        for (const std::string& line : r->log) {
+            EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
+        }
+    }
+    ASSERT_TRUE(fs::exists(plan));
+    ASSERT_TRUE(fs::exists(window_3d));
 }
 
 // A placed floor panel right-clicked in the plan: the menu holds its submenu
@@ -2535,6 +2615,82 @@ TEST_F(quorvane_program, ASlidingDoorSystemDrawnBetweenTwoWallsIsBuiltInOneUndoS
     }
 }
 
+
+// The door system in the order list: a top-hung Ostrel system drawn between
+// the two walls of the 3500 mm room through its wizard, then File > Export >
+// Order list: the system's lettered table follows its header (the opening's
+// width and height, the doors and their overlaps), with the ceiling rail,
+// the blende, the doors with their segment line and the top-hung charge,
+// coded and priced from the seed; a picture of the plan with the system is kept.
+TEST_F(quorvane_program, ASlidingDoorSystemDrawnThroughItsWizardIsPricedInTheOrderList)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path plan = artifacts / "door_system_order_plan.png";
+    const fs::path list = artifacts / "door_system_order_list.xml";
+    fs::remove(plan);
+    fs::remove(list);
+    script = "await TfRoomHeight; key Return; await none; " + draw_top_hung_system +
+             "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1500; "
+             "picture render_panel " + plan.string() + "; "
+             "menu miFile; wait 500; item miSubExport; wait 500; item miExportOrderlist; await QFileDialog; type " +
+             list.string() + "; key Return; await none; trigger aExit; await QMessageBox; key N; await none";
+    const run_result r = run("", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: click fSystemMeasure/sbOK",
+                                                "Test hook: picture saved: " + plan.string(),
+                                                "Test hook: item miExportOrderlist", "Test hook: await QFileDialog"}),
+              "");
+    expect_no_errors_but_the_views(r, "await timed out");
+    ASSERT_TRUE(fs::exists(list)) << zeltest::missing_in_order(r.log, {"Test hook: key Return"});
+    const std::string xml = zeltest::read_file(list);
+    const std::vector<std::string> rows = order_list_rows(xml);
+    EXPECT_NE(xml.find("Sliding-door systems"), std::string::npos) << "the section's title";
+    auto row_with = [&](const std::string& part) {
+        const auto found = std::find_if(rows.begin(), rows.end(),
+                                        [&](const std::string& row) { return row.find(part) != std::string::npos; });
+        return found == rows.end() ? std::string() : *found;
+    };
+    const std::string all = ::testing::PrintToString(rows);
+    // The header: the opening between the walls (its measured widths and
+    // heights), the mounting, three doors of 1.19 m with two overlaps.
+    EXPECT_EQ(row_with("Opening width").rfind("Opening width|3500 mm (3500/3500/3500)|Opening height|2500 mm (", 0), 0u)
+        << all;
+    EXPECT_EQ(row_with("System type"), "System type|Top-hung||") << "a top-hung system has no floor rail: " << all;
+    EXPECT_EQ(row_with("Number of doors"), "Number of doors|3|Number of overlaps|2") << all;
+    EXPECT_EQ(row_with("Overlap|"), "Overlap|35 mm|Profile type|Ostrel profile") << all;
+
+    // The ceiling rail, one for each track, the blende under it, then the
+    // three equal doors as one line with their segment line below it and the
+    // top-hung charge, all coded and priced from the seed.
+    const std::vector<std::string> rail = split_cells(row_with("|CR-2|"));
+    ASSERT_EQ(rail.size(), 9u) << all;
+    EXPECT_EQ(rail[0], "1.A");
+    EXPECT_EQ(rail[1], "   2 ") << "one rail per track";
+    EXPECT_EQ(rail[7], amount(seed_selling_price("CR-2")));
+    const std::vector<std::string> blende = split_cells(row_with("Hanging-rail blende"));
+    ASSERT_EQ(blende.size(), 9u) << all;
+    EXPECT_EQ(blende[7], amount(seed_selling_price(blende[2]))) << all;
+    const auto door = std::find_if(rows.begin(), rows.end(),
+                                   [](const std::string& row) { return row.find("|Sliding door|") != std::string::npos; });
+    ASSERT_NE(door, rows.end()) << all;
+    ASSERT_NE(door + 1, rows.end()) << all;
+    ASSERT_EQ(split_cells(*door).size(), 8u) << "the two price cells empty: " << *door;
+    const std::vector<std::string> door_cells = split_cells(*door);
+    const std::vector<std::string> segment = split_cells(*(door + 1));
+    ASSERT_EQ(segment.size(), 9u) << *(door + 1);
+    EXPECT_EQ(door_cells[1], "   3 ") << *door;
+    EXPECT_EQ(door->substr(door->size() - 2), "||") << "the door line prints no price: " << *door;
+    EXPECT_EQ(segment[2].rfind("DS-OS-", 0), 0u) << *(door + 1);
+    EXPECT_EQ(segment[7], amount(seed_selling_price(segment[2]))) << *(door + 1);
+    EXPECT_EQ(segment[8], amount(3 * seed_selling_price(segment[2]))) << *(door + 1);
+    EXPECT_NE(row_with("|QV-61020||Extra charge Ostrel profile Top-hung|"), "") << all;
+    EXPECT_EQ(xml.find("on request"), std::string::npos) << "every line priced: " << all;
+    ASSERT_TRUE(fs::exists(plan));
+    EXPECT_GT(fs::file_size(plan), 3000u);
+}
+
 } // namespace main_quorvane_program_test
 
 namespace main_quorvane_program_test {
@@ -2980,6 +3136,318 @@ TEST_F(quorvane_program, TheSystemMenuOpensTheDoorSystemDialogsCancelChangesNoth
     EXPECT_FALSE(caps(saved_before).empty());
     EXPECT_EQ(caps(zeltest::read_file(after)), caps(saved_before));
     for (const fs::path& p : {properties, widths}) {
+        ASSERT_TRUE(fs::exists(p)) << p;
+        EXPECT_GT(fs::file_size(p), 3000u) << p;
+    }
+}
+
+// A design with a rounded corner element against the back wall: a right
+// click on it in the plan shows its menu with the variants it fits (without
+// sides greyed: it stands beside nothing), its blendes and the flip, all
+// translated; the flip mirrors it in one undo step.
+TEST_F(quorvane_program, TheRoundedCornerElementsMenuOffersItsVariantsAndFlipsItInOneUndoStep)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path shot = artifacts / "rounded_element_type_menu.png";
+    fs::remove(shot);
+    const fs::path design = dir.path() / "rounded_element_room.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "rounded_element_room.xml", design);
+    const std::string at = "rclickat render_panel 476 72; wait 800; popup; ";
+    script = "wait 2500; design; " + at + "item menu_qrv_quarter_element; wait 800; popup; item GT_TYPE; wait 500; "
+             "popup; screen rounded_element_type_menu; key Escape; wait 300; item UICM_CORNER_FLIP; wait 800; " +
+             at + "key Escape; wait 500; trigger aUndo; wait 800; " + at +
+             "key Escape; wait 300; trigger aExit; await QMessageBox; key N; await none";
+    const run_result r = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    const std::string right = "Test hook: popup: >menu_qrv_quarter_element=Rounded corner element 22mm, right";
+    EXPECT_EQ(zeltest::missing_in_order(
+                  r.log, {"Test hook: design: qrv_quarter_element colour COL_A003_WIT article QE-50 ", right,
+                          "Test hook: popup: UIGEN_DELETE=&Delete | >GT_TYPE=Type | >ODN_BLENDE=Blende | "
+                          "UICM_CORNER_FLIP=Flip",
+                          "Test hook: popup: ODN_WITHOUT_SIDES=Without sides | ODN_WITH_SIDES=With sides",
+                          "Test hook: picture saved: " + shot.string(), "Test hook: item UICM_CORNER_FLIP",
+                          "Test hook: popup: >menu_qrv_quarter_element=Rounded corner element 22mm, left",
+                          "Test hook: trigger aUndo", right}),
+              "");
+    expect_no_errors_but_the_views(r, "await timed out");
+    EXPECT_TRUE(fs::exists(shot));
+}
+
+} // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
+// The lines of the log between the step `from` (its n-th time, 1 first) and the next step of the script.
+std::vector<std::string> step_lines(const std::vector<std::string>& log, const std::string& from, int n = 1)
+{
+    std::vector<std::string> lines;
+    bool inside = false;
+    for (const std::string& line : log) {
+        if (line.find("Test hook: " + from) != std::string::npos && line.find("Test hook: " + from + ":") == std::string::npos) {
+            inside = --n == 0;
+            continue;
+        }
+        if (inside) {
+            const std::size_t hook = line.find("Test hook: ");
+            if (hook == std::string::npos) {
+                continue;
+            }
+            const std::string step = line.substr(hook + 11);
+            const bool answer = step.rfind("part: ", 0) == 0 || step.rfind("design: ", 0) == 0 ||
+                                (step.rfind("pixel ", 0) == 0 && step.find(": ") != std::string::npos);
+            if (!answer) {
+                break;
+            }
+            lines.push_back(step);
+        }
+    }
+    return lines;
+}
+
+// The parts of the type that the step `parts <type>` (its n-th time) logged.
+std::size_t parts_logged(const std::vector<std::string>& log, const std::string& type, int n)
+{
+    std::size_t found = 0;
+    for (const std::string& line : step_lines(log, "parts " + type, n)) {
+        found += line.rfind("part: " + type + " ", 0) == 0 ? 1 : 0;
+    }
+    return found;
+}
+
+// The order list rows of an exported file without the document's date and number lines.
+std::vector<std::string> article_rows(const fs::path& file)
+{
+    std::vector<std::string> rows;
+    for (const std::string& row : order_list_rows(zeltest::read_file(file))) {
+        if (row.find('.') != std::string::npos && row.find('|') != std::string::npos &&
+            std::isdigit(static_cast<unsigned char>(row[0]))) {
+            rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
+// The main road of the wardrobe interiors, as a salesperson works: a
+// sliding-door system drawn between the two walls, then on the interiors page
+// the Vardun 22 mm frame places a Rundvik run behind the doors (its width and
+// place typed in the measuring dialog), its buttons add a shelf, an aluminium
+// rod with its hangers and a drawer in the front view, and a swatch colours a
+// shelf. Each action is one undo step (Undo walks them back in order, Redo
+// brings them again); a right-click on a shelf offers the shelf, its module and
+// the run. Saved, the program ended and started again, the opened design holds
+// the same parts with their sizes, the black shelf is drawn black and the order
+// list gives the same articles and colours; a run naming a line the catalogue
+// lacks still opens, and the log names the line. Pictures of the frame, the
+// measuring dialog and the plan, front and 3D views are kept under the build
+// folder.
+TEST_F(quorvane_program, AWardrobeInteriorPlacedBehindSlidingDoorsFromTheVardun22FrameIsFilledColouredAndSaved)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path frame_picture = artifacts / "vardun22_frame.png";
+    const fs::path measure = artifacts / "vardun22_measure.png";
+    const fs::path front = artifacts / "vardun22_front.png";
+    const fs::path plan = artifacts / "vardun22_plan.png";
+    const fs::path window_3d = artifacts / "vardun22_3d.png";
+    const fs::path reopened_front = artifacts / "vardun22_reopened_front.png";
+    for (const fs::path& p : {frame_picture, measure, front, plan, window_3d, reopened_front,
+                              artifacts / "vardun22_texts.txt"}) {
+        fs::remove(p);
+    }
+    const fs::path design = dir.path() / "vardun22.xml";
+    const fs::path list_before = dir.path() / "vardun22_list_before.xml";
+    const fs::path list_after = dir.path() / "vardun22_list_after.xml";
+    // The front camera stands just before the doors, which the interiors page hides.
+    const std::string front_view = "trigger aTopView; trigger aSetFrontView; moveto render_panel 610 320; wait 300; "
+                                   "clickat render_panel 610 320; wait 1000; ";
+    const std::string state = "design; parts qrv_shelf; parts qrv_rod; parts qrv_variable_size_drawer; "
+                              "pixel render_panel 600 275; ";
+    const std::string export_list = "menu miFile; wait 500; item miSubExport; wait 500; item miExportOrderlist; "
+                                    "await QFileDialog; type ";
+    script = "await TfRoomHeight; key Return; await none; " + draw_top_hung_system +
+             "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; "
+             "showtab frCatRundvik1; wait 800; picture frCatRundvik1 " + frame_picture.string() +
+             "; texts vardun22_texts.txt; " +
+             // The run: three modules from wall to wall against the back wall.
+             "click frCatRundvik1/sbInteriorPrecise; wait 300; moveto render_panel 610 150; wait 300; "
+             "moveto render_panel 612 152; wait 300; clickat render_panel 612 152; await fInteriorMeasure; wait 800; "
+             "click fInteriorMeasure/eWidth; key SelectAll; type 3500; key Tab; "
+             "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
+             "click fInteriorMeasure/eDistLeft; key SelectAll; type 0; key Tab; wait 300; "
+             "picture modal " + measure.string() + "; click fInteriorMeasure/sbOK; await none; wait 800; " +
+             front_view + state +
+             // A shelf in the left module.
+             "click frCatRundvik1/sbShelf; wait 300; moveto render_panel 400 235; wait 300; moveto render_panel 405 240; "
+             "wait 300; clickat render_panel 405 240; wait 500; rclickat render_panel 405 240; wait 500; " + state +
+             // A rod with its hangers in the middle module: two clicks.
+             "clickat frCatRundvik1/lbAccessories/qt_scrollarea_viewport 30 35; wait 300; "
+             "click frCatRundvik1/sbRod; wait 300; popup; item miAluRod; wait 300; moveto render_panel 605 165; "
+             "wait 300; moveto render_panel 610 170; wait 300; clickat render_panel 610 170; wait 300; "
+             "moveto render_panel 615 175; wait 300; clickat render_panel 615 175; wait 500; "
+             "rclickat render_panel 610 170; wait 500; " + state +
+             // A drawer in the right module.
+             "clickat frCatRundvik1/lbAccessories/qt_scrollarea_viewport 30 21; wait 300; "
+             "click frCatRundvik1/sbVariableSizeSingleDrawer; wait 300; moveto render_panel 815 455; wait 300; "
+             "moveto render_panel 820 460; wait 300; clickat render_panel 820 460; wait 500; "
+             "rclickat render_panel 820 460; wait 500; " + state +
+             // Black from the first colour group onto a shelf of the middle module.
+             "showtab frCatRundvik1/tsColors; wait 500; click frCatRundvik1/swatch_COL_A001_ZWART; wait 300; "
+             "moveto render_panel 600 276; wait 300; clickat render_panel 610 276; wait 800; "
+             "rclickat render_panel 610 300; wait 500; " + state +
+             "moveto render_panel 400 205; wait 300; rclickat render_panel 405 207; wait 800; popup; key Escape; "
+             "wait 300; "
+             "trigger aUndo; wait 600; " + state + "trigger aUndo; wait 600; " + state + "trigger aUndo; wait 600; " +
+             state + "trigger aUndo; wait 600; " + state + "trigger aUndo; wait 600; " + state +
+             "trigger aRedo; wait 600; trigger aRedo; wait 600; trigger aRedo; wait 600; trigger aRedo; wait 600; "
+             "trigger aRedo; wait 800; " + state + "picture render_panel " + front.string() + "; " + export_list +
+             list_before.string() + "; key Return; await none; wait 500; "
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
+             "; wait 500; key Return; await none; wait 1500; trigger aExit; await QMessageBox; key N; await none";
+    const run_result made = run("", -1);
+    EXPECT_EQ(made.status, 0) << made.output;
+    EXPECT_EQ(zeltest::missing_in_order(made.log, {"Test hook: picture saved: " + frame_picture.string(),
+                                                   "Test hook: picture saved: " + measure.string(),
+                                                   "Test hook: click fInteriorMeasure/sbOK",
+                                                   "Test hook: trigger aSaveAs"}),
+              "");
+    // Every caption, hint and menu item of the frame is translated.
+    const std::vector<std::string> texts = artifact_lines("vardun22_texts.txt");
+    EXPECT_FALSE(texts.empty());
+    for (const std::string& line : texts) {
+        for (const char* raw : {"\tUITAB_", "\tODN_", "\tGT_", "\tUICG_", "\tACC_", "\tPRN_", "\tUIGEN_", "\tCOL_"}) {
+            EXPECT_EQ(line.find(raw), std::string::npos) << line;
+        }
+    }
+    const std::string run_line =
+        "design: qrv_rundvik_interior colour COL_A003_WIT article VI22-RUN rotation 0.000000 at 0,0 size 35000,";
+    // The state after each action (1 run, 2 shelf, 3 rod, 4 drawer, 5 colour),
+    // after each undo (6 to 10) and after the redos (11).
+    struct counts
+    {
+        std::size_t shelves;
+        std::size_t rods;
+        std::size_t drawers;
+    };
+    std::vector<counts> seen;
+    std::vector<bool> runs;
+    std::vector<bool> dark;
+    for (int n = 1; n <= 11; ++n) {
+        seen.push_back({parts_logged(made.log, "qrv_shelf", n), parts_logged(made.log, "qrv_rod", n),
+                        parts_logged(made.log, "qrv_variable_size_drawer", n)});
+        const std::vector<std::string> top = step_lines(made.log, "design", n);
+        runs.push_back(std::any_of(top.begin(), top.end(),
+                                   [&](const std::string& l) { return l.rfind(run_line, 0) == 0; }));
+        const std::vector<std::string> pixel = step_lines(made.log, "pixel render_panel 600 275", n);
+        ASSERT_FALSE(pixel.empty()) << n;
+        int r = 0;
+        int g = 0;
+        int b = 0;
+        ASSERT_EQ(std::sscanf(pixel.front().c_str(), "pixel render_panel 600 275: %d,%d,%d", &r, &g, &b), 3)
+            << pixel.front();
+        dark.push_back(r + g + b < 200);
+    }
+    ASSERT_GT(seen[0].shelves, 0u) << "the run's modules come with their shelves";
+    const std::size_t filled = seen[0].shelves;
+    const std::vector<std::array<std::size_t, 3>> wanted = {
+        {filled, 0, 0},     {filled + 1, 0, 0}, {filled + 1, 1, 0}, {filled + 1, 1, 1}, {filled + 1, 1, 1},
+        {filled + 1, 1, 1}, {filled + 1, 1, 0}, {filled + 1, 0, 0}, {filled, 0, 0},     {0, 0, 0},
+        {filled + 1, 1, 1}};
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        EXPECT_EQ((std::array<std::size_t, 3>{seen[i].shelves, seen[i].rods, seen[i].drawers}), wanted[i])
+            << "state " << i + 1 << ": shelves, rods, drawers";
+    }
+    EXPECT_EQ(runs, (std::vector<bool>{true, true, true, true, true, true, true, true, true, false, true}));
+    EXPECT_EQ(dark, (std::vector<bool>{false, false, false, false, true, false, false, false, false, false, true}))
+        << "the colour comes with its action and goes with its undo";
+    // The rod came with its hangers; the drawer and the shelf sit in their modules.
+    EXPECT_EQ(zeltest::missing_in_order(made.log,
+                                        {"Test hook: popup: miAluRod=Clothes rod, aluminium | "
+                                         "miLacqueredRod=Clothes rod, lacquered"}),
+              "");
+    const auto menu = std::find_if(made.log.begin(), made.log.end(), [](const std::string& l) {
+        return l.find("Test hook: popup: >menu_qrv_shelf=") != std::string::npos;
+    });
+    ASSERT_NE(menu, made.log.end()) << "a right-click on a shelf offers its menus";
+    EXPECT_NE(menu->find(" | >menu_qrv_rundvik_module="), std::string::npos) << *menu;
+    EXPECT_GT(menu->find(" | >menu_qrv_rundvik_interior="), menu->find(">menu_qrv_rundvik_module=")) << *menu;
+
+    ASSERT_TRUE(fs::exists(design));
+    ASSERT_TRUE(fs::exists(list_before));
+    const std::string saved = zeltest::read_file(design);
+    for (const char* part : {"qrv_rundvik_interior", "qrv_rundvik_module", "qrv_shelf", "qrv_rod",
+                             "qrv_clothes_hanger", "qrv_variable_size_drawer", "COL_A001_ZWART", "qrv_system"}) {
+        EXPECT_NE(saved.find(part), std::string::npos) << part;
+    }
+
+    script = "wait 2500; " + state + "picture render_panel " + plan.string() + "; " + front_view +
+             "picture render_panel " + reopened_front.string() + "; pixel render_panel 600 275; " + export_list +
+             list_after.string() + "; key Return; await none; wait 500; trigger aPerspectiveView; await QDialog; "
+             "wait 2000; picture Form3D " + window_3d.string() + "; key Escape; await none; trigger aExit";
+    const run_result opened = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(opened.status, 0) << opened.output;
+    EXPECT_EQ(parts_logged(opened.log, "qrv_shelf", 1), filled + 1);
+    EXPECT_EQ(parts_logged(opened.log, "qrv_rod", 1), 1u);
+    EXPECT_EQ(parts_logged(opened.log, "qrv_variable_size_drawer", 1), 1u);
+    // The same parts at the same heights and sizes.
+    for (const char* type : {"qrv_shelf", "qrv_rod", "qrv_variable_size_drawer"}) {
+        std::vector<std::string> before = step_lines(made.log, std::string("parts ") + type, 11);
+        std::vector<std::string> after = step_lines(opened.log, std::string("parts ") + type, 1);
+        std::sort(before.begin(), before.end());
+        std::sort(after.begin(), after.end());
+        EXPECT_EQ(after, before) << type;
+    }
+    const std::vector<std::string> top = step_lines(opened.log, "design", 1);
+    EXPECT_TRUE(std::any_of(top.begin(), top.end(), [&](const std::string& l) { return l.rfind(run_line, 0) == 0; }))
+        << ::testing::PrintToString(top);
+    const std::vector<std::string> pixel = step_lines(opened.log, "pixel render_panel 600 275", 2);
+    ASSERT_FALSE(pixel.empty());
+    int r = 0;
+    int g = 0;
+    int b = 0;
+    ASSERT_EQ(std::sscanf(pixel.front().c_str(), "pixel render_panel 600 275: %d,%d,%d", &r, &g, &b), 3);
+    EXPECT_LT(r + g + b, 200) << "the shelf is drawn black again: " << pixel.front();
+    // The same articles: the run's sides, shelves and plinths, the rod and the drawer.
+    ASSERT_TRUE(fs::exists(list_after));
+    const std::vector<std::string> articles = article_rows(list_before);
+    EXPECT_EQ(article_rows(list_after), articles);
+    for (const char* code : {"|MS-STD|", "|SH-", "|PL-STD|", "|FT-ROD-ALU|", "|VD-H1|", "shelf|A001|"}) {
+        EXPECT_TRUE(std::any_of(articles.begin(), articles.end(),
+                                [&](const std::string& row) { return row.find(code) != std::string::npos; }))
+            << code << " in " << ::testing::PrintToString(articles);
+    }
+    for (const run_result* run_of : {&made, &opened}) {
+        for (const std::string& line : run_of->log) {
+            EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+            EXPECT_EQ(line.find("await timed out"), std::string::npos) << line;
+        }
+    }
+
+    // The design's run names a line the catalogue does not hold: it opens,
+    // drawn, with the run and its parts, and the log names the line.
+    std::string text = zeltest::read_file(design);
+    const std::string line_key = "<interior_info>rundvik</interior_info>";
+    const std::size_t at = text.find(line_key);
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_LT(at, text.find("qrv_rundvik_module")) << "the run's own key comes first";
+    text.replace(at, line_key.size(), "<interior_info>line_from_elsewhere</interior_info>");
+    zeltest::write_file(design, text);
+    const fs::path unknown_line = artifacts / "vardun22_unknown_line.png";
+    fs::remove(unknown_line);
+    script = "wait 2500; design; parts qrv_shelf; " + front_view + "picture render_panel " + unknown_line.string() +
+             "; trigger aExit; wait 500; dialog";
+    const run_result unknown = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(unknown.status, 0) << unknown.output;
+    EXPECT_EQ(parts_logged(unknown.log, "qrv_shelf", 1), filled + 1);
+    EXPECT_TRUE(std::any_of(unknown.log.begin(), unknown.log.end(), [](const std::string& l) {
+        return l.find("no product line \"line_from_elsewhere\"") != std::string::npos;
+    }));
+    EXPECT_EQ(zeltest::missing_in_order(unknown.log, {"Test hook: design: qrv_rundvik_interior ",
+                                                      "Test hook: picture saved: " + unknown_line.string()}),
+              "");
+    for (const fs::path& p : {frame_picture, measure, front, plan, window_3d, reopened_front}) {
         ASSERT_TRUE(fs::exists(p)) << p;
         EXPECT_GT(fs::file_size(p), 3000u) << p;
     }

@@ -8,6 +8,7 @@
 #include "catalogue/doors/door_hardware.h"
 #include "catalogue/extras/eo_board_object.h"
 #include "catalogue/extras/eo_interior_object.h"
+#include "catalogue/lines/rounded_element.h"
 #include "catalogue/policies/kalder_info.h"
 #include "catalogue_fixture.h"
 #include "model/model_stubs.h"
@@ -196,6 +197,37 @@ TEST_F(catalogue, the_drawer_boxes_wire_and_file_drawers_of_the_seed_are_coded_a
         EXPECT_EQ(part->get_article_code(), code) << type_id;
         EXPECT_TRUE(has_price(code)) << code;
         EXPECT_EQ(part->get_error_state(), 0) << type_id << ": its default colour is one it takes";
+    }
+}
+
+// The rounded corner element by its module's width, its rounded shelf with
+// or without a light, and its blende; each code has a price and each class
+// its translated order text.
+TEST_F(catalogue, the_rounded_corner_element_of_the_seed_is_coded_priced_and_named)
+{
+    provide_data();
+    start();
+    for (const auto& [width, code] : std::vector<std::pair<int, const char*>>{{7000, "QE-50"}, {4000, "QE-30"}}) {
+        std::unique_ptr<zel::object> made(zel::create_object("qrv_quarter_element"));
+        auto* element = dynamic_cast<zel::quarter_element*>(made.get());
+        ASSERT_NE(element, nullptr);
+        element->set_size({width, 23490, 5500});
+        EXPECT_EQ(element->get_article_code(), code) << width;
+        EXPECT_TRUE(has_price(code)) << code;
+        EXPECT_EQ(element->get_display_name(), "Rounded corner element 22mm, right");
+    }
+    std::unique_ptr<zel::object> shelf(zel::create_object("qrv_quarter_rounded_shelf"));
+    ASSERT_NE(shelf, nullptr);
+    EXPECT_EQ(shelf->get_article_code(), "QRS-P");
+    ASSERT_TRUE(shelf->add_object(zel::create_object("qrv_shelf_light")));
+    EXPECT_EQ(shelf->get_article_code(), "QRS-L");
+    EXPECT_NE(shelf->get_display_name().find("Rounded corner shelf"), std::string::npos) << shelf->get_display_name();
+    std::unique_ptr<zel::object> blende(zel::create_object("qrv_quarter_element_blende"));
+    ASSERT_NE(blende, nullptr);
+    EXPECT_EQ(blende->get_article_code(), "QEB-STD");
+    EXPECT_EQ(blende->get_display_name(), "Blende");
+    for (const char* code : {"QRS-P", "QRS-L", "QEB-STD"}) {
+        EXPECT_TRUE(has_price(code)) << code;
     }
 }
 

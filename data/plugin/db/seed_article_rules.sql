@@ -547,6 +547,24 @@ INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
 INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('DSM-', 212.0), ('DSM2-', 236.0), ('DSMB-', 27.0);
 
+-- Stand-ins chosen for the demo: one code for each orderable part of the
+-- Vardun 19 mm and Pravik 19 mm lines, whatever its size.
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_VARDUN_DRAWER', 0), ('MC_PRAVIK_DRAWER', 0), ('MC_PRAVIK_PANEL_SET', 0), ('MC_PRAVIK_SEPARATION', 0),
+    ('MC_PRAVIK_SUB_MODULE', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('MC_VARDUN_DRAWER', 'VD19-'), ('MC_PRAVIK_DRAWER', 'VDP19-'), ('MC_PRAVIK_PANEL_SET', 'CPS19-'),
+    ('MC_PRAVIK_SEPARATION', 'SEP19-'), ('MC_PRAVIK_SUB_MODULE', 'DSM19-');
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_VARDUN_DRAWER', 'qrv_interior_19mm_variable_size_drawer'),
+    ('MC_PRAVIK_DRAWER', 'qrv_interior_new_19mm_variable_size_drawer'),
+    ('MC_PRAVIK_PANEL_SET', 'qrv_interior_new_19mm_drawer_construction_panel'),
+    ('MC_PRAVIK_SEPARATION', 'qrv_interior_new_19mm_separation'),
+    ('MC_PRAVIK_SUB_MODULE', 'qrv_drawer_sub_module_v2_19mm');
+-- Stand-in prices.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('VD19-', 96.0), ('VDP19-', 104.0), ('CPS19-', 38.0), ('SEP19-', 22.0), ('DSM19-', 228.0);
+
 -- Stand-ins chosen for the demo: a pull shelf built as a variable drawer is "VPS-" and its variant ("C"
 -- closed, "O" open without front, "F78" and "F119" with a low front, "OD"
 -- with the D handle); a trouser drawer rack "TR-", whatever its width.
@@ -742,18 +760,21 @@ INSERT INTO "Prices" ("ArticleID", "Price") VALUES
 -- ---- Sliding-door parts ----
 -- Stand-ins chosen for the demo: a door segment's code is "DS-", its line
 -- ("RV" Rundvik rolling, "OS" Ostrel rolling or hanging, "GA" Gandor
--- hanging, "XX" any other), its door's height class ("24" up
+-- hanging, "VA" Vantor rolling or hanging, "XX" any other), its door's height class ("24" up
 -- to 2400 mm, "28" higher) and its material ("GL" a colour of "GLASS_ALL",
 -- "PN" a panel); a rail's code is "CR-" (ceiling) or "FR-" (floor) and the
 -- track count of its frame ("1" to "3", "X" without frame).
 INSERT INTO "BooltreeNodes" ("BooltreeNodeID", "BooltreeNodeType") VALUES
-    ('N_DS_RV', 0), ('N_DS_OSR', 0), ('N_DS_OSH', 0), ('N_DS_GA', 0), ('N_DS_H24', 0), ('N_DS_GLASS', 0),
+    ('N_DS_RV', 0), ('N_DS_OSR', 0), ('N_DS_OSH', 0), ('N_DS_GA', 0), ('N_DS_VAR', 0), ('N_DS_VAH', 0),
+    ('N_DS_H24', 0), ('N_DS_GLASS', 0),
     ('N_RAIL_T1', 0), ('N_RAIL_T2', 0), ('N_RAIL_T3', 0);
 INSERT INTO "BooltreeLeafNodes" ("BooltreeNodeID", "PropertyType", "Value", "PropertyOperator", "Negate") VALUES
     ('N_DS_RV', 'PT_DOOR_COLLECTION', 'qrv_rundvik_rolling', 0, 0),
     ('N_DS_OSR', 'PT_DOOR_COLLECTION', 'qrv_ostrel_rolling', 0, 0),
     ('N_DS_OSH', 'PT_DOOR_COLLECTION', 'qrv_ostrel_hanging', 0, 0),
     ('N_DS_GA', 'PT_DOOR_COLLECTION', 'qrv_gandor_hanging', 0, 0),
+    ('N_DS_VAR', 'PT_DOOR_COLLECTION', 'qrv_vantor_rolling', 0, 0),
+    ('N_DS_VAH', 'PT_DOOR_COLLECTION', 'qrv_vantor_hanging', 0, 0),
     ('N_DS_H24', 'PT_DOOR_HEIGHT', '24000', 5, 0),
     ('N_DS_GLASS', 'PT_OBJECT_COLOR', 'GLASS_ALL', 6, 0),
     ('N_RAIL_T1', 'PT_NUMBER_OF_TRACKS', '1', 0, 0),
@@ -761,22 +782,24 @@ INSERT INTO "BooltreeLeafNodes" ("BooltreeNodeID", "PropertyType", "Value", "Pro
     ('N_RAIL_T3', 'PT_NUMBER_OF_TRACKS', '3', 0, 0);
 INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
     ('MC_DOOR_SEGMENT', 2), ('A_DS', 0), ('A_DS_DASH', 0), ('SEL_DS_LINE', 1), ('A_DS_RV', 0), ('A_DS_OS', 0), ('A_DS_GA', 0),
+    ('A_DS_VA', 0),
     ('A_DS_XX', 0),
     ('SEL_DS_H', 1), ('A_DS_24', 0), ('A_DS_28', 0), ('SEL_DS_M', 1), ('A_DS_GL', 0), ('A_DS_PN', 0),
     ('MC_CEILING_RAIL', 2), ('A_CR', 0), ('MC_FLOOR_RAIL', 2), ('A_FR', 0),
     ('SEL_RAIL_T', 1), ('A_RAIL_1', 0), ('A_RAIL_2', 0), ('A_RAIL_3', 0), ('A_RAIL_X', 0);
 INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
-    ('A_DS', 'DS-'), ('A_DS_DASH', '-'), ('A_DS_RV', 'RV'), ('A_DS_OS', 'OS'), ('A_DS_GA', 'GA'), ('A_DS_XX', 'XX'), ('A_DS_24', '24'),
+    ('A_DS', 'DS-'), ('A_DS_DASH', '-'), ('A_DS_RV', 'RV'), ('A_DS_OS', 'OS'), ('A_DS_GA', 'GA'), ('A_DS_VA', 'VA'), ('A_DS_XX', 'XX'), ('A_DS_24', '24'),
     ('A_DS_28', '28'), ('A_DS_GL', 'GL'), ('A_DS_PN', 'PN'),
     ('A_CR', 'CR-'), ('A_FR', 'FR-'), ('A_RAIL_1', '1'), ('A_RAIL_2', '2'), ('A_RAIL_3', '3'), ('A_RAIL_X', 'X');
 INSERT INTO "ConditionalSubcodes" ("ConditionalSubcodeID", "SubcodeID", "BooltreeNodeID") VALUES
     ('C_DS_RV', 'A_DS_RV', 'N_DS_RV'), ('C_DS_OSR', 'A_DS_OS', 'N_DS_OSR'), ('C_DS_OSH', 'A_DS_OS', 'N_DS_OSH'),
-    ('C_DS_GA', 'A_DS_GA', 'N_DS_GA'), ('C_DS_24', 'A_DS_24', 'N_DS_H24'), ('C_DS_GL', 'A_DS_GL', 'N_DS_GLASS'),
+    ('C_DS_GA', 'A_DS_GA', 'N_DS_GA'), ('C_DS_VAR', 'A_DS_VA', 'N_DS_VAR'), ('C_DS_VAH', 'A_DS_VA', 'N_DS_VAH'),
+    ('C_DS_24', 'A_DS_24', 'N_DS_H24'), ('C_DS_GL', 'A_DS_GL', 'N_DS_GLASS'),
     ('C_RAIL_1', 'A_RAIL_1', 'N_RAIL_T1'), ('C_RAIL_2', 'A_RAIL_2', 'N_RAIL_T2'),
     ('C_RAIL_3', 'A_RAIL_3', 'N_RAIL_T3');
 INSERT INTO "SubcodesSelector" ("SubCodeID", "ConditionalSubcodeID", "SequenceNr") VALUES
     ('SEL_DS_LINE', 'C_DS_RV', 1), ('SEL_DS_LINE', 'C_DS_OSR', 2), ('SEL_DS_LINE', 'C_DS_OSH', 3),
-    ('SEL_DS_LINE', 'C_DS_GA', 4), ('SEL_DS_H', 'C_DS_24', 1), ('SEL_DS_M', 'C_DS_GL', 1),
+    ('SEL_DS_LINE', 'C_DS_GA', 4), ('SEL_DS_LINE', 'C_DS_VAR', 5), ('SEL_DS_LINE', 'C_DS_VAH', 6), ('SEL_DS_H', 'C_DS_24', 1), ('SEL_DS_M', 'C_DS_GL', 1),
     ('SEL_RAIL_T', 'C_RAIL_1', 1), ('SEL_RAIL_T', 'C_RAIL_2', 2), ('SEL_RAIL_T', 'C_RAIL_3', 3);
 INSERT INTO "SubcodesSelectorDefaults" ("SubCodeID", "DefaultCodeID") VALUES
     ('SEL_DS_LINE', 'A_DS_XX'), ('SEL_DS_H', 'A_DS_28'), ('SEL_DS_M', 'A_DS_PN'), ('SEL_RAIL_T', 'A_RAIL_X');
@@ -787,12 +810,13 @@ INSERT INTO "SubcodesSequence" ("SubCodeID", "SequencedSubcodeID", "SequenceNr")
     ('MC_FLOOR_RAIL', 'A_FR', 1), ('MC_FLOOR_RAIL', 'SEL_RAIL_T', 2);
 INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
     ('MC_DOOR_SEGMENT', 'qrv_segment'), ('MC_CEILING_RAIL', 'qrv_ceiling_rail'), ('MC_FLOOR_RAIL', 'qrv_floor_rail');
--- Stand-in prices: the Rundvik, Ostrel and Gandor segments and the rails of
--- one to three tracks.
+-- Stand-in prices: the Rundvik, Ostrel, Gandor and Vantor segments and the
+-- rails of one to three tracks.
 INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('DS-RV-24-PN', 42.0), ('DS-RV-24-GL', 68.0), ('DS-RV-28-PN', 49.0), ('DS-RV-28-GL', 79.0),
     ('DS-OS-24-PN', 45.0), ('DS-OS-24-GL', 71.0), ('DS-OS-28-PN', 52.0), ('DS-OS-28-GL', 83.0),
     ('DS-GA-24-PN', 47.0), ('DS-GA-24-GL', 74.0), ('DS-GA-28-PN', 55.0), ('DS-GA-28-GL', 86.0),
+    ('DS-VA-24-PN', 44.0), ('DS-VA-24-GL', 70.0), ('DS-VA-28-PN', 51.0), ('DS-VA-28-GL', 81.0),
     ('CR-1', 21.0), ('CR-2', 34.0), ('CR-3', 46.0), ('FR-1', 14.0), ('FR-2', 22.0), ('FR-3', 30.0);
 
 -- Stand-ins chosen for the demo: the master edge-band boards that the
@@ -805,3 +829,99 @@ INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
 -- Stand-in prices.
 INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('MEB-L', 16.0), ('MEB-S', 9.0);
+
+-- ---- Sliding-door extras the order document prices by rule ----
+-- Stand-ins chosen for the demo: one code per extra, whatever the door,
+-- segment or rail: end caps of the ceiling rail (a back-wall attached
+-- system has its own), end caps of the floor rail, the glass finishes
+-- (sanded, grooved, baroque), the profile-colour add-on, the second
+-- filling of a double door, the tube blocks of tube covers and the guider.
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_DOOR_END_CAP', 0), ('MC_DOOR_END_CAP_BACK_ATTACH', 0), ('MC_DOOR_FLOORRAIL_END_CAP', 0),
+    ('MC_SEGMENT_SANDED', 0), ('MC_SEGMENT_HORIZONTAL_LINE', 0), ('MC_SEGMENT_BAROK', 0),
+    ('MC_SEGMENT_ADDITIONAL_PRICE', 0), ('MC_SEGMENT_SECOND_FILLING', 0), ('MC_COVER_SHORT_TUBE', 0),
+    ('MC_COVER_LONG_TUBE', 0), ('MC_GUIDER_PROFILE_GUIDER', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('MC_DOOR_END_CAP', 'EC-STD'), ('MC_DOOR_END_CAP_BACK_ATTACH', 'EC-BWA'), ('MC_DOOR_FLOORRAIL_END_CAP', 'EC-FR'),
+    ('MC_SEGMENT_SANDED', 'SEG-SAND'), ('MC_SEGMENT_HORIZONTAL_LINE', 'SEG-GROOVE'), ('MC_SEGMENT_BAROK', 'SEG-BAROK'),
+    ('MC_SEGMENT_ADDITIONAL_PRICE', 'SEG-PCOL'), ('MC_SEGMENT_SECOND_FILLING', 'SEG-2ND'),
+    ('MC_COVER_SHORT_TUBE', 'CV-TUBE-S'), ('MC_COVER_LONG_TUBE', 'CV-TUBE-L'), ('MC_GUIDER_PROFILE_GUIDER', 'GD-STD');
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_DOOR_END_CAP', 'qrv_fake_end_cap'),
+    ('MC_DOOR_END_CAP_BACK_ATTACH', 'qrv_fake_end_cap_back_attach'),
+    ('MC_DOOR_FLOORRAIL_END_CAP', 'qrv_fake_floorrail_end_cap'),
+    ('MC_SEGMENT_SANDED', 'qrv_fake_segment_sanded'),
+    ('MC_SEGMENT_HORIZONTAL_LINE', 'qrv_fake_segment_horizontal_line'),
+    ('MC_SEGMENT_BAROK', 'qrv_fake_segment_barok'),
+    ('MC_SEGMENT_ADDITIONAL_PRICE', 'qrv_fake_segment_additional_price'),
+    ('MC_SEGMENT_SECOND_FILLING', 'qrv_fake_segment_second_filling'),
+    ('MC_COVER_SHORT_TUBE', 'qrv_fake_cover_short_tube'),
+    ('MC_COVER_LONG_TUBE', 'qrv_fake_cover_long_tube'),
+    ('MC_GUIDER_PROFILE_GUIDER', 'qrv_fake_guider_profile_guider');
+-- Stand-in prices.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('EC-STD', 4.50), ('EC-BWA', 6.00), ('EC-FR', 3.50), ('SEG-SAND', 38.00), ('SEG-GROOVE', 44.00),
+    ('SEG-BAROK', 52.00), ('SEG-PCOL', 27.00), ('SEG-2ND', 31.00), ('CV-TUBE-S', 16.00), ('CV-TUBE-L', 21.00),
+    ('GD-STD', 7.50);
+
+-- Stand-in chosen for the demo: one code for the blende under a top-hung
+-- system's ceiling rail, whatever its length.
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_HANGING_RAIL_BLENDE', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('MC_HANGING_RAIL_BLENDE', 'HRB-STD');
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_HANGING_RAIL_BLENDE', 'qrv_hanging_rail_blende');
+-- Stand-in price.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('HRB-STD', 29.00);
+-- ---- The rounded corner element ----
+-- Stand-in codes and prices chosen for the demo: the element by its variant
+-- ("0" without sides, "1" with sides, "2" with sides and blendes), its
+-- rounded corner shelf with or without a shelf light, and its blende.
+INSERT INTO "BooltreeNodes" ("BooltreeNodeID", "BooltreeNodeType") VALUES
+    ('N_QE_WIDTH_BIG', 0), ('N_QE_SHELF_LIGHT', 0);
+INSERT INTO "BooltreeLeafNodes" ("BooltreeNodeID", "PropertyType", "Value", "PropertyOperator", "Negate") VALUES
+    ('N_QE_WIDTH_BIG', 'PT_WIDTH_TYPE', '5000', 2, 0),
+    ('N_QE_SHELF_LIGHT', 'PT_NUM_SHELF_LIGHTS', '0', 1, 0);
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_QUARTER_ELEMENT', 2), ('A_QE', 0), ('SEL_QE_W', 1), ('A_QE_50', 0), ('A_QE_30', 0),
+    ('MC_QUARTER_ROUNDED_SHELF', 2), ('A_QRS', 0), ('SEL_QRS_L', 1), ('A_QRS_L', 0), ('A_QRS_P', 0),
+    ('MC_QUARTER_ELEMENT_BLENDE', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('A_QE', 'QE-'), ('A_QE_50', '50'), ('A_QE_30', '30'),
+    ('A_QRS', 'QRS-'), ('A_QRS_L', 'L'), ('A_QRS_P', 'P'),
+    ('MC_QUARTER_ELEMENT_BLENDE', 'QEB-STD');
+INSERT INTO "ConditionalSubcodes" ("ConditionalSubcodeID", "SubcodeID", "BooltreeNodeID") VALUES
+    ('C_QE_50', 'A_QE_50', 'N_QE_WIDTH_BIG'), ('C_QRS_L', 'A_QRS_L', 'N_QE_SHELF_LIGHT');
+INSERT INTO "SubcodesSelector" ("SubCodeID", "ConditionalSubcodeID", "SequenceNr") VALUES
+    ('SEL_QE_W', 'C_QE_50', 1), ('SEL_QRS_L', 'C_QRS_L', 1);
+INSERT INTO "SubcodesSelectorDefaults" ("SubCodeID", "DefaultCodeID") VALUES
+    ('SEL_QE_W', 'A_QE_30'), ('SEL_QRS_L', 'A_QRS_P');
+INSERT INTO "SubcodesSequence" ("SubCodeID", "SequencedSubcodeID", "SequenceNr") VALUES
+    ('MC_QUARTER_ELEMENT', 'A_QE', 1), ('MC_QUARTER_ELEMENT', 'SEL_QE_W', 2),
+    ('MC_QUARTER_ROUNDED_SHELF', 'A_QRS', 1), ('MC_QUARTER_ROUNDED_SHELF', 'SEL_QRS_L', 2);
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_QUARTER_ELEMENT', 'qrv_quarter_element'),
+    ('MC_QUARTER_ROUNDED_SHELF', 'qrv_quarter_rounded_shelf'),
+    ('MC_QUARTER_ELEMENT_BLENDE', 'qrv_quarter_element_blende');
+-- Stand-in prices.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('QE-30', 129.0), ('QE-50', 159.0), ('QRS-P', 36.0), ('QRS-L', 52.0), ('QEB-STD', 24.0);
+-- ---- The Vardun 22 mm frame's own products ----
+-- Stand-ins chosen for the demo: the Rundvik interior run (its assembly; the
+-- modules, sides and shelves carry their own codes), the side light set and
+-- the LED strip under a shelf, one code each.
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_RUNDVIK_INTERIOR', 0), ('MC_SIDE_LIGHT_SET', 0), ('MC_SHELF_LED_STRIP', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('MC_RUNDVIK_INTERIOR', 'VI22-RUN'), ('MC_SIDE_LIGHT_SET', 'SLS-STD'), ('MC_SHELF_LED_STRIP', 'LED-STD');
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_RUNDVIK_INTERIOR', 'qrv_rundvik_interior'),
+    ('MC_SIDE_LIGHT_SET', 'qrv_side_light_set'),
+    ('MC_SHELF_LED_STRIP', 'qrv_shelf_led_strip');
+-- Stand-in prices; and the fitting panels of the 38 mm board, which the
+-- frame's thickness menu offers too, at every depth class the board allows.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('VI22-RUN', 25.0), ('SLS-STD', 89.0), ('LED-STD', 39.0),
+    ('FP38-050', 55.0), ('FP38-070', 69.0);

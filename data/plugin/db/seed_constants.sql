@@ -80,7 +80,7 @@ INSERT INTO "CollectionConstants" ("ID", "Value") VALUES
     -- Percentages and amounts (whole numbers; a discount is negative).
     ('ADD_PERC_DOOR_DUO_GLASS', '10'),
     ('DISC_PERC_BACKPANEL_HEIGHT', '-15'),
-    ('DISC_PERC_DOOR_HEIGHT', '10'),
+    ('DISC_PERC_DOOR_HEIGHT', '-10'),
     ('MINIMUM_INSTALLATION_COST', '150'),
     -- The default installation cost in percent of the order (a decimal number).
     ('INSTALL_COST_PERC_DEFAULT', '8');

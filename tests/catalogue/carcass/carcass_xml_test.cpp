@@ -3,6 +3,7 @@
 #include "carcass_fixture.h"
 
 #include "catalogue/interiors/walled_module.h"
+#include "modelbase/objects/view_filter.h"
 #include "support/log_capture.h"
 
 namespace catalogue_carcass_xml_test {
@@ -167,6 +168,39 @@ TEST_F(CarcassXml, AMissingDefaultColourAndAMissingMasterCodeAreTold)
     zel::shelf s(&texts);
     EXPECT_EQ(s.get_article_code(), "");
     EXPECT_TRUE(log.contains(1, "The catalogue has no master code for qrv_shelf"));
+}
+
+} // namespace catalogue_carcass_xml_test
+
+namespace catalogue_carcass_xml_test {
+
+// A shelf or plinth read from a design (opened, or an undo step) is drawn in
+// its saved colour, not in the one its constructor gave it.
+TEST_F(CarcassXml, AShelfOrPlinthReadBackIsDrawnInItsSavedColour)
+{
+    zel::object* parts[] = {shelf_at(12000), child(module, new zel::plinth(&texts), {0, 0, 4550}, {10000, 670, 190})};
+    for (zel::object* part : parts) {
+        ASSERT_TRUE(part->set_color(oak)) << part->class_id();
+    }
+    ASSERT_NE(zel::shelf(&texts).get_color().get(), oak.get()) << "the fixture's default is another colour";
+    const std::unique_ptr<zel::object_space> back = read_text(text_of(*space));
+    for (zel::object* part : parts) {
+        zel::object* read = back->find_object(part->get_id());
+        ASSERT_NE(read, nullptr);
+        ASSERT_EQ(read->get_color().get(), oak.get());
+        std::size_t in_oak = 0;
+        std::size_t faces = 0;
+        read->get_primitives();
+        for (const zel::object::published_primitive& p : read->get_published_primitives()) {
+            if ((p.category & zel::CATEGORY_LINES) != 0) {
+                continue;
+            }
+            ++faces;
+            in_oak += p.primitive->get_brush().get_color() == oak->get_draw_color() ? 1 : 0;
+        }
+        ASSERT_GT(faces, 0u) << part->class_id();
+        EXPECT_EQ(in_oak, faces) << part->class_id() << ": every face in the saved colour";
+    }
 }
 
 } // namespace catalogue_carcass_xml_test

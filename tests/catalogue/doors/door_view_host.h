@@ -5,6 +5,7 @@
 #pragma once
 
 #include "catalogue/editing/interior_mouse.h"
+#include "catalogue/frames/catalogue_tools.h"
 #include "catalogue/frames/placing_tools.h"
 #include "catalogue/probe/fake_host.h"
 #include "graphics/camera.h"
@@ -56,8 +57,8 @@ public:
     int undos = 0;
 };
 
-// The collection as the frames and their commands reach it: the test's host
-// and the collection's standard placing tool; no other tool.
+// The collection as the frames and their commands reach it: the test's host,
+// the collection's standard placing tool and its colouring tool; no other tool.
 class view_collection : public frame_collection
 {
 public:
@@ -68,6 +69,7 @@ public:
     object_placing_tool* get_precise_interior_tool() override { return nullptr; }
     multi_object_placing_tool* get_multiple_objects_tool() override { return nullptr; }
     object_placing_tool* get_std_add_tool() override { return &collection_std_add_tool(); }
+    object_coloring_tool* get_color_tool() override { return &catalogue_colouring_tool(); }
 
 private:
     zel::p_interface* m_host;

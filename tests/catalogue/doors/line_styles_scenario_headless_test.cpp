@@ -7,6 +7,7 @@
 #include "design_text.h"
 #include "../doubles/doubles.h"
 #include "../room_walls.h"
+#include "rolling_system.h"
 #include "catalogue/base/door_type_ids.h"
 #include "catalogue/doors/ceiling_rail.h"
 #include "catalogue/doors/door_descriptors.h"
@@ -99,35 +100,10 @@ struct line_styles_in_a_room : ::testing::Test
         zel::clear_color_repositories();
     }
 
-    // A system of the line at x in the space with a ceiling and a floor
-    // rail of two tracks and the doors the style lays out.
     static zel::doors::system* add_system(zel::object_space& space, const char* line, const char* rail_type,
                                           door_factory& style, int x, int width = 15000)
     {
-        auto* s = new zel::doors::system(nullptr);
-        s->set_collection_id(line);
-        space.add_object(s);
-        s->set_position(vector3<int>(x, 0, 1000));
-        s->set_size(vector3<int>(width, 25000, 6000));
-        auto* inner = new inner_system(nullptr);
-        s->set_inner_system(inner);
-        auto* f = new frame(nullptr);
-        inner->set_frame(f);
-        auto* ceiling = new ceiling_rail(nullptr);
-        f->set_ceiling_rail(ceiling);
-        ceiling->set_size(vector3<int>(width, 460, get_ceiling_rail_depth(2)));
-        auto* floor = new floor_rail(nullptr);
-        f->set_floor_rail(floor);
-        floor->set_size(vector3<int>(width, 80, 854));
-        if (rail_type) {
-            floor->set_rail_type(rail_type);
-        }
-        auto* group = new door_group(nullptr);
-        group->set_factory(&style);
-        group->set_placement_strategy(create_placement_strategy("door_strategy2"));
-        f->set_door_group(group);
-        group->create_doors(nullptr, -1);
-        return s;
+        return rolling_system::add_system(space, line, rail_type, style, x, width);
     }
 
     refcount_ptr<zel::object_color> white;

@@ -542,7 +542,7 @@ public:
 class turning_door_double : public model_stubs::turning_door_stub
 {
 public:
-    explicit turning_door_double(translation_repository* repository = nullptr) : turning_door_stub(repository)
+    explicit turning_door_double(translation_repository* repository = nullptr) : turning_door_stub_of(repository)
     {
     }
     int hinge_side = 0;

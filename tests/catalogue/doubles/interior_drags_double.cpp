@@ -9,6 +9,8 @@ char width_position_drag;
 char side_drag;
 char internal_side_drag;
 char sub_shelf_drag;
+char precise_drag;
+char end_side_drag;
 
 } // namespace catalogue_doubles_interior_drags_double
 
@@ -35,4 +37,14 @@ drag_handler* get_module_internal_side_drag()
 drag_handler* get_corner_sub_shelf_drag()
 {
     return reinterpret_cast<drag_handler*>(&catalogue_doubles_interior_drags_double::sub_shelf_drag);
+}
+
+drag_handler* get_std_precise_drag()
+{
+    return reinterpret_cast<drag_handler*>(&catalogue_doubles_interior_drags_double::precise_drag);
+}
+
+drag_handler* get_end_side_precise_drag()
+{
+    return reinterpret_cast<drag_handler*>(&catalogue_doubles_interior_drags_double::end_side_drag);
 }

@@ -127,14 +127,7 @@ struct catalogue_frames : ::testing::Test
     // A colour in a UI colour group of its own.
     static refcount_ptr<zel::object_color> colour(const std::string& id, const std::string& ui_group)
     {
-        refcount_ptr<zel::object_color> c(new zel::object_color(id, nullptr, 10, 20, 30, 255, 0, 0, 0, ""));
-        zel::get_color_repos().insert(c);
-        refcount_ptr<zel::color_group> colours(new zel::color_group(ui_group + "_COLOURS"));
-        colours->add_color(c, 0);
-        refcount_ptr<zel::color_group> group(new zel::color_group(ui_group));
-        group->add_subgroup(colours, 10);
-        zel::get_ui_color_group_repos()[ui_group] = group;
-        return c;
+        return colour_in_ui_group(id, ui_group);
     }
 
     static void click_first_swatch(TColorPanel* panel)

@@ -10,6 +10,8 @@
 #include "catalogue/frames/placing_tools.h"
 #include "graphics/camera.h"
 #include "graphics/projector.h"
+#include "modelbase/colors/color_group.h"
+#include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/sized_object.h"
 #include "modelbase/space/layers.h"
 #include "modelbase/space/object_space.h"
@@ -19,6 +21,19 @@
 #include <vector>
 
 namespace frametest {
+
+// A colour in the repository, in a UI colour group of its own.
+inline refcount_ptr<zel::object_color> colour_in_ui_group(const std::string& id, const std::string& ui_group)
+{
+    refcount_ptr<zel::object_color> c(new zel::object_color(id, nullptr, 10, 20, 30, 255, 0, 0, 0, ""));
+    zel::get_color_repos().insert(c);
+    refcount_ptr<zel::color_group> colours(new zel::color_group(ui_group + "_COLOURS"));
+    colours->add_color(c, 0);
+    refcount_ptr<zel::color_group> group(new zel::color_group(ui_group));
+    group->add_subgroup(colours, 10);
+    zel::get_ui_color_group_repos()[ui_group] = group;
+    return c;
+}
 
 // A sized part; deleting it is recorded when it is given a flag to set.
 class box_part : public zel::sized_object

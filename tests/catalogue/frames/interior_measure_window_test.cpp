@@ -153,11 +153,24 @@ TEST_F(interior_measure_window, TypedSizesAndDistancesMoveAndResizeTheBox)
     EXPECT_EQ(box->get_position().x, x_before + 5000 - left_before);
     EXPECT_EQ(dialog->eDistRight->text().toInt(), (free_x - 5000 - 8000) / 10);
 
-    // Too large: cut to the free length less the width; the right becomes 0.
-    enter(dialog->eDistLeft, "99999");
-    EXPECT_EQ(dialog->get_left(), free_x - 8000);
-    EXPECT_EQ(dialog->get_right(), 0);
-    EXPECT_EQ(dialog->eDistLeft->text().toInt(), (free_x - 8000) / 10);
+    // Beyond the free length less the width: refused with the range, the
+    // distances and the box stay.
+    {
+        platform::ui::scripted_user_interaction ui(platform::ui::gtest_failure_handler());
+        platform::ui::scoped_user_interaction use(ui);
+        const std::string range = catalogue_translations.get_string("UIMSF_DISTLEFT") + ": " +
+                                  catalogue_translations.get_string("ERR_MEASURE_RANGE") + " 0 mm - " +
+                                  std::to_string((free_x - 8000) / 10) + " mm.";
+        ui.answer_message(platform::ui::answer::ok, range);
+        const vector3<int> kept = box->get_position();
+        enter(dialog->eDistLeft, "99999");
+        EXPECT_EQ(dialog->get_left(), 5000);
+        EXPECT_EQ(dialog->get_right(), free_x - 5000 - 8000);
+        EXPECT_EQ(dialog->eDistLeft->text().toStdString(), "500");
+        EXPECT_EQ(box->get_position(), kept);
+        ASSERT_EQ(ui.calls().size(), 1u);
+        EXPECT_EQ(ui.calls()[0].text, range);
+    }
 
     // The back distance; entering the same value again keeps the box where it is.
     enter(dialog->eDistBack, "100");
@@ -294,8 +307,9 @@ TEST_F(interior_measure_window, ASizeBeyondTheFreeRectangleIsRefusedWithItsRange
     EXPECT_EQ(ui.calls()[0].text, width_range);
 }
 
-// The deviations typed in the first mode go into the interior's record, six
-// values in the order of the fields; the box takes the smallest height and width.
+// The deviations typed in the first mode go into the interior's record on
+// OK, six values in the order of the fields; the box takes the smallest
+// height and width at once.
 TEST_F(interior_measure_window, TypedDeviationsAreKeptInTheInteriorsRecord)
 {
     model_stubs::interior_stub<zel::interior> run(nullptr);
@@ -308,12 +322,37 @@ TEST_F(interior_measure_window, TypedDeviationsAreKeptInTheInteriorsRecord)
     for (const auto& [field, text] : typed) {
         enter(field, text);
     }
+    EXPECT_EQ(box->get_size().x, 8000);
+    EXPECT_EQ(box->get_size().y, 22900);
+    QTest::mouseClick(dialog->sbOK, Qt::LeftButton);
+    EXPECT_EQ(dialog->result(), 1);
     const int expected[] = {23000, 22900, 23100, 8050, 8000, 8100};
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(run.get_deviation().get_value(i), expected[i]) << zel::deviation::key_of(i);
     }
-    EXPECT_EQ(box->get_size().x, 8000);
-    EXPECT_EQ(box->get_size().y, 22900);
+    box->set_master(&master);
+}
+
+// An interior in the design measured and cancelled keeps its deviations and
+// boards: the dialog writes them only on OK.
+TEST_F(interior_measure_window, CancelLeavesTheInteriorsDeviationsAndBoardsAsTheyWere)
+{
+    model_stubs::interior_stub<zel::interior> run(nullptr);
+    run.set_size(vector3<int>(6000, 20000, 5000));
+    const zel::deviation kept = run.get_deviation();
+    const board_info* left_board = run.get_module_info().get_left_end_side_board();
+    box->set_master(&run);
+    auto dialog = open(1);
+    enter(dialog->eDevHeightL, "2300");
+    dialog->cmbEndSideLeft->setCurrentIndex(2);
+    dialog->cmbEndSideLeftChange();
+    enter(dialog->eWidth, "700");
+    QTest::mouseClick(dialog->sbCancel, Qt::LeftButton);
+    EXPECT_EQ(dialog->result(), 2);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(run.get_deviation().get_value(i), kept.get_value(i)) << zel::deviation::key_of(i);
+    }
+    EXPECT_EQ(run.get_module_info().get_left_end_side_board(), left_board);
     box->set_master(&master);
 }
 

@@ -14,6 +14,7 @@
 #include "catalogue/drawers/variable_size_drawer.h"
 #include "catalogue/drawers/variable_size_drawer_blende.h"
 #include "catalogue/fittings/fittings.h"
+#include "catalogue/interiors/corner_parts.h"
 #include "catalogue/interiors/module_side.h"
 #include "catalogue/lines/rundvik_line.h"
 #include "catalogue/plugin/class_registry.h"
@@ -326,6 +327,31 @@ TEST_F(RundvikCorner, TheResizeVisitorIsTheLinesAndPointsAtTheAskingModule)
     EXPECT_NE(dynamic_cast<zel::Rundvik_corner_resize_visitor*>(corner->get_resize_visitor()), nullptr);
     EXPECT_EQ(other.get_resize_visitor()->get_module(), &other);
     EXPECT_EQ(corner->get_resize_visitor()->get_module(), corner);
+}
+
+// A rod hangs under a corner sub-shelf of any line but the Rundvik line; a
+// basic rod under none.
+TEST_F(RundvikLine, NoRodGoesUnderACornerSubShelfOfTheRundvikLine)
+{
+    struct rod_case
+    {
+        const interior_info* const* line;
+        bool basic;
+        bool taken;
+    };
+    const rod_case cases[] = {
+        {&rundvik, false, false}, {&quellin, false, true}, {&quellin, true, false}, {&rundvik, true, false}};
+    for (const rod_case& c : cases) {
+        zel::corner_sub_shelf_short sub_shelf(nullptr);
+        sub_shelf.set_interior_info(*c.line);
+        std::unique_ptr<zel::rod> rod(c.basic ? new zel::rod_basic(nullptr) : new zel::rod(nullptr));
+        EXPECT_EQ(sub_shelf.accept_object(rod.get()), c.taken)
+            << (*c.line)->get_id() << (c.basic ? ", basic rod" : ", rod");
+    }
+    zel::corner_sub_shelf_long long_board(nullptr);
+    long_board.set_interior_info(rundvik);
+    zel::rod rod(nullptr);
+    EXPECT_FALSE(long_board.accept_object(&rod));
 }
 
 // ---- Corner join ----

@@ -11,6 +11,7 @@
 #include "catalogue/frames/menu_item_ex.h"
 #include "catalogue/grips/interior_grip.h"
 #include "catalogue/interiors/module_side.h"
+#include "catalogue/lines/rounded_element.h"
 #include "catalogue/menus/amount_dialog.h"
 #include "catalogue/menus/delete_commands.h"
 #include "catalogue/menus/edge_band_dialog.h"
@@ -18,6 +19,8 @@
 #include "catalogue/menus/interior_commands.h"
 #include "catalogue/menus/interior_menus.h"
 #include "catalogue/part_base/refusal_beep.h"
+#include "catalogue/policies/interior_policies.h"
+#include "catalogue/policies/rundvik_info.h"
 #include "catalogue/turning_doors/grooves_holder.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/translation_repository.h"
@@ -446,6 +449,64 @@ TEST_F(interior_menus, AShelfInAModuleOffersItsEntriesTranslatedAndItsDeleteIsOn
 }
 
 // The thickener entry of a Servetto pull-out (a tie rack) carries its state and switches it.
+// The rounded corner element offers its variants as far as it fits them,
+// its blendes in the variant with blendes (never the last one off) and the
+// flip; each command is one undo step.
+TEST_F(interior_menus, TheRoundedElementOffersTheVariantsItFitsItsBlendesAndTheFlip)
+{
+    build_interior_policies({make_interior_policy<interior_info>, make_interior_policy<rundvik_info>});
+    auto* element = new zel::quarter_element(nullptr);
+    space->add_object(element);
+    element->set_size({3000 + 440, 23490, 5000 + 440});
+    ASSERT_TRUE(zel::menus::build_interior_context_menu(&menu, element, {}));
+    QMenu* sub = submenu(menu, "menu_" + element->class_id());
+    ASSERT_NE(sub, nullptr);
+    QMenu* type = submenu(*sub, "GT_TYPE");
+    ASSERT_NE(type, nullptr);
+    QAction* bare = entry(type, "ODN_WITHOUT_SIDES");
+    QAction* sided = entry(type, "ODN_WITH_SIDES");
+    ASSERT_NE(bare, nullptr);
+    ASSERT_NE(sided, nullptr);
+    EXPECT_FALSE(bare->isEnabled()) << "no neighbours to hang on";
+    EXPECT_TRUE(sided->isChecked());
+    EXPECT_EQ(submenu(*sub, "ODN_BLENDE"), nullptr) << "only in the variant with blendes";
+    ASSERT_NE(entry(sub, "UICM_CORNER_FLIP"), nullptr);
+
+    element->set_variant(2);
+    element->set_blende_left(false);
+    QMenu again;
+    ASSERT_TRUE(zel::menus::build_interior_context_menu(&again, element, {}));
+    QMenu* blendes = submenu(again, "ODN_BLENDE");
+    ASSERT_NE(blendes, nullptr);
+    QAction* left = entry(blendes, "GT_LEFT");
+    QAction* back = entry(blendes, "GT_BACK");
+    ASSERT_NE(left, nullptr);
+    ASSERT_NE(back, nullptr);
+    EXPECT_FALSE(left->isChecked());
+    EXPECT_TRUE(back->isChecked());
+    EXPECT_FALSE(back->isEnabled()) << "the last blende stays";
+    left->trigger();
+    EXPECT_TRUE(element->has_blende_left());
+    EXPECT_EQ(undo_steps, 1);
+    entry(submenu(*submenu(again, "menu_" + element->class_id()), "GT_TYPE"), "ODN_WITH_SIDES")->trigger();
+    EXPECT_EQ(element->get_variant(), 2) << "tag 2 keeps the variant with blendes";
+    EXPECT_EQ(undo_steps, 2);
+    zel::menus::cm_quarter_element_variant(item(1, element), element);
+    EXPECT_EQ(element->get_variant(), 1);
+    zel::menus::cm_quarter_element_variant(item(0, element), element);
+    EXPECT_EQ(element->get_variant(), 1) << "variant 0 does not fit";
+    EXPECT_EQ(undo_steps, 4);
+    entry(sub, "UICM_CORNER_FLIP")->trigger();
+    EXPECT_TRUE(element->is_reversed());
+    EXPECT_EQ(undo_steps, 5);
+    plain_object other;
+    zel::menus::cm_quarter_element_blende(item(0, &other), &other);
+    EXPECT_EQ(beeps, 1) << "another object";
+    EXPECT_EQ(undo_steps, 5);
+    space->clear();
+    free_interior_policies();
+}
+
 TEST_F(interior_menus, TheServettoThickenerEntryIsTickedByItsStateAndSwitchesIt)
 {
     texts t;

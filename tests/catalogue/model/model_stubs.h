@@ -298,10 +298,12 @@ public:
     bool snap_position_in_module(const zel::walled_module*, const vector3<int>&) const override { return false; }
 };
 
-class turning_door_stub : public grip_holder_stub<interior_object_stub<zel::turning_door>>
+// Any turning-door class with every operation answered plainly.
+template <class Base = zel::turning_door>
+class turning_door_stub_of : public grip_holder_stub<interior_object_stub<Base>>
 {
 public:
-    using grip_holder_stub::grip_holder_stub;
+    using grip_holder_stub<interior_object_stub<Base>>::grip_holder_stub;
     void recalc_style_geometry() override {}
     void recalc_style_sections() override {}
     void update_slope_fit() override {}
@@ -327,6 +329,8 @@ public:
     std::vector<zel::turning_door*> get_doors_beside() override { return {}; }
     void check_slope_fit() override {}
 };
+
+using turning_door_stub = turning_door_stub_of<>;
 
 class stepped_object_stub : public interior_object_stub<zel::stepped_object>
 {

@@ -10,12 +10,14 @@
 #include "catalogue/drawers/drawer_sub_module.h"
 #include "catalogue/extras/eo_board_object.h"
 #include "catalogue/extras/eo_interior_object.h"
+#include "catalogue/lines/line_parts.h"
 #include "catalogue/order/article_entry.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/eo/eo_object.h"
 #include "modelbase/translation_repository.h"
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace qrvtest {
@@ -118,6 +120,33 @@ TEST_F(catalogue, a_placed_fitting_panel_becomes_an_order_line_with_its_qtx_code
     EXPECT_EQ(line->get_info_line_count(), 1);
     EXPECT_NE(line->get_info_line(0).first.find("1200"), std::string::npos) << line->get_info_line(0).first;
     EXPECT_EQ(line->get_info_line(1).first, "") << "out of range";
+}
+
+TEST_F(catalogue, the_orderable_parts_of_the_19mm_lines_have_their_codes_and_prices)
+{
+    provide_data();
+    start();
+    article_entry_tree_builder tree;
+    tree.set_root(group());
+    const struct
+    {
+        std::function<zel::object*()> make;
+        const char* code;
+    } cases[] = {
+        {[] { return new zel::interior_19mm_variable_size_drawer(nullptr); }, "VD19-"},
+        {[] { return new zel::interior_new_19mm_variable_size_drawer(nullptr); }, "VDP19-"},
+        {[] { return new zel::interior_new_19mm_drawer_construction_panel(nullptr); }, "CPS19-"},
+        {[] { return new zel::interior_new_19mm_separation(nullptr); }, "SEP19-"},
+        {[] { return new zel::drawer_sub_module_v2_19mm(nullptr); }, "DSM19-"},
+    };
+    for (const auto& c : cases) {
+        std::unique_ptr<zel::object> part(c.make());
+        const refcount_ptr<article_entry> line = tree.make_entry(part.get(), 0, false);
+        EXPECT_EQ(line->get_article_code(), c.code) << part->class_id();
+        util::decimal amount;
+        EXPECT_TRUE(dmQuorvane->get_price(c.code, amount)) << c.code;
+        EXPECT_EQ(line->get_price(), util::price(amount)) << c.code;
+    }
 }
 
 TEST_F(catalogue, a_first_generation_drawer_sub_module_behind_a_lock_adds_its_bottom_board_to_its_price)

@@ -43,7 +43,7 @@ class front : public model_stubs::turning_door_stub
 {
 public:
     front(refcount_ptr<object_color> colour, zel::interior_grip* grip)
-        : turning_door_stub(nullptr), m_colour(std::move(colour)), m_grip(grip)
+        : turning_door_stub_of(nullptr), m_colour(std::move(colour)), m_grip(grip)
     {
     }
     refcount_ptr<object_color> get_color() const override { return m_colour; }

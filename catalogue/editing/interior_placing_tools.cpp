@@ -1,0 +1,450 @@
+// The interior, precise, width-and-position and multi-object placing tools.
+#include "catalogue/editing/interior_placing_tools.h"
+
+#include "catalogue/data/col_repos.h"
+#include "catalogue/frames/interior_measure_form.h"
+#include "catalogue/frames/measure_object_wall_form.h"
+#include "catalogue/frames/measure_width_pos_form.h"
+#include "catalogue/part_base/refusal_beep.h"
+#include "graphics/camera.h"
+#include "graphics/projection.h"
+#include "modelbase/geometry_helpers.h"
+#include "modelbase/objects/collision.h"
+#include "modelbase/space/space_queries.h"
+#include "modelbase/space/wall_obstacle.h"
+#include "catalogue/interiors/interior_box_visitor.h"
+#include "modelbase/debug.h"
+#include "modelbase/objects/placebox.h"
+#include "modelbase/p_interface.h"
+#include "modelbase/space/object_space.h"
+#include "modelbase/space/wall.h"
+#include "modelbase/translation_repository.h"
+#include "modelbase/ui/modal_dialog.h"
+#include "modelbase/ui_constants.h"
+
+#include <cmath>
+#include <exception>
+#include <memory>
+#include <optional>
+
+namespace {
+
+std::unique_ptr<mouse_add_interior> interior_tool;
+std::unique_ptr<mouse_add_precise_interior> precise_tool;
+std::unique_ptr<mouse_add_interior_measure_width> measure_width_tool;
+std::unique_ptr<mouse_add_multiple_objects> multiple_objects_tool;
+std::unique_ptr<mouse_add_precise_object_wall> wall_object_tool;
+std::unique_ptr<mouse_add_precise_object_hanging_elements> hanging_element_tool;
+
+zel::interior_box_visitor multiple_objects_box_visitor;
+
+template <class tool>
+tool& made(std::unique_ptr<tool>& instance)
+{
+    if (!instance) {
+        instance = std::make_unique<tool>();
+    }
+    return *instance;
+}
+
+} // namespace
+
+mouse_add_interior& collection_interior_tool()
+{
+    return made(interior_tool);
+}
+
+mouse_add_precise_interior& collection_precise_interior_tool()
+{
+    return made(precise_tool);
+}
+
+mouse_add_interior_measure_width& collection_measure_width_tool()
+{
+    return made(measure_width_tool);
+}
+
+mouse_add_multiple_objects& collection_multiple_objects_tool()
+{
+    return made(multiple_objects_tool);
+}
+
+mouse_add_precise_object_wall& collection_wall_object_tool()
+{
+    return made(wall_object_tool);
+}
+
+mouse_add_precise_object_hanging_elements& collection_hanging_element_tool()
+{
+    return made(hanging_element_tool);
+}
+
+void release_collection_placing_tools()
+{
+    mouse_std_add* tools[] = {interior_tool.get(),         precise_tool.get(),     measure_width_tool.get(),
+                              multiple_objects_tool.get(), wall_object_tool.get(), hanging_element_tool.get()};
+    for (mouse_std_add* tool : tools) {
+        if (tool && tool->get_state() != 2 && tool->get_place_box()) {
+            // The view must not keep a tool of a plug-in that goes.
+            if (zel::p_interface* h = current_frame_collection().get_frame_host()) {
+                h->neutral_mode();
+            }
+        }
+    }
+    interior_tool.reset();
+    precise_tool.reset();
+    measure_width_tool.reset();
+    multiple_objects_tool.reset();
+    wall_object_tool.reset();
+    hanging_element_tool.reset();
+}
+
+// ---- The interior tool ----
+
+void mouse_add_interior::mouse_move(QObject* sender, shift_state shift, int x, int y)
+{
+    if (m_ghost && m_state != 2) {
+        m_ghost->set_placement_step(m_state);
+    }
+    mouse_std_add::mouse_move(sender, shift, x, y);
+}
+
+int mouse_add_interior::run_dialog(QDialog& dialog)
+{
+    zel::p_interface* h = host();
+    return zel::ui::exec_over(dialog, h ? h->get_left_panel() : nullptr);
+}
+
+bool mouse_add_interior::box_accepted()
+{
+    if (!m_place_box || m_place_box->get_error_state() == 0) {
+        return true;
+    }
+    if (zel::p_interface* h = host()) {
+        const std::string id = m_place_box->get_error_msg_id();
+        h->set_status_text(0, catalogue_translations.get_string(id.empty() ? "ERR_NOT_IN_ROOM" : id.c_str()));
+    }
+    // The click that called ends the tool.
+    m_repeat = false;
+    return false;
+}
+
+// ---- The precise interior tool ----
+
+void mouse_add_precise_interior::set_object_to_add(zel::object* o, bool repeat, bool one_click)
+{
+    mouse_add_interior::set_object_to_add(o, repeat, one_click);
+    m_turn_mode = 0;
+}
+
+void mouse_add_precise_interior::add_object()
+{
+    if (!m_place_box || !m_ghost) {
+        return;
+    }
+    TfInteriorMeasure dialog;
+    dialog.translate();
+    dialog.set_measure_mode(m_measure_mode);
+    dialog.set_turn_mode(m_turn_mode);
+    dialog.set_placebox(m_place_box, m_conflict_search);
+    m_ghost->set_precise_placing(true);
+    if (run_dialog(dialog) != 1) {
+        // Nothing is added, and the click that called ends the tool.
+        m_repeat = false;
+        return;
+    }
+    if (!box_accepted()) {
+        return;
+    }
+    mouse_add_interior::add_object();
+    m_measure_mode = 2;
+    if (zel::p_interface* h = host()) {
+        // A refusal told before no longer holds.
+        h->set_status_text(0, std::string());
+    }
+}
+
+// ---- The width-and-position tool ----
+
+void mouse_add_interior_measure_width::add_object()
+{
+    if (!m_place_box || !m_ghost) {
+        return;
+    }
+    if (!m_place_box->get_reference()) {
+        mouse_add_interior::add_object();
+        return;
+    }
+    m_ghost->set_placement_step(1);
+    TfMeasureWidthPos dialog;
+    dialog.translate();
+    dialog.set_placebox(m_place_box);
+    m_ghost->set_precise_placing(true);
+    if (run_dialog(dialog) != 1) {
+        // Nothing is added, and the click that called ends the tool.
+        m_repeat = false;
+        return;
+    }
+    if (box_accepted()) {
+        mouse_add_interior::add_object();
+    }
+}
+
+// ---- The multi-object tool ----
+
+mouse_add_multiple_objects::~mouse_add_multiple_objects()
+{
+    delete_unplaced();
+}
+
+void mouse_add_multiple_objects::delete_unplaced()
+{
+    // Only the objects from the index on are the tool's: those before it
+    // belong to the design.
+    for (std::size_t i = static_cast<std::size_t>(std::max(m_index, 0)); i < m_objects.size(); ++i) {
+        if (m_objects[i] == m_ghost) {
+            if (m_place_box) {
+                m_place_box->set_master(nullptr);
+            }
+            m_ghost = nullptr;
+        }
+        discard(m_objects[i]);
+    }
+    m_objects.clear();
+    m_index = 0;
+}
+
+void mouse_add_multiple_objects::set_objects(std::vector<zel::sized_object*> objects, bool one_click)
+{
+    delete_unplaced();
+    // A product handed before with set_object_to_add goes with its ghost.
+    set_object_to_add(nullptr, false, one_click);
+    m_one_click = one_click;
+    m_repeat = false;
+    zel::p_interface* h = host();
+    m_object_space = h ? h->get_object_space() : nullptr;
+    m_objects = std::move(objects);
+    m_index = 0;
+    m_reference = nullptr;
+    m_ghost = m_objects.empty() ? nullptr : m_objects.front();
+    if (!m_ghost) {
+        m_state = 2;
+        return;
+    }
+    start_place_box(&multiple_objects_box_visitor);
+}
+
+void mouse_add_multiple_objects::show_next_object()
+{
+    if (!m_place_box || m_index < 0 || m_index >= static_cast<int>(m_objects.size())) {
+        return;
+    }
+    m_ghost = m_objects[static_cast<std::size_t>(m_index)];
+    m_place_box->set_master(m_ghost);
+    set_size(m_ghost->get_size());
+    m_ghost->set_position(m_place_box->get_position());
+}
+
+void mouse_add_multiple_objects::click(QObject*, mouse_button, shift_state, int, int)
+{
+    zel::p_interface* h = host();
+    if (m_state == 2 || !m_place_box || !h) {
+        return;
+    }
+    follow_design();
+    const auto more = [this] { return m_index < static_cast<int>(m_objects.size()); };
+    if (m_state == 0) {
+        if (!m_one_click) {
+            set_state(1);
+        } else if (m_place_box->get_error_state() == 0) {
+            add_object();
+            if (more()) {
+                show_next_object();
+            } else {
+                h->neutral_mode();
+            }
+        }
+    } else if (m_state == 1) {
+        add_object();
+        if (more()) {
+            show_next_object();
+            set_state(0);
+        } else {
+            h->neutral_mode();
+        }
+    }
+    h->refresh();
+}
+
+void mouse_add_multiple_objects::add_object()
+{
+    if (!m_place_box || !m_ghost || m_place_box->get_error_state() != 0) {
+        return;
+    }
+    zel::sized_object* ghost = m_ghost;
+    if (zel::object* reference = m_place_box->get_reference()) {
+        reference->add_object(ghost);
+    } else if (m_object_space) {
+        m_object_space->add_object(ghost);
+    }
+    // The design owns it from here.
+    m_ghost = nullptr;
+    m_place_box->set_master(nullptr);
+    settle(ghost, m_place_box->get_rotation(), m_place_box->get_position(), m_place_box->get_size());
+    ++m_index;
+    if (m_object_space) {
+        m_object_space->calc_env_dependencies();
+    }
+    if (m_index >= static_cast<int>(m_objects.size())) {
+        m_objects.clear();
+        m_index = 0;
+        if (zel::p_interface* h = host()) {
+            h->push_undo();
+        }
+    }
+}
+
+void mouse_add_multiple_objects::deactivate()
+{
+    const bool some_placed = m_index > 0;
+    delete_unplaced();
+    mouse_std_add::deactivate();
+    // The objects placed before the tool ended stay in the design: one step.
+    if (some_placed) {
+        if (zel::p_interface* h = host()) {
+            h->push_undo();
+        }
+    }
+}
+
+// ---- The wall-object and hanging-element tools ----
+
+namespace {
+
+// The whole-degree rotation that turns an object's front (its +z) towards
+// the viewer; none in a view straight down.
+std::optional<int> facing_rotation(const vector3<double>& view_direction)
+{
+    if (std::abs(view_direction.x) < 1e-9 && std::abs(view_direction.z) < 1e-9) {
+        return std::nullopt;
+    }
+    const double degrees = std::atan2(-view_direction.x, -view_direction.z) * 180.0 / M_PI;
+    int r = static_cast<int>(std::floor(mod_angle(degrees) + 0.5));
+    if (r < 0) {
+        r += 360;
+    }
+    return r;
+}
+
+} // namespace
+
+bool mouse_add_precise_object_wall::prepare_move(int x, int y, bool on_surface)
+{
+    zel::p_interface* h = host();
+    if (m_state == 2 || !m_place_box || !h) {
+        return false;
+    }
+    m_wall = nullptr;
+    m_wall_obstacle = nullptr;
+    camera* view_camera = h->get_view_camera();
+    projector* view_projector = h->get_view_projector();
+    std::vector<zel::object*> picked;
+    h->pick_objects(x, y, view_camera, view_projector, picked);
+    for (zel::object* o : picked) {
+        if (auto* w = dynamic_cast<zel::wall*>(o)) {
+            m_wall = w;
+            break;
+        }
+        if (auto* obstacle = dynamic_cast<zel::wall_obstacle*>(o)) {
+            m_wall_obstacle = obstacle;
+            break;
+        }
+    }
+    if (!view_camera || !view_projector) {
+        return true;
+    }
+    const ray r = zel::calc_ray(x, y, *view_projector, *view_camera);
+    if (const std::optional<int> facing = facing_rotation(on_surface ? r.get_direction() : view_camera->get_direction())) {
+        m_place_box->set_rotation(*facing);
+        if (m_state == 0) {
+            vector3<int> p = m_place_box->get_position();
+            const vector3<double> eye = view_camera->get_position();
+            vector3<double> hit;
+            if (on_surface && m_wall && zel::ray_wall_intersection(r, *m_wall, hit)) {
+                p = round_vector_to_mm(hit);
+            } else if (on_surface && m_wall_obstacle) {
+                for (const zel::collision_box& box : m_wall_obstacle->get_collision_boxes()) {
+                    vector3<double> local;
+                    if (zel::ray_box_intersection(r, box, &local)) {
+                        const vector3<int> point = round_vector(transform_vector(box.get_transformation_matrix(), local));
+                        p = round_vector_to_mm(m_wall_obstacle->local_to_world(vector3<double>(point)));
+                        break;
+                    }
+                }
+            } else {
+                p = vector3<int>(static_cast<int>(std::floor(eye.x)), p.y, static_cast<int>(std::floor(eye.z)));
+            }
+            m_place_box->set_position(p);
+        }
+        if (m_ghost) {
+            m_ghost->set_rotation(*facing);
+        }
+    }
+    return true;
+}
+
+void mouse_add_precise_object_wall::refuse_without_wall()
+{
+    if (m_place_box && !m_wall && !m_wall_obstacle) {
+        m_place_box->set_error_state(1);
+    }
+}
+
+void mouse_add_precise_object_wall::mouse_move(QObject* sender, shift_state shift, int x, int y)
+{
+    if (!prepare_move(x, y, false)) {
+        return;
+    }
+    mouse_std_add::mouse_move(sender, shift, x, y);
+    refuse_without_wall();
+}
+
+void mouse_add_precise_object_hanging_elements::mouse_move(QObject* sender, shift_state shift, int x, int y)
+{
+    if (!prepare_move(x, y, true)) {
+        return;
+    }
+    if (m_ghost && m_state != 2) {
+        m_ghost->set_placement_step(m_state);
+    }
+    mouse_std_add::mouse_move(sender, shift, x, y);
+    refuse_without_wall();
+}
+
+void mouse_add_precise_object_wall::add_object()
+{
+    if (!m_place_box || !m_ghost) {
+        return;
+    }
+    if (!m_wall && !m_wall_obstacle) {
+        // Nothing to measure against: the tool stays.
+        zel::beep_refused_placing();
+        return;
+    }
+    TfMeasureObjectWall dialog;
+    dialog.translate();
+    m_ghost->set_precise_placing(true);
+    dialog.set_placebox(m_place_box);
+    if (m_wall) {
+        dialog.set_wall(m_wall);
+    } else {
+        dialog.set_wall_obstacle(m_wall_obstacle);
+    }
+    zel::p_interface* h = host();
+    if (zel::ui::exec_over(dialog, h ? h->get_left_panel() : nullptr) != 1) {
+        // Cancel, or OK refused for an overlap: the click ends the tool.
+        m_repeat = false;
+        return;
+    }
+    mouse_std_add::add_object();
+}

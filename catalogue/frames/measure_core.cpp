@@ -1,0 +1,361 @@
+// The measuring dialogs' rules without their widgets.
+#include "catalogue/frames/measure_core.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <utility>
+
+namespace zel::measure {
+
+namespace {
+
+int to_int(double value)
+{
+    return static_cast<int>(std::clamp<double>(std::llround(value), INT_MIN, INT_MAX));
+}
+
+// A clamp that never sees crossed bounds: a range whose top lies below its
+// bottom holds the value at the top (the space there is smaller than the
+// least value; the caller tells it).
+int hold(int value, int low, int high)
+{
+    return high < low ? high : std::clamp(value, low, high);
+}
+
+// Refuses the value when it lies outside [low, high]: it takes `old` again.
+void check_range(int& value, int old, int low, int high, refusal& result)
+{
+    if (high < low) {
+        low = high;
+    }
+    if (value < low || value > high) {
+        value = old;
+        result = refusal{true, low, high};
+    }
+}
+
+bool is_size(field f)
+{
+    return f == field::width || f == field::height || f == field::depth;
+}
+
+// At a quarter turn the values are reconciled in the object's own axes: a
+// size field swaps the free lengths and the distances, any other field the
+// width and the depth.
+void exchange(free_space_measures& m, bool size_field)
+{
+    if (size_field) {
+        std::swap(m.free_x, m.free_z);
+        std::swap(m.left, m.front);
+        std::swap(m.right, m.back);
+    } else {
+        std::swap(m.width, m.depth);
+    }
+}
+
+} // namespace
+
+int whole_degrees(double rotation)
+{
+    if (!std::isfinite(rotation)) {
+        return 0;
+    }
+    long long degrees = std::llrint(std::fmod(rotation, 360.0));
+    degrees %= 360;
+    if (degrees < 0) {
+        degrees += 360;
+    }
+    return static_cast<int>(degrees);
+}
+
+bool quarter_turned(int degrees)
+{
+    return degrees == 90 || degrees == 270;
+}
+
+void distances_from_bounds(const xz_bounds& b, int degrees, free_space_measures& m)
+{
+    const double w = m.width, d = m.depth;
+    switch (degrees) {
+    case 90:
+        m.left = to_int(-b.z_min);
+        m.right = to_int(b.z_max - d);
+        m.back = to_int(b.x_max - w);
+        m.front = to_int(-b.x_min);
+        m.free_x = to_int(b.z_max - b.z_min);
+        m.free_z = to_int(b.x_max - b.x_min);
+        break;
+    case 180:
+        m.left = to_int(b.x_max - w);
+        m.right = to_int(-b.x_min);
+        m.back = to_int(b.z_max - d);
+        m.front = to_int(-b.z_min);
+        m.free_x = to_int(b.x_max - b.x_min);
+        m.free_z = to_int(b.z_max - b.z_min);
+        break;
+    case 270:
+        m.left = to_int(b.z_max - d);
+        m.right = to_int(-b.z_min);
+        m.back = to_int(-b.x_min);
+        m.front = to_int(b.x_max - w);
+        m.free_x = to_int(b.z_max - b.z_min);
+        m.free_z = to_int(b.x_max - b.x_min);
+        break;
+    default:
+        m.left = to_int(-b.x_min);
+        m.right = to_int(b.x_max - w);
+        m.back = to_int(-b.z_min);
+        m.front = to_int(b.z_max - d);
+        m.free_x = to_int(b.x_max - b.x_min);
+        m.free_z = to_int(b.z_max - b.z_min);
+        break;
+    }
+}
+
+vector3<int> position_from_distances(const xz_bounds& b, int degrees, const vector3<int>& p,
+                                     const free_space_measures& m)
+{
+    double x = p.x, z = p.z;
+    switch (degrees) {
+    case 90:
+        x = p.x + b.z_min + m.left;
+        z = p.z - b.x_min - m.front;
+        break;
+    case 180:
+        x = p.x - b.x_min - m.right;
+        z = p.z - b.z_min - m.front;
+        break;
+    case 270:
+        x = p.x - b.z_min - m.right;
+        z = p.z + b.x_min + m.back;
+        break;
+    default:
+        x = p.x + b.x_min + m.left;
+        z = p.z + b.z_min + m.back;
+        break;
+    }
+    return vector3<int>(to_int(x), p.y, to_int(z));
+}
+
+bool too_shallow(const free_space_measures& m, int degrees, int min_depth)
+{
+    // The free length along the object's own depth.
+    return (quarter_turned(degrees) ? m.free_x : m.free_z) < min_depth;
+}
+
+refusal reconcile_free_space(free_space_measures& m, field committed, int degrees, int min_depth,
+                             const free_space_measures& before)
+{
+    const bool turned = quarter_turned(degrees);
+    const bool size_field = is_size(committed);
+    free_space_measures old = before;
+    if (turned) {
+        exchange(m, size_field);
+        exchange(old, size_field);
+    }
+    // Which value now holds the object's own depth (the other its width).
+    int& own_depth = turned && !size_field ? m.width : m.depth;
+    int& own_width = turned && !size_field ? m.depth : m.width;
+    const int free_x = std::max(m.free_x, 0);
+    const int free_z = std::max(m.free_z, 0);
+    const int depth_room = turned && !size_field ? free_x : free_z;
+    const int width_room = turned && !size_field ? free_z : free_x;
+
+    refusal result;
+    switch (committed) {
+    case field::width:
+        check_range(m.width, old.width, 0, free_x, result);
+        break;
+    case field::depth:
+        check_range(m.depth, old.depth, std::min(min_depth, free_z), free_z, result);
+        break;
+    case field::left:
+        check_range(m.left, old.left, 0, free_x - m.width, result);
+        break;
+    case field::right:
+        check_range(m.right, old.right, 0, free_x - m.width, result);
+        break;
+    case field::front:
+        check_range(m.front, old.front, 0, free_z - m.depth, result);
+        break;
+    case field::back:
+        check_range(m.back, old.back, 0, free_z - m.depth, result);
+        break;
+    default:
+        break;
+    }
+
+    own_width = hold(own_width, 0, width_room);
+    // Every dimension by its own least value; a space too shallow for it
+    // holds the depth at the space (OK is refused then).
+    own_depth = hold(own_depth, min_depth, depth_room);
+    m.left = hold(m.left, 0, std::max(free_x - m.width, 0));
+    m.right = hold(m.right, 0, std::max(free_x - m.width, 0));
+    m.front = hold(m.front, 0, std::max(free_z - m.depth, 0));
+    m.back = hold(m.back, 0, std::max(free_z - m.depth, 0));
+
+    switch (committed) {
+    case field::left:
+        m.right = m.free_x - m.left - m.width;
+        break;
+    case field::right:
+        m.left = m.free_x - m.right - m.width;
+        break;
+    case field::front:
+        m.back = m.free_z - m.front - m.depth;
+        break;
+    case field::back:
+        m.front = m.free_z - m.back - m.depth;
+        break;
+    case field::width:
+    case field::height:
+        std::fill(std::begin(m.deviation_heights), std::end(m.deviation_heights), m.height);
+        std::fill(std::begin(m.deviation_widths), std::end(m.deviation_widths), m.width);
+        break;
+    default:
+        break;
+    }
+    if (turned) {
+        exchange(m, size_field);
+    }
+    if (committed == field::deviation_height || committed == field::deviation_width) {
+        m.height = *std::min_element(std::begin(m.deviation_heights), std::end(m.deviation_heights));
+        m.width = *std::min_element(std::begin(m.deviation_widths), std::end(m.deviation_widths));
+    }
+    return result;
+}
+
+int inner_bed_size(int outer, int board_thickness)
+{
+    return outer - 2 * board_thickness;
+}
+
+int outer_bed_size(int inner, int board_thickness)
+{
+    return inner + 2 * board_thickness;
+}
+
+void show_bed_sizes(bed_measures& m, int board_thickness)
+{
+    m.shown_width = inner_bed_size(m.outer.width, board_thickness);
+    m.shown_depth = inner_bed_size(m.outer.depth, board_thickness);
+}
+
+refusal reconcile_bed(bed_measures& m, field committed, int degrees, int min_depth, int board_thickness,
+                      const bed_measures& before)
+{
+    if (committed == field::width) {
+        m.outer.width = outer_bed_size(m.shown_width, board_thickness);
+    } else if (committed == field::depth) {
+        m.outer.depth = outer_bed_size(m.shown_depth, board_thickness);
+    } else if (committed == field::height && before.outer.height == before.headboard) {
+        // A headboard as high as the bed follows its height.
+        m.headboard = m.outer.height;
+    }
+    const refusal result = reconcile_free_space(m.outer, committed, degrees, min_depth, before.outer);
+    if (result) {
+        // The refused size is shown as the outer one it keeps.
+        m.outer.width = committed == field::width ? before.outer.width : m.outer.width;
+        m.outer.depth = committed == field::depth ? before.outer.depth : m.outer.depth;
+    }
+    show_bed_sizes(m, board_thickness);
+    // The range of a shown size is told in shown sizes.
+    const bool shown = committed == field::width || committed == field::depth;
+    const auto told = [&](int v) { return shown ? std::max(inner_bed_size(v, board_thickness), 0) : v; };
+    return refusal{result.refused, told(result.low), told(result.high)};
+}
+
+refusal reconcile_width_pos(width_pos_measures& m, field committed, const width_pos_measures& before)
+{
+    const int available = std::max(m.available, 0);
+    refusal result;
+    switch (committed) {
+    case field::width:
+        check_range(m.width, before.width, 0, available, result);
+        break;
+    case field::left:
+        check_range(m.left, before.left, 0, available - m.width, result);
+        break;
+    case field::right:
+        check_range(m.right, before.right, 0, available - m.width, result);
+        break;
+    default:
+        break;
+    }
+    m.width = hold(m.width, 0, available);
+    m.left = hold(m.left, 0, available - m.width);
+    m.right = hold(m.right, 0, available - m.width);
+    if (committed == field::left) {
+        m.right = available - m.left - m.width;
+    } else if (committed == field::right) {
+        m.left = available - m.right - m.width;
+    }
+    return result;
+}
+
+void spread_equally(width_pos_measures& m)
+{
+    // The left half down to a whole millimetre: an odd millimetre goes right.
+    const int free = std::max(m.left + m.right, 0);
+    m.left = free / 20 * 10;
+    m.right = free - m.left;
+}
+
+refusal reconcile_wall(wall_measures& m, field committed, const wall_measures& before)
+{
+    const int usable_width = std::max(m.usable_width, 0);
+    const int usable_height = std::max(m.usable_height, 0);
+    refusal result;
+    switch (committed) {
+    case field::width:
+        check_range(m.width, before.width, 0, usable_width, result);
+        break;
+    case field::height:
+        check_range(m.height, before.height, 0, usable_height, result);
+        break;
+    case field::left:
+        check_range(m.left, before.left, 0, usable_width, result);
+        break;
+    case field::right:
+        check_range(m.right, before.right, 0, usable_width, result);
+        break;
+    case field::floor:
+        check_range(m.floor, before.floor, 0, usable_height, result);
+        break;
+    case field::ceiling:
+        check_range(m.ceiling, before.ceiling, 0, usable_height, result);
+        break;
+    default:
+        break;
+    }
+    m.height = hold(m.height, 0, usable_height);
+    m.width = hold(m.width, 0, usable_width);
+    switch (committed) {
+    case field::width:
+        m.left = std::min(m.left, usable_width - m.width);
+        m.right = usable_width - m.width - m.left;
+        break;
+    case field::left:
+        m.width = std::min(m.width, usable_width - m.left);
+        m.right = usable_width - m.width - m.left;
+        break;
+    case field::right:
+        m.width = std::min(m.width, usable_width - m.right);
+        m.left = usable_width - m.right - m.width;
+        break;
+    case field::floor:
+        m.height = std::min(m.height, usable_height - m.floor);
+        m.ceiling = usable_height - m.floor - m.height;
+        break;
+    case field::ceiling:
+        m.height = std::min(m.height, usable_height - m.ceiling);
+        m.floor = usable_height - m.height - m.ceiling;
+        break;
+    default:
+        break;
+    }
+    return result;
+}
+
+} // namespace zel::measure

@@ -1,0 +1,231 @@
+// What the measuring dialogs share: committing fields, bad input, OK and Cancel.
+#include "catalogue/frames/measure_dialog.h"
+
+#include "catalogue/data/col_repos.h"
+#include "catalogue/data/plugin_settings.h"
+#include "catalogue/frames/placing_tools.h"
+#include "catalogue/part_base/conflict_visitor.h"
+#include "modelbase/objects/placebox.h"
+#include "modelbase/p_interface.h"
+#include "modelbase/space/object_space.h"
+#include "modelbase/space/space_queries.h"
+#include "modelbase/translation_repository.h"
+#include "modelbase/ui/field_events.h"
+#include "modelbase/ui/member_wrapper.h"
+#include "modelbase/ui/modal_dialog.h"
+#include "platform/ui/user_interaction.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <cmath>
+
+namespace {
+
+// Tenths of a millimetre as whole millimetres with the unit.
+std::string mm_text(int tenths)
+{
+    return std::to_string(std::lround(tenths / 10.0)) + " mm";
+}
+
+} // namespace
+
+measure_dialog::measure_dialog(QWidget* parent, const char* name) : QDialog(parent), m_name(name)
+{
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    zel::ui::use_main_background(*this);
+    zel::p_interface* host = current_frame_collection().get_frame_host();
+    m_space = host ? host->get_object_space() : nullptr;
+}
+
+measure_dialog::~measure_dialog()
+{
+    m_bindings.clear();
+}
+
+std::string measure_dialog::text(const char* key) const
+{
+    return catalogue_translations.get_string(key);
+}
+
+void measure_dialog::bind(QWidget* field, int* value)
+{
+    m_bindings.emplace_back(new util::member_wrapper(field, value));
+    field->installEventFilter(this);
+    if (auto* combo = qobject_cast<QComboBox*>(field); combo && combo->lineEdit()) {
+        combo->lineEdit()->installEventFilter(this);
+    }
+}
+
+bool measure_dialog::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* widget = qobject_cast<QWidget*>(watched);
+    // A combo box's line edit stands for its combo box.
+    if (widget && !util::member_wrapper::of(widget) && widget->parentWidget() &&
+        qobject_cast<QComboBox*>(widget->parentWidget())) {
+        widget = widget->parentWidget();
+    }
+    if (widget && util::member_wrapper::of(widget)) {
+        zel::ui::dispatch_field_event(*event, m_name,
+                                      {[&] { editEnter(widget); }, [&] { editExit(widget); },
+                                       [&](int key) { editKeyUp(widget, key); }});
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void measure_dialog::editExit(QWidget* sender)
+{
+    if (sender) {
+        m_last_field = sender;
+    }
+}
+
+void measure_dialog::editEnter(QWidget*)
+{
+    commit();
+}
+
+void measure_dialog::editKeyUp(QWidget* sender, int key)
+{
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && sender) {
+        m_last_field = sender;
+        commit();
+    }
+}
+
+void measure_dialog::cbxSelect(QWidget* sender)
+{
+    m_last_field = sender;
+    commit();
+}
+
+void measure_dialog::keyPressEvent(QKeyEvent* event)
+{
+    if (takes_keys()) {
+        FormKeyPress(event->key());
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Escape) {
+        // Enter commits a field; Escape closes only as OK under the setting.
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void measure_dialog::FormKeyPress(int key)
+{
+    if (key == Qt::Key_Escape && qrv_settings.quick_skip_forms) {
+        sbOKClick();
+    }
+}
+
+void measure_dialog::sbOKClick()
+{
+    // A value refused here (also by the commit that the field's focus
+    // runs) keeps the dialog open on its field.
+    m_refused = false;
+    if (m_last_field) {
+        m_last_field->setFocus();
+    }
+    if (!commit() || m_refused || !may_close()) {
+        return;
+    }
+    const int result = ok_result();
+    if (result == 1) {
+        confirmed();
+    }
+    done(result);
+}
+
+void measure_dialog::sbCancelClick()
+{
+    if (commits_on_cancel()) {
+        commit();
+    }
+    done(2);
+}
+
+bool measure_dialog::read_field(QWidget* field)
+{
+    util::member_wrapper* binding = util::member_wrapper::of(field);
+    if (!binding) {
+        return true;
+    }
+    binding->read();
+    std::string message;
+    const int result = binding->error(message);
+    if (result == util::member_wrapper::ok) {
+        return true;
+    }
+    m_refused = true;
+    tell(result == util::member_wrapper::negative ? text("ERR_NEGATIVEMEASURE") : message + text("ERR_STRTOINT"));
+    return false;
+}
+
+void measure_dialog::tell(const std::string& message) const
+{
+    platform::ui::message_box box;
+    box.text = message;
+    platform::ui::current_user_interaction().show_message(box);
+}
+
+void measure_dialog::tell_out_of_range(const QLabel* caption, int low, int high) const
+{
+    platform::ui::message_box box;
+    box.caption = windowTitle().toStdString();
+    // A distance's caption is its picture's hint.
+    const QString name = !caption ? QString() : caption->toolTip().isEmpty() ? caption->text() : caption->toolTip();
+    box.text = (name.isEmpty() ? std::string() : name.toStdString() + ": ") + text("ERR_MEASURE_RANGE") + " " +
+               mm_text(low) + " - " + mm_text(high) + ".";
+    box.kind = platform::ui::icon::warning;
+    platform::ui::current_user_interaction().show_message(box);
+}
+
+bool measure_dialog::told(const zel::measure::refusal& r, const QLabel* caption)
+{
+    if (!r) {
+        return false;
+    }
+    m_refused = true;
+    tell_out_of_range(caption, r.low, r.high);
+    return true;
+}
+
+void measure_dialog::conflict_test(bool conflict_search)
+{
+    if (!m_box || !m_space) {
+        return;
+    }
+    zel::conflict_visitor visitor;
+    visitor.set_placed_object(m_box->get_master());
+    visitor.set_placing_box(m_box);
+    if (zel::run_conflict_loop(visitor, zel::find_conflicting_objects(m_box, conflict_search))) {
+        m_box->set_error_state(1);
+    }
+}
+
+void measure_dialog::place_window()
+{
+    QWidget* main = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!main) {
+        if (zel::p_interface* host = current_frame_collection().get_frame_host()) {
+            if (QWidget* panel = host->get_left_panel()) {
+                main = panel->window();
+            }
+        }
+    }
+    if (!main) {
+        return;
+    }
+    const QRect frame = main->frameGeometry();
+    move(frame.right() - 3 - frameGeometry().width(), frame.bottom() - 3 - frameGeometry().height());
+}
+
+void measure_dialog::changed()
+{
+    if (m_space) {
+        m_space->trigger_OnChanged(m_box);
+    }
+}

@@ -1,0 +1,1069 @@
+// The Vardun 22 mm frame: its product table, controls, menus, colour rows and captions.
+#include "catalogue/frames/rundvik_frame.h"
+
+#include "catalogue/boards/board_info.h"
+#include "catalogue/boards/board_panels.h"
+#include "catalogue/carcass/backpanel_base.h"
+#include "catalogue/carcass/carcass_parts.h"
+#include "catalogue/data/col_repos.h"
+#include "catalogue/drawers/drawer_box.h"
+#include "catalogue/drawers/drawer_box_variable.h"
+#include "catalogue/drawers/drawer_constants.h"
+#include "catalogue/drawers/drawer_inserts.h"
+#include "catalogue/drawers/drawer_parts.h"
+#include "catalogue/drawers/drawer_pullouts.h"
+#include "catalogue/drawers/drawer_sub_module.h"
+#include "catalogue/drawers/variable_size_drawer.h"
+#include "catalogue/drawers/variable_size_drawer_blende.h"
+#include "catalogue/extras/end_side.h"
+#include "catalogue/fittings/fittings.h"
+#include "catalogue/frames/accessories_dialog.h"
+#include "catalogue/frames/grips_and_strips_frame.h"
+#include "catalogue/frames/placing_tools.h"
+#include "catalogue/frames/profile_coloring.h"
+#include "catalogue/editing/match_doors_tool.h"
+#include "catalogue/interiors/module_side.h"
+#include "catalogue/lines/rundvik_line.h"
+#include "catalogue/policies/interior_info.h"
+#include "modelbase/colors/color_repository.h"
+#include "modelbase/debug.h"
+#include "modelbase/p_interface.h"
+#include "modelbase/translation_repository.h"
+#include "modelbase/ui/TColorPanel.h"
+#include "modelbase/ui/command_guard.h"
+#include "modelbase/ui/qt_colors.h"
+#include "modelbase/ui_constants.h"
+#include "util/zel_exception.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+
+namespace {
+
+// Shared by every instance of the frame, alive for the whole run.
+const board_info* rundvik_chosen_board = nullptr;
+int rundvik_precise_measure_mode = 2;
+
+// The measuring mode of the board products.
+constexpr int board_measure_mode = 3;
+// The trouser drawer rack's front is this much higher than a single drawer's.
+constexpr int pants_rack_extra_height = 4920;
+
+QString text(const char* key)
+{
+    return QString::fromStdString(catalogue_translations.get_string(key));
+}
+
+QString indexed(const char* key)
+{
+    return QString::fromStdString(catalogue_translations[key]);
+}
+
+const interior_info& rundvik_policy()
+{
+    const interior_info* policy = zel::rundvik_line_policy();
+    if (!policy) {
+        ZEL_THROW_MSG("the catalogue has no Rundvik line");
+    }
+    return *policy;
+}
+
+// The line's standard widths; none without the line.
+std::vector<int> standard_widths()
+{
+    const interior_info* policy = zel::rundvik_line_policy();
+    return policy ? policy->get_standard_widths() : std::vector<int>();
+}
+
+const board_info& board(const char* name)
+{
+    const board_info* found = find_board_info(name);
+    if (!found) {
+        ZEL_THROW_MSG(std::string("the catalogue has no board ") + name);
+    }
+    return *found;
+}
+
+template <class Part>
+zel::object* make()
+{
+    return new Part(&catalogue_translations);
+}
+
+// Where a product button stands: T top area, S shelves, D drawers, W
+// wardrobe, L lighting, O office, F module fillings; its face; hidden in the form.
+struct control_place
+{
+    const char* name;
+    char tab;
+    const char* face;
+    bool form_hidden;
+};
+
+const control_place control_places[] = {
+    {"sbEndSide", 'T', "ES", false},
+    {"sbInteriorPrecise", 'T', "INT", false},
+    {"sbInteriorBackwallPrecise", 'T', "INT+", false},
+    {"sbCabSide", 'T', "|", false},
+    {"sbCabBackWall", 'T', "BW", false},
+    {"sbPlinth", 'T', "PL", false},
+    {"sbInteriorRoof", 'T', "RF", true},
+    {"sbExtendedRoof", 'T', "RF+", false},
+    {"sbInteriorFittingPanel", 'T', "FP|", false},
+    {"sbFittingPanelTop", 'T', "FP-", false},
+    {"sbFloorPanel", 'T', "FL", false},
+    {"sbQuarterElement", 'T', "QE", false},
+    {"sbInternalSideUnderShelf", 'T', "IS", false},
+    {"sbInternalSideBetweenShelves", 'T', "IS=", false},
+    {"sbTubeShelf", 'T', "TS", true},
+    {"sbShelf", 'S', "SH", false},
+    {"sbConstructionShelf", 'S', "CS", false},
+    {"sbSteelShelf", 'S', "ST", true},
+    {"sbGlassShelf", 'S', "GS", false},
+    {"sbGlassShelfTop", 'S', "GT", false},
+    {"sbQuarterShelf", 'S', "QS", false},
+    {"sbShoeShelf", 'S', "SS", false},
+    {"sbPullShelfTopClosed", 'S', "P1", false},
+    {"sbPullShelfTopOpenFront119", 'S', "P4", false},
+    {"sbPullShelfTopOpenFront78", 'S', "P3", false},
+    {"sbPullShelfTopOpenNoFront", 'S', "P2", false},
+    {"sbPullShelfTopOpenNoFrontDHandle", 'S', "P5", false},
+    {"sbDrawerBox", 'D', "DB", false},
+    {"sbSep", 'D', "SEP", false},
+    {"sbDrawerBoxBlende", 'D', "DBB", true},
+    {"sbDrawerBoxAlu", 'D', "DBA", true},
+    {"sbVariableSizeSingleDrawer", 'D', "H1", false},
+    {"sbVariableSizeDoubleDrawer", 'D', "H2", false},
+    {"sbVariableSizeTripleDrawer", 'D', "H3", false},
+    {"sbPantsDrawerRack", 'D', "PR", false},
+    {"sbVariableSizeDrawerBlende", 'D', "BL", false},
+    {"sbDrawerInlay", 'D', "IN", false},
+    {"sbDrawerVariableSectionDivider", 'D', "VD", false},
+    {"sbDrawerFixedSectionDivider", 'D', "FD", false},
+    {"sbDrawerSubModule", 'D', "SM", false},
+    {"sbDrawerSubModuleWithBottomShelf", 'D', "SML", true},
+    {"sbShoeDrawer", 'D', "SD", true},
+    {"sbPantsRackExtensible", 'W', "TR", false},
+    {"sbTieRackServetto", 'W', "TI", false},
+    {"sbExtensibleTierack", 'W', "TX", false},
+    {"sbWallHooks", 'W', "WH", false},
+    {"sbShelfPantsRack", 'W', "SP", false},
+    {"sbTurnablePin", 'W', "TP", false},
+    {"sbHanger", 'W', "HG", false},
+    {"sbExtensibleHanger", 'W', "EH", false},
+    {"sbGlassInset", 'W', "GI", false},
+    {"sbShoeRackNew", 'W', "SRN", false},
+    {"sbSectionBox", 'W', "SB", false},
+    {"sbSectionBoxHorizontal2", 'W', "SB2", false},
+    {"sbSectionBoxVertical", 'W', "SBV", false},
+    {"sbLift", 'W', "LI", false},
+    {"sbRod", 'W', "ROD", false},
+    {"sbRodLighted", 'W', "RDL", true},
+    {"sbShoerackNormal", 'W', "SR", false},
+    {"sbShoerackRails", 'W', "SRR", true},
+    {"sbShoerackShelf", 'W', "SRS", true},
+    {"sbFoldoutBed", 'W', "BED", false},
+    {"sbSeperation2", 'W', "SEP", false},
+    {"sbSwivelPantsRack", 'W', "A1", true},
+    {"sbPantsRackServetto", 'W', "A2", true},
+    {"sbCeilingHooks", 'W', "A3", true},
+    {"sbTierackWithCupServetto", 'W', "A4", true},
+    {"sbTierackFolding", 'W', "A5", true},
+    {"sbPlankHouderServetto", 'W', "A6", true},
+    {"sbDasRiemHouderDraaibaar", 'W', "A7", true},
+    {"sbCombihouderDraaibaar", 'W', "A8", true},
+    {"sbDassenhouderDraaibaar", 'W', "A9", true},
+    {"sbSchoenenRekChroom", 'W', "A10", true},
+    {"sbLightSet", 'L', "LS", false},
+    {"sbShelfLight", 'L', "SL", false},
+    {"sbShelfLedstrip", 'L', "LED", false},
+    {"sbLightAccessories", 'L', "ACC", false},
+    {"sbSteelShelf2", 'O', "ST", true},
+    {"sbSeparation", 'O', "SEP", false},
+    {"sbFileDrawer", 'O', "FD", true},
+    {"sbFileDrawerA4", 'O', "A4", true},
+    {"sbFileDrawerShelf", 'O', "FDS", true},
+    {"sbFillingShelves", 'F', "F1", false},
+    {"sbFillingHighHang", 'F', "F2", false},
+    {"sbFillingDoubleHang", 'F', "F3", false},
+    {"sbFillingShelvesHang", 'F', "F4", false},
+    {"sbFillingDrawersShelves", 'F', "F5", true},
+};
+
+// The accessory-code buttons and the code each opens the dialog on.
+const std::pair<const char*, const char*> accessory_codes[] = {
+    {"sbLightAccessories", "ACC_SHELF_LIGHT_SWITCH_1_CHANNEL"},
+    {"sbSwivelPantsRack", "ACC_TROUSER_HOLDER_SPIN"},
+    {"sbPantsRackServetto", "ACC_SERVETTO_TROUSER_HOLDER"},
+    {"sbCeilingHooks", "ACC_CEILING_HOOKS"},
+    {"sbTierackWithCupServetto", "ACC_SERVETTO_TIE_RACK_B_PULL"},
+    {"sbTierackFolding", "ACC_TIE_RACK_COLL"},
+    {"sbPlankHouderServetto", "ACC_SERVETTO_SHELF_HOLDER"},
+    {"sbDasRiemHouderDraaibaar", "ACC_TIE_BELT_HOLDER_SPIN"},
+    {"sbCombihouderDraaibaar", "ACC_COMBINATION_HOLDER_SPIN"},
+    {"sbDassenhouderDraaibaar", "ACC_TIE_HOLDER_SPIN"},
+    {"sbSchoenenRekChroom", "ACC_SHOERACK_CHROME"},
+};
+
+// Buttons that open a menu of products.
+const std::pair<const char*, const char*> menu_buttons[] = {
+    {"sbRod", "pmRod"},
+    {"sbShelfLight", "pmShelfLight"},
+    {"sbFoldoutBed", "pmFoldoutBed"},
+    {"sbQuarterElement", "pmQuarterElement"},
+};
+
+// Buttons that open the board menu, and the product row its item then places.
+const std::pair<const char*, const char*> board_buttons[] = {
+    {"sbEndSide", "pmEndSides/end_side"},
+    {"sbExtendedRoof", "pmEndSides/extended_roof"},
+    {"sbInteriorFittingPanel", "pmEndSides/fitting_panel"},
+    {"sbFloorPanel", "pmEndSides/floor_panel"},
+};
+
+// The board items of pmEndSides: name, caption, board.
+const char* const board_items[][3] = {
+    {"mi18mm", "18 mm", "board_interior18mm"},
+    {"mi19mm", "19 mm", "board_interiornew19mm"},
+    {"mi22mm", "22 mm", "board_rundvik"},
+    {"mi22mmHighGloss", "22 mm High Gloss", "board_highgloss"},
+    {"mi38mm", "38 mm", "board_rundvik38mm"},
+};
+
+// The frame's product menus and their items (pmEndSides is built apart).
+const char* const menu_items[][2] = {
+    {"pmInteriorPrecise", "miInteriorPreciseNormal"},
+    {"pmInteriorPrecise", "miInteriorPreciseDepth394"},
+    {"pmInteriorPrecise", "miInteriorPreciseSteel"},
+    {"pmFoldoutBed", "miFoldoutBedWhite"},
+    {"pmFoldoutBed", "miFoldoutBedVanilla"},
+    {"pmFoldoutBed", "miFoldoutBedBlack"},
+    {"pmShelfLight", "miShelfLightFront"},
+    {"pmShelfLight", "miShelfLightMiddle"},
+    {"pmRod", "miAluRod"},
+    {"pmRod", "miLacqueredRod"},
+    {"pmQuarterElement", "miNoSides"},
+    {"pmQuarterElement", "miWithSides"},
+    {"pmDrawerboxVariants", "miFrontAluFrame"},
+    {"pmDrawerboxVariants", "miFrontWood"},
+};
+
+const char* const accessory_tab_keys[] = {"UITAB_SHELVES", "UITAB_DRAWERS", "UITAB_MISC", "UITAB_GRIPS",
+                                          "PRN_ORDER_LIGHTING"};
+
+// A new part with one setter called on it.
+template <class Part, class Setter, class Value>
+std::function<zel::object*()> made_with(Setter setter, Value value)
+{
+    return [setter, value]() -> zel::object* {
+        auto part = std::make_unique<Part>(&catalogue_translations);
+        (part.get()->*setter)(value);
+        return part.release();
+    };
+}
+
+// A rod with its set of clothes hangers.
+template <class Rod>
+zel::object* make_rod()
+{
+    auto rod = std::make_unique<Rod>(&catalogue_translations);
+    rod->add_object(new zel::clothes_hanger(&catalogue_translations));
+    return rod.release();
+}
+
+// A fold-out bed in the named colour; without that colour it keeps its own.
+zel::object* make_foldout_bed(const char* color_key)
+{
+    auto bed = std::make_unique<zel::foldout_bed>(&catalogue_translations);
+    if (const refcount_ptr<zel::object_color> color = zel::find_color(color_key)) {
+        bed->set_color(color);
+    } else {
+        log_error(std::string("The catalogue has no colour ") + color_key + "; the fold-out bed keeps its own colour");
+    }
+    return bed.release();
+}
+
+QWidget* named_widget(const char* name, QWidget* parent = nullptr)
+{
+    auto* w = new QWidget(parent);
+    w->setObjectName(name);
+    return w;
+}
+
+} // namespace
+
+const board_info* TfrCatRundvik::chosen_board()
+{
+    if (!rundvik_chosen_board) {
+        rundvik_chosen_board = find_board_info("board_rundvik");
+    }
+    return rundvik_chosen_board;
+}
+
+int TfrCatRundvik::precise_measure_mode()
+{
+    return rundvik_precise_measure_mode;
+}
+
+TfrCatRundvik::TfrCatRundvik(const char* name, QWidget* parent) : catalogue_frame(name, parent)
+{
+    construction_scope scope(*this);
+    resize(1016, 137);
+    m_info.set_has_backpanel(false);
+    m_info.set_has_steel_shelves(false);
+    m_info.set_has_fixed_depth_394(false);
+    m_info.set_option_flag(true);
+    m_info.set_interior_info_override(zel::rundvik_line_policy());
+    build_products();
+    build_menus();
+    build_controls();
+    build_color_rows();
+    rbStdDistance->setChecked(true);
+    fill_module_widths(cbModuleWidths, standard_widths(), m_info);
+    fill_page_list(lbAccessories, pcAccessories,
+                   std::vector<std::string>(std::begin(accessory_tab_keys), std::end(accessory_tab_keys)));
+}
+
+TfrCatRundvik::~TfrCatRundvik() = default;
+
+// ---- Products ----
+
+zel::object* TfrCatRundvik::make_interior(bool backpanel, bool steel, bool fixed_depth)
+{
+    m_info.set_has_backpanel(backpanel);
+    m_info.set_has_steel_shelves(steel);
+    m_info.set_has_fixed_depth_394(fixed_depth);
+    auto interior = std::make_unique<zel::Rundvik_interior>(&catalogue_translations);
+    interior->set_module_info(m_info);
+    return interior.release();
+}
+
+void TfrCatRundvik::hand_over_measure_mode()
+{
+    if (object_placing_tool* tool = current_frame_collection().get_precise_interior_tool()) {
+        tool->set_measure_mode(rundvik_precise_measure_mode);
+    }
+}
+
+zel::object* TfrCatRundvik::make_variable_drawer(int front_height)
+{
+    auto drawer = std::make_unique<zel::variable_size_drawer>(&catalogue_translations);
+    drawer->set_front_height(front_height);
+    drawer->set_onlaying(m_onlaying);
+    return drawer.release();
+}
+
+void TfrCatRundvik::build_products()
+{
+    using T = product_tool;
+    auto pullshelf = [this](int variant, bool follows_mounting) {
+        return [this, variant, follows_mounting]() -> zel::object* {
+            auto shelf = std::make_unique<zel::variable_size_pullshelf>(&catalogue_translations);
+            shelf->set_onlaying(follows_mounting && m_onlaying);
+            shelf->set_variant(variant);
+            return shelf.release();
+        };
+    };
+    auto board_product = [](auto make_part) {
+        return [make_part]() -> zel::object* { return make_part(chosen_board()); };
+    };
+    auto drawer_height = [this](int (interior_info::*height)(bool) const, int extra) {
+        return [this, height, extra]() -> zel::object* {
+            return make_variable_drawer((rundvik_policy().*height)(m_onlaying) + extra);
+        };
+    };
+    auto end_side = board_product([](const board_info* b) -> zel::object* {
+        auto side = std::make_unique<zel::end_side>(&catalogue_translations);
+        side->set_board_info(b);
+        return side.release();
+    });
+    auto fitting_panel = [](auto board_of) {
+        return [board_of]() -> zel::object* {
+            auto panel = std::make_unique<zel::fitting_panel>(&catalogue_translations);
+            panel->set_board_info(board_of());
+            return panel.release();
+        };
+    };
+
+    m_products = {
+        // Interiors (the two buttons hand over the frame's measuring mode first).
+        {"sbInteriorPrecise", T::precise, false, false,
+         [this] {
+             hand_over_measure_mode();
+             return make_interior(false, false, false);
+         }},
+        {"sbInteriorBackwallPrecise", T::precise, false, false,
+         [this] {
+             hand_over_measure_mode();
+             return make_interior(true, false, false);
+         }},
+        {"miInteriorPreciseNormal", T::precise, false, false, [this] { return make_interior(false, false, false); }},
+        {"miInteriorPreciseDepth394", T::precise, false, false, [this] { return make_interior(false, false, true); }},
+        {"miInteriorPreciseSteel", T::precise, false, false, [this] { return make_interior(false, true, true); }},
+        // Boards, placed after a choice in pmEndSides.
+        {"pmEndSides/end_side", T::precise, false, true, end_side, false, board_measure_mode},
+        {"pmEndSides/fitting_panel", T::precise, false, true,
+         [fitting_panel] {
+             zel::object* panel = fitting_panel([] { return chosen_board(); })();
+             static_cast<zel::fitting_panel*>(panel)->set_variant(1);
+             return panel;
+         },
+         false, board_measure_mode},
+        {"pmEndSides/floor_panel", T::precise, false, false,
+         board_product([](const board_info* b) -> zel::object* {
+             auto panel = std::make_unique<zel::floor_panel>(&catalogue_translations);
+             panel->set_board_info(b);
+             return panel.release();
+         }),
+         false, board_measure_mode},
+        // The roofs and their placing tool are not built.
+        {"pmEndSides/extended_roof", T::precise, false, false, nullptr, false},
+        {"sbInteriorRoof", T::precise, false, false, nullptr, false},
+        {"sbFittingPanelTop", T::precise, false, true,
+         [fitting_panel] {
+             zel::object* panel = fitting_panel([] { return &board("board_rundvik"); })();
+             static_cast<zel::fitting_panel*>(panel)->set_variant(2);
+             return panel;
+         },
+         false, board_measure_mode},
+        // The rounded corner element is not built.
+        {"miNoSides", T::precise, false, false, nullptr},
+        {"miWithSides", T::precise, false, false, nullptr},
+        {"sbCabSide", T::plain, false, true, make<zel::module_side>},
+        {"sbCabBackWall", T::plain, true, true, make<zel::backpanel>},
+        {"sbPlinth", T::plain, true, true, make<zel::plinth>},
+        {"sbTubeShelf", T::plain, true, true, made_with<zel::pull_shelf>(&zel::pull_shelf::set_pull_shelf_type, 1)},
+        {"sbInternalSideUnderShelf", T::start, true, false, made_with<zel::module_internal_side>(&zel::module_internal_side::set_between_shelf, false)},
+        {"sbInternalSideBetweenShelves", T::start, true, false, made_with<zel::module_internal_side>(&zel::module_internal_side::set_between_shelf, true)},
+        // Shelves.
+        {"sbShelf", T::plain, true, true, made_with<zel::shelf>(&zel::shelf::set_shelf_type, 0)},
+        {"sbConstructionShelf", T::plain, true, true, made_with<zel::shelf>(&zel::shelf::set_shelf_type, 1)},
+        {"sbSteelShelf", T::plain, true, true, make<zel::steel_shelf>},
+        {"sbSteelShelf2", T::plain, true, true, make<zel::steel_shelf>},
+        {"sbGlassShelf", T::plain, true, true, make<zel::glass_shelf>},
+        {"sbGlassShelfTop", T::start, true, true, make<zel::glass_shelf_top>},
+        {"sbQuarterShelf", T::start, true, true, nullptr},
+        {"sbShoeShelf", T::start, true, true, make<zel::shoe_shelf>},
+        {"sbPullShelfTopClosed", T::start, true, true, pullshelf(1, true)},
+        {"sbPullShelfTopOpenFront119", T::start, true, true, pullshelf(4, true)},
+        {"sbPullShelfTopOpenFront78", T::start, true, true, pullshelf(3, false)},
+        {"sbPullShelfTopOpenNoFront", T::start, true, true, pullshelf(2, false)},
+        {"sbPullShelfTopOpenNoFrontDHandle", T::start, true, true, pullshelf(5, false)},
+        // Drawers.
+        {"sbDrawerBox", T::width, false, false,
+         made_with<zel::drawer_box_variable>(&zel::drawer_box_variable::set_front_type, 1)},
+        {"sbSep", T::width, true, true, make<zel::separation>},
+        {"sbSeperation2", T::width, true, true, make<zel::separation>},
+        {"sbSeparation", T::width, true, true, make<zel::separation>},
+        {"sbDrawerBoxBlende", T::plain, true, true, make<zel::drawer_box_blende>},
+        {"sbDrawerBoxAlu", T::plain, true, true, made_with<zel::drawer_box>(&zel::drawer_box::set_front_type, 0)},
+        {"miFrontAluFrame", T::plain, true, true, made_with<zel::drawer_box>(&zel::drawer_box::set_front_type, 0)},
+        {"miFrontWood", T::plain, true, true, made_with<zel::drawer_box>(&zel::drawer_box::set_front_type, 1)},
+        {"sbVariableSizeSingleDrawer", T::plain, true, true, drawer_height(&interior_info::get_drawer_min_height, 0)},
+        {"sbVariableSizeDoubleDrawer", T::plain, true, true, drawer_height(&interior_info::get_drawer_max_height, 0)},
+        {"sbVariableSizeTripleDrawer", T::plain, true, true, drawer_height(&interior_info::get_drawer_step_height, 0)},
+        {"sbPantsDrawerRack", T::plain, true, true,
+         [this] {
+             auto rack = std::make_unique<zel::pants_drawer_rack>(&catalogue_translations);
+             rack->set_front_height(rundvik_policy().get_drawer_min_height(m_onlaying) + pants_rack_extra_height);
+             rack->set_onlaying(m_onlaying);
+             return static_cast<zel::object*>(rack.release());
+         }},
+        {"sbVariableSizeDrawerBlende", T::plain, true, false, make<zel::variable_size_drawer_blende>},
+        {"sbDrawerInlay", T::start, true, true, make<zel::vardrawer_inlay>},
+        {"sbDrawerVariableSectionDivider", T::start, true, true, make<zel::drawer_variable_section_divider>},
+        {"sbDrawerFixedSectionDivider", T::start, true, true, make<zel::drawer_fixed_section_divider>},
+        {"sbDrawerSubModule", T::start, false, false, make<zel::drawer_sub_module_v2>},
+        {"sbDrawerSubModuleWithBottomShelf", T::start, false, false,
+         [] {
+             auto sub = std::make_unique<zel::drawer_sub_module>(&catalogue_translations);
+             sub->set_flag(zel::FLAG_DRAWER_SUB_MODULE_FOR_LOCK);
+             return static_cast<zel::object*>(sub.release());
+         }},
+        // Wardrobe.
+        {"sbPantsRackExtensible", T::start, false, true, make<zel::pants_rack_2>},
+        {"sbTieRackServetto", T::start, false, true, make<zel::tie_rack>},
+        {"sbExtensibleTierack", T::start, false, true, make<zel::tie_rack_2>},
+        {"sbWallHooks", T::start, false, true, make<zel::wall_hooks>},
+        {"sbShelfPantsRack", T::start, false, true, make<zel::shelf_pants_rack>, true, -1, true},
+        {"sbTurnablePin", T::start, false, true, make<zel::turnable_pin>, true, -1, true},
+        {"sbHanger", T::start, true, true, make<zel::clothes_hanger>},
+        {"sbExtensibleHanger", T::start, true, true, make<zel::extendable_clothes_hanger>, true, -1, true},
+        {"sbGlassInset", T::start, true, true, make<zel::glass_inset>},
+        {"sbShoeRackNew", T::start, true, true, make<zel::shoe_rack_new>},
+        {"sbSectionBox", T::start, true, true, made_with<zel::section_box>(&zel::section_box::set_variant, 0)},
+        {"sbSectionBoxHorizontal2", T::start, true, true, made_with<zel::section_box>(&zel::section_box::set_variant, 1)},
+        {"sbSectionBoxVertical", T::start, true, true, made_with<zel::section_box>(&zel::section_box::set_variant, 2)},
+        {"sbLift", T::plain, true, true, make<zel::lift>},
+        {"miAluRod", T::plain, true, false, make_rod<zel::rod>},
+        {"miLacqueredRod", T::plain, true, false, make_rod<zel::rod_lacquered>},
+        {"sbRodLighted", T::plain, true, false, make<zel::rod_led_lighted>},
+        {"sbShoerackNormal", T::plain, true, false, make<zel::shoe_rack>},
+        {"sbShoerackRails", T::plain, true, false, made_with<zel::shoe_rack>(&zel::shoe_rack::set_type, 1)},
+        {"sbShoerackShelf", T::plain, true, true, make<zel::shoe_rack_shelf>},
+        {"miFoldoutBedWhite", T::start, false, true, [] { return make_foldout_bed("COL_STD_WHITE"); }},
+        {"miFoldoutBedVanilla", T::start, false, true, [] { return make_foldout_bed("COL_STD_VANILLA"); }},
+        {"miFoldoutBedBlack", T::start, false, true, [] { return make_foldout_bed("COL_STD_BLACK"); }},
+        {"miShelfLightFront", T::plain, true, true, made_with<zel::shelf_light>(&zel::shelf_light::set_depth_position, 0)},
+        {"miShelfLightMiddle", T::plain, true, true, made_with<zel::shelf_light>(&zel::shelf_light::set_depth_position, 1)},
+        // Lighting and office.
+        {"sbLightSet", T::start, true, true, make<zel::side_light_set>},
+        {"sbShelfLedstrip", T::start, true, true, make<zel::shelf_led_strip>},
+        {"sbFileDrawer", T::plain, true, false, make<zel::file_drawer>},
+        {"sbFileDrawerA4", T::plain, true, false, make<zel::a4_file_drawer>},
+        {"sbFileDrawerShelf", T::plain, true, false, make<zel::file_drawer_shelf>},
+    };
+}
+
+const product_control* TfrCatRundvik::product(const std::string& name) const
+{
+    const auto found = std::find_if(m_products.begin(), m_products.end(),
+                                    [&name](const product_control& c) { return name == c.name; });
+    return found == m_products.end() ? nullptr : &*found;
+}
+
+QToolButton* TfrCatRundvik::button(const std::string& name) const
+{
+    const auto found = std::find_if(m_buttons.begin(), m_buttons.end(),
+                                    [&name](const QToolButton* b) { return b->objectName().toStdString() == name; });
+    return found == m_buttons.end() ? nullptr : *found;
+}
+
+QAction* TfrCatRundvik::menu_item(const std::string& name) const
+{
+    for (QMenu* menu : m_menus) {
+        for (QAction* item : menu->actions()) {
+            if (item->objectName().toStdString() == name) {
+                return item;
+            }
+        }
+    }
+    return nullptr;
+}
+
+QWidget* TfrCatRundvik::page(char tab) const
+{
+    switch (tab) {
+    case 'S': return tsShelves;
+    case 'D': return tsDrawers;
+    case 'W': return tsWardrobe;
+    case 'L': return tsLighting;
+    case 'O': return tsOffice;
+    case 'F': return tsModuleFilling;
+    default: return nullptr;
+    }
+}
+
+// ---- Controls ----
+
+void TfrCatRundvik::build_menus()
+{
+    auto new_menu = [this](const char* name) {
+        auto* menu = new QMenu(this);
+        menu->setObjectName(name);
+        m_menus.push_back(menu);
+        return menu;
+    };
+    pmInteriorPrecise = new_menu("pmInteriorPrecise");
+    pmEndSides = new_menu("pmEndSides");
+    pmFoldoutBed = new_menu("pmFoldoutBed");
+    pmShelfLight = new_menu("pmShelfLight");
+    pmRod = new_menu("pmRod");
+    pmQuarterElement = new_menu("pmQuarterElement");
+    pmDrawerboxVariants = new_menu("pmDrawerboxVariants");
+    for (const auto& [menu_name, item_name] : menu_items) {
+        QMenu* menu = findChild<QMenu*>(menu_name, Qt::FindDirectChildrenOnly);
+        QAction* item = menu->addAction(QString::fromLatin1(item_name));
+        item->setObjectName(item_name);
+        const product_control* row = product(item_name);
+        item->setVisible(row && row->make);
+        if (row) {
+            zel::ui::connect_guarded(item, &QAction::triggered, this,
+                                     [this, row, item] { place_product(*row, item); });
+        }
+    }
+    for (const auto& item_row : board_items) {
+        QAction* item = pmEndSides->addAction(QString::fromUtf8(item_row[1]));
+        item->setObjectName(item_row[0]);
+        const char* board_name = item_row[2];
+        zel::ui::connect_guarded(item, &QAction::triggered, this, [this, item, board_name] {
+            rundvik_chosen_board = &board(board_name);
+            run_pending_board_action(item);
+        });
+    }
+    menu_item("mi22mmHighGloss")->setVisible(false);
+    for (QMenu* menu : {pmDrawerboxVariants, pmInteriorPrecise}) {
+        zel::ui::connect_guarded(menu, &QMenu::aboutToShow, this, [this] { pmDrawerboxVariantsPopup(); });
+    }
+}
+
+void TfrCatRundvik::build_controls()
+{
+    // Top area.
+    lblModuleWidths = new QLabel("_module width", this);
+    lblModuleWidths->setObjectName("lblModuleWidths");
+    lblModuleWidths->hide();
+    cbModuleWidths = new QComboBox(this);
+    cbModuleWidths->setObjectName("cbModuleWidths");
+    cbModuleWidths->hide();
+    lblInterior = new QLabel("_Interior", this);
+    lblInterior->setObjectName("lblInterior");
+    lblInterior->setGeometry(4, 2, 120, 14);
+    lblShelfDist = new QLabel("_Shelf Distance", this);
+    lblShelfDist->setObjectName("lblShelfDist");
+    lblShelfDist->setGeometry(4, 98, 90, 16);
+    rbStdDistance = new QRadioButton("362 mm", this);
+    rbStdDistance->setObjectName("rbStdDistance");
+    rbStdDistance->setGeometry(4, 114, 70, 20);
+    rbOfficeDistance = new QRadioButton("330 mm", this);
+    rbOfficeDistance->setObjectName("rbOfficeDistance");
+    rbOfficeDistance->setGeometry(76, 114, 70, 20);
+    rbOfficeDistance->setChecked(true);
+    zel::ui::connect_guarded(rbStdDistance, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) {
+            rbStdDistanceClick();
+        }
+    });
+    zel::ui::connect_guarded(rbOfficeDistance, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) {
+            rbOfficeDistanceClick();
+        }
+    });
+    zel::ui::connect_guarded(cbModuleWidths, &QComboBox::activated, this, [this] { cbModuleWidthsChange(); });
+    sbMatchDoors = speed_button("sbMatchDoors", 0, 0);
+    sbMatchDoors->setText("MD");
+    sbMatchDoors->setCheckable(false);
+    zel::ui::connect_guarded(sbMatchDoors, &QToolButton::clicked, this, [this] { sbMatchDoorsClick(); });
+
+    // The parts' pages.
+    pcCabParts = new QTabWidget(this);
+    pcCabParts->setObjectName("pcCabParts");
+    pcCabParts->setGeometry(296, 0, 718, 135);
+    tsModuleFilling = named_widget("tsModuleFilling");
+    tsAccessories = named_widget("tsAccessories");
+    tsColors = named_widget("tsColors");
+    tsDrawerboxColors = named_widget("tsDrawerboxColors");
+    tsBackwallColors = named_widget("tsBackwallColors");
+    tsProfileColors = named_widget("tsProfileColors");
+    pcCabParts->addTab(tsModuleFilling, "_Indelingen");
+    pcCabParts->addTab(tsAccessories, "_Accessories");
+    pcCabParts->addTab(tsColors, "_Colors");
+    pcCabParts->addTab(tsDrawerboxColors, "_Drawerbox colors");
+    pcCabParts->addTab(tsBackwallColors, "_Backwall colors");
+    pcCabParts->addTab(tsProfileColors, "_Profile colors");
+    pcCabParts->setTabVisible(pcCabParts->indexOf(tsProfileColors), false);
+    auto* accessories = new QHBoxLayout(tsAccessories);
+    accessories->setContentsMargins(2, 2, 2, 2);
+    lbAccessories = new QListWidget(tsAccessories);
+    lbAccessories->setObjectName("lbAccessories");
+    lbAccessories->setFixedWidth(110);
+    pcAccessories = new QStackedWidget(tsAccessories);
+    pcAccessories->setObjectName("pcAccessories");
+    accessories->addWidget(lbAccessories);
+    accessories->addWidget(pcAccessories, 1);
+    tsShelves = named_widget("tsShelves");
+    tsDrawers = named_widget("tsDrawers");
+    tsWardrobe = named_widget("tsWardrobe");
+    tsOtherAccessories = named_widget("tsOtherAccessories");
+    tsLighting = named_widget("tsLighting");
+    tsOffice = named_widget("tsOffice");
+    tsPullShelves = named_widget("tsPullShelves");
+    for (QWidget* p : {tsShelves, tsDrawers, tsWardrobe, tsOtherAccessories, tsLighting, tsOffice, tsPullShelves}) {
+        pcAccessories->addWidget(p);
+    }
+    zel::ui::connect_guarded(lbAccessories, &QListWidget::itemClicked, this, [this] { lbAccessoriesClick(); });
+    frGripsAndStrips1 = new TfrGripsAndStrips("frGripsAndStrips1", tsOtherAccessories);
+    frGripsAndStrips1->move(2, 2);
+
+    // The mounting radios stand at the end of their pages' button rows.
+    rbShelfInlaying = new QRadioButton("_inlaying", tsShelves);
+    rbShelfInlaying->setObjectName("rbShelfInlaying");
+    rbShelfOnlaying = new QRadioButton("_onlaying", tsShelves);
+    rbShelfOnlaying->setObjectName("rbShelfOnlaying");
+    rbInlaying = new QRadioButton("_inlaying", tsDrawers);
+    rbInlaying->setObjectName("rbInlaying");
+    rbOnlaying = new QRadioButton("_onlaying", tsDrawers);
+    rbOnlaying->setObjectName("rbOnlaying");
+    for (QRadioButton* rb : {rbShelfInlaying, rbShelfOnlaying, rbInlaying, rbOnlaying}) {
+        const bool onlaying_button = rb == rbShelfOnlaying || rb == rbOnlaying;
+        zel::ui::connect_guarded(rb, &QRadioButton::clicked, this,
+                                 [this, onlaying_button] { set_onlaying(onlaying_button); });
+    }
+
+    // The product buttons, row by row on their page; the top area in two rows under the label.
+    int top_column = 0;
+    std::map<char, int> columns;
+    for (const control_place& place : control_places) {
+        QToolButton* b = nullptr;
+        if (place.tab == 'T') {
+            b = speed_button(place.name, 4 + (top_column % 7) * 40, 18 + (top_column / 7) * 38);
+        } else {
+            b = new QToolButton(page(place.tab));
+            b->setObjectName(place.name);
+            b->setCheckable(true);
+            b->setAutoRaise(true);
+        }
+        b->setText(QString::fromLatin1(place.face));
+        b->resize(38, 36);
+        m_buttons.push_back(b);
+        const product_control* row = product(place.name);
+        const auto opens = [&](const auto& table) {
+            return std::find_if(std::begin(table), std::end(table),
+                                [&](const auto& entry) { return std::string(entry.first) == place.name; });
+        };
+        bool offered = !place.form_hidden;
+        if (row) {
+            zel::ui::connect_guarded(b, &QToolButton::clicked, this, [this, row, b] { place_product(*row, b); });
+            const bool width_tool = row->tool == product_tool::width || row->hangs_under_shelf;
+            offered = offered && row->make &&
+                      (!width_tool || current_frame_collection().get_interior_measure_width_tool());
+        } else if (const auto* menu_entry = opens(menu_buttons); menu_entry != std::end(menu_buttons)) {
+            QMenu* menu = findChild<QMenu*>(menu_entry->second, Qt::FindDirectChildrenOnly);
+            zel::ui::connect_guarded(b, &QToolButton::clicked, this, [menu, b] { popup_at(menu, b); });
+            const QList<QAction*> items = menu->actions();
+            offered = offered && std::any_of(items.begin(), items.end(), [](QAction* a) { return a->isVisible(); });
+        } else if (const auto* board_entry = opens(board_buttons); board_entry != std::end(board_buttons)) {
+            const product_control* placed = product(board_entry->second);
+            zel::ui::connect_guarded(b, &QToolButton::clicked, this, [this, placed, b] {
+                set_pending_board_action([this, placed](QObject* item) { place_product(*placed, item); });
+                popup_at(pmEndSides, b);
+            });
+            offered = offered && placed && placed->make;
+        } else if (const auto* code = opens(accessory_codes); code != std::end(accessory_codes)) {
+            b->setCheckable(false);
+            const std::string accessory = code->second;
+            zel::ui::connect_guarded(b, &QToolButton::clicked, this,
+                                     [accessory] { show_accessories_dialog(accessory); });
+        } else {
+            // The module fillings' tool and the shoe drawer are not built.
+            offered = false;
+        }
+        b->setVisible(offered);
+        if (place.tab == 'T') {
+            if (offered) {
+                b->move(4 + (top_column % 7) * 40, 18 + (top_column / 7) * 38);
+                ++top_column;
+            }
+        } else if (offered) {
+            int& column = columns[place.tab];
+            b->move(2 + (column % 14) * 40, 2 + (column / 14) * 38);
+            ++column;
+        }
+    }
+    // The right button on the interior button opens the interior menu.
+    QToolButton* interior = button("sbInteriorPrecise");
+    interior->setContextMenuPolicy(Qt::CustomContextMenu);
+    zel::ui::connect_guarded(interior, &QToolButton::customContextMenuRequested, this,
+                             [this, interior] { popup_at(pmInteriorPrecise, interior); });
+    // The match button ends the top area's last row.
+    sbMatchDoors->setGeometry(4 + (top_column % 7) * 40, 18 + (top_column / 7) * 38, 38, 36);
+    // The radio pairs after the buttons of their pages.
+    int shelves_column = columns['S'];
+    int drawers_column = columns['D'];
+    auto place_pair = [](QRadioButton* in, QRadioButton* on, int column) {
+        const int x = 2 + (column % 14) * 40;
+        const int y = 2 + (column / 14) * 38;
+        in->setGeometry(x, y, 90, 18);
+        on->setGeometry(x, y + 18, 90, 18);
+    };
+    place_pair(rbShelfInlaying, rbShelfOnlaying, shelves_column);
+    place_pair(rbInlaying, rbOnlaying, drawers_column);
+    set_onlaying(false);
+    // The fillings' page only when one of its buttons is offered.
+    const bool fillings = std::any_of(control_places, std::end(control_places), [this](const control_place& p) {
+        return p.tab == 'F' && button(p.name)->isVisibleTo(tsModuleFilling);
+    });
+    pcCabParts->setTabVisible(pcCabParts->indexOf(tsModuleFilling), fillings);
+}
+
+void TfrCatRundvik::build_color_rows()
+{
+    const auto make_row = [this](color_row& row, QWidget* sheet, const char* list_panel, const char* list_name,
+                                 const char* host_name) {
+        auto* layout = new QHBoxLayout(sheet);
+        layout->setContentsMargins(2, 2, 2, 2);
+        QWidget* panel = named_widget(list_panel, sheet);
+        auto* panel_layout = new QHBoxLayout(panel);
+        panel_layout->setContentsMargins(0, 0, 0, 0);
+        row.list = new QListWidget(panel);
+        row.list->setObjectName(list_name);
+        row.list->setFixedWidth(170);
+        panel_layout->addWidget(row.list);
+        row.host = named_widget(host_name, sheet);
+        layout->addWidget(panel);
+        layout->addWidget(row.host, 1);
+        zel::ui::connect_guarded(row.list, &QListWidget::itemClicked, this, [this, &row] { lbColorGroupSelect(row); });
+    };
+    make_row(cabinet_colors, tsColors, "pnlCabColors", "lbColorGroup", "pnlColors");
+    make_row(drawerbox_colors, tsDrawerboxColors, "pnlCabDrawerboxColors", "lbDrawerboxColorGroup",
+             "pnlDrawerboxColors");
+    make_row(backwall_colors, tsBackwallColors, "pnlCabBackwallColors", "lbBackwallColorGroup", "pnlBackwallColors");
+    make_row(profile_colors, tsProfileColors, "pnlCabProfileColors", "lbProfileColorGroup", "pnlProfileColors");
+    profile_colors.on_color = [this](const refcount_ptr<zel::object_color>&) { sbProfileColorClick(); };
+
+    const auto add = [](color_row& row, std::initializer_list<std::pair<const char*, const char*>> groups) {
+        for (const auto& [caption, group] : groups) {
+            row.groups.emplace_back(new ui_cg_def(group, caption));
+        }
+    };
+    add(cabinet_colors, {{"UICG_INTERIOR_DECOR", "RUNDVIK_INTERIOR_DECOR_WITH_END_OF_LIFE"},
+                         {"UICG_INTERIOR_DECOR_12MM", "MELAMINE_12MM"},
+                         {"UICG_OFFICE_COLORS", "OFFICE_KLEUREN"},
+                         {"ODN_ROD_LACQUERED", "LACQUERED_ROD_COLORS_STD"},
+                         {"ODN_CLOTHES_LIFT", "LIFT_COLORS"},
+                         {"ODN_LIGHT_PROFILE", "ALLOWED_SIDELIGHT_PROFILES"}});
+    add(drawerbox_colors, {{"UICG_MELAMINE_UNI", "MELAMINE_UNI_WITH_END_OF_LIFE"},
+                           {"UICG_MELAMINE_DECOR", "MELAMINE_DECOR_WITH_END_OF_LIFE"},
+                           {"UICG_SPIEGEL_BLANK", "SPIEGEL_BLANK"},
+                           {"UICG_SPIEGEL_BRONS_GRIJS", "SPIEGEL_BRONS_GRIJS"},
+                           {"UICG_SPIEGEL_MIRALITE_BLANK", "SPIEGEL_MIRALITE_BLANK"},
+                           {"UICG_SPIEGEL_MIRALITE_BRONS_GRIJS", "SPIEGEL_MIRALITE_BRONS_GRIJS"},
+                           {"UICG_GELAKT_GLAS_01", "GELAKT_GLAS_01"},
+                           {"UICG_GELAKT_GLAS_EXTRA", "GELAKT_GLAS_EXTRA_GEEN_SATIMAT"},
+                           {"UICG_SATIMAT", "GELAKT_GLAS_SATIMAT"},
+                           {"UICG_CLEAF_01", "CLEAF_PG1"},
+                           {"UICG_CLEAF_02", "CLEAF_PG2"},
+                           {"ODN_DRAWER_PAN", "INTERIOR_19MM_DRAWERPAN_COLORS"}});
+    add(backwall_colors, {{"UICG_MELAMINE_UNI", "MELAMINE_UNI_8MM"},
+                          {"UICG_MELAMINE_DECOR", "MELAMINE_DECOR_WITH_END_OF_LIFE"},
+                          {"UICG_GELAKT_GLAS_01", "GELAKT_GLAS_01"},
+                          {"UICG_GELAKT_GLAS_EXTRA", "GELAKT_GLAS_EXTRA_GEEN_SATIMAT"},
+                          {"UICG_SATIMAT", "GELAKT_GLAS_SATIMAT"},
+                          {"UICG_SPIEGEL_BLANK", "SPIEGEL_BLANK"},
+                          {"UICG_SPIEGEL_BRONS_GRIJS", "SPIEGEL_BRONS_GRIJS"},
+                          {"UICG_SPIEGEL_MIRALITE_BLANK", "SPIEGEL_MIRALITE_BLANK"},
+                          {"UICG_SPIEGEL_MIRALITE_BRONS_GRIJS", "SPIEGEL_MIRALITE_BRONS_GRIJS"}});
+    add(profile_colors, {{"UICG_Z_KLEUREN", "VARDUN_INTERIOR_PROFILES"}});
+    for (color_row* row : {&cabinet_colors, &drawerbox_colors, &backwall_colors, &profile_colors}) {
+        fill_color_group_list(*row);
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{findChild<QWidget*>("pnlCabColors"), cabinet_colors.host,
+                                                      drawerbox_colors.host, backwall_colors.host,
+                                                      profile_colors.host}) {
+        QPalette palette = w->palette();
+        palette.setColor(QPalette::Window, zel::ui::to_qcolor(UI::clTabLvl3Active));
+        w->setPalette(palette);
+        w->setAutoFillBackground(true);
+    }
+}
+
+// ---- Handlers ----
+
+void TfrCatRundvik::cbModuleWidthsChange()
+{
+    catalogue_frame::cbModuleWidthsChange(cbModuleWidths, m_info);
+}
+
+void TfrCatRundvik::rbStdDistanceClick()
+{
+    m_info.set_raster_variant(0);
+}
+
+void TfrCatRundvik::rbOfficeDistanceClick()
+{
+    m_info.set_raster_variant(-1);
+}
+
+void TfrCatRundvik::set_onlaying(bool onlaying)
+{
+    m_onlaying = onlaying;
+    rbShelfInlaying->setChecked(!onlaying);
+    rbShelfOnlaying->setChecked(onlaying);
+    rbInlaying->setChecked(!onlaying);
+    rbOnlaying->setChecked(onlaying);
+    for (const char* name : {"sbPullShelfTopOpenNoFront", "sbPullShelfTopOpenFront78",
+                             "sbPullShelfTopOpenNoFrontDHandle", "sbPullShelfTopOpenFront119"}) {
+        button(name)->setEnabled(!onlaying);
+    }
+}
+
+void TfrCatRundvik::lbAccessoriesClick()
+{
+    lbAccessoriesSelect(lbAccessories, pcAccessories);
+}
+
+void TfrCatRundvik::pmDrawerboxVariantsPopup()
+{
+    menu_item("miFrontAluFrame")->setText(text("ODN_DRAWERBOX_ALUFRAME"));
+    menu_item("miFrontWood")->setText(text("ODN_DRAWERBOX_WOOD"));
+}
+
+void TfrCatRundvik::sbMatchDoorsClick()
+{
+    zel::doors::start_match_to_doors();
+}
+
+void TfrCatRundvik::sbProfileColorClick()
+{
+    if (!profile_colors.panel || !profile_colors.panel->SelectedColor) {
+        return;
+    }
+    start_profile_coloring(profile_colors.panel->SelectedColor);
+}
+
+void TfrCatRundvik::init_gui()
+{
+    release_all_speed_buttons(this);
+    fill_module_widths(cbModuleWidths, standard_widths(), m_info);
+    pcCabParts->setCurrentWidget(tsAccessories);
+    // The lists show their first entry and what belongs to it, so that list and swatches agree.
+    cabinet_colors.list->setCurrentRow(0);
+    lbColorGroupSelect(cabinet_colors);
+    lbAccessories->setCurrentRow(0);
+    lbAccessoriesSelect(lbAccessories, pcAccessories);
+    rundvik_precise_measure_mode = 1;
+}
+
+void TfrCatRundvik::translate()
+{
+    const auto hint = [this](const char* control, const QString& value) {
+        if (QToolButton* b = button(control)) {
+            b->setToolTip(value);
+        }
+    };
+    const auto caption = [this](const char* item, const QString& value) { menu_item(item)->setText(value); };
+    lblModuleWidths->setText(text("UITAB_MODULE_WIDTHS"));
+    lblInterior->setText(text("UITAB_CABINET"));
+    lblShelfDist->setText(text("UIGEN_SHELF_DIST"));
+    caption("miInteriorPreciseNormal", text("UITAB_CABINET_PRECISE"));
+    caption("miInteriorPreciseDepth394", text("UITAB_CABINET_PRECISE_DEPTH394"));
+    caption("miInteriorPreciseSteel", text("UITAB_CABINET_PRECISE_STEEL"));
+    hint("sbQuarterElement", indexed("ODN_QUARTER_ROUNDED_ELEMENT"));
+    caption("miNoSides", indexed("ODN_WITHOUT_SIDES"));
+    caption("miWithSides", indexed("ODN_WITH_SIDES"));
+    caption("miFoldoutBedWhite", indexed("COL_STD_WHITE"));
+    caption("miFoldoutBedVanilla", indexed("COL_STD_VANILLA"));
+    caption("miFoldoutBedBlack", indexed("COL_STD_BLACK"));
+    caption("miShelfLightMiddle", indexed("GT_CENTER").toLower());
+    caption("miShelfLightFront", indexed("GT_FRONT").toLower());
+    caption("miAluRod", indexed("ODN_ROD_ALU"));
+    caption("miLacqueredRod", indexed("ODN_ROD_LACQUERED"));
+    frGripsAndStrips1->translate();
+    sbMatchDoors->setToolTip(text("UITAB_MATCHDOORS"));
+
+    const std::pair<const char*, const char*> plain_hints[] = {
+        {"sbEndSide", "ODN_END_SIDE"},
+        {"sbInteriorRoof", "ODN_INTERIOR_ROOF"},
+        {"sbExtendedRoof", "ODN_INTERIOR_ROOF"},
+        {"sbFittingPanelTop", "UITAB_FITTING_PANEL_TOP"},
+        {"sbInteriorBackwallPrecise", "UITAB_CABINET_BACKWALL_PRECISE"},
+        {"sbInteriorPrecise", "UITAB_CABINET_PRECISE"},
+        {"sbCabSide", "ODN_MODULE_SIDE"},
+        {"sbCabBackWall", "ODN_BACKPANEL"},
+        {"sbPlinth", "ODN_PLINTH"},
+        {"sbShelf", "ODN_SHELF"},
+        {"sbConstructionShelf", "ODN_CONSTRUCTION_SHELF"},
+        {"sbPullShelfTopClosed", "ODN_PULLSHELF_CLOSED"},
+        {"sbPullShelfTopOpenFront119", "ODN_PULLSHELF_OPEN_FRONT_119"},
+        {"sbPullShelfTopOpenFront78", "ODN_PULLSHELF_OPEN_FRONT_78"},
+        {"sbPullShelfTopOpenNoFront", "ODN_PULLSHELF_OPEN_NO_FRONT"},
+        {"sbPullShelfTopOpenNoFrontDHandle", "ODN_PULLSHELF_OPEN_NO_FRONT_WITH_DHANDLE"},
+        {"sbTubeShelf", "ODN_PULL_SHELF_TUBE"},
+        {"sbInteriorFittingPanel", "ODN_FITTING_PANEL"},
+        {"sbInternalSideUnderShelf", "ODN_MODULE_SIDE_UNDER_SHELF"},
+        {"sbInternalSideBetweenShelves", "ODN_MODULE_SIDE"},
+        {"sbDrawerBox", "ODN_DRAWERBOX"},
+        {"sbSep", "ODN_SEPARATION"},
+        {"sbDrawerBoxBlende", "ODN_DRAWERBOX_BLENDE"},
+        {"sbVariableSizeDrawerBlende", "ODN_VARIABLE_SIZE_DRAWER_BLENDE"},
+        {"sbPantsDrawerRack", "ODN_PANTS_RACK"},
+        {"sbShoeDrawer", "ODN_SHOE_DRAWER"},
+        {"sbWallHooks", "ACC_PANEL_HOOKS"},
+        {"sbCeilingHooks", "ACC_CEILING_HOOKS"},
+        {"sbTierackFolding", "ACC_TIE_RACK_COLL"},
+        {"sbExtensibleTierack", "ACC_TIE_RACK_PULL"},
+        {"sbPantsRackServetto", "ACC_SERVETTO_TROUSER_HOLDER"},
+        {"sbSwivelPantsRack", "ACC_TROUSER_HOLDER_SPIN"},
+        {"sbTierackWithCupServetto", "ACC_SERVETTO_TIE_RACK_B_PULL"},
+        {"sbPantsRackExtensible", "ACC_TROUSER_HOLDER_PULL"},
+        {"sbTieRackServetto", "ACC_SERVETTO_TIE_RACK_PULL"},
+        {"sbDasRiemHouderDraaibaar", "ACC_TIE_BELT_HOLDER_SPIN"},
+        {"sbPlankHouderServetto", "ACC_SERVETTO_SHELF_HOLDER"},
+        {"sbDassenhouderDraaibaar", "ACC_TIE_HOLDER_SPIN"},
+        {"sbCombihouderDraaibaar", "ACC_COMBINATION_HOLDER_SPIN"},
+        {"sbSchoenenRekChroom", "ACC_SHOERACK_CHROME"},
+        {"sbLift", "ODN_CLOTHES_LIFT"},
+        {"sbFoldoutBed", "ODN_FOLDOUT_BED"},
+        {"sbRodLighted", "ODN_ROD_LED_LIGHTED"},
+        {"sbSeparation", "ODN_SEPARATION"},
+        {"sbShoerackNormal", "ODN_SHOE_RACK"},
+        {"sbShoerackRails", "ODN_SHOE_RACK_EXTENDIBLE"},
+        {"sbExtensibleHanger", "ODN_EXTENDABLE_CLOTHES_HANGER"},
+        {"sbShoerackShelf", "ODN_SHOE_RACK_SHELF"},
+        {"sbShoeRackNew", "ODN_SHOE_RACK_NEW"},
+        {"sbRod", "ODN_ROD"},
+        {"sbFileDrawerA4", "ODN_A4_FILE_DRAWER"},
+        {"sbFileDrawer", "ODN_FILE_DRAWER"},
+    };
+    for (const auto& [control, key] : plain_hints) {
+        hint(control, text(key));
+    }
+    const std::pair<const char*, const char*> indexed_hints[] = {
+        {"sbFloorPanel", "ODN_FLOOR_PANEL"},
+        {"sbQuarterShelf", "ODN_ROUNDED_CORNER_SHELF"},
+        {"sbGlassShelfTop", "ODN_GLASS_SHELF_TOP"},
+        {"sbShoeShelf", "ODN_SHOE_SHELF"},
+        {"sbDrawerSubModule", "ODN_DRAWER_SUB_MODULE"},
+        {"sbDrawerSubModuleWithBottomShelf", "UITAB_DRAWER_SUB_MODULE_FOR_TURNDOOR_WITH_LOCK"},
+        {"sbDrawerVariableSectionDivider", "ODN_DRAWER_VARIABLE_SECTION_DIVIDER"},
+        {"sbDrawerFixedSectionDivider", "ODN_DRAWER_SECTION_DIVIDER"},
+        {"sbDrawerInlay", "ODN_VARIABLE_SIZE_DRAWER_INLAY"},
+        {"sbShelfPantsRack", "ODN_PANTS_RACK_CHROME"},
+        {"sbGlassInset", "ODN_GLASS_INSET"},
+        {"sbLightSet", "ODN_SIDE_LIGHT_SET"},
+        {"sbShelfLight", "ODN_SHELF_LIGHT"},
+        {"sbShelfLedstrip", "ODN_SHELF_LED_STRIP"},
+    };
+    for (const auto& [control, key] : indexed_hints) {
+        hint(control, indexed(key));
+    }
+    const QString steel = text("ODN_STEEL_SHELF") + " (Max. 1180 mm " + text("GT_WIDTH") + ", 394 mm " +
+                          text("GT_DEPTH") + ")";
+    hint("sbSteelShelf", steel);
+    hint("sbSteelShelf2", steel);
+    hint("sbGlassShelf", text("ODN_GLASS_SHELF") + " (Max. 900 mm " + text("GT_WIDTH") + ")");
+    pcCabParts->setTabText(pcCabParts->indexOf(tsAccessories), indexed("UITAB_COMPONENTS"));
+    pcCabParts->setTabText(pcCabParts->indexOf(tsColors), indexed("UITAB_COLORS"));
+    pcCabParts->setTabText(pcCabParts->indexOf(tsDrawerboxColors), indexed("UITAB_DRAWERBOX_COLORS"));
+    pcCabParts->setTabText(pcCabParts->indexOf(tsBackwallColors), indexed("UITAB_BACKWALL_COLORS"));
+    pcCabParts->setTabText(pcCabParts->indexOf(tsProfileColors), indexed("UITAB_PROFILE_COLORS"));
+    pcCabParts->setTabText(pcCabParts->indexOf(tsModuleFilling), indexed("UITAB_MODULE_FILLINGS"));
+    rbShelfInlaying->setText(indexed("GT_INLAYING"));
+    rbInlaying->setText(indexed("GT_INLAYING"));
+    rbShelfOnlaying->setText(indexed("GT_ONLAYING"));
+    rbOnlaying->setText(indexed("GT_ONLAYING"));
+    hint("sbDrawerBoxAlu", text("ODN_DRAWERBOX") + " (" + text("ODN_DRAWERBOX_ALUFRAME") + ")");
+    const QString drawer = text("ODN_VARIABLE_SIZE_DRAWER");
+    hint("sbVariableSizeSingleDrawer", drawer + " H1");
+    hint("sbVariableSizeDoubleDrawer", drawer + " H2");
+    hint("sbVariableSizeTripleDrawer", drawer + " H3");
+    const QString box = indexed("ODN_SECTION_BOX");
+    hint("sbSectionBoxHorizontal2", box + " - " + indexed("GT_HORIZONTAL"));
+    hint("sbSectionBox", box + " - " + indexed("GT_HORIZONTAL"));
+    hint("sbSectionBoxVertical", box + " - " + indexed("GT_VERTICAL"));
+    hint("sbLightAccessories", indexed("UITAB_ACCESSORIES") + " (" + indexed("PRN_ORDER_LIGHTING") + ")");
+    if (cabinet_colors.panel) {
+        cabinet_colors.panel->update_hints();
+    }
+    fill_module_widths(cbModuleWidths, standard_widths(), m_info);
+    fill_page_list(lbAccessories, pcAccessories,
+                   std::vector<std::string>(std::begin(accessory_tab_keys), std::end(accessory_tab_keys)));
+    for (color_row* row : {&cabinet_colors, &drawerbox_colors, &backwall_colors, &profile_colors}) {
+        fill_color_group_list(*row);
+    }
+}

@@ -1,0 +1,137 @@
+// TfrCatRundvik: the catalogue frame of the Vardun 22 mm wardrobe interiors,
+// whose cabinets are Rundvik interiors. From it the user places Rundvik
+// interiors (plain, with back panel, with the fixed depth of 394 mm, with
+// steel shelves at that depth) through the precise placing tool, end sides,
+// fitting and floor panels of a chosen board, the module parts, shelves,
+// pull shelves, drawers, drawer boxes and their inserts, rods, racks, hooks,
+// section boxes and lights, and colours for cabinets, drawer boxes, back
+// walls and profiles.
+//
+// The products are one table (products()): each row names its control, its
+// placing tool, repeat and one-click placing and makes the product with the
+// frame's settings. A row whose class, or whose placing tool, the catalogue
+// does not have yet leaves its control hidden.
+//
+// The frame keeps one module-info record that every new interior copies;
+// the shelf-distance radios, the width combo and the interior buttons write
+// it. The mounting choice (inlaying or onlaying fronts) is one value shown by
+// two radio pairs, on the shelves and on the drawers page; the four open
+// pull shelves can be chosen only with inlaying fronts.
+#pragma once
+
+#include "catalogue/frames/catalogue_frame.h"
+#include "catalogue/part_base/module.h"
+
+#include <string>
+#include <vector>
+
+class QAction;
+class QLabel;
+class QRadioButton;
+class QTabWidget;
+class TfrGripsAndStrips;
+
+class TfrCatRundvik : public catalogue_frame
+{
+public:
+    explicit TfrCatRundvik(const char* name, QWidget* parent = nullptr);
+    ~TfrCatRundvik() override;
+
+    void translate() override;
+    // Releases the buttons, refills the widths, shows the components page,
+    // selects the first colour group and accessory page (and shows them), and
+    // lets the precise interior buttons ask for the end sides and roof.
+    void init_gui() override;
+
+    // The board that the next board product is made of (shared by every
+    // instance; the Rundvik 22 mm board at first).
+    static const board_info* chosen_board();
+    // The measuring mode the two interior buttons hand to the precise tool.
+    static int precise_measure_mode();
+
+    // The product rows in table order.
+    const std::vector<product_control>& products() const { return m_products; }
+    // The row of the control, or null.
+    const product_control* product(const std::string& name) const;
+    // The product button of that name, or null.
+    QToolButton* button(const std::string& name) const;
+    // The menu item of that name in any of the frame's menus, or null.
+    QAction* menu_item(const std::string& name) const;
+
+    const zel::module_info& module_info() const { return m_info; }
+    // True while the fronts are chosen onlaying.
+    bool onlaying() const { return m_onlaying; }
+
+    // Handlers that are no product rows.
+    void cbModuleWidthsChange();
+    void rbStdDistanceClick();
+    void rbOfficeDistanceClick();
+    // Both pairs show the choice; the open pull shelves follow it.
+    void set_onlaying(bool onlaying);
+    void lbAccessoriesClick();
+    void pmDrawerboxVariantsPopup();
+    void sbMatchDoorsClick();
+    void sbProfileColorClick();
+
+    // Controls.
+    QLabel* lblModuleWidths;
+    QLabel* lblInterior;
+    QLabel* lblShelfDist;
+    QComboBox* cbModuleWidths;
+    QRadioButton* rbStdDistance;
+    QRadioButton* rbOfficeDistance;
+    QToolButton* sbMatchDoors;
+    QTabWidget* pcCabParts;
+    QWidget* tsModuleFilling;
+    QWidget* tsAccessories;
+    QWidget* tsColors;
+    QWidget* tsDrawerboxColors;
+    QWidget* tsBackwallColors;
+    QWidget* tsProfileColors;
+    QListWidget* lbAccessories;
+    QStackedWidget* pcAccessories;
+    QWidget* tsShelves;
+    QWidget* tsDrawers;
+    QWidget* tsWardrobe;
+    QWidget* tsOtherAccessories;
+    QWidget* tsLighting;
+    QWidget* tsOffice;
+    QWidget* tsPullShelves;
+    QRadioButton* rbShelfInlaying;
+    QRadioButton* rbShelfOnlaying;
+    QRadioButton* rbInlaying;
+    QRadioButton* rbOnlaying;
+    TfrGripsAndStrips* frGripsAndStrips1;
+    QMenu* pmInteriorPrecise;
+    QMenu* pmEndSides;
+    QMenu* pmFoldoutBed;
+    QMenu* pmShelfLight;
+    QMenu* pmRod;
+    QMenu* pmQuarterElement;
+    QMenu* pmDrawerboxVariants;
+    color_row cabinet_colors;
+    color_row drawerbox_colors;
+    color_row backwall_colors;
+    color_row profile_colors;
+
+private:
+    void build_products();
+    void build_controls();
+    void build_menus();
+    void build_color_rows();
+    // Opens the board menu for the product row the chosen board item then places.
+    void open_board_menu(QToolButton* button, const char* product_row);
+    // An interior with the record's flags (kept for later interiors).
+    zel::object* make_interior(bool backpanel, bool steel, bool fixed_depth);
+    // The precise tool takes the frame's measuring mode.
+    static void hand_over_measure_mode();
+    // The module-side and drawer front rules.
+    zel::object* make_variable_drawer(int front_height);
+    QWidget* page(char tab) const;
+
+    zel::module_info m_info;
+    bool m_onlaying = false;
+    std::vector<product_control> m_products;
+    std::vector<QToolButton*> m_buttons;
+    std::vector<QMenu*> m_menus;
+};

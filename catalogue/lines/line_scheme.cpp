@@ -1,0 +1,132 @@
+#include "catalogue/lines/line_scheme.h"
+
+#include "catalogue/carcass/backpanel_base.h"
+#include "catalogue/carcass/carcass_parts.h"
+#include "catalogue/fittings/fittings.h"
+#include "catalogue/interiors/corner_parts.h"
+
+namespace zel {
+
+module* append_line_module(walled_interior& run, walled_module* m)
+{
+    translation_repository* repository = run.get_repository();
+    const std::vector<module_side*>& sides = run.get_sides();
+    module_side* left = nullptr;
+    if (sides.empty()) {
+        left = new module_side(repository);
+        run.connect_side(left, nullptr, nullptr);
+    } else {
+        left = sides.back();
+    }
+    auto* right = new module_side(repository);
+    left->set_right_module(m);
+    right->set_left_module(m);
+    int x = m->get_inner_origin(0).x;
+    const int n = run.get_module_count();
+    if (n > 0) {
+        module* last = run.get_module(n - 1);
+        m->set_left_module(last);
+        // Linked both ways, so that the neighbour chain reaches the new module.
+        last->set_right_module(m);
+        x += last->get_width() + last->get_position().x;
+    }
+    run.insert_module(m, x);
+    run.connect_side(right, m, nullptr);
+    return m;
+}
+
+void fit_line_module(const walled_interior& run, module& m)
+{
+    m.set_depth(run.get_depth());
+    const interior_info* policy = run.get_interior_info();
+    m.set_height(run.get_height() - (policy ? policy->get_height_allowance(&run) : 0));
+    m.set_color(run.get_color());
+}
+
+std::vector<std::string> conflicting_ids(walled_interior& run)
+{
+    std::vector<std::string> ids;
+    for (const sized_object* other : find_conflicting_objects(&run, true)) {
+        ids.push_back(other->get_id());
+    }
+    return ids;
+}
+
+bool joined_at_corner(const walled_interior& first, const walled_interior& second)
+{
+    corner_module* corner = first.get_right_corner();
+    return corner && corner == second.get_left_corner();
+}
+
+void refit_corner_backpanel(const module_resize_visitor& v, corner_backpanel& part)
+{
+    const vector3<int> size = v.get_new_size();
+    part.set_size({size.x - 20, part.get_height(), size.z - 20});
+}
+
+void refit_corner_rod(const corner_module_resize_visitor& v, corner_rod& part)
+{
+    if (v.get_new_left_depth() >= 3050 && v.get_new_right_depth() >= 3050) {
+        vector3<int> s = part.get_size();
+        part.adapt_placing_size(&part, s, v.get_module());
+        part.set_size(s);
+        return;
+    }
+    if (object* parent = part.get_parent()) {
+        parent->delete_child(&part);
+    }
+}
+
+void add_to_line_module(walled_module& m, object* child, module_add_rules rules)
+{
+    if (dynamic_cast<backpanel*>(child)) {
+        if (auto* run = dynamic_cast<walled_interior*>(m.get_parent())) {
+            run->update_heights();
+        }
+        if (rules.mark_sides) {
+            if (module_side* left = m.get_left_side()) {
+                left->set_backpanel_right(true);
+            }
+            if (module_side* right = m.get_right_side()) {
+                right->set_backpanel_left(true);
+            }
+        }
+    } else if (rules.bed_clears && dynamic_cast<foldout_bed*>(child)) {
+        for (backpanel_base* panel : m.collect_backpanels()) {
+            m.delete_child(panel);
+        }
+        // A plinth may stand below another child: it is deleted by its parent.
+        for (plinth* p : collect_plinths(&m)) {
+            if (object* parent = p->get_parent()) {
+                if (parent == &m) {
+                    m.delete_child(p);
+                } else {
+                    parent->delete_child(p);
+                }
+            }
+        }
+    }
+}
+
+bool delete_from_line_module(walled_module& m, object* child, bool mark_sides)
+{
+    const bool own_panel = child && child == m.get_back_panel();
+    const bool deleted = m.walled_module::delete_child(child);
+    if (!own_panel || !deleted) {
+        return deleted;
+    }
+    if (auto* run = dynamic_cast<walled_interior*>(m.get_parent())) {
+        run->update_heights();
+    }
+    if (mark_sides) {
+        if (module_side* left = m.get_left_side()) {
+            left->set_backpanel_right(false);
+        }
+        if (module_side* right = m.get_right_side()) {
+            right->set_backpanel_left(false);
+        }
+    }
+    return deleted;
+}
+
+} // namespace zel

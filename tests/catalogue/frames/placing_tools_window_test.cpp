@@ -1,0 +1,627 @@
+// The interior editing's placing tools and drags that open a measuring
+// dialog, on the screen, in a room of 4000 x 3000 mm seen from above: the
+// precise tool adds after OK and ends on Cancel, the multi-object tool
+// places a list one by one with one undo step, the width-and-position dialog
+// in its reference, and the precise drags of end sides and fitting panels.
+#include "../model/model_stubs.h"
+#include "../room_walls.h"
+#include "catalogue/boards/board_panels.h"
+#include "catalogue/data/col_repos.h"
+#include "catalogue/data/plugin_settings.h"
+#include "catalogue/editing/interior_drag.h"
+#include "catalogue/editing/interior_placing_tools.h"
+#include "catalogue/extras/end_side.h"
+#include "catalogue/frames/interior_measure_form.h"
+#include "catalogue/frames/measure_object_wall_form.h"
+#include "catalogue/frames/measure_width_pos_form.h"
+#include "catalogue/part_base/refusal_beep.h"
+#include "modelbase/space/wall_obstacle.h"
+#include "catalogue/part_base/interior_drags.h"
+#include "frame_fakes.h"
+#include "support/display.h"
+#include "window_helpers.h"
+
+#include "graphics/projection.h"
+#include "modelbase/objects/measure_marks.h"
+#include "modelbase/objects/placebox.h"
+#include "platform/ui/scripted_user_interaction_gtest.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
+
+namespace tests_catalogue_frames_placing_tools_window_test {
+
+using namespace frametest;
+
+// The host counts its undo steps.
+class undo_host : public frame_host
+{
+public:
+    void push_undo() override { ++undo_steps; }
+    int undo_steps = 0;
+};
+
+struct placing_tools_window : ::testing::Test
+{
+    void SetUp() override
+    {
+        ZEL_REQUIRE_DISPLAY();
+        catalogue_rooms::add_room_walls(*space);
+        host.space = space.get();
+        collection.host = &host;
+        view_camera.set_updir(vector3<double>(0, 0, -1));
+        view_projector.set_viewport(0, 0, 800, 600);
+        host.view_camera = &view_camera;
+        host.view_projector = &view_projector;
+        interior_std_drag::set_host(&host);
+    }
+    void TearDown() override
+    {
+        interior_std_drag::set_host(nullptr);
+        space.reset();
+    }
+
+    std::pair<int, int> pixel(const vector3<double>& world)
+    {
+        const vector3<double> p = project(world, view_camera, view_projector);
+        return {static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y))};
+    }
+
+    static box_part* part(const char* id, bool* deleted = nullptr)
+    {
+        auto* p = new box_part(id, deleted);
+        p->set_size(vector3<int>(6000, 20000, 5000));
+        return p;
+    }
+
+    std::size_t parts_in_design() const
+    {
+        std::size_t n = 0;
+        for (const auto& entry : space->get_objects()) {
+            n += dynamic_cast<box_part*>(entry.second) ? 1 : 0;
+        }
+        return n;
+    }
+
+    // Types the text into the field of the modal dialog and confirms it with Enter.
+    static void enter(QLineEdit* edit, const char* text)
+    {
+        QTest::mouseClick(edit, Qt::LeftButton);
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+
+    std::unique_ptr<zel::object_space> space = std::make_unique<zel::object_space>(nullptr);
+    undo_host host;
+    fake_frame_collection collection;
+    scoped_frame_collection installed{collection};
+    camera view_camera{vector3<double>(20000, 20000, 15000), vector3<double>(0, -1, 0)};
+    orthographic_projector view_projector{20000, 15000, 1, 50000};
+    // Set when a part is deleted (the design deletes those it holds at the end).
+    bool deleted[3] = {false, false, false};
+};
+
+// OK adds the object with the measures typed, sets the measure mode back to
+// 2 and takes one undo step; Cancel adds nothing, ends the tool and keeps
+// the mode.
+TEST_F(placing_tools_window, ThePreciseToolAddsOnOkAndEndsOnCancel)
+{
+    mouse_add_precise_interior tool;
+    const auto [x, y] = pixel(vector3<double>(20000, 0, 15000));
+    struct run
+    {
+        const char* button;
+        std::size_t parts;
+        int mode_after;
+        int undo_steps;
+    };
+    const run runs[] = {{"sbOK", 1, 2, 1}, {"sbCancel", 1, 3, 1}};
+    int neutral = 0;
+    for (const run& r : runs) {
+        SCOPED_TRACE(r.button);
+        tool.set_object_to_add(part("board"), false, true);
+        tool.set_turn_mode(1);
+        tool.set_measure_mode(3);
+        host.set_mouse_handler(&tool);
+        tool.mouse_move(nullptr, 0, x, y);
+        int mode_seen = -1;
+        when_modal([&](QWidget* modal) {
+            auto* dialog = dynamic_cast<TfInteriorMeasure*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            mode_seen = dialog->get_measure_mode();
+            enter(dialog->cbxHeight->lineEdit(), "2300");
+            QTest::mouseClick(modal->findChild<QPushButton*>(r.button), Qt::LeftButton);
+        });
+        tool.click(nullptr, mb_left, 0, x, y);
+        EXPECT_EQ(mode_seen, 3);
+        EXPECT_EQ(parts_in_design(), r.parts);
+        EXPECT_EQ(tool.get_measure_mode(), r.mode_after);
+        EXPECT_EQ(host.undo_steps, r.undo_steps);
+        EXPECT_EQ(host.neutral_calls, ++neutral) << "no repeat: the tool ends";
+    }
+    for (const auto& entry : space->get_objects()) {
+        if (auto* added = dynamic_cast<box_part*>(entry.second)) {
+            EXPECT_EQ(added->get_size().y, 23000);
+        }
+    }
+    tool.set_turn_mode(1);
+    tool.set_object_to_add(part("board"), false, true);
+    EXPECT_EQ(tool.get_turn_mode(), 0) << "a new product clears the turn mode";
+}
+
+// Two-step placing of three objects: the index advances only on an add (a
+// refused second click shows the same object again), and one undo step
+// follows the last.
+TEST_F(placing_tools_window, TheMultiObjectToolAdvancesOnlyOnAnAddAndTakesOneUndoStepAfterTheLast)
+{
+    mouse_add_multiple_objects tool;
+    tool.set_objects({part("first"), part("second"), part("third")}, false);
+    host.set_mouse_handler(&tool);
+    const auto [x, y] = pixel(vector3<double>(20000, 0, 15000));
+    const auto [x2, y2] = pixel(vector3<double>(26000, 0, 20000));
+    const char* expected[] = {"first", "second", "third"};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(expected[i]);
+        ASSERT_NE(tool.get_ghost(), nullptr);
+        EXPECT_EQ(tool.get_ghost()->get_id(), expected[i]);
+        tool.mouse_move(nullptr, 0, x, y);
+        tool.click(nullptr, mb_left, 0, x, y);
+        EXPECT_EQ(tool.get_state(), 1);
+        tool.mouse_move(nullptr, 0, x2, y2);
+        if (i == 1) {
+            // Refused: nothing added, the same object in the positioning state.
+            tool.get_place_box()->set_error_state(1);
+            tool.click(nullptr, mb_left, 0, x2, y2);
+            EXPECT_EQ(tool.get_index(), 1);
+            EXPECT_EQ(tool.get_state(), 0);
+            EXPECT_EQ(tool.get_ghost()->get_id(), "second");
+            tool.mouse_move(nullptr, 0, x, y);
+            tool.click(nullptr, mb_left, 0, x, y);
+            tool.mouse_move(nullptr, 0, x2, y2);
+        }
+        tool.click(nullptr, mb_left, 0, x2, y2);
+        EXPECT_EQ(parts_in_design(), static_cast<std::size_t>(i + 1));
+        EXPECT_EQ(host.undo_steps, i == 2 ? 1 : 0) << "one step, after the last";
+    }
+    EXPECT_EQ(host.neutral_calls, 1) << "the tool ends after the last";
+}
+
+// Ending the tool after the first of three: the placed one stays in the
+// design (the design owns it) and takes an undo step; the two not placed
+// are deleted.
+TEST_F(placing_tools_window, EndingTheMultiObjectToolEarlyDeletesOnlyTheObjectsNotPlaced)
+{
+    auto tool = std::make_unique<mouse_add_multiple_objects>();
+    tool->set_objects({part("first", &deleted[0]), part("second", &deleted[1]), part("third", &deleted[2])}, true);
+    host.set_mouse_handler(tool.get());
+    const auto [x, y] = pixel(vector3<double>(20000, 0, 15000));
+    tool->mouse_move(nullptr, 0, x, y);
+    tool->click(nullptr, mb_left, 0, x, y);
+    ASSERT_EQ(parts_in_design(), 1u);
+    tool->mouse_down(nullptr, mb_right, 0, x, y);
+    EXPECT_FALSE(deleted[0]) << "the placed object belongs to the design";
+    EXPECT_TRUE(deleted[1]);
+    EXPECT_TRUE(deleted[2]);
+    EXPECT_EQ(parts_in_design(), 1u);
+    EXPECT_EQ(host.undo_steps, 1);
+    tool.reset();
+    EXPECT_FALSE(deleted[0]);
+}
+
+// A part in a shelf 2000 mm wide: typed width and distances move the box in
+// the shelf, a distance beyond the free space is refused with its range, the
+// arrow runs along the shelf (also when the shelf is turned), OK answers 1.
+TEST_F(placing_tools_window, TheWidthAndPositionDialogMeasuresInTheReference)
+{
+    platform::ui::scripted_user_interaction ui(platform::ui::gtest_failure_handler());
+    platform::ui::scoped_user_interaction use(ui);
+    box_part shelf("shelf");
+    shelf.set_size(vector3<int>(20000, 200, 5000));
+    shelf.set_position(vector3<int>(30000, 10000, 2000));
+    shelf.set_rotation(90);
+    space->add_object(&shelf);
+    box_part hung("hung");
+    hung.set_size(vector3<int>(6000, 1000, 4000));
+    auto* box = new zel::placebox(nullptr);
+    space->add_object(box);
+    box->set_master(&hung);
+    box->set_reference(&shelf);
+    box->set_position(vector3<int>(9000, -1000, 0));
+    box->set_size(vector3<int>(-6000, 1000, 4000)); // dragged open towards -x
+
+    {
+        TfMeasureWidthPos dialog;
+        dialog.translate();
+        dialog.set_placebox(box);
+        ASSERT_TRUE(show_and_wait(dialog));
+        EXPECT_EQ(box->get_size().x, 6000) << "the box turned positive";
+        EXPECT_EQ(box->get_position().x, 3000);
+        EXPECT_EQ(dialog.get_values().left, 3000);
+        EXPECT_EQ(dialog.get_values().right, 11000);
+
+        enter(dialog.eDistLeft, "500");
+        EXPECT_EQ(box->get_position().x, 5000);
+        EXPECT_EQ(dialog.get_values().right, 9000);
+        // The arrow runs along the shelf: turned by 90 degrees, along world z.
+        const zel::arrow* arrow = dialog.get_distance_arrow();
+        ASSERT_TRUE(arrow->is_shown());
+        EXPECT_EQ(arrow->get_begin_point().x, arrow->get_end_point().x);
+        EXPECT_EQ(std::abs(arrow->get_begin_point().z - arrow->get_end_point().z), 5000);
+
+        const std::string range = catalogue_translations.get_string("UIMSF_DISTRIGHT") + ": " +
+                                  catalogue_translations.get_string("ERR_MEASURE_RANGE") + " 0 mm - 1400 mm.";
+        ui.answer_message(platform::ui::answer::ok, range);
+        enter(dialog.eDistRight, "1500");
+        EXPECT_EQ(dialog.get_values().right, 9000) << "refused: the value kept";
+        EXPECT_EQ(box->get_position().x, 5000);
+
+        enter(dialog.eWidth, "501");
+        dialog.sbEqualSpaceClick();
+        EXPECT_EQ(dialog.get_values().left, 7490);
+        EXPECT_EQ(dialog.get_values().right, 7500) << "the odd millimetre goes right";
+        EXPECT_EQ(box->get_position().x, 7490);
+        QTest::mouseClick(dialog.sbOK, Qt::LeftButton);
+        EXPECT_EQ(dialog.result(), 1);
+    }
+    EXPECT_EQ(ui.calls().size(), 1u);
+    delete box;
+    space->remove_object(&shelf);
+}
+
+// Bad text in a field keeps the value and tells why: no whole number (the
+// text in quotes), a negative number, a number beyond any length, and a
+// distance beyond the free space (its range).
+TEST_F(placing_tools_window, BadTextKeepsTheValueAndIsTold)
+{
+    platform::ui::scripted_user_interaction ui(platform::ui::gtest_failure_handler());
+    platform::ui::scoped_user_interaction use(ui);
+    box_part shelf("shelf");
+    shelf.set_size(vector3<int>(20000, 200, 5000));
+    space->add_object(&shelf);
+    box_part hung("hung");
+    auto* box = new zel::placebox(nullptr);
+    space->add_object(box);
+    box->set_master(&hung);
+    box->set_reference(&shelf);
+    box->set_position(vector3<int>(3000, 0, 0));
+    box->set_size(vector3<int>(6000, 1000, 4000));
+    const std::string not_a_number = catalogue_translations.get_string("ERR_STRTOINT");
+    struct bad_case
+    {
+        const char* typed;
+        std::string told;
+    };
+    const bad_case cases[] = {
+        {"", "''" + not_a_number},
+        {"12a", "'12a'" + not_a_number},
+        {"99999999999", "'99999999999'" + not_a_number},
+        {"-5", catalogue_translations.get_string("ERR_NEGATIVEMEASURE")},
+        {"1500", catalogue_translations.get_string("UIMSF_DISTLEFT") + ": " +
+                     catalogue_translations.get_string("ERR_MEASURE_RANGE") + " 0 mm - 1400 mm."}};
+    {
+        TfMeasureWidthPos dialog;
+        dialog.translate();
+        dialog.set_placebox(box);
+        ASSERT_TRUE(show_and_wait(dialog));
+        for (const bad_case& c : cases) {
+            SCOPED_TRACE(c.typed);
+            ui.answer_message(platform::ui::answer::ok, c.told);
+            // The field emptied first, so that an empty text is typed too.
+            QTest::mouseClick(dialog.eDistLeft, Qt::LeftButton);
+            dialog.eDistLeft->selectAll();
+            QTest::keyClick(dialog.eDistLeft, Qt::Key_Backspace);
+            QTest::keyClicks(dialog.eDistLeft, c.typed);
+            QTest::keyClick(dialog.eDistLeft, Qt::Key_Return);
+            EXPECT_EQ(dialog.get_values().left, 3000);
+            EXPECT_EQ(box->get_position().x, 3000);
+            EXPECT_EQ(dialog.eDistLeft->text().toStdString(), "300");
+            ASSERT_FALSE(ui.calls().empty());
+            EXPECT_EQ(ui.calls().back().text, c.told);
+        }
+        EXPECT_EQ(ui.calls().size(), std::size(cases));
+    }
+    delete box;
+    space->remove_object(&shelf);
+}
+
+// End sides and fitting panels hand out the drags that end in the
+// measuring dialog.
+TEST_F(placing_tools_window, EndSidesAndFittingPanelsHandOutTheirPreciseDrags)
+{
+    zel::end_side side(&catalogue_translations);
+    zel::fitting_panel panel(&catalogue_translations);
+    const vector3<double> down(0, -1, 0);
+    EXPECT_EQ(side.get_drag_handler(down), get_end_side_precise_drag());
+    EXPECT_EQ(panel.get_drag_handler(down), get_std_precise_drag());
+    EXPECT_NE(get_end_side_precise_drag(), get_std_precise_drag());
+}
+
+// A part dragged and released opens the dialog in mode 3 on the box: Cancel
+// leaves the part where it was and clears its precise flag; OK drops it at
+// the distance typed.
+TEST_F(placing_tools_window, APreciseDragOpensTheDialogInModeThreeAndDropsOnlyOnOk)
+{
+    auto* dragged = part("board");
+    dragged->set_position(vector3<int>(10000, 0, 5000));
+    space->add_object(dragged);
+    drag_handler& drag = *get_std_precise_drag();
+    const auto [x0, y0] = pixel(vector3<double>(13000, 0, 7500));
+    const auto [x1, y1] = pixel(vector3<double>(20000, 0, 7500));
+    for (const char* button : {"sbCancel", "sbOK"}) {
+        SCOPED_TRACE(button);
+        drag.begin(dragged, x0, y0);
+        drag.drag_to(x1, y1);
+        int mode_seen = -1;
+        int left_seen = -1;
+        vector3<int> measured;
+        when_modal([&](QWidget* modal) {
+            auto* dialog = dynamic_cast<TfInteriorMeasure*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            mode_seen = dialog->get_measure_mode();
+            enter(dialog->eDistLeft, "1200");
+            left_seen = dialog->get_left();
+            measured = dialog->get_placebox()->get_position();
+            QTest::mouseClick(modal->findChild<QPushButton*>(button), Qt::LeftButton);
+        });
+        drag.end();
+        EXPECT_EQ(mode_seen, 3);
+        EXPECT_EQ(left_seen, 12000);
+        if (std::string(button) == "sbCancel") {
+            EXPECT_EQ(dragged->get_position(), vector3<int>(10000, 0, 5000));
+            EXPECT_FALSE(dragged->precise_placing());
+        } else {
+            EXPECT_NE(measured.x, 10000);
+            EXPECT_EQ(dragged->get_position(), measured) << "dropped where the dialog put the box";
+            EXPECT_TRUE(dragged->precise_placing());
+        }
+    }
+}
+
+// With "quick_skip_forms" Escape acts as OK in the dialogs that take keys
+// (the interior and the width-and-position dialogs), never in the wall
+// dialog; without it Escape closes none.
+TEST_F(placing_tools_window, EscapeActsAsOkOnlyUnderQuickSkipFormsAndOnlyInTheDialogsThatTakeKeys)
+{
+    box_part shelf("shelf");
+    shelf.set_size(vector3<int>(20000, 200, 5000));
+    space->add_object(&shelf);
+    auto* wall = new zel::wall(5000, 0, 25000, 0, 25000, nullptr);
+    space->add_object(wall);
+    box_part hung("hung");
+    hung.set_size(vector3<int>(6000, 1000, 4000));
+    auto* box = new zel::placebox(nullptr);
+    space->add_object(box);
+    box->set_master(&hung);
+    box->set_position(vector3<int>(10000, 0, 5000));
+    box->set_size(vector3<int>(6000, 1000, 4000));
+    struct escape_case
+    {
+        const char* dialog;
+        bool quick_skip;
+        bool closes;
+    };
+    const escape_case cases[] = {{"interior", true, true},  {"interior", false, false},
+                                 {"width", true, true},     {"width", false, false},
+                                 {"wall", true, false}};
+    for (const escape_case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dialog << " quick_skip " << c.quick_skip);
+        qrv_settings.quick_skip_forms = c.quick_skip;
+        std::unique_ptr<QDialog> dialog;
+        if (std::string(c.dialog) == "interior") {
+            auto d = std::make_unique<TfInteriorMeasure>();
+            d->set_measure_mode(3);
+            d->set_placebox(box, true);
+            dialog = std::move(d);
+        } else if (std::string(c.dialog) == "width") {
+            box->set_reference(&shelf);
+            box->set_position(vector3<int>(2000, 0, 0));
+            auto d = std::make_unique<TfMeasureWidthPos>();
+            d->set_placebox(box);
+            dialog = std::move(d);
+        } else {
+            box->set_reference(nullptr);
+            box->set_position(wall->local_to_world(vector3<int>(1000, 2000, 0)));
+            auto d = std::make_unique<TfMeasureObjectWall>();
+            d->set_placebox(box);
+            d->set_wall(wall);
+            dialog = std::move(d);
+        }
+        ASSERT_TRUE(show_and_wait(*dialog));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_EQ(dialog->isVisible(), !c.closes);
+        EXPECT_EQ(dialog->result(), c.closes ? 1 : 0);
+        box->set_reference(nullptr);
+    }
+    qrv_settings.quick_skip_forms = false;
+    delete box;
+    space->remove_object(&shelf);
+}
+
+// Choosing a top panel lowers a height above the room height to it.
+TEST_F(placing_tools_window, ATopPanelCapsTheHeightAtTheRoomHeight)
+{
+    box_part board("board");
+    auto* box = new zel::placebox(nullptr);
+    space->add_object(box);
+    box->set_master(&board);
+    box->set_position(vector3<int>(10000, 0, 5000));
+    box->set_size(vector3<int>(6000, 20000, 5000));
+    {
+        TfInteriorMeasure dialog;
+        dialog.translate();
+        dialog.set_measure_mode(1);
+        dialog.set_placebox(box, true);
+        ASSERT_TRUE(show_and_wait(dialog));
+        enter(dialog.cbxHeight->lineEdit(), "2700");
+        EXPECT_EQ(box->get_size().y, 27000);
+        dialog.cmbRoof->setCurrentIndex(1);
+        dialog.cmbRoofChange();
+        EXPECT_EQ(box->get_size().y, 25000) << "the room's height";
+        EXPECT_NE(dialog.get_top_panel_board(), nullptr);
+    }
+    delete box;
+}
+
+// A board that stands in the way of other objects.
+class solid_part : public box_part
+{
+public:
+    using box_part::box_part;
+    object* do_clone() const override { return new solid_part(*this); }
+    bool is_physical_object() const override { return true; }
+};
+
+// A box on a wall or a wall obstacle, and the dialog on it.
+struct wall_dialog_window : placing_tools_window
+{
+    void SetUp() override
+    {
+        placing_tools_window::SetUp();
+        previous_beep = zel::set_refusal_beep([this] { ++beeps; });
+    }
+    void TearDown() override
+    {
+        zel::set_refusal_beep(previous_beep);
+        delete box;
+        placing_tools_window::TearDown();
+    }
+    // A box of the size at the reference's local point.
+    void put_box(zel::object& reference, const vector3<int>& local, const vector3<int>& size, double rotation)
+    {
+        box = new zel::placebox(nullptr);
+        space->add_object(box);
+        box->set_master(&hung);
+        box->set_rotation(rotation);
+        box->set_position(reference.local_to_world(local));
+        box->set_size(size);
+    }
+
+    box_part hung{"wall_shelf"};
+    zel::placebox* box = nullptr;
+    int beeps = 0;
+    std::function<void()> previous_beep;
+};
+
+// A wall of 300 mm and an object of 60 mm at 100 mm from its left end:
+// a right distance of 50 mm keeps the width and moves the left to 190 mm.
+TEST_F(wall_dialog_window, ARightDistanceOnAWallKeepsTheWidthAndMovesTheObject)
+{
+    auto* wall = new zel::wall(5000, 0, 8000, 0, 25000, nullptr);
+    space->add_object(wall);
+    put_box(*wall, vector3<int>(1000, 2000, 0), vector3<int>(600, 5000, 300), wall->get_rotation());
+    TfMeasureObjectWall dialog;
+    dialog.translate();
+    dialog.set_placebox(box);
+    dialog.set_wall(wall);
+    ASSERT_TRUE(show_and_wait(dialog));
+    EXPECT_EQ(dialog.get_values().left, 1000);
+    EXPECT_EQ(dialog.get_values().right, 1400);
+    EXPECT_EQ(dialog.get_values().floor, 2000);
+    enter(dialog.eDistRight, "50");
+    EXPECT_EQ(dialog.get_values().width, 600);
+    EXPECT_EQ(dialog.get_values().left, 1900);
+    const vector3<int> on_wall = wall->world_to_local(box->local_to_world(vector3<int>(0, 0, 0)));
+    EXPECT_EQ(on_wall, vector3<int>(1900, 2000, 0));
+    // The arrow of the right distance runs along the wall to its end.
+    const zel::arrow* arrow = dialog.get_distance_arrow();
+    ASSERT_TRUE(arrow->is_shown());
+    EXPECT_EQ(wall->world_to_local(arrow->get_end_point()).x, 3000);
+    QTest::mouseClick(dialog.sbOK, Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), 1);
+    EXPECT_EQ(beeps, 0);
+}
+
+// On an obstacle the object faces from behind, the left distance counts
+// from the obstacle's far end, and a committed left puts the object at
+// local x = width - left.
+TEST_F(wall_dialog_window, OnAnObstacleSeenFromBehindTheLeftCountsFromItsFarEnd)
+{
+    auto* obstacle = new zel::wall_obstacle(nullptr);
+    obstacle->set_size(vector3<int>(10000, 20000, 1000));
+    obstacle->set_position(vector3<int>(20000, 0, 15000));
+    obstacle->set_rotation(180);
+    space->add_object(obstacle);
+    put_box(*obstacle, vector3<int>(2000, 0, 0), vector3<int>(600, 5000, 300), 0);
+    TfMeasureObjectWall dialog;
+    dialog.translate();
+    dialog.set_placebox(box);
+    dialog.set_wall_obstacle(obstacle);
+    ASSERT_TRUE(show_and_wait(dialog));
+    EXPECT_EQ(dialog.get_values().left, 8000);
+    enter(dialog.eDistLeft, "300");
+    EXPECT_EQ(obstacle->world_to_local(box->local_to_world(vector3<int>(0, 0, 0))).x, 7000);
+    EXPECT_EQ(dialog.get_values().right, 10000 - 3000 - 600);
+}
+
+// OK where the box overlaps another object beeps and answers 3.
+TEST_F(wall_dialog_window, OkOnAnOverlapBeepsAndAnswersThree)
+{
+    auto* wall = new zel::wall(5000, 0, 25000, 0, 25000, nullptr);
+    space->add_object(wall);
+    auto* other = new solid_part("in_the_way");
+    other->set_size(vector3<int>(2000, 3000, 2000));
+    other->set_position(vector3<int>(14000, 3000, -1000));
+    space->add_object(other);
+    put_box(*wall, vector3<int>(1000, 2000, 0), vector3<int>(600, 5000, 300), wall->get_rotation());
+    TfMeasureObjectWall dialog;
+    dialog.translate();
+    dialog.set_placebox(box);
+    dialog.set_wall(wall);
+    ASSERT_TRUE(show_and_wait(dialog));
+    enter(dialog.eDistLeft, "900");
+    EXPECT_NE(box->get_error_state(), 0);
+    QTest::mouseClick(dialog.sbOK, Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), 3);
+    EXPECT_EQ(beeps, 1);
+}
+
+// The wall-object tool refuses the box where no wall lies under the mouse
+// and only beeps on adding there; over a wall the dialog opens and OK adds.
+TEST_F(wall_dialog_window, TheWallObjectToolMeasuresOnTheWallUnderTheMouse)
+{
+    zel::wall* wall = nullptr;
+    for (const auto& [id, w] : space->get_walls()) {
+        if (id == "W1") {
+            wall = w;
+        }
+    }
+    ASSERT_NE(wall, nullptr);
+    mouse_add_precise_object_wall tool;
+    tool.set_object_to_add(part("wall_shelf"), false, false);
+    host.set_mouse_handler(&tool);
+    const auto [x, y] = pixel(vector3<double>(20000, 0, 500));
+    tool.mouse_move(nullptr, 0, x, y);
+    EXPECT_EQ(tool.get_wall(), nullptr);
+    EXPECT_EQ(tool.get_place_box()->get_error_state(), 1);
+    tool.add_object();
+    EXPECT_EQ(beeps, 1) << "no wall: only the beep";
+    EXPECT_EQ(parts_in_design(), 0u);
+
+    host.picked = {wall};
+    tool.mouse_move(nullptr, 0, x, y);
+    EXPECT_EQ(tool.get_wall(), wall);
+    tool.click(nullptr, mb_left, 0, x, y);
+    int left_seen = -1;
+    when_modal([&](QWidget* modal) {
+        auto* dialog = dynamic_cast<TfMeasureObjectWall*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        enter(dialog->eDistLeft, "1000");
+        left_seen = dialog->get_values().left;
+        QTest::mouseClick(dialog->sbOK, Qt::LeftButton);
+    });
+    tool.click(nullptr, mb_left, 0, x, y);
+    EXPECT_EQ(left_seen, 10000);
+    EXPECT_EQ(parts_in_design(), 1u);
+    host.picked.clear();
+}
+
+} // namespace tests_catalogue_frames_placing_tools_window_test

@@ -1,0 +1,748 @@
+// The Vardun 22 mm frame: every product control hands the listed product with
+// its settings to the listed tool; the board menu, the record the interiors
+// copy, the width combo, the two mounting pairs, the colour rows, the
+// captions, and the catalogue window that builds the frame.
+#include "catalogue/boards/board_info.h"
+#include "catalogue/boards/board_panels.h"
+#include "catalogue/carcass/carcass_parts.h"
+#include "catalogue/data/col_repos.h"
+#include "catalogue/doors/profile_color_visitor.h"
+#include "catalogue/drawers/drawer_box.h"
+#include "catalogue/drawers/drawer_box_variable.h"
+#include "catalogue/drawers/drawer_constants.h"
+#include "catalogue/drawers/drawer_pullouts.h"
+#include "catalogue/drawers/variable_size_drawer.h"
+#include "catalogue/extras/end_side.h"
+#include "catalogue/fittings/fittings.h"
+#include "catalogue/frames/grips_and_strips_frame.h"
+#include "catalogue/frames/rundvik_frame.h"
+#include "catalogue/lines/rundvik_line.h"
+#include "catalogue/part_base/interior.h"
+#include "catalogue/plugin/frame_cats.h"
+#include "catalogue/policies/interior_policies.h"
+#include "frame_fakes.h"
+#include "modelbase/colors/color_group.h"
+#include "modelbase/colors/color_repository.h"
+#include "modelbase/debug.h"
+#include "modelbase/translation_repository.h"
+#include "modelbase/ui/TColorPanel.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+
+namespace tests_catalogue_frames_rundvik_frame_test {
+
+using namespace frametest;
+
+// A tool that records the measuring mode too.
+class measuring_tool : public recording_tool
+{
+public:
+    using recording_tool::recording_tool;
+    void set_measure_mode(int mode) override { record("set_measure_mode " + std::to_string(mode)); }
+};
+
+// The colouring tool: records the colour or visitor it is given.
+class color_tool : public mouse_default, public object_coloring_tool
+{
+public:
+    mouse_handler* get_mouse_handler() override { return this; }
+    void set_color(const refcount_ptr<zel::object_color>& c) override { color = c; }
+    void set_visitor(std_color_visitor* v) override { visitor.reset(v); }
+    refcount_ptr<zel::object_color> color;
+    std::unique_ptr<std_color_visitor> visitor;
+};
+
+class rundvik_collection : public fake_frame_collection
+{
+public:
+    object_placing_tool* get_std_add_tool() override { return plain; }
+    object_coloring_tool* get_color_tool() override { return colour; }
+    object_placing_tool* plain = nullptr;
+    object_coloring_tool* colour = nullptr;
+};
+
+struct rundvik_frame : ::testing::Test
+{
+    rundvik_frame()
+    {
+        build_interior_policies();
+        zel::clear_color_repositories();
+        collection.host = &host;
+        collection.plain = &plain;
+        collection.interior = &start;
+        collection.measure_width = &width;
+        collection.precise = &precise;
+        collection.colour = &colour;
+    }
+    ~rundvik_frame() override
+    {
+        zel::clear_color_repositories();
+        free_interior_policies();
+    }
+
+    // A colour in a UI colour group of its own.
+    static refcount_ptr<zel::object_color> colour_in(const std::string& id, const std::string& ui_group)
+    {
+        return colour_in_ui_group(id, ui_group);
+    }
+
+    // The tool that took the last object, and the object.
+    std::pair<std::string, zel::object*> handed_over() const
+    {
+        for (const auto& [name, tool] : std::initializer_list<std::pair<std::string, const recording_tool*>>{
+                 {"plain", &plain}, {"start", &start}, {"width", &width}, {"precise", &precise}}) {
+            if (tool->object) {
+                return {name, tool->object.get()};
+            }
+        }
+        return {"none", nullptr};
+    }
+    void forget()
+    {
+        log.clear();
+        for (recording_tool* tool : {&plain, &start, &width, &precise}) {
+            tool->object.reset();
+        }
+    }
+    bool logged(const std::string& line) const { return std::find(log.begin(), log.end(), line) != log.end(); }
+    std::size_t position(const std::string& line) const
+    {
+        return static_cast<std::size_t>(std::find(log.begin(), log.end(), line) - log.begin());
+    }
+
+    // Presses the control: a button, a menu item, or a board product through its button and the 22 mm item.
+    static void press(TfrCatRundvik& frame, const std::string& name)
+    {
+        if (QToolButton* b = frame.button(name)) {
+            b->click();
+        } else if (QAction* item = frame.menu_item(name)) {
+            item->trigger();
+        } else {
+            ADD_FAILURE() << "no control " << name;
+        }
+    }
+
+    std::vector<std::string> log;
+    frame_host host{&log};
+    measuring_tool plain{&log, "plain"};
+    measuring_tool start{&log, "start"};
+    measuring_tool width{&log, "width"};
+    measuring_tool precise{&log, "precise"};
+    color_tool colour;
+    rundvik_collection collection;
+    scoped_frame_collection installed{collection};
+};
+
+template <class T>
+T* as(zel::object* o)
+{
+    return dynamic_cast<T*>(o);
+}
+
+using setting_check = std::function<void(zel::object&, const std::string& row)>;
+
+struct product_case
+{
+    const char* control;
+    const char* tool;
+    bool repeat;
+    bool single_click;
+    const char* class_id;
+    setting_check check;
+};
+
+const interior_info& rundvik()
+{
+    return *find_interior_info("rundvik");
+}
+
+setting_check shelf_type(int type)
+{
+    return [type](zel::object& o, const std::string& row) {
+        ASSERT_NE(as<zel::shelf>(&o), nullptr) << row;
+        EXPECT_EQ(as<zel::shelf>(&o)->get_shelf_type(), type) << row;
+    };
+}
+
+setting_check pullshelf(int variant, bool onlaying, int front)
+{
+    return [=](zel::object& o, const std::string& row) {
+        auto* shelf = as<zel::variable_size_pullshelf>(&o);
+        ASSERT_NE(shelf, nullptr) << row;
+        EXPECT_EQ(shelf->get_variant(), variant) << row;
+        EXPECT_EQ(shelf->is_onlaying(), onlaying) << row;
+        EXPECT_EQ(shelf->get_front_height(), front) << row;
+    };
+}
+
+setting_check drawer(int front, bool onlaying)
+{
+    return [=](zel::object& o, const std::string& row) {
+        auto* d = as<zel::variable_size_drawer>(&o);
+        ASSERT_NE(d, nullptr) << row;
+        EXPECT_EQ(d->get_front_height(), front) << row;
+        EXPECT_EQ(d->is_onlaying(), onlaying) << row;
+    };
+}
+
+setting_check interior_record(bool backpanel, bool steel, bool fixed_depth)
+{
+    return [=](zel::object& o, const std::string& row) {
+        auto* interior = as<zel::Rundvik_interior>(&o);
+        ASSERT_NE(interior, nullptr) << row;
+        const zel::module_info& info = interior->get_module_info();
+        EXPECT_EQ(info.has_backpanel(), backpanel) << row;
+        EXPECT_EQ(info.has_steel_shelves(), steel) << row;
+        EXPECT_EQ(info.has_fixed_depth_394(), fixed_depth) << row;
+        EXPECT_TRUE(info.get_option_flag()) << row << ": the width it is drawn with";
+        EXPECT_EQ(info.get_raster_variant(), 0) << row << ": the standard shelf distance";
+        EXPECT_EQ(info.get_interior_info_override(), &rundvik()) << row;
+    };
+}
+
+setting_check section_box(int variant)
+{
+    return [variant](zel::object& o, const std::string& row) {
+        ASSERT_NE(as<zel::section_box>(&o), nullptr) << row;
+        EXPECT_EQ(as<zel::section_box>(&o)->get_variant(), variant) << row;
+    };
+}
+
+setting_check with_hanger()
+{
+    return [](zel::object& o, const std::string& row) {
+        ASSERT_EQ(o.get_child_objects().size(), 1u) << row;
+        EXPECT_NE(dynamic_cast<zel::clothes_hanger*>(o.get_child_objects().front()), nullptr) << row;
+    };
+}
+
+setting_check drawer_box_front(int type)
+{
+    return [type](zel::object& o, const std::string& row) {
+        ASSERT_NE(as<zel::drawer_box>(&o), nullptr) << row;
+        EXPECT_EQ(as<zel::drawer_box>(&o)->get_front_type(), type) << row;
+    };
+}
+
+// Every product control of the frame with inlaying fronts (the start state).
+TEST_F(rundvik_frame, EveryProductControlHandsItsProductWithItsSettingsToItsTool)
+{
+    TfrCatRundvik frame("frCatRundvik1");
+    const std::vector<product_case> cases = {
+        {"sbInteriorPrecise", "precise", false, false, "qrv_rundvik_interior", interior_record(false, false, false)},
+        {"sbInteriorBackwallPrecise", "precise", false, false, "qrv_rundvik_interior",
+         interior_record(true, false, false)},
+        {"miInteriorPreciseNormal", "precise", false, false, "qrv_rundvik_interior",
+         interior_record(false, false, false)},
+        {"miInteriorPreciseDepth394", "precise", false, false, "qrv_rundvik_interior",
+         interior_record(false, false, true)},
+        {"miInteriorPreciseSteel", "precise", false, false, "qrv_rundvik_interior", interior_record(false, true, true)},
+        {"sbFittingPanelTop", "precise", false, true, "qrv_fitting_panel",
+         [](zel::object& o, const std::string& row) {
+             auto* panel = as<zel::fitting_panel>(&o);
+             ASSERT_NE(panel, nullptr) << row;
+             EXPECT_EQ(panel->get_variant(), 2) << row;
+             EXPECT_EQ(panel->get_board_info(), find_board_info("board_rundvik")) << row;
+         }},
+        {"sbCabSide", "plain", false, true, "qrv_module_side", nullptr},
+        {"sbCabBackWall", "plain", true, true, "qrv_backpanel", nullptr},
+        {"sbPlinth", "plain", true, true, "qrv_plinth", nullptr},
+        {"sbTubeShelf", "plain", true, true, "qrv_pull_shelf",
+         [](zel::object& o, const std::string& row) {
+             ASSERT_NE(as<zel::pull_shelf>(&o), nullptr) << row;
+             EXPECT_EQ(as<zel::pull_shelf>(&o)->get_pull_shelf_type(), 1) << row;
+         }},
+        {"sbInternalSideUnderShelf", "start", true, false, "qrv_module_internal_side",
+         [](zel::object& o, const std::string& row) {
+             EXPECT_FALSE(as<zel::module_internal_side>(&o)->is_between_shelf()) << row;
+         }},
+        {"sbInternalSideBetweenShelves", "start", true, false, "qrv_module_internal_side",
+         [](zel::object& o, const std::string& row) {
+             EXPECT_TRUE(as<zel::module_internal_side>(&o)->is_between_shelf()) << row;
+         }},
+        {"sbShelf", "plain", true, true, "qrv_shelf", shelf_type(0)},
+        {"sbConstructionShelf", "plain", true, true, "qrv_shelf", shelf_type(1)},
+        {"sbSteelShelf", "plain", true, true, "qrv_steel_shelf", nullptr},
+        {"sbSteelShelf2", "plain", true, true, "qrv_steel_shelf", nullptr},
+        {"sbGlassShelf", "plain", true, true, "qrv_glass_shelf", nullptr},
+        {"sbGlassShelfTop", "start", true, true, "qrv_glass_shelf_top", nullptr},
+        {"sbShoeShelf", "start", true, true, "qrv_shoe_shelf", nullptr},
+        {"sbPullShelfTopClosed", "start", true, true, "qrv_variable_size_pullshelf", pullshelf(1, false, 1190)},
+        {"sbPullShelfTopOpenFront119", "start", true, true, "qrv_variable_size_pullshelf", pullshelf(4, false, 1190)},
+        {"sbPullShelfTopOpenFront78", "start", true, true, "qrv_variable_size_pullshelf", pullshelf(3, false, 780)},
+        {"sbPullShelfTopOpenNoFront", "start", true, true, "qrv_variable_size_pullshelf", pullshelf(2, false, 380)},
+        {"sbPullShelfTopOpenNoFrontDHandle", "start", true, true, "qrv_variable_size_pullshelf",
+         pullshelf(5, false, 760)},
+        {"sbDrawerBox", "width", false, false, "qrv_drawer_box_variable",
+         [](zel::object& o, const std::string& row) {
+             EXPECT_EQ(as<zel::drawer_box_variable>(&o)->get_front_type(), 1) << row;
+         }},
+        {"sbSep", "width", true, true, "qrv_separation", nullptr},
+        {"sbSeperation2", "width", true, true, "qrv_separation", nullptr},
+        {"sbSeparation", "width", true, true, "qrv_separation", nullptr},
+        {"sbDrawerBoxBlende", "plain", true, true, "qrv_drawer_box_blende", nullptr},
+        {"sbDrawerBoxAlu", "plain", true, true, "qrv_drawer_box", drawer_box_front(0)},
+        {"miFrontAluFrame", "plain", true, true, "qrv_drawer_box", drawer_box_front(0)},
+        {"miFrontWood", "plain", true, true, "qrv_drawer_box", drawer_box_front(1)},
+        {"sbVariableSizeSingleDrawer", "plain", true, true, "qrv_variable_size_drawer", drawer(1190, false)},
+        {"sbVariableSizeDoubleDrawer", "plain", true, true, "qrv_variable_size_drawer", drawer(2420, false)},
+        {"sbVariableSizeTripleDrawer", "plain", true, true, "qrv_variable_size_drawer", drawer(3650, false)},
+        {"sbPantsDrawerRack", "plain", true, true, "qrv_pants_drawer_rack", drawer(6110, false)},
+        {"sbVariableSizeDrawerBlende", "plain", true, false, "qrv_variable_size_drawer_blende", nullptr},
+        {"sbDrawerInlay", "start", true, true, "qrv_vardrawer_inlay", nullptr},
+        {"sbDrawerVariableSectionDivider", "start", true, true, "qrv_drawer_variable_section_divider", nullptr},
+        {"sbDrawerFixedSectionDivider", "start", true, true, "qrv_drawer_fixed_section_divider", nullptr},
+        {"sbDrawerSubModule", "start", false, false, "qrv_drawer_sub_module_v2", nullptr},
+        {"sbDrawerSubModuleWithBottomShelf", "start", false, false, "qrv_drawer_sub_module",
+         [](zel::object& o, const std::string& row) {
+             EXPECT_TRUE(o.get_flag(zel::FLAG_DRAWER_SUB_MODULE_FOR_LOCK)) << row;
+         }},
+        {"sbPantsRackExtensible", "start", false, true, "qrv_pants_rack_2", nullptr},
+        {"sbTieRackServetto", "start", false, true, "qrv_tie_rack", nullptr},
+        {"sbExtensibleTierack", "start", false, true, "qrv_tie_rack_2", nullptr},
+        {"sbWallHooks", "start", false, true, "qrv_wall_hooks", nullptr},
+        {"sbShelfPantsRack", "width", false, true, "qrv_shelf_pants_rack", nullptr},
+        {"sbTurnablePin", "width", false, true, "qrv_turnable_pin", nullptr},
+        {"sbHanger", "start", true, true, "qrv_clothes_hanger", nullptr},
+        {"sbExtensibleHanger", "width", true, true, "qrv_extendable_clothes_hanger", nullptr},
+        {"sbGlassInset", "start", true, true, "qrv_glass_inset", nullptr},
+        {"sbShoeRackNew", "start", true, true, "qrv_shoe_rack_new", nullptr},
+        {"sbSectionBox", "start", true, true, "qrv_section_box", section_box(0)},
+        {"sbSectionBoxHorizontal2", "start", true, true, "qrv_section_box_horizontal_2high", section_box(1)},
+        {"sbSectionBoxVertical", "start", true, true, "qrv_section_box_vertical", section_box(2)},
+        {"sbLift", "plain", true, true, "qrv_lift", nullptr},
+        {"miAluRod", "plain", true, false, "qrv_rod", with_hanger()},
+        {"miLacqueredRod", "plain", true, false, "qrv_rod_lacquered", with_hanger()},
+        {"sbRodLighted", "plain", true, false, "qrv_rod_led_lighted", nullptr},
+        {"sbShoerackNormal", "plain", true, false, "qrv_shoe_rack", nullptr},
+        {"sbShoerackRails", "plain", true, false, "qrv_shoe_rack",
+         [](zel::object& o, const std::string& row) { EXPECT_EQ(as<zel::shoe_rack>(&o)->get_type(), 1) << row; }},
+        {"sbShoerackShelf", "plain", true, true, "qrv_shoe_rack_shelf", nullptr},
+        {"miFoldoutBedWhite", "start", false, true, "qrv_foldout_bed", nullptr},
+        {"miShelfLightFront", "plain", true, true, "qrv_shelf_light",
+         [](zel::object& o, const std::string& row) {
+             EXPECT_EQ(as<zel::shelf_light>(&o)->get_depth_position(), 0) << row;
+         }},
+        {"miShelfLightMiddle", "plain", true, true, "qrv_shelf_light",
+         [](zel::object& o, const std::string& row) {
+             EXPECT_EQ(as<zel::shelf_light>(&o)->get_depth_position(), 1) << row;
+         }},
+        {"sbLightSet", "start", true, true, "qrv_side_light_set", nullptr},
+        {"sbShelfLedstrip", "start", true, true, "qrv_shelf_led_strip", nullptr},
+        {"sbFileDrawer", "plain", true, false, "qrv_file_drawer", nullptr},
+        {"sbFileDrawerA4", "plain", true, false, "qrv_a4_file_drawer", nullptr},
+        {"sbFileDrawerShelf", "plain", true, false, "qrv_file_drawer_shelf", nullptr},
+    };
+    for (const product_case& c : cases) {
+        forget();
+        press(frame, c.control);
+        const auto [tool, o] = handed_over();
+        ASSERT_NE(o, nullptr) << c.control << ": nothing handed over";
+        EXPECT_EQ(tool, c.tool) << c.control;
+        EXPECT_EQ(o->class_id(), c.class_id) << c.control;
+        const std::string handed = tool + ": set_object_to_add " + o->get_id() + " repeat " +
+                                   (c.repeat ? "1" : "0") + " single_click " + (c.single_click ? "1" : "0");
+        EXPECT_TRUE(logged(handed)) << c.control << " wants " << handed;
+        EXPECT_TRUE(logged("host: set_mouse_handler")) << c.control;
+        if (c.check) {
+            c.check(*o, c.control);
+        }
+    }
+}
+
+// A row of a tool hung under a shelf goes to the width tool; a row said to
+// hang but placed otherwise would never find its tool.
+TEST_F(rundvik_frame, TheRowsMarkedHangingAreThoseWhoseProductsHangUnderAShelf)
+{
+    TfrCatRundvik frame("frCatRundvik1");
+    for (const product_control& row : frame.products()) {
+        if (row.tool != product_tool::start || !row.make) {
+            continue;
+        }
+        std::unique_ptr<zel::object> o(row.make());
+        const auto* part = dynamic_cast<const zel::interior_object*>(o.get());
+        EXPECT_EQ(part && part->uses_hanging_add_handler() == 1, row.hangs_under_shelf) << row.name;
+    }
+}
+
+// The measuring modes: the interior buttons hand over the frame's mode
+// before the interior (2 until the frame is activated, 1 after), the board
+// products ask for 3 after they are handed over; the interior menu sets none.
+TEST_F(rundvik_frame, TheInteriorButtonsAndBoardProductsSetTheirMeasuringModes)
+{
+    TfrCatRundvik frame("frCatRundvik1");
+    press(frame, "sbInteriorPrecise");
+    const std::string handed = "precise: set_object_to_add " + precise.object->get_id() + " repeat 0 single_click 0";
+    ASSERT_TRUE(logged("precise: set_measure_mode 2"));
+    EXPECT_LT(position("precise: set_measure_mode 2"), position(handed));
+    frame.init_gui();
+    forget();
+    press(frame, "sbInteriorBackwallPrecise");
+    EXPECT_TRUE(logged("precise: set_measure_mode 1"));
+    forget();
+    press(frame, "miInteriorPreciseNormal");
+    for (const std::string& line : log) {
+        EXPECT_EQ(line.find("set_measure_mode"), std::string::npos) << line;
+    }
+
+    struct board_case
+    {
+        const char* button;
+        const char* item;
+        const char* class_id;
+        bool single_click;
+        const char* board;
+    };
+    const board_case boards[] = {
+        {"sbEndSide", "mi38mm", "qrv_end_side", true, "board_rundvik38mm"},
+        {"sbEndSide", "mi18mm", "qrv_end_side", true, "board_interior18mm"},
+        {"sbInteriorFittingPanel", "mi19mm", "qrv_fitting_panel", true, "board_interiornew19mm"},
+        {"sbFloorPanel", "mi22mm", "qrv_floor_panel", false, "board_rundvik"},
+    };
+    for (const board_case& c : boards) {
+        forget();
+        frame.button("sbShelf")->setChecked(true);
+        frame.button(c.button)->click();
+        EXPECT_EQ(precise.object, nullptr) << c.button << ": nothing before the board is chosen";
+        frame.pmEndSides->hide();
+        frame.menu_item(c.item)->trigger();
+        ASSERT_NE(precise.object, nullptr) << c.button;
+        EXPECT_EQ(precise.object->class_id(), c.class_id);
+        EXPECT_EQ(dynamic_cast<has_board_info*>(precise.object.get())->get_board_info(), find_board_info(c.board))
+            << c.button << " " << c.item;
+        const std::string handed = "precise: set_object_to_add " + precise.object->get_id() + " repeat 0 single_click " +
+                                   (c.single_click ? "1" : "0");
+        ASSERT_TRUE(logged(handed)) << c.button;
+        ASSERT_TRUE(logged("precise: set_measure_mode 3")) << c.button;
+        EXPECT_GT(position("precise: set_measure_mode 3"), position(handed));
+        EXPECT_TRUE(frame.button("sbShelf")->isChecked()) << c.button << ": the board products release nothing";
+        EXPECT_EQ(TfrCatRundvik::chosen_board(), find_board_info(c.board));
+    }
+    // The top fitting panel keeps the Rundvik board whatever was chosen last.
+    forget();
+    press(frame, "sbFittingPanelTop");
+    EXPECT_EQ(dynamic_cast<has_board_info*>(precise.object.get())->get_board_info(), find_board_info("board_rundvik"));
+}
+
+// The record keeps the flags of the last interior control.
+TEST_F(rundvik_frame, TheRecordKeepsTheFlagsOfTheLastInteriorControlForTheNext)
+{
+    TfrCatRundvik frame("frCatRundvik1");
+    press(frame, "sbInteriorBackwallPrecise");
+    EXPECT_TRUE(frame.module_info().has_backpanel());
+    press(frame, "miInteriorPreciseNormal");
+    EXPECT_FALSE(as<zel::interior>(precise.object.get())->get_module_info().has_backpanel());
+    press(frame, "miInteriorPreciseSteel");
+    EXPECT_TRUE(frame.module_info().has_steel_shelves());
+    EXPECT_TRUE(frame.module_info().has_fixed_depth_394());
+    press(frame, "sbInteriorPrecise");
+    EXPECT_FALSE(frame.module_info().has_steel_shelves());
+    EXPECT_FALSE(frame.module_info().has_fixed_depth_394());
+    // An interior made earlier keeps its own copy.
+    std::unique_ptr<zel::object> first(precise.object.release());
+    frame.rbOfficeDistance->click();
+    EXPECT_EQ(frame.module_info().get_raster_variant(), -1);
+    EXPECT_EQ(as<zel::interior>(first.get())->get_module_info().get_raster_variant(), 0);
+    frame.rbStdDistance->click();
+    EXPECT_EQ(frame.module_info().get_raster_variant(), 0);
+}
+
+// After construction the standard distance is chosen although the form's
+// default is the office one.
+TEST_F(rundvik_frame, TheStandardShelfDistanceIsChosenAtFirst)
+{
+    TfrCatRundvik frame("frCatRundvik1");
+    EXPECT_TRUE(frame.rbStdDistance->isChecked());
+    EXPECT_FALSE(frame.rbOfficeDistance->isChecked());
+    EXPECT_EQ(frame.module_info().get_raster_variant(), 0);
+}
+
+// Either pair chooses for both; the four open pull shelves only with inlaying fronts.
+TEST_F(rundvik_frame, EitherMountingPairChoosesForBothAndTheOpenPullShelvesFollow)
+{
+    TfrCatRundvik frame("frCatRundvik1");
+    struct mounting_case
+    {
+        QRadioButton* TfrCatRundvik::*radio;
+        bool onlaying;
+    };
+    const mounting_case cases[] = {
+        {&TfrCatRundvik::rbOnlaying, true},       {&TfrCatRundvik::rbInlaying, false},
+        {&TfrCatRundvik::rbShelfOnlaying, true},  {&TfrCatRundvik::rbShelfInlaying, false},
+        {&TfrCatRundvik::rbShelfOnlaying, true},  {&TfrCatRundvik::rbOnlaying, true},
+        {&TfrCatRundvik::rbInlaying, false},
+    };
+    for (const mounting_case& c : cases) {
+        QRadioButton* radio = frame.*c.radio;
+        radio->click();
+        const std::string what = radio->objectName().toStdString();
+        EXPECT_EQ(frame.rbOnlaying->isChecked(), c.onlaying) << what;
+        EXPECT_EQ(frame.rbShelfOnlaying->isChecked(), c.onlaying) << what;
+        EXPECT_EQ(frame.rbInlaying->isChecked(), !c.onlaying) << what;
+        EXPECT_EQ(frame.rbShelfInlaying->isChecked(), !c.onlaying) << what;
+        for (const char* open : {"sbPullShelfTopOpenNoFront", "sbPullShelfTopOpenFront78",
+                                 "sbPullShelfTopOpenNoFrontDHandle", "sbPullShelfTopOpenFront119"}) {
+            EXPECT_EQ(frame.button(open)->isEnabled(), !c.onlaying) << what << " " << open;
+        }
+        EXPECT_TRUE(frame.button("sbPullShelfTopClosed")->isEnabled()) << what;
+    }
+}
+
+// Onlaying fronts give the drawers and the closed and 119 pull shelves their onlaying heights.
+TEST_F(rundvik_frame, OnlayingFrontsGiveTheDrawersTheirOnlayingHeights)
+{
+    TfrCatRundvik frame("frCatRundvik1");
+    frame.rbOnlaying->click();
+    struct height_case
+    {
+        const char* control;
+        int front;
+        bool onlaying;
+    };
+    const height_case cases[] = {
+        {"sbVariableSizeSingleDrawer", 1880, true}, {"sbVariableSizeDoubleDrawer", 2840, true},
+        {"sbVariableSizeTripleDrawer", 3800, true}, {"sbPantsDrawerRack", 6800, true},
+        {"sbPullShelfTopClosed", 1880, true},
+    };
+    for (const height_case& c : cases) {
+        forget();
+        press(frame, c.control);
+        auto* d = as<zel::variable_size_drawer>(handed_over().second);
+        ASSERT_NE(d, nullptr) << c.control;
+        EXPECT_EQ(d->get_front_height(), c.front) << c.control;
+        EXPECT_EQ(d->is_onlaying(), c.onlaying) << c.control;
+    }
+}
+
+// The width combo: the line's widths in millimetres, then the wish size, chosen.
+TEST_F(rundvik_frame, TheWidthComboListsTheLineWidthsAndTheWishSize)
+{
+    TfrCatRundvik frame("frCatRundvik1");
+    QComboBox* combo = frame.cbModuleWidths;
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i) {
+        items << combo->itemText(i);
+    }
+    EXPECT_EQ(items.join(",").toStdString(), "350,368,450,550,564,700,900,1200,UITAB_CABINET_WISHSIZE");
+    EXPECT_EQ(combo->currentIndex(), combo->count() - 1);
+    EXPECT_TRUE(frame.module_info().get_option_flag());
+
+    combo->setCurrentIndex(2);
+    emit combo->activated(2);
+    EXPECT_EQ(host.neutral_calls, 1) << "the placing in progress ends first";
+    EXPECT_EQ(frame.module_info().get_width(), 4500);
+    EXPECT_FALSE(frame.module_info().get_option_flag());
+    combo->setCurrentIndex(combo->count() - 1);
+    emit combo->activated(combo->count() - 1);
+    EXPECT_TRUE(frame.module_info().get_option_flag());
+    EXPECT_EQ(frame.module_info().get_width(), 4500) << "the wish size keeps the width";
+    combo->setCurrentIndex(5);
+    emit combo->activated(5);
+    EXPECT_FALSE(frame.module_info().get_option_flag());
+
+    // A language change and the activation fill the list again: the wish size,
+    // and no placing is ended by it.
+    const int neutral = host.neutral_calls;
+    frame.translate();
+    EXPECT_EQ(combo->currentIndex(), combo->count() - 1);
+    EXPECT_TRUE(frame.module_info().get_option_flag());
+    frame.init_gui();
+    EXPECT_EQ(host.neutral_calls, neutral);
+}
+
+// Classes and tools the catalogue does not have yet leave their controls hidden;
+// a width tool offered shows the controls placed with it.
+TEST_F(rundvik_frame, ControlsWithoutTheirClassOrToolStayHiddenAndSaySoWhenReached)
+{
+    collection.measure_width = nullptr;
+    {
+        TfrCatRundvik frame("frCatRundvik1");
+        for (const char* hidden :
+             {"sbExtendedRoof", "sbInteriorRoof", "sbQuarterElement", "sbQuarterShelf", "sbFillingShelves",
+              "sbDrawerBox", "sbSep", "sbShelfPantsRack", "sbTurnablePin", "sbExtensibleHanger", "sbSteelShelf",
+              "sbShoeDrawer"}) {
+            EXPECT_TRUE(frame.button(hidden)->isHidden()) << hidden;
+        }
+        for (const char* shown : {"sbInteriorPrecise", "sbEndSide", "sbShelf", "sbRod", "sbFoldoutBed",
+                                  "sbVariableSizeSingleDrawer", "sbShelfLight", "sbLightAccessories"}) {
+            EXPECT_FALSE(frame.button(shown)->isHidden()) << shown;
+        }
+        EXPECT_FALSE(frame.pcCabParts->isTabVisible(frame.pcCabParts->indexOf(frame.tsModuleFilling)));
+        try {
+            frame.place_product(*frame.product("sbQuarterShelf"), nullptr);
+            ADD_FAILURE() << "a product without its class was placed";
+        } catch (const std::exception& e) {
+            EXPECT_NE(std::string(e.what()).find("sbQuarterShelf"), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(handed_over().second, nullptr);
+    }
+    collection.measure_width = &width;
+    TfrCatRundvik frame("frCatRundvik1");
+    for (const char* shown : {"sbDrawerBox", "sbSep", "sbShelfPantsRack", "sbTurnablePin", "sbExtensibleHanger"}) {
+        EXPECT_FALSE(frame.button(shown)->isHidden()) << shown;
+    }
+}
+
+// A product button keeps itself pressed and releases the frame's others, but
+// not the grips frame's; a menu item releases every button of the frame.
+TEST_F(rundvik_frame, APressReleasesTheFramesOtherButtonsButNotTheGripFrames)
+{
+    TfrCatRundvik frame("frCatRundvik1");
+    auto* grip = frame.frGripsAndStrips1->findChild<QToolButton*>();
+    ASSERT_NE(grip, nullptr);
+    grip->setCheckable(true);
+    grip->setChecked(true);
+    frame.button("sbPlinth")->setChecked(true);
+    frame.button("sbShelf")->click();
+    EXPECT_TRUE(frame.button("sbShelf")->isChecked());
+    EXPECT_FALSE(frame.button("sbPlinth")->isChecked());
+    EXPECT_TRUE(grip->isChecked());
+    frame.menu_item("miAluRod")->trigger();
+    EXPECT_FALSE(frame.button("sbShelf")->isChecked());
+    EXPECT_TRUE(grip->isChecked());
+}
+
+// A fold-out bed whose colour the catalogue lacks keeps its own and the key is logged.
+TEST_F(rundvik_frame, AFoldoutBedWithoutItsColourKeepsItsOwnAndTheKeyIsLogged)
+{
+    const refcount_ptr<zel::object_color> black = colour_in("COL_STD_BLACK", "UI_BLACK");
+    refcount_ptr<zel::color_group> allowed(new zel::color_group("FOLDOUT_BED_ALLOWED_COLORS"));
+    allowed->add_color(black, 0);
+    zel::get_color_group_repos()["FOLDOUT_BED_ALLOWED_COLORS"] = allowed;
+    TfrCatRundvik frame("frCatRundvik1");
+    std::ostringstream errors;
+    get_debug().set_stream(&errors);
+    press(frame, "miFoldoutBedWhite");
+    get_debug().set_stream(nullptr);
+    ASSERT_NE(start.object, nullptr);
+    const refcount_ptr<zel::object_color> own = zel::foldout_bed(&catalogue_translations).get_color();
+    EXPECT_EQ(start.object->get_color().get(), own.get());
+    EXPECT_NE(errors.str().find("COL_STD_WHITE"), std::string::npos) << errors.str();
+    forget();
+    press(frame, "miFoldoutBedBlack");
+    ASSERT_NE(start.object, nullptr);
+    EXPECT_EQ(start.object->get_color().get(), black.get());
+}
+
+// The colour rows: the first group shows at once; an unknown group leaves the
+// swatches empty and a click does nothing; the activation shows the first
+// group again, in the list and in the swatches; the profile colours arm the
+// colouring tool with a profile visitor.
+TEST_F(rundvik_frame, TheColourRowsShowTheirGroupsAndArmTheColouringTool)
+{
+    const refcount_ptr<zel::object_color> decor = colour_in("COL_DECOR", "RUNDVIK_INTERIOR_DECOR_WITH_END_OF_LIFE");
+    colour_in("COL_OFFICE", "OFFICE_KLEUREN");
+    const refcount_ptr<zel::object_color> profile = colour_in("PROF_ALU", "VARDUN_INTERIOR_PROFILES");
+    TfrCatRundvik frame("frCatRundvik1");
+    ASSERT_NE(frame.cabinet_colors.panel, nullptr);
+    EXPECT_EQ(frame.cabinet_colors.list->count(), 6);
+    EXPECT_EQ(frame.drawerbox_colors.list->count(), 12);
+    EXPECT_EQ(frame.backwall_colors.list->count(), 9);
+    EXPECT_EQ(frame.drawerbox_colors.panel, nullptr) << "no drawer-box group is known here";
+
+    // The office colours (third), then an unknown group (second).
+    frame.cabinet_colors.list->setCurrentRow(2);
+    frame.lbColorGroupSelect(frame.cabinet_colors);
+    ASSERT_NE(frame.cabinet_colors.panel, nullptr);
+    frame.cabinet_colors.list->setCurrentRow(1);
+    frame.lbColorGroupSelect(frame.cabinet_colors);
+    EXPECT_EQ(frame.cabinet_colors.panel, nullptr);
+    frame.cabinet_colors.list->setCurrentRow(-1);
+    frame.lbColorGroupSelect(frame.cabinet_colors);
+    EXPECT_EQ(frame.cabinet_colors.panel, nullptr) << "no entry chosen: nothing changes";
+
+    frame.cabinet_colors.list->setCurrentRow(2);
+    frame.lbColorGroupSelect(frame.cabinet_colors);
+    frame.init_gui();
+    EXPECT_EQ(frame.cabinet_colors.list->currentRow(), 0);
+    ASSERT_NE(frame.cabinet_colors.panel, nullptr);
+    auto* swatch = frame.cabinet_colors.panel->findChild<QToolButton*>();
+    ASSERT_NE(swatch, nullptr);
+    swatch->click();
+    EXPECT_EQ(colour.color.get(), decor.get()) << "the swatches are the first group's";
+    EXPECT_EQ(frame.pcCabParts->currentWidget(), frame.tsAccessories);
+
+    ASSERT_NE(frame.profile_colors.panel, nullptr);
+    auto* profile_swatch = frame.profile_colors.panel->findChild<QToolButton*>();
+    ASSERT_NE(profile_swatch, nullptr);
+    profile_swatch->click();
+    EXPECT_NE(dynamic_cast<zel::doors::profile_color_visitor*>(colour.visitor.get()), nullptr);
+    EXPECT_TRUE(logged("host: set_mouse_handler"));
+}
+
+// The captions: plain and composed hints, lower-cased items, sheet and radio texts.
+TEST_F(rundvik_frame, TheCaptionsComeFromTheirKeysWithTheFixedSeparators)
+{
+    catalogue_translations.clear();
+    catalogue_translations.add_dict_entry(
+        new zel::dict_entry("GT_CENTER", "Midden", "Centre", "Mitte", "Centre", "Centro", "Centro"));
+    catalogue_translations.add_dict_entry(
+        new zel::dict_entry("GT_FRONT", "VOOR", "FRONT", "VORNE", "AVANT", "DAVANTI", "DELANTE"));
+    catalogue_translations.set_language("English");
+    TfrCatRundvik frame("frCatRundvik1");
+    frame.translate();
+    const auto tip = [&frame](const char* control) { return frame.button(control)->toolTip().toStdString(); };
+    const auto item = [&frame](const char* name) { return frame.menu_item(name)->text().toStdString(); };
+    const std::pair<std::string, std::string> cases[] = {
+        {tip("sbSteelShelf"), "ODN_STEEL_SHELF (Max. 1180 mm GT_WIDTH, 394 mm GT_DEPTH)"},
+        {tip("sbSteelShelf2"), "ODN_STEEL_SHELF (Max. 1180 mm GT_WIDTH, 394 mm GT_DEPTH)"},
+        {tip("sbGlassShelf"), "ODN_GLASS_SHELF (Max. 900 mm GT_WIDTH)"},
+        {tip("sbDrawerBoxAlu"), "ODN_DRAWERBOX (ODN_DRAWERBOX_ALUFRAME)"},
+        {tip("sbVariableSizeSingleDrawer"), "ODN_VARIABLE_SIZE_DRAWER H1"},
+        {tip("sbVariableSizeTripleDrawer"), "ODN_VARIABLE_SIZE_DRAWER H3"},
+        {tip("sbSectionBox"), "ODN_SECTION_BOX - GT_HORIZONTAL"},
+        {tip("sbSectionBoxVertical"), "ODN_SECTION_BOX - GT_VERTICAL"},
+        {tip("sbLightAccessories"), "UITAB_ACCESSORIES (PRN_ORDER_LIGHTING)"},
+        {tip("sbInternalSideBetweenShelves"), "ODN_MODULE_SIDE"},
+        {tip("sbInternalSideUnderShelf"), "ODN_MODULE_SIDE_UNDER_SHELF"},
+        {tip("sbFloorPanel"), "ODN_FLOOR_PANEL"},
+        {tip("sbWallHooks"), "ACC_PANEL_HOOKS"},
+        {frame.sbMatchDoors->toolTip().toStdString(), "UITAB_MATCHDOORS"},
+        {item("miShelfLightMiddle"), "centre"},
+        {item("miShelfLightFront"), "front"},
+        {item("miFoldoutBedWhite"), "COL_STD_WHITE"},
+        {item("miInteriorPreciseDepth394"), "UITAB_CABINET_PRECISE_DEPTH394"},
+        {frame.rbOnlaying->text().toStdString(), "GT_ONLAYING"},
+        {frame.rbShelfInlaying->text().toStdString(), "GT_INLAYING"},
+        {frame.rbStdDistance->text().toStdString(), "362 mm"},
+        {item("mi38mm"), "38 mm"},
+        {frame.lblInterior->text().toStdString(), "UITAB_CABINET"},
+        {frame.pcCabParts->tabText(frame.pcCabParts->indexOf(frame.tsAccessories)).toStdString(), "UITAB_COMPONENTS"},
+        {frame.lbAccessories->item(4)->text().toStdString(), "PRN_ORDER_LIGHTING"},
+    };
+    for (const auto& [shown, wanted] : cases) {
+        EXPECT_EQ(shown, wanted);
+    }
+    // The drawer-box items follow the language each time a menu opens.
+    frame.menu_item("miFrontWood")->setText("old");
+    frame.pmInteriorPrecise->popup(QPoint(0, 0));
+    frame.pmInteriorPrecise->hide();
+    EXPECT_EQ(item("miFrontWood"), "ODN_DRAWERBOX_WOOD");
+    catalogue_translations.clear();
+}
+
+// The catalogue window builds the Vardun 22 mm frame as this frame.
+TEST_F(rundvik_frame, TheCatalogueWindowBuildsTheVardun22Frame)
+{
+    create_catalogue_window();
+    ASSERT_NE(fFrameCats, nullptr);
+    auto* frame = dynamic_cast<TfrCatRundvik*>(fFrameCats->frCatRundvik1);
+    EXPECT_NE(frame, nullptr);
+    EXPECT_EQ(fFrameCats->frCatRundvik1->objectName().toStdString(), "frCatRundvik1");
+    release_catalogue_window();
+}
+
+} // namespace tests_catalogue_frames_rundvik_frame_test

@@ -1,0 +1,599 @@
+// The rounded corner element: the variants it fits, its neighbours and the
+// link pass over a design, its checks and its answers to shelf lights, its
+// blendes and colours, the rounded shelf's outline and placing, the default
+// filling, a design's round trip through the class registry (also with
+// missing or bad keys) and a room with an element at the free end of a run.
+#include "../grouped_colour.h"
+#include "../interiors/interior_support.h"
+#include "../room_walls.h"
+
+#include "catalogue/base/flag_names.h"
+#include "catalogue/base/type_ids.h"
+#include "catalogue/extras/end_side.h"
+#include "catalogue/fittings/fittings.h"
+#include "catalogue/lines/order_marks.h"
+#include "catalogue/lines/rounded_element.h"
+#include "catalogue/lines/rundvik_line.h"
+#include "catalogue/model/find_descendants.h"
+#include "catalogue/plugin/class_registry.h"
+#include "catalogue/policies/interior_policies.h"
+#include "catalogue/policies/rundvik_info.h"
+#include "modelbase/objects/factories.h"
+#include "support/log_capture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using zel::object;
+using zel::quarter_element;
+using zel::quarter_element_blende;
+using zel::quarter_rounded_shelf;
+
+class RoundedElement : public interior_test_support::interior_test
+{
+public:
+    void SetUp() override
+    {
+        interior_test::SetUp();
+        build_interior_policies({make_interior_policy<interior_info>, make_interior_policy<rundvik_info>,
+                                 make_interior_policy<rundvik38_info>});
+        rundvik = find_interior_info("rundvik");
+        ASSERT_NE(rundvik, nullptr);
+        test_colours::in_groups(white, {"RUNDVIK_INTERIOR_ALL_WITH_END_OF_LIFE"});
+        test_colours::in_groups(oak, {"RUNDVIK_INTERIOR_ALL_WITH_END_OF_LIFE"});
+        zel::add_default_color("DEFAULT_RUNDVIK_INTERIOR", white);
+    }
+    void TearDown() override
+    {
+        interior_test::TearDown();
+        free_interior_policies();
+    }
+
+    quarter_element* element_of_size(int width, int depth, int variant = 1)
+    {
+        auto* e = add(new quarter_element(nullptr));
+        e->set_variant(variant);
+        e->set_size({width, 23490, depth});
+        return e;
+    }
+
+    // An end side standing with its left back corner at x (depth 6000).
+    zel::end_side* end_side_at(int x, int width = 220)
+    {
+        auto* side = add(new zel::end_side(nullptr));
+        side->set_size({width, 23490, 6000});
+        side->set_position({x, 0, 0});
+        return side;
+    }
+
+    const interior_info* rundvik = nullptr;
+};
+
+TEST_F(RoundedElement, ANewElementHasSidesBothBlendeFlagsAndTheRundvikLine)
+{
+    quarter_element e(nullptr);
+    EXPECT_EQ(e.class_id(), zel::qrv_quarter_element);
+    EXPECT_EQ(e.get_variant(), 1);
+    EXPECT_FALSE(e.is_reversed());
+    EXPECT_TRUE(e.has_blende_left());
+    EXPECT_TRUE(e.has_blende_right());
+    EXPECT_EQ(e.get_interior_info(), rundvik);
+    EXPECT_EQ(e.get_qtx_group_code(), "I018");
+    // Without translations the keys stand for the words.
+    EXPECT_EQ(e.get_display_name(), "ODN_QUARTER_ROUNDED_ELEMENT 22mm, GT_RIGHT");
+    e.set_reversed(true);
+    EXPECT_EQ(e.get_display_name(), "ODN_QUARTER_ROUNDED_ELEMENT 22mm, GT_LEFT");
+}
+
+// ---- The variants an element fits ----
+
+TEST_F(RoundedElement, FitsVariantCountsTheLegsInsideSidesAndBlendes)
+{
+    struct fit_case
+    {
+        int width, depth, current, asked;
+        bool blende_left, blende_right;
+        bool fits;
+    };
+    const fit_case cases[] = {
+        {3000 + 220, 5000 + 220, 2, 1, true, true, true},
+        {4999 + 220, 4999 + 220, 2, 1, true, true, false},
+        {2999 + 220, 5000 + 220, 2, 1, true, true, false},
+        {7000 + 220, 7000 + 220, 2, 1, true, true, true},
+        {7001 + 220, 5000 + 220, 2, 1, true, true, false},
+        // Variant 2 counts a blende on each edge that has one.
+        {3000 + 440, 5000 + 440, 1, 2, true, true, true},
+        {2999 + 440, 5000 + 440, 1, 2, true, true, false},
+        {3000 + 220, 5000 + 440, 1, 2, false, true, true},
+        {3000 + 220, 5000 + 220, 1, 2, false, false, true},
+        // The current variant always fits.
+        {1000, 1000, 1, 1, true, true, true},
+        {1000, 1000, 2, 1, true, true, false},
+    };
+    for (const fit_case& c : cases) {
+        quarter_element* e = element_of_size(c.width, c.depth, c.current);
+        e->set_blende_left(c.blende_left);
+        e->set_blende_right(c.blende_right);
+        EXPECT_EQ(e->fits_variant(c.asked), c.fits) << c.width << " x " << c.depth << ", variant " << c.asked;
+        space->clear();
+    }
+}
+
+TEST_F(RoundedElement, WithoutSidesItNeedsANeighbourOnEitherSideAndNoLight)
+{
+    quarter_element* e = element_of_size(5000, 5000);
+    EXPECT_FALSE(e->fits_variant(0)) << "no neighbours";
+    zel::end_side* left = end_side_at(-220);
+    EXPECT_FALSE(e->fits_variant(0)) << "a left neighbour only";
+    zel::end_side* right = end_side_at(1000 + 2000);
+    EXPECT_TRUE(e->fits_variant(0));
+    EXPECT_EQ(e->find_own_neighbours(), std::make_pair(static_cast<object*>(left), static_cast<object*>(right)));
+    auto* m = dynamic_cast<zel::module*>(e->create_module(0));
+    e->insert_module(m, 0);
+    auto* s = new quarter_rounded_shelf(nullptr);
+    ASSERT_TRUE(m->add_object(s));
+    ASSERT_TRUE(s->add_object(new zel::shelf_light(nullptr)));
+    EXPECT_FALSE(e->fits_variant(0)) << "a shelf light needs the variant with blendes";
+}
+
+// ---- The neighbour search ----
+
+TEST_F(RoundedElement, TheNearestNeighbourWithinReachWinsAndALaterOneWinsATie)
+{
+    quarter_element* e = element_of_size(5000, 5000);
+    // The element's own point is (1000, 0, 1000).
+    zel::end_side* far_left = end_side_at(1000 - 220 - 5001);
+    EXPECT_EQ(e->find_own_neighbours().first, nullptr) << "5001 away is beyond reach";
+    zel::end_side* left = end_side_at(1000 - 220 - 5000);
+    EXPECT_EQ(e->find_own_neighbours().first, left) << "5000 away is in reach";
+    zel::end_side* nearer = end_side_at(1000 - 220 - 300);
+    EXPECT_EQ(e->find_own_neighbours().first, nearer);
+    // A run ending as near: the runs are examined after the end sides.
+    auto* run = add(new zel::Rundvik_interior(nullptr));
+    run->set_size({220, 23490, 6000});
+    run->set_position({1000 - 220 - 300, 0, 0});
+    EXPECT_EQ(e->find_own_neighbours().first, run);
+    // A neighbour that does not reach the point's depth is skipped.
+    zel::end_side* shallow = end_side_at(1000 + 100);
+    shallow->set_size({220, 23490, 999});
+    EXPECT_EQ(e->find_own_neighbours().second, nullptr);
+    shallow->set_size({220, 23490, 1000});
+    EXPECT_EQ(e->find_own_neighbours().second, shallow);
+    EXPECT_NE(far_left, nullptr);
+    EXPECT_EQ(e->find_linked_neighbours(nullptr, {1000, 0, 1000}),
+              std::make_pair(static_cast<object*>(nullptr), static_cast<object*>(nullptr)));
+}
+
+// ---- The link pass ----
+
+TEST_F(RoundedElement, TheLinkPassClearsStaleFlagsAndLinksTheNeighboursOfElementsWithoutSides)
+{
+    quarter_element* bare = element_of_size(5000, 5000, 0);
+    zel::end_side* left = end_side_at(-220);
+    zel::end_side* right = end_side_at(3000);
+    // Marks of an earlier listing on objects no element stands next to now.
+    auto* away = add(new zel::Rundvik_interior(nullptr));
+    away->set_size({5000, 23490, 6000});
+    away->set_position({30000, 0, 20000});
+    away->set_flag(zel::FLAG_LINKED_TO_QUARTER_ELEMENT_LEFT);
+    away->set_flag(zel::FLAG_LINKED_TO_QUARTER_ELEMENT_RIGHT);
+    left->set_flag(zel::FLAG_LINKED_TO_QUARTER_ELEMENT_LEFT);
+    link_quarter_element_neighbours(space.get());
+    EXPECT_FALSE(away->get_flag(zel::FLAG_LINKED_TO_QUARTER_ELEMENT_LEFT));
+    EXPECT_FALSE(away->get_flag(zel::FLAG_LINKED_TO_QUARTER_ELEMENT_RIGHT));
+    EXPECT_TRUE(left->get_flag(zel::FLAG_LINKED_TO_QUARTER_ELEMENT_RIGHT)) << "the element stands at its right end";
+    EXPECT_FALSE(left->get_flag(zel::FLAG_LINKED_TO_QUARTER_ELEMENT_LEFT)) << "its old mark is gone";
+    EXPECT_TRUE(right->get_flag(zel::FLAG_LINKED_TO_QUARTER_ELEMENT_LEFT));
+    EXPECT_FALSE(right->get_flag(zel::FLAG_LINKED_TO_QUARTER_ELEMENT_RIGHT));
+    // An element with sides hangs on nobody.
+    bare->set_variant(1);
+    link_quarter_element_neighbours(space.get());
+    EXPECT_FALSE(left->get_flag(zel::FLAG_LINKED_TO_QUARTER_ELEMENT_RIGHT));
+    EXPECT_FALSE(right->get_flag(zel::FLAG_LINKED_TO_QUARTER_ELEMENT_LEFT));
+}
+
+// ---- Checks ----
+
+TEST_F(RoundedElement, AnElementWithoutSupportTakesSidesOrShowsAnError)
+{
+    quarter_element* fits = element_of_size(3000 + 220, 5000 + 220, 0);
+    fits->calc_env_dependencies();
+    EXPECT_EQ(fits->get_variant(), 1) << "variant 1 fits: it takes its own sides";
+    EXPECT_EQ(fits->get_error_state(), 0);
+    quarter_element* narrow = element_of_size(3100, 5000, 0);
+    narrow->calc_env_dependencies();
+    EXPECT_EQ(narrow->get_variant(), 0);
+    EXPECT_EQ(narrow->get_error_state(), 1);
+    EXPECT_EQ(narrow->get_error_msg_id(), "ERR_NO_SUPPORT_FOR_SHELVES");
+    // Given neighbours again, the next check clears the error.
+    end_side_at(-220);
+    end_side_at(1000 + 2000);
+    narrow->calc_env_dependencies();
+    EXPECT_EQ(narrow->get_error_state(), 0);
+    EXPECT_EQ(narrow->get_variant(), 0);
+}
+
+// ---- Shelf lights ----
+
+TEST_F(RoundedElement, ShelfLightsSwitchToBlendesAndTheLastOneBack)
+{
+    quarter_element* e = element_of_size(3000 + 440, 5000 + 440, 1);
+    auto* m = e->create_module(0);
+    e->insert_module(m, 0);
+    m->fill(25000, false);
+    const std::vector<quarter_rounded_shelf*> shelves = zel::find_descendants<quarter_rounded_shelf>(e);
+    ASSERT_GE(shelves.size(), 2u);
+    auto* first = new zel::shelf_light(nullptr);
+    auto* second = new zel::shelf_light(nullptr);
+    ASSERT_TRUE(shelves[0]->add_object(first));
+    ASSERT_TRUE(e->get_flag(zel::FLAG_LIGHT_ADDED));
+    e->calc_env_dependencies();
+    EXPECT_EQ(e->get_variant(), 2);
+    EXPECT_FALSE(e->get_flag(zel::FLAG_LIGHT_ADDED)) << "the mark is consumed";
+    EXPECT_EQ(zel::find_descendants<quarter_element_blende>(e).size(), 2u);
+    ASSERT_TRUE(shelves[1]->add_object(second));
+    EXPECT_TRUE(shelves[0]->has_shelf_lights());
+    ASSERT_TRUE(shelves[0]->delete_child(first));
+    EXPECT_EQ(e->get_variant(), 2) << "one light remains";
+    ASSERT_TRUE(shelves[1]->delete_child(second));
+    EXPECT_EQ(e->get_variant(), 1) << "the last light went";
+    EXPECT_TRUE(zel::find_descendants<quarter_element_blende>(e).empty());
+}
+
+TEST_F(RoundedElement, ALightGoesOnARoundedShelfOnlyWhereTheBlendesFit)
+{
+    struct light_case
+    {
+        int width, depth;
+        bool taken;
+    };
+    for (const light_case c : {light_case{3000 + 440, 5000 + 440, true}, light_case{3000 + 220, 5000 + 220, false}}) {
+        quarter_element* e = element_of_size(c.width, c.depth, 1);
+        auto* m = e->create_module(0);
+        e->insert_module(m, 0);
+        auto* s = new quarter_rounded_shelf(nullptr);
+        ASSERT_TRUE(m->add_object(s));
+        s->set_size({m->get_width(), 220, m->get_depth()});
+        zel::shelf_light light(nullptr);
+        vector3<int> position(300, 40, 500);
+        EXPECT_EQ(light.adapt_placing_position(&light, position, s), c.taken) << c.width;
+        EXPECT_EQ(position, vector3<int>(0, 0, 0));
+        vector3<int> size;
+        EXPECT_TRUE(light.adapt_placing_size(&light, size, s));
+        EXPECT_EQ(size, s->get_size());
+        space->clear();
+    }
+}
+
+// ---- Blendes ----
+
+TEST_F(RoundedElement, BlendesFollowTheFlagsAndStrayOnesGo)
+{
+    quarter_element* e = element_of_size(6000, 6000, 1);
+    e->set_blende_left(false);
+    e->set_variant(2);
+    std::vector<quarter_element_blende*> blendes = zel::find_descendants<quarter_element_blende>(e);
+    ASSERT_EQ(blendes.size(), 1u);
+    EXPECT_DOUBLE_EQ(blendes[0]->get_rotation(), 90.0);
+    const int p = rundvik->get_height_allowance(nullptr);
+    EXPECT_EQ(blendes[0]->get_height(), e->get_height() - p);
+    EXPECT_EQ(e->get_inset(), vector3<int>(220, p, 440));
+    auto* stray = new quarter_element_blende(nullptr);
+    ASSERT_TRUE(e->add_object(stray));
+    stray->set_rotation(45.0);
+    e->update_blendes();
+    blendes = zel::find_descendants<quarter_element_blende>(e);
+    ASSERT_EQ(blendes.size(), 1u);
+    EXPECT_DOUBLE_EQ(blendes[0]->get_rotation(), 90.0);
+    e->set_variant(1);
+    EXPECT_TRUE(zel::find_descendants<quarter_element_blende>(e).empty());
+}
+
+TEST_F(RoundedElement, ColouringOneBlendeColoursTheWholeElementOnce)
+{
+    quarter_element* e = element_of_size(6000, 6000, 2);
+    auto* m = e->create_module(0);
+    e->insert_module(m, 0);
+    std::vector<quarter_element_blende*> blendes = zel::find_descendants<quarter_element_blende>(e);
+    ASSERT_EQ(blendes.size(), 2u);
+    ASSERT_NE(e->get_color(), oak);
+    blendes[0]->set_color(oak);
+    EXPECT_EQ(e->get_color(), oak);
+    EXPECT_EQ(m->get_color(), oak);
+    EXPECT_EQ(blendes[1]->get_color(), oak);
+    EXPECT_FALSE(e->get_flag(zel::FLAG_COLORING_ALL));
+}
+
+// ---- The rounded shelf ----
+
+TEST_F(RoundedElement, TheShelfFrontIsAQuarterCircleOfTenPoints)
+{
+    const std::vector<vector3<double>> outline = zel::rounded_shelf_outline(3000, 5000);
+    ASSERT_EQ(outline.size(), 13u);
+    EXPECT_EQ(outline.front(), vector3<double>(0, 0, 0));
+    EXPECT_EQ(outline[1], vector3<double>(0, 0, 5000));
+    EXPECT_EQ(outline.back(), vector3<double>(3000, 0, 0));
+    // Radius min(3000, 5000) - 200 = 2800 about (200, 2200).
+    for (std::size_t i = 2; i < 12; ++i) {
+        EXPECT_NEAR(std::hypot(outline[i].x - 200, outline[i].z - 2200), 2800.0, 1e-6) << i;
+    }
+    EXPECT_NEAR(outline[2].x, 200, 1e-6);
+    EXPECT_NEAR(outline[2].z, 5000, 1e-6);
+    EXPECT_NEAR(outline[11].x, 3000, 1e-6);
+    EXPECT_NEAR(outline[11].z, 2200, 1e-6);
+    EXPECT_EQ(zel::rounded_shelf_outline(200, 5000),
+              (std::vector<vector3<double>>{{0, 0, 0}, {0, 0, 5000}, {200, 0, 5000}, {200, 0, 0}}))
+        << "no radius left: a plain rectangle";
+}
+
+TEST_F(RoundedElement, AShelfIsPlacedOnlyInTheElementsModule)
+{
+    quarter_element* e = element_of_size(6000, 6000, 1);
+    auto* m = e->create_module(0);
+    e->insert_module(m, 0);
+    quarter_rounded_shelf s(nullptr);
+    vector3<int> position(500, 8000, 700);
+    ASSERT_TRUE(s.adapt_placing_position(&s, position, m));
+    EXPECT_EQ(position.x, 0);
+    EXPECT_EQ(position.z, 0);
+    vector3<int> size(1, 1, 1);
+    ASSERT_TRUE(s.adapt_placing_size(&s, size, m));
+    EXPECT_EQ(size, vector3<int>(m->get_width(), rundvik->get_default_thickness(&s, m), m->get_depth()));
+    zel::Rundvik_module other(nullptr);
+    EXPECT_FALSE(s.adapt_placing_position(&s, position, &other));
+    EXPECT_FALSE(s.adapt_placing_size(&s, size, &other));
+    EXPECT_FALSE(other.accept_object(&s));
+    // Its order text: the line, the shelf and its light.
+    auto* shelf = new quarter_rounded_shelf(nullptr);
+    shelf->set_interior_info(rundvik);
+    ASSERT_TRUE(m->add_object(shelf));
+    ASSERT_TRUE(shelf->add_object(new zel::shelf_light(nullptr)));
+    EXPECT_EQ(shelf->get_display_name(),
+              rundvik->get_display_name() + " ODN_ROUNDED_CORNER_SHELF (+ODN_SHELF_LIGHT)");
+}
+
+TEST_F(RoundedElement, TheDefaultFillingHasABottomATopAndShelvesBetween)
+{
+    quarter_element* e = element_of_size(6000, 6000, 1);
+    auto* m = dynamic_cast<zel::quarter_element_module*>(e->create_module(0));
+    ASSERT_NE(m, nullptr);
+    e->insert_module(m, 0);
+    e->adapt_module();
+    EXPECT_EQ(m->get_width(), 6000 - 220);
+    EXPECT_EQ(m->get_depth(), 6000 - 220);
+    EXPECT_LE(m->get_height(), e->get_height() - e->get_inset().y) << "on the line's module raster";
+    EXPECT_EQ(m->get_position(), e->get_inset());
+    m->fill(25000, false);
+    const std::vector<quarter_rounded_shelf*> shelves = zel::find_descendants<quarter_rounded_shelf>(m);
+    ASSERT_GE(shelves.size(), 3u);
+    int lowest = shelves.front()->get_position().y;
+    int highest = lowest;
+    for (const quarter_rounded_shelf* s : shelves) {
+        EXPECT_EQ(s->get_width(), m->get_width());
+        EXPECT_EQ(s->get_depth(), m->get_depth());
+        lowest = std::min(lowest, s->get_position().y);
+        highest = std::max(highest, s->get_position().y);
+    }
+    int bottom = rundvik->get_base_height();
+    ASSERT_TRUE(m->snap_part_height(bottom, 0));
+    EXPECT_EQ(lowest, bottom) << "the base height on the part raster";
+    EXPECT_EQ(highest, m->get_max_height(25000));
+    EXPECT_NE(m->find_shelf_below({100, highest, 100}), nullptr);
+    EXPECT_EQ(m->find_shelf_below({100, lowest, 100}), nullptr) << "nothing below the bottom shelf";
+}
+
+// A lower element: its module follows, and the shelves that no longer fit go.
+TEST_F(RoundedElement, ALowerElementKeepsOnlyTheShelvesThatStillFit)
+{
+    quarter_element* e = element_of_size(6000, 6000, 1);
+    auto* m = e->create_module(0);
+    e->insert_module(m, 0);
+    e->adapt_module();
+    m->fill(25000, false);
+    const std::size_t before = zel::find_descendants<quarter_rounded_shelf>(m).size();
+    ASSERT_GE(before, 4u);
+    e->set_height(12000);
+    EXPECT_LE(m->get_height(), 12000 - e->get_inset().y);
+    const std::vector<quarter_rounded_shelf*> after = zel::find_descendants<quarter_rounded_shelf>(m);
+    EXPECT_LT(after.size(), before);
+    EXPECT_FALSE(after.empty());
+    std::vector<int> levels;
+    for (const quarter_rounded_shelf* s : after) {
+        EXPECT_FALSE(s->is_marked_for_delete());
+        EXPECT_LE(s->get_position().y + s->get_height(), m->get_height()) << "inside the lower module";
+        levels.push_back(s->get_position().y);
+    }
+    std::sort(levels.begin(), levels.end());
+    EXPECT_EQ(std::adjacent_find(levels.begin(), levels.end()), levels.end()) << "no two shelves on one level";
+    EXPECT_EQ(levels.back(), m->get_max_height(25000)) << "the highest one under the new top";
+}
+
+// Placed by itself against a wall: the wall becomes the placing wall and
+// the first leg runs along it towards its nearer end.
+TEST_F(RoundedElement, AloneAtAWallItsFirstLegRunsTowardsTheNearerEnd)
+{
+    catalogue_rooms::add_room_walls(*space);
+    struct wall_case
+    {
+        int x;
+        bool towards_the_start;
+    };
+    for (const wall_case c : {wall_case{8000, false}, wall_case{32000, true}}) {
+        auto* e = add(new quarter_element(nullptr));
+        vector3<int> position(c.x, 0, 300);
+        ASSERT_TRUE(e->adapt_placing_position(e, position, nullptr));
+        ASSERT_NE(e->get_snap_wall(), nullptr);
+        EXPECT_EQ(e->get_snap_wall()->get_id(), "W1") << c.x;
+        EXPECT_EQ(position.x, c.x);
+        e->set_position(position);
+        e->set_precise_placing(true);
+        e->set_placement_step(0);
+        vector3<int> size(0, 0, 0);
+        e->adapt_placing_size(e, size, nullptr);
+        EXPECT_EQ(size.x < 0, c.towards_the_start) << c.x;
+        EXPECT_GE(std::abs(size.x), 3000 + e->get_inset().x) << c.x;
+        EXPECT_GE(size.z, 3000 + e->get_inset().z) << c.x;
+        EXPECT_EQ(size.y, space->get_height()) << "no neighbour: up to the ceiling";
+        space->remove_object(e);
+        delete e;
+    }
+}
+
+// ---- Reading and writing ----
+
+class RoundedElementDesign : public RoundedElement
+{
+public:
+    void SetUp() override
+    {
+        RoundedElement::SetUp();
+        register_all_classes(zel::get_object_factory());
+    }
+    void TearDown() override
+    {
+        unregister_all_classes();
+        RoundedElement::TearDown();
+    }
+
+    // The design's text with the element's value elements replaced.
+    static std::string with_value(std::string text, const std::string& key, const std::string& value)
+    {
+        const std::string open = "<" + key + ">";
+        const std::size_t at = text.find(open);
+        const std::size_t end = text.find("</" + key + ">", at);
+        if (at == std::string::npos || end == std::string::npos) {
+            return text;
+        }
+        return text.replace(at + open.size(), end - at - open.size(), value);
+    }
+    static std::string without(std::string text, const std::string& key)
+    {
+        const std::string open = "<" + key + ">";
+        const std::string close = "</" + key + ">";
+        const std::size_t at = text.find(open);
+        const std::size_t end = text.find(close, at);
+        if (at == std::string::npos || end == std::string::npos) {
+            return text;
+        }
+        return text.erase(at, end + close.size() - at);
+    }
+};
+
+TEST_F(RoundedElementDesign, AnElementReadsBackWithItsKeysModuleAndShelves)
+{
+    quarter_element* e = element_of_size(6000, 6000, 2);
+    e->set_reversed(true);
+    e->set_blende_right(false);
+    auto* m = e->create_module(0);
+    e->insert_module(m, 0);
+    m->fill(25000, false);
+    const std::size_t shelves = zel::find_descendants<quarter_rounded_shelf>(e).size();
+    const std::string id = e->get_id();
+    std::unique_ptr<zel::object_space> loaded = read_text(text_of(*space));
+    auto* copy = dynamic_cast<quarter_element*>(loaded->find_object(id));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->get_variant(), 2);
+    EXPECT_TRUE(copy->is_reversed());
+    EXPECT_TRUE(copy->has_blende_left());
+    EXPECT_FALSE(copy->has_blende_right());
+    EXPECT_EQ(copy->get_interior_info(), rundvik);
+    ASSERT_NE(copy->get_module(), nullptr);
+    EXPECT_EQ(zel::find_descendants<quarter_rounded_shelf>(copy).size(), shelves);
+    EXPECT_EQ(zel::find_descendants<quarter_element_blende>(copy).size(), 1u) << "the blende read, none added";
+}
+
+TEST_F(RoundedElementDesign, MissingKeysTakeTheDefaultsAndABadOneIsLogged)
+{
+    quarter_element* e = element_of_size(6000, 6000, 0);
+    e->set_reversed(true);
+    e->set_blende_left(false);
+    const std::string id = e->get_id();
+    std::string text = text_of(*space);
+    for (const char* key : {"reversed", "blende_left", "blende_right"}) {
+        text = without(text, key);
+    }
+    text = with_value(text, "variant", "seven");
+    zeltest::log_capture log;
+    std::unique_ptr<zel::object_space> loaded = read_text(text);
+    auto* copy = dynamic_cast<quarter_element*>(loaded->find_object(id));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->get_variant(), 1);
+    EXPECT_FALSE(copy->is_reversed());
+    EXPECT_TRUE(copy->has_blende_left());
+    EXPECT_TRUE(copy->has_blende_right());
+    EXPECT_TRUE(log.contains("variant"));
+}
+
+// A design naming a line this catalogue does not know: the element keeps the
+// Rundvik line, so its texts, sizes and filling have a policy.
+TEST_F(RoundedElementDesign, AnElementOfAnUnknownLineKeepsTheRundvikLine)
+{
+    quarter_element* e = element_of_size(6000, 6000, 1);
+    const std::string id = e->get_id();
+    std::string text = text_of(*space);
+    for (std::size_t at = text.find(">rundvik<"); at != std::string::npos; at = text.find(">rundvik<", at)) {
+        text.replace(at, 9, ">nowhere<");
+    }
+    zeltest::log_capture log;
+    std::unique_ptr<zel::object_space> loaded = read_text(text);
+    auto* copy = dynamic_cast<quarter_element*>(loaded->find_object(id));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(log.contains("nowhere"));
+    EXPECT_EQ(copy->get_interior_info(), rundvik);
+    EXPECT_EQ(copy->get_catalog_size(), vector3<int>(6000, 23490 - rundvik->get_height_allowance(nullptr), 6000));
+    auto* m = copy->create_module(0);
+    copy->insert_module(m, 0);
+    m->fill(25000, false);
+    EXPECT_FALSE(zel::find_descendants<quarter_rounded_shelf>(copy).empty());
+}
+
+// A room: a Rundvik run against the back wall with two modules added, a
+// rounded element placed at the run's free end, saved and read back.
+TEST_F(RoundedElementDesign, AnElementAtTheFreeEndOfARunReadsBackAsPlaced)
+{
+    catalogue_rooms::add_room_walls(*space);
+    auto* run = add(new zel::Rundvik_interior(nullptr));
+    ASSERT_NE(run->place({0, 0, 0}, {2 * 4620 + 3 * 220, 23490, 6000}), nullptr);
+    run->add_module();
+    run->add_module();
+    run->relayout_modules();
+    run->set_color(oak);
+    auto* e = add(new quarter_element(nullptr));
+    vector3<int> position(run->get_width() + 300, 0, 1000);
+    ASSERT_TRUE(e->adapt_placing_position(e, position, nullptr));
+    EXPECT_EQ(position, run->local_to_world(vector3<int>(run->get_width(), 0, 0))) << "at the run's right end";
+    e->set_position(position);
+    vector3<int> size(5000 + 220, 0, 5000 + 220);
+    e->adapt_placing_size(e, size, nullptr);
+    EXPECT_EQ(size.z, run->get_sides().back()->get_depth()) << "as deep as the run's last side";
+    ASSERT_NE(e->place(position, size), nullptr);
+    EXPECT_EQ(e->find_own_neighbours().first, run);
+    EXPECT_EQ(e->get_color(), oak) << "the colour of its left neighbour";
+    EXPECT_FALSE(e->is_reversed());
+    ASSERT_NE(e->get_module(), nullptr);
+    const std::size_t shelves = zel::find_descendants<quarter_rounded_shelf>(e).size();
+    ASSERT_GT(shelves, 0u);
+    const std::string run_id = run->get_id();
+    const std::string id = e->get_id();
+
+    std::unique_ptr<zel::object_space> loaded = read_text(text_of(*space));
+    auto* copy = dynamic_cast<quarter_element*>(loaded->find_object(id));
+    auto* run_copy = dynamic_cast<zel::Rundvik_interior*>(loaded->find_object(run_id));
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(run_copy, nullptr);
+    EXPECT_EQ(copy->get_position(), e->get_position());
+    EXPECT_EQ(copy->get_size(), e->get_size());
+    EXPECT_EQ(copy->get_variant(), e->get_variant());
+    EXPECT_EQ(run_copy->get_module_count(), run->get_module_count());
+    EXPECT_EQ(zel::find_descendants<quarter_rounded_shelf>(copy).size(), shelves);
+    EXPECT_EQ(copy->find_own_neighbours().first, run_copy);
+}
+
+} // namespace

@@ -1,0 +1,757 @@
+// The sliding-door systems in the order document on the started seed
+// catalogue: the whole block of a two-door rolling Rundvik system (header,
+// rail set, door and segment lines with a sanded glass, a Zoom colour,
+// dampers, end caps and stops) under both segment pricing methods; the
+// rules of the header, the surcharges and the sloped rail as tables; and
+// the systems and doors the lines cannot price, which are told, logged and
+// put on request while the rest of the document stays.
+#include "../catalogue_fixture.h"
+#include "catalogue/data/col_repos.h"
+#include "catalogue/data/order_settings.h"
+#include "catalogue/doors/base_profile.h"
+#include "catalogue/doors/ceiling_rail.h"
+#include "catalogue/doors/covers.h"
+#include "catalogue/doors/door.h"
+#include "catalogue/doors/door_group.h"
+#include "catalogue/doors/door_placement_strategy.h"
+#include "catalogue/doors/filling.h"
+#include "catalogue/doors/frame.h"
+#include "catalogue/doors/rail.h"
+#include "catalogue/doors/segment.h"
+#include "catalogue/doors/segment_profile.h"
+#include "catalogue/doors/system.h"
+#include "catalogue/order/door_order_lines.h"
+#include "catalogue/order/dr_document_builder.h"
+#include "catalogue/part_base/deviation.h"
+#include "modelbase/article/subcode.h"
+#include "modelbase/colors/color_group.h"
+#include "modelbase/colors/color_repository.h"
+#include "modelbase/colors/object_color.h"
+#include "modelbase/objects/slope.h"
+#include "modelbase/printer/document.h"
+#include "modelbase/space/object_space.h"
+#include "modelbase/translation_repository.h"
+#include "../doors/test_door_style.h"
+#include "order_document_support.h"
+
+#include <functional>
+
+namespace qrvtest {
+namespace catalogue_order_door_systems_test {
+
+using printer::article_entry;
+using printer::article_entry_tree_builder;
+using printer::dr_document_builder;
+namespace doors = zel::doors;
+
+// The lines of a door system of the test door style in the seed catalogue:
+// a real system of the collection id, inner system, frame, ceiling and
+// floor rail, and a door group of two doors, each with one real segment.
+struct door_order : catalogue
+{
+    zel::object_space space{&catalogue_translations};
+    test_door_style::factory style{"test_b"};
+    doors::system* system = nullptr;
+    doors::frame* frame = nullptr;
+    doors::ceiling_rail* ceiling = nullptr;
+    doors::floor_rail* floor = nullptr;
+    doors::door_group* group = nullptr;
+    std::vector<doors::segment*> segments;
+
+    virtual std::vector<std::string> extra_sql() const { return {}; }
+    void SetUp() override
+    {
+        write_settings("[billing]\ninstallation_cost_percentage=5\n");
+        provide_data(extra_sql());
+        start();
+        host.space = &space;
+        doors::register_placement_strategies();
+        current_order_settings.segment_price_method = true;
+    }
+    void TearDown() override
+    {
+        host.space = nullptr;
+        current_order_settings.segment_price_method = true;
+        space.clear();
+        doors::release_placement_strategies();
+        catalogue::TearDown();
+    }
+    static refcount_ptr<zel::object_color> colour(const char* id)
+    {
+        refcount_ptr<zel::object_color> c = zel::find_color(id);
+        EXPECT_TRUE(c) << id;
+        return c;
+    }
+    // A system 20000 wide and `height` high of the line; 2 tracks.
+    void add_system(const std::string& collection_id, int height = 24000)
+    {
+        system = new doors::system(&catalogue_translations);
+        system->set_collection_id(collection_id);
+        space.add_object(system);
+        system->set_position(vector3<int>(5000, 0, 1000));
+        system->set_size(vector3<int>(20000, height, 6000));
+        auto* inner = new doors::inner_system(&catalogue_translations);
+        system->set_inner_system(inner);
+        frame = new doors::frame(&catalogue_translations);
+        inner->set_frame(frame);
+        ceiling = new doors::ceiling_rail(&catalogue_translations);
+        frame->set_ceiling_rail(ceiling);
+        ceiling->set_size(vector3<int>(20000, 460, doors::get_ceiling_rail_depth(2)));
+        floor = new doors::floor_rail(&catalogue_translations);
+        frame->set_floor_rail(floor);
+        floor->set_size(vector3<int>(20000, 80, 854));
+        floor->set_rail_type("rundvik_b_std");
+        frame->set_track_count(2);
+        const refcount_ptr<zel::object_color> alu = colour("COL_Z003_ALUMINIUM_NATUREL");
+        ceiling->set_color(alu);
+        floor->set_color(alu);
+        group = new doors::door_group(&catalogue_translations);
+        group->set_factory(&style);
+        group->set_placement_strategy(doors::create_placement_strategy("door_strategy2"));
+        frame->set_door_group(group);
+        group->create_doors(nullptr, 2);
+        ASSERT_EQ(group->get_door_count(), 2u);
+        for (unsigned i = 0; i < group->get_door_count(); ++i) {
+            doors::door* d = group->get_door(i);
+            auto* filling = new doors::segmented_filling(&catalogue_translations);
+            auto* s = new doors::segment(&catalogue_translations);
+            filling->add_segment(s);
+            d->set_filling(filling);
+            s->set_size(vector3<int>(d->get_width(), d->get_height(), 80));
+            if (doors::base_profile* left = d->get_side_profile(false)) {
+                left->set_color(alu);
+            }
+            segments.push_back(s);
+        }
+    }
+    std::string order_text()
+    {
+        dr_document_builder builder;
+        const refcount_ptr<printer::document> document = builder.create_document("ORDER");
+        return document ? document_text(*document) : std::string("(none)");
+    }
+    // The door systems' block of the document: from its title to the first
+    // line after the last colour table.
+    std::string systems_block()
+    {
+        const std::string text = order_text();
+        const std::size_t from = text.find("title: Sliding-door systems");
+        return from == std::string::npos ? text : text.substr(from);
+    }
+};
+
+// ---- The whole block of a system ----
+
+// Two doors of a rolling Rundvik system: a sanded glass segment and a Zoom
+// panel, dampers on the right door, both ceiling-rail ends capped, two
+// stops. The header names the opening, the line, the floor rail, the doors
+// and overlaps; the lines are the rail set, each door with its segment
+// (priced by its share), the finish, surcharges and dampers, the Zoom charge,
+// the end caps and the stops.
+TEST_F(door_order, a_two_door_rundvik_system_is_priced_in_its_own_lettered_table)
+{
+    add_system("qrv_rundvik_rolling");
+    ASSERT_FALSE(HasFatalFailure());
+    segments[0]->set_color(colour("COL_G001_GELAKT_WIT"));
+    segments[0]->set_sanded(0, true);
+    segments[1]->set_color(colour("COL_ZOOM_U702_KASJMIR"));
+    group->get_door(1)->set_damper(true, true);
+    ceiling->set_cap(false, true);
+    ceiling->set_cap(true, true);
+    doors::system_options options = system->get_options();
+    options.set_stoppers(2);
+    system->set_options(options);
+    zel::deviation measured(24000, 20000);
+    measured.set_value(3, 20012);
+    measured.set_value(5, 19995);
+    measured.set_value(1, 24008);
+    system->set_deviation(measured);
+
+    const std::string golden = R"(title: Sliding-door systems
+line:  
+table noheader
+  text2: Rundvik Sliding door A
+ |Opening width|2000 mm (1999/2000/2001)|Opening height|2400 mm (2400/2400/2400)|
+ |System type|Bottom-rolling|Floor rail|Standard floor rail|
+ |Number of doors|2|Number of overlaps|1|
+ |Overlap|30 mm|Profile type|test_style_profile|
+line:  
+table
+ |1.A|   1 |CR-2|F001|Rail set Standard floor rail (2 tracks)|Z003|2000  x   46  x   96 |    34.00|    34.00|
+ |2.A|   1 ||F021|Sliding door|Z003|1015  x 2340  x   35 |||
+ |3.A||DS-RV-24-GL||Segment 1, height: 234. Front side:sanded|G001| 995  x 2320 |    68.00|    68.00|
+ |4.A|   1 |SEG-SAND||Sanded|||    38.00|    38.00|
+ |5.A|||| |||||
+ |6.A|   1 ||F021|Sliding door|Z003|1015  x 2340  x   35 |||
+ |7.A||DS-RV-24-PN||Segment 1, height: 234.|U702| 995  x 2318 |    42.00|    42.00|
+ |8.A|   1 |QV-60130||Rail damper (right)|||    68.00|    68.00|
+ |9.A|||| |||||
+ |10.A|   1 |QV-60330||Zoom colour surcharge|||     5.00|     5.00|
+ |11.A|   2 |EC-STD||End cap with stopper, 2 tracks|||     5.00|    10.00|
+ |12.A|   2 |EC-FR||End cap floor rail|||     4.00|     8.00|
+ |13.A|   2 |QV-60420||Door stoppers|||     8.00|    16.00|
+ |||||||||__________________|
+ |||||Subtotal||||   289.00|
+line:  
+table noheader
+  text2: Colours
+ |G001|Lacquered glass white|Z003|Natural aluminium|
+ |U702|Zoom cashmere grey|||
+line:  
+table noheader
+ |||||Transport cost||||€    95.00|
+table noheader
+ |||||Installation cost||||€   150.00|
+table noheader
+ |||||||||__________________|
+ |||||Total in Euro including VAT (21%)||||€   534.00|
+VAR_DBL_TOTAL_PRICE=534
+)";
+    EXPECT_EQ(systems_block(), golden);
+
+    // The other segment pricing: the door line carries the dearer side's code
+    // and price of its dearest segment; the segment lines print no price.
+    current_order_settings.segment_price_method = false;
+    std::string old_method = golden;
+    for (const auto& [was, is] : std::vector<std::pair<std::string, std::string>>{
+             {" |2.A|   1 ||F021|Sliding door|Z003|1015  x 2340  x   35 |||",
+              " |2.A|   1 |DS-RV-24-GL|F021|Sliding door|Z003|1015  x 2340  x   35 |    68.00|    68.00|"},
+             {"Front side:sanded|G001| 995  x 2320 |    68.00|    68.00|", "Front side:sanded|G001| 995  x 2320 |||"},
+             {" |3.A||DS-RV-24-GL||Segment 1", " |3.A||||Segment 1"},
+             {" |6.A|   1 ||F021|Sliding door|Z003|1015  x 2340  x   35 |||",
+              " |6.A|   1 |DS-RV-24-PN|F021|Sliding door|Z003|1015  x 2340  x   35 |    42.00|    42.00|"},
+             {" |7.A||DS-RV-24-PN||Segment 1, height: 234.|U702| 995  x 2318 |    42.00|    42.00|",
+              " |7.A||||Segment 1, height: 234.|U702| 995  x 2318 |||"}}) {
+        const std::size_t at = old_method.find(was);
+        ASSERT_NE(at, std::string::npos) << was;
+        old_method.replace(at, was.size(), is);
+    }
+    EXPECT_EQ(systems_block(), old_method);
+}
+
+// A top-hung Vantor system under a ceiling rail sloped at its left end: one
+// rail for each track, described by the rail itself, priced at the blend of
+// its plain and developed lengths, with the lengths of its parts told below
+// it; the doors carry the line's top-hung charge.
+TEST_F(door_order, a_vantor_system_under_a_sloped_ceiling_rail_tells_its_parts)
+{
+    add_system("qrv_vantor_hanging");
+    ASSERT_FALSE(HasFatalFailure());
+    // 58 m of rail: one piece plain, two pieces developed with the slope and its 500 mm.
+    ceiling->set_size(vector3<int>(58000, 460, doors::get_ceiling_rail_depth(2)));
+    ceiling->set_slope(0, zel::slope(8000, 4000));
+    // Plain: 1 piece at 34; developed: 2 at 34; ceil(34 / 3 + 68 x 2 / 3) = 57 for each track.
+    EXPECT_EQ(systems_block(), R"(title: Sliding-door systems
+line:  
+table noheader
+  text2: Vantor Sliding door A
+ |Opening width|2000 mm (0/0/0)|Opening height|2400 mm (0/0/0)|
+ |System type|Top-hung|||
+ |Number of doors|2|Number of overlaps|1|
+ |Overlap|30 mm|Profile type|test_style_profile|
+line:  
+table
+ |1.A|   2 |CR-2|F001|Ceiling rail|Z003|6417  x   46  x   96 |    57.00|   114.00|
+ |||||< 800, ^ 400|||||
+ |||||Ceiling rail: left slope - 917mm / top - 5000mm|||||
+ |2.A|   2 |||Sliding door|Z003|1015  x 2326  x   35 |||
+ |3.A||DS-VA-24-PN||Segment 1, height: 232.|A003|1015  x 2326 |    44.00|    88.00|
+ |4.A|   2 |QV-61020||Extra charge test_style_profile Top-hung|||    35.00|    70.00|
+ |5.A|||| |||||
+ |6.A|   2 |EC-STD||End cap|||     5.00|    10.00|
+ |7.A|   2 |EC-FR||End cap floor rail|||     4.00|     8.00|
+ |||||||||__________________|
+ |||||Subtotal||||   290.00|
+line:  
+table noheader
+  text2: Colours
+ |A003|White|Z003|Natural aluminium|
+line:  
+table noheader
+ |||||Transport cost||||€    95.00|
+table noheader
+ |||||Installation cost||||€   150.00|
+table noheader
+ |||||||||__________________|
+ |||||Total in Euro including VAT (21%)||||€   535.00|
+VAR_DBL_TOTAL_PRICE=535
+)");
+}
+
+// ---- Rules as tables ----
+
+TEST(door_order_rules, the_opening_text_prints_each_deviation_in_tenths_truncated)
+{
+    EXPECT_EQ(printer::opening_text(20000, -7, 0, 15), "2000 mm (0/0/1)") << "bottom, centre, top";
+    EXPECT_EQ(printer::opening_text(24005, -19, 19, 20), "2401 mm (-1/1/2)") << "whole mm; towards zero";
+}
+
+TEST(door_order_rules, a_sloped_rail_costs_a_third_plain_and_two_thirds_developed_rounded_up)
+{
+    const util::price on_request = util::price::on_request();
+    EXPECT_EQ(printer::blended_rail_price(util::decimal(60), util::decimal(80)), util::price(util::decimal(74)));
+    EXPECT_EQ(printer::blended_rail_price(util::decimal(60), util::decimal(60)), util::price(util::decimal(60)));
+    EXPECT_EQ(printer::blended_rail_price(on_request, util::decimal(80)), on_request);
+    EXPECT_EQ(printer::blended_rail_price(util::decimal(60), on_request), on_request);
+}
+
+struct door_order_percentages : catalogue
+{
+    void SetUp() override
+    {
+        provide_data();
+        start();
+    }
+};
+
+TEST_F(door_order_percentages, a_percentage_line_rounds_up_and_names_the_absolute_percent)
+{
+    const struct
+    {
+        int percent;
+        util::price amount;
+        const char* description;
+        const char* price;
+    } cases[] = {
+        {-10, *util::decimal::parse("255.50"), "Door height discount: 10%", "-25"},
+        {15, *util::decimal::parse("100.01"), "Door height discount: 15%", "16"},
+        {10, util::price::on_request(), "Door height discount: 10%", "on request"},
+        {0, util::decimal(80), "Door height discount: 0%", "0"},
+    };
+    for (const auto& c : cases) {
+        const refcount_ptr<article_entry> line =
+            printer::make_percentage_entry("PRN_DISCOUNT_DOOR_HEIGHT", c.percent, c.amount);
+        EXPECT_EQ(line->get_description(), c.description) << c.percent;
+        EXPECT_EQ(line->get_price().to_string(), c.price) << c.percent;
+        EXPECT_EQ(line->get_article_code(), "");
+    }
+}
+
+// The height rules of a line by the opening's height: the discount up to
+// 1400 mm, the surcharge of the lines that have one when both the opening
+// and the door (500 lower here) are above the line's threshold.
+TEST_F(door_order, the_height_rules_follow_the_line_and_the_opening)
+{
+    const struct
+    {
+        const char* line;
+        int height;
+        const char* expected; // "" when neither rule applies
+    } cases[] = {
+        {"qrv_rundvik_rolling", 14000, "Door height discount: 10%"},
+        {"qrv_rundvik_rolling", 14001, ""},
+        {"qrv_rundvik_rolling", 27910, ""},
+        {"qrv_ostrel_rolling", 28300, ""},
+        {"qrv_ostrel_rolling", 28400, "Door height surcharge: 15%"},
+        {"qrv_dalentstd_rolling", 14000, "Door height discount: 10%"},
+    };
+    for (const auto& c : cases) {
+        space.clear();
+        segments.clear();
+        add_system(c.line, c.height);
+        ASSERT_FALSE(HasFatalFailure());
+        const std::string text = order_text();
+        const bool discount = text.find("Door height discount") != std::string::npos;
+        const bool surcharge = text.find("Door height surcharge") != std::string::npos;
+        if (*c.expected) {
+            EXPECT_NE(text.find(c.expected), std::string::npos) << c.line << " " << c.height << "\n" << text;
+            EXPECT_NE(discount, surcharge) << c.line << " " << c.height;
+        } else {
+            EXPECT_FALSE(discount || surcharge) << c.line << " " << c.height << "\n" << text;
+        }
+    }
+}
+
+// The Ostrel surcharge is 15 % of the door's segments, rounded up; the
+// Dalent line reads its damper under the "_DALENT" key and gives 2 ends x 3
+// tracks end stops.
+TEST_F(door_order, the_line_descriptor_decides_surcharge_amounts_dalent_keys_and_end_stop_counts)
+{
+    add_system("qrv_ostrel_rolling", 28400);
+    ASSERT_FALSE(HasFatalFailure());
+    std::string text = order_text();
+    EXPECT_NE(text.find("|Door height surcharge: 15%|||     8.00|    16.00|"), std::string::npos)
+        << "15 % of DS-OS-28-PN at 52, rounded up, for each of the two doors\n" << text;
+
+    space.clear();
+    segments.clear();
+    add_system("qrv_dalentstd_rolling");
+    ASSERT_FALSE(HasFatalFailure());
+    ceiling->set_track_count(3);
+    frame->set_track_count(3);
+    ceiling->set_cap(false, true);
+    ceiling->set_cap(true, true);
+    group->get_door(0)->set_damper(false, true);
+    text = order_text();
+    EXPECT_NE(text.find("|QV-D60580||Rail damper (left)|"), std::string::npos) << text;
+    EXPECT_NE(text.find("|   6 |EC-STD||Door end stop Dalent|"), std::string::npos) << text;
+    EXPECT_EQ(text.find("End cap with stopper"), std::string::npos) << "Dalent end caps are end stops";
+}
+
+TEST_F(door_order, zoom_colours_are_charged_once_per_colour_code_of_a_door)
+{
+    add_system("qrv_rundvik_rolling");
+    ASSERT_FALSE(HasFatalFailure());
+    const refcount_ptr<zel::object_color> z1 = colour("COL_ZOOM_U702_KASJMIR");
+    segments[0]->set_color(z1);
+    segments[0]->set_has_back_color(true);
+    segments[0]->set_back_color(z1);
+    auto* filling = dynamic_cast<doors::segmented_filling*>(group->get_door(0)->get_filling());
+    auto* second = new doors::segment(&catalogue_translations);
+    filling->add_segment(second);
+    second->set_color(colour("COL_ZOOM_H1150_ST10"));
+    const std::string text = order_text();
+    EXPECT_NE(text.find("|   2 |QV-60330||Zoom colour surcharge|||     5.00|    10.00|"), std::string::npos)
+        << "Z1, Z1 (back) and Z2: two lines merged into one of quantity 2\n" << text;
+}
+
+// A segment's decor profiles of one face are one line made from the first
+// of them, counting the listed ones that are no sunken border.
+TEST_F(door_order, the_decor_profiles_of_a_face_are_one_line_of_the_listed_plain_ones)
+{
+    add_system("qrv_rundvik_rolling");
+    ASSERT_FALSE(HasFatalFailure());
+    doors::segment& s = *segments[0];
+    auto* first = new doors::decor_profile(&catalogue_translations);
+    auto* sunken = new doors::sunken_border_profile(&catalogue_translations);
+    auto* unlisted = new doors::decor_profile(&catalogue_translations);
+    auto* last = new doors::decor_profile(&catalogue_translations);
+    for (zel::object* p : std::initializer_list<zel::object*>{first, sunken, unlisted, last}) {
+        s.add_profile(0, p);
+    }
+    unlisted->set_listed(false);
+    refcount_ptr<article_entry_tree_builder> tree = printer::make_section_tree();
+    article_entry parent;
+    printer::add_decor_profile_lines(*group->get_door(0), parent, tree);
+    ASSERT_EQ(parent.get_child_count(), 1);
+    const refcount_ptr<article_entry> line = parent.get_child(0);
+    EXPECT_EQ(line->get_quantity(), 2) << "four profiles: one sunken border, one not listed";
+    EXPECT_EQ(line->get_description(), first->get_display_name() + " Front");
+    ASSERT_EQ(line->get_ref_objects().size(), 1u);
+    EXPECT_EQ(line->get_ref_objects()[0].object, first);
+
+    article_entry none;
+    printer::add_decor_profile_lines(*group->get_door(1), none, tree);
+    EXPECT_EQ(none.get_child_count(), 0) << "a segment without decor profiles";
+}
+
+// A short-tube cover takes the tube rule's article only when that one costs
+// more than its own; either price unknown keeps its own.
+struct tube_cover_case
+{
+    const char* rule_price; // of the rule's code "CV-TUBE-S"; null: no price row
+    const char* code;
+    const char* price;
+};
+
+struct door_order_tube_cover : door_order, ::testing::WithParamInterface<tube_cover_case>
+{
+    std::vector<std::string> extra_sql() const override
+    {
+        std::vector<std::string> sql = {
+            "INSERT INTO \"Subcodes\" (\"SubCodeID\", \"SubCodeType\") VALUES ('MC_TEST_SHORT_TUBE', 0);",
+            "INSERT INTO \"SubcodesAtomic\" (\"SubCodeID\", \"Code\") VALUES ('MC_TEST_SHORT_TUBE', 'CV-OWN');",
+            "INSERT INTO \"MasterCodes\" (\"MasterCodeID\", \"ObjectTypeID\") VALUES "
+            "('MC_TEST_SHORT_TUBE', 'qrv_cover_short_tube');",
+            "INSERT INTO \"Prices\" (\"ArticleID\", \"Price\") VALUES ('CV-OWN', 40);",
+            "DELETE FROM \"Prices\" WHERE \"ArticleID\" = 'CV-TUBE-S';"};
+        if (GetParam().rule_price) {
+            sql.push_back(std::string("INSERT INTO \"Prices\" (\"ArticleID\", \"Price\") VALUES ('CV-TUBE-S', ") +
+                          GetParam().rule_price + ");");
+        }
+        return sql;
+    }
+};
+
+TEST_P(door_order_tube_cover, a_tube_cover_takes_the_dearer_of_its_own_and_the_tube_rule_s_article)
+{
+    add_system("qrv_rundvik_rolling");
+    ASSERT_FALSE(HasFatalFailure());
+    doors::door& d = *group->get_door(0);
+    doors::base_profile* left = d.get_side_profile(false);
+    ASSERT_NE(left, nullptr);
+    auto* cover = new doors::cover_short_tube(&catalogue_translations);
+    ASSERT_TRUE(left->add_child_object(cover));
+    refcount_ptr<article_entry_tree_builder> tree = printer::make_section_tree();
+    article_entry parent;
+    printer::add_cover_lines(d, parent, tree);
+    ASSERT_EQ(parent.get_child_count(), 1);
+    const refcount_ptr<article_entry> line = parent.get_child(0);
+    EXPECT_EQ(line->get_article_code(), GetParam().code);
+    EXPECT_EQ(line->get_price().to_string(), GetParam().price);
+    const std::string place = left->get_side() == 1 ? "front left" : "front right";
+    EXPECT_EQ(line->get_description(),
+              cover->get_display_name() + " " + place + " " + catalogue_translations["ODN_TUBE_BLOCK"] + " (" +
+                  (cover->get_block_color() ? cover->get_block_color()->get_color_code() : std::string()) + ") " + place)
+        << "the place after the cover's name and again after the tube block";
+}
+
+INSTANTIATE_TEST_SUITE_P(prices, door_order_tube_cover,
+                         ::testing::Values(tube_cover_case{"55", "CV-TUBE-S", "55"},
+                                           tube_cover_case{"30", "CV-OWN", "40"},
+                                           tube_cover_case{nullptr, "CV-OWN", "40"}));
+
+// The Dornik line lists a door as a line without price followed by one
+// priced line per segment, the last first; a segment with its own back
+// colour shows "front+back", one whose back colour is its front colour the
+// front alone.
+TEST_F(door_order, a_dornik_door_lists_its_segments_last_first_with_front_and_back_colours)
+{
+    add_system("qrv_dornik_rolling");
+    ASSERT_FALSE(HasFatalFailure());
+    auto* filling = dynamic_cast<doors::segmented_filling*>(group->get_door(0)->get_filling());
+    ASSERT_NE(filling, nullptr);
+    for (int i = 0; i < 2; ++i) {
+        auto* more = new doors::segment(&catalogue_translations);
+        filling->add_segment(more);
+        more->set_size(segments[0]->get_size());
+        segments.insert(segments.begin() + 1 + i, more);
+    }
+    const struct
+    {
+        const char* front;
+        const char* back; // null: none of its own
+        const char* shown;
+    } colours[] = {{"COL_Z001_WIT", nullptr, "Z001"},
+                   {"COL_Z001_WIT", "COL_Z002_ZWART", "Z001+Z002"},
+                   {"COL_Z002_ZWART", "COL_Z002_ZWART", "Z002"}};
+    for (int i = 0; i < 3; ++i) {
+        doors::segment* seg = filling->get_segment(static_cast<unsigned>(i));
+        seg->set_color(colour(colours[i].front));
+        if (colours[i].back) {
+            seg->set_has_back_color(true);
+            seg->set_back_color(colour(colours[i].back));
+        }
+    }
+    const std::string text = order_text();
+    const std::size_t door = text.find("|Sliding door|");
+    ASSERT_NE(door, std::string::npos) << text;
+    const std::string door_row = text.substr(door, text.find('\n', door) - door);
+    EXPECT_EQ(door_row.substr(door_row.size() - 2), "||") << "the door line has no price: " << door_row;
+    std::size_t at = door;
+    for (int i = 2; i >= 0; --i) {
+        const std::size_t next = text.find(std::string("|") + colours[i].shown + "|", at);
+        EXPECT_NE(next, std::string::npos) << "segment " << i << " after the one before it\n" << text;
+        at = next == std::string::npos ? at : next + 1;
+    }
+}
+
+// A Caravo door's segments carry the shares of the door its dividers give
+// them: each segment line costs its share of the segment's price.
+struct door_order_caravo : door_order
+{
+    std::vector<std::string> extra_sql() const override
+    {
+        return {"INSERT INTO \"Prices\" (\"ArticleID\", \"Price\") VALUES ('DS-XX-24-PN', 50);"};
+    }
+};
+
+TEST_F(door_order_caravo, a_caravo_segment_costs_its_share_of_the_door)
+{
+    add_system("qrv_caravo_rolling");
+    ASSERT_FALSE(HasFatalFailure());
+    const struct
+    {
+        double share;
+        const char* price;
+    } cases[] = {{0.4, "20"}, {1.0, "50"}, {0.0, "0"}, {0.25, "12.5"}};
+    for (const auto& c : cases) {
+        doors::segment& s = *segments[0];
+        s.set_flag(doors::FLAG_USE_PRECALCULATED_PRICEFACTORS);
+        s.set_price_factor(c.share);
+        EXPECT_EQ(printer::get_proportional_segment_price(s, {}).to_string(), c.price) << c.share;
+        refcount_ptr<article_entry_tree_builder> tree = printer::make_section_tree();
+        article_entry parent;
+        EXPECT_EQ(printer::add_filling_segment_lines(group->get_door(0)->get_filling(), parent, tree, {}).to_string(),
+                  c.price)
+            << c.share;
+        ASSERT_EQ(parent.get_child_count(), 1);
+        EXPECT_EQ(parent.get_child(0)->get_article_code(), "DS-XX-24-PN");
+    }
+}
+
+// A rolling system next to other systems: an angle piece for each
+// neighbour and a corner connector towards the left one, the floor rail's
+// variant in the rail set's text; a system standing alone gets none.
+TEST_F(door_order, the_rail_set_takes_angle_pieces_and_a_corner_connector_by_its_neighbours)
+{
+    const struct
+    {
+        bool left;
+        bool right;
+        int angles; // 0: no angle line
+        bool connector;
+    } cases[] = {{false, false, 0, false}, {false, true, 1, false}, {true, false, 1, true}, {true, true, 2, true}};
+    for (const auto& c : cases) {
+        space.clear();
+        segments.clear();
+        add_system("qrv_rundvik_rolling");
+        ASSERT_FALSE(HasFatalFailure());
+        auto* other = new doors::system(&catalogue_translations);
+        space.add_object(other);
+        system->set_neighbour(false, c.left ? other : nullptr);
+        system->set_neighbour(true, c.right ? other : nullptr);
+        refcount_ptr<article_entry_tree_builder> tree = printer::make_section_tree();
+        printer::add_rail_set_lines(*system, tree);
+        const refcount_ptr<article_entry> group = tree->get_root();
+        ASSERT_EQ(group->get_child_count(), 1) << c.left << c.right;
+        const refcount_ptr<article_entry> rail = group->get_child(0);
+        std::vector<std::string> children;
+        for (int i = 0; i < rail->get_child_count(); ++i) {
+            children.push_back(rail->get_child(i)->get_article_code() + " x" +
+                               std::to_string(rail->get_child(i)->get_quantity()));
+        }
+        std::vector<std::string> expected;
+        if (c.angles > 0) {
+            expected.push_back("QV-60270 x" + std::to_string(c.angles));
+        }
+        if (c.connector) {
+            expected.push_back("QV-60280 x1");
+        }
+        EXPECT_EQ(children, expected) << c.left << c.right;
+        const bool variant = rail->get_description().find(", " + catalogue_translations["ODN_FLOOR_RAIL_NORMAL"]) !=
+                             std::string::npos;
+        EXPECT_EQ(variant, c.left || c.right) << rail->get_description();
+    }
+}
+
+// ---- What the lines cannot price ----
+
+// A door in error state 2 prints its price on request, and so do the totals.
+TEST_F(door_order, a_door_in_error_state_2_is_on_request_and_so_are_the_totals)
+{
+    add_system("qrv_rundvik_rolling");
+    ASSERT_FALSE(HasFatalFailure());
+    group->get_door(1)->set_error(2, "ERR_DOOR_TOO_WIDE");
+    const std::string text = order_text();
+    const std::size_t second = text.find("|5.A|   1 ||F021|Sliding door|");
+    ASSERT_NE(second, std::string::npos) << text;
+    EXPECT_EQ(text.substr(second, text.find('\n', second) - second).rfind("|on request|on request|"),
+              text.find('\n', second) - second - 23)
+        << "the second door's line\n" << text;
+    EXPECT_NE(text.find("on request"), std::string::npos);
+    EXPECT_EQ(text.find("VAR_DBL_TOTAL_PRICE"), std::string::npos) << "no known total\n" << text;
+}
+
+// Systems and doors missing a part the lines need: an emphasised line on
+// request, the part named in the log, the other systems' lines kept.
+TEST_F(door_order, a_system_or_door_missing_a_part_is_told_on_request_and_the_rest_kept)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void(door_order&)> break_it;
+        const char* logged;
+        bool priced = false; // the gap costs nothing: the total stays known
+    } cases[] = {
+        {"unknown product line", [](door_order& t) { t.system->set_collection_id("qrv_nonesuch"); },
+         "no product line (collection id \"qrv_nonesuch\")"},
+        {"no frame", [](door_order& t) { t.system->set_inner_system(new doors::inner_system(&catalogue_translations)); },
+         "has no frame"},
+        {"no ceiling rail", [](door_order& t) { t.frame->set_ceiling_rail(nullptr); }, "has no ceiling rail"},
+        {"no floor rail", [](door_order& t) { t.frame->set_floor_rail(nullptr); }, "has no floor rail"},
+        {"no door group", [](door_order& t) { t.frame->set_door_group(nullptr); }, "has no door group"},
+        {"a door without filling", [](door_order& t) { t.group->get_door(0)->set_filling(nullptr); },
+         "has no segmented filling"},
+        {"a door without side profiles",
+         [](door_order& t) {
+             doors::door* d = t.group->get_door(0);
+             d->delete_child(d->get_side_profile(false));
+             d->delete_child(d->get_side_profile(true));
+         },
+         "has no left side profile", true},
+        {"a door on a track the rail lacks", [](door_order& t) { t.group->get_door(1)->set_track_index(2); },
+         "runs on track 2 of a frame of 2 tracks"},
+        {"a segment share above 1",
+         [](door_order& t) {
+             t.segments[1]->set_flag(doors::FLAG_USE_PRECALCULATED_PRICEFACTORS);
+             t.segments[1]->set_price_factor(1.5);
+         },
+         "has the share 1.500000 of its door, outside 0 to 1"},
+    };
+    for (const auto& c : cases) {
+        space.clear();
+        segments.clear();
+        add_system("qrv_rundvik_rolling");
+        ASSERT_FALSE(HasFatalFailure());
+        doors::system_options options = system->get_options();
+        options.set_stoppers(2);
+        system->set_options(options);
+        c.break_it(*this);
+        std::string text;
+        ASSERT_NO_THROW(text = order_text()) << c.name;
+        EXPECT_NE(text.find("title: Sliding-door systems"), std::string::npos) << c.name;
+        EXPECT_EQ(text.find("on request") == std::string::npos, c.priced) << c.name << "\n" << text;
+        EXPECT_EQ(text.find("VAR_DBL_TOTAL_PRICE") != std::string::npos, c.priced) << c.name << "\n" << text;
+        if (!c.priced) {
+            EXPECT_NE(text.find("\n!|"), std::string::npos) << c.name << ": an emphasised line tells it\n" << text;
+        }
+        EXPECT_TRUE(log.contains(c.logged)) << c.name << "\n" << log.text();
+        EXPECT_NE(text.find("Door stoppers"), std::string::npos) << c.name << ": the system's other lines stay";
+    }
+}
+
+TEST_F(door_order, building_the_document_adds_and_removes_no_object)
+{
+    add_system("qrv_rundvik_rolling");
+    ASSERT_FALSE(HasFatalFailure());
+    segments[0]->set_color(colour("COL_G001_GELAKT_WIT"));
+    segments[0]->set_sanded(0, true);
+    std::vector<std::string> before;
+    for (auto it = space.get_objectmap_begin(); it != space.get_objectmap_end(); ++it) {
+        before.push_back(it->first);
+    }
+    order_text();
+    order_text();
+    std::vector<std::string> after;
+    for (auto it = space.get_objectmap_begin(); it != space.get_objectmap_end(); ++it) {
+        after.push_back(it->first);
+    }
+    EXPECT_EQ(after, before);
+}
+
+// The finish rules keep a line whose price the catalogue lacks on request;
+// only a price of 0 drops it.
+struct door_order_unpriced_finish : door_order
+{
+    std::vector<std::string> extra_sql() const override
+    {
+        return {"DELETE FROM \"Prices\" WHERE \"ArticleID\" = 'SEG-SAND';",
+                "UPDATE \"Prices\" SET \"Price\" = 0 WHERE \"ArticleID\" = 'SEG-BAROK';"};
+    }
+};
+
+TEST_F(door_order_unpriced_finish, a_finish_without_price_stays_on_request_and_a_free_one_is_dropped)
+{
+    add_system("qrv_rundvik_rolling");
+    ASSERT_FALSE(HasFatalFailure());
+    segments[0]->set_color(colour("COL_G001_GELAKT_WIT"));
+    segments[0]->set_sanded(0, true);
+    segments[1]->set_color(colour("COL_G001_GELAKT_WIT"));
+    segments[1]->set_baroque(1, true);
+    const std::string text = order_text();
+    EXPECT_NE(text.find("|   1 |SEG-SAND||Sanded|||on request|on request|"), std::string::npos) << text;
+    EXPECT_EQ(text.find("SEG-BAROK"), std::string::npos) << "free: no line\n" << text;
+    EXPECT_EQ(text.find("VAR_DBL_TOTAL_PRICE"), std::string::npos);
+}
+
+// The colour groups of the one-side warnings are looked up for each
+// document: a catalogue that has no vinyl group at first and gets one later
+// (a reload) warns from then on.
+TEST_F(door_order, the_one_side_warnings_look_their_colour_groups_up_per_document)
+{
+    add_system("qrv_rundvik_rolling");
+    ASSERT_FALSE(HasFatalFailure());
+    const refcount_ptr<zel::object_color> panel = colour("COL_ZOOM_U702_KASJMIR");
+    segments[0]->set_color(panel);
+    zel::get_color_group_repos().erase("VINYL");
+    EXPECT_EQ(order_text().find("Note: vinyl is one-sided"), std::string::npos);
+    refcount_ptr<zel::color_group> vinyl(new zel::color_group("VINYL"));
+    vinyl->add_color(panel, 10);
+    zel::get_color_group_repos()["VINYL"] = vinyl;
+    const std::string text = order_text();
+    EXPECT_NE(text.find("!|||||Note: vinyl is one-sided"), std::string::npos) << text;
+}
+
+} // namespace catalogue_order_door_systems_test
+} // namespace qrvtest
