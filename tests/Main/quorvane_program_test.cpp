@@ -944,7 +944,8 @@ TEST_F(quorvane_program, AnEndSideMeasuredCancelledAndDraggedIntoANewDistanceCom
     // its wall W1 (z = 0, x 1750 mm) at pixel (610, 60): an end side at x
     // 1500 mm stands at pixel x 579 and reaches 600 mm into the room. The
     // drag takes it off the wall; the back distance 0 puts it back there.
-    script = "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab frRundvikPaneling1; wait 800; "
+    script = "wait 1500; await TfRoomHeight; key Return; await none; "
+             "click ROOM_SQUARE_3500; wait 800; showtab frRundvikPaneling1; wait 800; "
              "click frRundvikPaneling1/sbEndSide; wait 500; item mi22mm; wait 500; "
              "moveto render_panel 717 70; wait 300; clickat render_panel 717 70; await fInteriorMeasure; wait 500; "
              "click fInteriorMeasure/cbxDepth; key SelectAll; type 600; key Return; wait 300; "
