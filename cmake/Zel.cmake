@@ -36,8 +36,24 @@ function(zel_add_test_pch)
     <gtest/gtest.h> <gmock/gmock.h> <string> <vector> <map> <memory> <filesystem> <sstream> <fstream>)
 endfunction()
 
+# Test sources share the units of a target in batches of even size: a unit of
+# test code spends most of its time generating the GoogleTest and library
+# templates that all its files use, so fewer units build that code fewer times
+# (the suites of several units compiled 15 % faster in units of up to 24 than
+# of 12). Each test file keeps its names in a namespace of its own.
+set(ZEL_TEST_UNITY_BATCH_SIZE 24)
+
 # zel_test_code(<target>): the settings of test code.
 function(zel_test_code name)
+  # Batches of even size, at most ZEL_TEST_UNITY_BATCH_SIZE sources each.
+  get_target_property(sources ${name} SOURCES)
+  list(FILTER sources INCLUDE REGEX "\\.(cpp|cxx|cc)$")
+  list(LENGTH sources count)
+  if(count GREATER 0)
+    math(EXPR units "(${count} + ${ZEL_TEST_UNITY_BATCH_SIZE} - 1) / ${ZEL_TEST_UNITY_BATCH_SIZE}")
+    math(EXPR batch "(${count} + ${units} - 1) / ${units}")
+    set_target_properties(${name} PROPERTIES UNITY_BUILD_BATCH_SIZE ${batch})
+  endif()
   # Test code is compiled without optimisation (the code under test keeps its
   # own flags): it halves the suites' build time.
   target_compile_options(${name} PRIVATE ${ZEL_TEST_COMPILE_OPTIONS})
@@ -68,8 +84,15 @@ function(zel_add_test_objects name)
   zel_test_code(${name})
 endfunction()
 
-# At most this many program runs at a time (zel_add_gtest(... PROGRAM_RUNS)).
-set(ZEL_PROGRAM_RUN_LOCKS 3)
+# At most this many program runs at a time (zel_add_gtest(... PROGRAM_RUNS)):
+# the slots of the ctest resource "program_runs" in build/program_runs.json,
+# the resource file that scripts/test hands to ctest.
+# A ctest run without the file runs them as its jobs allow.
+set(ZEL_PROGRAM_RUN_SLOTS 4)
+set(ZEL_PROGRAM_RUNS_FILE ${CMAKE_BINARY_DIR}/program_runs.json)
+file(WRITE ${ZEL_PROGRAM_RUNS_FILE}
+  "{\"version\": {\"major\": 1, \"minor\": 0},\n"
+  " \"local\": [{\"program_runs\": [{\"id\": \"0\", \"slots\": ${ZEL_PROGRAM_RUN_SLOTS}}]}]}\n")
 
 # zel_add_gtest(<name> LABELS ... SOURCES ... [LIBS ...] [ENVIRONMENT ...] [RESOURCE_LOCK <name>] [RUN_SERIAL]
 #               [PROCESSORS <n>] [PROGRAM_RUNS])
@@ -101,23 +124,12 @@ function(zel_add_gtest name)
   endif()
   # Tests that run the program and mostly wait for it: ctest starts them
   # first (a clean build's first run knows no test's time, and these are the
-  # longest), but each holds one of ZEL_PROGRAM_RUN_LOCKS locks in turn, so
-  # that at most that many run at a time and the many short tests keep the
-  # cores busy beside them.
-  set(run_locks "")
-  set(locks_before "")
-  if(ARG_RESOURCE_LOCK)
-    set(locks_before "${ARG_RESOURCE_LOCK};")
-  endif()
+  # longest), each taking one slot of the resource "program_runs" while it
+  # runs, so that at most ZEL_PROGRAM_RUN_SLOTS run at a time (whichever come
+  # next as slots free up) and the many short tests keep the cores busy
+  # beside them.
   if(ARG_PROGRAM_RUNS)
-    string(APPEND properties " COST 100")
-    set(run_locks
-      "  set(zel_run 0)\n"
-      "  foreach(zel_test IN LISTS ${name}_TESTS)\n"
-      "    math(EXPR zel_lock \"\${zel_run} % ${ZEL_PROGRAM_RUN_LOCKS}\")\n"
-      "    set_tests_properties(\${zel_test} PROPERTIES RESOURCE_LOCK \"${locks_before}program_run_\${zel_lock}\")\n"
-      "    math(EXPR zel_run \"\${zel_run} + 1\")\n"
-      "  endforeach()\n")
+    string(APPEND properties " COST 100 RESOURCE_GROUPS program_runs:1")
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
@@ -127,7 +139,6 @@ function(zel_add_gtest name)
   file(WRITE "${properties_file}"
     "if(NOT \"\${${name}_TESTS}\" STREQUAL \"\")\n"
     "  set_tests_properties(\${${name}_TESTS} PROPERTIES ${properties})\n"
-    ${run_locks}
     "endif()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${properties_file}")
 endfunction()

@@ -81,6 +81,11 @@ protected:
         run_result result{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, {}, {}};
         result.log = zeltest::log_file_lines(root / "logs" / "debug.log");
         fs::remove(root / "logs" / "debug.log");
+        // A step that waits for what never comes plays on after 20 s in a state
+        // the script did not mean (a question still open, say).
+        for (const std::string& line : result.log) {
+            EXPECT_EQ(line.find("Test hook: await timed out"), std::string::npos) << line;
+        }
         std::ifstream in(output);
         result.output.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         return result;
@@ -180,7 +185,8 @@ TEST_F(quorvane_program, AnEndSidePlacedColouredAndSavedComesBackWithItsColourAn
     const fs::path design = dir.path() / "end_side.xml";
     // The plan view shows the room of 3500 mm at about 8 mm a pixel, its wall
     // W1 (z = 0) along the top at y 67: the click 3 pixels below it snaps there.
-    script = "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab frRundvikPaneling1; wait 800; "
+    script = "wait 1500; await TfRoomHeight; key Return; await none; "
+             "click ROOM_SQUARE_3500; wait 800; showtab frRundvikPaneling1; wait 800; "
              "click frRundvikPaneling1/sbEndSide; wait 500; item mi22mm; wait 500; "
              "moveto render_panel 717 70; wait 300; clickat render_panel 717 70; await fInteriorMeasure; wait 500; "
              "click fInteriorMeasure/cbxHeight; key SelectAll; type 2400; key Return; wait 300; "
@@ -938,7 +944,8 @@ TEST_F(quorvane_program, AnEndSideMeasuredCancelledAndDraggedIntoANewDistanceCom
     // its wall W1 (z = 0, x 1750 mm) at pixel (610, 60): an end side at x
     // 1500 mm stands at pixel x 579 and reaches 600 mm into the room. The
     // drag takes it off the wall; the back distance 0 puts it back there.
-    script = "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab frRundvikPaneling1; wait 800; "
+    script = "wait 1500; await TfRoomHeight; key Return; await none; "
+             "click ROOM_SQUARE_3500; wait 800; showtab frRundvikPaneling1; wait 800; "
              "click frRundvikPaneling1/sbEndSide; wait 500; item mi22mm; wait 500; "
              "moveto render_panel 717 70; wait 300; clickat render_panel 717 70; await fInteriorMeasure; wait 500; "
              "click fInteriorMeasure/cbxDepth; key SelectAll; type 600; key Return; wait 300; "
@@ -1420,7 +1427,8 @@ TEST_F(quorvane_program, TheDesignAssistantsAreOnFromTheStartAndTheDeveloperSwit
         return "trigger aSaveAs; await QFileDialog; wait 2000; type " + file.string() +
                "; wait 500; key Return; await none; wait 1000; ";
     };
-    script = "wait 1500; click ROOM_SQUARE_3500; wait 800; trigger miDevSettings; wait 1000; "
+    script = "wait 1500; await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 800; "
+             "trigger miDevSettings; wait 1000; "
              "checked fDevSettings/cbAssistants; " +
              save_as(on) + "click fDevSettings/cbAssistants; wait 800; checked fDevSettings/cbAssistants; " +
              save_as(off) + "trigger aExit; await QMessageBox; key N; await none";
@@ -1448,7 +1456,8 @@ TEST_F(quorvane_program, TheDesignAssistantsAreOnFromTheStartAndTheDeveloperSwit
 TEST_F(quorvane_program, AnEndSideOfThe18mmBoardGetsItsBoardsArticleCode)
 {
     set_language("English");
-    script = "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab frRundvikPaneling1; wait 800; "
+    script = "wait 1500; await TfRoomHeight; key Return; await none; "
+             "click ROOM_SQUARE_3500; wait 800; showtab frRundvikPaneling1; wait 800; "
              "click frRundvikPaneling1/sbEndSide; wait 500; item mi18mm; wait 500; "
              "moveto render_panel 717 70; wait 300; clickat render_panel 717 70; await fInteriorMeasure; wait 500; "
              "click fInteriorMeasure/sbOK; await none; wait 800; design; "
@@ -2879,7 +2888,8 @@ TEST_F(quorvane_program, TheDoorFramesMeasureColourAndPlaceEndSidesAndTheDesignK
     fs::remove(colours);
     fs::remove(artifacts / "door_frames.txt");
     const fs::path design = dir.path() / "door_frames.xml";
-    script = "wait 1500; click ROOM_SQUARE_3500; wait 800; " + pictures + "texts door_frames.txt; " +
+    script = "wait 1500; await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 800; " +
+             pictures + "texts door_frames.txt; " +
              "choose frOstrelDoors1/frDoors1/cmbDoorType Top-hung; wait 1200; "
              "click frOstrelDoors1/frDoors1/sbDoorMeasure; wait 500; "
              "moveto render_panel 394 285; wait 300; clickat render_panel 394 285; wait 300; "

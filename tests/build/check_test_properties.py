@@ -2,7 +2,8 @@
 """Checks that ctest gives every test of a suite the properties its zel_add_gtest
 declares, for the kinds of value that have gone missing before: two labels,
 several environment variables, properties declared after such a list, and the
-locks that let only a few program runs run at a time.
+slot of the resource "program_runs" that lets only a few program runs run at a
+time (with the resource file that offers those slots).
 Usage: check_test_properties.py <build dir> [ctest]"""
 import json
 import subprocess
@@ -15,7 +16,7 @@ EXPECTED = {
         "LABELS": {"window", "catalogue"},
         "ENVIRONMENT": {"QT_QPA_PLATFORM=offscreen"},
         "COST": 100.0,
-        "RESOURCE_LOCK": "program_run_",
+        "RESOURCE_GROUPS": [{"requirements": [{".type": "program_runs", "slots": 1}]}],
     },
     "catalogue_interiors_view_tests": {
         "LABELS": {"catalogue", "render"},
@@ -53,6 +54,13 @@ def main(build_dir, ctest="ctest"):
                     errors.append(f"{test['name']} ({suite}): {name} lacks {sorted(missing)}, has {have}")
             elif have != want:
                 errors.append(f"{test['name']} ({suite}): {name} is {have}, not {want}")
+    try:
+        with open(f"{build_dir}/program_runs.json", encoding="utf-8") as resources:
+            slots = [r["slots"] for r in json.load(resources)["local"][0]["program_runs"]]
+        if not slots or min(slots) < 1:
+            errors.append(f"program_runs.json offers no slot: {slots}")
+    except (OSError, ValueError, KeyError, IndexError, TypeError) as error:
+        errors.append(f"program_runs.json: {error!r}")
     for suite, count in found.items():
         if count == 0:
             errors.append(f"{suite}: no tests listed")
