@@ -3393,36 +3393,6 @@ std::vector<std::string> article_rows(const fs::path& file)
 // measuring dialog and the plan, front and 3D views are kept under the build
 // folder.
 TEST_F(quorvane_program, AWardrobeInteriorPlacedBehindSlidingDoorsFromTheVardun22FrameIsFilledColouredAndSaved)
-// The colour of every segment a step "parts qrv_segment" logged, one list per step.
-std::vector<std::vector<std::string>> segment_colours(const std::vector<std::string>& log)
-{
-    std::vector<std::vector<std::string>> steps;
-    for (const std::string& line : log) {
-        if (line.find("Test hook: parts qrv_segment") != std::string::npos) {
-            steps.emplace_back();
-        } else if (const std::size_t at = line.find("Test hook: part: qrv_segment "); at != std::string::npos &&
-                                                                                        !steps.empty()) {
-            const std::size_t colour = line.find(" colour ", at);
-            steps.back().push_back(colour == std::string::npos ? "?" : line.substr(colour + 8));
-        }
-    }
-    return steps;
-}
-
-// The right-click menus and the colouring tool as a user meets them: a
-// sliding-door system drawn between the two walls of the room and an end side
-// against the back wall; a right click on a door in the plan shows the
-// segment's, the door's and the system's submenus and "Add remark", which puts
-// a remark on the system. A mirror of the Ostrel frame's colour page makes the
-// colouring tool: its cursor says "not allowed" over the end side in the plan
-// and "allowed" over a door in the front view; with black, a click paints the
-// segment under it, and a right press on a door shows the system's colour
-// item, whose "UIGEN_COLOR_ALL" paints every segment and ends the tool. The
-// system's delete then Undo brings it back with its colours; saved, the
-// program ended and started on the file, the colours are there. Pictures of
-// the menus, the front view, the plan and the 3D window are kept under the
-// build folder.
-TEST_F(quorvane_program, TheDoorMenusRemarkAndColouringToolPaintTheDoorsAndTheDesignKeepsThem)
 {
     set_language("English");
     artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
@@ -3630,6 +3600,47 @@ TEST_F(quorvane_program, TheDoorMenusRemarkAndColouringToolPaintTheDoorsAndTheDe
     for (const fs::path& p : {frame_picture, measure, front, plan, window_3d, reopened_front}) {
         ASSERT_TRUE(fs::exists(p)) << p;
         EXPECT_GT(fs::file_size(p), 3000u) << p;
+    }
+}
+
+} // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
+// The colour of every segment a step "parts qrv_segment" logged, one list per step.
+std::vector<std::vector<std::string>> segment_colours(const std::vector<std::string>& log)
+{
+    std::vector<std::vector<std::string>> steps;
+    for (const std::string& line : log) {
+        if (line.find("Test hook: parts qrv_segment") != std::string::npos) {
+            steps.emplace_back();
+        } else if (const std::size_t at = line.find("Test hook: part: qrv_segment "); at != std::string::npos &&
+                                                                                        !steps.empty()) {
+            const std::size_t colour = line.find(" colour ", at);
+            steps.back().push_back(colour == std::string::npos ? "?" : line.substr(colour + 8));
+        }
+    }
+    return steps;
+}
+
+// The right-click menus and the colouring tool as a user meets them: a
+// sliding-door system drawn between the two walls of the room and an end side
+// against the back wall; a right click on a door in the plan shows the
+// segment's, the door's and the system's submenus and "Add remark", which puts
+// a remark on the system. A mirror of the Ostrel frame's colour page makes the
+// colouring tool: its cursor says "not allowed" over the end side in the plan
+// and "allowed" over a door in the front view; with black, a click paints the
+// segment under it, and a right press on a door shows the system's colour
+// item, whose "UIGEN_COLOR_ALL" paints every segment and ends the tool. The
+// system's delete then Undo brings it back with its colours; saved, the
+// program ended and started on the file, the colours are there. Pictures of
+// the menus, the front view, the plan and the 3D window are kept under the
+// build folder.
+TEST_F(quorvane_program, TheDoorMenusRemarkAndColouringToolPaintTheDoorsAndTheDesignKeepsThem)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
     const fs::path door_menu = artifacts / "colour_scenario_door_menu.png";
     const fs::path colour_menu = artifacts / "colour_scenario_colour_menu.png";
     const fs::path plan = artifacts / "colour_scenario_plan.png";

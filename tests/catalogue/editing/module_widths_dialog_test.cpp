@@ -118,7 +118,7 @@ TEST_F(module_widths_dialog, equal_distribution_and_a_refused_width_told)
 TEST_F(module_widths_dialog, the_interior_menu_opens_it)
 {
     QMenu menu;
-    ASSERT_TRUE(zel::menus::build_interior_context_menu(&menu, run, {}));
+    ASSERT_TRUE(zel::menus::build_catalogue_context_menu(&menu, run, {}, nullptr));
     QAction* widths = nullptr;
     for (QAction* a : menu.findChildren<QAction*>()) {
         if (a->objectName() == "UIGEN_EDIT_WIDTHS") {
