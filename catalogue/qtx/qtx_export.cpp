@@ -88,6 +88,10 @@ bool qtx_line_item::equals(const qtx_line_item& other) const
     return true;
 }
 
+qtx_export_builder::qtx_export_builder() = default;
+
+qtx_export_builder::~qtx_export_builder() = default;
+
 void qtx_export_builder::report(const std::string& text) const
 {
     if (m_progress) {

@@ -60,6 +60,11 @@ struct qtx_export_result
 class qtx_export_builder
 {
 public:
+    qtx_export_builder();
+    ~qtx_export_builder();
+    qtx_export_builder(const qtx_export_builder&) = delete;
+    qtx_export_builder& operator=(const qtx_export_builder&) = delete;
+
     // Clears both lists and fills the line items from a fresh order document
     // of the current design.
     void build(qtx_progress progress);
