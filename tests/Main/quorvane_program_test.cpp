@@ -3087,3 +3087,64 @@ TEST_F(quorvane_program, TheRoundedCornerElementsMenuOffersItsVariantsAndFlipsIt
 }
 
 } // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
+// The QTX export as a user does it: the furnished room with the
+// confirmation code "Q-1234" and a loose shelf added through the extra
+// orderable objects, then Tools > QTX export, Export, OK. The memo lists the
+// steps and the order lines it could not give a line item; the parts list
+// lands in the qrv.ini export folder as ZELFN_Q-1234.xml, valid against the
+// plug-in's schema; the dialog is kept as a picture.
+TEST_F(quorvane_program, TheQtxExportWritesThePartsListOfTheDesignIntoTheExportFolder)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path shot = artifacts / "qtx_export_dialog.png";
+    fs::remove(shot);
+    const fs::path folder = dir.path() / "qtx";
+    fs::create_directories(folder);
+    std::ofstream(root / "qrv.ini") << "[export]\nqtx_export_path=" << folder.string() << "\n";
+    std::string text = zeltest::read_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "furnished_room.xml");
+    const std::string empty_code = "<confirmation_code/>";
+    ASSERT_NE(text.find(empty_code), std::string::npos);
+    text.replace(text.find(empty_code), empty_code.size(), "<confirmation_code>Q-1234</confirmation_code>");
+    const fs::path design = dir.path() / "qtx_room.xml";
+    std::ofstream(design) << text;
+    // A loose Rundvik shelf (the third line of the value list) from the extra orderable objects.
+    script = "wait 2500; design; menu miTools; wait 500; item mi_extra_orderable_objects; await fExtraOrderableObjects; "
+             "wait 500; clickat fExtraOrderableObjects/lvEOObjectTypes/qt_scrollarea_viewport 40 8; wait 300; "
+             "click fExtraOrderableObjects/btnAdd; await fEOObjectEdit; wait 500; click fEOObjectEdit/cbxValue; "
+             "wait 800; clickat fEOObjectEdit/cbxValue/cbxValueList/qt_scrollarea_viewport 30 55; wait 500; "
+             "click fEOObjectEdit/sbOK; await fExtraOrderableObjects; wait 300; click fExtraOrderableObjects/sbOK; "
+             "await none; extras; menu miTools; wait 500; item mi_qtx_export; await fQTXExport; wait 800; "
+             "click btnExport; wait 2000; shot qtx_export_dialog; texts qtx_export_texts.txt; click sbOK; await none; wait 500; "
+             "trigger aExit; await QMessageBox; key N; await none";
+    const run_result r = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: item mi_qtx_export", "Test hook: await fQTXExport",
+                                                "Test hook: click btnExport", "Test hook: click sbOK"}),
+              "");
+    expect_no_errors_but_the_views(r, "await timed out");
+    const fs::path file = folder / "ZELFN_Q-1234.xml";
+    ASSERT_TRUE(fs::exists(file)) << r.output;
+    const std::string quoted = "'" + file.string() + "'";
+    EXPECT_EQ(zeltest::command_output("xmllint --noout --schema '" ZEL_SOURCE_DATA_DIR "/plugin/qtx/qtx_order.xsd' " +
+                                      quoted + " 2>&1"),
+              file.string() + " validates\n");
+    // The memo's lines in order: the accessory and the loose shelf stand on order lines
+    // that list no design part, so they are told as not processed and give no line item.
+    const std::string texts = zeltest::read_file(artifacts / "qtx_export_texts.txt");
+    EXPECT_NE(texts.find("mExport value\tOpbouwen stuklijst Verwerken stuklijst Niet verwerkte regel: Pull-out tie rack "
+                         "Niet verwerkte regel: 22 mm Loose shelf Opgeslagen: " + file.string() + "\n"),
+              std::string::npos)
+        << texts;
+    EXPECT_NE(texts.find("leOrderNr value\tQ-1234\n"), std::string::npos) << texts;
+    EXPECT_EQ(zeltest::command_output("xmllint --xpath 'count(//LINE_ITEM)' " + quoted + " 2>&1"), "0\n");
+    EXPECT_EQ(zeltest::command_output("xmllint --xpath 'name(/ORDER/*[1])' " + quoted + " 2>&1"), "VERSION_INFO\n");
+    fs::copy_file(file, artifacts / "ZELFN_Q-1234.xml", fs::copy_options::overwrite_existing);
+    EXPECT_TRUE(fs::exists(shot));
+}
+
+} // namespace main_quorvane_program_test
