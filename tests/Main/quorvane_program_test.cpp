@@ -3148,3 +3148,49 @@ TEST_F(quorvane_program, TheQtxExportWritesThePartsListOfTheDesignIntoTheExportF
 }
 
 } // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
+// File > Print of the furnished room with the order drawings only (the
+// order list switched off), to a PDF file: the drawing sections that the
+// dialog lists reach the catalogue's order drawings, whose floor plan
+// ("Top view", with the walls' widths) fills the page; the first page is
+// kept as a picture.
+TEST_F(quorvane_program, TheOrderDrawingsPrintTheFloorPlanOfTheSwitchedOnSections)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts" / "order_drawings";
+    fs::create_directories(artifacts);
+    for (const char* name : {"order_drawings_dialog.png", "order_drawings_page-1.png", "order_drawings_texts.txt"}) {
+        fs::remove(artifacts / name);
+    }
+    const fs::path design = dir.path() / "furnished_room.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "furnished_room.xml", design);
+    const fs::path pdf = home / "drawings.pdf";
+    script = "wait 2500; trigger aPrint; await fPrint; click fPrint/cbOrderList; choose fPrint/cbPrinters PDF file; "
+             "wait 700; checked fPrint/cbDrawings; checked fPrint/cbOrderList; "
+             "shot order_drawings_dialog; click fPrint/sbPrint; await QFileDialog; type " + pdf.string() +
+             "; key Return; await none; wait 500; trigger aExit; await QMessageBox; key N; await none";
+    const run_result r = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: checked fPrint/cbDrawings: yes",
+                                                "Test hook: checked fPrint/cbOrderList: no",
+                                                "Test hook: click fPrint/sbPrint", "Print: job printed"}),
+              "");
+    expect_no_errors_but_the_views(r, "await timed out");
+    ASSERT_TRUE(fs::exists(pdf)) << r.output;
+    const std::string info = command_output("pdfinfo '" + pdf.string() + "' 2>/dev/null");
+    std::smatch pages;
+    ASSERT_TRUE(std::regex_search(info, pages, std::regex("\nPages: +([0-9]+)\n"))) << info;
+    EXPECT_GE(std::stoi(pages[1]), 1) << info;
+    const std::string text = command_output("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
+    EXPECT_EQ(raw_keys(text), std::vector<std::string>{}) << text;
+    // The floor plan of the first section, titled, with its walls' widths.
+    EXPECT_NE(text.find("Top view"), std::string::npos) << text;
+    EXPECT_NE(text.find("3500"), std::string::npos) << text;
+    command_output("pdftoppm -r 50 -png -f 1 -l 1 '" + pdf.string() + "' '" +
+                   (artifacts / "order_drawings_page").string() + "'");
+    EXPECT_TRUE(fs::exists(artifacts / "order_drawings_page-1.png"));
+}
+
+} // namespace main_quorvane_program_test
