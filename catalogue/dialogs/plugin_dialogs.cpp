@@ -6,6 +6,8 @@
 #include "catalogue/dialogs/extra_objects_forms.h"
 #include "catalogue/dialogs/order_settings_form.h"
 #include "catalogue/dialogs/production_drawings_form.h"
+#include "catalogue/dialogs/qtx_export_form.h"
+#include "catalogue/data/plugin_settings.h"
 #include "catalogue/dialogs/tools_dialogs.h"
 #include "catalogue/frames/accessories_dialog.h"
 #include "modelbase/p_interface.h"
@@ -39,6 +41,10 @@ void install_plugin_dialogs()
     };
     dialogs.production_drawings = [] {
         TfProductionDrawings dialog(opener(), &catalogue_translations);
+        return zel::ui::exec_over(dialog, opener()) == QDialog::Accepted;
+    };
+    dialogs.qtx_export = [] {
+        TfQTXExport dialog(opener(), current_host(), qrv_settings.qtx_export_path);
         return zel::ui::exec_over(dialog, opener()) == QDialog::Accepted;
     };
     dialogs.extra_orderable_objects = [](zel::object_space* space, refcount_ptr<zel::eoo_object_category> root) {

@@ -3,7 +3,7 @@
 #pragma once
 
 // The order settings (OK: an undo step, as the design keeps them), the
-// production drawings and the extra orderable objects.
+// production drawings, the QTX export and the extra orderable objects.
 void install_plugin_dialogs();
 // Empties every entry of tools_dialogs.
 void release_plugin_dialogs();

@@ -18,6 +18,7 @@
 #include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/colors/object_color.h"
+#include "modelbase/translation_repository.h"
 #include "modelbase/debug.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/translation_repository.h"

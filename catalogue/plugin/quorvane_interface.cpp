@@ -25,7 +25,12 @@ Quorvane_interface::~Quorvane_interface() = default;
 refcount_ptr<printer::document> Quorvane_interface::build_order_document(const std::string& key)
 {
     if (!m_document_builder) {
-        m_document_builder = std::make_unique<printer::dr_document_builder>(zel::drawings::add_order_drawing_services());
+        m_document_builder = std::make_unique<printer::dr_document_builder>(
+            zel::drawings::add_order_drawing_services({}, [](const std::string& name) {
+                Quorvane_collection* collection = get_collection();
+                return collection ? collection->find_drawing_section(name)
+                                  : refcount_ptr<printer::drawings_section>();
+            }));
     }
     return m_document_builder->create_document(key);
 }

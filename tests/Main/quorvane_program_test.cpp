@@ -3739,3 +3739,110 @@ TEST_F(quorvane_program, TheDoorMenusRemarkAndColouringToolPaintTheDoorsAndTheDe
 }
 
 } // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
+// The QTX export as a user does it: the furnished room with the
+// confirmation code "Q-1234" and a loose shelf added through the extra
+// orderable objects, then Tools > QTX export, Export, OK. The memo lists the
+// steps and the order lines it could not give a line item; the parts list
+// lands in the qrv.ini export folder as ZELFN_Q-1234.xml, valid against the
+// plug-in's schema; the dialog is kept as a picture.
+TEST_F(quorvane_program, TheQtxExportWritesThePartsListOfTheDesignIntoTheExportFolder)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path shot = artifacts / "qtx_export_dialog.png";
+    fs::remove(shot);
+    const fs::path folder = dir.path() / "qtx";
+    fs::create_directories(folder);
+    std::ofstream(root / "qrv.ini") << "[export]\nqtx_export_path=" << folder.string() << "\n";
+    std::string text = zeltest::read_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "furnished_room.xml");
+    const std::string empty_code = "<confirmation_code/>";
+    ASSERT_NE(text.find(empty_code), std::string::npos);
+    text.replace(text.find(empty_code), empty_code.size(), "<confirmation_code>Q-1234</confirmation_code>");
+    const fs::path design = dir.path() / "qtx_room.xml";
+    std::ofstream(design) << text;
+    // A loose Rundvik shelf (the third line of the value list) from the extra orderable objects.
+    script = "wait 2500; design; menu miTools; wait 500; item mi_extra_orderable_objects; await fExtraOrderableObjects; "
+             "wait 500; clickat fExtraOrderableObjects/lvEOObjectTypes/qt_scrollarea_viewport 40 8; wait 300; "
+             "click fExtraOrderableObjects/btnAdd; await fEOObjectEdit; wait 500; click fEOObjectEdit/cbxValue; "
+             "wait 800; clickat fEOObjectEdit/cbxValue/cbxValueList/qt_scrollarea_viewport 30 55; wait 500; "
+             "click fEOObjectEdit/sbOK; await fExtraOrderableObjects; wait 300; click fExtraOrderableObjects/sbOK; "
+             "await none; extras; menu miTools; wait 500; item mi_qtx_export; await fQTXExport; wait 800; "
+             "click btnExport; wait 2000; shot qtx_export_dialog; texts qtx_export_texts.txt; click sbOK; await none; wait 500; "
+             "trigger aExit; await QMessageBox; key N; await none";
+    const run_result r = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: item mi_qtx_export", "Test hook: await fQTXExport",
+                                                "Test hook: click btnExport", "Test hook: click sbOK"}),
+              "");
+    expect_no_errors_but_the_views(r, "await timed out");
+    const fs::path file = folder / "ZELFN_Q-1234.xml";
+    ASSERT_TRUE(fs::exists(file)) << r.output;
+    const std::string quoted = "'" + file.string() + "'";
+    EXPECT_EQ(zeltest::command_output("xmllint --noout --schema '" ZEL_SOURCE_DATA_DIR "/plugin/qtx/qtx_order.xsd' " +
+                                      quoted + " 2>&1"),
+              file.string() + " validates\n");
+    // The memo's lines in order: the accessory and the loose shelf stand on order lines
+    // that list no design part, so they are told as not processed and give no line item.
+    const std::string texts = zeltest::read_file(artifacts / "qtx_export_texts.txt");
+    EXPECT_NE(texts.find("mExport value\tOpbouwen stuklijst Verwerken stuklijst Niet verwerkte regel: Pull-out tie rack "
+                         "Niet verwerkte regel: 22 mm Loose shelf Opgeslagen: " + file.string() + "\n"),
+              std::string::npos)
+        << texts;
+    EXPECT_NE(texts.find("leOrderNr value\tQ-1234\n"), std::string::npos) << texts;
+    EXPECT_EQ(zeltest::command_output("xmllint --xpath 'count(//LINE_ITEM)' " + quoted + " 2>&1"), "0\n");
+    EXPECT_EQ(zeltest::command_output("xmllint --xpath 'name(/ORDER/*[1])' " + quoted + " 2>&1"), "VERSION_INFO\n");
+    fs::copy_file(file, artifacts / "ZELFN_Q-1234.xml", fs::copy_options::overwrite_existing);
+    EXPECT_TRUE(fs::exists(shot));
+}
+
+} // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
+// File > Print of the furnished room with the order drawings only (the
+// order list switched off), to a PDF file: the drawing sections that the
+// dialog lists reach the catalogue's order drawings, whose floor plan
+// ("Top view", with the walls' widths) fills the page; the first page is
+// kept as a picture.
+TEST_F(quorvane_program, TheOrderDrawingsPrintTheFloorPlanOfTheSwitchedOnSections)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts" / "order_drawings";
+    fs::create_directories(artifacts);
+    for (const char* name : {"order_drawings_dialog.png", "order_drawings_page-1.png", "order_drawings_texts.txt"}) {
+        fs::remove(artifacts / name);
+    }
+    const fs::path design = dir.path() / "furnished_room.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "furnished_room.xml", design);
+    const fs::path pdf = home / "drawings.pdf";
+    script = "wait 2500; trigger aPrint; await fPrint; click fPrint/cbOrderList; choose fPrint/cbPrinters PDF file; "
+             "wait 700; checked fPrint/cbDrawings; checked fPrint/cbOrderList; "
+             "shot order_drawings_dialog; click fPrint/sbPrint; await QFileDialog; type " + pdf.string() +
+             "; key Return; await none; wait 500; trigger aExit; await QMessageBox; key N; await none";
+    const run_result r = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: checked fPrint/cbDrawings: yes",
+                                                "Test hook: checked fPrint/cbOrderList: no",
+                                                "Test hook: click fPrint/sbPrint", "Print: job printed"}),
+              "");
+    expect_no_errors_but_the_views(r, "await timed out");
+    ASSERT_TRUE(fs::exists(pdf)) << r.output;
+    const std::string info = command_output("pdfinfo '" + pdf.string() + "' 2>/dev/null");
+    std::smatch pages;
+    ASSERT_TRUE(std::regex_search(info, pages, std::regex("\nPages: +([0-9]+)\n"))) << info;
+    EXPECT_GE(std::stoi(pages[1]), 1) << info;
+    const std::string text = command_output("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
+    EXPECT_EQ(raw_keys(text), std::vector<std::string>{}) << text;
+    // The floor plan of the first section, titled, with its walls' widths.
+    EXPECT_NE(text.find("Top view"), std::string::npos) << text;
+    EXPECT_NE(text.find("3500"), std::string::npos) << text;
+    command_output("pdftoppm -r 50 -png -f 1 -l 1 '" + pdf.string() + "' '" +
+                   (artifacts / "order_drawings_page").string() + "'");
+    EXPECT_TRUE(fs::exists(artifacts / "order_drawings_page-1.png"));
+}
+
+} // namespace main_quorvane_program_test

@@ -126,6 +126,7 @@ TEST_F(tools_menu, each_item_opens_its_own_dialog)
 
 TEST_F(tools_menu, a_dialog_that_is_not_there_or_fails_is_told_and_caught)
 {
+    get_tools_dialogs().qtx_export = {};
     ui.answer_message(platform::ui::answer::ok, "This function is not available in this version yet.");
     item("mi_qtx_export")->trigger();
     EXPECT_EQ(ui.calls().back().caption, "_qtx export");

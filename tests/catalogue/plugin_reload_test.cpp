@@ -24,7 +24,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QPointer>
+#include <QTimer>
 #include <QToolButton>
 
 #include <link.h>
@@ -200,7 +202,7 @@ void use_the_plugin(bound_plugin& plugin, program_host& host, platform::ui::scri
     collection_interface->set_charge_percentage(charge, true);
     EXPECT_EQ(platform::ini_file(settings).read_int("billing", "charge_percentage", -1), charge);
 
-    // Menu 5, and an item whose dialog is not there yet.
+    // Menu 5, and the QTX export's dialog, closed with OK.
     auto* menu = find_extension<ext_collection_mainmenu>(collection_interface, names::mainmenu);
     std::vector<std::string> items;
     for (QAction* item : menu->get_menu_items(5)) {
@@ -209,8 +211,15 @@ void use_the_plugin(bound_plugin& plugin, program_host& host, platform::ui::scri
     EXPECT_EQ(items,
               (std::vector<std::string>{"mi_separator", "mi_order_settings", "mi_separator2", "mi_production_drawings",
                                         "mi_qtx_export", "mi_extra_orderable_objects"}));
-    ui.answer_message(platform::ui::answer::ok, "Deze functie is in deze versie nog niet beschikbaar.");
+    std::string opened;
+    QTimer::singleShot(0, [&opened] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            opened = dialog->objectName().toStdString();
+            dialog->accept();
+        }
+    });
     menu->get_menu_items(5)[4]->trigger(); // the QTX export
+    EXPECT_EQ(opened, "fQTXExport");
     EXPECT_EQ(host.undo_steps, 0);
 
     // The command line: only a folder is fine, a folder outside is refused.
