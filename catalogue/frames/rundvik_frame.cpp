@@ -1215,6 +1215,15 @@ void TfrCatRundvik::translate()
     hint("sbSectionBox", box + " - " + indexed("GT_HORIZONTAL"));
     hint("sbSectionBoxVertical", box + " - " + indexed("GT_VERTICAL"));
     hint("sbLightAccessories", indexed("UITAB_ACCESSORIES") + " (" + indexed(m_line.lighting_key) + ")");
+    if (m_line.side_variants) {
+        // The 38 mm frame names its drawers by height and its shelves without their limits.
+        hint("sbVariableSizeSingleDrawer", text("ODN_VARIABLE_SIZE_DRAWER_LOW"));
+        hint("sbVariableSizeDoubleDrawer", text("ODN_VARIABLE_SIZE_DRAWER_HIGH"));
+        hint("sbVariableSizeTripleDrawer", QString());
+        hint("sbSteelShelf", text("ODN_STEEL_SHELF"));
+        hint("sbGlassShelf", text("ODN_GLASS_SHELF"));
+        hint("sbLightSet", QString());
+    }
     if (cabinet_colors.panel) {
         cabinet_colors.panel->update_hints();
     }

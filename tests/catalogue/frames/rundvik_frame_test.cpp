@@ -879,6 +879,13 @@ TEST_F(rundvik_frame, TheVardun38ColourGroupsAndCaptionsAreItsOwn)
         {item("mi38mmSides22mmShelves"), "Side: 38mm, Shelf: 22mm"},
         {frame.lbAccessories->item(4)->text().toStdString(), "UITAB_VERLICHTING"},
         {frame.button("sbLightAccessories")->toolTip().toStdString(), "UITAB_ACCESSORIES (UITAB_VERLICHTING)"},
+        {frame.button("sbVariableSizeSingleDrawer")->toolTip().toStdString(), "ODN_VARIABLE_SIZE_DRAWER_LOW"},
+        {frame.button("sbVariableSizeDoubleDrawer")->toolTip().toStdString(), "ODN_VARIABLE_SIZE_DRAWER_HIGH"},
+        {frame.button("sbVariableSizeTripleDrawer")->toolTip().toStdString(), ""},
+        {frame.button("sbSteelShelf")->toolTip().toStdString(), "ODN_STEEL_SHELF"},
+        {frame.button("sbGlassShelf")->toolTip().toStdString(), "ODN_GLASS_SHELF"},
+        {frame.button("sbSectionBoxHorizontal2")->toolTip().toStdString(), "ODN_SECTION_BOX - GT_HORIZONTAL"},
+        {frame.button("sbFloorPanel")->toolTip().toStdString(), "ODN_FLOOR_PANEL"},
     };
     for (const auto& [shown, wanted] : cases) {
         EXPECT_EQ(shown, wanted);
