@@ -23,6 +23,7 @@
 #include "catalogue/frames/profile_coloring.h"
 #include "catalogue/editing/match_doors_tool.h"
 #include "catalogue/interiors/module_side.h"
+#include "catalogue/lines/rundvik38_line.h"
 #include "catalogue/lines/rundvik_line.h"
 #include "catalogue/policies/interior_info.h"
 #include "modelbase/colors/color_repository.h"
@@ -55,9 +56,11 @@
 
 namespace {
 
-// Shared by every instance of the frame, alive for the whole run.
+// Shared by every instance of a frame class, alive for the whole run.
 const board_info* rundvik_chosen_board = nullptr;
 int rundvik_precise_measure_mode = 2;
+const board_info* rundvik38_chosen_board = nullptr;
+int rundvik38_precise_measure_mode = 2;
 
 // The measuring mode of the board products.
 constexpr int board_measure_mode = 3;
@@ -74,19 +77,19 @@ QString indexed(const char* key)
     return QString::fromStdString(catalogue_translations[key]);
 }
 
-const interior_info& rundvik_policy()
+const interior_info& line_policy(const char* id)
 {
-    const interior_info* policy = zel::rundvik_line_policy();
+    const interior_info* policy = find_interior_info(id);
     if (!policy) {
-        ZEL_THROW_MSG("the catalogue has no Rundvik line");
+        ZEL_THROW_MSG(std::string("the catalogue has no line ") + id);
     }
     return *policy;
 }
 
 // The line's standard widths; none without the line.
-std::vector<int> standard_widths()
+std::vector<int> standard_widths(const char* id)
 {
-    const interior_info* policy = zel::rundvik_line_policy();
+    const interior_info* policy = find_interior_info(id);
     return policy ? policy->get_standard_widths() : std::vector<int>();
 }
 
@@ -263,8 +266,18 @@ const char* const menu_items[][2] = {
     {"pmDrawerboxVariants", "miFrontWood"},
 };
 
-const char* const accessory_tab_keys[] = {"UITAB_SHELVES", "UITAB_DRAWERS", "UITAB_MISC", "UITAB_GRIPS",
-                                          "PRN_ORDER_LIGHTING"};
+// The three board variants of the 38 mm frame's interiors: item, class, line.
+struct side_variant
+{
+    const char* item;
+    bool rundvik38_class;
+    const char* policy;
+};
+const side_variant side_variants[] = {
+    {"mi22mmSides38mmShelves", true, "rundvik38"},
+    {"mi38mmSides38mmShelves", true, "rundvik3838"},
+    {"mi38mmSides22mmShelves", false, "rundvik2238"},
+};
 
 // A new part with one setter called on it.
 template <class Part, class Setter, class Value>
@@ -305,14 +318,93 @@ QWidget* named_widget(const char* name, QWidget* parent = nullptr)
     return w;
 }
 
+const rundvik_frame_line& vardun22_line()
+{
+    static const rundvik_frame_line line{
+        "rundvik",
+        false,
+        "PRN_ORDER_LIGHTING",
+        {{"UICG_INTERIOR_DECOR", "RUNDVIK_INTERIOR_DECOR_WITH_END_OF_LIFE"},
+         {"UICG_INTERIOR_DECOR_12MM", "MELAMINE_12MM"},
+         {"UICG_OFFICE_COLORS", "OFFICE_KLEUREN"},
+         {"ODN_ROD_LACQUERED", "LACQUERED_ROD_COLORS_STD"},
+         {"ODN_CLOTHES_LIFT", "LIFT_COLORS"},
+         {"ODN_LIGHT_PROFILE", "ALLOWED_SIDELIGHT_PROFILES"}},
+        {{"UICG_MELAMINE_UNI", "MELAMINE_UNI_WITH_END_OF_LIFE"},
+         {"UICG_MELAMINE_DECOR", "MELAMINE_DECOR_WITH_END_OF_LIFE"},
+         {"UICG_SPIEGEL_BLANK", "SPIEGEL_BLANK"},
+         {"UICG_SPIEGEL_BRONS_GRIJS", "SPIEGEL_BRONS_GRIJS"},
+         {"UICG_SPIEGEL_MIRALITE_BLANK", "SPIEGEL_MIRALITE_BLANK"},
+         {"UICG_SPIEGEL_MIRALITE_BRONS_GRIJS", "SPIEGEL_MIRALITE_BRONS_GRIJS"},
+         {"UICG_GELAKT_GLAS_01", "GELAKT_GLAS_01"},
+         {"UICG_GELAKT_GLAS_EXTRA", "GELAKT_GLAS_EXTRA_GEEN_SATIMAT"},
+         {"UICG_SATIMAT", "GELAKT_GLAS_SATIMAT"},
+         {"UICG_CLEAF_01", "CLEAF_PG1"},
+         {"UICG_CLEAF_02", "CLEAF_PG2"},
+         {"ODN_DRAWER_PAN", "INTERIOR_19MM_DRAWERPAN_COLORS"}},
+        {{"UICG_MELAMINE_UNI", "MELAMINE_UNI_8MM"},
+         {"UICG_MELAMINE_DECOR", "MELAMINE_DECOR_WITH_END_OF_LIFE"},
+         {"UICG_GELAKT_GLAS_01", "GELAKT_GLAS_01"},
+         {"UICG_GELAKT_GLAS_EXTRA", "GELAKT_GLAS_EXTRA_GEEN_SATIMAT"},
+         {"UICG_SATIMAT", "GELAKT_GLAS_SATIMAT"},
+         {"UICG_SPIEGEL_BLANK", "SPIEGEL_BLANK"},
+         {"UICG_SPIEGEL_BRONS_GRIJS", "SPIEGEL_BRONS_GRIJS"},
+         {"UICG_SPIEGEL_MIRALITE_BLANK", "SPIEGEL_MIRALITE_BLANK"},
+         {"UICG_SPIEGEL_MIRALITE_BRONS_GRIJS", "SPIEGEL_MIRALITE_BRONS_GRIJS"}},
+        &rundvik_chosen_board,
+        &rundvik_precise_measure_mode,
+    };
+    return line;
+}
+
+const rundvik_frame_line& vardun38_line()
+{
+    static const rundvik_frame_line line{
+        "rundvik38",
+        true,
+        "UITAB_VERLICHTING",
+        {{"UICG_INTERIOR_DECOR", "RUNDVIK38_INTERIOR_DECOR"},
+         {"ODN_ROD_LACQUERED", "LACQUERED_ROD_COLORS_STD"},
+         {"ODN_CLOTHES_LIFT", "LIFT_COLORS"},
+         {"ODN_LIGHT_PROFILE", "ALLOWED_SIDELIGHT_PROFILES"}},
+        {{"UICG_MELAMINE_UNI", "MELAMINE_UNI"},
+         {"UICG_MELAMINE_DECOR", "MELAMINE_DECOR"},
+         {"UICG_SPIEGEL_BLANK", "SPIEGEL_BLANK"},
+         {"UICG_SPIEGEL_BRONS_GRIJS", "SPIEGEL_BRONS_GRIJS"},
+         {"UICG_SPIEGEL_MIRALITE_BLANK", "SPIEGEL_MIRALITE_BLANK"},
+         {"UICG_SPIEGEL_MIRALITE_BRONS_GRIJS", "SPIEGEL_MIRALITE_BRONS_GRIJS"},
+         {"UICG_GELAKT_GLAS_01", "GELAKT_GLAS_01"},
+         {"UICG_GELAKT_GLAS_EXTRA", "GELAKT_GLAS_EXTRA_GEEN_SATIMAT"},
+         {"UICG_SATIMAT", "GELAKT_GLAS_SATIMAT"},
+         {"ODN_DRAWER_PAN", "INTERIOR_19MM_DRAWERPAN_COLORS"}},
+        {{"UICG_MELAMINE_UNI", "MELAMINE_UNI_8MM"},
+         {"UICG_MELAMINE_DECOR", "MELAMINE_DECOR"},
+         {"UICG_GELAKT_GLAS_01", "GELAKT_GLAS_01"},
+         {"UICG_GELAKT_GLAS_EXTRA", "GELAKT_GLAS_EXTRA_GEEN_SATIMAT"},
+         {"UICG_SATIMAT", "GELAKT_GLAS_SATIMAT"},
+         {"UICG_SPIEGEL_BLANK", "SPIEGEL_BLANK"},
+         {"UICG_SPIEGEL_BRONS_GRIJS", "SPIEGEL_BRONS_GRIJS"},
+         {"UICG_SPIEGEL_MIRALITE_BLANK", "SPIEGEL_MIRALITE_BLANK"},
+         {"UICG_SPIEGEL_MIRALITE_BRONS_GRIJS", "SPIEGEL_MIRALITE_BRONS_GRIJS"}},
+        &rundvik38_chosen_board,
+        &rundvik38_precise_measure_mode,
+    };
+    return line;
+}
+
+const board_info* shared_board(const board_info** slot)
+{
+    if (!*slot) {
+        *slot = find_board_info("board_rundvik");
+    }
+    return *slot;
+}
+
 } // namespace
 
 const board_info* TfrCatRundvik::chosen_board()
 {
-    if (!rundvik_chosen_board) {
-        rundvik_chosen_board = find_board_info("board_rundvik");
-    }
-    return rundvik_chosen_board;
+    return shared_board(&rundvik_chosen_board);
 }
 
 int TfrCatRundvik::precise_measure_mode()
@@ -320,7 +412,25 @@ int TfrCatRundvik::precise_measure_mode()
     return rundvik_precise_measure_mode;
 }
 
-TfrCatRundvik::TfrCatRundvik(const char* name, QWidget* parent) : catalogue_frame(name, parent)
+const board_info* TfrCatRundvik::current_board() const
+{
+    return shared_board(m_line.chosen_board);
+}
+
+const interior_info& TfrCatRundvik::policy() const
+{
+    return line_policy(m_line.policy_id);
+}
+
+std::vector<std::string> TfrCatRundvik::accessory_tab_keys() const
+{
+    return {"UITAB_SHELVES", "UITAB_DRAWERS", "UITAB_MISC", "UITAB_GRIPS", m_line.lighting_key};
+}
+
+TfrCatRundvik::TfrCatRundvik(const char* name, QWidget* parent) : TfrCatRundvik(name, parent, vardun22_line()) {}
+
+TfrCatRundvik::TfrCatRundvik(const char* name, QWidget* parent, const rundvik_frame_line& line)
+    : catalogue_frame(name, parent), m_line(line)
 {
     construction_scope scope(*this);
     resize(1016, 137);
@@ -328,15 +438,14 @@ TfrCatRundvik::TfrCatRundvik(const char* name, QWidget* parent) : catalogue_fram
     m_info.set_has_steel_shelves(false);
     m_info.set_has_fixed_depth_394(false);
     m_info.set_option_flag(true);
-    m_info.set_interior_info_override(zel::rundvik_line_policy());
+    m_info.set_interior_info_override(find_interior_info(m_line.policy_id));
     build_products();
     build_menus();
     build_controls();
     build_color_rows();
     rbStdDistance->setChecked(true);
-    fill_module_widths(cbModuleWidths, standard_widths(), m_info);
-    fill_page_list(lbAccessories, pcAccessories,
-                   std::vector<std::string>(std::begin(accessory_tab_keys), std::end(accessory_tab_keys)));
+    fill_module_widths(cbModuleWidths, standard_widths(m_line.policy_id), m_info);
+    fill_page_list(lbAccessories, pcAccessories, accessory_tab_keys());
 }
 
 TfrCatRundvik::~TfrCatRundvik() = default;
@@ -353,10 +462,10 @@ zel::object* TfrCatRundvik::make_interior(bool backpanel, bool steel, bool fixed
     return interior.release();
 }
 
-void TfrCatRundvik::hand_over_measure_mode()
+void TfrCatRundvik::hand_over_measure_mode() const
 {
     if (object_placing_tool* tool = current_frame_collection().get_precise_interior_tool()) {
-        tool->set_measure_mode(rundvik_precise_measure_mode);
+        tool->set_measure_mode(*m_line.measure_mode);
     }
 }
 
@@ -379,12 +488,12 @@ void TfrCatRundvik::build_products()
             return shelf.release();
         };
     };
-    auto board_product = [](auto make_part) {
-        return [make_part]() -> zel::object* { return make_part(chosen_board()); };
+    auto board_product = [this](auto make_part) {
+        return [this, make_part]() -> zel::object* { return make_part(current_board()); };
     };
     auto drawer_height = [this](int (interior_info::*height)(bool) const, int extra) {
         return [this, height, extra]() -> zel::object* {
-            return make_variable_drawer((rundvik_policy().*height)(m_onlaying) + extra);
+            return make_variable_drawer((policy().*height)(m_onlaying) + extra);
         };
     };
     auto end_side = board_product([](const board_info* b) -> zel::object* {
@@ -401,25 +510,11 @@ void TfrCatRundvik::build_products()
     };
 
     m_products = {
-        // Interiors (the two buttons hand over the frame's measuring mode first).
-        {"sbInteriorPrecise", T::precise, false, false,
-         [this] {
-             hand_over_measure_mode();
-             return make_interior(false, false, false);
-         }},
-        {"sbInteriorBackwallPrecise", T::precise, false, false,
-         [this] {
-             hand_over_measure_mode();
-             return make_interior(true, false, false);
-         }},
-        {"miInteriorPreciseNormal", T::precise, false, false, [this] { return make_interior(false, false, false); }},
-        {"miInteriorPreciseDepth394", T::precise, false, false, [this] { return make_interior(false, false, true); }},
-        {"miInteriorPreciseSteel", T::precise, false, false, [this] { return make_interior(false, true, true); }},
         // Boards, placed after a choice in pmEndSides.
         {"pmEndSides/end_side", T::precise, false, true, end_side, false, board_measure_mode},
         {"pmEndSides/fitting_panel", T::precise, false, true,
-         [fitting_panel] {
-             zel::object* panel = fitting_panel([] { return chosen_board(); })();
+         [this, fitting_panel] {
+             zel::object* panel = fitting_panel([this] { return current_board(); })();
              static_cast<zel::fitting_panel*>(panel)->set_variant(1);
              return panel;
          },
@@ -480,7 +575,7 @@ void TfrCatRundvik::build_products()
         {"sbPantsDrawerRack", T::plain, true, true,
          [this] {
              auto rack = std::make_unique<zel::pants_drawer_rack>(&catalogue_translations);
-             rack->set_front_height(rundvik_policy().get_drawer_min_height(m_onlaying) + pants_rack_extra_height);
+             rack->set_front_height(policy().get_drawer_min_height(m_onlaying) + pants_rack_extra_height);
              rack->set_onlaying(m_onlaying);
              return static_cast<zel::object*>(rack.release());
          }},
@@ -528,6 +623,71 @@ void TfrCatRundvik::build_products()
         {"sbFileDrawerA4", T::plain, true, false, make<zel::a4_file_drawer>},
         {"sbFileDrawerShelf", T::plain, true, false, make<zel::file_drawer_shelf>},
     };
+    if (m_line.side_variants) {
+        // The interior buttons open the board-variants menu, whose items place the interior.
+        for (const side_variant& variant : side_variants) {
+            m_products.push_back({variant.item, T::precise, false, false, [this, &variant] {
+                                      hand_over_measure_mode();
+                                      return make_side_variant(variant.rundvik38_class, variant.policy);
+                                  }});
+        }
+        return;
+    }
+    // Interiors (the two buttons hand over the frame's measuring mode first).
+    const std::vector<product_control> interiors = {
+        {"sbInteriorPrecise", T::precise, false, false,
+         [this] {
+             hand_over_measure_mode();
+             return make_interior(false, false, false);
+         }},
+        {"sbInteriorBackwallPrecise", T::precise, false, false,
+         [this] {
+             hand_over_measure_mode();
+             return make_interior(true, false, false);
+         }},
+        {"miInteriorPreciseNormal", T::precise, false, false, [this] { return make_interior(false, false, false); }},
+        {"miInteriorPreciseDepth394", T::precise, false, false, [this] { return make_interior(false, false, true); }},
+        {"miInteriorPreciseSteel", T::precise, false, false, [this] { return make_interior(false, true, true); }},
+    };
+    m_products.insert(m_products.begin(), interiors.begin(), interiors.end());
+}
+
+zel::object* TfrCatRundvik::make_side_variant(bool rundvik38_class, const char* policy_id)
+{
+    const interior_info& variant_policy = line_policy(policy_id);
+    m_info.set_has_steel_shelves(false);
+    m_info.set_has_fixed_depth_394(false);
+    // The record's policy sizes the interior, so it is the variant's own.
+    m_info.set_interior_info_override(&variant_policy);
+    std::unique_ptr<zel::interior> interior;
+    if (rundvik38_class) {
+        interior = std::make_unique<zel::Rundvik38_interior>(&catalogue_translations);
+    } else {
+        interior = std::make_unique<zel::Rundvik_interior>(&catalogue_translations);
+    }
+    interior->set_interior_info(&variant_policy);
+    interior->set_module_info(m_info);
+    return interior.release();
+}
+
+void TfrCatRundvik::open_side_variants(QToolButton* button, bool backpanel)
+{
+    m_info.set_has_backpanel(backpanel);
+    popup_at(pmSideVariants, button);
+}
+
+void TfrCatRundvik::pmSideVariantsPopup()
+{
+    const QString side = indexed("ODN_MODULE_SIDE");
+    const QString shelf = indexed("ODN_SHELF");
+    const std::pair<const char*, const char*> sizes[] = {
+        {"mi22mmSides38mmShelves", ": 22mm, %1: 38mm"},
+        {"mi38mmSides38mmShelves", ": 38mm, %1: 38mm"},
+        {"mi38mmSides22mmShelves", ": 38mm, %1: 22mm"},
+    };
+    for (const auto& [item, format] : sizes) {
+        menu_item(item)->setText(side + QString::fromLatin1(format).arg(shelf));
+    }
 }
 
 const product_control* TfrCatRundvik::product(const std::string& name) const
@@ -580,13 +740,23 @@ void TfrCatRundvik::build_menus()
         return menu;
     };
     pmInteriorPrecise = new_menu("pmInteriorPrecise");
+    pmSideVariants = m_line.side_variants ? new_menu("pmSideVariants") : nullptr;
     pmEndSides = new_menu("pmEndSides");
     pmFoldoutBed = new_menu("pmFoldoutBed");
     pmShelfLight = new_menu("pmShelfLight");
     pmRod = new_menu("pmRod");
     pmQuarterElement = new_menu("pmQuarterElement");
     pmDrawerboxVariants = new_menu("pmDrawerboxVariants");
-    for (const auto& [menu_name, item_name] : menu_items) {
+    std::vector<std::pair<const char*, const char*>> items;
+    for (const auto& row : menu_items) {
+        items.emplace_back(row[0], row[1]);
+    }
+    if (m_line.side_variants) {
+        for (const side_variant& variant : side_variants) {
+            items.emplace_back("pmSideVariants", variant.item);
+        }
+    }
+    for (const auto& [menu_name, item_name] : items) {
         QMenu* menu = findChild<QMenu*>(menu_name, Qt::FindDirectChildrenOnly);
         QAction* item = menu->addAction(QString::fromLatin1(item_name));
         item->setObjectName(item_name);
@@ -602,13 +772,16 @@ void TfrCatRundvik::build_menus()
         item->setObjectName(item_row[0]);
         const char* board_name = item_row[2];
         zel::ui::connect_guarded(item, &QAction::triggered, this, [this, item, board_name] {
-            rundvik_chosen_board = &board(board_name);
+            *m_line.chosen_board = &board(board_name);
             run_pending_board_action(item);
         });
     }
     menu_item("mi22mmHighGloss")->setVisible(false);
     for (QMenu* menu : {pmDrawerboxVariants, pmInteriorPrecise}) {
         zel::ui::connect_guarded(menu, &QMenu::aboutToShow, this, [this] { pmDrawerboxVariantsPopup(); });
+    }
+    if (pmSideVariants) {
+        zel::ui::connect_guarded(pmSideVariants, &QMenu::aboutToShow, this, [this] { pmSideVariantsPopup(); });
     }
 }
 
@@ -732,6 +905,12 @@ void TfrCatRundvik::build_controls()
             const bool width_tool = row->tool == product_tool::width || row->hangs_under_shelf;
             offered = offered && row->make &&
                       (!width_tool || current_frame_collection().get_interior_measure_width_tool());
+        } else if (m_line.side_variants &&
+                   (std::string(place.name) == "sbInteriorPrecise" || std::string(place.name) == "sbInteriorBackwallPrecise")) {
+            const bool backpanel = std::string(place.name) == "sbInteriorBackwallPrecise";
+            b->setCheckable(false);
+            zel::ui::connect_guarded(b, &QToolButton::clicked, this,
+                                     [this, b, backpanel] { open_side_variants(b, backpanel); });
         } else if (const auto* menu_entry = opens(menu_buttons); menu_entry != std::end(menu_buttons)) {
             QMenu* menu = findChild<QMenu*>(menu_entry->second, Qt::FindDirectChildrenOnly);
             zel::ui::connect_guarded(b, &QToolButton::clicked, this, [menu, b] { popup_at(menu, b); });
@@ -765,11 +944,13 @@ void TfrCatRundvik::build_controls()
             ++column;
         }
     }
-    // The right button on the interior button opens the interior menu.
-    QToolButton* interior = button("sbInteriorPrecise");
-    interior->setContextMenuPolicy(Qt::CustomContextMenu);
-    zel::ui::connect_guarded(interior, &QToolButton::customContextMenuRequested, this,
-                             [this, interior] { popup_at(pmInteriorPrecise, interior); });
+    // The right button on the 22 mm frame's interior button opens the interior menu.
+    if (!m_line.side_variants) {
+        QToolButton* interior = button("sbInteriorPrecise");
+        interior->setContextMenuPolicy(Qt::CustomContextMenu);
+        zel::ui::connect_guarded(interior, &QToolButton::customContextMenuRequested, this,
+                                 [this, interior] { popup_at(pmInteriorPrecise, interior); });
+    }
     // The match button ends the top area's last row.
     sbMatchDoors->setGeometry(4 + (top_column % 7) * 40, 18 + (top_column / 7) * 38, 38, 36);
     // The radio pairs after the buttons of their pages.
@@ -816,39 +997,16 @@ void TfrCatRundvik::build_color_rows()
     make_row(profile_colors, tsProfileColors, "pnlCabProfileColors", "lbProfileColorGroup", "pnlProfileColors");
     profile_colors.on_color = [this](const refcount_ptr<zel::object_color>&) { sbProfileColorClick(); };
 
-    const auto add = [](color_row& row, std::initializer_list<std::pair<const char*, const char*>> groups) {
+    using groups_t = std::vector<std::pair<const char*, const char*>>;
+    const auto add = [](color_row& row, const groups_t& groups) {
         for (const auto& [caption, group] : groups) {
             row.groups.emplace_back(new ui_cg_def(group, caption));
         }
     };
-    add(cabinet_colors, {{"UICG_INTERIOR_DECOR", "RUNDVIK_INTERIOR_DECOR_WITH_END_OF_LIFE"},
-                         {"UICG_INTERIOR_DECOR_12MM", "MELAMINE_12MM"},
-                         {"UICG_OFFICE_COLORS", "OFFICE_KLEUREN"},
-                         {"ODN_ROD_LACQUERED", "LACQUERED_ROD_COLORS_STD"},
-                         {"ODN_CLOTHES_LIFT", "LIFT_COLORS"},
-                         {"ODN_LIGHT_PROFILE", "ALLOWED_SIDELIGHT_PROFILES"}});
-    add(drawerbox_colors, {{"UICG_MELAMINE_UNI", "MELAMINE_UNI_WITH_END_OF_LIFE"},
-                           {"UICG_MELAMINE_DECOR", "MELAMINE_DECOR_WITH_END_OF_LIFE"},
-                           {"UICG_SPIEGEL_BLANK", "SPIEGEL_BLANK"},
-                           {"UICG_SPIEGEL_BRONS_GRIJS", "SPIEGEL_BRONS_GRIJS"},
-                           {"UICG_SPIEGEL_MIRALITE_BLANK", "SPIEGEL_MIRALITE_BLANK"},
-                           {"UICG_SPIEGEL_MIRALITE_BRONS_GRIJS", "SPIEGEL_MIRALITE_BRONS_GRIJS"},
-                           {"UICG_GELAKT_GLAS_01", "GELAKT_GLAS_01"},
-                           {"UICG_GELAKT_GLAS_EXTRA", "GELAKT_GLAS_EXTRA_GEEN_SATIMAT"},
-                           {"UICG_SATIMAT", "GELAKT_GLAS_SATIMAT"},
-                           {"UICG_CLEAF_01", "CLEAF_PG1"},
-                           {"UICG_CLEAF_02", "CLEAF_PG2"},
-                           {"ODN_DRAWER_PAN", "INTERIOR_19MM_DRAWERPAN_COLORS"}});
-    add(backwall_colors, {{"UICG_MELAMINE_UNI", "MELAMINE_UNI_8MM"},
-                          {"UICG_MELAMINE_DECOR", "MELAMINE_DECOR_WITH_END_OF_LIFE"},
-                          {"UICG_GELAKT_GLAS_01", "GELAKT_GLAS_01"},
-                          {"UICG_GELAKT_GLAS_EXTRA", "GELAKT_GLAS_EXTRA_GEEN_SATIMAT"},
-                          {"UICG_SATIMAT", "GELAKT_GLAS_SATIMAT"},
-                          {"UICG_SPIEGEL_BLANK", "SPIEGEL_BLANK"},
-                          {"UICG_SPIEGEL_BRONS_GRIJS", "SPIEGEL_BRONS_GRIJS"},
-                          {"UICG_SPIEGEL_MIRALITE_BLANK", "SPIEGEL_MIRALITE_BLANK"},
-                          {"UICG_SPIEGEL_MIRALITE_BRONS_GRIJS", "SPIEGEL_MIRALITE_BRONS_GRIJS"}});
-    add(profile_colors, {{"UICG_Z_KLEUREN", "VARDUN_INTERIOR_PROFILES"}});
+    add(cabinet_colors, m_line.cabinet_groups);
+    add(drawerbox_colors, m_line.drawerbox_groups);
+    add(backwall_colors, m_line.backwall_groups);
+    add(profile_colors, groups_t{{"UICG_Z_KLEUREN", "VARDUN_INTERIOR_PROFILES"}});
     for (color_row* row : {&cabinet_colors, &drawerbox_colors, &backwall_colors, &profile_colors}) {
         fill_color_group_list(*row);
     }
@@ -919,14 +1077,14 @@ void TfrCatRundvik::sbProfileColorClick()
 void TfrCatRundvik::init_gui()
 {
     release_all_speed_buttons(this);
-    fill_module_widths(cbModuleWidths, standard_widths(), m_info);
+    fill_module_widths(cbModuleWidths, standard_widths(m_line.policy_id), m_info);
     pcCabParts->setCurrentWidget(tsAccessories);
     // The lists show their first entry and what belongs to it, so that list and swatches agree.
     cabinet_colors.list->setCurrentRow(0);
     lbColorGroupSelect(cabinet_colors);
     lbAccessories->setCurrentRow(0);
     lbAccessoriesSelect(lbAccessories, pcAccessories);
-    rundvik_precise_measure_mode = 1;
+    *m_line.measure_mode = 1;
 }
 
 void TfrCatRundvik::translate()
@@ -1056,14 +1214,38 @@ void TfrCatRundvik::translate()
     hint("sbSectionBoxHorizontal2", box + " - " + indexed("GT_HORIZONTAL"));
     hint("sbSectionBox", box + " - " + indexed("GT_HORIZONTAL"));
     hint("sbSectionBoxVertical", box + " - " + indexed("GT_VERTICAL"));
-    hint("sbLightAccessories", indexed("UITAB_ACCESSORIES") + " (" + indexed("PRN_ORDER_LIGHTING") + ")");
+    hint("sbLightAccessories", indexed("UITAB_ACCESSORIES") + " (" + indexed(m_line.lighting_key) + ")");
+    if (m_line.side_variants) {
+        // The 38 mm frame names its drawers by height and its shelves without their limits.
+        hint("sbVariableSizeSingleDrawer", text("ODN_VARIABLE_SIZE_DRAWER_LOW"));
+        hint("sbVariableSizeDoubleDrawer", text("ODN_VARIABLE_SIZE_DRAWER_HIGH"));
+        hint("sbVariableSizeTripleDrawer", QString());
+        hint("sbSteelShelf", text("ODN_STEEL_SHELF"));
+        hint("sbGlassShelf", text("ODN_GLASS_SHELF"));
+        hint("sbLightSet", QString());
+    }
     if (cabinet_colors.panel) {
         cabinet_colors.panel->update_hints();
     }
-    fill_module_widths(cbModuleWidths, standard_widths(), m_info);
-    fill_page_list(lbAccessories, pcAccessories,
-                   std::vector<std::string>(std::begin(accessory_tab_keys), std::end(accessory_tab_keys)));
+    fill_module_widths(cbModuleWidths, standard_widths(m_line.policy_id), m_info);
+    fill_page_list(lbAccessories, pcAccessories, accessory_tab_keys());
     for (color_row* row : {&cabinet_colors, &drawerbox_colors, &backwall_colors, &profile_colors}) {
         fill_color_group_list(*row);
     }
+}
+
+// ---- TfrCatRundvik38 ----
+
+TfrCatRundvik38::TfrCatRundvik38(const char* name, QWidget* parent) : TfrCatRundvik(name, parent, vardun38_line()) {}
+
+TfrCatRundvik38::~TfrCatRundvik38() = default;
+
+const board_info* TfrCatRundvik38::chosen_board()
+{
+    return shared_board(&rundvik38_chosen_board);
+}
+
+int TfrCatRundvik38::precise_measure_mode()
+{
+    return rundvik38_precise_measure_mode;
 }

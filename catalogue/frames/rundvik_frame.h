@@ -30,6 +30,25 @@ class QLabel;
 class QRadioButton;
 class QTabWidget;
 class TfrGripsAndStrips;
+class interior_info;
+
+// What sets one Vardun frame apart: its line, its interior buttons, its colour groups.
+struct rundvik_frame_line
+{
+    // The id of the line policy of the frame's record and drawers.
+    const char* policy_id;
+    // The interior buttons open the board-variants menu (the 22 mm frame's place at once).
+    bool side_variants;
+    // The key of the lighting page in the accessory list.
+    const char* lighting_key;
+    // (caption key, colour group) of the cabinet, drawer-box and back-wall lists.
+    std::vector<std::pair<const char*, const char*>> cabinet_groups;
+    std::vector<std::pair<const char*, const char*>> drawerbox_groups;
+    std::vector<std::pair<const char*, const char*>> backwall_groups;
+    // The board chosen last and the precise tool's measuring mode, shared by the frame class.
+    const board_info** chosen_board;
+    int* measure_mode;
+};
 
 class TfrCatRundvik : public catalogue_frame
 {
@@ -72,6 +91,8 @@ public:
     void pmDrawerboxVariantsPopup();
     void sbMatchDoorsClick();
     void sbProfileColorClick();
+    // Sets the board-variant captions from the current language.
+    void pmSideVariantsPopup();
 
     // Controls.
     QLabel* lblModuleWidths;
@@ -103,6 +124,8 @@ public:
     QRadioButton* rbOnlaying;
     TfrGripsAndStrips* frGripsAndStrips1;
     QMenu* pmInteriorPrecise;
+    // The board variants of the 38 mm frame's interiors; null in the 22 mm frame.
+    QMenu* pmSideVariants = nullptr;
     QMenu* pmEndSides;
     QMenu* pmFoldoutBed;
     QMenu* pmShelfLight;
@@ -114,7 +137,17 @@ public:
     color_row backwall_colors;
     color_row profile_colors;
 
+protected:
+    TfrCatRundvik(const char* name, QWidget* parent, const rundvik_frame_line& line);
+
 private:
+    // The board the next board product is made of, and the frame's line policy.
+    const board_info* current_board() const;
+    const interior_info& policy() const;
+    std::vector<std::string> accessory_tab_keys() const;
+    // An interior of one board variant, sized by the variant's policy.
+    zel::object* make_side_variant(bool rundvik38_class, const char* policy_id);
+    void open_side_variants(QToolButton* button, bool backpanel);
     void build_products();
     void build_controls();
     void build_menus();
@@ -124,14 +157,31 @@ private:
     // An interior with the record's flags (kept for later interiors).
     zel::object* make_interior(bool backpanel, bool steel, bool fixed_depth);
     // The precise tool takes the frame's measuring mode.
-    static void hand_over_measure_mode();
+    void hand_over_measure_mode() const;
     // The module-side and drawer front rules.
     zel::object* make_variable_drawer(int front_height);
     QWidget* page(char tab) const;
 
+    const rundvik_frame_line& m_line;
     zel::module_info m_info;
     bool m_onlaying = false;
     std::vector<product_control> m_products;
     std::vector<QToolButton*> m_buttons;
     std::vector<QMenu*> m_menus;
+};
+
+// TfrCatRundvik38: the catalogue frame of the Vardun 38 mm wardrobe interiors,
+// built from the Rundvik 38 classes. It offers the 22 mm frame's products; its
+// two interior buttons open a menu of three board variants (22 mm sides with
+// 38 mm shelves, 38 mm sides with 38 mm shelves, 38 mm sides with 22 mm
+// shelves), each placed with its own line policy.
+class TfrCatRundvik38 : public TfrCatRundvik
+{
+public:
+    explicit TfrCatRundvik38(const char* name, QWidget* parent = nullptr);
+    ~TfrCatRundvik38() override;
+
+    // The board and measuring mode of the 38 mm frame, apart from the 22 mm frame's.
+    static const board_info* chosen_board();
+    static int precise_measure_mode();
 };

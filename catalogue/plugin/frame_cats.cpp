@@ -26,7 +26,7 @@ TfFrameCats::TfFrameCats()
     : QWidget(nullptr), frCatInterior19mm1(make_frame<catalogue_frame>("frCatInterior19mm1")),
       frCatInteriorNewVardun19mm1(make_frame<catalogue_frame>("frCatInteriorNewVardun19mm1")),
       frCatRundvik1(make_frame<TfrCatRundvik>("frCatRundvik1")),
-      frCatRundvik381(make_frame<catalogue_frame>("frCatRundvik381")),
+      frCatRundvik381(make_frame<TfrCatRundvik38>("frCatRundvik381")),
       frCatInteriorAccessories1(make_frame<TfrCatInteriorAccessories>("frCatInteriorAccessories1")),
       frOstrelDoors1(make_frame<TfrOstrelDoors>("frOstrelDoors1")),
       frLumoplusDoors1(make_frame<TfrLumoplusDoors>("frLumoplusDoors1")),

@@ -28,7 +28,7 @@ public:
     catalogue_frame* frCatInterior19mm1;
     catalogue_frame* frCatInteriorNewVardun19mm1;
     catalogue_frame* frCatRundvik1; // a TfrCatRundvik
-    catalogue_frame* frCatRundvik381;
+    catalogue_frame* frCatRundvik381; // a TfrCatRundvik38
     catalogue_frame* frCatInteriorAccessories1; // a TfrCatInteriorAccessories
     // Sliding doors.
     // The door lines' frames are door_catalogue_frames; no subcollection

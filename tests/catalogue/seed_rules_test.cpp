@@ -231,6 +231,22 @@ TEST_F(catalogue, the_rounded_corner_element_of_the_seed_is_coded_priced_and_nam
     }
 }
 
+// The interior runs the Vardun frames place are coded and priced, the 38 mm
+// run of every board variant (its 38 mm sides with 22 mm shelves are a
+// Rundvik run).
+TEST_F(catalogue, the_interior_runs_of_the_vardun_frames_are_coded_and_priced)
+{
+    provide_data();
+    start();
+    for (const auto& [type, code] : std::vector<std::pair<const char*, const char*>>{
+             {"qrv_rundvik_interior", "VI22-RUN"}, {"qrv_rundvik38_interior", "VI38-RUN"}}) {
+        std::unique_ptr<zel::object> run(zel::create_object(type));
+        ASSERT_NE(run, nullptr) << type;
+        EXPECT_EQ(run->get_article_code(), code) << type;
+        EXPECT_TRUE(has_price(code)) << code;
+    }
+}
+
 TEST_F(catalogue, the_door_hardware_of_the_seed_is_coded_and_priced)
 {
     provide_data();

@@ -925,3 +925,16 @@ INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
 INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('VI22-RUN', 25.0), ('SLS-STD', 89.0), ('LED-STD', 39.0),
     ('FP38-050', 55.0), ('FP38-070', 69.0);
+-- ---- The Vardun 38 mm frame's own products ----
+-- Stand-in chosen for the demo: the Rundvik 38 interior run (its assembly; the
+-- modules, sides and shelves carry their own codes), one code for the run of
+-- every board variant (the 38 mm sides with 22 mm shelves are a Rundvik run).
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_RUNDVIK38_INTERIOR', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('MC_RUNDVIK38_INTERIOR', 'VI38-RUN');
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_RUNDVIK38_INTERIOR', 'qrv_rundvik38_interior');
+-- Stand-in price.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('VI38-RUN', 29.0);

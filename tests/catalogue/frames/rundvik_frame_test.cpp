@@ -16,6 +16,7 @@
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/frames/grips_and_strips_frame.h"
 #include "catalogue/frames/rundvik_frame.h"
+#include "catalogue/lines/rundvik38_line.h"
 #include "catalogue/lines/rundvik_line.h"
 #include "catalogue/part_base/interior.h"
 #include "catalogue/plugin/frame_cats.h"
@@ -742,6 +743,167 @@ TEST_F(rundvik_frame, TheCatalogueWindowBuildsTheVardun22Frame)
     auto* frame = dynamic_cast<TfrCatRundvik*>(fFrameCats->frCatRundvik1);
     EXPECT_NE(frame, nullptr);
     EXPECT_EQ(fFrameCats->frCatRundvik1->objectName().toStdString(), "frCatRundvik1");
+    release_catalogue_window();
+}
+
+// The 38 mm frame's interior buttons set the back panel and open the board
+// variants; each variant is its class, sized by its own line (the record's
+// policy too, since the record's policy sizes the interior), with the frame's
+// measuring mode, and releases the frame's buttons.
+TEST_F(rundvik_frame, TheVardun38BoardVariantsPlaceTheirClassSizedByTheirOwnLine)
+{
+    TfrCatRundvik38 frame("frCatRundvik381");
+    frame.init_gui();
+    EXPECT_EQ(TfrCatRundvik38::precise_measure_mode(), 1);
+    struct variant_case
+    {
+        const char* button;
+        const char* item;
+        const char* class_id;
+        const char* policy;
+        bool backpanel;
+    };
+    const variant_case cases[] = {
+        {"sbInteriorPrecise", "mi22mmSides38mmShelves", "qrv_rundvik38_interior", "rundvik38", false},
+        {"sbInteriorBackwallPrecise", "mi38mmSides38mmShelves", "qrv_rundvik38_interior", "rundvik3838", true},
+        {"sbInteriorBackwallPrecise", "mi38mmSides22mmShelves", "qrv_rundvik_interior", "rundvik2238", true},
+        {"sbInteriorPrecise", "mi38mmSides22mmShelves", "qrv_rundvik_interior", "rundvik2238", false},
+    };
+    for (const variant_case& c : cases) {
+        const std::string row = std::string(c.button) + " " + c.item;
+        forget();
+        frame.button("sbShelf")->setChecked(true);
+        frame.button(c.button)->click();
+        EXPECT_EQ(precise.object, nullptr) << row << ": nothing before a variant is chosen";
+        EXPECT_TRUE(frame.pmSideVariants->isVisible()) << row;
+        frame.pmSideVariants->hide();
+        frame.menu_item(c.item)->trigger();
+        ASSERT_NE(precise.object, nullptr) << row;
+        EXPECT_EQ(precise.object->class_id(), c.class_id) << row;
+        auto* interior = as<zel::interior>(precise.object.get());
+        ASSERT_NE(interior, nullptr) << row;
+        EXPECT_EQ(interior->get_interior_info(), find_interior_info(c.policy)) << row;
+        const zel::module_info& info = interior->get_module_info();
+        EXPECT_EQ(info.get_interior_info_override(), find_interior_info(c.policy)) << row;
+        EXPECT_EQ(info.has_backpanel(), c.backpanel) << row;
+        EXPECT_FALSE(info.has_steel_shelves()) << row;
+        EXPECT_FALSE(info.has_fixed_depth_394()) << row;
+        const std::string handed = "precise: set_object_to_add " + precise.object->get_id() + " repeat 0 single_click 0";
+        ASSERT_TRUE(logged(handed)) << row;
+        ASSERT_TRUE(logged("precise: set_measure_mode 1")) << row;
+        EXPECT_LT(position("precise: set_measure_mode 1"), position(handed)) << row;
+        EXPECT_FALSE(frame.button("sbShelf")->isChecked()) << row << ": a variant releases the frame's buttons";
+    }
+    // The 22 mm frame has no variants menu; its interior button places at once.
+    TfrCatRundvik vardun22("frCatRundvik1");
+    EXPECT_EQ(vardun22.pmSideVariants, nullptr);
+    EXPECT_EQ(vardun22.menu_item("mi22mmSides38mmShelves"), nullptr);
+}
+
+// The 38 mm frame keeps its own chosen board; a board menu closed without a
+// choice makes nothing; the drawers take the 38 mm line's front heights.
+TEST_F(rundvik_frame, TheVardun38BoardMenuAndDrawersFollowItsOwnLine)
+{
+    TfrCatRundvik38 frame("frCatRundvik381");
+    const board_info* board22 = TfrCatRundvik::chosen_board();
+    frame.button("sbEndSide")->click();
+    frame.pmEndSides->hide();
+    frame.menu_item("mi38mm")->trigger();
+    ASSERT_NE(precise.object, nullptr);
+    EXPECT_EQ(precise.object->class_id(), "qrv_end_side");
+    EXPECT_EQ(dynamic_cast<has_board_info*>(precise.object.get())->get_board_info(),
+              find_board_info("board_rundvik38mm"));
+    EXPECT_TRUE(logged("precise: set_measure_mode 3"));
+    EXPECT_EQ(TfrCatRundvik38::chosen_board(), find_board_info("board_rundvik38mm"));
+    EXPECT_EQ(TfrCatRundvik::chosen_board(), board22) << "the 22 mm frame's board is its own";
+    forget();
+    frame.button("sbFloorPanel")->click();
+    frame.pmEndSides->hide();
+    EXPECT_EQ(precise.object, nullptr) << "closed without a choice: no floor panel";
+    EXPECT_EQ(TfrCatRundvik38::chosen_board(), find_board_info("board_rundvik38mm"));
+    press(frame, "sbFittingPanelTop");
+    ASSERT_NE(precise.object, nullptr);
+    EXPECT_EQ(dynamic_cast<has_board_info*>(precise.object.get())->get_board_info(), find_board_info("board_rundvik"));
+
+    const interior_info& line = *find_interior_info("rundvik38");
+    struct drawer_case
+    {
+        const char* control;
+        bool onlaying;
+        int front;
+    };
+    const drawer_case drawers[] = {
+        {"sbVariableSizeSingleDrawer", false, line.get_drawer_min_height(false)},
+        {"sbVariableSizeTripleDrawer", true, line.get_drawer_step_height(true)},
+        {"sbPantsDrawerRack", true, line.get_drawer_min_height(true) + 4920},
+    };
+    for (const drawer_case& c : drawers) {
+        frame.set_onlaying(c.onlaying);
+        forget();
+        press(frame, c.control);
+        auto* d = as<zel::variable_size_drawer>(plain.object.get());
+        ASSERT_NE(d, nullptr) << c.control;
+        EXPECT_EQ(d->get_front_height(), c.front) << c.control;
+        EXPECT_EQ(d->is_onlaying(), c.onlaying) << c.control;
+    }
+}
+
+// The 38 mm frame's own colour groups, lighting key and variant captions,
+// which follow the language each time the menu opens.
+TEST_F(rundvik_frame, TheVardun38ColourGroupsAndCaptionsAreItsOwn)
+{
+    const refcount_ptr<zel::object_color> decor = colour_in("COL_DECOR38", "RUNDVIK38_INTERIOR_DECOR");
+    catalogue_translations.clear();
+    catalogue_translations.set_language("English");
+    TfrCatRundvik38 frame("frCatRundvik381");
+    frame.translate();
+    EXPECT_EQ(frame.cabinet_colors.list->count(), 4);
+    EXPECT_EQ(frame.drawerbox_colors.list->count(), 10);
+    EXPECT_EQ(frame.backwall_colors.list->count(), 9);
+    ASSERT_NE(frame.cabinet_colors.panel, nullptr) << "the first group is the 38 mm decor";
+    auto* swatch = frame.cabinet_colors.panel->findChild<QToolButton*>();
+    ASSERT_NE(swatch, nullptr);
+    swatch->click();
+    EXPECT_EQ(colour.color.get(), decor.get());
+
+    catalogue_translations.add_dict_entry(
+        new zel::dict_entry("ODN_MODULE_SIDE", "Zijwand", "Side", "Seite", "Cote", "Lato", "Lado"));
+    catalogue_translations.add_dict_entry(
+        new zel::dict_entry("ODN_SHELF", "Legbord", "Shelf", "Boden", "Tablette", "Ripiano", "Estante"));
+    frame.pmSideVariants->popup(QPoint(0, 0));
+    frame.pmSideVariants->hide();
+    const auto item = [&frame](const char* name) { return frame.menu_item(name)->text().toStdString(); };
+    const std::pair<std::string, std::string> cases[] = {
+        {item("mi22mmSides38mmShelves"), "Side: 22mm, Shelf: 38mm"},
+        {item("mi38mmSides38mmShelves"), "Side: 38mm, Shelf: 38mm"},
+        {item("mi38mmSides22mmShelves"), "Side: 38mm, Shelf: 22mm"},
+        {frame.lbAccessories->item(4)->text().toStdString(), "UITAB_VERLICHTING"},
+        {frame.button("sbLightAccessories")->toolTip().toStdString(), "UITAB_ACCESSORIES (UITAB_VERLICHTING)"},
+        {frame.button("sbVariableSizeSingleDrawer")->toolTip().toStdString(), "ODN_VARIABLE_SIZE_DRAWER_LOW"},
+        {frame.button("sbVariableSizeDoubleDrawer")->toolTip().toStdString(), "ODN_VARIABLE_SIZE_DRAWER_HIGH"},
+        {frame.button("sbVariableSizeTripleDrawer")->toolTip().toStdString(), ""},
+        {frame.button("sbSteelShelf")->toolTip().toStdString(), "ODN_STEEL_SHELF"},
+        {frame.button("sbGlassShelf")->toolTip().toStdString(), "ODN_GLASS_SHELF"},
+        {frame.button("sbSectionBoxHorizontal2")->toolTip().toStdString(), "ODN_SECTION_BOX - GT_HORIZONTAL"},
+        {frame.button("sbFloorPanel")->toolTip().toStdString(), "ODN_FLOOR_PANEL"},
+    };
+    for (const auto& [shown, wanted] : cases) {
+        EXPECT_EQ(shown, wanted);
+    }
+    catalogue_translations.set_language("German");
+    frame.pmSideVariants->popup(QPoint(0, 0));
+    frame.pmSideVariants->hide();
+    EXPECT_EQ(item("mi38mmSides22mmShelves"), "Seite: 38mm, Boden: 22mm") << "no relabel ran since the change";
+    catalogue_translations.clear();
+}
+
+// The catalogue window builds the Vardun 38 mm frame as this frame.
+TEST_F(rundvik_frame, TheCatalogueWindowBuildsTheVardun38Frame)
+{
+    create_catalogue_window();
+    ASSERT_NE(fFrameCats, nullptr);
+    EXPECT_NE(dynamic_cast<TfrCatRundvik38*>(fFrameCats->frCatRundvik381), nullptr);
+    EXPECT_EQ(fFrameCats->frCatRundvik381->objectName().toStdString(), "frCatRundvik381");
     release_catalogue_window();
 }
 
