@@ -3785,15 +3785,20 @@ TEST_F(quorvane_program, TheQtxExportWritesThePartsListOfTheDesignIntoTheExportF
     EXPECT_EQ(zeltest::command_output("xmllint --noout --schema '" ZEL_SOURCE_DATA_DIR "/plugin/qtx/qtx_order.xsd' " +
                                       quoted + " 2>&1"),
               file.string() + " validates\n");
-    // The memo's lines in order: the accessory and the loose shelf stand on order lines
-    // that list no design part, so they are told as not processed and give no line item.
+    // The memo's lines in order: the room's four boards (two end sides, a fitting and a
+    // floor panel, listed in the order's panelling) are line items; the accessory and the
+    // loose shelf stand on order lines that list no design part, so they are told as not
+    // processed and give no line item.
     const std::string texts = zeltest::read_file(artifacts / "qtx_export_texts.txt");
-    EXPECT_NE(texts.find("mExport value\tOpbouwen stuklijst Verwerken stuklijst Niet verwerkte regel: Pull-out tie rack "
+    EXPECT_NE(texts.find("mExport value\tOpbouwen stuklijst Verwerken stuklijst Object met qtx art-no I008 end_side_"),
+              std::string::npos)
+        << texts;
+    EXPECT_NE(texts.find(" - Floor panel Niet verwerkte regel: Pull-out tie rack "
                          "Niet verwerkte regel: 22 mm Loose shelf Opgeslagen: " + file.string() + "\n"),
               std::string::npos)
         << texts;
     EXPECT_NE(texts.find("leOrderNr value\tQ-1234\n"), std::string::npos) << texts;
-    EXPECT_EQ(zeltest::command_output("xmllint --xpath 'count(//LINE_ITEM)' " + quoted + " 2>&1"), "0\n");
+    EXPECT_EQ(zeltest::command_output("xmllint --xpath 'count(//LINE_ITEM)' " + quoted + " 2>&1"), "4\n");
     EXPECT_EQ(zeltest::command_output("xmllint --xpath 'name(/ORDER/*[1])' " + quoted + " 2>&1"), "VERSION_INFO\n");
     fs::copy_file(file, artifacts / "ZELFN_Q-1234.xml", fs::copy_options::overwrite_existing);
     EXPECT_TRUE(fs::exists(shot));
