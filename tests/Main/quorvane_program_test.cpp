@@ -765,7 +765,12 @@ TEST_F(quorvane_program, ASideFittingPanelAttachesToAnEndSideAndComesBackFromThe
              "click frRundvikPaneling1/sbFittingPanelSide; wait 500; item miFP22mm; wait 500; "
              "moveto render_panel 724 90; wait 300; moveto render_panel 723 90; wait 300; "
              "clickat render_panel 723 90; await fInteriorMeasure; wait 500; "
-             "click fInteriorMeasure/sbOK; await none; wait 800; design; picture render_panel " +
+             "click fInteriorMeasure/sbOK; await none; wait 800; "
+             // Black for the whole run: a swatch, then the colour menu's entry of the run.
+             "showtab frCatRundvik1/tsColors; wait 500; click frCatRundvik1/swatch_COL_A001_ZWART; wait 300; "
+             "moveto render_panel 446 98; wait 300; rclickat render_panel 448 100; wait 800; popup; "
+             "item color_qrv_rundvik_interior; wait 500; popup; item UIGEN_COLOR_ALL; wait 800; "
+             "design; picture render_panel " +
              plan.string() + "; trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
              "; wait 500; key Return; await none; wait 1000; trigger aExit; await QMessageBox; key N; await none";
     const run_result placed = run("", -1);
@@ -3848,6 +3853,67 @@ TEST_F(quorvane_program, TheOrderDrawingsPrintTheFloorPlanOfTheSwitchedOnSection
     command_output("pdftoppm -r 50 -png -f 1 -l 1 '" + pdf.string() + "' '" +
                    (artifacts / "order_drawings_page").string() + "'");
     EXPECT_TRUE(fs::exists(artifacts / "order_drawings_page-1.png"));
+}
+
+// The interiors section of the order list as a salesperson gets it: a run with
+// back panels placed against the back wall of a room template from the Vardun
+// 22 mm frame (width and place typed in the measuring dialog) and coloured
+// black from the colour menu, then File > Export > Order list: the run's
+// table "A" gives its colour, depth, height and
+// back panels, and its sides, shelves, back panels and plinths stand in the
+// list with the seed's article codes and prices. The plan is kept as a picture.
+TEST_F(quorvane_program, ARunWithBackPanelsFromTheVardun22FrameIsListedInTheOrderListWithItsTable)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path plan = artifacts / "vardun22_order_plan.png";
+    fs::remove(plan);
+    const fs::path list = dir.path() / "vardun22_order.xml";
+    script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
+             "showtab frCatRundvik1; wait 800; "
+             "click frCatRundvik1/sbInteriorBackwallPrecise; wait 300; moveto render_panel 610 150; wait 300; "
+             "moveto render_panel 612 152; wait 300; clickat render_panel 612 152; await fInteriorMeasure; wait 800; "
+             "click fInteriorMeasure/eWidth; key SelectAll; type 1800; key Tab; "
+             "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
+             "click fInteriorMeasure/eDistLeft; key SelectAll; type 0; key Tab; wait 300; "
+             "click fInteriorMeasure/sbOK; await none; wait 800; "
+             // Black for the whole run: a swatch, then the colour menu's entry of the run.
+             "showtab frCatRundvik1/tsColors; wait 500; click frCatRundvik1/swatch_COL_A001_ZWART; wait 300; "
+             "moveto render_panel 446 98; wait 300; rclickat render_panel 448 100; wait 800; popup; "
+             "item color_qrv_rundvik_interior; wait 500; popup; item UIGEN_COLOR_ALL; wait 800; "
+             "design; picture render_panel " +
+             plan.string() +
+             "; menu miFile; wait 500; item miSubExport; wait 500; item miExportOrderlist; await QFileDialog; type " +
+             list.string() + "; key Return; await none; wait 500; trigger aExit; await QMessageBox; key N; await none";
+    const run_result r = run("", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    expect_no_errors_but_the_views(r, "await timed out");
+    ASSERT_TRUE(fs::exists(list)) << r.output;
+    const std::vector<std::string> rows = order_list_rows(zeltest::read_file(list));
+    std::string all;
+    for (const std::string& row : rows) {
+        all += row + "\n";
+    }
+    // 1800 mm in two modules: three sides, two back panels, the modules' filling
+    // of six construction shelves and a bottom shelf each, two plinths and a
+    // back-panel profile on every side.
+    EXPECT_EQ(zeltest::missing_in_order(rows, {"Interior colour|A001|Interior depth|505 mm",
+                                               "Interior height|2470 mm|Back panels|yes",
+                                               "1.A|   3 |MS-STD|I001|22 mm module side (back-panel profile)||"
+                                               "  22  x 2460  x  505 |    42.00|   126.00",
+                                               "2.A|   2 |BP-STD|I002|back panel|| 877  x 2460  x    8 |    28.00|    56.00",
+                                               "3.A|  12 |SH-XXX|I003|22mm construction shelf|| 867  x   22  x  505 |"
+                                               "    35.00|   420.00",
+                                               "4.A|   2 |SH-XXX|I003|22mm bottom shelf|| 867  x   22  x  505 |    35.00|"
+                                               "    70.00",
+                                               "5.A|   2 |PL-STD|I004|plinth|| 867  x   67  x   22 |    18.00|    36.00",
+                                               "6.A|   3 |BPP-ALU||back-panel profile|||    11.00|    33.00",
+                                               "||||Subtotal||||   741.00", "A001|Black||"}),
+              "")
+        << all;
+    EXPECT_EQ(all.find("on request"), std::string::npos) << all;
+    EXPECT_TRUE(fs::exists(plan));
 }
 
 } // namespace main_quorvane_program_test
