@@ -3916,4 +3916,76 @@ TEST_F(quorvane_program, ARunWithBackPanelsFromTheVardun22FrameIsListedInTheOrde
     EXPECT_TRUE(fs::exists(plan));
 }
 
+// The lines of a text.
+std::vector<std::string> all_lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// The Vardun 38 mm frame as a user meets it: its interior button opens the
+// side variants, "38 mm sides, 38 mm shelves" is chosen and the run placed
+// against the back wall with its width typed; the design holds a Rundvik 38
+// run of that line, and the order list gives its table and parts with the
+// seed's codes and prices. The frame with its menu and the plan are kept as
+// pictures.
+TEST_F(quorvane_program, TheVardun38FramesSideVariantPlacesARundvik38RunListedInTheOrderList)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path menu = artifacts / "vardun38_side_variants.png";
+    const fs::path plan = artifacts / "vardun38_plan.png";
+    for (const fs::path& p : {menu, plan}) {
+        fs::remove(p);
+    }
+    const fs::path list = dir.path() / "vardun38_order.xml";
+    script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
+             "showtab frCatRundvik381; wait 800; click frCatRundvik381/sbInteriorBackwallPrecise; wait 500; popup; "
+             "screen " + menu.stem().string() + "; item mi38mmSides38mmShelves; wait 300; "
+             "moveto render_panel 610 150; wait 300; moveto render_panel 612 152; wait 300; "
+             "clickat render_panel 612 152; await fInteriorMeasure; wait 800; "
+             "click fInteriorMeasure/eWidth; key SelectAll; type 1800; key Tab; "
+             "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
+             "click fInteriorMeasure/eDistLeft; key SelectAll; type 0; key Tab; wait 300; "
+             "click fInteriorMeasure/sbOK; await none; wait 800; design; picture render_panel " + plan.string() +
+             "; menu miFile; wait 500; item miSubExport; wait 500; item miExportOrderlist; await QFileDialog; type " +
+             list.string() + "; key Return; await none; wait 500; trigger aExit; await QMessageBox; key N; await none";
+    const run_result r = run("", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    expect_no_errors_but_the_views(r, "await timed out");
+    ASSERT_TRUE(fs::exists(list)) << r.output;
+    std::string all;
+    for (const std::string& row : order_list_rows(zeltest::read_file(list))) {
+        all += row + "\n";
+    }
+    std::string design;
+    for (const std::string& line : r.log) {
+        if (line.find("Test hook: design: ") != std::string::npos) {
+            design += line + "\n";
+        }
+    }
+    EXPECT_NE(design.find("design: qrv_rundvik38_interior colour COL_A003_WIT article VI38-RUN rotation 0.000000 at 0,0 "
+                          "size 18000,"),
+              std::string::npos)
+        << design;
+    // 38 mm sides and shelves: the sides 38 thick, the shelves 38 high and 24 narrower
+    // than the 22 mm line's, the run 16 lower.
+    EXPECT_EQ(zeltest::missing_in_order(all_lines(all), {"Interior height|2454 mm|Back panels|yes",
+                                                         "1.A|   3 |MS-STD|I001|38 mm module side (back-panel profile)||"
+                                                         "  38  x 2444  x  505 |    42.00|   126.00",
+                                                         "2.A|   2 |BP-STD|I002|back panel|| 869  x 2444  x    8 |",
+                                                         "3.A|  12 |SH-XXX|I003|38mm construction shelf|| 843  x   38  x  505 |",
+                                                         "4.A|   2 |SH-XXX|I003|38mm bottom shelf|| 843  x   38  x  505 |",
+                                                         "||||Subtotal||||   741.00"}),
+              "")
+        << all;
+    EXPECT_EQ(all.find("on request"), std::string::npos) << all;
+    EXPECT_TRUE(fs::exists(plan));
+}
+
 } // namespace main_quorvane_program_test
