@@ -765,12 +765,7 @@ TEST_F(quorvane_program, ASideFittingPanelAttachesToAnEndSideAndComesBackFromThe
              "click frRundvikPaneling1/sbFittingPanelSide; wait 500; item miFP22mm; wait 500; "
              "moveto render_panel 724 90; wait 300; moveto render_panel 723 90; wait 300; "
              "clickat render_panel 723 90; await fInteriorMeasure; wait 500; "
-             "click fInteriorMeasure/sbOK; await none; wait 800; "
-             // Black for the whole run: a swatch, then the colour menu's entry of the run.
-             "showtab frCatRundvik1/tsColors; wait 500; click frCatRundvik1/swatch_COL_A001_ZWART; wait 300; "
-             "moveto render_panel 446 98; wait 300; rclickat render_panel 448 100; wait 800; popup; "
-             "item color_qrv_rundvik_interior; wait 500; popup; item UIGEN_COLOR_ALL; wait 800; "
-             "design; picture render_panel " +
+             "click fInteriorMeasure/sbOK; await none; wait 800; design; picture render_panel " +
              plan.string() + "; trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
              "; wait 500; key Return; await none; wait 1000; trigger aExit; await QMessageBox; key N; await none";
     const run_result placed = run("", -1);
@@ -3859,9 +3854,9 @@ TEST_F(quorvane_program, TheOrderDrawingsPrintTheFloorPlanOfTheSwitchedOnSection
 // back panels placed against the back wall of a room template from the Vardun
 // 22 mm frame (width and place typed in the measuring dialog) and coloured
 // black from the colour menu, then File > Export > Order list: the run's
-// table "A" gives its colour, depth, height and
-// back panels, and its sides, shelves, back panels and plinths stand in the
-// list with the seed's article codes and prices. The plan is kept as a picture.
+// table "A" gives its colour, depth, height and back panels, and its sides,
+// shelves, back panels and plinths stand in the list with the seed's article
+// codes and prices. The plan is kept as a picture.
 TEST_F(quorvane_program, ARunWithBackPanelsFromTheVardun22FrameIsListedInTheOrderListWithItsTable)
 {
     set_language("English");
