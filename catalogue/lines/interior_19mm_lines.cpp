@@ -116,9 +116,7 @@ adapt_interior_position_visitor* interior_19mm::get_adapt_position_visitor()
 
 module* interior_19mm::create_module(int)
 {
-    auto* m = new interior_19mm_module(get_repository());
-    fit_line_module(*this, *m);
-    return m;
+    return make_line_module<interior_19mm_module>(*this, false);
 }
 
 module_side* interior_19mm::create_module_side()
@@ -235,9 +233,7 @@ adapt_interior_position_visitor* interior_dalent_18mm::get_adapt_position_visito
 
 module* interior_dalent_18mm::create_module(int)
 {
-    auto* m = new module_dalent_18mm(get_repository());
-    fit_line_module(*this, *m);
-    return m;
+    return make_line_module<module_dalent_18mm>(*this, false);
 }
 
 module_side* interior_dalent_18mm::create_module_side()
@@ -354,9 +350,7 @@ adapt_interior_position_visitor* Ostrel_interior::get_adapt_position_visitor()
 
 module* Ostrel_interior::create_module(int)
 {
-    auto* m = new Ostrel_module(get_repository());
-    fit_line_module(*this, *m);
-    return m;
+    return make_line_module<Ostrel_module>(*this, false);
 }
 
 module_side* Ostrel_interior::create_module_side()

@@ -211,9 +211,7 @@ adapt_interior_position_visitor* interior_new_19mm::get_adapt_position_visitor()
 
 module* interior_new_19mm::create_module(int)
 {
-    auto* m = new interior_new_19mm_module(get_repository());
-    fit_line_module(*this, *m);
-    return m;
+    return make_line_module<interior_new_19mm_module>(*this, false);
 }
 
 module_side* interior_new_19mm::create_module_side()
