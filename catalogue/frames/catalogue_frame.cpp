@@ -10,6 +10,9 @@
 #include "modelbase/p_interface.h"
 #include "modelbase/translation_repository.h"
 #include "modelbase/ui/TColorPanel.h"
+#include "modelbase/ui/qt_colors.h"
+#include "modelbase/ui_constants.h"
+#include "platform/ui/qt/tab_control.h"
 #include "util/zel_exception.h"
 
 #include <QComboBox>
@@ -217,4 +220,17 @@ QToolButton* catalogue_frame::speed_button(const char* name, int x, int y)
     button->setAutoRaise(true);
     button->setGeometry(x, y, 56, 56);
     return button;
+}
+
+platform::ui::tab_control* catalogue_frame::parts_tabs()
+{
+    auto* tabs = new platform::ui::tab_control(this);
+    tabs->setObjectName("pcCabParts");
+    tabs->set_tab_color(zel::ui::to_qcolor(UI::clTabLvl3Active));
+    tabs->set_inactive_tab_color(zel::ui::to_qcolor(UI::clTabLvl3Inactive));
+    QPalette palette = tabs->palette();
+    palette.setColor(QPalette::Window, zel::ui::to_qcolor(UI::clTabLvl3Inactive));
+    tabs->setPalette(palette);
+    tabs->setAutoFillBackground(true);
+    return tabs;
 }

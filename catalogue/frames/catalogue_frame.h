@@ -18,6 +18,7 @@
 // - product controls: one row per product button or menu item (its name, the
 //   placing tool, repeat and one-click placing, what it makes), so that a
 //   frame's products are a table that place_product follows;
+// - the parts' page control, its tabs coloured as every frame's;
 // - constructing: true while the frame's constructor runs, for handlers that
 //   must not act then (a signal raised by filling a control).
 #pragma once
@@ -38,6 +39,10 @@ class QStackedWidget;
 class QToolButton;
 class TColorPanel;
 class board_info;
+
+namespace platform::ui {
+class tab_control;
+} // namespace platform::ui
 
 namespace zel {
 class module_info;
@@ -150,6 +155,9 @@ protected:
 
     // A checkable flat tool button with only a hint, owned by the frame.
     QToolButton* speed_button(const char* name, int x, int y);
+    // The parts' page control pcCabParts: the current tab in the active
+    // colour, the other tabs and the control's ground in the inactive one.
+    platform::ui::tab_control* parts_tabs();
     // Runs the pending action (the board already stored by the caller).
     void run_pending_board_action(QObject* sender);
 

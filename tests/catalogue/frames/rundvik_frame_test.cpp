@@ -27,6 +27,9 @@
 #include "modelbase/debug.h"
 #include "modelbase/translation_repository.h"
 #include "modelbase/ui/TColorPanel.h"
+#include "modelbase/ui/qt_colors.h"
+#include "modelbase/ui_constants.h"
+#include "platform/ui/qt/tab_control.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -73,6 +76,18 @@ public:
     object_coloring_tool* get_color_tool() override { return colour; }
     object_placing_tool* plain = nullptr;
     object_coloring_tool* colour = nullptr;
+};
+
+using setting_check = std::function<void(zel::object&, const std::string& row)>;
+
+struct product_case
+{
+    const char* control;
+    const char* tool;
+    bool repeat;
+    bool single_click;
+    const char* class_id;
+    setting_check check;
 };
 
 struct rundvik_frame : ::testing::Test
@@ -136,6 +151,9 @@ struct rundvik_frame : ::testing::Test
         }
     }
 
+    // Presses each row's control and checks the product its tool took and how.
+    void expect_products(TfrCatRundvik& frame, const std::vector<product_case>& cases);
+
     std::vector<std::string> log;
     frame_host host{&log};
     measuring_tool plain{&log, "plain"};
@@ -153,17 +171,6 @@ T* as(zel::object* o)
     return dynamic_cast<T*>(o);
 }
 
-using setting_check = std::function<void(zel::object&, const std::string& row)>;
-
-struct product_case
-{
-    const char* control;
-    const char* tool;
-    bool repeat;
-    bool single_click;
-    const char* class_id;
-    setting_check check;
-};
 
 const interior_info& rundvik()
 {
@@ -238,19 +245,10 @@ setting_check drawer_box_front(int type)
     };
 }
 
-// Every product control of the frame with inlaying fronts (the start state).
-TEST_F(rundvik_frame, EveryProductControlHandsItsProductWithItsSettingsToItsTool)
+// The rows of the controls both frames have, with inlaying fronts (the start state).
+std::vector<product_case> shared_product_cases()
 {
-    TfrCatRundvik frame("frCatRundvik1");
-    const std::vector<product_case> cases = {
-        {"sbInteriorPrecise", "precise", false, false, "qrv_rundvik_interior", interior_record(false, false, false)},
-        {"sbInteriorBackwallPrecise", "precise", false, false, "qrv_rundvik_interior",
-         interior_record(true, false, false)},
-        {"miInteriorPreciseNormal", "precise", false, false, "qrv_rundvik_interior",
-         interior_record(false, false, false)},
-        {"miInteriorPreciseDepth394", "precise", false, false, "qrv_rundvik_interior",
-         interior_record(false, false, true)},
-        {"miInteriorPreciseSteel", "precise", false, false, "qrv_rundvik_interior", interior_record(false, true, true)},
+    return {
         {"sbFittingPanelTop", "precise", false, true, "qrv_fitting_panel",
          [](zel::object& o, const std::string& row) {
              auto* panel = as<zel::fitting_panel>(&o);
@@ -277,10 +275,8 @@ TEST_F(rundvik_frame, EveryProductControlHandsItsProductWithItsSettingsToItsTool
         {"sbShelf", "plain", true, true, "qrv_shelf", shelf_type(0)},
         {"sbConstructionShelf", "plain", true, true, "qrv_shelf", shelf_type(1)},
         {"sbSteelShelf", "plain", true, true, "qrv_steel_shelf", nullptr},
-        {"sbSteelShelf2", "plain", true, true, "qrv_steel_shelf", nullptr},
         {"sbGlassShelf", "plain", true, true, "qrv_glass_shelf", nullptr},
         {"sbGlassShelfTop", "start", true, true, "qrv_glass_shelf_top", nullptr},
-        {"sbShoeShelf", "start", true, true, "qrv_shoe_shelf", nullptr},
         {"sbPullShelfTopClosed", "start", true, true, "qrv_variable_size_pullshelf", pullshelf(1, false, 1190)},
         {"sbPullShelfTopOpenFront119", "start", true, true, "qrv_variable_size_pullshelf", pullshelf(4, false, 1190)},
         {"sbPullShelfTopOpenFront78", "start", true, true, "qrv_variable_size_pullshelf", pullshelf(3, false, 780)},
@@ -296,8 +292,6 @@ TEST_F(rundvik_frame, EveryProductControlHandsItsProductWithItsSettingsToItsTool
         {"sbSeparation", "width", true, true, "qrv_separation", nullptr},
         {"sbDrawerBoxBlende", "plain", true, true, "qrv_drawer_box_blende", nullptr},
         {"sbDrawerBoxAlu", "plain", true, true, "qrv_drawer_box", drawer_box_front(0)},
-        {"miFrontAluFrame", "plain", true, true, "qrv_drawer_box", drawer_box_front(0)},
-        {"miFrontWood", "plain", true, true, "qrv_drawer_box", drawer_box_front(1)},
         {"sbVariableSizeSingleDrawer", "plain", true, true, "qrv_variable_size_drawer", drawer(1190, false)},
         {"sbVariableSizeDoubleDrawer", "plain", true, true, "qrv_variable_size_drawer", drawer(2420, false)},
         {"sbVariableSizeTripleDrawer", "plain", true, true, "qrv_variable_size_drawer", drawer(3650, false)},
@@ -319,7 +313,6 @@ TEST_F(rundvik_frame, EveryProductControlHandsItsProductWithItsSettingsToItsTool
         {"sbTurnablePin", "width", false, true, "qrv_turnable_pin", nullptr},
         {"sbHanger", "start", true, true, "qrv_clothes_hanger", nullptr},
         {"sbExtensibleHanger", "width", true, true, "qrv_extendable_clothes_hanger", nullptr},
-        {"sbGlassInset", "start", true, true, "qrv_glass_inset", nullptr},
         {"sbShoeRackNew", "start", true, true, "qrv_shoe_rack_new", nullptr},
         {"sbSectionBox", "start", true, true, "qrv_section_box", section_box(0)},
         {"sbSectionBoxHorizontal2", "start", true, true, "qrv_section_box_horizontal_2high", section_box(1)},
@@ -347,6 +340,10 @@ TEST_F(rundvik_frame, EveryProductControlHandsItsProductWithItsSettingsToItsTool
         {"sbFileDrawerA4", "plain", true, false, "qrv_a4_file_drawer", nullptr},
         {"sbFileDrawerShelf", "plain", true, false, "qrv_file_drawer_shelf", nullptr},
     };
+}
+
+void rundvik_frame::expect_products(TfrCatRundvik& frame, const std::vector<product_case>& cases)
+{
     for (const product_case& c : cases) {
         forget();
         press(frame, c.control);
@@ -362,6 +359,30 @@ TEST_F(rundvik_frame, EveryProductControlHandsItsProductWithItsSettingsToItsTool
             c.check(*o, c.control);
         }
     }
+}
+
+// Every product control of the 22 mm frame with inlaying fronts (the start state).
+TEST_F(rundvik_frame, EveryProductControlHandsItsProductWithItsSettingsToItsTool)
+{
+    TfrCatRundvik frame("frCatRundvik1");
+    std::vector<product_case> cases = {
+        {"sbInteriorPrecise", "precise", false, false, "qrv_rundvik_interior", interior_record(false, false, false)},
+        {"sbInteriorBackwallPrecise", "precise", false, false, "qrv_rundvik_interior",
+         interior_record(true, false, false)},
+        {"miInteriorPreciseNormal", "precise", false, false, "qrv_rundvik_interior",
+         interior_record(false, false, false)},
+        {"miInteriorPreciseDepth394", "precise", false, false, "qrv_rundvik_interior",
+         interior_record(false, false, true)},
+        {"miInteriorPreciseSteel", "precise", false, false, "qrv_rundvik_interior", interior_record(false, true, true)},
+        {"sbSteelShelf2", "plain", true, true, "qrv_steel_shelf", nullptr},
+        {"sbShoeShelf", "start", true, true, "qrv_shoe_shelf", nullptr},
+        {"miFrontAluFrame", "plain", true, true, "qrv_drawer_box", drawer_box_front(0)},
+        {"miFrontWood", "plain", true, true, "qrv_drawer_box", drawer_box_front(1)},
+        {"sbGlassInset", "start", true, true, "qrv_glass_inset", nullptr},
+    };
+    const std::vector<product_case> shared = shared_product_cases();
+    cases.insert(cases.end(), shared.begin(), shared.end());
+    expect_products(frame, cases);
 }
 
 // A row of a tool hung under a shelf goes to the width tool; a row said to
@@ -836,6 +857,8 @@ TEST_F(rundvik_frame, TheVardun38BoardMenuAndDrawersFollowItsOwnLine)
         {"sbVariableSizeSingleDrawer", false, line.get_drawer_min_height(false)},
         {"sbVariableSizeTripleDrawer", true, line.get_drawer_step_height(true)},
         {"sbPantsDrawerRack", true, line.get_drawer_min_height(true) + 4920},
+        {"sbPullShelf", true, line.get_drawer_min_height(true)},
+        {"sbPullShelf", false, line.get_drawer_min_height(false)},
     };
     for (const drawer_case& c : drawers) {
         frame.set_onlaying(c.onlaying);
@@ -857,6 +880,7 @@ TEST_F(rundvik_frame, TheVardun38ColourGroupsAndCaptionsAreItsOwn)
     catalogue_translations.set_language("English");
     TfrCatRundvik38 frame("frCatRundvik381");
     frame.translate();
+    ASSERT_NE(frame.button("sbPullShelf"), nullptr);
     EXPECT_EQ(frame.cabinet_colors.list->count(), 4);
     EXPECT_EQ(frame.drawerbox_colors.list->count(), 10);
     EXPECT_EQ(frame.backwall_colors.list->count(), 9);
@@ -886,6 +910,9 @@ TEST_F(rundvik_frame, TheVardun38ColourGroupsAndCaptionsAreItsOwn)
         {frame.button("sbGlassShelf")->toolTip().toStdString(), "ODN_GLASS_SHELF"},
         {frame.button("sbSectionBoxHorizontal2")->toolTip().toStdString(), "ODN_SECTION_BOX - GT_HORIZONTAL"},
         {frame.button("sbFloorPanel")->toolTip().toStdString(), "ODN_FLOOR_PANEL"},
+        {frame.button("sbPullShelf")->toolTip().toStdString(), "ODN_PULL_SHELF"},
+        {item("miWithSides22mm"), "ODN_WITH_SIDES"},
+        {item("miNoSides"), "ODN_WITHOUT_SIDES"},
     };
     for (const auto& [shown, wanted] : cases) {
         EXPECT_EQ(shown, wanted);
@@ -895,6 +922,113 @@ TEST_F(rundvik_frame, TheVardun38ColourGroupsAndCaptionsAreItsOwn)
     frame.pmSideVariants->hide();
     EXPECT_EQ(item("mi38mmSides22mmShelves"), "Seite: 38mm, Boden: 22mm") << "no relabel ran since the change";
     catalogue_translations.clear();
+}
+
+// Every product control of the 38 mm frame with inlaying fronts: the rows
+// both frames share (its drawer inlay places the inlay), its hidden pull shelf
+// and its glass inset, placed in two steps.
+TEST_F(rundvik_frame, EveryVardun38ProductControlHandsItsProductWithItsSettingsToItsTool)
+{
+    TfrCatRundvik38 frame("frCatRundvik381");
+    std::vector<product_case> cases = {
+        {"sbPullShelf", "plain", true, true, "qrv_variable_size_pullshelf", pullshelf(1, false, 1190)},
+        {"sbGlassInset", "start", true, false, "qrv_glass_inset", nullptr},
+    };
+    const std::vector<product_case> shared = shared_product_cases();
+    cases.insert(cases.end(), shared.begin(), shared.end());
+    expect_products(frame, cases);
+}
+
+// Each frame has the controls of its own form and product rows only for them:
+// the 38 mm frame has no shoe shelf, second steel shelf, interior or
+// drawer-box menu, but a hidden pull shelf and its own sides item; its steel
+// shelf stands hidden in the top area and its shelf distance is hidden.
+TEST_F(rundvik_frame, EachFrameHasTheControlsOfItsOwnForm)
+{
+    TfrCatRundvik vardun22("frCatRundvik1");
+    TfrCatRundvik38 vardun38("frCatRundvik381");
+    struct form_case
+    {
+        const char* control;
+        bool in22;
+        bool in38;
+    };
+    const form_case cases[] = {
+        {"sbShoeShelf", true, false},
+        {"sbSteelShelf2", true, false},
+        {"miFrontAluFrame", true, false},
+        {"miFrontWood", true, false},
+        {"miInteriorPreciseNormal", true, false},
+        {"miInteriorPreciseDepth394", true, false},
+        {"miInteriorPreciseSteel", true, false},
+        {"miWithSides", true, false},
+        {"miWithSides22mm", false, true},
+        {"sbPullShelf", false, true},
+        {"mi38mmSides22mmShelves", false, true},
+        {"sbSteelShelf", true, true},
+        {"sbShelf", true, true},
+        {"miNoSides", true, true},
+    };
+    const auto has = [](const TfrCatRundvik& frame, const char* name) {
+        return frame.button(name) != nullptr || frame.menu_item(name) != nullptr;
+    };
+    for (const form_case& c : cases) {
+        EXPECT_EQ(has(vardun22, c.control), c.in22) << c.control;
+        EXPECT_EQ(has(vardun38, c.control), c.in38) << c.control;
+        EXPECT_EQ(vardun22.product(c.control) != nullptr && !c.in22, false) << c.control;
+        EXPECT_EQ(vardun38.product(c.control) != nullptr && !c.in38, false) << c.control;
+    }
+    for (const TfrCatRundvik* frame : {static_cast<const TfrCatRundvik*>(&vardun22),
+                                       static_cast<const TfrCatRundvik*>(&vardun38)}) {
+        for (const product_control& row : frame->products()) {
+            if (std::string(row.name).rfind("pmEndSides/", 0) != 0) {
+                EXPECT_TRUE(has(*frame, row.name)) << frame->objectName().toStdString() << " " << row.name;
+            }
+        }
+    }
+    EXPECT_TRUE(vardun38.button("sbPullShelf")->isHidden());
+    EXPECT_TRUE(vardun38.button("sbSteelShelf")->isHidden());
+    EXPECT_EQ(vardun38.button("sbSteelShelf")->parentWidget(), &vardun38) << "in the top area";
+    EXPECT_FALSE(vardun22.button("sbShoeShelf")->isHidden());
+    for (QWidget* distance : {static_cast<QWidget*>(vardun38.lblShelfDist), static_cast<QWidget*>(vardun38.rbStdDistance),
+                              static_cast<QWidget*>(vardun38.rbOfficeDistance)}) {
+        EXPECT_TRUE(distance->isHidden()) << distance->objectName().toStdString();
+    }
+    EXPECT_TRUE(vardun38.rbStdDistance->isChecked()) << "hidden, the record still takes the standard distance";
+    for (QWidget* distance : {static_cast<QWidget*>(vardun22.lblShelfDist), static_cast<QWidget*>(vardun22.rbStdDistance),
+                              static_cast<QWidget*>(vardun22.rbOfficeDistance)}) {
+        EXPECT_FALSE(distance->isHidden()) << distance->objectName().toStdString();
+    }
+    EXPECT_EQ(vardun38.pmInteriorPrecise, nullptr);
+    EXPECT_EQ(vardun38.pmDrawerboxVariants, nullptr);
+    EXPECT_EQ(vardun38.tsPullShelves, nullptr);
+    EXPECT_EQ(vardun38.pcAccessories->count(), 6);
+    EXPECT_EQ(vardun22.pcAccessories->count(), 7);
+    EXPECT_EQ(vardun38.button("sbInteriorPrecise")->contextMenuPolicy(), Qt::DefaultContextMenu)
+        << "no interior menu on the right button";
+}
+
+// The parts' tabs of both frames: the current tab in the active colour, the
+// other tabs and the control's ground in the inactive one.
+TEST_F(rundvik_frame, ThePartsTabsShowTheCurrentTabInTheActiveColourAndTheOthersInTheInactive)
+{
+    const QColor active = zel::ui::to_qcolor(UI::clTabLvl3Active);
+    const QColor inactive = zel::ui::to_qcolor(UI::clTabLvl3Inactive);
+    TfrCatRundvik vardun22("frCatRundvik1");
+    TfrCatRundvik38 vardun38("frCatRundvik381");
+    for (TfrCatRundvik* frame : {&vardun22, static_cast<TfrCatRundvik*>(&vardun38)}) {
+        platform::ui::tab_control* tabs = frame->pcCabParts;
+        for (QWidget* sheet : {frame->tsColors, frame->tsAccessories, frame->tsBackwallColors}) {
+            tabs->setCurrentWidget(sheet);
+            for (int i = 0; i < tabs->count(); ++i) {
+                EXPECT_EQ(tabs->tab_color_of(i), i == tabs->currentIndex() ? active : inactive)
+                    << frame->objectName().toStdString() << " tab " << i << " with "
+                    << sheet->objectName().toStdString() << " shown";
+            }
+        }
+        EXPECT_EQ(tabs->palette().color(QPalette::Window), inactive);
+        EXPECT_TRUE(tabs->autoFillBackground());
+    }
 }
 
 // The catalogue window builds the Vardun 38 mm frame as this frame.
