@@ -193,6 +193,9 @@ void catalogue_frame::place_product(const product_control& control, QObject* sen
         if (control.measure_mode >= 0) {
             collection.get_precise_interior_tool()->set_measure_mode(control.measure_mode);
         }
+        if (control.turn_mode >= 0) {
+            collection.get_precise_interior_tool()->set_turn_mode(control.turn_mode);
+        }
         return;
     }
     object_placing_tool* tool = control.tool == product_tool::plain   ? collection.get_std_add_tool()
@@ -208,6 +211,9 @@ void catalogue_frame::place_product(const product_control& control, QObject* sen
     tool->set_object_to_add(control.make(), control.repeat, control.single_click);
     if (control.measure_mode >= 0) {
         tool->set_measure_mode(control.measure_mode);
+    }
+    if (control.turn_mode >= 0) {
+        tool->set_turn_mode(control.turn_mode);
     }
     host->set_mouse_handler(tool->get_mouse_handler());
 }

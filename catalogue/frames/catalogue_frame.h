@@ -75,6 +75,8 @@ struct product_control
     int measure_mode = -1;
     // start: the product hangs under a shelf, so the width-and-position tool takes it.
     bool hangs_under_shelf = false;
+    // The precise tool's turn mode, set after the product is handed over; -1 none.
+    int turn_mode = -1;
 };
 
 class catalogue_frame : public QFrame

@@ -23,6 +23,8 @@
 #include "catalogue/frames/profile_coloring.h"
 #include "catalogue/editing/match_doors_tool.h"
 #include "catalogue/interiors/module_side.h"
+#include "catalogue/lines/line_parts.h"
+#include "catalogue/lines/rounded_element.h"
 #include "catalogue/lines/rundvik38_line.h"
 #include "catalogue/lines/rundvik_line.h"
 #include "catalogue/policies/interior_info.h"
@@ -571,10 +573,11 @@ void TfrCatRundvik::build_products()
              return panel;
          },
          false, board_measure_mode},
-        // The rounded corner element is not built.
-        {"miNoSides", T::precise, false, false, nullptr},
-        {"miWithSides", T::precise, false, false, nullptr},
-        {"miWithSides22mm", T::precise, false, false, nullptr},
+        // The rounded corner element of the frame's line, without or with sides, turned by a quarter.
+        {"miNoSides", T::precise, false, false, [this] { return make_quarter_element(0); }, true, -1, false, 1},
+        {"miWithSides", T::precise, false, false, [this] { return make_quarter_element(1); }, true, -1, false, 1},
+        {"miWithSides22mm", T::precise, false, false, [this] { return make_quarter_element(1); }, true, -1, false,
+         1},
         {"sbCabSide", T::plain, false, true, make<zel::module_side>},
         {"sbCabBackWall", T::plain, true, true, make<zel::backpanel>},
         {"sbPlinth", T::plain, true, true, make<zel::plinth>},
@@ -588,7 +591,7 @@ void TfrCatRundvik::build_products()
         {"sbSteelShelf2", T::plain, true, true, make<zel::steel_shelf>},
         {"sbGlassShelf", T::plain, true, true, make<zel::glass_shelf>},
         {"sbGlassShelfTop", T::start, true, true, make<zel::glass_shelf_top>},
-        {"sbQuarterShelf", T::start, true, true, nullptr},
+        {"sbQuarterShelf", T::start, true, true, make<zel::quarter_rounded_shelf>},
         {"sbShoeShelf", T::start, true, true, make<zel::shoe_shelf>},
         {"sbPullShelfTopClosed", T::start, true, true, pullshelf(1, true)},
         {"sbPullShelfTopOpenFront119", T::start, true, true, pullshelf(4, true)},
@@ -704,6 +707,14 @@ void TfrCatRundvik::build_products()
         {"miInteriorPreciseSteel", T::precise, false, false, [this] { return make_interior(false, true, true); }},
     };
     m_products.insert(m_products.begin(), interiors.begin(), interiors.end());
+}
+
+zel::object* TfrCatRundvik::make_quarter_element(int variant)
+{
+    auto element = std::make_unique<zel::quarter_element>(&catalogue_translations);
+    element->set_interior_info(&policy());
+    element->set_variant(variant);
+    return element.release();
 }
 
 zel::object* TfrCatRundvik::make_side_variant(bool rundvik38_class, const char* policy_id)

@@ -147,6 +147,8 @@ private:
     const board_info* current_board() const;
     const interior_info& policy() const;
     std::vector<std::string> accessory_tab_keys() const;
+    // The rounded corner element of the frame's line: 0 without sides, 1 with.
+    zel::object* make_quarter_element(int variant);
     // An interior of one board variant, sized by the variant's policy.
     zel::object* make_side_variant(bool rundvik38_class, const char* policy_id);
     void open_side_variants(QToolButton* button, bool backpanel);

@@ -16,6 +16,7 @@
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/frames/grips_and_strips_frame.h"
 #include "catalogue/frames/rundvik_frame.h"
+#include "catalogue/lines/rounded_element.h"
 #include "catalogue/lines/rundvik38_line.h"
 #include "catalogue/lines/rundvik_line.h"
 #include "catalogue/part_base/interior.h"
@@ -56,6 +57,7 @@ class measuring_tool : public recording_tool
 public:
     using recording_tool::recording_tool;
     void set_measure_mode(int mode) override { record("set_measure_mode " + std::to_string(mode)); }
+    void set_turn_mode(int mode) override { record("set_turn_mode " + std::to_string(mode)); }
 };
 
 // The colouring tool: records the colour or visitor it is given.
@@ -237,6 +239,16 @@ setting_check with_hanger()
     };
 }
 
+setting_check quarter_element(int variant, const char* line)
+{
+    return [=](zel::object& o, const std::string& row) {
+        auto* element = as<zel::quarter_element>(&o);
+        ASSERT_NE(element, nullptr) << row;
+        EXPECT_EQ(element->get_variant(), variant) << row;
+        EXPECT_EQ(element->get_interior_info(), find_interior_info(line)) << row;
+    };
+}
+
 setting_check drawer_box_front(int type)
 {
     return [type](zel::object& o, const std::string& row) {
@@ -277,6 +289,7 @@ std::vector<product_case> shared_product_cases()
         {"sbSteelShelf", "plain", true, true, "qrv_steel_shelf", nullptr},
         {"sbGlassShelf", "plain", true, true, "qrv_glass_shelf", nullptr},
         {"sbGlassShelfTop", "start", true, true, "qrv_glass_shelf_top", nullptr},
+        {"sbQuarterShelf", "start", true, true, "qrv_quarter_rounded_shelf", nullptr},
         {"sbPullShelfTopClosed", "start", true, true, "qrv_variable_size_pullshelf", pullshelf(1, false, 1190)},
         {"sbPullShelfTopOpenFront119", "start", true, true, "qrv_variable_size_pullshelf", pullshelf(4, false, 1190)},
         {"sbPullShelfTopOpenFront78", "start", true, true, "qrv_variable_size_pullshelf", pullshelf(3, false, 780)},
@@ -379,6 +392,8 @@ TEST_F(rundvik_frame, EveryProductControlHandsItsProductWithItsSettingsToItsTool
         {"miFrontAluFrame", "plain", true, true, "qrv_drawer_box", drawer_box_front(0)},
         {"miFrontWood", "plain", true, true, "qrv_drawer_box", drawer_box_front(1)},
         {"sbGlassInset", "start", true, true, "qrv_glass_inset", nullptr},
+        {"miNoSides", "precise", false, false, "qrv_quarter_element", quarter_element(0, "rundvik")},
+        {"miWithSides", "precise", false, false, "qrv_quarter_element", quarter_element(1, "rundvik")},
     };
     const std::vector<product_case> shared = shared_product_cases();
     cases.insert(cases.end(), shared.begin(), shared.end());
@@ -457,6 +472,33 @@ TEST_F(rundvik_frame, TheInteriorButtonsAndBoardProductsSetTheirMeasuringModes)
     forget();
     press(frame, "sbFittingPanelTop");
     EXPECT_EQ(dynamic_cast<has_board_info*>(precise.object.get())->get_board_info(), find_board_info("board_rundvik"));
+}
+
+// The rounded element's items of both frames release every button and turn
+// the precise tool by a quarter once the element is handed over; they set no
+// measuring mode, so the tool keeps its own.
+TEST_F(rundvik_frame, TheRoundedElementItemsTurnThePreciseToolByAQuarter)
+{
+    TfrCatRundvik vardun22("frCatRundvik1");
+    TfrCatRundvik38 vardun38("frCatRundvik381");
+    const std::pair<TfrCatRundvik*, const char*> cases[] = {
+        {&vardun22, "miNoSides"}, {&vardun22, "miWithSides"}, {&vardun38, "miNoSides"}, {&vardun38, "miWithSides22mm"}};
+    for (const auto& [frame, item] : cases) {
+        const std::string row = frame->objectName().toStdString() + " " + item;
+        forget();
+        frame->button("sbShelf")->setChecked(true);
+        ASSERT_TRUE(frame->menu_item(item)->isVisible()) << row;
+        frame->menu_item(item)->trigger();
+        ASSERT_NE(precise.object, nullptr) << row;
+        const std::string handed = "precise: set_object_to_add " + precise.object->get_id() + " repeat 0 single_click 0";
+        ASSERT_TRUE(logged(handed)) << row;
+        ASSERT_TRUE(logged("precise: set_turn_mode 1")) << row;
+        EXPECT_GT(position("precise: set_turn_mode 1"), position(handed)) << row;
+        for (const std::string& line : log) {
+            EXPECT_EQ(line.find("set_measure_mode"), std::string::npos) << row << ": " << line;
+        }
+        EXPECT_FALSE(frame->button("sbShelf")->isChecked()) << row;
+    }
 }
 
 // The record keeps the flags of the last interior control.
@@ -593,21 +635,22 @@ TEST_F(rundvik_frame, ControlsWithoutTheirClassOrToolStayHiddenAndSaySoWhenReach
     {
         TfrCatRundvik frame("frCatRundvik1");
         for (const char* hidden :
-             {"sbExtendedRoof", "sbInteriorRoof", "sbQuarterElement", "sbQuarterShelf", "sbFillingShelves",
+             {"sbExtendedRoof", "sbInteriorRoof", "sbFillingShelves",
               "sbDrawerBox", "sbSep", "sbShelfPantsRack", "sbTurnablePin", "sbExtensibleHanger", "sbSteelShelf",
               "sbShoeDrawer"}) {
             EXPECT_TRUE(frame.button(hidden)->isHidden()) << hidden;
         }
         for (const char* shown : {"sbInteriorPrecise", "sbEndSide", "sbShelf", "sbRod", "sbFoldoutBed",
-                                  "sbVariableSizeSingleDrawer", "sbShelfLight", "sbLightAccessories"}) {
+                                  "sbVariableSizeSingleDrawer", "sbShelfLight", "sbLightAccessories",
+                                  "sbQuarterElement", "sbQuarterShelf"}) {
             EXPECT_FALSE(frame.button(shown)->isHidden()) << shown;
         }
         EXPECT_FALSE(frame.pcCabParts->isTabVisible(frame.pcCabParts->indexOf(frame.tsModuleFilling)));
         try {
-            frame.place_product(*frame.product("sbQuarterShelf"), nullptr);
+            frame.place_product(*frame.product("sbInteriorRoof"), nullptr);
             ADD_FAILURE() << "a product without its class was placed";
         } catch (const std::exception& e) {
-            EXPECT_NE(std::string(e.what()).find("sbQuarterShelf"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("sbInteriorRoof"), std::string::npos) << e.what();
         }
         EXPECT_EQ(handed_over().second, nullptr);
     }
@@ -933,6 +976,8 @@ TEST_F(rundvik_frame, EveryVardun38ProductControlHandsItsProductWithItsSettingsT
     std::vector<product_case> cases = {
         {"sbPullShelf", "plain", true, true, "qrv_variable_size_pullshelf", pullshelf(1, false, 1190)},
         {"sbGlassInset", "start", true, false, "qrv_glass_inset", nullptr},
+        {"miNoSides", "precise", false, false, "qrv_quarter_element", quarter_element(0, "rundvik38")},
+        {"miWithSides22mm", "precise", false, false, "qrv_quarter_element", quarter_element(1, "rundvik38")},
     };
     const std::vector<product_case> shared = shared_product_cases();
     cases.insert(cases.end(), shared.begin(), shared.end());
