@@ -534,10 +534,11 @@ TEST_F(rundvik_frame, TheStandardShelfDistanceIsChosenAtFirst)
     EXPECT_EQ(frame.module_info().get_raster_variant(), 0);
 }
 
-// Either pair chooses for both; the four open pull shelves only with inlaying fronts.
+// Either pair chooses for both, in both frames; the four open pull shelves only with inlaying fronts.
 TEST_F(rundvik_frame, EitherMountingPairChoosesForBothAndTheOpenPullShelvesFollow)
 {
-    TfrCatRundvik frame("frCatRundvik1");
+    TfrCatRundvik vardun22("frCatRundvik1");
+    TfrCatRundvik38 vardun38("frCatRundvik381");
     struct mounting_case
     {
         QRadioButton* TfrCatRundvik::*radio;
@@ -549,19 +550,21 @@ TEST_F(rundvik_frame, EitherMountingPairChoosesForBothAndTheOpenPullShelvesFollo
         {&TfrCatRundvik::rbShelfOnlaying, true},  {&TfrCatRundvik::rbOnlaying, true},
         {&TfrCatRundvik::rbInlaying, false},
     };
-    for (const mounting_case& c : cases) {
-        QRadioButton* radio = frame.*c.radio;
-        radio->click();
-        const std::string what = radio->objectName().toStdString();
-        EXPECT_EQ(frame.rbOnlaying->isChecked(), c.onlaying) << what;
-        EXPECT_EQ(frame.rbShelfOnlaying->isChecked(), c.onlaying) << what;
-        EXPECT_EQ(frame.rbInlaying->isChecked(), !c.onlaying) << what;
-        EXPECT_EQ(frame.rbShelfInlaying->isChecked(), !c.onlaying) << what;
-        for (const char* open : {"sbPullShelfTopOpenNoFront", "sbPullShelfTopOpenFront78",
-                                 "sbPullShelfTopOpenNoFrontDHandle", "sbPullShelfTopOpenFront119"}) {
-            EXPECT_EQ(frame.button(open)->isEnabled(), !c.onlaying) << what << " " << open;
+    for (TfrCatRundvik* frame : {&vardun22, static_cast<TfrCatRundvik*>(&vardun38)}) {
+        for (const mounting_case& c : cases) {
+            QRadioButton* radio = frame->*c.radio;
+            radio->click();
+            const std::string what = frame->objectName().toStdString() + " " + radio->objectName().toStdString();
+            EXPECT_EQ(frame->rbOnlaying->isChecked(), c.onlaying) << what;
+            EXPECT_EQ(frame->rbShelfOnlaying->isChecked(), c.onlaying) << what;
+            EXPECT_EQ(frame->rbInlaying->isChecked(), !c.onlaying) << what;
+            EXPECT_EQ(frame->rbShelfInlaying->isChecked(), !c.onlaying) << what;
+            for (const char* open : {"sbPullShelfTopOpenNoFront", "sbPullShelfTopOpenFront78",
+                                     "sbPullShelfTopOpenNoFrontDHandle", "sbPullShelfTopOpenFront119"}) {
+                EXPECT_EQ(frame->button(open)->isEnabled(), !c.onlaying) << what << " " << open;
+            }
+            EXPECT_TRUE(frame->button("sbPullShelfTopClosed")->isEnabled()) << what;
         }
-        EXPECT_TRUE(frame.button("sbPullShelfTopClosed")->isEnabled()) << what;
     }
 }
 
@@ -964,6 +967,146 @@ TEST_F(rundvik_frame, TheVardun38ColourGroupsAndCaptionsAreItsOwn)
     frame.pmSideVariants->popup(QPoint(0, 0));
     frame.pmSideVariants->hide();
     EXPECT_EQ(item("mi38mmSides22mmShelves"), "Seite: 38mm, Boden: 22mm") << "no relabel ran since the change";
+    catalogue_translations.clear();
+}
+
+// The relabel routine of the 38 mm frame gives every control of its caption
+// tables its text (with no translation held, each key stands for its text):
+// the hints, the composed hints with their fixed separators, the labels,
+// sheets, radios and menu items; the buttons the tables leave out keep none.
+TEST_F(rundvik_frame, TheVardun38RelabelGivesEveryControlOfItsTablesItsText)
+{
+    catalogue_translations.clear();
+    catalogue_translations.set_language("English");
+    TfrCatRundvik38 frame("frCatRundvik381");
+    frame.translate();
+    const std::pair<const char*, const char*> hints[] = {
+        {"sbInteriorPrecise", "UITAB_CABINET_PRECISE"},
+        {"sbInteriorBackwallPrecise", "UITAB_CABINET_BACKWALL_PRECISE"},
+        {"sbFittingPanelTop", "UITAB_FITTING_PANEL_TOP"},
+        {"sbEndSide", "ODN_END_SIDE"},
+        {"sbInteriorRoof", "ODN_INTERIOR_ROOF"},
+        {"sbExtendedRoof", "ODN_INTERIOR_ROOF"},
+        {"sbCabSide", "ODN_MODULE_SIDE"},
+        {"sbInternalSideBetweenShelves", "ODN_MODULE_SIDE"},
+        {"sbInternalSideUnderShelf", "ODN_MODULE_SIDE_UNDER_SHELF"},
+        {"sbCabBackWall", "ODN_BACKPANEL"},
+        {"sbPlinth", "ODN_PLINTH"},
+        {"sbInteriorFittingPanel", "ODN_FITTING_PANEL"},
+        {"sbShelf", "ODN_SHELF"},
+        {"sbConstructionShelf", "ODN_CONSTRUCTION_SHELF"},
+        {"sbSteelShelf", "ODN_STEEL_SHELF"},
+        {"sbGlassShelf", "ODN_GLASS_SHELF"},
+        {"sbPullShelf", "ODN_PULL_SHELF"},
+        {"sbTubeShelf", "ODN_PULL_SHELF_TUBE"},
+        {"sbPullShelfTopClosed", "ODN_PULLSHELF_CLOSED"},
+        {"sbPullShelfTopOpenFront119", "ODN_PULLSHELF_OPEN_FRONT_119"},
+        {"sbPullShelfTopOpenFront78", "ODN_PULLSHELF_OPEN_FRONT_78"},
+        {"sbPullShelfTopOpenNoFront", "ODN_PULLSHELF_OPEN_NO_FRONT"},
+        {"sbPullShelfTopOpenNoFrontDHandle", "ODN_PULLSHELF_OPEN_NO_FRONT_WITH_DHANDLE"},
+        {"sbDrawerBox", "ODN_DRAWERBOX"},
+        {"sbDrawerBoxBlende", "ODN_DRAWERBOX_BLENDE"},
+        {"sbSep", "ODN_SEPARATION"},
+        {"sbSeparation", "ODN_SEPARATION"},
+        {"sbVariableSizeSingleDrawer", "ODN_VARIABLE_SIZE_DRAWER_LOW"},
+        {"sbVariableSizeDoubleDrawer", "ODN_VARIABLE_SIZE_DRAWER_HIGH"},
+        {"sbVariableSizeDrawerBlende", "ODN_VARIABLE_SIZE_DRAWER_BLENDE"},
+        {"sbPantsDrawerRack", "ODN_PANTS_RACK"},
+        {"sbShoeDrawer", "ODN_SHOE_DRAWER"},
+        {"sbLift", "ODN_CLOTHES_LIFT"},
+        {"sbFoldoutBed", "ODN_FOLDOUT_BED"},
+        {"sbRod", "ODN_ROD"},
+        {"sbRodLighted", "ODN_ROD_LED_LIGHTED"},
+        {"sbShoerackNormal", "ODN_SHOE_RACK"},
+        {"sbShoerackRails", "ODN_SHOE_RACK_EXTENDIBLE"},
+        {"sbShoerackShelf", "ODN_SHOE_RACK_SHELF"},
+        {"sbShoeRackNew", "ODN_SHOE_RACK_NEW"},
+        {"sbExtensibleHanger", "ODN_EXTENDABLE_CLOTHES_HANGER"},
+        {"sbFileDrawerA4", "ODN_A4_FILE_DRAWER"},
+        {"sbFileDrawer", "ODN_FILE_DRAWER"},
+        {"sbWallHooks", "ACC_PANEL_HOOKS"},
+        {"sbCeilingHooks", "ACC_CEILING_HOOKS"},
+        {"sbTierackFolding", "ACC_TIE_RACK_COLL"},
+        {"sbExtensibleTierack", "ACC_TIE_RACK_PULL"},
+        {"sbPantsRackServetto", "ACC_SERVETTO_TROUSER_HOLDER"},
+        {"sbSwivelPantsRack", "ACC_TROUSER_HOLDER_SPIN"},
+        {"sbTierackWithCupServetto", "ACC_SERVETTO_TIE_RACK_B_PULL"},
+        {"sbPantsRackExtensible", "ACC_TROUSER_HOLDER_PULL"},
+        {"sbTieRackServetto", "ACC_SERVETTO_TIE_RACK_PULL"},
+        {"sbDasRiemHouderDraaibaar", "ACC_TIE_BELT_HOLDER_SPIN"},
+        {"sbPlankHouderServetto", "ACC_SERVETTO_SHELF_HOLDER"},
+        {"sbDassenhouderDraaibaar", "ACC_TIE_HOLDER_SPIN"},
+        {"sbCombihouderDraaibaar", "ACC_COMBINATION_HOLDER_SPIN"},
+        {"sbSchoenenRekChroom", "ACC_SHOERACK_CHROME"},
+        {"sbQuarterElement", "ODN_QUARTER_ROUNDED_ELEMENT"},
+        {"sbFloorPanel", "ODN_FLOOR_PANEL"},
+        {"sbQuarterShelf", "ODN_ROUNDED_CORNER_SHELF"},
+        {"sbGlassShelfTop", "ODN_GLASS_SHELF_TOP"},
+        {"sbDrawerSubModule", "ODN_DRAWER_SUB_MODULE"},
+        {"sbDrawerSubModuleWithBottomShelf", "UITAB_DRAWER_SUB_MODULE_FOR_TURNDOOR_WITH_LOCK"},
+        {"sbDrawerVariableSectionDivider", "ODN_DRAWER_VARIABLE_SECTION_DIVIDER"},
+        {"sbDrawerFixedSectionDivider", "ODN_DRAWER_SECTION_DIVIDER"},
+        {"sbDrawerInlay", "ODN_VARIABLE_SIZE_DRAWER_INLAY"},
+        {"sbShelfPantsRack", "ODN_PANTS_RACK_CHROME"},
+        {"sbGlassInset", "ODN_GLASS_INSET"},
+        {"sbShelfLight", "ODN_SHELF_LIGHT"},
+        {"sbShelfLedstrip", "ODN_SHELF_LED_STRIP"},
+        {"sbDrawerBoxAlu", "ODN_DRAWERBOX (ODN_DRAWERBOX_ALUFRAME)"},
+        {"sbSectionBox", "ODN_SECTION_BOX - GT_HORIZONTAL"},
+        {"sbSectionBoxHorizontal2", "ODN_SECTION_BOX - GT_HORIZONTAL"},
+        {"sbSectionBoxVertical", "ODN_SECTION_BOX - GT_VERTICAL"},
+        {"sbLightAccessories", "UITAB_ACCESSORIES (UITAB_VERLICHTING)"},
+        {"sbHanger", ""},
+        {"sbLightSet", ""},
+        {"sbTurnablePin", ""},
+        {"sbVariableSizeTripleDrawer", ""},
+        {"sbSeperation2", ""},
+        {"sbFileDrawerShelf", ""},
+        {"sbFillingShelves", ""},
+        {"sbFillingHighHang", ""},
+        {"sbFillingDoubleHang", ""},
+        {"sbFillingShelvesHang", ""},
+        {"sbFillingDrawersShelves", ""},
+    };
+    for (const auto& [control, text] : hints) {
+        ASSERT_NE(frame.button(control), nullptr) << control;
+        EXPECT_EQ(frame.button(control)->toolTip().toStdString(), text) << control;
+    }
+    const auto item = [&frame](const char* name) { return frame.menu_item(name)->text().toStdString(); };
+    const auto tab = [&frame](QWidget* sheet) {
+        return frame.pcCabParts->tabText(frame.pcCabParts->indexOf(sheet)).toStdString();
+    };
+    const std::pair<std::string, std::string> captions[] = {
+        {frame.sbMatchDoors->toolTip().toStdString(), "UITAB_MATCHDOORS"},
+        {frame.lblModuleWidths->text().toStdString(), "UITAB_MODULE_WIDTHS"},
+        {frame.lblInterior->text().toStdString(), "UITAB_CABINET"},
+        {frame.lblShelfDist->text().toStdString(), "UIGEN_SHELF_DIST"},
+        {tab(frame.tsAccessories), "UITAB_COMPONENTS"},
+        {tab(frame.tsColors), "UITAB_COLORS"},
+        {tab(frame.tsDrawerboxColors), "UITAB_DRAWERBOX_COLORS"},
+        {tab(frame.tsBackwallColors), "UITAB_BACKWALL_COLORS"},
+        {tab(frame.tsProfileColors), "UITAB_PROFILE_COLORS"},
+        {tab(frame.tsModuleFilling), "UITAB_MODULE_FILLINGS"},
+        {frame.rbShelfInlaying->text().toStdString(), "GT_INLAYING"},
+        {frame.rbInlaying->text().toStdString(), "GT_INLAYING"},
+        {frame.rbShelfOnlaying->text().toStdString(), "GT_ONLAYING"},
+        {frame.rbOnlaying->text().toStdString(), "GT_ONLAYING"},
+        {item("miFoldoutBedWhite"), "COL_STD_WHITE"},
+        {item("miFoldoutBedVanilla"), "COL_STD_VANILLA"},
+        {item("miFoldoutBedBlack"), "COL_STD_BLACK"},
+        {item("miNoSides"), "ODN_WITHOUT_SIDES"},
+        {item("miWithSides22mm"), "ODN_WITH_SIDES"},
+        {item("miShelfLightMiddle"), "gt_center"},
+        {item("miShelfLightFront"), "gt_front"},
+        {item("miAluRod"), "ODN_ROD_ALU"},
+        {item("miLacqueredRod"), "ODN_ROD_LACQUERED"},
+        {item("mi18mm"), "18 mm"},
+        {item("mi22mmHighGloss"), "22 mm High Gloss"},
+        {item("mi38mm"), "38 mm"},
+    };
+    for (const auto& [shown, wanted] : captions) {
+        EXPECT_EQ(shown, wanted);
+    }
     catalogue_translations.clear();
 }
 
