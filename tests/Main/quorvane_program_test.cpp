@@ -3922,12 +3922,14 @@ std::vector<std::string> all_lines(const std::string& text)
     return lines;
 }
 
-// The Vardun 38 mm frame as a user meets it: its interior button opens the
-// side variants, "38 mm sides, 38 mm shelves" is chosen and the run placed
-// against the back wall with its width typed; the design holds a Rundvik 38
-// run of that line, and the order list gives its table and parts with the
-// seed's codes and prices. The frame with its menu and the plan are kept as
-// pictures.
+// The Vardun 38 mm frame as a user meets it: its own form's controls (the
+// shelf distance hidden, the rounded element offered), its interior button
+// opens the side variants, "38 mm sides, 38 mm shelves" is chosen and the run
+// placed against the back wall with its width typed; the design holds a
+// Rundvik 38 run of that line, and the order list gives its table and parts
+// with the seed's codes and prices. The rounded element's menu names its two
+// items and arms the placing tool, which the right button ends. The frame,
+// its menu and the plan are kept as pictures.
 TEST_F(quorvane_program, TheVardun38FramesSideVariantPlacesARundvik38RunListedInTheOrderList)
 {
     set_language("English");
@@ -3935,12 +3937,15 @@ TEST_F(quorvane_program, TheVardun38FramesSideVariantPlacesARundvik38RunListedIn
     fs::create_directories(artifacts);
     const fs::path menu = artifacts / "vardun38_side_variants.png";
     const fs::path plan = artifacts / "vardun38_plan.png";
-    for (const fs::path& p : {menu, plan}) {
+    const fs::path frame_picture = artifacts / "vardun38_frame.png";
+    for (const fs::path& p : {menu, plan, frame_picture}) {
         fs::remove(p);
     }
     const fs::path list = dir.path() / "vardun38_order.xml";
     script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
-             "showtab frCatRundvik381; wait 800; click frCatRundvik381/sbInteriorBackwallPrecise; wait 500; popup; "
+             "showtab frCatRundvik381; wait 800; picture frCatRundvik381 " + frame_picture.string() +
+             "; geometry frCatRundvik381/rbStdDistance; geometry frCatRundvik381/sbQuarterElement; "
+             "click frCatRundvik381/sbInteriorBackwallPrecise; wait 500; popup; "
              "screen " + menu.stem().string() + "; item mi38mmSides38mmShelves; wait 300; "
              "moveto render_panel 610 150; wait 300; moveto render_panel 612 152; wait 300; "
              "clickat render_panel 612 152; await fInteriorMeasure; wait 800; "
@@ -3948,7 +3953,9 @@ TEST_F(quorvane_program, TheVardun38FramesSideVariantPlacesARundvik38RunListedIn
              "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
              "click fInteriorMeasure/eDistLeft; key SelectAll; type 0; key Tab; wait 300; "
              "click fInteriorMeasure/sbOK; await none; wait 800; design; picture render_panel " + plan.string() +
-             "; menu miFile; wait 500; item miSubExport; wait 500; item miExportOrderlist; await QFileDialog; type " +
+             "; click frCatRundvik381/sbQuarterElement; wait 300; popup; item miWithSides22mm; wait 300; "
+             "moveto render_panel 300 420; wait 300; state; rclickat render_panel 300 420; wait 500; state; "
+             "menu miFile; wait 500; item miSubExport; wait 500; item miExportOrderlist; await QFileDialog; type " +
              list.string() + "; key Return; await none; wait 500; trigger aExit; await QMessageBox; key N; await none";
     const run_result r = run("", -1);
     EXPECT_EQ(r.status, 0) << r.output;
@@ -3981,6 +3988,20 @@ TEST_F(quorvane_program, TheVardun38FramesSideVariantPlacesARundvik38RunListedIn
         << all;
     EXPECT_EQ(all.find("on request"), std::string::npos) << all;
     EXPECT_TRUE(fs::exists(plan));
+    EXPECT_EQ(zeltest::missing_in_order(
+                  r.log, {"Test hook: picture saved: " + frame_picture.string(),
+                          "Test hook: geometry frCatRundvik381/rbStdDistance: hidden",
+                          "Test hook: geometry frCatRundvik381/sbQuarterElement: shown",
+                          "Test hook: popup: miNoSides=Without sides | miWithSides22mm=With sides"}),
+              "");
+    // The element's item armed a placing tool (the neutral mode left), the right button ended it.
+    std::vector<std::string> states;
+    for (const std::string& line : r.log) {
+        if (const std::size_t at = line.find("Test hook: state: "); at != std::string::npos) {
+            states.push_back(line.substr(at + 18));
+        }
+    }
+    EXPECT_EQ(states, (std::vector<std::string>{"top view, tool", "top view, tool aNeutralMode"}));
 }
 
 } // namespace main_quorvane_program_test
