@@ -3314,13 +3314,45 @@ TEST_F(quorvane_program, TheRoundedCornerElementsMenuOffersItsVariantsAndFlipsIt
     const std::string right = "Test hook: popup: >menu_qrv_quarter_element=Rounded corner element 22mm, right";
     EXPECT_EQ(zeltest::missing_in_order(
                   r.log, {"Test hook: design: qrv_quarter_element colour COL_A003_WIT article QE-50 ", right,
-                          "Test hook: popup: UIGEN_DELETE=&Delete | >GT_TYPE=Type | >ODN_BLENDE=Blende | "
-                          "UICM_CORNER_FLIP=Flip",
+                          "Test hook: popup: UIGEN_DELETE=&Delete | UICMF_CAPTION=Dimensions | >GT_TYPE=Type | "
+                          ">ODN_BLENDE=Blende | UICM_CORNER_FLIP=Flip",
                           "Test hook: popup: ODN_WITHOUT_SIDES=Without sides | ODN_WITH_SIDES=With sides",
                           "Test hook: picture saved: " + shot.string(), "Test hook: item UICM_CORNER_FLIP",
                           "Test hook: popup: >menu_qrv_quarter_element=Rounded corner element 22mm, left",
                           "Test hook: trigger aUndo", right}),
               "");
+    expect_no_errors_but_the_views(r, "await timed out");
+    EXPECT_TRUE(fs::exists(shot));
+}
+
+// The rounded corner element's dimensions entry opens the measuring dialog
+// on the element where it stands; a width typed there and OK resize it, and
+// one undo brings it back.
+TEST_F(quorvane_program, TheRoundedCornerElementsDimensionsResizeItInOneUndoStep)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path shot = artifacts / "rounded_element_dimensions.png";
+    fs::remove(shot);
+    const fs::path design = dir.path() / "rounded_element_room.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "rounded_element_room.xml", design);
+    script = "wait 2500; design; rclickat render_panel 476 72; wait 800; popup; item menu_qrv_quarter_element; "
+             "wait 800; popup; item UICMF_CAPTION; await fInteriorMeasure; wait 800; value fInteriorMeasure/eWidth; "
+             "click fInteriorMeasure/eWidth; wait 300; key SelectAll; type 650; key Return; wait 500; "
+             "value fInteriorMeasure/eWidth; picture modal " + shot.string() + "; click fInteriorMeasure/sbOK; "
+             "await none; wait 800; design; trigger aUndo; wait 800; design; "
+             "trigger aExit; await QMessageBox; key N; await none";
+    const run_result r = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    const std::string element = "Test hook: design: qrv_quarter_element colour COL_A003_WIT article QE-50 ";
+    EXPECT_EQ(zeltest::missing_in_order(
+                  r.log, {element, "at 5000,0 size 7000,", "Test hook: item UICMF_CAPTION",
+                          "Test hook: value fInteriorMeasure/eWidth: 700", "Test hook: type 650",
+                          "Test hook: value fInteriorMeasure/eWidth: 650", "Test hook: picture saved: " + shot.string(),
+                          "at 5000,0 size 6500,", "Test hook: trigger aUndo", "at 5000,0 size 7000,"}),
+              "")
+        << r.output;
     expect_no_errors_but_the_views(r, "await timed out");
     EXPECT_TRUE(fs::exists(shot));
 }
