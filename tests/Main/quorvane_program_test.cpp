@@ -3345,14 +3345,23 @@ TEST_F(quorvane_program, TheRoundedCornerElementsDimensionsResizeItInOneUndoStep
              "trigger aExit; await QMessageBox; key N; await none";
     const run_result r = run("'" + design.string() + "'", -1);
     EXPECT_EQ(r.status, 0) << r.output;
-    const std::string element = "Test hook: design: qrv_quarter_element colour COL_A003_WIT article QE-50 ";
+    const std::string element =
+        "Test hook: design: qrv_quarter_element colour COL_A003_WIT article QE-50 rotation 0.000000 at 5000,0 size ";
     EXPECT_EQ(zeltest::missing_in_order(
-                  r.log, {element, "at 5000,0 size 7000,", "Test hook: item UICMF_CAPTION",
+                  r.log, {element + "7000,", "Test hook: item UICMF_CAPTION",
                           "Test hook: value fInteriorMeasure/eWidth: 700", "Test hook: type 650",
                           "Test hook: value fInteriorMeasure/eWidth: 650", "Test hook: picture saved: " + shot.string(),
-                          "at 5000,0 size 6500,", "Test hook: trigger aUndo", "at 5000,0 size 7000,"}),
+                          element + "6500,", "Test hook: trigger aUndo", element + "7000,"}),
               "")
-        << r.output;
+        << [&r] {
+               std::string hooks;
+               for (const std::string& line : r.log) {
+                   if (line.find("Test hook") != std::string::npos || line.find("[1]") != std::string::npos) {
+                       hooks += line + "\n";
+                   }
+               }
+               return hooks;
+           }();
     expect_no_errors_but_the_views(r, "await timed out");
     EXPECT_TRUE(fs::exists(shot));
 }
