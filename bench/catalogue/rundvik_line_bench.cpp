@@ -57,29 +57,37 @@ void BM_rundvik_run_cursor_move(benchmark::State& state)
 }
 BENCHMARK(BM_rundvik_run_cursor_move)->Unit(benchmark::kMicrosecond);
 
+// A long room with ten runs of two modules along its back wall, an end side
+// beside each, and a rounded element; answers the element.
+zel::quarter_element* element_among_runs(zel::object_space& space)
+{
+    space.set_height(25000);
+    catalogue_rooms::add_room_walls(space, 200000, 30000);
+    for (int i = 0; i < 10; ++i) {
+        auto* run = new zel::Rundvik_interior(nullptr);
+        space.add_object(run);
+        run->set_size({0, 23490, 6000});
+        run->add_module();
+        run->add_module();
+        run->relayout_modules();
+        run->set_position({i * 18000, 0, 0});
+        auto* side = new zel::end_side(nullptr);
+        space.add_object(side);
+        side->set_size({220, 23490, 6000});
+        side->set_position({i * 18000 + 16000, 0, 0});
+    }
+    auto* element = new zel::quarter_element(nullptr);
+    space.add_object(element);
+    element->set_size({5220, 23490, 5220});
+    return element;
+}
+
 void BM_rounded_element_neighbour_search(benchmark::State& state)
 {
     build_interior_policies({make_interior_policy<interior_info>, make_interior_policy<rundvik_info>});
     {
         auto space = std::make_unique<zel::object_space>(nullptr);
-        space->set_height(25000);
-        catalogue_rooms::add_room_walls(*space, 200000, 30000);
-        for (int i = 0; i < 10; ++i) {
-            auto* run = new zel::Rundvik_interior(nullptr);
-            space->add_object(run);
-            run->set_size({0, 23490, 6000});
-            run->add_module();
-            run->add_module();
-            run->relayout_modules();
-            run->set_position({i * 18000, 0, 0});
-            auto* side = new zel::end_side(nullptr);
-            space->add_object(side);
-            side->set_size({220, 23490, 6000});
-            side->set_position({i * 18000 + 16000, 0, 0});
-        }
-        auto* element = new zel::quarter_element(nullptr);
-        space->add_object(element);
-        element->set_size({5220, 23490, 5220});
+        zel::quarter_element* element = element_among_runs(*space);
         int x = 0;
         for (auto _ : state) {
             x = (x + 137) % 180000;
@@ -96,24 +104,7 @@ void BM_rounded_element_box_move(benchmark::State& state)
     build_interior_policies({make_interior_policy<interior_info>, make_interior_policy<rundvik_info>});
     {
         auto space = std::make_unique<zel::object_space>(nullptr);
-        space->set_height(25000);
-        catalogue_rooms::add_room_walls(*space, 200000, 30000);
-        for (int i = 0; i < 10; ++i) {
-            auto* run = new zel::Rundvik_interior(nullptr);
-            space->add_object(run);
-            run->set_size({0, 23490, 6000});
-            run->add_module();
-            run->add_module();
-            run->relayout_modules();
-            run->set_position({i * 18000, 0, 0});
-            auto* side = new zel::end_side(nullptr);
-            space->add_object(side);
-            side->set_size({220, 23490, 6000});
-            side->set_position({i * 18000 + 16000, 0, 0});
-        }
-        auto* element = new zel::quarter_element(nullptr);
-        space->add_object(element);
-        element->set_size({5220, 23490, 5220});
+        zel::quarter_element* element = element_among_runs(*space);
         element->set_position({5000, 0, 15000});
         element->set_placement_step(1);
         auto* box = new zel::placebox(nullptr);

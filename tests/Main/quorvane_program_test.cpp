@@ -3291,6 +3291,15 @@ TEST_F(quorvane_program, ADoorWidthBeyondItsLimitsIsRefusedAndAValidOneIsSavedAn
         << again.output;
 }
 
+// The design with a rounded corner element (variant with blendes, 700 x
+// 550 mm) against the back wall, copied into the folder.
+fs::path copy_rounded_element_room(const fs::path& folder)
+{
+    const fs::path design = folder / "rounded_element_room.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "rounded_element_room.xml", design);
+    return design;
+}
+
 // A design with a rounded corner element against the back wall: a right
 // click on it in the plan shows its menu with the variants it fits (without
 // sides greyed: it stands beside nothing), its blendes and the flip, all
@@ -3302,8 +3311,7 @@ TEST_F(quorvane_program, TheRoundedCornerElementsMenuOffersItsVariantsAndFlipsIt
     fs::create_directories(artifacts);
     const fs::path shot = artifacts / "rounded_element_type_menu.png";
     fs::remove(shot);
-    const fs::path design = dir.path() / "rounded_element_room.xml";
-    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "rounded_element_room.xml", design);
+    const fs::path design = copy_rounded_element_room(dir.path());
     const std::string at = "rclickat render_panel 476 72; wait 800; popup; ";
     script = "wait 2500; design; " + at + "item menu_qrv_quarter_element; wait 800; popup; item GT_TYPE; wait 500; "
              "popup; screen rounded_element_type_menu; key Escape; wait 300; item UICM_CORNER_FLIP; wait 800; " +
@@ -3335,8 +3343,7 @@ TEST_F(quorvane_program, TheRoundedCornerElementsDimensionsResizeItInOneUndoStep
     fs::create_directories(artifacts);
     const fs::path shot = artifacts / "rounded_element_dimensions.png";
     fs::remove(shot);
-    const fs::path design = dir.path() / "rounded_element_room.xml";
-    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "rounded_element_room.xml", design);
+    const fs::path design = copy_rounded_element_room(dir.path());
     script = "wait 2500; design; rclickat render_panel 476 72; wait 800; popup; item menu_qrv_quarter_element; "
              "wait 800; popup; item UICMF_CAPTION; await fInteriorMeasure; wait 800; value fInteriorMeasure/eWidth; "
              "click fInteriorMeasure/eWidth; wait 300; key SelectAll; type 650; key Return; wait 500; "
