@@ -438,10 +438,17 @@ void cm_quarter_element_precise(QObject*, object* o)
         return;
     }
     drag_handler* drag = get_quarter_element_precise_drag();
-    element->set_precise_placing(true);
-    drag->begin(element, 0, 0);
-    drag->end();
-    element->set_precise_placing(false);
+    {
+        // Off again however the dialog ends.
+        struct precise_while_measured
+        {
+            quarter_element& element;
+            ~precise_while_measured() { element.set_precise_placing(false); }
+        } precise{*element};
+        element->set_precise_placing(true);
+        drag->begin(element, 0, 0);
+        drag->end();
+    }
     if (!drag_committed(drag)) {
         return;
     }
