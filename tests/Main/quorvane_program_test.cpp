@@ -55,6 +55,18 @@ protected:
         std::ofstream(root / "ZEL2.ini") << "[Preferences]\nLanguage=" << language << "\n";
     }
 
+    // An English run whose pictures go to <build>/artifacts: the picture of
+    // the name there removed, its path answered.
+    fs::path english_with_picture(const std::string& name)
+    {
+        set_language("English");
+        artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+        fs::create_directories(artifacts);
+        const fs::path shot = artifacts / name;
+        fs::remove(shot);
+        return shot;
+    }
+
     // Runs the program with the arguments; `quit_after_ms` < 0 runs it without the quit hook.
     run_result run(const std::string& arguments, int quit_after_ms, const fs::path& screenshot = {}, int page = 0) const
     {
@@ -3306,11 +3318,7 @@ fs::path copy_rounded_element_room(const fs::path& folder)
 // translated; the flip mirrors it in one undo step.
 TEST_F(quorvane_program, TheRoundedCornerElementsMenuOffersItsVariantsAndFlipsItInOneUndoStep)
 {
-    set_language("English");
-    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
-    fs::create_directories(artifacts);
-    const fs::path shot = artifacts / "rounded_element_type_menu.png";
-    fs::remove(shot);
+    const fs::path shot = english_with_picture("rounded_element_type_menu.png");
     const fs::path design = copy_rounded_element_room(dir.path());
     const std::string at = "rclickat render_panel 476 72; wait 800; popup; ";
     script = "wait 2500; design; " + at + "item menu_qrv_quarter_element; wait 800; popup; item GT_TYPE; wait 500; "
@@ -3338,11 +3346,7 @@ TEST_F(quorvane_program, TheRoundedCornerElementsMenuOffersItsVariantsAndFlipsIt
 // one undo brings it back.
 TEST_F(quorvane_program, TheRoundedCornerElementsDimensionsResizeItInOneUndoStep)
 {
-    set_language("English");
-    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
-    fs::create_directories(artifacts);
-    const fs::path shot = artifacts / "rounded_element_dimensions.png";
-    fs::remove(shot);
+    const fs::path shot = english_with_picture("rounded_element_dimensions.png");
     const fs::path design = copy_rounded_element_room(dir.path());
     script = "wait 2500; design; rclickat render_panel 476 72; wait 800; popup; item menu_qrv_quarter_element; "
              "wait 800; popup; item UICMF_CAPTION; await fInteriorMeasure; wait 800; value fInteriorMeasure/eWidth; "
