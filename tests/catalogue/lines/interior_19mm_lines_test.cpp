@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -204,6 +205,8 @@ catalogue_doubles::turning_door_double* door(bool alu, int variant)
     return d;
 }
 
+using dalent_door = model_stubs::turning_door_stub_of<zel::turning_door_dalent>;
+
 zel::variable_size_drawer* vardun_drawer(bool onlaying)
 {
     auto* d = new zel::interior_19mm_variable_size_drawer(nullptr);
@@ -217,6 +220,7 @@ TEST_F(Lines19mm, ModulesAndCornersTakeTheirLinesParts)
         {"plain turning door", [] { return door(false, 0); }, {1, -1, -1}, {1, -1, -1}},
         {"aluminium-framed door", [] { return door(true, 0); }, {0, -1, -1}, {0, -1, -1}},
         {"door variant 1", [] { return door(false, 1); }, {0, -1, -1}, {0, -1, -1}},
+        {"Dalent turning door", [] { return new dalent_door(nullptr); }, {1, 1, -1}, {1, 1, -1}},
         {"glass shelf", [] { return new zel::glass_shelf(nullptr); }, {1, 1, -1}, {-1, -1, -1}},
         {"steel shelf", [] { return new zel::steel_shelf(nullptr); }, {0, -1, -1}, {-1, -1, -1}},
         {"plinth", [] { return new zel::plinth(nullptr); }, {1, -1, -1}, {-1, -1, -1}},
@@ -402,6 +406,22 @@ TEST_F(Lines19mm, OneResizePassRemovesARodAndACornerShelfTogether)
     EXPECT_EQ(panel->get_width(), 11980) << "the panel after them was still refitted";
 }
 
+// The Dalent corner's resize turns a Dalent door as the framework turns
+// any turning door when the corner type changed.
+TEST_F(Lines19mm, TheDalentCornerResizeTurnsItsDalentDoorOnATypeChange)
+{
+    zel::corner_module* corner = add(new zel::corner_module_dalent_18mm(nullptr));
+    corner->set_size({12000, 27800, 12000});
+    auto* d = new dalent_door(nullptr);
+    ASSERT_TRUE(corner->add_object(d));
+    d->set_rotation(0.0);
+    corner->set_flag("FLAG_CORNER_MODULE_TYPE_CHANGED");
+    corner->prepare_resize_visitor(6000, 6000, 6000, 6000);
+    EXPECT_EQ(std::lround(d->get_rotation()), 90);
+    corner->prepare_resize_visitor(6000, 6000, 6000, 6000);
+    EXPECT_EQ(std::lround(d->get_rotation()), 0);
+}
+
 TEST_F(Lines19mm, EachLineServesItsResizeFromItsOwnVisitor)
 {
     zel::interior_19mm_corner_module vardun(nullptr);
@@ -451,6 +471,40 @@ TEST_F(Lines19mm, AJoinedPairJoinedAgainKeepsItsOneCornerModule)
     EXPECT_EQ(corner_modules_in_design(), 1u);
     EXPECT_EQ(a->get_right_corner(), corner);
     EXPECT_EQ(b->get_left_corner(), corner);
+}
+
+// A run moved away takes the corner module with it, so the pair no longer
+// meets there: the next join of either run takes that corner out, and the
+// pair put together again gets exactly one corner.
+TEST_F(Lines19mm, ACornerWhoseRunsWereMovedApartGoesAtTheNextJoin)
+{
+    for (const bool move_first : {true, false}) {
+        auto [a, b] = corner_pair<zel::Ostrel_interior, zel::Ostrel_interior>(5);
+        a->on_modules_changed();
+        zel::corner_module* corner = a->get_right_corner();
+        ASSERT_NE(corner, nullptr) << move_first;
+        const std::string corner_id = corner->get_id();
+        zel::walled_interior* moved = move_first ? a : b;
+        moved->set_position(moved->get_position() + vector3<int>(0, 0, 30000));
+        ASSERT_EQ(space->find_object(corner_id), corner) << "the corner moved with the run";
+        moved->on_modules_changed();
+        space->delete_marked_objects();
+        EXPECT_EQ(space->find_object(corner_id), nullptr) << move_first;
+        EXPECT_EQ(corner_modules_in_design(), 0u) << move_first;
+        EXPECT_EQ(a->get_right_corner(), nullptr) << move_first;
+        EXPECT_EQ(b->get_left_corner(), nullptr) << move_first;
+        EXPECT_EQ(a->get_modules().back()->get_right_module(), nullptr) << move_first;
+        EXPECT_EQ(b->get_modules().front()->get_left_module(), nullptr) << move_first;
+
+        // Placed at the first run's right end again.
+        b->set_position(a->local_to_world(vector3<int>(a->get_width(), 0, 0)));
+        b->on_modules_changed();
+        space->delete_marked_objects();
+        EXPECT_EQ(corner_modules_in_design(), 1u) << move_first;
+        ASSERT_NE(a->get_right_corner(), nullptr) << move_first;
+        EXPECT_EQ(a->get_right_corner(), b->get_left_corner()) << move_first;
+        space->clear();
+    }
 }
 
 TEST_F(Lines19mm, TheDalentCornerTypeFollowsWhichRunOfThePairIsPlaced)

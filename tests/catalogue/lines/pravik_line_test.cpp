@@ -3,6 +3,7 @@
 // where a new one lands, how the module spreads them, when they go, and how
 // the shelf lights follow; a design of a Pravik run read back.
 #include "../doubles/doubles.h"
+#include "../grouped_colour.h"
 #include "../interiors/interior_support.h"
 #include "../room_walls.h"
 
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -461,6 +463,56 @@ TEST_F(PravikPanels, SetsAreReusedAndTheRestRemoved)
     ASSERT_TRUE(m->delete_child(d));
     m->update_construction_panels();
     EXPECT_TRUE(sets_of(m).empty()) << "no drawer, no set";
+}
+
+// An internal side of the module, found by its type id.
+class internal_side : public catalogue_doubles::module_internal_side_double
+{
+public:
+    std::string class_id() const override { return zel::qrv_module_internal_side; }
+};
+
+// A set takes the colour of the nearest internal side left of its middle
+// that spans it, else the colour of the module's left side.
+TEST_F(PravikPanels, ASetTakesTheColourOfTheInternalSideOnItsLeftElseOfTheModulesSide)
+{
+    for (const auto& c : {white, oak, alu}) {
+        test_colours::in_groups(c, {"INTERIOR_NEW_19MM_ALL"});
+    }
+    auto* run = add(new zel::interior_new_19mm(nullptr));
+    run->set_size({0, 23490, 6000});
+    auto* m = dynamic_cast<interior_new_19mm_module*>(run->add_module());
+    ASSERT_NE(m, nullptr);
+    ASSERT_NE(m->get_left_side(), nullptr);
+    m->set_size({12000, 23490, 4740});
+    m->get_left_side()->set_color(white);
+    ASSERT_EQ(m->get_left_side()->get_color(), white);
+    auto* side = new internal_side;
+    ASSERT_TRUE(m->add_child_object(side));
+    side->set_position({4000, 0, 0});
+    side->set_size({190, 20000, 4740});
+    side->set_color(oak);
+    ASSERT_EQ(side->get_color(), oak);
+    // A short internal side high up spans no set below it.
+    auto* high = new internal_side;
+    ASSERT_TRUE(m->add_child_object(high));
+    high->set_position({8000, 15000, 0});
+    high->set_size({190, 5000, 4740});
+    high->set_color(alu);
+    drawer_at(m, 0, 1000, 4000, 1880);
+    drawer_at(m, 4190, 1000, 3810, 1880);
+    drawer_at(m, 8190, 1000, 3810, 1880);
+    m->update_construction_panels();
+    std::vector<std::pair<int, refcount_ptr<zel::object_color>>> colours;
+    for (const auto* set : sets_of(m)) {
+        colours.emplace_back(set->get_position().x, set->get_color());
+    }
+    std::sort(colours.begin(), colours.end(), [](const auto& l, const auto& r) { return l.first < r.first; });
+    ASSERT_EQ(colours.size(), 3u);
+    const auto id = [](const refcount_ptr<zel::object_color>& c) { return c ? c->get_id() : std::string("none"); };
+    EXPECT_EQ(id(colours[0].second), "WHITE") << "no internal side on its left: the module's side";
+    EXPECT_EQ(id(colours[1].second), "OAK") << "the internal side on its left";
+    EXPECT_EQ(id(colours[2].second), "OAK") << "the side high up does not span it";
 }
 
 TEST_F(PravikPanels, TheOrderTextGivesHalfUnitsAndTheModulesDepth)
