@@ -24,6 +24,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -808,6 +811,83 @@ TEST_F(LinesInARoom, APravikRunWithoutModulesIsLoggedAndTheRestLoaded)
     auto* copy = dynamic_cast<zel::interior_new_19mm*>(loaded->find_object(other->get_id()));
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->get_module_count(), 2);
+}
+
+// ---- A stored design of the four lines ----
+
+class FourLinesDesign : public LinesInARoom
+{
+public:
+    void SetUp() override
+    {
+        PravikSubModule::SetUp();
+        free_interior_policies();
+        build_interior_policies({make_interior_policy<interior_info>, make_interior_policy<rundvik_info>,
+                                 make_interior_policy<interior19mm_info>, make_interior_policy<interiornew19mm_info>,
+                                 make_interior_policy<interiordalent18mm_info>, make_interior_policy<ostrel_info>});
+        pravik = find_interior_info("qrvpravik19");
+        for (const char* key : {"DEFAULT_RUNDVIK_INTERIOR", "DEFAULT_DALENT_INTERIOR", "DEFAULT_OSTREL_INTERIOR"}) {
+            zel::add_default_color(key, white);
+        }
+        pan_grey = test_colours::grouped_colour("PAN_GREY", {"INTERIOR_19MM_DRAWERPAN_COLORS"});
+        register_all_classes(zel::get_object_factory());
+    }
+
+    refcount_ptr<zel::object_color> pan_grey;
+};
+
+// A stored design with a run of each line (the Dalent run under its older
+// type ids, a Pravik drawer with its pan colour) reads into the lines'
+// classes and policies and is written back as stored, the Dalent run under
+// its current ids.
+TEST_F(FourLinesDesign, LoadsAndSavesEqual)
+{
+    const std::filesystem::path file = std::filesystem::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "four_lines.xml";
+    std::ifstream in(file, std::ios::binary);
+    ASSERT_TRUE(in) << file;
+    std::ostringstream stored;
+    stored << in.rdbuf();
+    std::string expected = stored.str();
+    ASSERT_NE(expected.find("<qrv_interior_18mm>"), std::string::npos) << "the fixture names the older ids";
+    for (auto [before, now] : {std::pair<std::string, std::string>{"qrv_interior_18mm", "qrv_interior_dalent_18mm"},
+                               {"qrv_module_18mm", "qrv_module_dalent_18mm"}}) {
+        for (std::size_t at = expected.find(before); at != std::string::npos; at = expected.find(before, at)) {
+            expected.replace(at, before.size(), now);
+        }
+    }
+    zeltest::log_capture log;
+    std::unique_ptr<zel::object_space> loaded = read_text(stored.str());
+    struct run_case
+    {
+        const char* id;
+        const char* policy;
+        bool (*is_line)(const object*);
+    };
+    const run_case runs[] = {
+        {"interior_19mm_1", "qrvvardun19", [](const object* o) { return !!dynamic_cast<const zel::interior_19mm*>(o); }},
+        {"interior_18mm_5", "dalent18",
+         [](const object* o) { return !!dynamic_cast<const zel::interior_dalent_18mm*>(o); }},
+        {"Ostrel_Interior_9", "ostrel", [](const object* o) { return !!dynamic_cast<const zel::Ostrel_interior*>(o); }},
+        {"interior_new_19mm_13", "qrvpravik19",
+         [](const object* o) { return !!dynamic_cast<const zel::interior_new_19mm*>(o); }},
+    };
+    for (const run_case& r : runs) {
+        auto* run = dynamic_cast<zel::walled_interior*>(loaded->find_object(r.id));
+        ASSERT_NE(run, nullptr) << r.id;
+        EXPECT_TRUE(r.is_line(run)) << r.id;
+        EXPECT_EQ(run->get_interior_info(), find_interior_info(r.policy)) << r.id;
+        ASSERT_EQ(run->get_module_count(), 1) << r.id;
+        EXPECT_EQ(run->get_module(0)->get_interior_info(), find_interior_info(r.policy)) << r.id;
+    }
+    std::vector<zel::interior_new_19mm_variable_size_drawer*> drawers;
+    for (const auto& [id, o] : loaded->get_objects()) {
+        if (auto* d = dynamic_cast<zel::interior_new_19mm_variable_size_drawer*>(o)) {
+            drawers.push_back(d);
+        }
+    }
+    ASSERT_EQ(drawers.size(), 1u);
+    EXPECT_EQ(drawers[0]->get_drawer_pan_color_id(), "PAN_GREY");
+    EXPECT_EQ(text_of(*loaded), expected);
 }
 
 } // namespace
