@@ -404,6 +404,20 @@ TEST_F(Lines19mm, OneResizePassRemovesARodAndACornerShelfTogether)
     EXPECT_EQ(corner->get_child_object(rod_id), nullptr);
     EXPECT_EQ(corner->get_child_object(shelf_id), nullptr);
     EXPECT_EQ(panel->get_width(), 11980) << "the panel after them was still refitted";
+
+    // A rod deleted in the middle of a pass: the panel after it in child
+    // order is still visited and refitted.
+    rod = new zel::corner_rod(nullptr);
+    corner->add_object(rod);
+    auto* later_panel = new zel::corner_backpanel(nullptr);
+    corner->add_object(later_panel);
+    later_panel->set_size({5000, later_panel->get_height(), 5000});
+    ASSERT_EQ(corner->get_child_objects().back(), later_panel);
+    const std::string again_rod = rod->get_id();
+    corner->prepare_resize_visitor(6000, 6000, 3000, 3000);
+    EXPECT_EQ(corner->get_child_object(again_rod), nullptr);
+    EXPECT_EQ(later_panel->get_width(), 11980);
+    EXPECT_EQ(later_panel->get_depth(), 11980);
 }
 
 // The Dalent corner's resize turns a Dalent door as the framework turns
@@ -505,6 +519,27 @@ TEST_F(Lines19mm, ACornerWhoseRunsWereMovedApartGoesAtTheNextJoin)
         EXPECT_EQ(a->get_right_corner(), b->get_left_corner()) << move_first;
         space->clear();
     }
+}
+
+// The second run put back with its origin at the first run's right end, as
+// the placing snaps it there, meets the first at a right angle again: the
+// pair keeps the corner module it has.
+TEST_F(Lines19mm, AJoinedPairPlacedAgainAtItsCornerKeepsItsOneCornerModule)
+{
+    auto [a, b] = corner_pair<zel::Ostrel_interior, zel::Ostrel_interior>(5);
+    a->on_modules_changed();
+    zel::corner_module* corner = a->get_right_corner();
+    ASSERT_NE(corner, nullptr);
+    b->set_position(a->local_to_world(vector3<int>(a->get_width(), 0, 0)));
+    zel::walled_interior* first = nullptr;
+    zel::walled_interior* second = nullptr;
+    ASSERT_TRUE(zel::walled_interior::find_corner_pair(a, b, first, second)) << "the pair meets again";
+    b->on_modules_changed();
+    a->on_modules_changed();
+    space->delete_marked_objects();
+    EXPECT_EQ(corner_modules_in_design(), 1u);
+    EXPECT_EQ(a->get_right_corner(), corner);
+    EXPECT_EQ(b->get_left_corner(), corner);
 }
 
 TEST_F(Lines19mm, TheDalentCornerTypeFollowsWhichRunOfThePairIsPlaced)
