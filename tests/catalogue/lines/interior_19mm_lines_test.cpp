@@ -663,6 +663,7 @@ TEST_F(Lines19mmDesign, ARunOfAnUnknownLineIsLoggedAndKeepsItsLinesPolicy)
     auto* copy = dynamic_cast<zel::Ostrel_interior*>(loaded->find_object(run->get_id()));
     ASSERT_NE(copy, nullptr);
     EXPECT_TRUE(log.contains("nowhere"));
+    EXPECT_TRUE(log.contains(run->get_id())) << "the log names the run\n" << log.text();
     EXPECT_EQ(copy->get_interior_info(), find_interior_info("ostrel"));
     ASSERT_EQ(copy->get_module_count(), 2);
     for (zel::module* m : copy->get_modules()) {
