@@ -55,8 +55,8 @@ std::vector<std::string> conflicting_ids(walled_interior& run)
 
 bool corner_meets_run(const corner_module& corner, const walled_interior& run)
 {
-    // Boxes that touch (within 1 mm) still meet.
-    constexpr double touching = 10.0;
+    // Boxes within 10 mm of each other still meet: only a run moved away parts.
+    constexpr double touching = 100.0;
     return detect_collision(corner.get_collision_boxes(), {run.get_bounding_collision_box()}, -touching);
 }
 

@@ -74,7 +74,8 @@ template <class Module> module* make_line_module(walled_interior& run, bool run_
 // The ids of the objects in conflict with the run, the run's own excepted.
 std::vector<std::string> conflicting_ids(walled_interior& run);
 
-// Whether a corner module still meets a run: their boxes touch or overlap.
+// Whether a corner module still meets a run: their boxes overlap or lie
+// within 10 mm of each other.
 bool corner_meets_run(const corner_module& corner, const walled_interior& run);
 
 // A corner module at either end of the run whose two runs no longer both
