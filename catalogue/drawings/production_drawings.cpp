@@ -41,6 +41,7 @@ namespace {
 constexpr int label_font_size = -14;
 constexpr const char* degree_sign = "\u00b0";
 constexpr const char* glass_color_group = "GLASS_ALL";
+constexpr int glass_colour_line_offset = 100;
 
 void add_size_label(const drawing_ptr& d, const coordinate& at, const coordinate& offset, const std::string& text,
                printer::alignment horizontal, printer::text_layout vertical, double rotation = 0.0,
@@ -273,7 +274,8 @@ void production_drawing_generator::draw_segment(const drawing_ptr& d, const door
     add_size_label(d, source(px + w / 2, py), page(0, -25 * sign), std::to_string(to_mm(s.get_width()) / 10),
               printer::ta_center, inner_bottom);
     if (glass_order) {
-        add_size_label(d, source(0, d->get_size().y), page(0, -470), tr("GT_COLOR") + ": " + glass_colour_code(s),
+        // Inside the drawing's top margin (200), so that the image shows it.
+        add_size_label(d, source(0, d->get_size().y), page(0, -glass_colour_line_offset), tr("GT_COLOR") + ": " + glass_colour_code(s),
                   printer::ta_left_justify, printer::tl_center);
     }
     add_size_label(d, source(px, py + h0 / 2), page(25 * sign, 0), measure_text(h0), printer::ta_center,
@@ -520,10 +522,14 @@ bool production_drawing_generator::generate(bool production, bool glass_order, c
             const std::string file = base + (title.empty() ? std::string("drawing") : title) + ".jpg";
             std::string failure;
             try {
+                // A file of the name from before proves nothing: it must be new or rewritten.
                 std::error_code ec;
-                std::filesystem::remove(file, ec);
+                const bool existed = std::filesystem::exists(file, ec);
+                const auto before = existed ? std::filesystem::last_write_time(file, ec)
+                                            : std::filesystem::file_time_type::min();
                 host->save_drawings(single, base);
-                if (!std::filesystem::exists(file, ec)) {
+                if (!std::filesystem::exists(file, ec) ||
+                    (existed && std::filesystem::last_write_time(file, ec) == before)) {
                     failure = tr("PRODDRW_FILE_MISSING");
                 }
             } catch (const std::exception& e) {

@@ -314,7 +314,7 @@ TEST_F(segment_drawings, the_glass_order_shows_a_sloped_segment_outside_its_outl
     EXPECT_TRUE(draw(true, 6000, 12000, slope(), slope())->get_overlays().empty()) << "an unsloped segment";
     const drawing_ptr d = draw(true, 6000, 12000, slope(1000, 1000), slope());
     const std::string all = drawing_text::text(*d);
-    EXPECT_NE(all.find("label s(0," + std::to_string(door->get_height()) + ") p(0,-470) \"GT_COLOR: \" left centre"),
+    EXPECT_NE(all.find("label s(0," + std::to_string(door->get_height()) + ") p(0,-100) \"GT_COLOR: \" left centre"),
               std::string::npos)
         << "no glass colour group: an empty code\n"
         << all;

@@ -146,11 +146,13 @@ TEST_F(generation, an_image_that_is_not_written_is_told_and_the_others_are_still
     }
     lines.clear();
     calls = 2;
-    ui.answer_message(platform::ui::answer::ok, "the file is not there");
+    std::ofstream(folder / "A-2-G-Vantor.jpg") << "an image of an earlier run";
+    ui.answer_message(platform::ui::answer::ok, "the file was not written");
     EXPECT_FALSE(run(false, true, lines, folder.string()));
     EXPECT_EQ(lines, (std::vector<std::string>{"Generating sloped door glass order drawings", "Done",
                                                "Saving image: A-2-G-Vantor",
-                                               base + "A-2-G-Vantor.jpg was not saved: the file is not there"}));
+                                               base + "A-2-G-Vantor.jpg was not saved: the file was not written"}))
+        << "the earlier image proves nothing";
 }
 
 TEST_F(generation, a_design_without_sloped_doors_is_told_and_nothing_is_saved)
