@@ -49,12 +49,13 @@ class production_drawing_generator
 {
 public:
     // Builds the wanted variants of the host's design and saves every drawing
-    // as location + title + ".jpg" through the host; an empty location means
-    // the folder "Drawings" of the program's writable root. Each step is
-    // reported (progress may be null). A drawing reported " saved" exists as
-    // a file. False, after telling the user, when something asked for could
-    // not be done: no design, a variant without any drawing, a drawing not
-    // saved or a door left out.
+    // through the host as <folder>/<title>.jpg: the location names the
+    // folder (a separator is added), an empty one the folder "Drawings" of
+    // the program's writable root. Each step is reported (progress may be
+    // null); a drawing is reported " saved" only when its file was written
+    // by this run, and a variant without a drawing says so. False, after
+    // telling the user, when there is no design, when nothing asked for was
+    // saved, or when a drawing could not be saved or a door was left out.
     bool generate(bool production, bool glass_order, const std::string& location,
                   std::vector<std::string>* progress, p_interface* host);
 
