@@ -392,15 +392,28 @@ TEST_F(production_drawings, a_door_whose_slope_leaves_no_outline_is_left_out_wit
     s->set_slope(0, slope(3000, 2000));
     builder.lettered_objects = {s};
     zel::doors::door* d = first_door(*s);
-    d->set_shape(vector3<int>(d->get_width(), 2000, d->get_depth()), slope(3000, 2000), slope());
-    zeltest::log_capture log;
-    production_drawing_generator generator;
-    const refcount_ptr<printer::document> document = generator.create_document(builder, false, space);
-    EXPECT_EQ(document->part_count(), 0);
-    ASSERT_EQ(generator.problems().size(), 1u);
-    EXPECT_NE(generator.problems()[0].find("A-1-D-Vantor: PRODDRW_DROP_TO_FOOT"), std::string::npos)
-        << generator.problems()[0];
-    EXPECT_TRUE(log.contains(1, d->get_id())) << log.text();
+    const struct
+    {
+        const char* name;
+        int height;
+        slope left, right;
+        const char* problem;
+    } cases[] = {
+        {"a drop down to the foot", 2000, slope(3000, 2000), slope(), "A-1-D-Vantor: PRODDRW_DROP_TO_FOOT"},
+        {"runs past the width", 24000, slope(5000, 2000), slope(d->get_width() - 4000, 2000),
+         "A-1-D-Vantor: PRODDRW_NO_TOP_EDGE"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        d->set_shape(vector3<int>(d->get_width(), c.height, d->get_depth()), c.left, c.right);
+        zeltest::log_capture log;
+        production_drawing_generator generator;
+        const refcount_ptr<printer::document> document = generator.create_document(builder, false, space);
+        EXPECT_EQ(document->part_count(), 0);
+        ASSERT_EQ(generator.problems().size(), 1u);
+        EXPECT_NE(generator.problems()[0].find(c.problem), std::string::npos) << generator.problems()[0];
+        EXPECT_TRUE(log.contains(1, d->get_id())) << log.text();
+    }
 }
 
 } // namespace catalogue_drawings_production_drawings_test
