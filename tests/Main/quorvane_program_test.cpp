@@ -4057,3 +4057,105 @@ TEST_F(quorvane_program, TheVardun38FramesSideVariantPlacesARundvik38RunListedIn
 }
 
 } // namespace main_quorvane_program_test
+
+namespace main_quorvane_program_test {
+
+// The sloped doors' production drawings in the program: the right wall of
+// the 3500 mm room gets a slope, a rolling Ostrel system is drawn between
+// the walls under it and its right door is given a mirror in the front
+// view; saved, opened again, Tools > Production drawings with both variants
+// ticked saves the production prints of the two doors the slope cuts and
+// the glass order of the mirrored one into the data folder's "Drawings"
+// folder: the dialog shows each step in order and each JPEG reads back (Qt
+// and djpeg). A batch run with "-proddrw" writes the same production files
+// into the folder it names and ends with status 0; a design without sloped
+// doors ends it with a failure.
+TEST_F(quorvane_program, TheProductionDrawingsOfASlopedDoorAreSavedAsJpegImagesFromTheDialogAndTheCommandLine)
+{
+    set_language("English");
+    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+    fs::create_directories(artifacts);
+    const fs::path dialog_picture = artifacts / "production_drawings_dialog.png";
+    const fs::path front = artifacts / "production_drawings_front.png";
+    for (const fs::path& p : {dialog_picture, front, artifacts / "production_drawings.txt"}) {
+        fs::remove(p);
+    }
+    const fs::path design = dir.path() / "sloped_doors.xml";
+    // A rolling system (the frame's first door type), drawn as the top-hung one
+    // is, under the slope that the right wall got first.
+    std::string draw_rolling_system = draw_top_hung_system;
+    const std::string top_hung = "choose frOstrelDoors1/frDoors1/cmbDoorType Top-hung; wait 1200; ";
+    ASSERT_NE(draw_rolling_system.find(top_hung), std::string::npos);
+    draw_rolling_system.erase(draw_rolling_system.find(top_hung), top_hung.size());
+    const std::string room = "wait 1500; click ROOM_SQUARE_3500; wait 800; ";
+    ASSERT_EQ(draw_rolling_system.rfind(room, 0), 0u);
+    const std::string sloped_system = "wait 1500; await TfRoomHeight; key Return; await none; " + room +
+                                      knee_slope("W2") + draw_rolling_system.substr(room.size());
+    script = sloped_system +
+             "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; design; " +
+             door_system_front_view_steps +
+             "showtab frOstrelDoors1/pnlColors; wait 600; choose frOstrelDoors1/lbColorGroup Clear mirror; wait 600; "
+             "click frOstrelDoors1/swatch_COL_M001_SPIEGEL_BLANK; wait 500; "
+             "moveto render_panel 760 330; wait 300; clickat render_panel 760 330; wait 800; parts qrv_segment; "
+             "picture render_panel " + front.string() + "; "
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
+             "; wait 500; key Return; await none; wait 1000; trigger aExit; await QMessageBox; key N; await none";
+    const run_result drawn = run("", -1);
+    EXPECT_EQ(drawn.status, 0) << drawn.output;
+    ASSERT_TRUE(fs::exists(design)) << drawn.output;
+
+    script = "wait 2500; menu miTools; wait 500; item mi_production_drawings; await fProductionDrawings; wait 500; "
+             "clickat fProductionDrawings/cbGlassOrderVariant 8 8; wait 500; "
+             "checked fProductionDrawings/cbGlassOrderVariant; click fProductionDrawings/btnSaveDrawings; "
+             "wait 4000; texts production_drawings.txt; picture fProductionDrawings " + dialog_picture.string() +
+             "; click fProductionDrawings/sbCancel1; await none; wait 500; trigger aExit";
+    const run_result saved = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(saved.status, 0) << saved.output;
+    std::string memo;
+    for (const std::string& line : artifact_lines("production_drawings.txt")) {
+        if (line.rfind("memProgress value\t", 0) == 0) {
+            memo = line.substr(line.find('\t') + 1);
+        }
+    }
+    EXPECT_EQ(zeltest::missing_in_order(saved.log, {"Test hook: checked fProductionDrawings/cbGlassOrderVariant: yes"}),
+              "");
+    // The slope cuts the second and the third door; the mirror is in the third.
+    EXPECT_EQ(memo, "Generating sloped door production drawings Done Saving image: A-2-D-Ostrel A-2-D-Ostrel saved "
+                    "Saving image: A-3-D-Ostrel A-3-D-Ostrel saved "
+                    "Generating sloped door glass order drawings Done Saving image: A-3-G-Ostrel A-3-G-Ostrel saved")
+        << saved.output;
+    for (const char* name : {"A-2-D-Ostrel.jpg", "A-3-D-Ostrel.jpg", "A-3-G-Ostrel.jpg"}) {
+        const fs::path jpeg = root / "Drawings" / name;
+        ASSERT_TRUE(fs::exists(jpeg)) << jpeg;
+        const QImage image(QString::fromStdString(jpeg.string()), "JPG");
+        ASSERT_FALSE(image.isNull()) << jpeg;
+        EXPECT_GT(image.width(), 100);
+        EXPECT_GT(image.height(), 100);
+        EXPECT_EQ(command_output("djpeg -pnm '" + jpeg.string() + "' 2>/dev/null | head -c 2"), "P6") << jpeg;
+        EXPECT_TRUE(image.save(QString::fromStdString((artifacts / name).replace_extension(".png").string()), "PNG"));
+    }
+
+    const fs::path folder = home / "drawings";
+    fs::create_directories(folder);
+    script.clear();
+    const run_result batch =
+        run("-open '" + design.string() + "' -col -proddrw sloped_door -col -drwsaveloc '" + folder.string() + "/'", -1);
+    EXPECT_EQ(batch.status, 0) << batch.output;
+    EXPECT_TRUE(fs::exists(folder / "A-2-D-Ostrel.jpg")) << batch.output;
+    EXPECT_TRUE(fs::exists(folder / "A-3-D-Ostrel.jpg")) << batch.output;
+    EXPECT_FALSE(fs::exists(folder / "A-3-G-Ostrel.jpg")) << "the glass order was not asked for";
+
+    const fs::path straight = dir.path() / "straight.xml";
+    script = draw_rolling_system + "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; "
+             "await TfRoomHeight; key Return; await none; wait 500; trigger aSaveAs; await QFileDialog; wait 2000; "
+             "type " + straight.string() + "; wait 500; key Return; await none; wait 1000; trigger aExit; "
+             "await QMessageBox; key N; await none";
+    ASSERT_EQ(run("", -1).status, 0);
+    script.clear();
+    const run_result none =
+        run("-open '" + straight.string() + "' -col -proddrw sloped_door -col -drwsaveloc '" + folder.string() + "'", -1);
+    EXPECT_NE(none.status, 0);
+    EXPECT_NE(none.output.find("The design has no sloped doors"), std::string::npos) << none.output;
+}
+
+} // namespace main_quorvane_program_test
