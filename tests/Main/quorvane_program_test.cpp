@@ -4001,13 +4001,14 @@ std::string file_dialog_steps(const fs::path& file)
            "key SelectAll; type " + file.filename().string() + "; key Return; ";
 }
 
-// Pictures of the plan, the 3D window and the front view (the camera just in
-// front of the niche), named after the stage; the front view stays shown.
+// Pictures of the plan, the front view (the camera just in front of the
+// niche) and the 3D window from there, named after the stage; the front view
+// stays shown.
 std::string stage_pictures(const std::string& stage)
 {
-    return "trigger aTopView; wait 800; shot " + stage + "_plan; trigger aPerspectiveView; await Form3D; wait 2000; "
-           "shot " + stage + "_3d; key Escape; await none; trigger aTopView; trigger aSetFrontView; "
-           "moveto render_panel 610 380; wait 300; clickat render_panel 610 380; wait 1000; shot " + stage + "_front; ";
+    return "trigger aTopView; wait 800; shot " + stage + "_plan; trigger aSetFrontView; "
+           "moveto render_panel 610 380; wait 300; clickat render_panel 610 380; wait 1000; shot " + stage + "_front; "
+           "trigger aPerspectiveView; await Form3D; wait 2000; shot " + stage + "_3d; key Escape; await none; wait 300; ";
 }
 
 // The value of a key of the seed's constants ("('KEY', 'value')").
@@ -4162,9 +4163,9 @@ TEST_F(order_mail_program, TheFirstWardrobeIsDesignedPricedPrintedExportedMailed
         "click frCatRundvik1/sbVariableSizeSingleDrawer; wait 300; moveto render_panel 670 445; wait 300; "
         "moveto render_panel 676 449; wait 300; clickat render_panel 676 449; wait 500; moveto render_panel 670 377; "
         "wait 300; moveto render_panel 676 381; wait 300; clickat render_panel 676 381; wait 500; " + fill_state +
-        // Black from the first colour group onto the left module.
+        // Black from the first colour group onto a shelf of the left module.
         "showtab frCatRundvik1/tsColors; wait 500; click frCatRundvik1/swatch_COL_A001_ZWART; wait 300; "
-        "moveto render_panel 540 278; wait 300; clickat render_panel 545 278; wait 800; " + fill_state +
+        "moveto render_panel 540 277; wait 300; clickat render_panel 545 277; wait 800; " + fill_state +
         stage_pictures("filled") +
         "menu miTools; wait 400; item mi_order_settings; await fEditOrderSettings; wait 500; "
         "choose fEditOrderSettings/cmbVat 21; wait 500; window; shot order_settings; "
@@ -4230,6 +4231,12 @@ TEST_F(order_mail_program, TheFirstWardrobeIsDesignedPricedPrintedExportedMailed
     EXPECT_EQ(parts_logged(made.log, "qrv_shelf", 2), parts_logged(made.log, "qrv_shelf", 1) + 1);
     EXPECT_EQ(parts_logged(made.log, "qrv_rod", 2), 1u);
     EXPECT_EQ(parts_logged(made.log, "qrv_variable_size_drawer", 2), 2u);
+    // The swatch painted one shelf black.
+    const std::vector<std::string> shelves = step_lines(made.log, "parts qrv_shelf", 4);
+    EXPECT_EQ(std::count_if(shelves.begin(), shelves.end(),
+                            [](const std::string& l) { return l.find(" colour COL_A001_ZWART") != std::string::npos; }),
+              1)
+        << ::testing::PrintToString(shelves);
 
     // ---- The printed order: its lines priced from the seed, the costs from its billing rows ----
     ASSERT_TRUE(fs::exists(first_pdf)) << hook_lines(made);
@@ -4313,7 +4320,6 @@ TEST_F(order_mail_program, TheFirstWardrobeIsDesignedPricedPrintedExportedMailed
 
     // ---- Started again: the design opened from the File menu prints the same document ----
     ASSERT_TRUE(fs::exists(saved));
-    EXPECT_NE(zeltest::read_file(saved).find("COL_A001_ZWART"), std::string::npos) << "the swatch's black is saved";
     fs::copy_file(saved, artifacts / "first_wardrobe.xml", fs::copy_options::overwrite_existing);
     script = "await TfRoomHeight; key Return; await none; wait 500; menu miFile; wait 400; item aOpen; " +
              file_dialog_steps(saved) + "await none; wait 1500; design; " + stage_pictures("reopened") + print_steps +
