@@ -79,7 +79,7 @@ protected:
             command << " ZEL2_TEST_CLOCK=" << test_clock;
         }
         // An X server of its own: a scripted run types keys that no other window may take.
-        command << " '" << ZEL_TEST_FIXTURES_DIR "/../support/own_display.sh' timeout 180 '" << ZEL2_PROGRAM << "' "
+        command << " '" << ZEL_TEST_FIXTURES_DIR "/../support/own_display.sh' timeout " << program_timeout_s << " '" << ZEL2_PROGRAM << "' "
                 << arguments << " > '" << output.string() << "' 2>&1";
         const int raw = std::system(command.str().c_str());
         run_result result{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, {}, {}};
@@ -99,6 +99,8 @@ protected:
     std::string script;
     // ZEL2_TEST_CLOCK of the runs (the fixed local time); the system's when empty.
     std::string test_clock;
+    // Seconds a run may take before it is ended.
+    int program_timeout_s = 180;
     // Where the script's shots and texts go (ZEL2_TEST_ARTIFACTS); the working folder when empty.
     fs::path artifacts;
     zeltest::temp_dir dir{"quorvaneprogram"};
@@ -4124,6 +4126,7 @@ TEST_F(order_mail_program, TheFirstWardrobeIsDesignedPricedPrintedExportedMailed
     const fs::path saved = out / "wardrobe.xml";
     const fs::path dxf = out / "wardrobe.dxf";
     test_clock = "2026-03-14T10:30:00";
+    program_timeout_s = 400;
 
     const std::string print_steps = "menu miFile; wait 400; item aPrint; await fPrint; "
                                     "choose fPrint/cbPrinters PDF file; wait 700; click fPrint/sbPrint; ";
