@@ -4004,13 +4004,14 @@ std::string file_dialog_steps(const fs::path& file)
 }
 
 // Pictures of the plan, the front view (the camera just in front of the
-// niche) and the 3D window from there, named after the stage; the front view
-// stays shown.
+// niche) and the 3D window (its camera set on the map: at the room's far
+// wall, facing the niche), named after the stage; the front view stays shown.
 std::string stage_pictures(const std::string& stage)
 {
     return "trigger aTopView; wait 800; shot " + stage + "_plan; trigger aSetFrontView; "
            "moveto render_panel 610 380; wait 300; clickat render_panel 610 380; wait 1000; shot " + stage + "_front; "
-           "trigger aPerspectiveView; await Form3D; wait 2000; shot " + stage + "_3d; key Escape; await none; wait 300; ";
+           "trigger aPerspectiveView; await Form3D; wait 1500; clickat NavigationBox 111 30; wait 300; "
+           "clickat NavigationBox 111 135; wait 1500; shot " + stage + "_3d; key Escape; await none; wait 300; ";
 }
 
 // The value of a key of the seed's constants ("('KEY', 'value')").
