@@ -864,6 +864,18 @@ INSERT INTO "Prices" ("ArticleID", "Price") VALUES
     ('SEG-BAROK', 52.00), ('SEG-PCOL', 27.00), ('SEG-2ND', 31.00), ('CV-TUBE-S', 16.00), ('CV-TUBE-L', 21.00),
     ('GD-STD', 7.50);
 
+-- Stand-in chosen for the demo: one code for the guider profile under a
+-- sloped door, whatever its length.
+INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
+    ('MC_GUIDER_PROFILE', 0);
+INSERT INTO "SubcodesAtomic" ("SubCodeID", "Code") VALUES
+    ('MC_GUIDER_PROFILE', 'GP-STD');
+INSERT INTO "MasterCodes" ("MasterCodeID", "ObjectTypeID") VALUES
+    ('MC_GUIDER_PROFILE', 'qrv_guider_profile');
+-- Stand-in price.
+INSERT INTO "Prices" ("ArticleID", "Price") VALUES
+    ('GP-STD', 14.50);
+
 -- Stand-in chosen for the demo: one code for the blende under a top-hung
 -- system's ceiling rail, whatever its length.
 INSERT INTO "Subcodes" ("SubCodeID", "SubCodeType") VALUES
