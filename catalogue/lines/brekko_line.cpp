@@ -10,6 +10,7 @@
 #include "catalogue/interiors/carcass_support.h"
 #include "catalogue/lines/line_scheme.h"
 #include "catalogue/model/find_descendants.h"
+#include "catalogue/part_base/interior_drags.h"
 #include "catalogue/part_base/interior_util.h"
 #include "catalogue/part_base/refusal_beep.h"
 #include "catalogue/policies/brekko_info.h"
@@ -1341,7 +1342,21 @@ std::string vertical_tail(const brekko_blende& b, const brekko_module& m, const 
 
 } // namespace
 
+drag_handler* brekko_blende_module_drag_for(const object* part)
+{
+    const auto* m = part ? dynamic_cast<const brekko_module*>(part->get_parent()) : nullptr;
+    if (!m || m->get_module_type() != 1 || is_corner(m->get_left_module()) || is_corner(m->get_right_module())) {
+        return nullptr;
+    }
+    return get_brekko_blende_module_drag();
+}
+
 // ---- brekko_vertical_blende ----
+
+drag_handler* brekko_vertical_blende::get_drag_handler(const vector3<double>&)
+{
+    return brekko_blende_module_drag_for(this);
+}
 
 brekko_vertical_blende::brekko_vertical_blende(translation_repository* repository) : brekko_blende(repository)
 {
@@ -1642,6 +1657,11 @@ object* brekko_connector_shelf::do_clone() const
 std::string brekko_connector_shelf::class_id() const
 {
     return qrv_brekko_connector_shelf;
+}
+
+drag_handler* brekko_connector_shelf::get_drag_handler(const vector3<double>&)
+{
+    return brekko_blende_module_drag_for(this);
 }
 
 std::string brekko_connector_shelf::get_display_name() const

@@ -266,6 +266,10 @@ protected:
     primitives::box m_front;
 };
 
+// The blende module drag for a part of the module: a Brekko module of type 1
+// with no corner module beside it; null otherwise.
+drag_handler* brekko_blende_module_drag_for(const object* part);
+
 // "ODN_WARDROBE_HEIGHT: <cm>" of a module, empty without module or policy.
 std::string get_brekko_wardrobe_height_text(const walled_module* m);
 
@@ -281,6 +285,8 @@ public:
     }
     std::string class_id() const override;
     std::string get_display_name() const override;
+    // The blende module drag in a blende module with no corner module beside it.
+    drag_handler* get_drag_handler(const vector3<double>& view_direction) override;
     bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
     bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
     std::string get_qtx_group_code() const override;
@@ -363,6 +369,8 @@ public:
     }
     std::string class_id() const override;
     std::string get_display_name() const override;
+    // As the vertical blende's.
+    drag_handler* get_drag_handler(const vector3<double>& view_direction) override;
     bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
     bool adapt_placing_size(sized_object* placed, vector3<int>& size, object* reference) override;
 

@@ -1,0 +1,173 @@
+// The drag of a Brekko blende module along its run.
+#include "catalogue/editing/brekko_blende_module_drag.h"
+
+#include "catalogue/interiors/module_side.h"
+#include "catalogue/interiors/walled_interior.h"
+#include "catalogue/interiors/walled_module.h"
+#include "catalogue/lines/brekko_line.h"
+#include "catalogue/part_base/interior_drags.h"
+#include "catalogue/policies/brekko_info.h"
+#include "catalogue/policies/interior_info.h"
+#include "modelbase/objects/frames.h"
+#include "modelbase/objects/placebox.h"
+#include "modelbase/space/object_space.h"
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace {
+
+brekko_blende_module_drag blende_module_drag;
+
+const interior_info* policy_of(const zel::object* o)
+{
+    const auto* part = dynamic_cast<const zel::interior_object*>(o);
+    return part ? part->get_interior_info() : nullptr;
+}
+
+// Whether the four floor corners of the object stand in the room.
+bool footprint_in_room(const zel::sized_object& o, const zel::object_space& space)
+{
+    const vector3<int> s = o.get_size();
+    for (const vector3<double>& c : {vector3<double>(0, 0, 0), vector3<double>(s.x, 0, 0),
+                                     vector3<double>(0, 0, s.z), vector3<double>(s.x, 0, s.z)}) {
+        const vector3<double> w = o.local_to_world(c);
+        if (!space.contains_point(w.x, w.z)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+int x_in(const zel::object* from, const zel::object* to, int x)
+{
+    return static_cast<int>(std::lround(zel::transform_coords(vector3<double>(x, 0, 0), from, to).x));
+}
+
+} // namespace
+
+drag_handler* get_brekko_blende_module_drag()
+{
+    return &blende_module_drag;
+}
+
+zel::brekko_module* brekko_blende_module_drag::find_brekko_module(zel::object* object)
+{
+    for (zel::object* o = object ? object->get_parent() : nullptr; o; o = o->get_parent()) {
+        if (auto* m = dynamic_cast<zel::brekko_module*>(o)) {
+            return m;
+        }
+    }
+    return nullptr;
+}
+
+vector3<int> brekko_blende_module_drag::dragged_box_size() const
+{
+    vector3<int> size = m_dragged->get_size();
+    size.x += 2 * m_module_side_thickness;
+    return size;
+}
+
+void brekko_blende_module_drag::begin(zel::object* object, int, int)
+{
+    delete_place_box();
+    zel::brekko_module* module = find_brekko_module(object);
+    zel::object_space* space = module ? module->get_object_space() : nullptr;
+    auto* interior = module ? dynamic_cast<zel::walled_interior*>(module->get_parent()) : nullptr;
+    if (!space || !interior || module->get_module_type() != 1) {
+        return;
+    }
+    m_dragged = module;
+    m_object_space = space;
+    m_left = dynamic_cast<zel::brekko_module*>(module->get_left_module());
+    m_right = dynamic_cast<zel::brekko_module*>(module->get_right_module());
+    m_auto_height = true;
+    const interior_info* run_policy = policy_of(interior);
+    const interior_info* module_policy = policy_of(module);
+    const auto* brekko = dynamic_cast<const brekko_info*>(run_policy);
+    const int w_least = brekko ? brekko->get_blende_module_width() : 3860;
+    const int t = run_policy ? run_policy->get_side_thickness() : 220;
+    m_module_side_thickness = module_policy ? module_policy->get_side_thickness() : t;
+    const int tm = m_module_side_thickness;
+    const int mw = module->get_width();
+    const int module_x = module->get_position().x;
+    std::vector<int> candidates;
+    int from_left = 0;
+    int from_right = 0;
+    if (m_left) {
+        const interior_info* policy = policy_of(m_left);
+        m_auto_height = m_auto_height && !m_left->is_manual_height();
+        const int lx = m_left->get_position().x;
+        m_min_x = x_in(m_left, interior, w_least) + t;
+        from_left = lx + (policy ? policy->get_max_width(m_left) : std::numeric_limits<int>::max() / 2) + t;
+        for (int w : policy ? policy->get_standard_widths() : std::vector<int>{}) {
+            candidates.push_back(lx + w + t);
+        }
+    } else {
+        m_min_x = module_x;
+    }
+    if (m_right) {
+        const interior_info* policy = policy_of(m_right);
+        m_auto_height = m_auto_height && !m_right->is_manual_height();
+        const int rx = m_right->get_position().x;
+        const int rw = m_right->get_width();
+        m_max_x = x_in(m_right, interior, rw - tm - mw - w_least);
+        const int e = rx + rw - m_right->get_inner_origin(false).x - mw;
+        from_right = e - (policy ? policy->get_max_width(m_right) : std::numeric_limits<int>::max() / 2);
+        for (int w : policy ? policy->get_standard_widths() : std::vector<int>{}) {
+            candidates.push_back(e - w);
+        }
+    } else {
+        m_max_x = module_x;
+    }
+    if (!m_left) {
+        from_left = m_max_x;
+    }
+    if (!m_right) {
+        from_right = m_min_x;
+    }
+    if (from_right > m_min_x || !m_left) {
+        m_min_x = from_right;
+    }
+    if (from_left < m_max_x || !m_right) {
+        m_max_x = from_left;
+    }
+    if (footprint_in_room(*module, *space)) {
+        limit_to_room(module, interior, mw + t + tm, t);
+    }
+    start_place_box(interior, candidates);
+}
+
+void brekko_blende_module_drag::apply()
+{
+    auto* interior = m_placebox ? dynamic_cast<zel::brekko_interior*>(m_placebox->get_reference()) : nullptr;
+    auto* module = dynamic_cast<zel::walled_module*>(m_dragged);
+    if (!interior || !module || m_placebox->get_error_state() != 0) {
+        return;
+    }
+    const interior_info* policy = policy_of(interior);
+    const int c = policy ? policy->get_height_allowance(interior) : 0;
+    const int tm = m_module_side_thickness;
+    if (m_left) {
+        m_left->set_width(x_in(m_placebox, m_left, 0));
+    }
+    if (m_right) {
+        m_right->set_width(m_right->get_width() - x_in(m_placebox, m_right, 2 * tm + module->get_width()));
+    }
+    interior->relayout_modules();
+    const int box_height = m_placebox->get_size().y;
+    if (m_left && (!m_left->is_manual_height() || m_left->get_height() > box_height)) {
+        m_left->set_height(box_height + c);
+        if (zel::module_side* s = m_left->get_left_side()) {
+            s->update_height();
+        }
+    }
+    if (m_right && (!m_right->is_manual_height() || m_right->get_height() > box_height)) {
+        m_right->set_height(box_height + c);
+        if (zel::module_side* s = m_right->get_right_side()) {
+            s->update_height();
+        }
+    }
+    module->recalc_height();
+}
